@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "Linha.h"
+#include "Parametros.h"
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace bd {
+
+class Comando;
+class Transacao;
+
+struct ParametrosConexao {
+  // A file path (embedded engine) or "host[/porta]:caminho" (Firebird server).
+  QString banco;
+  QString usuario = QStringLiteral("SYSDBA");
+  QString senha;
+  QString papel;
+  // Character set of the session; empty opens with none (the database's raw bytes).
+  QString conjuntoCaracteres = QStringLiteral("WIN1252");
+  int dialeto = 3;
+};
+
+struct OpcoesCriacao {
+  QString conjuntoCaracteresPadrao = QStringLiteral("WIN1252");
+  int tamanhoPagina = 8192;
+  // Synchronous writes; a test database may turn them off for speed.
+  bool escritaForcada = true;
+};
+
+// One attachment to a Firebird database. Every statement runs in a transaction that is
+// read committed, sees the latest committed versions and waits for conflicting locks;
+// the convenience calls below each run in a transaction of their own, committed when the
+// statement succeeds and rolled back when it fails.
+class Conexao {
+ public:
+  Conexao();
+  ~Conexao();
+  Conexao(const Conexao&) = delete;
+  Conexao& operator=(const Conexao&) = delete;
+
+  // Closes what is open, then attaches. Throws ErroBanco with the engine's message.
+  void abrir(const ParametrosConexao& p);
+  // Creates the database (an existing file is refused by the engine) and stays attached.
+  void criarBanco(const ParametrosConexao& p, const OpcoesCriacao& opcoes = {});
+  // Ends open transactions (rolled back), releases prepared statements and detaches.
+  void fechar();
+  bool aberta() const { return anexo_ != nullptr; }
+  const ParametrosConexao& parametros() const { return parametros_; }
+
+  // Each in its own transaction.
+  int executar(const QString& sql, const Parametros& parametros = {});
+  Linhas consultar(const QString& sql, const Parametros& parametros = {});
+  std::optional<Linha> primeira(const QString& sql, const Parametros& parametros = {});
+  // First column of the first row; null when there is no row.
+  Valor valor(const QString& sql, const Parametros& parametros = {});
+
+  // For the data layer itself.
+  Firebird::IAttachment* anexo() const;
+
+ private:
+  friend class Comando;
+  friend class Transacao;
+  void liberarTudo();
+
+  Firebird::IAttachment* anexo_ = nullptr;
+  ParametrosConexao parametros_;
+  QList<Comando*> comandos_;
+  QList<Transacao*> transacoes_;
+};
+
+}  // namespace bd

@@ -1,0 +1,158 @@
+#include "FbInterno.h"
+
+#include <cstring>
+
+#include "ErroBanco.h"
+#include "uWin1252.h"
+
+using namespace Firebird;
+
+namespace bd::interno {
+
+IMaster* mestre() {
+  static IMaster* m = fb_get_master_interface();
+  return m;
+}
+
+IUtil* util() {
+  static IUtil* u = mestre()->getUtilInterface();
+  return u;
+}
+
+void relancar(const FbException& e, const QString& contexto) {
+  char buf[2048];
+  util()->formatStatus(buf, sizeof buf, e.getStatus());
+  QString texto = win1252::decodificar(buf, qsizetype(std::strlen(buf))).trimmed();
+  if (!contexto.isEmpty()) texto = contexto + QLatin1Char('\n') + texto;
+  QVector<qint64> codigos;
+  const intptr_t* v = e.getStatus()->getErrors();
+  while (v && *v != isc_arg_end) {
+    const intptr_t tipo = *v++;
+    const intptr_t arg = *v++;
+    if (tipo == isc_arg_gds) codigos.append(arg);
+    else if (tipo == isc_arg_cstring) ++v;  // length, then pointer
+  }
+  throw ErroBanco(texto, codigos);
+}
+
+Mensagem::Mensagem(IMessageMetadata* m) : meta(m) {
+  Status st;
+  const unsigned n = m->getCount(&st);
+  campos.resize(n);
+  for (unsigned i = 0; i < n; ++i) {
+    Campo& c = campos[i];
+    c.tipo = m->getType(&st, i) & ~1u;
+    c.tamanho = m->getLength(&st, i);
+    c.escala = m->getScale(&st, i);
+    c.charset = m->getCharSet(&st, i);
+    c.subtipo = m->getSubType(&st, i);
+    c.deslocamento = m->getOffset(&st, i);
+    c.deslocamentoNulo = m->getNullOffset(&st, i);
+  }
+  buffer.assign(m->getMessageLength(&st), 0);
+}
+
+Mensagem::~Mensagem() {
+  if (meta) meta->release();
+}
+
+bool Mensagem::nulo(int i) const {
+  short n;
+  std::memcpy(&n, buffer.data() + campos[i].deslocamentoNulo, sizeof n);
+  return n != 0;
+}
+
+QDate dataDeIsc(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + 2400001); }
+ISC_DATE iscDeData(const QDate& d) { return ISC_DATE(d.toJulianDay() - 2400001); }
+QTime horaDeIsc(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
+ISC_TIME iscDeHora(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+
+namespace {
+
+template <typename T>
+T pegar(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr) {
+  ISC_QUAD id = pegar<ISC_QUAD>(p);
+  QByteArray r;
+  Status st;
+  IBlob* blob = nullptr;
+  try {
+    blob = att->openBlob(&st, tr, &id, 0, nullptr);
+    char pedaco[32768];
+    for (;;) {
+      unsigned lidos = 0;
+      const int res = blob->getSegment(&st, sizeof pedaco, pedaco, &lidos);
+      if (res == IStatus::RESULT_NO_DATA) break;
+      r.append(pedaco, qsizetype(lidos));
+    }
+    blob->close(&st);
+    blob = nullptr;
+  } catch (const FbException& e) {
+    if (blob) blob->release();
+    relancar(e);
+  }
+  return r;
+}
+
+}  // namespace
+
+QString lerTexto(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr) {
+  const unsigned char* p = buf + c.deslocamento;
+  switch (c.tipo) {
+    case SQL_TEXT: return win1252::decodificar(reinterpret_cast<const char*>(p), c.tamanho);
+    case SQL_VARYING: {
+      const auto n = pegar<unsigned short>(p);
+      return win1252::decodificar(reinterpret_cast<const char*>(p + 2), n);
+    }
+    case SQL_BLOB: return win1252::decodificar(lerBlob(p, att, tr));
+    default: return ler(c, buf, att, tr).texto();
+  }
+}
+
+Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr) {
+  if (pegar<short>(buf + c.deslocamentoNulo) != 0) return Valor();
+  const unsigned char* p = buf + c.deslocamento;
+  auto numero = [&](std::int64_t m) -> Valor {
+    if (c.escala == 0) return Valor(m);
+    return Valor(Decimal{m, c.escala});
+  };
+  switch (c.tipo) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+      if (c.charset == kCharsetOctets) {
+        if (c.tipo == SQL_TEXT)
+          return Valor::bytes(QByteArray(reinterpret_cast<const char*>(p), c.tamanho));
+        return Valor::bytes(
+            QByteArray(reinterpret_cast<const char*>(p + 2), pegar<unsigned short>(p)));
+      }
+      return Valor(lerTexto(c, buf, att, tr));
+    case SQL_SHORT: return numero(pegar<std::int16_t>(p));
+    case SQL_LONG: return numero(pegar<std::int32_t>(p));
+    case SQL_INT64: return numero(pegar<std::int64_t>(p));
+    case SQL_FLOAT: return Valor(double(pegar<float>(p)));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return Valor(pegar<double>(p));
+    case SQL_TYPE_DATE: return Valor(dataDeIsc(pegar<ISC_DATE>(p)));
+    case SQL_TYPE_TIME: return Valor(horaDeIsc(pegar<ISC_TIME>(p)));
+    case SQL_TIMESTAMP: {
+      const auto ts = pegar<ISC_TIMESTAMP>(p);
+      return Valor(QDateTime(dataDeIsc(ts.timestamp_date), horaDeIsc(ts.timestamp_time)));
+    }
+    case SQL_BOOLEAN: return Valor(pegar<FB_BOOLEAN>(p) != 0);
+    case SQL_BLOB: {
+      QByteArray b = lerBlob(p, att, tr);
+      if (c.subtipo == 1) return Valor(win1252::decodificar(b));
+      return Valor::bytes(b);
+    }
+    case SQL_NULL: return Valor();
+    default:
+      throw ErroBanco(QStringLiteral("Tipo de coluna não suportado (%1).").arg(c.tipo));
+  }
+}
+
+}  // namespace bd::interno

@@ -1,0 +1,75 @@
+#pragma once
+
+// Glue to Firebird's client interface; included only by the data layer's own sources.
+
+#include <firebird/Interface.h>
+
+#include <QByteArray>
+#include <vector>
+
+#include "Valor.h"
+
+namespace bd::interno {
+
+Firebird::IMaster* mestre();
+Firebird::IUtil* util();
+
+// A status wrapper that throws FbException and is disposed of when it goes out of scope.
+class Status {
+ public:
+  Status() : w_(mestre()->getStatus()) {}
+  ~Status() { w_.dispose(); }
+  Status(const Status&) = delete;
+  Status& operator=(const Status&) = delete;
+  Firebird::ThrowStatusWrapper* operator&() { return &w_; }
+
+ private:
+  Firebird::ThrowStatusWrapper w_;
+};
+
+// Turns the engine's error into ErroBanco with its formatted text and codes.
+[[noreturn]] void relancar(const Firebird::FbException& e, const QString& contexto = {});
+
+// One field of a message as the client interface lays it out.
+struct Campo {
+  unsigned tipo = 0;  // SQL_* without the nullable bit
+  unsigned tamanho = 0;
+  int escala = 0;
+  unsigned charset = 0;
+  int subtipo = 0;
+  unsigned deslocamento = 0;
+  unsigned deslocamentoNulo = 0;
+};
+
+// A message's metadata, its field layout and a buffer of its size.
+struct Mensagem {
+  Firebird::IMessageMetadata* meta = nullptr;
+  std::vector<Campo> campos;
+  std::vector<unsigned char> buffer;
+
+  Mensagem() = default;
+  explicit Mensagem(Firebird::IMessageMetadata* m);  // takes the reference
+  ~Mensagem();
+  Mensagem(const Mensagem&) = delete;
+  Mensagem& operator=(const Mensagem&) = delete;
+
+  bool nulo(int i) const;
+};
+
+constexpr int kCharsetNone = 0;
+constexpr int kCharsetOctets = 1;
+constexpr int kCharsetWin1252 = 53;
+
+// Reads field `c` of `buf`; blobs need the attachment and transaction they live in.
+Valor ler(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,
+          Firebird::ITransaction* tr);
+QString lerTexto(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,
+                 Firebird::ITransaction* tr);
+
+// Days and tenths of milliseconds of the engine's date and time types.
+QDate dataDeIsc(ISC_DATE d);
+ISC_DATE iscDeData(const QDate& d);
+QTime horaDeIsc(ISC_TIME t);
+ISC_TIME iscDeHora(const QTime& t);
+
+}  // namespace bd::interno

@@ -1,0 +1,25 @@
+#include "Linha.h"
+
+#include "ErroBanco.h"
+
+namespace bd {
+
+Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {
+  for (int i = int(nomes_.size()) - 1; i >= 0; --i) indices_.insert(nomes_[i].toUpper(), i);
+}
+
+int Colunas::indice(const QString& nome) const { return indices_.value(nome.toUpper(), -1); }
+
+const Valor& Linha::valor(int i) const {
+  if (i < 0 || i >= valores_.size())
+    throw ErroBanco(QStringLiteral("A linha não tem a coluna %1.").arg(i + 1));
+  return valores_[i];
+}
+
+const Valor& Linha::valor(const QString& nome) const {
+  const int i = colunas_ ? colunas_->indice(nome) : -1;
+  if (i < 0) throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nome));
+  return valores_[i];
+}
+
+}  // namespace bd

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "Linha.h"
+#include "Parametros.h"
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace bd {
+
+class Conexao;
+class Comando;
+
+// A read-committed, waiting, read-write transaction, started on construction. Destroying
+// it without confirmar() rolls it back, so an exception between the first statement and
+// the commit leaves nothing written.
+class Transacao {
+ public:
+  explicit Transacao(Conexao& conexao);
+  ~Transacao();
+  Transacao(const Transacao&) = delete;
+  Transacao& operator=(const Transacao&) = delete;
+
+  void confirmar();
+  void desfazer();
+  bool ativa() const { return tr_ != nullptr; }
+  Conexao& conexao() const { return conexao_; }
+
+  int executar(const QString& sql, const Parametros& parametros = {});
+  Linhas consultar(const QString& sql, const Parametros& parametros = {});
+  std::optional<Linha> primeira(const QString& sql, const Parametros& parametros = {});
+  Valor valor(const QString& sql, const Parametros& parametros = {});
+
+  // For the data layer itself; throws when the transaction has ended.
+  Firebird::ITransaction* handle() const;
+
+ private:
+  friend class Conexao;
+  friend class Comando;
+  void encerrarCursores();
+  void abandonar();  // the connection is going away
+
+  Conexao& conexao_;
+  Firebird::ITransaction* tr_ = nullptr;
+  QList<Comando*> comCursor_;
+};
+
+}  // namespace bd

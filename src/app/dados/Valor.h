@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+#include <variant>
+
+#include "uDinheiro.h"
+
+namespace bd {
+
+// An exact decimal as the database keeps NUMERIC/DECIMAL: mantissa × 10^escala
+// (escala ≤ 0). NUMERIC(15,2) 1234.56 is {123456, -2}.
+struct Decimal {
+  std::int64_t mantissa = 0;
+  int escala = 0;
+  friend bool operator==(const Decimal&, const Decimal&) = default;
+};
+
+// One value read from or bound to the database. Reading accessors follow the habits of
+// the dataset fields the forms were written against: a null reads as "" / 0 / an
+// invalid date; use nulo() where null and empty differ.
+class Valor {
+ public:
+  enum class Tipo { Nulo, Texto, Inteiro, Decimal, Real, Data, Hora, DataHora, Logico, Bytes };
+
+  Valor() = default;
+  Valor(std::nullptr_t) {}
+  Valor(const QString& t) : v_(t) {}
+  Valor(QStringView t) : v_(t.toString()) {}
+  Valor(const char* t) : v_(QString::fromUtf8(t)) {}
+  Valor(const char16_t* t) : v_(QString::fromUtf16(t)) {}
+  Valor(int i) : v_(std::int64_t(i)) {}
+  Valor(long i) : v_(std::int64_t(i)) {}
+  Valor(long long i) : v_(std::int64_t(i)) {}
+  Valor(Dinheiro d) : v_(bd::Decimal{d.centavos(), -2}) {}
+  Valor(bd::Decimal d) : v_(d) {}
+  Valor(double r) : v_(r) {}
+  Valor(const QDate& d) : v_(d) {
+    if (!d.isValid()) v_ = std::monostate{};
+  }
+  Valor(const QTime& t) : v_(t) {
+    if (!t.isValid()) v_ = std::monostate{};
+  }
+  Valor(const QDateTime& dt) : v_(dt) {
+    if (!dt.isValid()) v_ = std::monostate{};
+  }
+  Valor(bool b) : v_(b) {}
+  static Valor bytes(const QByteArray& b) {
+    Valor v;
+    v.v_ = b;
+    return v;
+  }
+
+  Tipo tipo() const { return static_cast<Tipo>(v_.index()); }
+  bool nulo() const { return v_.index() == 0; }
+
+  // Text as stored (CHAR keeps its trailing blanks). Numbers in the pt-BR form with a
+  // decimal comma and no grouping ("1234,56"), dates as dd/MM/yyyy, booleans "S"/"N".
+  QString texto() const;
+  // Whole number; a decimal is cut toward zero. Throws ErroBanco for text that is not an
+  // integer.
+  std::int64_t inteiro() const;
+  // Exact cents; more than two decimals round to the nearest cent (halves away from
+  // zero). Throws ErroBanco for text that is not an amount.
+  Dinheiro dinheiro() const;
+  // Extended precision, for calculations (percentages, quantities).
+  long double real() const;
+  Decimal decimal() const;
+  QDate data() const;
+  QTime hora() const;
+  QDateTime dataHora() const;
+  bool logico() const;
+  QByteArray bytes() const;
+
+  friend bool operator==(const Valor&, const Valor&) = default;
+
+ private:
+  std::variant<std::monostate, QString, std::int64_t, bd::Decimal, double, QDate, QTime,
+               QDateTime, bool, QByteArray>
+      v_;
+};
+
+}  // namespace bd

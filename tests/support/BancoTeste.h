@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "dados/Conexao.h"
+
+// A database of its own for one test: a fresh SOLVANE.FDB in a temporary folder that is
+// removed with the fixture. The connection is open in the system's session character set.
+class BancoTeste {
+ public:
+  BancoTeste();
+  ~BancoTeste();
+  BancoTeste(const BancoTeste&) = delete;
+  BancoTeste& operator=(const BancoTeste&) = delete;
+
+  const QString& pasta() const { return pasta_; }
+  QString arquivo() const;
+  bd::ParametrosConexao parametros() const;
+  bd::Conexao& conexao() { return conexao_; }
+
+  // Detaches (the embedded engine holds the file while attached) and attaches again.
+  void fechar() { conexao_.fechar(); }
+  void reabrir();
+
+ private:
+  QTemporaryDir dir_;
+  QString pasta_;
+  bd::Conexao conexao_;
+};

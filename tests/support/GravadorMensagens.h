@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "Mensagens.h"
+
+// Records every message box the code under test asks for, instead of showing it, and
+// answers confirmations from a script (the box's preselected answer once the script is
+// used up). Restores the previous handler when destroyed.
+class GravadorMensagens {
+ public:
+  GravadorMensagens();
+  ~GravadorMensagens();
+  GravadorMensagens(const GravadorMensagens&) = delete;
+  GravadorMensagens& operator=(const GravadorMensagens&) = delete;
+
+  // Answers of the next confirmations, in order (true: Yes).
+  void responder(std::initializer_list<bool> respostas);
+
+  const QList<PedidoMensagem>& pedidos() const { return pedidos_; }
+  QStringList textos() const;
+  QString ultimo() const { return pedidos_.isEmpty() ? QString() : pedidos_.last().texto; }
+  int quantidade() const { return int(pedidos_.size()); }
+  void limpar() { pedidos_.clear(); }
+
+ private:
+  QList<PedidoMensagem> pedidos_;
+  QList<bool> respostas_;
+  ManipuladorMensagens anterior_;
+};

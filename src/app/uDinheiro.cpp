@@ -17,7 +17,9 @@ std::int64_t centavosArredondados(double valor) {
   return static_cast<std::int64_t>(std::truncl(quociente));
 }
 
-Dinheiro Dinheiro::arredondado(double valor) { return deCentavos(centavosArredondados(valor)); }
+Dinheiro Dinheiro::arredondado(double valor) {
+  return deCentavos(centavosArredondados(valor));
+}
 
 std::optional<Dinheiro> Dinheiro::deTexto(QStringView texto) {
   QString t = texto.trimmed().toString();

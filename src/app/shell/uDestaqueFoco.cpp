@@ -1,0 +1,67 @@
+#include "uDestaqueFoco.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+DestaqueFoco::DestaqueFoco(QObject* parent) : QObject(parent) {}
+
+void DestaqueFoco::acompanhar() {
+  connect(qApp, &QApplication::focusChanged, this, &DestaqueFoco::TrackFocusedControl,
+          Qt::UniqueConnection);
+}
+
+QColor DestaqueFoco::corDestaque() {
+  return QColor(Qt::yellow);
+}
+
+QColor DestaqueFoco::corTextoDestaque() {
+  return QColor(Qt::red);
+}
+
+bool DestaqueFoco::destacavel(const QWidget* w) {
+  if (!w) return false;
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+    // The edit inside a date or number box belongs to that box, which is not highlighted.
+    if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget())) return false;
+    return !e->isReadOnly();
+  }
+  return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QPushButton*>(w) ||
+         qobject_cast<const QComboBox*>(w);
+}
+
+QPalette::ColorRole DestaqueFoco::papel(const QWidget* w) {
+  if (qobject_cast<const QPushButton*>(w)) return QPalette::ButtonText;
+  if (qobject_cast<const QCheckBox*>(w)) return QPalette::Window;
+  return QPalette::Base;
+}
+
+void DestaqueFoco::TrackFocusedControl(QWidget* /*anterior*/, QWidget* novo) {
+  // No control has the focus while another program is active; the last one is kept, so
+  // that it gets its colour back when the focus returns to it.
+  if (!novo) return;
+  const bool destacaNovo = destacavel(novo);
+  QWidget* velho = ultimo_.data();
+  const bool restauraVelho = velho && destacavel(velho);
+  ultimo_ = novo;
+  if (restauraVelho) RestoreControlColor(velho);
+  if (destacaNovo) HighlightControl(novo);
+}
+
+void DestaqueFoco::HighlightControl(QWidget* w) {
+  const QPalette::ColorRole r = papel(w);
+  corSalva_ = w->palette().color(r);
+  QPalette p = w->palette();
+  p.setColor(r, r == QPalette::ButtonText ? corTextoDestaque() : corDestaque());
+  if (r == QPalette::Window) w->setAutoFillBackground(true);
+  w->setPalette(p);
+}
+
+void DestaqueFoco::RestoreControlColor(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(papel(w), corSalva_);
+  w->setPalette(p);
+}

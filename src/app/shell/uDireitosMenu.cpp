@@ -1,0 +1,35 @@
+#include "uDireitosMenu.h"
+
+#include <QSet>
+
+#include "uMenuPrincipal.h"
+
+void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
+                        const std::optional<QStringList>& titulosConcedidos) {
+  for (EstadoItemMenu& i : itens)
+    if (i.nivel >= 2 && i.classe != 4) i.habilitado = false;
+
+  if (titulosConcedidos) {
+    QSet<QString> exatos, aparados;
+    for (const QString& t : *titulosConcedidos) {
+      exatos.insert(t);
+      aparados.insert(t.trimmed());
+    }
+    for (EstadoItemMenu& i : itens) {
+      const QString titulo = TituloDoItem(i.legenda);
+      if ((i.nivel == 2 && aparados.contains(titulo.trimmed())) ||
+          (i.nivel == 3 && exatos.contains(titulo)))
+        i.habilitado = true;
+    }
+    for (EstadoItemMenu& i : itens)
+      if (i.nivel >= 2 && i.classe == 1 && !i.habilitado) i.visivel = false;
+  }
+
+  for (EstadoItemMenu& i : itens)
+    if (!i.disponivel) i.habilitado = false;
+}
+
+void AplicaDisponibilidade(QVector<EstadoItemMenu>& itens) {
+  for (EstadoItemMenu& i : itens)
+    i.habilitado = i.disponivel;
+}

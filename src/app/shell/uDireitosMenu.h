@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+// What a user may use of the main menu: the titles granted in USUARIOS_ACESSOS, applied
+// once after the login. Works on the state of the items, not on the widgets, so that the
+// rules can be checked without a window.
+
+struct EstadoItemMenu {
+  int nivel = 1;
+  QString legenda;  // caption as the menu shows it
+  int classe = 0;
+  bool habilitado = true;
+  bool visivel = true;
+  // The forms the item opens are there (an item whose form is missing stays disabled,
+  // whatever the rights).
+  bool disponivel = true;
+};
+
+// Applies the rights:
+// 1. every item of levels 2 and 3 that is not a sub-menu header (class 4) is disabled;
+// 2.-3. with the granted titles read, each level-2 item whose title matches a granted title
+//    (both without blanks at the ends) and each level-3 item whose title equals one exactly
+//    is enabled again, in every menu;
+// 4. register items (class 1) left disabled disappear.
+// Without titles (they could not be read) only step 1 is done. Menus of level 1 are never
+// touched, and nothing becomes visible. Finally an item whose forms are missing is disabled.
+void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
+                        const std::optional<QStringList>& titulosConcedidos);
+
+// Without rights (remote-database installations and before they are applied): enabled
+// where the forms are there.
+void AplicaDisponibilidade(QVector<EstadoItemMenu>& itens);

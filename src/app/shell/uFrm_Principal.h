@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QVector>
+#include <functional>
+
+#include "uCalculadora.h"
+#include "uDireitosMenu.h"
+#include "udmPrincipal.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class DestaqueFoco;
+class FundoPrincipal;
+
+// The main window: the body and the period over the background picture, the main menu
+// built from the menu table, the tool bar, and two status bars refreshed every second. Its
+// creation opens the database connection; its first activation runs the login and then the
+// menu rights. Closing it (after a confirmation) ends the program.
+class TFrm_Principal : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TFrm_Principal(QWidget* parent = nullptr);
+  ~TFrm_Principal() override;
+
+  // How the connection went at creation; on FalhaWeb the program is to end.
+  TdmPrincipal::Resultado resultadoConexao() const { return conexao_; }
+
+  // The login: shown by the first activation; true when a user logged in. Tests replace it.
+  using ExecutorLogin = std::function<bool(TFrm_Principal* principal)>;
+  void defineLogin(ExecutorLogin executor) { login_ = std::move(executor); }
+  // The clock of the status bars. Tests fix it.
+  void defineRelogio(std::function<QDateTime()> relogio) { relogio_ = std::move(relogio); }
+  Calculadora& calculadora() { return calculadora_; }
+
+  // Activation: the login once, then (except on a remote database) the menu rights.
+  void FormActivate();
+  // Refreshes the two status bars.
+  void Timer_PrincipalTimer();
+  // Applies the menu rights of the logged-in user, once per run.
+  void Botao_LiberacaoClick();
+  // After a successful login: caption and labels with the period.
+  void AtualizaAposLogin();
+  // Enables each item whose forms are registered (forms registered after creation).
+  void AtualizaDisponibilidade();
+
+  // The menu entry of the table's item `indice`.
+  QAction* acaoDoItem(int indice) const { return acoes_.value(indice); }
+  // Runs an item as its click does, showing what it raises in the error box.
+  void disparaItem(int indice);
+
+  QString textoStatusEmpresa() const;
+  QString textoStatusPrincipal() const;
+  bool temImagemDeArquivo() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void criaMenu();
+  void criaBarraFerramentas();
+  void criaCentro();
+  QVector<EstadoItemMenu> estadosDoMenu() const;
+  void aplicaEstados(const QVector<EstadoItemMenu>& estados);
+  void abreCalculadora();
+
+  TdmPrincipal::Resultado conexao_ = TdmPrincipal::Resultado::Falha;
+  ExecutorLogin login_;
+  std::function<QDateTime()> relogio_;
+  Calculadora calculadora_;
+  QVector<QAction*> acoes_;
+  FundoPrincipal* fundo_ = nullptr;
+  QLabel* labelEmpresa_ = nullptr;
+  QLabel* labelEmpresa2_ = nullptr;
+  QLabel* labelAno2_ = nullptr;
+  QStatusBar* statusEmpresa_ = nullptr;
+  QStatusBar* statusPrincipal_ = nullptr;
+  QLabel* painelEmpresa_ = nullptr;
+  QLabel* painelPrincipal_ = nullptr;
+  QTimer* timer_ = nullptr;
+  QPushButton* botaoLiberacao_ = nullptr;
+  QToolBar* barra_ = nullptr;
+  DestaqueFoco* destaque_ = nullptr;
+  bool emAtivacao_ = false;
+};
+
+extern TFrm_Principal* Frm_Principal;
+
+inline constexpr char16_t kPerguntaSair[] = u"Deseja sair do sistema?";

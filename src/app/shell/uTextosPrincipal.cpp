@@ -1,0 +1,73 @@
+#include "uTextosPrincipal.h"
+
+#include "uGlobal.h"
+
+namespace {
+
+// Indexed by QDate::dayOfWeek() - 1 (Monday first).
+constexpr const char16_t* kDiasDaSemana[7] = {
+    u"segunda-feira", u"terça-feira", u"quarta-feira", u"quinta-feira",
+    u"sexta-feira",   u"sábado",      u"domingo",
+};
+
+constexpr const char16_t* kMeses[12] = {
+    u"janeiro", u"fevereiro", u"março",    u"abril",   u"maio",     u"junho",
+    u"julho",   u"agosto",    u"setembro", u"outubro", u"novembro", u"dezembro",
+};
+
+QString doisDigitos(int n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString TextoHoje(const QDateTime& agora) {
+  const QDate d = agora.date();
+  const QTime t = agora.time();
+  const int hora12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+  return QStringLiteral("Hoje é ") + QString::fromUtf16(kDiasDaSemana[d.dayOfWeek() - 1]) +
+         QStringLiteral(", ") + doisDigitos(d.day()) + QStringLiteral(" de ") +
+         QString::fromUtf16(kMeses[d.month() - 1]) + QStringLiteral(" de ") +
+         QString::number(d.year()).rightJustified(4, u'0') + QStringLiteral(" as ") +
+         doisDigitos(hora12) + u':' + doisDigitos(t.minute()) + u':' + doisDigitos(t.second()) +
+         (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString TextoStatusPrincipal(const QDateTime& agora) {
+  return Global.TituloSistema + QStringLiteral(" | ") + QStringLiteral("Usuário : ") +
+         Global.CPFUsuario + u'-' + Global.NomeUsuario + QStringLiteral(" | ") + TextoHoje(agora);
+}
+
+QString TextoStatusEmpresa() {
+  const QString prefixo =
+      Global.OrgaoIdEmpresa.isEmpty() ? QString() : Global.OrgaoIdEmpresa + QStringLiteral(" - ");
+  QString t = QStringLiteral("Órgão : ") + prefixo + Global.OrgaoCNPJ + u' ' + Global.OrgaoNome;
+  const QString periodo = QStringLiteral(" - ") + Global.MesFolha + u'/' + Global.AnoFolha;
+  if (Global.ModoRede)
+    t += QStringLiteral("  -  Rede") + periodo;
+  else if (Global.ModoWeb)
+    t += QStringLiteral("  -  ON-LINE");
+  else
+    t += periodo;
+  return t;
+}
+
+QString LegendaPrincipal() {
+  return Global.TituloSistema + QStringLiteral(" | ") + Global.OrgaoNome;
+}
+
+QString TextoLabelEmpresa() {
+  return QStringLiteral("| Folha : ") + Global.MesFolha + QStringLiteral(" / ") + Global.AnoFolha +
+         QStringLiteral(" | ") + Global.OrgaoCNPJ + QStringLiteral(" | ") + Global.OrgaoCodigoUA +
+         QStringLiteral(" |");
+}
+
+QString TextoLabelEmpresa2() {
+  return QStringLiteral("| ") + Global.OrgaoNome + QStringLiteral(" |");
+}
+
+QString TextoLabelAno2() {
+  if (Global.ModoRede) return QStringLiteral("rede");
+  if (Global.ModoWeb) return QStringLiteral("on-line");
+  return QString();
+}

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "dados/Conexao.h"
 #include "uMenuPrincipal.h"
 
 void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
@@ -32,4 +33,16 @@ void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
 void AplicaDisponibilidade(QVector<EstadoItemMenu>& itens) {
   for (EstadoItemMenu& i : itens)
     i.habilitado = i.disponivel;
+}
+
+QStringList LeTitulosConcedidos(bd::Conexao& conexao, const QString& idUsuario) {
+  QStringList titulos;
+  const bd::Linhas linhas =
+      conexao.consultar(QStringLiteral("SELECT A.TITULO FROM USUARIOS U "
+                                       "JOIN USUARIOS_ACESSOS A ON A.IDUSUARIO = U.IDUSUARIO "
+                                       "WHERE U.IDUSUARIO = :UM"),
+                        {{QStringLiteral("UM"), idUsuario}});
+  for (const bd::Linha& l : linhas)
+    titulos.append(l[0].texto());
+  return titulos;
 }

@@ -34,3 +34,11 @@ void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
 // Without rights (remote-database installations and before they are applied): enabled
 // where the forms are there.
 void AplicaDisponibilidade(QVector<EstadoItemMenu>& itens);
+
+namespace bd {
+class Conexao;
+}
+
+// The titles granted to a user (USUARIOS_ACESSOS of the USUARIOS row with that code), as
+// stored. Throws bd::ErroBanco.
+QStringList LeTitulosConcedidos(bd::Conexao& conexao, const QString& idUsuario);

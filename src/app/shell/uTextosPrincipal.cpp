@@ -1,6 +1,7 @@
 #include "uTextosPrincipal.h"
 
 #include "uGlobal.h"
+#include "uGlobalRotinas.h"
 
 namespace {
 
@@ -8,11 +9,6 @@ namespace {
 constexpr const char16_t* kDiasDaSemana[7] = {
     u"segunda-feira", u"terça-feira", u"quarta-feira", u"quinta-feira",
     u"sexta-feira",   u"sábado",      u"domingo",
-};
-
-constexpr const char16_t* kMeses[12] = {
-    u"janeiro", u"fevereiro", u"março",    u"abril",   u"maio",     u"junho",
-    u"julho",   u"agosto",    u"setembro", u"outubro", u"novembro", u"dezembro",
 };
 
 QString doisDigitos(int n) {
@@ -27,7 +23,7 @@ QString TextoHoje(const QDateTime& agora) {
   const int hora12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
   return QStringLiteral("Hoje é ") + QString::fromUtf16(kDiasDaSemana[d.dayOfWeek() - 1]) +
          QStringLiteral(", ") + doisDigitos(d.day()) + QStringLiteral(" de ") +
-         QString::fromUtf16(kMeses[d.month() - 1]) + QStringLiteral(" de ") +
+         NomeDoMes(d.month(), false) + QStringLiteral(" de ") +
          QString::number(d.year()).rightJustified(4, u'0') + QStringLiteral(" as ") +
          doisDigitos(hora12) + u':' + doisDigitos(t.minute()) + u':' + doisDigitos(t.second()) +
          (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));

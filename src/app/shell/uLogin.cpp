@@ -1,0 +1,51 @@
+#include "uLogin.h"
+
+#include "dados/Conexao.h"
+#include "dados/ErroBanco.h"
+#include "uCodificaSenha.h"
+#include "uGlobal.h"
+#include "uSenhas.h"
+
+QString CompletaCodigoUsuario(const QString& codigo) {
+  QString c = codigo;
+  while (c.size() < 4)
+    c.prepend(u'0');
+  return c;
+}
+
+std::optional<UsuarioLogin> BuscaUsuarioLogin(bd::Conexao& conexao, const QString& codigo) {
+  const auto linha = conexao.primeira(
+      QStringLiteral("SELECT USUARIO, SENHA, CPF, NIVEL FROM USUARIOS WHERE IDUSUARIO = "
+                     "CAST(:UM AS VARCHAR(4))"),
+      {{QStringLiteral("UM"), codigo}});
+  if (!linha) return std::nullopt;
+  UsuarioLogin u;
+  u.nome = (*linha)[QStringLiteral("USUARIO")].texto();
+  u.senhaArmazenada = (*linha)[QStringLiteral("SENHA")].texto();
+  u.cpf = (*linha)[QStringLiteral("CPF")].texto();
+  u.nivel = (*linha)[QStringLiteral("NIVEL")].texto();
+  return u;
+}
+
+bool SenhaEmHash(const QString& armazenada) {
+  return armazenada.startsWith(QStringLiteral("$argon2id$"));
+}
+
+bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QString& armazenada,
+                       const QString& digitada) {
+  if (SenhaEmHash(armazenada)) return ConfereHashSenha(digitada, armazenada);
+  if (DecodificaSenha(armazenada, Global.ChaveSenha) != digitada) return false;
+  try {
+    conexao.executar(
+        QStringLiteral("UPDATE USUARIOS SET SENHA = :SENHA, CONFIRMA = NULL "
+                       "WHERE IDUSUARIO = CAST(:UM AS VARCHAR(4))"),
+        {{QStringLiteral("SENHA"), GeraHashSenha(digitada)}, {QStringLiteral("UM"), codigo}});
+  } catch (const bd::ErroBanco&) {
+    // Kept in the older form until the database can hold the hash.
+  }
+  return true;
+}
+
+PeriodoLogin PeriodoDoTexto(const QString& texto) {
+  return {texto.mid(0, 2), texto.mid(3, 4)};
+}

@@ -1,0 +1,5 @@
+#include "uRegistraJanelas.h"
+
+#include "uRegistroDeJanelas.h"
+
+void RegistraJanelas() {}

@@ -36,6 +36,9 @@ bool DestaqueFoco::destacavel(const QWidget* w) {
 QPalette::ColorRole DestaqueFoco::papel(const QWidget* w) {
   if (qobject_cast<const QPushButton*>(w)) return QPalette::ButtonText;
   if (qobject_cast<const QCheckBox*>(w)) return QPalette::Window;
+  // A drop-down list without typing is drawn as a button.
+  if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
+    return QPalette::Button;
   return QPalette::Base;
 }
 

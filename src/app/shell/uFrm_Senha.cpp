@@ -48,6 +48,7 @@ class EstiloSenha : public QProxyStyle {
 void pinta(QWidget* w, const QColor& cor) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, cor);
+  p.setColor(QPalette::Button, cor);
   w->setPalette(p);
 }
 

@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <span>
 
-// The main menu as data: every item in menu order, with what its click does. The menu bar,
-// the menu rights and the users register all read this one table.
+// The main menu as data: every item in menu order, with what its click does. The menu bar
+// (built by the main window, above everything else), the menu rights, the users register and
+// the installation tool's first user all read this one table. It is plain data, so that
+// lower parts of the system can read it too.
 
-// What an item's click does. Each kind is written once, in uPadroesMenu.
+// What an item's click does. Each kind is written once, in shell/uPadroesMenu.
 enum class Padrao {
   Nenhum,                    // menu, sub-menu header, separator, or an item without a handler
   Cadastro,                  // register: created, switched to browsing, shown, destroyed

@@ -1,0 +1,296 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "BancoTeste.h"
+#include "GravadorMensagens.h"
+#include "SessaoTeste.h"
+#include "uCodificaSenha.h"
+#include "uEncerramento.h"
+#include "uFrm_Senha.h"
+#include "uGlobal.h"
+#include "uLogin.h"
+#include "uSenhas.h"
+#include "udmPrincipal.h"
+
+// The login "Acesso ao Sistema" on a real database: the user looked up by code, the
+// password checked against its hash (or the older stored form, replaced at once), the
+// period of the run chosen.
+class TstLogin : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  std::unique_ptr<TdmPrincipal> dm;
+  int encerramentos = 0;
+
+  void insereUsuario(const QString& codigo, const QString& nome, const QString& senhaArmazenada,
+                     const QString& nivel = QStringLiteral("AVANÇADO")) {
+    banco->conexao().executar(
+        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, SENHA, NIVEL) "
+                       "VALUES (:ID, :NOME, :CPF, :SENHA, :NIVEL)"),
+        {{QStringLiteral("ID"), codigo},
+         {QStringLiteral("NOME"), nome},
+         {QStringLiteral("CPF"), QStringLiteral("529.982.247-25")},
+         {QStringLiteral("SENHA"), senhaArmazenada},
+         {QStringLiteral("NIVEL"), nivel}});
+  }
+
+  QString senhaGravada(const QString& codigo) {
+    return banco->conexao()
+        .valor(QStringLiteral("SELECT SENHA FROM USUARIOS WHERE IDUSUARIO = :ID"),
+               {{QStringLiteral("ID"), codigo}})
+        .texto();
+  }
+
+  template <typename T>
+  static T* achar(QWidget* w, const char* nome) {
+    T* c = w->findChild<T*>(QString::fromLatin1(nome));
+    if (!c) qFatal("widget %s missing", nome);
+    return c;
+  }
+
+  // Types a code and leaves the field, as the clerk does.
+  static void informaCodigo(TFrm_Senha& d, const QString& codigo) {
+    achar<QLineEdit>(&d, "Campo1")->setText(codigo);
+    d.Campo1Exit();
+  }
+
+ private slots:
+  void initTestCase() {
+    InstalaEncerramento([this] { ++encerramentos; });
+    banco = std::make_unique<BancoTeste>();
+    insereUsuario(QStringLiteral("0012"), QStringLiteral("MARIA DA SILVA"),
+                  GeraHashSenha(QStringLiteral("SEGREDO1")), QStringLiteral("MÉDIO"));
+    insereUsuario(QStringLiteral("0020"), QStringLiteral("JOSE ANTIGO"),
+                  CodificaSenha(QStringLiteral("VELHA"), kChaveSenha));
+    insereUsuario(QStringLiteral("0030"), QStringLiteral("SEM SENHA"), QString());
+    IniciaGlobaisEm(banco->pasta());
+    dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = dm.get();
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(banco->pasta());
+    QCOMPARE(dm->ConectaPorModo(), TdmPrincipal::Resultado::Conectado);
+    QDir::setCurrent(antes);
+  }
+
+  void cleanupTestCase() {
+    dmPrincipal = nullptr;
+    dm.reset();
+    banco.reset();
+  }
+
+  void init() {
+    IniciaGlobaisEm(banco->pasta());
+    Global.ListaCompetencias = QStringList{QStringLiteral("01/2020"), QStringLiteral("13/2019")};
+    encerramentos = 0;
+    ReiniciaEncerramento();
+  }
+
+  void aparencia() {
+    TFrm_Senha d;
+    d.show();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Tavor Folha de Pagamento - 2019"));
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    auto* senha = achar<QLineEdit>(&d, "Campo2");
+    QCOMPARE(senha->echoMode(), QLineEdit::Password);
+    QCOMPARE(senha->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, senha),
+             int('@'));
+    QCOMPARE(achar<QLineEdit>(&d, "Campo1")->maxLength(), 4);
+    QVERIFY(achar<QLineEdit>(&d, "CampoE4")->isReadOnly());
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->focusPolicy(), Qt::NoFocus);
+    auto* periodo = achar<QComboBox>(&d, "Campo3");
+    QVERIFY(!periodo->isEditable());
+    QCOMPARE(periodo->count(), 2);
+    QCOMPARE(periodo->currentText(), QStringLiteral("01/2020"));
+    QCOMPARE(achar<QPushButton>(&d, "Botao_Entrar")->text(), QStringLiteral("&Entrar"));
+    QCOMPARE(achar<QPushButton>(&d, "Botao_Cancelar")->text(), QStringLiteral("&Cancelar"));
+  }
+
+  void senhaDigitadaViraMaiuscula() {
+    TFrm_Senha d;
+    d.show();
+    auto* senha = achar<QLineEdit>(&d, "Campo2");
+    senha->setFocus();
+    QTest::keyClicks(senha, QStringLiteral("segredo1"));
+    QCOMPARE(senha->text(), QStringLiteral("SEGREDO1"));
+  }
+
+  void enterPassaAoProximoControle() {
+    TFrm_Senha d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* codigo = achar<QLineEdit>(&d, "Campo1");
+    QTRY_VERIFY(codigo->hasFocus());
+    QTest::keyClicks(codigo, QStringLiteral("12"));
+    QTest::keyClick(codigo, Qt::Key_Return);
+    QTRY_VERIFY(achar<QLineEdit>(&d, "Campo2")->hasFocus());
+    // Leaving the code looked the user up.
+    QCOMPARE(codigo->text(), QStringLiteral("0012"));
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->text(), QStringLiteral("MARIA DA SILVA"));
+    QVERIFY(d.isVisible());
+  }
+
+  void codigoCompletadoComZeros() {
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("12"));
+    QCOMPARE(achar<QLineEdit>(&d, "Campo1")->text(), QStringLiteral("0012"));
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->text(), QStringLiteral("MARIA DA SILVA"));
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE5")->text(), QStringLiteral("529.982.247-25"));
+    QCOMPARE(Global.NivelUsuario, QStringLiteral("MÉDIO"));
+  }
+
+  void usuarioDesconhecido_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("inexistente") << QStringLiteral("77");
+    QTest::newRow("vazio") << QString();
+    QTest::newRow("apostrofo") << QStringLiteral("1'");
+  }
+  void usuarioDesconhecido() {
+    QFETCH(QString, codigo);
+    GravadorMensagens msgs;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("12"));
+    informaCodigo(d, codigo);
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->text(), QString());
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE5")->text(), QString());
+    QCOMPARE(Global.NivelUsuario, QString());
+    d.Botao_EntrarClick();
+    QCOMPARE(msgs.textos(), QStringList({"Primeiro informe usuário válido!"}));
+    QVERIFY(d.isVisible());
+    QVERIFY(Global.IdUsuario.isEmpty());
+  }
+
+  void senhaErradaMantemODialogo() {
+    GravadorMensagens msgs;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("12"));
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("ERRADA"));
+    for (int tentativa = 0; tentativa < 3; ++tentativa)
+      d.Botao_EntrarClick();
+    QCOMPARE(msgs.textos(), QStringList(3, QStringLiteral("Atenção, senha inválida!")));
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(Global.MesFolha.isEmpty());
+    QCOMPARE(encerramentos, 0);
+    // The right one still gets in.
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("SEGREDO1"));
+    d.Botao_EntrarClick();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+  }
+
+  void entradaDefineASessao_data() {
+    QTest::addColumn<QStringList>("periodos");
+    QTest::addColumn<int>("escolhido");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::newRow("primeiro") << QStringList{"01/2020", "13/2019"} << 0 << QStringLiteral("01")
+                              << QStringLiteral("2020");
+    QTest::newRow("decimo") << QStringList{"01/2020", "13/2019"} << 1 << QStringLiteral("13")
+                            << QStringLiteral("2019");
+    QTest::newRow("sem periodos") << QStringList() << -1 << QString() << QString();
+  }
+  void entradaDefineASessao() {
+    QFETCH(QStringList, periodos);
+    QFETCH(int, escolhido);
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Global.ListaCompetencias = periodos;
+    GravadorMensagens msgs;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("12"));
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("SEGREDO1"));
+    if (escolhido >= 0) achar<QComboBox>(&d, "Campo3")->setCurrentIndex(escolhido);
+    d.Botao_EntrarClick();
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(Global.MesFolha, mes);
+    QCOMPARE(Global.AnoFolha, ano);
+    QCOMPARE(Global.IdUsuario, QStringLiteral("0012"));
+    QCOMPARE(Global.NomeUsuario, QStringLiteral("MARIA DA SILVA"));
+    QCOMPARE(Global.CPFUsuario, QStringLiteral("529.982.247-25"));
+    QCOMPARE(Global.NivelUsuario, QStringLiteral("MÉDIO"));
+  }
+
+  // A password still in the older stored form logs in, and is then kept only as a hash.
+  void senhaNaFormaAntigaViraHash() {
+    QVERIFY(!SenhaEmHash(senhaGravada(QStringLiteral("0020"))));
+    GravadorMensagens msgs;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("20"));
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("VELHA"));
+    d.Botao_EntrarClick();
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const QString gravada = senhaGravada(QStringLiteral("0020"));
+    QVERIFY2(gravada.startsWith(QStringLiteral("$argon2id$")), qPrintable(gravada));
+    QVERIFY(ConfereHashSenha(QStringLiteral("VELHA"), gravada));
+    QVERIFY(banco->conexao()
+                .valor(QStringLiteral("SELECT CONFIRMA FROM USUARIOS WHERE IDUSUARIO = '0020'"))
+                .nulo());
+    // The next login goes through the hash.
+    TFrm_Senha outro;
+    outro.show();
+    informaCodigo(outro, QStringLiteral("20"));
+    achar<QLineEdit>(&outro, "Campo2")->setText(QStringLiteral("VELHA"));
+    outro.Botao_EntrarClick();
+    QCOMPARE(outro.result(), int(QDialog::Accepted));
+  }
+
+  void senhaAntigaErradaNaoMudaNada() {
+    bd::Conexao& c = banco->conexao();
+    c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA) "
+                              "VALUES ('0021', 'OUTRO ANTIGO', :S)"),
+               {{QStringLiteral("S"), CodificaSenha(QStringLiteral("CERTA"), kChaveSenha)}});
+    const QString antes = senhaGravada(QStringLiteral("0021"));
+    QVERIFY(!ConfereSenhaLogin(c, QStringLiteral("0021"), antes, QStringLiteral("certa")));
+    QCOMPARE(senhaGravada(QStringLiteral("0021")), antes);
+  }
+
+  void senhaVaziaEntraComSenhaVazia() {
+    GravadorMensagens msgs;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("30"));
+    d.Botao_EntrarClick();
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+  }
+
+  void cancelarEncerraOPrograma() {
+    TFrm_Senha d;
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(encerramentos, 1);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+  }
+
+  void transformacaoAntiga_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("chave");
+    QTest::addColumn<QString>("codificado");
+    QTest::newRow("vazio") << QString() << 7 << QString();
+    QTest::newRow("letras") << QStringLiteral("ABC") << 7 << QStringLiteral("HIJ");
+    QTest::newRow("volta ao zero")
+        << QString(QChar(char16_t(0xFFFE))) << 3 << QString(QChar(char16_t(0x0001)));
+  }
+  void transformacaoAntiga() {
+    QFETCH(QString, texto);
+    QFETCH(int, chave);
+    QFETCH(QString, codificado);
+    QCOMPARE(CodificaSenha(texto, chave), codificado);
+    QCOMPARE(DecodificaSenha(codificado, chave), texto);
+  }
+};
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"

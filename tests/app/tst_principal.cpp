@@ -1,0 +1,455 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "BancoTeste.h"
+#include "GravadorMensagens.h"
+#include "SessaoTeste.h"
+#include "uEncerramento.h"
+#include "uFrm_Principal.h"
+#include "uGlobal.h"
+#include "uMenuPrincipal.h"
+#include "uRegistraJanelas.h"
+#include "uRegistroDeJanelas.h"
+#include "udmPrincipal.h"
+
+static QStringList abertos;
+
+namespace {
+
+// A form that notes its opening and closes itself.
+class FormularioTeste : public QDialog {
+ public:
+  FormularioTeste(const QString& nome, QWidget* dono) : QDialog(dono) {
+    setObjectName(nome);
+    auto* b = new QPushButton(this);
+    b->setObjectName(QStringLiteral("Botao_AtivaDesativa"));
+    b->hide();
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    abertos << objectName();
+    QTimer::singleShot(0, this, &QDialog::accept);
+  }
+};
+
+void registraTeste(const char* nome) {
+  RegistroDeJanelas::registrar(QString::fromLatin1(nome), [nome](QWidget* dono) {
+    return new FormularioTeste(QString::fromLatin1(nome), dono);
+  });
+}
+
+const QDateTime kAgora(QDate(2020, 3, 5), QTime(15, 4, 5));
+
+int indiceDe(const QString& legenda, const char* alvo) {
+  const auto itens = ItensMenuPrincipal();
+  for (std::size_t i = 0; i < itens.size(); ++i)
+    if (LegendaDoItem(itens[i]) == legenda &&
+        qstrcmp(itens[i].alvo ? itens[i].alvo : "", alvo) == 0)
+      return int(i);
+  qFatal("item not in the menu");
+}
+
+}  // namespace
+
+// The main window on a real database: creation by installation mode, the first activation
+// (login once, then the menu rights), the status bars, the close confirmation, the menu
+// built from its table and the tool bar.
+class TstPrincipal : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  std::unique_ptr<TdmPrincipal> dm;
+  int encerramentos = 0;
+  int logins = 0;
+
+  void escrevePerfil(const QString& pasta, const QString& clientes) {
+    EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("clientes.ini")), clientes);
+    EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\n"
+                                         "OrgaoIdEmpresa=01\n"
+                                         "OrgaoCNPJ=12.345.678/0001-90\n"
+                                         "OrgaoCodigoUA=0000\n"
+                                         "OrgaoNome=PREFEITURA MUNICIPAL DE EXEMPLO\n"
+                                         "SeparadorServidor=:\n"
+                                         "ListaCompetencias1=01/2020\n"));
+  }
+
+  // The main window created as the program creates it, from `pasta`.
+  std::unique_ptr<TFrm_Principal> criaJanela(const QString& pasta) {
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(pasta);
+    auto janela = std::make_unique<TFrm_Principal>();
+    QDir::setCurrent(antes);
+    janela->defineRelogio([] { return kAgora; });
+    janela->defineLogin([this](TFrm_Principal*) {
+      ++logins;
+      Global.MesFolha = QStringLiteral("01");
+      Global.AnoFolha = QStringLiteral("2020");
+      Global.IdUsuario = QStringLiteral("0001");
+      Global.NomeUsuario = QStringLiteral("ANA");
+      Global.CPFUsuario = QStringLiteral("529.982.247-25");
+      Global.NivelUsuario = QStringLiteral("MÉDIO");
+      return true;
+    });
+    return janela;
+  }
+
+  void concede(const QStringList& titulos) {
+    bd::Conexao& c = banco->conexao();
+    c.executar(QStringLiteral("DELETE FROM USUARIOS_ACESSOS"));
+    int n = 0;
+    for (const QString& t : titulos)
+      c.executar(QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                                "VALUES ('0001', :A, :T)"),
+                 {{QStringLiteral("A"), QString::number(++n)}, {QStringLiteral("T"), t}});
+  }
+
+ private slots:
+  void initTestCase() {
+    InstalaEncerramento([this] { ++encerramentos; });
+    banco = std::make_unique<BancoTeste>();
+    banco->conexao().executar(
+        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
+                       "VALUES ('0001', 'ANA', '529.982.247-25', 'MÉDIO')"));
+    escrevePerfil(banco->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = dm.get();
+  }
+
+  void cleanupTestCase() {
+    dmPrincipal = nullptr;
+    dm.reset();
+    banco.reset();
+  }
+
+  void init() {
+    IniciaGlobaisEm(banco->pasta());
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelas();
+    dmPrincipal = dm.get();
+    encerramentos = 0;
+    logins = 0;
+    abertos.clear();
+    ReiniciaEncerramento();
+    QFile::remove(QDir(banco->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")));
+  }
+
+  void criacaoLocal() {
+    GravadorMensagens msgs;
+    auto janela = criaJanela(banco->pasta());
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Conectado);
+    QCOMPARE(janela->windowTitle(),
+             QStringLiteral("Tavor Folha de Pagamento - 2019 | PREFEITURA MUNICIPAL DE EXEMPLO"));
+    auto texto = [&](const char* nome) {
+      return janela->findChild<QLabel*>(QString::fromLatin1(nome))->text();
+    };
+    QCOMPARE(texto("LabelEmpresa"), QStringLiteral("| Folha :  /  | 12.345.678/0001-90 | 0000 |"));
+    QCOMPARE(texto("LabelEmpresa2"), QStringLiteral("| PREFEITURA MUNICIPAL DE EXEMPLO |"));
+    QCOMPARE(texto("LabelAno2"), QString());
+    QVERIFY(!janela->temImagemDeArquivo());
+  }
+
+  void figuraDeFundoDaPasta() {
+    QImage figura(64, 48, QImage::Format_RGB32);
+    figura.fill(Qt::darkGreen);
+    QVERIFY(
+        figura.save(QDir(banco->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")), "JPG"));
+    auto janela = criaJanela(banco->pasta());
+    QVERIFY(janela->temImagemDeArquivo());
+  }
+
+  void semBancoMostraOErroESegueSemDados() {
+    QTemporaryDir vazia;
+    escrevePerfil(vazia.path(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    figura.save(QDir(vazia.path()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")), "JPG");
+    IniciaGlobaisEm(vazia.path());
+    TdmPrincipal outro;
+    dmPrincipal = &outro;
+    GravadorMensagens msgs;
+    auto janela = criaJanela(vazia.path());
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Falha);
+    QVERIFY(!janela->temImagemDeArquivo());  // the rest of the creation is skipped
+    QCOMPARE(encerramentos, 0);
+    dmPrincipal = dm.get();
+  }
+
+  void webSemServidorEncerra() {
+    QTemporaryDir pasta;
+    escrevePerfil(pasta.path(), QStringLiteral("[dados_cliente]\ncodigo=0\nweb=1\n"));
+    IniciaGlobaisEm(pasta.path());
+    Global.BancoRemoto = QDir(pasta.path()).filePath(QStringLiteral("nao-existe.fdb"));
+    TdmPrincipal outro;
+    dmPrincipal = &outro;
+    GravadorMensagens msgs;
+    auto janela = criaJanela(pasta.path());
+    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::FalhaWeb);
+    QCOMPARE(msgs.textos(), QStringList({QString::fromUtf8(kMensagemFalhaWeb)}));
+    QCOMPARE(encerramentos, 1);
+    dmPrincipal = dm.get();
+  }
+
+  void barrasDeStatus_data() {
+    QTest::addColumn<QString>("clientes");
+    QTest::addColumn<QString>("rotuloModo");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("depois");
+    const QString orgao =
+        QStringLiteral("Órgão : 01 - 12.345.678/0001-90 PREFEITURA MUNICIPAL DE EXEMPLO");
+    QTest::newRow("local") << QStringLiteral("[dados_cliente]\n") << QString()
+                           << orgao + QStringLiteral(" - /")
+                           << orgao + QStringLiteral(" - 01/2020");
+    QTest::newRow("rede") << QStringLiteral("[dados_cliente]\nrede=1\n") << QStringLiteral("rede")
+                          << orgao + QStringLiteral("  -  Rede - /")
+                          << orgao + QStringLiteral("  -  Rede - 01/2020");
+    QTest::newRow("web") << QStringLiteral("[dados_cliente]\nweb=1\n") << QStringLiteral("on-line")
+                         << orgao + QStringLiteral("  -  ON-LINE")
+                         << orgao + QStringLiteral("  -  ON-LINE");
+    QTest::newRow("web e rede") << QStringLiteral("[dados_cliente]\nweb=1\nrede=1\n")
+                                << QStringLiteral("rede") << orgao + QStringLiteral("  -  Rede - /")
+                                << orgao + QStringLiteral("  -  Rede - 01/2020");
+  }
+  void barrasDeStatus() {
+    QFETCH(QString, clientes);
+    QFETCH(QString, rotuloModo);
+    QFETCH(QString, antes);
+    QFETCH(QString, depois);
+    QTemporaryDir pasta;
+    escrevePerfil(pasta.path(), clientes);
+    IniciaGlobaisEm(pasta.path());
+    dmPrincipal = nullptr;  // the status bars do not depend on the connection
+    auto janela = criaJanela(pasta.path());
+    dmPrincipal = dm.get();
+    QCOMPARE(janela->findChild<QLabel*>(QStringLiteral("LabelAno2"))->text(), rotuloModo);
+    janela->Timer_PrincipalTimer();
+    QCOMPARE(janela->textoStatusEmpresa(), antes);
+    QCOMPARE(janela->textoStatusPrincipal(),
+             QStringLiteral("Tavor Folha de Pagamento - 2019 | Usuário : - | Hoje é quinta-feira, "
+                            "05 de março de 2020 as 03:04:05 PM"));
+    Global.LoginEfetuado = false;
+    Global.MenuLiberado = true;  // rights are not what this looks at
+    janela->FormActivate();
+    QCOMPARE(janela->textoStatusEmpresa(), depois);
+    QCOMPARE(janela->textoStatusPrincipal(),
+             QStringLiteral("Tavor Folha de Pagamento - 2019 | Usuário : 529.982.247-25-ANA | "
+                            "Hoje é quinta-feira, 05 de março de 2020 as 03:04:05 PM"));
+  }
+
+  void primeiraAtivacaoFazLoginEDireitos() {
+    registraTeste("TFrm_Bancos");
+    registraTeste("TFrm_Centros");
+    registraTeste("TFrm_Reajuste");
+    concede({QStringLiteral("Cadastro dos Bancos"), QStringLiteral("Lançar - Reajuste Salarial")});
+    auto janela = criaJanela(banco->pasta());
+    QAction* bancos =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos"));
+    QAction* centros =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros"));
+    QAction* reajuste =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Lançar - Reajuste Salarial"), "TFrm_Reajuste"));
+    QAction* exclui = janela->acaoDoItem(
+        indiceDe(QStringLiteral("Excluir - Reajuste Salarial"), "TFrm_ReajusteExclui"));
+    QVERIFY(centros->isEnabled());  // before the login, the menu is as designed
+    janela->FormActivate();
+    QCOMPARE(logins, 1);
+    QVERIFY(Global.LoginEfetuado);
+    QVERIFY(Global.MenuLiberado);
+    QCOMPARE(janela->windowTitle(),
+             QStringLiteral(
+                 "Tavor Folha de Pagamento - 2019 | PREFEITURA MUNICIPAL DE EXEMPLO - 01/2020"));
+    QCOMPARE(janela->findChild<QLabel*>(QStringLiteral("LabelEmpresa"))->text(),
+             QStringLiteral("| Folha : 01 / 2020 | 12.345.678/0001-90 | 0000 |"));
+    QVERIFY(bancos->isEnabled() && bancos->isVisible());
+    QVERIFY(!centros->isEnabled() && !centros->isVisible());
+    QVERIFY(reajuste->isEnabled());
+    QVERIFY(!exclui->isEnabled() && exclui->isVisible());  // granted or not, its form is missing
+    // Later activations log in no more and leave the rights as they are.
+    concede({});
+    janela->FormActivate();
+    QCOMPARE(logins, 1);
+    QVERIFY(bancos->isEnabled());
+  }
+
+  void modoWebNaoAplicaDireitos() {
+    registraTeste("TFrm_Centros");
+    concede({});
+    auto janela = criaJanela(banco->pasta());
+    Global.ModoWeb = true;
+    janela->FormActivate();
+    QCOMPARE(logins, 1);
+    QVERIFY(!Global.MenuLiberado);
+    QAction* centros =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros"));
+    QVERIFY(centros->isEnabled() && centros->isVisible());
+  }
+
+  void falhaAoLerDireitosTentaDeNovo() {
+    registraTeste("TFrm_Centros");
+    concede({QStringLiteral("Centros de Custos")});
+    auto janela = criaJanela(banco->pasta());
+    QAction* centros =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros"));
+    dm->TavorConnection.fechar();
+    GravadorMensagens msgs;
+    janela->FormActivate();
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    QVERIFY(!Global.MenuLiberado);
+    QVERIFY(!centros->isEnabled() && centros->isVisible());
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(banco->pasta());
+    dm->ConectaPorModo();
+    QDir::setCurrent(antes);
+    janela->FormActivate();
+    QVERIFY(Global.MenuLiberado);
+    QVERIFY(centros->isEnabled());
+  }
+
+  void fecharPedeConfirmacao() {
+    auto janela = criaJanela(banco->pasta());
+    janela->show();
+    GravadorMensagens msgs;
+    msgs.responder({false});
+    QVERIFY(!janela->close());
+    QVERIFY(janela->isVisible());
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Confirmacao);
+    QCOMPARE(msgs.pedidos()[0].texto, QStringLiteral("Deseja sair do sistema?"));
+    QCOMPARE(msgs.pedidos()[0].titulo, QStringLiteral("Tavor Folha de Pagamento - 2019"));
+    QVERIFY(msgs.pedidos()[0].padraoSim);
+    // "&Sair" goes through the same question.
+    msgs.responder({true});
+    janela->acaoDoItem(int(ItensMenuPrincipal().size()) - 1)->trigger();
+    QVERIFY(!janela->isVisible());
+    QCOMPARE(msgs.quantidade(), 2);
+  }
+
+  // The menu bar holds the table's items in order, hidden ones included.
+  void menuMontadoDaTabela() {
+    auto janela = criaJanela(banco->pasta());
+    QStringList montado;
+    std::function<void(const QList<QAction*>&, int)> percorre = [&](const QList<QAction*>& acoes,
+                                                                    int nivel) {
+      for (QAction* a : acoes) {
+        montado << QStringLiteral("%1|%2|%3")
+                       .arg(nivel)
+                       .arg(a->isSeparator() ? QStringLiteral("-") : a->text())
+                       .arg(a->isVisible() ? u'S' : u'N');
+        if (a->menu()) percorre(a->menu()->actions(), nivel + 1);
+      }
+    };
+    percorre(janela->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions(), 1);
+    QStringList tabela;
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      tabela << QStringLiteral("%1|%2|%3")
+                    .arg(i.nivel)
+                    .arg(LegendaDoItem(i))
+                    .arg(i.visivel ? u'S' : u'N');
+    QCOMPARE(montado, tabela);
+    QAction* servidores =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Servidores"), "TFrm_Servidores"));
+    QCOMPARE(servidores->shortcut(), QKeySequence(Qt::Key_F2));
+  }
+
+  void itemSemFormularioFicaDesabilitado() {
+    auto janela = criaJanela(banco->pasta());
+    const int i = indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos");
+    QVERIFY(!janela->acaoDoItem(i)->isEnabled());
+    registraTeste("TFrm_Bancos");
+    janela->AtualizaDisponibilidade();
+    QVERIFY(janela->acaoDoItem(i)->isEnabled());
+    janela->acaoDoItem(i)->trigger();
+    QCOMPARE(abertos, QStringList({"TFrm_Bancos"}));
+  }
+
+  void barraDeFerramentas() {
+    registraTeste("TFrm_Servidores");
+    registraTeste("TFrm_GerarSEFIP");
+    registraTeste("TFrm_Usuarios");
+    auto janela = criaJanela(banco->pasta());
+    auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    QStringList botoes, dicas;
+    for (QAction* a : barra->actions()) {
+      botoes << barra->widgetForAction(a)->objectName();
+      dicas << a->toolTip();
+    }
+    QCOMPARE(botoes, QStringList({"SpeedButton12", "SpeedButton7", "SpeedButton2", "SpeedButton3",
+                                  "SpeedButton4", "SpeedButton6", "SpeedButton5", "SpeedButton8",
+                                  "SpeedButton1"}));
+    QCOMPARE(dicas,
+             QStringList({"Servidores", "S E F I P", "D I R F", "R A I S", "S I C A P", "Usuários",
+                          "Calculadora", "Atualiza Banco de Dados", "Sair do Sistema"}));
+    for (QAction* a : barra->actions())
+      QVERIFY(barra->widgetForAction(a)->height() >= 58 ||
+              barra->widgetForAction(a)->minimumHeight() >= 58);
+    auto clica = [&](const char* nome) {
+      barra->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
+    };
+    GravadorMensagens msgs;
+    Global.MesFolha = QStringLiteral("12");
+    clica("SpeedButton12");
+    clica("SpeedButton7");
+    QCOMPARE(abertos, QStringList({"TFrm_Servidores", "TFrm_GerarSEFIP"}));
+    Global.MesFolha = QStringLiteral("13");
+    clica("SpeedButton7");
+    QCOMPARE(msgs.textos(),
+             QStringList({"Atenção, gerar arquivo - SEFIP 8.4 somente nas folhas 01 a 12."}));
+    Global.NivelUsuario = QStringLiteral("MÉDIO");
+    clica("SpeedButton6");
+    QCOMPARE(msgs.textos().last(), QStringLiteral("Atenção, você não é autorizado."));
+    // Buttons whose forms are missing are greyed like their menu items.
+    QVERIFY(!barra->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isEnabled());
+    QVERIFY(barra->findChild<QToolButton*>(QStringLiteral("SpeedButton8"))->isEnabled());
+  }
+
+  void atualizarBancoDeDadosAbreODialogo() {
+    auto janela = criaJanela(banco->pasta());
+    QString visto;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      visto = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+      if (modal) modal->close();
+    });
+    janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"))
+        ->findChild<QToolButton*>(QStringLiteral("SpeedButton8"))
+        ->click();
+    QCOMPARE(visto, QStringLiteral("TFrm_AtualizaBancoDados"));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_AtualizaBancoDados")));
+    // And from "Apoio".
+    visto.clear();
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      visto = modal ? modal->windowTitle() : QString();
+      if (modal) modal->close();
+    });
+    janela
+        ->acaoDoItem(
+            indiceDe(QStringLiteral("Atualizar Banco de Dados"), "TFrm_AtualizaBancoDados"))
+        ->trigger();
+    QCOMPARE(visto, QStringLiteral("Atualizar Banco de Dados"));
+  }
+
+  void calculadora() {
+    auto janela = criaJanela(banco->pasta());
+    janela->calculadora() = Calculadora({QStringLiteral("nenhuma-calculadora-aqui")});
+    GravadorMensagens msgs;
+    janela->findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
+    QCOMPARE(msgs.textos(), QStringList({QString::fromUtf16(kCalculadoraNaoInstalada)}));
+  }
+};
+
+QTEST_MAIN(TstPrincipal)
+#include "tst_principal.moc"

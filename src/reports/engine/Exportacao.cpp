@@ -9,7 +9,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "Pintor.h"
 #include "uWin1252.h"
@@ -211,24 +210,35 @@ QString ComoTexto(const Documento& documento) {
   QStringList saida;
   bool primeiraPagina = true;
   for (const Pagina& p : documento.paginas) {
-    std::map<int, std::vector<Fragmento>> linhas;
+    // Each line of text with its height on the page; texts whose tops lie within half a
+    // line of each other share a line of the output.
+    std::vector<std::pair<double, Fragmento>> pedacos;
     for (const Item& item : p.itens) {
       const auto* t = std::get_if<ItemTexto>(&item);
       if (!t || t->texto.isEmpty()) continue;
-      const int primeira = int(std::lround(t->area.top() / kLinhaMm));
+      const double entrelinha = std::max(1.0, t->fonte.pontos * 0.3528 * 1.2);
       const QStringList partes = linhasDoTexto(*t);
       for (int k = 0; k < partes.size(); ++k)
         if (!partes[k].isEmpty())
-          linhas[primeira + k].push_back(
-              Fragmento{t->area.left(), t->area.right(), partes[k], t->alinhamento});
+          pedacos.push_back(
+              {t->area.top() + k * entrelinha,
+               Fragmento{t->area.left(), t->area.right(), partes[k], t->alinhamento}});
     }
+    std::stable_sort(pedacos.begin(), pedacos.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList pagina;
-    int anterior = linhas.empty() ? 0 : linhas.begin()->first;
-    for (auto& [numero, frags] : linhas) {
-      if (numero > anterior + 1) pagina.append(QString());  // gaps shrink to one blank line
-      pagina.append(montaLinha(frags, margem));
-      anterior = numero;
+    std::vector<Fragmento> linha;
+    double topoLinha = 0;
+    for (const auto& [topo, frag] : pedacos) {
+      if (!linha.empty() && topo - topoLinha >= kLinhaMm / 2) {
+        pagina.append(montaLinha(linha, margem));
+        linha.clear();
+        if (topo - topoLinha >= 2.5 * kLinhaMm) pagina.append(QString());  // a gap: one blank line
+      }
+      if (linha.empty()) topoLinha = topo;
+      linha.push_back(frag);
     }
+    if (!linha.empty()) pagina.append(montaLinha(linha, margem));
     if (!primeiraPagina) saida.append(QStringLiteral("\f"));
     primeiraPagina = false;
     saida.append(pagina);
@@ -240,11 +250,23 @@ QString ComoCsv(const Documento& documento) {
   QString saida;
   for (const Pagina& p : documento.paginas) {
     for (const BandaImpressa& b : p.bandas) {
-      std::map<int, std::vector<const ItemTexto*>> linhas;
+      std::vector<const ItemTexto*> textos;
       for (int i = b.primeiroItem; i < b.fimItem; ++i)
-        if (const auto* t = std::get_if<ItemTexto>(&p.itens[size_t(i)]))
-          linhas[int(std::lround((t->area.top() - b.topo) / kLinhaMm))].push_back(t);
-      for (auto& [numero, itens] : linhas) {
+        if (const auto* t = std::get_if<ItemTexto>(&p.itens[size_t(i)])) textos.push_back(t);
+      std::stable_sort(textos.begin(), textos.end(), [](const ItemTexto* a, const ItemTexto* b) {
+        return a->area.top() < b->area.top();
+      });
+      // Texts whose tops lie within half a line of each other form one line.
+      std::vector<std::vector<const ItemTexto*>> linhas;
+      double topoLinha = 0;
+      for (const ItemTexto* t : textos) {
+        if (linhas.empty() || t->area.top() - topoLinha >= kLinhaMm / 2) {
+          linhas.emplace_back();
+          topoLinha = t->area.top();
+        }
+        linhas.back().push_back(t);
+      }
+      for (auto& itens : linhas) {
         std::stable_sort(itens.begin(), itens.end(), [](const ItemTexto* a, const ItemTexto* b) {
           return a->area.left() < b->area.left();
         });

@@ -20,8 +20,10 @@ QString FiltroDoFormato(FormatoExportacao formato);
 QString ExtensaoDoFormato(FormatoExportacao formato);
 std::optional<FormatoExportacao> FormatoDoFiltro(const QString& filtro);
 
-// The page model as plain text: each page's texts placed in lines and columns by their
-// position (one column per 2 mm, one line per 4 mm), pages separated by a form feed.
+// The page model as plain text: each page's texts placed in lines by their height (texts
+// less than 2 mm apart share a line; a wide gap leaves one blank line) and in columns by
+// their position (one column per 2 mm, pushed right where a text would overlap the one
+// before it), pages separated by a form feed.
 QString ComoTexto(const Documento& documento);
 // One line per line of text of each printed band, its texts left to right joined by ";"
 // (a text holding ";" or a quote is quoted).

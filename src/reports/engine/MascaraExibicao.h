@@ -10,7 +10,7 @@
 // Display masks of the reports ("###,###,##0.00", "Total de Registros : ###,###,000",
 // "00", "dd/mm/yyyy"), written in pt-BR: "." groups thousands, "," precedes the decimals,
 // "%" is a plain character. Every mask the report layer applies goes through these
-// functions, so the system's shared formatter replaces the body of this one file.
+// functions, which hand numbers to the system's shared formatter (uFormatacao.h).
 namespace rel {
 
 QString FormataMascara(const QString& mascara, Dinheiro valor);

@@ -61,9 +61,6 @@ Documento Paginador::executa() {
           break;
         }
       if (mudou >= 0) {
-        if (!primeiro)
-          for (int i = nGrupos - 1; i >= mudou; --i)
-            if (Banda* rodape = grupos[size_t(i)]->rodape) imprime(*rodape);
         for (int i = mudou; i < nGrupos; ++i) {
           Grupo* g = grupos[size_t(i)];
           chaves[i] = g->valorChave(linha);
@@ -73,10 +70,15 @@ Documento Paginador::executa() {
       }
       if (detalhe) imprime(*detalhe);
       imprimeSubDetalhes(r_.subDetalhes(), dados->atual());
+      // Group footers print while the group's last row is still current.
+      const int proxima = dados->posicao() + 1;
+      int fecha = proxima >= dados->quantidade() && nGrupos > 0 ? 0 : -1;
+      for (int i = 0; fecha < 0 && i < nGrupos; ++i)
+        if (grupos[size_t(i)]->valorChave(dados->linhas()[proxima]) != chaves[i]) fecha = i;
+      for (int i = nGrupos - 1; fecha >= 0 && i >= fecha; --i)
+        if (Banda* rodape = grupos[size_t(i)]->rodape) imprime(*rodape);
       primeiro = false;
     } while (dados->proximo());
-    for (int i = nGrupos - 1; i >= 0; --i)
-      if (Banda* rodape = grupos[size_t(i)]->rodape) imprime(*rodape);
   } else {
     // Print-if-empty: one detail on empty fields.
     if (detalhe) imprime(*detalhe);

@@ -11,10 +11,11 @@ namespace rel {
 // One layout run of a report (internal to the layer; Relatorio::prepara drives it).
 //
 // Order of printing: page header (and, on the first page, the title) and column header
-// at the top of every page; for each row: the footers of the groups that end, the
-// headers of the groups that begin, the detail, then each sub-detail with its header,
-// rows (each followed by its own sub-details) and footer; after the last row the group
-// footers and the summary; the page footer at the bottom of every page. A band that does
+// at the top of every page; for each row: the headers of the groups that begin (the row
+// already current), the detail, then each sub-detail with its header, rows (each
+// followed by its own sub-details) and footer, then the footers of the groups that end
+// with this row (still current); after the last row the summary; the page footer at the
+// bottom of every page. A band that does
 // not fit the rest of the page starts a new one, except on a page that holds nothing but
 // its header bands (it prints there, cut at the bottom, rather than loop).
 class Paginador {

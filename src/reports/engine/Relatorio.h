@@ -186,7 +186,8 @@ class Grupo : public Banda {
   // Key computed by code; takes precedence over the expression.
   std::function<QString(const bd::Linha&)> chave;
   bool imprimeAntesDoPrimeiro = true;
-  // Printed after the last row of each group (may be null).
+  // Printed after the last row of each group, while that row is still current (may be
+  // null).
   Banda* rodape = nullptr;
 
   QString valorChave(const bd::Linha& linha) const;

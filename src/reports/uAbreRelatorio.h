@@ -27,6 +27,24 @@ struct ItemListagem {
   // ... unless the item shows the year only.
   bool somenteAno = false;
   QList<QPair<QString, QString>> parametros;
+
+  // A register listing.
+  static ItemListagem Registro(const QString& legenda) {
+    ItemListagem i;
+    i.legenda = legenda;
+    return i;
+  }
+  // A period listing with its fixed parameters.
+  static ItemListagem Periodo(const QString& legenda,
+                              const QList<QPair<QString, QString>>& parametros = {},
+                              bool somenteAno = false) {
+    ItemListagem i;
+    i.legenda = legenda;
+    i.periodo = true;
+    i.somenteAno = somenteAno;
+    i.parametros = parametros;
+    return i;
+  }
 };
 
 // The caption with its first "&" removed (later ones stay).

@@ -136,6 +136,8 @@ rel::Controle& TFrm_Relatorio::AdicionaTotal(const QString& nome, const QString&
 }
 
 void TFrm_Relatorio::QR_RelatorioBeforePrint() {
+  // The preview's caption and the saved file's name.
+  QR_Relatorio.titulo = Titulo->texto;
   if (opcoes_.corCabecalhoDaSessao)
     ColumnHeaderBand1->cor = rel::CorOuPadrao(Global.CorCabecalhoColunas, kSilver);
   // The switching handlers leave the column header off after a run; every run starts

@@ -81,7 +81,8 @@ class TFrm_Relatorio {
   int QuantidadeRegistros = 0;
   std::vector<Dinheiro> Totais;  // one per total label, in order
 
-  // The dataset the report prints: cdsDados unless a form names another.
+  // The dataset the report prints: cdsDados unless a form names another (and hands it to
+  // QR_Relatorio.defineDados).
   virtual rel::ConjuntoConsulta& DadosRelatorio() { return cdsDados; }
 
   // --- Building a form ---

@@ -162,6 +162,55 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(d.paginas[1].nomesBandas().last(), QStringLiteral("Resumo"));
   }
 
+  void tituloSoNaPrimeiraPagina() {
+    Listagem l(linhasNumeradas(60));
+    Banda& t = l.r.adicionaBanda(TipoBanda::Titulo, QStringLiteral("Titulo"), 12);
+    t.rotulo(QStringLiteral("T"), QStringLiteral("TÍTULO"), QRectF(0, 2, 60, 6));
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.paginas[0].nomesBandas().mid(0, 3), (QStringList{"Cabecalho", "Titulo", "Colunas"}));
+    QVERIFY(!d.paginas[1].nomesBandas().contains(QStringLiteral("Titulo")));
+    // The title takes room on the first page only.
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), 45);
+  }
+
+  void controlesNoModeloDaPagina() {
+    Listagem l(linhasNumeradas(1));
+    Banda& r = *l.resumo;
+    Controle& moldura =
+        r.rotulo(QStringLiteral("Caixa"), QStringLiteral("EMOLDURADO"), QRectF(70, 1, 30, 5));
+    moldura.moldura = true;
+    moldura.fundo = QColor(Qt::yellow);
+    moldura.cor = QColor(0, 0, 128);
+    r.retangulo(QStringLiteral("Ret"), QRectF(110, 1, 20, 5), QColor(), true);
+    r.memo(QStringLiteral("Memo"), QStringLiteral("Licença Maternidade\nDias  : 30"),
+           QRectF(140, 0, 40, 9));
+    r.adiciona(TipoControle::Linha, QStringLiteral("Vertical"), QRectF(135, 0, 0.2, 9));
+    Controle& data = r.adiciona(TipoControle::Data, QStringLiteral("Data"), QRectF(0, 6, 30, 4));
+    data.mascara = QStringLiteral("dd/mm/yyyy");
+    const Documento d = l.r.prepara();
+    const Pagina& p = d.paginas[0];
+    const BandaImpressa* b = p.banda(QStringLiteral("Resumo"));
+    std::vector<const Item*> itens;
+    for (int i = b->primeiroItem; i < b->fimItem; ++i)
+      itens.push_back(&p.itens[size_t(i)]);
+    // Label "FIM", framed label (box, then text), rectangle, memo, vertical line, date.
+    QCOMPARE(int(itens.size()), 7);
+    const auto& caixa = std::get<ItemCaixa>(*itens[1]);
+    QCOMPARE(caixa.preenchimento, QColor(Qt::yellow));
+    QCOMPARE(caixa.contorno, QColor(0, 0, 128));
+    QCOMPARE(caixa.area, QRectF(80, b->topo + 1, 30, 5));
+    QCOMPARE(std::get<ItemTexto>(*itens[2]).texto, QStringLiteral("EMOLDURADO"));
+    QVERIFY(!std::get<ItemCaixa>(*itens[3]).preenchimento.isValid());
+    QVERIFY(std::get<ItemTexto>(*itens[4]).quebraLinhas);
+    const auto& vertical = std::get<ItemLinha>(*itens[5]);
+    QCOMPARE(vertical.linha.x1(), vertical.linha.x2());
+    QCOMPARE(std::get<ItemTexto>(*itens[6]).texto,
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QString texto = ComoTexto(d);
+    QVERIFY(texto.contains(QStringLiteral("Licença Maternidade")));
+    QVERIFY(texto.contains(QStringLiteral("Dias  : 30")));
+  }
+
   void exportacaoTextoECsv() {
     Listagem l(linhasNumeradas(2));
     const Documento d = l.r.prepara();

@@ -31,9 +31,9 @@ QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
 Paginador::Paginador(Relatorio& relatorio) : r_(relatorio) {}
 
 Documento Paginador::executa() {
+  if (r_.antesImprimir) r_.antesImprimir();
   doc_.titulo = r_.titulo.isEmpty() ? r_.nome() : r_.titulo;
   doc_.configuracao = r_.pagina;
-  if (r_.antesImprimir) r_.antesImprimir();
 
   ConjuntoDados* dados = r_.dados();
   if (dados && !dados->aberto()) dados->abrir(nullptr);

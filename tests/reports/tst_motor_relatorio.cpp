@@ -162,6 +162,21 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(d.paginas[1].nomesBandas().last(), QStringLiteral("Resumo"));
   }
 
+  void detalheQueEncheAPagina() {
+    // A one-page form: a single detail band as tall as the page between its margins,
+    // printed once with no dataset.
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    Banda& det =
+        r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("DetailBand1"), r.pagina.alturaUtil());
+    det.rotulo(QStringLiteral("G"), QStringLiteral("GUIA DE RECOLHIMENTO"), QRectF(0, 0, 190, 6),
+               Arial(12, true), Alinhamento::Centro);
+    const Documento d = r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 1);
+    QCOMPARE(d.paginas[0].nomesBandas(), QStringList{"DetailBand1"});
+    QCOMPARE(d.paginas[0].bandas[0].altura, 277.0);
+  }
+
   void tituloSoNaPrimeiraPagina() {
     Listagem l(linhasNumeradas(60));
     Banda& t = l.r.adicionaBanda(TipoBanda::Titulo, QStringLiteral("Titulo"), 12);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,6 +342,25 @@ class TstFrmCadastro : public QObject {
     f->EscolheLinhaComposta(3);
     QCOMPARE(Global.RegistroSelecionado[0], QStringLiteral("00004"));
     QCOMPARE(e(f.get(), "K1")->text(), QStringLiteral("00004"));
+  }
+
+  void enterPassaAoProximoCampo() {
+    auto f = abre<TFrm_Bancos>();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    b(f.get(), "Botao_Novo")->click();
+    QCOMPARE(QApplication::focusWidget(), e(f.get(), "K1"));
+    QTest::keyClicks(e(f.get(), "K1"), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), e(f.get(), "C1"));
+    QCOMPARE(e(f.get(), "K1")->text(), QStringLiteral("00001"));  // padded when left
+    QTest::keyClicks(e(f.get(), "C1"), QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b(f.get(), "Botao_Salvar"));
+    // Enter on Salvar saves.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(contaBancos(), 1);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Bancos"));
   }
 
   void quatroCadastros_data() {

@@ -14,10 +14,13 @@
 
 #include "GravadorMensagens.h"
 #include "SessaoTeste.h"
+#include "dados/Conexao.h"
 #include "dados/ErroBanco.h"
 #include "uContratosJanelas.h"
 #include "uEncerramento.h"
+#include "uFrm_Relatorio.h"
 #include "uGlobal.h"
+#include "uListagemRelatorio.h"
 #include "uMenuPrincipal.h"
 #include "uPadroesMenu.h"
 #include "uRegistroDeJanelas.h"
@@ -638,6 +641,27 @@ class TstPadroesMenu : public QObject {
     executa(QStringLiteral("Guia de Recolhimento - INSS"), "");
     QCOMPARE(msgs.quantidade(), 0);
     QVERIFY(diario.isEmpty());
+  }
+
+  // A report form of the reports subsystem offered as a menu listing.
+  void formularioDeRelatorioComoListagem() {
+    bd::Conexao conexao;
+    auto* f = new TFrm_Relatorio(conexao);
+    ListagemDeRelatorio listagem{std::unique_ptr<TFrm_Relatorio>(f)};
+    QVERIFY(listagem.conjunto(QStringLiteral("cdsOrgao")));
+    QVERIFY(listagem.conjunto(QStringLiteral("cdsDados")));
+    QVERIFY(listagem.conjunto(QStringLiteral("cdsUsuarios")));  // the form's own rows
+    for (const char* r : {"Estado", "EMPRESA", "Exercicio", "Titulo"})
+      listagem.defineRotulo(QString::fromLatin1(r), QStringLiteral("texto ") + QLatin1String(r));
+    QCOMPARE(f->Estado->texto, QStringLiteral("texto Estado"));
+    QCOMPARE(f->EMPRESA->texto, QStringLiteral("texto EMPRESA"));
+    QCOMPARE(f->Exercicio->texto, QStringLiteral("texto Exercicio"));
+    QCOMPARE(f->Titulo->texto, QStringLiteral("texto Titulo"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             listagem.defineRotulo(QStringLiteral("Outro"), QString()));
+    RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio7"),
+                              [&conexao] { return std::make_unique<TFrm_Relatorio>(conexao); });
+    QVERIFY(AlvoDisponivel(itemDoMenu(QStringLiteral("Relatório dos Bancos"), "TFrm_Relatorio7")));
   }
 
   void sairPedeParaFecharAJanela() {

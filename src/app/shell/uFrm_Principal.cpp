@@ -23,7 +23,6 @@
 #include "dados/ErroBanco.h"
 #include "uDestaqueFoco.h"
 #include "uEncerramento.h"
-#include "uExportacoesRelatorio.h"
 #include "uFrm_Senha.h"
 #include "uGlobal.h"
 #include "uMenuPrincipal.h"
@@ -135,9 +134,6 @@ TFrm_Principal::TFrm_Principal(QWidget* parent) : QMainWindow(parent) {
   botaoLiberacao_->setObjectName(QStringLiteral("Botao_Liberacao"));
   botaoLiberacao_->hide();
   connect(botaoLiberacao_, &QPushButton::clicked, this, &TFrm_Principal::Botao_LiberacaoClick);
-
-  // Every report preview offers these exports.
-  HabilitaExportacoesRelatorio();
 
   // Creation proper.
   setWindowTitle(LegendaPrincipal());

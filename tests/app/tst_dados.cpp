@@ -1,4 +1,333 @@
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_APPLESS_MAIN(T)
+
+#include "BancoTeste.h"
+#include "dados/Comando.h"
+#include "dados/Conexao.h"
+#include "dados/ErroBanco.h"
+#include "dados/Transacao.h"
+
+using bd::Valor;
+
+// The data layer against a real embedded database: the pitfalls a payroll cannot live
+// with (money through floating point, padded codes, lost accents, half-written changes).
+class TstDados : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+ private slots:
+  void init() {
+    banco = std::make_unique<BancoTeste>();
+    con().executar(QStringLiteral(
+        "CREATE TABLE T_DADOS (ID INTEGER NOT NULL PRIMARY KEY, COD CHAR(2), NOME VARCHAR(60), "
+        "VALOR NUMERIC(15,2), TAXA NUMERIC(15,4), DIA DATE, MOMENTO TIMESTAMP, TEXTO BLOB SUB_TYPE "
+        "TEXT, BRUTO BLOB SUB_TYPE BINARY, REAL_ DOUBLE PRECISION, ATIVO BOOLEAN)"));
+  }
+  void cleanup() { banco.reset(); }
+
+  void textoComAcentosVoltaIgual_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("acentos e travessão") << QStringLiteral("Ação nº 1 – Conceição");
+    QTest::newRow("faixa 80-9F") << QStringLiteral("€ ‚ƒ„…†‡ˆ‰Š‹Œ Ž ‘’“”•—˜™š›œ žŸ");
+    QTest::newRow("aspas simples") << QStringLiteral("D'Ávila");
+    QTest::newRow("vazio") << QString(QLatin1String(""));
+  }
+  void textoComAcentosVoltaIgual() {
+    QFETCH(QString, texto);
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, :NOME)"),
+                   {{"NOME", texto}});
+    const Valor v = con().valor(QStringLiteral("SELECT NOME FROM T_DADOS WHERE ID = 1"));
+    QVERIFY(!v.nulo());
+    QCOMPARE(v.texto(), texto);
+    // The bytes stored are the Windows-1252 ones, as other programs reading the file expect.
+    const Valor octetos = con().valor(
+        QStringLiteral("SELECT CAST(NOME AS VARCHAR(60) CHARACTER SET OCTETS) FROM T_DADOS"));
+    QCOMPARE(octetos.bytes().size(), texto.size());
+  }
+
+  void dinheiroExato_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::newRow("1234.56") << qint64(123456);
+    QTest::newRow("-0.01") << qint64(-1);
+    QTest::newRow("zero") << qint64(0);
+    QTest::newRow("grande") << qint64(99999999999999LL);
+    QTest::newRow("0.29") << qint64(29);  // 0.29 * 100 is 28.999... in double
+  }
+  void dinheiroExato() {
+    QFETCH(qint64, centavos);
+    const Dinheiro d = Dinheiro::deCentavos(centavos);
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, VALOR) VALUES (1, :V)"), {{"V", d}});
+    QCOMPARE(con().valor(QStringLiteral("SELECT VALOR FROM T_DADOS")).dinheiro(), d);
+    // And the engine itself holds exactly that amount.
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS WHERE VALOR * 100 = :C"),
+                        {{"C", centavos}})
+                 .inteiro(),
+             qint64(1));
+    bd::Transacao t(con());
+    bd::Comando c(con(), QStringLiteral("SELECT VALOR FROM T_DADOS"));
+    bd::Cursor cur = c.abrir(t);
+    QVERIFY(cur.proximo());
+    QCOMPARE(cur.dinheiro(0), d);
+  }
+
+  void numericDeQuatroCasas() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, TAXA) VALUES (1, :T)"),
+                   {{"T", bd::Decimal{123456, -4}}});
+    const Valor v = con().valor(QStringLiteral("SELECT TAXA FROM T_DADOS"));
+    QCOMPARE(v.decimal(), (bd::Decimal{123456, -4}));
+    QCOMPARE(v.texto(), QStringLiteral("12,3456"));
+    QCOMPARE(v.dinheiro(), Dinheiro::deCentavos(1235));  // 12.3456 to the nearest cent
+  }
+
+  void charMantemLargura() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, COD) VALUES (1, :C)"), {{"C", "7"}});
+    QCOMPARE(con().valor(QStringLiteral("SELECT COD FROM T_DADOS")).texto(), QStringLiteral("7 "));
+    // Compared as text the padded code still finds the row.
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT ID FROM T_DADOS WHERE COD = :C"), {{"C", "7"}})
+                 .inteiro(),
+             qint64(1));
+  }
+
+  void textoLongoDemaisERecusadoPeloBanco() {
+    try {
+      con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, COD) VALUES (1, :C)"),
+                     {{"C", "ABC"}});
+      QFAIL("a three-character code must not fit CHAR(2)");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("truncation")), qPrintable(e.texto()));
+    }
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
+  }
+
+  void vazioENuloSaoDiferentes() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, :N)"),
+                   {{"N", QString(QLatin1String(""))}});
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (2, :N)"),
+                   {{"N", Valor()}});
+    const auto linhas = con().consultar(QStringLiteral("SELECT NOME FROM T_DADOS ORDER BY ID"));
+    QCOMPARE(linhas.size(), 2);
+    QVERIFY(!linhas[0]["NOME"].nulo());
+    QCOMPARE(linhas[0]["NOME"].texto(), QString());
+    QVERIFY(linhas[1]["NOME"].nulo());
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS WHERE NOME IS NULL")).inteiro(),
+        qint64(1));
+  }
+
+  void datasEHoras() {
+    const QDate dia(2020, 2, 29);
+    const QDateTime momento(QDate(1999, 12, 31), QTime(23, 59, 58, 123));
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, DIA, MOMENTO) VALUES (1, :D, :M)"),
+                   {{"D", dia}, {"M", momento}});
+    const auto l = con().primeira(QStringLiteral("SELECT DIA, MOMENTO FROM T_DADOS"));
+    QVERIFY(l);
+    QCOMPARE((*l)["DIA"].data(), dia);
+    QCOMPARE((*l)["DIA"].texto(), QStringLiteral("29/02/2020"));
+    QCOMPARE((*l)["MOMENTO"].dataHora(), momento);
+    // The engine agrees on the day (no off-by-one in the day count).
+    QCOMPARE(con().valor(QStringLiteral("SELECT EXTRACT(DAY FROM DIA) FROM T_DADOS")).inteiro(),
+             qint64(29));
+  }
+
+  void blobs() {
+    QString grande;
+    for (int i = 0; i < 5000; ++i)
+      grande += QStringLiteral("Linha %1 – ação;\r\n").arg(i);
+    QByteArray bruto;
+    for (int i = 0; i < 100000; ++i)
+      bruto.append(char(i % 256));
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, TEXTO, BRUTO) VALUES (1, :T, :B)"),
+                   {{"T", grande}, {"B", Valor::bytes(bruto)}});
+    const auto l = con().primeira(QStringLiteral("SELECT TEXTO, BRUTO FROM T_DADOS"));
+    QCOMPARE((*l)["TEXTO"].texto(), grande);
+    QCOMPARE((*l)["BRUTO"].bytes(), bruto);
+    QCOMPARE(con().valor(QStringLiteral("SELECT CHAR_LENGTH(TEXTO) FROM T_DADOS")).inteiro(),
+             qint64(grande.size()));
+  }
+
+  void outrosTipos() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, REAL_, ATIVO) VALUES (1, :R, :A)"),
+                   {{"R", 0.1}, {"A", true}});
+    const auto l = con().primeira(QStringLiteral("SELECT REAL_, ATIVO FROM T_DADOS"));
+    QCOMPARE(double((*l)["REAL_"].real()), 0.1);
+    QCOMPARE((*l)["ATIVO"].logico(), true);
+  }
+
+  void caractereForaDoWin1252ERecusado() {
+    try {
+      con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, :NOME)"),
+                     {{"NOME", QStringLiteral("José 😀")}});
+      QFAIL("should have refused the emoji");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("Windows-1252")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(QStringLiteral(":NOME")), qPrintable(e.texto()));
+    }
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
+  }
+
+  void falhaNaTransacaoNaoDeixaNadaGravado() {
+    try {
+      bd::Transacao t(con());
+      t.executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'PRIMEIRO')"));
+      t.executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (2, 'SEGUNDO')"));
+      t.executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'REPETIDO')"));
+      t.confirmar();
+      QFAIL("the duplicate key must fail");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("PRIMARY")) ||
+                   e.texto().contains(QStringLiteral("unique")),
+               qPrintable(e.texto()));
+    }
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
+  }
+
+  void erroTrazAMensagemDoBanco() {
+    try {
+      con().consultar(QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE"));
+      QFAIL("must fail");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("Table unknown")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")), qPrintable(e.texto()));
+      QVERIFY(!e.codigos().isEmpty());
+    }
+  }
+
+  void parametrosComNome() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME, COD) VALUES (1, 'X:Y', 'AB')"));
+    // A name used twice binds both places; ":Y" inside the quotes and in the comments is
+    // left alone; names ignore case.
+    const auto l =
+        con().consultar(QStringLiteral("SELECT ID /* :NAO */ FROM T_DADOS -- :TAMBEM_NAO\n"
+                                       "WHERE NOME = 'X:Y' AND (:cod = COD OR :COD IS NULL)"),
+                        {{"Cod", "AB"}});
+    QCOMPARE(l.size(), 1);
+    bd::Comando c(con(), QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE :A = :B OR :A = 1"));
+    QCOMPARE(c.nomesParametros(), (QStringList{"A", "B"}));
+    try {
+      c.definir(QStringLiteral("C"), 1);
+      QFAIL("unknown parameter accepted");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY(e.texto().contains(QStringLiteral("'C'")));
+    }
+  }
+
+  void parametroNaoInterpretaOTexto() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'BRASIL')"));
+    const QString ataque = QStringLiteral("X' OR '1'='1");
+    QCOMPARE(
+        con()
+            .consultar(QStringLiteral("SELECT ID FROM T_DADOS WHERE NOME = :N"), {{"N", ataque}})
+            .size(),
+        0);
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (2, :N)"),
+                   {{"N", ataque}});
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT ID FROM T_DADOS WHERE NOME = :N"), {{"N", ataque}})
+                 .inteiro(),
+             qint64(2));
+  }
+
+  void comandoReaproveitado() {
+    // One prepared statement, many executions with texts of growing length and nulls.
+    bd::Transacao t(con());
+    bd::Comando ins(con(),
+                    QStringLiteral("INSERT INTO T_DADOS (ID, NOME, VALOR) VALUES (:ID, :N, :V)"));
+    for (int i = 1; i <= 50; ++i) {
+      ins.definir(QStringLiteral("ID"), i);
+      ins.definir(QStringLiteral("N"), i % 7 == 0 ? Valor() : Valor(QString(i, u'x')));
+      ins.definir(QStringLiteral("V"), Dinheiro::deCentavos(i));
+      QCOMPARE(ins.executar(t), 1);
+    }
+    t.confirmar();
+    const auto l =
+        con().consultar(QStringLiteral("SELECT ID, NOME, VALOR FROM T_DADOS ORDER BY ID"));
+    QCOMPARE(l.size(), 50);
+    for (int i = 1; i <= 50; ++i) {
+      QCOMPARE(l[i - 1]["NOME"].nulo(), i % 7 == 0);
+      if (i % 7) QCOMPARE(l[i - 1]["NOME"].texto(), QString(i, u'x'));
+      QCOMPARE(l[i - 1]["VALOR"].dinheiro(), Dinheiro::deCentavos(i));
+    }
+  }
+
+  void retornoEContagem() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, VALOR) VALUES (1, 10)"));
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, VALOR) VALUES (2, 20)"));
+    bd::Transacao t(con());
+    bd::Comando up(con(), QStringLiteral("UPDATE T_DADOS SET VALOR = VALOR + :V"));
+    up.definir(QStringLiteral("V"), Dinheiro::deCentavos(1));
+    QCOMPARE(up.executar(t), 2);
+    bd::Comando ins(con(),
+                    QStringLiteral("INSERT INTO T_DADOS (ID, VALOR) VALUES (3, 5) RETURNING ID"));
+    ins.executar(t);
+    QVERIFY(ins.retorno());
+    QCOMPARE((*ins.retorno())["ID"].inteiro(), qint64(3));
+    t.confirmar();
+  }
+
+  void corpoPsqlEnviadoComoEscrito() {
+    con().executar(
+        QStringLiteral("CREATE PROCEDURE P_DOBRO (X INTEGER) RETURNS (Y INTEGER) AS\n"
+                       "BEGIN\n  Y = :X * 2;\n  SUSPEND;\nEND"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT Y FROM P_DOBRO(:X)"), {{"X", 21}}).inteiro(),
+             qint64(42));
+  }
+
+  void cursorPercorreEFecha() {
+    for (int i = 1; i <= 3; ++i)
+      con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (:I, :N)"),
+                     {{"I", i}, {"N", QStringLiteral("N%1").arg(i)}});
+    bd::Transacao t(con());
+    bd::Comando c(con(), QStringLiteral("SELECT ID, NOME FROM T_DADOS WHERE ID >= :D ORDER BY ID"));
+    for (int rodada = 0; rodada < 2; ++rodada) {
+      c.definir(QStringLiteral("D"), 2);
+      bd::Cursor cur = c.abrir(t);
+      QCOMPARE(cur.nomesColunas(), (QStringList{"ID", "NOME"}));
+      QStringList nomes;
+      while (cur.proximo())
+        nomes << cur.texto(cur.coluna(QStringLiteral("nome")));
+      QCOMPARE(nomes, (QStringList{"N2", "N3"}));
+    }
+    // Committing with a cursor still open closes it first.
+    bd::Cursor aberto = c.abrir(t);
+    QVERIFY(aberto.proximo());
+    t.confirmar();
+    QVERIFY(!aberto.proximo());
+  }
+
+  void semConexaoFalhaComMensagem() {
+    bd::Conexao nada;
+    try {
+      nada.consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+      QFAIL("must fail");
+    } catch (const bd::ErroBanco& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Não há conexão com o banco de dados."));
+    }
+  }
+
+  void fecharComComandosVivos() {
+    bd::Comando c(con(), QStringLiteral("SELECT ID FROM T_DADOS"));
+    bd::Transacao t(con());
+    bd::Cursor cur = c.abrir(t);
+    con().fechar();  // releases the statement and rolls the transaction back
+    QVERIFY(!t.ativa());
+    QVERIFY(!cur.proximo());
+    banco->reabrir();
+    bd::Transacao t2(con());
+    QCOMPARE(c.consultar(t2).size(), 0);  // prepared again on the new attachment
+  }
+
+  void bancoExistenteNaoESobrescrito() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID) VALUES (1)"));
+    banco->fechar();
+    bd::Conexao outra;
+    QVERIFY_THROWS_EXCEPTION(bd::ErroBanco, outra.criarBanco(banco->parametros()));
+    banco->reabrir();
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(1));
+  }
+};
+
+QTEST_APPLESS_MAIN(TstDados)
 #include "tst_dados.moc"

@@ -8,7 +8,8 @@ class TstWin1252 : public QObject {
  private slots:
   void todoByteVoltaIgual() {
     QByteArray todos;
-    for (int b = 0; b < 256; ++b) todos.append(char(b));
+    for (int b = 0; b < 256; ++b)
+      todos.append(char(b));
     const QString texto = win1252::decodificar(todos);
     QCOMPARE(texto.size(), 256);
     QCOMPARE(win1252::codificarOuFalhar(texto), todos);

@@ -8,14 +8,18 @@ GravadorMensagens::GravadorMensagens() {
   });
 }
 
-GravadorMensagens::~GravadorMensagens() { InstalaManipuladorMensagens(std::move(anterior_)); }
+GravadorMensagens::~GravadorMensagens() {
+  InstalaManipuladorMensagens(std::move(anterior_));
+}
 
 void GravadorMensagens::responder(std::initializer_list<bool> respostas) {
-  for (bool r : respostas) respostas_.append(r);
+  for (bool r : respostas)
+    respostas_.append(r);
 }
 
 QStringList GravadorMensagens::textos() const {
   QStringList r;
-  for (const PedidoMensagem& p : pedidos_) r.append(p.texto);
+  for (const PedidoMensagem& p : pedidos_)
+    r.append(p.texto);
   return r;
 }

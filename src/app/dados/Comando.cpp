@@ -14,13 +14,18 @@ using namespace Firebird;
 namespace bd {
 
 using interno::Campo;
+using interno::Desejo;
 using interno::Mensagem;
 using interno::Status;
 
 namespace {
 
-bool inicioIdentificador(QChar c) { return c.isLetter() || c == u'_'; }
-bool parteIdentificador(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool inicioIdentificador(QChar c) {
+  return c.isLetter() || c == u'_';
+}
+bool parteIdentificador(QChar c) {
+  return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Statements whose text holds a PSQL body: their ":name" are the body's own variables.
 bool temCorpoPsql(const QString& sql) {
@@ -67,7 +72,8 @@ QString reescrever(const QString& sql, std::vector<QString>& nomes) {
       i = ate;
     } else if (c == u':' && i + 1 < n && inicioIdentificador(sql[i + 1])) {
       qsizetype j = i + 1;
-      while (j < n && parteIdentificador(sql[j])) ++j;
+      while (j < n && parteIdentificador(sql[j]))
+        ++j;
       nomes.push_back(sql.mid(i + 1, j - i - 1).toUpper());
       r += u'?';
       i = j;
@@ -88,15 +94,27 @@ void por(unsigned char* p, const T& v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// What a value needs of its message field.
-struct Desejo {
-  bool livre = true;  // a null fits any field
-  unsigned tipo = 0;
-  int escala = 0;
-  unsigned charset = 0;
-  int subtipo = 0;
-  unsigned tamanhoMinimo = 0;
-};
+// Size of the fixed-size types in a message; the builder does not derive it from the type.
+unsigned tamanhoFixo(unsigned tipo) {
+  switch (tipo) {
+    case SQL_INT64:
+      return sizeof(std::int64_t);
+    case SQL_DOUBLE:
+      return sizeof(double);
+    case SQL_TYPE_DATE:
+      return sizeof(ISC_DATE);
+    case SQL_TYPE_TIME:
+      return sizeof(ISC_TIME);
+    case SQL_TIMESTAMP:
+      return sizeof(ISC_TIMESTAMP);
+    case SQL_BOOLEAN:
+      return sizeof(FB_BOOLEAN);
+    case SQL_BLOB:
+      return sizeof(ISC_QUAD);
+    default:
+      return 0;
+  }
+}
 
 }  // namespace
 
@@ -133,15 +151,19 @@ QStringList Comando::nomesParametros() const {
 }
 
 Comando& Comando::definir(const QString& nome, const Valor& valor) {
-  const auto it = posicoes_.constFind(nome.toUpper());
+  // Names are usually written in capitals already; only otherwise pay for the copy.
+  auto it = posicoes_.constFind(nome);
+  if (it == posicoes_.constEnd()) it = posicoes_.constFind(nome.toUpper());
   if (it == posicoes_.constEnd())
     throw ErroBanco(QStringLiteral("O comando não tem o parâmetro '%1'.").arg(nome));
-  for (int p : *it) valores_[p] = valor;
+  for (int p : *it)
+    valores_[p] = valor;
   return *this;
 }
 
 Comando& Comando::definir(const Parametros& parametros) {
-  for (const auto& [nome, valor] : parametros.itens()) definir(nome, valor);
+  for (const auto& [nome, valor] : parametros.itens())
+    definir(nome, valor);
   return *this;
 }
 
@@ -153,7 +175,8 @@ Comando& Comando::definirPosicao(int posicao, const Valor& valor) {
 }
 
 void Comando::limparParametros() {
-  for (Valor& v : valores_) v = Valor();
+  for (Valor& v : valores_)
+    v = Valor();
 }
 
 void Comando::liberar() {
@@ -228,8 +251,11 @@ void Comando::preparar(Transacao& t) {
 void Comando::montarEntrada(Transacao& t) {
   const auto& descr = entradaDescrita_->campos;
   const int n = int(descr.size());
-  std::vector<Desejo> desejos(n);
-  std::vector<QByteArray> textos(n);
+  // Kept between executions: a statement run many times does not allocate per run.
+  std::vector<Desejo>& desejos = desejos_;
+  std::vector<QByteArray>& textos = textos_;
+  desejos.assign(n, Desejo{});
+  textos.resize(n);
   for (int i = 0; i < n; ++i) {
     const Valor& v = valores_[i];
     Desejo& d = desejos[i];
@@ -245,8 +271,7 @@ void Comando::montarEntrada(Transacao& t) {
           textos[i] = v.bytes();
         } else {
           const QString s = v.texto();
-          QByteArray b;
-          const qsizetype erro = win1252::codificar(s, b);
+          const qsizetype erro = win1252::codificar(s, textos[i]);
           if (erro >= 0) {
             const QString nome = nomePorPosicao_[i].isEmpty()
                                      ? QString::number(i + 1)
@@ -254,7 +279,6 @@ void Comando::montarEntrada(Transacao& t) {
             throw ErroBanco(win1252::mensagemNaoRepresentavel(s, erro) +
                             QStringLiteral(" (parâmetro %1)").arg(nome));
           }
-          textos[i] = b;
         }
         if (blob) {
           d.tipo = SQL_BLOB;
@@ -271,17 +295,30 @@ void Comando::montarEntrada(Transacao& t) {
         }
         break;
       }
-      case Valor::Tipo::Inteiro: d.tipo = SQL_INT64; break;
+      case Valor::Tipo::Inteiro:
+        d.tipo = SQL_INT64;
+        break;
       case Valor::Tipo::Decimal:
         d.tipo = SQL_INT64;
         d.escala = v.decimal().escala;
         break;
-      case Valor::Tipo::Real: d.tipo = SQL_DOUBLE; break;
-      case Valor::Tipo::Data: d.tipo = SQL_TYPE_DATE; break;
-      case Valor::Tipo::Hora: d.tipo = SQL_TYPE_TIME; break;
-      case Valor::Tipo::DataHora: d.tipo = SQL_TIMESTAMP; break;
-      case Valor::Tipo::Logico: d.tipo = SQL_BOOLEAN; break;
-      case Valor::Tipo::Nulo: break;
+      case Valor::Tipo::Real:
+        d.tipo = SQL_DOUBLE;
+        break;
+      case Valor::Tipo::Data:
+        d.tipo = SQL_TYPE_DATE;
+        break;
+      case Valor::Tipo::Hora:
+        d.tipo = SQL_TYPE_TIME;
+        break;
+      case Valor::Tipo::DataHora:
+        d.tipo = SQL_TIMESTAMP;
+        break;
+      case Valor::Tipo::Logico:
+        d.tipo = SQL_BOOLEAN;
+        break;
+      case Valor::Tipo::Nulo:
+        break;
     }
   }
 
@@ -325,8 +362,8 @@ void Comando::montarEntrada(Transacao& t) {
             tam = std::max(tam, descr[i].tamanho);
           if (antes && antes->tipo == SQL_VARYING) tam = std::max(tam, antes->tamanho);
           b->setLength(&st, i, tam);
-        } else if (d.tipo == SQL_BLOB) {
-          b->setLength(&st, i, sizeof(ISC_QUAD));
+        } else {
+          b->setLength(&st, i, tamanhoFixo(d.tipo));
         }
       }
       IMessageMetadata* m = b->getMetadata(&st);
@@ -367,20 +404,29 @@ void Comando::montarEntrada(Transacao& t) {
           break;
         }
         case SQL_INT64:
-          por<std::int64_t>(p, v.tipo() == Valor::Tipo::Inteiro ? v.inteiro()
-                                                                : v.decimal().mantissa);
+          por<std::int64_t>(p,
+                            v.tipo() == Valor::Tipo::Inteiro ? v.inteiro() : v.decimal().mantissa);
           break;
-        case SQL_DOUBLE: por<double>(p, double(v.real())); break;
-        case SQL_TYPE_DATE: por<ISC_DATE>(p, interno::iscDeData(v.data())); break;
-        case SQL_TYPE_TIME: por<ISC_TIME>(p, interno::iscDeHora(v.hora())); break;
+        case SQL_DOUBLE:
+          por<double>(p, double(v.real()));
+          break;
+        case SQL_TYPE_DATE:
+          por<ISC_DATE>(p, interno::iscDeData(v.data()));
+          break;
+        case SQL_TYPE_TIME:
+          por<ISC_TIME>(p, interno::iscDeHora(v.hora()));
+          break;
         case SQL_TIMESTAMP: {
           const QDateTime dt = v.dataHora();
           ISC_TIMESTAMP ts{interno::iscDeData(dt.date()), interno::iscDeHora(dt.time())};
           por(p, ts);
           break;
         }
-        case SQL_BOOLEAN: por<FB_BOOLEAN>(p, v.logico() ? FB_TRUE : FB_FALSE); break;
-        default: break;
+        case SQL_BOOLEAN:
+          por<FB_BOOLEAN>(p, v.logico() ? FB_TRUE : FB_FALSE);
+          break;
+        default:
+          break;
       }
     }
   } catch (const FbException& e) {
@@ -397,15 +443,15 @@ int Comando::executar(Transacao& t) {
     // A query run for its effect (a selectable procedure): read it to the end.
     Cursor c = abrir(t);
     int n = 0;
-    while (c.proximo()) ++n;
+    while (c.proximo())
+      ++n;
     return n;
   }
   Status st;
   try {
     const bool comSaida = !saida_->campos.empty();
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
-                   comSaida ? saida_->meta : nullptr,
-                   comSaida ? saida_->buffer.data() : nullptr);
+                   comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
     if (comSaida) retorno_ = linhaAtual(t);
     return int(stmt_->getAffectedRecords(&st));
   } catch (const FbException& e) {
@@ -432,7 +478,8 @@ Cursor Comando::abrir(Transacao& t) {
 Linhas Comando::consultar(Transacao& t) {
   Linhas r;
   Cursor c = abrir(t);
-  while (c.proximo()) r.append(c.linha());
+  while (c.proximo())
+    r.append(c.linha());
   return r;
 }
 
@@ -469,8 +516,12 @@ bool Cursor::proximo() {
   return false;
 }
 
-int Cursor::quantidadeColunas() const { return cmd_->colunas_->quantidade(); }
-const QStringList& Cursor::nomesColunas() const { return cmd_->colunas_->nomes(); }
+int Cursor::quantidadeColunas() const {
+  return cmd_->colunas_->quantidade();
+}
+const QStringList& Cursor::nomesColunas() const {
+  return cmd_->colunas_->nomes();
+}
 
 int Cursor::coluna(const QString& nome) const {
   const int i = cmd_->colunas_->indice(nome);
@@ -484,7 +535,9 @@ const Campo& Cursor::campo(int i) const {
   return cmd_->saida_->campos[i];
 }
 
-const unsigned char* Cursor::buffer() const { return cmd_->saida_->buffer.data(); }
+const unsigned char* Cursor::buffer() const {
+  return cmd_->saida_->buffer.data();
+}
 
 bool Cursor::nulo(int i) const {
   campo(i);
@@ -521,7 +574,8 @@ std::int64_t Cursor::inteiro(int i) const {
         std::memcpy(&v, p, sizeof v);
         return v;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return valor(i).inteiro();
@@ -538,8 +592,12 @@ Dinheiro Cursor::dinheiro(int i) const {
   return valor(i).dinheiro();
 }
 
-QDate Cursor::data(int i) const { return valor(i).data(); }
+QDate Cursor::data(int i) const {
+  return valor(i).data();
+}
 
-Linha Cursor::linha() const { return cmd_->linhaAtual(*tr_); }
+Linha Cursor::linha() const {
+  return cmd_->linhaAtual(*tr_);
+}
 
 }  // namespace bd

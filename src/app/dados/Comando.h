@@ -26,6 +26,7 @@ class Cursor;
 namespace interno {
 struct Campo;
 struct Mensagem;
+struct Desejo;
 }  // namespace interno
 
 // A prepared statement with named parameters (":MES"). Names are case-insensitive and may
@@ -80,6 +81,8 @@ class Comando {
   std::vector<QString> nomePorPosicao_;
   QHash<QString, QVector<int>> posicoes_;
   std::vector<Valor> valores_;
+  std::vector<interno::Desejo> desejos_;
+  std::vector<QByteArray> textos_;
 
   Firebird::IStatement* stmt_ = nullptr;
   unsigned tipoInstrucao_ = 0;
@@ -98,9 +101,7 @@ class Comando {
 // The open cursor of a Comando; valid while the statement and its transaction are.
 class Cursor {
  public:
-  Cursor(Cursor&& o) noexcept : cmd_(o.cmd_), tr_(o.tr_), geracao_(o.geracao_) {
-    o.cmd_ = nullptr;
-  }
+  Cursor(Cursor&& o) noexcept : cmd_(o.cmd_), tr_(o.tr_), geracao_(o.geracao_) { o.cmd_ = nullptr; }
   Cursor(const Cursor&) = delete;
   Cursor& operator=(const Cursor&) = delete;
   ~Cursor();
@@ -126,8 +127,7 @@ class Cursor {
 
  private:
   friend class Comando;
-  Cursor(Comando* cmd, Transacao* tr, unsigned geracao)
-      : cmd_(cmd), tr_(tr), geracao_(geracao) {}
+  Cursor(Comando* cmd, Transacao* tr, unsigned geracao) : cmd_(cmd), tr_(tr), geracao_(geracao) {}
   bool vivo() const { return cmd_ && cmd_->cursor_ && cmd_->geracao_ == geracao_; }
   const interno::Campo& campo(int i) const;
   const unsigned char* buffer() const;

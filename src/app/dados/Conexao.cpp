@@ -36,7 +36,9 @@ IXpbBuilder* montarDpb(Status& st, const ParametrosConexao& p) {
 
 Conexao::Conexao() = default;
 
-Conexao::~Conexao() { fechar(); }
+Conexao::~Conexao() {
+  fechar();
+}
 
 IAttachment* Conexao::anexo() const {
   if (!anexo_) throw ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
@@ -82,8 +84,10 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
 }
 
 void Conexao::liberarTudo() {
-  for (Transacao* t : QList<Transacao*>(transacoes_)) t->abandonar();
-  for (Comando* c : QList<Comando*>(comandos_)) c->liberar();
+  for (Transacao* t : QList<Transacao*>(transacoes_))
+    t->abandonar();
+  for (Comando* c : QList<Comando*>(comandos_))
+    c->liberar();
 }
 
 void Conexao::fechar() {

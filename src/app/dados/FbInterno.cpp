@@ -29,8 +29,10 @@ void relancar(const FbException& e, const QString& contexto) {
   while (v && *v != isc_arg_end) {
     const intptr_t tipo = *v++;
     const intptr_t arg = *v++;
-    if (tipo == isc_arg_gds) codigos.append(arg);
-    else if (tipo == isc_arg_cstring) ++v;  // length, then pointer
+    if (tipo == isc_arg_gds)
+      codigos.append(arg);
+    else if (tipo == isc_arg_cstring)
+      ++v;  // length, then pointer
   }
   throw ErroBanco(texto, codigos);
 }
@@ -62,10 +64,18 @@ bool Mensagem::nulo(int i) const {
   return n != 0;
 }
 
-QDate dataDeIsc(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + 2400001); }
-ISC_DATE iscDeData(const QDate& d) { return ISC_DATE(d.toJulianDay() - 2400001); }
-QTime horaDeIsc(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
-ISC_TIME iscDeHora(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+QDate dataDeIsc(ISC_DATE d) {
+  return QDate::fromJulianDay(qint64(d) + 2400001);
+}
+ISC_DATE iscDeData(const QDate& d) {
+  return ISC_DATE(d.toJulianDay() - 2400001);
+}
+QTime horaDeIsc(ISC_TIME t) {
+  return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+}
+ISC_TIME iscDeHora(const QTime& t) {
+  return ISC_TIME(t.msecsSinceStartOfDay()) * 10;
+}
 
 namespace {
 
@@ -104,13 +114,16 @@ QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr) {
 QString lerTexto(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr) {
   const unsigned char* p = buf + c.deslocamento;
   switch (c.tipo) {
-    case SQL_TEXT: return win1252::decodificar(reinterpret_cast<const char*>(p), c.tamanho);
+    case SQL_TEXT:
+      return win1252::decodificar(reinterpret_cast<const char*>(p), c.tamanho);
     case SQL_VARYING: {
       const auto n = pegar<unsigned short>(p);
       return win1252::decodificar(reinterpret_cast<const char*>(p + 2), n);
     }
-    case SQL_BLOB: return win1252::decodificar(lerBlob(p, att, tr));
-    default: return ler(c, buf, att, tr).texto();
+    case SQL_BLOB:
+      return win1252::decodificar(lerBlob(p, att, tr));
+    default:
+      return ler(c, buf, att, tr).texto();
   }
 }
 
@@ -131,25 +144,34 @@ Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransacti
             QByteArray(reinterpret_cast<const char*>(p + 2), pegar<unsigned short>(p)));
       }
       return Valor(lerTexto(c, buf, att, tr));
-    case SQL_SHORT: return numero(pegar<std::int16_t>(p));
-    case SQL_LONG: return numero(pegar<std::int32_t>(p));
-    case SQL_INT64: return numero(pegar<std::int64_t>(p));
-    case SQL_FLOAT: return Valor(double(pegar<float>(p)));
+    case SQL_SHORT:
+      return numero(pegar<std::int16_t>(p));
+    case SQL_LONG:
+      return numero(pegar<std::int32_t>(p));
+    case SQL_INT64:
+      return numero(pegar<std::int64_t>(p));
+    case SQL_FLOAT:
+      return Valor(double(pegar<float>(p)));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return Valor(pegar<double>(p));
-    case SQL_TYPE_DATE: return Valor(dataDeIsc(pegar<ISC_DATE>(p)));
-    case SQL_TYPE_TIME: return Valor(horaDeIsc(pegar<ISC_TIME>(p)));
+    case SQL_D_FLOAT:
+      return Valor(pegar<double>(p));
+    case SQL_TYPE_DATE:
+      return Valor(dataDeIsc(pegar<ISC_DATE>(p)));
+    case SQL_TYPE_TIME:
+      return Valor(horaDeIsc(pegar<ISC_TIME>(p)));
     case SQL_TIMESTAMP: {
       const auto ts = pegar<ISC_TIMESTAMP>(p);
       return Valor(QDateTime(dataDeIsc(ts.timestamp_date), horaDeIsc(ts.timestamp_time)));
     }
-    case SQL_BOOLEAN: return Valor(pegar<FB_BOOLEAN>(p) != 0);
+    case SQL_BOOLEAN:
+      return Valor(pegar<FB_BOOLEAN>(p) != 0);
     case SQL_BLOB: {
       QByteArray b = lerBlob(p, att, tr);
       if (c.subtipo == 1) return Valor(win1252::decodificar(b));
       return Valor::bytes(b);
     }
-    case SQL_NULL: return Valor();
+    case SQL_NULL:
+      return Valor();
     default:
       throw ErroBanco(QStringLiteral("Tipo de coluna não suportado (%1).").arg(c.tipo));
   }

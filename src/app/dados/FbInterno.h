@@ -56,6 +56,16 @@ struct Mensagem {
   bool nulo(int i) const;
 };
 
+// What a bound value needs of its message field.
+struct Desejo {
+  bool livre = true;  // a null fits any field
+  unsigned tipo = 0;
+  int escala = 0;
+  unsigned charset = 0;
+  int subtipo = 0;
+  unsigned tamanhoMinimo = 0;
+};
+
 constexpr int kCharsetNone = 0;
 constexpr int kCharsetOctets = 1;
 constexpr int kCharsetWin1252 = 53;

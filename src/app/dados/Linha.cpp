@@ -5,10 +5,13 @@
 namespace bd {
 
 Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {
-  for (int i = int(nomes_.size()) - 1; i >= 0; --i) indices_.insert(nomes_[i].toUpper(), i);
+  for (int i = int(nomes_.size()) - 1; i >= 0; --i)
+    indices_.insert(nomes_[i].toUpper(), i);
 }
 
-int Colunas::indice(const QString& nome) const { return indices_.value(nome.toUpper(), -1); }
+int Colunas::indice(const QString& nome) const {
+  return indices_.value(nome.toUpper(), -1);
+}
 
 const Valor& Linha::valor(int i) const {
   if (i < 0 || i >= valores_.size())

@@ -12,9 +12,8 @@ namespace bd {
 using interno::Status;
 
 Transacao::Transacao(Conexao& conexao) : conexao_(conexao) {
-  static const unsigned char tpb[] = {isc_tpb_version3,       isc_tpb_write,
-                                      isc_tpb_read_committed, isc_tpb_rec_version,
-                                      isc_tpb_wait};
+  static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                      isc_tpb_rec_version, isc_tpb_wait};
   IAttachment* att = conexao_.anexo();
   Status st;
   try {
@@ -40,7 +39,8 @@ ITransaction* Transacao::handle() const {
 }
 
 void Transacao::encerrarCursores() {
-  for (Comando* c : QList<Comando*>(comCursor_)) c->fecharCursor();
+  for (Comando* c : QList<Comando*>(comCursor_))
+    c->fecharCursor();
   comCursor_.clear();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 std::int64_t potencia10(int n) {
   std::int64_t p = 1;
-  while (n-- > 0) p *= 10;
+  while (n-- > 0)
+    p *= 10;
   return p;
 }
 
@@ -39,32 +40,44 @@ std::int64_t centavosDe(Decimal d) {
 
 QString Valor::texto() const {
   switch (tipo()) {
-    case Tipo::Nulo: return QString();
-    case Tipo::Texto: return std::get<QString>(v_);
-    case Tipo::Inteiro: return QString::number(std::get<std::int64_t>(v_));
-    case Tipo::Decimal: return textoDecimal(std::get<bd::Decimal>(v_));
-    case Tipo::Real: return QString::number(std::get<double>(v_), 'g', 15).replace(u'.', u',');
-    case Tipo::Data: return std::get<QDate>(v_).toString(QStringLiteral("dd/MM/yyyy"));
-    case Tipo::Hora: return std::get<QTime>(v_).toString(QStringLiteral("HH:mm:ss"));
+    case Tipo::Nulo:
+      return QString();
+    case Tipo::Texto:
+      return std::get<QString>(v_);
+    case Tipo::Inteiro:
+      return QString::number(std::get<std::int64_t>(v_));
+    case Tipo::Decimal:
+      return textoDecimal(std::get<bd::Decimal>(v_));
+    case Tipo::Real:
+      return QString::number(std::get<double>(v_), 'g', 15).replace(u'.', u',');
+    case Tipo::Data:
+      return std::get<QDate>(v_).toString(QStringLiteral("dd/MM/yyyy"));
+    case Tipo::Hora:
+      return std::get<QTime>(v_).toString(QStringLiteral("HH:mm:ss"));
     case Tipo::DataHora:
       return std::get<QDateTime>(v_).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case Tipo::Logico: return std::get<bool>(v_) ? QStringLiteral("S") : QStringLiteral("N");
-    case Tipo::Bytes: return QString::fromLatin1(std::get<QByteArray>(v_));
+    case Tipo::Logico:
+      return std::get<bool>(v_) ? QStringLiteral("S") : QStringLiteral("N");
+    case Tipo::Bytes:
+      return QString::fromLatin1(std::get<QByteArray>(v_));
   }
   return QString();
 }
 
 std::int64_t Valor::inteiro() const {
   switch (tipo()) {
-    case Tipo::Nulo: return 0;
-    case Tipo::Inteiro: return std::get<std::int64_t>(v_);
+    case Tipo::Nulo:
+      return 0;
+    case Tipo::Inteiro:
+      return std::get<std::int64_t>(v_);
     case Tipo::Decimal: {
       const auto d = std::get<bd::Decimal>(v_);
-      return d.escala >= 0 ? d.mantissa * potencia10(d.escala)
-                           : d.mantissa / potencia10(-d.escala);
+      return d.escala >= 0 ? d.mantissa * potencia10(d.escala) : d.mantissa / potencia10(-d.escala);
     }
-    case Tipo::Real: return static_cast<std::int64_t>(std::get<double>(v_));
-    case Tipo::Logico: return std::get<bool>(v_) ? 1 : 0;
+    case Tipo::Real:
+      return static_cast<std::int64_t>(std::get<double>(v_));
+    case Tipo::Logico:
+      return std::get<bool>(v_) ? 1 : 0;
     case Tipo::Texto: {
       bool ok = false;
       const qlonglong n = std::get<QString>(v_).trimmed().toLongLong(&ok);
@@ -80,17 +93,22 @@ std::int64_t Valor::inteiro() const {
 
 Decimal Valor::decimal() const {
   switch (tipo()) {
-    case Tipo::Nulo: return {};
-    case Tipo::Inteiro: return {std::get<std::int64_t>(v_), 0};
-    case Tipo::Decimal: return std::get<bd::Decimal>(v_);
+    case Tipo::Nulo:
+      return {};
+    case Tipo::Inteiro:
+      return {std::get<std::int64_t>(v_), 0};
+    case Tipo::Decimal:
+      return std::get<bd::Decimal>(v_);
     case Tipo::Texto: {
       const auto d = Dinheiro::deTexto(std::get<QString>(v_));
       if (!d)
         throw ErroBanco(QStringLiteral("'%1' não é um valor válido.").arg(std::get<QString>(v_)));
       return {d->centavos(), -2};
     }
-    case Tipo::Real: return {centavosArredondados(std::get<double>(v_)), -2};
-    default: throw ErroBanco(QStringLiteral("Valor '%1' não é numérico.").arg(texto()));
+    case Tipo::Real:
+      return {centavosArredondados(std::get<double>(v_)), -2};
+    default:
+      throw ErroBanco(QStringLiteral("Valor '%1' não é numérico.").arg(texto()));
   }
 }
 
@@ -101,15 +119,19 @@ Dinheiro Valor::dinheiro() const {
 
 long double Valor::real() const {
   switch (tipo()) {
-    case Tipo::Nulo: return 0;
-    case Tipo::Real: return std::get<double>(v_);
-    case Tipo::Inteiro: return static_cast<long double>(std::get<std::int64_t>(v_));
+    case Tipo::Nulo:
+      return 0;
+    case Tipo::Real:
+      return std::get<double>(v_);
+    case Tipo::Inteiro:
+      return static_cast<long double>(std::get<std::int64_t>(v_));
     case Tipo::Decimal: {
       const auto d = std::get<bd::Decimal>(v_);
       long double r = static_cast<long double>(d.mantissa);
       return d.escala >= 0 ? r * potencia10(d.escala) : r / potencia10(-d.escala);
     }
-    case Tipo::Logico: return std::get<bool>(v_) ? 1 : 0;
+    case Tipo::Logico:
+      return std::get<bool>(v_) ? 1 : 0;
     case Tipo::Texto: {
       QString t = std::get<QString>(v_).trimmed();
       if (t.contains(u',')) {
@@ -121,44 +143,58 @@ long double Valor::real() const {
       if (!ok) throw ErroBanco(QStringLiteral("'%1' não é um número válido.").arg(t));
       return r;
     }
-    default: throw ErroBanco(QStringLiteral("Valor '%1' não é numérico.").arg(texto()));
+    default:
+      throw ErroBanco(QStringLiteral("Valor '%1' não é numérico.").arg(texto()));
   }
 }
 
 QDate Valor::data() const {
   switch (tipo()) {
-    case Tipo::Data: return std::get<QDate>(v_);
-    case Tipo::DataHora: return std::get<QDateTime>(v_).date();
-    case Tipo::Texto: return QDate::fromString(std::get<QString>(v_).trimmed(), u"dd/MM/yyyy");
-    default: return QDate();
+    case Tipo::Data:
+      return std::get<QDate>(v_);
+    case Tipo::DataHora:
+      return std::get<QDateTime>(v_).date();
+    case Tipo::Texto:
+      return QDate::fromString(std::get<QString>(v_).trimmed(), u"dd/MM/yyyy");
+    default:
+      return QDate();
   }
 }
 
 QTime Valor::hora() const {
   switch (tipo()) {
-    case Tipo::Hora: return std::get<QTime>(v_);
-    case Tipo::DataHora: return std::get<QDateTime>(v_).time();
-    default: return QTime();
+    case Tipo::Hora:
+      return std::get<QTime>(v_);
+    case Tipo::DataHora:
+      return std::get<QDateTime>(v_).time();
+    default:
+      return QTime();
   }
 }
 
 QDateTime Valor::dataHora() const {
   switch (tipo()) {
-    case Tipo::DataHora: return std::get<QDateTime>(v_);
-    case Tipo::Data: return QDateTime(std::get<QDate>(v_), QTime(0, 0));
-    default: return QDateTime();
+    case Tipo::DataHora:
+      return std::get<QDateTime>(v_);
+    case Tipo::Data:
+      return QDateTime(std::get<QDate>(v_), QTime(0, 0));
+    default:
+      return QDateTime();
   }
 }
 
 bool Valor::logico() const {
   switch (tipo()) {
-    case Tipo::Logico: return std::get<bool>(v_);
-    case Tipo::Inteiro: return std::get<std::int64_t>(v_) != 0;
+    case Tipo::Logico:
+      return std::get<bool>(v_);
+    case Tipo::Inteiro:
+      return std::get<std::int64_t>(v_) != 0;
     case Tipo::Texto: {
       const QString t = std::get<QString>(v_).trimmed().toUpper();
       return t == u"S" || t == u"SIM" || t == u"TRUE" || t == u"1";
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -79,8 +79,8 @@ class Valor {
   friend bool operator==(const Valor&, const Valor&) = default;
 
  private:
-  std::variant<std::monostate, QString, std::int64_t, bd::Decimal, double, QDate, QTime,
-               QDateTime, bool, QByteArray>
+  std::variant<std::monostate, QString, std::int64_t, bd::Decimal, double, QDate, QTime, QDateTime,
+               bool, QByteArray>
       v_;
 };
 

@@ -1,0 +1,157 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BancoTeste.h"
+#include "GravadorMensagens.h"
+#include "SessaoTeste.h"
+#include "dados/ErroBanco.h"
+#include "uGlobal.h"
+#include "udmPrincipal.h"
+
+// The main connection by installation mode: web first, then network, then local.
+class TstConexao : public QObject {
+  Q_OBJECT
+
+  QString pastaOriginal;
+
+  // Runs ConectaPorModo as the main window does, from `pasta` as the current directory.
+  TdmPrincipal::Resultado conectaEm(TdmPrincipal& dm, const QString& pasta) {
+    QDir::setCurrent(pasta);
+    const auto r = dm.ConectaPorModo();
+    QDir::setCurrent(pastaOriginal);
+    return r;
+  }
+
+  static QString conjuntoDaSessao(bd::Conexao& c) {
+    return c
+        .valor(QStringLiteral(
+            "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM MON$ATTACHMENTS A JOIN "
+            "RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_ID = A.MON$CHARACTER_SET_ID "
+            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        .texto();
+  }
+
+ private slots:
+  void initTestCase() { pastaOriginal = QDir::currentPath(); }
+  void init() { ReiniciaGlobais(); }
+
+  void localSemBancoMostraOErroEFicaSemConexao() {
+    QTemporaryDir vazia;
+    IniciaGlobaisEm(vazia.path());
+    QVERIFY(!Global.SenhaBanco.isEmpty());
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, vazia.path()), TdmPrincipal::Resultado::Falha);
+    QVERIFY(!dm.TavorConnection.aberta());
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("SOLVANE.FDB")), qPrintable(msgs.ultimo()));
+    QVERIFY(!msgs.ultimo().contains(Global.SenhaBanco));
+    // The first query then fails with an error of its own, not a crash.
+    QVERIFY_THROWS_EXCEPTION(
+        bd::ErroBanco, dm.TavorConnection.consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE")));
+  }
+
+  void localAbreOArquivoDaPasta() {
+    BancoTeste banco;
+    banco.conexao().executar(QStringLiteral("CREATE TABLE MARCA (X VARCHAR(10))"));
+    banco.conexao().executar(QStringLiteral("INSERT INTO MARCA VALUES ('local')"));
+    banco.fechar();
+    IniciaGlobaisEm(banco.pasta());
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, banco.pasta()), TdmPrincipal::Resultado::Conectado);
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(QDir(Global.PastaSistema).canonicalPath(), QDir(banco.pasta()).canonicalPath());
+    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT X FROM MARCA")).texto(),
+             QStringLiteral("local"));
+    QCOMPARE(conjuntoDaSessao(dm.TavorConnection), QStringLiteral("WIN1252"));
+  }
+
+  void redeSemServidorAbreOArquivoLocal() {
+    BancoTeste banco;
+    banco.fechar();
+    EscreveArquivoWin1252(QDir(banco.pasta()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\nrede=1\nipnome=\n"));
+    IniciaGlobaisEm(banco.pasta());
+    QVERIFY(Global.ModoRede);
+    QVERIFY(Global.ServidorBanco.isEmpty());
+    QVERIFY(Global.SeparadorServidor.isEmpty());  // no profile
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, banco.pasta()), TdmPrincipal::Resultado::Conectado);
+    QCOMPARE(QDir::cleanPath(dm.TavorConnection.parametros().banco),
+             QDir::cleanPath(banco.arquivo()));
+  }
+
+  void redeMontaServidorECaminho() {
+    Global.ModoRede = true;
+    Global.ServidorBanco = QStringLiteral("10.1.1.1");
+    Global.SeparadorServidor = QStringLiteral(":");
+    Global.PastaSistema = QStringLiteral("/srv/folha");
+    QCOMPARE(TdmPrincipal::LocalBanco(), QStringLiteral("10.1.1.1:/srv/folha/SOLVANE.FDB"));
+  }
+
+  void webFalhaComAMensagemPropria() {
+    QTemporaryDir pasta;
+    EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\nweb=1\n"));
+    EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nBancoRemoto=") +
+                              QDir(pasta.path()).filePath(QStringLiteral("NAO_EXISTE.FDB")) +
+                              QStringLiteral("\n"));
+    IniciaGlobaisEm(pasta.path());
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, pasta.path()), TdmPrincipal::Resultado::FalhaWeb);
+    QCOMPARE(msgs.textos(), QStringList{QString::fromUtf8(kMensagemFalhaWeb)});
+    QVERIFY(!dm.TavorConnection.aberta());
+  }
+
+  void webERedeJuntosUsamOBancoRemoto() {
+    BancoTeste remoto;
+    remoto.conexao().executar(QStringLiteral("CREATE TABLE MARCA (X VARCHAR(10))"));
+    remoto.conexao().executar(QStringLiteral("INSERT INTO MARCA VALUES ('remoto')"));
+    remoto.fechar();
+    BancoTeste local;
+    local.fechar();
+    EscreveArquivoWin1252(QDir(local.pasta()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\nweb=1\nrede=1\n"));
+    EscreveArquivoWin1252(
+        QDir(local.pasta()).filePath(QStringLiteral("perfis.ini")),
+        QStringLiteral("[perfil_0]\nBancoRemoto=") + remoto.arquivo() + QStringLiteral("\n"));
+    IniciaGlobaisEm(local.pasta());
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, local.pasta()), TdmPrincipal::Resultado::Conectado);
+    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT X FROM MARCA")).texto(),
+             QStringLiteral("remoto"));
+    QCOMPARE(dm.TavorConnection.parametros().usuario, QStringLiteral("SYSDBA"));
+  }
+
+  void conexoesDasImportacoes() {
+    BancoTeste antigo;
+    antigo.fechar();
+    BancoTeste tamaril;
+    tamaril.conexao().executar(QStringLiteral("CREATE TABLE LOCAL (NOME VARCHAR(20))"));
+    tamaril.conexao().executar(QStringLiteral("INSERT INTO LOCAL VALUES ('São José')"));
+    tamaril.fechar();
+    ReiniciaGlobais();
+    InitializeGlobals();
+    Global.BancoTamaril = tamaril.arquivo();
+    TdmPrincipal dm;
+    QVERIFY(!dm.ConectaAntigo.aberta());
+    QVERIFY(!dm.ConectaTamaril.aberta());
+    dm.AbreBancoAntigo(antigo.arquivo());
+    QCOMPARE(dm.ConectaAntigo.parametros().conjuntoCaracteres, QStringLiteral("WIN1252"));
+    // Opened as loaded: no session character set, the database's own bytes.
+    dm.AbreBancoTamaril();
+    QVERIFY(dm.ConectaTamaril.parametros().conjuntoCaracteres.isEmpty());
+    QCOMPARE(dm.ConectaTamaril.valor(QStringLiteral("SELECT NOME FROM LOCAL")).texto(),
+             QStringLiteral("São José"));
+  }
+};
+
+QTEST_MAIN(TstConexao)
+#include "tst_conexao.moc"

@@ -1,0 +1,196 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SessaoTeste.h"
+#include "uGlobal.h"
+#include "uIniWindows.h"
+
+// Start-up settings: clientes.ini read by the Windows rules, the installation profile,
+// and the session defaults.
+class TstConfiguracao : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+
+  void escreveClientes(const QString& texto) {
+    EscreveArquivoWin1252(QDir(dir.path()).filePath(QStringLiteral("clientes.ini")), texto);
+  }
+  void escrevePerfis(const QString& texto) {
+    EscreveArquivoWin1252(QDir(dir.path()).filePath(QStringLiteral("perfis.ini")), texto);
+  }
+
+ private slots:
+  void init() {
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+  }
+
+  void semClientesIni() {
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.CodigoCliente, 0);
+    QCOMPARE(Global.ModoWeb, false);
+    QCOMPARE(Global.ModoRede, false);
+    QCOMPARE(Global.PastaSistema, dir.path());
+    QCOMPARE(Global.TituloSistema, QStringLiteral("Tavor Folha de Pagamento - 2019"));
+    // No profile for code 0 in this folder: the profile's fields stay empty.
+    QVERIFY(Global.OrgaoNome.isEmpty());
+    QVERIFY(Global.ListaCompetencias.isEmpty());
+    QCOMPARE(Global.EventoConsignadoBB, 0);
+  }
+
+  void chaves_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<bool>("rede");
+    QTest::newRow("web=yes é falso") << "[dados_cliente]\nweb=yes\n" << 0 << false << false;
+    QTest::newRow("web=2 é verdadeiro") << "[dados_cliente]\nweb=2\n" << 0 << true << false;
+    QTest::newRow("web=0") << "[dados_cliente]\nweb=0\nrede=1\n" << 0 << false << true;
+    QTest::newRow("codigo=$1A") << "[dados_cliente]\ncodigo=$1A\n" << 26 << false << false;
+    QTest::newRow("codigo=0x1A") << "[dados_cliente]\ncodigo=0x1A\n" << 26 << false << false;
+    QTest::newRow("codigo decimal com brancos") << "[dados_cliente]\n  codigo =  42  \n"
+                                                << 42 << false << false;
+    QTest::newRow("codigo texto dá o padrão") << "[dados_cliente]\ncodigo=doze\n"
+                                              << 0 << false << false;
+    QTest::newRow("seção e chaves sem caixa") << "[DADOS_Cliente]\nCODIGO=7\nWeb=1\nREDE=1\n"
+                                              << 7 << true << true;
+    QTest::newRow("comentário e outra seção")
+        << "; comentário\n[outra]\ncodigo=9\n[dados_cliente]\n;codigo=8\nrede=1\n"
+        << 0 << false << true;
+    QTest::newRow("primeira chave repetida vale") << "[dados_cliente]\ncodigo=3\ncodigo=4\n"
+                                                  << 3 << false << false;
+    QTest::newRow("negativo") << "[dados_cliente]\ncodigo=-5\n" << -5 << false << false;
+    QTest::newRow("fora de 32 bits") << "[dados_cliente]\ncodigo=99999999999\n"
+                                     << 0 << false << false;
+  }
+  void chaves() {
+    QFETCH(QString, ini);
+    QFETCH(int, codigo);
+    QFETCH(bool, web);
+    QFETCH(bool, rede);
+    escreveClientes(ini);
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.CodigoCliente, codigo);
+    QCOMPARE(Global.ModoWeb, web);
+    QCOMPARE(Global.ModoRede, rede);
+  }
+
+  void perfilDoCodigo() {
+    escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=12\nrede=1\nipnome=servidor-folha\n"));
+    escrevePerfis(
+        QStringLiteral("[perfil_3]\nOrgaoNome=OUTRO\n"
+                       "[Perfil_12]\n"
+                       "OrgaoNome=CÂMARA MUNICIPAL DE SÃO JOSÉ\n"
+                       "OrgaoCNPJ=12.345.678/0001-90\n"
+                       "OrgaoIdEmpresa=01\n"
+                       "OrgaoCodigoUA=0000\n"
+                       "OrgaoCidade=SÃO JOSÉ\n"
+                       "ListaOrgaos1=0000 - 01 - 12.345.678/0001-90 - CÂMARA MUNICIPAL\n"
+                       "ListaCompetencias1=02/2020\n"
+                       "ListaCompetencias2=13/2019\n"
+                       "ListaCompetencias3=01/2020\n"
+                       "ListaCompetencias5=03/2020\n"
+                       "ListaAnos1=2020\nListaAnos2=2019\n"
+                       "EventoConsignadoBB=$2EE\n"
+                       "NSAAutomatico=1\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA MUNICIPAL DE SÃO JOSÉ"));
+    QCOMPARE(Global.OrgaoCidade, QStringLiteral("SÃO JOSÉ"));
+    QCOMPARE(Global.OrgaoCNPJ, QStringLiteral("12.345.678/0001-90"));
+    // The profile's order is kept, a thirteenth-salary period among monthly ones; the list
+    // ends at the first missing number.
+    QCOMPARE(Global.ListaCompetencias, (QStringList{"02/2020", "13/2019", "01/2020"}));
+    QCOMPARE(Global.ListaAnos, (QStringList{"2020", "2019"}));
+    QCOMPARE(Global.ListaOrgaos.size(), 1);
+    QCOMPARE(Global.ListaOrgaos[0].mid(7, 2), QStringLiteral("01"));
+    QCOMPARE(Global.ListaOrgaos[0].mid(12, 18), QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Global.EventoConsignadoBB, 750);
+    QCOMPARE(Global.EventoConsignadoCaixa, 550);  // defaults for what the profile omits
+    QCOMPARE(Global.EventoConsignadoBV, 880);
+    QCOMPARE(Global.NSAAutomatico, true);
+    QCOMPARE(Global.MesDe30Dias, true);
+    QCOMPARE(Global.SeparadorServidor, QStringLiteral(":"));
+    QCOMPARE(Global.CodigoEmpresaHolerite, QStringLiteral("000000000"));
+    // No server in the profile: ipnome is the server.
+    QCOMPARE(Global.ServidorBanco, QStringLiteral("servidor-folha"));
+  }
+
+  void perfilComServidorProprio() {
+    escreveClientes(QStringLiteral("[dados_cliente]\nipnome=outro\n"));
+    escrevePerfis(QStringLiteral("[perfil_0]\nServidorBanco=10.0.0.5\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.ServidorBanco, QStringLiteral("10.0.0.5"));
+  }
+
+  void eventosDoSistema() {
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.EventosSistemaCodigos.tamanho(), 20);
+    QCOMPARE(Global.EventosSistemaCodigos[1], QStringLiteral("100"));
+    QCOMPARE(Global.EventosSistemaNomes[1], QStringLiteral("Salário base"));
+    QCOMPARE(Global.EventosSistemaNomes[8], QStringLiteral("Decênio"));
+    QCOMPARE(Global.EventosSistemaCodigos[13], QStringLiteral("898"));
+    QCOMPARE(Global.EventosSistemaCodigos[20], QStringLiteral("999"));
+    QCOMPARE(Global.EventosSistemaNomes[20], QStringLiteral("IRRF"));
+    for (int i = 1; i <= 20; ++i)
+      QCOMPARE(Global.EventosSistemaTipos[i], i <= 13 ? QStringLiteral("C") : QStringLiteral("D"));
+  }
+
+  void padroesDaSessao() {
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.CorFaixa1, QStringLiteral("clSilver"));
+    QCOMPARE(Global.CorFaixa2, QStringLiteral("clWhite"));
+    QCOMPARE(Global.CorSubFaixa1, QStringLiteral("clSkyBlue"));
+    QCOMPARE(Global.CorSubFaixa2, QStringLiteral("clWhite"));
+    QCOMPARE(Global.CorCabecalhoColunas, QStringLiteral("clSilver"));
+    QVERIFY(Global.AlternaCorFaixa);
+    QVERIFY(Global.AlternaCorSubFaixa);
+    QVERIFY(!Global.LoginEfetuado);
+    QCOMPARE(Global.SenhaManutencao, QStringLiteral("TRIMBALOQUEZ"));
+    QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
+    QVERIFY(Global.ChaveSenha > 0);
+    QVERIFY(Global.MesFolha.isEmpty());
+    QVERIFY(Global.IdUsuario.isEmpty());
+  }
+
+  void segredosSaoConfiguraveis() {
+    escreveClientes(
+        QStringLiteral("[instalacao]\nsenha_banco=outra\nsenha_manutencao=XYZ\n"
+                       "usuario_banco=FOLHA\nnome_estado=ESTADO DE SERGIPE\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.SenhaBanco, QStringLiteral("outra"));
+    QCOMPARE(Global.SenhaManutencao, QStringLiteral("XYZ"));
+    QCOMPARE(Global.UsuarioBanco, QStringLiteral("FOLHA"));
+    QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
+  }
+
+  void reiniciaLimpaTudo() {
+    Global.MesFolha = QStringLiteral("05");
+    Global.RegistroSelecionado[3] = QStringLiteral("x");
+    ReiniciaGlobais();
+    QVERIFY(Global.MesFolha.isEmpty());
+    QVERIFY(Global.RegistroSelecionado[3].isEmpty());
+    QVERIFY(Global.EventosSistemaCodigos[1].isEmpty());
+  }
+
+  void valorEntreAspasEGravacao() {
+    IniWindows ini = IniWindows::deTexto(QStringLiteral("[a]\nx=\"  com brancos \"\ny='z'\n"));
+    QCOMPARE(ini.lerTexto(QStringLiteral("A"), QStringLiteral("X")),
+             QStringLiteral("  com brancos "));
+    QCOMPARE(ini.lerTexto(QStringLiteral("a"), QStringLiteral("y")), QStringLiteral("z"));
+    ini.escrever(QStringLiteral("A"), QStringLiteral("novo"), QStringLiteral("Conceição"));
+    const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("x.ini"));
+    QVERIFY(ini.salvar(arquivo));
+    IniWindows lido;
+    QVERIFY(lido.carregar(arquivo));
+    QCOMPARE(lido.lerTexto(QStringLiteral("a"), QStringLiteral("NOVO")),
+             QStringLiteral("Conceição"));
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.contains("Concei\xE7\xE3o\r\n"));
+  }
+};
+
+QTEST_APPLESS_MAIN(TstConfiguracao)
+#include "tst_configuracao.moc"

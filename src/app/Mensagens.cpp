@@ -51,13 +51,17 @@ ManipuladorMensagens InstalaManipuladorMensagens(ManipuladorMensagens m) {
   return anterior;
 }
 
-void Atencao(const QString& texto) { mostrar({TipoMensagem::Atencao, texto, titulo(), false}); }
+void Atencao(const QString& texto) {
+  mostrar({TipoMensagem::Atencao, texto, titulo(), false});
+}
 
 bool Confirma(const QString& texto, bool padraoSim) {
   return mostrar({TipoMensagem::Confirmacao, texto, titulo(), padraoSim});
 }
 
-void Erro(const QString& texto) { mostrar({TipoMensagem::Erro, texto, titulo(), false}); }
+void Erro(const QString& texto) {
+  mostrar({TipoMensagem::Erro, texto, titulo(), false});
+}
 
 void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});

@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "udmPrincipal.h"
 #include "uGlobal.h"
+#include "udmPrincipal.h"
 
 int main(int argc, char** argv) {
   InitializeGlobals();

@@ -4,7 +4,9 @@
 #include <cmath>
 
 // The rounding-mode dance below must not be folded away at compile time; this file is
-// built with -frounding-math and the factor goes through a volatile.
+// built with -frounding-math and the factor goes through a volatile. The quotient is
+// stored in a volatile before the mode is restored, so the compiler cannot move its
+// division past the restore.
 std::int64_t centavosArredondados(double valor) {
   const int modoAnterior = std::fegetround();
   std::fesetround(FE_DOWNWARD);
@@ -12,12 +14,14 @@ std::int64_t centavosArredondados(double valor) {
   volatile long double um = 1.0L;
   const long double fator = um / 100.0L;
   const long double v = valor;
-  const long double quociente = v >= 0 ? v / fator + 0.5L : v / fator - 0.5L;
+  volatile long double quociente = v >= 0 ? v / fator + 0.5L : v / fator - 0.5L;
   std::fesetround(modoAnterior);
   return static_cast<std::int64_t>(std::truncl(quociente));
 }
 
-Dinheiro Dinheiro::arredondado(double valor) { return deCentavos(centavosArredondados(valor)); }
+Dinheiro Dinheiro::arredondado(double valor) {
+  return deCentavos(centavosArredondados(valor));
+}
 
 std::optional<Dinheiro> Dinheiro::deTexto(QStringView texto) {
   QString t = texto.trimmed().toString();

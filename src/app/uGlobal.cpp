@@ -47,7 +47,9 @@ TEventoSistema EventoSistemaPadrao(int i) {
   return {QString::fromLatin1(e.codigo), QString::fromUtf16(e.nome), QString::fromLatin1(e.tipo)};
 }
 
-void ReiniciaGlobais() { Global = TGlobais{}; }
+void ReiniciaGlobais() {
+  Global = TGlobais{};
+}
 
 void InitializeGlobals() {
   TGlobais& g = Global;
@@ -69,9 +71,8 @@ void InitializeGlobals() {
   const QString inst = QStringLiteral("instalacao");
   g.UsuarioBanco = ini.lerTexto(inst, QStringLiteral("usuario_banco"), QStringLiteral("sysdba"));
   g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
-  g.BancoTamaril = ini.lerTexto(
-      inst, QStringLiteral("banco_tamaril"),
-      QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
+  g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
+                                QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
 
   // 3. Maintenance password of the risky tools.
   g.SenhaManutencao =

@@ -173,3 +173,5 @@ TEventoSistema EventoSistemaPadrao(int i);
 inline constexpr int kChaveSenha = 7;
 inline const char kTituloSistema[] = "Tavor Folha de Pagamento - 2019";
 inline const char kTituloAplicacao[] = "Tavor Folha de Pagamento";
+
+#include "uGlobalRotinas.h"

@@ -26,7 +26,9 @@ bool IniWindows::carregar(const QString& arquivo) {
 IniWindows IniWindows::deTexto(const QString& texto) {
   IniWindows ini;
   Secao* atual = nullptr;
-  const QStringList linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n')
+  const QStringList linhas = QString(texto)
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                 .replace(u'\r', u'\n')
                                  .split(u'\n');
   for (const QString& bruta : linhas) {
     const QString linha = bruta.trimmed();
@@ -61,7 +63,9 @@ const IniWindows::Secao* IniWindows::secao(const QString& nome) const {
   return nullptr;
 }
 
-bool IniWindows::temSecao(const QString& s) const { return secao(s) != nullptr; }
+bool IniWindows::temSecao(const QString& s) const {
+  return secao(s) != nullptr;
+}
 
 bool IniWindows::temChave(const QString& s, const QString& chave) const {
   const Secao* sec = secao(s);
@@ -73,14 +77,16 @@ bool IniWindows::temChave(const QString& s, const QString& chave) const {
 
 QStringList IniWindows::secoes() const {
   QStringList r;
-  for (const Secao& s : secoes_) r.append(s.nome);
+  for (const Secao& s : secoes_)
+    r.append(s.nome);
   return r;
 }
 
 QStringList IniWindows::chaves(const QString& s) const {
   QStringList r;
   if (const Secao* sec = secao(s))
-    for (const Entrada& e : sec->entradas) r.append(e.chave);
+    for (const Entrada& e : sec->entradas)
+      r.append(e.chave);
   return r;
 }
 
@@ -110,9 +116,10 @@ std::optional<int> IniWindows::inteiroWindows(const QString& texto) {
   if (t.isEmpty()) return std::nullopt;
   qint64 n = 0;
   for (QChar c : t) {
-    const int d = c.isDigit() && c.unicode() <= '9'             ? c.unicode() - '0'
-                  : base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f' ? c.toLower().unicode() - 'a' + 10
-                                                                  : -1;
+    const int d = c.isDigit() && c.unicode() <= '9' ? c.unicode() - '0'
+                  : base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f'
+                      ? c.toLower().unicode() - 'a' + 10
+                      : -1;
     if (d < 0) return std::nullopt;
     n = n * base + d;
     if (n > 0xFFFFFFFFLL) return std::nullopt;
@@ -160,7 +167,8 @@ QString IniWindows::texto() const {
     if (!primeira) r += QStringLiteral("\r\n");
     primeira = false;
     r += QLatin1Char('[') + s.nome + QStringLiteral("]\r\n");
-    for (const Entrada& e : s.entradas) r += e.chave + QLatin1Char('=') + e.valor + QStringLiteral("\r\n");
+    for (const Entrada& e : s.entradas)
+      r += e.chave + QLatin1Char('=') + e.valor + QStringLiteral("\r\n");
   }
   return r;
 }

@@ -21,7 +21,9 @@ void gravarLista(IniWindows& ini, const QString& secao, const QString& chave,
 
 }  // namespace
 
-QString SecaoPerfil(int codigo) { return QStringLiteral("perfil_%1").arg(codigo); }
+QString SecaoPerfil(int codigo) {
+  return QStringLiteral("perfil_%1").arg(codigo);
+}
 
 std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& ini, int codigo) {
   const QString s = SecaoPerfil(codigo);

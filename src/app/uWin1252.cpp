@@ -63,9 +63,11 @@ QString mensagemNaoRepresentavel(QStringView texto, qsizetype posicao) {
   const bool par = QChar::isHighSurrogate(c) && posicao + 1 < texto.size() &&
                    QChar::isLowSurrogate(texto[posicao + 1].unicode());
   const char32_t cp = par ? QChar::surrogateToUcs4(c, texto[posicao + 1].unicode()) : c;
-  return QStringLiteral("O caractere \"%1\" (U+%2, posição %3) não existe na codificação "
-                        "Windows-1252 e não pode ser gravado.")
-      .arg(QString::fromUcs4(&cp, 1), QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0'))
+  return QStringLiteral(
+             "O caractere \"%1\" (U+%2, posição %3) não existe na codificação "
+             "Windows-1252 e não pode ser gravado.")
+      .arg(QString::fromUcs4(&cp, 1),
+           QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0'))
       .arg(posicao + 1);
 }
 

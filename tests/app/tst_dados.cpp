@@ -297,6 +297,26 @@ class TstDados : public QObject {
     QVERIFY(!aberto.proximo());
   }
 
+  void descreveColunas() {
+    bd::Transacao t(con());
+    bd::Comando c(con(), QStringLiteral("SELECT A.COD, A.NOME AS N, A.VALOR, A.DIA, A.TEXTO, "
+                                        "A.ID FROM T_DADOS A"));
+    const auto cols = c.descreverColunas(t);
+    QCOMPARE(cols.size(), 6);
+    QCOMPARE(cols[0].tipo, bd::InfoColuna::Tipo::Texto);
+    QCOMPARE(cols[0].tamanho, 2);
+    QCOMPARE(cols[1].nome, QStringLiteral("N"));
+    QCOMPARE(cols[1].campo, QStringLiteral("NOME"));
+    QCOMPARE(cols[1].tabela, QStringLiteral("T_DADOS"));
+    QCOMPARE(cols[1].tamanho, 60);
+    QCOMPARE(cols[2].tipo, bd::InfoColuna::Tipo::Decimal);
+    QCOMPARE(cols[2].escala, -2);
+    QCOMPARE(cols[3].tipo, bd::InfoColuna::Tipo::Data);
+    QVERIFY(cols[4].textoBlob);
+    QCOMPARE(cols[5].tipo, bd::InfoColuna::Tipo::Inteiro);
+    QVERIFY(!cols[5].anulavel);
+  }
+
   void semConexaoFalhaComMensagem() {
     bd::Conexao nada;
     try {

@@ -10,7 +10,9 @@ BancoTeste::BancoTeste() : pasta_(dir_.path()) {
   conexao_.criarBanco(parametros(), o);
 }
 
-BancoTeste::~BancoTeste() { conexao_.fechar(); }
+BancoTeste::~BancoTeste() {
+  conexao_.fechar();
+}
 
 QString BancoTeste::arquivo() const {
   return QDir(pasta_).filePath(QString::fromLatin1(kArquivoBanco));
@@ -24,4 +26,6 @@ bd::ParametrosConexao BancoTeste::parametros() const {
   return p;
 }
 
-void BancoTeste::reabrir() { conexao_.abrir(parametros()); }
+void BancoTeste::reabrir() {
+  conexao_.abrir(parametros());
+}

@@ -483,6 +483,64 @@ Linhas Comando::consultar(Transacao& t) {
   return r;
 }
 
+QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
+  preparar(t);
+  QVector<InfoColuna> r;
+  Status st;
+  try {
+    IMessageMetadata* m = saida_->meta;
+    for (unsigned i = 0; i < saida_->campos.size(); ++i) {
+      const Campo& c = saida_->campos[i];
+      InfoColuna info;
+      info.nome = colunas_->nomes()[int(i)];
+      info.campo = win1252::decodificar(QByteArray(m->getField(&st, i)));
+      info.tabela = win1252::decodificar(QByteArray(m->getRelation(&st, i)));
+      info.anulavel = m->isNullable(&st, i);
+      info.tamanho = int(c.tamanho);
+      info.escala = c.escala;
+      switch (c.tipo) {
+        case SQL_TEXT:
+        case SQL_VARYING:
+          info.tipo = InfoColuna::Tipo::Texto;
+          break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+          info.tipo = c.escala == 0 ? InfoColuna::Tipo::Inteiro : InfoColuna::Tipo::Decimal;
+          break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+          info.tipo = InfoColuna::Tipo::Real;
+          break;
+        case SQL_TYPE_DATE:
+          info.tipo = InfoColuna::Tipo::Data;
+          break;
+        case SQL_TYPE_TIME:
+          info.tipo = InfoColuna::Tipo::Hora;
+          break;
+        case SQL_TIMESTAMP:
+          info.tipo = InfoColuna::Tipo::DataHora;
+          break;
+        case SQL_BOOLEAN:
+          info.tipo = InfoColuna::Tipo::Logico;
+          break;
+        case SQL_BLOB:
+          info.tipo = InfoColuna::Tipo::Blob;
+          info.textoBlob = c.subtipo == 1;
+          break;
+        default:
+          info.tipo = InfoColuna::Tipo::Outro;
+          break;
+      }
+      r.append(info);
+    }
+  } catch (const FbException& e) {
+    interno::relancar(e);
+  }
+  return r;
+}
+
 Linha Comando::linhaAtual(Transacao& t) const {
   QVector<Valor> v;
   const int n = int(saida_->campos.size());

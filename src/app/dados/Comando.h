@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "InfoColuna.h"
 #include "Linha.h"
 #include "Parametros.h"
 
@@ -63,6 +64,9 @@ class Comando {
   // Opens the query's cursor (closing one still open on this statement).
   Cursor abrir(Transacao& t);
   Linhas consultar(Transacao& t);
+
+  // The result's columns as the database describes them (prepares the statement).
+  QVector<InfoColuna> descreverColunas(Transacao& t);
 
  private:
   friend class Cursor;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <QObject>
+
+class QWidget;
+
+// Applies a key routine (TeclaNumerica, TeclaValor) to the characters typed into a widget:
+// a key press whose printable character the routine turns into the null character is
+// swallowed. Keys that type nothing printable (Backspace, Enter, Tab, Escape, arrows,
+// Delete) and shortcuts with Ctrl or Meta pass untouched, so editing, focus moves and the
+// clipboard keep working.
+class FiltroTecla : public QObject {
+  Q_OBJECT
+
+ public:
+  using Rotina = QChar (*)(QChar);
+  FiltroTecla(Rotina rotina, QObject* parent);
+
+  // True when the routine lets every printable character of `texto` through.
+  static bool aceita(Rotina rotina, const QString& texto);
+
+ protected:
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+ private:
+  Rotina rotina_;
+};
+
+// Installs the filter on the widget (owned by it): only digits are typed.
+void InstalaTeclaNumerica(QWidget* campo);
+// Installs the filter on the widget (owned by it): digits and the comma are typed.
+void InstalaTeclaValor(QWidget* campo);

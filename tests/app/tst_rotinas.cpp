@@ -1,0 +1,432 @@
+#include <QTest>
+#include <cfenv>
+#include <cmath>
+
+#include "uDinheiro.h"
+#include "uFormatacao.h"
+#include "uGlobal.h"
+
+// The shared text, money, date and personal-number routines, reached through uGlobal.h as
+// every form reaches them.
+class TstRotinas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void somenteNumeros_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("CPF com máscara") << "529.982.247-25"
+                                     << "52998224725";
+    QTest::newRow("PIS com máscara") << "120.34567.81-3"
+                                     << "12034567813";
+    QTest::newRow("vazio") << ""
+                           << "";
+    QTest::newRow("sem dígitos") << "Rua A, nº -"
+                                 << "";
+    QTest::newRow("dígitos de outra escrita") << QStringLiteral("١٢ 3") << "3";
+  }
+  void somenteNumeros() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(SomenteNumeros(texto), esperado);
+  }
+
+  void somenteLetras_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("acentos e dígitos") << QStringLiteral("Ano 2020 - Décimo") << "AnoDcimo";
+    QTest::newRow("Y maiúsculo") << "Yara"
+                                 << "ara";
+    QTest::newRow("fim dos alfabetos") << "wxyzWXYZ"
+                                       << "wxzWXZ";
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void somenteLetras() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(SomenteLetras(texto), esperado);
+  }
+
+  void tiraAcentos_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("frase") << QStringLiteral("Ação Pública nº 1") << "Acao Publica no 1";
+    QTest::newRow("Ñ fica") << QStringLiteral("Ñandú") << QStringLiteral("Ñandu");
+    QTest::newRow("ordinais") << QStringLiteral("1ª 2º") << "1a 2o";
+    QTest::newRow("maiúsculas") << QStringLiteral("ÀÁÂÃÄ Ç ÈÉÊË ÌÍÎÏ ÒÓÔÕÖ ÙÚÛÜ")
+                                << "AAAAA C EEEE IIII OOOOO UUUU";
+    QTest::newRow("minúsculas") << QStringLiteral("àáâãä ç èéêë ìíîï òóôõö ùúûü")
+                                << "aaaaa c eeee iiii ooooo uuuu";
+    QTest::newRow("fora da tabela")
+        << QStringLiteral("ÅåÑñÝýÿÆØ×÷") << QStringLiteral("ÅåÑñÝýÿÆØ×÷");
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void tiraAcentos() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(TiraAcentos(texto), esperado);
+  }
+
+  void completaEspacos_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("curto") << "12" << 5 << "   12";
+    QTest::newRow("longo") << "123456" << 5 << "123456";
+    QTest::newRow("exato") << "12345" << 5 << "12345";
+    QTest::newRow("sem aparar") << " a " << 5 << "   a ";
+    QTest::newRow("vazio") << "" << 3 << "   ";
+  }
+  void completaEspacos() {
+    QFETCH(QString, texto);
+    QFETCH(int, tamanho);
+    QFETCH(QString, esperado);
+    QCOMPARE(CompletaEspacos(texto, tamanho), esperado);
+  }
+
+  void completaComCaracter_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("preenchimento");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("lado");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("zeros na frente") << " 42 "
+                                     << "0" << 5 << "E"
+                                     << "00042";
+    QTest::newRow("brancos no fim") << " 42 "
+                                    << " " << 5 << "d"
+                                    << "42   ";
+    QTest::newRow("mais longo") << " 42 "
+                                << "0" << 1 << "E"
+                                << "42";
+    QTest::newRow("primeiro caractere") << "7"
+                                        << "0x" << 3 << "D"
+                                        << "700";
+    QTest::newRow("outro lado") << "7"
+                                << "0" << 3 << "x"
+                                << "007";
+    QTest::newRow("lado vazio") << "7"
+                                << "0" << 3 << ""
+                                << "007";
+    QTest::newRow("controles aparados") << "\t42\r\n"
+                                        << "0" << 4 << "E"
+                                        << "0042";
+    QTest::newRow("só enchimento") << ""
+                                   << "0" << 3 << "E"
+                                   << "000";
+  }
+  void completaComCaracter() {
+    QFETCH(QString, texto);
+    QFETCH(QString, preenchimento);
+    QFETCH(int, tamanho);
+    QFETCH(QString, lado);
+    QFETCH(QString, esperado);
+    QCOMPARE(CompletaComCaracter(texto, preenchimento, tamanho, lado), esperado);
+  }
+
+  void removeEspacosDuplos_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("dois e três") << "JOSE  DA   SILVA"
+                                 << "JOSE DA SILVA";
+    QTest::newRow("pontas") << "  JOSE    "
+                            << " JOSE ";
+    QTest::newRow("um só") << " A B "
+                           << " A B ";
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void removeEspacosDuplos() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(RemoveEspacosDuplos(texto), esperado);
+  }
+
+  void trocaTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("procurado");
+    QTest::addColumn<QString>("substituto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("só a primeira") << "  WHERE MES = '001' AND X = '001'  "
+                                   << "001"
+                                   << "05"
+                                   << "WHERE MES = '05' AND X = '001'";
+    QTest::newRow("maiúsculas contam") << "abc ABC"
+                                       << "ABC"
+                                       << "x"
+                                       << "abc x";
+    QTest::newRow("ausente") << " abc "
+                             << "z"
+                             << "y"
+                             << "abc";
+    QTest::newRow("procurado vazio") << " abc "
+                                     << ""
+                                     << "y"
+                                     << "abc";
+    QTest::newRow("no início") << ":COD_FUNCIONARIO = 1"
+                               << ":COD_FUNCIONARIO"
+                               << "2"
+                               << "2 = 1";
+  }
+  void trocaTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QString, procurado);
+    QFETCH(QString, substituto);
+    QFETCH(QString, esperado);
+    QCOMPARE(TrocaTexto(texto, procurado, substituto), esperado);
+  }
+
+  void nomeTagSicap_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("primeira") << "CODUNDGESTORA"
+                              << "CodUndGestora";
+    QTest::newRow("CPF2") << "CPF2"
+                          << "Cpf";
+    QTest::newRow("sigla") << "CODIGOUA"
+                           << "CodigoUA";
+    QTest::newRow("longa") << "CODREGIMEPREVIDENCIARIO"
+                           << "CodRegimePrevidenciario";
+    QTest::newRow("última") << "VALOR"
+                            << "Valor";
+    QTest::newRow("minúsculas") << "cpf2"
+                                << "cpf2";
+    QTest::newRow("fora da tabela") << "CPF"
+                                    << "CPF";
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void nomeTagSicap() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, esperado);
+    QCOMPARE(NomeTagSicap(coluna), esperado);
+  }
+
+  // The cent is decided on the exact double; the double returned shows and stores as that
+  // cent and lies at most one unit in the last place below the cent's nearest double.
+  void truncaCentavos_data() {
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<qint64>("centavos");
+    QTest::newRow("0,125") << 0.125 << qint64(13);
+    QTest::newRow("-0,125") << -0.125 << qint64(-13);
+    QTest::newRow("2,675 abaixo da metade") << 2.675 << qint64(267);
+    QTest::newRow("-2,675") << -2.675 << qint64(-267);
+    QTest::newRow("1,115 abaixo da metade") << 1.115 << qint64(111);
+    QTest::newRow("12,345 acima da metade") << 12.345 << qint64(1235);
+    QTest::newRow("1,005") << 1.005 << qint64(100);
+    QTest::newRow("0,015") << 0.015 << qint64(1);
+    QTest::newRow("0,005 acima da metade") << 0.005 << qint64(1);
+    QTest::newRow("10,125") << 10.125 << qint64(1013);
+    QTest::newRow("10,124") << 10.124 << qint64(1012);
+    QTest::newRow("-10,125") << -10.125 << qint64(-1013);
+    QTest::newRow("10") << 10.0 << qint64(1000);
+    QTest::newRow("zero") << 0.0 << qint64(0);
+    QTest::newRow("grande") << 123456789.125 << qint64(12345678913);
+  }
+  void truncaCentavos() {
+    QFETCH(double, valor);
+    QFETCH(qint64, centavos);
+    const double r = TruncaCentavos(valor);
+    const double cent = double(centavos) / 100.0;
+    QVERIFY2(r <= cent && r >= std::nextafter(cent, -INFINITY),
+             qPrintable(QString::number(r, 'g', 20)));
+    QCOMPARE(Dinheiro::arredondado(valor).centavos(), centavos);
+    QCOMPARE(Dinheiro::arredondado(r).centavos(), centavos);
+    QCOMPARE(FormataNumero(QStringLiteral("0.00"), r),
+             FormataNumero(QStringLiteral("0.00"), Dinheiro::deCentavos(centavos)));
+  }
+
+  void truncaCentavosDezVoltaAbaixo() {
+    // Exact comparisons: QCOMPARE on doubles would forgive the last place.
+    QVERIFY(TruncaCentavos(10.0) == std::nextafter(10.0, 0.0));
+    QVERIFY(TruncaCentavos(0.13) == std::nextafter(0.13, 0.0));
+    QVERIFY(TruncaCentavos(0.125) == std::nextafter(0.13, 0.0));
+    QVERIFY(TruncaCentavos(-0.125) == -0.13);
+  }
+
+  void truncaCentavosRestauraModo_data() {
+    QTest::addColumn<int>("modo");
+    QTest::newRow("para cima") << FE_UPWARD;
+    QTest::newRow("para zero") << FE_TOWARDZERO;
+    QTest::newRow("mais próximo") << FE_TONEAREST;
+    QTest::newRow("para baixo") << FE_DOWNWARD;
+  }
+  void truncaCentavosRestauraModo() {
+    QFETCH(int, modo);
+    std::fesetround(modo);
+    const double r = TruncaCentavos(2.675);
+    const int depois = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    QCOMPARE(depois, modo);
+    QCOMPARE(Dinheiro::arredondado(r).centavos(), qint64(267));
+  }
+
+  void teclas_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("numerica");
+    QTest::addColumn<bool>("valor");
+    QTest::newRow("0") << int('0') << true << true;
+    QTest::newRow("5") << int('5') << true << true;
+    QTest::newRow("9") << int('9') << true << true;
+    QTest::newRow("Backspace") << 8 << true << true;
+    QTest::newRow("Enter") << 13 << true << true;
+    QTest::newRow("vírgula") << int(',') << false << true;
+    QTest::newRow("ponto") << int('.') << false << false;
+    QTest::newRow("menos") << int('-') << false << false;
+    QTest::newRow("letra") << int('a') << false << false;
+    QTest::newRow("branco") << int(' ') << false << false;
+    QTest::newRow("Tab") << 9 << false << false;
+    QTest::newRow("Esc") << 27 << false << false;
+    QTest::newRow("dígito árabe") << 0x0661 << false << false;
+  }
+  void teclas() {
+    QFETCH(int, tecla);
+    QFETCH(bool, numerica);
+    QFETCH(bool, valor);
+    const QChar c(tecla);
+    QCOMPARE(TeclaNumerica(c), numerica ? c : QChar(0));
+    QCOMPARE(TeclaValor(c), valor ? c : QChar(0));
+  }
+
+  void diasNoMes_data() {
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<int>("dias");
+    QTest::newRow("fev 2020 início") << QDate(2020, 2, 1) << 29;
+    QTest::newRow("fev 2020 fim") << QDate(2020, 2, 29) << 29;
+    QTest::newRow("fev 2021") << QDate(2021, 2, 15) << 28;
+    QTest::newRow("fev 1900") << QDate(1900, 2, 1) << 28;
+    QTest::newRow("fev 2000") << QDate(2000, 2, 10) << 29;
+    QTest::newRow("dez primeiro") << QDate(2020, 12, 1) << 31;
+    QTest::newRow("dez último") << QDate(2019, 12, 31) << 31;
+    QTest::newRow("abril") << QDate(2020, 4, 10) << 30;
+    QTest::newRow("janeiro") << QDate(2020, 1, 31) << 31;
+  }
+  void diasNoMes() {
+    QFETCH(QDate, data);
+    QFETCH(int, dias);
+    QCOMPARE(DiasNoMes(data), dias);
+  }
+
+  void nomeDoMes_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<bool>("abreviado");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("janeiro") << 1 << false << "janeiro";
+    QTest::newRow("jan") << 1 << true << "jan";
+    QTest::newRow("fev") << 2 << true << "fev";
+    QTest::newRow("março") << 3 << false << QStringLiteral("março");
+    QTest::newRow("mar") << 3 << true << "mar";
+    QTest::newRow("setembro") << 9 << false << "setembro";
+    QTest::newRow("dezembro") << 12 << false << "dezembro";
+    QTest::newRow("dez") << 12 << true << "dez";
+    QTest::newRow("zero") << 0 << false << "";
+    QTest::newRow("treze") << 13 << true << "";
+  }
+  void nomeDoMes() {
+    QFETCH(int, mes);
+    QFETCH(bool, abreviado);
+    QFETCH(QString, esperado);
+    QCOMPARE(NomeDoMes(mes, abreviado), esperado);
+  }
+
+  void dataPorExtenso_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("março") << "Palmas (TO)" << QDate(2020, 3, 5)
+                           << QStringLiteral("Palmas (TO), 5 de março de 2020.");
+    QTest::newRow("dezembro") << "" << QDate(2019, 12, 25)
+                              << QStringLiteral(", 25 de dezembro de 2019.");
+  }
+  void dataPorExtenso() {
+    QFETCH(QString, texto);
+    QFETCH(QDate, data);
+    QFETCH(QString, esperado);
+    QCOMPARE(DataPorExtenso(texto, data), esperado);
+  }
+
+  void dataOuVazio_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("máscara vazia") << "  /  /    "
+                                   << "";
+    QTest::newRow("esqueleto") << "/  /"
+                               << "";
+    QTest::newRow("data com brancos") << " 05/03/2020 "
+                                      << " 05/03/2020 ";
+    QTest::newRow("meio preenchida") << "05/  /    "
+                                     << "05/  /    ";
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void dataOuVazio() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(DataOuVazio(texto), esperado);
+  }
+
+  // Check digits by the official rule (weights 10..2 and 11..2, remainder below 2 gives 0).
+  void validaCPF_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("válido 1") << "529.982.247-25" << true;
+    QTest::newRow("válido 2") << "111.444.777-35" << true;
+    QTest::newRow("válido 3") << "123.456.789-09" << true;
+    QTest::newRow("válido 4") << "987.654.321-00" << true;
+    QTest::newRow("zeros à esquerda") << "000.000.001-91" << true;
+    QTest::newRow("resto 1 no primeiro") << "100.000.001-08" << true;
+    QTest::newRow("resto 0 no primeiro") << "100.000.006-04" << true;
+    QTest::newRow("separadores quaisquer") << "529x982y247z25" << true;
+    QTest::newRow("separadores brancos") << "529 982 247 25" << true;
+    QTest::newRow("além do 14º") << "529.982.247-25 fim" << true;
+    QTest::newRow("repetido 1") << "111.111.111-11" << false;
+    QTest::newRow("repetido 0") << "000.000.000-00" << false;
+    QTest::newRow("repetido 9") << "999.999.999-99" << false;
+    QTest::newRow("segundo dígito") << "529.982.247-24" << false;
+    QTest::newRow("primeiro dígito") << "529.982.247-15" << false;
+    QTest::newRow("trocados") << "529.982.247-52" << false;
+    QTest::newRow("sem máscara") << "52998224725" << false;
+    QTest::newRow("curto") << "529.982.247-2" << false;
+    QTest::newRow("vazio") << "" << false;
+    QTest::newRow("máscara vazia") << "   .   .   -  " << false;
+    QTest::newRow("branco num dígito") << "529.982.24 -25" << false;
+    QTest::newRow("letra num dígito") << "529.98a.247-25" << false;
+  }
+  void validaCPF() {
+    QFETCH(QString, texto);
+    QFETCH(bool, valido);
+    QCOMPARE(ValidaCPF(texto), valido);
+  }
+
+  // Check digit by the official rule (weights 3,2,9..2; 11 - remainder, 10 and 11 give 0).
+  void validaPIS_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("válido 1") << "12034567813" << true;
+    QTest::newRow("válido 2") << "17002158692" << true;
+    QTest::newRow("válido 3") << "12345678900" << true;
+    QTest::newRow("resto 0") << "10000000040" << true;
+    QTest::newRow("resto 1") << "10000000130" << true;
+    QTest::newRow("da máscara") << SomenteNumeros("120.34567.81-3") << true;
+    QTest::newRow("além do 11º") << "120345678139" << true;
+    QTest::newRow("vazio") << "" << true;
+    QTest::newRow("brancos") << "   " << true;
+    QTest::newRow("dígito errado") << "12034567812" << false;
+    QTest::newRow("outro errado") << "12345678901" << false;
+    QTest::newRow("resto 1 errado") << "10000000131" << false;
+    QTest::newRow("dez dígitos") << "1203456781" << false;
+    QTest::newRow("com máscara") << "120.34567.81-3" << false;
+    QTest::newRow("letra") << "1203456781a" << false;
+    QTest::newRow("branco na frente") << " 12034567813" << false;
+  }
+  void validaPIS() {
+    QFETCH(QString, texto);
+    QFETCH(bool, valido);
+    QCOMPARE(ValidaPIS(texto), valido);
+  }
+};
+
+QTEST_APPLESS_MAIN(TstRotinas)
+#include "tst_rotinas.moc"

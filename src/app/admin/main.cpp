@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,21 +32,32 @@ QTextStream& erro() {
   return s;
 }
 
+// The terminal as it was before echo was turned off, put back if the user interrupts.
+termios terminalAntes{};
+
+void restauraTerminalEsai(int sinal) {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
+  _exit(128 + sinal);
+}
+
 // One line of standard input, without its line end; typed without echo on a terminal.
 QString leLinha(const QString& pergunta) {
   const bool terminal = isatty(STDIN_FILENO);
-  termios antes{};
   if (terminal) {
     erro() << pergunta << Qt::flush;
-    tcgetattr(STDIN_FILENO, &antes);
-    termios semEco = antes;
+    tcgetattr(STDIN_FILENO, &terminalAntes);
+    std::signal(SIGINT, restauraTerminalEsai);
+    std::signal(SIGTERM, restauraTerminalEsai);
+    termios semEco = terminalAntes;
     semEco.c_lflag &= ~tcflag_t(ECHO);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &semEco);
   }
   std::string linha;
   std::getline(std::cin, linha);
   if (terminal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &antes);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     erro() << Qt::endl;
   }
   QString r = QString::fromLocal8Bit(linha.data(), qsizetype(linha.size()));

@@ -1,7 +1,10 @@
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "BancoTeste.h"
+#include "Instalacao.h"
 #include "dados/Conexao.h"
 #include "dados/ErroBanco.h"
 #include "esquema/AtualizacaoBanco.h"
@@ -165,6 +168,20 @@ class TstEsquema : public QObject {
  private slots:
   void init() { banco = std::make_unique<BancoTeste>(); }
   void cleanup() { banco.reset(); }
+
+  // Every check here holds for a database made by the installation tool: it has the same
+  // catalogue, and its rows besides (the first user and the grants).
+  void bancoDaFerramentaTemOMesmoCatalogo() {
+    QTemporaryDir dir;
+    instalacao::OpcoesInstalacao o;
+    o.escritaForcada = false;
+    instalacao::CriaInstalacao(dir.path(), QStringLiteral("A"), o);
+    bd::Conexao c;
+    c.abrir(instalacao::ParametrosLocais(dir.path()));
+    QCOMPARE(catalogo(c), catalogo(con()));
+    QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro(), 20);
+    c.fechar();
+  }
 
   void listaTemOsComandosNaOrdem() {
     QCOMPARE(ComandosAtualizacao().size(), 209);

@@ -8,6 +8,11 @@
 
 TdmPrincipal* dmPrincipal = nullptr;
 
+bd::Conexao& ConexaoPrincipal() {
+  if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
+  return dmPrincipal->TavorConnection;
+}
+
 TdmPrincipal::TdmPrincipal() = default;
 
 TdmPrincipal::~TdmPrincipal() {

@@ -41,6 +41,10 @@ class TdmPrincipal {
 
 extern TdmPrincipal* dmPrincipal;
 
+// The main connection (dmPrincipal->TavorConnection); throws bd::ErroBanco when the main
+// data module does not exist.
+bd::Conexao& ConexaoPrincipal();
+
 inline const char kArquivoBanco[] = "SOLVANE.FDB";
 inline const char kMensagemFalhaWeb[] =
     "Atenção, procedimento abortado, internet desligada ou problema no seu servidor web";

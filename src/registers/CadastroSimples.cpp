@@ -1,0 +1,29 @@
+#include "CadastroSimples.h"
+
+namespace cad {
+
+DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
+  DescricaoCadastro d;
+  d.classe = t.classe;
+  d.titulo = t.titulo;
+  d.dados.tabela = t.tabela;
+  d.dados.sql = QStringLiteral("SELECT A.%1, A.%2, A.DIGITADO, A.ULTIMO FROM %3 A WHERE A.%1=:UM")
+                    .arg(t.chave, t.nome, t.tabela);
+  d.dados.chave = QStringList{t.chave};
+  if (t.preencher) d.dados.preencherComZeros.insert(t.chave, t.largura);
+  const QString primeiro = QString(t.largura - 1, u'0') + u'1';
+  d.primeiraChave = [primeiro] { return bd::Parametros{{QStringLiteral("UM"), primeiro}}; };
+  d.colunaChave = t.chave;
+  d.codigoInvalido = QString(t.largura, u'0');
+  d.campos = {CampoTela(QStringLiteral("K1"), t.chave, QStringLiteral("Código")),
+              CampoTela(QStringLiteral("C1"), t.nome, t.rotuloNome)};
+  d.sqlPesquisa = QStringLiteral("SELECT A.%1, UPPER(A.%2) AS %2 FROM %3 A ORDER BY A.%1")
+                      .arg(t.chave, t.nome, t.tabela);
+  d.colunasPesquisa = {{t.chave, t.tituloCodigo}, {t.nome, t.tituloNome}};
+  if (t.preencher) d.preencherNaPesquisa.insert(t.chave, t.largura);
+  d.sqlPesquisaComposta = QStringLiteral("SELECT %1, %2 FROM %3").arg(t.chave, t.nome, t.tabela);
+  d.colunasPesquisaComposta = d.colunasPesquisa;
+  return d;
+}
+
+}  // namespace cad

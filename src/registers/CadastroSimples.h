@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DescricaoCadastro.h"
+
+namespace cad {
+
+// A code table kept by the bare template: a code and a name, the stamps, nothing else.
+struct TabelaCodigoNome {
+  QString classe;         // "TFrm_Bancos"
+  QString titulo;         // "Bancos"
+  QString tabela;         // "BANCOS"
+  QString chave;          // "IDBANCO"
+  QString nome;           // "BANCO"
+  int largura = 4;        // width of the code
+  bool preencher = true;  // the code is left-padded with "0" to its width
+  QString rotuloNome;     // label of C1
+  // Titles of the two grid columns (code, name).
+  QString tituloCodigo = QStringLiteral("Código");
+  QString tituloNome;
+};
+
+DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t);
+
+}  // namespace cad

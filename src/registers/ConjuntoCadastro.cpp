@@ -1,0 +1,385 @@
+#include "ConjuntoCadastro.h"
+
+#include "dados/Comando.h"
+#include "dados/ErroBanco.h"
+#include "dados/Transacao.h"
+#include "uGlobal.h"
+
+namespace cad {
+
+Conjunto::Conjunto(bd::Conexao& conexao, const DescricaoConjunto& descricao, Conjunto* pai)
+    : con_(conexao), d_(descricao), pai_(pai) {}
+
+Conjunto::~Conjunto() = default;
+
+void Conjunto::usarColunas(const QVector<bd::InfoColuna>& colunas) {
+  colunas_ = colunas;
+  indices_.clear();
+  for (int i = 0; i < colunas_.size(); ++i)
+    indices_.insert(colunas_[i].nome.toUpper(), i);
+}
+
+void Conjunto::descrever(bd::Transacao& t) {
+  if (!colunas_.isEmpty()) return;
+  bd::Comando c(con_, d_.sql);
+  usarColunas(c.descreverColunas(t));
+}
+
+int Conjunto::indice(const QString& coluna) const {
+  return indices_.value(coluna.toUpper(), -1);
+}
+
+const bd::InfoColuna* Conjunto::info(const QString& coluna) const {
+  const int i = indice(coluna);
+  return i < 0 ? nullptr : &colunas_[i];
+}
+
+bool Conjunto::colunaGravavel(int i) const {
+  const QString& nome = colunas_[i].nome;
+  for (const QString& s : d_.somenteLeitura)
+    if (s.compare(nome, Qt::CaseInsensitive) == 0) return false;
+  return true;
+}
+
+QString Conjunto::carimbo() const {
+  return Global.CPFUsuario + QStringLiteral(" - ") + Global.NomeUsuario;
+}
+
+void Conjunto::notificar() {
+  // Details report through their master, which the window listens to.
+  Conjunto* c = this;
+  while (c->pai_)
+    c = c->pai_;
+  if (c->aoAlterarDados) c->aoAlterarDados();
+}
+
+bd::Parametros Conjunto::parametrosDoFilho(const DescricaoConjunto& filho, const Linha& l) const {
+  bd::Parametros p;
+  bd::Comando c(con_, filho.sql);
+  for (const QString& nome : c.nomesParametros()) {
+    const int i = indice(nome);
+    if (i < 0)
+      throw bd::ErroBanco(
+          QStringLiteral("O detalhe %1 usa o parâmetro %2, que não é coluna do mestre.")
+              .arg(filho.tabela, nome));
+    p(nome, l.valores[i]);
+  }
+  return p;
+}
+
+void Conjunto::criarFilhos(Linha& l, bd::Transacao* t) {
+  l.filhos.clear();
+  if (colunasFilhos_.size() != std::size_t(d_.detalhes.size()))
+    colunasFilhos_.resize(d_.detalhes.size());
+  for (int k = 0; k < d_.detalhes.size(); ++k) {
+    auto filho = std::make_unique<Conjunto>(con_, d_.detalhes[k], this);
+    if (!colunasFilhos_[k]) {
+      std::optional<bd::Transacao> propria;
+      bd::Transacao* tr = t;
+      if (!tr) tr = &propria.emplace(con_);
+      filho->descrever(*tr);
+      colunasFilhos_[k] = std::make_shared<const QVector<bd::InfoColuna>>(filho->colunas_);
+    } else {
+      filho->usarColunas(*colunasFilhos_[k]);
+    }
+    if (t)
+      filho->carregar(*t, parametrosDoFilho(d_.detalhes[k], l));
+    else
+      filho->estado_ = Estado::Navegando;
+    l.filhos.push_back(std::move(filho));
+  }
+}
+
+void Conjunto::carregar(bd::Transacao& t, const bd::Parametros& p) {
+  descrever(t);
+  linhas_.clear();
+  excluidas_.clear();
+  antesDaEdicao_.reset();
+  bd::Comando c(con_, d_.sql);
+  c.definir(p);
+  const bd::Linhas lidas = c.consultar(t);
+  linhas_.reserve(std::size_t(lidas.size()));
+  for (const bd::Linha& r : lidas) {
+    Linha l;
+    l.valores = r.valores();
+    l.originais = l.valores;
+    linhas_.push_back(std::move(l));
+  }
+  for (Linha& l : linhas_)
+    criarFilhos(l, &t);
+  atual_ = linhas_.empty() ? -1 : 0;
+  estado_ = Estado::Navegando;
+}
+
+void Conjunto::abrir(const bd::Parametros& p) {
+  ultimosParametros_ = p;
+  bd::Transacao t(con_);
+  carregar(t, p);
+  t.confirmar();
+  notificar();
+}
+
+void Conjunto::fechar() {
+  linhas_.clear();
+  excluidas_.clear();
+  antesDaEdicao_.reset();
+  atual_ = -1;
+  estado_ = Estado::Fechado;
+  notificar();
+}
+
+void Conjunto::irPara(int linha) {
+  if (editando()) throw std::logic_error("irPara while inserting or editing");
+  if (linha < 0 || linha >= quantidade()) return;
+  atual_ = linha;
+  notificar();
+}
+
+bd::Valor Conjunto::valor(const QString& coluna) const {
+  return valor(atual_, coluna);
+}
+
+bd::Valor Conjunto::valor(int linha, const QString& coluna) const {
+  const int i = indice(coluna);
+  if (i < 0) throw bd::ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
+  if (linha < 0 || linha >= quantidade()) return bd::Valor();
+  return linhas_[std::size_t(linha)].valores[i];
+}
+
+void Conjunto::definirDireto(const QString& coluna, const bd::Valor& v) {
+  const int i = indice(coluna);
+  if (i < 0) throw bd::ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
+  if (atual_ < 0) throw std::logic_error("definir without a row");
+  bd::Valor novo = v;
+  if (novo.tipo() == bd::Valor::Tipo::Texto) {
+    QString s = novo.texto();
+    const bd::InfoColuna& info = colunas_[i];
+    // An emptied edit leaves the field null, as the data-aware controls did.
+    if (s.isEmpty())
+      novo = bd::Valor();
+    else if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&
+             s.size() > info.tamanho)
+      novo = bd::Valor(s.left(info.tamanho));
+  }
+  linhas_[std::size_t(atual_)].valores[i] = novo;
+}
+
+void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
+  if (!editando())
+    throw std::logic_error("definir outside insert or edit: " + coluna.toStdString());
+  definirDireto(coluna, v);
+  // Padding: while the text is shorter than the width, put a "0" in front.
+  const auto pad = d_.preencherComZeros.constFind(coluna.toUpper());
+  if (pad != d_.preencherComZeros.constEnd()) {
+    QString s = valor(coluna).texto();
+    while (s.size() < *pad)
+      s.prepend(u'0');
+    definirDireto(coluna, s);
+  }
+  if (d_.aoMudar && !emHook_) {
+    emHook_ = true;
+    try {
+      d_.aoMudar(*this, coluna.toUpper());
+    } catch (...) {
+      emHook_ = false;
+      throw;
+    }
+    emHook_ = false;
+  }
+  notificar();
+}
+
+void Conjunto::novo() {
+  if (editando()) throw std::logic_error("novo while inserting or editing");
+  Linha l;
+  l.valores.resize(colunas_.size());
+  l.originais.resize(colunas_.size());
+  l.situacao = Situacao::Inserida;
+  linhas_.push_back(std::move(l));
+  atual_ = quantidade() - 1;
+  estado_ = Estado::Inserindo;
+  criarFilhos(linhas_.back(), nullptr);
+  if (pai_) {
+    for (const auto& [filho, doPai] : d_.ligacao)
+      if (tem(filho)) definirDireto(filho, pai_->valor(doPai));
+  }
+  if (!d_.colunaDigitado.isEmpty() && tem(d_.colunaDigitado))
+    definirDireto(d_.colunaDigitado, carimbo());
+  for (auto it = d_.valoresIniciais.constBegin(); it != d_.valoresIniciais.constEnd(); ++it)
+    definirDireto(it.key(), it.value());
+  if (d_.aoInserir) d_.aoInserir(*this);
+  notificar();
+}
+
+void Conjunto::alterar() {
+  if (editando()) throw std::logic_error("alterar while inserting or editing");
+  if (atual_ < 0) throw std::logic_error("alterar without a row");
+  antesDaEdicao_.emplace();
+  antesDaEdicao_->valores = linhas_[std::size_t(atual_)].valores;
+  estado_ = Estado::Editando;
+  if (!d_.colunaUltimo.isEmpty() && tem(d_.colunaUltimo)) definirDireto(d_.colunaUltimo, carimbo());
+  notificar();
+}
+
+void Conjunto::postar() {
+  if (!editando()) return;
+  Linha& l = linhas_[std::size_t(atual_)];
+  for (int i = 0; i < colunas_.size(); ++i) {
+    if (colunas_[i].anulavel || !colunaGravavel(i) || !l.valores[i].nulo()) continue;
+    // The parent's key reaches its details when the master is saved.
+    bool doPai = false;
+    for (const auto& par : d_.ligacao)
+      doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
+    if (!doPai) throw ErroPostagem(colunas_[i].nome);
+  }
+  if (estado_ == Estado::Editando && l.situacao == Situacao::Carregada)
+    l.situacao = Situacao::Modificada;
+  estado_ = Estado::Navegando;
+  antesDaEdicao_.reset();
+  notificar();
+}
+
+void Conjunto::cancelar() {
+  if (estado_ == Estado::Inserindo) {
+    linhas_.erase(linhas_.begin() + atual_);
+    atual_ = linhas_.empty() ? -1 : quantidade() - 1;
+  } else if (estado_ == Estado::Editando && antesDaEdicao_) {
+    linhas_[std::size_t(atual_)].valores = antesDaEdicao_->valores;
+  }
+  antesDaEdicao_.reset();
+  if (estado_ != Estado::Fechado) estado_ = Estado::Navegando;
+  notificar();
+}
+
+void Conjunto::excluir() {
+  if (editando()) throw std::logic_error("excluir while inserting or editing");
+  if (atual_ < 0) return;
+  Linha l = std::move(linhas_[std::size_t(atual_)]);
+  linhas_.erase(linhas_.begin() + atual_);
+  if (l.situacao != Situacao::Inserida) excluidas_.push_back(std::move(l));
+  if (atual_ >= quantidade()) atual_ = quantidade() - 1;
+  notificar();
+}
+
+bool Conjunto::pendente() const {
+  if (!excluidas_.empty() || editando()) return true;
+  for (const Linha& l : linhas_) {
+    if (l.situacao != Situacao::Carregada) return true;
+    for (const auto& f : l.filhos)
+      if (f->pendente()) return true;
+  }
+  return false;
+}
+
+void Conjunto::desfazerPendencias() {
+  if (pai_) throw std::logic_error("desfazerPendencias on a detail");
+  abrir(ultimosParametros_);
+}
+
+Conjunto* Conjunto::detalhe(int i) const {
+  if (atual_ < 0) return nullptr;
+  const Linha& l = linhas_[std::size_t(atual_)];
+  return i >= 0 && i < int(l.filhos.size()) ? l.filhos[std::size_t(i)].get() : nullptr;
+}
+
+void Conjunto::excluirNoBanco(bd::Transacao& t, const Linha& l) {
+  // Details first, so that no detail row is left without its parent.
+  for (const auto& f : l.filhos) {
+    for (const Linha& fl : f->linhas_)
+      if (fl.situacao != Situacao::Inserida) f->excluirNoBanco(t, fl);
+    for (const Linha& fl : f->excluidas_)
+      f->excluirNoBanco(t, fl);
+  }
+  QStringList onde;
+  bd::Parametros p;
+  for (int k = 0; k < d_.chave.size(); ++k) {
+    onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
+    p(QStringLiteral("K%1").arg(k), l.originais[indice(d_.chave[k])]);
+  }
+  t.executar(
+      QStringLiteral("DELETE FROM %1 WHERE %2").arg(d_.tabela, onde.join(QStringLiteral(" AND "))),
+      p);
+}
+
+void Conjunto::aplicarExclusoes(bd::Transacao& t) {
+  for (const Linha& l : linhas_)
+    for (const auto& f : l.filhos)
+      f->aplicarExclusoes(t);
+  for (const Linha& l : excluidas_)
+    excluirNoBanco(t, l);
+}
+
+void Conjunto::aplicarInclusoes(bd::Transacao& t) {
+  for (Linha& l : linhas_) {
+    if (l.situacao == Situacao::Inserida) {
+      QStringList cols, marcas;
+      bd::Parametros p;
+      for (int i = 0; i < colunas_.size(); ++i) {
+        if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
+        cols << colunas_[i].nome;
+        marcas << QStringLiteral(":V%1").arg(i);
+        p(QStringLiteral("V%1").arg(i), l.valores[i]);
+      }
+      t.executar(
+          QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(d_.tabela, cols.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+          p);
+    } else if (l.situacao == Situacao::Modificada) {
+      QStringList sets, onde;
+      bd::Parametros p;
+      for (int i = 0; i < colunas_.size(); ++i) {
+        if (!colunaGravavel(i) || l.valores[i] == l.originais[i]) continue;
+        sets << QStringLiteral("%1 = :V%2").arg(colunas_[i].nome).arg(i);
+        p(QStringLiteral("V%1").arg(i), l.valores[i]);
+      }
+      if (!sets.isEmpty()) {
+        for (int k = 0; k < d_.chave.size(); ++k) {
+          onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
+          p(QStringLiteral("K%1").arg(k), l.originais[indice(d_.chave[k])]);
+        }
+        t.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(d_.tabela, sets.join(QStringLiteral(", ")),
+                            onde.join(QStringLiteral(" AND "))),
+                   p);
+      }
+    }
+    for (const auto& f : l.filhos) {
+      // Rows added under a new parent carry the parent's key as it is now.
+      for (Linha& fl : f->linhas_) {
+        if (fl.situacao != Situacao::Inserida) continue;
+        for (const auto& [colFilho, colPai] : f->d_.ligacao) {
+          const int iF = f->indice(colFilho), iP = indice(colPai);
+          if (iF >= 0 && iP >= 0) fl.valores[iF] = l.valores[iP];
+        }
+      }
+      f->aplicarInclusoes(t);
+    }
+  }
+}
+
+void Conjunto::marcarAplicado() {
+  excluidas_.clear();
+  for (Linha& l : linhas_) {
+    l.originais = l.valores;
+    l.situacao = Situacao::Carregada;
+    for (const auto& f : l.filhos)
+      f->marcarAplicado();
+  }
+}
+
+std::optional<QString> Conjunto::aplicar() {
+  if (pai_) throw std::logic_error("aplicar on a detail: the master applies");
+  try {
+    bd::Transacao t(con_);
+    aplicarExclusoes(t);
+    aplicarInclusoes(t);
+    t.confirmar();
+  } catch (const bd::ErroBanco& e) {
+    return e.texto();
+  }
+  marcarAplicado();
+  notificar();
+  return std::nullopt;
+}
+
+}  // namespace cad

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "dados/Conexao.h"
+#include "dados/InfoColuna.h"
+#include "dados/Valor.h"
+
+namespace cad {
+
+class Conjunto;
+
+// One level of a register's rows: the master table, or a detail table nested under each
+// master row (and a detail may have details of its own).
+struct DescricaoConjunto {
+  // Table that saving writes to.
+  QString tabela;
+  // The rows. The master's parameters are the keys to load (:UM, :DOIS, ...); a detail's
+  // parameters are named after the parent's columns (":IDFUNCAO") and take their values
+  // from the parent row.
+  QString sql;
+  // Columns that identify a row of `tabela`; updates and deletes find the row by them
+  // alone, so the last save wins.
+  QStringList chave;
+  // Result columns that are not columns of `tabela` (names fetched by a join).
+  QStringList somenteLeitura;
+  // Detail: columns filled from the parent row (detail column, parent column).
+  QVector<QPair<QString, QString>> ligacao;
+  // Stamp columns written with CPFUsuario + " - " + NomeUsuario when a row is inserted or
+  // changed; left alone when the result does not have them.
+  QString colunaDigitado = QStringLiteral("DIGITADO");
+  QString colunaUltimo = QStringLiteral("ULTIMO");
+  // Text columns left-padded with "0" to this width whenever they change.
+  QHash<QString, int> preencherComZeros;
+  // Columns given a value when a row is appended (after the stamps).
+  QHash<QString, bd::Valor> valoresIniciais;
+  // Runs after a row is appended and its defaults set (more defaults, session values).
+  std::function<void(Conjunto&)> aoInserir;
+  // Runs after a column changed (name look-ups, derived columns).
+  std::function<void(Conjunto&, const QString& coluna)> aoMudar;
+  QVector<DescricaoConjunto> detalhes;
+};
+
+// Raised by postar() when a row cannot be posted (a required column empty).
+class ErroPostagem : public std::runtime_error {
+ public:
+  explicit ErroPostagem(const QString& coluna)
+      : std::runtime_error(("campo obrigatório: " + coluna).toStdString()), coluna_(coluna) {}
+  const QString& coluna() const { return coluna_; }
+
+ private:
+  QString coluna_;
+};
+
+enum class Estado { Fechado, Navegando, Inserindo, Editando };
+
+// The rows of one level held in memory, as a client dataset holds them: the window works
+// on them (append, edit, post, cancel, delete) and every change stays pending until
+// aplicar() writes the master and all its details in one transaction.
+class Conjunto {
+ public:
+  Conjunto(bd::Conexao& conexao, const DescricaoConjunto& descricao, Conjunto* pai = nullptr);
+  ~Conjunto();
+  Conjunto(const Conjunto&) = delete;
+  Conjunto& operator=(const Conjunto&) = delete;
+
+  const DescricaoConjunto& descricao() const { return d_; }
+  Conjunto* pai() const { return pai_; }
+
+  // Master: loads the rows for the key values (:UM, :DOIS, ...). Throws bd::ErroBanco.
+  void abrir(const bd::Parametros& parametros);
+  void fechar();
+
+  Estado estado() const { return estado_; }
+  bool editando() const { return estado_ == Estado::Inserindo || estado_ == Estado::Editando; }
+  int quantidade() const { return int(linhas_.size()); }
+  bool vazio() const { return linhas_.empty(); }
+  int atual() const { return atual_; }
+  // Moves to another row (posting is the caller's business: moving is refused while a row
+  // is being inserted or edited).
+  void irPara(int linha);
+
+  // Columns as the database describes them.
+  const QVector<bd::InfoColuna>& colunas() const { return colunas_; }
+  int indice(const QString& coluna) const;  // -1 when absent
+  const bd::InfoColuna* info(const QString& coluna) const;
+  bool tem(const QString& coluna) const { return indice(coluna) >= 0; }
+
+  // The current row's value; null when there is no row.
+  bd::Valor valor(const QString& coluna) const;
+  bd::Valor valor(int linha, const QString& coluna) const;
+  QString texto(const QString& coluna) const { return valor(coluna).texto(); }
+  // Sets a value of the current row while inserting or editing; empty text is stored as
+  // null, text is cut to the column's width, and the column's padding and change hook run.
+  void definir(const QString& coluna, const bd::Valor& valor);
+  // Sets a value without padding or hooks (for hooks themselves).
+  void definirDireto(const QString& coluna, const bd::Valor& valor);
+
+  void novo();
+  void alterar();
+  // Ends the insert or edit of the current row; throws ErroPostagem when a column the
+  // table requires is empty.
+  void postar();
+  void cancelar();
+  // Removes the current row (pending until applied).
+  void excluir();
+
+  // Changes not yet applied, here or in any detail.
+  bool pendente() const;
+  // Master: forgets every pending change of this level and its details by loading the
+  // rows again with the last keys.
+  void desfazerPendencias();
+
+  // Details of the current row (one per detail description); null without a row.
+  Conjunto* detalhe(int i = 0) const;
+
+  // Writes every pending change of this level and its details in one transaction (details
+  // deleted before their parents, parents inserted before their details). On failure
+  // nothing is written, the changes stay pending and the database's message comes back.
+  std::optional<QString> aplicar();
+
+  // Callbacks for the window: any change of rows, position or values.
+  std::function<void()> aoAlterarDados;
+
+ private:
+  enum class Situacao { Carregada, Inserida, Modificada };
+  struct Linha {
+    QVector<bd::Valor> valores;
+    QVector<bd::Valor> originais;
+    Situacao situacao = Situacao::Carregada;
+    std::vector<std::unique_ptr<Conjunto>> filhos;
+  };
+
+  void descrever(bd::Transacao& t);
+  void usarColunas(const QVector<bd::InfoColuna>& colunas);
+  void carregar(bd::Transacao& t, const bd::Parametros& p);
+  void criarFilhos(Linha& l, bd::Transacao* t);
+  bd::Parametros parametrosDoFilho(const DescricaoConjunto& filho, const Linha& l) const;
+  void marcarAplicado();
+  void aplicarExclusoes(bd::Transacao& t);
+  void aplicarInclusoes(bd::Transacao& t);
+  void excluirNoBanco(bd::Transacao& t, const Linha& l);
+  void notificar();
+  QString carimbo() const;
+  bool colunaGravavel(int i) const;
+
+  bd::Conexao& con_;
+  DescricaoConjunto d_;
+  Conjunto* pai_;
+  QVector<bd::InfoColuna> colunas_;
+  QHash<QString, int> indices_;
+  std::vector<Linha> linhas_;
+  std::vector<Linha> excluidas_;
+  bd::Parametros ultimosParametros_;
+  // Columns of each detail level, described once.
+  std::vector<std::shared_ptr<const QVector<bd::InfoColuna>>> colunasFilhos_;
+  int atual_ = -1;
+  Estado estado_ = Estado::Fechado;
+  std::optional<Linha> antesDaEdicao_;
+  bool emHook_ = false;
+};
+
+}  // namespace cad

@@ -1,0 +1,34 @@
+#include "ModeloConjunto.h"
+
+#include "ModeloLinhas.h"
+
+namespace cad {
+
+ModeloConjunto::ModeloConjunto(std::function<Conjunto*()> conjunto, QVector<ColunaPesquisa> colunas,
+                               QObject* pai)
+    : QAbstractTableModel(pai), conjunto_(std::move(conjunto)), colunas_(std::move(colunas)) {}
+
+void ModeloConjunto::atualizar() {
+  beginResetModel();
+  endResetModel();
+}
+
+int ModeloConjunto::rowCount(const QModelIndex&) const {
+  const Conjunto* c = conjunto_();
+  return c ? c->quantidade() : 0;
+}
+
+QVariant ModeloConjunto::data(const QModelIndex& i, int papel) const {
+  const Conjunto* c = conjunto_();
+  if (!c || !i.isValid() || papel != Qt::DisplayRole) return {};
+  if (!c->tem(colunas_[i.column()].coluna)) return {};
+  return ModeloLinhas::textoCelula(c->valor(i.row(), colunas_[i.column()].coluna));
+}
+
+QVariant ModeloConjunto::headerData(int secao, Qt::Orientation o, int papel) const {
+  if (o == Qt::Horizontal && papel == Qt::DisplayRole && secao < colunas_.size())
+    return colunas_[secao].titulo;
+  return QAbstractTableModel::headerData(secao, o, papel);
+}
+
+}  // namespace cad

@@ -1,0 +1,136 @@
+#include "ModeloLinhas.h"
+
+#include <QColor>
+#include <algorithm>
+#include <stdexcept>
+
+#include "uFormatacao.h"
+
+namespace cad {
+
+ModeloLinhas::ModeloLinhas(QVector<ColunaPesquisa> colunas, QObject* pai)
+    : QAbstractTableModel(pai), colunas_(std::move(colunas)) {}
+
+void ModeloLinhas::definirLinhas(bd::Linhas linhas) {
+  beginResetModel();
+  linhas_ = std::move(linhas);
+  endResetModel();
+  if (ordenada_ >= 0) ordenarPor(ordenada_);
+}
+
+const bd::Valor& ModeloLinhas::valor(int linha, int coluna) const {
+  static const bd::Valor nulo;
+  const bd::Linha& l = linhas_[linha];
+  return l.tem(colunas_[coluna].coluna) ? l[colunas_[coluna].coluna] : nulo;
+}
+
+namespace {
+
+// Null sorts first, then by the value's own kind.
+int compara(const bd::Valor& a, const bd::Valor& b) {
+  if (a.nulo() || b.nulo()) return int(!a.nulo()) - int(!b.nulo());
+  switch (a.tipo()) {
+    case bd::Valor::Tipo::Inteiro:
+    case bd::Valor::Tipo::Decimal:
+    case bd::Valor::Tipo::Real: {
+      const long double x = a.real(), y = b.real();
+      return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case bd::Valor::Tipo::Data:
+    case bd::Valor::Tipo::DataHora: {
+      const QDateTime x = a.dataHora(), y = b.dataHora();
+      return x < y ? -1 : x > y ? 1 : 0;
+    }
+    default:
+      return QString::compare(a.texto(), b.texto(), Qt::CaseSensitive);
+  }
+}
+
+}  // namespace
+
+void ModeloLinhas::ordenarPor(int coluna) {
+  if (coluna < 0 || coluna >= colunas_.size()) return;
+  beginResetModel();
+  ordenada_ = coluna;
+  const QString nome = colunas_[coluna].coluna;
+  std::stable_sort(linhas_.begin(), linhas_.end(), [&](const bd::Linha& a, const bd::Linha& b) {
+    return compara(a.tem(nome) ? a[nome] : bd::Valor(), b.tem(nome) ? b[nome] : bd::Valor()) < 0;
+  });
+  endResetModel();
+}
+
+int ModeloLinhas::maisProximo(const QString& texto) const {
+  if (ordenada_ < 0) return -1;
+  // The search text becomes a value of the column's kind (taken from the first non-null
+  // value); the first row not before it is the nearest.
+  bd::Valor chave(texto);
+  for (int i = 0; i < linhas_.size(); ++i) {
+    const bd::Valor& v = valor(i, ordenada_);
+    if (v.nulo()) continue;
+    switch (v.tipo()) {
+      case bd::Valor::Tipo::Inteiro:
+      case bd::Valor::Tipo::Decimal:
+      case bd::Valor::Tipo::Real: {
+        bool ok = false;
+        const double d = QString(texto).replace(u',', u'.').toDouble(&ok);
+        if (!ok) throw std::invalid_argument("not a number");
+        chave = bd::Valor(d);
+        break;
+      }
+      case bd::Valor::Tipo::Data:
+      case bd::Valor::Tipo::DataHora: {
+        const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw std::invalid_argument("not a date");
+        chave = bd::Valor(d);
+        break;
+      }
+      default:
+        break;
+    }
+    break;
+  }
+  for (int i = 0; i < linhas_.size(); ++i)
+    if (compara(valor(i, ordenada_), chave) >= 0) return i;
+  return -1;
+}
+
+QStringList ModeloLinhas::primeirasColunas(int linha) const {
+  QStringList r;
+  if (linha < 0 || linha >= linhas_.size()) return r;
+  const bd::Linha& l = linhas_[linha];
+  for (int i = 0; i < std::min(7, l.quantidade()); ++i)
+    r << l[i].texto();
+  return r;
+}
+
+QString ModeloLinhas::textoCelula(const bd::Valor& v) {
+  switch (v.tipo()) {
+    case bd::Valor::Tipo::Decimal:
+      return v.decimal().escala == -2
+                 ? FormataNumero(QStringLiteral("###,###,##0.00"), v.dinheiro())
+                 : v.texto();
+    default:
+      return v.texto();
+  }
+}
+
+void ModeloLinhas::definirColunaClara(int coluna) {
+  clara_ = coluna;
+  if (!linhas_.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QVariant ModeloLinhas::data(const QModelIndex& i, int papel) const {
+  if (!i.isValid()) return {};
+  if (papel == Qt::BackgroundRole)
+    return i.column() == clara_ ? QColor(Qt::white) : QColor(192, 192, 192);
+  if (papel != Qt::DisplayRole) return {};
+  return textoCelula(valor(i.row(), i.column()));
+}
+
+QVariant ModeloLinhas::headerData(int secao, Qt::Orientation o, int papel) const {
+  if (o == Qt::Horizontal && papel == Qt::DisplayRole && secao < colunas_.size())
+    return colunas_[secao].titulo;
+  return QAbstractTableModel::headerData(secao, o, papel);
+}
+
+}  // namespace cad

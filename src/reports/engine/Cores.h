@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace rel {
+
+// The colours of the report settings are kept as the names of the original interface
+// library ("clSilver", "clSkyBlue", ...). This is the one table that turns them into
+// colours. Names compare without regard to case and may omit the "cl" prefix ("navy");
+// a number written "$00BBGGRR" (blue, green, red) or in decimal is read the way that
+// library wrote colours it had no name for. "clNone" and "clDefault" are no colour (an
+// invalid QColor: transparent). Unknown text gives nullopt.
+std::optional<QColor> CorPorNome(const QString& nome);
+
+// As CorPorNome, with `padrao` for an unknown name.
+QColor CorOuPadrao(const QString& nome, const QColor& padrao);
+
+}  // namespace rel

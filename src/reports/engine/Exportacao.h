@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "Documento.h"
+
+class QPrinter;
+
+// Saving and printing a laid-out report. Every format reads the same page model.
+namespace rel {
+
+enum class FormatoExportacao { Pdf, Texto, Csv, Html };
+
+// The formats the preview offers, PDF (the default) first.
+QList<FormatoExportacao> FormatosExportacao();
+// "Arquivo PDF (*.pdf)" and the like, for the file dialog.
+QString FiltroDoFormato(FormatoExportacao formato);
+QString ExtensaoDoFormato(FormatoExportacao formato);
+std::optional<FormatoExportacao> FormatoDoFiltro(const QString& filtro);
+
+// The page model as plain text: each page's texts placed in lines by their height (texts
+// less than 2 mm apart share a line; a wide gap leaves one blank line) and in columns by
+// their position (one column per 2 mm, pushed right where a text would overlap the one
+// before it), pages separated by a form feed.
+QString ComoTexto(const Documento& documento);
+// One line per line of text of each printed band, its texts left to right joined by ";"
+// (a text holding ";" or a quote is quoted).
+QString ComoCsv(const Documento& documento);
+// One HTML page holding every page, each text, box, line and picture at its position.
+QString ComoHtml(const Documento& documento);
+
+// Writes the file (Windows-1252 and CR LF for the text formats) through a temporary file
+// renamed into place, so a failure never leaves half a file. Throws ErroRelatorio.
+void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato);
+
+// Prints pages `de` to `ate` (1-based, inclusive; ate < 1: to the end) on a printer.
+void Imprime(const Documento& documento, QPrinter& impressora, int de = 1, int ate = 0);
+
+}  // namespace rel

@@ -1,0 +1,282 @@
+#include "Paginador.h"
+
+#include <QDate>
+#include <QTime>
+
+#include "ConjuntoDados.h"
+#include "MascaraExibicao.h"
+
+namespace rel {
+
+namespace {
+
+constexpr double kFolga = 1e-6;
+
+const bd::Linha& linhaVazia() {
+  static const bd::Linha vazia;
+  return vazia;
+}
+
+QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
+  if (!dados) return QString();
+  const bd::Linha& linha = dados->atual();
+  if (linha.quantidade() == 0) return QString();
+  if (!linha.tem(c.campo))
+    throw ErroRelatorio(QStringLiteral("Campo inexistente em %1: %2").arg(c.nome, c.campo));
+  return FormataValor(linha.valor(c.campo), c.mascara);
+}
+
+}  // namespace
+
+Paginador::Paginador(Relatorio& relatorio) : r_(relatorio) {}
+
+Documento Paginador::executa() {
+  if (r_.antesImprimir) r_.antesImprimir();
+  doc_.titulo = r_.titulo.isEmpty() ? r_.nome() : r_.titulo;
+  doc_.configuracao = r_.pagina;
+
+  ConjuntoDados* dados = r_.dados();
+  if (dados && !dados->aberto()) dados->abrir(nullptr);
+  const bool temLinhas = dados && dados->primeiro();
+  if (!temLinhas && !r_.imprimeSeVazio) {
+    if (r_.depoisImprimir) r_.depoisImprimir();
+    return std::move(doc_);
+  }
+
+  abrePagina();
+  Banda* detalhe = r_.banda(TipoBanda::Detalhe);
+  const std::vector<Grupo*>& grupos = r_.grupos();
+  const int nGrupos = int(grupos.size());
+  if (temLinhas) {
+    QStringList chaves;
+    for (int i = 0; i < nGrupos; ++i)
+      chaves.append(QString());
+    bool primeiro = true;
+    do {
+      const bd::Linha& linha = dados->atual();
+      int mudou = primeiro && nGrupos > 0 ? 0 : -1;
+      for (int i = 0; !primeiro && i < nGrupos; ++i)
+        if (grupos[size_t(i)]->valorChave(linha) != chaves[i]) {
+          mudou = i;
+          break;
+        }
+      if (mudou >= 0) {
+        for (int i = mudou; i < nGrupos; ++i) {
+          Grupo* g = grupos[size_t(i)];
+          chaves[i] = g->valorChave(linha);
+          if (primeiro && !g->imprimeAntesDoPrimeiro) continue;
+          imprime(*g);
+        }
+      }
+      if (detalhe) imprime(*detalhe);
+      imprimeSubDetalhes(r_.subDetalhes(), dados->atual());
+      // Group footers print while the group's last row is still current.
+      const int proxima = dados->posicao() + 1;
+      int fecha = proxima >= dados->quantidade() && nGrupos > 0 ? 0 : -1;
+      for (int i = 0; fecha < 0 && i < nGrupos; ++i)
+        if (grupos[size_t(i)]->valorChave(dados->linhas()[proxima]) != chaves[i]) fecha = i;
+      for (int i = nGrupos - 1; fecha >= 0 && i >= fecha; --i)
+        if (Banda* rodape = grupos[size_t(i)]->rodape) imprime(*rodape);
+      primeiro = false;
+    } while (dados->proximo());
+  } else {
+    // Print-if-empty: one detail on empty fields.
+    if (detalhe) imprime(*detalhe);
+    imprimeSubDetalhes(r_.subDetalhes(), linhaVazia());
+  }
+  if (Banda* resumo = r_.banda(TipoBanda::Resumo)) imprime(*resumo);
+  fechaPagina(true);
+  if (r_.depoisImprimir) r_.depoisImprimir();
+  return std::move(doc_);
+}
+
+void Paginador::imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre) {
+  for (SubDetalhe* s : subs) {
+    if (!s->habilitada || !s->dados) continue;
+    ConjuntoDados& d = *s->dados;
+    d.abrir(&mestre);
+    const bool temLinhas = !d.vazio();
+    if (!temLinhas && !s->imprimeSeVazio) continue;
+    if (s->cabecalho) imprime(*s->cabecalho);
+    if (temLinhas) {
+      d.primeiro();
+      do {
+        imprime(*s);
+        imprimeSubDetalhes(s->filhos(), d.atual());
+      } while (d.proximo());
+    } else if (s->linhaEmBrancoSeVazio) {
+      imprime(*s);
+    }
+    if (s->rodape) imprime(*s->rodape);
+  }
+}
+
+bool Paginador::ehCorpo(const Banda& banda) const {
+  switch (banda.tipo()) {
+    case TipoBanda::Titulo:
+    case TipoBanda::CabecalhoPagina:
+    case TipoBanda::CabecalhoColunas:
+    case TipoBanda::RodapePagina:
+      return false;
+    default:
+      return true;
+  }
+}
+
+double Paginador::limiteInferior() const {
+  const ConfiguracaoPagina& c = r_.pagina;
+  double limite = c.tamanho().height() - c.margemInferior;
+  if (Banda* rodape = r_.banda(TipoBanda::RodapePagina); rodape && rodape->habilitada)
+    limite -= std::max(0.0, rodape->altura);
+  return limite;
+}
+
+void Paginador::imprime(Banda& banda) {
+  if (!banda.habilitada) return;
+  bool imprimir = true;
+  if (banda.antesImprimir) banda.antesImprimir(banda, imprimir);
+  if (!imprimir || !banda.habilitada) {
+    if (banda.depoisImprimir) banda.depoisImprimir(banda, false);
+    return;
+  }
+  const double altura = banda.altura;
+  if (altura > 0) {
+    if (!paginaAberta_) abrePagina();
+    const bool corpo = ehCorpo(banda);
+    const bool quebra = (corpoNaPagina_ && (quebraPedida_ || (banda.forcaNovaPagina && corpo))) ||
+                        (algoNaPagina_ && y_ + altura > limiteInferior() + kFolga);
+    quebraPedida_ = false;
+    if (quebra) {
+      fechaPagina(false);
+      abrePagina();
+    }
+    desenha(banda, y_, altura);
+    y_ += altura;
+    algoNaPagina_ = true;
+    if (corpo) corpoNaPagina_ = true;
+  }
+  if (banda.depoisImprimir) banda.depoisImprimir(banda, true);
+}
+
+void Paginador::imprimeTopo(Banda* banda) {
+  if (!banda || !banda->habilitada) return;
+  bool imprimir = true;
+  if (banda->antesImprimir) banda->antesImprimir(*banda, imprimir);
+  if (!imprimir || !banda->habilitada) {
+    if (banda->depoisImprimir) banda->depoisImprimir(*banda, false);
+    return;
+  }
+  if (banda->altura > 0) {
+    desenha(*banda, y_, banda->altura);
+    y_ += banda->altura;
+  }
+  if (banda->depoisImprimir) banda->depoisImprimir(*banda, true);
+}
+
+void Paginador::abrePagina() {
+  Pagina p;
+  p.numero = int(doc_.paginas.size()) + 1;
+  p.tamanho = r_.pagina.tamanho();
+  doc_.paginas.push_back(std::move(p));
+  paginaAberta_ = true;
+  y_ = r_.pagina.margemSuperior;
+  corpoNaPagina_ = false;
+  algoNaPagina_ = false;
+  const bool primeira = doc_.paginas.size() == 1;
+  if (!primeira || r_.cabecalhoNaPrimeiraPagina) imprimeTopo(r_.banda(TipoBanda::CabecalhoPagina));
+  if (primeira) {
+    const double antes = y_;
+    imprimeTopo(r_.banda(TipoBanda::Titulo));
+    if (y_ > antes) algoNaPagina_ = true;
+  }
+  imprimeTopo(r_.banda(TipoBanda::CabecalhoColunas));
+}
+
+void Paginador::fechaPagina(bool ultima) {
+  if (!paginaAberta_) return;
+  Banda* rodape = r_.banda(TipoBanda::RodapePagina);
+  if (rodape && rodape->habilitada && (!ultima || r_.rodapeNaUltimaPagina)) {
+    bool imprimir = true;
+    if (rodape->antesImprimir) rodape->antesImprimir(*rodape, imprimir);
+    const bool imprime = imprimir && rodape->habilitada && rodape->altura > 0;
+    if (imprime) {
+      const ConfiguracaoPagina& c = r_.pagina;
+      desenha(*rodape, c.tamanho().height() - c.margemInferior - rodape->altura, rodape->altura);
+    }
+    if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
+  }
+  paginaAberta_ = false;
+}
+
+void Paginador::desenha(Banda& banda, double topo, double altura) {
+  Pagina& p = doc_.paginas.back();
+  const ConfiguracaoPagina& c = r_.pagina;
+  BandaImpressa bi;
+  bi.tipo = banda.tipo();
+  bi.nome = banda.nome();
+  bi.topo = topo;
+  bi.altura = altura;
+  bi.cor = banda.cor;
+  bi.primeiroItem = int(p.itens.size());
+  if (banda.cor.isValid() && banda.cor.alpha() > 0)
+    p.itens.emplace_back(
+        ItemCaixa{QRectF(c.margemEsquerda, topo, c.larguraUtil(), altura), banda.cor, QColor(), 0});
+  ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
+  for (const auto& ptr : banda.controles()) {
+    const Controle& ctl = *ptr;
+    if (!ctl.habilitado || ctl.area.top() >= altura) continue;
+    const QRectF a = ctl.area.translated(c.margemEsquerda, topo);
+    switch (ctl.tipo) {
+      case TipoControle::Linha: {
+        QLineF l;
+        if (a.width() >= a.height())
+          l = QLineF(a.left(), a.center().y(), a.right(), a.center().y());
+        else
+          l = QLineF(a.center().x(), a.top(), a.center().x(), a.bottom());
+        p.itens.emplace_back(ItemLinha{l, ctl.cor, ctl.espessura});
+        break;
+      }
+      case TipoControle::Retangulo:
+        p.itens.emplace_back(
+            ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
+        break;
+      case TipoControle::Imagem:
+        if (!ctl.imagem.isNull()) p.itens.emplace_back(ItemImagem{a, ctl.imagem, ctl.esticar});
+        break;
+      default: {
+        QString texto;
+        if (ctl.calculo) {
+          texto = ctl.calculo();
+        } else {
+          switch (ctl.tipo) {
+            case TipoControle::Campo:
+              texto = textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
+              break;
+            case TipoControle::NumeroPagina:
+              texto = ctl.texto + QString::number(p.numero);
+              break;
+            case TipoControle::Data:
+              texto = FormataData(ctl.mascara, QDate::currentDate());
+              break;
+            case TipoControle::Hora:
+              texto = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+              break;
+            default:
+              texto = ctl.texto;
+              break;
+          }
+        }
+        if (ctl.fundo.isValid() || ctl.moldura)
+          p.itens.emplace_back(
+              ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
+        p.itens.emplace_back(ItemTexto{a, texto, ctl.fonte, ctl.cor, ctl.alinhamento,
+                                       ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
+        break;
+      }
+    }
+  }
+  bi.fimItem = int(p.itens.size());
+  p.bandas.push_back(bi);
+}
+
+}  // namespace rel

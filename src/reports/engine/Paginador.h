@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "Documento.h"
+#include "Relatorio.h"
+
+namespace rel {
+
+// One layout run of a report (internal to the layer; Relatorio::prepara drives it).
+//
+// Order of printing: page header (and, on the first page, the title) and column header
+// at the top of every page; for each row: the headers of the groups that begin (the row
+// already current), the detail, then each sub-detail with its header, rows (each
+// followed by its own sub-details) and footer, then the footers of the groups that end
+// with this row (still current); after the last row the summary; the page footer at the
+// bottom of every page. A band that does
+// not fit the rest of the page starts a new one, except on a page that holds nothing but
+// its header bands (it prints there, cut at the bottom, rather than loop).
+class Paginador {
+ public:
+  explicit Paginador(Relatorio& relatorio);
+
+  Documento executa();
+
+  int numeroPagina() const { return int(doc_.paginas.size()); }
+  void pedeNovaPagina() { quebraPedida_ = true; }
+
+ private:
+  void imprime(Banda& banda);
+  void imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
+  void abrePagina();
+  void fechaPagina(bool ultima);
+  void imprimeTopo(Banda* banda);
+  void desenha(Banda& banda, double topo, double altura);
+  bool ehCorpo(const Banda& banda) const;
+  double limiteInferior() const;
+
+  Relatorio& r_;
+  Documento doc_;
+  bool paginaAberta_ = false;
+  double y_ = 0;
+  bool corpoNaPagina_ = false;  // a body band (not title or header bands) is on the page
+  bool algoNaPagina_ = false;   // anything below the header bands is on the page
+  bool quebraPedida_ = false;
+  bool imprimindoTopo_ = false;
+};
+
+}  // namespace rel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include "Documento.h"
+
+class QPainter;
+
+namespace rel {
+
+// The installed family that stands in for a family named by a report form: sans-serif
+// faces ("Arial", "Segoe UI", "Tahoma", ...) print in DejaVu Sans, serif faces ("Times
+// New Roman") in DejaVu Serif, fixed-pitch faces ("Courier New") in DejaVu Sans Mono.
+QString FamiliaInstalada(const QString& familia);
+
+// A Qt font for `fonte` whose point size is multiplied by `fator`.
+QFont FonteQt(const Fonte& fonte, double fator = 1.0);
+
+// Paints a page of the page model: its top-left corner at `origem` (device pixels of the
+// painter's current coordinates) and `pxPorMm` device pixels per millimetre. The paper
+// itself (white) is the caller's business.
+void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPointF origem = {});
+
+}  // namespace rel

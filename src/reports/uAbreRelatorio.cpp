@@ -1,0 +1,98 @@
+#include "uAbreRelatorio.h"
+
+#include <QWidget>
+
+#include "JanelaPrevia.h"
+#include "Mensagens.h"
+#include "Montagem.h"
+#include "dados/ErroBanco.h"
+#include "uGlobal.h"
+
+QString TiraPrimeiroEComercial(const QString& legenda) {
+  QString r = legenda;
+  const qsizetype i = r.indexOf(u'&');
+  if (i >= 0) r.remove(i, 1);
+  return r;
+}
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro)) return e->texto();
+  if (const auto* e = dynamic_cast<const rel::ErroRelatorio*>(&erro)) return e->texto();
+  return QString::fromUtf8(erro.what());
+}
+
+bool AbreListagem(const ItemListagem& item, const FabricaRelatorio& cria) {
+  Global.TituloRelatorio = TiraPrimeiroEComercial(item.legenda);
+  std::unique_ptr<TFrm_Relatorio> formulario;
+  try {
+    formulario = cria();
+    formulario->AbreOrgao();
+    QList<QPair<QString, QString>> valores;
+    if (item.periodo) {
+      valores.append({QStringLiteral("MES"), Global.MesFolha});
+      valores.append({QStringLiteral("ANO"), Global.AnoFolha});
+      valores.append(item.parametros);
+    }
+    formulario->AbreDados(valores);
+    formulario->Estado->texto = Global.NomeEstado;
+    formulario->EMPRESA->texto = Global.OrgaoNome;
+    formulario->Exercicio->texto =
+        item.periodo && !item.somenteAno
+            ? QStringLiteral("Exercício : ") + Global.MesFolha + u'/' + Global.AnoFolha
+            : QStringLiteral("Exercício : ") + Global.AnoFolha;
+    formulario->Titulo->texto = Global.TituloRelatorio;
+    VisualizaFormulario(*formulario);
+    formulario->FechaDados();
+    return true;
+  } catch (const std::exception& e) {
+    if (formulario) formulario->FechaDados();
+    formulario.reset();
+    Erro(TextoDoErro(e));
+    return false;
+  }
+}
+
+void PreencheCabecalhoDialogo(TFrm_Relatorio& f, const QString& mes, const QString& ano,
+                              const QString& selecionado) {
+  f.Estado->texto = Global.NomeEstado;
+  f.EMPRESA->texto = Global.OrgaoNome;
+  f.Titulo->texto = Global.TituloRelatorio;
+  f.Exercicio->texto = QStringLiteral("Folha : ") + mes + u'/' + ano;
+  if (f.Selecionado && !selecionado.isNull()) f.Selecionado->texto = selecionado;
+}
+
+void VisualizaFormulario(TFrm_Relatorio& formulario) {
+  rel::Visualiza(formulario.Prepara());
+}
+
+void VisualizaMontagem(const QList<TFrm_Relatorio*>& formularios) {
+  rel::Montagem montagem;
+  for (TFrm_Relatorio* f : formularios)
+    montagem.adiciona(f->QR_Relatorio);
+  if (montagem.quantidade() == 0) return;
+  rel::Visualiza(montagem.prepara());
+}
+
+bool ExecutaPedidoRelatorio(QWidget* botaoVisualizar, QWidget* botaoFechar,
+                            const std::function<void()>& pedido) {
+  struct Botoes {
+    QWidget* a;
+    QWidget* b;
+    Botoes(QWidget* x, QWidget* y) : a(x), b(y) {
+      if (a) a->setEnabled(false);
+      if (b) b->setEnabled(false);
+    }
+    ~Botoes() {
+      if (a) a->setEnabled(true);
+      if (b) b->setEnabled(true);
+    }
+  };
+  try {
+    Botoes botoes(botaoVisualizar, botaoFechar);
+    pedido();
+    return true;
+  } catch (const std::exception& e) {
+    Erro(TextoDoErro(e));
+    return false;
+  }
+}

@@ -1,0 +1,278 @@
+#include <QTest>
+
+#include "BancoTeste.h"
+#include "ConjuntoCadastro.h"
+#include "SessaoTeste.h"
+#include "dados/ErroBanco.h"
+#include "uGlobal.h"
+
+using cad::Conjunto;
+using cad::Estado;
+
+// The register row buffer against a real database: a post with its values and each value
+// with its references (three levels, as the career plans have).
+class TstConjuntoCadastro : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  static cad::DescricaoConjunto descricao() {
+    cad::DescricaoConjunto ref;
+    ref.tabela = QStringLiteral("T_REF");
+    ref.sql = QStringLiteral(
+        "SELECT IDF, IDC, IDR, N_VALOR FROM T_REF WHERE IDF = :IDF AND IDC = :IDC ORDER BY IDR");
+    ref.chave = QStringList{"IDF", "IDC", "IDR"};
+    ref.ligacao = {{"IDF", "IDF"}, {"IDC", "IDC"}};
+    ref.preencherComZeros.insert(QStringLiteral("IDR"), 2);
+
+    cad::DescricaoConjunto com;
+    com.tabela = QStringLiteral("T_COM");
+    com.sql = QStringLiteral(
+        "SELECT IDF, IDC, DESCRICAO, D_DATA, N_VALOR FROM T_COM WHERE IDF = :IDF ORDER BY IDC");
+    com.chave = QStringList{"IDF", "IDC"};
+    com.ligacao = {{"IDF", "IDF"}};
+    com.preencherComZeros.insert(QStringLiteral("IDC"), 4);
+    com.valoresIniciais.insert(QStringLiteral("N_VALOR"), Dinheiro());
+    com.detalhes.append(ref);
+
+    cad::DescricaoConjunto f;
+    f.tabela = QStringLiteral("T_FUNC");
+    f.sql = QStringLiteral(
+        "SELECT A.IDF, A.NOME, A.DIGITADO, A.ULTIMO FROM T_FUNC A WHERE A.IDF = :UM");
+    f.chave = QStringList{"IDF"};
+    f.preencherComZeros.insert(QStringLiteral("IDF"), 4);
+    f.detalhes.append(com);
+    return f;
+  }
+
+  int conta(const char* tabela) {
+    return int(con()
+                   .valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)))
+                   .inteiro());
+  }
+
+  // A post 0001 with value 0001 holding references 01 and 02.
+  void semeia() {
+    con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO T_COM (IDF, IDC, DESCRICAO, N_VALOR) VALUES ('0001', '0001', 'BASE', 100)"));
+    con().executar(QStringLiteral("INSERT INTO T_REF VALUES ('0001', '0001', '01', 1)"));
+    con().executar(QStringLiteral("INSERT INTO T_REF VALUES ('0001', '0001', '02', 2)"));
+  }
+
+ private slots:
+  void init() {
+    PreparaSessaoTeste();
+    banco = std::make_unique<BancoTeste>();
+    con().executar(QStringLiteral(
+        "CREATE TABLE T_FUNC (IDF VARCHAR(4) NOT NULL PRIMARY KEY, NOME VARCHAR(10), "
+        "DIGITADO VARCHAR(100), ULTIMO VARCHAR(100))"));
+    con().executar(QStringLiteral(
+        "CREATE TABLE T_COM (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, DESCRICAO "
+        "VARCHAR(50), D_DATA DATE, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC))"));
+    con().executar(QStringLiteral(
+        "CREATE TABLE T_REF (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, IDR VARCHAR(2) NOT "
+        "NULL, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC, IDR))"));
+  }
+  void cleanup() { banco.reset(); }
+
+  void abreVazioPeloCodigoInexistente() {
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    QCOMPARE(c.estado(), Estado::Navegando);
+    QVERIFY(c.vazio());
+    QVERIFY(c.valor(QStringLiteral("NOME")).nulo());
+    QVERIFY(c.detalhe() == nullptr);
+  }
+
+  void incluiComCarimboEPreenchimento() {
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.novo();
+    QCOMPARE(c.estado(), Estado::Inserindo);
+    QCOMPARE(c.texto(QStringLiteral("DIGITADO")), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
+    c.definir(QStringLiteral("IDF"), QStringLiteral("7"));
+    QCOMPARE(c.texto(QStringLiteral("IDF")), QStringLiteral("0007"));
+    c.definir(QStringLiteral("NOME"), QStringLiteral("NOME COMPRIDO DEMAIS"));
+    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("NOME COMPR"));  // the column's width
+    c.postar();
+    QVERIFY(c.pendente());
+    QCOMPARE(conta("T_FUNC"), 0);  // nothing written before the apply
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QVERIFY(!c.pendente());
+    const auto l = con().primeira(QStringLiteral("SELECT * FROM T_FUNC"));
+    QCOMPARE((*l)["IDF"].texto(), QStringLiteral("0007"));
+    QCOMPARE((*l)["DIGITADO"].texto(), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
+    QVERIFY((*l)["ULTIMO"].nulo());
+  }
+
+  void chaveVaziaNaoPosta() {
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.novo();
+    c.definir(QStringLiteral("NOME"), QStringLiteral("X"));
+    try {
+      c.postar();
+      QFAIL("an empty key must not post");
+    } catch (const cad::ErroPostagem& e) {
+      QCOMPARE(e.coluna(), QStringLiteral("IDF"));
+    }
+    QCOMPARE(c.estado(), Estado::Inserindo);
+    // Typed and erased, the key is padded to all zeros: that is the window's business.
+    c.definir(QStringLiteral("IDF"), QString(QLatin1String("")));
+    QCOMPARE(c.texto(QStringLiteral("IDF")), QStringLiteral("0000"));
+  }
+
+  void alteraSoOQueMudouComCarimbo() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    QCOMPARE(c.quantidade(), 1);
+    // Another workstation changes the name meanwhile: the key-only update keeps it, since
+    // this one does not touch the name.
+    c.alterar();
+    QCOMPARE(c.texto(QStringLiteral("ULTIMO")), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
+    con().executar(QStringLiteral("UPDATE T_FUNC SET NOME = 'OUTRO'"));
+    c.postar();
+    QCOMPARE(c.aplicar(), std::nullopt);
+    const auto l = con().primeira(QStringLiteral("SELECT NOME, ULTIMO FROM T_FUNC"));
+    QCOMPARE((*l)["NOME"].texto(), QStringLiteral("OUTRO"));
+    QCOMPARE((*l)["ULTIMO"].texto(), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
+  }
+
+  void cancelaVoltaAoQueEra() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.alterar();
+    c.definir(QStringLiteral("NOME"), QStringLiteral("MUDADO"));
+    c.cancelar();
+    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("DIRETOR"));
+    QVERIFY(c.texto(QStringLiteral("ULTIMO")).isEmpty());
+    c.novo();
+    c.cancelar();
+    QCOMPARE(c.quantidade(), 1);
+    QVERIFY(!c.pendente());
+  }
+
+  void chaveRepetidaFalhaNaAplicacaoEFicaPendente() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0002"}});
+    c.novo();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("1"));
+    c.postar();
+    const auto erro = c.aplicar();
+    QVERIFY(erro.has_value());
+    QVERIFY2(erro->contains(QStringLiteral("PRIMARY")) || erro->contains(QStringLiteral("unique")),
+             qPrintable(*erro));
+    QVERIFY(c.pendente());
+    // Corrected, the same pending insert goes through.
+    c.alterar();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("2"));
+    c.postar();
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(conta("T_FUNC"), 2);
+  }
+
+  void detalhesEmDoisNiveisGravadosComOMestre() {
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0009"}});
+    c.novo();
+    Conjunto* com = c.detalhe(0);
+    QVERIFY(com);
+    com->novo();
+    QCOMPARE(com->valor(QStringLiteral("N_VALOR")).dinheiro(), Dinheiro());
+    com->definir(QStringLiteral("IDC"), QStringLiteral("3"));
+    com->definir(QStringLiteral("D_DATA"), QDate(2020, 1, 1));
+    com->definir(QStringLiteral("N_VALOR"), Dinheiro::deCentavos(123456));
+    com->postar();
+    Conjunto* ref = com->detalhe(0);
+    ref->novo();
+    ref->definir(QStringLiteral("IDR"), QStringLiteral("1"));
+    ref->postar();
+    // The master's key is typed after its details were added: they follow it.
+    c.definir(QStringLiteral("IDF"), QStringLiteral("9"));
+    c.definir(QStringLiteral("NOME"), QStringLiteral("CHEFE"));
+    c.postar();
+    QCOMPARE(conta("T_COM"), 0);
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDF || IDC FROM T_COM")).texto(),
+             QStringLiteral("00090003"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDF || IDC || IDR FROM T_REF")).texto(),
+             QStringLiteral("0009000301"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT N_VALOR FROM T_COM")).dinheiro(),
+             Dinheiro::deCentavos(123456));
+
+    // Loaded again, the three levels come back.
+    Conjunto d(con(), descricao());
+    d.abrir({{"UM", "0009"}});
+    QCOMPARE(d.detalhe(0)->quantidade(), 1);
+    QCOMPARE(d.detalhe(0)->detalhe(0)->quantidade(), 1);
+  }
+
+  void falhaNoDetalheNaoGravaNada() {
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0005"}});
+    c.novo();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("5"));
+    c.postar();
+    Conjunto* com = c.detalhe(0);
+    for (int i = 0; i < 2; ++i) {  // two values with the same code
+      com->novo();
+      com->definir(QStringLiteral("IDC"), QStringLiteral("1"));
+      com->postar();
+    }
+    QVERIFY(c.aplicar().has_value());
+    QCOMPARE(conta("T_FUNC"), 0);
+    QCOMPARE(conta("T_COM"), 0);
+  }
+
+  void excluirMestreLevaOsDetalhes() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.excluir();
+    QVERIFY(c.vazio());
+    QCOMPARE(conta("T_REF"), 2);
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(conta("T_FUNC"), 0);
+    QCOMPARE(conta("T_COM"), 0);
+    QCOMPARE(conta("T_REF"), 0);
+  }
+
+  void excluirDetalheEAlterarNeto() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.alterar();
+    Conjunto* ref = c.detalhe(0)->detalhe(0);
+    QCOMPARE(ref->quantidade(), 2);
+    ref->irPara(1);
+    ref->excluir();
+    ref->irPara(0);
+    ref->alterar();
+    ref->definir(QStringLiteral("N_VALOR"), Dinheiro::deCentavos(-1));
+    ref->postar();
+    c.postar();
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(conta("T_REF"), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT N_VALOR FROM T_REF")).dinheiro(),
+             Dinheiro::deCentavos(-1));
+  }
+
+  void desfazerPendenciasRecarrega() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.excluir();
+    c.desfazerPendencias();
+    QCOMPARE(c.quantidade(), 1);
+    QVERIFY(!c.pendente());
+    QCOMPARE(c.detalhe(0)->detalhe(0)->quantidade(), 2);
+  }
+};
+
+QTEST_APPLESS_MAIN(TstConjuntoCadastro)
+#include "tst_conjunto_cadastro.moc"

@@ -1,0 +1,504 @@
+#include <QBuffer>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "BancoTeste.h"
+#include "Exportacao.h"
+#include "GravadorMensagens.h"
+#include "JanelaPrevia.h"
+#include "MascaraExibicao.h"
+#include "SessaoTeste.h"
+#include "TabelasTeste.h"
+#include "dados/Conexao.h"
+#include "dados/ErroBanco.h"
+#include "uAbreRelatorio.h"
+#include "uFiltrosRelatorio.h"
+#include "uFrm_Relatorio.h"
+#include "uGlobal.h"
+
+using rel::Documento;
+using rel::Pagina;
+
+namespace {
+
+const char kSqlLista[] = "SELECT CODIGO, NOME, VALOR FROM LISTA_TESTE ORDER BY CODIGO";
+
+// A listing built on the frame: code, name and an amount with its total.
+class TFrm_RelatorioTeste : public TFrm_Relatorio {
+ public:
+  explicit TFrm_RelatorioTeste(bd::Conexao& c,
+                               const OpcoesFormulario& o = OpcoesFormulario::ListagemMenu(),
+                               const QString& sql = QString::fromLatin1(kSqlLista))
+      : TFrm_Relatorio(c, o) {
+    cdsDados.defineSql(sql);
+    AdicionaColuna(QStringLiteral("Código"), QStringLiteral("CODIGO"), 0, 20,
+                   rel::Alinhamento::Centro);
+    AdicionaColuna(QStringLiteral("Nome"), QStringLiteral("NOME"), 25, 120);
+    AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), 200, 40,
+                   rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+    AdicionaTotal(QStringLiteral("T1"), QStringLiteral("VALOR"), 200, 40);
+    ++vivos;
+  }
+  ~TFrm_RelatorioTeste() override { --vivos; }
+  static int vivos;
+};
+int TFrm_RelatorioTeste::vivos = 0;
+
+QByteArray jpeg() {
+  QImage img(60, 60, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "JPG");
+  return b;
+}
+
+QStringList detalhes(const Documento& d, QStringList* cores = nullptr) {
+  QStringList r;
+  for (const Pagina& p : d.paginas)
+    for (const rel::BandaImpressa& b : p.bandas)
+      if (b.nome == QStringLiteral("DetailBand1")) {
+        r.append(p.textos(b).join(u'|'));
+        if (cores) cores->append(b.cor.name());
+      }
+  return r;
+}
+
+QStringList resumo(const Documento& d) {
+  const Pagina& p = d.paginas.back();
+  return p.textos(*p.banda(QStringLiteral("SummaryBand1")));
+}
+
+bool temImagem(const Pagina& p) {
+  const rel::BandaImpressa* b = p.banda(QStringLiteral("PageHeaderBand1"));
+  for (int i = b->primeiroItem; i < b->fimItem; ++i)
+    if (std::holds_alternative<rel::ItemImagem>(p.itens[size_t(i)])) return true;
+  return false;
+}
+
+}  // namespace
+
+class TstFormularioRelatorio : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco_;
+  std::optional<Documento> visto_;
+  int previas_ = 0;
+
+  bd::Conexao& con() { return banco_->conexao(); }
+
+  void insereLinhas(int n) {
+    con().executar(QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; BEGIN "
+                                  "WHILE (I <= %1) DO BEGIN "
+                                  "INSERT INTO LISTA_TESTE (CODIGO, NOME, VALOR) "
+                                  "VALUES (LPAD(:I, 4, '0'), 'NOME ' || :I, :I * 0.01 + 1); "
+                                  "I = I + 1; END END")
+                       .arg(n));
+  }
+
+  void defineLogo(const bd::Valor& logo) {
+    con().executar(QStringLiteral("UPDATE ORGAO SET B_LOGO = :L"), {{QStringLiteral("L"), logo}});
+  }
+
+ private slots:
+  void init() {
+    banco_ = std::make_unique<BancoTeste>();
+    PreparaSessaoTeste(banco_->pasta());
+    Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
+    Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO TESTE");
+    GaranteOrgao(con());
+    con().executar(QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO, B_LOGO) "
+                                  "VALUES ('12.345.678/0001-95', 'PREFEITURA', :L)"),
+                   {{QStringLiteral("L"), bd::Valor::bytes(jpeg())}});
+    GaranteTabela(con(), QStringLiteral("LISTA_TESTE"),
+                  QStringLiteral("CODIGO VARCHAR(4), NOME VARCHAR(100), VALOR NUMERIC(15,2)"));
+    visto_.reset();
+    previas_ = 0;
+    rel::InstalaVisualizador([this](const Documento& d) {
+      visto_ = d;
+      ++previas_;
+    });
+  }
+
+  void cleanup() {
+    rel::InstalaVisualizador({});
+    banco_.reset();
+    QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
+  }
+
+  void listagemVazia() {
+    Global.CorCabecalhoColunas = QStringLiteral("clMoneyGreen");
+    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Relatório de &Teste")),
+                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    QCOMPARE(Global.TituloRelatorio, QStringLiteral("Relatório de Teste"));
+    QCOMPARE(previas_, 1);
+    const Documento& d = *visto_;
+    QCOMPARE(d.quantidadePaginas(), 1);
+    QCOMPARE(d.titulo, QStringLiteral("Relatório de Teste"));
+    const Pagina& p = d.paginas[0];
+    QCOMPARE(p.nomesBandas(),
+             (QStringList{"PageHeaderBand1", "ColumnHeaderBand1", "DetailBand1", "SummaryBand1"}));
+    const QStringList cabecalho = p.textos(*p.banda(QStringLiteral("PageHeaderBand1")));
+    QCOMPARE(cabecalho, (QStringList{"ESTADO DE ALAGOAS", "PREFEITURA MUNICIPAL DE SÃO TESTE",
+                                     "Relatório de Teste", "Exercício : 2020", "Pág.  1"}));
+    QCOMPARE(p.textos(*p.banda(QStringLiteral("ColumnHeaderBand1"))),
+             (QStringList{"Código", "Nome", "Valor"}));
+    QCOMPARE(p.banda(QStringLiteral("ColumnHeaderBand1"))->cor.name(), QStringLiteral("#c0dcc0"));
+    QStringList cores;
+    QCOMPARE(detalhes(d, &cores), (QStringList{"||"}));
+    QCOMPARE(cores, (QStringList{"#c0c0c0"}));  // CorFaixa1, clSilver
+    QCOMPARE(resumo(d), (QStringList{"Total de Registros : 000", "0,00"}));
+    QVERIFY(ComoTexto(d).contains(QStringLiteral("Total de Registros : 000")));
+  }
+
+  void contadorETotais_data() {
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<QString>("contagem");
+    QTest::newRow("uma") << 1 << "Total de Registros : 001";
+    QTest::newRow("sete") << 7 << "Total de Registros : 007";
+    QTest::newRow("milhar") << 1234 << "Total de Registros : 1.234";
+  }
+
+  void contadorETotais() {
+    QFETCH(int, linhas);
+    QFETCH(QString, contagem);
+    insereLinhas(linhas);
+    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Lista")),
+                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    const Documento& d = *visto_;
+    qint64 centavos = 0;
+    for (int i = 1; i <= linhas; ++i)
+      centavos += i + 100;
+    QCOMPARE(resumo(d),
+             (QStringList{contagem, rel::FormataMascara(QStringLiteral("###,###,##0.00"),
+                                                        Dinheiro::deCentavos(centavos))}));
+    QStringList cores;
+    const QStringList det = detalhes(d, &cores);
+    QCOMPARE(det.size(), linhas);
+    QCOMPARE(det.first(), QStringLiteral("0001|NOME 1|1,01"));
+    QCOMPARE(cores.first(), QStringLiteral("#c0c0c0"));
+    if (linhas > 1) QCOMPARE(cores.at(1), QStringLiteral("#ffffff"));
+    if (linhas > 2) QCOMPARE(cores.at(2), QStringLiteral("#c0c0c0"));
+    for (const Pagina& p : d.paginas) {
+      QVERIFY(p.textos().contains(QStringLiteral("Pág.  %1").arg(p.numero)));
+      QVERIFY(p.banda(QStringLiteral("ColumnHeaderBand1")));
+    }
+  }
+
+  void segundaPreparacaoRecomeca() {
+    insereLinhas(3);
+    TFrm_RelatorioTeste f(con());
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento a = f.Prepara();
+    const Documento b = f.Prepara();
+    QStringList coresA, coresB;
+    QCOMPARE(detalhes(a, &coresA), detalhes(b, &coresB));
+    QCOMPARE(coresA, coresB);
+    QCOMPARE(resumo(b), (QStringList{"Total de Registros : 003", "3,06"}));
+    QCOMPARE(f.QuantidadeRegistros, 3);
+  }
+
+  void logo_data() {
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<bool>("imagem");
+    QTest::newRow("jpeg") << 0 << true;
+    QTest::newRow("bytes que não são imagem") << 1 << false;
+    QTest::newRow("nulo") << 2 << false;
+    QTest::newRow("órgão sem linha") << 3 << false;
+  }
+
+  void logo() {
+    QFETCH(int, caso);
+    QFETCH(bool, imagem);
+    if (caso == 1) defineLogo(bd::Valor::bytes(QByteArray("isto não é um JPEG")));
+    if (caso == 2) defineLogo(bd::Valor());
+    if (caso == 3) con().executar(QStringLiteral("DELETE FROM ORGAO"));
+    insereLinhas(80);
+    GravadorMensagens gravador;
+    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Lista")),
+                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    QCOMPARE(gravador.quantidade(), 0);
+    QVERIFY(visto_->quantidadePaginas() >= 2);
+    for (const Pagina& p : visto_->paginas)
+      QCOMPARE(temImagem(p), imagem);
+    // The labels print whatever became of the logo.
+    QCOMPARE(visto_->paginas[0].textos().at(0), QStringLiteral("ESTADO DE ALAGOAS"));
+  }
+
+  void corDoCabecalhoDeColunas_data() {
+    QTest::addColumn<bool>("selecao");
+    QTest::addColumn<QString>("cor");
+    QTest::newRow("listagem do menu") << false << "#a6caf0";
+    QTest::newRow("formulário de seleção") << true << "#c0c0c0";
+  }
+
+  void corDoCabecalhoDeColunas() {
+    QFETCH(bool, selecao);
+    QFETCH(QString, cor);
+    Global.CorCabecalhoColunas = QStringLiteral("clSkyBlue");
+    TFrm_RelatorioTeste f(con(),
+                          selecao ? OpcoesFormulario::Selecao() : OpcoesFormulario::ListagemMenu());
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    QCOMPARE(d.paginas[0].banda(QStringLiteral("ColumnHeaderBand1"))->cor.name(), cor);
+  }
+
+  void paginaSoComResumo_data() {
+    QTest::addColumn<bool>("selecao");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<QStringList>("ultima");
+    // 33 rows fill the first page; the summary does not fit under them.
+    QTest::newRow("seleção") << true << 33 << QStringList{"PageHeaderBand1", "SummaryBand1"};
+    QTest::newRow("listagem") << false << 33
+                              << QStringList{"PageHeaderBand1", "ColumnHeaderBand1",
+                                             "SummaryBand1"};
+    QTest::newRow("seleção com uma linha na página")
+        << true << 34
+        << QStringList{"PageHeaderBand1", "ColumnHeaderBand1", "DetailBand1", "SummaryBand1"};
+  }
+
+  void paginaSoComResumo() {
+    QFETCH(bool, selecao);
+    QFETCH(int, linhas);
+    QFETCH(QStringList, ultima);
+    insereLinhas(linhas);
+    TFrm_RelatorioTeste f(con(),
+                          selecao ? OpcoesFormulario::Selecao() : OpcoesFormulario::ListagemMenu());
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    // The summary ending its page adds no empty page.
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas[0].nomesBandas().mid(0, 3),
+             (QStringList{"PageHeaderBand1", "ColumnHeaderBand1", "DetailBand1"}));
+    QCOMPARE(d.paginas[1].nomesBandas(), ultima);
+    // A second preparation gives the same pages.
+    const Documento d2 = f.Prepara();
+    QCOMPARE(d2.paginas[0].nomesBandas(), d.paginas[0].nomesBandas());
+    QCOMPARE(d2.paginas[1].nomesBandas(), ultima);
+  }
+
+  void listagemDoPeriodo_data() {
+    QTest::addColumn<bool>("somenteAno");
+    QTest::addColumn<QString>("exercicio");
+    QTest::newRow("mês e ano") << false << "Exercício : 01/2020";
+    QTest::newRow("só o ano") << true << "Exercício : 2020";
+  }
+
+  void listagemDoPeriodo() {
+    QFETCH(bool, somenteAno);
+    QFETCH(QString, exercicio);
+    const QString sql = QStringLiteral(
+        "SELECT CAST(:MES AS VARCHAR(2)) || '/' || CAST(:ANO AS VARCHAR(4)) AS CODIGO, "
+        "CAST(:SITUACAO AS VARCHAR(20)) AS NOME, CAST(2.5 AS NUMERIC(15,2)) AS VALOR "
+        "FROM RDB$DATABASE");
+    const ItemListagem item =
+        ItemListagem::Periodo(QStringLiteral("Relatório dos Servidores Ativos - Folha Atual"),
+                              {{QStringLiteral("SITUACAO"), QStringLiteral("ATIVO")}}, somenteAno);
+    QVERIFY(AbreListagem(item, [&] {
+      return std::make_unique<TFrm_RelatorioTeste>(con(), OpcoesFormulario::ListagemMenu(), sql);
+    }));
+    QCOMPARE(detalhes(*visto_), (QStringList{"01/2020|ATIVO|2,50"}));
+    QVERIFY(visto_->paginas[0].textos().contains(exercicio));
+  }
+
+  void erroFechaELiberaOFormulario_data() {
+    QTest::addColumn<bool>("naCriacao");
+    QTest::newRow("consulta inválida") << false;
+    QTest::newRow("falha ao criar") << true;
+  }
+
+  void erroFechaELiberaOFormulario() {
+    QFETCH(bool, naCriacao);
+    GravadorMensagens gravador;
+    const bool ok = AbreListagem(
+        ItemListagem::Registro(QStringLiteral("Lista")), [&]() -> std::unique_ptr<TFrm_Relatorio> {
+          if (naCriacao) throw bd::ErroBanco(QStringLiteral("falhou"));
+          return std::make_unique<TFrm_RelatorioTeste>(
+              con(), OpcoesFormulario::ListagemMenu(),
+              QStringLiteral("SELECT CODIGO, NOME, VALOR FROM TABELA_QUE_NAO_EXISTE"));
+        });
+    QVERIFY(!ok);
+    QCOMPARE(previas_, 0);
+    QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
+    QCOMPARE(gravador.quantidade(), 1);
+    QCOMPARE(gravador.pedidos().at(0).tipo, TipoMensagem::Erro);
+    QVERIFY2(gravador.ultimo().contains(naCriacao ? QStringLiteral("falhou")
+                                                  : QStringLiteral("TABELA_QUE_NAO_EXISTE")),
+             qPrintable(gravador.ultimo()));
+  }
+
+  void primeiroEComercial_data() {
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("sem") << "Relatório dos Bancos"
+                         << "Relatório dos Bancos";
+    QTest::newRow("primeiro") << "&Relatório dos Bancos"
+                              << "Relatório dos Bancos";
+    QTest::newRow("só o primeiro") << "Bancos && C&ia"
+                                   << "Bancos & C&ia";
+  }
+
+  void primeiroEComercial() {
+    QFETCH(QString, legenda);
+    QFETCH(QString, titulo);
+    QCOMPARE(TiraPrimeiroEComercial(legenda), titulo);
+  }
+
+  void blocoDeFiltros_data() {
+    QTest::addColumn<QString>("parametro");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QStringList>("servidores");
+    QTest::newRow("sem filtro") << ""
+                                << "" << QStringList{"0001", "0002", "0003"};
+    QTest::newRow("servidor") << "PSERVIDOR"
+                              << "0002" << QStringList{"0002"};
+    QTest::newRow("situação") << "PSITUACAO"
+                              << "ATIVO" << QStringList{"0001"};
+    QTest::newRow("situação vazia") << "PSITUACAO"
+                                    << "" << QStringList{"0003"};
+    QTest::newRow("cargo") << "PCARGO"
+                           << "0001" << QStringList{"0001", "0003"};
+    QTest::newRow("centro") << "PCENTRO"
+                            << "0002" << QStringList{"0002"};
+    QTest::newRow("locação") << "PLOCACAO"
+                             << "0003" << QStringList{"0003"};
+    QTest::newRow("pccs") << "PPCCS"
+                          << "0001" << QStringList{"0001", "0002"};
+    QTest::newRow("vínculo") << "PVINCULO"
+                             << "1" << QStringList{"0001", "0003"};
+    QTest::newRow("banco") << "PBANCO"
+                           << "00104" << QStringList{"0002", "0003"};
+    QTest::newRow("grupo") << "PGRUPOSERVIDORES"
+                           << "001" << QStringList{"0001", "0003"};
+    QTest::newRow("texto não é injetado") << "PSERVIDOR"
+                                          << "0001' OR '1'='1" << QStringList{};
+  }
+
+  void blocoDeFiltros() {
+    QFETCH(QString, parametro);
+    QFETCH(QString, valor);
+    QFETCH(QStringList, servidores);
+    GaranteServidores(con());
+    const char* inserts[] = {
+        "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, IDVINCULO, IDBANCO) "
+        "VALUES ('0001', 'ANA', '1', '00001')",
+        "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, IDVINCULO, IDBANCO) "
+        "VALUES ('0002', 'BRUNO', '2', '00104')",
+        "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, IDVINCULO, IDBANCO) "
+        "VALUES ('0003', 'CARLA', '1', '00104')",
+        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDCENTRO, IDLOCACAO, IDPCCS) "
+        "VALUES ('0001', '01', '2020', 'ATIVO', '0001', '0001', '0001', '0001')",
+        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDCENTRO, IDLOCACAO, IDPCCS) "
+        "VALUES ('0002', '01', '2020', 'SUSTADO', '0002', '0002', '0002', '0001')",
+        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDCENTRO, IDLOCACAO, IDPCCS) "
+        "VALUES ('0003', '01', '2020', '', '0001', '0001', '0003', '0002')",
+        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDCENTRO, IDLOCACAO, IDPCCS) "
+        "VALUES ('0002', '02', '2020', 'ATIVO', '0002', '0002', '0002', '0001')",
+        "INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES ('001', '0001')",
+        "INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES ('001', '0003')",
+        "INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES ('002', '0002')",
+    };
+    for (const char* s : inserts)
+      con().executar(QString::fromUtf8(s));
+
+    const QString sql =
+        QStringLiteral(
+            "SELECT A.IDSERVIDOR AS CODIGO, A.SERVIDOR AS NOME, "
+            "B.N_LIQUIDO AS VALOR FROM SERVIDORES A "
+            "JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR "
+            "WHERE B.MES = :MES AND B.ANO = :ANO AND ") +
+        BlocoFiltroPadrao(ColunasFiltro::Padrao(QStringLiteral("A"), QStringLiteral("B"))) +
+        QStringLiteral(" ORDER BY A.IDSERVIDOR");
+    TFrm_RelatorioTeste f(con(), OpcoesFormulario::Selecao(), sql);
+    FiltrosRelatorio filtros;
+    QList<QPair<QString, QString>> valores{{QStringLiteral("MES"), QStringLiteral("01")},
+                                           {QStringLiteral("ANO"), QStringLiteral("2020")}};
+    for (auto [nome, v] : filtros.valores())
+      valores.append({nome, nome == parametro ? valor : v});
+    f.AbreDados(valores);
+    QStringList obtidos;
+    for (const bd::Linha& l : f.cdsDados.linhas())
+      obtidos.append(l[QStringLiteral("CODIGO")].texto());
+    QCOMPARE(obtidos, servidores);
+  }
+
+  void pedidoDeDialogo_data() {
+    QTest::addColumn<bool>("falha");
+    QTest::newRow("sucesso") << false;
+    QTest::newRow("falha") << true;
+  }
+
+  void pedidoDeDialogo() {
+    QFETCH(bool, falha);
+    insereLinhas(2);
+    GravadorMensagens gravador;
+    QPushButton visualizar(QStringLiteral("&Visualizar")), fechar(QStringLiteral("&Fechar"));
+    Global.TituloRelatorio = QStringLiteral("Resumo de Teste");
+    bool desligados = false;
+    const bool ok = ExecutaPedidoRelatorio(&visualizar, &fechar, [&] {
+      desligados = !visualizar.isEnabled() && !fechar.isEnabled();
+      auto f = std::make_unique<TFrm_RelatorioTeste>(
+          con(), OpcoesFormulario::Selecao(),
+          falha ? QStringLiteral("SELECT X FROM NADA") : QString::fromLatin1(kSqlLista));
+      f->AbreOrgao();
+      f->AbreDados();
+      PreencheCabecalhoDialogo(*f, QStringLiteral("13"), QStringLiteral("2020"),
+                               QStringLiteral("Situação : ATIVO"));
+      VisualizaFormulario(*f);
+      f->FechaDados();
+    });
+    QVERIFY(desligados);
+    QVERIFY(visualizar.isEnabled());
+    QVERIFY(fechar.isEnabled());
+    QCOMPARE(ok, !falha);
+    QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
+    if (falha) {
+      QCOMPARE(previas_, 0);
+      QCOMPARE(gravador.quantidade(), 1);
+      QVERIFY(gravador.ultimo().contains(QStringLiteral("NADA")));
+      return;
+    }
+    QCOMPARE(gravador.quantidade(), 0);
+    const QStringList textos =
+        visto_->paginas[0].textos(*visto_->paginas[0].banda(QStringLiteral("PageHeaderBand1")));
+    QCOMPARE(textos,
+             (QStringList{"ESTADO DE ALAGOAS", "PREFEITURA MUNICIPAL DE SÃO TESTE",
+                          "Resumo de Teste", "Folha : 13/2020", "Situação : ATIVO", "Pág.  1"}));
+  }
+
+  void montagemDeTresFormularios() {
+    insereLinhas(40);
+    std::vector<std::unique_ptr<TFrm_RelatorioTeste>> forms;
+    QList<TFrm_Relatorio*> lista;
+    for (const char* titulo : {"PRIMEIRO", "SEGUNDO", "TERCEIRO"}) {
+      forms.push_back(std::make_unique<TFrm_RelatorioTeste>(con(), OpcoesFormulario::Selecao()));
+      forms.back()->AbreOrgao();
+      forms.back()->AbreDados();
+      Global.TituloRelatorio = QString::fromLatin1(titulo);
+      PreencheCabecalhoDialogo(*forms.back(), QStringLiteral("01"), QStringLiteral("2020"));
+      lista.append(forms.back().get());
+    }
+    VisualizaMontagem(lista);
+    QCOMPARE(previas_, 1);
+    QStringList paginas;
+    for (const Pagina& p : visto_->paginas)
+      paginas.append(p.textos().at(2) + u' ' + QString::number(p.numero));
+    QCOMPARE(paginas, (QStringList{"PRIMEIRO 1", "PRIMEIRO 2", "SEGUNDO 1", "SEGUNDO 2",
+                                   "TERCEIRO 1", "TERCEIRO 2"}));
+    // The header kept its design caption where no filter description was given.
+    QVERIFY(visto_->paginas[0].textos().contains(QStringLiteral("Seleção")));
+    forms.clear();
+    VisualizaMontagem({});
+    QCOMPARE(previas_, 1);  // an empty list shows nothing
+  }
+};
+
+QTEST_MAIN(TstFormularioRelatorio)
+#include "tst_formulario_relatorio.moc"

@@ -1,0 +1,641 @@
+#include <QTest>
+
+#include "BancoTeste.h"
+#include "ConjuntoDados.h"
+#include "Cores.h"
+#include "Documento.h"
+#include "Exportacao.h"
+#include "MascaraExibicao.h"
+#include "Montagem.h"
+#include "Relatorio.h"
+#include "TabelasTeste.h"
+#include "dados/Conexao.h"
+
+using namespace rel;
+
+Q_DECLARE_METATYPE(bd::Valor)
+
+namespace {
+
+bd::Linhas linhasNumeradas(int n, const QStringList& grupos = {}) {
+  QVector<QVector<bd::Valor>> v;
+  for (int i = 1; i <= n; ++i)
+    v.append({QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')), QStringLiteral("NOME %1").arg(i),
+              bd::Valor(Dinheiro::deCentavos(i * 100 + 50)),
+              grupos.isEmpty() ? bd::Valor() : bd::Valor(grupos[(i - 1) % grupos.size()])});
+  return LinhasDe({"CODIGO", "NOME", "VALOR", "GRUPO"}, v);
+}
+
+// A three-column listing on A4 portrait: page header 20 mm, column header 8 mm, detail
+// 5 mm, summary 10 mm, page footer 8 mm. The first page holds 48 rows.
+struct Listagem {
+  Relatorio r;
+  ConjuntoLinhas dados;
+  Banda* cabecalho;
+  Banda* colunas;
+  Banda* detalhe;
+  Banda* resumo;
+  Banda* rodape;
+
+  explicit Listagem(bd::Linhas linhas, const QString& titulo = QStringLiteral("LISTAGEM"))
+      : dados(std::move(linhas)) {
+    r.titulo = titulo;
+    r.pagina.orientacao = Orientacao::Retrato;
+    r.defineDados(&dados);
+    cabecalho = &r.adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("Cabecalho"), 20);
+    cabecalho->rotulo(QStringLiteral("Titulo"), titulo, QRectF(0, 2, 120, 5), Arial(10, true));
+    cabecalho->numeroPagina(QStringLiteral("Pagina"), QStringLiteral("Pág.  "),
+                            QRectF(150, 2, 40, 4));
+    colunas = &r.adicionaBanda(TipoBanda::CabecalhoColunas, QStringLiteral("Colunas"), 8);
+    colunas->rotulo(QStringLiteral("C1"), QStringLiteral("Código"), QRectF(0, 2, 20, 4));
+    colunas->rotulo(QStringLiteral("C2"), QStringLiteral("Nome"), QRectF(25, 2, 100, 4));
+    colunas->rotulo(QStringLiteral("C3"), QStringLiteral("Valor"), QRectF(150, 2, 40, 4), {},
+                    Alinhamento::Direita);
+    detalhe = &r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 5);
+    detalhe->campo(QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), QRectF(0, 0.5, 20, 4));
+    detalhe->campo(QStringLiteral("NOME"), QStringLiteral("NOME"), QRectF(25, 0.5, 100, 4));
+    detalhe->campo(QStringLiteral("VALOR"), QStringLiteral("VALOR"), QRectF(150, 0.5, 40, 4), {},
+                   Alinhamento::Direita, QStringLiteral("###,###,##0.00"));
+    resumo = &r.adicionaBanda(TipoBanda::Resumo, QStringLiteral("Resumo"), 10);
+    resumo->rotulo(QStringLiteral("Total"), QStringLiteral("FIM"), QRectF(0, 2, 60, 4));
+    rodape = &r.adicionaBanda(TipoBanda::RodapePagina, QStringLiteral("Rodape"), 8);
+    rodape->rotulo(QStringLiteral("Rod"), QStringLiteral("Rodapé"), QRectF(0, 2, 60, 4));
+  }
+};
+
+bool ehTopo(TipoBanda t) {
+  return t == TipoBanda::CabecalhoPagina || t == TipoBanda::CabecalhoColunas ||
+         t == TipoBanda::RodapePagina;
+}
+
+// The body bands of a document, each as "name:text|text", in printing order.
+QStringList corpo(const Documento& d) {
+  QStringList r;
+  for (const Pagina& p : d.paginas)
+    for (const BandaImpressa& b : p.bandas)
+      if (!ehTopo(b.tipo)) r.append(b.nome + u':' + p.textos(b).join(u'|'));
+  return r;
+}
+
+QStringList nomesDetalhes(const Pagina& p) {
+  QStringList r;
+  for (const BandaImpressa& b : p.bandas)
+    if (b.tipo == TipoBanda::Detalhe) r.append(p.textos(b).value(0));
+  return r;
+}
+
+}  // namespace
+
+class TstMotorRelatorio : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tamanhoDaPagina_data() {
+    QTest::addColumn<int>("papel");
+    QTest::addColumn<int>("orientacao");
+    QTest::addColumn<QSizeF>("tamanho");
+    QTest::newRow("A4 retrato") << int(Papel::A4) << int(Orientacao::Retrato) << QSizeF(210, 297);
+    QTest::newRow("A4 paisagem") << int(Papel::A4) << int(Orientacao::Paisagem) << QSizeF(297, 210);
+    QTest::newRow("Carta retrato")
+        << int(Papel::Carta) << int(Orientacao::Retrato) << QSizeF(215.9, 279.4);
+    QTest::newRow("Carta paisagem")
+        << int(Papel::Carta) << int(Orientacao::Paisagem) << QSizeF(279.4, 215.9);
+  }
+
+  void tamanhoDaPagina() {
+    QFETCH(int, papel);
+    QFETCH(int, orientacao);
+    QFETCH(QSizeF, tamanho);
+    Listagem l(linhasNumeradas(1));
+    l.r.pagina.papel = Papel(papel);
+    l.r.pagina.orientacao = Orientacao(orientacao);
+    l.r.pagina.margemEsquerda = 15;
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.paginas.at(0).tamanho, tamanho);
+    // Bands span the width between the margins and start at the left margin.
+    l.detalhe->cor = Qt::yellow;
+    const Documento d2 = l.r.prepara();
+    const BandaImpressa* det = d2.paginas.at(0).banda(QStringLiteral("Detalhe"));
+    const auto& caixa = std::get<ItemCaixa>(d2.paginas.at(0).itens.at(size_t(det->primeiroItem)));
+    QCOMPARE(caixa.area.left(), 15.0);
+    QCOMPARE(caixa.area.width(), tamanho.width() - 25);
+  }
+
+  void cabecalhoERodapeEmTodasAsPaginas() {
+    Listagem l(linhasNumeradas(100));
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 3);
+    int detalhes = 0;
+    for (const Pagina& p : d.paginas) {
+      const QStringList bandas = p.nomesBandas();
+      QCOMPARE(bandas.first(), QStringLiteral("Cabecalho"));
+      QCOMPARE(bandas.at(1), QStringLiteral("Colunas"));
+      QCOMPARE(bandas.last(), QStringLiteral("Rodape"));
+      QVERIFY(p.textos().contains(QStringLiteral("Pág.  %1").arg(p.numero)));
+      detalhes += int(nomesDetalhes(p).size());
+      // The footer sits at the bottom margin.
+      QCOMPARE(p.banda(QStringLiteral("Rodape"))->topo, 297.0 - 10 - 8);
+    }
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), 48);
+    QCOMPARE(nomesDetalhes(d.paginas[1]).first(), QStringLiteral("049"));
+    QCOMPARE(detalhes, 100);
+    QCOMPARE(d.paginas[2].nomesBandas().at(d.paginas[2].nomesBandas().size() - 2),
+             QStringLiteral("Resumo"));
+
+    const QStringList paginas = ComoTexto(d).split(u'\f');
+    QCOMPARE(paginas.size(), 3);
+    QVERIFY(paginas[1].contains(QStringLiteral("Pág.  2")));
+    QVERIFY(!paginas[0].contains(QStringLiteral("Pág.  2")));
+    QVERIFY(paginas[1].contains(QStringLiteral("LISTAGEM")));
+    QVERIFY(paginas[2].contains(QStringLiteral("Rodapé")));
+  }
+
+  void opcoesDaPrimeiraEUltimaPagina() {
+    Listagem l(linhasNumeradas(60));
+    l.r.cabecalhoNaPrimeiraPagina = false;
+    l.r.rodapeNaUltimaPagina = false;
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas[0].nomesBandas().first(), QStringLiteral("Colunas"));
+    QCOMPARE(d.paginas[0].nomesBandas().last(), QStringLiteral("Rodape"));
+    QCOMPARE(d.paginas[1].nomesBandas().first(), QStringLiteral("Cabecalho"));
+    QCOMPARE(d.paginas[1].nomesBandas().last(), QStringLiteral("Resumo"));
+  }
+
+  void detalheQueEncheAPagina() {
+    // A one-page form: a single detail band as tall as the page between its margins,
+    // printed once with no dataset.
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    Banda& det =
+        r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("DetailBand1"), r.pagina.alturaUtil());
+    det.rotulo(QStringLiteral("G"), QStringLiteral("GUIA DE RECOLHIMENTO"), QRectF(0, 0, 190, 6),
+               Arial(12, true), Alinhamento::Centro);
+    const Documento d = r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 1);
+    QCOMPARE(d.paginas[0].nomesBandas(), QStringList{"DetailBand1"});
+    QCOMPARE(d.paginas[0].bandas[0].altura, 277.0);
+  }
+
+  void tituloSoNaPrimeiraPagina() {
+    Listagem l(linhasNumeradas(60));
+    Banda& t = l.r.adicionaBanda(TipoBanda::Titulo, QStringLiteral("Titulo"), 12);
+    t.rotulo(QStringLiteral("T"), QStringLiteral("TÍTULO"), QRectF(0, 2, 60, 6));
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.paginas[0].nomesBandas().mid(0, 3), (QStringList{"Cabecalho", "Titulo", "Colunas"}));
+    QVERIFY(!d.paginas[1].nomesBandas().contains(QStringLiteral("Titulo")));
+    // The title takes room on the first page only.
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), 45);
+  }
+
+  void controlesNoModeloDaPagina() {
+    Listagem l(linhasNumeradas(1));
+    Banda& r = *l.resumo;
+    Controle& moldura =
+        r.rotulo(QStringLiteral("Caixa"), QStringLiteral("EMOLDURADO"), QRectF(70, 1, 30, 5));
+    moldura.moldura = true;
+    moldura.fundo = QColor(Qt::yellow);
+    moldura.cor = QColor(0, 0, 128);
+    r.retangulo(QStringLiteral("Ret"), QRectF(110, 1, 20, 5), QColor(), true);
+    r.memo(QStringLiteral("Memo"), QStringLiteral("Licença Maternidade\nDias  : 30"),
+           QRectF(140, 0, 40, 9));
+    r.adiciona(TipoControle::Linha, QStringLiteral("Vertical"), QRectF(135, 0, 0.2, 9));
+    Controle& data = r.adiciona(TipoControle::Data, QStringLiteral("Data"), QRectF(0, 6, 30, 4));
+    data.mascara = QStringLiteral("dd/mm/yyyy");
+    const Documento d = l.r.prepara();
+    const Pagina& p = d.paginas[0];
+    const BandaImpressa* b = p.banda(QStringLiteral("Resumo"));
+    std::vector<const Item*> itens;
+    for (int i = b->primeiroItem; i < b->fimItem; ++i)
+      itens.push_back(&p.itens[size_t(i)]);
+    // Label "FIM", framed label (box, then text), rectangle, memo, vertical line, date.
+    QCOMPARE(int(itens.size()), 7);
+    const auto& caixa = std::get<ItemCaixa>(*itens[1]);
+    QCOMPARE(caixa.preenchimento, QColor(Qt::yellow));
+    QCOMPARE(caixa.contorno, QColor(0, 0, 128));
+    QCOMPARE(caixa.area, QRectF(80, b->topo + 1, 30, 5));
+    QCOMPARE(std::get<ItemTexto>(*itens[2]).texto, QStringLiteral("EMOLDURADO"));
+    QVERIFY(!std::get<ItemCaixa>(*itens[3]).preenchimento.isValid());
+    QVERIFY(std::get<ItemTexto>(*itens[4]).quebraLinhas);
+    const auto& vertical = std::get<ItemLinha>(*itens[5]);
+    QCOMPARE(vertical.linha.x1(), vertical.linha.x2());
+    QCOMPARE(std::get<ItemTexto>(*itens[6]).texto,
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QString texto = ComoTexto(d);
+    QVERIFY(texto.contains(QStringLiteral("Licença Maternidade")));
+    QVERIFY(texto.contains(QStringLiteral("Dias  : 30")));
+  }
+
+  void exportacaoTextoECsv() {
+    Listagem l(linhasNumeradas(2));
+    const Documento d = l.r.prepara();
+    const QString csv = ComoCsv(d);
+    QVERIFY(csv.contains(QStringLiteral("\nCódigo;Nome;Valor\n")));
+    QVERIFY(csv.contains(QStringLiteral("\n001;NOME 1;1,50\n")));
+    QVERIFY(csv.contains(QStringLiteral("\n002;NOME 2;2,50\n")));
+    const QString texto = ComoTexto(d);
+    const QStringList linhas = texto.split(u'\n');
+    // Columns keep their places: the value ends where its column ends.
+    const QString linha1 = linhas.filter(QStringLiteral("NOME 1")).value(0);
+    const QString cabecalho = linhas.filter(QStringLiteral("Código")).value(0);
+    QVERIFY(linha1.startsWith(QStringLiteral("001")));
+    QCOMPARE(linha1.indexOf(QStringLiteral("NOME 1")), cabecalho.indexOf(QStringLiteral("Nome")));
+    QCOMPARE(linha1.size(), cabecalho.size());
+    QVERIFY(linha1.endsWith(QStringLiteral("1,50")));
+  }
+
+  void csvProtegeSeparador() {
+    bd::Linhas linhas = LinhasDe({"CODIGO", "NOME", "VALOR"},
+                                 {{"001", "A;B \"C\"", bd::Valor(Dinheiro::deCentavos(5))}});
+    Listagem l(linhas);
+    const QString csv = ComoCsv(l.r.prepara());
+    QVERIFY(csv.contains(QStringLiteral("\n001;\"A;B \"\"C\"\"\";0,05\n")));
+  }
+
+  void grupoImprimeAntesDoPrimeiroDoNovoGrupo_data() {
+    QTest::addColumn<bool>("antesDoPrimeiro");
+    QTest::addColumn<QStringList>("esperado");
+    const QStringList resto{"Detalhe:001|NOME 1|1,50", "Detalhe:002|NOME 2|2,50",
+                            "Grupo:B|A: 2 linhas",     "Detalhe:003|NOME 3|3,50",
+                            "Detalhe:004|NOME 4|4,50", "Grupo:C|B: 2 linhas",
+                            "Detalhe:005|NOME 5|5,50", "Resumo:FIM"};
+    QTest::newRow("antes do primeiro") << true << (QStringList{"Grupo:A|-"} + resto);
+    QTest::newRow("suprimido antes do primeiro") << false << resto;
+  }
+
+  void grupoImprimeAntesDoPrimeiroDoNovoGrupo() {
+    QFETCH(bool, antesDoPrimeiro);
+    QFETCH(QStringList, esperado);
+    Listagem l(linhasNumeradas(5, {"A", "A", "B", "B", "C"}));
+    Grupo& g = l.r.adicionaGrupo(QStringLiteral("Grupo"), 6, QStringLiteral("cdsDados.GRUPO"));
+    g.imprimeAntesDoPrimeiro = antesDoPrimeiro;
+    // The group band shows the row it stands on and a caption the detail rows write.
+    g.campo(QStringLiteral("GrupoAtual"), QStringLiteral("GRUPO"), QRectF(0, 1, 20, 4));
+    Controle& fecho = g.rotulo(QStringLiteral("Fecho"), QStringLiteral("-"), QRectF(30, 1, 80, 4));
+    int contagem = 0;
+    l.detalhe->antesImprimir = [&](Banda&, bool&) {
+      ++contagem;
+      fecho.texto = QStringLiteral("%1: %2 linhas")
+                        .arg(l.r.linha().valor(QStringLiteral("GRUPO")).texto())
+                        .arg(contagem);
+    };
+    g.depoisImprimir = [&](Banda&, bool) { contagem = 0; };
+    QCOMPARE(corpo(l.r.prepara()), esperado);
+  }
+
+  void rodapeDeGrupoComAUltimaLinhaDoGrupo() {
+    Listagem l(linhasNumeradas(4, {"A", "B"}));
+    // Sorted in memory, as the openers index their datasets: A, A, B, B.
+    l.dados.abrir();
+    l.dados.ordena({QStringLiteral("GRUPO"), QStringLiteral("CODIGO")});
+    Grupo& g = l.r.adicionaGrupo(QStringLiteral("Grupo"), 0, QStringLiteral("GRUPO"));
+    Banda& rod = l.r.adicionaRodapeGrupo(g, QStringLiteral("FimGrupo"), 5);
+    rod.campo(QStringLiteral("G"), QStringLiteral("GRUPO"), QRectF(0, 0, 20, 4));
+    rod.campo(QStringLiteral("U"), QStringLiteral("CODIGO"), QRectF(30, 0, 20, 4));
+    const QStringList esperado{"Detalhe:001|NOME 1|1,50",
+                               "Detalhe:003|NOME 3|3,50",
+                               "FimGrupo:A|003",
+                               "Detalhe:002|NOME 2|2,50",
+                               "Detalhe:004|NOME 4|4,50",
+                               "FimGrupo:B|004",
+                               "Resumo:FIM"};
+    QCOMPARE(corpo(l.r.prepara()), esperado);
+  }
+
+  void subDetalheEmDoisNiveis() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    GarantePlanos(con);
+    con.executar(
+        "INSERT INTO PCCS (IDPCCS, PCCS, NIVEL) VALUES ('0001', 'Plano Geral', 'Superior')");
+    con.executar("INSERT INTO PCCS (IDPCCS, PCCS, NIVEL) VALUES ('0002', 'Plano Novo', 'Médio')");
+    con.executar(
+        "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+        "VALUES ('0001', '0001', 'CLASSE I', 2000, 2005)");
+    con.executar(
+        "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+        "VALUES ('0001', '0002', 'CLASSE II', 2006, 2010)");
+    con.executar(
+        "INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, N_VALOR) "
+        "VALUES ('0001', '0001', '0002', '2020-03-01', 1234.50)");
+    con.executar(
+        "INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, N_VALOR) "
+        "VALUES ('0001', '0001', '0001', '2019-01-01', 100)");
+    // A reference of another plan's class with the same class code must not show.
+    con.executar(
+        "INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, N_VALOR) "
+        "VALUES ('0009', '0002', '0001', '2019-01-01', 9)");
+
+    Relatorio r;
+    ConjuntoConsulta planos(
+        con, QStringLiteral("SELECT IDPCCS, UPPER(PCCS) AS PCCS, UPPER(NIVEL) AS NIVEL "
+                            "FROM PCCS ORDER BY IDPCCS"));
+    ConjuntoConsulta classes(con, QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                                                 "I_ANO_FINAL FROM CLASSES WHERE IDPCCS = :IDPCCS "
+                                                 "ORDER BY IDPCCS, IDCLASSE"));
+    classes.ligaMestre();
+    ConjuntoConsulta referencias(
+        con, QStringLiteral("SELECT IDREFERENCIA, D_DATA, N_VALOR FROM REFERENCIAS "
+                            "WHERE IDPCCS = :IDPCCS AND IDCLASSE = :IDCLASSE ORDER BY D_DATA"));
+    referencias.ligaMestre();
+    r.defineDados(&planos);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Plano"), 5);
+    det.campo(QStringLiteral("IDPCCS"), QStringLiteral("IDPCCS"), QRectF(0, 0, 20, 4));
+    det.campo(QStringLiteral("PCCS"), QStringLiteral("PCCS"), QRectF(25, 0, 100, 4));
+
+    SubDetalhe& sub1 = r.adicionaSubDetalhe(QStringLiteral("Classe"), 5, classes);
+    sub1.imprimeSeVazio = true;
+    sub1.campo(QStringLiteral("IDCLASSE"), QStringLiteral("IDCLASSE"), QRectF(5, 0, 20, 4));
+    sub1.campo(QStringLiteral("CLASSE"), QStringLiteral("CLASSE"), QRectF(30, 0, 60, 4));
+    sub1.campo(QStringLiteral("I_ANO_INICIAL"), QStringLiteral("I_ANO_INICIAL"),
+               QRectF(95, 0, 20, 4));
+    Banda& cab1 = r.adicionaCabecalho(sub1, QStringLiteral("CabClasse"), 5);
+    cab1.rotulo(QStringLiteral("L1"), QStringLiteral("Código"), QRectF(5, 0, 20, 4),
+                Arial(7, true));
+    cab1.rotulo(QStringLiteral("L2"), QStringLiteral("Classe"), QRectF(30, 0, 60, 4),
+                Arial(7, true));
+    Banda& rod1 = r.adicionaRodape(sub1, QStringLiteral("FimClasse"), 2);
+    rod1.linhaHorizontal(QStringLiteral("Linha1"), 1, 0, 190);
+
+    SubDetalhe& sub2 = r.adicionaSubDetalhe(QStringLiteral("Referencia"), 5, referencias, &sub1);
+    sub2.imprimeSeVazio = true;
+    sub2.campo(QStringLiteral("IDREFERENCIA"), QStringLiteral("IDREFERENCIA"),
+               QRectF(10, 0, 20, 4));
+    sub2.campo(QStringLiteral("D_DATA"), QStringLiteral("D_DATA"), QRectF(35, 0, 25, 4));
+    sub2.campo(QStringLiteral("N_VALOR"), QStringLiteral("N_VALOR"), QRectF(65, 0, 30, 4), {},
+               Alinhamento::Direita, QStringLiteral("###,###,##0.00"));
+    Banda& cab2 = r.adicionaCabecalho(sub2, QStringLiteral("CabReferencia"), 5);
+    cab2.rotulo(QStringLiteral("L3"), QStringLiteral("Data"), QRectF(35, 0, 25, 4));
+    r.adicionaRodape(sub2, QStringLiteral("FimReferencia"), 2);
+
+    // The class rows alternate their colours with a flag of their own.
+    bool faixa = true;
+    r.antesImprimir = [&] { faixa = true; };
+    sub1.antesImprimir = [&](Banda& b, bool&) {
+      b.cor =
+          CorOuPadrao(faixa ? QStringLiteral("clSkyBlue") : QStringLiteral("clWhite"), Qt::white);
+      faixa = !faixa;
+    };
+    r.adicionaBanda(TipoBanda::Resumo, QStringLiteral("Resumo"), 5);
+
+    const Documento d = r.prepara();
+    const QStringList esperado{
+        "Plano:0001|PLANO GERAL",
+        "CabClasse:Código|Classe",
+        "Classe:0001|CLASSE I|2000",
+        "CabReferencia:Data",
+        "Referencia:0001|01/01/2019|100,00",
+        "Referencia:0002|01/03/2020|1.234,50",
+        "FimReferencia:",
+        "Classe:0002|CLASSE II|2006",
+        "CabReferencia:Data",
+        "FimReferencia:",
+        "FimClasse:",
+        "Plano:0002|PLANO NOVO",
+        "CabClasse:Código|Classe",
+        "FimClasse:",
+        "Resumo:",
+    };
+    QCOMPARE(corpo(d), esperado);
+    const Pagina& p = d.paginas.at(0);
+    QStringList cores;
+    for (const BandaImpressa& b : p.bandas)
+      if (b.nome == QStringLiteral("Classe")) cores.append(b.cor.name());
+    QCOMPARE(cores, (QStringList{"#a6caf0", "#ffffff"}));
+    QVERIFY(ComoCsv(d).contains(QStringLiteral("\n0002;01/03/2020;1.234,50\n")));
+  }
+
+  void subDetalheVazioSemImprimeSeVazio() {
+    Listagem l(linhasNumeradas(1));
+    ConjuntoLinhas nada{bd::Linhas()};
+    SubDetalhe& s = l.r.adicionaSubDetalhe(QStringLiteral("Sub"), 5, nada);
+    l.r.adicionaCabecalho(s, QStringLiteral("CabSub"), 5);
+    l.r.adicionaRodape(s, QStringLiteral("FimSub"), 5);
+    QCOMPARE(corpo(l.r.prepara()), (QStringList{"Detalhe:001|NOME 1|1,50", "Resumo:FIM"}));
+    s.imprimeSeVazio = true;
+    s.linhaEmBrancoSeVazio = true;
+    QCOMPARE(corpo(l.r.prepara()),
+             (QStringList{"Detalhe:001|NOME 1|1,50", "CabSub:", "Sub:", "FimSub:", "Resumo:FIM"}));
+  }
+
+  void imprimeSeVazio_data() {
+    QTest::addColumn<bool>("imprimeSeVazio");
+    QTest::addColumn<bool>("semConjunto");
+    QTest::newRow("ligado") << true << false;
+    QTest::newRow("ligado sem conjunto de dados") << true << true;
+    QTest::newRow("desligado") << false << false;
+  }
+
+  void imprimeSeVazio() {
+    QFETCH(bool, imprimeSeVazio);
+    QFETCH(bool, semConjunto);
+    Listagem l{bd::Linhas()};
+    if (semConjunto) l.r.defineDados(nullptr);
+    l.r.imprimeSeVazio = imprimeSeVazio;
+    int chamadas = 0;
+    bool tinhaRegistros = true;
+    l.detalhe->antesImprimir = [&](Banda&, bool&) {
+      ++chamadas;
+      tinhaRegistros = l.r.temRegistros();
+    };
+    const Documento d = l.r.prepara();
+    if (!imprimeSeVazio) {
+      QVERIFY(d.vazio());
+      QCOMPARE(chamadas, 0);
+      QCOMPARE(ComoTexto(d), QString());
+      return;
+    }
+    QCOMPARE(d.quantidadePaginas(), 1);
+    QCOMPARE(chamadas, 1);
+    QVERIFY(!tinhaRegistros);
+    const Pagina& p = d.paginas[0];
+    QCOMPARE(p.nomesBandas(), (QStringList{"Cabecalho", "Colunas", "Detalhe", "Resumo", "Rodape"}));
+    QCOMPARE(p.textos(*p.banda(QStringLiteral("Detalhe"))), (QStringList{"", "", ""}));
+    QVERIFY(ComoCsv(d).contains(QStringLiteral("\n;;\n")));
+  }
+
+  void quebraForcada_data() {
+    QTest::addColumn<QString>("linhaQuebra");
+    QTest::addColumn<QList<int>>("porPagina");
+    QTest::newRow("quarta linha") << "004" << QList<int>{3, 7};
+    QTest::newRow("nunca na primeira linha") << "001" << QList<int>{10};
+  }
+
+  void quebraForcada() {
+    QFETCH(QString, linhaQuebra);
+    QFETCH(QList<int>, porPagina);
+    Listagem l(linhasNumeradas(10));
+    l.detalhe->antesImprimir = [&](Banda& b, bool&) {
+      b.forcaNovaPagina = l.r.linha().valor(QStringLiteral("CODIGO")).texto() == linhaQuebra;
+    };
+    l.detalhe->depoisImprimir = [](Banda& b, bool) { b.forcaNovaPagina = false; };
+    const Documento d = l.r.prepara();
+    QList<int> contagem;
+    for (const Pagina& p : d.paginas)
+      contagem.append(int(nomesDetalhes(p).size()));
+    QCOMPARE(contagem, porPagina);
+  }
+
+  void novaPaginaPedidaPorManipulador() {
+    Listagem l(linhasNumeradas(6));
+    l.detalhe->depoisImprimir = [&](Banda&, bool) {
+      if (l.r.linha().valor(QStringLiteral("CODIGO")).texto() == QStringLiteral("002"))
+        l.r.novaPagina();
+    };
+    // The summary may end the page: nothing follows it, so no empty page is added.
+    l.resumo->depoisImprimir = [&](Banda&, bool) { l.r.novaPagina(); };
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(nomesDetalhes(d.paginas[0]), (QStringList{"001", "002"}));
+    QCOMPARE(nomesDetalhes(d.paginas[1]).size(), 4);
+  }
+
+  void ultimaPaginaSoComResumo_data() {
+    QTest::addColumn<bool>("comAlternancia");
+    QTest::addColumn<QStringList>("bandasUltima");
+    QTest::newRow("cabeçalho de colunas desligado pelos manipuladores")
+        << true << QStringList{"Cabecalho", "Resumo", "Rodape"};
+    QTest::newRow("sem os manipuladores")
+        << false << QStringList{"Cabecalho", "Colunas", "Resumo", "Rodape"};
+  }
+
+  void ultimaPaginaSoComResumo() {
+    QFETCH(bool, comAlternancia);
+    QFETCH(QStringList, bandasUltima);
+    Listagem l(linhasNumeradas(96));  // two full pages: the summary goes to a third
+    if (comAlternancia) {
+      l.colunas->depoisImprimir = [](Banda& b, bool) { b.habilitada = false; };
+      l.detalhe->depoisImprimir = [&](Banda&, bool) { l.colunas->habilitada = true; };
+      l.resumo->antesImprimir = [&](Banda&, bool&) { l.colunas->habilitada = false; };
+    }
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 3);
+    QCOMPARE(d.paginas[1].nomesBandas().at(1), QStringLiteral("Colunas"));
+    QCOMPARE(d.paginas[2].nomesBandas(), bandasUltima);
+  }
+
+  void manipuladoresMudamBandasEControles() {
+    Listagem l(linhasNumeradas(4));
+    Controle& nome = l.detalhe->controle(QStringLiteral("NOME"));
+    Controle& extra = l.detalhe->rotulo(QStringLiteral("Extra"), QString(), QRectF(60, 0, 20, 4));
+    l.detalhe->antesImprimir = [&](Banda& b, bool& imprimir) {
+      const QString codigo = l.r.linha().valor(QStringLiteral("CODIGO")).texto();
+      b.altura = codigo == QStringLiteral("002") ? 0 : 5;  // height 0: nothing shows
+      nome.habilitado = codigo != QStringLiteral("003");
+      extra.texto = QStringLiteral("x") + codigo;
+      b.cor = codigo == QStringLiteral("001") ? Qt::cyan : QColor();
+      imprimir = codigo != QStringLiteral("004");
+    };
+    const Documento d = l.r.prepara();
+    QCOMPARE(corpo(d),
+             (QStringList{"Detalhe:001|NOME 1|1,50|x001", "Detalhe:003|3,50|x003", "Resumo:FIM"}));
+    QCOMPARE(d.paginas[0].banda(QStringLiteral("Detalhe"))->cor, QColor(Qt::cyan));
+  }
+
+  void montagemDeTresRelatorios() {
+    Listagem um(linhasNumeradas(100), QStringLiteral("UM"));
+    um.r.pagina.zoomPrevia = 120;
+    Listagem dois(bd::Linhas(), QStringLiteral("DOIS"));
+    Listagem tres(linhasNumeradas(3), QStringLiteral("TRES"));
+    tres.r.pagina.orientacao = Orientacao::Paisagem;
+    Montagem m;
+    m.adiciona(um.r);
+    m.adiciona(dois.r);
+    m.adiciona(tres.r);
+    const Documento d = m.prepara();
+    QStringList paginas;
+    for (const Pagina& p : d.paginas)
+      paginas.append(p.textos().value(0) + u' ' + QString::number(p.numero));
+    QCOMPARE(paginas, (QStringList{"UM 1", "UM 2", "UM 3", "DOIS 1", "TRES 1"}));
+    QCOMPARE(d.titulo, QStringLiteral("UM"));
+    QCOMPARE(d.configuracao.zoomPrevia, 120);
+    QCOMPARE(d.configuracao.orientacao, Orientacao::Retrato);
+    QCOMPARE(d.paginas.back().tamanho, QSizeF(297, 210));
+    QVERIFY(Montagem().prepara().vazio());
+  }
+
+  void campoInexistenteEhErro() {
+    Listagem l(linhasNumeradas(1));
+    l.detalhe->campo(QStringLiteral("X"), QStringLiteral("NAO_EXISTE"), QRectF(0, 0, 5, 4));
+    QVERIFY_THROWS_EXCEPTION(ErroRelatorio, l.r.prepara());
+  }
+
+  void coresPorNome_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperada");
+    QTest::newRow("clSilver") << "clSilver"
+                              << "#c0c0c0";
+    QTest::newRow("clWhite") << "clWhite"
+                             << "#ffffff";
+    QTest::newRow("clSkyBlue") << "clSkyBlue"
+                               << "#a6caf0";
+    QTest::newRow("clMoneyGreen") << "clMoneyGreen"
+                                  << "#c0dcc0";
+    QTest::newRow("clCream") << "clCream"
+                             << "#fffbf0";
+    QTest::newRow("navy sem prefixo") << "navy"
+                                      << "#000080";
+    QTest::newRow("maiúsculas") << "CLNAVY"
+                                << "#000080";
+    QTest::newRow("clGray") << "clGray"
+                            << "#808080";
+    QTest::newRow("clYellow") << "clYellow"
+                              << "#ffff00";
+    QTest::newRow("cl3DLight") << "cl3DLight"
+                               << "#e3e3e3";
+    QTest::newRow("hexadecimal BGR") << "$00F0CAA6"
+                                     << "#a6caf0";
+    QTest::newRow("decimal") << "255"
+                             << "#ff0000";
+    QTest::newRow("desconhecida") << "clNaoExiste"
+                                  << "";
+    QTest::newRow("nenhuma") << "clNone"
+                             << "transparente";
+  }
+
+  void coresPorNome() {
+    QFETCH(QString, nome);
+    QFETCH(QString, esperada);
+    const std::optional<QColor> c = CorPorNome(nome);
+    if (esperada.isEmpty()) {
+      QVERIFY(!c);
+    } else if (esperada == QStringLiteral("transparente")) {
+      QVERIFY(c && !c->isValid());
+    } else {
+      QVERIFY(c);
+      QCOMPARE(c->name(), esperada);
+    }
+  }
+
+  void valoresComMascara_data() {
+    QTest::addColumn<bd::Valor>("valor");
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("dinheiro") << bd::Valor(Dinheiro::deCentavos(123456789)) << "###,###,##0.00"
+                              << "1.234.567,89";
+    QTest::newRow("quatro decimais") << bd::Valor(bd::Decimal{123456, -4}) << "###,###,##0.0000"
+                                     << "12,3456";
+    QTest::newRow("inteiro sem máscara") << bd::Valor(40) << ""
+                                         << "40";
+    QTest::newRow("contagem") << bd::Valor(7) << "###,###,000"
+                              << "007";
+    QTest::newRow("data") << bd::Valor(QDate(2020, 3, 1)) << ""
+                          << "01/03/2020";
+    QTest::newRow("data com máscara") << bd::Valor(QDate(2020, 3, 1)) << "mm/yyyy"
+                                      << "03/2020";
+    QTest::newRow("nulo") << bd::Valor() << "###,###,##0.00"
+                          << "";
+    QTest::newRow("texto") << bd::Valor("ABC ") << ""
+                           << "ABC ";
+  }
+
+  void valoresComMascara() {
+    QFETCH(bd::Valor, valor);
+    QFETCH(QString, mascara);
+    QFETCH(QString, esperado);
+    QCOMPARE(FormataValor(valor, mascara), esperado);
+  }
+};
+
+QTEST_MAIN(TstMotorRelatorio)
+#include "tst_motor_relatorio.moc"

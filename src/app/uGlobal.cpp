@@ -41,6 +41,12 @@ constexpr EventoSistema kEventosSistema[20] = {
 
 }  // namespace
 
+TEventoSistema EventoSistemaPadrao(int i) {
+  assert(i >= 1 && i <= 20);
+  const EventoSistema& e = kEventosSistema[i - 1];
+  return {QString::fromLatin1(e.codigo), QString::fromUtf16(e.nome), QString::fromLatin1(e.tipo)};
+}
+
 void ReiniciaGlobais() {
   Global = TGlobais{};
 }
@@ -133,9 +139,9 @@ void InitializeGlobals() {
 
   // 12. The built-in system events.
   for (int i = 1; i <= 20; ++i) {
-    const EventoSistema& e = kEventosSistema[i - 1];
-    g.EventosSistemaCodigos[i] = QString::fromLatin1(e.codigo);
-    g.EventosSistemaNomes[i] = QString::fromUtf16(e.nome);
-    g.EventosSistemaTipos[i] = QString::fromLatin1(e.tipo);
+    const TEventoSistema e = EventoSistemaPadrao(i);
+    g.EventosSistemaCodigos[i] = e.Codigo;
+    g.EventosSistemaNomes[i] = e.Nome;
+    g.EventosSistemaTipos[i] = e.Tipo;
   }
 }

@@ -162,6 +162,13 @@ void InitializeGlobals();
 // Back to the state before InitializeGlobals (for tests).
 void ReiniciaGlobais();
 
+// Entry i (1..20) of the built-in event table that InitializeGlobals copies into the
+// session arrays; also what a new database is seeded with.
+struct TEventoSistema {
+  QString Codigo, Nome, Tipo;
+};
+TEventoSistema EventoSistemaPadrao(int i);
+
 // Fixed installation-wide values.
 inline constexpr int kChaveSenha = 7;
 inline const char kTituloSistema[] = "Tavor Folha de Pagamento - 2019";

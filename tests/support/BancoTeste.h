@@ -7,7 +7,12 @@
 #include "dados/Conexao.h"
 
 // A database of its own for one test: a fresh SOLVANE.FDB in a temporary folder that is
-// removed with the fixture. The connection is open in the system's session character set.
+// removed with the fixture, as a new installation has it (the base tables, the whole
+// upgrade list and the built-in events; no user). The connection is open in the system's
+// session character set.
+//
+// The schema is built once per test process, through the system's own schema code, into a
+// model file; each fixture starts from a copy of it.
 class BancoTeste {
  public:
   BancoTeste();

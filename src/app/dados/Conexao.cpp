@@ -29,6 +29,7 @@ IXpbBuilder* montarDpb(Status& st, const ParametrosConexao& p) {
   if (!p.conjuntoCaracteres.isEmpty())
     dpb->insertString(&st, isc_dpb_lc_ctype, bytes(p.conjuntoCaracteres).c_str());
   dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
+  if (p.escritaForcada) dpb->insertInt(&st, isc_dpb_force_write, *p.escritaForcada ? 1 : 0);
   return dpb;
 }
 
@@ -65,10 +66,11 @@ void Conexao::abrir(const ParametrosConexao& p) {
 void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   fechar();
   parametros_ = p;
+  parametros_.escritaForcada.reset();  // the creation options decide
   Status st;
   IXpbBuilder* dpb = nullptr;
   try {
-    dpb = montarDpb(st, p);
+    dpb = montarDpb(st, parametros_);
     if (!o.conjuntoCaracteresPadrao.isEmpty())
       dpb->insertString(&st, isc_dpb_set_db_charset, bytes(o.conjuntoCaracteresPadrao).c_str());
     dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);

@@ -26,6 +26,9 @@ struct ParametrosConexao {
   // Character set of the session; empty opens with none (the database's raw bytes).
   QString conjuntoCaracteres = QStringLiteral("WIN1252");
   int dialeto = 3;
+  // When set, attaching switches the database's synchronous writes on or off (its owner
+  // or the administrator only); unset leaves them as they are.
+  std::optional<bool> escritaForcada;
 };
 
 struct OpcoesCriacao {

@@ -1,0 +1,213 @@
+#include "Instalacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "dados/Comando.h"
+#include "dados/ErroBanco.h"
+#include "dados/Transacao.h"
+#include "esquema/CriaBanco.h"
+#include "uIniWindows.h"
+#include "uPerfilCliente.h"
+#include "uSenhas.h"
+#include "uTitulosConcediveis.h"
+#include "udmPrincipal.h"
+
+namespace instalacao {
+
+namespace {
+
+// Who wrote the rows this tool writes, in the stamp columns.
+const QString kCarimbo = QStringLiteral("tavor-folha-admin");
+
+QString arquivoBanco(const QString& pasta) {
+  return QDir(pasta).absoluteFilePath(QString::fromLatin1(kArquivoBanco));
+}
+
+QString cnpjFormatado(const QString& cnpj) {
+  QString digitos;
+  for (QChar c : cnpj)
+    if (c.isDigit()) digitos += c;
+  if (cnpj.trimmed().isEmpty()) return QString();
+  if (digitos.size() != 14)
+    throw ErroInstalacao(QStringLiteral("CNPJ inválido: %1 (são 14 dígitos).").arg(cnpj));
+  return QStringLiteral("%1.%2.%3/%4-%5")
+      .arg(digitos.mid(0, 2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4),
+           digitos.mid(12, 2));
+}
+
+void confereCompetencias(const QStringList& lista) {
+  static const QRegularExpression re(QStringLiteral("^(0[1-9]|[12][0-9]|30)/[0-9]{4}$"));
+  for (const QString& c : lista)
+    if (!re.match(c).hasMatch())
+      throw ErroInstalacao(
+          QStringLiteral("Competência inválida: %1 (use MM/AAAA, mês de 01 a 30).").arg(c));
+}
+
+TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
+  TPerfilCliente p;
+  p.OrgaoIdEmpresa = QStringLiteral("01");
+  p.OrgaoCodigoUA = QStringLiteral("0000");
+  p.OrgaoCNPJ = cnpj;
+  p.OrgaoNome = o.orgao;
+  p.OrgaoCidade = o.cidade;
+  // Unit line: code, id, CNPJ and name at positions 1-4, 8-9, 13-30 and 34 onward.
+  p.ListaOrgaos = {QStringLiteral("%1 - %2 - %3 - %4")
+                       .arg(p.OrgaoCodigoUA, p.OrgaoIdEmpresa, cnpj.leftJustified(18), o.orgao)};
+  p.ListaCompetencias = o.competencias.isEmpty() ? CompetenciasPadrao(o.hoje) : o.competencias;
+  p.ListaAnos = {QString::number(o.hoje.year()), QString::number(o.hoje.year() - 1)};
+  return p;
+}
+
+// clientes.ini and the profile of its code, each only when the folder has none.
+void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QString& cnpj,
+                       ResultadoInstalacao& r) {
+  const QString clientes = QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+  const QString dados = QStringLiteral("dados_cliente");
+  IniWindows ini;
+  if (ini.carregar(clientes)) {
+    r.codigoCliente = ini.lerInteiro(dados, QStringLiteral("codigo"), 0);
+  } else {
+    ini.escrever(dados, QStringLiteral("codigo"), QStringLiteral("0"));
+    ini.escrever(dados, QStringLiteral("nome"), o.orgao);
+    ini.escrever(dados, QStringLiteral("web"), QStringLiteral("0"));
+    ini.escrever(dados, QStringLiteral("rede"), QStringLiteral("0"));
+    ini.escrever(dados, QStringLiteral("ipnome"), QString());
+    if (!ini.salvar(clientes))
+      throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(clientes));
+    r.clientesIniCriado = true;
+  }
+  const QString perfis = QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis));
+  IniWindows ip;
+  ip.carregar(perfis);
+  if (ip.temSecao(SecaoPerfil(r.codigoCliente))) return;
+  GravaPerfilCliente(ip, r.codigoCliente, perfilNovo(o, cnpj));
+  if (!ip.salvar(perfis))
+    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(perfis));
+  r.perfilCriado = true;
+}
+
+}  // namespace
+
+bd::ParametrosConexao ParametrosLocais(const QString& pasta) {
+  bd::ParametrosConexao p;
+  p.banco = arquivoBanco(pasta);
+  p.usuario = QStringLiteral("SYSDBA");
+  p.conjuntoCaracteres = QStringLiteral("WIN1252");
+  p.dialeto = 3;
+  return p;
+}
+
+QStringList CompetenciasPadrao(const QDate& hoje) {
+  const QString ano = QString::number(hoje.year());
+  auto competencia = [&](int mes) {
+    return QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano);
+  };
+  QStringList r{competencia(hoje.month())};
+  for (int mes = 1; mes <= 12; ++mes)
+    if (mes != hoje.month()) r.append(competencia(mes));
+  return r;
+}
+
+void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha) {
+  bd::Transacao t(conexao);
+  t.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, NIVEL, DIGITADO) "
+                            "VALUES (:ID, :NOME, :SENHA, :NIVEL, :DIGITADO)"),
+             {{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
+              {QStringLiteral("NOME"), nome},
+              {QStringLiteral("SENHA"), GeraHashSenha(SenhaComoDigitada(senha))},
+              {QStringLiteral("NIVEL"), QString::fromUtf8(kNivelAdministrador)},
+              {QStringLiteral("DIGITADO"), kCarimbo}});
+  bd::Comando acesso(conexao,
+                     QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                                    "VALUES (:ID, :ACESSO, :TITULO)"));
+  int numero = 0;
+  for (const QString& titulo : TitulosConcediveisEmOrdemDeGravacao()) {
+    acesso.definir({{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
+                    {QStringLiteral("ACESSO"), QString::number(++numero)},
+                    {QStringLiteral("TITULO"), titulo}});
+    acesso.executar(t);
+  }
+  t.confirmar();
+}
+
+void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
+  cnpjFormatado(opcoes.cnpj);
+  confereCompetencias(opcoes.competencias);
+  const QString arquivo = arquivoBanco(pasta);
+  if (QFileInfo::exists(arquivo))
+    throw ErroInstalacao(
+        QStringLiteral("Já existe um banco de dados em %1; nada foi alterado.").arg(arquivo));
+}
+
+ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
+                                   const OpcoesInstalacao& opcoes) {
+  ConfereCriacao(pasta, opcoes);
+  const QString cnpj = cnpjFormatado(opcoes.cnpj);
+  const QString arquivo = arquivoBanco(pasta);
+  if (!QDir().mkpath(pasta))
+    throw ErroInstalacao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+
+  bd::Conexao conexao;
+  try {
+    bd::OpcoesCriacao o;
+    o.escritaForcada = opcoes.escritaForcada;
+    esquema::CriaBancoNovo(conexao, ParametrosLocais(pasta), o);
+    CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha);
+    conexao.fechar();
+  } catch (const bd::ErroBanco& e) {
+    // A database cut short is no installation: take it away so that the next try starts
+    // clean.
+    conexao.fechar();
+    QFile::remove(arquivo);
+    throw ErroInstalacao(QStringLiteral("O banco de dados não foi criado.\n") + e.texto());
+  } catch (...) {
+    conexao.fechar();
+    QFile::remove(arquivo);
+    throw;
+  }
+
+  ResultadoInstalacao r;
+  gravaConfiguracao(pasta, opcoes, cnpj, r);
+  return r;
+}
+
+QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
+  const QString arquivo = arquivoBanco(pasta);
+  if (!QFileInfo::exists(arquivo))
+    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));
+  bd::Conexao conexao;
+  try {
+    conexao.abrir(ParametrosLocais(pasta));
+  } catch (const bd::ErroBanco& e) {
+    throw ErroInstalacao(e.texto());
+  }
+  esquema::AtualizacaoBanco atualizacao(conexao);
+  return atualizacao.executarTodos();
+}
+
+void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
+  if (senha.isEmpty()) throw ErroInstalacao(QStringLiteral("Senha vazia; nada foi alterado."));
+  const QString id = codigo.trimmed().rightJustified(4, QLatin1Char('0'));
+  const QString arquivo = arquivoBanco(pasta);
+  if (!QFileInfo::exists(arquivo))
+    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));
+  try {
+    bd::Conexao conexao;
+    conexao.abrir(ParametrosLocais(pasta));
+    const int n = conexao.executar(
+        QStringLiteral("UPDATE USUARIOS SET SENHA = :SENHA, CONFIRMA = NULL, ULTIMO = :ULTIMO "
+                       "WHERE IDUSUARIO = :ID"),
+        {{QStringLiteral("SENHA"), GeraHashSenha(SenhaComoDigitada(senha))},
+         {QStringLiteral("ULTIMO"), kCarimbo},
+         {QStringLiteral("ID"), id}});
+    if (n == 0)
+      throw ErroInstalacao(QStringLiteral("O usuário %1 não existe; nada foi alterado.").arg(id));
+  } catch (const bd::ErroBanco& e) {
+    throw ErroInstalacao(e.texto());
+  }
+}
+
+}  // namespace instalacao

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+#include "dados/Conexao.h"
+#include "esquema/AtualizacaoBanco.h"
+
+// The work of the installation tool, apart from its command line: a new installation
+// folder, the upgrade of an existing one, and a user's password.
+namespace instalacao {
+
+// A refusal or failure, with the text to show.
+class ErroInstalacao : public std::runtime_error {
+ public:
+  explicit ErroInstalacao(const QString& texto)
+      : std::runtime_error(texto.toStdString()), texto_(texto) {}
+  const QString& texto() const { return texto_; }
+
+ private:
+  QString texto_;
+};
+
+struct OpcoesInstalacao {
+  // The body's identity in the installation profile; any of them may stay empty. The
+  // CNPJ is taken with or without its punctuation (14 digits).
+  QString orgao, cnpj, cidade;
+  // Periods offered at login (MM/AAAA, the one to preselect first); empty: the months of
+  // the current year, the current month first.
+  QStringList competencias;
+  QString nomeUsuario = QStringLiteral("ADMINISTRADOR");
+  QDate hoje = QDate::currentDate();
+  // Synchronous writes of the new database (a benchmark may leave them off).
+  bool escritaForcada = true;
+};
+
+struct ResultadoInstalacao {
+  int codigoCliente = 0;
+  bool clientesIniCriado = false;
+  bool perfilCriado = false;
+};
+
+inline const char kCodigoPrimeiroUsuario[] = "0001";
+inline const char kNivelAdministrador[] = "AVANÇADO";
+
+// Where the program finds the database of a local installation in `pasta`.
+bd::ParametrosConexao ParametrosLocais(const QString& pasta);
+
+// Refuses (ErroInstalacao) what CriaInstalacao would refuse before touching anything: a
+// folder that already has a database, a CNPJ or a period of the wrong form.
+void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
+
+// Creates `pasta` (when missing) with SOLVANE.FDB as every installation starts, the first
+// user (code 0001, administrator level, every grantable title, password `senha` as
+// typed at login), then clientes.ini and the installation profile of its code when the
+// folder has none. Refuses a folder that already has a database, changing nothing.
+ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
+                                   const OpcoesInstalacao& opcoes = {});
+
+// Runs the upgrade list on the database of `pasta`; the statements that failed for real.
+QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta);
+
+// Sets the password of user `codigo` (padded with "0" to four characters, as the login
+// does). Refuses an empty password and an unknown user.
+void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha);
+
+// The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first.
+QStringList CompetenciasPadrao(const QDate& hoje);
+
+// The first user on an attached database of the current schema.
+void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha);
+
+}  // namespace instalacao

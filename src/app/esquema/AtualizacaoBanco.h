@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace bd {
+class Conexao;
+class ErroBanco;
+}  // namespace bd
+
+namespace esquema {
+
+// The schema upgrade: one fixed, ordered list of statements that adds the columns, tables,
+// keys and audit procedures the system uses to any database of the system, run any number
+// of times. Statements 1 to 208 are the list every installation has always run; 209 widens
+// USUARIOS.SENHA to hold a password hash.
+const QStringList& ComandosAtualizacao();
+
+// How one statement ended.
+enum class DesfechoComando {
+  Executado,
+  // What it creates is already there (or what it drops is already gone): the normal
+  // outcome on an up-to-date database, never reported.
+  JaAplicado,
+  Falhou,
+};
+
+// Whether the engine refused a statement only because its work is already done: a table,
+// column, index, constraint or procedure of that name (or the table's primary key on those
+// columns) exists, or the procedure to drop does not.
+bool ErroDeComandoJaAplicado(const bd::ErroBanco& erro);
+
+struct FalhaComando {
+  int numero = 0;  // from 1
+  QString comando;
+  QString mensagem;  // the database's
+};
+
+// Runs the list on a connection, one statement at a time, each committed on its own: a
+// failed statement leaves the earlier ones in force and the run goes on. Only the real
+// failures are kept, for the caller to show.
+class AtualizacaoBanco {
+ public:
+  explicit AtualizacaoBanco(bd::Conexao& conexao) : conexao_(conexao) {}
+
+  static int quantidade() { return int(ComandosAtualizacao().size()); }
+
+  // Statement `numero` (from 1); a real failure's message goes to `mensagem`.
+  DesfechoComando executar(int numero, QString* mensagem = nullptr);
+
+  // Called with the statement's number just before it runs.
+  using Progresso = std::function<void(int numero)>;
+  // The whole list in order; the statements that failed for real.
+  QList<FalhaComando> executarTodos(const Progresso& antes = {});
+
+ private:
+  bd::Conexao& conexao_;
+};
+
+// One text for the user: each failed statement's number and the database's message.
+// At most `limite` statements are listed; the rest are counted.
+QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite = 20);
+
+}  // namespace esquema

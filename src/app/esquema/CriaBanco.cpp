@@ -1,0 +1,35 @@
+#include "CriaBanco.h"
+
+#include "AtualizacaoBanco.h"
+#include "EsquemaBase.h"
+#include "dados/ErroBanco.h"
+
+namespace esquema {
+
+void CriaBancoNovo(bd::Conexao& conexao, const bd::ParametrosConexao& parametros,
+                   const bd::OpcoesCriacao& opcoes) {
+  // Built with synchronous writes off, which makes the two hundred and more committed
+  // statements ten times faster; a file cut short by a crash is thrown away anyway. The
+  // database gets the mode asked for once it is complete.
+  bd::OpcoesCriacao rapida = opcoes;
+  rapida.escritaForcada = false;
+  conexao.criarBanco(parametros, rapida);
+  MontaBancoNovo(conexao);
+  if (opcoes.escritaForcada) {
+    bd::ParametrosConexao p = parametros;
+    p.escritaForcada = true;
+    conexao.abrir(p);
+  }
+}
+
+void MontaBancoNovo(bd::Conexao& conexao) {
+  CriaEsquemaBase(conexao);
+  AtualizacaoBanco atualizacao(conexao);
+  const QList<FalhaComando> falhas = atualizacao.executarTodos();
+  if (!falhas.isEmpty())
+    throw bd::ErroBanco(QStringLiteral("A atualização do banco de dados novo falhou.\n") +
+                        DescreveFalhas(falhas));
+  InsereLinhasBase(conexao);
+}
+
+}  // namespace esquema

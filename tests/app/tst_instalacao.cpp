@@ -1,0 +1,335 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GravadorMensagens.h"
+#include "Instalacao.h"
+#include "SessaoTeste.h"
+#include "dados/Conexao.h"
+#include "uGlobal.h"
+#include "uIniWindows.h"
+#include "uSenhas.h"
+#include "uTitulosConcediveis.h"
+#include "udmPrincipal.h"
+
+using instalacao::ErroInstalacao;
+
+namespace {
+
+QByteArray conteudo(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Retrato {
+  QByteArray clientes, perfis;
+  qint64 tamanhoBanco = -1;
+  QDateTime modificacaoBanco;
+  bool operator==(const Retrato&) const = default;
+};
+
+Retrato retrato(const QString& pasta) {
+  const QDir d(pasta);
+  const QFileInfo banco(d.filePath(QStringLiteral("SOLVANE.FDB")));
+  return {conteudo(d.filePath(QStringLiteral("clientes.ini"))),
+          conteudo(d.filePath(QStringLiteral("perfis.ini"))), banco.exists() ? banco.size() : -1,
+          banco.lastModified()};
+}
+
+instalacao::OpcoesInstalacao opcoesDeTeste() {
+  instalacao::OpcoesInstalacao o;
+  o.orgao = QStringLiteral("CÂMARA MUNICIPAL DE TESTE");
+  o.cnpj = QStringLiteral("12345678000190");
+  o.cidade = QStringLiteral("MACEIÓ");
+  o.hoje = QDate(2021, 5, 10);
+  o.escritaForcada = false;
+  return o;
+}
+
+// The user row of `codigo` as the login reads it.
+std::optional<bd::Linha> usuario(const QString& pasta, const QString& codigo) {
+  bd::Conexao c;
+  c.abrir(instalacao::ParametrosLocais(pasta));
+  return c.primeira(QStringLiteral("SELECT USUARIO, SENHA, CONFIRMA, CPF, NIVEL FROM USUARIOS "
+                                   "WHERE IDUSUARIO = :ID"),
+                    {{QStringLiteral("ID"), codigo}});
+}
+
+}  // namespace
+
+// The installation tool: a new installation folder, its upgrade, a user's password.
+class TstInstalacao : public QObject {
+  Q_OBJECT
+
+  QString pastaOriginal;
+
+ private slots:
+  void initTestCase() { pastaOriginal = QDir::currentPath(); }
+  void init() { ReiniciaGlobais(); }
+  void cleanup() { QDir::setCurrent(pastaOriginal); }
+
+  void criaInstalacaoQueOProgramaAbre() {
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("nova"));
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.escritaForcada = true;
+    const auto r = instalacao::CriaInstalacao(pasta, QStringLiteral("segredo"), o);
+    QVERIFY(r.clientesIniCriado);
+    QVERIFY(r.perfilCriado);
+    QCOMPARE(r.codigoCliente, 0);
+
+    // The program starts there in local mode with the profile written.
+    IniciaGlobaisEm(pasta);
+    QVERIFY(!Global.ModoWeb);
+    QVERIFY(!Global.ModoRede);
+    QCOMPARE(Global.OrgaoNome, o.orgao);
+    QCOMPARE(Global.OrgaoCNPJ, QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Global.OrgaoCidade, o.cidade);
+    QCOMPARE(Global.ListaCompetencias.size(), 12);
+    QCOMPARE(Global.ListaCompetencias.first(), QStringLiteral("05/2021"));
+    QCOMPARE(Global.ListaOrgaos.size(), 1);
+    const QString unidade = Global.ListaOrgaos.first();
+    QCOMPARE(unidade.mid(0, 4), QStringLiteral("0000"));
+    QCOMPARE(unidade.mid(7, 2), QStringLiteral("01"));
+    QCOMPARE(unidade.mid(12, 18), Global.OrgaoCNPJ);
+    QCOMPARE(unidade.mid(33), o.orgao);
+
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QDir::setCurrent(pasta);
+    QCOMPARE(dm.ConectaPorModo(), TdmPrincipal::Resultado::Conectado);
+    QDir::setCurrent(pastaOriginal);
+    QCOMPARE(msgs.quantidade(), 0);
+    bd::Conexao& c = dm.TavorConnection;
+    QCOMPARE(c.valor(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).inteiro(), 1);
+    QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro(), 20);
+
+    // User 0001 logs in with the password typed in capitals, as the login sends it.
+    const auto u = c.primeira(QStringLiteral(
+        "SELECT USUARIO, SENHA, CONFIRMA, NIVEL FROM USUARIOS WHERE IDUSUARIO = '0001'"));
+    QVERIFY(u.has_value());
+    QCOMPARE((*u)["USUARIO"].texto(), QStringLiteral("ADMINISTRADOR"));
+    QCOMPARE((*u)["NIVEL"].texto(), QStringLiteral("AVANÇADO"));
+    QVERIFY(ConfereHashSenha(QStringLiteral("SEGREDO"), (*u)["SENHA"].texto()));
+    QVERIFY(!(*u)["SENHA"].texto().contains(QStringLiteral("SEGREDO")));
+    QVERIFY((*u)["CONFIRMA"].nulo());
+    QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")).inteiro(), 1);
+
+    // Every grantable title, once, numbered as the users register numbers them.
+    const auto acessos = c.consultar(
+        QStringLiteral("SELECT ACESSO, TITULO FROM USUARIOS_ACESSOS WHERE IDUSUARIO = '0001' "
+                       "ORDER BY CAST(ACESSO AS INTEGER)"));
+    const QStringList titulos = TitulosConcediveisEmOrdemDeGravacao();
+    QCOMPARE(acessos.size(), titulos.size());
+    for (int i = 0; i < acessos.size(); ++i) {
+      QCOMPARE(acessos[i]["ACESSO"].texto(), QString::number(i + 1));
+      QCOMPARE(acessos[i]["TITULO"].texto(), titulos[i]);
+    }
+    QSet<QString> concedidos;
+    for (const auto& a : acessos)
+      concedidos.insert(a["TITULO"].texto());
+    for (const TTituloConcedivel& t : TitulosConcediveis())
+      QVERIFY(concedidos.contains(t.Titulo));
+  }
+
+  void recusaPastaComBancoSemMudarNada() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    const QString hashAntes = (*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto();
+    const Retrato antes = retrato(tmp.path());
+
+    instalacao::OpcoesInstalacao outra = opcoesDeTeste();
+    outra.orgao = QStringLiteral("OUTRO");
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao,
+                             instalacao::CriaInstalacao(tmp.path(), QStringLiteral("B"), outra));
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao, instalacao::ConfereCriacao(tmp.path(), outra));
+    QVERIFY(retrato(tmp.path()) == antes);
+    QCOMPARE((*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto(), hashAntes);
+  }
+
+  void mantemAConfiguracaoQueAPastaJaTem() {
+    QTemporaryDir tmp;
+    const QDir d(tmp.path());
+    EscreveArquivoWin1252(d.filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\ncodigo=3\nnome=JÁ EXISTE\n"));
+    EscreveArquivoWin1252(d.filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nOrgaoNome=OUTRA INSTALAÇÃO\n"));
+    const QByteArray clientes = conteudo(d.filePath(QStringLiteral("clientes.ini")));
+
+    const auto r = instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    QVERIFY(!r.clientesIniCriado);
+    QVERIFY(r.perfilCriado);
+    QCOMPARE(r.codigoCliente, 3);
+    QCOMPARE(conteudo(d.filePath(QStringLiteral("clientes.ini"))), clientes);
+    IniWindows perfis;
+    QVERIFY(perfis.carregar(d.filePath(QStringLiteral("perfis.ini"))));
+    QCOMPARE(perfis.lerTexto(QStringLiteral("perfil_0"), QStringLiteral("OrgaoNome")),
+             QStringLiteral("OUTRA INSTALAÇÃO"));
+    QCOMPARE(perfis.lerTexto(QStringLiteral("perfil_3"), QStringLiteral("OrgaoNome")),
+             QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
+
+    // A profile of its own already there stays as it is.
+    QTemporaryDir outra;
+    EscreveArquivoWin1252(QDir(outra.path()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nOrgaoNome=MEU\n"));
+    const auto r2 = instalacao::CriaInstalacao(outra.path(), QStringLiteral("A"), opcoesDeTeste());
+    QVERIFY(r2.clientesIniCriado);
+    QVERIFY(!r2.perfilCriado);
+    IniciaGlobaisEm(outra.path());
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("MEU"));
+  }
+
+  void competenciasPadrao_data() {
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<QStringList>("esperado");
+    QTest::newRow("janeiro") << QDate(2020, 1, 31)
+                             << QStringList{"01/2020", "02/2020", "03/2020", "04/2020",
+                                            "05/2020", "06/2020", "07/2020", "08/2020",
+                                            "09/2020", "10/2020", "11/2020", "12/2020"};
+    QTest::newRow("dezembro") << QDate(2019, 12, 1)
+                              << QStringList{"12/2019", "01/2019", "02/2019", "03/2019",
+                                             "04/2019", "05/2019", "06/2019", "07/2019",
+                                             "08/2019", "09/2019", "10/2019", "11/2019"};
+  }
+  void competenciasPadrao() {
+    QFETCH(QDate, hoje);
+    QFETCH(QStringList, esperado);
+    QCOMPARE(instalacao::CompetenciasPadrao(hoje), esperado);
+  }
+
+  void competenciasDadas() {
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.competencias = {QStringLiteral("13/2019"), QStringLiteral("01/2020")};
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+    IniciaGlobaisEm(tmp.path());
+    QCOMPARE(Global.ListaCompetencias, o.competencias);
+  }
+
+  void opcoesInvalidasNaoCriamNada_data() {
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("competencia");
+    QTest::newRow("cnpj curto") << "123"
+                                << "01/2020";
+    QTest::newRow("competência sem barra") << ""
+                                           << "012020";
+    QTest::newRow("mês 31") << ""
+                            << "31/2020";
+  }
+  void opcoesInvalidasNaoCriamNada() {
+    QFETCH(QString, cnpj);
+    QFETCH(QString, competencia);
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.cnpj = cnpj;
+    o.competencias = {competencia};
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao,
+                             instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  void atualizarDevolveOQueFalta() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    {
+      bd::Conexao c;
+      c.abrir(instalacao::ParametrosLocais(tmp.path()));
+      c.executar(QStringLiteral("ALTER TABLE SERVIDORES DROP RACA"));
+    }
+    QVERIFY(instalacao::AtualizaInstalacao(tmp.path()).isEmpty());
+    bd::Conexao c;
+    c.abrir(instalacao::ParametrosLocais(tmp.path()));
+    QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                    "RDB$RELATION_NAME = 'SERVIDORES' AND RDB$FIELD_NAME = 'RACA'"))
+                 .inteiro(),
+             1);
+    c.fechar();
+    QTemporaryDir vazia;
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao, instalacao::AtualizaInstalacao(vazia.path()));
+  }
+
+  void senhaDoUsuario() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    instalacao::DefineSenhaUsuario(tmp.path(), QStringLiteral("1"), QStringLiteral("nova"));
+    const auto u = usuario(tmp.path(), QStringLiteral("0001"));
+    QVERIFY(ConfereHashSenha(QStringLiteral("NOVA"), (*u)["SENHA"].texto()));
+    QVERIFY(!ConfereHashSenha(QStringLiteral("A"), (*u)["SENHA"].texto()));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao,
+        instalacao::DefineSenhaUsuario(tmp.path(), QStringLiteral("9"), QStringLiteral("X")));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao, instalacao::DefineSenhaUsuario(tmp.path(), QStringLiteral("1"), QString()));
+    QVERIFY(ConfereHashSenha(QStringLiteral("NOVA"),
+                             (*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto()));
+  }
+
+  void titulosConcediveis() {
+    const auto& todos = TitulosConcediveis();
+    QVERIFY(todos.size() > 150);
+    for (const TTituloConcedivel& t : todos) {
+      QVERIFY(!t.Titulo.trimmed().isEmpty());
+      QVERIFY(t.Classe >= 1 && t.Classe <= 3);
+      QVERIFY2(!t.Titulo.contains(QLatin1Char('&')), qPrintable(t.Titulo));
+    }
+    const QStringList ordem = TitulosConcediveisEmOrdemDeGravacao();
+    QCOMPARE(QSet<QString>(ordem.begin(), ordem.end()).size(), ordem.size());
+    QCOMPARE(ordem.first(), QStringLiteral("Servidores"));
+    QVERIFY(ordem.contains(QStringLiteral("Atualizar Banco de Dados")));
+    QVERIFY(ordem.contains(QStringLiteral("Lançar Evento Complementar ")));
+    QVERIFY(ordem.indexOf(QStringLiteral("Usuários")) <
+            ordem.indexOf(QStringLiteral("Resumo Geral")));
+    QVERIFY(ordem.indexOf(QStringLiteral("Resumo Geral")) <
+            ordem.indexOf(QStringLiteral("Pendências")));
+  }
+
+  // The executable itself: password from standard input, generated one printed once.
+  void ferramentaPelaLinhaDeComando() {
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    auto roda = [](const QStringList& args, const QByteArray& entrada = {}) {
+      QProcess p;
+      p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
+      p.write(entrada);
+      p.closeWriteChannel();
+      p.waitForFinished(60000);
+      return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                        QString::fromUtf8(p.readAllStandardError())};
+    };
+
+    auto [rc, out, err] = roda({QStringLiteral("criar"), pasta, QStringLiteral("--orgao"),
+                                QStringLiteral("PREFEITURA DE TESTE")});
+    QVERIFY2(rc == 0, qPrintable(err));
+    const auto m =
+        QRegularExpression(QStringLiteral("Senha gerada[^:]*: ([A-Z0-9]{12})\n")).match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    const QString gerada = m.captured(1);
+    QCOMPARE(out.count(gerada), 1);
+    QVERIFY(!err.contains(gerada));
+    QVERIFY(out.contains(QStringLiteral(" s)")));  // its own elapsed time
+    QVERIFY(ConfereHashSenha(gerada, (*usuario(pasta, QStringLiteral("0001")))["SENHA"].texto()));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("criar"), pasta}, "outra\n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("Já existe")), qPrintable(err));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("senha"), pasta, QStringLiteral("1")}, "Troca\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY(!out.contains(QStringLiteral("Troca")) && !out.contains(QStringLiteral("TROCA")));
+    QVERIFY(ConfereHashSenha(QStringLiteral("TROCA"),
+                             (*usuario(pasta, QStringLiteral("0001")))["SENHA"].texto()));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("atualizar"), pasta});
+    QVERIFY2(rc == 0, qPrintable(err));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("apagar"), pasta});
+    QCOMPARE(rc, 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstInstalacao)
+#include "tst_instalacao.moc"

@@ -1,0 +1,66 @@
+#include "FixturasBanco.h"
+
+#include "dados/Conexao.h"
+
+namespace {
+
+// An empty code is stored as null, as a register leaves a field nobody filled.
+bd::Valor ouNulo(const QString& s) {
+  return s.isEmpty() ? bd::Valor() : bd::Valor(s);
+}
+
+}  // namespace
+
+void Insere(bd::Conexao& con, const OrgaoTeste& o) {
+  con.executar(QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO) VALUES (:ID, :NOME)"),
+               {{QStringLiteral("ID"), o.cnpj}, {QStringLiteral("NOME"), o.nome}});
+}
+
+void Insere(bd::Conexao& con, const EventoTeste& e) {
+  con.executar(
+      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) VALUES (:ID, :NOME, :TIPO)"),
+      {{QStringLiteral("ID"), e.id},
+       {QStringLiteral("NOME"), e.nome},
+       {QStringLiteral("TIPO"), e.tipo}});
+}
+
+void Insere(bd::Conexao& con, const ServidorTeste& s) {
+  con.executar(
+      QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, D_ADMISSAO, "
+                     "IDVINCULO, IDBANCO) VALUES (:ID, :NOME, :ADMISSAO, :VINCULO, :BANCO)"),
+      {{QStringLiteral("ID"), s.id},
+       {QStringLiteral("NOME"), s.nome},
+       {QStringLiteral("ADMISSAO"), s.admissao},
+       {QStringLiteral("VINCULO"), ouNulo(s.vinculo)},
+       {QStringLiteral("BANCO"), ouNulo(s.banco)}});
+}
+
+void Insere(bd::Conexao& con, const MensalTeste& m) {
+  con.executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, "
+                              "IDCENTRO, IDLOCACAO, IDPCCS) VALUES (:ID, :MES, :ANO, :SITUACAO, "
+                              ":CARGO, :CENTRO, :LOCACAO, :PCCS)"),
+               {{QStringLiteral("ID"), m.servidor},
+                {QStringLiteral("MES"), m.mes},
+                {QStringLiteral("ANO"), m.ano},
+                {QStringLiteral("SITUACAO"), ouNulo(m.situacao)},
+                {QStringLiteral("CARGO"), ouNulo(m.cargo)},
+                {QStringLiteral("CENTRO"), ouNulo(m.centro)},
+                {QStringLiteral("LOCACAO"), ouNulo(m.locacao)},
+                {QStringLiteral("PCCS"), ouNulo(m.pccs)}});
+}
+
+void Insere(bd::Conexao& con, const LancamentoTeste& l) {
+  con.executar(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                              "N_VALOR) VALUES (:ID, :MES, :ANO, :EVENTO, :TIPO, :VALOR)"),
+               {{QStringLiteral("ID"), l.servidor},
+                {QStringLiteral("MES"), l.mes},
+                {QStringLiteral("ANO"), l.ano},
+                {QStringLiteral("EVENTO"), l.evento},
+                {QStringLiteral("TIPO"), l.tipo},
+                {QStringLiteral("VALOR"), l.valor}});
+}
+
+void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor) {
+  con.executar(QStringLiteral("INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES (:G, :S)"),
+               {{QStringLiteral("G"), grupo}, {QStringLiteral("S"), servidor}});
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// Small, readable rows for tests, with the columns most tests need and the rest null.
+// Fill only what the test is about:
+//   Insere(con, ServidorTeste{.id = "00000001", .vinculo = "2"});
+
+struct OrgaoTeste {
+  QString cnpj = QStringLiteral("12.345.678/0001-90");
+  QString nome = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
+};
+
+struct EventoTeste {
+  QString id;
+  QString nome = QStringLiteral("EVENTO DE TESTE");
+  QString tipo = QStringLiteral("C");
+};
+
+struct ServidorTeste {
+  QString id;
+  QString nome = QStringLiteral("SERVIDOR DE TESTE");
+  QDate admissao = QDate(2010, 1, 4);
+  QString vinculo = QStringLiteral("1");
+  QString banco = QStringLiteral("00001");
+};
+
+// The employee's month record.
+struct MensalTeste {
+  QString servidor;
+  QString mes = QStringLiteral("01");
+  QString ano = QStringLiteral("2020");
+  QString situacao = QStringLiteral("ATIVO");
+  QString cargo, centro, locacao, pccs;
+};
+
+// One entry of the employee's payroll.
+struct LancamentoTeste {
+  QString servidor;
+  QString mes = QStringLiteral("01");
+  QString ano = QStringLiteral("2020");
+  QString evento;
+  QString tipo = QStringLiteral("C");
+  Dinheiro valor;
+};
+
+void Insere(bd::Conexao& con, const OrgaoTeste& o);
+void Insere(bd::Conexao& con, const EventoTeste& e);
+void Insere(bd::Conexao& con, const ServidorTeste& s);
+void Insere(bd::Conexao& con, const MensalTeste& m);
+void Insere(bd::Conexao& con, const LancamentoTeste& l);
+// The employee in the employee group.
+void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -406,6 +407,14 @@ void TFrm_Principal::closeEvent(QCloseEvent* e) {
     e->accept();
   else
     e->ignore();
+}
+
+void TFrm_Principal::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // Where the window manager does not activate a new window, its showing still leads to
+  // the login before anything else can be used.
+  if (!e->spontaneous() && !Global.LoginEfetuado)
+    QTimer::singleShot(0, this, &TFrm_Principal::FormActivate);
 }
 
 void TFrm_Principal::changeEvent(QEvent* e) {

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <csignal>
 
 #include "BancoTeste.h"
 #include "GravadorMensagens.h"
@@ -368,13 +370,13 @@ class TstPrincipal : public QObject {
 
   void itemSemFormularioFicaDesabilitado() {
     auto janela = criaJanela(banco->pasta());
-    const int i = indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos");
+    const int i = indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros");
     QVERIFY(!janela->acaoDoItem(i)->isEnabled());
-    registraTeste("TFrm_Bancos");
+    registraTeste("TFrm_Centros");
     janela->AtualizaDisponibilidade();
     QVERIFY(janela->acaoDoItem(i)->isEnabled());
     janela->acaoDoItem(i)->trigger();
-    QCOMPARE(abertos, QStringList({"TFrm_Bancos"}));
+    QCOMPARE(abertos, QStringList({"TFrm_Centros"}));
   }
 
   void barraDeFerramentas() {
@@ -446,10 +448,45 @@ class TstPrincipal : public QObject {
 
   void calculadora() {
     auto janela = criaJanela(banco->pasta());
-    janela->calculadora() = Calculadora({QStringLiteral("nenhuma-calculadora-aqui")});
+    auto* botao = janela->findChild<QToolButton*>(QStringLiteral("SpeedButton5"));
     GravadorMensagens msgs;
-    janela->findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
+    janela->calculadora() = Calculadora({QStringLiteral("nenhuma-calculadora-aqui")});
+    botao->click();
     QCOMPARE(msgs.textos(), QStringList({QString::fromUtf16(kCalculadoraNaoInstalada)}));
+    // A stand-in calculator that stays open: the second click does not start another.
+    QTemporaryDir pasta;
+    const QString programa = pasta.filePath(QStringLiteral("calculadora-teste"));
+    QFile f(programa);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexec sleep 60\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    janela->calculadora() = Calculadora({programa});
+    msgs.limpar();
+    botao->click();
+    QCOMPARE(msgs.quantidade(), 0);
+    botao->click();
+    QCOMPARE(msgs.textos(), QStringList({QString::fromUtf16(kCalculadoraNaoDisponivel)}));
+    ::kill(pid_t(janela->calculadora().pid()), SIGTERM);
+  }
+
+  // The registers that exist are wired into the menu.
+  void cadastrosExistentesLigados() {
+    auto janela = criaJanela(banco->pasta());
+    for (const auto& [legenda, alvo] :
+         {std::pair{u"Cadastro dos Bancos", "TFrm_Bancos"}, std::pair{u"Vínculos", "TFrm_Vinculos"},
+          std::pair{u"Escolaridades", "TFrm_Escolaridades"},
+          std::pair{u"Secretarias", "TFrm_Secretarias"}})
+      QVERIFY(janela->acaoDoItem(indiceDe(QString::fromUtf16(legenda), alvo))->isEnabled());
+    QString visto;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      visto = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+      if (modal) modal->close();
+    });
+    janela->acaoDoItem(indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos"))->trigger();
+    QCOMPARE(visto, QStringLiteral("TFrm_Bancos"));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_Bancos")));
   }
 };
 

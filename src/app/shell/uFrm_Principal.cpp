@@ -118,6 +118,8 @@ int indiceDoPadrao(Padrao padrao) {
 TFrm_Principal::TFrm_Principal(QWidget* parent) : QMainWindow(parent) {
   Frm_Principal = this;
   setObjectName(QStringLiteral("Frm_Principal"));
+  // The size it keeps where nothing maximises it.
+  resize(1024, 700);
   relogio_ = [] { return QDateTime::currentDateTime(); };
   login_ = [](TFrm_Principal* principal) { return ExecutaLogin(principal); };
 

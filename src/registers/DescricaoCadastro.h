@@ -43,6 +43,9 @@ struct CampoTela {
   QString mascara;  // input mask of a line edit ("###.###.###-##" style, as Qt writes it)
   bool maiusculas = true;
   QString formato = QStringLiteral("###,###,##0.00");
+  // Name in the required-field message ("Campo " + name + " com preenchimento
+  // obrigatório!"); the column's name when empty.
+  QString nomeExibicao;
   QString marcado = QStringLiteral("S"), desmarcado = QStringLiteral("N");
   int largura = 0;  // characters accepted; 0: the column's width
 };
@@ -103,8 +106,18 @@ struct DescricaoCadastro {
   // Lays out the Cadastro tab's own controls instead of the default form (label and
   // control per field); the controls must have the names of `campos`.
   std::function<void(TFrm_Cadastro&, QWidget* pagina)> montarCadastro;
-  // Checks of Salvar after the code check; false stops (the check shows its message).
+  // Salvar checks the controls whose name ends in J (the first empty one is reported and
+  // focused). With `mensagemObrigatorioFixa` every control gives "Campo com preenchimento
+  // obrigatório!"; otherwise an edit names its field and a combo box gives the fixed text.
+  bool verificarObrigatorios = false;
+  bool mensagemObrigatorioFixa = false;
+  // Checks of Salvar after the code and required-field checks; false stops (the check
+  // shows its message).
   std::function<bool(TFrm_Cadastro&)> verificarAntesSalvar;
+  // Preconditions of Novo, Alterar and Excluir; false stops (the hook shows its message).
+  std::function<bool(TFrm_Cadastro&)> antesNovo, antesAlterar, antesExcluir;
+  // Runs after every toggle, for what a register switches besides the template's controls.
+  std::function<void(TFrm_Cadastro&)> depoisAtivaDesativa;
   // After a successful save.
   std::function<void(TFrm_Cadastro&)> depoisSalvar;
 };

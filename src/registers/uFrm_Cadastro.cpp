@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -417,6 +418,9 @@ void TFrm_Cadastro::AtivaDesativa() {
   if (e == Estado::Inserindo) legenda += QStringLiteral(" - Incluindo");
   if (e == Estado::Editando) legenda += QStringLiteral(" - Alterando");
   setWindowTitle(legenda);
+  const auto extensao = qScopeGuard([this] {
+    if (d_.depoisAtivaDesativa) d_.depoisAtivaDesativa(*this);
+  });
   for (QWidget* w : findChildren<QWidget*>()) {
     if (!cad::ControleDeDados(w)) continue;
     if (qobject_cast<QCheckBox*>(w)) {
@@ -432,6 +436,7 @@ void TFrm_Cadastro::AtivaDesativa() {
 }
 
 void TFrm_Cadastro::Novo() {
+  if (d_.antesNovo && !d_.antesNovo(*this)) return;
   dados_->novo();
   AtivaDesativa();
   foca(d_.focoNovo);
@@ -439,6 +444,7 @@ void TFrm_Cadastro::Novo() {
 
 void TFrm_Cadastro::Alterar() {
   if (dados_->vazio()) return;
+  if (d_.antesAlterar && !d_.antesAlterar(*this)) return;
   dados_->alterar();
   AtivaDesativa();
   foca(d_.focoAlterar);
@@ -452,6 +458,7 @@ void TFrm_Cadastro::Salvar() {
     foca(QStringLiteral("K1"));
     return;
   }
+  if (d_.verificarObrigatorios && !VerificaObrigatorios()) return;
   if (d_.verificarAntesSalvar && !d_.verificarAntesSalvar(*this)) return;
   try {
     // Detail rows still being typed are posted with their master.
@@ -491,6 +498,7 @@ void TFrm_Cadastro::Excluir() {
     Atencao(kMsgSelecione);
     return;
   }
+  if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();
     if (dados_->aplicar()) {
@@ -500,6 +508,33 @@ void TFrm_Cadastro::Excluir() {
   }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
+}
+
+bool TFrm_Cadastro::VerificaObrigatorios() {
+  Global.CamposObrigatoriosOK = true;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!cad::ControleDeDados(w) || !w->objectName().endsWith(u'J', Qt::CaseInsensitive)) continue;
+    QString texto;
+    const bool combo = qobject_cast<QComboBox*>(w) != nullptr;
+    if (combo)
+      texto = static_cast<QComboBox*>(w)->currentText();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+      texto = e->text();
+    else
+      continue;
+    if (!texto.isEmpty()) continue;
+    QString nome;
+    for (const CampoTela& c : d_.campos)
+      if (c.controle == w->objectName())
+        nome = c.nomeExibicao.isEmpty() ? c.coluna : c.nomeExibicao;
+    w->setFocus();
+    Atencao(d_.mensagemObrigatorioFixa || combo
+                ? QStringLiteral("Campo com preenchimento obrigatório!")
+                : QStringLiteral("Campo %1 com preenchimento obrigatório!").arg(nome));
+    Global.CamposObrigatoriosOK = false;
+    return false;
+  }
+  return true;
 }
 
 bool TFrm_Cadastro::podeFechar() const {

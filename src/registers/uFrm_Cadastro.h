@@ -43,6 +43,8 @@ class TFrm_Cadastro : public QDialog {
   void Salvar();
   void Cancelar();
   void Excluir();
+  // The required-field check (controls named ...J); false after reporting the first empty.
+  bool VerificaObrigatorios();
 
   void AtivaDesativaDetalhe(int aba);
   void NovoDetalhe(int aba);

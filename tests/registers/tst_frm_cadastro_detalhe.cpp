@@ -197,6 +197,47 @@ class TstFrmCadastroDetalhe : public QObject {
              QStringLiteral("00120002"));
   }
 
+  void camposObrigatoriosEGanchos_data() {
+    QTest::addColumn<bool>("fixa");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("nome do campo") << false << "Campo NOME com preenchimento obrigatório!";
+    QTest::newRow("mensagem fixa") << true << "Campo com preenchimento obrigatório!";
+  }
+  void camposObrigatoriosEGanchos() {
+    QFETCH(bool, fixa);
+    QFETCH(QString, mensagem);
+    auto d = descricao();
+    d.campos[1].controle = QStringLiteral("C1J");
+    d.verificarObrigatorios = true;
+    d.mensagemObrigatorioFixa = fixa;
+    int alternancias = 0;
+    d.depoisAtivaDesativa = [&](TFrm_Cadastro&) { ++alternancias; };
+    bool permiteNovo = false;
+    d.antesNovo = [&](TFrm_Cadastro&) {
+      if (!permiteNovo) Atencao(QStringLiteral("Atenção, Órgão já cadastrado!"));
+      return permiteNovo;
+    };
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(d);
+    f.show();
+    QVERIFY(alternancias > 0);
+    b(&f, "Botao_Novo")->click();
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, Órgão já cadastrado!")});
+    QCOMPARE(f.dados().estado(), cad::Estado::Navegando);
+    permiteNovo = true;
+    msgs.limpar();
+    b(&f, "Botao_Novo")->click();
+    digita(e(&f, "K1"), QStringLiteral("1"));
+    b(&f, "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
+    QVERIFY(!Global.CamposObrigatoriosOK);
+    QCOMPARE(conta("T_FUNC"), 0);
+    digita(e(&f, "C1J"), QStringLiteral("X"));
+    b(&f, "Botao_Salvar")->click();
+    QVERIFY(Global.CamposObrigatoriosOK);
+    QCOMPARE(conta("T_FUNC"), 1);
+  }
+
   void valoresDaPesquisaComposta_data() {
     QTest::addColumn<int>("campo");
     QTest::addColumn<QString>("digitado");

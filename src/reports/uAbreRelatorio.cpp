@@ -8,48 +8,10 @@
 #include "dados/ErroBanco.h"
 #include "uGlobal.h"
 
-QString TiraPrimeiroEComercial(const QString& legenda) {
-  QString r = legenda;
-  const qsizetype i = r.indexOf(u'&');
-  if (i >= 0) r.remove(i, 1);
-  return r;
-}
-
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro)) return e->texto();
   if (const auto* e = dynamic_cast<const rel::ErroRelatorio*>(&erro)) return e->texto();
   return QString::fromUtf8(erro.what());
-}
-
-bool AbreListagem(const ItemListagem& item, const FabricaRelatorio& cria) {
-  Global.TituloRelatorio = TiraPrimeiroEComercial(item.legenda);
-  std::unique_ptr<TFrm_Relatorio> formulario;
-  try {
-    formulario = cria();
-    formulario->AbreOrgao();
-    QList<QPair<QString, QString>> valores;
-    if (item.periodo) {
-      valores.append({QStringLiteral("MES"), Global.MesFolha});
-      valores.append({QStringLiteral("ANO"), Global.AnoFolha});
-      valores.append(item.parametros);
-    }
-    formulario->AbreDados(valores);
-    formulario->Estado->texto = Global.NomeEstado;
-    formulario->EMPRESA->texto = Global.OrgaoNome;
-    formulario->Exercicio->texto =
-        item.periodo && !item.somenteAno
-            ? QStringLiteral("Exercício : ") + Global.MesFolha + u'/' + Global.AnoFolha
-            : QStringLiteral("Exercício : ") + Global.AnoFolha;
-    formulario->Titulo->texto = Global.TituloRelatorio;
-    VisualizaFormulario(*formulario);
-    formulario->FechaDados();
-    return true;
-  } catch (const std::exception& e) {
-    if (formulario) formulario->FechaDados();
-    formulario.reset();
-    Erro(TextoDoErro(e));
-    return false;
-  }
 }
 
 void PreencheCabecalhoDialogo(TFrm_Relatorio& f, const QString& mes, const QString& ano,

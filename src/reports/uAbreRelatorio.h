@@ -1,60 +1,17 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "uFrm_Relatorio.h"
 
 class QWidget;
 
-// How report forms are opened: straight from a main-menu item, or from a dialog (the
-// period dialogs and the report selector). Either way the form lives only for one
-// preview and is closed and freed also when an error ends the request; the error then
-// shows in the application's standard error box.
-
-using FabricaRelatorio = std::function<std::unique_ptr<TFrm_Relatorio>()>;
-
-// A main-menu listing.
-struct ItemListagem {
-  // The clicked item's caption as the menu holds it; its first "&" goes.
-  QString legenda;
-  // A period listing: opened for the session period (MES and ANO) with the item's fixed
-  // parameters, and "Exercício : " month "/" year in the header...
-  bool periodo = false;
-  // ... unless the item shows the year only.
-  bool somenteAno = false;
-  QList<QPair<QString, QString>> parametros;
-
-  // A register listing.
-  static ItemListagem Registro(const QString& legenda) {
-    ItemListagem i;
-    i.legenda = legenda;
-    return i;
-  }
-  // A period listing with its fixed parameters.
-  static ItemListagem Periodo(const QString& legenda,
-                              const QList<QPair<QString, QString>>& parametros = {},
-                              bool somenteAno = false) {
-    ItemListagem i;
-    i.legenda = legenda;
-    i.periodo = true;
-    i.somenteAno = somenteAno;
-    i.parametros = parametros;
-    return i;
-  }
-};
-
-// The caption with its first "&" removed (later ones stay).
-QString TiraPrimeiroEComercial(const QString& legenda);
-
-// Register or period listing: sets TituloRelatorio, creates the form, opens the body
-// record and the rows, fills Estado, EMPRESA, Exercicio and Titulo, previews modally,
-// then closes and frees the form. Returns false when an error ended it (after showing
-// it).
-bool AbreListagem(const ItemListagem& item, const FabricaRelatorio& cria);
+// How a dialog (a period dialog or the report selector) opens its report forms. Each form
+// lives only for one preview and is closed and freed also when an error ends the request;
+// the error then shows in the application's standard error box. A main-menu listing opens
+// its form through the menu's listing handlers instead (see ListagemDeRelatorio).
 
 // Header of a form that a dialog opens: Estado, EMPRESA, Titulo (TituloRelatorio),
 // Exercicio "Folha : " month "/" year and, where the form has it and a description is

@@ -89,8 +89,12 @@ class TstConexao : public QObject {
     Global.ModoRede = true;
     Global.ServidorBanco = QStringLiteral("10.1.1.1");
     Global.SeparadorServidor = QStringLiteral(":");
-    Global.PastaSistema = QStringLiteral("/srv/folha");
-    QCOMPARE(TdmPrincipal::LocalBanco(), QStringLiteral("10.1.1.1:/srv/folha/SOLVANE.FDB"));
+    // The folder as the server sees it; it need not exist here.
+    QTemporaryDir base;
+    const QString pasta = QDir(base.path()).filePath(QStringLiteral("folha"));
+    Global.PastaSistema = pasta;
+    QCOMPARE(TdmPrincipal::LocalBanco(),
+             QStringLiteral("10.1.1.1:") + pasta + QStringLiteral("/SOLVANE.FDB"));
   }
 
   void webFalhaComAMensagemPropria() {

@@ -18,7 +18,9 @@
 #include "SessaoTeste.h"
 #include "uEncerramento.h"
 #include "uFrm_Principal.h"
+#include "uFrm_Relatorio.h"
 #include "uGlobal.h"
+#include "uListagemRelatorio.h"
 #include "uMenuPrincipal.h"
 #include "uRegistraJanelas.h"
 #include "uRegistroDeJanelas.h"
@@ -377,6 +379,25 @@ class TstPrincipal : public QObject {
     QVERIFY(janela->acaoDoItem(i)->isEnabled());
     janela->acaoDoItem(i)->trigger();
     QCOMPARE(abertos, QStringList({"TFrm_Centros"}));
+  }
+
+  // An error that ends the form of a menu item shows in the application's error box.
+  void erroDoItemVaiParaACaixaDeErro() {
+    RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio7"), [this] {
+      auto f = std::make_unique<TFrm_Relatorio>(dm->TavorConnection);
+      f->cdsDados.defineSql(QStringLiteral("SELECT CODIGO FROM TABELA_QUE_NAO_EXISTE"));
+      return f;
+    });
+    auto janela = criaJanela(banco->pasta());
+    QAction* bancos =
+        janela->acaoDoItem(indiceDe(QStringLiteral("Relatório dos Bancos"), "TFrm_Relatorio7"));
+    QVERIFY(bancos->isEnabled());
+    GravadorMensagens msgs;
+    bancos->trigger();
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")),
+             qPrintable(msgs.ultimo()));
   }
 
   void barraDeFerramentas() {

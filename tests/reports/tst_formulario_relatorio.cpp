@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,10 @@
 #include "uFiltrosRelatorio.h"
 #include "uFrm_Relatorio.h"
 #include "uGlobal.h"
+#include "uListagemRelatorio.h"
+#include "uMenuPrincipal.h"
+#include "uPadroesMenu.h"
+#include "uRegistroDeJanelas.h"
 
 using rel::Documento;
 using rel::Pagina;
@@ -25,6 +30,23 @@ using rel::Pagina;
 namespace {
 
 const char kSqlLista[] = "SELECT CODIGO, NOME, VALOR FROM LISTA_TESTE ORDER BY CODIGO";
+
+// The test form's name as a menu listing.
+const char kListagemTeste[] = "TFrm_RelatorioTeste";
+
+// A main-menu item that lists the test form: a register listing, or a period listing with
+// its fixed parameters.
+ItemMenu itemListagem(Padrao padrao = Padrao::Listagem, const char* parametros = nullptr,
+                      Exercicio exercicio = Exercicio::DoPadrao) {
+  ItemMenu item;
+  item.nivel = 2;
+  item.classe = 2;
+  item.padrao = padrao;
+  item.alvo = kListagemTeste;
+  item.parametros = parametros;
+  item.exercicio = exercicio;
+  return item;
+}
 
 // A listing built on the frame: code, name and an amount with its total.
 class TFrm_RelatorioTeste : public TFrm_Relatorio {
@@ -88,6 +110,9 @@ class TstFormularioRelatorio : public QObject {
   std::unique_ptr<BancoTeste> banco_;
   std::optional<Documento> visto_;
   int previas_ = 0;
+  // What the menu's listing creates; the test form on LISTA_TESTE unless a case says
+  // otherwise.
+  std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica_;
 
   bd::Conexao& con() { return banco_->conexao(); }
 
@@ -98,6 +123,11 @@ class TstFormularioRelatorio : public QObject {
                                   "VALUES (LPAD(:I, 4, '0'), 'NOME ' || :I, :I * 0.01 + 1); "
                                   "I = I + 1; END END")
                        .arg(n));
+  }
+
+  // Clicks a main-menu item that lists the test form, with the caption `legenda`.
+  void executa(const QString& legenda, const ItemMenu& item = itemListagem()) {
+    ExecutaItemMenu(item, legenda, nullptr);
   }
 
   void defineLogo(const bd::Valor& logo) {
@@ -118,6 +148,9 @@ class TstFormularioRelatorio : public QObject {
                   QStringLiteral("CODIGO VARCHAR(4), NOME VARCHAR(100), VALOR NUMERIC(15,2)"));
     visto_.reset();
     previas_ = 0;
+    fabrica_ = [this] { return std::make_unique<TFrm_RelatorioTeste>(con()); };
+    RegistroDeJanelas::esquecerTudo();
+    RegistraListagemRelatorio(QString::fromLatin1(kListagemTeste), [this] { return fabrica_(); });
     rel::InstalaVisualizador([this](const Documento& d) {
       visto_ = d;
       ++previas_;
@@ -132,8 +165,7 @@ class TstFormularioRelatorio : public QObject {
 
   void listagemVazia() {
     Global.CorCabecalhoColunas = QStringLiteral("clMoneyGreen");
-    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Relatório de &Teste")),
-                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    executa(QStringLiteral("Relatório de &Teste"));
     QCOMPARE(Global.TituloRelatorio, QStringLiteral("Relatório de Teste"));
     QCOMPARE(previas_, 1);
     const Documento& d = *visto_;
@@ -167,8 +199,7 @@ class TstFormularioRelatorio : public QObject {
     QFETCH(int, linhas);
     QFETCH(QString, contagem);
     insereLinhas(linhas);
-    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Lista")),
-                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    executa(QStringLiteral("Lista"));
     const Documento& d = *visto_;
     qint64 centavos = 0;
     for (int i = 1; i <= linhas; ++i)
@@ -220,8 +251,7 @@ class TstFormularioRelatorio : public QObject {
     if (caso == 3) con().executar(QStringLiteral("DELETE FROM ORGAO"));
     insereLinhas(80);
     GravadorMensagens gravador;
-    QVERIFY(AbreListagem(ItemListagem::Registro(QStringLiteral("Lista")),
-                         [&] { return std::make_unique<TFrm_RelatorioTeste>(con()); }));
+    executa(QStringLiteral("Lista"));
     QCOMPARE(gravador.quantidade(), 0);
     QVERIFY(visto_->quantidadePaginas() >= 2);
     for (const Pagina& p : visto_->paginas)
@@ -298,12 +328,12 @@ class TstFormularioRelatorio : public QObject {
         "SELECT CAST(:MES AS VARCHAR(2)) || '/' || CAST(:ANO AS VARCHAR(4)) AS CODIGO, "
         "CAST(:SITUACAO AS VARCHAR(20)) AS NOME, CAST(2.5 AS NUMERIC(15,2)) AS VALOR "
         "FROM RDB$DATABASE");
-    const ItemListagem item =
-        ItemListagem::Periodo(QStringLiteral("Relatório dos Servidores Ativos - Folha Atual"),
-                              {{QStringLiteral("SITUACAO"), QStringLiteral("ATIVO")}}, somenteAno);
-    QVERIFY(AbreListagem(item, [&] {
+    fabrica_ = [&] {
       return std::make_unique<TFrm_RelatorioTeste>(con(), OpcoesFormulario::ListagemMenu(), sql);
-    }));
+    };
+    executa(QStringLiteral("Relatório dos Servidores Ativos - Folha Atual"),
+            itemListagem(Padrao::ListagemPeriodo, "SITUACAO=ATIVO",
+                         somenteAno ? Exercicio::Ano : Exercicio::DoPadrao));
     QCOMPARE(detalhes(*visto_), (QStringList{"01/2020|ATIVO|2,50"}));
     QVERIFY(visto_->paginas[0].textos().contains(exercicio));
   }
@@ -317,21 +347,25 @@ class TstFormularioRelatorio : public QObject {
   void erroFechaELiberaOFormulario() {
     QFETCH(bool, naCriacao);
     GravadorMensagens gravador;
-    const bool ok = AbreListagem(
-        ItemListagem::Registro(QStringLiteral("Lista")), [&]() -> std::unique_ptr<TFrm_Relatorio> {
-          if (naCriacao) throw bd::ErroBanco(QStringLiteral("falhou"));
-          return std::make_unique<TFrm_RelatorioTeste>(
-              con(), OpcoesFormulario::ListagemMenu(),
-              QStringLiteral("SELECT CODIGO, NOME, VALOR FROM TABELA_QUE_NAO_EXISTE"));
-        });
-    QVERIFY(!ok);
+    fabrica_ = [&]() -> std::unique_ptr<TFrm_Relatorio> {
+      if (naCriacao) throw bd::ErroBanco(QStringLiteral("falhou"));
+      return std::make_unique<TFrm_RelatorioTeste>(
+          con(), OpcoesFormulario::ListagemMenu(),
+          QStringLiteral("SELECT CODIGO, NOME, VALOR FROM TABELA_QUE_NAO_EXISTE"));
+    };
+    // The error passes on to the click's caller, whose error box shows it.
+    QString erro;
+    try {
+      executa(QStringLiteral("Lista"));
+    } catch (const std::exception& e) {
+      erro = TextoDoErro(e);
+    }
+    QVERIFY2(erro.contains(naCriacao ? QStringLiteral("falhou")
+                                     : QStringLiteral("TABELA_QUE_NAO_EXISTE")),
+             qPrintable(erro));
     QCOMPARE(previas_, 0);
     QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
-    QCOMPARE(gravador.quantidade(), 1);
-    QCOMPARE(gravador.pedidos().at(0).tipo, TipoMensagem::Erro);
-    QVERIFY2(gravador.ultimo().contains(naCriacao ? QStringLiteral("falhou")
-                                                  : QStringLiteral("TABELA_QUE_NAO_EXISTE")),
-             qPrintable(gravador.ultimo()));
+    QCOMPARE(gravador.quantidade(), 0);
   }
 
   void primeiroEComercial_data() {
@@ -348,7 +382,10 @@ class TstFormularioRelatorio : public QObject {
   void primeiroEComercial() {
     QFETCH(QString, legenda);
     QFETCH(QString, titulo);
-    QCOMPARE(TiraPrimeiroEComercial(legenda), titulo);
+    executa(legenda);
+    QCOMPARE(Global.TituloRelatorio, titulo);
+    QCOMPARE(visto_->titulo, titulo);
+    QCOMPARE(visto_->paginas[0].textos().at(2), titulo);
   }
 
   void blocoDeFiltros_data() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
@@ -126,7 +127,9 @@ class TstPreviaRelatorio : public QObject {
   void erroAoSalvarVaiParaACaixaDeErro() {
     GravadorMensagens gravador;
     JanelaPrevia j(tresPaginas());
-    QVERIFY(!j.salva(QStringLiteral("/nao/existe/previa.txt"), FormatoExportacao::Texto));
+    QTemporaryDir base;
+    const QString semPasta = QDir(base.path()).filePath(QStringLiteral("nao/existe/previa.txt"));
+    QVERIFY(!j.salva(semPasta, FormatoExportacao::Texto));
     QCOMPARE(gravador.quantidade(), 1);
     QCOMPARE(gravador.pedidos().at(0).tipo, TipoMensagem::Erro);
     QVERIFY(gravador.ultimo().contains(QStringLiteral("previa.txt")));

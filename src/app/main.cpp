@@ -3,12 +3,15 @@
 #include "uFrm_Principal.h"
 #include "uGlobal.h"
 #include "uRegistraJanelas.h"
+#include "uSinaisEncerramento.h"
 #include "udmPrincipal.h"
 
 int main(int argc, char** argv) {
+  BloqueiaSinaisDeEncerramento();
   InitializeGlobals();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacao));
+  InstalaEncerramentoPorSinal();
 
   TdmPrincipal dm;
   dmPrincipal = &dm;

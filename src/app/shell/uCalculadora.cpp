@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <csignal>
 
+#include "uSinaisEncerramento.h"
+
 QStringList Calculadora::programasPadrao() {
   return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
           QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
@@ -35,7 +37,9 @@ Calculadora::Resultado Calculadora::abrir() {
     const QString caminho = QFileInfo(p).isAbsolute() ? p : QStandardPaths::findExecutable(p);
     if (caminho.isEmpty() || !QFileInfo(caminho).isExecutable()) continue;
     qint64 pid = 0;
-    if (QProcess::startDetached(caminho, {}, QString(), &pid)) {
+    bool iniciou = false;
+    ComSinaisLiberados([&] { iniciou = QProcess::startDetached(caminho, {}, QString(), &pid); });
+    if (iniciou) {
       programa_ = caminho;
       pid_ = pid;
       return Resultado::Iniciada;

@@ -29,3 +29,8 @@ void InstalaTeclaNumerica(QWidget* campo) {
 void InstalaTeclaValor(QWidget* campo) {
   campo->installEventFilter(new FiltroTecla(&TeclaValor, campo));
 }
+
+QValidator::State ValidadorMaiusculas::validate(QString& texto, int&) const {
+  texto = texto.toUpper();
+  return Acceptable;
+}

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QObject>
+#include <QValidator>
 
 class QWidget;
 
@@ -25,6 +26,13 @@ class FiltroTecla : public QObject {
 
  private:
   Rotina rotina_;
+};
+
+// Turns what is typed into an edit into capitals, as the forms' edits always did.
+class ValidadorMaiusculas : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int& posicao) const override;
 };
 
 // Installs the filter on the widget (owned by it): only digits are typed.

@@ -1,5 +1,7 @@
 #include "uFrm_AtualizaBancoDados.h"
 
+#include "uCores.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -23,7 +25,7 @@ void TFrm_AtualizaBancoDados::montar() {
   setFixedSize(542, 190);
   setAutoFillBackground(true);
   QPalette fundo = palette();
-  fundo.setColor(QPalette::Window, QColor(166, 202, 240));  // sky blue
+  fundo.setColor(QPalette::Window, kClSkyBlue);
   setPalette(fundo);
   QFont fonte(QStringLiteral("Segoe UI Light"));
   fonte.setPixelSize(17);

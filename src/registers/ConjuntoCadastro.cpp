@@ -53,10 +53,10 @@ void Conjunto::notificar() {
   if (c->aoAlterarDados) c->aoAlterarDados();
 }
 
-bd::Parametros Conjunto::parametrosDoFilho(const DescricaoConjunto& filho, const Linha& l) const {
+bd::Parametros Conjunto::parametrosDoFilho(int k, const Linha& l) const {
+  const DescricaoConjunto& filho = d_.detalhes[k];
   bd::Parametros p;
-  bd::Comando c(con_, filho.sql);
-  for (const QString& nome : c.nomesParametros()) {
+  for (const QString& nome : parametrosFilhos_[std::size_t(k)]) {
     const int i = indice(nome);
     if (i < 0)
       throw bd::ErroBanco(
@@ -69,8 +69,13 @@ bd::Parametros Conjunto::parametrosDoFilho(const DescricaoConjunto& filho, const
 
 void Conjunto::criarFilhos(Linha& l, bd::Transacao* t) {
   l.filhos.clear();
-  if (colunasFilhos_.size() != std::size_t(d_.detalhes.size()))
+  if (colunasFilhos_.size() != std::size_t(d_.detalhes.size())) {
+    // Each detail level's columns and parameter names are learnt once, not per row.
     colunasFilhos_.resize(d_.detalhes.size());
+    parametrosFilhos_.clear();
+    for (const DescricaoConjunto& f : d_.detalhes)
+      parametrosFilhos_.push_back(bd::Comando(con_, f.sql).nomesParametros());
+  }
   for (int k = 0; k < d_.detalhes.size(); ++k) {
     auto filho = std::make_unique<Conjunto>(con_, d_.detalhes[k], this);
     if (!colunasFilhos_[k]) {
@@ -83,7 +88,7 @@ void Conjunto::criarFilhos(Linha& l, bd::Transacao* t) {
       filho->usarColunas(*colunasFilhos_[k]);
     }
     if (t)
-      filho->carregar(*t, parametrosDoFilho(d_.detalhes[k], l));
+      filho->carregar(*t, parametrosDoFilho(k, l));
     else
       filho->estado_ = Estado::Navegando;
     l.filhos.push_back(std::move(filho));

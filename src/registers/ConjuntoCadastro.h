@@ -143,7 +143,7 @@ class Conjunto {
   void usarColunas(const QVector<bd::InfoColuna>& colunas);
   void carregar(bd::Transacao& t, const bd::Parametros& p);
   void criarFilhos(Linha& l, bd::Transacao* t);
-  bd::Parametros parametrosDoFilho(const DescricaoConjunto& filho, const Linha& l) const;
+  bd::Parametros parametrosDoFilho(int k, const Linha& l) const;
   void marcarAplicado();
   void aplicarExclusoes(bd::Transacao& t);
   void aplicarInclusoes(bd::Transacao& t);
@@ -162,6 +162,7 @@ class Conjunto {
   bd::Parametros ultimosParametros_;
   // Columns of each detail level, described once.
   std::vector<std::shared_ptr<const QVector<bd::InfoColuna>>> colunasFilhos_;
+  std::vector<QStringList> parametrosFilhos_;
   int atual_ = -1;
   Estado estado_ = Estado::Fechado;
   std::optional<Linha> antesDaEdicao_;

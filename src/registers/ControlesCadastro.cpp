@@ -19,16 +19,6 @@ const char* const kPropriedade = "folhaCampoDeDados";
 // (QLineEdit's own modified flag does not survive a validator that rewrites the text.)
 const char* const kEditado = "folhaEditado";
 
-// Turns what is typed into capitals, as the register edits always did.
-class Maiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& entrada, int&) const override {
-    entrada = entrada.toUpper();
-    return Acceptable;
-  }
-};
-
 bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, bool& ok) {
   ok = true;
   if (auto* cb = qobject_cast<const QCheckBox*>(w))
@@ -114,7 +104,7 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
       } else if (c.tipo == CampoTela::Tipo::Data && c.mascara.isEmpty()) {
         e->setInputMask(QStringLiteral("99/99/9999;_"));
       } else if (c.maiusculas && c.mascara.isEmpty()) {
-        e->setValidator(new Maiusculas(e));
+        e->setValidator(new ValidadorMaiusculas(e));
       }
       w = e;
       break;
@@ -137,8 +127,8 @@ void DefineEdicao(QWidget* w, bool editavel) {
   else if (auto* combo = qobject_cast<QComboBox*>(w))
     combo->setEnabled(editavel);
   QPalette p = w->palette();
-  p.setColor(QPalette::Base, editavel ? kCorEdicao : kCorCinza);
-  p.setColor(QPalette::Button, editavel ? kCorEdicao : kCorCinza);
+  p.setColor(QPalette::Base, editavel ? kClSkyBlue : kClSilver);
+  p.setColor(QPalette::Button, editavel ? kClSkyBlue : kClSilver);
   w->setPalette(p);
 }
 

@@ -6,14 +6,11 @@
 #include <functional>
 
 #include "DescricaoCadastro.h"
+#include "uCores.h"
 
 class QWidget;
 
 namespace cad {
-
-// The colours of the register windows: grey while browsing, sky blue where typing goes.
-inline const QColor kCorCinza{192, 192, 192};   // clSilver
-inline const QColor kCorEdicao{166, 202, 240};  // clSkyBlue
 
 // Creates the control of a field (named after `campo.controle`) and marks it data-aware.
 QWidget* CriaControle(const CampoTela& campo, QWidget* pai);

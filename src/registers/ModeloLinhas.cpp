@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "uCores.h"
 #include "uFormatacao.h"
 
 namespace cad {
@@ -121,8 +122,7 @@ void ModeloLinhas::definirColunaClara(int coluna) {
 
 QVariant ModeloLinhas::data(const QModelIndex& i, int papel) const {
   if (!i.isValid()) return {};
-  if (papel == Qt::BackgroundRole)
-    return i.column() == clara_ ? QColor(Qt::white) : QColor(192, 192, 192);
+  if (papel == Qt::BackgroundRole) return i.column() == clara_ ? QColor(Qt::white) : kClSilver;
   if (papel != Qt::DisplayRole) return {};
   return textoCelula(valor(i.row(), i.column()));
 }

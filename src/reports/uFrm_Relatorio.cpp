@@ -1,8 +1,8 @@
 #include "uFrm_Relatorio.h"
 
-#include "Cores.h"
 #include "MascaraExibicao.h"
 #include "dados/Conexao.h"
+#include "uCores.h"
 #include "uGlobal.h"
 
 namespace {
@@ -17,8 +17,6 @@ constexpr double kAlturaDetalhe = 4.5;
 constexpr double kAlturaResumo = 9;
 constexpr double kLarguraNumeroPagina = 35;
 constexpr double kEsquerdaRotulos = 33;
-
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
@@ -97,7 +95,7 @@ void TFrm_Relatorio::montaCabecalhoColunas() {
   rel::Banda& b = QR_Relatorio.adicionaBanda(
       TipoBanda::CabecalhoColunas, QStringLiteral("ColumnHeaderBand1"), kAlturaCabecalhoColunas);
   ColumnHeaderBand1 = &b;
-  b.cor = kSilver;
+  b.cor = kClSilver;
   b.linhaHorizontal(QStringLiteral("LinhaCabecalho1"), 0.3, 0, w);
   b.linhaHorizontal(QStringLiteral("LinhaCabecalho2"), kAlturaCabecalhoColunas - 0.3, 0, w);
 }
@@ -139,7 +137,7 @@ void TFrm_Relatorio::QR_RelatorioBeforePrint() {
   // The preview's caption and the saved file's name.
   QR_Relatorio.titulo = Titulo->texto;
   if (opcoes_.corCabecalhoDaSessao)
-    ColumnHeaderBand1->cor = rel::CorOuPadrao(Global.CorCabecalhoColunas, kSilver);
+    ColumnHeaderBand1->cor = CorOuPadrao(Global.CorCabecalhoColunas, kClSilver);
   // The switching handlers leave the column header off after a run; every run starts
   // with it on, so a second preparation prints what the first did.
   if (opcoes_.cabecalhoSomenteComDetalhe) ColumnHeaderBand1->habilitada = true;
@@ -174,7 +172,7 @@ void TFrm_Relatorio::PageHeaderBand1BeforePrint(rel::Banda&, bool&) {
 }
 
 void TFrm_Relatorio::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
-  banda.cor = rel::CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
+  banda.cor = CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
   FaixaCor = !FaixaCor;
   rel::ConjuntoDados& dados = DadosRelatorio();
   if (!dados.vazio()) {

@@ -2,7 +2,6 @@
 
 #include "BancoTeste.h"
 #include "ConjuntoDados.h"
-#include "Cores.h"
 #include "Documento.h"
 #include "Exportacao.h"
 #include "MascaraExibicao.h"
@@ -10,6 +9,7 @@
 #include "Relatorio.h"
 #include "TabelasTeste.h"
 #include "dados/Conexao.h"
+#include "uCores.h"
 
 using namespace rel;
 

@@ -1,5 +1,7 @@
 #include "uFrm_Principal.h"
 
+#include "uCores.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,8 +190,8 @@ void TFrm_Principal::criaCentro() {
   coluna->addWidget(statusEmpresa_);
   setCentralWidget(centro);
 
-  statusPrincipal_ = barraDeStatus(this, QStringLiteral("StatusBar_Principal"),
-                                   QColor(192, 192, 192), &painelPrincipal_);
+  statusPrincipal_ =
+      barraDeStatus(this, QStringLiteral("StatusBar_Principal"), kClSilver, &painelPrincipal_);
   setStatusBar(statusPrincipal_);
 }
 

@@ -15,25 +15,14 @@
 
 #include "Mensagens.h"
 #include "dados/ErroBanco.h"
+#include "uCores.h"
 #include "uEncerramento.h"
+#include "uFiltrosTecla.h"
 #include "uGlobal.h"
 #include "uLogin.h"
 #include "udmPrincipal.h"
 
 namespace {
-
-const QColor kAzulCeu(166, 202, 240);
-const QColor kPrata(192, 192, 192);
-
-// Typed letters become capitals.
-class ValidadorMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texto, int&) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
 
 // The password is echoed as "@" characters.
 class EstiloSenha : public QProxyStyle {
@@ -79,10 +68,10 @@ TFrm_Senha::TFrm_Senha(QWidget* parent) : QDialog(parent) {
   f.setPointSize(f.pointSize() + 4);
   titulo->setFont(f);
 
-  campo1_ = campo(this, QStringLiteral("Campo1"), kAzulCeu, false);
+  campo1_ = campo(this, QStringLiteral("Campo1"), kClSkyBlue, false);
   campo1_->setMaxLength(4);
-  campoE4_ = campo(this, QStringLiteral("CampoE4"), kPrata, true);
-  campo2_ = campo(this, QStringLiteral("Campo2"), kAzulCeu, false);
+  campoE4_ = campo(this, QStringLiteral("CampoE4"), kClSilver, true);
+  campo2_ = campo(this, QStringLiteral("Campo2"), kClSkyBlue, false);
   campo2_->setEchoMode(QLineEdit::Password);
   auto* estilo = new EstiloSenha;
   estilo->setParent(campo2_);
@@ -91,8 +80,8 @@ TFrm_Senha::TFrm_Senha(QWidget* parent) : QDialog(parent) {
   campo3_ = new QComboBox(this);
   campo3_->setObjectName(QStringLiteral("Campo3"));
   campo3_->setEditable(false);
-  pinta(campo3_, kAzulCeu);
-  campoE5_ = campo(this, QStringLiteral("CampoE5"), kPrata, true);
+  pinta(campo3_, kClSkyBlue);
+  campoE5_ = campo(this, QStringLiteral("CampoE5"), kClSilver, true);
 
   entrar_ = new QPushButton(QStringLiteral("&Entrar"), this);
   entrar_->setObjectName(QStringLiteral("Botao_Entrar"));

@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-namespace rel {
-
 // The colours of the report settings are kept as the names of the original interface
 // library ("clSilver", "clSkyBlue", ...). This is the one table that turns them into
 // colours. Names compare without regard to case and may omit the "cl" prefix ("navy");
@@ -17,4 +15,7 @@ std::optional<QColor> CorPorNome(const QString& nome);
 // As CorPorNome, with `padrao` for an unknown name.
 QColor CorOuPadrao(const QString& nome, const QColor& padrao);
 
-}  // namespace rel
+// The two colours the windows use by name: grey (clSilver) for what cannot be typed into,
+// sky blue (clSkyBlue) for where typing goes.
+inline const QColor kClSilver{0xC0, 0xC0, 0xC0};
+inline const QColor kClSkyBlue{0xA6, 0xCA, 0xF0};

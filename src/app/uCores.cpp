@@ -1,8 +1,6 @@
-#include "Cores.h"
+#include "uCores.h"
 
 #include <QHash>
-
-namespace rel {
 
 namespace {
 
@@ -88,5 +86,3 @@ std::optional<QColor> CorPorNome(const QString& nome) {
 QColor CorOuPadrao(const QString& nome, const QColor& padrao) {
   return CorPorNome(nome).value_or(padrao);
 }
-
-}  // namespace rel

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -24,19 +25,17 @@ class TstEncerramento : public QObject {
     programa.start(QStringLiteral(TAVOR_FOLHA), {});
     QVERIFY(programa.waitForStarted());
 
-    // Ready once it holds the database (the embedded engine then refuses a second
-    // process).
+    // Ready once it holds the database file open. (Attaching from here to find out would
+    // race the program for the file: the embedded engine lets one process have it.)
+    const QString arquivo = QFileInfo(banco.arquivo()).canonicalFilePath();
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(programa.processId());
     QElapsedTimer t;
     t.start();
     bool conectado = false;
     while (!conectado && t.elapsed() < 60000) {
       QTest::qWait(100);
-      bd::Conexao c;
-      try {
-        c.abrir(banco.parametros());
-      } catch (const bd::ErroBanco&) {
-        conectado = true;
-      }
+      for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == arquivo) conectado = true;
     }
     QVERIFY2(conectado, "the program never opened its database");
     QTest::qWait(500);

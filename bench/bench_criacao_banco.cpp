@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "Instalacao.h"
+#include "app/admin/Instalacao.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

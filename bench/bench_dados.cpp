@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dados/Comando.h"
-#include "dados/Conexao.h"
-#include "dados/Transacao.h"
-#include "uWin1252.h"
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
 
 using namespace Firebird;
 

@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Instalacao.h"
-#include "uFrm_Principal.h"
-#include "uFrm_Senha.h"
-#include "uGlobal.h"
-#include "uRegistraJanelas.h"
-#include "udmPrincipal.h"
+#include "app/admin/Instalacao.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uFrm_Principal.h"
+#include "app/shell/uFrm_Senha.h"
+#include "app/shell/uRegistraJanelas.h"
 
 namespace {
 

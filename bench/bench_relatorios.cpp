@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "JanelaPrevia.h"
-#include "dados/Conexao.h"
-#include "uFrm_Relatorio.h"
-#include "uGlobal.h"
+#include "app/dados/Conexao.h"
+#include "app/nucleo/uGlobal.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "reports/uFrm_Relatorio.h"
 
 namespace {
 

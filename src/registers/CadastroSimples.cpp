@@ -1,6 +1,32 @@
-#include "CadastroSimples.h"
+#include "registers/CadastroSimples.h"
 
 namespace cad {
+
+const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
+  static const QVector<TabelaCodigoNome> tabelas = {
+      {QStringLiteral("TFrm_Bancos"), QStringLiteral("Bancos"), QStringLiteral("BANCOS"),
+       QStringLiteral("IDBANCO"), QStringLiteral("BANCO"), 5, true, QStringLiteral("Banco"),
+       QStringLiteral("Código"), QStringLiteral("Banco")},
+      {QStringLiteral("TFrm_Vinculos"), QStringLiteral("Vínculos"), QStringLiteral("VINCULO"),
+       QStringLiteral("IDVINCULO"), QStringLiteral("VINCULO"), 1, false, QStringLiteral("Vínculo"),
+       QStringLiteral("Código"), QStringLiteral("Vínculo")},
+      {QStringLiteral("TFrm_Escolaridades"), QStringLiteral("Escolaridades"),
+       QStringLiteral("ESCOLARIDADE"), QStringLiteral("IDESCOLARIDADE"),
+       QStringLiteral("ESCOLARIDADE"), 1, false, QStringLiteral("Escolaridade"),
+       QStringLiteral("Código"), QStringLiteral("Escolaridade")},
+      {QStringLiteral("TFrm_Secretarias"), QStringLiteral("Secretarias"),
+       QStringLiteral("SECRETARIAS"), QStringLiteral("IDSECRETARIA"), QStringLiteral("SECRETARIA"),
+       4, true, QStringLiteral("Secretaria"), QStringLiteral("IDSECRETARIA"),
+       QStringLiteral("SECRETARIA")},
+  };
+  return tabelas;
+}
+
+DescricaoCadastro DescricaoCodigoNome(const QString& classe) {
+  for (const TabelaCodigoNome& t : TabelasCodigoNome())
+    if (t.classe == classe) return DescricaoCodigoNome(t);
+  throw std::invalid_argument("not a code-and-name register: " + classe.toStdString());
+}
 
 DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
   DescricaoCadastro d;

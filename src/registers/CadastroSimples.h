@@ -1,6 +1,8 @@
 #pragma once
 
-#include "DescricaoCadastro.h"
+#include <QVector>
+
+#include "registers/DescricaoCadastro.h"
 
 namespace cad {
 
@@ -19,6 +21,12 @@ struct TabelaCodigoNome {
   QString tituloNome;
 };
 
+// Every code-and-name register, one row each: the template needs nothing else of them.
+const QVector<TabelaCodigoNome>& TabelasCodigoNome();
+
 DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t);
+// The description of the code-and-name register of that window class; throws
+// std::invalid_argument for a class that is not one.
+DescricaoCadastro DescricaoCodigoNome(const QString& classe);
 
 }  // namespace cad

@@ -1,9 +1,9 @@
-#include "ConjuntoCadastro.h"
+#include "registers/ConjuntoCadastro.h"
 
-#include "dados/Comando.h"
-#include "dados/ErroBanco.h"
-#include "dados/Transacao.h"
-#include "uGlobal.h"
+#include "app/dados/Comando.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobal.h"
 
 namespace cad {
 

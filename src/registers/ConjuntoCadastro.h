@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dados/Conexao.h"
-#include "dados/InfoColuna.h"
-#include "dados/Valor.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/InfoColuna.h"
+#include "app/dados/Valor.h"
 
 namespace cad {
 

@@ -1,4 +1,4 @@
-#include "ControlesCadastro.h"
+#include "registers/ControlesCadastro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
-#include "Mensagens.h"
-#include "uFiltrosTecla.h"
-#include "uFormatacao.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace cad {
 

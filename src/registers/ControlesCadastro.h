@@ -5,8 +5,8 @@
 #include <QVector>
 #include <functional>
 
-#include "DescricaoCadastro.h"
-#include "uCores.h"
+#include "app/janelas/uCores.h"
+#include "registers/DescricaoCadastro.h"
 
 class QWidget;
 

@@ -6,8 +6,8 @@
 #include <QVector>
 #include <functional>
 
-#include "ConjuntoCadastro.h"
-#include "PesquisaComposta.h"
+#include "registers/ConjuntoCadastro.h"
+#include "registers/PesquisaComposta.h"
 
 class QWidget;
 class TFrm_Cadastro;

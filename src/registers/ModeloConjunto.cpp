@@ -1,6 +1,6 @@
-#include "ModeloConjunto.h"
+#include "registers/ModeloConjunto.h"
 
-#include "ModeloLinhas.h"
+#include "registers/ModeloLinhas.h"
 
 namespace cad {
 

@@ -3,8 +3,8 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-#include "ConjuntoCadastro.h"
-#include "PesquisaComposta.h"
+#include "registers/ConjuntoCadastro.h"
+#include "registers/PesquisaComposta.h"
 
 namespace cad {
 

@@ -1,11 +1,11 @@
-#include "ModeloLinhas.h"
+#include "registers/ModeloLinhas.h"
 
 #include <QColor>
 #include <algorithm>
 #include <stdexcept>
 
-#include "uCores.h"
-#include "uFormatacao.h"
+#include "app/janelas/uCores.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace cad {
 

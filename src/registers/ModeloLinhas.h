@@ -3,8 +3,8 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
-#include "PesquisaComposta.h"
-#include "dados/Linha.h"
+#include "app/dados/Linha.h"
+#include "registers/PesquisaComposta.h"
 
 namespace cad {
 

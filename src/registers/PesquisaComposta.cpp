@@ -1,7 +1,7 @@
-#include "PesquisaComposta.h"
+#include "registers/PesquisaComposta.h"
 
-#include "dados/Transacao.h"
-#include "uFormatacao.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace cad {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include "dados/Conexao.h"
-#include "dados/Parametros.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Parametros.h"
 
 namespace cad {
 

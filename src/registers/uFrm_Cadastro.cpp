@@ -1,4 +1,4 @@
-#include "uFrm_Cadastro.h"
+#include "registers/uFrm_Cadastro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,10 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "Mensagens.h"
-#include "dados/ErroBanco.h"
-#include "uGlobal.h"
-#include "udmPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
 
 using cad::CampoTela;
 using cad::Conjunto;

@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <memory>
 
-#include "ConjuntoCadastro.h"
-#include "ControlesCadastro.h"
-#include "DescricaoCadastro.h"
-#include "ModeloConjunto.h"
-#include "ModeloLinhas.h"
-#include "PesquisaComposta.h"
+#include "registers/ConjuntoCadastro.h"
+#include "registers/ControlesCadastro.h"
+#include "registers/DescricaoCadastro.h"
+#include "registers/ModeloConjunto.h"
+#include "registers/ModeloLinhas.h"
+#include "registers/PesquisaComposta.h"
 
 class QLabel;
 class QLineEdit;

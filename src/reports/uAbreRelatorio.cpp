@@ -1,12 +1,12 @@
-#include "uAbreRelatorio.h"
+#include "reports/uAbreRelatorio.h"
 
 #include <QWidget>
 
-#include "JanelaPrevia.h"
-#include "Mensagens.h"
-#include "Montagem.h"
-#include "dados/ErroBanco.h"
-#include "uGlobal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "reports/engine/Montagem.h"
 
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro)) return e->texto();

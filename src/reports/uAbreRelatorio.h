@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "uFrm_Relatorio.h"
+#include "reports/uFrm_Relatorio.h"
 
 class QWidget;
 

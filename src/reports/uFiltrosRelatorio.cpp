@@ -1,4 +1,4 @@
-#include "uFiltrosRelatorio.h"
+#include "reports/uFiltrosRelatorio.h"
 
 #include <QStringList>
 

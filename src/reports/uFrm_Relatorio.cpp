@@ -1,9 +1,9 @@
-#include "uFrm_Relatorio.h"
+#include "reports/uFrm_Relatorio.h"
 
-#include "MascaraExibicao.h"
-#include "dados/Conexao.h"
-#include "uCores.h"
-#include "uGlobal.h"
+#include "app/dados/Conexao.h"
+#include "app/janelas/uCores.h"
+#include "app/nucleo/uGlobal.h"
+#include "reports/engine/MascaraExibicao.h"
 
 namespace {
 

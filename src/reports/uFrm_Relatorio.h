@@ -5,11 +5,11 @@
 #include <QString>
 #include <vector>
 
-#include "ConjuntoDados.h"
-#include "Documento.h"
-#include "Relatorio.h"
-#include "dados/Parametros.h"
-#include "uDinheiro.h"
+#include "app/dados/Parametros.h"
+#include "app/dados/uDinheiro.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Relatorio.h"
 
 namespace bd {
 class Conexao;

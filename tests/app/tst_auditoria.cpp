@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "FixturasBanco.h"
-#include "dados/Conexao.h"
+#include "app/dados/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <csignal>
 
-#include "uCalculadora.h"
-#include "uDestaqueFoco.h"
-#include "uTextosPrincipal.h"
+#include "app/shell/uCalculadora.h"
+#include "app/shell/uDestaqueFoco.h"
+#include "app/shell/uTextosPrincipal.h"
 
 // The calculator of the tool bar, the focus highlight and the date of the status bar.
 class TstCalculadoraFoco : public QObject {

@@ -2,12 +2,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "dados/ErroBanco.h"
-#include "uGlobal.h"
-#include "udmPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // The main connection by installation mode: web first, then network, then local.
 class TstConexao : public QObject {

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "SessaoTeste.h"
-#include "uGlobal.h"
-#include "uIniWindows.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uIniWindows.h"
+#include "support/SessaoTeste.h"
 
 // Start-up settings: clientes.ini read by the Windows rules, the installation profile,
 // and the session defaults.

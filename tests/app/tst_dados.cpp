@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "dados/Comando.h"
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
-#include "dados/Transacao.h"
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
+#include "support/BancoTeste.h"
 
 using bd::Valor;
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "uDireitosMenu.h"
-#include "uMenuPrincipal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "app/shell/uDireitosMenu.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "dados/ErroBanco.h"
+#include "app/dados/ErroBanco.h"
+#include "support/BancoTeste.h"
 
 // The program started as a clerk starts it ends cleanly when the system asks it to
 // (logout or shutdown send SIGTERM), even though the database engine inside it would

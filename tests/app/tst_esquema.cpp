@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "Instalacao.h"
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
-#include "esquema/AtualizacaoBanco.h"
-#include "esquema/EsquemaBase.h"
+#include "app/admin/Instalacao.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/esquema/AtualizacaoBanco.h"
+#include "app/esquema/EsquemaBase.h"
+#include "support/BancoTeste.h"
 
 using esquema::AtualizacaoBanco;
 using esquema::ComandosAtualizacao;

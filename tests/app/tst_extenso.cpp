@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "uExtenso.h"
+#include "app/nucleo/uExtenso.h"
 
 // Amounts and counts in words, as payslips, receipts and the service-time certificate
 // print them.

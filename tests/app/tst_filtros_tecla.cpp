@@ -1,8 +1,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "uFiltrosTecla.h"
-#include "uGlobalRotinas.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/uGlobalRotinas.h"
 
 // Typing into real edits that carry the key filters.
 class TstFiltrosTecla : public QObject {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "uFormatacao.h"
+#include "app/nucleo/uFormatacao.h"
 
 // The display masks of screens, reports and files, always in the Brazilian way.
 class TstFormatacao : public QObject {

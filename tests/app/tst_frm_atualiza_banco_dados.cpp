@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "dados/Conexao.h"
-#include "uFrm_AtualizaBancoDados.h"
+#include "app/dados/Conexao.h"
+#include "app/janelas/uFrm_AtualizaBancoDados.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // The dialog "Atualizar Banco de Dados" on real widgets.
 class TstFrmAtualizaBancoDados : public QObject {

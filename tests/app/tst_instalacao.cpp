@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "GravadorMensagens.h"
-#include "Instalacao.h"
-#include "SessaoTeste.h"
-#include "dados/Conexao.h"
-#include "uGlobal.h"
-#include "uIniWindows.h"
-#include "uSenhas.h"
-#include "uTitulosConcediveis.h"
-#include "udmPrincipal.h"
+#include "app/admin/Instalacao.h"
+#include "app/dados/Conexao.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uIniWindows.h"
+#include "app/nucleo/uSenhas.h"
+#include "app/nucleo/uTitulosConcediveis.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 using instalacao::ErroInstalacao;
 

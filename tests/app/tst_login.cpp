@@ -5,16 +5,16 @@
 #include <QStyle>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "uCodificaSenha.h"
-#include "uEncerramento.h"
-#include "uFrm_Senha.h"
-#include "uGlobal.h"
-#include "uLogin.h"
-#include "uSenhas.h"
-#include "udmPrincipal.h"
+#include "app/nucleo/uCodificaSenha.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uSenhas.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uFrm_Senha.h"
+#include "app/shell/uLogin.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // The login "Acesso ao Sistema" on a real database: the user looked up by code, the
 // password checked against its hash (or the older stored form, replaced at once), the

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "uMenuPrincipal.h"
+#include "app/nucleo/uMenuPrincipal.h"
 
 // The main menu table against the menu as the clerks know it: every item, visible or
 // hidden, in menu order, with its caption, right class, visibility, handler kind and form.

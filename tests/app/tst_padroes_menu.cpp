@@ -12,18 +12,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
-#include "uContratosJanelas.h"
-#include "uEncerramento.h"
-#include "uFrm_Relatorio.h"
-#include "uGlobal.h"
-#include "uListagemRelatorio.h"
-#include "uMenuPrincipal.h"
-#include "uPadroesMenu.h"
-#include "uRegistroDeJanelas.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/janelas/uContratosJanelas.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uPadroesMenu.h"
+#include "reports/uFrm_Relatorio.h"
+#include "reports/uListagemRelatorio.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // What the forms opened by the menu saw and went through, in order.
 static QStringList diario;

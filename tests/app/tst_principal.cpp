@@ -13,18 +13,18 @@
 #include <QToolButton>
 #include <csignal>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "uEncerramento.h"
-#include "uFrm_Principal.h"
-#include "uFrm_Relatorio.h"
-#include "uGlobal.h"
-#include "uListagemRelatorio.h"
-#include "uMenuPrincipal.h"
-#include "uRegistraJanelas.h"
-#include "uRegistroDeJanelas.h"
-#include "udmPrincipal.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uFrm_Principal.h"
+#include "app/shell/uRegistraJanelas.h"
+#include "reports/uFrm_Relatorio.h"
+#include "reports/uListagemRelatorio.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 static QStringList abertos;
 
@@ -502,7 +502,7 @@ class TstPrincipal : public QObject {
     QString visto;
     QTimer::singleShot(0, [&] {
       QWidget* modal = QApplication::activeModalWidget();
-      visto = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+      visto = modal ? modal->objectName() : QString();
       if (modal) modal->close();
     });
     janela->acaoDoItem(indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos"))->trigger();

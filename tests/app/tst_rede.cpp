@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "dados/ErroBanco.h"
-#include "uGlobal.h"
-#include "udmPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // Network mode through a real Firebird server on this machine (scripts/test starts a
 // private one and says where through FOLHA_SERVIDOR_*).

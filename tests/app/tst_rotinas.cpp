@@ -2,9 +2,9 @@
 #include <cfenv>
 #include <cmath>
 
-#include "uDinheiro.h"
-#include "uFormatacao.h"
-#include "uGlobal.h"
+#include "app/dados/uDinheiro.h"
+#include "app/nucleo/uFormatacao.h"
+#include "app/nucleo/uGlobal.h"
 
 // The shared text, money, date and personal-number routines, reached through uGlobal.h as
 // every form reaches them.

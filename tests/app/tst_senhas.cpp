@@ -1,7 +1,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "uSenhas.h"
+#include "app/nucleo/uSenhas.h"
 
 // Stored passwords: Argon2id hashes, checked without ever being turned back into text.
 class TstSenhas : public QObject {

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "uWin1252.h"
+#include "app/dados/uWin1252.h"
 
 class TstWin1252 : public QObject {
   Q_OBJECT

@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "ConjuntoCadastro.h"
-#include "SessaoTeste.h"
-#include "dados/ErroBanco.h"
-#include "uGlobal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/uGlobal.h"
+#include "registers/ConjuntoCadastro.h"
+#include "support/BancoTeste.h"
+#include "support/SessaoTeste.h"
 
 using cad::Conjunto;
 using cad::Estado;

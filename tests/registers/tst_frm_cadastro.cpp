@@ -8,15 +8,13 @@
 #include <QTableView>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "uFrm_Bancos.h"
-#include "uFrm_Escolaridades.h"
-#include "uFrm_Secretarias.h"
-#include "uFrm_Vinculos.h"
-#include "uGlobal.h"
-#include "udmPrincipal.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/CadastroSimples.h"
+#include "registers/uFrm_Cadastro.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 // The older register template on its bare members (banks, bonds, schooling, secretariats)
 // and on a register with a detail tab, through real widgets and a real database.
@@ -36,9 +34,9 @@ class TstFrmCadastro : public QObject {
       con().executar(ddl);
   }
 
-  template <typename F>
-  std::unique_ptr<F> abre() {
-    auto f = std::make_unique<F>();
+  // A code-and-name register's window, switched to browsing and shown, as the menu opens it.
+  std::unique_ptr<TFrm_Cadastro> abre(const QString& classe) {
+    auto f = std::make_unique<TFrm_Cadastro>(cad::DescricaoCodigoNome(classe));
     f->template findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa"))->click();
     f->show();
     return f;
@@ -92,7 +90,7 @@ class TstFrmCadastro : public QObject {
 
   void bancoSeteGravadoComZeros() {
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     QVERIFY(!b(f.get(), "Botao_Alterar")->isEnabled());  // no bank 00001 yet
     b(f.get(), "Botao_Novo")->click();
     QCOMPARE(f->windowTitle(), QStringLiteral("Bancos - Incluindo"));
@@ -121,7 +119,7 @@ class TstFrmCadastro : public QObject {
 
   void codigoZeroRecusado() {
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     b(f.get(), "Botao_Novo")->click();
     digita(e(f.get(), "K1"), QStringLiteral("0"));
     QCOMPARE(e(f.get(), "K1")->text(), QStringLiteral("00000"));
@@ -133,7 +131,7 @@ class TstFrmCadastro : public QObject {
 
   void chaveVaziaMantemInclusao() {
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     b(f.get(), "Botao_Novo")->click();
     digita(e(f.get(), "C1"), QStringLiteral("SEM CODIGO"));
     b(f.get(), "Botao_Salvar")->click();
@@ -149,7 +147,7 @@ class TstFrmCadastro : public QObject {
   void codigoRepetidoVoltaParaEdicao() {
     con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'CAIXA')"));
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     b(f.get(), "Botao_Novo")->click();
     digita(e(f.get(), "K1"), QStringLiteral("104"));
     digita(e(f.get(), "C1"), QStringLiteral("OUTRA"));
@@ -171,7 +169,7 @@ class TstFrmCadastro : public QObject {
   void naoNaExclusaoMantemALinha() {
     con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BB')"));
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     msgs.responder({false});
     b(f.get(), "Botao_Excluir")->click();
     QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Confirma a exclusão ?")});
@@ -215,7 +213,7 @@ class TstFrmCadastro : public QObject {
     QFETCH(bool, campoEditavel);
     if (comLinha)
       con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BB')"));
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     if (!acao.isEmpty()) f->findChild<QPushButton*>(acao)->click();
     QCOMPARE(f->windowTitle(), legenda);
     QTabWidget* p = f->paginas();
@@ -241,7 +239,7 @@ class TstFrmCadastro : public QObject {
           "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'Caixa')",
           "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00237', 'Bradesco')"})
       con().executar(QString::fromLatin1(sql));
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     f->paginas()->setCurrentIndex(1);
     QCOMPARE(f->modeloPesquisa()->rowCount(), 3);
     auto* procura = e(f.get(), "Procura");
@@ -280,7 +278,7 @@ class TstFrmCadastro : public QObject {
           "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00004', 'Brasileiro')"})
       con().executar(QString::fromUtf8(sql));
     GravadorMensagens msgs;
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     f->paginas()->setCurrentIndex(2);
     auto* campo = f->findChild<QComboBox*>(QStringLiteral("Campo"));
     auto* operacao = f->findChild<QComboBox*>(QStringLiteral("Operacao"));
@@ -345,7 +343,7 @@ class TstFrmCadastro : public QObject {
   }
 
   void enterPassaAoProximoCampo() {
-    auto f = abre<TFrm_Bancos>();
+    auto f = abre(QStringLiteral("TFrm_Bancos"));
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
     b(f.get(), "Botao_Novo")->click();
@@ -397,15 +395,7 @@ class TstFrmCadastro : public QObject {
     QFETCH(QString, gravado);
     QFETCH(QString, zero);
     GravadorMensagens msgs;
-    std::unique_ptr<TFrm_Cadastro> f;
-    if (classe == u"TFrm_Bancos")
-      f = std::make_unique<TFrm_Bancos>();
-    else if (classe == u"TFrm_Vinculos")
-      f = std::make_unique<TFrm_Vinculos>();
-    else if (classe == u"TFrm_Escolaridades")
-      f = std::make_unique<TFrm_Escolaridades>();
-    else
-      f = std::make_unique<TFrm_Secretarias>();
+    auto f = std::make_unique<TFrm_Cadastro>(cad::DescricaoCodigoNome(classe));
     f->show();
     QCOMPARE(f->objectName(), classe);
     b(f.get(), "Botao_Novo")->click();

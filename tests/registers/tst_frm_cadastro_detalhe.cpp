@@ -5,12 +5,12 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "GravadorMensagens.h"
-#include "SessaoTeste.h"
-#include "uFrm_Cadastro.h"
-#include "uGlobal.h"
-#include "udmPrincipal.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/uFrm_Cadastro.h"
+#include "support/BancoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
 
 using cad::CampoTela;
 

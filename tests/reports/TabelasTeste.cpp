@@ -1,6 +1,6 @@
 #include "TabelasTeste.h"
 
-#include "dados/Conexao.h"
+#include "app/dados/Conexao.h"
 
 bool ExisteTabela(bd::Conexao& conexao, const QString& tabela) {
   return !conexao

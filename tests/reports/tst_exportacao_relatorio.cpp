@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ConjuntoDados.h"
-#include "Documento.h"
-#include "Exportacao.h"
-#include "Pintor.h"
-#include "Relatorio.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Exportacao.h"
+#include "reports/engine/Pintor.h"
+#include "reports/engine/Relatorio.h"
 
 using namespace rel;
 

@@ -1,15 +1,15 @@
 #include <QTest>
 
-#include "BancoTeste.h"
-#include "ConjuntoDados.h"
-#include "Documento.h"
-#include "Exportacao.h"
-#include "MascaraExibicao.h"
-#include "Montagem.h"
-#include "Relatorio.h"
 #include "TabelasTeste.h"
-#include "dados/Conexao.h"
-#include "uCores.h"
+#include "app/dados/Conexao.h"
+#include "app/janelas/uCores.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Exportacao.h"
+#include "reports/engine/MascaraExibicao.h"
+#include "reports/engine/Montagem.h"
+#include "reports/engine/Relatorio.h"
+#include "support/BancoTeste.h"
 
 using namespace rel;
 

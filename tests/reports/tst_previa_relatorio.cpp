@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ConjuntoDados.h"
-#include "GravadorMensagens.h"
-#include "JanelaPrevia.h"
-#include "Relatorio.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "reports/engine/Relatorio.h"
+#include "support/GravadorMensagens.h"
 
 using namespace rel;
 

@@ -1,11 +1,11 @@
-#include "BancoTeste.h"
+#include "support/BancoTeste.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "dados/ErroBanco.h"
-#include "esquema/CriaBanco.h"
-#include "udmPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/esquema/CriaBanco.h"
+#include "app/nucleo/udmPrincipal.h"
 
 namespace {
 

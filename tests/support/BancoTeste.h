@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "dados/Conexao.h"
+#include "app/dados/Conexao.h"
 
 // A database of its own for one test: a fresh SOLVANE.FDB in a temporary folder that is
 // removed with the fixture, as a new installation has it (the base tables, the whole

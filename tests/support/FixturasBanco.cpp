@@ -1,6 +1,6 @@
-#include "FixturasBanco.h"
+#include "support/FixturasBanco.h"
 
-#include "dados/Conexao.h"
+#include "app/dados/Conexao.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "uDinheiro.h"
+#include "app/dados/uDinheiro.h"
 
 namespace bd {
 class Conexao;

@@ -1,4 +1,4 @@
-#include "GravadorMensagens.h"
+#include "support/GravadorMensagens.h"
 
 GravadorMensagens::GravadorMensagens() {
   anterior_ = InstalaManipuladorMensagens([this](const PedidoMensagem& p) {

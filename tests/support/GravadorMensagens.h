@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "Mensagens.h"
+#include "app/nucleo/Mensagens.h"
 
 // Records every message box the code under test asks for, instead of showing it, and
 // answers confirmations from a script (the box's preselected answer once the script is

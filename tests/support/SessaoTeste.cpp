@@ -1,10 +1,10 @@
-#include "SessaoTeste.h"
+#include "support/SessaoTeste.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "uGlobal.h"
-#include "uWin1252.h"
+#include "app/dados/uWin1252.h"
+#include "app/nucleo/uGlobal.h"
 
 void IniciaGlobaisEm(const QString& pasta) {
   const QString antes = QDir::currentPath();

@@ -1,19 +1,19 @@
-#include "Instalacao.h"
+#include "app/admin/Instalacao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "dados/Comando.h"
-#include "dados/ErroBanco.h"
-#include "dados/Transacao.h"
-#include "esquema/CriaBanco.h"
-#include "uIniWindows.h"
-#include "uPerfilCliente.h"
-#include "uSenhas.h"
-#include "uTitulosConcediveis.h"
-#include "udmPrincipal.h"
+#include "app/dados/Comando.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
+#include "app/esquema/CriaBanco.h"
+#include "app/nucleo/uIniWindows.h"
+#include "app/nucleo/uPerfilCliente.h"
+#include "app/nucleo/uSenhas.h"
+#include "app/nucleo/uTitulosConcediveis.h"
+#include "app/nucleo/udmPrincipal.h"
 
 namespace instalacao {
 

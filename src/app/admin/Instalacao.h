@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "dados/Conexao.h"
-#include "esquema/AtualizacaoBanco.h"
+#include "app/dados/Conexao.h"
+#include "app/esquema/AtualizacaoBanco.h"
 
 // The work of the installation tool, apart from its command line: a new installation
 // folder, the upgrade of an existing one, and a user's password.

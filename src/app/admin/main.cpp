@@ -18,8 +18,8 @@
 #include <iostream>
 #include <string>
 
-#include "Instalacao.h"
-#include "uSenhas.h"
+#include "app/admin/Instalacao.h"
+#include "app/nucleo/uSenhas.h"
 
 namespace {
 

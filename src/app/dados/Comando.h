@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "InfoColuna.h"
-#include "Linha.h"
-#include "Parametros.h"
+#include "app/dados/InfoColuna.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
 
 namespace Firebird {
 class IStatement;

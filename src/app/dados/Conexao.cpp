@@ -1,10 +1,10 @@
-#include "Conexao.h"
+#include "app/dados/Conexao.h"
 
-#include "Comando.h"
-#include "ErroBanco.h"
-#include "FbInterno.h"
-#include "Transacao.h"
-#include "uWin1252.h"
+#include "app/dados/Comando.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/FbInterno.h"
+#include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
 
 using namespace Firebird;
 

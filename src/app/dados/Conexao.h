@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "Linha.h"
-#include "Parametros.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
 
 namespace Firebird {
 class IAttachment;

@@ -1,4 +1,4 @@
-#include "ErroBanco.h"
+#include "app/dados/ErroBanco.h"
 
 namespace bd {
 

@@ -1,9 +1,9 @@
-#include "FbInterno.h"
+#include "app/dados/FbInterno.h"
 
 #include <cstring>
 
-#include "ErroBanco.h"
-#include "uWin1252.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/uWin1252.h"
 
 using namespace Firebird;
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "Valor.h"
+#include "app/dados/Valor.h"
 
 namespace bd::interno {
 

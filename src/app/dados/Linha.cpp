@@ -1,6 +1,6 @@
-#include "Linha.h"
+#include "app/dados/Linha.h"
 
-#include "ErroBanco.h"
+#include "app/dados/ErroBanco.h"
 
 namespace bd {
 

@@ -5,7 +5,7 @@
 #include <QVector>
 #include <memory>
 
-#include "Valor.h"
+#include "app/dados/Valor.h"
 
 namespace bd {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Valor.h"
+#include "app/dados/Valor.h"
 
 namespace bd {
 

@@ -1,9 +1,9 @@
-#include "Transacao.h"
+#include "app/dados/Transacao.h"
 
-#include "Comando.h"
-#include "Conexao.h"
-#include "ErroBanco.h"
-#include "FbInterno.h"
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/FbInterno.h"
 
 using namespace Firebird;
 

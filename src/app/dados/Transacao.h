@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Linha.h"
-#include "Parametros.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
 
 namespace Firebird {
 class ITransaction;

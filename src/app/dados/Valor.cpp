@@ -1,9 +1,9 @@
-#include "Valor.h"
+#include "app/dados/Valor.h"
 
 #include <cmath>
 
-#include "ErroBanco.h"
-#include "uWin1252.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/uWin1252.h"
 
 namespace bd {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "uDinheiro.h"
+#include "app/dados/uDinheiro.h"
 
 namespace bd {
 

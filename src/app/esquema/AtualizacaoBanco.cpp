@@ -1,7 +1,7 @@
-#include "AtualizacaoBanco.h"
+#include "app/esquema/AtualizacaoBanco.h"
 
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
 
 namespace esquema {
 

@@ -1,4 +1,4 @@
-#include "AtualizacaoBanco.h"
+#include "app/esquema/AtualizacaoBanco.h"
 
 namespace esquema {
 

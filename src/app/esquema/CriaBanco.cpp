@@ -1,8 +1,8 @@
-#include "CriaBanco.h"
+#include "app/esquema/CriaBanco.h"
 
-#include "AtualizacaoBanco.h"
-#include "EsquemaBase.h"
-#include "dados/ErroBanco.h"
+#include "app/dados/ErroBanco.h"
+#include "app/esquema/AtualizacaoBanco.h"
+#include "app/esquema/EsquemaBase.h"
 
 namespace esquema {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dados/Conexao.h"
+#include "app/dados/Conexao.h"
 
 namespace esquema {
 

@@ -1,9 +1,9 @@
-#include "EsquemaBase.h"
+#include "app/esquema/EsquemaBase.h"
 
-#include "dados/Comando.h"
-#include "dados/Conexao.h"
-#include "dados/Transacao.h"
-#include "uGlobal.h"
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 
 namespace esquema {
 

@@ -1,4 +1,4 @@
-#include "uCalculadora.h"
+#include "app/shell/uCalculadora.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <csignal>
 
-#include "uSinaisEncerramento.h"
+#include "app/shell/uSinaisEncerramento.h"
 
 QStringList Calculadora::programasPadrao() {
   return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),

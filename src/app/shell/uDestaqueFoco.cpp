@@ -1,4 +1,4 @@
-#include "uDestaqueFoco.h"
+#include "app/shell/uDestaqueFoco.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "uDireitosMenu.h"
+#include "app/shell/uDireitosMenu.h"
 
 #include <QSet>
 
-#include "dados/Conexao.h"
-#include "uMenuPrincipal.h"
+#include "app/dados/Conexao.h"
+#include "app/nucleo/uMenuPrincipal.h"
 
 void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
                         const std::optional<QStringList>& titulosConcedidos) {

@@ -1,4 +1,4 @@
-#include "uEncerramento.h"
+#include "app/shell/uEncerramento.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "uFrm_Principal.h"
+#include "app/shell/uFrm_Principal.h"
 
-#include "uCores.h"
+#include "app/janelas/uCores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,15 +22,15 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "Mensagens.h"
-#include "dados/ErroBanco.h"
-#include "uDestaqueFoco.h"
-#include "uEncerramento.h"
-#include "uFrm_Senha.h"
-#include "uGlobal.h"
-#include "uMenuPrincipal.h"
-#include "uPadroesMenu.h"
-#include "uTextosPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "app/shell/uDestaqueFoco.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uFrm_Senha.h"
+#include "app/shell/uPadroesMenu.h"
+#include "app/shell/uTextosPrincipal.h"
 
 TFrm_Principal* Frm_Principal = nullptr;
 

@@ -5,9 +5,9 @@
 #include <QVector>
 #include <functional>
 
-#include "uCalculadora.h"
-#include "uDireitosMenu.h"
-#include "udmPrincipal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uCalculadora.h"
+#include "app/shell/uDireitosMenu.h"
 
 class QAction;
 class QLabel;

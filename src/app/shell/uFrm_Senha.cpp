@@ -1,4 +1,4 @@
-#include "uFrm_Senha.h"
+#include "app/shell/uFrm_Senha.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "Mensagens.h"
-#include "dados/ErroBanco.h"
-#include "uCores.h"
-#include "uEncerramento.h"
-#include "uFiltrosTecla.h"
-#include "uGlobal.h"
-#include "uLogin.h"
-#include "udmPrincipal.h"
+#include "app/dados/ErroBanco.h"
+#include "app/janelas/uCores.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uLogin.h"
 
 namespace {
 

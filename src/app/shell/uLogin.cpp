@@ -1,10 +1,10 @@
-#include "uLogin.h"
+#include "app/shell/uLogin.h"
 
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
-#include "uCodificaSenha.h"
-#include "uGlobal.h"
-#include "uSenhas.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/nucleo/uCodificaSenha.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uSenhas.h"
 
 QString CompletaCodigoUsuario(const QString& codigo) {
   QString c = codigo;

@@ -1,4 +1,4 @@
-#include "uPadroesMenu.h"
+#include "app/shell/uPadroesMenu.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -10,11 +10,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Mensagens.h"
-#include "uContratosJanelas.h"
-#include "uEncerramento.h"
-#include "uGlobal.h"
-#include "uRegistroDeJanelas.h"
+#include "app/janelas/uContratosJanelas.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/shell/uEncerramento.h"
 
 namespace {
 
@@ -460,5 +460,24 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
     case Padrao::Sair:
       if (dono) dono->window()->close();
       return;
+  }
+}
+
+bool AlvoDisponivel(const ItemMenu& item) {
+  const QString alvo = QString::fromLatin1(item.alvo);
+  switch (item.padrao) {
+    case Padrao::Nenhum:
+    case Padrao::Mensagem:
+    case Padrao::Sair:
+      return true;
+    case Padrao::Listagem:
+    case Padrao::ListagemPeriodo:
+    case Padrao::VisualizacaoDireta:
+      return RegistroDeJanelas::temListagem(alvo);
+    case Padrao::ProcuraEListagem:
+      return RegistroDeJanelas::temJanela(alvo) &&
+             RegistroDeJanelas::temListagem(QString::fromLatin1(item.alvo2));
+    default:
+      return RegistroDeJanelas::temJanela(alvo);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "uMenuPrincipal.h"
+#include "app/nucleo/uMenuPrincipal.h"
 
 class QWidget;
 
@@ -20,3 +20,7 @@ inline constexpr char16_t kMensagemSefipMensal[] =
     u"Atenção, gerar arquivo - SEFIP 8.4 somente nas folhas 01 a 12.";
 inline constexpr char16_t kMensagemSefipDecimo[] =
     u"Atenção, gerar arquivo - SEFIP Décimo 8.4 somente na folha 13.";
+
+// Whether every form the item opens has been registered (RegistroDeJanelas). An item
+// without a handler, "Pendências" and "&Sair" need none.
+bool AlvoDisponivel(const ItemMenu& item);

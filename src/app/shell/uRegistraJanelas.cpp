@@ -1,29 +1,14 @@
-#include "uRegistraJanelas.h"
+#include "app/shell/uRegistraJanelas.h"
 
-#include "uFrm_AtualizaBancoDados.h"
-#include "uFrm_Bancos.h"
-#include "uFrm_Escolaridades.h"
-#include "uFrm_Secretarias.h"
-#include "uFrm_Vinculos.h"
-#include "uRegistroDeJanelas.h"
-
-namespace {
-
-template <typename Formulario>
-void registra(const char* nome) {
-  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
-                               [](QWidget* dono) { return new Formulario(dono); });
-}
-
-}  // namespace
+#include "app/janelas/uFrm_AtualizaBancoDados.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "registers/RegistraCadastros.h"
+#include "reports/RegistraRelatorios.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
-  registra<TFrm_AtualizaBancoDados>("TFrm_AtualizaBancoDados");
-
-  // Organisation registers.
-  registra<TFrm_Bancos>("TFrm_Bancos");
-  registra<TFrm_Vinculos>("TFrm_Vinculos");
-  registra<TFrm_Escolaridades>("TFrm_Escolaridades");
-  registra<TFrm_Secretarias>("TFrm_Secretarias");
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_AtualizaBancoDados"),
+                               [](QWidget* dono) { return new TFrm_AtualizaBancoDados(dono); });
+  RegistraJanelasCadastros();
+  RegistraJanelasRelatorios();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Registers the factory of every form the main menu and tool bar can open (see
-// RegistroDeJanelas). Each subsystem adds its own registration function here as its forms
-// come into being; the menu table stays as it is.
+// RegistroDeJanelas): the shell's own, then each subsystem's through its own registration
+// function (RegistraJanelasCadastros, RegistraJanelasRelatorios, ...).
 void RegistraJanelas();

@@ -1,4 +1,4 @@
-#include "uSinaisEncerramento.h"
+#include "app/shell/uSinaisEncerramento.h"
 
 #include <pthread.h>
 #include <sys/signalfd.h>
@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-#include "uEncerramento.h"
+#include "app/shell/uEncerramento.h"
 
 namespace {
 

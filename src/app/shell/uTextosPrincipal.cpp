@@ -1,7 +1,7 @@
-#include "uTextosPrincipal.h"
+#include "app/shell/uTextosPrincipal.h"
 
-#include "uGlobal.h"
-#include "uGlobalRotinas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
 
 namespace {
 

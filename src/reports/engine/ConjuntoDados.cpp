@@ -1,11 +1,11 @@
-#include "ConjuntoDados.h"
+#include "reports/engine/ConjuntoDados.h"
 
 #include <algorithm>
 
-#include "dados/Comando.h"
-#include "dados/Conexao.h"
-#include "dados/ErroBanco.h"
-#include "dados/Transacao.h"
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
 
 namespace rel {
 

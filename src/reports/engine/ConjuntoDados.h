@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "dados/Linha.h"
-#include "dados/Parametros.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
 
 namespace bd {
 class Conexao;

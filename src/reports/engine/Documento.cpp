@@ -1,4 +1,4 @@
-#include "Documento.h"
+#include "reports/engine/Documento.h"
 
 namespace rel {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "Relatorio.h"
+#include "reports/engine/Relatorio.h"
 
 // The page model: what a laid-out report puts on each page, in millimetres from the
 // sheet's top-left corner. Everything that shows or saves a report reads this.

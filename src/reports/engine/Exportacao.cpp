@@ -1,4 +1,4 @@
-#include "Exportacao.h"
+#include "reports/engine/Exportacao.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Pintor.h"
-#include "uWin1252.h"
+#include "app/dados/uWin1252.h"
+#include "reports/engine/Pintor.h"
 
 namespace rel {
 

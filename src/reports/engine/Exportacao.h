@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "Documento.h"
+#include "reports/engine/Documento.h"
 
 class QPrinter;
 

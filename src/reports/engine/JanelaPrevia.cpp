@@ -1,4 +1,4 @@
-#include "JanelaPrevia.h"
+#include "reports/engine/JanelaPrevia.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Mensagens.h"
-#include "Pintor.h"
+#include "app/nucleo/Mensagens.h"
+#include "reports/engine/Pintor.h"
 
 namespace rel {
 

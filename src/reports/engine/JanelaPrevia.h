@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "Documento.h"
-#include "Exportacao.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Exportacao.h"
 
 class QComboBox;
 class QLabel;

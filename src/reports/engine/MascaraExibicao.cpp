@@ -1,6 +1,6 @@
-#include "MascaraExibicao.h"
+#include "reports/engine/MascaraExibicao.h"
 
-#include "uFormatacao.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace rel {
 

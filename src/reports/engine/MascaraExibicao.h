@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "dados/Valor.h"
-#include "uDinheiro.h"
+#include "app/dados/Valor.h"
+#include "app/dados/uDinheiro.h"
 
 // Display masks of the reports ("###,###,##0.00", "Total de Registros : ###,###,000",
 // "00", "dd/mm/yyyy"), written in pt-BR: "." groups thousands, "," precedes the decimals,

@@ -1,4 +1,4 @@
-#include "Montagem.h"
+#include "reports/engine/Montagem.h"
 
 namespace rel {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Documento.h"
-#include "Relatorio.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Relatorio.h"
 
 namespace rel {
 

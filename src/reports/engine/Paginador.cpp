@@ -1,10 +1,10 @@
-#include "Paginador.h"
+#include "reports/engine/Paginador.h"
 
 #include <QDate>
 #include <QTime>
 
-#include "ConjuntoDados.h"
-#include "MascaraExibicao.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/MascaraExibicao.h"
 
 namespace rel {
 

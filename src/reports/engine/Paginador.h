@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "Documento.h"
-#include "Relatorio.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Relatorio.h"
 
 namespace rel {
 

@@ -1,4 +1,4 @@
-#include "Pintor.h"
+#include "reports/engine/Pintor.h"
 
 #include <QHash>
 #include <QPaintDevice>

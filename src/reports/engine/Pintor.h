@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "Documento.h"
+#include "reports/engine/Documento.h"
 
 class QPainter;
 

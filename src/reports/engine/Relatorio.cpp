@@ -1,8 +1,8 @@
-#include "Relatorio.h"
+#include "reports/engine/Relatorio.h"
 
-#include "ConjuntoDados.h"
-#include "Documento.h"
-#include "Paginador.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/Documento.h"
+#include "reports/engine/Paginador.h"
 
 namespace rel {
 

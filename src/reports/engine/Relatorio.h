@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dados/Linha.h"
+#include "app/dados/Linha.h"
 
 // The band-report layer: a report is a description of bands holding controls, fed by
 // datasets, laid out once into pages (Documento) that the preview, the printer, PDF and

@@ -1,0 +1,3 @@
+#include "app/admin/LogAdmin.h"
+
+Q_LOGGING_CATEGORY(lcAdmin, "folha.admin")

@@ -1,0 +1,3 @@
+#include "app/dados/LogDados.h"
+
+Q_LOGGING_CATEGORY(lcDados, "folha.dados")

@@ -1,0 +1,68 @@
+#include "app/dados/uDinheiro.h"
+
+#include <cfenv>
+#include <cmath>
+
+// The rounding-mode dance below must not be folded away at compile time; this file is
+// built with -frounding-math and the factor goes through a volatile. The quotient is
+// stored in a volatile before the mode is restored, so the compiler cannot move its
+// division past the restore.
+std::int64_t centavosArredondados(double valor) {
+  const int modoAnterior = std::fegetround();
+  std::fesetround(FE_DOWNWARD);
+  // 1/100 in extended precision rounded down: the largest long double not above 0.01.
+  volatile long double um = 1.0L;
+  const long double fator = um / 100.0L;
+  const long double v = valor;
+  volatile long double quociente = v >= 0 ? v / fator + 0.5L : v / fator - 0.5L;
+  std::fesetround(modoAnterior);
+  return static_cast<std::int64_t>(std::truncl(quociente));
+}
+
+Dinheiro Dinheiro::arredondado(double valor) {
+  return deCentavos(centavosArredondados(valor));
+}
+
+std::optional<Dinheiro> Dinheiro::deTexto(QStringView texto) {
+  QString t = texto.trimmed().toString();
+  if (t.isEmpty()) return std::nullopt;
+  bool negativo = false;
+  if (t.startsWith(u'-')) {
+    negativo = true;
+    t.remove(0, 1);
+  } else if (t.startsWith(u'+')) {
+    t.remove(0, 1);
+  }
+  if (t.contains(u',')) {
+    // pt-BR form: dots group thousands, the comma marks the decimals.
+    t.remove(u'.');
+    t.replace(u',', u'.');
+  }
+  const qsizetype ponto = t.indexOf(u'.');
+  QStringView inteira = ponto < 0 ? QStringView(t) : QStringView(t).left(ponto);
+  QStringView fracao = ponto < 0 ? QStringView() : QStringView(t).mid(ponto + 1);
+  if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
+  if (fracao.size() > 2 || inteira.size() > 16) return std::nullopt;
+  std::int64_t c = 0;
+  for (QChar ch : inteira) {
+    if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
+    c = c * 10 + (ch.unicode() - '0');
+  }
+  for (int i = 0; i < 2; ++i) {
+    c *= 10;
+    if (i < fracao.size()) {
+      const QChar ch = fracao[i];
+      if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
+      c += ch.unicode() - '0';
+    }
+  }
+  return deCentavos(negativo ? -c : c);
+}
+
+QString Dinheiro::textoSimples() const {
+  const std::int64_t a = centavos_ < 0 ? -centavos_ : centavos_;
+  return QStringLiteral("%1%2.%3")
+      .arg(centavos_ < 0 ? QStringLiteral("-") : QString())
+      .arg(a / 100)
+      .arg(int(a % 100), 2, 10, QLatin1Char('0'));
+}

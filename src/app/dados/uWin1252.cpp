@@ -1,0 +1,104 @@
+#include "app/dados/uWin1252.h"
+
+#include <array>
+
+namespace win1252 {
+
+namespace {
+
+// Characters of bytes 0x80..0x9F; the undefined ones map to the C1 control of the same
+// code.
+constexpr std::array<char16_t, 32> kFaixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+}  // namespace
+
+QString decodificar(const char* dados, qsizetype tamanho) {
+  QString r(tamanho, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(r.data());
+  for (qsizetype i = 0; i < tamanho; ++i) {
+    const auto b = static_cast<unsigned char>(dados[i]);
+    out[i] = (b >= 0x80 && b < 0xA0) ? kFaixa80[b - 0x80] : char16_t(b);
+  }
+  return r;
+}
+
+int byteDe(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  if (c >= 0x80 && c < 0xA0) {
+    // A C1 control is only representable where the code page leaves its byte undefined.
+    return kFaixa80[c - 0x80] == c ? int(c) : -1;
+  }
+  for (int i = 0; i < 32; ++i)
+    if (kFaixa80[i] == c) return 0x80 + i;
+  return -1;
+}
+
+qsizetype codificar(QStringView texto, QByteArray& saida) {
+  saida.resize(texto.size());
+  char* out = saida.data();
+  const char16_t* in = texto.utf16();
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = in[i];
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out[i] = char(c);
+      continue;
+    }
+    const int b = byteDe(c);
+    if (b < 0) {
+      saida.truncate(i);
+      return i;
+    }
+    out[i] = char(b);
+  }
+  return -1;
+}
+
+QString mensagemNaoRepresentavel(QStringView texto, qsizetype posicao) {
+  const char16_t c = texto[posicao].unicode();
+  const bool par = QChar::isHighSurrogate(c) && posicao + 1 < texto.size() &&
+                   QChar::isLowSurrogate(texto[posicao + 1].unicode());
+  const char32_t cp = par ? QChar::surrogateToUcs4(c, texto[posicao + 1].unicode()) : c;
+  return QStringLiteral(
+             "O caractere \"%1\" (U+%2, posição %3) não existe na codificação "
+             "Windows-1252 e não pode ser gravado.")
+      .arg(QString::fromUcs4(&cp, 1),
+           QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0'))
+      .arg(posicao + 1);
+}
+
+QByteArray codificarOuFalhar(QStringView texto) {
+  QByteArray r;
+  const qsizetype p = codificar(texto, r);
+  if (p >= 0) throw ErroCodificacao(mensagemNaoRepresentavel(texto, p));
+  return r;
+}
+
+QByteArray codificarSubstituindo(QStringView texto, char substituto) {
+  QByteArray r;
+  r.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
+        QChar::isLowSurrogate(texto[i + 1].unicode())) {
+      r.append(substituto);  // one replacement for the whole pair
+      ++i;
+      continue;
+    }
+    const int b = byteDe(c);
+    r.append(b < 0 ? substituto : char(b));
+  }
+  return r;
+}
+
+bool representavel(QStringView texto) {
+  for (QChar c : texto)
+    if (byteDe(c.unicode()) < 0) return false;
+  return true;
+}
+
+}  // namespace win1252

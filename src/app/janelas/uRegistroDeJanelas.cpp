@@ -1,0 +1,68 @@
+#include "app/janelas/uRegistroDeJanelas.h"
+
+#include <QDialog>
+#include <QHash>
+#include <stdexcept>
+
+namespace {
+
+struct Registro {
+  QHash<QString, RegistroDeJanelas::FabricaJanela> janelas;
+  QHash<QString, RegistroDeJanelas::FabricaListagem> listagens;
+  QHash<QString, QPointer<QDialog>> instancias;
+};
+
+Registro& registro() {
+  static Registro r;
+  return r;
+}
+
+[[noreturn]] void semFabrica(const QString& nome) {
+  throw std::logic_error(
+      QStringLiteral("Janela não disponível nesta versão: %1").arg(nome).toStdString());
+}
+
+}  // namespace
+
+void RegistroDeJanelas::registrar(const QString& nome, FabricaJanela fabrica) {
+  registro().janelas.insert(nome, std::move(fabrica));
+}
+
+void RegistroDeJanelas::registrarListagem(const QString& nome, FabricaListagem fabrica) {
+  registro().listagens.insert(nome, std::move(fabrica));
+}
+
+bool RegistroDeJanelas::temJanela(const QString& nome) {
+  return registro().janelas.contains(nome);
+}
+
+bool RegistroDeJanelas::temListagem(const QString& nome) {
+  return registro().listagens.contains(nome);
+}
+
+QDialog* RegistroDeJanelas::criaJanela(const QString& nome, QWidget* dono) {
+  const auto it = registro().janelas.constFind(nome);
+  if (it == registro().janelas.constEnd()) semFabrica(nome);
+  QDialog* janela = (*it)(dono);
+  if (!janela) semFabrica(nome);
+  return janela;
+}
+
+std::unique_ptr<IFormularioListagem> RegistroDeJanelas::criaListagem(const QString& nome) {
+  const auto it = registro().listagens.constFind(nome);
+  if (it == registro().listagens.constEnd()) semFabrica(nome);
+  auto formulario = (*it)();
+  if (!formulario) semFabrica(nome);
+  return formulario;
+}
+
+QPointer<QDialog>& RegistroDeJanelas::instancia(const QString& nome) {
+  return registro().instancias[nome];
+}
+
+void RegistroDeJanelas::esquecerTudo() {
+  Registro& r = registro();
+  r.janelas.clear();
+  r.listagens.clear();
+  r.instancias.clear();
+}

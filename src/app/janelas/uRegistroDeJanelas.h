@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/janelas/uContratosJanelas.h"
+
+class QDialog;
+class QWidget;
+
+// The windows the main menu and tool bar can open, by form name ("TFrm_Bancos"). Each
+// subsystem registers a factory for each of its forms at start-up; a menu item whose form
+// has no factory stays in the menu, disabled. Lower subsystems never include the windows of
+// higher ones: they reach them through here as well.
+//
+// Each subsystem wires its forms in a registration function of its own, which the shell's
+// RegistraJanelas calls once at start-up:
+//
+//   void RegistraJanelasCadastros() {
+//     RegistroDeJanelas::registrar("TFrm_Orgaos",
+//                                  [](QWidget* dono) { return new TFrm_Orgaos(dono); });
+//   }
+class RegistroDeJanelas {
+ public:
+  // Creates the form with `dono` as its owner (parent); whoever opened it destroys it.
+  using FabricaJanela = std::function<QDialog*(QWidget* dono)>;
+  // Creates a listing report form for one preview.
+  using FabricaListagem = std::function<std::unique_ptr<IFormularioListagem>()>;
+
+  // A second registration under the same name replaces the first.
+  static void registrar(const QString& nome, FabricaJanela fabrica);
+  static void registrarListagem(const QString& nome, FabricaListagem fabrica);
+
+  static bool temJanela(const QString& nome);
+  static bool temListagem(const QString& nome);
+
+  // Throws std::logic_error when no factory was registered under the name.
+  static QDialog* criaJanela(const QString& nome, QWidget* dono);
+  static std::unique_ptr<IFormularioListagem> criaListagem(const QString& nome);
+
+  // The single-instance variable of a form (Frm_Bancos for TFrm_Bancos): empty while no
+  // instance exists. It empties itself when the form is destroyed, also by a form that
+  // frees itself when it closes.
+  static QPointer<QDialog>& instancia(const QString& nome);
+
+  // Forgets every factory and instance (tests).
+  static void esquecerTudo();
+};

@@ -1,0 +1,3 @@
+#include "app/nucleo/LogNucleo.h"
+
+Q_LOGGING_CATEGORY(lcNucleo, "folha.nucleo")

@@ -1,0 +1,60 @@
+#include "app/nucleo/Mensagens.h"
+
+#include "app/nucleo/LogNucleo.h"
+#include "app/nucleo/uGlobal.h"
+
+namespace {
+
+ManipuladorMensagens& manipulador() {
+  static ManipuladorMensagens m;
+  return m;
+}
+
+QString titulo() {
+  return Global.TituloSistema.isEmpty() ? QString::fromUtf8(kTituloAplicacao)
+                                        : Global.TituloSistema;
+}
+
+ManipuladorMensagens& apresentador() {
+  static ManipuladorMensagens m;
+  return m;
+}
+
+bool mostrar(const PedidoMensagem& p) {
+  if (manipulador()) return manipulador()(p);
+  if (apresentador()) return apresentador()(p);
+  // No window system (the installation tool): the text goes to the log and a confirmation
+  // takes its preselected answer.
+  qCWarning(lcNucleo).noquote() << p.texto;
+  return p.tipo == TipoMensagem::Confirmacao && p.padraoSim;
+}
+
+}  // namespace
+
+ManipuladorMensagens InstalaApresentadorMensagens(ManipuladorMensagens m) {
+  ManipuladorMensagens anterior = std::move(apresentador());
+  apresentador() = std::move(m);
+  return anterior;
+}
+
+ManipuladorMensagens InstalaManipuladorMensagens(ManipuladorMensagens m) {
+  ManipuladorMensagens anterior = std::move(manipulador());
+  manipulador() = std::move(m);
+  return anterior;
+}
+
+void Atencao(const QString& texto) {
+  mostrar({TipoMensagem::Atencao, texto, titulo(), false});
+}
+
+bool Confirma(const QString& texto, bool padraoSim) {
+  return mostrar({TipoMensagem::Confirmacao, texto, titulo(), padraoSim});
+}
+
+void Erro(const QString& texto) {
+  mostrar({TipoMensagem::Erro, texto, titulo(), false});
+}
+
+void Informacao(const QString& texto) {
+  mostrar({TipoMensagem::Informacao, texto, titulo(), false});
+}

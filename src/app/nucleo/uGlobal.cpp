@@ -1,0 +1,108 @@
+#include "app/nucleo/uGlobal.h"
+
+#include <QDir>
+
+#include "app/esquema/EventosSistema.h"
+#include "app/nucleo/uIniWindows.h"
+#include "app/nucleo/uPerfilCliente.h"
+
+TGlobais Global;
+
+void ReiniciaGlobais() {
+  Global = TGlobais{};
+}
+
+void InitializeGlobals() {
+  TGlobais& g = Global;
+
+  // 1. The program folder is where the process was started, not where its file lies.
+  g.PastaSistema = QDir::currentPath();
+
+  // 2. Installation file; everything takes its default when the file or a key is missing.
+  IniWindows ini;
+  ini.carregar(QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+  const QString dados = QStringLiteral("dados_cliente");
+  const int codigo = ini.lerInteiro(dados, QStringLiteral("codigo"), 0);
+  const bool web = ini.lerLogico(dados, QStringLiteral("web"), false);
+  const bool rede = ini.lerLogico(dados, QStringLiteral("rede"), false);
+  const QString ipnome = ini.lerTexto(dados, QStringLiteral("ipnome"));
+
+  // Secrets and installation-wide values. Their defaults are the values every
+  // installation had; an installation changes them in clientes.ini, section instalacao.
+  const QString inst = QStringLiteral("instalacao");
+  g.UsuarioBanco = ini.lerTexto(inst, QStringLiteral("usuario_banco"), QStringLiteral("sysdba"));
+  g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
+  g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
+                                QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
+
+  // 3. Maintenance password of the risky tools.
+  g.SenhaManutencao =
+      ini.lerTexto(inst, QStringLiteral("senha_manutencao"), QStringLiteral("TRIMBALOQUEZ"));
+
+  // 4.-6. Shell flags and report look.
+  g.LoginEfetuado = false;
+  g.AlternaCorFaixa = true;
+  g.AlternaCorSubFaixa = true;
+  g.CorFaixa1 = QStringLiteral("clSilver");
+  g.CorFaixa2 = QStringLiteral("clWhite");
+  g.CorSubFaixa1 = QStringLiteral("clSkyBlue");
+  g.CorSubFaixa2 = QStringLiteral("clWhite");
+  g.CorCabecalhoColunas = QStringLiteral("clSilver");
+  g.TituloRelatorio.clear();
+
+  // 7.-9.
+  g.NomeEstado =
+      ini.lerTexto(inst, QStringLiteral("nome_estado"), QStringLiteral("ESTADO DE ALAGOAS"));
+  g.ChaveSenha = kChaveSenha;
+  g.TituloSistema = QString::fromUtf8(kTituloSistema);
+
+  // 10.
+  g.CodigoCliente = codigo;
+  g.ModoWeb = web;
+  g.ModoRede = rede;
+
+  // 11. The installation profile of the code, when the profiles file has one.
+  IniWindows perfis;
+  perfis.carregar(QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis)));
+  if (const auto p = LePerfilCliente(perfis, codigo)) {
+    g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
+    g.OrgaoCNPJ = p->OrgaoCNPJ;
+    g.OrgaoCodigoUA = p->OrgaoCodigoUA;
+    g.OrgaoNome = p->OrgaoNome;
+    g.OrgaoEndereco = p->OrgaoEndereco;
+    g.OrgaoBairro = p->OrgaoBairro;
+    g.OrgaoCEP = p->OrgaoCEP;
+    g.OrgaoCidade = p->OrgaoCidade;
+    g.OrgaoUF = p->OrgaoUF;
+    g.OrgaoTelefone = p->OrgaoTelefone;
+    g.OrgaoEmail = p->OrgaoEmail;
+    g.OrgaoCodigoIBGE = p->OrgaoCodigoIBGE;
+    g.OrgaoResponsavel = p->OrgaoResponsavel;
+    g.OrgaoResponsavelCPF = p->OrgaoResponsavelCPF;
+    g.NomeFundoPrevidencia = p->NomeFundoPrevidencia;
+    g.BancoRemoto = p->BancoRemoto;
+    g.ServidorBanco = p->ServidorBanco.isEmpty() ? ipnome : p->ServidorBanco;
+    g.SeparadorServidor = p->SeparadorServidor;
+    g.MesDe30Dias = p->MesDe30Dias;
+    g.DecimoAniversarioPadrao = p->DecimoAniversarioPadrao;
+    g.NSAAutomatico = p->NSAAutomatico;
+    g.CodigoEmpresaHolerite = p->CodigoEmpresaHolerite;
+    g.ListaOrgaos = p->ListaOrgaos;
+    g.ListaCompetencias = p->ListaCompetencias;
+    g.ListaAnos = p->ListaAnos;
+    g.EventoConsignadoBB = p->EventoConsignadoBB;
+    g.EventoConsignadoCaixa = p->EventoConsignadoCaixa;
+    g.EventoConsignadoBradesco = p->EventoConsignadoBradesco;
+    g.EventoConsignadoBradescoFinanciamento = p->EventoConsignadoBradescoFinanciamento;
+    g.EventoConsignadoBMG = p->EventoConsignadoBMG;
+    g.EventoConsignadoBV = p->EventoConsignadoBV;
+  }
+
+  // 12. The built-in system events.
+  for (int i = 1; i <= 20; ++i) {
+    const TEventoSistema e = EventoSistemaPadrao(i);
+    g.EventosSistemaCodigos[i] = e.Codigo;
+    g.EventosSistemaNomes[i] = e.Nome;
+    g.EventosSistemaTipos[i] = e.Tipo;
+  }
+}

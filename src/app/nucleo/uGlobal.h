@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cassert>
+
+// The process-wide state that windows hand to one another: installation settings read at
+// start, the logged-in user and the payroll period, and the request and lookup values a
+// window writes just before the next one reads them. Everything runs on the interface
+// thread; a writer assigns and the next reader reads. The names are the ones every form
+// uses.
+
+// An array indexed from 1, as the system-event tables are numbered.
+template <typename T, int N>
+class ArrayDeUm {
+ public:
+  T& operator[](int i) {
+    assert(i >= 1 && i <= N);
+    return itens_[std::size_t(i - 1)];
+  }
+  const T& operator[](int i) const {
+    assert(i >= 1 && i <= N);
+    return itens_[std::size_t(i - 1)];
+  }
+  static constexpr int tamanho() { return N; }
+  auto begin() { return itens_.begin(); }
+  auto end() { return itens_.end(); }
+  auto begin() const { return itens_.begin(); }
+  auto end() const { return itens_.end(); }
+
+ private:
+  std::array<T, N> itens_{};
+};
+
+// The payslip batch picked in its lookup.
+struct TLoteSelecionado {
+  QString Codigo, Descricao, CodigoTipoComprovante, TipoComprovante, Mes, Ano, DataTransmissao;
+};
+
+struct TGlobais {
+  // --- Installation and employing body (set once at start) ---
+  QString TituloSistema;
+  int CodigoCliente = 0;
+  QString PastaSistema;
+  QString OrgaoIdEmpresa, OrgaoCNPJ, OrgaoCodigoUA, OrgaoNome;
+  QString OrgaoEndereco, OrgaoBairro, OrgaoCidade, OrgaoUF, OrgaoTelefone, OrgaoCEP, OrgaoEmail;
+  QString OrgaoCodigoIBGE, OrgaoResponsavel, OrgaoResponsavelCPF;
+  QString NomeEstado;
+  QString NomeFundoPrevidencia;
+  QStringList ListaOrgaos;
+  QStringList ListaCompetencias;
+  QStringList ListaAnos;
+  QString CodigoEmpresaHolerite;
+  bool MesDe30Dias = false;
+  bool DecimoAniversarioPadrao = false;
+  bool NSAAutomatico = false;
+  int EventoConsignadoBB = 0, EventoConsignadoCaixa = 0, EventoConsignadoBradesco = 0,
+      EventoConsignadoBradescoFinanciamento = 0, EventoConsignadoBMG = 0, EventoConsignadoBV = 0;
+  ArrayDeUm<QString, 20> EventosSistemaCodigos, EventosSistemaNomes, EventosSistemaTipos;
+  QString SenhaManutencao;
+  int ChaveSenha = 0;
+
+  // --- Installation mode and database location ---
+  bool ModoWeb = false;
+  bool ModoRede = false;
+  QString BancoRemoto;
+  QString ServidorBanco;
+  QString SeparadorServidor;
+  // Database administrator's credentials and the legacy client database of the imports:
+  // installation settings, never shown.
+  QString UsuarioBanco;
+  QString SenhaBanco;
+  QString BancoTamaril;
+
+  // --- Session identity (written by the login) ---
+  QString MesFolha;
+  QString AnoFolha;
+  QString IdUsuario;
+  QString NomeUsuario;
+  QString CPFUsuario;
+  QString NivelUsuario;
+
+  // --- Shell flags ---
+  bool LoginEfetuado = false;
+  bool MenuLiberado = false;
+  bool AcessosAlterados = false;
+
+  // --- Report request and report look ---
+  int TipoRelatorio = 0;
+  QString TituloRelatorio;
+  QString TextoSQLRelatorio;
+  QString CorFaixa1, CorFaixa2;
+  QString CorSubFaixa1, CorSubFaixa2;
+  QString CorCabecalhoColunas;
+  bool AlternaCorFaixa = false;
+  bool AlternaCorSubFaixa = false;
+  double FaixaSalarialInicial = 0, FaixaSalarialFinal = 0;
+  int PaginaRelatorioImportacao = 0, TotalPaginasRelatorioImportacao = 0;
+
+  // --- Payroll request ---
+  QString ModoFolha;
+  bool AtualizacaoAutomatica = false;
+  bool FolhaAberta = false;
+
+  // --- Lookup results ---
+  std::array<QString, 7> RegistroSelecionado;
+  QString CodEvento, NomeEvento;
+  QString TipoEvento, AutomaticoEvento;
+  QString CodBaseFixa;
+  QString CodBanco, NomeBanco;
+  QString CodCargo, NomeCargo;
+  QString CodCentro, NomeCentro;
+  QString CodFuncao;
+  QString CodLocacao, NomeLocacao;
+  QString CodGrupoServidores, NomeGrupoServidores;
+  QString CodSecretaria, NomeSecretaria;
+  QString CodPCCS, NomePCCS;
+  QString CodVinculo, NomeVinculo;
+  QString CodEscolaridade;
+  QString CodGrupoCentros, NomeGrupoCentros;
+  QString CodGrupoCentrosPesquisa;
+  QString CodSituacao, NomeSituacao;
+  QString CodServidor, NomeServidor;
+  QString CodCategoriaTipo, CodCategoriaCodigo;
+  bool ConvenioEscolhido = false;
+  QString CodConvenio;
+  QString CodTipoComprovante;
+  TLoteSelecionado LoteSelecionado;
+
+  // --- Lookup parameters ---
+  QString CPFProcuraPrincipal, IdServidorProcuraPrincipal;
+  QString IdGrupoMembros;
+
+  // --- Entry dialog of the employee register ---
+  double QuantidadeLancamento = 0, ValorLancamento = 0;
+  int PrazoLancamento = 0, PrazoTotalLancamento = 0;
+  QString AutomaticaLancamento;
+
+  // --- Bank and return files ---
+  int BancoRemessa = 0;
+  QString ArquivoRemessa;
+  int SequencialRegistro = 0;
+  QString TextoSQLRemessa;
+  int PercentualSEFIP = 0;
+
+  // --- Register scratch ---
+  bool CamposObrigatoriosOK = false;
+  QString TextoSQL;
+
+  // --- Read, never written ---
+  int IndiceCompetenciaHolerite = 0;
+  bool ReiniciaPaginaRelatorio = false;
+};
+
+extern TGlobais Global;
+
+// Start-up of the settings: reads clientes.ini and the installation profile from the
+// current directory and fills the defaults. Runs once, before any window exists.
+void InitializeGlobals();
+
+// Back to the state before InitializeGlobals (for tests).
+void ReiniciaGlobais();
+
+// Fixed installation-wide values.
+inline constexpr int kChaveSenha = 7;
+inline const char kTituloSistema[] = "Tavor Folha de Pagamento - 2019";
+inline const char kTituloAplicacao[] = "Tavor Folha de Pagamento";
+
+#include "app/nucleo/uGlobalRotinas.h"

@@ -1,0 +1,239 @@
+#include "app/nucleo/uGlobalRotinas.h"
+
+#include <array>
+#include <cfenv>
+
+#include "app/dados/uDinheiro.h"
+
+namespace {
+
+// Trimming as the files and templates were always trimmed: blanks and every control
+// character at both ends, nothing else (a no-break space stays).
+QString apara(const QString& texto) {
+  qsizetype inicio = 0;
+  qsizetype fim = texto.size();
+  while (inicio < fim && texto[inicio].unicode() <= u' ')
+    ++inicio;
+  while (fim > inicio && texto[fim - 1].unicode() <= u' ')
+    --fim;
+  return texto.mid(inicio, fim - inicio);
+}
+
+bool ehDigito(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+struct ParTag {
+  const char* coluna;
+  const char* tag;
+};
+
+constexpr std::array<ParTag, 34> kTagsSicap{{
+    {"CODUNDGESTORA", "CodUndGestora"},
+    {"CODIGOUA", "CodigoUA"},
+    {"BIMESTRE", "Bimestre"},
+    {"EXERCICIO", "Exercicio"},
+    {"CODFUNCAO", "CodFuncao"},
+    {"CODCARGO", "CodCargo"},
+    {"CODLOTACAO", "CodLotacao"},
+    {"CODRUBRICASAL", "CodRubricaSal"},
+    {"DESCRICAO", "Descricao"},
+    {"TIPO", "Tipo"},
+    {"CODTIPORUBRICA", "CodTipoRubrica"},
+    {"MATRICULA", "Matricula"},
+    {"CPF2", "Cpf"},
+    {"NOME", "Nome"},
+    {"DATANASCIMENTO", "DataNascimento"},
+    {"NOMEMAE", "NomeMae"},
+    {"NOMEPAI", "NomePai"},
+    {"NOMECONJUGE", "NomeConjuge"},
+    {"PISPASEP", "PisPasep"},
+    {"TITULOELEITORAL", "TituloEleitoral"},
+    {"DATAADMISSAO", "DataAdmissao"},
+    {"CODVINCULOEMPREGATICIO", "CodVinculoEmpregaticio"},
+    {"CODREGIMEPREVIDENCIARIO", "CodRegimePrevidenciario"},
+    {"CODESCOLARIDADE", "CodEscolaridade"},
+    {"DESCRICAOESCOLARIDADE", "DescricaoEscolaridade"},
+    {"SOBCESSAO", "SobCessao"},
+    {"CNPJENTIDADE", "CnpjEntidade"},
+    {"NOMEENTIDADE", "NomeEntidade"},
+    {"DATACESSAO", "DataCessao"},
+    {"DATARETORNOCESSAO", "DataRetornoCessao"},
+    {"MARGEMCONSIGNADA", "MargemConsignada"},
+    {"CARGAHORARIA", "CargaHoraria"},
+    {"CODMESREFERENCIA", "CodMesReferencia"},
+    {"VALOR", "Valor"},
+}};
+
+// Plain letter for a Latin-1 code point of the accent table, or 0 when it stays.
+char16_t semAcento(char16_t c) {
+  if (c == 170) return u'a';
+  if (c == 186) return u'o';
+  if (c >= 192 && c <= 196) return u'A';
+  if (c == 199) return u'C';
+  if (c >= 200 && c <= 203) return u'E';
+  if (c >= 204 && c <= 207) return u'I';
+  if (c >= 210 && c <= 214) return u'O';
+  if (c >= 217 && c <= 220) return u'U';
+  if (c >= 224 && c <= 228) return u'a';
+  if (c == 231) return u'c';
+  if (c >= 232 && c <= 235) return u'e';
+  if (c >= 236 && c <= 239) return u'i';
+  if (c >= 242 && c <= 246) return u'o';
+  if (c >= 249 && c <= 252) return u'u';
+  return 0;
+}
+
+const char16_t* const kMeses[12] = {u"janeiro",  u"fevereiro", u"março",    u"abril",
+                                    u"maio",     u"junho",     u"julho",    u"agosto",
+                                    u"setembro", u"outubro",   u"novembro", u"dezembro"};
+
+// Check digit of the weighted sum: 11 - (sum mod 11), 0 when above 9.
+int digitoMod11(int soma) {
+  const int d = 11 - soma % 11;
+  return d > 9 ? 0 : d;
+}
+
+}  // namespace
+
+QString SomenteNumeros(const QString& texto) {
+  QString r;
+  for (QChar c : texto)
+    if (ehDigito(c)) r += c;
+  return r;
+}
+
+QString SomenteLetras(const QString& texto) {
+  QString r;
+  for (QChar c : texto) {
+    const char16_t u = c.unicode();
+    if ((u >= u'a' && u <= u'x') || u == u'z' || (u >= u'A' && u <= u'X') || u == u'Z') r += c;
+  }
+  return r;
+}
+
+QString TiraAcentos(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r)
+    if (const char16_t p = semAcento(c.unicode())) c = QChar(p);
+  return r;
+}
+
+QString CompletaEspacos(const QString& texto, int tamanho) {
+  if (texto.size() >= tamanho) return texto;
+  return QString(tamanho - texto.size(), u' ') + texto;
+}
+
+QString CompletaComCaracter(const QString& texto, const QString& preenchimento, int tamanho,
+                            const QString& lado) {
+  const QString t = apara(texto);
+  if (t.size() >= tamanho) return t;
+  const QChar c = preenchimento.isEmpty() ? QChar(u' ') : preenchimento[0];
+  const QString enchimento(tamanho - t.size(), c);
+  const bool direita = !lado.isEmpty() && lado[0].toUpper() == u'D';
+  return direita ? t + enchimento : enchimento + t;
+}
+
+QString RemoveEspacosDuplos(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto)
+    if (c != u' ' || r.isEmpty() || r.back() != u' ') r += c;
+  return r;
+}
+
+QString TrocaTexto(const QString& texto, const QString& procurado, const QString& substituto) {
+  QString t = apara(texto);
+  if (procurado.isEmpty()) return t;
+  const qsizetype pos = t.indexOf(procurado, 0, Qt::CaseSensitive);
+  if (pos < 0) return t;
+  return t.replace(pos, procurado.size(), substituto);
+}
+
+QString NomeTagSicap(const QString& coluna) {
+  for (const ParTag& p : kTagsSicap)
+    if (coluna == QLatin1StringView(p.coluna)) return QString::fromLatin1(p.tag);
+  return coluna;
+}
+
+// The rounding-mode switch below must not be folded at compile time: this file is built
+// with -frounding-math. The compiler may still move arithmetic across fesetround, so every
+// operand is read from a volatile after the switch and every result written to one before
+// the restore.
+double TruncaCentavos(double valor) {
+  volatile std::int64_t centavos = centavosArredondados(valor);
+  const int modoAnterior = std::fegetround();
+  std::fesetround(FE_DOWNWARD);
+  // The same factor the cents were counted with: 1/100 rounded down in extended precision.
+  volatile long double um = 1.0L;
+  volatile long double produto = static_cast<long double>(centavos) * (um / 100.0L);
+  volatile double resultado = static_cast<double>(produto);
+  std::fesetround(modoAnterior);
+  return resultado;
+}
+
+QChar TeclaNumerica(QChar tecla) {
+  const char16_t u = tecla.unicode();
+  if (ehDigito(tecla) || u == 8 || u == 13) return tecla;
+  return QChar(0);
+}
+
+QChar TeclaValor(QChar tecla) {
+  return tecla == u',' ? tecla : TeclaNumerica(tecla);
+}
+
+int DiasNoMes(const QDate& data) {
+  if (!data.isValid()) return 0;
+  const QDate proximo =
+      data.month() == 12 ? QDate(data.year() + 1, 1, 1) : QDate(data.year(), data.month() + 1, 1);
+  return proximo.addDays(-1).day();
+}
+
+QString NomeDoMes(int mes, bool abreviado) {
+  if (mes < 1 || mes > 12) return QString();
+  const QString nome = QString::fromUtf16(kMeses[mes - 1]);
+  return abreviado ? nome.left(3) : nome;
+}
+
+QString DataPorExtenso(const QString& texto, const QDate& data) {
+  return texto + QStringLiteral(", %1 de %2 de %3.")
+                     .arg(data.day())
+                     .arg(NomeDoMes(data.month(), false))
+                     .arg(data.year());
+}
+
+QString DataOuVazio(const QString& texto) {
+  return apara(texto) == QLatin1StringView("/  /") ? QString() : texto;
+}
+
+bool ValidaCPF(const QString& texto) {
+  // The digits stand where the mask "###.###.###-##" puts them.
+  const QString digitos = texto.mid(0, 3) + texto.mid(4, 3) + texto.mid(8, 3) + texto.mid(12, 2);
+  if (digitos.size() != 11) return false;
+  if (digitos == QString(11, digitos[0])) return false;
+  int d[11];
+  for (int i = 0; i < 11; ++i) {
+    if (!ehDigito(digitos[i])) return false;
+    d[i] = digitos[i].unicode() - u'0';
+  }
+  int soma = 0;
+  for (int i = 0; i < 9; ++i)
+    soma += d[i] * (10 - i);
+  if (digitoMod11(soma) != d[9]) return false;
+  soma = 0;
+  for (int i = 0; i < 10; ++i)
+    soma += d[i] * (11 - i);
+  return digitoMod11(soma) == d[10];
+}
+
+bool ValidaPIS(const QString& texto) {
+  if (apara(texto).isEmpty()) return true;
+  if (texto.size() < 11) return false;
+  static constexpr int kPesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int i = 0; i < 11; ++i)
+    if (!ehDigito(texto[i])) return false;
+  for (int i = 0; i < 10; ++i)
+    soma += (texto[i].unicode() - u'0') * kPesos[i];
+  return digitoMod11(soma) == texto[10].unicode() - u'0';
+}

@@ -1,0 +1,181 @@
+#include "app/nucleo/uIniWindows.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "app/dados/uWin1252.h"
+
+namespace {
+
+QString semAspas(const QString& v) {
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    return v.mid(1, v.size() - 2);
+  return v;
+}
+
+}  // namespace
+
+bool IniWindows::carregar(const QString& arquivo) {
+  secoes_.clear();
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  *this = deTexto(win1252::decodificar(f.readAll()));
+  return true;
+}
+
+IniWindows IniWindows::deTexto(const QString& texto) {
+  IniWindows ini;
+  Secao* atual = nullptr;
+  const QStringList linhas = QString(texto)
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                 .replace(u'\r', u'\n')
+                                 .split(u'\n');
+  for (const QString& bruta : linhas) {
+    const QString linha = bruta.trimmed();
+    if (linha.isEmpty() || linha.startsWith(u';')) continue;
+    if (linha.startsWith(u'[')) {
+      const qsizetype fim = linha.indexOf(u']');
+      const QString nome = (fim < 0 ? linha.mid(1) : linha.mid(1, fim - 1)).trimmed();
+      atual = nullptr;
+      for (Secao& s : ini.secoes_)
+        if (s.nome.compare(nome, Qt::CaseInsensitive) == 0) atual = &s;
+      if (!atual) {
+        ini.secoes_.append(Secao{nome, {}});
+        atual = &ini.secoes_.last();
+      }
+      continue;
+    }
+    if (!atual) continue;  // keys before the first section belong to none
+    const qsizetype igual = linha.indexOf(u'=');
+    if (igual <= 0) continue;
+    const QString chave = linha.left(igual).trimmed();
+    bool repetida = false;
+    for (const Entrada& e : atual->entradas)
+      if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) repetida = true;
+    if (!repetida) atual->entradas.append(Entrada{chave, linha.mid(igual + 1).trimmed()});
+  }
+  return ini;
+}
+
+const IniWindows::Secao* IniWindows::secao(const QString& nome) const {
+  for (const Secao& s : secoes_)
+    if (s.nome.compare(nome, Qt::CaseInsensitive) == 0) return &s;
+  return nullptr;
+}
+
+bool IniWindows::temSecao(const QString& s) const {
+  return secao(s) != nullptr;
+}
+
+bool IniWindows::temChave(const QString& s, const QString& chave) const {
+  const Secao* sec = secao(s);
+  if (!sec) return false;
+  for (const Entrada& e : sec->entradas)
+    if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QStringList IniWindows::secoes() const {
+  QStringList r;
+  for (const Secao& s : secoes_)
+    r.append(s.nome);
+  return r;
+}
+
+QStringList IniWindows::chaves(const QString& s) const {
+  QStringList r;
+  if (const Secao* sec = secao(s))
+    for (const Entrada& e : sec->entradas)
+      r.append(e.chave);
+  return r;
+}
+
+QString IniWindows::lerTexto(const QString& s, const QString& chave, const QString& padrao) const {
+  if (const Secao* sec = secao(s))
+    for (const Entrada& e : sec->entradas)
+      if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) return semAspas(e.valor);
+  return padrao;
+}
+
+std::optional<int> IniWindows::inteiroWindows(const QString& texto) {
+  QString t = texto.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool negativo = false;
+  if (t.startsWith(u'-') || t.startsWith(u'+')) {
+    negativo = t.startsWith(u'-');
+    t.remove(0, 1);
+  }
+  int base = 10;
+  if (t.startsWith(u'$')) {
+    base = 16;
+    t.remove(0, 1);
+  } else if (t.startsWith(u"0x", Qt::CaseInsensitive)) {
+    base = 16;
+    t.remove(0, 2);
+  }
+  if (t.isEmpty()) return std::nullopt;
+  qint64 n = 0;
+  for (QChar c : t) {
+    const int d = c.isDigit() && c.unicode() <= '9' ? c.unicode() - '0'
+                  : base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f'
+                      ? c.toLower().unicode() - 'a' + 10
+                      : -1;
+    if (d < 0) return std::nullopt;
+    n = n * base + d;
+    if (n > 0xFFFFFFFFLL) return std::nullopt;
+  }
+  if (base == 16) {
+    // Hexadecimal spells the 32 bits directly, as Windows reads it.
+    const auto bits = static_cast<std::uint32_t>(n);
+    const int v = static_cast<int>(bits);
+    return negativo ? -v : v;
+  }
+  if (negativo) n = -n;
+  if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+  return int(n);
+}
+
+int IniWindows::lerInteiro(const QString& s, const QString& chave, int padrao) const {
+  return inteiroWindows(lerTexto(s, chave)).value_or(padrao);
+}
+
+bool IniWindows::lerLogico(const QString& s, const QString& chave, bool padrao) const {
+  return lerInteiro(s, chave, padrao ? 1 : 0) != 0;
+}
+
+void IniWindows::escrever(const QString& s, const QString& chave, const QString& valor) {
+  Secao* sec = nullptr;
+  for (Secao& x : secoes_)
+    if (x.nome.compare(s, Qt::CaseInsensitive) == 0) sec = &x;
+  if (!sec) {
+    secoes_.append(Secao{s, {}});
+    sec = &secoes_.last();
+  }
+  for (Entrada& e : sec->entradas) {
+    if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) {
+      e.valor = valor;
+      return;
+    }
+  }
+  sec->entradas.append(Entrada{chave, valor});
+}
+
+QString IniWindows::texto() const {
+  QString r;
+  bool primeira = true;
+  for (const Secao& s : secoes_) {
+    if (!primeira) r += QStringLiteral("\r\n");
+    primeira = false;
+    r += QLatin1Char('[') + s.nome + QStringLiteral("]\r\n");
+    for (const Entrada& e : s.entradas)
+      r += e.chave + QLatin1Char('=') + e.valor + QStringLiteral("\r\n");
+  }
+  return r;
+}
+
+bool IniWindows::salvar(const QString& arquivo) const {
+  QSaveFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(win1252::codificarSubstituindo(texto()));
+  return f.commit();
+}

@@ -1,0 +1,3 @@
+#include "app/shell/LogShell.h"
+
+Q_LOGGING_CATEGORY(lcShell, "folha.shell")

@@ -1,0 +1,27 @@
+#include <QApplication>
+
+#include "app/janelas/CaixasMensagem.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uFrm_Principal.h"
+#include "app/shell/uRegistraJanelas.h"
+#include "app/shell/uSinaisEncerramento.h"
+
+int main(int argc, char** argv) {
+  BloqueiaSinaisDeEncerramento();
+  InitializeGlobals();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacao));
+  InstalaEncerramentoPorSinal();
+  InstalaCaixasDeMensagem();
+
+  TdmPrincipal dm;
+  dmPrincipal = &dm;
+  RegistraJanelas();
+
+  TFrm_Principal janela;
+  // A remote database that cannot be reached ends the program after its message.
+  if (janela.resultadoConexao() == TdmPrincipal::Resultado::FalhaWeb) return 1;
+  janela.showMaximized();
+  return app.exec();
+}

@@ -1,0 +1,3 @@
+#include "registers/LogCadastros.h"
+
+Q_LOGGING_CATEGORY(lcCadastros, "folha.cadastros")

@@ -1,0 +1,12 @@
+#include "registers/RegistraCadastros.h"
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "registers/CadastroSimples.h"
+#include "registers/uFrm_Cadastro.h"
+
+void RegistraJanelasCadastros() {
+  for (const cad::TabelaCodigoNome& t : cad::TabelasCodigoNome())
+    RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
+      return new TFrm_Cadastro(cad::DescricaoCodigoNome(t), dono);
+    });
+}

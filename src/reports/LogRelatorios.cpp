@@ -1,0 +1,3 @@
+#include "reports/LogRelatorios.h"
+
+Q_LOGGING_CATEGORY(lcRelatorios, "folha.relatorios")

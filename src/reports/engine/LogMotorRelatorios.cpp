@@ -1,0 +1,3 @@
+#include "reports/engine/LogMotorRelatorios.h"
+
+Q_LOGGING_CATEGORY(lcMotorRelatorios, "folha.relatorios.motor")

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/InfoColuna.h"
 #include "app/dados/Valor.h"
 
@@ -50,10 +51,10 @@ struct DescricaoConjunto {
 };
 
 // Raised by postar() when a row cannot be posted (a required column empty).
-class ErroPostagem : public std::runtime_error {
+class ErroPostagem : public ErroFolha {
  public:
   explicit ErroPostagem(const QString& coluna)
-      : std::runtime_error(("campo obrigatório: " + coluna).toStdString()), coluna_(coluna) {}
+      : ErroFolha(QStringLiteral("Campo obrigatório: ") + coluna), coluna_(coluna) {}
   const QString& coluna() const { return coluna_; }
 
  private:

@@ -20,6 +20,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/LogCadastros.h"
 
 using cad::CampoTela;
 using cad::Conjunto;
@@ -82,10 +83,9 @@ template <typename F>
 void TFrm_Cadastro::protegido(F&& f) {
   try {
     f();
-  } catch (const bd::ErroBanco& e) {
-    Erro(e.texto());
   } catch (const std::exception& e) {
-    Erro(QString::fromUtf8(e.what()));
+    RegistraFalha(lcCadastros, d_.titulo, e);
+    Erro(TextoDoErro(e));
   }
 }
 

@@ -5,14 +5,9 @@
 #include "app/dados/ErroBanco.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "reports/LogRelatorios.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/Montagem.h"
-
-QString TextoDoErro(const std::exception& erro) {
-  if (const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro)) return e->texto();
-  if (const auto* e = dynamic_cast<const rel::ErroRelatorio*>(&erro)) return e->texto();
-  return QString::fromUtf8(erro.what());
-}
 
 void PreencheCabecalhoDialogo(TFrm_Relatorio& f, const QString& mes, const QString& ano,
                               const QString& selecionado) {
@@ -54,6 +49,7 @@ bool ExecutaPedidoRelatorio(QWidget* botaoVisualizar, QWidget* botaoFechar,
     pedido();
     return true;
   } catch (const std::exception& e) {
+    RegistraFalha(lcRelatorios, QStringLiteral("Relatório ") + Global.TituloRelatorio, e);
     Erro(TextoDoErro(e));
     return false;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dados/ErroFolha.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -30,6 +32,3 @@ void VisualizaMontagem(const QList<TFrm_Relatorio*>& formularios);
 // a failure shows in the standard error box. Returns false on failure.
 bool ExecutaPedidoRelatorio(QWidget* botaoVisualizar, QWidget* botaoFechar,
                             const std::function<void()>& pedido);
-
-// The text of an error that ended a report request.
-QString TextoDoErro(const std::exception& erro);

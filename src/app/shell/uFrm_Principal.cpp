@@ -1,5 +1,7 @@
 #include "app/shell/uFrm_Principal.h"
 
+#include "app/shell/LogShell.h"
+
 #include "app/janelas/uCores.h"
 
 #include <QAction>
@@ -341,10 +343,9 @@ void TFrm_Principal::disparaItem(int indice) {
   // The application's default error box: a handler catches nothing itself.
   try {
     ExecutaItemMenu(itens[std::size_t(indice)], acoes_[indice]->text(), this);
-  } catch (const bd::ErroBanco& e) {
-    Erro(e.texto());
   } catch (const std::exception& e) {
-    Erro(QString::fromUtf8(e.what()));
+    RegistraFalha(lcShell, acoes_[indice]->text(), e);
+    Erro(TextoDoErro(e));
   }
 }
 

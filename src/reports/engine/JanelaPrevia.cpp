@@ -1,5 +1,7 @@
 #include "reports/engine/JanelaPrevia.h"
 
+#include "reports/engine/LogMotorRelatorios.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -281,7 +283,8 @@ void JanelaPrevia::imprime() {
   try {
     Imprime(documento_, impressora, de, ate);
   } catch (const std::exception& e) {
-    Erro(QString::fromUtf8(e.what()));
+    RegistraFalha(lcMotorRelatorios, QStringLiteral("Impressão"), e);
+    Erro(TextoDoErro(e));
   }
 }
 
@@ -289,10 +292,9 @@ bool JanelaPrevia::salva(const QString& caminho, FormatoExportacao formato) {
   try {
     Exporta(documento_, caminho, formato);
     return true;
-  } catch (const ErroRelatorio& e) {
-    Erro(e.texto());
   } catch (const std::exception& e) {
-    Erro(QString::fromUtf8(e.what()));
+    RegistraFalha(lcMotorRelatorios, QStringLiteral("Exportação de ") + caminho, e);
+    Erro(TextoDoErro(e));
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Linha.h"
 
 // The band-report layer: a report is a description of bands holding controls, fed by
@@ -24,14 +25,9 @@ class Paginador;
 struct Documento;
 
 // A mistake in a report's description (an unknown band, control or field).
-class ErroRelatorio : public std::runtime_error {
+class ErroRelatorio : public ErroFolha {
  public:
-  explicit ErroRelatorio(const QString& texto)
-      : std::runtime_error(texto.toStdString()), texto_(texto) {}
-  const QString& texto() const { return texto_; }
-
- private:
-  QString texto_;
+  using ErroFolha::ErroFolha;
 };
 
 enum class Papel { A4, Carta };

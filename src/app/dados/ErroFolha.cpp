@@ -1,0 +1,19 @@
+#include "app/dados/ErroFolha.h"
+
+ErroFolha::ErroFolha(const QString& texto)
+    : std::runtime_error(texto.toStdString()), texto_(texto) {}
+
+QString TextoDoErro(const std::exception& erro) {
+  if (const auto* e = dynamic_cast<const ErroFolha*>(&erro)) return e->texto();
+  return QString::fromUtf8(erro.what());
+}
+
+void RegistraFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
+                   const std::exception& erro) {
+  QString detalhes;
+  if (const auto* e = dynamic_cast<const ErroFolha*>(&erro)) detalhes = e->detalhes();
+  if (detalhes.isEmpty())
+    qCWarning(categoria).noquote() << contexto << "-" << TextoDoErro(erro);
+  else
+    qCWarning(categoria).noquote() << contexto << "-" << TextoDoErro(erro) << detalhes;
+}

@@ -4,8 +4,17 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
+#include "registers/LogCadastros.h"
 
 namespace cad {
+
+ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem)
+    : ErroFolha(!mensagem.isEmpty()            ? mensagem
+                : motivo == Motivo::CampoVazio ? QStringLiteral("Campo obrigatório: ") + coluna
+                                               : QStringLiteral("Chave repetida: ") + coluna),
+      motivo_(motivo),
+      coluna_(coluna),
+      mensagem_(std::move(mensagem)) {}
 
 Conjunto::Conjunto(bd::Conexao& conexao, const DescricaoConjunto& descricao, Conjunto* pai)
     : con_(conexao), d_(descricao), pai_(pai) {}
@@ -15,8 +24,20 @@ Conjunto::~Conjunto() = default;
 void Conjunto::usarColunas(const QVector<bd::InfoColuna>& colunas) {
   colunas_ = colunas;
   indices_.clear();
-  for (int i = 0; i < colunas_.size(); ++i)
+  gravaveis_.fill(false, colunas_.size());
+  QStringList escritas;
+  for (int i = 0; i < colunas_.size(); ++i) {
     indices_.insert(colunas_[i].nome.toUpper(), i);
+    // Written only when the database says the column is one of the level's table, and
+    // only once should the query show it twice.
+    const bd::InfoColuna& c = colunas_[i];
+    const QString campo = c.campo.trimmed().toUpper();
+    if (campo.isEmpty() || c.tabela.trimmed().compare(d_.tabela, Qt::CaseInsensitive) != 0 ||
+        escritas.contains(campo))
+      continue;
+    gravaveis_[i] = true;
+    escritas << campo;
+  }
 }
 
 void Conjunto::descrever(bd::Transacao& t) {
@@ -34,11 +55,23 @@ const bd::InfoColuna* Conjunto::info(const QString& coluna) const {
   return i < 0 ? nullptr : &colunas_[i];
 }
 
-bool Conjunto::colunaGravavel(int i) const {
-  const QString& nome = colunas_[i].nome;
-  for (const QString& s : d_.somenteLeitura)
-    if (s.compare(nome, Qt::CaseInsensitive) == 0) return false;
-  return true;
+bool Conjunto::gravavel(const QString& coluna) const {
+  const int i = indice(coluna);
+  return i >= 0 && colunaGravavel(i);
+}
+
+QString Conjunto::nomeNaTabela(int i) const {
+  return colunas_[i].campo.trimmed();
+}
+
+int Conjunto::indiceDaChave(const QString& coluna) const {
+  for (int i = 0; i < colunas_.size(); ++i)
+    if (colunaGravavel(i) && nomeNaTabela(i).compare(coluna, Qt::CaseInsensitive) == 0) return i;
+  const int i = indice(coluna);
+  if (i < 0)
+    throw bd::ErroBanco(
+        QStringLiteral("A chave %1 de %2 não está entre as colunas lidas.").arg(coluna, d_.tabela));
+  return i;
 }
 
 QString Conjunto::carimbo() const {
@@ -124,6 +157,11 @@ void Conjunto::abrir(const bd::Parametros& p) {
   notificar();
 }
 
+void Conjunto::recarregar() {
+  if (pai_) throw std::logic_error("recarregar on a detail");
+  abrir(ultimosParametros_);
+}
+
 void Conjunto::fechar() {
   linhas_.clear();
   excluidas_.clear();
@@ -181,6 +219,7 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
       s.prepend(u'0');
     definirDireto(coluna, s);
   }
+  buscarNomes(coluna);
   if (d_.aoMudar && !emHook_) {
     emHook_ = true;
     try {
@@ -192,6 +231,20 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
     emHook_ = false;
   }
   notificar();
+}
+
+void Conjunto::buscarNomes(const QString& coluna) {
+  for (const BuscaNome& b : d_.buscasNome) {
+    if (b.colunaCodigo.compare(coluna, Qt::CaseInsensitive) != 0) continue;
+    const bd::Valor codigo = valor(coluna);
+    bd::Valor nome;
+    if (!codigo.nulo()) {
+      bd::Transacao t(con_);
+      nome = t.valor(b.sql, {{QStringLiteral("CODIGO"), codigo}});
+      t.confirmar();
+    }
+    definirDireto(b.colunaNome, nome);
+  }
 }
 
 void Conjunto::novo() {
@@ -212,7 +265,12 @@ void Conjunto::novo() {
     definirDireto(d_.colunaDigitado, carimbo());
   for (auto it = d_.valoresIniciais.constBegin(); it != d_.valoresIniciais.constEnd(); ++it)
     definirDireto(it.key(), it.value());
+  // A code given by default shows its name like a typed one.
+  for (auto it = d_.valoresIniciais.constBegin(); it != d_.valoresIniciais.constEnd(); ++it)
+    buscarNomes(it.key());
   if (d_.aoInserir) d_.aoInserir(*this);
+  for (const auto& f : linhas_.back().filhos)
+    if (f->d_.umParaUm) f->novo();
   notificar();
 }
 
@@ -223,11 +281,21 @@ void Conjunto::alterar() {
   antesDaEdicao_->valores = linhas_[std::size_t(atual_)].valores;
   estado_ = Estado::Editando;
   if (!d_.colunaUltimo.isEmpty() && tem(d_.colunaUltimo)) definirDireto(d_.colunaUltimo, carimbo());
+  for (const auto& f : linhas_[std::size_t(atual_)].filhos) {
+    if (!f->d_.umParaUm) continue;
+    if (f->vazio()) {
+      f->novo();
+    } else {
+      f->irPara(0);
+      f->alterar();
+    }
+  }
   notificar();
 }
 
 void Conjunto::postar() {
   if (!editando()) return;
+  if (d_.antesPostar) d_.antesPostar(*this);
   Linha& l = linhas_[std::size_t(atual_)];
   for (int i = 0; i < colunas_.size(); ++i) {
     if (colunas_[i].anulavel || !colunaGravavel(i) || !l.valores[i].nulo()) continue;
@@ -235,8 +303,13 @@ void Conjunto::postar() {
     bool doPai = false;
     for (const auto& par : d_.ligacao)
       doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
-    if (!doPai) throw ErroPostagem(colunas_[i].nome);
+    if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome);
   }
+  if (d_.chaveUnica) verificarChaveUnica();
+  // The row's own checks passed: its one-to-one details go first, so that a refusal of
+  // theirs leaves the whole row being edited.
+  for (const auto& f : l.filhos)
+    if (f->d_.umParaUm && f->editando()) f->postar();
   if (estado_ == Estado::Editando && l.situacao == Situacao::Carregada)
     l.situacao = Situacao::Modificada;
   estado_ = Estado::Navegando;
@@ -244,7 +317,27 @@ void Conjunto::postar() {
   notificar();
 }
 
+void Conjunto::verificarChaveUnica() const {
+  QVector<int> chave;
+  for (const QString& c : d_.chave)
+    chave << indiceDaChave(c);
+  const Linha& l = linhas_[std::size_t(atual_)];
+  for (int j = 0; j < quantidade(); ++j) {
+    if (j == atual_) continue;
+    const Linha& o = linhas_[std::size_t(j)];
+    bool igual = true;
+    for (int i : chave)
+      igual = igual && o.valores[i].texto() == l.valores[i].texto();
+    if (igual)
+      throw ErroPostagem(ErroPostagem::Motivo::ChaveRepetida, d_.chave.join(QStringLiteral(", ")),
+                         d_.mensagemDuplicada);
+  }
+}
+
 void Conjunto::cancelar() {
+  if (atual_ >= 0)
+    for (const auto& f : linhas_[std::size_t(atual_)].filhos)
+      if (f->d_.umParaUm) f->cancelar();
   if (estado_ == Estado::Inserindo) {
     linhas_.erase(linhas_.begin() + atual_);
     atual_ = linhas_.empty() ? -1 : quantidade() - 1;
@@ -278,13 +371,22 @@ bool Conjunto::pendente() const {
 
 void Conjunto::desfazerPendencias() {
   if (pai_) throw std::logic_error("desfazerPendencias on a detail");
-  abrir(ultimosParametros_);
+  recarregar();
 }
 
 Conjunto* Conjunto::detalhe(int i) const {
   if (atual_ < 0) return nullptr;
   const Linha& l = linhas_[std::size_t(atual_)];
   return i >= 0 && i < int(l.filhos.size()) ? l.filhos[std::size_t(i)].get() : nullptr;
+}
+
+bd::ErroBanco Conjunto::linhaSumiu(const Linha& l) const {
+  QStringList chave;
+  for (const QString& c : d_.chave)
+    chave << c + u'=' + l.originais[indiceDaChave(c)].texto();
+  return bd::ErroBanco(
+      QStringLiteral("Nenhuma linha de %1 com %2: outra estação a excluiu ou mudou sua chave.")
+          .arg(d_.tabela, chave.join(QStringLiteral(", "))));
 }
 
 void Conjunto::excluirNoBanco(bd::Transacao& t, const Linha& l) {
@@ -299,11 +401,12 @@ void Conjunto::excluirNoBanco(bd::Transacao& t, const Linha& l) {
   bd::Parametros p;
   for (int k = 0; k < d_.chave.size(); ++k) {
     onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
-    p(QStringLiteral("K%1").arg(k), l.originais[indice(d_.chave[k])]);
+    p(QStringLiteral("K%1").arg(k), l.originais[indiceDaChave(d_.chave[k])]);
   }
-  t.executar(
+  const int n = t.executar(
       QStringLiteral("DELETE FROM %1 WHERE %2").arg(d_.tabela, onde.join(QStringLiteral(" AND "))),
       p);
+  if (n == 0) throw linhaSumiu(l);
 }
 
 void Conjunto::aplicarExclusoes(bd::Transacao& t) {
@@ -321,7 +424,7 @@ void Conjunto::aplicarInclusoes(bd::Transacao& t) {
       bd::Parametros p;
       for (int i = 0; i < colunas_.size(); ++i) {
         if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
-        cols << colunas_[i].nome;
+        cols << nomeNaTabela(i);
         marcas << QStringLiteral(":V%1").arg(i);
         p(QStringLiteral("V%1").arg(i), l.valores[i]);
       }
@@ -334,18 +437,19 @@ void Conjunto::aplicarInclusoes(bd::Transacao& t) {
       bd::Parametros p;
       for (int i = 0; i < colunas_.size(); ++i) {
         if (!colunaGravavel(i) || l.valores[i] == l.originais[i]) continue;
-        sets << QStringLiteral("%1 = :V%2").arg(colunas_[i].nome).arg(i);
+        sets << QStringLiteral("%1 = :V%2").arg(nomeNaTabela(i)).arg(i);
         p(QStringLiteral("V%1").arg(i), l.valores[i]);
       }
       if (!sets.isEmpty()) {
         for (int k = 0; k < d_.chave.size(); ++k) {
           onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
-          p(QStringLiteral("K%1").arg(k), l.originais[indice(d_.chave[k])]);
+          p(QStringLiteral("K%1").arg(k), l.originais[indiceDaChave(d_.chave[k])]);
         }
-        t.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                       .arg(d_.tabela, sets.join(QStringLiteral(", ")),
-                            onde.join(QStringLiteral(" AND "))),
-                   p);
+        const int n = t.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                     .arg(d_.tabela, sets.join(QStringLiteral(", ")),
+                                          onde.join(QStringLiteral(" AND "))),
+                                 p);
+        if (n == 0) throw linhaSumiu(l);
       }
     }
     for (const auto& f : l.filhos) {
@@ -380,6 +484,7 @@ std::optional<QString> Conjunto::aplicar() {
     aplicarInclusoes(t);
     t.confirmar();
   } catch (const bd::ErroBanco& e) {
+    RegistraFalha(lcCadastros, QStringLiteral("Gravação em ") + d_.tabela, e);
     return e.texto();
   }
   marcarAplicado();

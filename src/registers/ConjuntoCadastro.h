@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/InfoColuna.h"
 #include "app/dados/Valor.h"
@@ -19,46 +20,74 @@ namespace cad {
 
 class Conjunto;
 
+// A name fetched by code whenever the code column changes: `sql` has one parameter,
+// :CODIGO, bound to the new code; its first column goes to `colunaNome` (empty when no row
+// has the code).
+struct BuscaNome {
+  QString colunaCodigo;
+  QString sql;
+  QString colunaNome;
+};
+
 // One level of a register's rows: the master table, or a detail table nested under each
 // master row (and a detail may have details of its own).
 struct DescricaoConjunto {
-  // Table that saving writes to.
+  // Table that saving writes to. Only the result columns that the database says come from
+  // this table are written, under their real column names; joined names, expressions and
+  // constants are read only.
   QString tabela;
   // The rows. The master's parameters are the keys to load (:UM, :DOIS, ...); a detail's
   // parameters are named after the parent's columns (":IDFUNCAO") and take their values
   // from the parent row.
   QString sql;
-  // Columns that identify a row of `tabela`; updates and deletes find the row by them
+  // Columns of `tabela` that identify a row; updates and deletes find the row by them
   // alone, so the last save wins.
   QStringList chave;
-  // Result columns that are not columns of `tabela` (names fetched by a join).
-  QStringList somenteLeitura;
   // Detail: columns filled from the parent row (detail column, parent column).
   QVector<QPair<QString, QString>> ligacao;
+  // A detail of exactly one row per parent, edited together with it and without buttons
+  // of its own (an employee's month record): it enters insert or edit state with its
+  // parent, is posted before it and cancelled with it.
+  bool umParaUm = false;
+  // Posting refuses a row whose key another row of this level already has, with
+  // `mensagemDuplicada` (empty: the register's "already exists" message).
+  bool chaveUnica = false;
+  QString mensagemDuplicada;
   // Stamp columns written with CPFUsuario + " - " + NomeUsuario when a row is inserted or
   // changed; left alone when the result does not have them.
   QString colunaDigitado = QStringLiteral("DIGITADO");
   QString colunaUltimo = QStringLiteral("ULTIMO");
   // Text columns left-padded with "0" to this width whenever they change.
   QHash<QString, int> preencherComZeros;
+  // Names fetched when their code changes.
+  QVector<BuscaNome> buscasNome;
   // Columns given a value when a row is appended (after the stamps).
   QHash<QString, bd::Valor> valoresIniciais;
   // Runs after a row is appended and its defaults set (more defaults, session values).
   std::function<void(Conjunto&)> aoInserir;
+  // Runs when a row being inserted or edited is posted, before its checks (a code
+  // computed at the last moment).
+  std::function<void(Conjunto&)> antesPostar;
   // Runs after a column changed (name look-ups, derived columns).
   std::function<void(Conjunto&, const QString& coluna)> aoMudar;
   QVector<DescricaoConjunto> detalhes;
 };
 
-// Raised by postar() when a row cannot be posted (a required column empty).
+// Raised by postar() when a row cannot be posted: a required column empty, or a key that
+// another row of the level already has (then with the level's own message, if any).
 class ErroPostagem : public ErroFolha {
  public:
-  explicit ErroPostagem(const QString& coluna)
-      : ErroFolha(QStringLiteral("Campo obrigatório: ") + coluna), coluna_(coluna) {}
+  enum class Motivo { CampoVazio, ChaveRepetida };
+  ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem = {});
+  Motivo motivo() const { return motivo_; }
   const QString& coluna() const { return coluna_; }
+  // The message for the clerk; empty: the register's own.
+  const QString& mensagem() const { return mensagem_; }
 
  private:
+  Motivo motivo_;
   QString coluna_;
+  QString mensagem_;
 };
 
 enum class Estado { Fechado, Navegando, Inserindo, Editando };
@@ -78,6 +107,9 @@ class Conjunto {
 
   // Master: loads the rows for the key values (:UM, :DOIS, ...). Throws bd::ErroBanco.
   void abrir(const bd::Parametros& parametros);
+  // Master: loads again with the last keys.
+  void recarregar();
+  const bd::Parametros& ultimosParametros() const { return ultimosParametros_; }
   void fechar();
 
   Estado estado() const { return estado_; }
@@ -91,6 +123,8 @@ class Conjunto {
 
   // Columns as the database describes them.
   const QVector<bd::InfoColuna>& colunas() const { return colunas_; }
+  // Whether saving writes the column (it comes from the level's table).
+  bool gravavel(const QString& coluna) const;
   int indice(const QString& coluna) const;  // -1 when absent
   const bd::InfoColuna* info(const QString& coluna) const;
   bool tem(const QString& coluna) const { return indice(coluna) >= 0; }
@@ -105,10 +139,12 @@ class Conjunto {
   // Sets a value without padding or hooks (for hooks themselves).
   void definirDireto(const QString& coluna, const bd::Valor& valor);
 
+  // Insert and edit take the one-to-one details of the row along (a new one is appended
+  // where the row has none); post posts them first and cancel cancels them too.
   void novo();
   void alterar();
   // Ends the insert or edit of the current row; throws ErroPostagem when a column the
-  // table requires is empty.
+  // table requires is empty or the key is repeated.
   void postar();
   void cancelar();
   // Removes the current row (pending until applied).
@@ -124,8 +160,10 @@ class Conjunto {
   Conjunto* detalhe(int i = 0) const;
 
   // Writes every pending change of this level and its details in one transaction (details
-  // deleted before their parents, parents inserted before their details). On failure
-  // nothing is written, the changes stay pending and the database's message comes back.
+  // deleted before their parents, parents inserted before their details). An update or a
+  // delete that finds no row (another workstation deleted it or changed its key) fails the
+  // whole apply. On failure nothing is written, the changes stay pending, the failure is
+  // logged with the database's text and codes, and its text comes back.
   std::optional<QString> aplicar();
 
   // Callbacks for the window: any change of rows, position or values.
@@ -147,17 +185,23 @@ class Conjunto {
   bd::Parametros parametrosDoFilho(int k, const Linha& l) const;
   void marcarAplicado();
   void aplicarExclusoes(bd::Transacao& t);
+  void buscarNomes(const QString& coluna);
+  void verificarChaveUnica() const;
+  QString nomeNaTabela(int i) const;
+  int indiceDaChave(const QString& coluna) const;
   void aplicarInclusoes(bd::Transacao& t);
   void excluirNoBanco(bd::Transacao& t, const Linha& l);
+  bd::ErroBanco linhaSumiu(const Linha& l) const;
   void notificar();
   QString carimbo() const;
-  bool colunaGravavel(int i) const;
+  bool colunaGravavel(int i) const { return gravaveis_.value(i); }
 
   bd::Conexao& con_;
   DescricaoConjunto d_;
   Conjunto* pai_;
   QVector<bd::InfoColuna> colunas_;
   QHash<QString, int> indices_;
+  QVector<bool> gravaveis_;
   std::vector<Linha> linhas_;
   std::vector<Linha> excluidas_;
   bd::Parametros ultimosParametros_;

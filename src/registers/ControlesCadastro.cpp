@@ -2,32 +2,80 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
-#include <QValidator>
 
+#include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
+#include "app/nucleo/uGlobal.h"
 
 namespace cad {
 
 namespace {
 
 const char* const kPropriedade = "folhaCampoDeDados";
-// Set when the clerk types into an edit, cleared when the row's value is shown again.
-// (QLineEdit's own modified flag does not survive a validator that rewrites the text.)
+// Set when the clerk types into an edit or picks in a list, cleared when the row's value is
+// shown again. (QLineEdit's own modified flag does not survive a validator that rewrites
+// the text.)
 const char* const kEditado = "folhaEditado";
 
-bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, bool& ok) {
+const QString kMascaraDinheiro = QStringLiteral("###,###,##0.00");
+
+QString formatoDe(const CampoTela& c) {
+  if (!c.formato.isEmpty()) return c.formato;
+  return c.tipo == CampoTela::Tipo::Valor ? kMascaraDinheiro : QString();
+}
+
+// An exact decimal typed the Brazilian way ("1.234,5678", "-0,5") at the column's scale;
+// nullopt when it is not a number or has more decimals than the column keeps.
+std::optional<bd::Decimal> leDecimal(QString t, int escala) {
+  t = t.trimmed();
+  if (t.contains(u',')) t.remove(u'.').replace(u',', u'.');
+  bool negativo = t.startsWith(u'-');
+  if (negativo || t.startsWith(u'+')) t.remove(0, 1);
+  const qsizetype ponto = t.indexOf(u'.');
+  QString inteira = ponto < 0 ? t : t.left(ponto);
+  QString fracao = ponto < 0 ? QString() : t.mid(ponto + 1);
+  const int casas = -escala;
+  if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
+  for (const QString* s : {&inteira, &fracao})
+    for (QChar ch : *s)
+      if (!ch.isDigit()) return std::nullopt;
+  if (fracao.size() > casas) return std::nullopt;
+  fracao = fracao.leftJustified(casas, u'0');
+  bool ok = false;
+  const qlonglong m = (inteira.isEmpty() ? QStringLiteral("0") : inteira + fracao).toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  return bd::Decimal{negativo ? -m : m, escala};
+}
+
+bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, const bd::InfoColuna* info,
+                          bool& ok) {
   ok = true;
   if (auto* cb = qobject_cast<const QCheckBox*>(w))
     return cb->isChecked() ? c.marcado : c.desmarcado;
-  if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+  if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+    if (c.tipo == CampoTela::Tipo::ListaCodificada)
+      return combo->currentIndex() < 0 ? bd::Valor() : bd::Valor(combo->currentData().toString());
+    return combo->currentText();
+  }
   if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return memo->toPlainText();
   const auto* e = qobject_cast<const QLineEdit*>(w);
   if (!e) return {};
   const QString t = e->text();
+  // An emptied masked edit still holds the mask's punctuation ("..-", "/  /"): empty.
+  if (!e->inputMask().isEmpty()) {
+    bool algum = false;
+    for (QChar ch : t)
+      algum = algum || ch.isLetterOrNumber();
+    if (!algum) return {};
+  }
   switch (c.tipo) {
     case CampoTela::Tipo::Valor: {
       if (t.trimmed().isEmpty()) return {};
@@ -36,17 +84,21 @@ bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, bool& ok) {
       return d ? bd::Valor(*d) : bd::Valor();
     }
     case CampoTela::Tipo::Inteiro: {
-      if (t.trimmed().isEmpty()) return {};
+      QString s = t.trimmed();
+      if (s.isEmpty()) return {};
+      if (!formatoDe(c).isEmpty()) s.remove(u'.');  // thousands of a shown mask
       bool n = false;
-      const qlonglong v = t.trimmed().toLongLong(&n);
+      const qlonglong v = s.toLongLong(&n);
       ok = n;
       return n ? bd::Valor(v) : bd::Valor();
     }
+    case CampoTela::Tipo::Decimal: {
+      if (t.trimmed().isEmpty()) return {};
+      const auto d = leDecimal(t, info ? info->escala : -2);
+      ok = d.has_value();
+      return d ? bd::Valor(*d) : bd::Valor();
+    }
     case CampoTela::Tipo::Data: {
-      // An empty date edit holds only the mask's slashes.
-      QString s = t;
-      s.remove(u'/').remove(u' ');
-      if (s.isEmpty()) return {};
       const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
       ok = d.isValid();
       return d.isValid() ? bd::Valor(d) : bd::Valor();
@@ -58,14 +110,23 @@ bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, bool& ok) {
 
 QString textoParaControle(const bd::Valor& v, const CampoTela& c) {
   if (v.nulo()) return QString();
+  const QString formato = formatoDe(c);
   switch (c.tipo) {
     case CampoTela::Tipo::Valor:
-      return FormataNumero(c.formato, v.dinheiro());
+      return FormataNumero(formato, v.dinheiro());
+    case CampoTela::Tipo::Inteiro:
+      return formato.isEmpty() ? v.texto() : FormataInteiro(formato, v.inteiro());
+    case CampoTela::Tipo::Decimal:
+      return formato.isEmpty() ? v.texto() : FormataNumero(formato, v.real());
     case CampoTela::Tipo::Data:
       return v.data().toString(QStringLiteral("dd/MM/yyyy"));
     default:
       return v.texto();
   }
+}
+
+bool tocado(const QWidget* w) {
+  return w->property(kEditado).toBool();
 }
 
 }  // namespace
@@ -77,9 +138,14 @@ bool ControleDeDados(const QWidget* w) {
 QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
   QWidget* w = nullptr;
   switch (c.tipo) {
-    case CampoTela::Tipo::Lista: {
+    case CampoTela::Tipo::Lista:
+    case CampoTela::Tipo::ListaCodificada: {
       auto* combo = new QComboBox(pai);
-      combo->addItems(c.itens);
+      if (c.tipo == CampoTela::Tipo::Lista)
+        combo->addItems(c.itens);
+      else
+        for (const auto& [codigo, legenda] : c.opcoes)
+          combo->addItem(legenda, codigo);
       combo->setCurrentIndex(-1);
       w = combo;
       break;
@@ -90,12 +156,21 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
     case CampoTela::Tipo::Memo:
       w = new QPlainTextEdit(pai);
       break;
+    case CampoTela::Tipo::Imagem: {
+      auto* l = new QLabel(pai);
+      l->setFrameShape(QFrame::Box);
+      l->setAlignment(Qt::AlignCenter);
+      l->setMinimumSize(160, 120);
+      l->setScaledContents(true);
+      w = l;
+      break;
+    }
     default: {
       auto* e = new QLineEdit(pai);
       if (c.largura > 0) e->setMaxLength(c.largura);
       if (!c.mascara.isEmpty()) e->setInputMask(c.mascara);
       if (c.tipo == CampoTela::Tipo::Senha) e->setEchoMode(QLineEdit::Password);
-      if (c.tipo == CampoTela::Tipo::Valor) {
+      if (c.tipo == CampoTela::Tipo::Valor || c.tipo == CampoTela::Tipo::Decimal) {
         e->setAlignment(Qt::AlignRight);
         InstalaTeclaValor(e);
       } else if (c.tipo == CampoTela::Tipo::Inteiro) {
@@ -112,6 +187,8 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
   }
   w->setObjectName(c.controle);
   w->setProperty(kPropriedade, true);
+  if (c.somenteLeitura) DefineSomenteLeitura(w);
+  if (c.oculto) w->hide();
   return w;
 }
 
@@ -132,35 +209,72 @@ void DefineEdicao(QWidget* w, bool editavel) {
   w->setPalette(p);
 }
 
+void DefineSomenteLeitura(QWidget* w) {
+  DefineEdicao(w, false);
+  w->setFocusPolicy(Qt::NoFocus);
+}
+
+void MostraImagem(QWidget* controle, const QByteArray& bytes, const QString& arquivoVazio) {
+  auto* l = qobject_cast<QLabel*>(controle);
+  if (!l) return;
+  QImage img;
+  if (!bytes.isEmpty())
+    img = QImage::fromData(bytes);
+  else if (!arquivoVazio.isEmpty())
+    img.load(QDir(Global.PastaSistema).filePath(arquivoVazio));
+  if (img.isNull())
+    l->clear();
+  else
+    l->setPixmap(QPixmap::fromImage(img));
+}
+
 void LigacaoCampos::ligar(QWidget* controle, const CampoTela& campo,
                           std::function<Conjunto*()> nivel) {
   ligacoes_.append({controle, campo, std::move(nivel)});
+  if (campo.somenteLeitura || campo.tipo == CampoTela::Tipo::Imagem) return;
   const int i = int(ligacoes_.size()) - 1;
   auto puxarEste = [this, i] {
     if (!mostrando_) puxar(ligacoes_[i]);
   };
+  auto marca = [controle] { controle->setProperty(kEditado, true); };
   if (auto* e = qobject_cast<QLineEdit*>(controle)) {
-    connect(e, &QLineEdit::textEdited, this, [e] { e->setProperty(kEditado, true); });
+    connect(e, &QLineEdit::textEdited, this, marca);
     connect(e, &QLineEdit::editingFinished, this, puxarEste);
-  } else if (auto* combo = qobject_cast<QComboBox*>(controle))
+  } else if (auto* combo = qobject_cast<QComboBox*>(controle)) {
+    connect(combo, &QComboBox::activated, this, marca);
     connect(combo, &QComboBox::activated, this, puxarEste);
-  else if (auto* cb = qobject_cast<QCheckBox*>(controle))
+  } else if (auto* cb = qobject_cast<QCheckBox*>(controle)) {
+    connect(cb, &QCheckBox::clicked, this, marca);
     connect(cb, &QCheckBox::clicked, this, puxarEste);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(controle)) {
+    // A memo has no "editing finished": what was typed is taken when its level is saved.
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, marca] {
+      if (!mostrando_) marca();
+    });
+  }
 }
 
 void LigacaoCampos::mostrar(const Ligacao& l) {
   const Conjunto* c = l.nivel();
   const bd::Valor v =
       c && c->tem(l.campo.coluna) && c->atual() >= 0 ? c->valor(l.campo.coluna) : bd::Valor();
-  if (auto* cb = qobject_cast<QCheckBox*>(l.controle)) {
+  l.controle->setProperty(kEditado, false);
+  if (l.campo.tipo == CampoTela::Tipo::Imagem) {
+    MostraImagem(l.controle, v.nulo() ? QByteArray() : v.bytes(), l.campo.imagemVazia);
+  } else if (auto* cb = qobject_cast<QCheckBox*>(l.controle)) {
     cb->setChecked(!v.nulo() && v.texto() == l.campo.marcado);
   } else if (auto* combo = qobject_cast<QComboBox*>(l.controle)) {
-    combo->setCurrentIndex(combo->findText(v.texto()));
+    const int i = l.campo.tipo == CampoTela::Tipo::ListaCodificada ? combo->findData(v.texto())
+                                                                   : combo->findText(v.texto());
+    combo->setCurrentIndex(i);
+    // A stored value outside the list is still shown, greyed, instead of a blank.
+    combo->setPlaceholderText(i < 0 ? v.texto() : QString());
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(l.controle)) {
     if (memo->toPlainText() != v.texto()) memo->setPlainText(v.texto());
   } else if (auto* e = qobject_cast<QLineEdit*>(l.controle)) {
     e->setText(textoParaControle(v, l.campo));
-    e->setProperty(kEditado, false);
+    // A long name shows its beginning, not its end.
+    e->setCursorPosition(0);
   }
 }
 
@@ -176,14 +290,15 @@ void LigacaoCampos::mostrar() {
 }
 
 void LigacaoCampos::puxar(const Ligacao& l) {
+  if (l.campo.somenteLeitura || l.campo.tipo == CampoTela::Tipo::Imagem) return;
   Conjunto* c = l.nivel();
   if (!c || !c->editando() || !c->tem(l.campo.coluna)) return;
-  // Only what the clerk typed goes into the row: an edit shows a name in capitals, and
-  // that must not rewrite the stored name when the field is not touched.
-  auto* e = qobject_cast<QLineEdit*>(l.controle);
-  if (e && !e->property(kEditado).toBool()) return;
+  // Only what the clerk typed or picked goes into the row: an edit shows a name in
+  // capitals, a list cannot show a code outside its items, and neither must rewrite the
+  // stored value when the control is not touched.
+  if (!tocado(l.controle)) return;
   bool ok = true;
-  const bd::Valor novo = valorDoControle(l.controle, l.campo, ok);
+  const bd::Valor novo = valorDoControle(l.controle, l.campo, c->info(l.campo.coluna), ok);
   if (!ok) {
     Atencao(QStringLiteral("Informação inválida!"));
     mostrando_ = true;
@@ -191,7 +306,7 @@ void LigacaoCampos::puxar(const Ligacao& l) {
     mostrando_ = false;
     return;
   }
-  if (e) e->setProperty(kEditado, false);
+  l.controle->setProperty(kEditado, false);
   const bd::Valor atual = c->valor(l.campo.coluna);
   // Only a real change counts: a field never touched stays null (and an empty key is
   // then refused when the row is posted).

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QVector>
 #include <functional>
 
-#include "app/janelas/uCores.h"
 #include "registers/DescricaoCadastro.h"
 
 class QWidget;
@@ -17,18 +15,32 @@ QWidget* CriaControle(const CampoTela& campo, QWidget* pai);
 
 // Paints a control editable (sky blue) or read-only (grey).
 void DefineEdicao(QWidget* controle, bool editavel);
+// Makes a control show its value only: grey, read only and out of the tab order.
+void DefineSomenteLeitura(QWidget* controle);
 bool ControleDeDados(const QWidget* w);
 
+// Shows a picture kept as bytes in a picture control (a label), or the empty picture.
+void MostraImagem(QWidget* controle, const QByteArray& bytes, const QString& arquivoVazio);
+
 // Keeps the data-aware controls of a window and the rows they show in step: values go to
-// the controls whenever the rows change, and a typed value goes into the row when the
-// control is left (or when saving asks for every pending one).
+// the controls whenever the rows change, and a value the clerk typed or picked goes into
+// the row when the control is left (or when saving asks for every pending one). Controls
+// the clerk did not touch are never written back, so a stored value that a control cannot
+// show exactly (a code outside its list, a name in capitals) stays as it was.
 class LigacaoCampos : public QObject {
   Q_OBJECT
 
  public:
+  struct Ligacao {
+    QWidget* controle;
+    CampoTela campo;
+    std::function<Conjunto*()> nivel;
+  };
+
   explicit LigacaoCampos(QObject* pai = nullptr) : QObject(pai) {}
 
   void ligar(QWidget* controle, const CampoTela& campo, std::function<Conjunto*()> nivel);
+  const QVector<Ligacao>& ligacoes() const { return ligacoes_; }
   // Writes every row value into its controls.
   void mostrar();
   // Takes what was typed into the controls of one level into its current row.
@@ -37,11 +49,6 @@ class LigacaoCampos : public QObject {
   void aplicarLarguras();
 
  private:
-  struct Ligacao {
-    QWidget* controle;
-    CampoTela campo;
-    std::function<Conjunto*()> nivel;
-  };
   void mostrar(const Ligacao& l);
   void puxar(const Ligacao& l);
   QVector<Ligacao> ligacoes_;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "registers/ConjuntoCadastro.h"
 #include "registers/PesquisaComposta.h"
@@ -14,19 +16,25 @@ class TFrm_Cadastro;
 
 namespace cad {
 
-// A data-aware control of a register window. Its object name carries its role, read by
-// the toggles: K key, C field, A/B key and field of the first detail level, D/E of the
-// second; a trailing J marks a required field. Other names are left alone by the toggles.
+// A data-aware control of a register window, bound to a column of one level of the rows
+// (the master unless `caminho` says otherwise). The toggles switch a control by its level
+// and the first letter of its name: on the master level (and its one-to-one details) K is
+// a key, typed only while inserting, C an ordinary field; a detail tab uses its own letters
+// (A/B, D/E). Check boxes follow their level whatever their name; other names are left
+// alone. A trailing J marks a required field.
 struct CampoTela {
   enum class Tipo {
-    Edicao,    // line edit
-    Lista,     // drop-down list of fixed items, storing the item's text
-    Marcacao,  // check box storing `marcado` / `desmarcado`
-    Valor,     // money, shown with `formato`
-    Inteiro,
-    Data,  // typed dd/mm/aaaa
+    Edicao,           // line edit
+    Lista,            // drop-down list of fixed items, storing the item's text
+    ListaCodificada,  // drop-down list storing a code and showing its caption (`opcoes`)
+    Marcacao,         // check box storing `marcado` / `desmarcado`
+    Valor,            // money, shown with `formato`
+    Inteiro,          // whole number, shown with `formato` when there is one ("000")
+    Decimal,          // exact decimal of the column's scale, shown with `formato`
+    Data,             // typed dd/mm/aaaa
     Memo,
-    Senha,  // line edit showing "@"
+    Senha,   // line edit showing "@"
+    Imagem,  // a picture kept in a BLOB, shown scaled; chosen from a file
   };
   CampoTela() = default;
   CampoTela(QString controle_, QString coluna_, QString rotulo_, Tipo tipo_ = Tipo::Edicao)
@@ -39,8 +47,16 @@ struct CampoTela {
   QString coluna;
   QString rotulo;
   Tipo tipo = Tipo::Edicao;
+  // Level of the rows: empty for the master, {0} its first detail, ... A field of a detail
+  // tab is bound to the tab's level.
+  QVector<int> caminho;
+  // Object name of the page the default layout puts the control on; empty: the Cadastro
+  // tab (or, for a detail tab's field, that tab).
+  QString pagina;
   QStringList itens;
-  QString mascara;  // input mask of a line edit ("###.###.###-##" style, as Qt writes it)
+  // ListaCodificada: (code stored, caption shown), in list order.
+  QVector<QPair<QString, QString>> opcoes;
+  QString mascara;  // input mask of a line edit ("999.999.999-99" style, as Qt writes it)
   bool maiusculas = true;
   QString formato = QStringLiteral("###,###,##0.00");
   // Name in the required-field message ("Campo " + name + " com preenchimento
@@ -48,14 +64,41 @@ struct CampoTela {
   QString nomeExibicao;
   QString marcado = QStringLiteral("S"), desmarcado = QStringLiteral("N");
   int largura = 0;  // characters accepted; 0: the column's width
+  // Shows the value only: grey, read only, out of the tab order, never switched by a toggle
+  // and never written (joined names, computed codes, totals).
+  bool somenteLeitura = false;
+  bool oculto = false;
+  // Imagem: the button that chooses the file ("Botao_Inserir_Foto", " Escolha Foto     "),
+  // the picture shown while the column is empty (a file of the program folder, as
+  // "Limpa.JPG"), and the message of a click while the row is not being edited.
+  QString botaoImagem, legendaBotaoImagem;
+  QString imagemVazia;
+  QString mensagemImagemNavegando = QStringLiteral("Primeiro clique em Alterar !");
 };
 
-// A tab holding the rows of a detail level, with its own buttons (Botao_Novo<sufixo>,
+// A page of the window beyond the template's own tabs, holding master fields (those whose
+// `pagina` names it) and detail panels. A page with `dentroDe` is a tab of that page's own
+// tab set, below its fields.
+struct PaginaCadastro {
+  QString objeto;  // "TabSheet2"
+  QString titulo;  // "Institucional"
+  QString dentroDe;
+  // Lays the page out instead of the default form (label over control per field); the
+  // controls must have the names of the fields that name this page.
+  std::function<void(TFrm_Cadastro&, QWidget* pagina)> montar;
+  // Each time the page is shown, after the template's own work.
+  std::function<void(TFrm_Cadastro&)> aoMostrar;
+};
+
+// The rows of a detail level on a panel with its own grid, buttons (Botao_Novo<sufixo>,
 // Botao_Salvar<sufixo>, Botao_Alterar<sufixo>, Botao_Cancelar<sufixo>,
-// Botao_Excluir<sufixo>) and its own hidden toggle (Botao_AtivaDesativa<sufixo>).
+// Botao_Excluir<sufixo>) and hidden toggle (Botao_AtivaDesativa<sufixo>). The panel is a
+// tab of its own, or sits on a page that also holds master fields.
 struct AbaDetalhe {
   QString objeto;  // "TabSheet1"
   QString titulo;  // "Comissões"
+  // Page the panel is put on (a PaginaCadastro or "TabCadastro"); empty: a tab of its own.
+  QString pagina;
   // Path of detail indexes from the master: {0} the first detail, {0, 1} the second detail
   // of the first detail's current row.
   QVector<int> caminho;
@@ -64,36 +107,76 @@ struct AbaDetalhe {
   QVector<CampoTela> campos;
   QString grade = QStringLiteral("DBGrid3");
   QVector<ColunaPesquisa> colunasGrade;
-  // Novo is refused while the parent row has no value in this column.
+  // The buttons the panel has (all five by default).
+  bool botaoNovo = true, botaoSalvar = true, botaoAlterar = true, botaoCancelar = true,
+       botaoExcluir = true;
+  bool confirmarExclusao = true;
+  // Novo is refused with `mensagemSemPai` while the level at `caminhoChavePai` (the parent
+  // level when empty) has no value in `colunaChavePai`.
   QString colunaChavePai;
+  std::optional<QVector<int>> caminhoChavePai;
   QString mensagemSemPai;
   QString focoNovo = QStringLiteral("A1"), focoAlterar = QStringLiteral("B1");
+  // Lays the panel's fields out instead of the default form.
+  std::function<void(TFrm_Cadastro&, QWidget* painel)> montar;
   // Checks before a detail row is posted; false stops (the check shows its message).
   std::function<bool(TFrm_Cadastro&, Conjunto&)> verificarAntesSalvar;
 };
 
-// Everything that makes one register of the older template: the bare template plus its
-// own values and rules.
+// A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").
+// While the level is not being inserted or edited it only says `mensagemNavegando`;
+// otherwise a chosen code goes into the column, whose padding and name look-up run, and an
+// empty choice keeps the column (or empties it, with `limparSemEscolha`).
+struct BotaoPesquisa {
+  QString objeto;  // "SpeedButton1"
+  QString legenda;
+  // Page the default layout puts it on (as CampoTela::pagina); a page laid out by its own
+  // hook makes the button itself, with this name.
+  QString pagina;
+  QVector<int> caminho;  // level written
+  QString coluna;
+  // The lookup: the code chosen, or an empty text when the clerk chose nothing.
+  std::function<QString(TFrm_Cadastro&)> escolher;
+  QString mensagemNavegando = QStringLiteral("Atenção, primeiro clique em alterar!");
+  bool limparSemEscolha = false;
+};
+
+// The template a register is built on.
+enum class Modelo {
+  Antigo,  // "Cadastro", "Pesquisa Simples", "Pesquisa Composta"
+  Novo,    // "Cadastro" and one "Pesquisa" tab, read once and refreshed by "Clique aqui!"
+};
+
+// Everything that makes one register: the template plus its own values and rules.
 struct DescricaoCadastro {
   QString classe;  // object name of the window ("TFrm_Bancos")
   QString titulo;  // "Bancos"
+  Modelo modelo = Modelo::Antigo;
   DescricaoConjunto dados;
   // Keys loaded when the window is created ({{"UM", "00001"}}); a function, for registers
   // that start on a session value.
   std::function<bd::Parametros()> primeiraChave;
+  // Parameters added to every load of the rows besides the key (the session period of the
+  // employee register: MES, ANO), read each time.
+  std::function<bd::Parametros()> parametrosFixos;
   // The key column edited by K1 and the code refused by Salvar ("00000"); empty for none.
   QString colunaChave;
   QString codigoInvalido;
   QString mensagemCodigoInvalido = QStringLiteral("Atenção, código inválido!");
   QString focoNovo = QStringLiteral("K1"), focoAlterar = QStringLiteral("C1");
   QVector<CampoTela> campos;
+  QVector<PaginaCadastro> paginas;
+  QVector<BotaoPesquisa> botoesPesquisa;
+  // Captions of the stamps at the foot of the Cadastro tab.
+  QString rotuloDigitado = QStringLiteral("Digitado por :");
+  QString rotuloUltimo = QStringLiteral("Último alteração feita por :");
 
   // Simple search: its query, the grid's columns, and the width to which a typed code is
-  // padded with "0" when the grid is sorted on that column.
+  // padded with "0" when the grid is sorted on that column (the older template only).
   QString sqlPesquisa;
   QVector<ColunaPesquisa> colunasPesquisa;
   QHash<QString, int> preencherNaPesquisa;
-  // Composed search: its base query (no WHERE) and the grid's columns.
+  // Composed search (older template): its base query (no WHERE) and the grid's columns.
   QString sqlPesquisaComposta;
   QVector<ColunaPesquisa> colunasPesquisaComposta;
   bool tituloClicavelComposta = true;
@@ -103,23 +186,35 @@ struct DescricaoCadastro {
 
   QVector<AbaDetalhe> abas;
 
-  // Lays out the Cadastro tab's own controls instead of the default form (label and
+  // Lays the Cadastro tab's own controls out instead of the default form (label and
   // control per field); the controls must have the names of `campos`.
   std::function<void(TFrm_Cadastro&, QWidget* pagina)> montarCadastro;
-  // Salvar checks the controls whose name ends in J (the first empty one is reported and
-  // focused). With `mensagemObrigatorioFixa` every control gives "Campo com preenchimento
-  // obrigatório!"; otherwise an edit names its field and a combo box gives the fixed text.
+
+  // Salvar, in this order: `previoSalvar`; the all-zero code; the required fields (unless
+  // `obrigatoriosPorUltimo`); `verificarAntesSalvar`; the required fields when last. The
+  // required check reports the first empty control ending in J, in the order of the fields,
+  // with "Campo com preenchimento obrigatório!" when `mensagemObrigatorioFixa` (or for a
+  // list), else "Campo " + name + " com preenchimento obrigatório!". A hook returning false
+  // stops (it has shown its message).
+  std::function<bool(TFrm_Cadastro&)> previoSalvar;
   bool verificarObrigatorios = false;
   bool mensagemObrigatorioFixa = false;
-  // Checks of Salvar after the code and required-field checks; false stops (the check
-  // shows its message).
+  bool obrigatoriosPorUltimo = false;
   std::function<bool(TFrm_Cadastro&)> verificarAntesSalvar;
+  // Excluir, in this order: `previoExcluir`; "select a row" when there is none;
+  // `antesExcluir`; the confirmation (unless `confirmarExclusao` is off); the delete.
+  std::function<bool(TFrm_Cadastro&)> previoExcluir;
+  bool confirmarExclusao = true;
   // Preconditions of Novo, Alterar and Excluir; false stops (the hook shows its message).
   std::function<bool(TFrm_Cadastro&)> antesNovo, antesAlterar, antesExcluir;
+  // After the template's work of each button.
+  std::function<void(TFrm_Cadastro&)> depoisNovo, depoisAlterar, depoisCancelar, depoisExcluir;
   // Runs after every toggle, for what a register switches besides the template's controls.
   std::function<void(TFrm_Cadastro&)> depoisAtivaDesativa;
   // After a successful save.
   std::function<void(TFrm_Cadastro&)> depoisSalvar;
+  // Each time the window is shown, after the template's own work.
+  std::function<void(TFrm_Cadastro&)> aoMostrar;
 };
 
 }  // namespace cad

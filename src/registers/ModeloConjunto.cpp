@@ -20,9 +20,12 @@ int ModeloConjunto::rowCount(const QModelIndex&) const {
 
 QVariant ModeloConjunto::data(const QModelIndex& i, int papel) const {
   const Conjunto* c = conjunto_();
-  if (!c || !i.isValid() || papel != Qt::DisplayRole) return {};
-  if (!c->tem(colunas_[i.column()].coluna)) return {};
-  return ModeloLinhas::textoCelula(c->valor(i.row(), colunas_[i.column()].coluna));
+  if (!c || !i.isValid()) return {};
+  const ColunaPesquisa& col = colunas_[i.column()];
+  if (papel == Qt::TextAlignmentRole && col.alinhamento)
+    return QVariant::fromValue(col.alinhamento | Qt::AlignVCenter);
+  if (papel != Qt::DisplayRole || !c->tem(col.coluna)) return {};
+  return ModeloLinhas::textoCelula(c->valor(i.row(), col.coluna), col.formato);
 }
 
 QVariant ModeloConjunto::headerData(int secao, Qt::Orientation o, int papel) const {

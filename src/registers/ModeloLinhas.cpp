@@ -104,7 +104,18 @@ QStringList ModeloLinhas::primeirasColunas(int linha) const {
   return r;
 }
 
-QString ModeloLinhas::textoCelula(const bd::Valor& v) {
+QString ModeloLinhas::textoCelula(const bd::Valor& v, const QString& formato) {
+  if (!formato.isEmpty() && !v.nulo()) {
+    switch (v.tipo()) {
+      case bd::Valor::Tipo::Inteiro:
+        return FormataInteiro(formato, v.inteiro());
+      case bd::Valor::Tipo::Decimal:
+      case bd::Valor::Tipo::Real:
+        return FormataNumero(formato, v.real());
+      default:
+        break;
+    }
+  }
   switch (v.tipo()) {
     case bd::Valor::Tipo::Decimal:
       return v.decimal().escala == -2
@@ -123,8 +134,11 @@ void ModeloLinhas::definirColunaClara(int coluna) {
 QVariant ModeloLinhas::data(const QModelIndex& i, int papel) const {
   if (!i.isValid()) return {};
   if (papel == Qt::BackgroundRole) return i.column() == clara_ ? QColor(Qt::white) : kClSilver;
+  const ColunaPesquisa& c = colunas_[i.column()];
+  if (papel == Qt::TextAlignmentRole && c.alinhamento)
+    return QVariant::fromValue(c.alinhamento | Qt::AlignVCenter);
   if (papel != Qt::DisplayRole) return {};
-  return textoCelula(valor(i.row(), i.column()));
+  return textoCelula(valor(i.row(), i.column()), c.formato);
 }
 
 QVariant ModeloLinhas::headerData(int secao, Qt::Orientation o, int papel) const {

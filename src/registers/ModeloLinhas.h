@@ -41,8 +41,8 @@ class ModeloLinhas : public QAbstractTableModel {
   QVariant data(const QModelIndex& i, int papel) const override;
   QVariant headerData(int secao, Qt::Orientation o, int papel) const override;
 
-  // How a value is written in a grid cell.
-  static QString textoCelula(const bd::Valor& v);
+  // How a value is written in a grid cell, under the column's mask when it has one.
+  static QString textoCelula(const bd::Valor& v, const QString& formato = {});
 
  private:
   const bd::Valor& valor(int linha, int coluna) const;

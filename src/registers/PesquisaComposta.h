@@ -25,9 +25,13 @@ struct ValorPesquisa {
 };
 ValorPesquisa InterpretaValorPesquisa(TipoValor tipo, const QString& digitado);
 
+// A column of a grid: the result column, its title and, where it differs from the value's
+// own text, the display mask ("000", "###,##0") and the alignment of its cells.
 struct ColunaPesquisa {
   QString coluna;
   QString titulo;
+  QString formato = {};
+  Qt::Alignment alinhamento = {};
 };
 
 // The conditions of a composed search, each kept as a readable line and as a typed

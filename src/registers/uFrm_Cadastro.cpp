@@ -3,13 +3,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -21,66 +23,27 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/LogCadastros.h"
+#include "registers/uFrm_CadastroInterno.h"
 
 using cad::CampoTela;
 using cad::Conjunto;
 using cad::Estado;
+using namespace cad::interno;
 
 namespace {
 
-const QString kMsgJaExiste =
-    QStringLiteral("Atenção, esse registro já existe, confirme informações!");
-const QString kMsgConfusas = QStringLiteral(
-    "Atenção, esse registro tem informações confusas, confirme informações ou cancele "
-    "procedimento!");
-const QString kMsgSelecione = QStringLiteral("Atenção, selecione registro para exclusão!");
-const QString kMsgConfirmaExclusao = QStringLiteral("Confirma a exclusão ?");
-const QString kMsgExclusaoCancelada = QStringLiteral("Atenção, exclusão cancelada!");
-const QString kMsgValorInvalido = QStringLiteral("Atenção, esse valor não é válido!");
+const QString kMsgImagemInvalida =
+    QStringLiteral("Atenção, o arquivo escolhido não é uma imagem que o sistema consiga ler!");
 
-QPushButton* botao(const QString& nome, const QString& texto, QWidget* pai) {
-  auto* b = new QPushButton(texto, pai);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  return b;
-}
-
-QTableView* grade(const QString& nome, QWidget* pai) {
-  auto* g = new QTableView(pai);
-  g->setObjectName(nome);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setStretchLastSection(true);
-  return g;
-}
-
-// Lays the controls of some fields out as label over control, two per row.
-void layoutPadrao(QGridLayout* grid, QWidget* pai, const QVector<CampoTela>& campos,
-                  cad::LigacaoCampos* lig, std::function<Conjunto*()> nivel) {
-  int linha = grid->rowCount();
-  for (const CampoTela& c : campos) {
-    QWidget* w = cad::CriaControle(c, pai);
-    if (c.tipo != CampoTela::Tipo::Marcacao) {
-      auto* r = new QLabel(c.rotulo, pai);
-      r->setBuddy(w);
-      grid->addWidget(r, linha++, 0);
-    }
-    grid->addWidget(w, linha++, 0);
-    lig->ligar(w, c, nivel);
-  }
-}
-
-bool comecaCom(const QWidget* w, QChar letra) {
+// The first character of a control's name, as the toggles read it.
+QChar letra(const QWidget* w) {
   const QString n = w->objectName();
-  return !n.isEmpty() && n[0].toUpper() == letra;
+  return n.isEmpty() ? QChar() : n[0].toUpper();
 }
 
 }  // namespace
 
-template <typename F>
-void TFrm_Cadastro::protegido(F&& f) {
+void TFrm_Cadastro::protegido(const std::function<void()>& f) {
   try {
     f();
   } catch (const std::exception& e) {
@@ -98,7 +61,7 @@ TFrm_Cadastro::TFrm_Cadastro(cad::DescricaoCadastro descricao, QWidget* pai)
   dados_->aoAlterarDados = [this] { dadosMudaram(); };
   // Creation: caption from the title, the first code loaded.
   setWindowTitle(titulo_->text());
-  dados_->abrir(d_.primeiraChave ? d_.primeiraChave() : bd::Parametros{});
+  dados_->abrir(comFixos(d_.primeiraChave ? d_.primeiraChave() : bd::Parametros{}));
   ligacoes_->aplicarLarguras();
 }
 
@@ -110,6 +73,10 @@ QWidget* TFrm_Cadastro::controle(const QString& nome) const {
   return findChild<QWidget*>(nome);
 }
 
+QWidget* TFrm_Cadastro::pagina(const QString& objeto) const {
+  return paginasPorNome_.value(objeto);
+}
+
 Conjunto* TFrm_Cadastro::nivel(const QVector<int>& caminho) const {
   Conjunto* c = dados_.get();
   for (int i : caminho) {
@@ -118,6 +85,53 @@ Conjunto* TFrm_Cadastro::nivel(const QVector<int>& caminho) const {
   }
   return c;
 }
+
+const cad::DescricaoConjunto* TFrm_Cadastro::descricaoDoNivel(const QVector<int>& caminho) const {
+  const cad::DescricaoConjunto* d = &d_.dados;
+  for (int i : caminho) {
+    if (i < 0 || i >= d->detalhes.size()) return nullptr;
+    d = &d->detalhes[i];
+  }
+  return d;
+}
+
+bool TFrm_Cadastro::nivelDoMestre(const QVector<int>& caminho) const {
+  const cad::DescricaoConjunto* d = &d_.dados;
+  for (int i : caminho) {
+    if (i < 0 || i >= d->detalhes.size() || !d->detalhes[i].umParaUm) return false;
+    d = &d->detalhes[i];
+  }
+  return true;
+}
+
+bd::Parametros TFrm_Cadastro::comFixos(bd::Parametros chave) const {
+  if (d_.parametrosFixos) {
+    const bd::Parametros fixos = d_.parametrosFixos();
+    for (const auto& [nome, valor] : fixos.itens())
+      chave(nome, valor);
+  }
+  return chave;
+}
+
+void TFrm_Cadastro::AbreRegistro(const bd::Parametros& chave) {
+  dados_->abrir(comFixos(chave));
+}
+
+void TFrm_Cadastro::puxa(const Conjunto* nivel) {
+  ligacoes_->puxar(nivel);
+}
+
+void TFrm_Cadastro::puxaEmEdicao() {
+  QVector<const Conjunto*> niveis;
+  for (const auto& l : ligacoes_->ligacoes()) {
+    const Conjunto* c = l.nivel();
+    if (c && c->editando() && !niveis.contains(c)) niveis << c;
+  }
+  for (const Conjunto* c : niveis)
+    ligacoes_->puxar(c);
+}
+
+// --- Building -----------------------------------------------------------------------------
 
 void TFrm_Cadastro::montar() {
   auto* raiz = new QVBoxLayout(this);
@@ -128,27 +142,21 @@ void TFrm_Cadastro::montar() {
 
   tabCadastro_ = montarPaginaCadastro();
   paginas_->addTab(tabCadastro_, QStringLiteral("Cadastro"));
+  paginasPorNome_.insert(tabCadastro_->objectName(), tabCadastro_);
   tabSimples_ = montarPaginaSimples();
-  paginas_->addTab(tabSimples_, QStringLiteral("Pesquisa Simples"));
-  tabComposta_ = montarPaginaComposta();
-  paginas_->addTab(tabComposta_, QStringLiteral("Pesquisa Composta"));
-  for (int i = 0; i < d_.abas.size(); ++i)
-    paginas_->addTab(montarAbaDetalhe(i), d_.abas[i].titulo);
+  paginas_->addTab(tabSimples_, d_.modelo == cad::Modelo::Novo
+                                    ? QStringLiteral("Pesquisa")
+                                    : QStringLiteral("Pesquisa Simples"));
+  if (d_.modelo == cad::Modelo::Antigo) {
+    tabComposta_ = montarPaginaComposta();
+    paginas_->addTab(tabComposta_, QStringLiteral("Pesquisa Composta"));
+  }
+  montarPaginas();
+  ligarCampos();
+  ligarImagensEPesquisas();
 
-  connect(paginas_, &QTabWidget::currentChanged, this, [this](int i) {
-    QWidget* p = paginas_->widget(i);
-    protegido([&] {
-      if (p == tabCadastro_)
-        AtivaDesativa();
-      else if (p == tabSimples_)
-        MostraPesquisaSimples();
-      else if (p == tabComposta_)
-        MostraPesquisaComposta();
-      else
-        for (int k = 0; k < d_.abas.size(); ++k)
-          if (p->objectName() == d_.abas[k].objeto) AtivaDesativaDetalhe(k);
-    });
-  });
+  connect(paginas_, &QTabWidget::currentChanged, this,
+          [this](int i) { paginaMostrada(paginas_->widget(i)); });
   installEventFilter(this);
 }
 
@@ -161,46 +169,39 @@ QWidget* TFrm_Cadastro::montarPaginaCadastro() {
   titulo_->hide();
 
   auto* corpo = new QWidget(p);
-  if (d_.montarCadastro) {
+  corpo->setObjectName(QStringLiteral("CorpoCadastro"));
+  if (d_.montarCadastro)
     d_.montarCadastro(*this, corpo);
-    auto mestre = [this] { return dados_.get(); };
-    for (const CampoTela& c : d_.campos)
-      if (QWidget* w = corpo->findChild<QWidget*>(c.controle)) ligacoes_->ligar(w, c, mestre);
-  } else {
-    auto* grid = new QGridLayout(corpo);
-    layoutPadrao(grid, corpo, d_.campos, ligacoes_, [this] { return dados_.get(); });
-  }
+  else
+    new QGridLayout(corpo);
   v->addWidget(corpo);
   v->addStretch();
 
-  // The stamps, read only and out of the tab order.
+  // The stamps: read only, out of the tab order, never switched by a toggle.
   auto* carimbos = new QGridLayout();
-  const CampoTela dig{QStringLiteral("DBEdit1"), d_.dados.colunaDigitado,
-                      QStringLiteral("Digitado por :")};
-  const CampoTela ult{QStringLiteral("DBEdit2"), d_.dados.colunaUltimo,
-                      QStringLiteral("Último alteração feita por :")};
   int col = 0;
-  for (const CampoTela& c : {dig, ult}) {
-    if (c.coluna.isEmpty()) continue;
-    auto* e = static_cast<QLineEdit*>(cad::CriaControle(c, p));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    cad::DefineEdicao(e, false);
-    carimbos->addWidget(new QLabel(c.rotulo, p), 0, col);
+  for (const auto& [objeto, coluna, rotulo] :
+       {std::tuple{QStringLiteral("DBEdit1"), d_.dados.colunaDigitado, d_.rotuloDigitado},
+        std::tuple{QStringLiteral("DBEdit2"), d_.dados.colunaUltimo, d_.rotuloUltimo}}) {
+    if (coluna.isEmpty()) continue;
+    CampoTela c(objeto, coluna, rotulo);
+    c.somenteLeitura = true;
+    QWidget* e = cad::CriaControle(c, p);
+    carimbos->addWidget(new QLabel(rotulo, p), 0, col);
     carimbos->addWidget(e, 1, col++);
     ligacoes_->ligar(e, c, [this] { return dados_.get(); });
   }
   v->addLayout(carimbos);
 
   auto* botoes = new QHBoxLayout();
-  QPushButton* novo = botao(QStringLiteral("Botao_Novo"), QStringLiteral("&Novo"), p);
-  QPushButton* salvar = botao(QStringLiteral("Botao_Salvar"), QStringLiteral("&Salvar"), p);
-  QPushButton* alterar = botao(QStringLiteral("Botao_Alterar"), QStringLiteral("&Alterar"), p);
-  QPushButton* cancelar = botao(QStringLiteral("Botao_Cancelar"), QStringLiteral("&Cancelar"), p);
-  QPushButton* excluir = botao(QStringLiteral("Botao_Excluir"), QStringLiteral("&Excluir"), p);
-  QPushButton* fechar = botao(QStringLiteral("Botao_Fechar"), QStringLiteral("&Fechar"), p);
+  QPushButton* novo = Botao(QStringLiteral("Botao_Novo"), QStringLiteral("&Novo"), p);
+  QPushButton* salvar = Botao(QStringLiteral("Botao_Salvar"), QStringLiteral("&Salvar"), p);
+  QPushButton* alterar = Botao(QStringLiteral("Botao_Alterar"), QStringLiteral("&Alterar"), p);
+  QPushButton* cancelar = Botao(QStringLiteral("Botao_Cancelar"), QStringLiteral("&Cancelar"), p);
+  QPushButton* excluir = Botao(QStringLiteral("Botao_Excluir"), QStringLiteral("&Excluir"), p);
+  QPushButton* fechar = Botao(QStringLiteral("Botao_Fechar"), QStringLiteral("&Fechar"), p);
   QPushButton* toggle =
-      botao(QStringLiteral("Botao_AtivaDesativa"), QStringLiteral("Ativa/Desativa Campos"), p);
+      Botao(QStringLiteral("Botao_AtivaDesativa"), QStringLiteral("Ativa/Desativa Campos"), p);
   toggle->hide();
   for (QPushButton* b : {novo, salvar, alterar, cancelar, excluir, fechar})
     botoes->addWidget(b);
@@ -214,173 +215,135 @@ QWidget* TFrm_Cadastro::montarPaginaCadastro() {
     if (podeFechar()) done(QDialog::Accepted);
   });
   connect(toggle, &QPushButton::clicked, this, [this] { AtivaDesativa(); });
+  if (d_.modelo == cad::Modelo::Novo) {
+    QPushButton* obrigatorios =
+        Botao(QStringLiteral("Botao_Obrigatorios"), QStringLiteral("Campos Obrigatórios"), p);
+    obrigatorios->hide();
+    connect(obrigatorios, &QPushButton::clicked, this, [this] { VerificaObrigatorios(); });
+  }
+  return p;
+}
 
-  // Enter after the last field lands on Salvar.
+void TFrm_Cadastro::montarPaginas() {
+  // The register's pages, in their order: top-level tabs, or tabs inside another page.
+  for (const cad::PaginaCadastro& pg : d_.paginas) {
+    auto* p = new QWidget(this);
+    p->setObjectName(pg.objeto);
+    auto* v = new QVBoxLayout(p);
+    auto* corpo = new QWidget(p);
+    corpo->setObjectName(pg.objeto + QStringLiteral("_Corpo"));
+    if (pg.montar)
+      pg.montar(*this, corpo);
+    else
+      new QGridLayout(corpo);
+    v->addWidget(corpo);
+    paginasPorNome_.insert(pg.objeto, p);
+    QWidget* dono = pg.dentroDe.isEmpty() ? nullptr : paginasPorNome_.value(pg.dentroDe);
+    if (!dono) {
+      paginas_->addTab(p, pg.titulo);
+      continue;
+    }
+    QTabWidget*& internas = abasInternas_[dono];
+    if (!internas) {
+      internas = new QTabWidget(dono);
+      internas->setObjectName(dono->objectName() + QStringLiteral("_Abas"));
+      static_cast<QVBoxLayout*>(dono->layout())->addWidget(internas, 1);
+      connect(internas, &QTabWidget::currentChanged, this,
+              [this, internas](int i) { paginaMostrada(internas->widget(i)); });
+    }
+    internas->addTab(p, pg.titulo);
+  }
+  // Detail panels: on the page they name, or each on a tab of its own after the pages.
+  for (int k = 0; k < d_.abas.size(); ++k) {
+    const cad::AbaDetalhe& a = d_.abas[k];
+    QWidget* p = a.pagina.isEmpty() ? nullptr : paginasPorNome_.value(a.pagina);
+    if (p) {
+      QWidget* painel = montarPainelDetalhe(k, p);
+      auto* v = static_cast<QVBoxLayout*>(p->layout());
+      // Above a page's inner tabs, below its fields.
+      v->insertWidget(p == tabCadastro_ ? 1 : v->count() - (abasInternas_.contains(p) ? 1 : 0),
+                      painel, 1);
+    } else {
+      auto* aba = new QWidget(this);
+      aba->setObjectName(a.objeto);
+      auto* v = new QVBoxLayout(aba);
+      v->addWidget(montarPainelDetalhe(k, aba));
+      paginas_->addTab(aba, a.titulo);
+      paginasPorNome_.insert(a.objeto, aba);
+    }
+  }
+  for (auto* p : paginasPorNome_)
+    if (p != tabCadastro_ && !abasInternas_.contains(p))
+      static_cast<QVBoxLayout*>(p->layout())->addStretch();
+}
+
+QWidget* TFrm_Cadastro::paginaDoCampo(const QString& pagina) const {
+  QWidget* p = paginasPorNome_.value(pagina.isEmpty() ? QStringLiteral("TabCadastro") : pagina);
+  if (!p) return nullptr;
+  // The part of the page the default layout fills.
+  if (p == tabCadastro_) return p->findChild<QWidget*>(QStringLiteral("CorpoCadastro"));
+  return p->findChild<QWidget*>(p->objectName() + QStringLiteral("_Corpo"));
+}
+
+void TFrm_Cadastro::ligarCampos() {
+  // Master fields, in their order: found by name where a page laid itself out, otherwise
+  // made and put on their page as label over control.
   QWidget* anterior = nullptr;
   for (const CampoTela& c : d_.campos) {
-    QWidget* w = p->findChild<QWidget*>(c.controle);
-    if (!w) continue;
+    QWidget* corpo = paginaDoCampo(c.pagina);
+    if (!corpo) throw std::logic_error("page not found: " + c.pagina.toStdString());
+    QWidget* w = corpo->findChild<QWidget*>(c.controle);
+    if (!w) {
+      w = cad::CriaControle(c, corpo);
+      AdicionaAoFormulario(static_cast<QGridLayout*>(corpo->layout()), corpo, c, w);
+    } else if (!cad::ControleDeDados(w)) {
+      // A control the page made itself becomes data-aware.
+      w->setProperty("folhaCampoDeDados", true);
+      if (c.somenteLeitura) cad::DefineSomenteLeitura(w);
+    }
+    const QVector<int> caminho = c.caminho;
+    ligacoes_->ligar(w, c, [this, caminho] { return nivel(caminho); });
+    if (c.somenteLeitura || c.oculto) continue;
+    // Enter after the last field of the Cadastro tab lands on Salvar.
+    if (c.pagina.isEmpty()) {
+      if (anterior) setTabOrder(anterior, w);
+      anterior = w;
+    }
+  }
+  for (const char* b : {"Botao_Salvar", "Botao_Novo", "Botao_Alterar", "Botao_Cancelar",
+                        "Botao_Excluir", "Botao_Fechar"}) {
+    QWidget* w = controle(QString::fromLatin1(b));
     if (anterior) setTabOrder(anterior, w);
     anterior = w;
   }
-  for (QPushButton* b : {salvar, novo, alterar, cancelar, excluir, fechar}) {
-    if (anterior) setTabOrder(anterior, b);
-    anterior = b;
-  }
-  return p;
 }
 
-QWidget* TFrm_Cadastro::montarPaginaSimples() {
-  auto* p = new QWidget(this);
-  p->setObjectName(QStringLiteral("TabPesquisaS"));
-  auto* v = new QVBoxLayout(p);
-  lProcura_ = new QLabel(QStringLiteral("Valor"), p);
-  lProcura_->setObjectName(QStringLiteral("LProcura"));
-  procura_ = new QLineEdit(p);
-  procura_->setObjectName(QStringLiteral("Procura"));
-  v->addWidget(lProcura_);
-  v->addWidget(procura_);
-  modeloPesquisa_ = new cad::ModeloLinhas(d_.colunasPesquisa, this);
-  grade1_ = grade(QStringLiteral("DBGrid1"), p);
-  grade1_->setModel(modeloPesquisa_);
-  v->addWidget(grade1_);
-  connect(grade1_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int c) { protegido([&] { ClicaTituloSimples(c); }); });
-  connect(procura_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString maiusculo = t.toUpper();
-    if (maiusculo != t) procura_->setText(maiusculo);
-    Procura(maiusculo);
-  });
-  connect(grade1_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { protegido([&] { EscolheLinhaSimples(i.row()); }); });
-  procura_->installEventFilter(this);
-  grade1_->installEventFilter(this);
-  return p;
-}
-
-QWidget* TFrm_Cadastro::montarPaginaComposta() {
-  auto* p = new QWidget(this);
-  p->setObjectName(QStringLiteral("TabPesquisaC"));
-  auto* v = new QVBoxLayout(p);
-  auto* linha = new QGridLayout();
-  auto titulo = [&](const QString& a, const QString& b, int col) {
-    linha->addWidget(new QLabel(a, p), 0, col);
-    linha->addWidget(new QLabel(b, p), 1, col);
+void TFrm_Cadastro::ligarImagensEPesquisas() {
+  auto ligaBotao = [this](const QString& objeto, const QString& legenda, const QString& pagina) {
+    auto* b = findChild<QPushButton*>(objeto);
+    if (!b) {
+      QWidget* corpo = paginaDoCampo(pagina);
+      b = Botao(objeto, legenda, corpo);
+      auto* grid = static_cast<QGridLayout*>(corpo->layout());
+      grid->addWidget(b, grid->rowCount(), 0);
+    }
+    return b;
   };
-  logica_ = new QComboBox(p);
-  logica_->setObjectName(QStringLiteral("LOGICA"));
-  logica_->addItems({cad::PesquisaComposta::kLogicaE, cad::PesquisaComposta::kLogicaOu});
-  campo_ = new QComboBox(p);
-  campo_->setObjectName(QStringLiteral("Campo"));
-  operacao_ = new QComboBox(p);
-  operacao_->setObjectName(QStringLiteral("Operacao"));
-  operacao_->addItems(cad::PesquisaComposta::Operacoes());
-  procuraC_ = new QLineEdit(p);
-  procuraC_->setObjectName(QStringLiteral("ProcuraC"));
-  procuraCValor_ = new QLabel(p);
-  procuraCValor_->setObjectName(QStringLiteral("ProcuraCValor"));
-  procuraCValor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  procuraCValorC_ = new QLabel(p);
-  procuraCValorC_->setObjectName(QStringLiteral("ProcuraCValorC"));
-  procuraCValorC_->hide();
-  titulo(QStringLiteral("LÓGICA"), QStringLiteral("E, OU"), 0);
-  titulo(QStringLiteral("SELECIONE CAMPO"), QStringLiteral("Campos disponíveis"), 1);
-  titulo(QStringLiteral("SELECIONE OPERAÇÃO"), QStringLiteral("Operação"), 2);
-  titulo(QStringLiteral("INFORME VALOR"), QStringLiteral("Valor"), 3);
-  linha->addWidget(procuraCValor_, 1, 4);
-  linha->addWidget(logica_, 2, 0);
-  linha->addWidget(campo_, 2, 1);
-  linha->addWidget(operacao_, 2, 2);
-  linha->addWidget(procuraC_, 2, 3);
-  v->addLayout(linha);
-  v->addWidget(new QLabel(QStringLiteral("CONSULTA"), p));
-  consulta_ = new QListWidget(p);
-  consulta_->setObjectName(QStringLiteral("Consulta"));
-  QPalette pal = consulta_->palette();
-  pal.setColor(QPalette::Text, QColor(0, 128, 0));
-  consulta_->setPalette(pal);
-  v->addWidget(consulta_);
-  auto* botoes = new QHBoxLayout();
-  QPushButton* b3 = botao(QStringLiteral("BitBtn3"), QStringLiteral("&1 - Incluir Consulta"), p);
-  QPushButton* b2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&2 - Excluir Consulta"), p);
-  QPushButton* b1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&3 - Excluir Todas"), p);
-  QPushButton* b4 = botao(QStringLiteral("BitBtn4"), QStringLiteral("&4 - Executar Pesquisa"), p);
-  for (QPushButton* b : {b3, b2, b1, b4})
-    botoes->addWidget(b);
-  v->addLayout(botoes);
-  modeloComposta_ = new cad::ModeloLinhas(d_.colunasPesquisaComposta, this);
-  grade2_ = grade(QStringLiteral("DBGrid2"), p);
-  grade2_->setModel(modeloComposta_);
-  v->addWidget(grade2_);
-  composta_.definirBase(d_.sqlPesquisaComposta);
-
-  connect(campo_, &QComboBox::activated, this, [this](int i) { EscolheCampo(i); });
-  connect(procuraC_, &QLineEdit::textChanged, this, [this] { ValorCompostoMudou(); });
-  connect(b3, &QPushButton::clicked, this, [this] { IncluiConsulta(); });
-  connect(b2, &QPushButton::clicked, this, [this] { ExcluiConsulta(); });
-  connect(b1, &QPushButton::clicked, this, [this] { ExcluiTodasConsultas(); });
-  connect(b4, &QPushButton::clicked, this, [this] { ExecutaPesquisa(); });
-  if (d_.tituloClicavelComposta) {
-    connect(grade2_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-      modeloComposta_->ordenarPor(c);
-      modeloComposta_->definirColunaClara(c);
-      procuraC_->setFocus();
-    });
+  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+    if (l.campo.tipo != CampoTela::Tipo::Imagem || l.campo.botaoImagem.isEmpty()) continue;
+    const QString nome = l.campo.controle;
+    connect(ligaBotao(l.campo.botaoImagem, l.campo.legendaBotaoImagem, l.campo.pagina),
+            &QPushButton::clicked, this, [this, nome] { protegido([&] { EscolheImagem(nome); }); });
   }
-  connect(grade2_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { protegido([&] { EscolheLinhaComposta(i.row()); }); });
-  procuraC_->installEventFilter(this);
-  grade2_->installEventFilter(this);
-  return p;
+  for (int i = 0; i < d_.botoesPesquisa.size(); ++i) {
+    const cad::BotaoPesquisa& bp = d_.botoesPesquisa[i];
+    QPushButton* b = ligaBotao(bp.objeto, bp.legenda, bp.pagina);
+    b->setToolTip(QStringLiteral("Pesquisa"));
+    connect(b, &QPushButton::clicked, this, [this, i] { protegido([&] { Pesquisa(i); }); });
+  }
 }
 
-QWidget* TFrm_Cadastro::montarAbaDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  auto* p = new QWidget(this);
-  p->setObjectName(a.objeto);
-  auto* v = new QVBoxLayout(p);
-  auto* grid = new QGridLayout();
-  const QVector<int> caminho = a.caminho;
-  auto nivelDaAba = [this, caminho] { return nivel(caminho); };
-  layoutPadrao(grid, p, a.campos, ligacoes_, nivelDaAba);
-  v->addLayout(grid);
-  auto* modelo = new cad::ModeloConjunto(nivelDaAba, a.colunasGrade, this);
-  QTableView* g = grade(a.grade, p);
-  g->setModel(modelo);
-  v->addWidget(g);
-  modelosDetalhe_.append(modelo);
-  gradesDetalhe_.append(g);
-  connect(g, &QTableView::clicked, this, [this, nivelDaAba](const QModelIndex& i) {
-    Conjunto* c = nivelDaAba();
-    if (c && !c->editando()) c->irPara(i.row());
-  });
-
-  auto* botoes = new QHBoxLayout();
-  const QString s = a.sufixo;
-  QPushButton* novo = botao(QStringLiteral("Botao_Novo") + s, QStringLiteral("&Novo"), p);
-  novo->setToolTip(QStringLiteral("Inclui novo registro"));
-  QPushButton* salvar = botao(QStringLiteral("Botao_Salvar") + s, QStringLiteral("&Salvar"), p);
-  QPushButton* alterar = botao(QStringLiteral("Botao_Alterar") + s, QStringLiteral("&Alterar"), p);
-  QPushButton* cancelar =
-      botao(QStringLiteral("Botao_Cancelar") + s, QStringLiteral("&Cancelar"), p);
-  QPushButton* excluir = botao(QStringLiteral("Botao_Excluir") + s, QStringLiteral("&Excluir"), p);
-  QPushButton* toggle =
-      botao(QStringLiteral("Botao_AtivaDesativa") + s, QStringLiteral("Ativa/Desativa Campos"), p);
-  toggle->hide();
-  for (QPushButton* b : {novo, salvar, alterar, cancelar, excluir})
-    botoes->addWidget(b);
-  v->addLayout(botoes);
-  connect(novo, &QPushButton::clicked, this, [this, k] { protegido([&] { NovoDetalhe(k); }); });
-  connect(salvar, &QPushButton::clicked, this, [this, k] { protegido([&] { SalvarDetalhe(k); }); });
-  connect(alterar, &QPushButton::clicked, this,
-          [this, k] { protegido([&] { AlterarDetalhe(k); }); });
-  connect(cancelar, &QPushButton::clicked, this,
-          [this, k] { protegido([&] { CancelarDetalhe(k); }); });
-  connect(excluir, &QPushButton::clicked, this,
-          [this, k] { protegido([&] { ExcluirDetalhe(k); }); });
-  connect(toggle, &QPushButton::clicked, this, [this, k] { AtivaDesativaDetalhe(k); });
-  return p;
-}
+// --- State of the window -------------------------------------------------------------------
 
 void TFrm_Cadastro::dadosMudaram() {
   ligacoes_->mostrar();
@@ -396,6 +359,36 @@ void TFrm_Cadastro::foca(const QString& nome) {
   if (w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus) w->setFocus();
 }
 
+void TFrm_Cadastro::mostraPagina(QWidget* p) {
+  // From the innermost tab set out, each shows the page that holds the next.
+  for (QWidget* w = p; w && w != this; w = w->parentWidget()) {
+    auto* abas =
+        qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+    if (abas && abas->indexOf(w) >= 0) abas->setCurrentWidget(w);
+  }
+}
+
+void TFrm_Cadastro::paginaMostrada(QWidget* p) {
+  protegido([&] {
+    if (p == tabCadastro_) {
+      AtivaDesativa();
+      return;
+    }
+    if (p == tabSimples_) {
+      MostraPesquisaSimples();
+      return;
+    }
+    if (p && p == tabComposta_) {
+      MostraPesquisaComposta();
+      return;
+    }
+    for (int k = 0; k < d_.abas.size(); ++k)
+      if (p && p->isAncestorOf(paineisDetalhe_[k])) AtivaDesativaDetalhe(k);
+    for (const cad::PaginaCadastro& pg : d_.paginas)
+      if (p && pg.objeto == p->objectName() && pg.aoMostrar) pg.aoMostrar(*this);
+  });
+}
+
 // --- The main toggle ------------------------------------------------------------------
 
 void TFrm_Cadastro::AtivaDesativa() {
@@ -404,7 +397,7 @@ void TFrm_Cadastro::AtivaDesativa() {
   const bool navegando = e == Estado::Navegando;
   const bool temLinha = !dados_->vazio();
   paginas_->setTabVisible(paginas_->indexOf(tabSimples_), navegando);
-  paginas_->setTabVisible(paginas_->indexOf(tabComposta_), navegando);
+  if (tabComposta_) paginas_->setTabVisible(paginas_->indexOf(tabComposta_), navegando);
   auto hab = [this](const char* nome, bool sim) {
     if (QWidget* w = controle(QString::fromLatin1(nome))) w->setEnabled(sim);
   };
@@ -421,25 +414,31 @@ void TFrm_Cadastro::AtivaDesativa() {
   const auto extensao = qScopeGuard([this] {
     if (d_.depoisAtivaDesativa) d_.depoisAtivaDesativa(*this);
   });
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!cad::ControleDeDados(w)) continue;
-    if (qobject_cast<QCheckBox*>(w)) {
-      // Check boxes of the row itself follow its state whatever their name.
-      if (w->parentWidget() && tabCadastro_->isAncestorOf(w)) cad::DefineEdicao(w, !navegando);
+  // The controls of the master and of its one-to-one details, by their first letter.
+  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+    if (l.campo.somenteLeitura || l.campo.tipo == CampoTela::Tipo::Imagem ||
+        !nivelDoMestre(l.campo.caminho))
       continue;
-    }
-    if (comecaCom(w, u'K'))
-      cad::DefineEdicao(w, e == Estado::Inserindo);
-    else if (comecaCom(w, u'C'))
-      cad::DefineEdicao(w, !navegando);
+    if (qobject_cast<QCheckBox*>(l.controle))
+      cad::DefineEdicao(l.controle, !navegando);
+    else if (letra(l.controle) == u'K')
+      cad::DefineEdicao(l.controle, e == Estado::Inserindo);
+    else if (letra(l.controle) == u'C')
+      cad::DefineEdicao(l.controle, !navegando);
   }
+  // The detail panels are locked or freed with the master.
+  for (int k = 0; k < d_.abas.size(); ++k)
+    AtivaDesativaDetalhe(k);
 }
+
+// --- Buttons of the master ------------------------------------------------------------------
 
 void TFrm_Cadastro::Novo() {
   if (d_.antesNovo && !d_.antesNovo(*this)) return;
   dados_->novo();
   AtivaDesativa();
   foca(d_.focoNovo);
+  if (d_.depoisNovo) d_.depoisNovo(*this);
 }
 
 void TFrm_Cadastro::Alterar() {
@@ -448,33 +447,35 @@ void TFrm_Cadastro::Alterar() {
   dados_->alterar();
   AtivaDesativa();
   foca(d_.focoAlterar);
+  if (d_.depoisAlterar) d_.depoisAlterar(*this);
 }
 
 void TFrm_Cadastro::Salvar() {
   if (!dados_->editando()) return;
-  ligacoes_->puxar(dados_.get());
+  puxaEmEdicao();
+  if (d_.previoSalvar && !d_.previoSalvar(*this)) return;
   if (!d_.codigoInvalido.isEmpty() && dados_->texto(d_.colunaChave) == d_.codigoInvalido) {
     Atencao(d_.mensagemCodigoInvalido);
     foca(QStringLiteral("K1"));
     return;
   }
-  if (d_.verificarObrigatorios && !VerificaObrigatorios()) return;
+  if (d_.verificarObrigatorios && !d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
   if (d_.verificarAntesSalvar && !d_.verificarAntesSalvar(*this)) return;
+  if (d_.verificarObrigatorios && d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
+  // A hook may have changed what the controls show; take it before posting.
+  puxaEmEdicao();
   try {
     // Detail rows still being typed are posted with their master.
     for (const cad::AbaDetalhe& a : d_.abas) {
       Conjunto* c = nivel(a.caminho);
-      if (c && c->editando()) {
-        ligacoes_->puxar(c);
-        c->postar();
-      }
+      if (c && c->editando()) c->postar();
     }
     dados_->postar();
-  } catch (const cad::ErroPostagem&) {
-    Atencao(kMsgJaExiste);
+  } catch (const cad::ErroPostagem& erro) {
+    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
     return;
   }
-  if (const auto erro = dados_->aplicar()) {
+  if (dados_->aplicar()) {
     Atencao(kMsgConfusas);
     // Back in edit state with the change still pending; the look stays as it was.
     dados_->alterar();
@@ -491,15 +492,17 @@ void TFrm_Cadastro::Cancelar() {
   if (dados_->pendente()) dados_->desfazerPendencias();
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
+  if (d_.depoisCancelar) d_.depoisCancelar(*this);
 }
 
 void TFrm_Cadastro::Excluir() {
+  if (d_.previoExcluir && !d_.previoExcluir(*this)) return;
   if (dados_->vazio()) {
     Atencao(kMsgSelecione);
     return;
   }
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
-  if (Confirma(kMsgConfirmaExclusao)) {
+  if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();
     if (dados_->aplicar()) {
       dados_->desfazerPendencias();
@@ -508,26 +511,34 @@ void TFrm_Cadastro::Excluir() {
   }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
+  if (d_.depoisExcluir) d_.depoisExcluir(*this);
 }
 
 bool TFrm_Cadastro::VerificaObrigatorios() {
   Global.CamposObrigatoriosOK = true;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!cad::ControleDeDados(w) || !w->objectName().endsWith(u'J', Qt::CaseInsensitive)) continue;
+  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+    QWidget* w = l.controle;
+    if (!w->objectName().endsWith(u'J', Qt::CaseInsensitive)) continue;
     QString texto;
-    const bool combo = qobject_cast<QComboBox*>(w) != nullptr;
+    auto* combo = qobject_cast<QComboBox*>(w);
     if (combo)
-      texto = static_cast<QComboBox*>(w)->currentText();
+      // A stored code outside the list still shows, as the list's placeholder.
+      texto = combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
     else if (auto* e = qobject_cast<QLineEdit*>(w))
       texto = e->text();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+      texto = m->toPlainText();
     else
       continue;
     if (!texto.isEmpty()) continue;
-    QString nome;
-    for (const CampoTela& c : d_.campos)
-      if (c.controle == w->objectName())
-        nome = c.nomeExibicao.isEmpty() ? c.coluna : c.nomeExibicao;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (std::find(paginasPorNome_.cbegin(), paginasPorNome_.cend(), p) !=
+          paginasPorNome_.cend()) {
+        mostraPagina(p);
+        break;
+      }
     w->setFocus();
+    const QString nome = l.campo.nomeExibicao.isEmpty() ? l.campo.coluna : l.campo.nomeExibicao;
     Atencao(d_.mensagemObrigatorioFixa || combo
                 ? QStringLiteral("Campo com preenchimento obrigatório!")
                 : QStringLiteral("Campo %1 com preenchimento obrigatório!").arg(nome));
@@ -536,6 +547,65 @@ bool TFrm_Cadastro::VerificaObrigatorios() {
   }
   return true;
 }
+
+// --- Pictures and lookups -------------------------------------------------------------------
+
+void TFrm_Cadastro::EscolheImagem(const QString& nome) {
+  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+    if (l.campo.controle != nome) continue;
+    const Conjunto* c = l.nivel();
+    if (!c || !c->editando()) {
+      Atencao(l.campo.mensagemImagemNavegando);
+      return;
+    }
+    const QString arquivo = QFileDialog::getOpenFileName(
+        this, QString(), Global.PastaSistema,
+        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    if (!arquivo.isEmpty()) CarregaImagem(nome, arquivo);
+    return;
+  }
+}
+
+bool TFrm_Cadastro::CarregaImagem(const QString& nome, const QString& arquivo) {
+  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+    if (l.campo.controle != nome) continue;
+    Conjunto* c = l.nivel();
+    if (!c || !c->editando()) {
+      Atencao(l.campo.mensagemImagemNavegando);
+      return false;
+    }
+    QFile f(arquivo);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    // The file is kept byte for byte, but only when it is a picture the program can show.
+    if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
+      qCWarning(lcCadastros).noquote() << "Imagem recusada:" << arquivo << f.errorString();
+      Atencao(kMsgImagemInvalida);
+      return false;
+    }
+    c->definir(l.campo.coluna, bd::Valor::bytes(bytes));
+    return true;
+  }
+  return false;
+}
+
+void TFrm_Cadastro::Pesquisa(int i) {
+  const cad::BotaoPesquisa& b = d_.botoesPesquisa[i];
+  Conjunto* c = nivel(b.caminho);
+  if (!c || !c->editando()) {
+    Atencao(b.mensagemNavegando);
+    return;
+  }
+  // What was typed so far stays.
+  ligacoes_->puxar(c);
+  const QString codigo = b.escolher ? b.escolher(*this) : QString();
+  if (!codigo.isEmpty())
+    c->definir(b.coluna, codigo);
+  else if (b.limparSemEscolha)
+    c->definir(b.coluna, bd::Valor());
+}
+
+// --- Closing and keys -----------------------------------------------------------------------
 
 bool TFrm_Cadastro::podeFechar() const {
   return !dados_->editando();
@@ -558,283 +628,10 @@ void TFrm_Cadastro::showEvent(QShowEvent* e) {
   else
     AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
+  if (d_.aoMostrar) protegido([this] { d_.aoMostrar(*this); });
 }
 
 void TFrm_Cadastro::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) return;
   QDialog::keyPressEvent(e);
-}
-
-bool TFrm_Cadastro::eventFilter(QObject* o, QEvent* ev) {
-  if (ev->type() != QEvent::KeyPress) return QDialog::eventFilter(o, ev);
-  auto* k = static_cast<QKeyEvent*>(ev);
-  const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  if (o == procura_) {
-    if (enter) {
-      protegido([this] { EscolheLinhaSimples(grade1_->currentIndex().row()); });
-      return true;
-    }
-    if (k->key() == Qt::Key_Down) {
-      grade1_->setFocus();
-      return true;
-    }
-  } else if (o == grade1_ && enter) {
-    protegido([this] { EscolheLinhaSimples(grade1_->currentIndex().row()); });
-    return true;
-  } else if (o == grade2_ && enter) {
-    protegido([this] { EscolheLinhaComposta(grade2_->currentIndex().row()); });
-    return true;
-  } else if (o == procuraC_) {
-    const QString t = k->text();
-    if (!t.isEmpty() && !cad::TeclaAceitaNaPesquisa(cad::TipoValorDaColuna(colunaEscolhida_), t[0]))
-      return true;
-  } else if (o == this && enter) {
-    // Enter moves to the next control as Tab does; on a button it presses the button.
-    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
-      b->click();
-    } else {
-      focusNextChild();
-    }
-    return true;
-  }
-  return QDialog::eventFilter(o, ev);
-}
-
-// --- Simple search ----------------------------------------------------------------------
-
-void TFrm_Cadastro::MostraPesquisaSimples() {
-  lProcura_->setText(QStringLiteral("Valor"));
-  procura_->clear();
-  lProcura_->hide();
-  procura_->hide();
-  modeloPesquisa_->definirColunaClara(-1);
-  // Read again, so rows saved meanwhile appear.
-  modeloPesquisa_->definirLinhas(ConexaoPrincipal().consultar(d_.sqlPesquisa));
-}
-
-void TFrm_Cadastro::ClicaTituloSimples(int coluna) {
-  if (coluna < 0 || coluna >= d_.colunasPesquisa.size()) return;
-  lProcura_->show();
-  procura_->show();
-  modeloPesquisa_->ordenarPor(coluna);
-  lProcura_->setText(QStringLiteral("Informe ") + d_.colunasPesquisa[coluna].titulo);
-  modeloPesquisa_->definirColunaClara(coluna);
-  procura_->clear();
-  procura_->setFocus();
-}
-
-void TFrm_Cadastro::Procura(const QString& digitado) {
-  const int c = modeloPesquisa_->colunaOrdenada();
-  if (c < 0) return;
-  QString texto = digitado;
-  const int largura = d_.preencherNaPesquisa.value(d_.colunasPesquisa[c].coluna.toUpper(), 0);
-  while (largura > 0 && texto.size() < largura)
-    texto.prepend(u'0');
-  try {
-    const int linha = modeloPesquisa_->maisProximo(texto);
-    const int alvo = linha >= 0 ? linha : modeloPesquisa_->rowCount() - 1;
-    if (alvo >= 0) grade1_->selectRow(alvo);
-  } catch (const std::invalid_argument&) {
-    Atencao(QStringLiteral("Tipo de Informação incompatível com campo selecionado"));
-    procura_->clear();
-  }
-}
-
-void TFrm_Cadastro::escolhe(const QStringList& colunas) {
-  for (int i = 0; i < colunas.size() && i < 7; ++i)
-    Global.RegistroSelecionado[std::size_t(i)] = colunas[i];
-  bd::Parametros p;
-  for (int i = 0; i < d_.parametrosEscolha.size(); ++i)
-    p(d_.parametrosEscolha[i], Global.RegistroSelecionado[std::size_t(i)]);
-  dados_->abrir(p);
-  paginas_->setCurrentWidget(tabCadastro_);
-}
-
-void TFrm_Cadastro::EscolheLinhaSimples(int linha) {
-  if (linha < 0 || linha >= modeloPesquisa_->rowCount()) return;
-  escolhe(modeloPesquisa_->primeirasColunas(linha));
-}
-
-// --- Composed search --------------------------------------------------------------------
-
-void TFrm_Cadastro::MostraPesquisaComposta() {
-  logica_->setCurrentIndex(0);
-  operacao_->setCurrentIndex(0);
-  campo_->clear();
-  for (const cad::ColunaPesquisa& c : d_.colunasPesquisaComposta)
-    campo_->addItem(c.titulo);
-  campo_->setCurrentIndex(campo_->count() > 0 ? 0 : -1);
-  EscolheCampo(campo_->currentIndex());
-}
-
-void TFrm_Cadastro::EscolheCampo(int indice) {
-  procuraC_->clear();
-  procuraCValor_->clear();
-  procuraCValorC_->clear();
-  colunaEscolhida_.clear();
-  const QString titulo = campo_->itemText(indice);
-  for (const cad::ColunaPesquisa& c : d_.colunasPesquisaComposta)
-    if (c.titulo == titulo) {
-      colunaEscolhida_ = c.coluna;
-      break;
-    }
-}
-
-void TFrm_Cadastro::ValorCompostoMudou() {
-  const auto v =
-      cad::InterpretaValorPesquisa(cad::TipoValorDaColuna(colunaEscolhida_), procuraC_->text());
-  if (v.invalido) {
-    Atencao(kMsgValorInvalido);
-    const QSignalBlocker b(procuraC_);
-    procuraC_->clear();
-    procuraCValor_->clear();
-    procuraCValorC_->clear();
-    return;
-  }
-  procuraCValor_->setText(v.exibido);
-  procuraCValorC_->setText(v.comparado);
-}
-
-void TFrm_Cadastro::IncluiConsulta() {
-  struct Parte {
-    QWidget* w;
-    bool vazio;
-    const char16_t* msg;
-  };
-  const Parte partes[] = {
-      {logica_, logica_->currentText().isEmpty(), u"Atenção, selecione lógica da consulta."},
-      {campo_, campo_->currentText().isEmpty(), u"Atenção, selecione campo da consulta."},
-      {operacao_, operacao_->currentText().isEmpty(), u"Atenção, selecione operação da consulta."},
-      {procuraC_, procuraC_->text().isEmpty(), u"Atenção, selecione valor da consulta."},
-  };
-  for (const Parte& p : partes) {
-    if (p.vazio) {
-      Atencao(QString::fromUtf16(p.msg));
-      p.w->setFocus();
-      return;
-    }
-  }
-  cad::ColunaPesquisa campo;
-  for (const cad::ColunaPesquisa& c : d_.colunasPesquisaComposta)
-    if (c.titulo == campo_->currentText()) campo = c;
-  consulta_->addItem(composta_.incluir(logica_->currentText(), campo, operacao_->currentIndex(),
-                                       procuraC_->text()));
-}
-
-void TFrm_Cadastro::ExcluiConsulta() {
-  const int i = consulta_->currentRow();
-  if (i < 0) return;
-  delete consulta_->takeItem(i);
-  composta_.excluir(i);
-}
-
-void TFrm_Cadastro::ExcluiTodasConsultas() {
-  consulta_->clear();
-  composta_.excluirTodas();
-}
-
-void TFrm_Cadastro::ExecutaPesquisa() {
-  modeloComposta_->limpar();
-  try {
-    modeloComposta_->definirLinhas(composta_.executar(ConexaoPrincipal()));
-  } catch (const bd::ErroBanco&) {
-    Atencao(QStringLiteral("Atenção, consulta inválida"));
-  }
-}
-
-void TFrm_Cadastro::EscolheLinhaComposta(int linha) {
-  if (linha < 0 || linha >= modeloComposta_->rowCount()) return;
-  escolhe(modeloComposta_->primeirasColunas(linha));
-}
-
-// --- Detail tabs ------------------------------------------------------------------------
-
-void TFrm_Cadastro::AtivaDesativaDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  Conjunto* c = nivel(a.caminho);
-  const bool bloqueada = !dados_->editando() || !c;
-  const Estado e = c ? c->estado() : Estado::Fechado;
-  const bool navegando = e != Estado::Inserindo && e != Estado::Editando;
-  auto hab = [&](const QString& nome, bool sim) {
-    if (QWidget* w = controle(nome + a.sufixo)) w->setEnabled(!bloqueada && sim);
-  };
-  hab(QStringLiteral("Botao_Novo"), navegando);
-  hab(QStringLiteral("Botao_Salvar"), !navegando);
-  hab(QStringLiteral("Botao_Cancelar"), !navegando);
-  hab(QStringLiteral("Botao_Alterar"), navegando && c && !c->vazio());
-  hab(QStringLiteral("Botao_Excluir"), navegando && c && !c->vazio());
-  QWidget* aba = paginas_->findChild<QWidget*>(a.objeto);
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!cad::ControleDeDados(w)) continue;
-    if (qobject_cast<QCheckBox*>(w)) {
-      if (aba && aba->isAncestorOf(w)) cad::DefineEdicao(w, !bloqueada && !navegando);
-      continue;
-    }
-    if (comecaCom(w, a.letraChave))
-      cad::DefineEdicao(w, !bloqueada && e == Estado::Inserindo);
-    else if (comecaCom(w, a.letraCampo))
-      cad::DefineEdicao(w, !bloqueada && !navegando);
-  }
-}
-
-void TFrm_Cadastro::NovoDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  const Conjunto* pai = nivel(a.caminho.mid(0, a.caminho.size() - 1));
-  ligacoes_->puxar(pai);
-  if (!pai || pai->atual() < 0 || pai->valor(a.colunaChavePai).texto().isEmpty()) {
-    Atencao(a.mensagemSemPai);
-    return;
-  }
-  Conjunto* c = nivel(a.caminho);
-  if (!c) return;
-  c->novo();
-  AtivaDesativaDetalhe(k);
-  foca(a.focoNovo);
-}
-
-void TFrm_Cadastro::SalvarDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  Conjunto* c = nivel(a.caminho);
-  if (!c || !c->editando()) return;
-  ligacoes_->puxar(c);
-  if (a.verificarAntesSalvar && !a.verificarAntesSalvar(*this, *c)) return;
-  try {
-    c->postar();
-  } catch (const cad::ErroPostagem&) {
-    Atencao(kMsgJaExiste);
-    return;
-  }
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + a.sufixo);
-}
-
-void TFrm_Cadastro::AlterarDetalhe(int k) {
-  Conjunto* c = nivel(d_.abas[k].caminho);
-  if (!c || c->vazio()) return;
-  c->alterar();
-  AtivaDesativaDetalhe(k);
-  foca(d_.abas[k].focoAlterar);
-}
-
-void TFrm_Cadastro::CancelarDetalhe(int k) {
-  if (Conjunto* c = nivel(d_.abas[k].caminho)) c->cancelar();
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + d_.abas[k].sufixo);
-}
-
-void TFrm_Cadastro::ExcluirDetalhe(int k) {
-  Conjunto* c = nivel(d_.abas[k].caminho);
-  if (!c || c->vazio()) {
-    Atencao(kMsgSelecione);
-    return;
-  }
-  if (Confirma(kMsgConfirmaExclusao)) {
-    try {
-      c->excluir();
-    } catch (const std::exception&) {
-      Atencao(kMsgExclusaoCancelada);
-    }
-  }
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + d_.abas[k].sufixo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 #include "registers/ConjuntoCadastro.h"
@@ -18,10 +19,12 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
-// The register window of the older template, built from a register's description: the
-// Cadastro tab with the row's controls and the stamps, the simple and the composed
-// search, detail tabs with their own buttons, and the toggle that gives every control,
-// button, tab and the caption the look of the row's state.
+// The register window, built from a register's description: the Cadastro tab with the
+// row's controls and the stamps, the searches of its template (simple and composed, or the
+// newer template's one "Pesquisa"), the register's own pages, detail panels with their own
+// buttons, and the toggles that give every control, button, tab and the caption the look of
+// the rows' state. The template knows which level of the rows each control is bound to, and
+// each toggle switches only the controls of its own level.
 class TFrm_Cadastro : public QDialog {
   Q_OBJECT
 
@@ -35,6 +38,17 @@ class TFrm_Cadastro : public QDialog {
   cad::Conjunto* nivel(const QVector<int>& caminho) const;
   QWidget* controle(const QString& nome) const;
   QTabWidget* paginas() const { return paginas_; }
+  // A page of the window by its object name ("TabCadastro", "TabSheet2", ...).
+  QWidget* pagina(const QString& objeto) const;
+  // Brings a page to the front, and the pages holding it.
+  void mostraPagina(QWidget* pagina);
+  // Takes what the clerk typed into the controls of a level into its current row (a hook
+  // that reads the row before Salvar does).
+  void puxa(const cad::Conjunto* nivel);
+
+  // Loads the rows of a key (with the register's fixed parameters, such as the session
+  // period) and shows them.
+  void AbreRegistro(const bd::Parametros& chave);
 
   // The template's handlers; the buttons run them too.
   void AtivaDesativa();
@@ -43,7 +57,8 @@ class TFrm_Cadastro : public QDialog {
   void Salvar();
   void Cancelar();
   void Excluir();
-  // The required-field check (controls named ...J); false after reporting the first empty.
+  // The required-field check (controls named ...J, in the order of the fields); false after
+  // reporting the first empty one.
   bool VerificaObrigatorios();
 
   void AtivaDesativaDetalhe(int aba);
@@ -53,8 +68,16 @@ class TFrm_Cadastro : public QDialog {
   void CancelarDetalhe(int aba);
   void ExcluirDetalhe(int aba);
 
-  // Simple search.
+  // Picture fields: the button's click (the file dialog) and the loading of a chosen file,
+  // refused when the file is not a picture; false when nothing was stored.
+  void EscolheImagem(const QString& controle);
+  bool CarregaImagem(const QString& controle, const QString& arquivo);
+  // A lookup button's click.
+  void Pesquisa(int botao);
+
+  // Simple search (the newer template's "Pesquisa").
   void MostraPesquisaSimples();
+  void AtualizaPesquisa();  // "Clique aqui!"
   void ClicaTituloSimples(int coluna);
   void Procura(const QString& texto);
   void EscolheLinhaSimples(int linha);
@@ -88,13 +111,23 @@ class TFrm_Cadastro : public QDialog {
   QWidget* montarPaginaCadastro();
   QWidget* montarPaginaSimples();
   QWidget* montarPaginaComposta();
-  QWidget* montarAbaDetalhe(int aba);
+  void montarPaginas();
+  QWidget* montarPainelDetalhe(int aba, QWidget* pai);
+  void ligarCampos();
+  void ligarImagensEPesquisas();
+  QWidget* paginaDoCampo(const QString& pagina) const;
+  void paginaMostrada(QWidget* pagina);
+  // Whether the master's toggle switches the controls of the level (the master and its
+  // one-to-one details).
+  bool nivelDoMestre(const QVector<int>& caminho) const;
+  const cad::DescricaoConjunto* descricaoDoNivel(const QVector<int>& caminho) const;
+  void puxaEmEdicao();
+  bd::Parametros comFixos(bd::Parametros chave) const;
   void escolhe(const QStringList& colunas);
   void dadosMudaram();
   bool podeFechar() const;
   // Runs a handler, showing a database error instead of letting it escape the event loop.
-  template <typename F>
-  void protegido(F&& f);
+  void protegido(const std::function<void()>& f);
 
   cad::DescricaoCadastro d_;
   std::unique_ptr<cad::Conjunto> dados_;
@@ -104,11 +137,17 @@ class TFrm_Cadastro : public QDialog {
   QWidget* tabSimples_ = nullptr;
   QWidget* tabComposta_ = nullptr;
   QLabel* titulo_ = nullptr;
+  // Pages by object name; the tab set inside a page that holds other pages.
+  QHash<QString, QWidget*> paginasPorNome_;
+  QHash<QWidget*, QTabWidget*> abasInternas_;
+  // The panel of each detail tab, and the form layout of each page's default fields.
+  QVector<QWidget*> paineisDetalhe_;
 
   cad::ModeloLinhas* modeloPesquisa_ = nullptr;
   QTableView* grade1_ = nullptr;
   QLabel* lProcura_ = nullptr;
   QLineEdit* procura_ = nullptr;
+  bool pesquisaLida_ = false;
 
   cad::PesquisaComposta composta_;
   cad::ModeloLinhas* modeloComposta_ = nullptr;

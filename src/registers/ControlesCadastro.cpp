@@ -321,8 +321,12 @@ void LigacaoCampos::aplicarLarguras() {
     const Conjunto* c = l.nivel();
     if (!e || !c || l.campo.largura > 0 || !e->inputMask().isEmpty()) continue;
     const bd::InfoColuna* info = c->info(l.campo.coluna);
-    if (info && info->tipo == bd::InfoColuna::Tipo::Texto && info->tamanho > 0)
+    if (info && info->tipo == bd::InfoColuna::Tipo::Texto && info->tamanho > 0) {
+      // Setting the width sets the text again, which moves the cursor to its end.
+      const int cursor = e->cursorPosition();
       e->setMaxLength(info->tamanho);
+      e->setCursorPosition(cursor);
+    }
   }
 }
 

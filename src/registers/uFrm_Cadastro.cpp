@@ -579,7 +579,10 @@ bool TFrm_Cadastro::CarregaImagem(const QString& nome, const QString& arquivo) {
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     // The file is kept byte for byte, but only when it is a picture the program can show.
     if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
-      qCWarning(lcCadastros).noquote() << "Imagem recusada:" << arquivo << f.errorString();
+      qCWarning(lcCadastros).noquote()
+          << "Imagem recusada:" << arquivo
+          << (f.error() == QFile::NoError ? QStringLiteral("não é uma imagem legível")
+                                          : f.errorString());
       Atencao(kMsgImagemInvalida);
       return false;
     }

@@ -4,6 +4,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "registers/ConjuntoCadastro.h"
 #include "support/BancoTeste.h"
+#include "support/GravadorLog.h"
 #include "support/SessaoTeste.h"
 
 using cad::Conjunto;
@@ -44,6 +45,46 @@ class TstConjuntoCadastro : public QObject {
     f.preencherComZeros.insert(QStringLiteral("IDF"), 4);
     f.detalhes.append(com);
     return f;
+  }
+
+  // The rows of an employee with a joined name, a constant and a month record of one row
+  // per period, edited with the employee (as the employee register has them).
+  static cad::DescricaoConjunto descricaoComMes() {
+    cad::DescricaoConjunto mes;
+    mes.tabela = QStringLiteral("T_MES");
+    mes.sql = QStringLiteral(
+        "SELECT M.IDF, M.MES, M.ANO, M.SITUACAO, M.IDC, C.DESCRICAO AS NOME_COM FROM T_MES M "
+        "LEFT JOIN T_COM C ON C.IDF = M.IDF AND C.IDC = M.IDC "
+        "WHERE M.IDF = :IDF AND M.MES = :MES AND M.ANO = :ANO");
+    mes.chave = QStringList{"IDF", "MES", "ANO"};
+    mes.ligacao = {{"IDF", "IDF"}, {"MES", "MES"}, {"ANO", "ANO"}};
+    mes.umParaUm = true;
+    mes.valoresIniciais.insert(QStringLiteral("SITUACAO"), QStringLiteral("ATIVO"));
+    mes.buscasNome = {{QStringLiteral("IDC"),
+                       QStringLiteral("SELECT DESCRICAO FROM T_COM WHERE IDC = :CODIGO"),
+                       QStringLiteral("NOME_COM")}};
+
+    cad::DescricaoConjunto f;
+    f.tabela = QStringLiteral("T_FUNC");
+    // NOME comes under another name; MES and ANO are the period asked for, never written.
+    f.sql = QStringLiteral(
+        "SELECT A.IDF, A.NOME AS NOME_FUNC, CAST(:MES AS CHAR(2)) AS MES, "
+        "CAST(:ANO AS CHAR(4)) AS ANO, A.DIGITADO, A.ULTIMO FROM T_FUNC A WHERE A.IDF = :UM");
+    f.chave = QStringList{"IDF"};
+    f.preencherComZeros.insert(QStringLiteral("IDF"), 4);
+    // A new employee is taken in the session's period.
+    f.aoInserir = [](Conjunto& c) {
+      c.definirDireto(QStringLiteral("MES"), Global.MesFolha);
+      c.definirDireto(QStringLiteral("ANO"), Global.AnoFolha);
+    };
+    f.detalhes.append(mes);
+    return f;
+  }
+
+  void criaTabelaMes() {
+    con().executar(QStringLiteral(
+        "CREATE TABLE T_MES (IDF VARCHAR(4) NOT NULL, MES CHAR(2) NOT NULL, ANO CHAR(4) NOT NULL, "
+        "SITUACAO VARCHAR(10), IDC VARCHAR(4), PRIMARY KEY (IDF, MES, ANO))"));
   }
 
   int conta(const char* tabela) {
@@ -271,6 +312,140 @@ class TstConjuntoCadastro : public QObject {
     QCOMPARE(c.quantidade(), 1);
     QVERIFY(!c.pendente());
     QCOMPARE(c.detalhe(0)->detalhe(0)->quantidade(), 2);
+  }
+
+  void gravaSoAsColunasDaTabelaComSeusNomes() {
+    criaTabelaMes();
+    Conjunto c(con(), descricaoComMes());
+    c.abrir({{"UM", "0003"}, {"MES", "01"}, {"ANO", "2020"}});
+    QVERIFY(c.gravavel(QStringLiteral("NOME_FUNC")));
+    QVERIFY(!c.gravavel(QStringLiteral("MES")));
+    c.novo();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("3"));
+    c.definir(QStringLiteral("NOME_FUNC"), QStringLiteral("ANA"));
+    QVERIFY(!c.detalhe(0)->gravavel(QStringLiteral("NOME_COM")));
+    c.postar();
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(con().valor(QStringLiteral("SELECT NOME FROM T_FUNC WHERE IDF = '0003'")).texto(),
+             QStringLiteral("ANA"));
+  }
+
+  void mesDeUmaLinhaAcompanhaOMestre() {
+    criaTabelaMes();
+    semeia();
+    Conjunto c(con(), descricaoComMes());
+    const bd::Parametros chave{{"UM", "0002"}, {"MES", "01"}, {"ANO", "2020"}};
+    c.abrir(chave);
+    // A new employee comes with its month record, in insert state, with its defaults.
+    c.novo();
+    Conjunto* mes = c.detalhe(0);
+    QCOMPARE(mes->quantidade(), 1);
+    QCOMPARE(mes->estado(), Estado::Inserindo);
+    QCOMPARE(mes->texto(QStringLiteral("SITUACAO")), QStringLiteral("ATIVO"));
+    c.definir(QStringLiteral("IDF"), QStringLiteral("2"));
+    mes->definir(QStringLiteral("IDC"), QStringLiteral("0001"));
+    QCOMPARE(mes->texto(QStringLiteral("NOME_COM")), QStringLiteral("BASE"));  // fetched by code
+    mes->definir(QStringLiteral("IDC"), QStringLiteral("0099"));
+    QVERIFY(mes->valor(QStringLiteral("NOME_COM")).nulo());
+    c.postar();
+    QCOMPARE(mes->estado(), Estado::Navegando);
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDF || MES || ANO || SITUACAO FROM T_MES")).texto(),
+             QStringLiteral("0002012020ATIVO"));
+
+    // Another period has no month record yet: editing appends one; cancelling drops it.
+    c.abrir({{"UM", "0002"}, {"MES", "02"}, {"ANO", "2020"}});
+    QVERIFY(c.detalhe(0)->vazio());
+    c.alterar();
+    QCOMPARE(c.detalhe(0)->estado(), Estado::Inserindo);
+    c.cancelar();
+    QVERIFY(c.detalhe(0)->vazio());
+    QVERIFY(!c.pendente());
+
+    // Editing the employee edits its month record with it.
+    c.abrir(chave);
+    c.alterar();
+    QCOMPARE(c.detalhe(0)->estado(), Estado::Editando);
+    c.detalhe(0)->definir(QStringLiteral("SITUACAO"), QStringLiteral("SUSTADO"));
+    c.postar();
+    QCOMPARE(c.aplicar(), std::nullopt);
+    QCOMPARE(con().valor(QStringLiteral("SELECT SITUACAO FROM T_MES")).texto(),
+             QStringLiteral("SUSTADO"));
+  }
+
+  void chaveRepetidaNoDetalheTemSuaMensagem() {
+    semeia();
+    cad::DescricaoConjunto d = descricao();
+    d.detalhes[0].chaveUnica = true;
+    d.detalhes[0].mensagemDuplicada = QStringLiteral("Atenção, comissão repetida");
+    Conjunto c(con(), d);
+    c.abrir({{"UM", "0001"}});
+    c.alterar();
+    Conjunto* com = c.detalhe(0);
+    com->novo();
+    com->definir(QStringLiteral("IDC"), QStringLiteral("1"));
+    try {
+      com->postar();
+      QFAIL("a repeated key must not post");
+    } catch (const cad::ErroPostagem& e) {
+      QCOMPARE(e.motivo(), cad::ErroPostagem::Motivo::ChaveRepetida);
+      QCOMPARE(e.mensagem(), QStringLiteral("Atenção, comissão repetida"));
+    }
+    com->definir(QStringLiteral("IDC"), QStringLiteral("2"));
+    com->postar();
+    QCOMPARE(com->quantidade(), 2);
+  }
+
+  // Last save wins, but a save or delete of a row that another workstation deleted or
+  // re-keyed meanwhile is not shown as done: the apply fails, writes nothing and is logged.
+  void linhaSumidaNaoContaComoGravada_data() {
+    QTest::addColumn<bool>("excluindo");
+    QTest::addColumn<QString>("outraEstacao");
+    QTest::newRow("alteração de linha excluída") << false << QStringLiteral("DELETE FROM T_FUNC");
+    QTest::newRow("alteração de linha com outra chave")
+        << false << QStringLiteral("UPDATE T_FUNC SET IDF = '0002'");
+    QTest::newRow("exclusão de linha excluída") << true << QStringLiteral("DELETE FROM T_FUNC");
+  }
+  void linhaSumidaNaoContaComoGravada() {
+    QFETCH(bool, excluindo);
+    QFETCH(QString, outraEstacao);
+    con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
+    cad::DescricaoConjunto d = descricao();
+    d.detalhes.clear();
+    Conjunto c(con(), d);
+    c.abrir({{"UM", "0001"}});
+    con().executar(outraEstacao);
+    if (excluindo) {
+      c.excluir();
+    } else {
+      c.alterar();
+      c.definir(QStringLiteral("NOME"), QStringLiteral("GERENTE"));
+      c.postar();
+    }
+    GravadorLog log;
+    const auto erro = c.aplicar();
+    QVERIFY(erro.has_value());
+    QVERIFY2(erro->contains(QStringLiteral("outra estação")), qPrintable(*erro));
+    QVERIFY(c.pendente());
+    QVERIFY(log.contem("folha.cadastros", {QStringLiteral("T_FUNC"), *erro}));
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT COUNT(*) FROM T_FUNC WHERE NOME = 'GERENTE'")).inteiro(),
+        0);
+  }
+
+  void falhaDeGravacaoRegistraOTextoDoBanco() {
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0002"}});
+    c.novo();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("1"));
+    c.postar();
+    GravadorLog log;
+    const auto erro = c.aplicar();
+    QVERIFY(erro.has_value());
+    // The engine's own text and its codes.
+    QVERIFY(log.contem("folha.cadastros",
+                       {QStringLiteral("Gravação em T_FUNC"), *erro, QStringLiteral("códigos")}));
   }
 };
 

@@ -81,6 +81,39 @@ class TstFrmCadastroDetalhe : public QObject {
     return d;
   }
 
+  // The same register with a second level under each value (references, as the career
+  // plans keep them under their classes), on a tab of its own with the letters D and E.
+  static cad::DescricaoCadastro descricaoDoisNiveis() {
+    cad::DescricaoCadastro d = descricao();
+    cad::DescricaoConjunto ref;
+    ref.tabela = QStringLiteral("T_REF");
+    ref.sql = QStringLiteral(
+        "SELECT R.IDF, R.IDC, R.IDR, R.N_VALOR FROM T_REF R WHERE R.IDF = :IDF AND R.IDC = :IDC");
+    ref.chave = QStringList{"IDF", "IDC", "IDR"};
+    ref.ligacao = {{"IDF", "IDF"}, {"IDC", "IDC"}};
+    ref.preencherComZeros.insert(QStringLiteral("IDR"), 2);
+    d.dados.detalhes[0].detalhes.append(ref);
+    cad::AbaDetalhe aba;
+    aba.objeto = QStringLiteral("TabSheet2");
+    aba.titulo = QStringLiteral("Referências");
+    aba.caminho = {0, 0};
+    aba.sufixo = QStringLiteral("3");
+    aba.letraChave = u'D';
+    aba.letraCampo = u'E';
+    aba.grade = QStringLiteral("DBGrid4");
+    aba.campos = {CampoTela(QStringLiteral("D1"), QStringLiteral("IDR"), QStringLiteral("Código")),
+                  CampoTela(QStringLiteral("E1"), QStringLiteral("N_VALOR"),
+                            QStringLiteral("Valor"), CampoTela::Tipo::Valor)};
+    aba.colunasGrade = {{"IDR", "Código"}, {"N_VALOR", "Valor"}};
+    aba.colunaChavePai = QStringLiteral("IDF");
+    aba.caminhoChavePai = QVector<int>{};
+    aba.mensagemSemPai = QStringLiteral("Atenção, primeiro cadastre a função");
+    aba.focoNovo = QStringLiteral("D1");
+    aba.focoAlterar = QStringLiteral("E1");
+    d.abas.append(aba);
+    return d;
+  }
+
   static QPushButton* b(QWidget* f, const QString& nome) {
     return f->findChild<QPushButton*>(nome);
   }
@@ -105,6 +138,9 @@ class TstFrmCadastroDetalhe : public QObject {
     banco->conexao().executar(QStringLiteral(
         "CREATE TABLE T_COM (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, DESCRICAO "
         "VARCHAR(50), D_DATA DATE, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC))"));
+    banco->conexao().executar(QStringLiteral(
+        "CREATE TABLE T_REF (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, IDR VARCHAR(2) NOT "
+        "NULL, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC, IDR))"));
     banco->fechar();
     dm = std::make_unique<TdmPrincipal>();
     dmPrincipal = dm.get();
@@ -165,6 +201,53 @@ class TstFrmCadastroDetalhe : public QObject {
     QCOMPARE((*l)["DESCRICAO"].texto(), QStringLiteral("GRATIFICAÇÃO"));
     QCOMPARE((*l)["D_DATA"].data(), QDate(2020, 2, 1));
     QCOMPARE((*l)["N_VALOR"].dinheiro(), Dinheiro::deCentavos(123450));
+  }
+
+  // Each toggle switches the controls bound to its own level only: the second level's does
+  // not touch the first level's fields, nor the stamps at the foot of the Cadastro tab.
+  void segundoNivelAlternaSoSeusControles() {
+    con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
+    con().executar(
+        QStringLiteral("INSERT INTO T_COM VALUES ('0001', '0001', 'BASE', '2019-01-01', 10)"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricaoDoisNiveis());
+    f.show();
+    QCOMPARE(f.paginas()->tabText(4), QStringLiteral("Referências"));
+    auto editavel = [&](const char* n) { return !e(&f, n)->isReadOnly(); };
+    b(&f, "Botao_Alterar")->click();
+    f.paginas()->setCurrentIndex(4);
+    QVERIFY(b(&f, "Botao_Novo3")->isEnabled());
+    QVERIFY(!editavel("D1"));
+    QVERIFY(!editavel("E1"));
+    b(&f, "Botao_Novo3")->click();
+    QVERIFY(editavel("D1"));
+    QVERIFY(editavel("E1"));
+    // The first level is browsing: its key and fields stay read only; the stamps too.
+    for (const char* n : {"A1", "B1", "B3", "DBEdit1", "DBEdit2"})
+      QVERIFY2(!editavel(n), n);
+    QVERIFY(!b(&f, "Botao_Salvar2")->isEnabled());
+    digita(e(&f, "D1"), QStringLiteral("1"));
+    digita(e(&f, "E1"), QStringLiteral("5,5"));
+    b(&f, "Botao_Salvar3")->click();
+    QVERIFY(!editavel("D1"));
+    // Editing a first-level row leaves the second level's controls alone.
+    f.paginas()->setCurrentIndex(3);
+    b(&f, "Botao_Alterar2")->click();
+    QVERIFY(editavel("B1"));
+    QVERIFY(!editavel("A1"));
+    QVERIFY(!editavel("E1"));
+    QVERIFY(!editavel("DBEdit1"));
+    b(&f, "Botao_Cancelar2")->click();
+    f.paginas()->setCurrentIndex(0);
+    b(&f, "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDF || IDC || IDR FROM T_REF")).texto(),
+             QStringLiteral("0001000101"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT N_VALOR FROM T_REF")).dinheiro(),
+             Dinheiro::deCentavos(550));
+    // Browsing again: every panel is locked.
+    for (const char* n : {"Botao_Novo2", "Botao_Novo3"})
+      QVERIFY2(!b(&f, QString::fromLatin1(n))->isEnabled(), n);
   }
 
   void novoDetalheSemCodigoDoMestre() {

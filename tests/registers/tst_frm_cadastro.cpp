@@ -25,15 +25,6 @@ class TstFrmCadastro : public QObject {
   std::unique_ptr<TdmPrincipal> dm;
   bd::Conexao& con() { return dm->TavorConnection; }
 
-  void garante(const QString& tabela, const QString& ddl) {
-    if (con()
-            .valor(
-                QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
-                {{"T", tabela}})
-            .inteiro() == 0)
-      con().executar(ddl);
-  }
-
   // A code-and-name register's window, switched to browsing and shown, as the menu opens it.
   std::unique_ptr<TFrm_Cadastro> abre(const QString& classe) {
     auto f = std::make_unique<TFrm_Cadastro>(cad::DescricaoCodigoNome(classe));
@@ -67,20 +58,6 @@ class TstFrmCadastro : public QObject {
     dm = std::make_unique<TdmPrincipal>();
     dmPrincipal = dm.get();
     con().abrir(banco->parametros());
-    garante(QStringLiteral("BANCOS"),
-            QStringLiteral("CREATE TABLE BANCOS (IDBANCO VARCHAR(5) NOT NULL PRIMARY KEY, BANCO "
-                           "VARCHAR(100), DIGITADO VARCHAR(100), ULTIMO VARCHAR(100))"));
-    garante(QStringLiteral("VINCULO"),
-            QStringLiteral("CREATE TABLE VINCULO (IDVINCULO VARCHAR(1) NOT NULL PRIMARY KEY, "
-                           "VINCULO VARCHAR(30), DIGITADO VARCHAR(100), ULTIMO VARCHAR(100))"));
-    garante(QStringLiteral("ESCOLARIDADE"),
-            QStringLiteral("CREATE TABLE ESCOLARIDADE (IDESCOLARIDADE VARCHAR(1) NOT NULL PRIMARY "
-                           "KEY, ESCOLARIDADE VARCHAR(25), DIGITADO VARCHAR(100), ULTIMO "
-                           "VARCHAR(100))"));
-    garante(QStringLiteral("SECRETARIAS"),
-            QStringLiteral("CREATE TABLE SECRETARIAS (IDSECRETARIA VARCHAR(4) NOT NULL PRIMARY "
-                           "KEY, SECRETARIA VARCHAR(100), DIGITADO VARCHAR(100), ULTIMO "
-                           "VARCHAR(100))"));
   }
   void cleanup() {
     dmPrincipal = nullptr;

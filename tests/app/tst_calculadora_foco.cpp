@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-#include <csignal>
 
 #include "app/shell/uCalculadora.h"
 #include "app/shell/uDestaqueFoco.h"
 #include "app/shell/uTextosPrincipal.h"
+#include "support/ProcessoTeste.h"
 
 // The calculator of the tool bar, the focus highlight and the date of the status bar.
 class TstCalculadoraFoco : public QObject {
@@ -35,16 +35,19 @@ class TstCalculadoraFoco : public QObject {
   void calculadoraUmaDeCadaVez() {
     Calculadora c({QStringLiteral("programa-que-nao-existe"), calculadoraFalsa()});
     QVERIFY(!c.aberta());
+    ProcessoAvulso calculadora;
     QCOMPARE(c.abrir(), Calculadora::Resultado::Iniciada);
+    calculadora.vigiar(c.pid());
     QVERIFY(c.pid() > 0);
     QVERIFY(c.aberta());
     QCOMPARE(c.abrir(), Calculadora::Resultado::JaAberta);
     // Once it has been closed, the next click starts another.
-    ::kill(pid_t(c.pid()), SIGTERM);
-    QTRY_VERIFY(!c.aberta());
+    QVERIFY(calculadora.encerrar());
+    QVERIFY(!c.aberta());
     QCOMPARE(c.abrir(), Calculadora::Resultado::Iniciada);
-    ::kill(pid_t(c.pid()), SIGTERM);
-    QTRY_VERIFY(!c.aberta());
+    calculadora.vigiar(c.pid());
+    QVERIFY(calculadora.encerrar());
+    QVERIFY(!c.aberta());
   }
 
   void semCalculadoraInstalada() {

@@ -6,6 +6,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/SessaoTeste.h"
 
@@ -55,8 +56,7 @@ class TstConexao : public QObject {
 
   void localAbreOArquivoDaPasta() {
     BancoTeste banco;
-    banco.conexao().executar(QStringLiteral("CREATE TABLE MARCA (X VARCHAR(10))"));
-    banco.conexao().executar(QStringLiteral("INSERT INTO MARCA VALUES ('local')"));
+    Insere(banco.conexao(), OrgaoTeste{.nome = QStringLiteral("LOCAL")});
     banco.fechar();
     IniciaGlobaisEm(banco.pasta());
     GravadorMensagens msgs;
@@ -64,8 +64,8 @@ class TstConexao : public QObject {
     QCOMPARE(conectaEm(dm, banco.pasta()), TdmPrincipal::Resultado::Conectado);
     QCOMPARE(msgs.quantidade(), 0);
     QCOMPARE(QDir(Global.PastaSistema).canonicalPath(), QDir(banco.pasta()).canonicalPath());
-    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT X FROM MARCA")).texto(),
-             QStringLiteral("local"));
+    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT ORGAO FROM ORGAO")).texto(),
+             QStringLiteral("LOCAL"));
     QCOMPARE(conjuntoDaSessao(dm.TavorConnection), QStringLiteral("WIN1252"));
   }
 
@@ -115,8 +115,7 @@ class TstConexao : public QObject {
 
   void webERedeJuntosUsamOBancoRemoto() {
     BancoTeste remoto;
-    remoto.conexao().executar(QStringLiteral("CREATE TABLE MARCA (X VARCHAR(10))"));
-    remoto.conexao().executar(QStringLiteral("INSERT INTO MARCA VALUES ('remoto')"));
+    Insere(remoto.conexao(), OrgaoTeste{.nome = QStringLiteral("REMOTO")});
     remoto.fechar();
     BancoTeste local;
     local.fechar();
@@ -129,8 +128,8 @@ class TstConexao : public QObject {
     GravadorMensagens msgs;
     TdmPrincipal dm;
     QCOMPARE(conectaEm(dm, local.pasta()), TdmPrincipal::Resultado::Conectado);
-    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT X FROM MARCA")).texto(),
-             QStringLiteral("remoto"));
+    QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT ORGAO FROM ORGAO")).texto(),
+             QStringLiteral("REMOTO"));
     QCOMPARE(dm.TavorConnection.parametros().usuario, QStringLiteral("SYSDBA"));
   }
 
@@ -138,6 +137,7 @@ class TstConexao : public QObject {
     BancoTeste antigo;
     antigo.fechar();
     BancoTeste tamaril;
+    // A table of the older payroll's own, not of this system.
     tamaril.conexao().executar(QStringLiteral("CREATE TABLE LOCAL (NOME VARCHAR(20))"));
     tamaril.conexao().executar(QStringLiteral("INSERT INTO LOCAL VALUES ('São José')"));
     tamaril.fechar();

@@ -1,11 +1,22 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include "app/dados/ErroBanco.h"
 #include "support/BancoTeste.h"
+#include "support/ProcessoTeste.h"
+
+namespace {
+
+// Whether process `pid` has `arquivo` open.
+bool temAberto(qint64 pid, const QString& arquivo) {
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+    if (fd.symLinkTarget() == arquivo) return true;
+  return false;
+}
+
+}  // namespace
 
 // The program started as a clerk starts it ends cleanly when the system asks it to
 // (logout or shutdown send SIGTERM), even though the database engine inside it would
@@ -17,7 +28,7 @@ class TstEncerramento : public QObject {
   void terminaAoPedidoDoSistema() {
     BancoTeste banco;
     banco.fechar();
-    QProcess programa;
+    ProgramaTeste programa;
     programa.setWorkingDirectory(banco.pasta());
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
     amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -26,24 +37,13 @@ class TstEncerramento : public QObject {
     QVERIFY(programa.waitForStarted());
 
     // Ready once it holds the database file open. (Attaching from here to find out would
-    // race the program for the file: the embedded engine lets one process have it.)
+    // race the program for the file: the embedded engine lets one process have it.) The
+    // signals it is sent from then on wait for its event loop.
     const QString arquivo = QFileInfo(banco.arquivo()).canonicalFilePath();
-    const QString fds = QStringLiteral("/proc/%1/fd").arg(programa.processId());
-    QElapsedTimer t;
-    t.start();
-    bool conectado = false;
-    while (!conectado && t.elapsed() < 60000) {
-      QTest::qWait(100);
-      for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == arquivo) conectado = true;
-    }
-    QVERIFY2(conectado, "the program never opened its database");
-    QTest::qWait(500);
+    QTRY_VERIFY2_WITH_TIMEOUT(temAberto(programa.processId(), arquivo),
+                              "the program never opened its database", 60000);
 
-    programa.terminate();
-    const bool terminou = programa.waitForFinished(30000);
-    if (!terminou) programa.kill();
-    QVERIFY(terminou);
+    QVERIFY(programa.encerrar());
     QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programa.exitCode(), 0);
     // And it let go of the database.

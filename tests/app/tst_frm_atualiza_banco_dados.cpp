@@ -2,30 +2,28 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
-#include "support/SessaoTeste.h"
+#include "support/ModuloPrincipalTeste.h"
 
 // The dialog "Atualizar Banco de Dados" on real widgets.
 class TstFrmAtualizaBancoDados : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
 
   static void clica(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
  private slots:
-  void init() {
-    PreparaSessaoTeste();
-    banco = std::make_unique<BancoTeste>();
-  }
-  void cleanup() { banco.reset(); }
+  void init() { modulo.emplace(); }
+  void cleanup() { modulo.reset(); }
 
   void componentes() {
-    TFrm_AtualizaBancoDados f(banco->conexao());
+    TFrm_AtualizaBancoDados f(con());
     QCOMPARE(f.windowTitle(), QStringLiteral("Atualizar Banco de Dados"));
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.size(), QSize(542, 190));
@@ -42,7 +40,7 @@ class TstFrmAtualizaBancoDados : public QObject {
 
   void bancoEmDiaChegaA100SemMensagem() {
     GravadorMensagens msgs;
-    TFrm_AtualizaBancoDados f(banco->conexao());
+    TFrm_AtualizaBancoDados f(con());
     f.show();
     auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
     clica(f.findChild<QPushButton*>(QStringLiteral("BitBtn1")));
@@ -53,11 +51,11 @@ class TstFrmAtualizaBancoDados : public QObject {
     QVERIFY(f.isVisible());  // stays open until Fechar
 
     // Pressed again, the whole list runs again.
-    banco->conexao().executar(QStringLiteral("DROP PROCEDURE SP_AUDITORIA02"));
+    con().executar(QStringLiteral("DROP PROCEDURE SP_AUDITORIA02"));
     clica(f.findChild<QPushButton*>(QStringLiteral("BitBtn1")));
     QCOMPARE(gauge->value(), gauge->maximum());
     QCOMPARE(msgs.quantidade(), 0);
-    QCOMPARE(banco->conexao()
+    QCOMPARE(con()
                  .valor(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES "
                                        "WHERE RDB$PROCEDURE_NAME = 'SP_AUDITORIA02'"))
                  .inteiro(),
@@ -68,7 +66,7 @@ class TstFrmAtualizaBancoDados : public QObject {
   }
 
   void falhasReaisSaoListadasNoFim() {
-    bd::Conexao& c = banco->conexao();
+    bd::Conexao& c = con();
     c.executar(
         QStringLiteral("ALTER TABLE USUARIOS_CENTROS DROP CONSTRAINT FK_USUARIOS_CENTROS_1"));
     c.executar(QStringLiteral(

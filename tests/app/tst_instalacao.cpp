@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "support/GravadorMensagens.h"
+#include "support/ProcessoTeste.h"
 #include "support/SessaoTeste.h"
 
 using instalacao::ErroInstalacao;
@@ -292,7 +292,7 @@ class TstInstalacao : public QObject {
     QTemporaryDir tmp;
     const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
     auto roda = [](const QStringList& args, const QByteArray& entrada = {}) {
-      QProcess p;
+      ProgramaTeste p;
       p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
       p.write(entrada);
       p.closeWriteChannel();

@@ -1,19 +1,18 @@
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <optional>
 
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uSenhas.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Senha.h"
 #include "app/shell/uLogin.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 // The login "Acesso ao Sistema" on a real database: the user looked up by code, the
@@ -22,24 +21,24 @@
 class TstLogin : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
+  std::optional<ModuloPrincipalTeste> modulo;
   int encerramentos = 0;
+
+  bd::Conexao& con() { return modulo->conexao(); }
 
   void insereUsuario(const QString& codigo, const QString& nome, const QString& senhaArmazenada,
                      const QString& nivel = QStringLiteral("AVANÇADO")) {
-    banco->conexao().executar(
-        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, SENHA, NIVEL) "
-                       "VALUES (:ID, :NOME, :CPF, :SENHA, :NIVEL)"),
-        {{QStringLiteral("ID"), codigo},
-         {QStringLiteral("NOME"), nome},
-         {QStringLiteral("CPF"), QStringLiteral("529.982.247-25")},
-         {QStringLiteral("SENHA"), senhaArmazenada},
-         {QStringLiteral("NIVEL"), nivel}});
+    con().executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, SENHA, NIVEL) "
+                                  "VALUES (:ID, :NOME, :CPF, :SENHA, :NIVEL)"),
+                   {{QStringLiteral("ID"), codigo},
+                    {QStringLiteral("NOME"), nome},
+                    {QStringLiteral("CPF"), QStringLiteral("529.982.247-25")},
+                    {QStringLiteral("SENHA"), senhaArmazenada},
+                    {QStringLiteral("NIVEL"), nivel}});
   }
 
   QString senhaGravada(const QString& codigo) {
-    return banco->conexao()
+    return con()
         .valor(QStringLiteral("SELECT SENHA FROM USUARIOS WHERE IDUSUARIO = :ID"),
                {{QStringLiteral("ID"), codigo}})
         .texto();
@@ -61,29 +60,18 @@ class TstLogin : public QObject {
  private slots:
   void initTestCase() {
     InstalaEncerramento([this] { ++encerramentos; });
-    banco = std::make_unique<BancoTeste>();
+    modulo.emplace();
     insereUsuario(QStringLiteral("0012"), QStringLiteral("MARIA DA SILVA"),
                   GeraHashSenha(QStringLiteral("SEGREDO1")), QStringLiteral("MÉDIO"));
     insereUsuario(QStringLiteral("0020"), QStringLiteral("JOSE ANTIGO"),
                   CodificaSenha(QStringLiteral("VELHA"), kChaveSenha));
     insereUsuario(QStringLiteral("0030"), QStringLiteral("SEM SENHA"), QString());
-    IniciaGlobaisEm(banco->pasta());
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    const QString antes = QDir::currentPath();
-    QDir::setCurrent(banco->pasta());
-    QCOMPARE(dm->ConectaPorModo(), TdmPrincipal::Resultado::Conectado);
-    QDir::setCurrent(antes);
   }
 
-  void cleanupTestCase() {
-    dmPrincipal = nullptr;
-    dm.reset();
-    banco.reset();
-  }
+  void cleanupTestCase() { modulo.reset(); }
 
   void init() {
-    IniciaGlobaisEm(banco->pasta());
+    IniciaGlobaisEm(modulo->pasta());
     Global.ListaCompetencias = QStringList{QStringLiteral("01/2020"), QStringLiteral("13/2019")};
     encerramentos = 0;
     ReiniciaEncerramento();
@@ -233,7 +221,7 @@ class TstLogin : public QObject {
     const QString gravada = senhaGravada(QStringLiteral("0020"));
     QVERIFY2(gravada.startsWith(QStringLiteral("$argon2id$")), qPrintable(gravada));
     QVERIFY(ConfereHashSenha(QStringLiteral("VELHA"), gravada));
-    QVERIFY(banco->conexao()
+    QVERIFY(con()
                 .valor(QStringLiteral("SELECT CONFIRMA FROM USUARIOS WHERE IDUSUARIO = '0020'"))
                 .nulo());
     // The next login goes through the hash.
@@ -246,7 +234,7 @@ class TstLogin : public QObject {
   }
 
   void senhaAntigaErradaNaoMudaNada() {
-    bd::Conexao& c = banco->conexao();
+    bd::Conexao& c = con();
     c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA) "
                               "VALUES ('0021', 'OUTRO ANTIGO', :S)"),
                {{QStringLiteral("S"), CodificaSenha(QStringLiteral("CERTA"), kChaveSenha)}});

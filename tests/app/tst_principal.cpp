@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <csignal>
+#include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
@@ -22,8 +22,9 @@
 #include "app/shell/uRegistraJanelas.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+#include "support/ProcessoTeste.h"
 #include "support/SessaoTeste.h"
 
 static QStringList abertos;
@@ -73,8 +74,7 @@ int indiceDe(const QString& legenda, const char* alvo) {
 class TstPrincipal : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
+  std::optional<ModuloPrincipalTeste> modulo;
   int encerramentos = 0;
   int logins = 0;
 
@@ -111,7 +111,7 @@ class TstPrincipal : public QObject {
   }
 
   void concede(const QStringList& titulos) {
-    bd::Conexao& c = banco->conexao();
+    bd::Conexao& c = modulo->conexao();
     c.executar(QStringLiteral("DELETE FROM USUARIOS_ACESSOS"));
     int n = 0;
     for (const QString& t : titulos)
@@ -123,36 +123,30 @@ class TstPrincipal : public QObject {
  private slots:
   void initTestCase() {
     InstalaEncerramento([this] { ++encerramentos; });
-    banco = std::make_unique<BancoTeste>();
-    banco->conexao().executar(
+    modulo.emplace();
+    modulo->conexao().executar(
         QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
                        "VALUES ('0001', 'ANA', '529.982.247-25', 'MÉDIO')"));
-    escrevePerfil(banco->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
+    escrevePerfil(modulo->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
   }
 
-  void cleanupTestCase() {
-    dmPrincipal = nullptr;
-    dm.reset();
-    banco.reset();
-  }
+  void cleanupTestCase() { modulo.reset(); }
 
   void init() {
-    IniciaGlobaisEm(banco->pasta());
+    IniciaGlobaisEm(modulo->pasta());
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelas();
-    dmPrincipal = dm.get();
+    dmPrincipal = &modulo->dm();
     encerramentos = 0;
     logins = 0;
     abertos.clear();
     ReiniciaEncerramento();
-    QFile::remove(QDir(banco->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")));
+    QFile::remove(QDir(modulo->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")));
   }
 
   void criacaoLocal() {
     GravadorMensagens msgs;
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QCOMPARE(msgs.quantidade(), 0);
     QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Conectado);
     QCOMPARE(janela->windowTitle(),
@@ -170,8 +164,8 @@ class TstPrincipal : public QObject {
     QImage figura(64, 48, QImage::Format_RGB32);
     figura.fill(Qt::darkGreen);
     QVERIFY(
-        figura.save(QDir(banco->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")), "JPG"));
-    auto janela = criaJanela(banco->pasta());
+        figura.save(QDir(modulo->pasta()).filePath(QStringLiteral("TELA_PRINCIPAL.JPG")), "JPG"));
+    auto janela = criaJanela(modulo->pasta());
     QVERIFY(janela->temImagemDeArquivo());
   }
 
@@ -191,7 +185,7 @@ class TstPrincipal : public QObject {
     QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Falha);
     QVERIFY(!janela->temImagemDeArquivo());  // the rest of the creation is skipped
     QCOMPARE(encerramentos, 0);
-    dmPrincipal = dm.get();
+    dmPrincipal = &modulo->dm();
   }
 
   void webSemServidorEncerra() {
@@ -206,7 +200,7 @@ class TstPrincipal : public QObject {
     QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::FalhaWeb);
     QCOMPARE(msgs.textos(), QStringList({QString::fromUtf8(kMensagemFalhaWeb)}));
     QCOMPARE(encerramentos, 1);
-    dmPrincipal = dm.get();
+    dmPrincipal = &modulo->dm();
   }
 
   void barrasDeStatus_data() {
@@ -239,7 +233,7 @@ class TstPrincipal : public QObject {
     IniciaGlobaisEm(pasta.path());
     dmPrincipal = nullptr;  // the status bars do not depend on the connection
     auto janela = criaJanela(pasta.path());
-    dmPrincipal = dm.get();
+    dmPrincipal = &modulo->dm();
     QCOMPARE(janela->findChild<QLabel*>(QStringLiteral("LabelAno2"))->text(), rotuloModo);
     janela->Timer_PrincipalTimer();
     QCOMPARE(janela->textoStatusEmpresa(), antes);
@@ -260,7 +254,7 @@ class TstPrincipal : public QObject {
     registraTeste("TFrm_Centros");
     registraTeste("TFrm_Reajuste");
     concede({QStringLiteral("Cadastro dos Bancos"), QStringLiteral("Lançar - Reajuste Salarial")});
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QAction* bancos =
         janela->acaoDoItem(indiceDe(QStringLiteral("Cadastro dos Bancos"), "TFrm_Bancos"));
     QAction* centros =
@@ -293,7 +287,7 @@ class TstPrincipal : public QObject {
   void modoWebNaoAplicaDireitos() {
     registraTeste("TFrm_Centros");
     concede({});
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     Global.ModoWeb = true;
     janela->FormActivate();
     QCOMPARE(logins, 1);
@@ -306,10 +300,10 @@ class TstPrincipal : public QObject {
   void falhaAoLerDireitosTentaDeNovo() {
     registraTeste("TFrm_Centros");
     concede({QStringLiteral("Centros de Custos")});
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QAction* centros =
         janela->acaoDoItem(indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros"));
-    dm->TavorConnection.fechar();
+    modulo->conexao().fechar();
     GravadorMensagens msgs;
     janela->FormActivate();
     QCOMPARE(msgs.quantidade(), 1);
@@ -317,8 +311,8 @@ class TstPrincipal : public QObject {
     QVERIFY(!Global.MenuLiberado);
     QVERIFY(!centros->isEnabled() && centros->isVisible());
     const QString antes = QDir::currentPath();
-    QDir::setCurrent(banco->pasta());
-    dm->ConectaPorModo();
+    QDir::setCurrent(modulo->pasta());
+    modulo->dm().ConectaPorModo();
     QDir::setCurrent(antes);
     janela->FormActivate();
     QVERIFY(Global.MenuLiberado);
@@ -326,7 +320,7 @@ class TstPrincipal : public QObject {
   }
 
   void fecharPedeConfirmacao() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     janela->show();
     GravadorMensagens msgs;
     msgs.responder({false});
@@ -345,7 +339,7 @@ class TstPrincipal : public QObject {
 
   // The menu bar holds the table's items in order, hidden ones included.
   void menuMontadoDaTabela() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QStringList montado;
     std::function<void(const QList<QAction*>&, int)> percorre = [&](const QList<QAction*>& acoes,
                                                                     int nivel) {
@@ -371,7 +365,7 @@ class TstPrincipal : public QObject {
   }
 
   void itemSemFormularioFicaDesabilitado() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     const int i = indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros");
     QVERIFY(!janela->acaoDoItem(i)->isEnabled());
     registraTeste("TFrm_Centros");
@@ -384,11 +378,11 @@ class TstPrincipal : public QObject {
   // An error that ends the form of a menu item shows in the application's error box.
   void erroDoItemVaiParaACaixaDeErro() {
     RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio7"), [this] {
-      auto f = std::make_unique<TFrm_Relatorio>(dm->TavorConnection);
+      auto f = std::make_unique<TFrm_Relatorio>(modulo->conexao());
       f->cdsDados.defineSql(QStringLiteral("SELECT CODIGO FROM TABELA_QUE_NAO_EXISTE"));
       return f;
     });
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QAction* bancos =
         janela->acaoDoItem(indiceDe(QStringLiteral("Relatório dos Bancos"), "TFrm_Relatorio7"));
     QVERIFY(bancos->isEnabled());
@@ -404,7 +398,7 @@ class TstPrincipal : public QObject {
     registraTeste("TFrm_Servidores");
     registraTeste("TFrm_GerarSEFIP");
     registraTeste("TFrm_Usuarios");
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
     QStringList botoes, dicas;
     for (QAction* a : barra->actions()) {
@@ -441,7 +435,7 @@ class TstPrincipal : public QObject {
   }
 
   void atualizarBancoDeDadosAbreODialogo() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     QString visto;
     QTimer::singleShot(0, [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -468,7 +462,7 @@ class TstPrincipal : public QObject {
   }
 
   void calculadora() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     auto* botao = janela->findChild<QToolButton*>(QStringLiteral("SpeedButton5"));
     GravadorMensagens msgs;
     janela->calculadora() = Calculadora({QStringLiteral("nenhuma-calculadora-aqui")});
@@ -485,15 +479,16 @@ class TstPrincipal : public QObject {
     janela->calculadora() = Calculadora({programa});
     msgs.limpar();
     botao->click();
+    const ProcessoAvulso calculadora(janela->calculadora().pid());
     QCOMPARE(msgs.quantidade(), 0);
+    QVERIFY(janela->calculadora().aberta());
     botao->click();
     QCOMPARE(msgs.textos(), QStringList({QString::fromUtf16(kCalculadoraNaoDisponivel)}));
-    ::kill(pid_t(janela->calculadora().pid()), SIGTERM);
   }
 
   // The registers that exist are wired into the menu.
   void cadastrosExistentesLigados() {
-    auto janela = criaJanela(banco->pasta());
+    auto janela = criaJanela(modulo->pasta());
     for (const auto& [legenda, alvo] :
          {std::pair{u"Cadastro dos Bancos", "TFrm_Bancos"}, std::pair{u"Vínculos", "TFrm_Vinculos"},
           std::pair{u"Escolaridades", "TFrm_Escolaridades"},

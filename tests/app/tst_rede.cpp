@@ -29,12 +29,10 @@ class TstRede : public QObject {
 
   void redeLeEGravaOMesmoBanco() {
     BancoTeste banco;
-    banco.conexao().executar(QStringLiteral(
-        "CREATE TABLE BANCOS_T (COD CHAR(5) NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
     banco.conexao().executar(
-        QStringLiteral("INSERT INTO BANCOS_T VALUES ('00001', 'Banco do Brasil')"));
+        QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'Banco do Brasil')"));
     banco.conexao().executar(
-        QStringLiteral("INSERT INTO BANCOS_T VALUES ('00104', 'Caixa Econômica')"));
+        QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'Caixa Econômica')"));
     banco.fechar();  // the embedded engine must let go of the file for the server
 
     EscreveArquivoWin1252(QDir(banco.pasta()).filePath(QStringLiteral("clientes.ini")),
@@ -62,16 +60,17 @@ class TstRede : public QObject {
                                          "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
                    .nulo());
       const auto linhas = dm.TavorConnection.consultar(
-          QStringLiteral("SELECT COD, NOME FROM BANCOS_T ORDER BY COD"));
+          QStringLiteral("SELECT IDBANCO, BANCO FROM BANCOS ORDER BY IDBANCO"));
       QCOMPARE(linhas.size(), 2);
-      QCOMPARE(linhas[1]["NOME"].texto(), QStringLiteral("Caixa Econômica"));
-      dm.TavorConnection.executar(QStringLiteral("INSERT INTO BANCOS_T VALUES (:C, :N)"),
-                                  {{"C", "00237"}, {"N", "Bradesco – Conceição"}});
+      QCOMPARE(linhas[1]["BANCO"].texto(), QStringLiteral("Caixa Econômica"));
+      dm.TavorConnection.executar(
+          QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES (:C, :N)"),
+          {{"C", "00237"}, {"N", "Bradesco – Conceição"}});
     }
     // The server has let go when the connection closed; the embedded engine sees the row.
     banco.reabrir();
     QCOMPARE(banco.conexao()
-                 .valor(QStringLiteral("SELECT NOME FROM BANCOS_T WHERE COD = '00237'"))
+                 .valor(QStringLiteral("SELECT BANCO FROM BANCOS WHERE IDBANCO = '00237'"))
                  .texto(),
              QStringLiteral("Bradesco – Conceição"));
   }

@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,6 +9,7 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/Pintor.h"
 #include "reports/engine/Relatorio.h"
+#include "support/ProcessoTeste.h"
 
 using namespace rel;
 
@@ -59,7 +59,7 @@ struct Bancos {
 };
 
 QString execute(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
+  ProgramaTeste p;
   p.start(programa, argumentos);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
     return QStringLiteral("<falhou: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));

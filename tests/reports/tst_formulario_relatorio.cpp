@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "TabelasTeste.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -20,9 +19,8 @@
 #include "reports/uFiltrosRelatorio.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
-#include "support/SessaoTeste.h"
+#include "support/ModuloPrincipalTeste.h"
 
 using rel::Documento;
 using rel::Pagina;
@@ -107,14 +105,14 @@ bool temImagem(const Pagina& p) {
 class TstFormularioRelatorio : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco_;
+  std::optional<ModuloPrincipalTeste> modulo_;
   std::optional<Documento> visto_;
   int previas_ = 0;
   // What the menu's listing creates; the test form on LISTA_TESTE unless a case says
   // otherwise.
   std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica_;
 
-  bd::Conexao& con() { return banco_->conexao(); }
+  bd::Conexao& con() { return modulo_->conexao(); }
 
   void insereLinhas(int n) {
     con().executar(QStringLiteral("EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; BEGIN "
@@ -136,16 +134,15 @@ class TstFormularioRelatorio : public QObject {
 
  private slots:
   void init() {
-    banco_ = std::make_unique<BancoTeste>();
-    PreparaSessaoTeste(banco_->pasta());
+    modulo_.emplace();
     Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
     Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO TESTE");
-    GaranteOrgao(con());
     con().executar(QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO, B_LOGO) "
                                   "VALUES ('12.345.678/0001-95', 'PREFEITURA', :L)"),
                    {{QStringLiteral("L"), bd::Valor::bytes(jpeg())}});
-    GaranteTabela(con(), QStringLiteral("LISTA_TESTE"),
-                  QStringLiteral("CODIGO VARCHAR(4), NOME VARCHAR(100), VALOR NUMERIC(15,2)"));
+    // The listing's own rows: a table of the test's, not of the system.
+    con().executar(QStringLiteral(
+        "CREATE TABLE LISTA_TESTE (CODIGO VARCHAR(4), NOME VARCHAR(100), VALOR NUMERIC(15,2))"));
     visto_.reset();
     previas_ = 0;
     fabrica_ = [this] { return std::make_unique<TFrm_RelatorioTeste>(con()); };
@@ -159,7 +156,7 @@ class TstFormularioRelatorio : public QObject {
 
   void cleanup() {
     rel::InstalaVisualizador({});
-    banco_.reset();
+    modulo_.reset();
     QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
   }
 
@@ -422,7 +419,6 @@ class TstFormularioRelatorio : public QObject {
     QFETCH(QString, parametro);
     QFETCH(QString, valor);
     QFETCH(QStringList, servidores);
-    GaranteServidores(con());
     const char* inserts[] = {
         "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, IDVINCULO, IDBANCO) "
         "VALUES ('0001', 'ANA', '1', '00001')",

@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TabelasTeste.h"
 #include "app/dados/Conexao.h"
 #include "app/janelas/uCores.h"
 #include "reports/engine/ConjuntoDados.h"
@@ -305,7 +304,6 @@ class TstMotorRelatorio : public QObject {
   void subDetalheEmDoisNiveis() {
     BancoTeste banco;
     bd::Conexao& con = banco.conexao();
-    GarantePlanos(con);
     con.executar(
         "INSERT INTO PCCS (IDPCCS, PCCS, NIVEL) VALUES ('0001', 'Plano Geral', 'Superior')");
     con.executar("INSERT INTO PCCS (IDPCCS, PCCS, NIVEL) VALUES ('0002', 'Plano Novo', 'Médio')");

@@ -151,6 +151,7 @@ class TstPreviaRelatorio : public QObject {
   }
 
   void documentoSemPaginasNaoAbreJanela() {
+    // Should a modal window open, this closes it so that the call comes back.
     bool abriu = false;
     QTimer guarda;
     QObject::connect(&guarda, &QTimer::timeout, [&] {
@@ -161,8 +162,10 @@ class TstPreviaRelatorio : public QObject {
     });
     guarda.start(10);
     Visualiza(Documento());
-    QTest::qWait(30);
     QVERIFY(!abriu);
+    // Nor is a window left open behind the call.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!qobject_cast<JanelaPrevia*>(w), qPrintable(w->objectName()));
   }
 
   void visualizadorSubstituivel() {

@@ -9,11 +9,10 @@
 #include <QTest>
 
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "registers/CadastroSimples.h"
 #include "registers/uFrm_Cadastro.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 // The older register template on its bare members (banks, bonds, schooling, secretariats)
@@ -21,9 +20,8 @@
 class TstFrmCadastro : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
-  bd::Conexao& con() { return dm->TavorConnection; }
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
 
   // A code-and-name register's window, switched to browsing and shown, as the menu opens it.
   std::unique_ptr<TFrm_Cadastro> abre(const QString& classe) {
@@ -51,19 +49,8 @@ class TstFrmCadastro : public QObject {
   }
 
  private slots:
-  void init() {
-    PreparaSessaoTeste();
-    banco = std::make_unique<BancoTeste>();
-    banco->fechar();
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    con().abrir(banco->parametros());
-  }
-  void cleanup() {
-    dmPrincipal = nullptr;
-    dm.reset();
-    banco.reset();
-  }
+  void init() { modulo.emplace(); }
+  void cleanup() { modulo.reset(); }
 
   void bancoSeteGravadoComZeros() {
     GravadorMensagens msgs;

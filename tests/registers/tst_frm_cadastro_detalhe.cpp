@@ -6,10 +6,9 @@
 #include <QTest>
 
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 using cad::CampoTela;
@@ -19,9 +18,8 @@ using cad::CampoTela;
 class TstFrmCadastroDetalhe : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
-  bd::Conexao& con() { return dm->TavorConnection; }
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
 
   static cad::DescricaoCadastro descricao() {
     cad::DescricaoConjunto com;
@@ -130,27 +128,18 @@ class TstFrmCadastroDetalhe : public QObject {
 
  private slots:
   void init() {
-    PreparaSessaoTeste();
-    banco = std::make_unique<BancoTeste>();
-    banco->conexao().executar(QStringLiteral(
+    modulo.emplace();
+    con().executar(QStringLiteral(
         "CREATE TABLE T_FUNC (IDF VARCHAR(4) NOT NULL PRIMARY KEY, NOME VARCHAR(100), I_NIVEL "
         "INTEGER, DIGITADO VARCHAR(100), ULTIMO VARCHAR(100))"));
-    banco->conexao().executar(QStringLiteral(
+    con().executar(QStringLiteral(
         "CREATE TABLE T_COM (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, DESCRICAO "
         "VARCHAR(50), D_DATA DATE, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC))"));
-    banco->conexao().executar(QStringLiteral(
+    con().executar(QStringLiteral(
         "CREATE TABLE T_REF (IDF VARCHAR(4) NOT NULL, IDC VARCHAR(4) NOT NULL, IDR VARCHAR(2) NOT "
         "NULL, N_VALOR NUMERIC(15,2), PRIMARY KEY (IDF, IDC, IDR))"));
-    banco->fechar();
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    con().abrir(banco->parametros());
   }
-  void cleanup() {
-    dmPrincipal = nullptr;
-    dm.reset();
-    banco.reset();
-  }
+  void cleanup() { modulo.reset(); }
 
   void detalheGravadoComOMestre() {
     con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));

@@ -10,10 +10,9 @@
 #include <QTest>
 
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
-#include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 using cad::CampoTela;
@@ -27,10 +26,9 @@ using cad::Estado;
 class TstFrmCadastroPaginas : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
+  std::optional<ModuloPrincipalTeste> modulo;
   QString codigoEscolhido;
-  bd::Conexao& con() { return dm->TavorConnection; }
+  bd::Conexao& con() { return modulo->conexao(); }
 
   cad::DescricaoCadastro descricao() {
     cad::DescricaoConjunto mes;
@@ -203,8 +201,7 @@ class TstFrmCadastroPaginas : public QObject {
 
  private slots:
   void init() {
-    PreparaSessaoTeste();
-    banco = std::make_unique<BancoTeste>();
+    modulo.emplace();
     for (const char* ddl :
          {"CREATE TABLE T_SERV (IDS VARCHAR(8) NOT NULL PRIMARY KEY, NOME VARCHAR(60), CPF "
           "VARCHAR(14), RACA VARCHAR(1), ATIVO CHAR(1), B_FOTO BLOB SUB_TYPE 0, N_FAP "
@@ -216,18 +213,10 @@ class TstFrmCadastroPaginas : public QObject {
           "CREATE TABLE T_CAT (IDC VARCHAR(4) NOT NULL PRIMARY KEY, CATEGORIA VARCHAR(30))",
           "INSERT INTO T_CAT VALUES ('0001', 'PROFESSOR')",
           "INSERT INTO T_CAT VALUES ('0002', 'MERENDEIRA')"})
-      banco->conexao().executar(QString::fromLatin1(ddl));
-    banco->fechar();
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    con().abrir(banco->parametros());
+      con().executar(QString::fromLatin1(ddl));
     codigoEscolhido.clear();
   }
-  void cleanup() {
-    dmPrincipal = nullptr;
-    dm.reset();
-    banco.reset();
-  }
+  void cleanup() { modulo.reset(); }
 
   void paginasComCamposDoMestreSeguemOMestre() {
     semeia();

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/admin/Instalacao.h"
 #include "app/admin/LogAdmin.h"
@@ -144,47 +145,37 @@ int senha(const QString& pasta, const QString& codigo) {
   return 0;
 }
 
-// The options of "criar"; the usage text is built from the same table.
-struct OpcaoCriar {
-  const char* nome;
-  const char* valor;
-  const char* descricao;
-};
-constexpr OpcaoCriar kOpcoesCriar[] = {
-    {"orgao", "NOME", "nome do órgão"},
-    {"cnpj", "CNPJ", "CNPJ do órgão, com ou sem pontuação"},
-    {"cidade", "CIDADE", "cidade do órgão"},
-    {"competencias", "LISTA",
-     "competências oferecidas na entrada, MM/AAAA separadas por vírgula (padrão: os meses do "
-     "ano corrente, o mês atual primeiro)"},
-    {"usuario", "NOME", "nome do usuário 0001 (padrão: ADMINISTRADOR)"},
+// The options of "criar", each with the name of its value.
+constexpr std::pair<const char*, const char*> kOpcoesCriar[] = {
+    {"orgao", "NOME"},         {"cnpj", "CNPJ"},    {"cidade", "CIDADE"},
+    {"competencias", "LISTA"}, {"usuario", "NOME"},
 };
 
 // Qt's own help speaks English ("Usage:", "Options:"); the tool writes its own.
 QString textoDeUso() {
-  QString t = QStringLiteral(
+  return QStringLiteral(
       "Uso: tavor-folha-admin COMANDO PASTA [opções]\n"
       "\n"
       "Cria e mantém o banco de dados de uma instalação local da Tavor Folha de Pagamento.\n"
       "\n"
       "Comandos:\n"
-      "  criar PASTA          cria a instalação na pasta: o banco de dados SOLVANE.FDB, o\n"
-      "                       usuário 0001 com todos os acessos (a senha é pedida; Enter gera\n"
-      "                       uma), o clientes.ini e o perfil da instalação\n"
-      "  atualizar PASTA      executa a atualização do banco de dados da instalação\n"
-      "  senha PASTA CODIGO   troca a senha do usuário CODIGO (a nova senha é pedida)\n"
+      "  criar PASTA            cria a instalação na pasta: o banco de dados SOLVANE.FDB, o\n"
+      "                         usuário 0001 com todos os acessos (a senha é pedida; Enter\n"
+      "                         gera uma), o clientes.ini e o perfil da instalação\n"
+      "  atualizar PASTA        executa a atualização do banco de dados da instalação\n"
+      "  senha PASTA CODIGO     troca a senha do usuário CODIGO (a nova senha é pedida)\n"
       "\n"
-      "Opções de criar:\n");
-  for (const OpcaoCriar& o : kOpcoesCriar) {
-    const QString nome =
-        QStringLiteral("  --%1 %2").arg(QLatin1String(o.nome), QLatin1String(o.valor));
-    t += nome.leftJustified(23) + QString::fromUtf8(o.descricao) + u'\n';
-  }
-  t += QStringLiteral(
+      "Opções de criar:\n"
+      "  --orgao NOME           nome do órgão\n"
+      "  --cnpj CNPJ            CNPJ do órgão, com ou sem pontuação\n"
+      "  --cidade CIDADE        cidade do órgão\n"
+      "  --competencias LISTA   competências oferecidas na entrada, MM/AAAA separadas por\n"
+      "                         vírgula (padrão: os meses do ano corrente, o mês atual\n"
+      "                         primeiro)\n"
+      "  --usuario NOME         nome do usuário 0001 (padrão: ADMINISTRADOR)\n"
       "\n"
       "Outras opções:\n"
-      "  -h, --help           mostra esta ajuda\n");
-  return t;
+      "  -h, --help             mostra esta ajuda\n");
 }
 
 // A command line the tool cannot take: what is wrong, then how to use it.
@@ -201,12 +192,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tavor-folha-admin"));
 
   QCommandLineParser linha;
-  const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")},
-                                 QStringLiteral("mostra esta ajuda"));
+  const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")}, QString());
   linha.addOption(ajuda);
-  for (const OpcaoCriar& o : kOpcoesCriar)
-    linha.addOption({QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
-                     QString::fromLatin1(o.valor)});
+  for (const auto& [nome, valor] : kOpcoesCriar)
+    linha.addOption({QString::fromLatin1(nome), QString(), QString::fromLatin1(valor)});
   if (!linha.parse(app.arguments())) {
     // The parser's own messages are English: say it here.
     const QStringList desconhecidas = linha.unknownOptionNames();

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 #include <variant>
@@ -42,11 +43,10 @@ class Valor {
   // A double is bound only when asked for by name: money travels as Dinheiro (exact cents),
   // so a computed double can never reach a money column by accident.
   explicit Valor(double r) : v_(r) {}
-  // Without this, a float or long double (or a double, by copy) would silently pick one of
-  // the integer constructors or be ambiguous only by luck.
-  template <typename T>
-  requires std::is_floating_point_v<T> Valor(T)
-  = delete;
+  // Any other floating-point value, and a double by implicit conversion, is refused here by
+  // name, not left to the integer constructors happening to be ambiguous.
+  template <std::floating_point T>
+  Valor(T) = delete;
   Valor(const QDate& d) : v_(d) {
     if (!d.isValid()) v_ = std::monostate{};
   }

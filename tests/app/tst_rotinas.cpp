@@ -242,6 +242,11 @@ class TstRotinas : public QObject {
     // 1,115 held in extended precision lies just above the half; the double just below it.
     QCOMPARE(TruncaCentavos(1.115L), Dinheiro::deCentavos(112));
     QCOMPARE(TruncaCentavos(static_cast<double>(1.115L)), Dinheiro::deCentavos(111));
+    // 5 % of 22,30 is 1,115: above the half in extended precision, below it once rounded to a
+    // double.
+    const long double cinco = Dinheiro::deCentavos(2230).real() * 5.0L / 100.0L;
+    QCOMPARE(TruncaCentavos(cinco), Dinheiro::deCentavos(112));
+    QCOMPARE(TruncaCentavos(double(cinco)), Dinheiro::deCentavos(111));
     // A contribution: 7,5 % of 1.337,50 is 100,3125.
     const long double base = Dinheiro::deCentavos(133750).real();
     QCOMPARE(TruncaCentavos(base * 7.5L / 100.0L), Dinheiro::deCentavos(10031));

@@ -7,7 +7,9 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
+#include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
+#include "support/ProgramaEmExecucao.h"
 #include "support/SessaoTeste.h"
 
 // The main connection by installation mode: web first, then network, then local.
@@ -42,6 +44,7 @@ class TstConexao : public QObject {
     IniciaGlobaisEm(vazia.path());
     QVERIFY(!Global.SenhaBanco.isEmpty());
     GravadorMensagens msgs;
+    GravadorLog log;
     TdmPrincipal dm;
     QCOMPARE(conectaEm(dm, vazia.path()), TdmPrincipal::Resultado::Falha);
     QVERIFY(!dm.TavorConnection.aberta());
@@ -49,9 +52,47 @@ class TstConexao : public QObject {
     QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
     QVERIFY2(msgs.ultimo().contains(QStringLiteral("SOLVANE.FDB")), qPrintable(msgs.ultimo()));
     QVERIFY(!msgs.ultimo().contains(Global.SenhaBanco));
+    // The log keeps the database's text and codes, never the password.
+    const QStringList registrados = log.textos(QStringLiteral("folha.nucleo"));
+    QCOMPARE(registrados.size(), 1);
+    QVERIFY2(registrados[0].contains(msgs.ultimo()), qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
+    QVERIFY(!log.tudo().contains(Global.SenhaBanco));
     // The first query then fails with an error of its own, not a crash.
     QVERIFY_THROWS_EXCEPTION(
         bd::ErroBanco, dm.TavorConnection.consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE")));
+  }
+
+  // The embedded engine lets one process have SOLVANE.FDB: a second start on the same
+  // installation finds the program already running there, says so and ends, instead of
+  // showing the engine's lock error and a login that cannot work.
+  void segundaInstanciaAvisaQueOSistemaJaEstaAberto() {
+    BancoTeste banco;
+    banco.fechar();
+    ProgramaEmExecucao primeiro(QStringLiteral(TAVOR_FOLHA), banco.pasta(), banco.arquivo());
+    QVERIFY2(primeiro.seguraOBanco(), "the program never opened its database");
+
+    IniciaGlobaisEm(banco.pasta());
+    GravadorMensagens msgs;
+    GravadorLog log;
+    TdmPrincipal dm;
+    const auto r = conectaEm(dm, banco.pasta());
+    QCOMPARE(r, TdmPrincipal::Resultado::JaAberto);
+    QVERIFY(TdmPrincipal::EncerraOPrograma(r));
+    QVERIFY(!dm.TavorConnection.aberta());
+    QCOMPARE(msgs.textos(), QStringList{QString::fromUtf8(kMensagemSistemaJaAberto)});
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
+    // The engine's own text and its lock code go to the log.
+    QVERIFY2(log.tudo().contains(QString::number(bd::ErroBanco::kBancoJaAberto)),
+             qPrintable(log.tudo()));
+    QVERIFY2(log.tudo().contains(QStringLiteral("lock")), qPrintable(log.tudo()));
+
+    // Once the first has ended, the next start opens the database.
+    primeiro.processo().terminate();
+    QVERIFY(primeiro.processo().waitForFinished(30000));
+    msgs.limpar();
+    QCOMPARE(conectaEm(dm, banco.pasta()), TdmPrincipal::Resultado::Conectado);
+    QCOMPARE(msgs.quantidade(), 0);
   }
 
   void localAbreOArquivoDaPasta() {

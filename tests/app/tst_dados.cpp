@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <type_traits>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -7,6 +11,16 @@
 #include "support/BancoTeste.h"
 
 using bd::Valor;
+
+// Money binds as Dinheiro; a floating-point value only when named (Valor(0.1)), so a computed
+// double cannot reach a money column by accident. Checked where the code would be compiled.
+static_assert(!std::is_convertible_v<double, Valor>);
+static_assert(!std::is_convertible_v<long double, Valor>);
+static_assert(!std::is_convertible_v<float, Valor>);
+static_assert(!std::is_convertible_v<std::pair<QString, double>, std::pair<QString, Valor>>);
+static_assert(std::is_constructible_v<Valor, double>);
+static_assert(std::is_convertible_v<Dinheiro, Valor>);
+static_assert(std::is_convertible_v<int, Valor>);
 
 // The data layer against a real embedded database: the pitfalls a payroll cannot live
 // with (money through floating point, padded codes, lost accents, half-written changes).
@@ -150,7 +164,7 @@ class TstDados : public QObject {
 
   void outrosTipos() {
     con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, REAL_, ATIVO) VALUES (1, :R, :A)"),
-                   {{"R", 0.1}, {"A", true}});
+                   {{"R", Valor(0.1)}, {"A", true}});
     const auto l = con().primeira(QStringLiteral("SELECT REAL_, ATIVO FROM T_DADOS"));
     QCOMPARE(double((*l)["REAL_"].real()), 0.1);
     QCOMPARE((*l)["ATIVO"].logico(), true);
@@ -166,6 +180,124 @@ class TstDados : public QObject {
       QVERIFY2(e.texto().contains(QStringLiteral(":NOME")), qPrintable(e.texto()));
     }
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM T_DADOS")).inteiro(), qint64(0));
+  }
+
+  void realSoQuandoPedido() {
+    QCOMPARE(Valor(0.1).tipo(), Valor::Tipo::Real);
+    QCOMPARE(Valor(Dinheiro::deCentavos(10)).tipo(), Valor::Tipo::Decimal);
+    QCOMPARE(Valor(Dinheiro::deCentavos(10)).decimal(), (bd::Decimal{10, -2}));
+  }
+
+  // A procedure body is sent as written, but a character the database cannot hold is still
+  // the data layer's error, with the same text as anywhere else, and nothing reaches it.
+  void corpoPsqlComCaractereForaDoWin1252() {
+    const QString sql = QStringLiteral(
+        "CREATE PROCEDURE P_SETA RETURNS (Y VARCHAR(10)) AS\n"
+        "BEGIN\n  Y = '→';\n  SUSPEND;\nEND");
+    try {
+      bd::Comando c(con(), sql);
+      QFAIL("the arrow must be refused");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("Windows-1252")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(QStringLiteral("U+2192")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(QStringLiteral("posição %1").arg(sql.indexOf(u'→') + 1)),
+               qPrintable(e.texto()));
+    }
+    QVERIFY_THROWS_EXCEPTION(bd::ErroBanco, con().executar(sql));
+    QCOMPARE(con()
+                 .valor(QStringLiteral(
+                     "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'P_SETA'"))
+                 .inteiro(),
+             qint64(0));
+    // The same refusal for a statement without a body.
+    QVERIFY_THROWS_EXCEPTION(bd::ErroBanco,
+                             con().executar(QStringLiteral("SELECT '→' FROM RDB$DATABASE")));
+  }
+
+  // Each connection parameter that Windows-1252 cannot hold is refused by name before anything
+  // reaches the engine; the password's characters are never shown.
+  void parametroDeConexaoForaDoWin1252_data() {
+    QTest::addColumn<QString>("parametro");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("usuário") << "usuario"
+                             << "O usuário do banco de dados";
+    QTest::newRow("senha") << "senha"
+                           << "A senha do banco de dados";
+    QTest::newRow("caminho") << "banco"
+                             << "O caminho do banco de dados";
+    QTest::newRow("papel") << "papel"
+                           << "O papel (role) do banco de dados";
+  }
+  void parametroDeConexaoForaDoWin1252() {
+    QFETCH(QString, parametro);
+    QFETCH(QString, nome);
+    banco->fechar();
+    bd::ParametrosConexao p = banco->parametros();
+    const QString estranho = QStringLiteral("Seg→redo😀");
+    if (parametro == u"usuario") p.usuario = estranho;
+    if (parametro == u"senha") p.senha = estranho;
+    if (parametro == u"banco")
+      p.banco = QDir(banco->pasta()).filePath(estranho + QStringLiteral(".FDB"));
+    if (parametro == u"papel") p.papel = estranho;
+    for (bool criar : {false, true}) {
+      bd::Conexao c;
+      try {
+        if (criar)
+          c.criarBanco(p);
+        else
+          c.abrir(p);
+        QFAIL("the parameter must be refused");
+      } catch (const bd::ErroBanco& e) {
+        QVERIFY2(e.texto().startsWith(nome), qPrintable(e.texto()));
+        QVERIFY2(e.texto().contains(QStringLiteral("Windows-1252")), qPrintable(e.texto()));
+        QVERIFY2(e.texto().contains(QStringLiteral("não foi aberta")), qPrintable(e.texto()));
+        if (parametro == u"senha") {
+          QVERIFY2(!e.texto().contains(QStringLiteral("→")) &&
+                       !e.texto().contains(QStringLiteral("Seg")) &&
+                       !e.texto().contains(QStringLiteral("2192")),
+                   qPrintable(e.texto()));
+        } else {
+          QVERIFY2(e.texto().contains(QStringLiteral("U+2192")), qPrintable(e.texto()));
+        }
+      }
+      QVERIFY(!c.aberta());
+    }
+    // Nothing was created under the refused name.
+    QCOMPARE(QDir(banco->pasta()).entryList(QDir::Files),
+             QStringList{QStringLiteral("SOLVANE.FDB")});
+  }
+
+  // Accented texts that Windows-1252 holds reach the engine as they are: a folder as clerks
+  // name them, a user with an accent, and the engine's error about such a path comes back
+  // readable.
+  void parametrosComAcentos() {
+    QTemporaryDir dir;
+    const QString pasta =
+        QDir(dir.path()).filePath(QStringLiteral("Área de Trabalho/Folha São João"));
+    QVERIFY(QDir().mkpath(pasta));
+    bd::ParametrosConexao p = banco->parametros();
+    p.banco = QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB"));
+    p.usuario = QStringLiteral("JOSÉ");
+    bd::OpcoesCriacao o;
+    o.escritaForcada = false;
+    {
+      bd::Conexao c;
+      c.criarBanco(p, o);
+      QCOMPARE(c.valor(QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")).texto(),
+               QStringLiteral("JOSÉ"));
+    }
+    QVERIFY(QFileInfo::exists(p.banco));
+    bd::Conexao c;
+    c.abrir(p);
+    QVERIFY(c.aberta());
+    c.fechar();
+    p.banco = QDir(pasta).filePath(QStringLiteral("NÃO EXISTE.FDB"));
+    try {
+      c.abrir(p);
+      QFAIL("must fail");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(p.banco), qPrintable(e.texto()));
+    }
   }
 
   void falhaNaTransacaoNaoDeixaNadaGravado() {
@@ -192,6 +324,13 @@ class TstDados : public QObject {
       QVERIFY2(e.texto().contains(QStringLiteral("Table unknown")), qPrintable(e.texto()));
       QVERIFY2(e.texto().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")), qPrintable(e.texto()));
       QVERIFY(!e.codigos().isEmpty());
+    }
+    // The engine writes a statement's error in the session's Windows-1252.
+    try {
+      con().consultar(QStringLiteral("SELECT * FROM \"TABELA_AÇÃO\""));
+      QFAIL("must fail");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("TABELA_AÇÃO")), qPrintable(e.texto()));
     }
   }
 
@@ -349,5 +488,7 @@ class TstDados : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TstDados)
+// With an application, as the program runs: it sets the process's locale, which the engine
+// uses for file names.
+QTEST_GUILESS_MAIN(TstDados)
 #include "tst_dados.moc"

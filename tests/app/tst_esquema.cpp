@@ -9,6 +9,7 @@
 #include "app/esquema/AtualizacaoBanco.h"
 #include "app/esquema/EsquemaBase.h"
 #include "support/BancoTeste.h"
+#include "support/GravadorLog.h"
 
 using esquema::AtualizacaoBanco;
 using esquema::ComandosAtualizacao;
@@ -546,6 +547,52 @@ class TstEsquema : public QObject {
     c.fechar();
   }
 
+  // A statement that adds two columns is refused whole when one of them is there; the
+  // upgrade still brings the other one, whichever of the two is missing.
+  void comandoDeDuasColunasTrazAQueFalta_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QStringList>("retiradas");
+    QTest::addColumn<int>("desfecho");
+    QTest::newRow("130: a primeira existe")
+        << 130 << "GRUPOS" << QStringList{"ALTERADO"} << int(DesfechoComando::Executado);
+    QTest::newRow("131: a primeira existe")
+        << 131 << "GRUPOSSERVIDORES" << QStringList{"ALTERADO"} << int(DesfechoComando::Executado);
+    QTest::newRow("131: a segunda existe")
+        << 131 << "GRUPOSSERVIDORES" << QStringList{"DIGITADO"} << int(DesfechoComando::Executado);
+    QTest::newRow("130: nenhuma existe") << 130 << "GRUPOS" << QStringList{"DIGITADO", "ALTERADO"}
+                                         << int(DesfechoComando::Executado);
+    QTest::newRow("130: as duas existem")
+        << 130 << "GRUPOS" << QStringList{} << int(DesfechoComando::JaAplicado);
+  }
+  void comandoDeDuasColunasTrazAQueFalta() {
+    QFETCH(int, numero);
+    QFETCH(QString, tabela);
+    QFETCH(QStringList, retiradas);
+    QFETCH(int, desfecho);
+    const QStringList antes = catalogo(con());
+    for (const QString& coluna : retiradas)
+      con().executar(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, coluna));
+    AtualizacaoBanco a(con());
+    QString msg;
+    QCOMPARE(int(a.executar(numero, &msg)), desfecho);
+    QVERIFY2(msg.isEmpty(), qPrintable(msg));
+    const auto c = colunas(con());
+    QCOMPARE(c.value(tabela + QStringLiteral(".DIGITADO")), QStringLiteral("VARCHAR(100)"));
+    QCOMPARE(c.value(tabela + QStringLiteral(".ALTERADO")), QStringLiteral("VARCHAR(100)"));
+    // Run again, the statement finds its work done.
+    QCOMPARE(a.executar(numero), DesfechoComando::JaAplicado);
+    QCOMPARE(catalogo(con()), antes);
+  }
+
+  void todaAListaTrazAColunaQueFalta() {
+    con().executar(QStringLiteral("ALTER TABLE GRUPOSSERVIDORES DROP ALTERADO"));
+    AtualizacaoBanco a(con());
+    const auto falhas = a.executarTodos();
+    QVERIFY2(falhas.isEmpty(), qPrintable(esquema::DescreveFalhas(falhas)));
+    QVERIFY(colunas(con()).contains(QStringLiteral("GRUPOSSERVIDORES.ALTERADO")));
+  }
+
   void classificacaoDasFalhas_data() {
     QTest::addColumn<QString>("comando");
     QTest::addColumn<bool>("jaAplicado");
@@ -589,11 +636,19 @@ class TstEsquema : public QObject {
                        "'1', 'Eventos')"));
     con().executar(QStringLiteral("ALTER TABLE SERVIDORES DROP BANCO_OPERACAO_SEM"));
     AtualizacaoBanco a(con());
+    GravadorLog log;
     const auto falhas = a.executarTodos();
     QCOMPARE(falhas.size(), 1);
     QCOMPARE(falhas[0].numero, 158);
     QVERIFY2(falhas[0].mensagem.contains(QStringLiteral("FK_USUARIOS_ACESSOS_1")),
              qPrintable(falhas[0].mensagem));
+    // Logged under the data layer, with the database's text and codes; what was already
+    // there is not a failure and is not logged.
+    const QStringList registrados = log.textos(QStringLiteral("folha.dados"));
+    QCOMPARE(registrados.size(), 1);
+    QVERIFY2(registrados[0].contains(QStringLiteral("comando 158")), qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(falhas[0].mensagem), qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
     // Statements after it still ran.
     QVERIFY(colunas(con()).contains(QStringLiteral("SERVIDORES.BANCO_OPERACAO_SEM")));
     QVERIFY(esquema::DescreveFalhas(falhas).startsWith(QStringLiteral("Comando 158: ")));

@@ -12,6 +12,7 @@
 #include "app/nucleo/uSenhas.h"
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
 #include "support/ProcessoTeste.h"
 #include "support/SessaoTeste.h"
@@ -285,6 +286,81 @@ class TstInstalacao : public QObject {
             ordem.indexOf(QStringLiteral("Resumo Geral")));
     QVERIFY(ordem.indexOf(QStringLiteral("Resumo Geral")) <
             ordem.indexOf(QStringLiteral("Pendências")));
+  }
+
+  // A database the tool cannot open: the clerk gets the database's text, and the log keeps it
+  // with its codes under the tool's category.
+  void falhaDoBancoVaiParaOLog() {
+    QTemporaryDir tmp;
+    QFile falso(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB")));
+    QVERIFY(falso.open(QIODevice::WriteOnly));
+    falso.write(QByteArray(4096, 'x'));
+    falso.close();
+    GravadorLog log;
+    try {
+      instalacao::AtualizaInstalacao(tmp.path());
+      QFAIL("a file that is not a database must be refused");
+    } catch (const ErroInstalacao& e) {
+      QVERIFY(!e.texto().isEmpty());
+      QCOMPARE(TextoDoErro(e), e.texto());
+      const QStringList registrados = log.textos(QStringLiteral("folha.admin"));
+      QCOMPARE(registrados.size(), 1);
+      QVERIFY2(registrados[0].contains(e.texto()), qPrintable(log.tudo()));
+      QVERIFY2(registrados[0].contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
+    }
+    log.limpar();
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao,
+        instalacao::DefineSenhaUsuario(tmp.path(), QStringLiteral("1"), QStringLiteral("SEGREDO")));
+    QVERIFY2(!log.tudo().contains(QStringLiteral("SEGREDO")), qPrintable(log.tudo()));
+    QVERIFY2(log.tudo().contains(QStringLiteral("0001")), qPrintable(log.tudo()));
+  }
+
+  // Every text the tool prints about its own use is Portuguese: its help, and what it says
+  // about a command line it cannot take (on the error output, with exit code 2).
+  void ajudaEmPortugues_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "";
+    QTest::newRow("sem comando") << QStringList{} << 2 << "Falta o comando.";
+    QTest::newRow("comando desconhecido")
+        << QStringList{"apagar", "/tmp"} << 2 << "Comando desconhecido: apagar.";
+    QTest::newRow("argumentos a mais") << QStringList{"atualizar", "/tmp", "x"} << 2
+                                       << "Número de argumentos errado para o comando atualizar.";
+    QTest::newRow("opção desconhecida")
+        << QStringList{"criar", "/tmp/x", "--nada"} << 2 << "Opção desconhecida: --nada.";
+    QTest::newRow("opção curta desconhecida")
+        << QStringList{"criar", "/tmp/x", "-z"} << 2 << "Opção desconhecida: -z.";
+    QTest::newRow("opção sem valor")
+        << QStringList{"criar", "/tmp/x", "--orgao"} << 2 << "Falta o valor da opção --orgao.";
+    QTest::newRow("ajuda com valor")
+        << QStringList{"--help=sim"} << 2 << "A opção --help não leva valor.";
+  }
+  void ajudaEmPortugues() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QString, motivo);
+    QProcess p;
+    p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), argumentos);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), codigo);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const QString texto = codigo == 0 ? out : err;
+    QVERIFY2((codigo == 0 ? err : out).isEmpty(), qPrintable(out + err));
+    if (!motivo.isEmpty()) QVERIFY2(texto.startsWith(motivo + u'\n'), qPrintable(texto));
+    for (const char* parte :
+         {"Uso: tavor-folha-admin COMANDO PASTA [opções]", "Comandos:", "criar PASTA",
+          "atualizar PASTA", "senha PASTA CODIGO", "Opções de criar:", "--competencias LISTA",
+          "-h, --help             mostra esta ajuda"})
+      QVERIFY2(texto.contains(QString::fromUtf8(parte)), qPrintable(texto));
+    // Nothing of Qt's English help.
+    for (const char* ingles : {"Usage", "Options", "Arguments", "Displays", "help on", "Unknown",
+                               "Missing", "Unexpected"})
+      QVERIFY2(!texto.contains(QLatin1String(ingles), Qt::CaseInsensitive), qPrintable(texto));
   }
 
   // The executable itself: password from standard input, generated one printed once.

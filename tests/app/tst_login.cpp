@@ -11,6 +11,7 @@
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Senha.h"
 #include "app/shell/uLogin.h"
+#include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/SessaoTeste.h"
@@ -231,6 +232,65 @@ class TstLogin : public QObject {
     achar<QLineEdit>(&outro, "Campo2")->setText(QStringLiteral("VELHA"));
     outro.Botao_EntrarClick();
     QCOMPARE(outro.result(), int(QDialog::Accepted));
+  }
+
+  // The older password that the database refuses to replace by its hash: the clerk still
+  // logs in and sees nothing; the log keeps the database's text, never the password.
+  void trocaRecusadaPeloBancoFicaNoLog() {
+    bd::Conexao& c = con();
+    c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA) "
+                              "VALUES ('0022', 'AINDA ANTIGO', :S)"),
+               {{QStringLiteral("S"), CodificaSenha(QStringLiteral("PALAVRA"), kChaveSenha)}});
+    c.executar(QStringLiteral("CREATE EXCEPTION E_SEM_TROCA 'troca de senha recusada'"));
+    c.executar(QStringLiteral(
+        "CREATE TRIGGER T_SEM_TROCA FOR USUARIOS BEFORE UPDATE AS BEGIN EXCEPTION E_SEM_TROCA; "
+        "END"));
+    const QString antes = senhaGravada(QStringLiteral("0022"));
+    GravadorMensagens msgs;
+    GravadorLog log;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("22"));
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("PALAVRA"));
+    d.Botao_EntrarClick();
+    c.executar(QStringLiteral("DROP TRIGGER T_SEM_TROCA"));
+    c.executar(QStringLiteral("DROP EXCEPTION E_SEM_TROCA"));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(senhaGravada(QStringLiteral("0022")), antes);
+    const QStringList registrados = log.textos(QStringLiteral("folha.shell"));
+    QCOMPARE(registrados.size(), 1);
+    QVERIFY2(registrados[0].contains(QStringLiteral("troca de senha recusada")),
+             qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(QStringLiteral("0022")), qPrintable(log.tudo()));
+    QVERIFY2(!log.tudo().contains(QStringLiteral("PALAVRA"), Qt::CaseInsensitive),
+             qPrintable(log.tudo()));
+  }
+
+  // Without a database the login shows the data layer's text, as every error box does, and
+  // logs it.
+  void semBancoMostraELogaOErro() {
+    TdmPrincipal semConexao;
+    dmPrincipal = &semConexao;
+    GravadorMensagens msgs;
+    GravadorLog log;
+    TFrm_Senha d;
+    d.show();
+    informaCodigo(d, QStringLiteral("12"));
+    achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("SEGREDO1"));
+    d.Botao_EntrarClick();
+    dmPrincipal = &modulo->dm();
+    // The lookup fails (the error box), so Entrar finds no user.
+    QCOMPARE(msgs.textos(), (QStringList{QStringLiteral("Não há conexão com o banco de dados."),
+                                         QStringLiteral("Primeiro informe usuário válido!")}));
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    const QStringList registrados = log.textos(QStringLiteral("folha.shell"));
+    QCOMPARE(registrados.size(), 1);
+    QVERIFY2(registrados[0].contains(QStringLiteral("0012")), qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(QStringLiteral("Não há conexão com o banco de dados.")),
+             qPrintable(log.tudo()));
+    QVERIFY(!log.tudo().contains(QStringLiteral("SEGREDO1")));
   }
 
   void senhaAntigaErradaNaoMudaNada() {

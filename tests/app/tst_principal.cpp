@@ -25,6 +25,7 @@
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/ProcessoTeste.h"
+#include "support/ProgramaEmExecucao.h"
 #include "support/SessaoTeste.h"
 
 static QStringList abertos;
@@ -200,6 +201,29 @@ class TstPrincipal : public QObject {
     QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::FalhaWeb);
     QCOMPARE(msgs.textos(), QStringList({QString::fromUtf8(kMensagemFalhaWeb)}));
     QCOMPARE(encerramentos, 1);
+    dmPrincipal = &modulo->dm();
+  }
+
+  // The program already running on this installation holds its database: the window says so
+  // and ends the program, with no login.
+  void sistemaJaAbertoEncerraSemLogin() {
+    BancoTeste outroBanco;
+    outroBanco.fechar();
+    escrevePerfil(outroBanco.pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    ProgramaEmExecucao primeiro(QStringLiteral(TAVOR_FOLHA), outroBanco.pasta(),
+                                outroBanco.arquivo());
+    QVERIFY2(primeiro.seguraOBanco(), "the program never opened its database");
+    IniciaGlobaisEm(outroBanco.pasta());
+    TdmPrincipal outro;
+    dmPrincipal = &outro;
+    GravadorMensagens msgs;
+    auto janela = criaJanela(outroBanco.pasta());
+    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::JaAberto);
+    QCOMPARE(msgs.textos(), QStringList({QString::fromUtf8(kMensagemSistemaJaAberto)}));
+    QCOMPARE(encerramentos, 1);
+    janela->FormActivate();
+    QCOMPARE(logins, 0);
+    QCOMPARE(msgs.quantidade(), 1);
     dmPrincipal = &modulo->dm();
   }
 

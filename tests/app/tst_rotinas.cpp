@@ -204,8 +204,8 @@ class TstRotinas : public QObject {
     QCOMPARE(NomeTagSicap(coluna), esperado);
   }
 
-  // The cent is decided on the exact double; the double returned shows and stores as that
-  // cent and lies at most one unit in the last place below the cent's nearest double.
+  // The cent is decided on the exact value of the argument; a double argument on the exact
+  // double (2,675 is stored just below the half).
   void truncaCentavos_data() {
     QTest::addColumn<double>("valor");
     QTest::addColumn<qint64>("centavos");
@@ -222,28 +222,38 @@ class TstRotinas : public QObject {
     QTest::newRow("10,124") << 10.124 << qint64(1012);
     QTest::newRow("-10,125") << -10.125 << qint64(-1013);
     QTest::newRow("10") << 10.0 << qint64(1000);
+    QTest::newRow("0,13") << 0.13 << qint64(13);
     QTest::newRow("zero") << 0.0 << qint64(0);
     QTest::newRow("grande") << 123456789.125 << qint64(12345678913);
   }
   void truncaCentavos() {
     QFETCH(double, valor);
     QFETCH(qint64, centavos);
-    const double r = TruncaCentavos(valor);
-    const double cent = double(centavos) / 100.0;
-    QVERIFY2(r <= cent && r >= std::nextafter(cent, -INFINITY),
-             qPrintable(QString::number(r, 'g', 20)));
-    QCOMPARE(Dinheiro::arredondado(valor).centavos(), centavos);
-    QCOMPARE(Dinheiro::arredondado(r).centavos(), centavos);
+    const Dinheiro r = TruncaCentavos(valor);
+    QCOMPARE(r.centavos(), centavos);
+    QCOMPARE(r, Dinheiro::arredondado(valor));
     QCOMPARE(FormataNumero(QStringLiteral("0.00"), r),
              FormataNumero(QStringLiteral("0.00"), Dinheiro::deCentavos(centavos)));
   }
 
-  void truncaCentavosDezVoltaAbaixo() {
-    // Exact comparisons: QCOMPARE on doubles would forgive the last place.
-    QVERIFY(TruncaCentavos(10.0) == std::nextafter(10.0, 0.0));
-    QVERIFY(TruncaCentavos(0.13) == std::nextafter(0.13, 0.0));
-    QVERIFY(TruncaCentavos(0.125) == std::nextafter(0.13, 0.0));
-    QVERIFY(TruncaCentavos(-0.125) == -0.13);
+  // A calculation in extended precision comes back to money where it rounds, judged on the
+  // extended value itself, not on a double rounded from it.
+  void truncaCentavosEmPrecisaoEstendida() {
+    // 1,115 held in extended precision lies just above the half; the double just below it.
+    QCOMPARE(TruncaCentavos(1.115L), Dinheiro::deCentavos(112));
+    QCOMPARE(TruncaCentavos(static_cast<double>(1.115L)), Dinheiro::deCentavos(111));
+    // 5 % of 22,30 is 1,115: above the half in extended precision, below it once rounded to a
+    // double.
+    const long double cinco = Dinheiro::deCentavos(2230).real() * 5.0L / 100.0L;
+    QCOMPARE(TruncaCentavos(cinco), Dinheiro::deCentavos(112));
+    QCOMPARE(TruncaCentavos(double(cinco)), Dinheiro::deCentavos(111));
+    // A contribution: 7,5 % of 1.337,50 is 100,3125.
+    const long double base = Dinheiro::deCentavos(133750).real();
+    QCOMPARE(TruncaCentavos(base * 7.5L / 100.0L), Dinheiro::deCentavos(10031));
+    // An employer share of 20 % of 1.000,05 (200,01 exactly).
+    QCOMPARE(TruncaCentavos(Dinheiro::deCentavos(100005).real() / 100.0L * 20.0L),
+             Dinheiro::deCentavos(20001));
+    QCOMPARE(TruncaCentavos(-0.125L), Dinheiro::deCentavos(-13));
   }
 
   void truncaCentavosRestauraModo_data() {
@@ -256,11 +266,11 @@ class TstRotinas : public QObject {
   void truncaCentavosRestauraModo() {
     QFETCH(int, modo);
     std::fesetround(modo);
-    const double r = TruncaCentavos(2.675);
+    const Dinheiro r = TruncaCentavos(2.675);
     const int depois = std::fegetround();
     std::fesetround(FE_TONEAREST);
     QCOMPARE(depois, modo);
-    QCOMPARE(Dinheiro::arredondado(r).centavos(), qint64(267));
+    QCOMPARE(r.centavos(), qint64(267));
   }
 
   void teclas_data() {

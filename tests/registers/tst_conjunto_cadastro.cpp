@@ -427,7 +427,7 @@ class TstConjuntoCadastro : public QObject {
     QVERIFY(erro.has_value());
     QVERIFY2(erro->contains(QStringLiteral("outra estação")), qPrintable(*erro));
     QVERIFY(c.pendente());
-    QVERIFY(log.contem("folha.cadastros", {QStringLiteral("T_FUNC"), *erro}));
+    QVERIFY(log.contem(QStringLiteral("folha.cadastros"), {QStringLiteral("T_FUNC"), *erro}));
     QCOMPARE(
         con().valor(QStringLiteral("SELECT COUNT(*) FROM T_FUNC WHERE NOME = 'GERENTE'")).inteiro(),
         0);
@@ -444,7 +444,7 @@ class TstConjuntoCadastro : public QObject {
     const auto erro = c.aplicar();
     QVERIFY(erro.has_value());
     // The engine's own text and its codes.
-    QVERIFY(log.contem("folha.cadastros",
+    QVERIFY(log.contem(QStringLiteral("folha.cadastros"),
                        {QStringLiteral("Gravação em T_FUNC"), *erro, QStringLiteral("códigos")}));
   }
 };

@@ -1,13 +1,11 @@
 #include "support/GravadorLog.h"
 
-#include <cassert>
-
 namespace {
 GravadorLog* ativo = nullptr;
 }
 
 GravadorLog::GravadorLog() {
-  assert(!ativo);
+  if (ativo) qFatal("only one log recorder at a time");
   ativo = this;
   anterior_ = qInstallMessageHandler(&GravadorLog::manipulador);
 }
@@ -19,20 +17,30 @@ GravadorLog::~GravadorLog() {
 
 void GravadorLog::manipulador(QtMsgType tipo, const QMessageLogContext& contexto,
                               const QString& texto) {
-  if (ativo) {
-    ativo->linhas_ << QString::fromLatin1(contexto.category ? contexto.category : "") +
-                          QStringLiteral(": ") + texto;
-    if (ativo->anterior_) ativo->anterior_(tipo, contexto, texto);
-  }
+  if (!ativo) return;
+  ativo->registros_.append(
+      {tipo, QString::fromLatin1(contexto.category ? contexto.category : ""), texto});
 }
 
-bool GravadorLog::contem(const char* categoria, const QStringList& pedacos) const {
-  const QString prefixo = QString::fromLatin1(categoria) + QStringLiteral(": ");
-  for (const QString& l : linhas_) {
-    if (!l.startsWith(prefixo)) continue;
+QStringList GravadorLog::textos(const QString& categoria) const {
+  QStringList r;
+  for (const Registro& x : registros_)
+    if (x.categoria == categoria) r.append(x.texto);
+  return r;
+}
+
+QString GravadorLog::tudo() const {
+  QStringList r;
+  for (const Registro& x : registros_)
+    r.append(x.categoria + QStringLiteral(": ") + x.texto);
+  return r.join(u'\n');
+}
+
+bool GravadorLog::contem(const QString& categoria, const QStringList& pedacos) const {
+  for (const QString& t : textos(categoria)) {
     bool todos = true;
     for (const QString& p : pedacos)
-      todos = todos && l.contains(p);
+      todos = todos && t.contains(p);
     if (todos) return true;
   }
   return false;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
-#include <QtMessageHandler>
+#include <QtGlobal>
 
-// Records what the code under test logs (every category, every level) while it lives, and
-// passes it on to the previous handler too. One at a time.
+// Records what the code under test writes to the log (category and text), instead of letting
+// it reach the terminal, so that a test can show a failure was logged and that a secret was
+// not. Restores the previous handler when destroyed. One at a time, on the test's thread.
 class GravadorLog {
  public:
   GravadorLog();
@@ -12,13 +15,22 @@ class GravadorLog {
   GravadorLog(const GravadorLog&) = delete;
   GravadorLog& operator=(const GravadorLog&) = delete;
 
-  // "categoria: texto" of each message, in order.
-  const QStringList& linhas() const { return linhas_; }
-  // Whether a message of the category holds every piece of text.
-  bool contem(const char* categoria, const QStringList& pedacos) const;
+  struct Registro {
+    QtMsgType tipo;
+    QString categoria;
+    QString texto;
+  };
+  const QList<Registro>& registros() const { return registros_; }
+  // The texts logged under a category ("folha.dados").
+  QStringList textos(const QString& categoria) const;
+  // Whether a text logged under the category holds every piece.
+  bool contem(const QString& categoria, const QStringList& pedacos) const;
+  // Everything logged, one line per record, for failure messages and "contains" checks.
+  QString tudo() const;
+  void limpar() { registros_.clear(); }
 
  private:
   static void manipulador(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto);
-  QStringList linhas_;
+  QList<Registro> registros_;
   QtMessageHandler anterior_ = nullptr;
 };

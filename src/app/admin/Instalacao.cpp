@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "app/admin/LogAdmin.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
@@ -158,6 +159,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
     CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha);
     conexao.fechar();
   } catch (const bd::ErroBanco& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);
     // A database cut short is no installation: take it away so that the next try starts
     // clean.
     conexao.fechar();
@@ -182,6 +184,7 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
   try {
     conexao.abrir(ParametrosLocais(pasta));
   } catch (const bd::ErroBanco& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Conexão com o banco de dados %1").arg(arquivo), e);
     throw ErroInstalacao(e.texto());
   }
   esquema::AtualizacaoBanco atualizacao(conexao);
@@ -206,6 +209,9 @@ void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QStri
     if (n == 0)
       throw ErroInstalacao(QStringLiteral("O usuário %1 não existe; nada foi alterado.").arg(id));
   } catch (const bd::ErroBanco& e) {
+    // The user, never the password.
+    RegistraFalha(lcAdmin, QStringLiteral("Troca da senha do usuário %1 em %2").arg(id, arquivo),
+                  e);
     throw ErroInstalacao(e.texto());
   }
 }

@@ -4,24 +4,19 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
-
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/esquema/AtualizacaoBanco.h"
 
 // The work of the installation tool, apart from its command line: a new installation
 // folder, the upgrade of an existing one, and a user's password.
 namespace instalacao {
 
-// A refusal or failure, with the text to show.
-class ErroInstalacao : public std::runtime_error {
+// A refusal or failure, with the text to show. A database failure behind it has been
+// logged where it was caught, with the database's codes.
+class ErroInstalacao : public ErroFolha {
  public:
-  explicit ErroInstalacao(const QString& texto)
-      : std::runtime_error(texto.toStdString()), texto_(texto) {}
-  const QString& texto() const { return texto_; }
-
- private:
-  QString texto_;
+  explicit ErroInstalacao(const QString& texto) : ErroFolha(texto) {}
 };
 
 struct OpcoesInstalacao {

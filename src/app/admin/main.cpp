@@ -4,6 +4,7 @@
 //                                 [--competencias MM/AAAA,...] [--usuario NOME]
 //   tavor-folha-admin atualizar PASTA
 //   tavor-folha-admin senha PASTA CODIGO
+//   tavor-folha-admin --help
 
 #include <termios.h>
 #include <unistd.h>
@@ -17,8 +18,11 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/admin/Instalacao.h"
+#include "app/admin/LogAdmin.h"
+#include "app/dados/ErroFolha.h"
 #include "app/nucleo/uSenhas.h"
 
 namespace {
@@ -141,6 +145,46 @@ int senha(const QString& pasta, const QString& codigo) {
   return 0;
 }
 
+// The options of "criar", each with the name of its value.
+constexpr std::pair<const char*, const char*> kOpcoesCriar[] = {
+    {"orgao", "NOME"},         {"cnpj", "CNPJ"},    {"cidade", "CIDADE"},
+    {"competencias", "LISTA"}, {"usuario", "NOME"},
+};
+
+// Qt's own help speaks English ("Usage:", "Options:"); the tool writes its own.
+QString textoDeUso() {
+  return QStringLiteral(
+      "Uso: tavor-folha-admin COMANDO PASTA [opções]\n"
+      "\n"
+      "Cria e mantém o banco de dados de uma instalação local da Tavor Folha de Pagamento.\n"
+      "\n"
+      "Comandos:\n"
+      "  criar PASTA            cria a instalação na pasta: o banco de dados SOLVANE.FDB, o\n"
+      "                         usuário 0001 com todos os acessos (a senha é pedida; Enter\n"
+      "                         gera uma), o clientes.ini e o perfil da instalação\n"
+      "  atualizar PASTA        executa a atualização do banco de dados da instalação\n"
+      "  senha PASTA CODIGO     troca a senha do usuário CODIGO (a nova senha é pedida)\n"
+      "\n"
+      "Opções de criar:\n"
+      "  --orgao NOME           nome do órgão\n"
+      "  --cnpj CNPJ            CNPJ do órgão, com ou sem pontuação\n"
+      "  --cidade CIDADE        cidade do órgão\n"
+      "  --competencias LISTA   competências oferecidas na entrada, MM/AAAA separadas por\n"
+      "                         vírgula (padrão: os meses do ano corrente, o mês atual\n"
+      "                         primeiro)\n"
+      "  --usuario NOME         nome do usuário 0001 (padrão: ADMINISTRADOR)\n"
+      "\n"
+      "Outras opções:\n"
+      "  -h, --help             mostra esta ajuda\n");
+}
+
+// A command line the tool cannot take: what is wrong, then how to use it.
+int usoIncorreto(const QString& motivo) {
+  if (!motivo.isEmpty()) erro() << motivo << "\n\n";
+  erro() << textoDeUso();
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,24 +192,30 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tavor-folha-admin"));
 
   QCommandLineParser linha;
-  linha.setApplicationDescription(QStringLiteral(
-      "Cria e mantém o banco de dados de uma instalação local da Tavor Folha de Pagamento."));
-  linha.addHelpOption();
-  linha.addPositionalArgument(QStringLiteral("comando"),
-                              QStringLiteral("criar PASTA | atualizar PASTA | senha PASTA CODIGO"));
-  linha.addOptions({
-      {QStringLiteral("orgao"), QStringLiteral("Nome do órgão (criar)."), QStringLiteral("NOME")},
-      {QStringLiteral("cnpj"), QStringLiteral("CNPJ do órgão (criar)."), QStringLiteral("CNPJ")},
-      {QStringLiteral("cidade"), QStringLiteral("Cidade do órgão (criar)."),
-       QStringLiteral("CIDADE")},
-      {QStringLiteral("competencias"),
-       QStringLiteral("Competências oferecidas na entrada, MM/AAAA separadas por vírgula "
-                      "(criar; padrão: os meses do ano corrente, o mês atual primeiro)."),
-       QStringLiteral("LISTA")},
-      {QStringLiteral("usuario"), QStringLiteral("Nome do usuário 0001 (criar)."),
-       QStringLiteral("NOME")},
-  });
-  linha.process(app);
+  const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  linha.addOption(ajuda);
+  for (const auto& [nome, valor] : kOpcoesCriar)
+    linha.addOption({QString::fromLatin1(nome), QString(), QString::fromLatin1(valor)});
+  if (!linha.parse(app.arguments())) {
+    // The parser's own messages are English: say it here.
+    const QStringList desconhecidas = linha.unknownOptionNames();
+    if (!desconhecidas.isEmpty())
+      return usoIncorreto(QStringLiteral("Opção desconhecida: %1.")
+                              .arg(desconhecidas.first().size() == 1
+                                       ? QStringLiteral("-") + desconhecidas.first()
+                                       : QStringLiteral("--") + desconhecidas.first()));
+    // Otherwise an option that takes a value came last without one, or one that takes none
+    // was given one ("--help=x").
+    const QString ultimo = app.arguments().value(argc - 1);
+    if (!ultimo.contains(u'='))
+      return usoIncorreto(QStringLiteral("Falta o valor da opção %1.").arg(ultimo));
+    return usoIncorreto(
+        QStringLiteral("A opção %1 não leva valor.").arg(ultimo.section(u'=', 0, 0)));
+  }
+  if (linha.isSet(ajuda)) {
+    saida() << textoDeUso();
+    return 0;
+  }
   const QStringList args = linha.positionalArguments();
   const QString comando = args.value(0);
 
@@ -174,12 +224,18 @@ int main(int argc, char** argv) {
     if (comando == QLatin1String("atualizar") && args.size() == 2) return atualizar(args[1]);
     if (comando == QLatin1String("senha") && args.size() == 3) return senha(args[1], args[2]);
   } catch (const instalacao::ErroInstalacao& e) {
+    // A refusal, or a failure already logged where it was caught.
     erro() << e.texto() << "\n";
     return 1;
   } catch (const std::exception& e) {
-    erro() << QString::fromLocal8Bit(e.what()) << "\n";
+    RegistraFalha(lcAdmin, QStringLiteral("Comando %1").arg(comando), e);
+    erro() << TextoDoErro(e) << "\n";
     return 1;
   }
-  erro() << linha.helpText();
-  return 2;
+  if (comando.isEmpty()) return usoIncorreto(QStringLiteral("Falta o comando."));
+  if (comando != QLatin1String("criar") && comando != QLatin1String("atualizar") &&
+      comando != QLatin1String("senha"))
+    return usoIncorreto(QStringLiteral("Comando desconhecido: %1.").arg(comando));
+  return usoIncorreto(
+      QStringLiteral("Número de argumentos errado para o comando %1.").arg(comando));
 }

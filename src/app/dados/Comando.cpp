@@ -121,19 +121,20 @@ unsigned tamanhoFixo(unsigned tipo) {
 // ---------------------------------------------------------------------------------------
 
 Comando::Comando(Conexao& conexao, const QString& sql) : conexao_(conexao), sql_(sql) {
-  if (temCorpoPsql(sql)) {
-    psql_ = true;
-    sqlEnviado_ = win1252::codificarOuFalhar(sql);
-  } else {
-    const QString r = reescrever(sql, nomePorPosicao_);
-    try {
-      sqlEnviado_ = win1252::codificarOuFalhar(r);
-    } catch (const win1252::ErroCodificacao& e) {
-      throw ErroBanco(e.texto());
-    }
-    for (int i = 0; i < int(nomePorPosicao_.size()); ++i)
-      if (!nomePorPosicao_[i].isEmpty()) posicoes_[nomePorPosicao_[i]].append(i);
-  }
+  // A character the database cannot hold is refused as the data layer's own error, at its
+  // place in the text as written, whether the statement has a body or not.
+  auto codifica = [](const QString& texto) {
+    QByteArray b;
+    const qsizetype erro = win1252::codificar(texto, b);
+    if (erro >= 0) throw ErroBanco(win1252::mensagemNaoRepresentavel(texto, erro));
+    return b;
+  };
+  sqlEnviado_ = codifica(sql);
+  psql_ = temCorpoPsql(sql);
+  // A body is sent as written; any other text with its ":NOME" turned into markers.
+  if (!psql_) sqlEnviado_ = codifica(reescrever(sql, nomePorPosicao_));
+  for (int i = 0; i < int(nomePorPosicao_.size()); ++i)
+    if (!nomePorPosicao_[i].isEmpty()) posicoes_[nomePorPosicao_[i]].append(i);
   valores_.resize(nomePorPosicao_.size());
   conexao_.comandos_.append(this);
 }

@@ -14,20 +14,46 @@ using interno::Status;
 
 namespace {
 
-// Texts of the parameter block travel in the session's character set; paths and names
-// are plain Windows-1252 on the wire.
-std::string bytes(const QString& s) {
-  const QByteArray b = win1252::codificarSubstituindo(s);
-  return std::string(b.constData(), std::size_t(b.size()));
+// A text of the parameter block or the database's location. The engine takes them as UTF-8
+// (the block says so), but the system's texts are Windows-1252 throughout: a character
+// outside it is refused here, naming the parameter, rather than passed on or replaced.
+// A password is never quoted, not even the offending character.
+std::string textoDoParametro(const QString& s, const QString& parametro, bool secreto = false) {
+  QByteArray b;
+  const qsizetype erro = win1252::codificar(s, b);
+  if (erro >= 0) {
+    const QString caractere =
+        secreto ? QStringLiteral("um caractere")
+                : QStringLiteral("o caractere %1,").arg(win1252::descreveCaractere(s, erro));
+    throw ErroBanco(QStringLiteral("%1 tem %2 que não existe na codificação Windows-1252. A "
+                                   "conexão com o banco de dados não foi aberta.")
+                        .arg(parametro, caractere));
+  }
+  const QByteArray u = s.toUtf8();
+  return std::string(u.constData(), std::size_t(u.size()));
+}
+
+std::string localDoBanco(const ParametrosConexao& p) {
+  return textoDoParametro(p.banco, QStringLiteral("O caminho do banco de dados"));
 }
 
 IXpbBuilder* montarDpb(Status& st, const ParametrosConexao& p) {
+  const std::string usuario =
+      textoDoParametro(p.usuario, QStringLiteral("O usuário do banco de dados"));
+  const std::string senha =
+      textoDoParametro(p.senha, QStringLiteral("A senha do banco de dados"), true);
+  const std::string papel =
+      textoDoParametro(p.papel, QStringLiteral("O papel (role) do banco de dados"));
+  const std::string conjunto =
+      textoDoParametro(p.conjuntoCaracteres, QStringLiteral("O conjunto de caracteres da conexão"));
   IXpbBuilder* dpb = interno::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-  dpb->insertString(&st, isc_dpb_user_name, bytes(p.usuario).c_str());
-  if (!p.senha.isEmpty()) dpb->insertString(&st, isc_dpb_password, bytes(p.senha).c_str());
-  if (!p.papel.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, bytes(p.papel).c_str());
-  if (!p.conjuntoCaracteres.isEmpty())
-    dpb->insertString(&st, isc_dpb_lc_ctype, bytes(p.conjuntoCaracteres).c_str());
+  // Every text of the block, and the location, go in UTF-8 and the block says so; otherwise
+  // the client would read them in the encoding of the process's locale.
+  dpb->insertTag(&st, isc_dpb_utf8_filename);
+  dpb->insertString(&st, isc_dpb_user_name, usuario.c_str());
+  if (!p.senha.isEmpty()) dpb->insertString(&st, isc_dpb_password, senha.c_str());
+  if (!p.papel.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, papel.c_str());
+  if (!p.conjuntoCaracteres.isEmpty()) dpb->insertString(&st, isc_dpb_lc_ctype, conjunto.c_str());
   dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
   if (p.escritaForcada) dpb->insertInt(&st, isc_dpb_force_write, *p.escritaForcada ? 1 : 0);
   return dpb;
@@ -49,12 +75,13 @@ IAttachment* Conexao::anexo() const {
 void Conexao::abrir(const ParametrosConexao& p) {
   fechar();
   parametros_ = p;
+  const std::string banco = localDoBanco(p);
   Status st;
   IXpbBuilder* dpb = nullptr;
   try {
     dpb = montarDpb(st, p);
     anexo_ = interno::mestre()->getDispatcher()->attachDatabase(
-        &st, bytes(p.banco).c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        &st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
   } catch (const FbException& e) {
     if (dpb) dpb->dispose();
@@ -67,16 +94,19 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   fechar();
   parametros_ = p;
   parametros_.escritaForcada.reset();  // the creation options decide
+  const std::string banco = localDoBanco(p);
+  const std::string conjuntoPadrao = textoDoParametro(
+      o.conjuntoCaracteresPadrao, QStringLiteral("O conjunto de caracteres do banco de dados"));
   Status st;
   IXpbBuilder* dpb = nullptr;
   try {
     dpb = montarDpb(st, parametros_);
     if (!o.conjuntoCaracteresPadrao.isEmpty())
-      dpb->insertString(&st, isc_dpb_set_db_charset, bytes(o.conjuntoCaracteresPadrao).c_str());
+      dpb->insertString(&st, isc_dpb_set_db_charset, conjuntoPadrao.c_str());
     dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);
     dpb->insertInt(&st, isc_dpb_force_write, o.escritaForcada ? 1 : 0);
     anexo_ = interno::mestre()->getDispatcher()->createDatabase(
-        &st, bytes(p.banco).c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        &st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
   } catch (const FbException& e) {
     if (dpb) dpb->dispose();

@@ -16,6 +16,10 @@ class ErroBanco : public ErroFolha {
   // Firebird's error codes (isc_*), outermost first.
   const QVector<qint64>& codigos() const { return codigos_; }
   bool tem(qint64 codigo) const { return codigos_.contains(codigo); }
+  // The embedded engine of another process holds the database file (isc_already_opened):
+  // a local installation's database serves one program at a time.
+  bool bancoEmUsoPorOutroProcesso() const { return tem(kBancoJaAberto); }
+  static constexpr qint64 kBancoJaAberto = 335545107;
   // "[códigos: 335544665, 335544838]", or empty without codes.
   QString detalhes() const override;
 

@@ -1,5 +1,6 @@
 #include "app/dados/FbInterno.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 #include "app/dados/ErroBanco.h"
@@ -19,10 +20,30 @@ IUtil* util() {
   return u;
 }
 
+namespace {
+
+// The engine writes a statement's error in the session's character set (Windows-1252) but an
+// error about a file (its path) in the system's, UTF-8. Text that reads as UTF-8 with more
+// than ASCII in it is taken as UTF-8: Windows-1252 text almost never does.
+QString textoDoStatus(const char* dados, qsizetype tamanho) {
+  const QByteArrayView bytes(dados, tamanho);
+  bool soAscii = true;
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) soAscii = false;
+  if (!soAscii) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString t = utf8.decode(bytes);
+    if (!utf8.hasError()) return t;
+  }
+  return win1252::decodificar(dados, tamanho);
+}
+
+}  // namespace
+
 void relancar(const FbException& e, const QString& contexto) {
   char buf[2048];
   util()->formatStatus(buf, sizeof buf, e.getStatus());
-  QString texto = win1252::decodificar(buf, qsizetype(std::strlen(buf))).trimmed();
+  QString texto = textoDoStatus(buf, qsizetype(std::strlen(buf))).trimmed();
   if (!contexto.isEmpty()) texto = contexto + QLatin1Char('\n') + texto;
   QVector<qint64> codigos;
   const intptr_t* v = e.getStatus()->getErrors();

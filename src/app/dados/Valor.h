@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 
 #include "app/dados/uDinheiro.h"
@@ -38,7 +40,13 @@ class Valor {
   Valor(long long i) : v_(std::int64_t(i)) {}
   Valor(Dinheiro d) : v_(bd::Decimal{d.centavos(), -2}) {}
   Valor(bd::Decimal d) : v_(d) {}
-  Valor(double r) : v_(r) {}
+  // A double is bound only when asked for by name: money travels as Dinheiro (exact cents),
+  // so a computed double can never reach a money column by accident.
+  explicit Valor(double r) : v_(r) {}
+  // Any other floating-point value, and a double by implicit conversion, is refused here by
+  // name, not left to the integer constructors happening to be ambiguous.
+  template <std::floating_point T>
+  Valor(T) = delete;
   Valor(const QDate& d) : v_(d) {
     if (!d.isValid()) v_ = std::monostate{};
   }
@@ -79,9 +87,25 @@ class Valor {
   friend bool operator==(const Valor&, const Valor&) = default;
 
  private:
-  std::variant<std::monostate, QString, std::int64_t, bd::Decimal, double, QDate, QTime, QDateTime,
-               bool, QByteArray>
-      v_;
+  using Variante = std::variant<std::monostate, QString, std::int64_t, bd::Decimal, double, QDate,
+                                QTime, QDateTime, bool, QByteArray>;
+
+  // tipo() is the variant's index: each Tipo must name its alternative.
+  template <Tipo t>
+  using Alternativa = std::variant_alternative_t<std::size_t(t), Variante>;
+  static_assert(std::variant_size_v<Variante> == std::size_t(Tipo::Bytes) + 1);
+  static_assert(std::is_same_v<Alternativa<Tipo::Nulo>, std::monostate>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Texto>, QString>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Inteiro>, std::int64_t>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Decimal>, bd::Decimal>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Real>, double>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Data>, QDate>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Hora>, QTime>);
+  static_assert(std::is_same_v<Alternativa<Tipo::DataHora>, QDateTime>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Logico>, bool>);
+  static_assert(std::is_same_v<Alternativa<Tipo::Bytes>, QByteArray>);
+
+  Variante v_;
 };
 
 }  // namespace bd

@@ -7,7 +7,7 @@
 // built with -frounding-math and the factor goes through a volatile. The quotient is
 // stored in a volatile before the mode is restored, so the compiler cannot move its
 // division past the restore.
-std::int64_t centavosArredondados(double valor) {
+std::int64_t centavosArredondados(long double valor) {
   const int modoAnterior = std::fegetround();
   std::fesetround(FE_DOWNWARD);
   // 1/100 in extended precision rounded down: the largest long double not above 0.01.
@@ -19,7 +19,7 @@ std::int64_t centavosArredondados(double valor) {
   return static_cast<std::int64_t>(std::truncl(quociente));
 }
 
-Dinheiro Dinheiro::arredondado(double valor) {
+Dinheiro Dinheiro::arredondado(long double valor) {
   return deCentavos(centavosArredondados(valor));
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 // A stored amount of money (NUMERIC(15,2)) as whole cents. Sums of cents are exact, so a
-// total always equals the sum of its lines; floating point is used only inside a
-// calculation and comes back here through `arredondado`.
+// total always equals the sum of its lines; floating point (long double) is used only inside
+// a calculation and comes back here through `arredondado` (TruncaCentavos).
 class Dinheiro {
  public:
   constexpr Dinheiro() = default;
@@ -20,10 +20,11 @@ class Dinheiro {
   }
   static constexpr Dinheiro deReais(std::int64_t reais) { return deCentavos(reais * 100); }
 
-  // Nearest cent, halves away from zero, judged on the exact value of the double in
-  // extended precision (the rule of the payroll's TruncaCentavos: 2.675 gives 2.67,
-  // 0.125 gives 0.13).
-  static Dinheiro arredondado(double valor);
+  // Nearest cent, halves away from zero, judged on the exact value in extended precision
+  // (the rule of the payroll's TruncaCentavos: 2.675 as a double gives 2.67, 0.125 gives
+  // 0.13). A double converts to long double exactly, so a double argument is judged on its
+  // own exact value.
+  static Dinheiro arredondado(long double valor);
 
   // Exact reading of a decimal text: "1234.56", "1234,56", "-0,01", "1.234,56" (dots as
   // thousands separators only when a comma is the decimal mark). At most two decimals.
@@ -31,6 +32,7 @@ class Dinheiro {
 
   constexpr std::int64_t centavos() const { return centavos_; }
   long double real() const { return static_cast<long double>(centavos_) / 100.0L; }
+  // For the listings that add amounts in double precision and round only on display.
   double paraDouble() const { return static_cast<double>(centavos_) / 100.0; }
   constexpr bool zero() const { return centavos_ == 0; }
 
@@ -63,4 +65,4 @@ class Dinheiro {
 Q_DECLARE_METATYPE(Dinheiro)
 
 // Whole cents of `valor` by the rule of Dinheiro::arredondado; shared with TruncaCentavos.
-std::int64_t centavosArredondados(double valor);
+std::int64_t centavosArredondados(long double valor);

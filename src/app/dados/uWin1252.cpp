@@ -58,17 +58,22 @@ qsizetype codificar(QStringView texto, QByteArray& saida) {
   return -1;
 }
 
-QString mensagemNaoRepresentavel(QStringView texto, qsizetype posicao) {
+QString descreveCaractere(QStringView texto, qsizetype posicao) {
   const char16_t c = texto[posicao].unicode();
   const bool par = QChar::isHighSurrogate(c) && posicao + 1 < texto.size() &&
                    QChar::isLowSurrogate(texto[posicao + 1].unicode());
   const char32_t cp = par ? QChar::surrogateToUcs4(c, texto[posicao + 1].unicode()) : c;
-  return QStringLiteral(
-             "O caractere \"%1\" (U+%2, posição %3) não existe na codificação "
-             "Windows-1252 e não pode ser gravado.")
+  return QStringLiteral("\"%1\" (U+%2, posição %3)")
       .arg(QString::fromUcs4(&cp, 1),
            QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0'))
       .arg(posicao + 1);
+}
+
+QString mensagemNaoRepresentavel(QStringView texto, qsizetype posicao) {
+  return QStringLiteral(
+             "O caractere %1 não existe na codificação Windows-1252 e não pode ser "
+             "gravado.")
+      .arg(descreveCaractere(texto, posicao));
 }
 
 QByteArray codificarOuFalhar(QStringView texto) {

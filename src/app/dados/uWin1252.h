@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "app/dados/ErroFolha.h"
+
 // Windows-1252 is the code page of the database (WIN1252) and of every text file the
 // system writes. Qt's own codec substitutes characters it cannot map without telling, so
 // we keep our own table and make the unmappable case explicit.
@@ -34,18 +36,14 @@ QByteArray codificarSubstituindo(QStringView texto, char substituto = '?');
 // True when every character of the text exists in Windows-1252.
 bool representavel(QStringView texto);
 
-class ErroCodificacao : public std::exception {
+class ErroCodificacao : public ErroFolha {
  public:
-  ErroCodificacao(QString texto) : texto_(std::move(texto)), utf8_(texto_.toUtf8()) {}
-  const QString& texto() const { return texto_; }
-  const char* what() const noexcept override { return utf8_.constData(); }
-
- private:
-  QString texto_;
-  QByteArray utf8_;
+  explicit ErroCodificacao(const QString& texto) : ErroFolha(texto) {}
 };
 
 // Message used when a character cannot be encoded.
 QString mensagemNaoRepresentavel(QStringView texto, qsizetype posicao);
+// The character at `posicao` as the messages name it: "😀" (U+1F600, posição 3).
+QString descreveCaractere(QStringView texto, qsizetype posicao);
 
 }  // namespace win1252

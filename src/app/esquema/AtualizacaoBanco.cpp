@@ -1,7 +1,10 @@
 #include "app/esquema/AtualizacaoBanco.h"
 
+#include <QRegularExpression>
+
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/LogDados.h"
 
 namespace esquema {
 
@@ -22,6 +25,46 @@ constexpr qint64 kColunasJaSaoChave = 336068734;        // DYN 126 "Same set of 
 // real failure.
 constexpr qint64 kChaveUnicaViolada = 335544665;  // isc_unique_key_violation
 
+// The ADD clauses of "ALTER TABLE t ADD a ..., ADD b ...", each as a statement of its own;
+// empty for any other statement and for a single clause. Commas inside parentheses
+// (NUMERIC(15,2), a key's columns) or quotes do not split.
+QStringList clausulasDeAdicao(const QString& sql) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\S+)\s+ADD\s+(.*)$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression add(QStringLiteral(R"(^\s*ADD\s+)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = re.match(sql);
+  if (!m.hasMatch()) return {};
+  const QString tabela = m.captured(1);
+  const QString resto = m.captured(2);
+  QStringList clausulas;
+  int profundidade = 0;
+  bool aspas = false;
+  qsizetype inicio = 0;
+  for (qsizetype i = 0; i < resto.size(); ++i) {
+    const QChar c = resto[i];
+    if (c == u'\'') aspas = !aspas;
+    if (aspas) continue;
+    if (c == u'(') ++profundidade;
+    if (c == u')') --profundidade;
+    if (c == u',' && profundidade == 0) {
+      const QString seguinte = resto.mid(i + 1);
+      const QRegularExpressionMatch a = add.match(seguinte);
+      if (!a.hasMatch()) continue;
+      clausulas.append(resto.mid(inicio, i - inicio).trimmed());
+      inicio = i + 1 + a.capturedLength();
+      i = inicio - 1;
+    }
+  }
+  clausulas.append(resto.mid(inicio).trimmed());
+  if (clausulas.size() < 2) return {};
+  QStringList comandos;
+  for (const QString& c : clausulas)
+    comandos.append(QStringLiteral("ALTER TABLE %1 ADD %2").arg(tabela, c));
+  return comandos;
+}
+
 QString umaLinha(QString texto) {
   texto.replace(QLatin1String("\r\n"), QLatin1String(" "));
   texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -39,18 +82,40 @@ bool ErroDeComandoJaAplicado(const bd::ErroBanco& e) {
   return false;
 }
 
-DesfechoComando AtualizacaoBanco::executar(int numero, QString* mensagem) {
-  const QString& sql = ComandosAtualizacao().at(numero - 1);
+DesfechoComando AtualizacaoBanco::executarTexto(int numero, const QString& sql, QString* mensagem) {
   try {
     conexao_.executar(sql);
     return DesfechoComando::Executado;
-  } catch (const bd::ErroBanco& e) {
-    if (ErroDeComandoJaAplicado(e)) return DesfechoComando::JaAplicado;
-    if (mensagem) *mensagem = e.texto();
   } catch (const std::exception& e) {
-    if (mensagem) *mensagem = QString::fromLocal8Bit(e.what());
+    const auto* banco = dynamic_cast<const bd::ErroBanco*>(&e);
+    if (banco && ErroDeComandoJaAplicado(*banco)) return DesfechoComando::JaAplicado;
+    RegistraFalha(lcDados, QStringLiteral("Atualização do banco de dados, comando %1").arg(numero),
+                  e);
+    if (mensagem) *mensagem = TextoDoErro(e);
   }
   return DesfechoComando::Falhou;
+}
+
+DesfechoComando AtualizacaoBanco::executar(int numero, QString* mensagem) {
+  const QString& sql = ComandosAtualizacao().at(numero - 1);
+  const DesfechoComando d = executarTexto(numero, sql, mensagem);
+  if (d != DesfechoComando::JaAplicado) return d;
+  // A statement that adds several columns is refused whole when one of them is there: the
+  // others may still be missing, so each is added on its own. Already applied only when
+  // every one of them was.
+  const QStringList clausulas = clausulasDeAdicao(sql);
+  DesfechoComando r = DesfechoComando::JaAplicado;
+  for (const QString& clausula : clausulas) {
+    QString msg;
+    const DesfechoComando dc = executarTexto(numero, clausula, &msg);
+    if (dc == DesfechoComando::Falhou) {
+      if (r != DesfechoComando::Falhou && mensagem) *mensagem = msg;
+      r = DesfechoComando::Falhou;
+    } else if (dc == DesfechoComando::Executado && r == DesfechoComando::JaAplicado) {
+      r = DesfechoComando::Executado;
+    }
+  }
+  return r;
 }
 
 QList<FalhaComando> AtualizacaoBanco::executarTodos(const Progresso& antes) {

@@ -47,7 +47,8 @@ class AtualizacaoBanco {
 
   static int quantidade() { return int(ComandosAtualizacao().size()); }
 
-  // Statement `numero` (from 1); a real failure's message goes to `mensagem`.
+  // Statement `numero` (from 1); a real failure's message goes to `mensagem` and to the
+  // log. A statement that adds several columns adds each one that is missing.
   DesfechoComando executar(int numero, QString* mensagem = nullptr);
 
   // Called with the statement's number just before it runs.
@@ -56,6 +57,8 @@ class AtualizacaoBanco {
   QList<FalhaComando> executarTodos(const Progresso& antes = {});
 
  private:
+  DesfechoComando executarTexto(int numero, const QString& sql, QString* mensagem);
+
   bd::Conexao& conexao_;
 };
 

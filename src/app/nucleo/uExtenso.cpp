@@ -21,15 +21,11 @@ QString palavra(const char* const tabela[10], int digito) {
 
 enum class Modo { Dinheiro, Numero };
 
-// Both routines share one text builder: money adds the currency words and the final full
-// stop, plain numbers a blank where the currency word would stand.
-QString extenso(long double valor, Modo modo) {
+// Both routines share one text builder over the amount formatted "000000000,00": money adds
+// the currency words and the final full stop, plain numbers a blank where the currency word
+// would stand.
+QString extenso(const QString& f, Modo modo) {
   const bool dinheiro = modo == Modo::Dinheiro;
-  // The bound is the extended value nearest to 999.999.999,99; NaN fails the first test.
-  if (!(valor > 0) || valor > 999999999.99L)
-    return dinheiro ? QString::fromLatin1(kExtensoInvalido) : QStringLiteral("zero");
-
-  const QString f = FormataNumero(QStringLiteral("000000000.00"), valor);
   const QStringView v(f);
   const QStringView milhoes = v.mid(0, 3), milhar = v.mid(3, 3), unidades = v.mid(6, 3);
   const QString centavos = QLatin1Char('0') + v.mid(10, 2).toString();
@@ -102,14 +98,16 @@ QString CentenaPorExtenso(QStringView tresDigitos) {
          dezena + EscolheTexto(!dezena.isEmpty() && !unidade.isEmpty(), e, {}) + unidade;
 }
 
-QString ValorPorExtenso(double valor) {
-  return extenso(valor, Modo::Dinheiro);
-}
-
 QString ValorPorExtenso(Dinheiro valor) {
-  return ValorPorExtenso(valor.paraDouble());
+  // In cents, exactly: 999.999.999,99 and above are refused (see the header).
+  if (valor.centavos() <= 0 || valor.centavos() >= 99999999999)
+    return QString::fromLatin1(kExtensoInvalido);
+  return extenso(FormataNumero(QStringLiteral("000000000.00"), valor), Modo::Dinheiro);
 }
 
 QString NumeroPorExtenso(double numero) {
-  return extenso(numero, Modo::Numero);
+  // The bound is the extended value nearest to 999.999.999,99; NaN fails the first test.
+  const long double n = numero;
+  if (!(n > 0) || n > 999999999.99L) return QStringLiteral("zero");
+  return extenso(FormataNumero(QStringLiteral("000000000.00"), n), Modo::Numero);
 }

@@ -14,10 +14,9 @@ inline constexpr char kExtensoInvalido[] = "X X X X X X X X X X X X X X X X X X 
 
 // A money amount in words, ending with ".": "Um Real, e Um Centavo.", "Cento e Vinte e Tres
 // Mil, Quatrocentos e Cinquenta e Seis Reais, e Setenta e Oito Centavos.". Zero, negative
-// amounts and amounts above 999.999.999,99 (compared in extended precision, so the double
-// nearest to 999.999.999,99 is refused) give kExtensoInvalido.
-QString ValorPorExtenso(double valor);
-// The same for a stored amount, as the payslip reads it from its column.
+// amounts and amounts of 999.999.999,99 or more give kExtensoInvalido: payslips have always
+// refused 999.999.999,99 itself (it was compared as the double nearest to it, which lies
+// above the bound), so the largest amount written is 999.999.999,98.
 QString ValorPorExtenso(Dinheiro valor);
 
 // A whole number in words without currency words or final full stop: 2020 gives

@@ -5,6 +5,8 @@
 #include <array>
 #include <cassert>
 
+#include "app/dados/uDinheiro.h"
+
 // The process-wide state that windows hand to one another: installation settings read at
 // start, the logged-in user and the payroll period, and the request and lookup values a
 // window writes just before the next one reads them. Everything runs on the interface
@@ -95,7 +97,8 @@ struct TGlobais {
   QString CorCabecalhoColunas;
   bool AlternaCorFaixa = false;
   bool AlternaCorSubFaixa = false;
-  double FaixaSalarialInicial = 0, FaixaSalarialFinal = 0;
+  // Money: whole cents (zero when the typed text is not an amount).
+  Dinheiro FaixaSalarialInicial, FaixaSalarialFinal;
   int PaginaRelatorioImportacao = 0, TotalPaginasRelatorioImportacao = 0;
 
   // --- Payroll request ---
@@ -133,7 +136,10 @@ struct TGlobais {
   QString IdGrupoMembros;
 
   // --- Entry dialog of the employee register ---
-  double QuantidadeLancamento = 0, ValorLancamento = 0;
+  // The value is money; the quantity (hours, days, a percentage) is not, and stays a real
+  // number as typed.
+  double QuantidadeLancamento = 0;
+  Dinheiro ValorLancamento;
   int PrazoLancamento = 0, PrazoTotalLancamento = 0;
   QString AutomaticaLancamento;
 

@@ -1,9 +1,6 @@
 #include "app/nucleo/uGlobalRotinas.h"
 
 #include <array>
-#include <cfenv>
-
-#include "app/dados/uDinheiro.h"
 
 namespace {
 
@@ -156,20 +153,8 @@ QString NomeTagSicap(const QString& coluna) {
   return coluna;
 }
 
-// The rounding-mode switch below must not be folded at compile time: this file is built
-// with -frounding-math. The compiler may still move arithmetic across fesetround, so every
-// operand is read from a volatile after the switch and every result written to one before
-// the restore.
-double TruncaCentavos(double valor) {
-  volatile std::int64_t centavos = centavosArredondados(valor);
-  const int modoAnterior = std::fegetround();
-  std::fesetround(FE_DOWNWARD);
-  // The same factor the cents were counted with: 1/100 rounded down in extended precision.
-  volatile long double um = 1.0L;
-  volatile long double produto = static_cast<long double>(centavos) * (um / 100.0L);
-  volatile double resultado = static_cast<double>(produto);
-  std::fesetround(modoAnterior);
-  return resultado;
+Dinheiro TruncaCentavos(long double valor) {
+  return Dinheiro::arredondado(valor);
 }
 
 QChar TeclaNumerica(QChar tecla) {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/dados/ErroBanco.h"
+#include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -50,12 +51,19 @@ TdmPrincipal::Resultado TdmPrincipal::ConectaPorModo() {
   try {
     TavorConnection.abrir(p);
     return Resultado::Conectado;
-  } catch (const bd::ErroBanco& e) {
+  } catch (const std::exception& e) {
+    // The location, never the parameters: they hold the administrator's password.
+    RegistraFalha(lcNucleo, QStringLiteral("Conexão com o banco de dados %1").arg(p.banco), e);
+    const auto* banco = dynamic_cast<const bd::ErroBanco*>(&e);
     if (Global.ModoWeb) {
       Atencao(QString::fromUtf8(kMensagemFalhaWeb));
       return Resultado::FalhaWeb;
     }
-    Erro(e.texto());
+    if (banco && banco->bancoEmUsoPorOutroProcesso()) {
+      Atencao(QString::fromUtf8(kMensagemSistemaJaAberto));
+      return Resultado::JaAberto;
+    }
+    Erro(TextoDoErro(e));
     return Resultado::Falha;
   }
 }

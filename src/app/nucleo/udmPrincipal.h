@@ -18,13 +18,20 @@ class TdmPrincipal {
   // A client's previous payroll database (TAMARIL.FDB).
   bd::Conexao ConectaTamaril;
 
-  enum class Resultado { Conectado, FalhaWeb, Falha };
+  // JaAberto: the program is already running on this installation's database (the embedded
+  // engine of another process holds the file).
+  enum class Resultado { Conectado, FalhaWeb, JaAberto, Falha };
 
   // Points the main connection at the database of the installation mode (web, then
-  // network, then local) and opens it. A web failure shows its message and the caller
-  // ends the program; any other failure shows the database's message and leaves the
-  // connection closed.
+  // network, then local) and opens it. A web failure, or the database held by a program
+  // already running, shows its own message and the caller ends the program; any other
+  // failure shows the database's message and leaves the connection closed. Every failure
+  // is logged with the database's text.
   Resultado ConectaPorModo();
+  // Whether a result of ConectaPorModo ends the program before the login.
+  static bool EncerraOPrograma(Resultado r) {
+    return r == Resultado::FalhaWeb || r == Resultado::JaAberto;
+  }
 
   // Where ConectaPorModo looks for the database in the current mode.
   static QString LocalBanco();
@@ -48,3 +55,9 @@ bd::Conexao& ConexaoPrincipal();
 inline const char kArquivoBanco[] = "SOLVANE.FDB";
 inline const char kMensagemFalhaWeb[] =
     "Atenção, procedimento abortado, internet desligada ou problema no seu servidor web";
+inline const char kMensagemSistemaJaAberto[] =
+    "Atenção, o sistema já está aberto nesta instalação.\n\n"
+    "Na instalação local o banco de dados (SOLVANE.FDB) é usado por um programa de cada vez: "
+    "use o sistema que já está aberto ou feche-o antes de abrir de novo. Para trabalhar em "
+    "vários computadores ao mesmo tempo, a instalação em rede compartilha o banco de dados "
+    "pelo servidor.";

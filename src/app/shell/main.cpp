@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   RegistraJanelas();
 
   TFrm_Principal janela;
-  // A remote database that cannot be reached ends the program after its message.
-  if (janela.resultadoConexao() == TdmPrincipal::Resultado::FalhaWeb) return 1;
+  // A remote database that cannot be reached, or a database already held by the program
+  // running on this installation, ends the program after its message.
+  if (TdmPrincipal::EncerraOPrograma(janela.resultadoConexao())) return 1;
   janela.showMaximized();
   return app.exec();
 }

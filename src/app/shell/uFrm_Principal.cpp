@@ -151,7 +151,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent) : QMainWindow(parent) {
   labelEmpresa2_->setText(TextoLabelEmpresa2());
 
   if (dmPrincipal) conexao_ = dmPrincipal->ConectaPorModo();
-  if (conexao_ == TdmPrincipal::Resultado::FalhaWeb) {
+  if (TdmPrincipal::EncerraOPrograma(conexao_)) {
     EncerraPrograma();
     return;
   }

@@ -19,6 +19,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "app/shell/LogShell.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uLogin.h"
 
@@ -170,12 +171,13 @@ void TFrm_Senha::Campo1Exit() {
   try {
     if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Sem conexão com o banco de dados"));
     usuario = BuscaUsuarioLogin(dmPrincipal->TavorConnection, codigo);
-  } catch (const bd::ErroBanco& e) {
+  } catch (const std::exception& e) {
+    RegistraFalha(lcShell, QStringLiteral("Entrada: busca do usuário %1").arg(codigo), e);
     campoE4_->clear();
     campoE5_->clear();
     senhaArmazenada_.clear();
     Global.NivelUsuario.clear();
-    Erro(e.texto());
+    Erro(TextoDoErro(e));
     return;
   }
   campoE4_->setText(usuario ? usuario->nome : QString());
@@ -196,8 +198,10 @@ void TFrm_Senha::Botao_EntrarClick() {
     if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Sem conexão com o banco de dados"));
     confere = ConfereSenhaLogin(dmPrincipal->TavorConnection, codigoBuscado_, senhaArmazenada_,
                                 campo2_->text());
-  } catch (const bd::ErroBanco& e) {
-    Erro(e.texto());
+  } catch (const std::exception& e) {
+    // The user's code, never the password typed.
+    RegistraFalha(lcShell, QStringLiteral("Entrada: senha do usuário %1").arg(codigoBuscado_), e);
+    Erro(TextoDoErro(e));
     return;
   }
   if (!confere) {

@@ -5,6 +5,7 @@
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uSenhas.h"
+#include "app/shell/LogShell.h"
 
 QString CompletaCodigoUsuario(const QString& codigo) {
   QString c = codigo;
@@ -40,8 +41,12 @@ bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QStrin
         QStringLiteral("UPDATE USUARIOS SET SENHA = :SENHA, CONFIRMA = NULL "
                        "WHERE IDUSUARIO = CAST(:UM AS VARCHAR(4))"),
         {{QStringLiteral("SENHA"), GeraHashSenha(digitada)}, {QStringLiteral("UM"), codigo}});
-  } catch (const bd::ErroBanco&) {
-    // Kept in the older form until the database can hold the hash.
+  } catch (const std::exception& e) {
+    // Kept in the older form until the database can hold the hash; the login goes on, and
+    // the log keeps why (the user's code, never the password).
+    RegistraFalha(lcShell,
+                  QStringLiteral("Troca da senha do usuário %1 pela forma protegida").arg(codigo),
+                  e);
   }
   return true;
 }

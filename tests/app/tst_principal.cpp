@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,8 @@
 #include "support/SessaoTeste.h"
 
 static QStringList abertos;
+// Every showing of a test form, with the form shown.
+static QList<const void*> mostrados;
 
 namespace {
 
@@ -44,6 +47,7 @@ class FormularioTeste : public QDialog {
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
     abertos << objectName();
+    mostrados << this;
     QTimer::singleShot(0, this, &QDialog::accept);
   }
 };
@@ -438,6 +442,62 @@ class TstPrincipal : public QObject {
     // Buttons whose forms are missing are greyed like their menu items.
     QVERIFY(!barra->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isEnabled());
     QVERIFY(barra->findChild<QToolButton*>(QStringLiteral("SpeedButton8"))->isEnabled());
+  }
+
+  // The RAIS button keeps its window between clicks, with what it held; the menu item shows
+  // that same window and destroys it afterwards. The SEFIP and DIRF buttons show a new
+  // window on each click (those dialogs free themselves when they close).
+  void botaoRaisMantemSuaJanela() {
+    QHash<QString, int> criadas;
+    for (const auto& [nome, libera] :
+         {std::pair{"TFrm_GerarRais_2014", false}, std::pair{"TFrm_GerarSEFIP", true},
+          std::pair{"TFrm_Gerar_DIRF2014", true}})
+      RegistroDeJanelas::registrar(QString::fromLatin1(nome),
+                                   [&criadas, nome, libera](QWidget* dono) {
+                                     ++criadas[QString::fromLatin1(nome)];
+                                     auto* f = new FormularioTeste(QString::fromLatin1(nome), dono);
+                                     f->setAttribute(Qt::WA_DeleteOnClose, libera);
+                                     return f;
+                                   });
+    mostrados.clear();
+    auto janela = criaJanela(banco->pasta());
+    Global.MesFolha = QStringLiteral("01");
+    auto clica = [&](const char* nome) {
+      janela->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString rais = QStringLiteral("TFrm_GerarRais_2014");
+    GravadorMensagens msgs;
+    clica("SpeedButton3");
+    QPointer<QDialog> primeira = RegistroDeJanelas::instancia(rais);
+    QVERIFY(primeira);
+    QVERIFY(!primeira->isVisible());
+    const void* endereco = primeira.data();
+    primeira->setProperty("digitado", QStringLiteral("ANO BASE 2019"));
+    clica("SpeedButton3");
+    QCOMPARE(criadas.value(rais), 1);
+    QCOMPARE(mostrados.size(), 2);
+    QCOMPARE(mostrados[1], endereco);
+    QCOMPARE(primeira->property("digitado").toString(), QStringLiteral("ANO BASE 2019"));
+    // The menu item shows the same window, then destroys it.
+    janela->acaoDoItem(indiceDe(QStringLiteral("RAIS 2020 - Ano Base 2019"), "TFrm_GerarRais_2014"))
+        ->trigger();
+    QCOMPARE(criadas.value(rais), 1);
+    QCOMPARE(mostrados.last(), endereco);
+    QVERIFY(!primeira);
+    QVERIFY(!RegistroDeJanelas::instancia(rais));
+    // Then the button creates a new one.
+    clica("SpeedButton3");
+    QCOMPARE(criadas.value(rais), 2);
+    QVERIFY(RegistroDeJanelas::instancia(rais));
+
+    for (const char* botao : {"SpeedButton7", "SpeedButton7", "SpeedButton2", "SpeedButton2"})
+      clica(botao);
+    QCOMPARE(criadas.value(QStringLiteral("TFrm_GerarSEFIP")), 2);
+    QCOMPARE(criadas.value(QStringLiteral("TFrm_Gerar_DIRF2014")), 2);
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_GerarSEFIP")));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_Gerar_DIRF2014")));
+    QCOMPARE(msgs.quantidade(), 0);
   }
 
   void atualizarBancoDeDadosAbreODialogo() {

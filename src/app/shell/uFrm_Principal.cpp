@@ -247,6 +247,9 @@ void TFrm_Principal::criaBarraFerramentas() {
     const char16_t* dica;
     QStyle::StandardPixmap figura;
     int item;  // table index of the menu item it repeats; -1: the calculator
+    // Shows the item's dialog and keeps it for the next click, instead of running the item
+    // (which destroys it).
+    bool mantemJanela = false;
   };
   const Botao botoes[] = {
       {"SpeedButton12", u"Servidores", QStyle::SP_DirIcon, indiceDoAlvo("TFrm_Servidores")},
@@ -255,7 +258,7 @@ void TFrm_Principal::criaBarraFerramentas() {
       {"SpeedButton2", u"D I R F", QStyle::SP_FileDialogContentsView,
        indiceDoAlvo("TFrm_Gerar_DIRF2014")},
       {"SpeedButton3", u"R A I S", QStyle::SP_FileDialogListView,
-       indiceDoAlvo("TFrm_GerarRais_2014")},
+       indiceDoAlvo("TFrm_GerarRais_2014"), true},
       {"SpeedButton4", u"S I C A P", QStyle::SP_DriveNetIcon, indiceDoAlvo("TFrm_Sicap")},
       {"SpeedButton6", u"Usuários", QStyle::SP_DialogYesButton, indiceDoAlvo("TFrm_Usuarios")},
       {"SpeedButton5", u"Calculadora", QStyle::SP_ComputerIcon, -1},
@@ -275,7 +278,10 @@ void TFrm_Principal::criaBarraFerramentas() {
       // The same action as the menu item: it runs the item's handler and is enabled when
       // the item is.
       QAction* doMenu = acoes_[b.item];
-      connect(acao, &QAction::triggered, doMenu, &QAction::trigger);
+      if (b.mantemJanela)
+        connect(acao, &QAction::triggered, this, [this, item = b.item] { mostraMantido(item); });
+      else
+        connect(acao, &QAction::triggered, doMenu, &QAction::trigger);
       acao->setEnabled(doMenu->isEnabled());
       connect(doMenu, &QAction::changed, acao,
               [acao, doMenu] { acao->setEnabled(doMenu->isEnabled()); });
@@ -343,6 +349,16 @@ void TFrm_Principal::disparaItem(int indice) {
   // The application's default error box: a handler catches nothing itself.
   try {
     ExecutaItemMenu(itens[std::size_t(indice)], acoes_[indice]->text(), this);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcShell, acoes_[indice]->text(), e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+void TFrm_Principal::mostraMantido(int indice) {
+  const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
+  try {
+    MostraDialogoMantido(QString::fromLatin1(item.alvo), this);
   } catch (const std::exception& e) {
     RegistraFalha(lcShell, acoes_[indice]->text(), e);
     Erro(TextoDoErro(e));

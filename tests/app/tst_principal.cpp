@@ -444,6 +444,37 @@ class TstPrincipal : public QObject {
     QVERIFY(barra->findChild<QToolButton*>(QStringLiteral("SpeedButton8"))->isEnabled());
   }
 
+  // A disabled button looks disabled: its picture is greyed and faded, whatever the icon
+  // theme does with disabled pictures.
+  void botaoDesabilitadoPareceDesabilitado() {
+    auto janela = criaJanela(banco->pasta());
+    auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    for (QAction* acao : barra->actions()) {
+      auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao));
+      const bool antes = acao->isEnabled();
+      acao->setEnabled(true);
+      const QImage habilitado = botao->grab().toImage();
+      acao->setEnabled(false);
+      const QImage desabilitado = botao->grab().toImage();
+      acao->setEnabled(antes);
+      QVERIFY2(habilitado != desabilitado, qPrintable(botao->objectName()));
+      const QImage figura = acao->icon()
+                                .pixmap(barra->iconSize(), QIcon::Disabled)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+      int visiveis = 0;
+      for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x) {
+          const QRgb p = figura.pixel(x, y);
+          if (qAlpha(p) == 0) continue;
+          ++visiveis;
+          QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+          QVERIFY(qAlpha(p) <= 102);
+        }
+      QVERIFY(visiveis > 0);
+    }
+  }
+
   // The RAIS button keeps its window between clicks, with what it held; the menu item shows
   // that same window and destroys it afterwards. The SEFIP and DIRF buttons show a new
   // window on each click (those dialogs free themselves when they close).

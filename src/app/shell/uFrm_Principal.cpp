@@ -9,11 +9,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -101,6 +104,27 @@ QStatusBar* barraDeStatus(QWidget* pai, const QString& nome, const QColor& cor, 
   (*painel)->setAlignment(Qt::AlignCenter);
   s->addWidget(*painel, 1);
   return s;
+}
+
+// A tool-bar picture with a greyed, faded form of its own for a disabled button: several
+// icon themes draw a disabled picture just as the enabled one, and a button the user cannot
+// press must not look as if he could.
+QIcon comFormaDesabilitada(const QIcon& icone, const QSize& tamanho, qreal escala) {
+  const QPixmap normal = icone.pixmap(tamanho, escala);
+  QImage cinza = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < cinza.height(); ++y) {
+    auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+    for (int x = 0; x < cinza.width(); ++x) {
+      const int g = 128 + qGray(linha[x]) / 2;
+      linha[x] = qRgba(g, g, g, qAlpha(linha[x]) * 2 / 5);
+    }
+  }
+  QPixmap desabilitada = QPixmap::fromImage(cinza);
+  desabilitada.setDevicePixelRatio(normal.devicePixelRatio());
+  QIcon r;
+  r.addPixmap(normal, QIcon::Normal);
+  r.addPixmap(desabilitada, QIcon::Disabled);
+  return r;
 }
 
 int indiceDoAlvo(const char* alvo) {
@@ -269,7 +293,9 @@ void TFrm_Principal::criaBarraFerramentas() {
   };
   for (const Botao& b : botoes) {
     const QString dica = QString::fromUtf16(b.dica);
-    auto* acao = new QAction(style()->standardIcon(b.figura), dica, barra_);
+    auto* acao = new QAction(comFormaDesabilitada(style()->standardIcon(b.figura),
+                                                  barra_->iconSize(), devicePixelRatioF()),
+                             dica, barra_);
     acao->setObjectName(QString::fromLatin1(b.nome) + QStringLiteral("_Acao"));
     acao->setToolTip(dica);
     if (b.item < 0) {

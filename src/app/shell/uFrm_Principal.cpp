@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/shell/uBarraMenu.h"
 #include "app/shell/uDestaqueFoco.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Senha.h"
@@ -222,8 +222,10 @@ void TFrm_Principal::criaCentro() {
 }
 
 void TFrm_Principal::criaMenu() {
-  QMenuBar* barra = menuBar();
+  // A menu bar whose rows wrap: every menu in sight at any width.
+  auto* barra = new BarraMenu(this);
   barra->setObjectName(QStringLiteral("MainMenu1"));
+  setMenuWidget(barra);
   const auto itens = ItensMenuPrincipal();
   QMenu* pilha[4] = {};
   acoes_.reserve(qsizetype(itens.size()));

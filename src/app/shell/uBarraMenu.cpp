@@ -71,6 +71,9 @@ class BotaoBarraMenu : public QWidget {
     QPainter p(this);
     QStyleOptionMenuItem opcao;
     opcoes(&opcao);
+    // Some styles draw the bar's bottom line under each item; on a bar of several rows that
+    // would be broken lines between the rows, so the item's last pixel row is left to the bar.
+    p.setClipRect(rect().adjusted(0, 0, 0, -1));
     style()->drawControl(QStyle::CE_MenuBarItem, &opcao, &p, this);
   }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "app/janelas/uCores.h"
 #include "app/shell/uCalculadora.h"
 #include "app/shell/uDestaqueFoco.h"
 #include "app/shell/uTextosPrincipal.h"
@@ -102,6 +103,107 @@ class TstCalculadoraFoco : public QObject {
     d.TrackFocusedControl(nullptr, edicao);
     d.TrackFocusedControl(edicao, botao);
     QCOMPARE(edicao->palette().color(QPalette::Base), baseEdicao);
+  }
+
+  // Masked edits (CPF, PIS, CEP, dates) are not of the highlighted kinds.
+  void mascaradosNaoSaoDestacados_data() {
+    QTest::addColumn<QString>("mascara");
+    QTest::newRow("CPF") << QStringLiteral("999.999.999-99;_");
+    QTest::newRow("PIS") << QStringLiteral("999.99999.99-9;_");
+    QTest::newRow("CEP") << QStringLiteral("99999-999;_");
+    QTest::newRow("data") << QStringLiteral("99/99/9999;_");
+  }
+  void mascaradosNaoSaoDestacados() {
+    QFETCH(QString, mascara);
+    QDialog janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* edicao = new QLineEdit(&janela);
+    auto* mascarado = new QLineEdit(&janela);
+    mascarado->setInputMask(mascara);
+    layout->addWidget(edicao);
+    layout->addWidget(mascarado);
+    const QPalette antes = mascarado->palette();
+    const QColor baseEdicao = edicao->palette().color(QPalette::Base);
+    QVERIFY(!DestaqueFoco::destacavel(mascarado));
+    DestaqueFoco d;
+    d.TrackFocusedControl(nullptr, edicao);
+    d.TrackFocusedControl(edicao, mascarado);
+    QCOMPARE(mascarado->palette(), antes);
+    QCOMPARE(edicao->palette().color(QPalette::Base), baseEdicao);
+  }
+
+  // Focus in and out leaves a control's colours as they were, so that once disabled it looks
+  // disabled: the highlight never touches the disabled colours, and what the control took
+  // from its window it takes from its window again.
+  void desabilitadoPareceDesabilitado_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("papel");
+    QTest::addColumn<bool>("corPropria");
+    QTest::newRow("botão") << QStringLiteral("botao") << int(QPalette::ButtonText) << false;
+    QTest::newRow("edição") << QStringLiteral("edicao") << int(QPalette::Base) << false;
+    QTest::newRow("edição com cor própria")
+        << QStringLiteral("edicao") << int(QPalette::Base) << true;
+    QTest::newRow("marca") << QStringLiteral("marca") << int(QPalette::Window) << false;
+    QTest::newRow("lista") << QStringLiteral("lista") << int(QPalette::Button) << false;
+    QTest::newRow("lista editável")
+        << QStringLiteral("listaEditavel") << int(QPalette::Base) << false;
+  }
+  void desabilitadoPareceDesabilitado() {
+    QFETCH(QString, tipo);
+    QFETCH(int, papel);
+    QFETCH(bool, corPropria);
+    const auto r = QPalette::ColorRole(papel);
+    auto cria = [&](QWidget* pai) -> QWidget* {
+      if (tipo == u"botao") return new QPushButton(QStringLiteral("Salvar"), pai);
+      if (tipo == u"marca") return new QCheckBox(QStringLiteral("Marca"), pai);
+      if (tipo.startsWith(u"lista")) {
+        auto* c = new QComboBox(pai);
+        c->setEditable(tipo == u"listaEditavel");
+        return c;
+      }
+      return new QLineEdit(pai);
+    };
+    QDialog janela;
+    auto* layout = new QVBoxLayout(&janela);
+    QWidget* w = cria(&janela);
+    QWidget* comoOEstilo = cria(&janela);  // never focused: the style's colours
+    auto* outro = new QLineEdit(&janela);
+    layout->addWidget(w);
+    layout->addWidget(comoOEstilo);
+    layout->addWidget(outro);
+    if (corPropria) {
+      QPalette p = w->palette();
+      p.setColor(r, kClSkyBlue);
+      w->setPalette(p);
+    }
+    const QPalette antes = w->palette();
+    const bool preenchia = w->autoFillBackground();
+    const QColor destaque =
+        r == QPalette::ButtonText ? DestaqueFoco::corTextoDestaque() : DestaqueFoco::corDestaque();
+
+    DestaqueFoco d;
+    d.TrackFocusedControl(nullptr, w);
+    QCOMPARE(w->palette().color(QPalette::Active, r), destaque);
+    QCOMPARE(w->palette().color(QPalette::Inactive, r), destaque);
+    QCOMPARE(w->palette().color(QPalette::Disabled, r), antes.color(QPalette::Disabled, r));
+    d.TrackFocusedControl(w, outro);
+    QCOMPARE(w->palette(), antes);
+    QCOMPARE(w->palette().resolveMask(), antes.resolveMask());
+    QCOMPARE(w->autoFillBackground(), preenchia);
+
+    w->setEnabled(false);
+    comoOEstilo->setEnabled(false);
+    const QColor desabilitada = w->palette().color(QPalette::Disabled, r);
+    QVERIFY(desabilitada != destaque);
+    QCOMPARE(desabilitada, corPropria ? antes.color(QPalette::Disabled, r)
+                                      : comoOEstilo->palette().color(QPalette::Disabled, r));
+    // The window's colours change later: what the control took from the window follows.
+    if (!corPropria) {
+      QPalette p = janela.palette();
+      p.setColor(r, Qt::darkGreen);
+      janela.setPalette(p);
+      QCOMPARE(w->palette().color(QPalette::Active, r), QColor(Qt::darkGreen));
+    }
   }
 
   void destaqueSegueOFocoDaAplicacao() {

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +164,50 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.SenhaManutencao, QStringLiteral("XYZ"));
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("FOLHA"));
     QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
+  }
+
+  // The samples of clientes.ini and perfis.ini in the README, copied as they are, give the
+  // session they describe: no comment sticks to a value, and what the sample leaves at its
+  // default stays at the default.
+  void exemplosDoReadme() {
+    QFile leia(QStringLiteral(FOLHA_README));
+    QVERIFY(leia.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(leia.readAll());
+    const QRegularExpression bloco(QStringLiteral("```ini\n(.*?)```"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    QString clientes, perfis;
+    for (auto it = bloco.globalMatch(readme); it.hasNext();) {
+      const QString texto = it.next().captured(1);
+      if (texto.startsWith(QStringLiteral("[dados_cliente]"))) clientes = texto;
+      if (texto.startsWith(QStringLiteral("[perfil_0]"))) perfis = texto;
+    }
+    QVERIFY(!clientes.isEmpty() && !perfis.isEmpty());
+    for (const QString& texto : {clientes, perfis})
+      for (const QString& linha : texto.split(u'\n')) {
+        if (linha.startsWith(u';') || linha.startsWith(u'[')) continue;
+        QVERIFY2(!linha.contains(u';'), qPrintable(linha));
+      }
+
+    escrevePerfis(perfis);
+    IniciaGlobaisEm(dir.path());
+    const TGlobais padrao = Global;
+    escreveClientes(clientes);
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.CodigoCliente, 0);
+    QCOMPARE(Global.ModoWeb, false);
+    QCOMPARE(Global.ModoRede, false);
+    QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
+    QCOMPARE(Global.SenhaBanco, padrao.SenhaBanco);
+    QCOMPARE(Global.SenhaManutencao, padrao.SenhaManutencao);
+    QCOMPARE(Global.BancoTamaril, padrao.BancoTamaril);
+    QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE ALAGOAS"));
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("PREFEITURA MUNICIPAL DE EXEMPLO"));
+    QCOMPARE(Global.OrgaoEndereco, QStringLiteral("RUA DO COMÉRCIO, 100"));
+    QCOMPARE(Global.BancoRemoto, QString());
+    QCOMPARE(Global.ServidorBanco, QString());
+    QCOMPARE(Global.ListaCompetencias, (QStringList{"01/2020", "13/2019"}));
+    QCOMPARE(Global.ListaAnos, QStringList{"2020"});
+    QCOMPARE(Global.EventoConsignadoBV, 880);
   }
 
   void reiniciaLimpaTudo() {

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
@@ -91,6 +92,30 @@ class TstFiltrosTecla : public QObject {
     QFETCH(bool, valor);
     QCOMPARE(FiltroTecla::aceita(&TeclaNumerica, texto), numerica);
     QCOMPARE(FiltroTecla::aceita(&TeclaValor, texto), valor);
+  }
+
+  // A read-only field that shows a saved value shows its beginning whenever the program sets
+  // it (the same text again included); the user who moves into it moves freely.
+  void campoSomenteLeituraMostraOInicio() {
+    QWidget janela;
+    auto* campo = new QLineEdit(&janela);
+    campo->setReadOnly(true);
+    campo->setFixedWidth(80);
+    MostraInicioDoTexto(campo);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    const QString longo = QStringLiteral("CENTRO DE CUSTO DA SECRETARIA MUNICIPAL DE EDUCAÇÃO");
+    campo->setText(longo);
+    QCOMPARE(campo->cursorPosition(), 0);
+    campo->setText(longo);
+    QCOMPARE(campo->cursorPosition(), 0);
+    campo->setText(QString());
+    QCOMPARE(campo->cursorPosition(), 0);
+    campo->setText(longo);
+    QCOMPARE(campo->cursorPosition(), 0);
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_End);
+    QCOMPARE(campo->cursorPosition(), longo.size());
   }
 };
 

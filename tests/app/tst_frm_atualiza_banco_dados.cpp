@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -25,7 +26,10 @@ class TstFrmAtualizaBancoDados : public QObject {
   void componentes() {
     TFrm_AtualizaBancoDados f(con());
     QCOMPARE(f.windowTitle(), QStringLiteral("Atualizar Banco de Dados"));
-    QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+    // A frame with a title bar: the dialog can be moved.
+    QCOMPARE(f.windowType(), Qt::Dialog);
+    QVERIFY(!(f.windowFlags() & Qt::FramelessWindowHint));
+    QVERIFY(f.windowFlags() & Qt::WindowTitleHint);
     QCOMPARE(f.size(), QSize(542, 190));
     auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
     auto* atualizar = f.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
@@ -36,6 +40,39 @@ class TstFrmAtualizaBancoDados : public QObject {
     QCOMPARE(atualizar->text(), QStringLiteral("Atualizar"));
     QCOMPARE(fechar->text(), QStringLiteral("Fechar"));
     QVERIFY(atualizar->font().bold());
+  }
+
+  // The percentage reads at every stage: white where it lies over the dark blue of the
+  // filled part, black over the white of the rest.
+  void percentualLegivel_data() {
+    QTest::addColumn<int>("valor");
+    QTest::newRow("início") << 0;
+    QTest::newRow("meio") << esquema::AtualizacaoBanco::quantidade() / 2;
+    QTest::newRow("fim") << esquema::AtualizacaoBanco::quantidade();
+  }
+  void percentualLegivel() {
+    QFETCH(int, valor);
+    TFrm_AtualizaBancoDados f(con());
+    auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+    gauge->setValue(valor);
+    const QImage imagem = gauge->grab().toImage();
+    const QColor azul(0, 76, 151);
+    const int cheio = imagem.width() * valor / gauge->maximum();
+    int claroNoAzul = 0, escuroNoAzul = 0, escuroNoBranco = 0;
+    for (int y = 1; y < imagem.height() - 1; ++y)
+      for (int x = 1; x < imagem.width() - 1; ++x) {
+        if (x == cheio - 1 || x == cheio) continue;  // the edge of the filled part
+        const int cinza = qGray(imagem.pixel(x, y));
+        if (x < cheio) {
+          if (cinza < qGray(azul.rgb()) - 2) ++escuroNoAzul;  // darker than the bar: black
+          if (cinza > 200) ++claroNoAzul;
+        } else if (cinza < 60) {
+          ++escuroNoBranco;
+        }
+      }
+    QCOMPARE(escuroNoAzul, 0);
+    QCOMPARE(claroNoAzul > 0, valor > 0);
+    QCOMPARE(escuroNoBranco > 0, valor < gauge->maximum());
   }
 
   void bancoEmDiaChegaA100SemMensagem() {

@@ -98,6 +98,24 @@ class TstLogin : public QObject {
     QCOMPARE(achar<QPushButton>(&d, "Botao_Cancelar")->text(), QStringLiteral("&Cancelar"));
   }
 
+  // A long name shows from its beginning, also when the same code is looked up again.
+  void nomeLongoMostraOInicio() {
+    const QString longo =
+        QStringLiteral("MARIA APARECIDA DOS SANTOS NASCIMENTO DE OLIVEIRA E ALBUQUERQUE");
+    insereUsuario(QStringLiteral("0040"), longo, GeraHashSenha(QStringLiteral("X")));
+    TFrm_Senha d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* nome = achar<QLineEdit>(&d, "CampoE4");
+    QVERIFY(nome->fontMetrics().horizontalAdvance(longo) > nome->width());
+    for (int vez = 0; vez < 2; ++vez) {
+      informaCodigo(d, QStringLiteral("0040"));
+      QCOMPARE(nome->text(), longo);
+      QCOMPARE(nome->cursorPosition(), 0);
+      QVERIFY(nome->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < nome->width() / 4);
+    }
+  }
+
   void senhaDigitadaViraMaiuscula() {
     TFrm_Senha d;
     d.show();

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uBarraMenu.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Principal.h"
 #include "app/shell/uRegistraJanelas.h"
@@ -29,6 +31,8 @@
 #include "support/SessaoTeste.h"
 
 static QStringList abertos;
+// Every showing of a test form, with the form shown.
+static QList<const void*> mostrados;
 
 namespace {
 
@@ -46,6 +50,7 @@ class FormularioTeste : public QDialog {
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
     abertos << objectName();
+    mostrados << this;
     QTimer::singleShot(0, this, &QDialog::accept);
   }
 };
@@ -375,7 +380,7 @@ class TstPrincipal : public QObject {
         if (a->menu()) percorre(a->menu()->actions(), nivel + 1);
       }
     };
-    percorre(janela->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions(), 1);
+    percorre(janela->findChild<QWidget*>(QStringLiteral("MainMenu1"))->actions(), 1);
     QStringList tabela;
     for (const ItemMenu& i : ItensMenuPrincipal())
       tabela << QStringLiteral("%1|%2|%3")
@@ -386,6 +391,142 @@ class TstPrincipal : public QObject {
     QAction* servidores =
         janela->acaoDoItem(indiceDe(QStringLiteral("Servidores"), "TFrm_Servidores"));
     QCOMPARE(servidores->shortcut(), QKeySequence(Qt::Key_F2));
+  }
+
+  // Every top-level menu is in sight at the usual screen widths: the bar wraps onto further
+  // rows instead of hiding menus behind an overflow arrow.
+  void menuQuebraEmLinhas_data() {
+    QTest::addColumn<int>("largura");
+    QTest::newRow("1600") << 1600;
+    QTest::newRow("1366") << 1366;
+    QTest::newRow("1024") << 1024;
+  }
+  void menuQuebraEmLinhas() {
+    QFETCH(int, largura);
+    auto janela = criaJanela(modulo->pasta());
+    Global.LoginEfetuado = true;
+    Global.MenuLiberado = true;  // neither login nor rights when it shows
+    janela->resize(largura, 900);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    auto* barra = qobject_cast<BarraMenu*>(janela->menuWidget());
+    QVERIFY(barra);
+    QCOMPARE(barra->objectName(), QStringLiteral("MainMenu1"));
+    QVERIFY(janela->rect().contains(barra->geometry()));
+    QList<QRect> ocupados;
+    QSet<int> linhas;
+    for (QAction* a : barra->actions()) {
+      QWidget* b = barra->botao(a);
+      QVERIFY(b);
+      if (!a->isVisible()) {
+        QVERIFY(!b->isVisible());
+        continue;
+      }
+      QVERIFY2(b->isVisible(), qPrintable(a->text()));
+      QVERIFY2(barra->rect().contains(b->geometry()), qPrintable(a->text()));
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(a->text()));  // all its caption
+      for (const QRect& r : ocupados)
+        QVERIFY2(!r.intersects(b->geometry()), qPrintable(a->text()));
+      ocupados << b->geometry();
+      linhas.insert(b->y());
+    }
+    int menus = 0;
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (i.nivel == 1 && i.visivel) ++menus;
+    QCOMPARE(ocupados.size(), menus);
+    QVERIFY(linhas.size() > 1);
+    // The tool bar and the rest of the window begin under the last row.
+    const int fimDaBarra = barra->geometry().bottom();
+    QVERIFY(janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->geometry().top() >
+            fimDaBarra);
+    QVERIFY(janela->centralWidget()->geometry().top() > fimDaBarra);
+  }
+
+  // The menus open by mouse and by keyboard as a menu bar's do, and the items' shortcuts work
+  // while the window is active.
+  void menuPeloTecladoEPeloMouse() {
+    registraTeste("TFrm_Servidores");
+    auto janela = criaJanela(modulo->pasta());
+    Global.LoginEfetuado = true;
+    Global.MenuLiberado = true;
+    janela->resize(1366, 900);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    auto* barra = qobject_cast<BarraMenu*>(janela->menuWidget());
+    auto menu = [&](const QString& legenda) {
+      for (QAction* a : barra->actions())
+        if (a->text() == legenda) return a;
+      qFatal("no such menu");
+    };
+    auto aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    // Through the window, as the window system delivers them: while a menu is open, the
+    // open menu gets the clicks.
+    auto clica = [&](QAction* a) {
+      QWidget* b = barra->botao(a);
+      QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {},
+                        b->mapTo(janela.get(), b->rect().center()));
+    };
+    QAction* eventuais = menu(QStringLiteral("Relatórios Eventuais"));
+    QAction* relacionais = menu(QStringLiteral("&Relacionais"));
+    QAction* apoio = menu(QStringLiteral("Apoio"));
+    QAction* apoioM = menu(QStringLiteral("Apoio M."));
+
+    // Alt and the caption's own letter: the menu opens on its first item.
+    QCOMPARE(barra->tecla(relacionais), QKeySequence(Qt::ALT | Qt::Key_R));
+    QTest::keyClick(janela.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(aberto(), relacionais->menu());
+    QVERIFY(relacionais->menu()->activeAction());
+    QCOMPARE(barra->menuAberto(), relacionais->menu());
+    // Left and Right: the neighbouring menus.
+    QTest::keyClick(aberto(), Qt::Key_Left);
+    QTRY_COMPARE(aberto(), eventuais->menu());
+    QTest::keyClick(aberto(), Qt::Key_Escape);
+    QTRY_VERIFY(!aberto());
+    QVERIFY(!barra->menuAberto());
+
+    // A click opens a menu; the mouse over another opens that one; a click on the open one
+    // closes it.
+    clica(apoio);
+    QTRY_COMPARE(aberto(), apoio->menu());
+    QTest::keyClick(aberto(), Qt::Key_Right);
+    QTRY_COMPARE(aberto(), apoioM->menu());
+    QTest::keyClick(aberto(), Qt::Key_Left);
+    QTRY_COMPARE(aberto(), apoio->menu());
+    QTest::mouseMove(barra->botao(relacionais));
+    QTRY_COMPARE(aberto(), relacionais->menu());
+    clica(relacionais);
+    QTRY_VERIFY(!aberto());
+    QCoreApplication::processEvents();
+    QVERIFY(!aberto());
+
+    // Menus whose caption underlines no letter get one no other menu has.
+    GravadorMensagens msgs;
+    QSet<int> teclas;
+    int comTecla = 0;
+    for (QAction* a : barra->actions()) {
+      const QKeySequence t = barra->tecla(a);
+      if (!a->isVisible() || t.isEmpty()) continue;
+      ++comTecla;
+      QVERIFY2(!teclas.contains(t[0].toCombined()), qPrintable(a->text()));
+      teclas.insert(t[0].toCombined());
+      if (!a->menu()) continue;
+      QTest::keyClick(janela.get(), t[0].key(), Qt::AltModifier);
+      QTRY_COMPARE(aberto(), a->menu());
+      a->menu()->close();
+      QTRY_VERIFY(!aberto());
+    }
+    QVERIFY(comTecla >= 15);
+    QCOMPARE(barra->tecla(menu(QStringLiteral("Servidores"))), QKeySequence(Qt::ALT | Qt::Key_E));
+    QCOMPARE(barra->tecla(menu(QStringLiteral("Parâmetros"))), QKeySequence(Qt::ALT | Qt::Key_P));
+    // "&Sair" by its letter asks as the window's close does.
+    msgs.responder({false});
+    QTest::keyClick(janela.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(msgs.textos(), QStringList({QString::fromUtf16(kPerguntaSair)}));
+    QVERIFY(janela->isVisible());
+
+    // The items' own shortcuts.
+    QTest::keyClick(janela.get(), Qt::Key_F2);
+    QCOMPARE(abertos, QStringList({"TFrm_Servidores"}));
   }
 
   void itemSemFormularioFicaDesabilitado() {
@@ -456,6 +597,93 @@ class TstPrincipal : public QObject {
     // Buttons whose forms are missing are greyed like their menu items.
     QVERIFY(!barra->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isEnabled());
     QVERIFY(barra->findChild<QToolButton*>(QStringLiteral("SpeedButton8"))->isEnabled());
+  }
+
+  // A disabled button looks disabled: its picture is greyed and faded, whatever the icon
+  // theme does with disabled pictures.
+  void botaoDesabilitadoPareceDesabilitado() {
+    auto janela = criaJanela(modulo->pasta());
+    auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    for (QAction* acao : barra->actions()) {
+      auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao));
+      const bool antes = acao->isEnabled();
+      acao->setEnabled(true);
+      const QImage habilitado = botao->grab().toImage();
+      acao->setEnabled(false);
+      const QImage desabilitado = botao->grab().toImage();
+      acao->setEnabled(antes);
+      QVERIFY2(habilitado != desabilitado, qPrintable(botao->objectName()));
+      const QImage figura = acao->icon()
+                                .pixmap(barra->iconSize(), QIcon::Disabled)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+      int visiveis = 0;
+      for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x) {
+          const QRgb p = figura.pixel(x, y);
+          if (qAlpha(p) == 0) continue;
+          ++visiveis;
+          QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+          QVERIFY(qAlpha(p) <= 102);
+        }
+      QVERIFY(visiveis > 0);
+    }
+  }
+
+  // The RAIS button keeps its window between clicks, with what it held; the menu item shows
+  // that same window and destroys it afterwards. The SEFIP and DIRF buttons show a new
+  // window on each click (those dialogs free themselves when they close).
+  void botaoRaisMantemSuaJanela() {
+    QHash<QString, int> criadas;
+    for (const auto& [nome, libera] :
+         {std::pair{"TFrm_GerarRais_2014", false}, std::pair{"TFrm_GerarSEFIP", true},
+          std::pair{"TFrm_Gerar_DIRF2014", true}})
+      RegistroDeJanelas::registrar(QString::fromLatin1(nome),
+                                   [&criadas, nome, libera](QWidget* dono) {
+                                     ++criadas[QString::fromLatin1(nome)];
+                                     auto* f = new FormularioTeste(QString::fromLatin1(nome), dono);
+                                     f->setAttribute(Qt::WA_DeleteOnClose, libera);
+                                     return f;
+                                   });
+    mostrados.clear();
+    auto janela = criaJanela(modulo->pasta());
+    Global.MesFolha = QStringLiteral("01");
+    auto clica = [&](const char* nome) {
+      janela->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const QString rais = QStringLiteral("TFrm_GerarRais_2014");
+    GravadorMensagens msgs;
+    clica("SpeedButton3");
+    QPointer<QDialog> primeira = RegistroDeJanelas::instancia(rais);
+    QVERIFY(primeira);
+    QVERIFY(!primeira->isVisible());
+    const void* endereco = primeira.data();
+    primeira->setProperty("digitado", QStringLiteral("ANO BASE 2019"));
+    clica("SpeedButton3");
+    QCOMPARE(criadas.value(rais), 1);
+    QCOMPARE(mostrados.size(), 2);
+    QCOMPARE(mostrados[1], endereco);
+    QCOMPARE(primeira->property("digitado").toString(), QStringLiteral("ANO BASE 2019"));
+    // The menu item shows the same window, then destroys it.
+    janela->acaoDoItem(indiceDe(QStringLiteral("RAIS 2020 - Ano Base 2019"), "TFrm_GerarRais_2014"))
+        ->trigger();
+    QCOMPARE(criadas.value(rais), 1);
+    QCOMPARE(mostrados.last(), endereco);
+    QVERIFY(!primeira);
+    QVERIFY(!RegistroDeJanelas::instancia(rais));
+    // Then the button creates a new one.
+    clica("SpeedButton3");
+    QCOMPARE(criadas.value(rais), 2);
+    QVERIFY(RegistroDeJanelas::instancia(rais));
+
+    for (const char* botao : {"SpeedButton7", "SpeedButton7", "SpeedButton2", "SpeedButton2"})
+      clica(botao);
+    QCOMPARE(criadas.value(QStringLiteral("TFrm_GerarSEFIP")), 2);
+    QCOMPARE(criadas.value(QStringLiteral("TFrm_Gerar_DIRF2014")), 2);
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_GerarSEFIP")));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_Gerar_DIRF2014")));
+    QCOMPARE(msgs.quantidade(), 0);
   }
 
   void atualizarBancoDeDadosAbreODialogo() {

@@ -2,20 +2,65 @@
 
 #include "app/janelas/uCores.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 
+namespace {
+
+// The gauge: a bar filled in dark blue with its percentage in the middle, written white over
+// the filled part and black over the rest, so that it reads at every stage of the run.
+class Medidor : public QProgressBar {
+ public:
+  explicit Medidor(QWidget* pai) : QProgressBar(pai) {
+    QPalette cores = palette();
+    cores.setColor(QPalette::Base, Qt::white);
+    cores.setColor(QPalette::Highlight, QColor(0, 76, 151));
+    cores.setColor(QPalette::HighlightedText, Qt::white);
+    cores.setColor(QPalette::Text, Qt::black);
+    cores.setColor(QPalette::Mid, Qt::gray);
+    setPalette(cores);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect();
+    const QPalette& cores = palette();
+    p.fillRect(r, cores.color(QPalette::Base));
+    const qint64 total = qint64(maximum()) - minimum();
+    const qint64 feito = qBound<qint64>(0, qint64(value()) - minimum(), total);
+    const int cheio = total > 0 ? int(r.width() * feito / total) : 0;
+    const QRect barra(r.left(), r.top(), cheio, r.height());
+    p.fillRect(barra, cores.color(QPalette::Highlight));
+    p.setPen(cores.color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (!isTextVisible()) return;
+    const QString t = text();
+    p.setClipRect(barra);
+    p.setPen(cores.color(QPalette::HighlightedText));
+    p.drawText(r, Qt::AlignCenter, t);
+    p.setClipRegion(QRegion(r).subtracted(barra));
+    p.setPen(cores.color(QPalette::Text));
+    p.drawText(r, Qt::AlignCenter, t);
+  }
+};
+
+}  // namespace
+
 TFrm_AtualizaBancoDados::TFrm_AtualizaBancoDados(QWidget* pai)
     : TFrm_AtualizaBancoDados(dmPrincipal->TavorConnection, pai) {}
 
 TFrm_AtualizaBancoDados::TFrm_AtualizaBancoDados(bd::Conexao& conexao, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint), conexao_(conexao) {
+    : QDialog(pai), conexao_(conexao) {
   montar();
 }
 
@@ -31,7 +76,7 @@ void TFrm_AtualizaBancoDados::montar() {
   fonte.setPixelSize(17);
   setFont(fonte);
 
-  Gauge1 = new QProgressBar(this);
+  Gauge1 = new Medidor(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setGeometry(23, 16, 497, 97);
   Gauge1->setRange(0, esquema::AtualizacaoBanco::quantidade());
@@ -39,9 +84,6 @@ void TFrm_AtualizaBancoDados::montar() {
   Gauge1->setTextVisible(true);
   Gauge1->setAlignment(Qt::AlignCenter);
   Gauge1->setFormat(QStringLiteral("%p%"));
-  Gauge1->setStyleSheet(
-      QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
-                     "QProgressBar::chunk { background-color: rgb(0, 76, 151); }"));
 
   QFont negrito = fonte;
   negrito.setBold(true);
@@ -60,10 +102,20 @@ void TFrm_AtualizaBancoDados::montar() {
     move(tela->availableGeometry().center() - rect().center());
 }
 
+void TFrm_AtualizaBancoDados::closeEvent(QCloseEvent* e) {
+  // The title bar's close waits for the end of a run, as Fechar does.
+  if (emExecucao_)
+    e->ignore();
+  else
+    QDialog::closeEvent(e);
+}
+
 void TFrm_AtualizaBancoDados::BitBtn1Click() {
   Gauge1->setMaximum(esquema::AtualizacaoBanco::quantidade());
   Gauge1->setValue(0);
   esquema::AtualizacaoBanco atualizacao(conexao_);
+  emExecucao_ = true;
+  const auto fim = qScopeGuard([this] { emExecucao_ = false; });
   // The gauge moves before each statement runs, so it reaches the end even when every
   // statement fails. The window keeps repainting; clicks wait until the run is over.
   falhas_ = atualizacao.executarTodos([this](int numero) {

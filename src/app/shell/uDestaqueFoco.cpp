@@ -27,6 +27,8 @@ bool DestaqueFoco::destacavel(const QWidget* w) {
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
     // The edit inside a date or number box belongs to that box, which is not highlighted.
     if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget())) return false;
+    // A masked edit is of another kind.
+    if (!e->inputMask().isEmpty()) return false;
     return !e->isReadOnly();
   }
   return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QPushButton*>(w) ||
@@ -56,15 +58,33 @@ void DestaqueFoco::TrackFocusedControl(QWidget* /*anterior*/, QWidget* novo) {
 
 void DestaqueFoco::HighlightControl(QWidget* w) {
   const QPalette::ColorRole r = papel(w);
-  corSalva_ = w->palette().color(r);
   QPalette p = w->palette();
-  p.setColor(r, r == QPalette::ButtonText ? corTextoDestaque() : corDestaque());
+  corSalva_ = {p.brush(QPalette::Active, r), p.brush(QPalette::Inactive, r),
+               p.isBrushSet(QPalette::Active, r), p.isBrushSet(QPalette::Inactive, r),
+               w->autoFillBackground()};
+  const QColor cor = r == QPalette::ButtonText ? corTextoDestaque() : corDestaque();
+  // The disabled colours stay the style's.
+  p.setColor(QPalette::Active, r, cor);
+  p.setColor(QPalette::Inactive, r, cor);
   if (r == QPalette::Window) w->setAutoFillBackground(true);
   w->setPalette(p);
 }
 
 void DestaqueFoco::RestoreControlColor(QWidget* w) {
+  const QPalette::ColorRole r = papel(w);
   QPalette p = w->palette();
-  p.setColor(papel(w), corSalva_);
+  auto repoe = [&](QPalette::ColorGroup grupo, const QBrush& cor, bool propria) {
+    if (propria) {
+      p.setBrush(grupo, r, cor);
+      return;
+    }
+    // A colour the control took from its window: it follows its window again.
+    QPalette marca;
+    marca.setBrush(grupo, r, cor);
+    p.setResolveMask(p.resolveMask() & ~marca.resolveMask());
+  };
+  repoe(QPalette::Active, corSalva_.ativa, corSalva_.propriaAtiva);
+  repoe(QPalette::Inactive, corSalva_.inativa, corSalva_.propriaInativa);
   w->setPalette(p);
+  if (papel(w) == QPalette::Window) w->setAutoFillBackground(corSalva_.preenchia);
 }

@@ -9,7 +9,12 @@ class QWidget;
 // Highlights the control that has the keyboard focus, in any window of the program: edits,
 // check boxes, push buttons and combo boxes that can be changed turn yellow (a push button,
 // which has no background of its own here, gets red text); the previous one gets its colour
-// back. One saved colour serves every window, as only one control has the focus at a time.
+// back. Edits with an input mask (CPF, PIS, CEP, dates) and date or number boxes are not
+// highlighted. One saved colour serves every window, as only one control has the focus at a
+// time.
+//
+// Only the colours of an enabled control change (the active and inactive window's), and
+// they are put back as they were, so that a control disabled later looks disabled.
 class DestaqueFoco : public QObject {
   Q_OBJECT
  public:
@@ -35,5 +40,11 @@ class DestaqueFoco : public QObject {
   static QPalette::ColorRole papel(const QWidget* w);
 
   QPointer<QWidget> ultimo_;
-  QColor corSalva_;
+  // The highlighted role's colours before the highlight, whether the control had set them
+  // itself (or took them from its window), and whether it filled its background.
+  struct CorSalva {
+    QBrush ativa, inativa;
+    bool propriaAtiva = false, propriaInativa = false;
+    bool preenchia = false;
+  } corSalva_;
 };

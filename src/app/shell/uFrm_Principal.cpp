@@ -9,11 +9,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -28,6 +30,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/shell/uBarraMenu.h"
 #include "app/shell/uDestaqueFoco.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Senha.h"
@@ -101,6 +104,27 @@ QStatusBar* barraDeStatus(QWidget* pai, const QString& nome, const QColor& cor, 
   (*painel)->setAlignment(Qt::AlignCenter);
   s->addWidget(*painel, 1);
   return s;
+}
+
+// A tool-bar picture with a greyed, faded form of its own for a disabled button: several
+// icon themes draw a disabled picture just as the enabled one, and a button the user cannot
+// press must not look as if he could.
+QIcon comFormaDesabilitada(const QIcon& icone, const QSize& tamanho, qreal escala) {
+  const QPixmap normal = icone.pixmap(tamanho, escala);
+  QImage cinza = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < cinza.height(); ++y) {
+    auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+    for (int x = 0; x < cinza.width(); ++x) {
+      const int g = 128 + qGray(linha[x]) / 2;
+      linha[x] = qRgba(g, g, g, qAlpha(linha[x]) * 2 / 5);
+    }
+  }
+  QPixmap desabilitada = QPixmap::fromImage(cinza);
+  desabilitada.setDevicePixelRatio(normal.devicePixelRatio());
+  QIcon r;
+  r.addPixmap(normal, QIcon::Normal);
+  r.addPixmap(desabilitada, QIcon::Disabled);
+  return r;
 }
 
 int indiceDoAlvo(const char* alvo) {
@@ -198,8 +222,10 @@ void TFrm_Principal::criaCentro() {
 }
 
 void TFrm_Principal::criaMenu() {
-  QMenuBar* barra = menuBar();
+  // A menu bar whose rows wrap: every menu in sight at any width.
+  auto* barra = new BarraMenu(this);
   barra->setObjectName(QStringLiteral("MainMenu1"));
+  setMenuWidget(barra);
   const auto itens = ItensMenuPrincipal();
   QMenu* pilha[4] = {};
   acoes_.reserve(qsizetype(itens.size()));
@@ -247,6 +273,9 @@ void TFrm_Principal::criaBarraFerramentas() {
     const char16_t* dica;
     QStyle::StandardPixmap figura;
     int item;  // table index of the menu item it repeats; -1: the calculator
+    // Shows the item's dialog and keeps it for the next click, instead of running the item
+    // (which destroys it).
+    bool mantemJanela = false;
   };
   const Botao botoes[] = {
       {"SpeedButton12", u"Servidores", QStyle::SP_DirIcon, indiceDoAlvo("TFrm_Servidores")},
@@ -255,7 +284,7 @@ void TFrm_Principal::criaBarraFerramentas() {
       {"SpeedButton2", u"D I R F", QStyle::SP_FileDialogContentsView,
        indiceDoAlvo("TFrm_Gerar_DIRF2014")},
       {"SpeedButton3", u"R A I S", QStyle::SP_FileDialogListView,
-       indiceDoAlvo("TFrm_GerarRais_2014")},
+       indiceDoAlvo("TFrm_GerarRais_2014"), true},
       {"SpeedButton4", u"S I C A P", QStyle::SP_DriveNetIcon, indiceDoAlvo("TFrm_Sicap")},
       {"SpeedButton6", u"Usuários", QStyle::SP_DialogYesButton, indiceDoAlvo("TFrm_Usuarios")},
       {"SpeedButton5", u"Calculadora", QStyle::SP_ComputerIcon, -1},
@@ -266,7 +295,9 @@ void TFrm_Principal::criaBarraFerramentas() {
   };
   for (const Botao& b : botoes) {
     const QString dica = QString::fromUtf16(b.dica);
-    auto* acao = new QAction(style()->standardIcon(b.figura), dica, barra_);
+    auto* acao = new QAction(comFormaDesabilitada(style()->standardIcon(b.figura),
+                                                  barra_->iconSize(), devicePixelRatioF()),
+                             dica, barra_);
     acao->setObjectName(QString::fromLatin1(b.nome) + QStringLiteral("_Acao"));
     acao->setToolTip(dica);
     if (b.item < 0) {
@@ -275,7 +306,10 @@ void TFrm_Principal::criaBarraFerramentas() {
       // The same action as the menu item: it runs the item's handler and is enabled when
       // the item is.
       QAction* doMenu = acoes_[b.item];
-      connect(acao, &QAction::triggered, doMenu, &QAction::trigger);
+      if (b.mantemJanela)
+        connect(acao, &QAction::triggered, this, [this, item = b.item] { mostraMantido(item); });
+      else
+        connect(acao, &QAction::triggered, doMenu, &QAction::trigger);
       acao->setEnabled(doMenu->isEnabled());
       connect(doMenu, &QAction::changed, acao,
               [acao, doMenu] { acao->setEnabled(doMenu->isEnabled()); });
@@ -343,6 +377,16 @@ void TFrm_Principal::disparaItem(int indice) {
   // The application's default error box: a handler catches nothing itself.
   try {
     ExecutaItemMenu(itens[std::size_t(indice)], acoes_[indice]->text(), this);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcShell, acoes_[indice]->text(), e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+void TFrm_Principal::mostraMantido(int indice) {
+  const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
+  try {
+    MostraDialogoMantido(QString::fromLatin1(item.alvo), this);
   } catch (const std::exception& e) {
     RegistraFalha(lcShell, acoes_[indice]->text(), e);
     Erro(TextoDoErro(e));

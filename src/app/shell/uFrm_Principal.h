@@ -71,6 +71,8 @@ class TFrm_Principal : public QMainWindow {
   QVector<EstadoItemMenu> estadosDoMenu() const;
   void aplicaEstados(const QVector<EstadoItemMenu>& estados);
   void abreCalculadora();
+  // The tool bar's way with the dialog of item `indice`: created once, kept between clicks.
+  void mostraMantido(int indice);
 
   TdmPrincipal::Resultado conexao_ = TdmPrincipal::Resultado::Falha;
   ExecutorLogin login_;

@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include "app/dados/ErroBanco.h"
+#include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -49,6 +50,7 @@ QLineEdit* campo(QWidget* pai, const QString& nome, const QColor& cor, bool some
   if (somenteLeitura) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    MostraInicioDoTexto(e);  // a long name from its beginning
   }
   return e;
 }

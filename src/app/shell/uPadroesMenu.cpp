@@ -463,6 +463,10 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
   }
 }
 
+void MostraDialogoMantido(const QString& alvo, QWidget* dono) {
+  criaSeVazio(alvo, dono)->exec();
+}
+
 bool AlvoDisponivel(const ItemMenu& item) {
   const QString alvo = QString::fromLatin1(item.alvo);
   switch (item.padrao) {

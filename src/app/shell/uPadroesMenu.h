@@ -15,6 +15,11 @@ class QWidget;
 // which shows it as the application's error box.
 void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono);
 
+// The tool bar's RAIS button: shows the dialog `alvo` modally, created only when none exists,
+// and keeps it afterwards, so that the next click shows the same window with what it last
+// held. (The menu item of the same dialog destroys it when it closes.)
+void MostraDialogoMantido(const QString& alvo, QWidget* dono);
+
 // The texts of the month checks of the SEFIP items and button.
 inline constexpr char16_t kMensagemSefipMensal[] =
     u"Atenção, gerar arquivo - SEFIP 8.4 somente nas folhas 01 a 12.";

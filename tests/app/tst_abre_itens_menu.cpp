@@ -1,0 +1,186 @@
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uEncerramento.h"
+#include "app/shell/uFrm_Principal.h"
+#include "app/shell/uPadroesMenu.h"
+#include "app/shell/uRegistraJanelas.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/SessaoTeste.h"
+
+namespace {
+
+// Closes every window that opens over the main window as soon as it shows, the way the
+// clerk closes it (its close button), and notes what it closed. A window that will not close
+// is put away (rejected) so that the run goes on, and noted as such.
+class FechaJanelas : public QObject {
+ public:
+  QWidget* principal = nullptr;
+  QStringList fechadas;
+  QStringList recusaram;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || !w->isWindow() || w == principal || qobject_cast<QMenu*>(w)) return false;
+    QPointer<QWidget> janela = w;
+    QTimer::singleShot(0, this, [this, janela] {
+      if (!janela || !janela->isVisible()) return;
+      const QString nome = janela->objectName().isEmpty()
+                               ? QString::fromLatin1(janela->metaObject()->className())
+                               : janela->objectName();
+      fechadas << nome;
+      janela->close();
+      if (janela && janela->isVisible()) {
+        recusaram << nome;
+        if (auto* d = qobject_cast<QDialog*>(janela.data()))
+          d->reject();
+        else
+          janela->hide();
+      }
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+// Every item of the main menu whose windows the program has, run as its click runs it with
+// the program's own registrations, on a test database and a logged-in session: what it
+// opens shows and closes again, with no error box, and nothing of it stays behind. Items
+// that by design only tell or ask something show exactly that. The list follows the menu
+// table and the registrations, so it grows as windows are registered.
+class TstAbreItensMenu : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  std::unique_ptr<TdmPrincipal> dm;
+  std::unique_ptr<TFrm_Principal> janela;
+  FechaJanelas fecha;
+  int encerramentos = 0;
+
+  void sessao() {
+    Global.MesFolha = QStringLiteral("01");
+    Global.AnoFolha = QStringLiteral("2020");
+    Global.IdUsuario = QStringLiteral("0001");
+    Global.NomeUsuario = QStringLiteral("USUARIO TESTE");
+    Global.CPFUsuario = QStringLiteral("529.982.247-25");
+    Global.NivelUsuario = QStringLiteral("AVANÇADO");
+    Global.LoginEfetuado = true;
+    Global.MenuLiberado = true;
+    Global.AcessosAlterados = false;
+  }
+
+ private slots:
+  void initTestCase() {
+    InstalaEncerramento([this] { ++encerramentos; });
+    banco = std::make_unique<BancoTeste>();
+    bd::Conexao& c = banco->conexao();
+    c.executar(
+        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
+                       "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
+    Insere(c, OrgaoTeste{});
+    Insere(c, ServidorTeste{.id = QStringLiteral("00000001")});
+    MensalTeste mes;
+    mes.servidor = QStringLiteral("00000001");
+    Insere(c, mes);
+    EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\n"
+                                         "OrgaoIdEmpresa=01\n"
+                                         "OrgaoCNPJ=12.345.678/0001-90\n"
+                                         "OrgaoCodigoUA=0000\n"
+                                         "OrgaoNome=PREFEITURA MUNICIPAL DE TESTE\n"
+                                         "SeparadorServidor=:\n"
+                                         "ListaCompetencias1=01/2020\n"
+                                         "ListaAnos1=2020\n"));
+    IniciaGlobaisEm(banco->pasta());
+    sessao();
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelas();
+    dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = dm.get();
+    // The main window as the program creates it, in its folder.
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(banco->pasta());
+    janela = std::make_unique<TFrm_Principal>();
+    QDir::setCurrent(antes);
+    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Conectado);
+    janela->defineLogin([](TFrm_Principal*) { return true; });
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    fecha.principal = janela.get();
+    qApp->installEventFilter(&fecha);
+  }
+
+  void cleanupTestCase() {
+    qApp->removeEventFilter(&fecha);
+    janela.reset();
+    dmPrincipal = nullptr;
+    dm.reset();
+    banco.reset();
+  }
+
+  void abreEFecha_data() {
+    QTest::addColumn<int>("indice");
+    const auto itens = ItensMenuPrincipal();
+    int n = 0;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+      const ItemMenu& item = itens[i];
+      if (item.padrao == Padrao::Nenhum || !AlvoDisponivel(item)) continue;
+      const QString nome = QStringLiteral("%1 %2").arg(i).arg(LegendaDoItem(item));
+      QTest::newRow(qPrintable(nome)) << int(i);
+      ++n;
+    }
+    // The registers and the upgrade come with the program, as do the items that only ask
+    // or tell.
+    QVERIFY(n >= 7);
+  }
+  void abreEFecha() {
+    QFETCH(int, indice);
+    const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
+    sessao();
+    // The thirteenth-salary SEFIP opens only in period 13.
+    if (item.checagemMes == ChecagemMes::Treze) Global.MesFolha = QStringLiteral("13");
+    encerramentos = 0;
+    fecha.fechadas.clear();
+    fecha.recusaram.clear();
+    GravadorMensagens msgs;
+    msgs.responder({false});  // "&Sair" asks, and the clerk stays
+
+    janela->disparaItem(indice);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList esperadas;
+    if (item.padrao == Padrao::Mensagem) esperadas << QString::fromUtf16(item.mensagem);
+    if (item.padrao == Padrao::Sair) esperadas << QString::fromUtf16(kPerguntaSair);
+    QCOMPARE(msgs.textos(), esperadas);
+    QCOMPARE(encerramentos, 0);
+    QVERIFY(janela->isVisible());
+    if (item.padrao != Padrao::Mensagem && item.padrao != Padrao::Sair)
+      QVERIFY2(!fecha.fechadas.isEmpty(), "nothing opened");
+    QCOMPARE(fecha.recusaram, QStringList());
+    // Nothing of it stays open, and its instance variable is empty.
+    QVERIFY(!QApplication::activeModalWidget());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != janela.get() && w->isVisible() && !qobject_cast<QMenu*>(w))
+        QFAIL(qPrintable(QStringLiteral("still open: ") + w->objectName()));
+    if (item.alvo) QVERIFY(!RegistroDeJanelas::instancia(QString::fromLatin1(item.alvo)));
+  }
+};
+
+QTEST_MAIN(TstAbreItensMenu)
+#include "tst_abre_itens_menu.moc"

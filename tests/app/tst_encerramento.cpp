@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/dados/ErroBanco.h"
@@ -27,6 +28,34 @@ class TstEncerramento : public QObject {
     bd::Conexao depois;
     depois.abrir(banco.parametros());
     QVERIFY(depois.aberta());
+  }
+
+  // The request may come while the start-up still shows a message (here: no database in
+  // the folder). The message's own loop takes it; the program must still end, not go on to
+  // its main window.
+  void terminaDuranteAMensagemDoInicio() {
+    QTemporaryDir vazia;
+    ProgramaTeste programa;
+    programa.setWorkingDirectory(vazia.path());
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programa.setProcessEnvironment(amb);
+    programa.setProcessChannelMode(QProcess::MergedChannels);
+    programa.start(QStringLiteral(TAVOR_FOLHA), {});
+    QVERIFY(programa.waitForStarted());
+    // The failure is logged just before its box shows.
+    QByteArray saida;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   saida += programa.readAll();
+                   return saida.contains("folha.nucleo") ||
+                          programa.state() == QProcess::NotRunning;
+                 },
+                 60000),
+             saida.constData());
+    QVERIFY(programa.state() == QProcess::Running);
+    QVERIFY(programa.encerrar());
+    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
   }
 };
 

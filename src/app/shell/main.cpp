@@ -3,6 +3,7 @@
 #include "app/janelas/CaixasMensagem.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Principal.h"
 #include "app/shell/uRegistraJanelas.h"
 #include "app/shell/uSinaisEncerramento.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   // A remote database that cannot be reached, or a database already held by the program
   // running on this installation, ends the program after its message.
   if (TdmPrincipal::EncerraOPrograma(janela.resultadoConexao())) return 1;
+  // The system asked the program to end while a start-up message was showing: that
+  // message's loop took the request, so the main loop must not start.
+  if (ProgramaEncerrando()) return 0;
   janela.showMaximized();
   return app.exec();
 }

@@ -423,6 +423,7 @@ void TFrm_Principal::Botao_LiberacaoClick() {
     titulos = LeTitulosConcedidos(dmPrincipal->TavorConnection, Global.IdUsuario);
   } catch (const bd::ErroBanco& e) {
     // The menu stays disabled; the next activation tries again.
+    RegistraFalha(lcShell, QStringLiteral("Direitos do usuário ") + Global.IdUsuario, e);
     AplicaDireitosMenu(estados, std::nullopt);
     aplicaEstados(estados);
     Erro(e.texto());

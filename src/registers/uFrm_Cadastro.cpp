@@ -158,6 +158,7 @@ void TFrm_Cadastro::montar() {
   connect(paginas_, &QTabWidget::currentChanged, this,
           [this](int i) { paginaMostrada(paginas_->widget(i)); });
   installEventFilter(this);
+  montada_ = true;
 }
 
 QWidget* TFrm_Cadastro::montarPaginaCadastro() {
@@ -369,6 +370,8 @@ void TFrm_Cadastro::mostraPagina(QWidget* p) {
 }
 
 void TFrm_Cadastro::paginaMostrada(QWidget* p) {
+  // Tab sets announce their first page while the window is still being built.
+  if (!montada_) return;
   protegido([&] {
     if (p == tabCadastro_) {
       AtivaDesativa();

@@ -142,6 +142,7 @@ class TFrm_Cadastro : public QDialog {
   QHash<QWidget*, QTabWidget*> abasInternas_;
   // The panel of each detail tab, and the form layout of each page's default fields.
   QVector<QWidget*> paineisDetalhe_;
+  bool montada_ = false;
 
   cad::ModeloLinhas* modeloPesquisa_ = nullptr;
   QTableView* grade1_ = nullptr;

@@ -435,6 +435,35 @@ class TstFrmCadastroPaginas : public QObject {
     QCOMPARE(f.dados().estado(), Estado::Editando);
   }
 
+  // A page can hold pages of its own (the employee's leave periods inside its bank data): a
+  // required field there brings both tab levels to the front.
+  void paginaDentroDePagina() {
+    semeia();
+    auto d = descricao();
+    d.paginas.append(
+        {QStringLiteral("TabSub"), QStringLiteral("Sustar"), QStringLiteral("TabSheet2"), {}, {}});
+    CampoTela obs(QStringLiteral("C8J"), QStringLiteral("OBS"), QStringLiteral("Observação"));
+    obs.pagina = QStringLiteral("TabSub");
+    d.campos.removeLast();  // OBS moves from the dependants' page
+    d.campos.append(obs);
+    d.verificarObrigatorios = true;
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(d);
+    f.show();
+    auto* internas = w<QTabWidget>(&f, "TabSheet2_Abas");
+    QVERIFY(internas);
+    QCOMPARE(internas->tabText(0), QStringLiteral("Sustar"));
+    QVERIFY(f.pagina(QStringLiteral("TabSub"))->isAncestorOf(w(&f, "C8J")));
+    QCOMPARE(f.paginas()->indexOf(f.pagina(QStringLiteral("TabSub"))), -1);
+    clica(&f, "Botao_Alterar");
+    QVERIFY(!e(&f, "C8J")->isReadOnly());
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo OBS com preenchimento obrigatório!")});
+    QCOMPARE(f.paginas()->currentWidget(), f.pagina(QStringLiteral("TabSheet2")));
+    QCOMPARE(internas->currentWidget(), f.pagina(QStringLiteral("TabSub")));
+  }
+
   void alteracaoDeLinhaExcluidaEmOutraEstacaoEAvisada() {
     semeia();
     GravadorMensagens msgs;

@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QTest>
 
 #include "TabelasTeste.h"
@@ -302,7 +303,20 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(corpo(l.r.prepara()), esperado);
   }
 
+  void subDetalheEmDoisNiveis_data() {
+    QTest::addColumn<bool>("porChave");
+    QTest::addColumn<int>("consultasClasses");
+    QTest::addColumn<int>("consultasReferencias");
+    // By key: each detail query runs once for the whole report; per master row: once for
+    // each plan and once for each class.
+    QTest::newRow("ligado por chave") << true << 1 << 1;
+    QTest::newRow("uma consulta por linha do mestre") << false << 2 << 2;
+  }
+
   void subDetalheEmDoisNiveis() {
+    QFETCH(bool, porChave);
+    QFETCH(int, consultasClasses);
+    QFETCH(int, consultasReferencias);
     BancoTeste banco;
     bd::Conexao& con = banco.conexao();
     GarantePlanos(con);
@@ -330,14 +344,30 @@ class TstMotorRelatorio : public QObject {
     ConjuntoConsulta planos(
         con, QStringLiteral("SELECT IDPCCS, UPPER(PCCS) AS PCCS, UPPER(NIVEL) AS NIVEL "
                             "FROM PCCS ORDER BY IDPCCS"));
-    ConjuntoConsulta classes(con, QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
-                                                 "I_ANO_FINAL FROM CLASSES WHERE IDPCCS = :IDPCCS "
-                                                 "ORDER BY IDPCCS, IDCLASSE"));
-    classes.ligaMestre();
-    ConjuntoConsulta referencias(
-        con, QStringLiteral("SELECT IDREFERENCIA, D_DATA, N_VALOR FROM REFERENCIAS "
-                            "WHERE IDPCCS = :IDPCCS AND IDCLASSE = :IDCLASSE ORDER BY D_DATA"));
-    referencias.ligaMestre();
+    ConjuntoConsulta classes(con);
+    ConjuntoConsulta referencias(con);
+    if (porChave) {
+      classes.defineSql(
+          QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                         "I_ANO_FINAL FROM CLASSES ORDER BY IDPCCS, IDCLASSE"));
+      classes.ligaPorChave({QStringLiteral("IDPCCS")});
+      // The class's key under other names in the detail.
+      referencias.defineSql(QStringLiteral(
+          "SELECT IDPCCS AS PLANO, IDCLASSE AS CLASSE_REF, IDREFERENCIA, D_DATA, N_VALOR "
+          "FROM REFERENCIAS ORDER BY D_DATA"));
+      referencias.ligaPorChave({QStringLiteral("PLANO"), QStringLiteral("CLASSE_REF")},
+                               {QStringLiteral("IDPCCS"), QStringLiteral("IDCLASSE")});
+    } else {
+      classes.defineSql(
+          QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                         "I_ANO_FINAL FROM CLASSES WHERE IDPCCS = :IDPCCS "
+                         "ORDER BY IDPCCS, IDCLASSE"));
+      classes.ligaMestre();
+      referencias.defineSql(
+          QStringLiteral("SELECT IDREFERENCIA, D_DATA, N_VALOR FROM REFERENCIAS "
+                         "WHERE IDPCCS = :IDPCCS AND IDCLASSE = :IDCLASSE ORDER BY D_DATA"));
+      referencias.ligaMestre();
+    }
     r.defineDados(&planos);
     Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Plano"), 5);
     det.campo(QStringLiteral("IDPCCS"), QStringLiteral("IDPCCS"), QRectF(0, 0, 20, 4));
@@ -403,6 +433,118 @@ class TstMotorRelatorio : public QObject {
       if (b.nome == QStringLiteral("Classe")) cores.append(b.cor.name());
     QCOMPARE(cores, (QStringList{"#a6caf0", "#ffffff"}));
     QVERIFY(ComoCsv(d).contains(QStringLiteral("\n0002;01/03/2020;1.234,50\n")));
+    QCOMPARE(classes.execucoes(), consultasClasses);
+    QCOMPARE(referencias.execucoes(), consultasReferencias);
+    // The rows read for the slices are dropped when the run ends; a second run reads them
+    // again and prints the same.
+    if (porChave) QVERIFY(!classes.aberto());
+    QCOMPARE(corpo(r.prepara()), esperado);
+    QCOMPARE(classes.execucoes(), 2 * consultasClasses);
+  }
+
+  void subDetalheDeMuitosMestresNumaConsulta() {
+    // Payslip-like: 300 employees, each with a few entries of the period, read by one
+    // query with the report's own parameters and split by the employee's key.
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    GaranteServidores(con);
+    con.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; DECLARE VARIABLE J INTEGER; BEGIN "
+        "WHILE (I <= 300) DO BEGIN "
+        "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR) VALUES (LPAD(:I, 8, '0'), 'S' || :I); "
+        "J = 1; WHILE (J <= MOD(:I, 4)) DO BEGIN "
+        "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
+        "VALUES (LPAD(:I, 8, '0'), '01', '2020', LPAD(:J, 3, '0'), 'C', :I + :J); "
+        "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
+        "VALUES (LPAD(:I, 8, '0'), '02', '2020', LPAD(:J, 3, '0'), 'C', 1); "
+        "J = J + 1; END I = I + 1; END END"));
+    ConjuntoConsulta servidores(
+        con, QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES ORDER BY SERVIDOR"));
+    ConjuntoConsulta lancamentos(
+        con, QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO "
+                            "WHERE MES = :MES AND ANO = :ANO ORDER BY IDEVENTO"));
+    lancamentos.defineParametros({{QStringLiteral("MES"), "01"}, {QStringLiteral("ANO"), "2020"}});
+    lancamentos.ligaPorChave({QStringLiteral("IDSERVIDOR")});
+    Relatorio r;
+    r.defineDados(&servidores);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Servidor"), 5);
+    det.campo(QStringLiteral("IDSERVIDOR"), QStringLiteral("IDSERVIDOR"), QRectF(0, 0, 20, 4));
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Lancamento"), 4, lancamentos);
+    sub.campo(QStringLiteral("IDEVENTO"), QStringLiteral("IDEVENTO"), QRectF(5, 0, 10, 4));
+    sub.campo(QStringLiteral("N_VALOR"), QStringLiteral("N_VALOR"), QRectF(20, 0, 20, 4));
+    const Documento d = r.prepara();
+    QCOMPARE(lancamentos.execucoes(), 1);
+    QCOMPARE(servidores.execucoes(), 1);
+    // Every employee gets exactly his own entries of the period, in the query's order.
+    QMap<QString, QStringList> porServidor;
+    QString atual;
+    for (const Pagina& p : d.paginas)
+      for (const BandaImpressa& b : p.bandas) {
+        if (b.nome == QStringLiteral("Servidor")) atual = p.textos(b).value(0);
+        if (b.nome == QStringLiteral("Lancamento"))
+          porServidor[atual].append(p.textos(b).join(u'='));
+      }
+    int linhas = 0;
+    for (int i = 1; i <= 300; ++i) {
+      QStringList esperado;
+      for (int j = 1; j <= i % 4; ++j)
+        esperado.append(QStringLiteral("%1=%2,00").arg(j, 3, 10, QChar(u'0')).arg(i + j));
+      const QString id = QStringLiteral("%1").arg(i, 8, 10, QChar(u'0'));
+      QCOMPARE(porServidor.value(id), esperado);
+      linhas += int(esperado.size());
+    }
+    QCOMPARE(linhas, 450);
+  }
+
+  void chaveDaLigacao_data() {
+    QTest::addColumn<bd::Valor>("chaveMestre");
+    QTest::addColumn<QStringList>("linhas");
+    // Detail keys: "0001", "0001  " (trailing blanks), 7 (integer), 7.00 (decimal), a date,
+    // null.
+    QTest::newRow("texto") << bd::Valor("0001") << QStringList{"a", "b"};
+    QTest::newRow("texto com brancos à direita") << bd::Valor("0001 ") << QStringList{"a", "b"};
+    QTest::newRow("número pelo valor") << bd::Valor(bd::Decimal{700, -2}) << QStringList{"c", "d"};
+    QTest::newRow("data") << bd::Valor(QDate(2020, 3, 1)) << QStringList{"e"};
+    QTest::newRow("nulo não tem linhas") << bd::Valor() << QStringList{};
+    QTest::newRow("sem correspondente") << bd::Valor("0002") << QStringList{};
+  }
+
+  void chaveDaLigacao() {
+    QFETCH(bd::Valor, chaveMestre);
+    QFETCH(QStringList, linhas);
+    ConjuntoLinhas mestre(LinhasDe({"CHAVE"}, {{chaveMestre}}));
+    ConjuntoLinhas detalhe(LinhasDe({"K", "NOME"}, {{"0001", "a"},
+                                                    {"0001  ", "b"},
+                                                    {7, "c"},
+                                                    {bd::Decimal{700, -2}, "d"},
+                                                    {QDate(2020, 3, 1), "e"},
+                                                    {bd::Valor(), "f"}}));
+    detalhe.ligaPorChave({QStringLiteral("K")}, {QStringLiteral("CHAVE")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    sub.campo(QStringLiteral("NOME"), QStringLiteral("NOME"), QRectF(0, 0, 20, 4));
+    QStringList obtidas;
+    for (const QString& b : corpo(r.prepara()))
+      if (b.startsWith(QStringLiteral("Sub:"))) obtidas.append(b.mid(4));
+    QCOMPARE(obtidas, linhas);
+  }
+
+  void ligacaoMalDescritaEhErro() {
+    ConjuntoLinhas mestre(LinhasDe({"CHAVE"}, {{"1"}}));
+    ConjuntoLinhas detalhe(LinhasDe({"K"}, {{"1"}}));
+    QVERIFY_THROWS_EXCEPTION(ErroRelatorio, detalhe.ligaPorChave({}));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroRelatorio,
+        detalhe.ligaPorChave({QStringLiteral("K")}, {QStringLiteral("A"), QStringLiteral("B")}));
+    // A key column the master row lacks.
+    detalhe.ligaPorChave({QStringLiteral("K")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    QVERIFY_THROWS_EXCEPTION(ErroRelatorio, r.prepara());
   }
 
   void subDetalheVazioSemImprimeSeVazio() {

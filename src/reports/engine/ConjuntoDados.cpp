@@ -6,6 +6,8 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "reports/engine/LogMotorRelatorios.h"
+#include "reports/engine/Relatorio.h"
 
 namespace rel {
 
@@ -32,20 +34,93 @@ int comparaValores(const bd::Valor& a, const bd::Valor& b) {
   return a.texto().compare(b.texto());
 }
 
+// A key value as the database's "=" compares it: text without trailing blanks, numbers
+// by value, dates and times by their ISO text; nullopt for null.
+std::optional<QString> textoChave(const bd::Valor& v) {
+  using T = bd::Valor::Tipo;
+  switch (v.tipo()) {
+    case T::Nulo:
+      return std::nullopt;
+    case T::Inteiro:
+      return QString::number(v.inteiro());
+    case T::Decimal:
+    case T::Real:
+      return QString::number(double(v.real()), 'g', 17);
+    case T::Data:
+      return v.data().toString(Qt::ISODate);
+    case T::Hora:
+      return v.hora().toString(Qt::ISODateWithMs);
+    case T::DataHora:
+      return v.dataHora().toString(Qt::ISODateWithMs);
+    default: {
+      QString t = v.texto();
+      qsizetype n = t.size();
+      while (n > 0 && t[n - 1] == u' ')
+        --n;
+      t.truncate(n);
+      return t;
+    }
+  }
+}
+
+// The key of a row over `colunas`; nullopt when a value is null or the row is blank.
+std::optional<QString> chaveDe(const bd::Linha& linha, const QStringList& colunas,
+                               const char* lado) {
+  if (linha.quantidade() == 0) return std::nullopt;
+  QString chave;
+  bool primeira = true;
+  for (const QString& c : colunas) {
+    if (!linha.tem(c))
+      throw ErroRelatorio(
+          QStringLiteral("Coluna da ligação ausente no %1: %2").arg(QLatin1String(lado), c));
+    const std::optional<QString> parte = textoChave(linha.valor(c));
+    if (!parte) return std::nullopt;
+    if (!primeira) chave += QChar(0x1F);
+    chave += *parte;
+    primeira = false;
+  }
+  return chave;
+}
+
 }  // namespace
 
 ConjuntoDados::~ConjuntoDados() = default;
 
 void ConjuntoDados::abrir(const bd::Linha* mestre) {
-  linhas_ = carregar(mestre);
+  if (ligadoPorChave() && mestre) {
+    if (!fatias_) carregaFatias();
+    const std::optional<QString> chave = chaveDe(*mestre, chavesMestre_, "mestre");
+    linhas_ = chave ? fatias_->value(*chave) : bd::Linhas();
+  } else {
+    linhas_ = carregar(mestre);
+  }
   pos_ = 0;
   aberto_ = true;
 }
 
 void ConjuntoDados::fechar() {
   linhas_.clear();
+  fatias_.reset();
   pos_ = 0;
   aberto_ = false;
+}
+
+void ConjuntoDados::ligaPorChave(const QStringList& colunas, const QStringList& colunasMestre) {
+  if (colunas.isEmpty() || (!colunasMestre.isEmpty() && colunasMestre.size() != colunas.size()))
+    throw ErroRelatorio(QStringLiteral("Ligação ao mestre mal descrita: %1 / %2")
+                            .arg(colunas.join(u','), colunasMestre.join(u',')));
+  fechar();
+  chaves_ = colunas;
+  chavesMestre_ = colunasMestre.isEmpty() ? colunas : colunasMestre;
+}
+
+void ConjuntoDados::carregaFatias() {
+  QHash<QString, bd::Linhas> fatias;
+  const bd::Linhas todas = carregar(nullptr);
+  for (const bd::Linha& l : todas)
+    if (const std::optional<QString> chave = chaveDe(l, chaves_, "detalhe"))
+      fatias[*chave].append(l);
+  fatias_ = std::move(fatias);
 }
 
 const bd::Linha& ConjuntoDados::atual() const {
@@ -121,10 +196,17 @@ bd::Linhas ConjuntoConsulta::carregar(const bd::Linha* mestre) {
     if (ligadoMestre_ && mestre && mestre->tem(nome)) v = mestre->valor(nome);
     comando_->definir(nome, v);
   }
-  bd::Transacao t(conexao_);
-  bd::Linhas linhas = comando_->consultar(t);
-  t.confirmar();
-  return linhas;
+  ++execucoes_;
+  try {
+    bd::Transacao t(conexao_);
+    bd::Linhas linhas = comando_->consultar(t);
+    t.confirmar();
+    return linhas;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcMotorRelatorios,
+                  QStringLiteral("Consulta de relatório: ") + sql_.simplified().left(300), e);
+    throw;
+  }
 }
 
 bd::Linhas LinhasDe(const QStringList& colunas, const QVector<QVector<bd::Valor>>& valores) {

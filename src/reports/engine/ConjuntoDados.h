@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
@@ -30,8 +31,22 @@ class ConjuntoDados {
   // Loads the rows and stands on the first. `mestre` is the current row of the band this
   // one is printed under (nullptr for a report's main rows).
   void abrir(const bd::Linha* mestre = nullptr);
+  // Closes, dropping also the rows read for the slices of a link by key.
   void fechar();
   bool aberto() const { return aberto_; }
+
+  // The usual link of a sub-detail to its master: the rows whose columns `colunas` equal
+  // the master row's columns `colunasMestre` (the same names when empty), pair by pair,
+  // belong to that master row. The rows are read once, all of them (the query without a
+  // per-master parameter, with the report's own parameters such as MES and ANO), split
+  // by key, and each master row is served its slice in the order read. A report run reads
+  // them at its first master row and drops them when its layout ends. Keys compare as
+  // the database's "=" does on the columns reports link: text without its trailing
+  // blanks, numbers by value, dates by date; a null key owns no rows, and so does a
+  // blank master row (print-if-empty).
+  void ligaPorChave(const QStringList& colunas, const QStringList& colunasMestre = {});
+  bool ligadoPorChave() const { return !chaves_.isEmpty(); }
+  const QStringList& chaves() const { return chaves_; }
 
   bool vazio() const { return linhas_.isEmpty(); }
   int quantidade() const { return int(linhas_.size()); }
@@ -53,9 +68,14 @@ class ConjuntoDados {
   virtual bd::Linhas carregar(const bd::Linha* mestre) = 0;
 
  private:
+  void carregaFatias();
+
   bd::Linhas linhas_;
   int pos_ = 0;
   bool aberto_ = false;
+  QStringList chaves_, chavesMestre_;
+  // The rows of a link by key, by the key's text; empty until the first master row.
+  std::optional<QHash<QString, bd::Linhas>> fatias_;
 };
 
 // Rows given by code: a fixed list, or a function of the master row.
@@ -75,10 +95,13 @@ class ConjuntoLinhas : public ConjuntoDados {
   Gerador gerador_;
 };
 
-// Rows of a query on a connection. Parameters are set by name before opening; in a
-// sub-detail linked to its master, a parameter named like a column of the master row
-// takes that row's value (a blank master row gives null), as the detail queries of the
-// report forms follow their master through a data source.
+// Rows of a query on a connection. Parameters are set by name before opening. A
+// sub-detail follows its master by key (ligaPorChave: one query for the whole report).
+// Where the detail cannot be read in one go (an aggregate or a procedure over the
+// master's values), ligaMestre runs the query once per master row instead: a parameter
+// named like a column of the master row takes that row's value (a blank master row gives
+// null). A query that fails is logged with the database's text and codes, and the error
+// goes on to the caller.
 class ConjuntoConsulta : public ConjuntoDados {
  public:
   explicit ConjuntoConsulta(bd::Conexao& conexao, QString sql = {});
@@ -94,7 +117,10 @@ class ConjuntoConsulta : public ConjuntoDados {
   void defineParametro(const QString& nome, const bd::Valor& valor);
   // Sets every parameter of the query that `valores` names; the others keep theirs.
   void defineParametros(const bd::Parametros& valores);
+  // One query per master row, with the master's values as parameters (see above).
   void ligaMestre(bool ligado = true) { ligadoMestre_ = ligado; }
+  // Times the query has run since the dataset was made.
+  int execucoes() const { return execucoes_; }
 
  protected:
   bd::Linhas carregar(const bd::Linha* mestre) override;
@@ -105,6 +131,7 @@ class ConjuntoConsulta : public ConjuntoDados {
   std::unique_ptr<bd::Comando> comando_;
   QHash<QString, bd::Valor> valores_;  // by upper-case name
   bool ligadoMestre_ = false;
+  int execucoes_ = 0;
 };
 
 // Rows written in code: LinhasDe({"CODIGO", "NOME"}, {{"01", "A"}, {"02", "B"}}).

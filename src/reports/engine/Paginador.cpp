@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -26,11 +27,35 @@ QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
   return FormataValor(linha.valor(c.campo), c.mascara);
 }
 
+// The sub-detail datasets linked to their master by key, at every level.
+void ligadosPorChave(const std::vector<SubDetalhe*>& subs, std::vector<ConjuntoDados*>& r) {
+  for (SubDetalhe* s : subs) {
+    if (s->dados && s->dados->ligadoPorChave() &&
+        std::find(r.begin(), r.end(), s->dados) == r.end())
+      r.push_back(s->dados);
+    ligadosPorChave(s->filhos(), r);
+  }
+}
+
 }  // namespace
 
 Paginador::Paginador(Relatorio& relatorio) : r_(relatorio) {}
 
 Documento Paginador::executa() {
+  // A sub-detail linked by key reads its rows at the run's first master row and drops
+  // them when the run ends, failed or not: the pages are all the preview needs.
+  std::vector<ConjuntoDados*> porChave;
+  ligadosPorChave(r_.subDetalhes(), porChave);
+  struct Libera {
+    std::vector<ConjuntoDados*>& conjuntos;
+    ~Libera() {
+      for (ConjuntoDados* c : conjuntos)
+        c->fechar();
+    }
+  } libera{porChave};
+  for (ConjuntoDados* c : porChave)
+    c->fechar();
+
   if (r_.antesImprimir) r_.antesImprimir();
   doc_.titulo = r_.titulo.isEmpty() ? r_.nome() : r_.titulo;
   doc_.configuracao = r_.pagina;

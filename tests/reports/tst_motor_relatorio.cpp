@@ -116,10 +116,15 @@ class TstMotorRelatorio : public QObject {
     // Bands span the width between the margins and start at the left margin.
     l.detalhe->cor = Qt::yellow;
     const Documento d2 = l.r.prepara();
-    const BandaImpressa* det = d2.paginas.at(0).banda(QStringLiteral("Detalhe"));
-    const auto& caixa = std::get<ItemCaixa>(d2.paginas.at(0).itens.at(size_t(det->primeiroItem)));
-    QCOMPARE(caixa.area.left(), 15.0);
-    QCOMPARE(caixa.area.width(), tamanho.width() - 25);
+    const Pagina& p = d2.paginas.at(0);
+    const BandaImpressa* det = p.banda(QStringLiteral("Detalhe"));
+    QVERIFY(Pagina::temFundo(*det));
+    QCOMPARE(det->cor, QColor(Qt::yellow));
+    const QRectF area = p.areaDaBanda(*det);
+    QCOMPARE(area.left(), 15.0);
+    QCOMPARE(area.width(), tamanho.width() - 25);
+    QCOMPARE(area.top(), det->topo);
+    QCOMPARE(area.height(), 5.0);
   }
 
   void cabecalhoERodapeEmTodasAsPaginas() {
@@ -214,7 +219,7 @@ class TstMotorRelatorio : public QObject {
     const auto& caixa = std::get<ItemCaixa>(*itens[1]);
     QCOMPARE(caixa.preenchimento, QColor(Qt::yellow));
     QCOMPARE(caixa.contorno, QColor(0, 0, 128));
-    QCOMPARE(caixa.area, QRectF(80, b->topo + 1, 30, 5));
+    QCOMPARE(QRectF(caixa.area), QRectF(80, b->topo + 1, 30, 5));
     QCOMPARE(std::get<ItemTexto>(*itens[2]).texto, QStringLiteral("EMOLDURADO"));
     QVERIFY(!std::get<ItemCaixa>(*itens[3]).preenchimento.isValid());
     QVERIFY(std::get<ItemTexto>(*itens[4]).quebraLinhas);

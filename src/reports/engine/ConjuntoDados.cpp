@@ -1,5 +1,6 @@
 #include "reports/engine/ConjuntoDados.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "app/dados/Comando.h"
@@ -82,15 +83,54 @@ std::optional<QString> chaveDe(const bd::Linha& linha, const QStringList& coluna
   return chave;
 }
 
+// The rows with their repeated texts shared (codes, event names, flags): a payslip report
+// reads hundreds of thousands of rows that repeat a few hundred texts, and its pages keep
+// what they print.
+bd::Linhas compartilhaTextos(bd::Linhas linhas) {
+  if (linhas.isEmpty()) return linhas;
+  const auto colunas = std::make_shared<const bd::Colunas>(linhas.first().nomes());
+  QSet<QString> textos;
+  for (bd::Linha& linha : linhas) {
+    const QVector<bd::Valor>& valores = linha.valores();
+    QVector<bd::Valor> novos;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+      if (valores.at(i).tipo() != bd::Valor::Tipo::Texto) continue;
+      const QString texto = valores.at(i).texto();
+      if (texto.isEmpty()) continue;
+      const auto achado = textos.constFind(texto);
+      if (achado == textos.cend()) {
+        textos.insert(texto);
+        continue;
+      }
+      if (novos.isEmpty()) novos = valores;
+      novos[i] = bd::Valor(*achado);
+    }
+    if (!novos.isEmpty()) linha = bd::Linha(colunas, std::move(novos));
+  }
+  return linhas;
+}
+
 }  // namespace
 
 ConjuntoDados::~ConjuntoDados() = default;
 
 void ConjuntoDados::abrir(const bd::Linha* mestre) {
   if (ligadoPorChave() && mestre) {
-    if (!fatias_) carregaFatias();
-    const std::optional<QString> chave = chaveDe(*mestre, chavesMestre_, "mestre");
-    linhas_ = chave ? fatias_->value(*chave) : bd::Linhas();
+    linhas_.clear();
+    // A blank master row (print-if-empty) owns no rows: nothing is read for it.
+    if (mestre->quantidade() > 0) {
+      if (!fatias_) carregaFatias();
+      if (const std::optional<QString> chave = chaveDe(*mestre, chavesMestre_, "mestre")) {
+        const auto fatia = fatias_->find(*chave);
+        if (fatia != fatias_->end()) {
+          linhas_ = *fatia;
+          if (usos_) {
+            const auto uso = usos_->find(*chave);
+            if (uso != usos_->end() && --*uso <= 0) fatias_->erase(fatia);
+          }
+        }
+      }
+    }
   } else {
     linhas_ = carregar(mestre);
   }
@@ -101,6 +141,7 @@ void ConjuntoDados::abrir(const bd::Linha* mestre) {
 void ConjuntoDados::fechar() {
   linhas_.clear();
   fatias_.reset();
+  usos_.reset();
   pos_ = 0;
   aberto_ = false;
 }
@@ -112,6 +153,14 @@ void ConjuntoDados::ligaPorChave(const QStringList& colunas, const QStringList& 
   fechar();
   chaves_ = colunas;
   chavesMestre_ = colunasMestre.isEmpty() ? colunas : colunasMestre;
+}
+
+void ConjuntoDados::preveMestres(const bd::Linhas& mestres) {
+  if (!ligadoPorChave()) return;
+  QHash<QString, int> usos;
+  for (const bd::Linha& m : mestres)
+    if (const std::optional<QString> chave = chaveDe(m, chavesMestre_, "mestre")) ++usos[*chave];
+  usos_ = std::move(usos);
 }
 
 void ConjuntoDados::carregaFatias() {
@@ -201,7 +250,7 @@ bd::Linhas ConjuntoConsulta::carregar(const bd::Linha* mestre) {
     bd::Transacao t(conexao_);
     bd::Linhas linhas = comando_->consultar(t);
     t.confirmar();
-    return linhas;
+    return compartilhaTextos(std::move(linhas));
   } catch (const std::exception& e) {
     RegistraFalha(lcMotorRelatorios,
                   QStringLiteral("Consulta de relatório: ") + sql_.simplified().left(300), e);

@@ -47,6 +47,11 @@ class ConjuntoDados {
   void ligaPorChave(const QStringList& colunas, const QStringList& colunasMestre = {});
   bool ligadoPorChave() const { return !chaves_.isEmpty(); }
   const QStringList& chaves() const { return chaves_; }
+  // For the layout run: the master rows it will serve, each once. A slice is then dropped
+  // as soon as the last master row of its key has been served, so a long report does not
+  // hold the rows it has already printed. (The run opens a sub-detail for each master
+  // row; band handlers read it, and never open it themselves.)
+  void preveMestres(const bd::Linhas& mestres);
 
   bool vazio() const { return linhas_.isEmpty(); }
   int quantidade() const { return int(linhas_.size()); }
@@ -76,6 +81,8 @@ class ConjuntoDados {
   QStringList chaves_, chavesMestre_;
   // The rows of a link by key, by the key's text; empty until the first master row.
   std::optional<QHash<QString, bd::Linhas>> fatias_;
+  // Master rows still to be served, by key (see preveMestres).
+  std::optional<QHash<QString, int>> usos_;
 };
 
 // Rows given by code: a fixed list, or a function of the master row.

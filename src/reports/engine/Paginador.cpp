@@ -63,6 +63,9 @@ Documento Paginador::executa() {
   ConjuntoDados* dados = r_.dados();
   if (dados && !dados->aberto()) dados->abrir(nullptr);
   const bool temLinhas = dados && dados->primeiro();
+  if (temLinhas)
+    for (SubDetalhe* s : r_.subDetalhes())
+      if (s->dados && s->dados->ligadoPorChave()) s->dados->preveMestres(dados->linhas());
   if (!temLinhas && !r_.imprimeSeVazio) {
     if (r_.depoisImprimir) r_.depoisImprimir();
     return std::move(doc_);
@@ -79,6 +82,10 @@ Documento Paginador::executa() {
     bool primeiro = true;
     do {
       const bd::Linha& linha = dados->atual();
+      // The sub-details follow the row as soon as it is current, so the handlers of its
+      // group headers and detail already see its rows (a payslip colours its lines by
+      // their count).
+      abreSubDetalhes(r_.subDetalhes(), linha);
       int mudou = primeiro && nGrupos > 0 ? 0 : -1;
       for (int i = 0; !primeiro && i < nGrupos; ++i)
         if (grupos[size_t(i)]->valorChave(linha) != chaves[i]) {
@@ -94,7 +101,7 @@ Documento Paginador::executa() {
         }
       }
       if (detalhe) imprime(*detalhe);
-      imprimeSubDetalhes(r_.subDetalhes(), dados->atual());
+      imprimeSubDetalhes(r_.subDetalhes());
       // Group footers print while the group's last row is still current.
       const int proxima = dados->posicao() + 1;
       int fecha = proxima >= dados->quantidade() && nGrupos > 0 ? 0 : -1;
@@ -106,8 +113,9 @@ Documento Paginador::executa() {
     } while (dados->proximo());
   } else {
     // Print-if-empty: one detail on empty fields.
+    abreSubDetalhes(r_.subDetalhes(), linhaVazia());
     if (detalhe) imprime(*detalhe);
-    imprimeSubDetalhes(r_.subDetalhes(), linhaVazia());
+    imprimeSubDetalhes(r_.subDetalhes());
   }
   if (Banda* resumo = r_.banda(TipoBanda::Resumo)) imprime(*resumo);
   fechaPagina(true);
@@ -115,19 +123,23 @@ Documento Paginador::executa() {
   return std::move(doc_);
 }
 
-void Paginador::imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre) {
+void Paginador::abreSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre) {
+  for (SubDetalhe* s : subs)
+    if (s->dados) s->dados->abrir(&mestre);
+}
+
+void Paginador::imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs) {
   for (SubDetalhe* s : subs) {
     if (!s->habilitada || !s->dados) continue;
     ConjuntoDados& d = *s->dados;
-    d.abrir(&mestre);
-    const bool temLinhas = !d.vazio();
+    const bool temLinhas = d.primeiro();
     if (!temLinhas && !s->imprimeSeVazio) continue;
     if (s->cabecalho) imprime(*s->cabecalho);
     if (temLinhas) {
-      d.primeiro();
       do {
+        abreSubDetalhes(s->filhos(), d.atual());
         imprime(*s);
-        imprimeSubDetalhes(s->filhos(), d.atual());
+        imprimeSubDetalhes(s->filhos());
       } while (d.proximo());
     } else if (s->linhaEmBrancoSeVazio) {
       imprime(*s);
@@ -202,6 +214,8 @@ void Paginador::abrePagina() {
   Pagina p;
   p.numero = int(doc_.paginas.size()) + 1;
   p.tamanho = r_.pagina.tamanho();
+  p.esquerdaBandas = r_.pagina.margemEsquerda;
+  p.larguraBandas = r_.pagina.larguraUtil();
   doc_.paginas.push_back(std::move(p));
   paginaAberta_ = true;
   y_ = r_.pagina.margemSuperior;
@@ -230,6 +244,10 @@ void Paginador::fechaPagina(bool ultima) {
     }
     if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
   }
+  // A finished page keeps no spare room: a long report holds tens of thousands of them.
+  Pagina& p = doc_.paginas.back();
+  p.itens.shrink_to_fit();
+  p.bandas.shrink_to_fit();
   paginaAberta_ = false;
 }
 
@@ -243,9 +261,6 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
   bi.altura = altura;
   bi.cor = banda.cor;
   bi.primeiroItem = int(p.itens.size());
-  if (banda.cor.isValid() && banda.cor.alpha() > 0)
-    p.itens.emplace_back(
-        ItemCaixa{QRectF(c.margemEsquerda, topo, c.larguraUtil(), altura), banda.cor, QColor(), 0});
   ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
   for (const auto& ptr : banda.controles()) {
     const Controle& ctl = *ptr;
@@ -294,7 +309,13 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
         if (ctl.fundo.isValid() || ctl.moldura)
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
-        p.itens.emplace_back(ItemTexto{a, texto, ctl.fonte, ctl.cor, ctl.alinhamento,
+        if (!(ctl.fonte == ultimaFonte_)) {
+          ultimaFonte_ = ctl.fonte;
+          ultimaImpressa_ = FonteImpressa(ctl.fonte);
+        }
+        p.itens.emplace_back(ItemTexto{a, std::move(texto), ultimaImpressa_,
+                                       ctl.cor.isValid() ? ctl.cor.rgba() : qRgb(0, 0, 0),
+                                       ctl.alinhamento,
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
         break;
       }

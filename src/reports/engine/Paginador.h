@@ -11,8 +11,9 @@ namespace rel {
 // One layout run of a report (internal to the layer; Relatorio::prepara drives it).
 //
 // Order of printing: page header (and, on the first page, the title) and column header
-// at the top of every page; for each row: the headers of the groups that begin (the row
-// already current), the detail, then each sub-detail with its header, rows (each
+// at the top of every page; for each row: its sub-details opened for it (their rows
+// follow the row as soon as it is current), the headers of the groups that begin (the
+// row already current), the detail, then each sub-detail with its header, rows (each
 // followed by its own sub-details) and footer, then the footers of the groups that end
 // with this row (still current); after the last row the summary; the page footer at the
 // bottom of every page. A band that does
@@ -29,7 +30,10 @@ class Paginador {
 
  private:
   void imprime(Banda& banda);
-  void imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
+  // Opens each sub-detail (and not its own sub-details) for the master row.
+  void abreSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
+  // Prints the sub-details opened for the current master row.
+  void imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs);
   void abrePagina();
   void fechaPagina(bool ultima);
   void imprimeTopo(Banda* banda);
@@ -45,6 +49,9 @@ class Paginador {
   bool algoNaPagina_ = false;   // anything below the header bands is on the page
   bool quebraPedida_ = false;
   bool imprimindoTopo_ = false;
+  // The shared copy of the last font printed: consecutive texts mostly share one.
+  Fonte ultimaFonte_;
+  FonteImpressa ultimaImpressa_;
 };
 
 }  // namespace rel

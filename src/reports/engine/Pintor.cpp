@@ -64,7 +64,10 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  for (const Item& item : pagina.itens) {
+  const auto fundo = [&](const BandaImpressa& b) {
+    painter.fillRect(e.r(pagina.areaDaBanda(b)), b.cor);
+  };
+  const auto desenho = [&](const Item& item) {
     if (const auto* c = std::get_if<ItemCaixa>(&item)) {
       const QRectF r = e.r(c->area);
       if (c->preenchimento.isValid()) painter.fillRect(r, c->preenchimento);
@@ -89,10 +92,10 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
       }
       painter.drawImage(alvo, im->imagem);
     } else if (const auto* t = std::get_if<ItemTexto>(&item)) {
-      if (t->texto.isEmpty()) continue;
+      if (t->texto.isEmpty()) return;
       const QRectF r = e.r(t->area);
       painter.setFont(FonteQt(t->fonte, fatorFonte));
-      painter.setPen(t->cor.isValid() ? t->cor : QColor(Qt::black));
+      painter.setPen(QColor::fromRgba(t->cor));
       int flags = int(alinhamentoQt(t->alinhamento)) | Qt::AlignTop;
       if (t->quebraLinhas) {
         flags |= Qt::TextWordWrap;
@@ -105,7 +108,8 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
       painter.drawText(r, flags, t->texto);
       painter.setClipping(false);
     }
-  }
+  };
+  pagina.percorre(fundo, desenho);
   painter.restore();
 }
 

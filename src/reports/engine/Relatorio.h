@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,7 +64,7 @@ inline Fonte Arial(double pontos, bool negrito = false) {
   return f;
 }
 
-enum class Alinhamento { Esquerda, Centro, Direita };
+enum class Alinhamento : std::uint8_t { Esquerda, Centro, Direita };
 
 enum class TipoControle {
   Rotulo,        // a caption

@@ -536,6 +536,76 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(obtidas, linhas);
   }
 
+  void subDetalheSegueOMestreAntesDoDetalhe() {
+    // The detail's handler already sees the sub-detail's rows of its master row (a payslip
+    // colours its lines by their count); a key that two master rows share serves both.
+    ConjuntoLinhas mestre(LinhasDe({"ID"}, {{"A"}, {"B"}, {"A"}, {"C"}}));
+    ConjuntoLinhas detalhe(
+        LinhasDe({"ID", "N"}, {{"A", 1}, {"B", 2}, {"A", 3}, {"B", 4}, {"B", 5}}));
+    detalhe.ligaPorChave({QStringLiteral("ID")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    Controle& quantos = det.rotulo(QStringLiteral("Q"), QString(), QRectF(0, 0, 20, 4));
+    det.antesImprimir = [&](Banda&, bool&) {
+      quantos.texto =
+          r.linha()[QStringLiteral("ID")].texto() + u'=' + QString::number(detalhe.quantidade());
+    };
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    sub.campo(QStringLiteral("N"), QStringLiteral("N"), QRectF(0, 0, 20, 4));
+    const QStringList esperado{"Mestre:A=2", "Sub:1", "Sub:3",     "Mestre:B=3",
+                               "Sub:2",      "Sub:4", "Sub:5",     "Mestre:A=2",
+                               "Sub:1",      "Sub:3", "Mestre:C=0"};
+    QCOMPARE(corpo(r.prepara()), esperado);
+    QCOMPARE(corpo(r.prepara()), esperado);
+  }
+
+  void modeloDaPaginaEnxuto() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    con.executar(QStringLiteral("CREATE TABLE REPETIDOS (CODIGO INTEGER, EVENTO VARCHAR(40))"));
+    con.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; BEGIN WHILE (I <= 120) DO BEGIN "
+        "INSERT INTO REPETIDOS VALUES (:I, 'EVENTO ' || MOD(:I, 3)); I = I + 1; END END"));
+    ConjuntoConsulta dados(con,
+                           QStringLiteral("SELECT CODIGO, EVENTO FROM REPETIDOS ORDER BY CODIGO"));
+    dados.abrir();
+    // Rows read share their repeated texts.
+    const bd::Linhas& linhas = dados.linhas();
+    QVERIFY(linhas[0][QStringLiteral("EVENTO")].texto().isSharedWith(
+        linhas[3][QStringLiteral("EVENTO")].texto()));
+    QVERIFY(!linhas[0][QStringLiteral("EVENTO")].texto().isSharedWith(
+        linhas[1][QStringLiteral("EVENTO")].texto()));
+
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    r.defineDados(&dados);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 5);
+    det.cor = Qt::cyan;
+    det.campo(QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), QRectF(0, 0, 20, 4), Arial(8));
+    det.campo(QStringLiteral("EVENTO"), QStringLiteral("EVENTO"), QRectF(25, 0, 60, 4), Arial(8));
+    const Documento d = r.prepara();
+    QVERIFY(d.quantidadePaginas() >= 2);
+    const Pagina& p1 = d.paginas.at(0);
+    const Pagina& p2 = d.paginas.at(1);
+    // A coloured band adds no item of its own: its colour is the band's.
+    QCOMPARE(int(p1.itens.size()), 2 * int(p1.bandas.size()));
+    const auto& a = std::get<ItemTexto>(p1.itens.at(1));
+    const ItemTexto* outro = nullptr;
+    for (const Item& i : p2.itens)
+      if (std::get<ItemTexto>(i).texto == a.texto) outro = &std::get<ItemTexto>(i);
+    QVERIFY(outro);
+    const ItemTexto& b = *outro;
+    // Every text holds the one shared copy of its font, and the same text of two pages
+    // shares its characters.
+    QVERIFY(a.fonte == b.fonte);
+    QVERIFY(a.fonte == FonteImpressa(Arial(8)));
+    QVERIFY(a.texto.isSharedWith(b.texto));
+    // A copy of the document (the preview's) shares its pages.
+    const Documento copia = d;
+    QVERIFY(copia.paginas.isSharedWith(d.paginas));
+  }
+
   void ligacaoMalDescritaEhErro() {
     ConjuntoLinhas mestre(LinhasDe({"CHAVE"}, {{"1"}}));
     ConjuntoLinhas detalhe(LinhasDe({"K"}, {{"1"}}));

@@ -1,6 +1,9 @@
+#include <firebird/Interface.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -100,6 +103,30 @@ bool temImagem(const Pagina& p) {
   for (int i = b->primeiroItem; i < b->fimItem; ++i)
     if (std::holds_alternative<rel::ItemImagem>(p.itens[size_t(i)])) return true;
   return false;
+}
+
+// The plan the database chooses for a query (its named parameters as markers).
+QString planoDe(bd::Conexao& con, QString sql) {
+  using namespace Firebird;
+  sql.replace(QRegularExpression(QStringLiteral(":[A-Z_]+")), QStringLiteral("?"));
+  IMaster* mestre = fb_get_master_interface();
+  ThrowStatusWrapper st(mestre->getStatus());
+  QString plano;
+  ITransaction* tr = nullptr;
+  try {
+    tr = con.anexo()->startTransaction(&st, 0, nullptr);
+    IStatement* comando = con.anexo()->prepare(&st, tr, 0, sql.toLatin1().constData(), 3, 0);
+    plano = QString::fromLatin1(comando->getPlan(&st, false)).trimmed();
+    comando->free(&st);
+    tr->rollback(&st);
+  } catch (const FbException& e) {
+    char texto[1024];
+    mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+    plano = QStringLiteral("<erro: %1>").arg(QString::fromLatin1(texto));
+    if (tr) tr->release();
+  }
+  st.dispose();
+  return plano;
 }
 
 }  // namespace
@@ -464,6 +491,49 @@ class TstFormularioRelatorio : public QObject {
     for (const bd::Linha& l : f.cdsDados.linhas())
       obtidos.append(l[QStringLiteral("CODIGO")].texto());
     QCOMPARE(obtidos, servidores);
+  }
+
+  void filtroConverteOParametroENaoAColuna() {
+    const QString bloco =
+        BlocoFiltroPadrao(ColunasFiltro::Padrao(QStringLiteral("A"), QStringLiteral("B")));
+    // No column is cast: each is compared as it is with the typed parameter.
+    QVERIFY2(!bloco.contains(QRegularExpression(QStringLiteral("CAST\\([AB]\\."))),
+             qPrintable(bloco));
+    const QStringList esperadas{
+        "(CAST(:PSERVIDOR AS VARCHAR(100)) = '0' OR A.IDSERVIDOR = CAST(:PSERVIDOR AS "
+        "VARCHAR(100)))",
+        "(CAST(:PSITUACAO AS VARCHAR(100)) = '0' OR B.SITUACAO = CAST(:PSITUACAO AS VARCHAR(100)))",
+        "(CAST(:PCARGO AS VARCHAR(100)) = '0' OR B.IDCARGO = CAST(:PCARGO AS VARCHAR(100)))",
+        "(CAST(:PCENTRO AS VARCHAR(100)) = '0' OR B.IDCENTRO = CAST(:PCENTRO AS VARCHAR(100)))",
+        "(CAST(:PLOCACAO AS VARCHAR(100)) = '0' OR B.IDLOCACAO = CAST(:PLOCACAO AS VARCHAR(100)))",
+        "(CAST(:PPCCS AS VARCHAR(100)) = '0' OR B.IDPCCS = CAST(:PPCCS AS VARCHAR(100)))",
+        "(CAST(:PVINCULO AS VARCHAR(100)) = '0' OR A.IDVINCULO = CAST(:PVINCULO AS VARCHAR(100)))",
+        "(CAST(:PBANCO AS VARCHAR(100)) = '0' OR A.IDBANCO = CAST(:PBANCO AS VARCHAR(100)))",
+        "(CAST(:PGRUPOSERVIDORES AS VARCHAR(100)) = '0' OR A.IDSERVIDOR IN (SELECT GS.IDSERVIDOR "
+        "FROM GRUPOSSERVIDORES GS WHERE GS.IDGRUPO = CAST(:PGRUPOSERVIDORES AS VARCHAR(100))))"};
+    QCOMPARE(bloco, esperadas.join(QStringLiteral(" AND ")));
+  }
+
+  void filtroUsaOIndiceDaColuna_data() {
+    QTest::addColumn<QString>("condicao");
+    QTest::addColumn<bool>("indice");
+    QTest::newRow("cláusula do bloco")
+        << ClausulaFiltro(QStringLiteral("PSERVIDOR"), QStringLiteral("A.IDSERVIDOR")) << true;
+    // The shape that cast the column: the database reads every row.
+    QTest::newRow("coluna convertida")
+        << QStringLiteral(
+               "(CAST(:PSERVIDOR AS VARCHAR(100)) = CAST('0' AS VARCHAR(100)) OR "
+               "CAST(A.IDSERVIDOR AS VARCHAR(100)) = CAST(:PSERVIDOR AS VARCHAR(100)))")
+        << false;
+  }
+
+  void filtroUsaOIndiceDaColuna() {
+    QFETCH(QString, condicao);
+    QFETCH(bool, indice);
+    const QString plano =
+        planoDe(con(), QStringLiteral("SELECT A.IDSERVIDOR FROM SERVIDORES A WHERE ") + condicao);
+    QVERIFY2(plano.startsWith(QStringLiteral("PLAN")), qPrintable(plano));
+    QVERIFY2(plano.contains(QStringLiteral("A INDEX")) == indice, qPrintable(plano));
   }
 
   void pedidoDeDialogo_data() {

@@ -37,20 +37,19 @@ TFrm_Relatorio::TFrm_Relatorio(bd::Conexao& conexao, const OpcoesFormulario& opc
   montaCabecalhoColunas();
   montaDetalheEResumo();
 
+  // Every handler is bound, whatever the options: each follows the options in force when
+  // the report runs, and a form's override runs whichever way the form is opened.
   QR_Relatorio.antesImprimir = [this] { QR_RelatorioBeforePrint(); };
   PageHeaderBand1->antesImprimir = [this](rel::Banda& b, bool& i) {
     PageHeaderBand1BeforePrint(b, i);
   };
+  ColumnHeaderBand1->depoisImprimir = [this](rel::Banda& b, bool i) {
+    ColumnHeaderBand1AfterPrint(b, i);
+  };
   DetailBand1->antesImprimir = [this](rel::Banda& b, bool& i) { DetailBand1BeforePrint(b, i); };
-  if (opcoes_.cabecalhoSomenteComDetalhe) {
-    ColumnHeaderBand1->depoisImprimir = [this](rel::Banda& b, bool i) {
-      ColumnHeaderBand1AfterPrint(b, i);
-    };
-    DetailBand1->depoisImprimir = [this](rel::Banda& b, bool i) { DetailBand1AfterPrint(b, i); };
-    SummaryBand1->antesImprimir = [this](rel::Banda& b, bool& i) { SummaryBand1BeforePrint(b, i); };
-  }
-  if (opcoes_.resumoEncerraPagina)
-    SummaryBand1->depoisImprimir = [this](rel::Banda& b, bool i) { SummaryBand1AfterPrint(b, i); };
+  DetailBand1->depoisImprimir = [this](rel::Banda& b, bool i) { DetailBand1AfterPrint(b, i); };
+  SummaryBand1->antesImprimir = [this](rel::Banda& b, bool& i) { SummaryBand1BeforePrint(b, i); };
+  SummaryBand1->depoisImprimir = [this](rel::Banda& b, bool i) { SummaryBand1AfterPrint(b, i); };
 }
 
 TFrm_Relatorio::~TFrm_Relatorio() = default;
@@ -139,8 +138,12 @@ void TFrm_Relatorio::QR_RelatorioBeforePrint() {
   if (opcoes_.corCabecalhoDaSessao)
     ColumnHeaderBand1->cor = CorOuPadrao(Global.CorCabecalhoColunas, kClSilver);
   // The switching handlers leave the column header off after a run; every run starts
-  // with it on, so a second preparation prints what the first did.
-  if (opcoes_.cabecalhoSomenteComDetalhe) ColumnHeaderBand1->habilitada = true;
+  // with it on, so a second preparation prints what the first did (also when the option
+  // was switched off in between).
+  if (cabecalhoDesligado_) {
+    ColumnHeaderBand1->habilitada = true;
+    cabecalhoDesligado_ = false;
+  }
   FaixaCor = true;
   QuantidadeRegistros = 0;
   for (Dinheiro& t : Totais)
@@ -189,21 +192,27 @@ void TFrm_Relatorio::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
 }
 
 void TFrm_Relatorio::ColumnHeaderBand1AfterPrint(rel::Banda& banda, bool) {
+  if (!opcoes_.cabecalhoSomenteComDetalhe) return;
   banda.habilitada = false;
+  cabecalhoDesligado_ = true;
 }
 
 void TFrm_Relatorio::DetailBand1AfterPrint(rel::Banda&, bool) {
+  if (!cabecalhoDesligado_) return;
   ColumnHeaderBand1->habilitada = true;
+  cabecalhoDesligado_ = false;
 }
 
 void TFrm_Relatorio::SummaryBand1BeforePrint(rel::Banda&, bool&) {
+  if (!opcoes_.cabecalhoSomenteComDetalhe) return;
   // Should the summary not fit, the page it moves to holds no detail row: no column
   // header there.
   ColumnHeaderBand1->habilitada = false;
+  cabecalhoDesligado_ = true;
 }
 
 void TFrm_Relatorio::SummaryBand1AfterPrint(rel::Banda&, bool) {
-  QR_Relatorio.novaPagina();
+  if (opcoes_.resumoEncerraPagina) QR_Relatorio.novaPagina();
 }
 
 void TFrm_Relatorio::AbreOrgao() {

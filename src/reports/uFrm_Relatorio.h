@@ -16,7 +16,9 @@ class Conexao;
 }
 
 // What a report form takes from the frame beyond the common layout, by the way it is
-// opened.
+// opened. The frame's handlers are bound whatever the options say and read them each time
+// the report runs, so an option may be changed after the form is made; only
+// rotuloSelecionado and orientacao shape the layout when the form is made.
 struct OpcoesFormulario {
   // At report start the column header takes the colour named by CorCabecalhoColunas
   // (menu listings); otherwise it keeps its design colour, silver.
@@ -58,6 +60,7 @@ class TFrm_Relatorio {
   TFrm_Relatorio& operator=(const TFrm_Relatorio&) = delete;
 
   const OpcoesFormulario& opcoes() const { return opcoes_; }
+  OpcoesFormulario& opcoes() { return opcoes_; }
 
   rel::Relatorio QR_Relatorio;
   rel::ConjuntoConsulta cdsOrgao;
@@ -98,7 +101,8 @@ class TFrm_Relatorio {
   rel::Controle& AdicionaTotal(const QString& nome, const QString& campo, double esquerda,
                                double largura);
 
-  // --- Handlers bound by the frame (a form may extend them) ---
+  // --- Handlers bound by the frame, all of them whatever the options (a form may extend
+  // them; the frame's own steps follow the options in force when the report runs) ---
   virtual void QR_RelatorioBeforePrint();
   virtual void PageHeaderBand1BeforePrint(rel::Banda& banda, bool& imprimir);
   virtual void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir);
@@ -133,6 +137,8 @@ class TFrm_Relatorio {
   QByteArray logoBytes_;
   QImage logo_;
   bool logoLido_ = false;
+  // The column header was switched off by the frame's own handlers (not by the form).
+  bool cabecalhoDesligado_ = false;
 };
 
 // Masks of the frame's summary.

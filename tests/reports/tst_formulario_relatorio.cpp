@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -71,6 +72,42 @@ class TFrm_RelatorioTeste : public TFrm_Relatorio {
   static int vivos;
 };
 int TFrm_RelatorioTeste::vivos = 0;
+
+// The test form counting the calls of the frame's handlers, which it extends.
+class TFrm_RelatorioContado : public TFrm_RelatorioTeste {
+ public:
+  using TFrm_RelatorioTeste::TFrm_RelatorioTeste;
+  QMap<QString, int> chamadas;
+
+  void QR_RelatorioBeforePrint() override {
+    ++chamadas[QStringLiteral("QR_RelatorioBeforePrint")];
+    TFrm_RelatorioTeste::QR_RelatorioBeforePrint();
+  }
+  void PageHeaderBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("PageHeaderBand1BeforePrint")];
+    TFrm_RelatorioTeste::PageHeaderBand1BeforePrint(b, i);
+  }
+  void DetailBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("DetailBand1BeforePrint")];
+    TFrm_RelatorioTeste::DetailBand1BeforePrint(b, i);
+  }
+  void ColumnHeaderBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("ColumnHeaderBand1AfterPrint")];
+    TFrm_RelatorioTeste::ColumnHeaderBand1AfterPrint(b, i);
+  }
+  void DetailBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("DetailBand1AfterPrint")];
+    TFrm_RelatorioTeste::DetailBand1AfterPrint(b, i);
+  }
+  void SummaryBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("SummaryBand1BeforePrint")];
+    TFrm_RelatorioTeste::SummaryBand1BeforePrint(b, i);
+  }
+  void SummaryBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("SummaryBand1AfterPrint")];
+    TFrm_RelatorioTeste::SummaryBand1AfterPrint(b, i);
+  }
+};
 
 QByteArray jpeg() {
   QImage img(60, 60, QImage::Format_RGB32);
@@ -339,6 +376,51 @@ class TstFormularioRelatorio : public QObject {
     const Documento d2 = f.Prepara();
     QCOMPARE(d2.paginas[0].nomesBandas(), d.paginas[0].nomesBandas());
     QCOMPARE(d2.paginas[1].nomesBandas(), ultima);
+  }
+
+  void manipuladoresLigadosQualquerQueSejamAsOpcoes_data() {
+    QTest::addColumn<int>("opcoes");
+    QTest::newRow("listagem do menu") << 0;
+    QTest::newRow("formulário de período") << 1;
+    QTest::newRow("formulário de seleção") << 2;
+  }
+
+  void manipuladoresLigadosQualquerQueSejamAsOpcoes() {
+    QFETCH(int, opcoes);
+    insereLinhas(3);
+    const OpcoesFormulario o[] = {OpcoesFormulario::ListagemMenu(), OpcoesFormulario::Periodo(),
+                                  OpcoesFormulario::Selecao()};
+    TFrm_RelatorioContado f(con(), o[opcoes]);
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 1);
+    const QMap<QString, int> esperadas{
+        {"QR_RelatorioBeforePrint", 1},     {"PageHeaderBand1BeforePrint", 1},
+        {"ColumnHeaderBand1AfterPrint", 1}, {"DetailBand1BeforePrint", 3},
+        {"DetailBand1AfterPrint", 3},       {"SummaryBand1BeforePrint", 1},
+        {"SummaryBand1AfterPrint", 1}};
+    QCOMPARE(f.chamadas, esperadas);
+  }
+
+  void opcoesMudadasDepoisDeCriar() {
+    // 33 rows fill the first page; the summary goes to the second.
+    insereLinhas(33);
+    TFrm_RelatorioTeste f(con(), OpcoesFormulario::Periodo());
+    f.AbreOrgao();
+    f.AbreDados();
+    const QStringList comCabecalho{"PageHeaderBand1", "ColumnHeaderBand1", "SummaryBand1"};
+    QCOMPARE(f.Prepara().paginas.at(1).nomesBandas(), comCabecalho);
+    // Switched on after the form was made: the frame's handlers follow.
+    f.opcoes().cabecalhoSomenteComDetalhe = true;
+    f.opcoes().resumoEncerraPagina = true;
+    QCOMPARE(f.Prepara().paginas.at(1).nomesBandas(),
+             (QStringList{"PageHeaderBand1", "SummaryBand1"}));
+    // And off again: the column header the last run left off prints again.
+    f.opcoes().cabecalhoSomenteComDetalhe = false;
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas.at(1).nomesBandas(), comCabecalho);
   }
 
   void listagemDoPeriodo_data() {

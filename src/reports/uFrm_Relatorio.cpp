@@ -215,6 +215,23 @@ void TFrm_Relatorio::SummaryBand1AfterPrint(rel::Banda&, bool) {
   if (opcoes_.resumoEncerraPagina) QR_Relatorio.novaPagina();
 }
 
+rel::ConjuntoConsulta* TFrm_Relatorio::Conjunto(const QString& nome) {
+  if (nome == u"cdsOrgao") return &cdsOrgao;
+  if (nome == u"cdsDados") return &cdsDados;
+  for (const auto& [n, c] : nomeados_)
+    if (n == nome) return c;
+  return nullptr;
+}
+
+void TFrm_Relatorio::NomeiaConjunto(const QString& nome, rel::ConjuntoConsulta& conjunto) {
+  for (auto& [n, c] : nomeados_)
+    if (n == nome) {
+      c = &conjunto;
+      return;
+    }
+  nomeados_.emplace_back(nome, &conjunto);
+}
+
 void TFrm_Relatorio::AbreOrgao() {
   cdsOrgao.fechar();
   cdsOrgao.abrir();

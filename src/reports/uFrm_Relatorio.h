@@ -88,6 +88,13 @@ class TFrm_Relatorio {
   // QR_Relatorio.defineDados).
   virtual rel::ConjuntoConsulta& DadosRelatorio() { return cdsDados; }
 
+  // A dataset by the name its opener uses: cdsOrgao and cdsDados, and those the form
+  // names (cdsUsuarios, cdsdados, cdsServidores, ...); names compare exactly, as the
+  // forms spell them. Null for a name the form does not know.
+  rel::ConjuntoConsulta* Conjunto(const QString& nome);
+  // Gives a dataset of the form a name its opener uses (it may be cdsDados itself).
+  void NomeiaConjunto(const QString& nome, rel::ConjuntoConsulta& conjunto);
+
   // --- Building a form ---
   double LarguraUtil() const { return QR_Relatorio.pagina.larguraUtil(); }
   // A column: its caption (bold) in the column header and its data field in the detail
@@ -134,6 +141,7 @@ class TFrm_Relatorio {
 
   OpcoesFormulario opcoes_;
   std::vector<Total> totais_;
+  std::vector<std::pair<QString, rel::ConjuntoConsulta*>> nomeados_;
   QByteArray logoBytes_;
   QImage logo_;
   bool logoLido_ = false;

@@ -477,6 +477,65 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(gravador.quantidade(), 0);
   }
 
+  void conjuntosDoMenuSaoDoContrato() {
+    // Every data-set name a listing item of the main menu passes is one a listing knows.
+    QStringList vistos;
+    for (const ItemMenu& item : ItensMenuPrincipal())
+      for (const QString& nome : ConjuntosDaListagem(item)) {
+        QVERIFY2(ListagemDeRelatorio::ConjuntosDoContrato().contains(nome),
+                 qPrintable(QString::fromUtf16(item.legenda) + QStringLiteral(": ") + nome));
+        if (!vistos.contains(nome)) vistos.append(nome);
+      }
+    vistos.sort();
+    QCOMPARE(vistos,
+             (QStringList{"cdsDados", "cdsOrgao", "cdsServidores", "cdsUsuarios", "cdsdados"}));
+  }
+
+  void conjuntoNomeadoPeloFormulario() {
+    insereLinhas(2);
+    fabrica_ = [this] {
+      auto f = std::make_unique<TFrm_RelatorioTeste>(con());
+      f->NomeiaConjunto(QStringLiteral("cdsUsuarios"), f->cdsDados);
+      return f;
+    };
+    ItemMenu item = itemListagem();
+    item.conjuntos = "cdsOrgao cdsUsuarios";
+    executa(QStringLiteral("Relatório dos Grupos de Centros de Custos"), item);
+    QCOMPARE(detalhes(*visto_), (QStringList{"0001|NOME 1|1,01", "0002|NOME 2|1,02"}));
+  }
+
+  void conjuntoDesconhecidoEhErro_data() {
+    QTest::addColumn<QString>("conjuntos");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("fora do contrato")
+        << "cdsOrgao cdsNada"
+        << "TFrm_RelatorioTeste: conjunto de dados desconhecido: cdsNada";
+    QTest::newRow("do contrato, que o formulário não tem")
+        << "cdsOrgao cdsUsuarios"
+        << "TFrm_RelatorioTeste não tem o conjunto de dados cdsUsuarios";
+    QTest::newRow("grafia diferente") << "cdsOrgao cdsdados"
+                                      << "TFrm_RelatorioTeste não tem o conjunto de dados cdsdados";
+  }
+
+  void conjuntoDesconhecidoEhErro() {
+    QFETCH(QString, conjuntos);
+    QFETCH(QString, erro);
+    insereLinhas(2);
+    const QByteArray receita = conjuntos.toLatin1();
+    ItemMenu item = itemListagem();
+    item.conjuntos = receita.constData();
+    // Not an empty listing: an error for the main window's error box (which logs it).
+    QString texto;
+    try {
+      executa(QStringLiteral("Lista"), item);
+    } catch (const rel::ErroRelatorio& e) {
+      texto = e.texto();
+    }
+    QCOMPARE(texto, erro);
+    QCOMPARE(previas_, 0);
+    QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
+  }
+
   void primeiroEComercial_data() {
     QTest::addColumn<QString>("legenda");
     QTest::addColumn<QString>("titulo");

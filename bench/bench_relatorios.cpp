@@ -90,6 +90,7 @@ class TFrm_HoleriteBench : public TFrm_Relatorio {
         "LEFT JOIN EVENTOS_BENCH E ON E.IDEVENTO = F.IDEVENTO "
         "WHERE F.MES = :MES AND F.ANO = :ANO ORDER BY F.TIPO, F.IDEVENTO"));
     cdsFolha_Rubricas.ligaPorChave({QStringLiteral("IDSERVIDOR")});
+    NumeroPagina->comTotal = true;
     montaFuncionario();
     montaLancamentos();
   }

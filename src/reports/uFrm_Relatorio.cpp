@@ -75,8 +75,9 @@ void TFrm_Relatorio::montaCabecalho() {
     Selecionado = &b.memo(QStringLiteral("Selecionado"), QStringLiteral("Seleção"),
                           QRectF(kEsquerdaRotulos, topo + 21, largura, 9), Arial(7));
   }
-  b.numeroPagina(QStringLiteral("NumeroPagina"), QStringLiteral("Pág.  "),
-                 QRectF(w - kLarguraNumeroPagina, 1, kLarguraNumeroPagina, 4), Arial(8));
+  NumeroPagina =
+      &b.numeroPagina(QStringLiteral("NumeroPagina"), QStringLiteral("Pág.  "),
+                      QRectF(w - kLarguraNumeroPagina, 1, kLarguraNumeroPagina, 4), Arial(8));
   rel::Controle& data = b.adiciona(rel::TipoControle::Data, QStringLiteral("DataImpressao"),
                                    QRectF(w - kLarguraNumeroPagina, 5, kLarguraNumeroPagina, 4));
   data.alinhamento = Alinhamento::Direita;

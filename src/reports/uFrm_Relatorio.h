@@ -77,6 +77,8 @@ class TFrm_Relatorio {
   rel::Controle* Titulo = nullptr;
   rel::Controle* Exercicio = nullptr;
   rel::Controle* Selecionado = nullptr;  // only with rotuloSelecionado
+  // "Pág.  n" at the right of the page header ("Pág.  n/total" with comTotal on).
+  rel::Controle* NumeroPagina = nullptr;
   rel::Controle* Registros = nullptr;
 
   // Report state, reset when the report starts.

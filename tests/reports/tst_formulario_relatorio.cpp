@@ -284,6 +284,20 @@ class TstFormularioRelatorio : public QObject {
     }
   }
 
+  void numeroDePaginaDoCabecalhoComTotal() {
+    insereLinhas(40);
+    TFrm_RelatorioTeste f(con());
+    f.NumeroPagina->comTotal = true;
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas[0].textos(*d.paginas[0].banda(QStringLiteral("PageHeaderBand1"))).last(),
+             QStringLiteral("Pág.  1/2"));
+    QCOMPARE(d.paginas[1].textos(*d.paginas[1].banda(QStringLiteral("PageHeaderBand1"))).last(),
+             QStringLiteral("Pág.  2/2"));
+  }
+
   void segundaPreparacaoRecomeca() {
     insereLinhas(3);
     TFrm_RelatorioTeste f(con());

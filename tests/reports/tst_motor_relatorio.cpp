@@ -156,6 +156,60 @@ class TstMotorRelatorio : public QObject {
     QVERIFY(paginas[2].contains(QStringLiteral("Rodapé")));
   }
 
+  void numeroDePaginaComTotal_data() {
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("moldura");
+    QTest::addColumn<QStringList>("paginas");
+    QTest::newRow("três páginas") << 100 << false
+                                  << QStringList{"Pág.  1/3", "Pág.  2/3", "Pág.  3/3"};
+    QTest::newRow("uma página") << 1 << false << QStringList{"Pág.  1/1"};
+    QTest::newRow("com moldura") << 60 << true << QStringList{"Pág.  1/2", "Pág.  2/2"};
+  }
+
+  void numeroDePaginaComTotal() {
+    QFETCH(int, linhas);
+    QFETCH(bool, moldura);
+    QFETCH(QStringList, paginas);
+    Listagem l(linhasNumeradas(linhas));
+    Controle& numero = l.cabecalho->controle(QStringLiteral("Pagina"));
+    numero.comTotal = true;
+    numero.moldura = moldura;
+    // Also in the page footer, which prints before the last page is known to be last.
+    l.rodape
+        ->numeroPagina(QStringLiteral("PaginaRodape"), QStringLiteral("Pág.  "),
+                       QRectF(150, 2, 40, 4))
+        .comTotal = true;
+    int execucoes = 0;
+    l.r.antesImprimir = [&] { ++execucoes; };
+    const Documento d = l.r.prepara();
+    QCOMPARE(execucoes, 1);  // laid out once; the totals are filled in afterwards
+    QStringList obtidas;
+    for (const Pagina& p : d.paginas) {
+      const QStringList cab = p.textos(*p.banda(QStringLiteral("Cabecalho")));
+      obtidas.append(cab.value(1));
+      QCOMPARE(p.textos(*p.banda(QStringLiteral("Rodape"))).value(1), cab.value(1));
+    }
+    QCOMPARE(obtidas, paginas);
+    QVERIFY(ComoTexto(d).contains(paginas.last()));
+    QVERIFY(ComoCsv(d).contains(paginas.last()));
+  }
+
+  void numeroDePaginaComTotalNaMontagem() {
+    Listagem um(linhasNumeradas(100), QStringLiteral("UM"));
+    Listagem dois(linhasNumeradas(3), QStringLiteral("DOIS"));
+    for (Listagem* l : {&um, &dois})
+      l->cabecalho->controle(QStringLiteral("Pagina")).comTotal = true;
+    Montagem m;
+    m.adiciona(um.r);
+    m.adiciona(dois.r);
+    QStringList paginas;
+    for (const Pagina& p : m.prepara().paginas)
+      paginas.append(p.textos().value(0) + u' ' + p.textos().value(1));
+    // Each report counts its own pages.
+    QCOMPARE(paginas,
+             (QStringList{"UM Pág.  1/3", "UM Pág.  2/3", "UM Pág.  3/3", "DOIS Pág.  1/1"}));
+  }
+
   void opcoesDaPrimeiraEUltimaPagina() {
     Listagem l(linhasNumeradas(60));
     l.r.cabecalhoNaPrimeiraPagina = false;

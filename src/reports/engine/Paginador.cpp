@@ -119,6 +119,12 @@ Documento Paginador::executa() {
   }
   if (Banda* resumo = r_.banda(TipoBanda::Resumo)) imprime(*resumo);
   fechaPagina(true);
+  // The number of pages is known now: a last pass completes the page numbers that show
+  // it, without laying anything out again.
+  const QString total = QString::number(doc_.paginas.size());
+  for (const auto& [pagina, item] : totaisPendentes_)
+    std::get<ItemTexto>(doc_.paginas[pagina].itens[size_t(item)]).texto += total;
+  totaisPendentes_.clear();
   if (r_.depoisImprimir) r_.depoisImprimir();
   return std::move(doc_);
 }
@@ -285,6 +291,7 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
         break;
       default: {
         QString texto;
+        bool aguardaTotal = false;
         if (ctl.calculo) {
           texto = ctl.calculo();
         } else {
@@ -294,6 +301,10 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
               break;
             case TipoControle::NumeroPagina:
               texto = ctl.texto + QString::number(p.numero);
+              if (ctl.comTotal) {
+                texto += u'/';
+                aguardaTotal = true;
+              }
               break;
             case TipoControle::Data:
               texto = FormataData(ctl.mascara, QDate::currentDate());
@@ -317,6 +328,8 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
                                        ctl.cor.isValid() ? ctl.cor.rgba() : qRgb(0, 0, 0),
                                        ctl.alinhamento,
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
+        if (aguardaTotal)
+          totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);
         break;
       }
     }

@@ -49,6 +49,8 @@ class Paginador {
   bool algoNaPagina_ = false;   // anything below the header bands is on the page
   bool quebraPedida_ = false;
   bool imprimindoTopo_ = false;
+  // Page numbers waiting for the number of pages: page index, item index.
+  std::vector<std::pair<int, int>> totaisPendentes_;
   // The shared copy of the last font printed: consecutive texts mostly share one.
   Fonte ultimaFonte_;
   FonteImpressa ultimaImpressa_;

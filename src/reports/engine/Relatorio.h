@@ -73,7 +73,7 @@ enum class TipoControle {
   Linha,         // a line through the middle of its area, horizontal or vertical
   Retangulo,     // a filled and/or framed rectangle
   Imagem,        // a picture
-  NumeroPagina,  // the caption followed by the page number
+  NumeroPagina,  // the caption followed by the page number (and "/total" with comTotal)
   Data,          // the date of the layout
   Hora,          // the time of the layout
 };
@@ -98,6 +98,9 @@ class Controle {
   QImage imagem;
   bool esticar = true;  // the picture fills the area (otherwise it keeps its proportions)
   bool habilitado = true;
+  // A page number printed with the report's number of pages: "Pág.  2/5". The total is
+  // known only once the report is laid out: it is filled in then, on every page.
+  bool comTotal = false;
   // Text computed when the control prints (replaces `texto`).
   std::function<QString()> calculo;
 };

@@ -9,6 +9,7 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/engine/Montagem.h"
+#include "reports/engine/Pintor.h"
 #include "reports/engine/Relatorio.h"
 #include "support/BancoTeste.h"
 
@@ -208,6 +209,74 @@ class TstMotorRelatorio : public QObject {
     // Each report counts its own pages.
     QCOMPARE(paginas,
              (QStringList{"UM Pág.  1/3", "UM Pág.  2/3", "UM Pág.  3/3", "DOIS Pág.  1/1"}));
+  }
+
+  void bandaEsticaParaOTexto_data() {
+    QTest::addColumn<int>("tipo");  // 0 memo, 1 field with word wrap
+    QTest::addColumn<bool>("estica");
+    QTest::newRow("memo que estica") << int(TipoControle::Memo) << true;
+    QTest::newRow("campo com quebra que estica") << int(TipoControle::Campo) << true;
+    QTest::newRow("memo de altura fixa") << int(TipoControle::Memo) << false;
+  }
+
+  void bandaEsticaParaOTexto() {
+    QFETCH(int, tipo);
+    QFETCH(bool, estica);
+    const QString longo = QStringLiteral(
+        "Licença Maternidade\nDias  : 30     /     Valor : 1.500,00, um texto que não cabe "
+        "numa linha só e quebra em várias");
+    // 60 rows of 10 mm with a 4 mm memo: stretched, they no longer fit 27 to a page.
+    QVector<QVector<bd::Valor>> v;
+    for (int i = 1; i <= 60; ++i)
+      v.append({QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')), longo});
+    ConjuntoLinhas dados(LinhasDe({"CODIGO", "OBS"}, v));
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    r.defineDados(&dados);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 10);
+    Controle& obs = TipoControle(tipo) == TipoControle::Memo
+                        ? det.memo(QStringLiteral("Obs"), longo, QRectF(0, 1, 40, 4), Arial(8))
+                        : det.campo(QStringLiteral("Obs"), QStringLiteral("OBS"),
+                                    QRectF(0, 1, 40, 4), Arial(8));
+    obs.quebraLinhas = true;
+    obs.estica = estica;
+    det.rotulo(QStringLiteral("Lado"), QStringLiteral("LADO"), QRectF(50, 1, 30, 4));
+    det.campo(QStringLiteral("Abaixo"), QStringLiteral("CODIGO"), QRectF(0, 6, 30, 3));
+    r.adicionaBanda(TipoBanda::Resumo, QStringLiteral("Resumo"), 5);
+
+    const double precisa = AlturaDoTexto(longo, Arial(8), 40, true);
+    QVERIFY2(precisa > 3 * 3.0, qPrintable(QString::number(precisa)));  // several lines
+    const double cresce = estica ? precisa - 4 : 0;
+    const Documento d = r.prepara();
+    int linhas = 0;
+    for (const Pagina& p : d.paginas) {
+      double fim = 10;  // the top margin
+      for (const BandaImpressa& b : p.bandas) {
+        // Bands follow one another, each where the one before ended, within the page.
+        QCOMPARE(b.topo, fim);
+        fim = b.topo + b.altura;
+        QVERIFY(fim <= 297 - 10 + 1e-6);
+        if (b.nome != QStringLiteral("Detalhe")) continue;
+        ++linhas;
+        QCOMPARE(b.altura, 10 + cresce);
+        const auto& memo = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem)]);
+        const auto& lado = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem + 1)]);
+        const auto& abaixo = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem + 2)]);
+        QCOMPARE(memo.texto, longo);
+        QVERIFY(qAbs(memo.area.height() - (4 + cresce)) < 1e-3);
+        // Beside the memo nothing moves; below it everything moves down by its growth.
+        QVERIFY(qAbs(lado.area.top() - (b.topo + 1)) < 1e-3);
+        QVERIFY(qAbs(abaixo.area.top() - (b.topo + 6 + cresce)) < 1e-3);
+      }
+    }
+    QCOMPARE(linhas, 60);
+    // The page holds as many stretched rows as fit; the next starts a new page.
+    const int porPagina = int((277 + 1e-6) / (10 + cresce));
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), porPagina);
+    int paginas = (60 + porPagina - 1) / porPagina;
+    const int naUltima = 60 - (paginas - 1) * porPagina;
+    if (277 - naUltima * (10 + cresce) < 5 - 1e-6) ++paginas;  // the summary moves on
+    QCOMPARE(d.quantidadePaginas(), paginas);
   }
 
   void opcoesDaPrimeiraEUltimaPagina() {

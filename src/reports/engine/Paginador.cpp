@@ -6,6 +6,7 @@
 
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/engine/Pintor.h"
 
 namespace rel {
 
@@ -182,9 +183,10 @@ void Paginador::imprime(Banda& banda) {
     if (banda.depoisImprimir) banda.depoisImprimir(banda, false);
     return;
   }
-  const double altura = banda.altura;
-  if (altura > 0) {
+  if (banda.altura > 0) {
     if (!paginaAberta_) abrePagina();
+    const Esticamento e = esticamento(banda);
+    const double altura = banda.altura + e.acrescimo;
     const bool corpo = ehCorpo(banda);
     const bool quebra = (corpoNaPagina_ && (quebraPedida_ || (banda.forcaNovaPagina && corpo))) ||
                         (algoNaPagina_ && y_ + altura > limiteInferior() + kFolga);
@@ -193,7 +195,7 @@ void Paginador::imprime(Banda& banda) {
       fechaPagina(false);
       abrePagina();
     }
-    desenha(banda, y_, altura);
+    desenha(banda, y_, altura, e);
     y_ += altura;
     algoNaPagina_ = true;
     if (corpo) corpoNaPagina_ = true;
@@ -210,8 +212,9 @@ void Paginador::imprimeTopo(Banda* banda) {
     return;
   }
   if (banda->altura > 0) {
-    desenha(*banda, y_, banda->altura);
-    y_ += banda->altura;
+    const Esticamento e = esticamento(*banda);
+    desenha(*banda, y_, banda->altura + e.acrescimo, e);
+    y_ += banda->altura + e.acrescimo;
   }
   if (banda->depoisImprimir) banda->depoisImprimir(*banda, true);
 }
@@ -246,7 +249,9 @@ void Paginador::fechaPagina(bool ultima) {
     const bool imprime = imprimir && rodape->habilitada && rodape->altura > 0;
     if (imprime) {
       const ConfiguracaoPagina& c = r_.pagina;
-      desenha(*rodape, c.tamanho().height() - c.margemInferior - rodape->altura, rodape->altura);
+      // The page footer keeps its height: it stands at the bottom margin.
+      desenha(*rodape, c.tamanho().height() - c.margemInferior - rodape->altura, rodape->altura,
+              Esticamento());
     }
     if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
   }
@@ -257,7 +262,95 @@ void Paginador::fechaPagina(bool ultima) {
   paginaAberta_ = false;
 }
 
-void Paginador::desenha(Banda& banda, double topo, double altura) {
+static bool ehTexto(const Controle& c) {
+  switch (c.tipo) {
+    case TipoControle::Linha:
+    case TipoControle::Retangulo:
+    case TipoControle::Imagem:
+      return false;
+    default:
+      return true;
+  }
+}
+
+QString Paginador::textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
+                                   bool& aguardaTotal) {
+  aguardaTotal = false;
+  if (ctl.calculo) return ctl.calculo();
+  switch (ctl.tipo) {
+    case TipoControle::Campo:
+      return textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
+    case TipoControle::NumeroPagina: {
+      QString texto = ctl.texto + QString::number(numeroPagina);
+      if (ctl.comTotal) {
+        texto += u'/';
+        aguardaTotal = true;
+      }
+      return texto;
+    }
+    case TipoControle::Data:
+      return FormataData(ctl.mascara, QDate::currentDate());
+    case TipoControle::Hora:
+      return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+      return ctl.texto;
+  }
+}
+
+Paginador::Esticamento Paginador::esticamento(Banda& banda) {
+  Esticamento e;
+  const auto& controles = banda.controles();
+  const auto conta = [&](const Controle& c) { return c.habilitado && c.area.top() < banda.altura; };
+  bool algum = false;
+  for (const auto& c : controles)
+    if (c->estica && ehTexto(*c) && conta(*c)) algum = true;
+  if (!algum) return e;
+
+  const size_t n = controles.size();
+  e.deslocamento.assign(n, 0);
+  e.crescimento.assign(n, 0);
+  e.textos.resize(n);
+  e.temTexto.assign(n, false);
+  ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
+  // The stretching controls' texts, taken before the band is placed (and measured once).
+  for (size_t i = 0; i < n; ++i) {
+    const Controle& c = *controles[i];
+    if (!c.estica || !ehTexto(c) || !conta(c)) continue;
+    bool aguarda = false;
+    e.textos[i] = textoDoControle(c, dadosBanda, numeroPagina(), aguarda);
+    e.temTexto[i] = !aguarda;
+    const double precisa = AlturaDoTexto(e.textos[i], c.fonte, c.area.width(),
+                                         c.quebraLinhas || c.tipo == TipoControle::Memo);
+    e.crescimento[i] = std::max(0.0, precisa - c.area.height());
+  }
+  // A control moves down by as much as the stretching controls above it (ending at or
+  // above its top) pushed their own bottoms down; in order of height, so those above are
+  // settled first.
+  std::vector<size_t> ordem(n);
+  for (size_t i = 0; i < n; ++i)
+    ordem[i] = i;
+  std::stable_sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {
+    return controles[a]->area.top() < controles[b]->area.top();
+  });
+  double fundoAntes = 0, fundoDepois = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = ordem[k];
+    const Controle& c = *controles[i];
+    if (!conta(c)) continue;
+    for (size_t j = 0; j < k; ++j) {
+      const size_t s = ordem[j];
+      if (e.crescimento[s] > 0 && controles[s]->area.bottom() <= c.area.top() + kFolga)
+        e.deslocamento[i] = std::max(e.deslocamento[i], e.deslocamento[s] + e.crescimento[s]);
+    }
+    fundoAntes = std::max(fundoAntes, c.area.bottom());
+    fundoDepois = std::max(fundoDepois, c.area.bottom() + e.deslocamento[i] + e.crescimento[i]);
+  }
+  // The band grows by as much as its content grew.
+  e.acrescimo = std::max(0.0, fundoDepois - fundoAntes);
+  return e;
+}
+
+void Paginador::desenha(Banda& banda, double topo, double altura, const Esticamento& e) {
   Pagina& p = doc_.paginas.back();
   const ConfiguracaoPagina& c = r_.pagina;
   BandaImpressa bi;
@@ -268,10 +361,16 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
   bi.cor = banda.cor;
   bi.primeiroItem = int(p.itens.size());
   ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
-  for (const auto& ptr : banda.controles()) {
-    const Controle& ctl = *ptr;
-    if (!ctl.habilitado || ctl.area.top() >= altura) continue;
-    const QRectF a = ctl.area.translated(c.margemEsquerda, topo);
+  const bool estica = !e.deslocamento.empty();
+  const auto& controles = banda.controles();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    const Controle& ctl = *controles[i];
+    if (!ctl.habilitado || ctl.area.top() >= banda.altura) continue;
+    QRectF a = ctl.area.translated(c.margemEsquerda, topo);
+    if (estica) {
+      a.translate(0, e.deslocamento[i]);
+      a.setHeight(a.height() + e.crescimento[i]);
+    }
     switch (ctl.tipo) {
       case TipoControle::Linha: {
         QLineF l;
@@ -290,33 +389,10 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
         if (!ctl.imagem.isNull()) p.itens.emplace_back(ItemImagem{a, ctl.imagem, ctl.esticar});
         break;
       default: {
-        QString texto;
         bool aguardaTotal = false;
-        if (ctl.calculo) {
-          texto = ctl.calculo();
-        } else {
-          switch (ctl.tipo) {
-            case TipoControle::Campo:
-              texto = textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
-              break;
-            case TipoControle::NumeroPagina:
-              texto = ctl.texto + QString::number(p.numero);
-              if (ctl.comTotal) {
-                texto += u'/';
-                aguardaTotal = true;
-              }
-              break;
-            case TipoControle::Data:
-              texto = FormataData(ctl.mascara, QDate::currentDate());
-              break;
-            case TipoControle::Hora:
-              texto = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-              break;
-            default:
-              texto = ctl.texto;
-              break;
-          }
-        }
+        QString texto = estica && e.temTexto[i]
+                            ? e.textos[i]
+                            : textoDoControle(ctl, dadosBanda, p.numero, aguardaTotal);
         if (ctl.fundo.isValid() || ctl.moldura)
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});

@@ -37,7 +37,21 @@ class Paginador {
   void abrePagina();
   void fechaPagina(bool ultima);
   void imprimeTopo(Banda* banda);
-  void desenha(Banda& banda, double topo, double altura);
+  // How a band stretches to fit its stretching controls (Controle::estica).
+  struct Esticamento {
+    double acrescimo = 0;  // added to the band's height
+    // By the control's position in its band (empty when nothing stretches): how far it
+    // moves down, how much it grows, and the text it was measured with.
+    std::vector<double> deslocamento, crescimento;
+    std::vector<QString> textos;
+    std::vector<bool> temTexto;
+  };
+  Esticamento esticamento(Banda& banda);
+  // The text a text control prints; `aguardaTotal` is set for a page number that shows the
+  // number of pages, which is known only at the end.
+  QString textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
+                          bool& aguardaTotal);
+  void desenha(Banda& banda, double topo, double altura, const Esticamento& e);
   bool ehCorpo(const Banda& banda) const;
   double limiteInferior() const;
 

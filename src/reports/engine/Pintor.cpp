@@ -1,6 +1,8 @@
 #include "reports/engine/Pintor.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -27,6 +29,29 @@ QFont FonteQt(const Fonte& fonte, double fator) {
   f.setUnderline(fonte.sublinhado);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
+}
+
+double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm,
+                     bool quebraLinhas) {
+  // Measured on a device of 720 dpi, where a point is ten pixels; the painter scales the
+  // same unhinted font to its device, so the measure holds there. A slightly narrower
+  // width breaks a line rather early than late: at worst a little room is left over.
+  static const QImage dispositivo = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(qRound(720 / 0.0254));
+    i.setDotsPerMeterY(qRound(720 / 0.0254));
+    return i;
+  }();
+  constexpr double pxPorMm = 720 / 25.4;
+  const QFontMetricsF m(FonteQt(fonte), &dispositivo);
+  QString t = texto;
+  t.remove(u'\r');
+  if (t.isEmpty()) return 0;
+  int flags = Qt::AlignLeft | Qt::AlignTop;
+  if (quebraLinhas) flags |= Qt::TextWordWrap;
+  const QRectF r =
+      m.boundingRect(QRectF(0, 0, std::max(1.0, larguraMm * 0.98 * pxPorMm), 1e7), flags, t);
+  return r.height() / pxPorMm;
 }
 
 namespace {

@@ -98,6 +98,11 @@ class Controle {
   QImage imagem;
   bool esticar = true;  // the picture fills the area (otherwise it keeps its proportions)
   bool habilitado = true;
+  // A text control whose text needs more height than its area (a memo, a field or label
+  // with line breaks or word wrap) grows to fit it, and its band with it: the controls
+  // below it move down, and so do the bands that follow, onto a new page if need be.
+  // Off by default, so fixed layouts keep their heights.
+  bool estica = false;
   // A page number printed with the report's number of pages: "Pág.  2/5". The total is
   // known only once the report is laid out: it is filled in then, on every page.
   bool comTotal = false;

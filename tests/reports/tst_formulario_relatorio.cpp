@@ -142,6 +142,31 @@ bool temImagem(const Pagina& p) {
   return false;
 }
 
+// What is logged while it lives: "category: message" per line.
+class CapturaLog {
+ public:
+  CapturaLog() { anterior_ = qInstallMessageHandler(&CapturaLog::registra); }
+  ~CapturaLog() {
+    qInstallMessageHandler(anterior_);
+    linhas().clear();
+  }
+  static QStringList& linhas() {
+    static QStringList l;
+    return l;
+  }
+  static QStringList da(const char* categoria) {
+    return linhas().filter(QRegularExpression(QStringLiteral("^") +
+                                              QRegularExpression::escape(QLatin1String(categoria)) +
+                                              QStringLiteral(": ")));
+  }
+
+ private:
+  static void registra(QtMsgType, const QMessageLogContext& c, const QString& m) {
+    linhas().append(QLatin1String(c.category ? c.category : "default") + QStringLiteral(": ") + m);
+  }
+  QtMessageHandler anterior_;
+};
+
 // The plan the database chooses for a query (its named parameters as markers).
 QString planoDe(bd::Conexao& con, QString sql) {
   using namespace Firebird;
@@ -733,6 +758,47 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(textos,
              (QStringList{"ESTADO DE ALAGOAS", "PREFEITURA MUNICIPAL DE SÃO TESTE",
                           "Resumo de Teste", "Folha : 13/2020", "Situação : ATIVO", "Pág.  1"}));
+  }
+
+  void falhaDaConsultaRegistrada_data() {
+    QTest::addColumn<bool>("subDetalhe");
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("consulta do relatório") << false << "TABELA_AUSENTE";
+    QTest::newRow("consulta do sub-detalhe") << true << "LINHAS_AUSENTES";
+  }
+
+  void falhaDaConsultaRegistrada() {
+    QFETCH(bool, subDetalhe);
+    QFETCH(QString, tabela);
+    insereLinhas(2);
+    GravadorMensagens gravador;
+    CapturaLog log;
+    const bool ok = ExecutaPedidoRelatorio(nullptr, nullptr, [&] {
+      auto f = std::make_unique<TFrm_RelatorioTeste>(
+          con(), OpcoesFormulario::Selecao(),
+          subDetalhe ? QString::fromLatin1(kSqlLista)
+                     : QStringLiteral("SELECT CODIGO, NOME, VALOR FROM ") + tabela);
+      rel::ConjuntoConsulta linhas(con(), QStringLiteral("SELECT CODIGO, X FROM ") + tabela);
+      linhas.ligaPorChave({QStringLiteral("CODIGO")});
+      if (subDetalhe) f->QR_Relatorio.adicionaSubDetalhe(QStringLiteral("QRSubDetail1"), 4, linhas);
+      f->AbreOrgao();
+      f->AbreDados();
+      VisualizaFormulario(*f);
+    });
+    QVERIFY(!ok);
+    QCOMPARE(previas_, 0);
+    // The clerk sees the database's text in the error box ...
+    QCOMPARE(gravador.quantidade(), 1);
+    QVERIFY2(gravador.ultimo().contains(tabela), qPrintable(gravador.ultimo()));
+    // ... and the log keeps it, with the query and the database's error codes.
+    const QStringList motor = CapturaLog::da("folha.relatorios.motor");
+    QCOMPARE(motor.size(), 1);
+    QVERIFY2(motor.first().contains(QStringLiteral("Consulta de relatório: SELECT CODIGO")),
+             qPrintable(motor.first()));
+    QVERIFY2(motor.first().contains(tabela), qPrintable(motor.first()));
+    QVERIFY2(motor.first().contains(QRegularExpression(QStringLiteral("\\[códigos: \\d+"))),
+             qPrintable(motor.first()));
+    QCOMPARE(CapturaLog::da("folha.relatorios").size(), 1);
   }
 
   void montagemDeTresFormularios() {

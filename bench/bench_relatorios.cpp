@@ -334,8 +334,7 @@ int main(int argc, char** argv) {
     f.AbreOrgao();
     f.AbreDados({{QStringLiteral("MES"), QStringLiteral("01")},
                  {QStringLiteral("ANO"), QStringLiteral("2020")}});
-    f.cdsFolha_Rubricas.defineParametros(
-        {{QStringLiteral("MES"), "01"}, {QStringLiteral("ANO"), "2020"}});
+    // The entries take the period from the employees' query.
     const double leitura = segundos(t);
     const double heapAntes = heapMb();
     t.restart();

@@ -570,9 +570,16 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(classes.execucoes(), 2 * consultasClasses);
   }
 
+  void subDetalheDeMuitosMestresNumaConsulta_data() {
+    QTest::addColumn<bool>("herdados");
+    QTest::newRow("período dado ao detalhe") << false;
+    QTest::newRow("período herdado do mestre") << true;
+  }
+
   void subDetalheDeMuitosMestresNumaConsulta() {
     // Payslip-like: 300 employees, each with a few entries of the period, read by one
     // query with the report's own parameters and split by the employee's key.
+    QFETCH(bool, herdados);
     BancoTeste banco;
     bd::Conexao& con = banco.conexao();
     GaranteServidores(con);
@@ -586,12 +593,23 @@ class TstMotorRelatorio : public QObject {
         "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
         "VALUES (LPAD(:I, 8, '0'), '02', '2020', LPAD(:J, 3, '0'), 'C', 1); "
         "J = J + 1; END I = I + 1; END END"));
-    ConjuntoConsulta servidores(
-        con, QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES ORDER BY SERVIDOR"));
+    const bd::Parametros periodo{{QStringLiteral("MES"), "01"}, {QStringLiteral("ANO"), "2020"}};
+    ConjuntoConsulta servidores(con);
     ConjuntoConsulta lancamentos(
         con, QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO "
                             "WHERE MES = :MES AND ANO = :ANO ORDER BY IDEVENTO"));
-    lancamentos.defineParametros({{QStringLiteral("MES"), "01"}, {QStringLiteral("ANO"), "2020"}});
+    if (herdados) {
+      // The opener sets the period on the report's query only (a menu's period listing).
+      servidores.defineSql(QStringLiteral(
+          "SELECT S.IDSERVIDOR, S.SERVIDOR FROM SERVIDORES S WHERE EXISTS (SELECT 1 FROM "
+          "FINANCEIRO F WHERE F.IDSERVIDOR = S.IDSERVIDOR AND F.MES = :MES AND F.ANO = :ANO) "
+          "ORDER BY S.SERVIDOR"));
+      servidores.defineParametros(periodo);
+    } else {
+      servidores.defineSql(
+          QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES ORDER BY SERVIDOR"));
+      lancamentos.defineParametros(periodo);
+    }
     lancamentos.ligaPorChave({QStringLiteral("IDSERVIDOR")});
     Relatorio r;
     r.defineDados(&servidores);

@@ -214,6 +214,7 @@ void ConjuntoConsulta::defineSql(const QString& sql) {
   sql_ = sql;
   comando_ = std::make_unique<bd::Comando>(conexao_, sql_);
   valores_.clear();
+  herdados_.clear();
 }
 
 QStringList ConjuntoConsulta::parametros() const {
@@ -237,11 +238,21 @@ void ConjuntoConsulta::defineParametros(const bd::Parametros& valores) {
     if (temParametro(nome)) valores_.insert(nome.toUpper(), valor);
 }
 
+void ConjuntoConsulta::herdaParametros(const ConjuntoDados& mestre) {
+  herdados_.clear();
+  if (const auto* m = dynamic_cast<const ConjuntoConsulta*>(&mestre)) {
+    // What the master itself inherited goes on down, under what it was given.
+    herdados_ = m->herdados_;
+    herdados_.insert(m->valores_);
+  }
+}
+
 bd::Linhas ConjuntoConsulta::carregar(const bd::Linha* mestre) {
   if (!comando_) throw bd::ErroBanco(QStringLiteral("Consulta sem comando"));
   comando_->limparParametros();
   for (const QString& nome : comando_->nomesParametros()) {
-    bd::Valor v = valores_.value(nome.toUpper());
+    const QString chave = nome.toUpper();
+    bd::Valor v = valores_.contains(chave) ? valores_.value(chave) : herdados_.value(chave);
     if (ligadoMestre_ && mestre && mestre->tem(nome)) v = mestre->valor(nome);
     comando_->definir(nome, v);
   }

@@ -52,6 +52,9 @@ class ConjuntoDados {
   // hold the rows it has already printed. (The run opens a sub-detail for each master
   // row; band handlers read it, and never open it themselves.)
   void preveMestres(const bd::Linhas& mestres);
+  // For the layout run: a sub-detail's query takes the parameters it was not given from
+  // its master's query (the report's period, MES and ANO, set once by the opener).
+  virtual void herdaParametros(const ConjuntoDados& mestre) { (void)mestre; }
 
   bool vazio() const { return linhas_.isEmpty(); }
   int quantidade() const { return int(linhas_.size()); }
@@ -102,8 +105,10 @@ class ConjuntoLinhas : public ConjuntoDados {
   Gerador gerador_;
 };
 
-// Rows of a query on a connection. Parameters are set by name before opening. A
-// sub-detail follows its master by key (ligaPorChave: one query for the whole report).
+// Rows of a query on a connection. Parameters are set by name before opening; in a
+// sub-detail, a parameter not set takes the value its master's query has under the same
+// name. A sub-detail follows its master by key (ligaPorChave: one query for the whole
+// report).
 // Where the detail cannot be read in one go (an aggregate or a procedure over the
 // master's values), ligaMestre runs the query once per master row instead: a parameter
 // named like a column of the master row takes that row's value (a blank master row gives
@@ -128,6 +133,7 @@ class ConjuntoConsulta : public ConjuntoDados {
   void ligaMestre(bool ligado = true) { ligadoMestre_ = ligado; }
   // Times the query has run since the dataset was made.
   int execucoes() const { return execucoes_; }
+  void herdaParametros(const ConjuntoDados& mestre) override;
 
  protected:
   bd::Linhas carregar(const bd::Linha* mestre) override;
@@ -136,7 +142,8 @@ class ConjuntoConsulta : public ConjuntoDados {
   bd::Conexao& conexao_;
   QString sql_;
   std::unique_ptr<bd::Comando> comando_;
-  QHash<QString, bd::Valor> valores_;  // by upper-case name
+  QHash<QString, bd::Valor> valores_;   // by upper-case name
+  QHash<QString, bd::Valor> herdados_;  // from the master's query, for the others
   bool ligadoMestre_ = false;
   int execucoes_ = 0;
 };

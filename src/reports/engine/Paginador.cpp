@@ -38,6 +38,15 @@ void ligadosPorChave(const std::vector<SubDetalhe*>& subs, std::vector<ConjuntoD
   }
 }
 
+// Each sub-detail's query takes the parameters it lacks from its master's, level by level.
+void herdaParametros(const std::vector<SubDetalhe*>& subs, const ConjuntoDados* mestre) {
+  for (SubDetalhe* s : subs) {
+    if (!s->dados) continue;
+    if (mestre) s->dados->herdaParametros(*mestre);
+    herdaParametros(s->filhos(), s->dados);
+  }
+}
+
 }  // namespace
 
 Paginador::Paginador(Relatorio& relatorio) : r_(relatorio) {}
@@ -62,6 +71,7 @@ Documento Paginador::executa() {
   doc_.configuracao = r_.pagina;
 
   ConjuntoDados* dados = r_.dados();
+  herdaParametros(r_.subDetalhes(), dados);
   if (dados && !dados->aberto()) dados->abrir(nullptr);
   const bool temLinhas = dados && dados->primeiro();
   if (temLinhas)

@@ -3,8 +3,9 @@
 //
 // 1. Payslips: one master row per employee and about 30 entries each as a sub-detail
 //    linked by key (one query for all entries), laid out on two pages per employee. Prints
-//    the time to read the rows, the layout's pages per second and the peak memory of the
-//    process (getrusage ru_maxrss), then the preview's first page.
+//    the time to read the rows, the layout's pages per second, the page model's size (heap
+//    in use, mallinfo2) and the peak memory of the process (getrusage ru_maxrss), then the
+//    preview's first page.
 //    Goals: 20,000 payslips (40,000 pages) laid out with a peak under 1 GB and at 1,000
 //    pages per second or more.
 // 2. A three-column listing of about 2,000 pages: layout under 10 s, first page of the

@@ -12,13 +12,15 @@ namespace rel {
 //
 // Order of printing: page header (and, on the first page, the title) and column header
 // at the top of every page; for each row: its sub-details opened for it (their rows
-// follow the row as soon as it is current), the headers of the groups that begin (the
+// follow the row as soon as it is current; every sub-detail with a dataset is opened,
+// enabled or not, as a handler may enable it), the headers of the groups that begin (the
 // row already current), the detail, then each sub-detail with its header, rows (each
 // followed by its own sub-details) and footer, then the footers of the groups that end
 // with this row (still current); after the last row the summary; the page footer at the
-// bottom of every page. A band that does
-// not fit the rest of the page starts a new one, except on a page that holds nothing but
-// its header bands (it prints there, cut at the bottom, rather than loop).
+// bottom of every page. A band that does not fit the rest of the page starts a new one,
+// except on a page that holds nothing but its header bands (it prints there, cut at the
+// bottom, rather than loop). Page numbers that show the number of pages are completed
+// in a last pass over the pages.
 class Paginador {
  public:
   explicit Paginador(Relatorio& relatorio);

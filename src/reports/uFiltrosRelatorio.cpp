@@ -29,28 +29,34 @@ ColunasFiltro ColunasFiltro::Padrao(const QString& servidores, const QString& me
 
 namespace {
 
-QString desligado(const QString& parametro) {
-  return QStringLiteral("CAST(:%1 AS VARCHAR(100)) = CAST('0' AS VARCHAR(100))").arg(parametro);
+// The parameter as text of a known type: compared with '0' or with a column, it never
+// takes the column's type (a longer value would not fit it) and never casts the column.
+QString parametro(const QString& nome) {
+  return QStringLiteral("CAST(:%1 AS VARCHAR(100))").arg(nome);
 }
 
-QString clausula(const QString& parametro, const QString& coluna) {
-  return QStringLiteral("(%1 OR CAST(%2 AS VARCHAR(100)) = CAST(:%3 AS VARCHAR(100)))")
-      .arg(desligado(parametro), coluna, parametro);
+QString desligado(const QString& nome) {
+  return parametro(nome) + QStringLiteral(" = '0'");
 }
 
 }  // namespace
 
+QString ClausulaFiltro(const QString& nome, const QString& coluna) {
+  return QStringLiteral("(%1 OR %2 = %3)").arg(desligado(nome), coluna, parametro(nome));
+}
+
 QString BlocoFiltroPadrao(const ColunasFiltro& c) {
-  QStringList r{clausula(QStringLiteral("PSERVIDOR"), c.servidor),
-                clausula(QStringLiteral("PSITUACAO"), c.situacao),
-                clausula(QStringLiteral("PCARGO"), c.cargo),
-                clausula(QStringLiteral("PCENTRO"), c.centro),
-                clausula(QStringLiteral("PLOCACAO"), c.locacao),
-                clausula(QStringLiteral("PPCCS"), c.pccs),
-                clausula(QStringLiteral("PVINCULO"), c.vinculo),
-                clausula(QStringLiteral("PBANCO"), c.banco)};
+  QStringList r{ClausulaFiltro(QStringLiteral("PSERVIDOR"), c.servidor),
+                ClausulaFiltro(QStringLiteral("PSITUACAO"), c.situacao),
+                ClausulaFiltro(QStringLiteral("PCARGO"), c.cargo),
+                ClausulaFiltro(QStringLiteral("PCENTRO"), c.centro),
+                ClausulaFiltro(QStringLiteral("PLOCACAO"), c.locacao),
+                ClausulaFiltro(QStringLiteral("PPCCS"), c.pccs),
+                ClausulaFiltro(QStringLiteral("PVINCULO"), c.vinculo),
+                ClausulaFiltro(QStringLiteral("PBANCO"), c.banco)};
+  const QString grupo = QStringLiteral("PGRUPOSERVIDORES");
   r.append(QStringLiteral("(%1 OR %2 IN (SELECT GS.IDSERVIDOR FROM GRUPOSSERVIDORES GS "
-                          "WHERE GS.IDGRUPO = CAST(:PGRUPOSERVIDORES AS VARCHAR(100))))")
-               .arg(desligado(QStringLiteral("PGRUPOSERVIDORES")), c.servidor));
+                          "WHERE GS.IDGRUPO = %3))")
+               .arg(desligado(grupo), c.servidor, parametro(grupo)));
   return r.join(QStringLiteral(" AND "));
 }

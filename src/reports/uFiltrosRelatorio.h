@@ -38,7 +38,11 @@ struct ColunasFiltro {
   static ColunasFiltro Padrao(const QString& servidores, const QString& mensal);
 };
 
-// The nine clauses joined with AND (no leading AND). Each is true when its parameter is
-// '0' or when the column equals the parameter, both compared as VARCHAR(100); the group
+// One clause: true when the parameter is '0' or when the column equals the parameter.
+// The parameter is typed (VARCHAR(100), so a value longer than the column is no error) and
+// the column is compared as it is, so the database can use the column's index.
+QString ClausulaFiltro(const QString& parametro, const QString& coluna);
+
+// The nine clauses joined with AND (no leading AND), each as ClausulaFiltro; the group
 // filter asks instead that the employee belong to the group in GRUPOSSERVIDORES.
 QString BlocoFiltroPadrao(const ColunasFiltro& colunas);

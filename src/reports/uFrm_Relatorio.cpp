@@ -37,20 +37,19 @@ TFrm_Relatorio::TFrm_Relatorio(bd::Conexao& conexao, const OpcoesFormulario& opc
   montaCabecalhoColunas();
   montaDetalheEResumo();
 
+  // Every handler is bound, whatever the options: each follows the options in force when
+  // the report runs, and a form's override runs whichever way the form is opened.
   QR_Relatorio.antesImprimir = [this] { QR_RelatorioBeforePrint(); };
   PageHeaderBand1->antesImprimir = [this](rel::Banda& b, bool& i) {
     PageHeaderBand1BeforePrint(b, i);
   };
+  ColumnHeaderBand1->depoisImprimir = [this](rel::Banda& b, bool i) {
+    ColumnHeaderBand1AfterPrint(b, i);
+  };
   DetailBand1->antesImprimir = [this](rel::Banda& b, bool& i) { DetailBand1BeforePrint(b, i); };
-  if (opcoes_.cabecalhoSomenteComDetalhe) {
-    ColumnHeaderBand1->depoisImprimir = [this](rel::Banda& b, bool i) {
-      ColumnHeaderBand1AfterPrint(b, i);
-    };
-    DetailBand1->depoisImprimir = [this](rel::Banda& b, bool i) { DetailBand1AfterPrint(b, i); };
-    SummaryBand1->antesImprimir = [this](rel::Banda& b, bool& i) { SummaryBand1BeforePrint(b, i); };
-  }
-  if (opcoes_.resumoEncerraPagina)
-    SummaryBand1->depoisImprimir = [this](rel::Banda& b, bool i) { SummaryBand1AfterPrint(b, i); };
+  DetailBand1->depoisImprimir = [this](rel::Banda& b, bool i) { DetailBand1AfterPrint(b, i); };
+  SummaryBand1->antesImprimir = [this](rel::Banda& b, bool& i) { SummaryBand1BeforePrint(b, i); };
+  SummaryBand1->depoisImprimir = [this](rel::Banda& b, bool i) { SummaryBand1AfterPrint(b, i); };
 }
 
 TFrm_Relatorio::~TFrm_Relatorio() = default;
@@ -76,8 +75,9 @@ void TFrm_Relatorio::montaCabecalho() {
     Selecionado = &b.memo(QStringLiteral("Selecionado"), QStringLiteral("Seleção"),
                           QRectF(kEsquerdaRotulos, topo + 21, largura, 9), Arial(7));
   }
-  b.numeroPagina(QStringLiteral("NumeroPagina"), QStringLiteral("Pág.  "),
-                 QRectF(w - kLarguraNumeroPagina, 1, kLarguraNumeroPagina, 4), Arial(8));
+  NumeroPagina =
+      &b.numeroPagina(QStringLiteral("NumeroPagina"), QStringLiteral("Pág.  "),
+                      QRectF(w - kLarguraNumeroPagina, 1, kLarguraNumeroPagina, 4), Arial(8));
   rel::Controle& data = b.adiciona(rel::TipoControle::Data, QStringLiteral("DataImpressao"),
                                    QRectF(w - kLarguraNumeroPagina, 5, kLarguraNumeroPagina, 4));
   data.alinhamento = Alinhamento::Direita;
@@ -139,8 +139,12 @@ void TFrm_Relatorio::QR_RelatorioBeforePrint() {
   if (opcoes_.corCabecalhoDaSessao)
     ColumnHeaderBand1->cor = CorOuPadrao(Global.CorCabecalhoColunas, kClSilver);
   // The switching handlers leave the column header off after a run; every run starts
-  // with it on, so a second preparation prints what the first did.
-  if (opcoes_.cabecalhoSomenteComDetalhe) ColumnHeaderBand1->habilitada = true;
+  // with it on, so a second preparation prints what the first did (also when the option
+  // was switched off in between).
+  if (cabecalhoDesligado_) {
+    ColumnHeaderBand1->habilitada = true;
+    cabecalhoDesligado_ = false;
+  }
   FaixaCor = true;
   QuantidadeRegistros = 0;
   for (Dinheiro& t : Totais)
@@ -189,21 +193,44 @@ void TFrm_Relatorio::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
 }
 
 void TFrm_Relatorio::ColumnHeaderBand1AfterPrint(rel::Banda& banda, bool) {
+  if (!opcoes_.cabecalhoSomenteComDetalhe) return;
   banda.habilitada = false;
+  cabecalhoDesligado_ = true;
 }
 
 void TFrm_Relatorio::DetailBand1AfterPrint(rel::Banda&, bool) {
+  if (!cabecalhoDesligado_) return;
   ColumnHeaderBand1->habilitada = true;
+  cabecalhoDesligado_ = false;
 }
 
 void TFrm_Relatorio::SummaryBand1BeforePrint(rel::Banda&, bool&) {
+  if (!opcoes_.cabecalhoSomenteComDetalhe) return;
   // Should the summary not fit, the page it moves to holds no detail row: no column
   // header there.
   ColumnHeaderBand1->habilitada = false;
+  cabecalhoDesligado_ = true;
 }
 
 void TFrm_Relatorio::SummaryBand1AfterPrint(rel::Banda&, bool) {
-  QR_Relatorio.novaPagina();
+  if (opcoes_.resumoEncerraPagina) QR_Relatorio.novaPagina();
+}
+
+rel::ConjuntoConsulta* TFrm_Relatorio::Conjunto(const QString& nome) {
+  if (nome == u"cdsOrgao") return &cdsOrgao;
+  if (nome == u"cdsDados") return &cdsDados;
+  for (const auto& [n, c] : nomeados_)
+    if (n == nome) return c;
+  return nullptr;
+}
+
+void TFrm_Relatorio::NomeiaConjunto(const QString& nome, rel::ConjuntoConsulta& conjunto) {
+  for (auto& [n, c] : nomeados_)
+    if (n == nome) {
+      c = &conjunto;
+      return;
+    }
+  nomeados_.emplace_back(nome, &conjunto);
 }
 
 void TFrm_Relatorio::AbreOrgao() {

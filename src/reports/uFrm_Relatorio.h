@@ -16,7 +16,9 @@ class Conexao;
 }
 
 // What a report form takes from the frame beyond the common layout, by the way it is
-// opened.
+// opened. The frame's handlers are bound whatever the options say and read them each time
+// the report runs, so an option may be changed after the form is made; only
+// rotuloSelecionado and orientacao shape the layout when the form is made.
 struct OpcoesFormulario {
   // At report start the column header takes the colour named by CorCabecalhoColunas
   // (menu listings); otherwise it keeps its design colour, silver.
@@ -58,6 +60,7 @@ class TFrm_Relatorio {
   TFrm_Relatorio& operator=(const TFrm_Relatorio&) = delete;
 
   const OpcoesFormulario& opcoes() const { return opcoes_; }
+  OpcoesFormulario& opcoes() { return opcoes_; }
 
   rel::Relatorio QR_Relatorio;
   rel::ConjuntoConsulta cdsOrgao;
@@ -74,6 +77,8 @@ class TFrm_Relatorio {
   rel::Controle* Titulo = nullptr;
   rel::Controle* Exercicio = nullptr;
   rel::Controle* Selecionado = nullptr;  // only with rotuloSelecionado
+  // "Pág.  n" at the right of the page header ("Pág.  n/total" with comTotal on).
+  rel::Controle* NumeroPagina = nullptr;
   rel::Controle* Registros = nullptr;
 
   // Report state, reset when the report starts.
@@ -84,6 +89,13 @@ class TFrm_Relatorio {
   // The dataset the report prints: cdsDados unless a form names another (and hands it to
   // QR_Relatorio.defineDados).
   virtual rel::ConjuntoConsulta& DadosRelatorio() { return cdsDados; }
+
+  // A dataset by the name its opener uses: cdsOrgao and cdsDados, and those the form
+  // names (cdsUsuarios, cdsdados, cdsServidores, ...); names compare exactly, as the
+  // forms spell them. Null for a name the form does not know.
+  rel::ConjuntoConsulta* Conjunto(const QString& nome);
+  // Gives a dataset of the form a name its opener uses (it may be cdsDados itself).
+  void NomeiaConjunto(const QString& nome, rel::ConjuntoConsulta& conjunto);
 
   // --- Building a form ---
   double LarguraUtil() const { return QR_Relatorio.pagina.larguraUtil(); }
@@ -98,7 +110,8 @@ class TFrm_Relatorio {
   rel::Controle& AdicionaTotal(const QString& nome, const QString& campo, double esquerda,
                                double largura);
 
-  // --- Handlers bound by the frame (a form may extend them) ---
+  // --- Handlers bound by the frame, all of them whatever the options (a form may extend
+  // them; the frame's own steps follow the options in force when the report runs) ---
   virtual void QR_RelatorioBeforePrint();
   virtual void PageHeaderBand1BeforePrint(rel::Banda& banda, bool& imprimir);
   virtual void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir);
@@ -130,9 +143,12 @@ class TFrm_Relatorio {
 
   OpcoesFormulario opcoes_;
   std::vector<Total> totais_;
+  std::vector<std::pair<QString, rel::ConjuntoConsulta*>> nomeados_;
   QByteArray logoBytes_;
   QImage logo_;
   bool logoLido_ = false;
+  // The column header was switched off by the frame's own handlers (not by the form).
+  bool cabecalhoDesligado_ = false;
 };
 
 // Masks of the frame's summary.

@@ -19,18 +19,31 @@ class ListagemDeRelatorio::Conjunto : public IConjuntoDados {
   rel::ConjuntoConsulta& c_;
 };
 
-ListagemDeRelatorio::ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formulario)
-    : formulario_(std::move(formulario)),
-      orgao_(std::make_unique<Conjunto>(formulario_->cdsOrgao)),
-      dados_(std::make_unique<Conjunto>(formulario_->cdsDados)),
-      proprios_(std::make_unique<Conjunto>(formulario_->DadosRelatorio())) {}
+ListagemDeRelatorio::ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formulario, QString nome)
+    : formulario_(std::move(formulario)), nome_(std::move(nome)) {}
 
 ListagemDeRelatorio::~ListagemDeRelatorio() = default;
 
+const QStringList& ListagemDeRelatorio::ConjuntosDoContrato() {
+  static const QStringList nomes{QStringLiteral("cdsOrgao"), QStringLiteral("cdsDados"),
+                                 QStringLiteral("cdsUsuarios"), QStringLiteral("cdsdados"),
+                                 QStringLiteral("cdsServidores")};
+  return nomes;
+}
+
 IConjuntoDados* ListagemDeRelatorio::conjunto(const QString& nome) {
-  if (nome == u"cdsOrgao") return orgao_.get();
-  if (nome == u"cdsDados") return dados_.get();
-  return proprios_.get();
+  for (const auto& [n, c] : conjuntos_)
+    if (n == nome) return c.get();
+  const QString relatorio = nome_.isEmpty() ? QStringLiteral("O relatório") : nome_;
+  if (!ConjuntosDoContrato().contains(nome))
+    throw rel::ErroRelatorio(
+        QStringLiteral("%1: conjunto de dados desconhecido: %2").arg(relatorio, nome));
+  rel::ConjuntoConsulta* c = formulario_->Conjunto(nome);
+  if (!c)
+    throw rel::ErroRelatorio(
+        QStringLiteral("%1 não tem o conjunto de dados %2").arg(relatorio, nome));
+  conjuntos_.emplace_back(nome, std::make_unique<Conjunto>(*c));
+  return conjuntos_.back().second.get();
 }
 
 void ListagemDeRelatorio::defineRotulo(const QString& nome, const QString& texto) {
@@ -49,7 +62,7 @@ void ListagemDeRelatorio::visualizar(QWidget*) {
 
 void RegistraListagemRelatorio(const QString& nome,
                                std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica) {
-  RegistroDeJanelas::registrarListagem(nome, [fabrica = std::move(fabrica)] {
-    return std::make_unique<ListagemDeRelatorio>(fabrica());
+  RegistroDeJanelas::registrarListagem(nome, [nome, fabrica = std::move(fabrica)] {
+    return std::make_unique<ListagemDeRelatorio>(fabrica(), nome);
   });
 }

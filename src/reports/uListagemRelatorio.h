@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/janelas/uContratosJanelas.h"
 
@@ -15,13 +18,22 @@ class TFrm_Relatorio;
 //     return std::make_unique<TFrm_Relatorio7>(dmPrincipal->TavorConnection);
 //   });
 //
-// cdsOrgao and cdsDados are the frame's; any other data-set name the menu asks for
-// (cdsUsuarios, cdsdados) is the form's own rows, DadosRelatorio().
+// The data sets a menu item may ask for are those of the listing contract
+// (ConjuntosDoContrato): cdsOrgao and cdsDados are the frame's; the others (cdsUsuarios of
+// the group listings, cdsdados of the payslip-batch listing, cdsServidores of the direct
+// "Resumo Geral") are named by the forms that have them (TFrm_Relatorio::NomeiaConjunto).
+// A name outside the contract, or one the form does not have, is an error (ErroRelatorio),
+// never an empty listing.
 class ListagemDeRelatorio : public IFormularioListagem {
  public:
-  explicit ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formulario);
+  // `nome`: the form's registered name, for the messages.
+  explicit ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formulario, QString nome = {});
   ~ListagemDeRelatorio() override;
 
+  // The data-set names a listing item of the main menu may pass.
+  static const QStringList& ConjuntosDoContrato();
+
+  // Throws rel::ErroRelatorio for a name the contract or the form does not know.
   IConjuntoDados* conjunto(const QString& nome) override;
   void defineRotulo(const QString& nome, const QString& texto) override;
   void visualizar(QWidget* dono) override;
@@ -31,7 +43,8 @@ class ListagemDeRelatorio : public IFormularioListagem {
  private:
   class Conjunto;
   std::unique_ptr<TFrm_Relatorio> formulario_;
-  std::unique_ptr<Conjunto> orgao_, dados_, proprios_;
+  QString nome_;
+  std::vector<std::pair<QString, std::unique_ptr<Conjunto>>> conjuntos_;
 };
 
 void RegistraListagemRelatorio(const QString& nome,

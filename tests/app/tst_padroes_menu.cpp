@@ -650,7 +650,10 @@ class TstPadroesMenu : public QObject {
     ListagemDeRelatorio listagem{std::unique_ptr<TFrm_Relatorio>(f)};
     QVERIFY(listagem.conjunto(QStringLiteral("cdsOrgao")));
     QVERIFY(listagem.conjunto(QStringLiteral("cdsDados")));
-    QVERIFY(listagem.conjunto(QStringLiteral("cdsUsuarios")));  // the form's own rows
+    // A name of the contract that the form has not named is an error, not its rows.
+    QVERIFY_THROWS_EXCEPTION(rel::ErroRelatorio, listagem.conjunto(QStringLiteral("cdsUsuarios")));
+    f->NomeiaConjunto(QStringLiteral("cdsUsuarios"), f->cdsDados);
+    QVERIFY(listagem.conjunto(QStringLiteral("cdsUsuarios")));
     for (const char* r : {"Estado", "EMPRESA", "Exercicio", "Titulo"})
       listagem.defineRotulo(QString::fromLatin1(r), QStringLiteral("texto ") + QLatin1String(r));
     QCOMPARE(f->Estado->texto, QStringLiteral("texto Estado"));

@@ -1,6 +1,10 @@
+#include <firebird/Interface.h>
+
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -67,6 +71,42 @@ class TFrm_RelatorioTeste : public TFrm_Relatorio {
 };
 int TFrm_RelatorioTeste::vivos = 0;
 
+// The test form counting the calls of the frame's handlers, which it extends.
+class TFrm_RelatorioContado : public TFrm_RelatorioTeste {
+ public:
+  using TFrm_RelatorioTeste::TFrm_RelatorioTeste;
+  QMap<QString, int> chamadas;
+
+  void QR_RelatorioBeforePrint() override {
+    ++chamadas[QStringLiteral("QR_RelatorioBeforePrint")];
+    TFrm_RelatorioTeste::QR_RelatorioBeforePrint();
+  }
+  void PageHeaderBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("PageHeaderBand1BeforePrint")];
+    TFrm_RelatorioTeste::PageHeaderBand1BeforePrint(b, i);
+  }
+  void DetailBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("DetailBand1BeforePrint")];
+    TFrm_RelatorioTeste::DetailBand1BeforePrint(b, i);
+  }
+  void ColumnHeaderBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("ColumnHeaderBand1AfterPrint")];
+    TFrm_RelatorioTeste::ColumnHeaderBand1AfterPrint(b, i);
+  }
+  void DetailBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("DetailBand1AfterPrint")];
+    TFrm_RelatorioTeste::DetailBand1AfterPrint(b, i);
+  }
+  void SummaryBand1BeforePrint(rel::Banda& b, bool& i) override {
+    ++chamadas[QStringLiteral("SummaryBand1BeforePrint")];
+    TFrm_RelatorioTeste::SummaryBand1BeforePrint(b, i);
+  }
+  void SummaryBand1AfterPrint(rel::Banda& b, bool i) override {
+    ++chamadas[QStringLiteral("SummaryBand1AfterPrint")];
+    TFrm_RelatorioTeste::SummaryBand1AfterPrint(b, i);
+  }
+};
+
 QByteArray jpeg() {
   QImage img(60, 60, QImage::Format_RGB32);
   img.fill(Qt::red);
@@ -98,6 +138,55 @@ bool temImagem(const Pagina& p) {
   for (int i = b->primeiroItem; i < b->fimItem; ++i)
     if (std::holds_alternative<rel::ItemImagem>(p.itens[size_t(i)])) return true;
   return false;
+}
+
+// What is logged while it lives: "category: message" per line.
+class CapturaLog {
+ public:
+  CapturaLog() { anterior_ = qInstallMessageHandler(&CapturaLog::registra); }
+  ~CapturaLog() {
+    qInstallMessageHandler(anterior_);
+    linhas().clear();
+  }
+  static QStringList& linhas() {
+    static QStringList l;
+    return l;
+  }
+  static QStringList da(const char* categoria) {
+    return linhas().filter(QRegularExpression(QStringLiteral("^") +
+                                              QRegularExpression::escape(QLatin1String(categoria)) +
+                                              QStringLiteral(": ")));
+  }
+
+ private:
+  static void registra(QtMsgType, const QMessageLogContext& c, const QString& m) {
+    linhas().append(QLatin1String(c.category ? c.category : "default") + QStringLiteral(": ") + m);
+  }
+  QtMessageHandler anterior_;
+};
+
+// The plan the database chooses for a query (its named parameters as markers).
+QString planoDe(bd::Conexao& con, QString sql) {
+  using namespace Firebird;
+  sql.replace(QRegularExpression(QStringLiteral(":[A-Z_]+")), QStringLiteral("?"));
+  IMaster* mestre = fb_get_master_interface();
+  ThrowStatusWrapper st(mestre->getStatus());
+  QString plano;
+  ITransaction* tr = nullptr;
+  try {
+    tr = con.anexo()->startTransaction(&st, 0, nullptr);
+    IStatement* comando = con.anexo()->prepare(&st, tr, 0, sql.toLatin1().constData(), 3, 0);
+    plano = QString::fromLatin1(comando->getPlan(&st, false)).trimmed();
+    comando->free(&st);
+    tr->rollback(&st);
+  } catch (const FbException& e) {
+    char texto[1024];
+    mestre->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+    plano = QStringLiteral("<erro: %1>").arg(QString::fromLatin1(texto));
+    if (tr) tr->release();
+  }
+  st.dispose();
+  return plano;
 }
 
 }  // namespace
@@ -217,6 +306,20 @@ class TstFormularioRelatorio : public QObject {
     }
   }
 
+  void numeroDePaginaDoCabecalhoComTotal() {
+    insereLinhas(40);
+    TFrm_RelatorioTeste f(con());
+    f.NumeroPagina->comTotal = true;
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas[0].textos(*d.paginas[0].banda(QStringLiteral("PageHeaderBand1"))).last(),
+             QStringLiteral("Pág.  1/2"));
+    QCOMPARE(d.paginas[1].textos(*d.paginas[1].banda(QStringLiteral("PageHeaderBand1"))).last(),
+             QStringLiteral("Pág.  2/2"));
+  }
+
   void segundaPreparacaoRecomeca() {
     insereLinhas(3);
     TFrm_RelatorioTeste f(con());
@@ -311,6 +414,51 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(d2.paginas[1].nomesBandas(), ultima);
   }
 
+  void manipuladoresLigadosQualquerQueSejamAsOpcoes_data() {
+    QTest::addColumn<int>("opcoes");
+    QTest::newRow("listagem do menu") << 0;
+    QTest::newRow("formulário de período") << 1;
+    QTest::newRow("formulário de seleção") << 2;
+  }
+
+  void manipuladoresLigadosQualquerQueSejamAsOpcoes() {
+    QFETCH(int, opcoes);
+    insereLinhas(3);
+    const OpcoesFormulario o[] = {OpcoesFormulario::ListagemMenu(), OpcoesFormulario::Periodo(),
+                                  OpcoesFormulario::Selecao()};
+    TFrm_RelatorioContado f(con(), o[opcoes]);
+    f.AbreOrgao();
+    f.AbreDados();
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 1);
+    const QMap<QString, int> esperadas{
+        {"QR_RelatorioBeforePrint", 1},     {"PageHeaderBand1BeforePrint", 1},
+        {"ColumnHeaderBand1AfterPrint", 1}, {"DetailBand1BeforePrint", 3},
+        {"DetailBand1AfterPrint", 3},       {"SummaryBand1BeforePrint", 1},
+        {"SummaryBand1AfterPrint", 1}};
+    QCOMPARE(f.chamadas, esperadas);
+  }
+
+  void opcoesMudadasDepoisDeCriar() {
+    // 33 rows fill the first page; the summary goes to the second.
+    insereLinhas(33);
+    TFrm_RelatorioTeste f(con(), OpcoesFormulario::Periodo());
+    f.AbreOrgao();
+    f.AbreDados();
+    const QStringList comCabecalho{"PageHeaderBand1", "ColumnHeaderBand1", "SummaryBand1"};
+    QCOMPARE(f.Prepara().paginas.at(1).nomesBandas(), comCabecalho);
+    // Switched on after the form was made: the frame's handlers follow.
+    f.opcoes().cabecalhoSomenteComDetalhe = true;
+    f.opcoes().resumoEncerraPagina = true;
+    QCOMPARE(f.Prepara().paginas.at(1).nomesBandas(),
+             (QStringList{"PageHeaderBand1", "SummaryBand1"}));
+    // And off again: the column header the last run left off prints again.
+    f.opcoes().cabecalhoSomenteComDetalhe = false;
+    const Documento d = f.Prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas.at(1).nomesBandas(), comCabecalho);
+  }
+
   void listagemDoPeriodo_data() {
     QTest::addColumn<bool>("somenteAno");
     QTest::addColumn<QString>("exercicio");
@@ -363,6 +511,65 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(previas_, 0);
     QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
     QCOMPARE(gravador.quantidade(), 0);
+  }
+
+  void conjuntosDoMenuSaoDoContrato() {
+    // Every data-set name a listing item of the main menu passes is one a listing knows.
+    QStringList vistos;
+    for (const ItemMenu& item : ItensMenuPrincipal())
+      for (const QString& nome : ConjuntosDaListagem(item)) {
+        QVERIFY2(ListagemDeRelatorio::ConjuntosDoContrato().contains(nome),
+                 qPrintable(QString::fromUtf16(item.legenda) + QStringLiteral(": ") + nome));
+        if (!vistos.contains(nome)) vistos.append(nome);
+      }
+    vistos.sort();
+    QCOMPARE(vistos,
+             (QStringList{"cdsDados", "cdsOrgao", "cdsServidores", "cdsUsuarios", "cdsdados"}));
+  }
+
+  void conjuntoNomeadoPeloFormulario() {
+    insereLinhas(2);
+    fabrica_ = [this] {
+      auto f = std::make_unique<TFrm_RelatorioTeste>(con());
+      f->NomeiaConjunto(QStringLiteral("cdsUsuarios"), f->cdsDados);
+      return f;
+    };
+    ItemMenu item = itemListagem();
+    item.conjuntos = "cdsOrgao cdsUsuarios";
+    executa(QStringLiteral("Relatório dos Grupos de Centros de Custos"), item);
+    QCOMPARE(detalhes(*visto_), (QStringList{"0001|NOME 1|1,01", "0002|NOME 2|1,02"}));
+  }
+
+  void conjuntoDesconhecidoEhErro_data() {
+    QTest::addColumn<QString>("conjuntos");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("fora do contrato")
+        << "cdsOrgao cdsNada"
+        << "TFrm_RelatorioTeste: conjunto de dados desconhecido: cdsNada";
+    QTest::newRow("do contrato, que o formulário não tem")
+        << "cdsOrgao cdsUsuarios"
+        << "TFrm_RelatorioTeste não tem o conjunto de dados cdsUsuarios";
+    QTest::newRow("grafia diferente") << "cdsOrgao cdsdados"
+                                      << "TFrm_RelatorioTeste não tem o conjunto de dados cdsdados";
+  }
+
+  void conjuntoDesconhecidoEhErro() {
+    QFETCH(QString, conjuntos);
+    QFETCH(QString, erro);
+    insereLinhas(2);
+    const QByteArray receita = conjuntos.toLatin1();
+    ItemMenu item = itemListagem();
+    item.conjuntos = receita.constData();
+    // Not an empty listing: an error for the main window's error box (which logs it).
+    QString texto;
+    try {
+      executa(QStringLiteral("Lista"), item);
+    } catch (const rel::ErroRelatorio& e) {
+      texto = e.texto();
+    }
+    QCOMPARE(texto, erro);
+    QCOMPARE(previas_, 0);
+    QCOMPARE(TFrm_RelatorioTeste::vivos, 0);
   }
 
   void primeiroEComercial_data() {
@@ -462,6 +669,49 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(obtidos, servidores);
   }
 
+  void filtroConverteOParametroENaoAColuna() {
+    const QString bloco =
+        BlocoFiltroPadrao(ColunasFiltro::Padrao(QStringLiteral("A"), QStringLiteral("B")));
+    // No column is cast: each is compared as it is with the typed parameter.
+    QVERIFY2(!bloco.contains(QRegularExpression(QStringLiteral("CAST\\([AB]\\."))),
+             qPrintable(bloco));
+    const QStringList esperadas{
+        "(CAST(:PSERVIDOR AS VARCHAR(100)) = '0' OR A.IDSERVIDOR = CAST(:PSERVIDOR AS "
+        "VARCHAR(100)))",
+        "(CAST(:PSITUACAO AS VARCHAR(100)) = '0' OR B.SITUACAO = CAST(:PSITUACAO AS VARCHAR(100)))",
+        "(CAST(:PCARGO AS VARCHAR(100)) = '0' OR B.IDCARGO = CAST(:PCARGO AS VARCHAR(100)))",
+        "(CAST(:PCENTRO AS VARCHAR(100)) = '0' OR B.IDCENTRO = CAST(:PCENTRO AS VARCHAR(100)))",
+        "(CAST(:PLOCACAO AS VARCHAR(100)) = '0' OR B.IDLOCACAO = CAST(:PLOCACAO AS VARCHAR(100)))",
+        "(CAST(:PPCCS AS VARCHAR(100)) = '0' OR B.IDPCCS = CAST(:PPCCS AS VARCHAR(100)))",
+        "(CAST(:PVINCULO AS VARCHAR(100)) = '0' OR A.IDVINCULO = CAST(:PVINCULO AS VARCHAR(100)))",
+        "(CAST(:PBANCO AS VARCHAR(100)) = '0' OR A.IDBANCO = CAST(:PBANCO AS VARCHAR(100)))",
+        "(CAST(:PGRUPOSERVIDORES AS VARCHAR(100)) = '0' OR A.IDSERVIDOR IN (SELECT GS.IDSERVIDOR "
+        "FROM GRUPOSSERVIDORES GS WHERE GS.IDGRUPO = CAST(:PGRUPOSERVIDORES AS VARCHAR(100))))"};
+    QCOMPARE(bloco, esperadas.join(QStringLiteral(" AND ")));
+  }
+
+  void filtroUsaOIndiceDaColuna_data() {
+    QTest::addColumn<QString>("condicao");
+    QTest::addColumn<bool>("indice");
+    QTest::newRow("cláusula do bloco")
+        << ClausulaFiltro(QStringLiteral("PSERVIDOR"), QStringLiteral("A.IDSERVIDOR")) << true;
+    // The shape that cast the column: the database reads every row.
+    QTest::newRow("coluna convertida")
+        << QStringLiteral(
+               "(CAST(:PSERVIDOR AS VARCHAR(100)) = CAST('0' AS VARCHAR(100)) OR "
+               "CAST(A.IDSERVIDOR AS VARCHAR(100)) = CAST(:PSERVIDOR AS VARCHAR(100)))")
+        << false;
+  }
+
+  void filtroUsaOIndiceDaColuna() {
+    QFETCH(QString, condicao);
+    QFETCH(bool, indice);
+    const QString plano =
+        planoDe(con(), QStringLiteral("SELECT A.IDSERVIDOR FROM SERVIDORES A WHERE ") + condicao);
+    QVERIFY2(plano.startsWith(QStringLiteral("PLAN")), qPrintable(plano));
+    QVERIFY2(plano.contains(QStringLiteral("A INDEX")) == indice, qPrintable(plano));
+  }
+
   void pedidoDeDialogo_data() {
     QTest::addColumn<bool>("falha");
     QTest::newRow("sucesso") << false;
@@ -504,6 +754,47 @@ class TstFormularioRelatorio : public QObject {
     QCOMPARE(textos,
              (QStringList{"ESTADO DE ALAGOAS", "PREFEITURA MUNICIPAL DE SÃO TESTE",
                           "Resumo de Teste", "Folha : 13/2020", "Situação : ATIVO", "Pág.  1"}));
+  }
+
+  void falhaDaConsultaRegistrada_data() {
+    QTest::addColumn<bool>("subDetalhe");
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("consulta do relatório") << false << "TABELA_AUSENTE";
+    QTest::newRow("consulta do sub-detalhe") << true << "LINHAS_AUSENTES";
+  }
+
+  void falhaDaConsultaRegistrada() {
+    QFETCH(bool, subDetalhe);
+    QFETCH(QString, tabela);
+    insereLinhas(2);
+    GravadorMensagens gravador;
+    CapturaLog log;
+    const bool ok = ExecutaPedidoRelatorio(nullptr, nullptr, [&] {
+      auto f = std::make_unique<TFrm_RelatorioTeste>(
+          con(), OpcoesFormulario::Selecao(),
+          subDetalhe ? QString::fromLatin1(kSqlLista)
+                     : QStringLiteral("SELECT CODIGO, NOME, VALOR FROM ") + tabela);
+      rel::ConjuntoConsulta linhas(con(), QStringLiteral("SELECT CODIGO, X FROM ") + tabela);
+      linhas.ligaPorChave({QStringLiteral("CODIGO")});
+      if (subDetalhe) f->QR_Relatorio.adicionaSubDetalhe(QStringLiteral("QRSubDetail1"), 4, linhas);
+      f->AbreOrgao();
+      f->AbreDados();
+      VisualizaFormulario(*f);
+    });
+    QVERIFY(!ok);
+    QCOMPARE(previas_, 0);
+    // The clerk sees the database's text in the error box ...
+    QCOMPARE(gravador.quantidade(), 1);
+    QVERIFY2(gravador.ultimo().contains(tabela), qPrintable(gravador.ultimo()));
+    // ... and the log keeps it, with the query and the database's error codes.
+    const QStringList motor = CapturaLog::da("folha.relatorios.motor");
+    QCOMPARE(motor.size(), 1);
+    QVERIFY2(motor.first().contains(QStringLiteral("Consulta de relatório: SELECT CODIGO")),
+             qPrintable(motor.first()));
+    QVERIFY2(motor.first().contains(tabela), qPrintable(motor.first()));
+    QVERIFY2(motor.first().contains(QRegularExpression(QStringLiteral("\\[códigos: \\d+"))),
+             qPrintable(motor.first()));
+    QCOMPARE(CapturaLog::da("folha.relatorios").size(), 1);
   }
 
   void montagemDeTresFormularios() {

@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QTest>
 
 #include "app/dados/Conexao.h"
@@ -7,6 +8,7 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/engine/Montagem.h"
+#include "reports/engine/Pintor.h"
 #include "reports/engine/Relatorio.h"
 #include "support/BancoTeste.h"
 
@@ -114,10 +116,15 @@ class TstMotorRelatorio : public QObject {
     // Bands span the width between the margins and start at the left margin.
     l.detalhe->cor = Qt::yellow;
     const Documento d2 = l.r.prepara();
-    const BandaImpressa* det = d2.paginas.at(0).banda(QStringLiteral("Detalhe"));
-    const auto& caixa = std::get<ItemCaixa>(d2.paginas.at(0).itens.at(size_t(det->primeiroItem)));
-    QCOMPARE(caixa.area.left(), 15.0);
-    QCOMPARE(caixa.area.width(), tamanho.width() - 25);
+    const Pagina& p = d2.paginas.at(0);
+    const BandaImpressa* det = p.banda(QStringLiteral("Detalhe"));
+    QVERIFY(Pagina::temFundo(*det));
+    QCOMPARE(det->cor, QColor(Qt::yellow));
+    const QRectF area = p.areaDaBanda(*det);
+    QCOMPARE(area.left(), 15.0);
+    QCOMPARE(area.width(), tamanho.width() - 25);
+    QCOMPARE(area.top(), det->topo);
+    QCOMPARE(area.height(), 5.0);
   }
 
   void cabecalhoERodapeEmTodasAsPaginas() {
@@ -147,6 +154,128 @@ class TstMotorRelatorio : public QObject {
     QVERIFY(!paginas[0].contains(QStringLiteral("Pág.  2")));
     QVERIFY(paginas[1].contains(QStringLiteral("LISTAGEM")));
     QVERIFY(paginas[2].contains(QStringLiteral("Rodapé")));
+  }
+
+  void numeroDePaginaComTotal_data() {
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("moldura");
+    QTest::addColumn<QStringList>("paginas");
+    QTest::newRow("três páginas") << 100 << false
+                                  << QStringList{"Pág.  1/3", "Pág.  2/3", "Pág.  3/3"};
+    QTest::newRow("uma página") << 1 << false << QStringList{"Pág.  1/1"};
+    QTest::newRow("com moldura") << 60 << true << QStringList{"Pág.  1/2", "Pág.  2/2"};
+  }
+
+  void numeroDePaginaComTotal() {
+    QFETCH(int, linhas);
+    QFETCH(bool, moldura);
+    QFETCH(QStringList, paginas);
+    Listagem l(linhasNumeradas(linhas));
+    Controle& numero = l.cabecalho->controle(QStringLiteral("Pagina"));
+    numero.comTotal = true;
+    numero.moldura = moldura;
+    // Also in the page footer, which prints before the last page is known to be last.
+    l.rodape
+        ->numeroPagina(QStringLiteral("PaginaRodape"), QStringLiteral("Pág.  "),
+                       QRectF(150, 2, 40, 4))
+        .comTotal = true;
+    int execucoes = 0;
+    l.r.antesImprimir = [&] { ++execucoes; };
+    const Documento d = l.r.prepara();
+    QCOMPARE(execucoes, 1);  // laid out once; the totals are filled in afterwards
+    QStringList obtidas;
+    for (const Pagina& p : d.paginas) {
+      const QStringList cab = p.textos(*p.banda(QStringLiteral("Cabecalho")));
+      obtidas.append(cab.value(1));
+      QCOMPARE(p.textos(*p.banda(QStringLiteral("Rodape"))).value(1), cab.value(1));
+    }
+    QCOMPARE(obtidas, paginas);
+    QVERIFY(ComoTexto(d).contains(paginas.last()));
+    QVERIFY(ComoCsv(d).contains(paginas.last()));
+  }
+
+  void numeroDePaginaComTotalNaMontagem() {
+    Listagem um(linhasNumeradas(100), QStringLiteral("UM"));
+    Listagem dois(linhasNumeradas(3), QStringLiteral("DOIS"));
+    for (Listagem* l : {&um, &dois})
+      l->cabecalho->controle(QStringLiteral("Pagina")).comTotal = true;
+    Montagem m;
+    m.adiciona(um.r);
+    m.adiciona(dois.r);
+    QStringList paginas;
+    for (const Pagina& p : m.prepara().paginas)
+      paginas.append(p.textos().value(0) + u' ' + p.textos().value(1));
+    // Each report counts its own pages.
+    QCOMPARE(paginas,
+             (QStringList{"UM Pág.  1/3", "UM Pág.  2/3", "UM Pág.  3/3", "DOIS Pág.  1/1"}));
+  }
+
+  void bandaEsticaParaOTexto_data() {
+    QTest::addColumn<int>("tipo");  // 0 memo, 1 field with word wrap
+    QTest::addColumn<bool>("estica");
+    QTest::newRow("memo que estica") << int(TipoControle::Memo) << true;
+    QTest::newRow("campo com quebra que estica") << int(TipoControle::Campo) << true;
+    QTest::newRow("memo de altura fixa") << int(TipoControle::Memo) << false;
+  }
+
+  void bandaEsticaParaOTexto() {
+    QFETCH(int, tipo);
+    QFETCH(bool, estica);
+    const QString longo = QStringLiteral(
+        "Licença Maternidade\nDias  : 30     /     Valor : 1.500,00, um texto que não cabe "
+        "numa linha só e quebra em várias");
+    // 60 rows of 10 mm with a 4 mm memo: stretched, they no longer fit 27 to a page.
+    QVector<QVector<bd::Valor>> v;
+    for (int i = 1; i <= 60; ++i)
+      v.append({QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')), longo});
+    ConjuntoLinhas dados(LinhasDe({"CODIGO", "OBS"}, v));
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    r.defineDados(&dados);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 10);
+    Controle& obs = TipoControle(tipo) == TipoControle::Memo
+                        ? det.memo(QStringLiteral("Obs"), longo, QRectF(0, 1, 40, 4), Arial(8))
+                        : det.campo(QStringLiteral("Obs"), QStringLiteral("OBS"),
+                                    QRectF(0, 1, 40, 4), Arial(8));
+    obs.quebraLinhas = true;
+    obs.estica = estica;
+    det.rotulo(QStringLiteral("Lado"), QStringLiteral("LADO"), QRectF(50, 1, 30, 4));
+    det.campo(QStringLiteral("Abaixo"), QStringLiteral("CODIGO"), QRectF(0, 6, 30, 3));
+    r.adicionaBanda(TipoBanda::Resumo, QStringLiteral("Resumo"), 5);
+
+    const double precisa = AlturaDoTexto(longo, Arial(8), 40, true);
+    QVERIFY2(precisa > 3 * 3.0, qPrintable(QString::number(precisa)));  // several lines
+    const double cresce = estica ? precisa - 4 : 0;
+    const Documento d = r.prepara();
+    int linhas = 0;
+    for (const Pagina& p : d.paginas) {
+      double fim = 10;  // the top margin
+      for (const BandaImpressa& b : p.bandas) {
+        // Bands follow one another, each where the one before ended, within the page.
+        QCOMPARE(b.topo, fim);
+        fim = b.topo + b.altura;
+        QVERIFY(fim <= 297 - 10 + 1e-6);
+        if (b.nome != QStringLiteral("Detalhe")) continue;
+        ++linhas;
+        QCOMPARE(b.altura, 10 + cresce);
+        const auto& memo = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem)]);
+        const auto& lado = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem + 1)]);
+        const auto& abaixo = std::get<ItemTexto>(p.itens[size_t(b.primeiroItem + 2)]);
+        QCOMPARE(memo.texto, longo);
+        QVERIFY(qAbs(memo.area.height() - (4 + cresce)) < 1e-3);
+        // Beside the memo nothing moves; below it everything moves down by its growth.
+        QVERIFY(qAbs(lado.area.top() - (b.topo + 1)) < 1e-3);
+        QVERIFY(qAbs(abaixo.area.top() - (b.topo + 6 + cresce)) < 1e-3);
+      }
+    }
+    QCOMPARE(linhas, 60);
+    // The page holds as many stretched rows as fit; the next starts a new page.
+    const int porPagina = int((277 + 1e-6) / (10 + cresce));
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), porPagina);
+    int paginas = (60 + porPagina - 1) / porPagina;
+    const int naUltima = 60 - (paginas - 1) * porPagina;
+    if (277 - naUltima * (10 + cresce) < 5 - 1e-6) ++paginas;  // the summary moves on
+    QCOMPARE(d.quantidadePaginas(), paginas);
   }
 
   void opcoesDaPrimeiraEUltimaPagina() {
@@ -212,7 +341,7 @@ class TstMotorRelatorio : public QObject {
     const auto& caixa = std::get<ItemCaixa>(*itens[1]);
     QCOMPARE(caixa.preenchimento, QColor(Qt::yellow));
     QCOMPARE(caixa.contorno, QColor(0, 0, 128));
-    QCOMPARE(caixa.area, QRectF(80, b->topo + 1, 30, 5));
+    QCOMPARE(QRectF(caixa.area), QRectF(80, b->topo + 1, 30, 5));
     QCOMPARE(std::get<ItemTexto>(*itens[2]).texto, QStringLiteral("EMOLDURADO"));
     QVERIFY(!std::get<ItemCaixa>(*itens[3]).preenchimento.isValid());
     QVERIFY(std::get<ItemTexto>(*itens[4]).quebraLinhas);
@@ -301,7 +430,20 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(corpo(l.r.prepara()), esperado);
   }
 
+  void subDetalheEmDoisNiveis_data() {
+    QTest::addColumn<bool>("porChave");
+    QTest::addColumn<int>("consultasClasses");
+    QTest::addColumn<int>("consultasReferencias");
+    // By key: each detail query runs once for the whole report; per master row: once for
+    // each plan and once for each class.
+    QTest::newRow("ligado por chave") << true << 1 << 1;
+    QTest::newRow("uma consulta por linha do mestre") << false << 2 << 2;
+  }
+
   void subDetalheEmDoisNiveis() {
+    QFETCH(bool, porChave);
+    QFETCH(int, consultasClasses);
+    QFETCH(int, consultasReferencias);
     BancoTeste banco;
     bd::Conexao& con = banco.conexao();
     con.executar(
@@ -328,14 +470,30 @@ class TstMotorRelatorio : public QObject {
     ConjuntoConsulta planos(
         con, QStringLiteral("SELECT IDPCCS, UPPER(PCCS) AS PCCS, UPPER(NIVEL) AS NIVEL "
                             "FROM PCCS ORDER BY IDPCCS"));
-    ConjuntoConsulta classes(con, QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
-                                                 "I_ANO_FINAL FROM CLASSES WHERE IDPCCS = :IDPCCS "
-                                                 "ORDER BY IDPCCS, IDCLASSE"));
-    classes.ligaMestre();
-    ConjuntoConsulta referencias(
-        con, QStringLiteral("SELECT IDREFERENCIA, D_DATA, N_VALOR FROM REFERENCIAS "
-                            "WHERE IDPCCS = :IDPCCS AND IDCLASSE = :IDCLASSE ORDER BY D_DATA"));
-    referencias.ligaMestre();
+    ConjuntoConsulta classes(con);
+    ConjuntoConsulta referencias(con);
+    if (porChave) {
+      classes.defineSql(
+          QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                         "I_ANO_FINAL FROM CLASSES ORDER BY IDPCCS, IDCLASSE"));
+      classes.ligaPorChave({QStringLiteral("IDPCCS")});
+      // The class's key under other names in the detail.
+      referencias.defineSql(QStringLiteral(
+          "SELECT IDPCCS AS PLANO, IDCLASSE AS CLASSE_REF, IDREFERENCIA, D_DATA, N_VALOR "
+          "FROM REFERENCIAS ORDER BY D_DATA"));
+      referencias.ligaPorChave({QStringLiteral("PLANO"), QStringLiteral("CLASSE_REF")},
+                               {QStringLiteral("IDPCCS"), QStringLiteral("IDCLASSE")});
+    } else {
+      classes.defineSql(
+          QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, "
+                         "I_ANO_FINAL FROM CLASSES WHERE IDPCCS = :IDPCCS "
+                         "ORDER BY IDPCCS, IDCLASSE"));
+      classes.ligaMestre();
+      referencias.defineSql(
+          QStringLiteral("SELECT IDREFERENCIA, D_DATA, N_VALOR FROM REFERENCIAS "
+                         "WHERE IDPCCS = :IDPCCS AND IDCLASSE = :IDCLASSE ORDER BY D_DATA"));
+      referencias.ligaMestre();
+    }
     r.defineDados(&planos);
     Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Plano"), 5);
     det.campo(QStringLiteral("IDPCCS"), QStringLiteral("IDPCCS"), QRectF(0, 0, 20, 4));
@@ -401,6 +559,205 @@ class TstMotorRelatorio : public QObject {
       if (b.nome == QStringLiteral("Classe")) cores.append(b.cor.name());
     QCOMPARE(cores, (QStringList{"#a6caf0", "#ffffff"}));
     QVERIFY(ComoCsv(d).contains(QStringLiteral("\n0002;01/03/2020;1.234,50\n")));
+    QCOMPARE(classes.execucoes(), consultasClasses);
+    QCOMPARE(referencias.execucoes(), consultasReferencias);
+    // The rows read for the slices are dropped when the run ends; a second run reads them
+    // again and prints the same.
+    if (porChave) QVERIFY(!classes.aberto());
+    QCOMPARE(corpo(r.prepara()), esperado);
+    QCOMPARE(classes.execucoes(), 2 * consultasClasses);
+  }
+
+  void subDetalheDeMuitosMestresNumaConsulta_data() {
+    QTest::addColumn<bool>("herdados");
+    QTest::newRow("período dado ao detalhe") << false;
+    QTest::newRow("período herdado do mestre") << true;
+  }
+
+  void subDetalheDeMuitosMestresNumaConsulta() {
+    // Payslip-like: 300 employees, each with a few entries of the period, read by one
+    // query with the report's own parameters and split by the employee's key.
+    QFETCH(bool, herdados);
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    con.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; DECLARE VARIABLE J INTEGER; BEGIN "
+        "WHILE (I <= 300) DO BEGIN "
+        "INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR) VALUES (LPAD(:I, 8, '0'), 'S' || :I); "
+        "J = 1; WHILE (J <= MOD(:I, 4)) DO BEGIN "
+        "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
+        "VALUES (LPAD(:I, 8, '0'), '01', '2020', LPAD(:J, 3, '0'), 'C', :I + :J); "
+        "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
+        "VALUES (LPAD(:I, 8, '0'), '02', '2020', LPAD(:J, 3, '0'), 'C', 1); "
+        "J = J + 1; END I = I + 1; END END"));
+    const bd::Parametros periodo{{QStringLiteral("MES"), "01"}, {QStringLiteral("ANO"), "2020"}};
+    ConjuntoConsulta servidores(con);
+    ConjuntoConsulta lancamentos(
+        con, QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO "
+                            "WHERE MES = :MES AND ANO = :ANO ORDER BY IDEVENTO"));
+    if (herdados) {
+      // The opener sets the period on the report's query only (a menu's period listing).
+      servidores.defineSql(QStringLiteral(
+          "SELECT S.IDSERVIDOR, S.SERVIDOR FROM SERVIDORES S WHERE EXISTS (SELECT 1 FROM "
+          "FINANCEIRO F WHERE F.IDSERVIDOR = S.IDSERVIDOR AND F.MES = :MES AND F.ANO = :ANO) "
+          "ORDER BY S.SERVIDOR"));
+      servidores.defineParametros(periodo);
+    } else {
+      servidores.defineSql(
+          QStringLiteral("SELECT IDSERVIDOR, SERVIDOR FROM SERVIDORES ORDER BY SERVIDOR"));
+      lancamentos.defineParametros(periodo);
+    }
+    lancamentos.ligaPorChave({QStringLiteral("IDSERVIDOR")});
+    Relatorio r;
+    r.defineDados(&servidores);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Servidor"), 5);
+    det.campo(QStringLiteral("IDSERVIDOR"), QStringLiteral("IDSERVIDOR"), QRectF(0, 0, 20, 4));
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Lancamento"), 4, lancamentos);
+    sub.campo(QStringLiteral("IDEVENTO"), QStringLiteral("IDEVENTO"), QRectF(5, 0, 10, 4));
+    sub.campo(QStringLiteral("N_VALOR"), QStringLiteral("N_VALOR"), QRectF(20, 0, 20, 4));
+    const Documento d = r.prepara();
+    QCOMPARE(lancamentos.execucoes(), 1);
+    QCOMPARE(servidores.execucoes(), 1);
+    // Every employee gets exactly his own entries of the period, in the query's order.
+    QMap<QString, QStringList> porServidor;
+    QString atual;
+    for (const Pagina& p : d.paginas)
+      for (const BandaImpressa& b : p.bandas) {
+        if (b.nome == QStringLiteral("Servidor")) atual = p.textos(b).value(0);
+        if (b.nome == QStringLiteral("Lancamento"))
+          porServidor[atual].append(p.textos(b).join(u'='));
+      }
+    int linhas = 0;
+    for (int i = 1; i <= 300; ++i) {
+      QStringList esperado;
+      for (int j = 1; j <= i % 4; ++j)
+        esperado.append(QStringLiteral("%1=%2,00").arg(j, 3, 10, QChar(u'0')).arg(i + j));
+      const QString id = QStringLiteral("%1").arg(i, 8, 10, QChar(u'0'));
+      QCOMPARE(porServidor.value(id), esperado);
+      linhas += int(esperado.size());
+    }
+    QCOMPARE(linhas, 450);
+  }
+
+  void chaveDaLigacao_data() {
+    QTest::addColumn<bd::Valor>("chaveMestre");
+    QTest::addColumn<QStringList>("linhas");
+    // Detail keys: "0001", "0001  " (trailing blanks), 7 (integer), 7.00 (decimal), a date,
+    // null.
+    QTest::newRow("texto") << bd::Valor("0001") << QStringList{"a", "b"};
+    QTest::newRow("texto com brancos à direita") << bd::Valor("0001 ") << QStringList{"a", "b"};
+    QTest::newRow("número pelo valor") << bd::Valor(bd::Decimal{700, -2}) << QStringList{"c", "d"};
+    QTest::newRow("data") << bd::Valor(QDate(2020, 3, 1)) << QStringList{"e"};
+    QTest::newRow("nulo não tem linhas") << bd::Valor() << QStringList{};
+    QTest::newRow("sem correspondente") << bd::Valor("0002") << QStringList{};
+  }
+
+  void chaveDaLigacao() {
+    QFETCH(bd::Valor, chaveMestre);
+    QFETCH(QStringList, linhas);
+    ConjuntoLinhas mestre(LinhasDe({"CHAVE"}, {{chaveMestre}}));
+    ConjuntoLinhas detalhe(LinhasDe({"K", "NOME"}, {{"0001", "a"},
+                                                    {"0001  ", "b"},
+                                                    {7, "c"},
+                                                    {bd::Decimal{700, -2}, "d"},
+                                                    {QDate(2020, 3, 1), "e"},
+                                                    {bd::Valor(), "f"}}));
+    detalhe.ligaPorChave({QStringLiteral("K")}, {QStringLiteral("CHAVE")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    sub.campo(QStringLiteral("NOME"), QStringLiteral("NOME"), QRectF(0, 0, 20, 4));
+    QStringList obtidas;
+    for (const QString& b : corpo(r.prepara()))
+      if (b.startsWith(QStringLiteral("Sub:"))) obtidas.append(b.mid(4));
+    QCOMPARE(obtidas, linhas);
+  }
+
+  void subDetalheSegueOMestreAntesDoDetalhe() {
+    // The detail's handler already sees the sub-detail's rows of its master row (a payslip
+    // colours its lines by their count); a key that two master rows share serves both.
+    ConjuntoLinhas mestre(LinhasDe({"ID"}, {{"A"}, {"B"}, {"A"}, {"C"}}));
+    ConjuntoLinhas detalhe(
+        LinhasDe({"ID", "N"}, {{"A", 1}, {"B", 2}, {"A", 3}, {"B", 4}, {"B", 5}}));
+    detalhe.ligaPorChave({QStringLiteral("ID")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    Controle& quantos = det.rotulo(QStringLiteral("Q"), QString(), QRectF(0, 0, 20, 4));
+    det.antesImprimir = [&](Banda&, bool&) {
+      quantos.texto =
+          r.linha()[QStringLiteral("ID")].texto() + u'=' + QString::number(detalhe.quantidade());
+    };
+    SubDetalhe& sub = r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    sub.campo(QStringLiteral("N"), QStringLiteral("N"), QRectF(0, 0, 20, 4));
+    const QStringList esperado{"Mestre:A=2", "Sub:1", "Sub:3",     "Mestre:B=3",
+                               "Sub:2",      "Sub:4", "Sub:5",     "Mestre:A=2",
+                               "Sub:1",      "Sub:3", "Mestre:C=0"};
+    QCOMPARE(corpo(r.prepara()), esperado);
+    QCOMPARE(corpo(r.prepara()), esperado);
+  }
+
+  void modeloDaPaginaEnxuto() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    con.executar(QStringLiteral("CREATE TABLE REPETIDOS (CODIGO INTEGER, EVENTO VARCHAR(40))"));
+    con.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE VARIABLE I INTEGER = 1; BEGIN WHILE (I <= 120) DO BEGIN "
+        "INSERT INTO REPETIDOS VALUES (:I, 'EVENTO ' || MOD(:I, 3)); I = I + 1; END END"));
+    ConjuntoConsulta dados(con,
+                           QStringLiteral("SELECT CODIGO, EVENTO FROM REPETIDOS ORDER BY CODIGO"));
+    dados.abrir();
+    // Rows read share their repeated texts.
+    const bd::Linhas& linhas = dados.linhas();
+    QVERIFY(linhas[0][QStringLiteral("EVENTO")].texto().isSharedWith(
+        linhas[3][QStringLiteral("EVENTO")].texto()));
+    QVERIFY(!linhas[0][QStringLiteral("EVENTO")].texto().isSharedWith(
+        linhas[1][QStringLiteral("EVENTO")].texto()));
+
+    Relatorio r;
+    r.pagina.orientacao = Orientacao::Retrato;
+    r.defineDados(&dados);
+    Banda& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 5);
+    det.cor = Qt::cyan;
+    det.campo(QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), QRectF(0, 0, 20, 4), Arial(8));
+    det.campo(QStringLiteral("EVENTO"), QStringLiteral("EVENTO"), QRectF(25, 0, 60, 4), Arial(8));
+    const Documento d = r.prepara();
+    QVERIFY(d.quantidadePaginas() >= 2);
+    const Pagina& p1 = d.paginas.at(0);
+    const Pagina& p2 = d.paginas.at(1);
+    // A coloured band adds no item of its own: its colour is the band's.
+    QCOMPARE(int(p1.itens.size()), 2 * int(p1.bandas.size()));
+    const auto& a = std::get<ItemTexto>(p1.itens.at(1));
+    const ItemTexto* outro = nullptr;
+    for (const Item& i : p2.itens)
+      if (std::get<ItemTexto>(i).texto == a.texto) outro = &std::get<ItemTexto>(i);
+    QVERIFY(outro);
+    const ItemTexto& b = *outro;
+    // Every text holds the one shared copy of its font, and the same text of two pages
+    // shares its characters.
+    QVERIFY(a.fonte == b.fonte);
+    QVERIFY(a.fonte == FonteImpressa(Arial(8)));
+    QVERIFY(a.texto.isSharedWith(b.texto));
+    // A copy of the document (the preview's) shares its pages.
+    const Documento copia = d;
+    QVERIFY(copia.paginas.isSharedWith(d.paginas));
+  }
+
+  void ligacaoMalDescritaEhErro() {
+    ConjuntoLinhas mestre(LinhasDe({"CHAVE"}, {{"1"}}));
+    ConjuntoLinhas detalhe(LinhasDe({"K"}, {{"1"}}));
+    QVERIFY_THROWS_EXCEPTION(ErroRelatorio, detalhe.ligaPorChave({}));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroRelatorio,
+        detalhe.ligaPorChave({QStringLiteral("K")}, {QStringLiteral("A"), QStringLiteral("B")}));
+    // A key column the master row lacks.
+    detalhe.ligaPorChave({QStringLiteral("K")});
+    Relatorio r;
+    r.defineDados(&mestre);
+    r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Mestre"), 5);
+    r.adicionaSubDetalhe(QStringLiteral("Sub"), 4, detalhe);
+    QVERIFY_THROWS_EXCEPTION(ErroRelatorio, r.prepara());
   }
 
   void subDetalheVazioSemImprimeSeVazio() {

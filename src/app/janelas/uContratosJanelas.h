@@ -26,7 +26,8 @@ class IConjuntoDados {
 class IFormularioComDados {
  public:
   virtual ~IFormularioComDados() = default;
-  // The data set of that name (names compare exactly, as the forms spell them), or null.
+  // The data set of that name (names compare exactly, as the forms spell them), or null. A
+  // listing report form raises instead: a name it does not know is a fault of its wiring.
   virtual IConjuntoDados* conjunto(const QString& nome) = 0;
 };
 

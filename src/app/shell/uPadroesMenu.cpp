@@ -171,7 +171,11 @@ QString textoExercicio(const ItemMenu& item) {
   return item.padrao == Padrao::Listagem ? exercicioAno() : exercicioMesAno();
 }
 
+// The listing opened after the secretariat lookup.
+constexpr char kConjuntosProcuraEListagem[] = "cdsOrgao cdsDados(MES,ANO)";
+
 const char* receitaDe(const ItemMenu& item) {
+  if (item.padrao == Padrao::ProcuraEListagem) return kConjuntosProcuraEListagem;
   if (item.conjuntos) return item.conjuntos;
   return item.padrao == Padrao::Listagem ? "cdsOrgao cdsDados" : "cdsOrgao cdsDados(MES,ANO)";
 }
@@ -318,11 +322,11 @@ void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget*
               if (Global.CodSecretaria.isEmpty()) return;
               QVector<std::pair<QString, QString>> fixos = leParametros(item.parametros);
               fixos.append({QStringLiteral("IDSECRETARIA"), Global.CodSecretaria});
-              visualizaListagem(
-                  latin1(item.alvo2), leConjuntos("cdsOrgao cdsDados(MES,ANO)"), fixos,
-                  exercicioMesAno() + QStringLiteral("    Secretaria : ") + Global.CodSecretaria +
-                      QStringLiteral(" - ") + Global.NomeSecretaria,
-                  dono);
+              visualizaListagem(latin1(item.alvo2), leConjuntos(kConjuntosProcuraEListagem), fixos,
+                                exercicioMesAno() + QStringLiteral("    Secretaria : ") +
+                                    Global.CodSecretaria + QStringLiteral(" - ") +
+                                    Global.NomeSecretaria,
+                                dono);
             },
             [&] { destroi(procura); });
       });
@@ -465,6 +469,22 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
 
 void MostraDialogoMantido(const QString& alvo, QWidget* dono) {
   criaSeVazio(alvo, dono)->exec();
+}
+
+QStringList ConjuntosDaListagem(const ItemMenu& item) {
+  switch (item.padrao) {
+    case Padrao::Listagem:
+    case Padrao::ListagemPeriodo:
+    case Padrao::VisualizacaoDireta:
+    case Padrao::ProcuraEListagem:
+      break;
+    default:
+      return {};
+  }
+  QStringList r;
+  for (const ConjuntoListagem& c : leConjuntos(receitaDe(item)))
+    r.append(c.nome);
+  return r;
 }
 
 bool AlvoDisponivel(const ItemMenu& item) {

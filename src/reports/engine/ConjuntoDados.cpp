@@ -1,11 +1,14 @@
 #include "reports/engine/ConjuntoDados.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "reports/engine/LogMotorRelatorios.h"
+#include "reports/engine/Relatorio.h"
 
 namespace rel {
 
@@ -32,20 +35,141 @@ int comparaValores(const bd::Valor& a, const bd::Valor& b) {
   return a.texto().compare(b.texto());
 }
 
+// A key value as the database's "=" compares it: text without trailing blanks, numbers
+// by value, dates and times by their ISO text; nullopt for null.
+std::optional<QString> textoChave(const bd::Valor& v) {
+  using T = bd::Valor::Tipo;
+  switch (v.tipo()) {
+    case T::Nulo:
+      return std::nullopt;
+    case T::Inteiro:
+      return QString::number(v.inteiro());
+    case T::Decimal:
+    case T::Real:
+      return QString::number(double(v.real()), 'g', 17);
+    case T::Data:
+      return v.data().toString(Qt::ISODate);
+    case T::Hora:
+      return v.hora().toString(Qt::ISODateWithMs);
+    case T::DataHora:
+      return v.dataHora().toString(Qt::ISODateWithMs);
+    default: {
+      QString t = v.texto();
+      qsizetype n = t.size();
+      while (n > 0 && t[n - 1] == u' ')
+        --n;
+      t.truncate(n);
+      return t;
+    }
+  }
+}
+
+// The key of a row over `colunas`; nullopt when a value is null or the row is blank.
+std::optional<QString> chaveDe(const bd::Linha& linha, const QStringList& colunas,
+                               const char* lado) {
+  if (linha.quantidade() == 0) return std::nullopt;
+  QString chave;
+  bool primeira = true;
+  for (const QString& c : colunas) {
+    if (!linha.tem(c))
+      throw ErroRelatorio(
+          QStringLiteral("Coluna da ligação ausente no %1: %2").arg(QLatin1String(lado), c));
+    const std::optional<QString> parte = textoChave(linha.valor(c));
+    if (!parte) return std::nullopt;
+    if (!primeira) chave += QChar(0x1F);
+    chave += *parte;
+    primeira = false;
+  }
+  return chave;
+}
+
+// The rows with their repeated texts shared (codes, event names, flags): a payslip report
+// reads hundreds of thousands of rows that repeat a few hundred texts, and its pages keep
+// what they print.
+bd::Linhas compartilhaTextos(bd::Linhas linhas) {
+  if (linhas.isEmpty()) return linhas;
+  const auto colunas = std::make_shared<const bd::Colunas>(linhas.first().nomes());
+  QSet<QString> textos;
+  for (bd::Linha& linha : linhas) {
+    const QVector<bd::Valor>& valores = linha.valores();
+    QVector<bd::Valor> novos;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+      if (valores.at(i).tipo() != bd::Valor::Tipo::Texto) continue;
+      const QString texto = valores.at(i).texto();
+      if (texto.isEmpty()) continue;
+      const auto achado = textos.constFind(texto);
+      if (achado == textos.cend()) {
+        textos.insert(texto);
+        continue;
+      }
+      if (novos.isEmpty()) novos = valores;
+      novos[i] = bd::Valor(*achado);
+    }
+    if (!novos.isEmpty()) linha = bd::Linha(colunas, std::move(novos));
+  }
+  return linhas;
+}
+
 }  // namespace
 
 ConjuntoDados::~ConjuntoDados() = default;
 
 void ConjuntoDados::abrir(const bd::Linha* mestre) {
-  linhas_ = carregar(mestre);
+  if (ligadoPorChave() && mestre) {
+    linhas_.clear();
+    // A blank master row (print-if-empty) owns no rows: nothing is read for it.
+    if (mestre->quantidade() > 0) {
+      if (!fatias_) carregaFatias();
+      if (const std::optional<QString> chave = chaveDe(*mestre, chavesMestre_, "mestre")) {
+        const auto fatia = fatias_->find(*chave);
+        if (fatia != fatias_->end()) {
+          linhas_ = *fatia;
+          if (usos_) {
+            const auto uso = usos_->find(*chave);
+            if (uso != usos_->end() && --*uso <= 0) fatias_->erase(fatia);
+          }
+        }
+      }
+    }
+  } else {
+    linhas_ = carregar(mestre);
+  }
   pos_ = 0;
   aberto_ = true;
 }
 
 void ConjuntoDados::fechar() {
   linhas_.clear();
+  fatias_.reset();
+  usos_.reset();
   pos_ = 0;
   aberto_ = false;
+}
+
+void ConjuntoDados::ligaPorChave(const QStringList& colunas, const QStringList& colunasMestre) {
+  if (colunas.isEmpty() || (!colunasMestre.isEmpty() && colunasMestre.size() != colunas.size()))
+    throw ErroRelatorio(QStringLiteral("Ligação ao mestre mal descrita: %1 / %2")
+                            .arg(colunas.join(u','), colunasMestre.join(u',')));
+  fechar();
+  chaves_ = colunas;
+  chavesMestre_ = colunasMestre.isEmpty() ? colunas : colunasMestre;
+}
+
+void ConjuntoDados::preveMestres(const bd::Linhas& mestres) {
+  if (!ligadoPorChave()) return;
+  QHash<QString, int> usos;
+  for (const bd::Linha& m : mestres)
+    if (const std::optional<QString> chave = chaveDe(m, chavesMestre_, "mestre")) ++usos[*chave];
+  usos_ = std::move(usos);
+}
+
+void ConjuntoDados::carregaFatias() {
+  QHash<QString, bd::Linhas> fatias;
+  const bd::Linhas todas = carregar(nullptr);
+  for (const bd::Linha& l : todas)
+    if (const std::optional<QString> chave = chaveDe(l, chaves_, "detalhe"))
+      fatias[*chave].append(l);
+  fatias_ = std::move(fatias);
 }
 
 const bd::Linha& ConjuntoDados::atual() const {
@@ -90,6 +214,7 @@ void ConjuntoConsulta::defineSql(const QString& sql) {
   sql_ = sql;
   comando_ = std::make_unique<bd::Comando>(conexao_, sql_);
   valores_.clear();
+  herdados_.clear();
 }
 
 QStringList ConjuntoConsulta::parametros() const {
@@ -113,18 +238,35 @@ void ConjuntoConsulta::defineParametros(const bd::Parametros& valores) {
     if (temParametro(nome)) valores_.insert(nome.toUpper(), valor);
 }
 
+void ConjuntoConsulta::herdaParametros(const ConjuntoDados& mestre) {
+  herdados_.clear();
+  if (const auto* m = dynamic_cast<const ConjuntoConsulta*>(&mestre)) {
+    // What the master itself inherited goes on down, under what it was given.
+    herdados_ = m->herdados_;
+    herdados_.insert(m->valores_);
+  }
+}
+
 bd::Linhas ConjuntoConsulta::carregar(const bd::Linha* mestre) {
   if (!comando_) throw bd::ErroBanco(QStringLiteral("Consulta sem comando"));
   comando_->limparParametros();
   for (const QString& nome : comando_->nomesParametros()) {
-    bd::Valor v = valores_.value(nome.toUpper());
+    const QString chave = nome.toUpper();
+    bd::Valor v = valores_.contains(chave) ? valores_.value(chave) : herdados_.value(chave);
     if (ligadoMestre_ && mestre && mestre->tem(nome)) v = mestre->valor(nome);
     comando_->definir(nome, v);
   }
-  bd::Transacao t(conexao_);
-  bd::Linhas linhas = comando_->consultar(t);
-  t.confirmar();
-  return linhas;
+  ++execucoes_;
+  try {
+    bd::Transacao t(conexao_);
+    bd::Linhas linhas = comando_->consultar(t);
+    t.confirmar();
+    return compartilhaTextos(std::move(linhas));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcMotorRelatorios,
+                  QStringLiteral("Consulta de relatório: ") + sql_.simplified().left(300), e);
+    throw;
+  }
 }
 
 bd::Linhas LinhasDe(const QStringList& colunas, const QVector<QVector<bd::Valor>>& valores) {

@@ -1,6 +1,36 @@
 #include "reports/engine/Documento.h"
 
+#include <QHash>
+#include <QMutex>
+#include <deque>
+
 namespace rel {
+
+static size_t qHash(const Fonte& f, size_t semente = 0) {
+  return qHashMulti(semente, f.familia, f.pontos, f.negrito, f.italico, f.sublinhado);
+}
+
+namespace {
+
+// The shared copy of a font: stored once, never freed (a process prints in few fonts).
+const Fonte* Interna(const Fonte& fonte) {
+  static QMutex trava;
+  static std::deque<Fonte> guardadas;
+  static QHash<Fonte, const Fonte*> indice;
+  QMutexLocker bloqueio(&trava);
+  const Fonte*& f = indice[fonte];
+  if (!f) {
+    guardadas.push_back(fonte);
+    f = &guardadas.back();
+  }
+  return f;
+}
+
+}  // namespace
+
+FonteImpressa::FonteImpressa() : f_(Interna(Fonte())) {}
+
+FonteImpressa::FonteImpressa(const Fonte& fonte) : f_(Interna(fonte)) {}
 
 QStringList Pagina::textos() const {
   QStringList r;

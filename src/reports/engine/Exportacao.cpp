@@ -216,7 +216,7 @@ QString ComoTexto(const Documento& documento) {
     for (const Item& item : p.itens) {
       const auto* t = std::get_if<ItemTexto>(&item);
       if (!t || t->texto.isEmpty()) continue;
-      const double entrelinha = std::max(1.0, t->fonte.pontos * 0.3528 * 1.2);
+      const double entrelinha = std::max(1.0, t->fonte->pontos * 0.3528 * 1.2);
       const QStringList partes = linhasDoTexto(*t);
       for (int k = 0; k < partes.size(); ++k)
         if (!partes[k].isEmpty())
@@ -296,7 +296,7 @@ QString ComoHtml(const Documento& documento) {
   for (const Pagina& p : documento.paginas) {
     h += QStringLiteral("<div class=\"pagina\" style=\"width:%1;height:%2\">\n")
              .arg(mm(p.tamanho.width()), mm(p.tamanho.height()));
-    for (const Item& item : p.itens) {
+    const auto desenho = [&](const Item& item) {
       if (const auto* c = std::get_if<ItemCaixa>(&item)) {
         QString estilo = posicao(c->area);
         if (c->preenchimento.isValid())
@@ -326,7 +326,7 @@ QString ComoHtml(const Documento& documento) {
                  .arg(posicao(im->area),
                       im->esticar ? QString() : QStringLiteral("object-fit:contain;"), dados);
       } else if (const auto* t = std::get_if<ItemTexto>(&item)) {
-        if (t->texto.isEmpty()) continue;
+        if (t->texto.isEmpty()) return;
         const Fonte& f = t->fonte;
         QString estilo = posicao(t->area);
         estilo += QStringLiteral("font-family:'%1','%2',sans-serif;font-size:%3pt;")
@@ -335,15 +335,20 @@ QString ComoHtml(const Documento& documento) {
         if (f.negrito) estilo += QStringLiteral("font-weight:bold;");
         if (f.italico) estilo += QStringLiteral("font-style:italic;");
         if (f.sublinhado) estilo += QStringLiteral("text-decoration:underline;");
-        if (t->cor.isValid() && t->cor != Qt::black)
-          estilo += QStringLiteral("color:%1;").arg(cor(t->cor));
+        if (t->cor != qRgb(0, 0, 0)) estilo += QStringLiteral("color:%1;").arg(cor(QColor(t->cor)));
         if (t->alinhamento == Alinhamento::Direita) estilo += QStringLiteral("text-align:right;");
         if (t->alinhamento == Alinhamento::Centro) estilo += QStringLiteral("text-align:center;");
         h += QStringLiteral("<div class=\"t%1\" style=\"%2\">%3</div>\n")
                  .arg(t->quebraLinhas ? QStringLiteral(" q") : QString(), estilo,
                       escapaHtml(t->texto));
       }
-    }
+    };
+    p.percorre(
+        [&](const BandaImpressa& b) {
+          h += QStringLiteral("<div style=\"%1background:%2\"></div>\n")
+                   .arg(posicao(p.areaDaBanda(b)), cor(b.cor));
+        },
+        desenho);
     h += QStringLiteral("</div>\n");
   }
   h += QStringLiteral("</body>\n</html>\n");

@@ -60,7 +60,7 @@ class JanelaPrevia : public QDialog {
   void atualiza();
   void aplicaZoom();
 
-  Documento documento_;
+  const Documento documento_;
   int pagina_ = 1;
   int modoZoom_ = 100;  // percent, 0 whole page, -1 page width
   FolhaPrevia* folha_ = nullptr;

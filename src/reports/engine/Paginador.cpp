@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/engine/Pintor.h"
 
 namespace rel {
 
@@ -26,18 +28,55 @@ QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
   return FormataValor(linha.valor(c.campo), c.mascara);
 }
 
+// The sub-detail datasets linked to their master by key, at every level.
+void ligadosPorChave(const std::vector<SubDetalhe*>& subs, std::vector<ConjuntoDados*>& r) {
+  for (SubDetalhe* s : subs) {
+    if (s->dados && s->dados->ligadoPorChave() &&
+        std::find(r.begin(), r.end(), s->dados) == r.end())
+      r.push_back(s->dados);
+    ligadosPorChave(s->filhos(), r);
+  }
+}
+
+// Each sub-detail's query takes the parameters it lacks from its master's, level by level.
+void herdaParametros(const std::vector<SubDetalhe*>& subs, const ConjuntoDados* mestre) {
+  for (SubDetalhe* s : subs) {
+    if (!s->dados) continue;
+    if (mestre) s->dados->herdaParametros(*mestre);
+    herdaParametros(s->filhos(), s->dados);
+  }
+}
+
 }  // namespace
 
 Paginador::Paginador(Relatorio& relatorio) : r_(relatorio) {}
 
 Documento Paginador::executa() {
+  // A sub-detail linked by key reads its rows at the run's first master row and drops
+  // them when the run ends, failed or not: the pages are all the preview needs.
+  std::vector<ConjuntoDados*> porChave;
+  ligadosPorChave(r_.subDetalhes(), porChave);
+  struct Libera {
+    std::vector<ConjuntoDados*>& conjuntos;
+    ~Libera() {
+      for (ConjuntoDados* c : conjuntos)
+        c->fechar();
+    }
+  } libera{porChave};
+  for (ConjuntoDados* c : porChave)
+    c->fechar();
+
   if (r_.antesImprimir) r_.antesImprimir();
   doc_.titulo = r_.titulo.isEmpty() ? r_.nome() : r_.titulo;
   doc_.configuracao = r_.pagina;
 
   ConjuntoDados* dados = r_.dados();
+  herdaParametros(r_.subDetalhes(), dados);
   if (dados && !dados->aberto()) dados->abrir(nullptr);
   const bool temLinhas = dados && dados->primeiro();
+  if (temLinhas)
+    for (SubDetalhe* s : r_.subDetalhes())
+      if (s->dados && s->dados->ligadoPorChave()) s->dados->preveMestres(dados->linhas());
   if (!temLinhas && !r_.imprimeSeVazio) {
     if (r_.depoisImprimir) r_.depoisImprimir();
     return std::move(doc_);
@@ -54,6 +93,10 @@ Documento Paginador::executa() {
     bool primeiro = true;
     do {
       const bd::Linha& linha = dados->atual();
+      // The sub-details follow the row as soon as it is current, so the handlers of its
+      // group headers and detail already see its rows (a payslip colours its lines by
+      // their count).
+      abreSubDetalhes(r_.subDetalhes(), linha);
       int mudou = primeiro && nGrupos > 0 ? 0 : -1;
       for (int i = 0; !primeiro && i < nGrupos; ++i)
         if (grupos[size_t(i)]->valorChave(linha) != chaves[i]) {
@@ -69,7 +112,7 @@ Documento Paginador::executa() {
         }
       }
       if (detalhe) imprime(*detalhe);
-      imprimeSubDetalhes(r_.subDetalhes(), dados->atual());
+      imprimeSubDetalhes(r_.subDetalhes());
       // Group footers print while the group's last row is still current.
       const int proxima = dados->posicao() + 1;
       int fecha = proxima >= dados->quantidade() && nGrupos > 0 ? 0 : -1;
@@ -81,28 +124,39 @@ Documento Paginador::executa() {
     } while (dados->proximo());
   } else {
     // Print-if-empty: one detail on empty fields.
+    abreSubDetalhes(r_.subDetalhes(), linhaVazia());
     if (detalhe) imprime(*detalhe);
-    imprimeSubDetalhes(r_.subDetalhes(), linhaVazia());
+    imprimeSubDetalhes(r_.subDetalhes());
   }
   if (Banda* resumo = r_.banda(TipoBanda::Resumo)) imprime(*resumo);
   fechaPagina(true);
+  // The number of pages is known now: a last pass completes the page numbers that show
+  // it, without laying anything out again.
+  const QString total = QString::number(doc_.paginas.size());
+  for (const auto& [pagina, item] : totaisPendentes_)
+    std::get<ItemTexto>(doc_.paginas[pagina].itens[size_t(item)]).texto += total;
+  totaisPendentes_.clear();
   if (r_.depoisImprimir) r_.depoisImprimir();
   return std::move(doc_);
 }
 
-void Paginador::imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre) {
+void Paginador::abreSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre) {
+  for (SubDetalhe* s : subs)
+    if (s->dados) s->dados->abrir(&mestre);
+}
+
+void Paginador::imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs) {
   for (SubDetalhe* s : subs) {
     if (!s->habilitada || !s->dados) continue;
     ConjuntoDados& d = *s->dados;
-    d.abrir(&mestre);
-    const bool temLinhas = !d.vazio();
+    const bool temLinhas = d.primeiro();
     if (!temLinhas && !s->imprimeSeVazio) continue;
     if (s->cabecalho) imprime(*s->cabecalho);
     if (temLinhas) {
-      d.primeiro();
       do {
+        abreSubDetalhes(s->filhos(), d.atual());
         imprime(*s);
-        imprimeSubDetalhes(s->filhos(), d.atual());
+        imprimeSubDetalhes(s->filhos());
       } while (d.proximo());
     } else if (s->linhaEmBrancoSeVazio) {
       imprime(*s);
@@ -139,9 +193,10 @@ void Paginador::imprime(Banda& banda) {
     if (banda.depoisImprimir) banda.depoisImprimir(banda, false);
     return;
   }
-  const double altura = banda.altura;
-  if (altura > 0) {
+  if (banda.altura > 0) {
     if (!paginaAberta_) abrePagina();
+    const Esticamento e = esticamento(banda);
+    const double altura = banda.altura + e.acrescimo;
     const bool corpo = ehCorpo(banda);
     const bool quebra = (corpoNaPagina_ && (quebraPedida_ || (banda.forcaNovaPagina && corpo))) ||
                         (algoNaPagina_ && y_ + altura > limiteInferior() + kFolga);
@@ -150,7 +205,7 @@ void Paginador::imprime(Banda& banda) {
       fechaPagina(false);
       abrePagina();
     }
-    desenha(banda, y_, altura);
+    desenha(banda, y_, altura, e);
     y_ += altura;
     algoNaPagina_ = true;
     if (corpo) corpoNaPagina_ = true;
@@ -167,8 +222,9 @@ void Paginador::imprimeTopo(Banda* banda) {
     return;
   }
   if (banda->altura > 0) {
-    desenha(*banda, y_, banda->altura);
-    y_ += banda->altura;
+    const Esticamento e = esticamento(*banda);
+    desenha(*banda, y_, banda->altura + e.acrescimo, e);
+    y_ += banda->altura + e.acrescimo;
   }
   if (banda->depoisImprimir) banda->depoisImprimir(*banda, true);
 }
@@ -177,6 +233,8 @@ void Paginador::abrePagina() {
   Pagina p;
   p.numero = int(doc_.paginas.size()) + 1;
   p.tamanho = r_.pagina.tamanho();
+  p.esquerdaBandas = r_.pagina.margemEsquerda;
+  p.larguraBandas = r_.pagina.larguraUtil();
   doc_.paginas.push_back(std::move(p));
   paginaAberta_ = true;
   y_ = r_.pagina.margemSuperior;
@@ -201,14 +259,108 @@ void Paginador::fechaPagina(bool ultima) {
     const bool imprime = imprimir && rodape->habilitada && rodape->altura > 0;
     if (imprime) {
       const ConfiguracaoPagina& c = r_.pagina;
-      desenha(*rodape, c.tamanho().height() - c.margemInferior - rodape->altura, rodape->altura);
+      // The page footer keeps its height: it stands at the bottom margin.
+      desenha(*rodape, c.tamanho().height() - c.margemInferior - rodape->altura, rodape->altura,
+              Esticamento());
     }
     if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
   }
+  // A finished page keeps no spare room: a long report holds tens of thousands of them.
+  Pagina& p = doc_.paginas.back();
+  p.itens.shrink_to_fit();
+  p.bandas.shrink_to_fit();
   paginaAberta_ = false;
 }
 
-void Paginador::desenha(Banda& banda, double topo, double altura) {
+static bool ehTexto(const Controle& c) {
+  switch (c.tipo) {
+    case TipoControle::Linha:
+    case TipoControle::Retangulo:
+    case TipoControle::Imagem:
+      return false;
+    default:
+      return true;
+  }
+}
+
+QString Paginador::textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
+                                   bool& aguardaTotal) {
+  aguardaTotal = false;
+  if (ctl.calculo) return ctl.calculo();
+  switch (ctl.tipo) {
+    case TipoControle::Campo:
+      return textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
+    case TipoControle::NumeroPagina: {
+      QString texto = ctl.texto + QString::number(numeroPagina);
+      if (ctl.comTotal) {
+        texto += u'/';
+        aguardaTotal = true;
+      }
+      return texto;
+    }
+    case TipoControle::Data:
+      return FormataData(ctl.mascara, QDate::currentDate());
+    case TipoControle::Hora:
+      return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+      return ctl.texto;
+  }
+}
+
+Paginador::Esticamento Paginador::esticamento(Banda& banda) {
+  Esticamento e;
+  const auto& controles = banda.controles();
+  const auto conta = [&](const Controle& c) { return c.habilitado && c.area.top() < banda.altura; };
+  bool algum = false;
+  for (const auto& c : controles)
+    if (c->estica && ehTexto(*c) && conta(*c)) algum = true;
+  if (!algum) return e;
+
+  const size_t n = controles.size();
+  e.deslocamento.assign(n, 0);
+  e.crescimento.assign(n, 0);
+  e.textos.resize(n);
+  e.temTexto.assign(n, false);
+  ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
+  // The stretching controls' texts, taken before the band is placed (and measured once).
+  for (size_t i = 0; i < n; ++i) {
+    const Controle& c = *controles[i];
+    if (!c.estica || !ehTexto(c) || !conta(c)) continue;
+    bool aguarda = false;
+    e.textos[i] = textoDoControle(c, dadosBanda, numeroPagina(), aguarda);
+    e.temTexto[i] = !aguarda;
+    const double precisa = AlturaDoTexto(e.textos[i], c.fonte, c.area.width(),
+                                         c.quebraLinhas || c.tipo == TipoControle::Memo);
+    e.crescimento[i] = std::max(0.0, precisa - c.area.height());
+  }
+  // A control moves down by as much as the stretching controls above it (ending at or
+  // above its top) pushed their own bottoms down; in order of height, so those above are
+  // settled first.
+  std::vector<size_t> ordem(n);
+  for (size_t i = 0; i < n; ++i)
+    ordem[i] = i;
+  std::stable_sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {
+    return controles[a]->area.top() < controles[b]->area.top();
+  });
+  double fundoAntes = 0, fundoDepois = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = ordem[k];
+    const Controle& c = *controles[i];
+    if (!conta(c)) continue;
+    for (size_t j = 0; j < k; ++j) {
+      const size_t s = ordem[j];
+      if (e.crescimento[s] > 0 && controles[s]->area.bottom() <= c.area.top() + kFolga)
+        e.deslocamento[i] = std::max(e.deslocamento[i], e.deslocamento[s] + e.crescimento[s]);
+    }
+    fundoAntes = std::max(fundoAntes, c.area.bottom());
+    fundoDepois = std::max(fundoDepois, c.area.bottom() + e.deslocamento[i] + e.crescimento[i]);
+  }
+  // The band grows by as much as its content grew.
+  e.acrescimo = std::max(0.0, fundoDepois - fundoAntes);
+  return e;
+}
+
+void Paginador::desenha(Banda& banda, double topo, double altura, const Esticamento& e) {
   Pagina& p = doc_.paginas.back();
   const ConfiguracaoPagina& c = r_.pagina;
   BandaImpressa bi;
@@ -218,14 +370,17 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
   bi.altura = altura;
   bi.cor = banda.cor;
   bi.primeiroItem = int(p.itens.size());
-  if (banda.cor.isValid() && banda.cor.alpha() > 0)
-    p.itens.emplace_back(
-        ItemCaixa{QRectF(c.margemEsquerda, topo, c.larguraUtil(), altura), banda.cor, QColor(), 0});
   ConjuntoDados* dadosBanda = banda.dados ? banda.dados : r_.dados();
-  for (const auto& ptr : banda.controles()) {
-    const Controle& ctl = *ptr;
-    if (!ctl.habilitado || ctl.area.top() >= altura) continue;
-    const QRectF a = ctl.area.translated(c.margemEsquerda, topo);
+  const bool estica = !e.deslocamento.empty();
+  const auto& controles = banda.controles();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    const Controle& ctl = *controles[i];
+    if (!ctl.habilitado || ctl.area.top() >= banda.altura) continue;
+    QRectF a = ctl.area.translated(c.margemEsquerda, topo);
+    if (estica) {
+      a.translate(0, e.deslocamento[i]);
+      a.setHeight(a.height() + e.crescimento[i]);
+    }
     switch (ctl.tipo) {
       case TipoControle::Linha: {
         QLineF l;
@@ -244,33 +399,23 @@ void Paginador::desenha(Banda& banda, double topo, double altura) {
         if (!ctl.imagem.isNull()) p.itens.emplace_back(ItemImagem{a, ctl.imagem, ctl.esticar});
         break;
       default: {
-        QString texto;
-        if (ctl.calculo) {
-          texto = ctl.calculo();
-        } else {
-          switch (ctl.tipo) {
-            case TipoControle::Campo:
-              texto = textoCampo(ctl, ctl.dados ? ctl.dados : dadosBanda);
-              break;
-            case TipoControle::NumeroPagina:
-              texto = ctl.texto + QString::number(p.numero);
-              break;
-            case TipoControle::Data:
-              texto = FormataData(ctl.mascara, QDate::currentDate());
-              break;
-            case TipoControle::Hora:
-              texto = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-              break;
-            default:
-              texto = ctl.texto;
-              break;
-          }
-        }
+        bool aguardaTotal = false;
+        QString texto = estica && e.temTexto[i]
+                            ? e.textos[i]
+                            : textoDoControle(ctl, dadosBanda, p.numero, aguardaTotal);
         if (ctl.fundo.isValid() || ctl.moldura)
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
-        p.itens.emplace_back(ItemTexto{a, texto, ctl.fonte, ctl.cor, ctl.alinhamento,
+        if (!(ctl.fonte == ultimaFonte_)) {
+          ultimaFonte_ = ctl.fonte;
+          ultimaImpressa_ = FonteImpressa(ctl.fonte);
+        }
+        p.itens.emplace_back(ItemTexto{a, std::move(texto), ultimaImpressa_,
+                                       ctl.cor.isValid() ? ctl.cor.rgba() : qRgb(0, 0, 0),
+                                       ctl.alinhamento,
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
+        if (aguardaTotal)
+          totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);
         break;
       }
     }

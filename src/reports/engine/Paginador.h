@@ -11,13 +11,16 @@ namespace rel {
 // One layout run of a report (internal to the layer; Relatorio::prepara drives it).
 //
 // Order of printing: page header (and, on the first page, the title) and column header
-// at the top of every page; for each row: the headers of the groups that begin (the row
-// already current), the detail, then each sub-detail with its header, rows (each
+// at the top of every page; for each row: its sub-details opened for it (their rows
+// follow the row as soon as it is current; every sub-detail with a dataset is opened,
+// enabled or not, as a handler may enable it), the headers of the groups that begin (the
+// row already current), the detail, then each sub-detail with its header, rows (each
 // followed by its own sub-details) and footer, then the footers of the groups that end
 // with this row (still current); after the last row the summary; the page footer at the
-// bottom of every page. A band that does
-// not fit the rest of the page starts a new one, except on a page that holds nothing but
-// its header bands (it prints there, cut at the bottom, rather than loop).
+// bottom of every page. A band that does not fit the rest of the page starts a new one,
+// except on a page that holds nothing but its header bands (it prints there, cut at the
+// bottom, rather than loop). Page numbers that show the number of pages are completed
+// in a last pass over the pages.
 class Paginador {
  public:
   explicit Paginador(Relatorio& relatorio);
@@ -29,11 +32,28 @@ class Paginador {
 
  private:
   void imprime(Banda& banda);
-  void imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
+  // Opens each sub-detail (and not its own sub-details) for the master row.
+  void abreSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
+  // Prints the sub-details opened for the current master row.
+  void imprimeSubDetalhes(const std::vector<SubDetalhe*>& subs);
   void abrePagina();
   void fechaPagina(bool ultima);
   void imprimeTopo(Banda* banda);
-  void desenha(Banda& banda, double topo, double altura);
+  // How a band stretches to fit its stretching controls (Controle::estica).
+  struct Esticamento {
+    double acrescimo = 0;  // added to the band's height
+    // By the control's position in its band (empty when nothing stretches): how far it
+    // moves down, how much it grows, and the text it was measured with.
+    std::vector<double> deslocamento, crescimento;
+    std::vector<QString> textos;
+    std::vector<bool> temTexto;
+  };
+  Esticamento esticamento(Banda& banda);
+  // The text a text control prints; `aguardaTotal` is set for a page number that shows the
+  // number of pages, which is known only at the end.
+  QString textoDoControle(const Controle& ctl, ConjuntoDados* dadosBanda, int numeroPagina,
+                          bool& aguardaTotal);
+  void desenha(Banda& banda, double topo, double altura, const Esticamento& e);
   bool ehCorpo(const Banda& banda) const;
   double limiteInferior() const;
 
@@ -45,6 +65,11 @@ class Paginador {
   bool algoNaPagina_ = false;   // anything below the header bands is on the page
   bool quebraPedida_ = false;
   bool imprimindoTopo_ = false;
+  // Page numbers waiting for the number of pages: page index, item index.
+  std::vector<std::pair<int, int>> totaisPendentes_;
+  // The shared copy of the last font printed: consecutive texts mostly share one.
+  Fonte ultimaFonte_;
+  FonteImpressa ultimaImpressa_;
 };
 
 }  // namespace rel

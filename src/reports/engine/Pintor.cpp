@@ -1,6 +1,8 @@
 #include "reports/engine/Pintor.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -27,6 +29,29 @@ QFont FonteQt(const Fonte& fonte, double fator) {
   f.setUnderline(fonte.sublinhado);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
+}
+
+double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm,
+                     bool quebraLinhas) {
+  // Measured on a device of 720 dpi, where a point is ten pixels; the painter scales the
+  // same unhinted font to its device, so the measure holds there. A slightly narrower
+  // width breaks a line rather early than late: at worst a little room is left over.
+  static const QImage dispositivo = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(qRound(720 / 0.0254));
+    i.setDotsPerMeterY(qRound(720 / 0.0254));
+    return i;
+  }();
+  constexpr double pxPorMm = 720 / 25.4;
+  const QFontMetricsF m(FonteQt(fonte), &dispositivo);
+  QString t = texto;
+  t.remove(u'\r');
+  if (t.isEmpty()) return 0;
+  int flags = Qt::AlignLeft | Qt::AlignTop;
+  if (quebraLinhas) flags |= Qt::TextWordWrap;
+  const QRectF r =
+      m.boundingRect(QRectF(0, 0, std::max(1.0, larguraMm * 0.98 * pxPorMm), 1e7), flags, t);
+  return r.height() / pxPorMm;
 }
 
 namespace {
@@ -64,7 +89,10 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  for (const Item& item : pagina.itens) {
+  const auto fundo = [&](const BandaImpressa& b) {
+    painter.fillRect(e.r(pagina.areaDaBanda(b)), b.cor);
+  };
+  const auto desenho = [&](const Item& item) {
     if (const auto* c = std::get_if<ItemCaixa>(&item)) {
       const QRectF r = e.r(c->area);
       if (c->preenchimento.isValid()) painter.fillRect(r, c->preenchimento);
@@ -89,10 +117,10 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
       }
       painter.drawImage(alvo, im->imagem);
     } else if (const auto* t = std::get_if<ItemTexto>(&item)) {
-      if (t->texto.isEmpty()) continue;
+      if (t->texto.isEmpty()) return;
       const QRectF r = e.r(t->area);
       painter.setFont(FonteQt(t->fonte, fatorFonte));
-      painter.setPen(t->cor.isValid() ? t->cor : QColor(Qt::black));
+      painter.setPen(QColor::fromRgba(t->cor));
       int flags = int(alinhamentoQt(t->alinhamento)) | Qt::AlignTop;
       if (t->quebraLinhas) {
         flags |= Qt::TextWordWrap;
@@ -105,7 +133,8 @@ void PintaPagina(QPainter& painter, const Pagina& pagina, double pxPorMm, QPoint
       painter.drawText(r, flags, t->texto);
       painter.setClipping(false);
     }
-  }
+  };
+  pagina.percorre(fundo, desenho);
   painter.restore();
 }
 

@@ -18,6 +18,11 @@ QString FamiliaInstalada(const QString& familia);
 // A Qt font for `fonte` whose point size is multiplied by `fator`.
 QFont FonteQt(const Fonte& fonte, double fator = 1.0);
 
+// The height in millimetres that `texto` takes in `fonte` within `larguraMm` as the page
+// is painted: its lines broken at line breaks and, with quebraLinhas, wrapped at words.
+// It errs on the safe side (a text may get a little more room than it uses, never less).
+double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm, bool quebraLinhas);
+
 // Paints a page of the page model: its top-left corner at `origem` (device pixels of the
 // painter's current coordinates) and `pxPorMm` device pixels per millimetre. The paper
 // itself (white) is the caller's business.

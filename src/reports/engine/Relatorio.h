@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,7 +64,7 @@ inline Fonte Arial(double pontos, bool negrito = false) {
   return f;
 }
 
-enum class Alinhamento { Esquerda, Centro, Direita };
+enum class Alinhamento : std::uint8_t { Esquerda, Centro, Direita };
 
 enum class TipoControle {
   Rotulo,        // a caption
@@ -72,7 +73,7 @@ enum class TipoControle {
   Linha,         // a line through the middle of its area, horizontal or vertical
   Retangulo,     // a filled and/or framed rectangle
   Imagem,        // a picture
-  NumeroPagina,  // the caption followed by the page number
+  NumeroPagina,  // the caption followed by the page number (and "/total" with comTotal)
   Data,          // the date of the layout
   Hora,          // the time of the layout
 };
@@ -97,6 +98,14 @@ class Controle {
   QImage imagem;
   bool esticar = true;  // the picture fills the area (otherwise it keeps its proportions)
   bool habilitado = true;
+  // A text control whose text needs more height than its area (a memo, a field or label
+  // with line breaks or word wrap) grows to fit it, and its band with it: the controls
+  // below it move down, and so do the bands that follow, onto a new page if need be.
+  // Off by default, so fixed layouts keep their heights.
+  bool estica = false;
+  // A page number printed with the report's number of pages: "Pág.  2/5". The total is
+  // known only once the report is laid out: it is filled in then, on every page.
+  bool comTotal = false;
   // Text computed when the control prints (replaces `texto`).
   std::function<QString()> calculo;
 };

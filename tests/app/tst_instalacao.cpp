@@ -326,15 +326,15 @@ class TstInstalacao : public QObject {
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "";
     QTest::newRow("sem comando") << QStringList{} << 2 << "Falta o comando.";
     QTest::newRow("comando desconhecido")
-        << QStringList{"apagar", "/tmp"} << 2 << "Comando desconhecido: apagar.";
-    QTest::newRow("argumentos a mais") << QStringList{"atualizar", "/tmp", "x"} << 2
+        << QStringList{"apagar", "pasta-nova"} << 2 << "Comando desconhecido: apagar.";
+    QTest::newRow("argumentos a mais") << QStringList{"atualizar", "pasta-nova", "x"} << 2
                                        << "Número de argumentos errado para o comando atualizar.";
     QTest::newRow("opção desconhecida")
-        << QStringList{"criar", "/tmp/x", "--nada"} << 2 << "Opção desconhecida: --nada.";
+        << QStringList{"criar", "pasta-nova", "--nada"} << 2 << "Opção desconhecida: --nada.";
     QTest::newRow("opção curta desconhecida")
-        << QStringList{"criar", "/tmp/x", "-z"} << 2 << "Opção desconhecida: -z.";
+        << QStringList{"criar", "pasta-nova", "-z"} << 2 << "Opção desconhecida: -z.";
     QTest::newRow("opção sem valor")
-        << QStringList{"criar", "/tmp/x", "--orgao"} << 2 << "Falta o valor da opção --orgao.";
+        << QStringList{"criar", "pasta-nova", "--orgao"} << 2 << "Falta o valor da opção --orgao.";
     QTest::newRow("ajuda com valor")
         << QStringList{"--help=sim"} << 2 << "A opção --help não leva valor.";
   }

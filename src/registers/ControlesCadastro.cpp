@@ -186,10 +186,14 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
     }
   }
   w->setObjectName(c.controle);
+  TornaControleDeDados(w, c);
+  return w;
+}
+
+void TornaControleDeDados(QWidget* w, const CampoTela& c) {
   w->setProperty(kPropriedade, true);
   if (c.somenteLeitura) DefineSomenteLeitura(w);
   if (c.oculto) w->hide();
-  return w;
 }
 
 void DefineEdicao(QWidget* w, bool editavel) {

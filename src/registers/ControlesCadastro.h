@@ -12,6 +12,8 @@ namespace cad {
 
 // Creates the control of a field (named after `campo.controle`) and marks it data-aware.
 QWidget* CriaControle(const CampoTela& campo, QWidget* pai);
+// Marks a control a register laid out itself as the data-aware control of the field.
+void TornaControleDeDados(QWidget* controle, const CampoTela& campo);
 
 // Paints a control editable (sky blue) or read-only (grey).
 void DefineEdicao(QWidget* controle, bool editavel);

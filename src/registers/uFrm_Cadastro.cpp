@@ -169,13 +169,11 @@ QWidget* TFrm_Cadastro::montarPaginaCadastro() {
   titulo_->setObjectName(QStringLiteral("Titulo"));
   titulo_->hide();
 
-  auto* corpo = new QWidget(p);
-  corpo->setObjectName(QStringLiteral("CorpoCadastro"));
-  if (d_.montarCadastro)
-    d_.montarCadastro(*this, corpo);
-  else
-    new QGridLayout(corpo);
-  v->addWidget(corpo);
+  v->addWidget(CorpoDeCampos(QStringLiteral("CorpoCadastro"), p,
+                             d_.montarCadastro ? std::function<void(QWidget*)>([this](QWidget* c) {
+                               d_.montarCadastro(*this, c);
+                             })
+                                               : nullptr));
   v->addStretch();
 
   // The stamps: read only, out of the tab order, never switched by a toggle.
@@ -231,13 +229,10 @@ void TFrm_Cadastro::montarPaginas() {
     auto* p = new QWidget(this);
     p->setObjectName(pg.objeto);
     auto* v = new QVBoxLayout(p);
-    auto* corpo = new QWidget(p);
-    corpo->setObjectName(pg.objeto + QStringLiteral("_Corpo"));
-    if (pg.montar)
-      pg.montar(*this, corpo);
-    else
-      new QGridLayout(corpo);
-    v->addWidget(corpo);
+    v->addWidget(CorpoDeCampos(
+        pg.objeto + QStringLiteral("_Corpo"), p,
+        pg.montar ? std::function<void(QWidget*)>([this, &pg](QWidget* c) { pg.montar(*this, c); })
+                  : nullptr));
     paginasPorNome_.insert(pg.objeto, p);
     QWidget* dono = pg.dentroDe.isEmpty() ? nullptr : paginasPorNome_.value(pg.dentroDe);
     if (!dono) {
@@ -293,15 +288,7 @@ void TFrm_Cadastro::ligarCampos() {
   for (const CampoTela& c : d_.campos) {
     QWidget* corpo = paginaDoCampo(c.pagina);
     if (!corpo) throw std::logic_error("page not found: " + c.pagina.toStdString());
-    QWidget* w = corpo->findChild<QWidget*>(c.controle);
-    if (!w) {
-      w = cad::CriaControle(c, corpo);
-      AdicionaAoFormulario(static_cast<QGridLayout*>(corpo->layout()), corpo, c, w);
-    } else if (!cad::ControleDeDados(w)) {
-      // A control the page made itself becomes data-aware.
-      w->setProperty("folhaCampoDeDados", true);
-      if (c.somenteLeitura) cad::DefineSomenteLeitura(w);
-    }
+    QWidget* w = ControleNoCorpo(c, corpo);
     const QVector<int> caminho = c.caminho;
     ligacoes_->ligar(w, c, [this, caminho] { return nivel(caminho); });
     if (c.somenteLeitura || c.oculto) continue;

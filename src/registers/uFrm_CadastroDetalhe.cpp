@@ -27,23 +27,13 @@ QWidget* TFrm_Cadastro::montarPainelDetalhe(int k, QWidget* pai) {
   const QVector<int> caminho = a.caminho;
   auto nivelDaAba = [this, caminho] { return nivel(caminho); };
 
-  auto* corpo = new QWidget(painel);
-  corpo->setObjectName(a.objeto + QStringLiteral("_Campos"));
-  if (a.montar)
-    a.montar(*this, corpo);
-  else
-    new QGridLayout(corpo);
+  QWidget* corpo = CorpoDeCampos(
+      a.objeto + QStringLiteral("_Campos"), painel,
+      a.montar ? std::function<void(QWidget*)>([this, &a](QWidget* c) { a.montar(*this, c); })
+               : nullptr);
   for (CampoTela c : a.campos) {
     c.caminho = caminho;
-    QWidget* w = corpo->findChild<QWidget*>(c.controle);
-    if (!w) {
-      w = cad::CriaControle(c, corpo);
-      AdicionaAoFormulario(static_cast<QGridLayout*>(corpo->layout()), corpo, c, w);
-    } else {
-      w->setProperty("folhaCampoDeDados", true);
-      if (c.somenteLeitura) cad::DefineSomenteLeitura(w);
-    }
-    ligacoes_->ligar(w, c, nivelDaAba);
+    ligacoes_->ligar(ControleNoCorpo(c, corpo), c, nivelDaAba);
   }
   v->addWidget(corpo);
 

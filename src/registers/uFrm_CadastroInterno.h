@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "registers/DescricaoCadastro.h"
 
@@ -23,8 +24,12 @@ inline const QString kMsgExclusaoCancelada = QStringLiteral("Atenção, exclusã
 
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai);
 QTableView* Grade(const QString& nome, QWidget* pai);
-// Puts a field's control on a page's form: its label over it (a check box is its own
-// label), in the next rows of the grid.
-void AdicionaAoFormulario(QGridLayout* grid, QWidget* pai, const CampoTela& campo, QWidget* w);
+// The part of a page or detail panel that holds its fields: laid out by the register's own
+// hook, or else a form the template fills with label over control.
+QWidget* CorpoDeCampos(const QString& nome, QWidget* pai,
+                       const std::function<void(QWidget*)>& montar);
+// The control of a field on such a body: the one the register's hook made (found by name and
+// made data-aware), or a new one put on the body's form, its label over it.
+QWidget* ControleNoCorpo(const CampoTela& campo, QWidget* corpo);
 
 }  // namespace cad::interno

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -167,6 +168,8 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
     }
     default: {
       auto* e = new QLineEdit(pai);
+      // Read only while the row is browsed: a long saved name shows from its beginning.
+      MostraInicioDoTexto(e);
       if (c.largura > 0) e->setMaxLength(c.largura);
       if (!c.mascara.isEmpty()) e->setInputMask(c.mascara);
       if (c.tipo == CampoTela::Tipo::Senha) e->setEchoMode(QLineEdit::Password);
@@ -277,8 +280,6 @@ void LigacaoCampos::mostrar(const Ligacao& l) {
     if (memo->toPlainText() != v.texto()) memo->setPlainText(v.texto());
   } else if (auto* e = qobject_cast<QLineEdit*>(l.controle)) {
     e->setText(textoParaControle(v, l.campo));
-    // A long name shows its beginning, not its end.
-    e->setCursorPosition(0);
   }
 }
 
@@ -325,12 +326,8 @@ void LigacaoCampos::aplicarLarguras() {
     const Conjunto* c = l.nivel();
     if (!e || !c || l.campo.largura > 0 || !e->inputMask().isEmpty()) continue;
     const bd::InfoColuna* info = c->info(l.campo.coluna);
-    if (info && info->tipo == bd::InfoColuna::Tipo::Texto && info->tamanho > 0) {
-      // Setting the width sets the text again, which moves the cursor to its end.
-      const int cursor = e->cursorPosition();
+    if (info && info->tipo == bd::InfoColuna::Tipo::Texto && info->tamanho > 0)
       e->setMaxLength(info->tamanho);
-      e->setCursorPosition(cursor);
-    }
   }
 }
 

@@ -72,13 +72,7 @@ class TstAbreItensMenu : public QObject {
   int encerramentos = 0;
 
   void sessao() {
-    Global.MesFolha = QStringLiteral("01");
-    Global.AnoFolha = QStringLiteral("2020");
-    Global.IdUsuario = QStringLiteral("0001");
-    Global.NomeUsuario = QStringLiteral("USUARIO TESTE");
-    Global.CPFUsuario = QStringLiteral("529.982.247-25");
-    Global.NivelUsuario = QStringLiteral("AVANÇADO");
-    Global.LoginEfetuado = true;
+    EntraNaSessaoTeste();
     Global.MenuLiberado = true;
     Global.AcessosAlterados = false;
   }

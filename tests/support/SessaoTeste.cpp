@@ -26,6 +26,10 @@ void PreparaSessaoTeste(const QString& pasta) {
   ReiniciaGlobais();
   InitializeGlobals();
   if (!pasta.isEmpty()) Global.PastaSistema = pasta;
+  EntraNaSessaoTeste();
+}
+
+void EntraNaSessaoTeste() {
   Global.MesFolha = QStringLiteral("01");
   Global.AnoFolha = QStringLiteral("2020");
   Global.IdUsuario = QStringLiteral("0001");

@@ -13,3 +13,7 @@ void EscreveArquivoWin1252(const QString& caminho, const QString& texto);
 
 // A logged-in session: globals reset, user 0001 "USUARIO TESTE", period 01/2020.
 void PreparaSessaoTeste(const QString& pasta = QString());
+
+// The login of that session (user 0001 "USUARIO TESTE", level "AVANÇADO", period 01/2020)
+// over the settings already loaded.
+void EntraNaSessaoTeste();

@@ -22,6 +22,9 @@ class GuardaInicio : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
+    // A field that becomes read only (a register row saved or only browsed) shows the
+    // beginning of what it already holds.
+    if (e->type() == QEvent::ReadOnlyChange) volta();
     // A key the user types into the field moves the cursor while it is handled.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) {
       teclaDoUsuario_ = true;

@@ -74,6 +74,10 @@ struct CampoTela {
   QString botaoImagem, legendaBotaoImagem;
   QString imagemVazia;
   QString mensagemImagemNavegando = QStringLiteral("Primeiro clique em Alterar !");
+  // The default layout puts the control (and its label above it) in the row of this
+  // control, `colunaAoLado` columns to its right, instead of below the fields before it.
+  QString aoLadoDe;
+  int colunaAoLado = 1;
 };
 
 // A page of the window beyond the template's own tabs, holding master fields (those whose
@@ -139,6 +143,9 @@ struct BotaoPesquisa {
   std::function<QString(TFrm_Cadastro&)> escolher;
   QString mensagemNavegando = QStringLiteral("Atenção, primeiro clique em alterar!");
   bool limparSemEscolha = false;
+  // As CampoTela::aoLadoDe: the default layout puts the button beside that control.
+  QString aoLadoDe;
+  int colunaAoLado = 1;
 };
 
 // The template a register is built on.

@@ -2,9 +2,11 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "registers/CadastroSimples.h"
+#include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Cadastro.h"
 
 void RegistraJanelasCadastros() {
+  cad::RegistraJanelasProcura();
   for (const cad::TabelaCodigoNome& t : cad::TabelasCodigoNome())
     RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
       return new TFrm_Cadastro(cad::DescricaoCodigoNome(t), dono);

@@ -307,13 +307,13 @@ void TFrm_Cadastro::ligarCampos() {
 }
 
 void TFrm_Cadastro::ligarImagensEPesquisas() {
-  auto ligaBotao = [this](const QString& objeto, const QString& legenda, const QString& pagina) {
+  auto ligaBotao = [this](const QString& objeto, const QString& legenda, const QString& pagina,
+                          const QString& aoLadoDe = {}, int coluna = 1) {
     auto* b = findChild<QPushButton*>(objeto);
     if (!b) {
       QWidget* corpo = paginaDoCampo(pagina);
       b = Botao(objeto, legenda, corpo);
-      auto* grid = static_cast<QGridLayout*>(corpo->layout());
-      grid->addWidget(b, grid->rowCount(), 0);
+      PoeNoCorpo(corpo, b, {}, aoLadoDe, coluna);
     }
     return b;
   };
@@ -325,7 +325,7 @@ void TFrm_Cadastro::ligarImagensEPesquisas() {
   }
   for (int i = 0; i < d_.botoesPesquisa.size(); ++i) {
     const cad::BotaoPesquisa& bp = d_.botoesPesquisa[i];
-    QPushButton* b = ligaBotao(bp.objeto, bp.legenda, bp.pagina);
+    QPushButton* b = ligaBotao(bp.objeto, bp.legenda, bp.pagina, bp.aoLadoDe, bp.colunaAoLado);
     b->setToolTip(QStringLiteral("Pesquisa"));
     connect(b, &QPushButton::clicked, this, [this, i] { protegido([&] { Pesquisa(i); }); });
   }

@@ -18,6 +18,9 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+namespace cad {
+class PainelPesquisa;
+}
 
 // The register window, built from a register's description: the Cadastro tab with the
 // row's controls and the stamps, the searches of its template (simple and composed, or the
@@ -92,7 +95,7 @@ class TFrm_Cadastro : public QDialog {
   void ExecutaPesquisa();
   void EscolheLinhaComposta(int linha);
 
-  cad::ModeloLinhas* modeloPesquisa() const { return modeloPesquisa_; }
+  cad::ModeloLinhas* modeloPesquisa() const;
   cad::ModeloLinhas* modeloPesquisaComposta() const { return modeloComposta_; }
   const cad::PesquisaComposta& pesquisaComposta() const { return composta_; }
 
@@ -144,10 +147,7 @@ class TFrm_Cadastro : public QDialog {
   QVector<QWidget*> paineisDetalhe_;
   bool montada_ = false;
 
-  cad::ModeloLinhas* modeloPesquisa_ = nullptr;
-  QTableView* grade1_ = nullptr;
-  QLabel* lProcura_ = nullptr;
-  QLineEdit* procura_ = nullptr;
+  cad::PainelPesquisa* pesquisa_ = nullptr;
   bool pesquisaLida_ = false;
 
   cad::PesquisaComposta composta_;

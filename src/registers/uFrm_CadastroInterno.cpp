@@ -50,15 +50,35 @@ QWidget* ControleNoCorpo(const CampoTela& c, QWidget* corpo) {
   if (!grid)
     throw std::logic_error("control not laid out by its page: " + c.controle.toStdString());
   QWidget* w = CriaControle(c, corpo);
-  int linha = grid->rowCount();
-  if (c.tipo != CampoTela::Tipo::Marcacao && !c.rotulo.isEmpty()) {
-    auto* r = new QLabel(c.rotulo, corpo);
-    r->setBuddy(w);
-    if (c.oculto) r->hide();
-    grid->addWidget(r, linha++, 0);
-  }
-  grid->addWidget(w, linha, 0);
+  PoeNoCorpo(corpo, w, c.tipo != CampoTela::Tipo::Marcacao ? c.rotulo : QString(), c.aoLadoDe,
+             c.colunaAoLado, c.oculto);
   return w;
+}
+
+void PoeNoCorpo(QWidget* corpo, QWidget* w, const QString& rotulo, const QString& aoLadoDe,
+                int coluna, bool rotuloOculto) {
+  auto* grid = qobject_cast<QGridLayout*>(corpo->layout());
+  if (!grid)
+    throw std::logic_error("control not laid out by its page: " + w->objectName().toStdString());
+  int linha = grid->rowCount(), col = 0;
+  bool comRotulo = !rotulo.isEmpty();
+  const int i = aoLadoDe.isEmpty() ? -1 : grid->indexOf(corpo->findChild<QWidget*>(aoLadoDe));
+  if (i >= 0) {
+    int l = 0, c = 0, ls = 0, cs = 0;
+    grid->getItemPosition(i, &l, &c, &ls, &cs);
+    linha = l;
+    col = c + coluna;
+    // Beside a control, the label goes in the row of that control's label, when it has one.
+    comRotulo = comRotulo && linha > 0;
+    if (comRotulo) --linha;
+  }
+  if (comRotulo) {
+    auto* r = new QLabel(rotulo, corpo);
+    r->setBuddy(w);
+    if (rotuloOculto) r->hide();
+    grid->addWidget(r, linha++, col);
+  }
+  grid->addWidget(w, linha, col);
 }
 
 }  // namespace cad::interno

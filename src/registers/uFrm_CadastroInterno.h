@@ -31,5 +31,9 @@ QWidget* CorpoDeCampos(const QString& nome, QWidget* pai,
 // The control of a field on such a body: the one the register's hook made (found by name and
 // made data-aware), or a new one put on the body's form, its label over it.
 QWidget* ControleNoCorpo(const CampoTela& campo, QWidget* corpo);
+// Puts a control made by the template on a body's default form: below what is there, or in
+// the row of `aoLadoDe`, `coluna` columns to its right, with its label above it.
+void PoeNoCorpo(QWidget* corpo, QWidget* controle, const QString& rotulo, const QString& aoLadoDe,
+                int coluna, bool rotuloOculto = false);
 
 }  // namespace cad::interno

@@ -16,6 +16,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/PainelPesquisa.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_CadastroInterno.h"
 
@@ -34,12 +35,11 @@ QWidget* TFrm_Cadastro::montarPaginaSimples() {
   auto* p = new QWidget(this);
   p->setObjectName(QStringLiteral("TabPesquisaS"));
   auto* v = new QVBoxLayout(p);
-  lProcura_ = new QLabel(QStringLiteral("Valor"), p);
-  lProcura_->setObjectName(QStringLiteral("LProcura"));
-  procura_ = new QLineEdit(p);
-  procura_->setObjectName(QStringLiteral("Procura"));
-  v->addWidget(lProcura_);
-  v->addWidget(procura_);
+  cad::PainelPesquisa::Opcoes opcoes;
+  // The older template pads a typed code; the newer one searches the text as typed.
+  if (d_.modelo == cad::Modelo::Antigo) opcoes.preencher = d_.preencherNaPesquisa;
+  pesquisa_ = new cad::PainelPesquisa(d_.colunasPesquisa, opcoes, p);
+  v->addWidget(pesquisa_);
   if (d_.modelo == cad::Modelo::Novo) {
     // The list is read once; "Clique aqui!" reads it again.
     auto* linha = new QHBoxLayout();
@@ -54,23 +54,10 @@ QWidget* TFrm_Cadastro::montarPaginaSimples() {
     linha->addWidget(atualizar);
     linha->addWidget(clique);
     linha->addStretch();
-    v->addLayout(linha);
+    pesquisa_->disposicao()->insertLayout(2, linha);
   }
-  modeloPesquisa_ = new cad::ModeloLinhas(d_.colunasPesquisa, this);
-  grade1_ = Grade(QStringLiteral("DBGrid1"), p);
-  grade1_->setModel(modeloPesquisa_);
-  v->addWidget(grade1_);
-  connect(grade1_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int c) { protegido([&] { ClicaTituloSimples(c); }); });
-  connect(procura_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString maiusculo = t.toUpper();
-    if (maiusculo != t) procura_->setText(maiusculo);
-    Procura(maiusculo);
-  });
-  connect(grade1_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { protegido([&] { EscolheLinhaSimples(i.row()); }); });
-  procura_->installEventFilter(this);
-  grade1_->installEventFilter(this);
+  connect(pesquisa_, &cad::PainelPesquisa::escolhida, this,
+          [this](int linha) { protegido([&] { EscolheLinhaSimples(linha); }); });
   return p;
 }
 
@@ -154,19 +141,7 @@ bool TFrm_Cadastro::eventFilter(QObject* o, QEvent* ev) {
   if (ev->type() != QEvent::KeyPress) return QDialog::eventFilter(o, ev);
   auto* k = static_cast<QKeyEvent*>(ev);
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  if (o == procura_) {
-    if (enter) {
-      protegido([this] { EscolheLinhaSimples(grade1_->currentIndex().row()); });
-      return true;
-    }
-    if (k->key() == Qt::Key_Down) {
-      grade1_->setFocus();
-      return true;
-    }
-  } else if (o == grade1_ && enter) {
-    protegido([this] { EscolheLinhaSimples(grade1_->currentIndex().row()); });
-    return true;
-  } else if (o == grade2_ && enter) {
+  if (o == grade2_ && enter) {
     protegido([this] { EscolheLinhaComposta(grade2_->currentIndex().row()); });
     return true;
   } else if (o == procuraC_) {
@@ -194,45 +169,17 @@ void TFrm_Cadastro::AtualizaPesquisa() {
 
 void TFrm_Cadastro::MostraPesquisaSimples() {
   if (d_.modelo == cad::Modelo::Novo && pesquisaLida_) return;
-  lProcura_->setText(QStringLiteral("Valor"));
-  procura_->clear();
-  lProcura_->hide();
-  procura_->hide();
-  modeloPesquisa_->definirColunaClara(-1);
   // Read again, so rows saved meanwhile appear.
-  modeloPesquisa_->definirLinhas(ConexaoPrincipal().consultar(d_.sqlPesquisa));
+  pesquisa_->reiniciar(ConexaoPrincipal().consultar(d_.sqlPesquisa));
   pesquisaLida_ = true;
 }
 
 void TFrm_Cadastro::ClicaTituloSimples(int coluna) {
-  if (coluna < 0 || coluna >= d_.colunasPesquisa.size()) return;
-  lProcura_->show();
-  procura_->show();
-  modeloPesquisa_->ordenarPor(coluna);
-  lProcura_->setText(QStringLiteral("Informe ") + d_.colunasPesquisa[coluna].titulo);
-  modeloPesquisa_->definirColunaClara(coluna);
-  procura_->clear();
-  procura_->setFocus();
+  pesquisa_->clicaTitulo(coluna);
 }
 
 void TFrm_Cadastro::Procura(const QString& digitado) {
-  const int c = modeloPesquisa_->colunaOrdenada();
-  if (c < 0) return;
-  QString texto = digitado;
-  // The older template pads a typed code; the newer one searches the text as typed.
-  const int largura = d_.modelo == cad::Modelo::Antigo
-                          ? d_.preencherNaPesquisa.value(d_.colunasPesquisa[c].coluna.toUpper(), 0)
-                          : 0;
-  while (largura > 0 && texto.size() < largura)
-    texto.prepend(u'0');
-  try {
-    const int linha = modeloPesquisa_->maisProximo(texto);
-    const int alvo = linha >= 0 ? linha : modeloPesquisa_->rowCount() - 1;
-    if (alvo >= 0) grade1_->selectRow(alvo);
-  } catch (const std::invalid_argument&) {
-    Atencao(QStringLiteral("Tipo de Informação incompatível com campo selecionado"));
-    procura_->clear();
-  }
+  pesquisa_->procuraTexto(digitado);
 }
 
 void TFrm_Cadastro::escolhe(const QStringList& colunas) {
@@ -246,8 +193,8 @@ void TFrm_Cadastro::escolhe(const QStringList& colunas) {
 }
 
 void TFrm_Cadastro::EscolheLinhaSimples(int linha) {
-  if (linha < 0 || linha >= modeloPesquisa_->rowCount()) return;
-  escolhe(modeloPesquisa_->primeirasColunas(linha));
+  if (linha < 0 || linha >= pesquisa_->modelo()->rowCount()) return;
+  escolhe(pesquisa_->modelo()->primeirasColunas(linha));
 }
 
 // --- Composed search --------------------------------------------------------------------
@@ -340,4 +287,8 @@ void TFrm_Cadastro::ExecutaPesquisa() {
 void TFrm_Cadastro::EscolheLinhaComposta(int linha) {
   if (linha < 0 || linha >= modeloComposta_->rowCount()) return;
   escolhe(modeloComposta_->primeirasColunas(linha));
+}
+
+cad::ModeloLinhas* TFrm_Cadastro::modeloPesquisa() const {
+  return pesquisa_->modelo();
 }

@@ -15,6 +15,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/shell/uEncerramento.h"
+#include "registers/ProtocoloProcura.h"
 
 namespace {
 
@@ -307,29 +308,16 @@ void abreRemessaBradesco(const ItemMenu& item, const QString& alvo, QWidget* don
 
 void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget* dono) {
   defineTituloRelatorio(legenda);
-  const QString procura = latin1(item.alvo);
-  QDialog* f = criaSeVazio(procura, dono);
   // The lookup stays alive, hidden, while the listing is previewed, and goes last.
-  protegido(
-      [&] {
-        Global.CodSecretaria.clear();
-        Global.NomeSecretaria.clear();
-        f->exec();
-      },
-      [&] {
-        protegido(
-            [&] {
-              if (Global.CodSecretaria.isEmpty()) return;
-              QVector<std::pair<QString, QString>> fixos = leParametros(item.parametros);
-              fixos.append({QStringLiteral("IDSECRETARIA"), Global.CodSecretaria});
-              visualizaListagem(latin1(item.alvo2), leConjuntos(kConjuntosProcuraEListagem), fixos,
-                                exercicioMesAno() + QStringLiteral("    Secretaria : ") +
-                                    Global.CodSecretaria + QStringLiteral(" - ") +
-                                    Global.NomeSecretaria,
-                                dono);
-            },
-            [&] { destroi(procura); });
-      });
+  cad::EscolheNaProcura(latin1(item.alvo), dono, [&](const cad::EscolhaProcura& e) {
+    if (!e.feita()) return;
+    QVector<std::pair<QString, QString>> fixos = leParametros(item.parametros);
+    fixos.append({QStringLiteral("IDSECRETARIA"), e.codigo});
+    visualizaListagem(latin1(item.alvo2), leConjuntos(kConjuntosProcuraEListagem), fixos,
+                      exercicioMesAno() + QStringLiteral("    Secretaria : ") + e.codigo +
+                          QStringLiteral(" - ") + e.nome,
+                      dono);
+  });
 }
 
 void abreDialogoRelatorio(const ItemMenu& item, const QString& legenda, QWidget* dono) {

@@ -32,14 +32,14 @@ BlocoListagem CodigoENome(const QString& sql, const QString& titulo, const QStri
            Texto(titulo, campoNome, kEsquerdaBloco + 22, 120)}};
 }
 
-class TFrm_Relatorio1 : public TFrm_ListagemCadastro {
+// A register row with its dated values, one block: the commissioned posts with their
+// commission values (TFrm_Relatorio1), the fixed bases with theirs (TFrm_Relatorio11).
+class TFrm_ListagemValoresDatados : public TFrm_ListagemCadastro {
  public:
-  TFrm_Relatorio1(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
-    AdicionaBloco(ValoresDatados(
-        QStringLiteral("SELECT IDFUNCAO, IDCOMISSAO, COMISSAO, D_DATA, N_VALOR FROM COMISSOES "
-                       "ORDER BY D_DATA, IDCOMISSAO"),
-        QStringLiteral("IDFUNCAO"), QStringLiteral("Comissão"), QStringLiteral("IDCOMISSAO"),
-        QStringLiteral("COMISSAO")));
+  TFrm_ListagemValoresDatados(bd::Conexao& c, const DescricaoListagem& d,
+                              const BlocoListagem& valores)
+      : TFrm_ListagemCadastro(c, d) {
+    AdicionaBloco(valores);
   }
 };
 
@@ -116,17 +116,6 @@ class TFrm_Relatorio9 : public TFrm_ListagemCadastro {
   }
 };
 
-class TFrm_Relatorio11 : public TFrm_ListagemCadastro {
- public:
-  TFrm_Relatorio11(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
-    AdicionaBloco(ValoresDatados(
-        QStringLiteral("SELECT IDBASE_FIXA, IDFIXA, FIXA, D_DATA, N_VALOR FROM FIXAS "
-                       "ORDER BY D_DATA, IDFIXA"),
-        QStringLiteral("IDBASE_FIXA"), QStringLiteral("Base Fixa"), QStringLiteral("IDFIXA"),
-        QStringLiteral("FIXA")));
-  }
-};
-
 // Its rows are cdsUsuarios to the menu.
 class TFrm_Relatorio58 : public TFrm_ListagemCadastro {
  public:
@@ -149,14 +138,33 @@ std::unique_ptr<TFrm_Relatorio> cria(bd::Conexao& c, const DescricaoListagem& d)
   return std::make_unique<F>(c, d);
 }
 
+std::unique_ptr<TFrm_Relatorio> criaRelatorio1(bd::Conexao& c, const DescricaoListagem& d) {
+  return std::make_unique<TFrm_ListagemValoresDatados>(
+      c, d,
+      ValoresDatados(
+          QStringLiteral("SELECT IDFUNCAO, IDCOMISSAO, COMISSAO, D_DATA, N_VALOR FROM COMISSOES "
+                         "ORDER BY D_DATA, IDCOMISSAO"),
+          QStringLiteral("IDFUNCAO"), QStringLiteral("Comissão"), QStringLiteral("IDCOMISSAO"),
+          QStringLiteral("COMISSAO")));
+}
+
+std::unique_ptr<TFrm_Relatorio> criaRelatorio11(bd::Conexao& c, const DescricaoListagem& d) {
+  return std::make_unique<TFrm_ListagemValoresDatados>(
+      c, d,
+      ValoresDatados(QStringLiteral("SELECT IDBASE_FIXA, IDFIXA, FIXA, D_DATA, N_VALOR FROM FIXAS "
+                                    "ORDER BY D_DATA, IDFIXA"),
+                     QStringLiteral("IDBASE_FIXA"), QStringLiteral("Base Fixa"),
+                     QStringLiteral("IDFIXA"), QStringLiteral("FIXA")));
+}
+
 }  // namespace
 
 std::unique_ptr<TFrm_Relatorio> CriaListagemComBlocos(bd::Conexao& conexao,
                                                       const DescricaoListagem& descricao) {
   using Fabrica = std::unique_ptr<TFrm_Relatorio> (*)(bd::Conexao&, const DescricaoListagem&);
   static const std::pair<const char*, Fabrica> formularios[] = {
-      {"TFrm_Relatorio1", &cria<TFrm_Relatorio1>},   {"TFrm_Relatorio5", &cria<TFrm_Relatorio5>},
-      {"TFrm_Relatorio9", &cria<TFrm_Relatorio9>},   {"TFrm_Relatorio11", &cria<TFrm_Relatorio11>},
+      {"TFrm_Relatorio1", &criaRelatorio1},          {"TFrm_Relatorio5", &cria<TFrm_Relatorio5>},
+      {"TFrm_Relatorio9", &cria<TFrm_Relatorio9>},   {"TFrm_Relatorio11", &criaRelatorio11},
       {"TFrm_Relatorio58", &cria<TFrm_Relatorio58>},
   };
   for (const auto& [nome, fabrica] : formularios)

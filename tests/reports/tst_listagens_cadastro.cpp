@@ -292,6 +292,15 @@ class TstListagensCadastro : public QObject {
                        "('0001', 'Educação', '0101', '12.345.678/0002-71')"}
         << QStringList{"DetailBand1: 0001|EDUCAÇÃO|0101|12.345.678/0002-71",
                        "SummaryBand1: Total de Registros : 001"};
+    // An event without bases, deductions or percentages.
+    const QStringList semBlocos9{"GroupHeaderBand1: Código|Base de Cálculo ( + )",
+                                 "GroupFooterBand1: ",
+                                 "GroupHeaderBand2: Código|Base de Cálculo Fixa ( + )",
+                                 "GroupFooterBand2: ",
+                                 "GroupHeaderBand3: Código|Desconto ( - )",
+                                 "GroupFooterBand3: ",
+                                 "GroupHeaderBand4: Código|Percentual|Data",
+                                 "GroupFooterBand4: "};
     QTest::newRow("9 eventos e seus quatro blocos")
         << "TFrm_Relatorio9"
         << QStringList{"DELETE FROM EVENTOS",
@@ -325,25 +334,9 @@ class TstListagensCadastro : public QObject {
                        "QRSubDetail4: 0001|10,1234|01/01/2020",
                        "QRSubDetail4: 0002|12,5000|01/01/2021",
                        "GroupFooterBand4: ",
-                       "DetailBand1: 100|SALÁRIO BASE|C|N|1",
-                       "GroupHeaderBand1: Código|Base de Cálculo ( + )",
-                       "GroupFooterBand1: ",
-                       "GroupHeaderBand2: Código|Base de Cálculo Fixa ( + )",
-                       "GroupFooterBand2: ",
-                       "GroupHeaderBand3: Código|Desconto ( - )",
-                       "GroupFooterBand3: ",
-                       "GroupHeaderBand4: Código|Percentual|Data",
-                       "GroupFooterBand4: ",
-                       "DetailBand1: 991|FALTAS|D||",
-                       "GroupHeaderBand1: Código|Base de Cálculo ( + )",
-                       "GroupFooterBand1: ",
-                       "GroupHeaderBand2: Código|Base de Cálculo Fixa ( + )",
-                       "GroupFooterBand2: ",
-                       "GroupHeaderBand3: Código|Desconto ( - )",
-                       "GroupFooterBand3: ",
-                       "GroupHeaderBand4: Código|Percentual|Data",
-                       "GroupFooterBand4: ",
-                       "SummaryBand1: Total de Registros : 003"};
+                       "DetailBand1: 100|SALÁRIO BASE|C|N|1"} +
+               semBlocos9 + QStringList{"DetailBand1: 991|FALTAS|D||"} + semBlocos9 +
+               QStringList{"SummaryBand1: Total de Registros : 003"};
     QTest::newRow("10 locações e seus três centros")
         << "TFrm_Relatorio10"
         << QStringList{"INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0001', 'Educação')",

@@ -1,7 +1,7 @@
 #include "reports/RegistraRelatorios.h"
 
-#include "reports/uListagemRelatorio.h"
+#include "reports/uListagensCadastro.h"
 
 void RegistraJanelasRelatorios() {
-  // The listing forms register here as they are written.
+  RegistraListagensCadastro();
 }

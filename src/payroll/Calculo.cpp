@@ -1,0 +1,672 @@
+#include "payroll/Calculo.h"
+
+#include <algorithm>
+
+#include "app/nucleo/uFormatacao.h"
+#include "payroll/Aritmetica.h"
+#include "payroll/Datas.h"
+
+namespace calculo {
+
+namespace {
+
+const QString kS = QStringLiteral("S");
+const QString kDozeAvos = QStringLiteral("12-1/12");
+const QDate kInicioProgressivo(2020, 3, 1);
+
+long double real(bd::Decimal d) {
+  long double v = static_cast<long double>(d.mantissa);
+  for (int i = 0; i < -d.escala; ++i)
+    v /= 10.0L;
+  for (int i = 0; i < d.escala; ++i)
+    v *= 10.0L;
+  return v;
+}
+
+QString formataAliquota(bd::Decimal a) {
+  return FormataNumero(QStringLiteral("##0.00"), real(ComCasas(a, 2))) + u'%';
+}
+
+QString doisDigitos(int n) {
+  return FormataInteiro(QStringLiteral("00"), n);
+}
+
+// The day of a date inside D's month, as the day counts of the month take it.
+int posicao(const QDate& data, bool mesDe30Dias) {
+  return mesDe30Dias ? DiaComercial(data) : data.day();
+}
+
+// Whole days from `data` to D within D's month (both in it).
+int diasAteD(const QDate& data, const QDate& d, bool mesDe30Dias) {
+  if (!mesDe30Dias) return DiasEntre(data, d);
+  return std::max(0, posicao(d, true) - posicao(data, true));
+}
+
+int limita(int v, int minimo, int maximo) {
+  return std::clamp(v, minimo, maximo);
+}
+
+// Absence and maternity periods in their MOVIMENTO order.
+QVector<const Afastamento*> emOrdem(const QVector<Afastamento>& v) {
+  QVector<const Afastamento*> r;
+  for (const Afastamento& a : v)
+    r << &a;
+  std::stable_sort(r.begin(), r.end(), [](const Afastamento* a, const Afastamento* b) {
+    return a->movimento < b->movimento;
+  });
+  return r;
+}
+
+}  // namespace
+
+int DiasDoMes(const Periodo& p) {
+  if (p.mesDe30Dias) return 30;
+  return QDate(p.anoDasDatas(), p.mesDasDatas(), 1).daysInMonth();
+}
+
+Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
+  Fatos r;
+  // Dependants count whatever else is known.
+  for (const Dependente& dep : f.dependentes) {
+    if (dep.permanente) {
+      ++r.depIn;
+      ++r.depRp;
+      ++r.depIr;
+      continue;
+    }
+    if (dep.inss.isValid() && dep.inss >= d) ++r.depIn;
+    if (dep.rpps.isValid() && dep.rpps >= d) ++r.depRp;
+    if (dep.irrf.isValid() && dep.irrf >= d) ++r.depIr;
+  }
+  if (!f.admissao.isValid()) return r;
+
+  r.anos = AnosEntre(f.admissao, d);
+  r.dias = DiasEntre(MesmoDiaNoAno(f.admissao, d.year()), d);
+
+  // Days worked: the whole month for an admission before it, from the admission's day for
+  // one inside it (the last day of a month is one day), none before the admission.
+  if (f.admissao > d) {
+    r.diasTrabalhados = 0;
+  } else if (MesmoMes(f.admissao, d)) {
+    r.diasTrabalhados = limita(diasMes - posicao(f.admissao, mesDe30Dias) + 1, 1, diasMes);
+  } else {
+    r.diasTrabalhados = diasMes;
+  }
+
+  for (const Afastamento* a : emOrdem(f.sustados)) {
+    if (MesmoMes(a->inicio, d)) {
+      r.diasAfastado = limita(diasAteD(a->inicio, d, mesDe30Dias), 0, diasMes);
+      break;
+    }
+    if (MesmoMes(a->retorno, d)) {
+      r.diasAfastado = limita(diasMes - diasAteD(a->retorno, d, mesDe30Dias), 0, diasMes);
+      break;
+    }
+    if (a->inicio.isValid() && a->retorno.isValid() && a->inicio < d && a->retorno > d) {
+      r.diasAfastado = diasMes;
+      break;
+    }
+  }
+
+  const bool demitidoAntes = f.demissao.isValid() && f.demissao < d;
+  if (!f.demissao.isValid()) {
+    if (r.diasAfastado > 0) {
+      r.diasAposDemissao = r.diasAfastado;
+      r.diasTrabalhados -= r.diasAfastado;
+    }
+  } else if (demitidoAntes) {
+    int dias = DiasEntre(d, f.demissao);
+    if (d.day() < 30)
+      dias += 30 - d.day();
+    else if (d.day() > 30)
+      dias -= d.day() - 30;
+    r.diasAposDemissao = dias;
+    if (dias > 0) r.diasTrabalhados -= dias;
+  }
+  r.diasTrabalhados = limita(r.diasTrabalhados, 0, diasMes);
+  if (!f.demissao.isValid())
+    f.mensal.situacao =
+        r.diasTrabalhados == 0 ? QStringLiteral("SUSTADO") : QStringLiteral("ATIVO");
+  else if (demitidoAntes)
+    f.mensal.situacao =
+        r.diasTrabalhados != 0 ? QStringLiteral("ATIVO") : QStringLiteral("DEMITIDO");
+
+  for (const Afastamento* a : emOrdem(f.maternidades)) {
+    if (MesmoMes(a->inicio, d)) {
+      r.diasMaternidade = std::min(diasAteD(a->inicio, d, mesDe30Dias), diasMes);
+      break;
+    }
+    if (MesmoMes(a->retorno, d)) {
+      r.diasMaternidade = limita(posicao(a->retorno, mesDe30Dias) - 1, 0, diasMes);
+      break;
+    }
+    if (a->inicio.isValid() && a->retorno.isValid() && a->inicio < d && a->retorno > d) {
+      r.diasMaternidade = diasMes;
+      break;
+    }
+  }
+  return r;
+}
+
+// --- Statutory tables ---------------------------------------------------------------------
+
+int FaixaDoValor(const Tabela& t, Dinheiro valor) {
+  for (int k = 0; k < t.faixas.size(); ++k) {
+    const Faixa& b = t.faixas[k];
+    if (b.inicial.zero() && b.final.zero()) continue;
+    if (b.inicial <= valor && valor <= b.final) return k;
+  }
+  return -1;
+}
+
+namespace {
+
+Dinheiro finalDaFaixa(const Tabela& t, int k) {
+  return k < t.faixas.size() ? t.faixas[k].final : Dinheiro();
+}
+
+// The ceiling: the upper limit of the last band typed. A table of fewer than four bands
+// (the single-rate tables had three) leaves the last ones at zero, and a ceiling of zero
+// would take every contribution to nothing.
+Dinheiro teto(const Tabela& t) {
+  for (int k = std::min(3, int(t.faixas.size()) - 1); k >= 0; --k)
+    if (t.faixas[k].final > Dinheiro()) return t.faixas[k].final;
+  return Dinheiro();
+}
+
+// The base above the ceiling: its share of the base, and the base brought down to the
+// ceiling.
+void limitaAoTeto(Dinheiro& base, const Tabela& t, ResultadoInss& r) {
+  const Dinheiro teto = calculo::teto(t);
+  if (base > teto) {
+    r.acima = {ArredondaRazao(__int128(base.centavos() - teto.centavos()) * 100 * 1000000,
+                              base.centavos()),
+               -6};
+    base = teto;
+  }
+  if (base < Dinheiro()) base = Dinheiro();
+}
+
+}  // namespace
+
+ResultadoInss CalculaINSS(Dinheiro base, const Tabela& t) {
+  ResultadoInss r;
+  limitaAoTeto(base, t, r);
+  const int k = FaixaDoValor(t, base);
+  if (k >= 0) {
+    r.contribuicao = Percentual(base, t.faixas[k].aliquota);
+    r.aliquota = t.faixas[k].aliquota;
+  }
+  r.baseLimitada = base;
+  return r;
+}
+
+ResultadoInss CalculaINSSProgressivo(Dinheiro base, const Tabela& t) {
+  ResultadoInss r;
+  limitaAoTeto(base, t, r);
+  // Each slice takes the part of the base between the previous upper limit and its own; each
+  // slice's part is brought to the cent before they are added.
+  Dinheiro resto = base, anterior;
+  for (int k = 0; k < 4; ++k) {
+    const Dinheiro final = finalDaFaixa(t, k);
+    const Dinheiro largura = final - anterior;
+    Dinheiro fatia;
+    if (resto > Dinheiro() && largura > Dinheiro()) fatia = std::min(resto, largura);
+    resto -= fatia;
+    anterior = final;
+    if (fatia > Dinheiro() && final > Dinheiro()) {
+      r.contribuicao += Percentual(fatia, t.faixas[k].aliquota);
+      r.aliquota = t.faixas[k].aliquota;
+    }
+    r.baseLimitada += fatia;
+  }
+  return r;
+}
+
+ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t) {
+  ResultadoIrrf r;
+  Dinheiro tributavel = base - t.deducaoDependente * dependentes;
+  if (tributavel < Dinheiro()) tributavel = Dinheiro();
+  const int k = FaixaDoValor(t, tributavel);
+  if (k < 0) return r;
+  r.imposto = Percentual(tributavel, t.faixas[k].aliquota) - t.faixas[k].deduzir;
+  r.aliquota = t.faixas[k].aliquota;
+  if (r.imposto <= Dinheiro()) r = {};
+  return r;
+}
+
+// --- One employee -----------------------------------------------------------------------------
+
+namespace {
+
+class CalculoServidor {
+ public:
+  CalculoServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes)
+      : f_(f), p_(p), c_(c), fontes_(fontes), diasMes_(DiasDoMes(p)) {}
+
+  void executar() {
+    Mensal& m = f_.mensal;
+    m.rppsAliquota = {0, -2};
+    m.inssAliquota = {0, -2};
+    m.rppsAcima = {0, -6};
+    m.inssAcima = {0, -6};
+    substituiAutomaticos(listaAutomaticos());
+    if (p_.decimo()) passeDecimo();
+    for (int i : ordemDeValoracao())
+      if (f_.lancamentos[i].automatico()) valora(i);
+    totaliza();
+  }
+
+ private:
+  struct Item {
+    QString evento;
+    QString referencia;
+    int prazo = 999, prazoTotal = 999;
+  };
+
+  QVector<Item> listaAutomaticos() const {
+    const Mensal& m = f_.mensal;
+    const bool treze = p_.decimo();
+    const bool semPrincipal = !f_.temPrincipal();
+    QVector<Item> l;
+    auto poe = [&](const char* e, int prazo = 999, int total = 999) {
+      l.append({QString::fromLatin1(e), {}, prazo, total});
+    };
+    // a. Automatic entries of other events stay, with their instalments.
+    for (const Lancamento& x : f_.lancamentos)
+      if (x.automatico() && !c_.eventoDoSistema(x.evento))
+        l.append({x.evento, {}, x.prazo, x.prazoTotal});
+    if (m.lancaSalario && !treze)
+      poe(f_.vinculo == u"3" ? "100" : f_.vinculo == u"6" ? "102" : "101");
+    if (m.lancaFuncao && !treze) poe(f_.vinculo == u"6" ? "102" : "103");
+    if (f_.decimo && treze) {
+      poe("200", 1, 1);
+      if (m.descontaInss && semPrincipal) poe("998");
+      if (m.descontaRpps) poe("997");
+      if (m.descontaIrrf && semPrincipal) poe("999");
+    }
+    if (m.decimoAniversario && !treze && f_.nascimento.isValid() &&
+        f_.nascimento.month() == p_.mes.toInt()) {
+      poe("200", 1, 1);
+      if (m.descontaRpps) poe("994");
+      if (m.descontaInss && semPrincipal) poe("995");
+      if (m.descontaIrrf && semPrincipal) poe("996");
+    }
+    if (m.descontaInss && !treze) {
+      if (p_.mes < QStringLiteral("13")) poe("898");
+      if (semPrincipal) poe("998");
+    }
+    if (m.descontaRpps && !treze) {
+      if (p_.mes < QStringLiteral("13")) poe("897");
+      poe("997");
+    }
+    if (m.descontaIrrf && !treze && semPrincipal) poe("999");
+    if (!treze) {
+      if (m.anuenio) poe("191");
+      if (m.trienio) poe("192");
+      if (m.quinquenio) poe("193");
+      if (m.decenio) poe("194");
+    }
+    if (Positivo(m.faltas) && !treze) {
+      l.append({QStringLiteral("991"), FormataNumero(QStringLiteral("###,##0.00"), real(m.faltas)),
+                1, 1});
+    }
+    // An event is entered once (bond "6" lists 102 for salary and commission).
+    QVector<Item> unicos;
+    for (const Item& i : l)
+      if (std::none_of(unicos.begin(), unicos.end(),
+                       [&](const Item& u) { return u.evento == i.evento; }))
+        unicos << i;
+    return unicos;
+  }
+
+  void substituiAutomaticos(const QVector<Item>& lista) {
+    QVector<Lancamento>& ls = f_.lancamentos;
+    ls.erase(std::remove_if(ls.begin(), ls.end(),
+                            [&](const Lancamento& x) {
+                              if (x.automatico()) return true;
+                              return std::any_of(lista.begin(), lista.end(), [&](const Item& i) {
+                                return i.evento == x.evento;
+                              });
+                            }),
+             ls.end());
+    const QDate data = UltimoDia(p_.mesDasDatas(), p_.anoDasDatas());
+    for (const Item& i : lista) {
+      const Evento* e = c_.evento(i.evento);
+      if (!e)
+        throw ErroCalculo(
+            QStringLiteral("O evento %1 não está cadastrado.").arg(i.evento).toStdString());
+      Lancamento n;
+      n.evento = i.evento;
+      n.automatica = kS;
+      n.tipo = e->tipo;
+      n.referencia = i.referencia;
+      n.prazo = i.prazo;
+      n.prazoTotal = i.prazoTotal;
+      n.prioridade = e->prioridade;
+      n.data = data;
+      ls.append(n);
+    }
+  }
+
+  // Entries in PRIORIDADE, IDEVENTO, TIPO order.
+  QVector<int> ordemDeValoracao() const {
+    QVector<int> o(f_.lancamentos.size());
+    for (int i = 0; i < o.size(); ++i)
+      o[i] = i;
+    const QVector<Lancamento>& ls = f_.lancamentos;
+    std::stable_sort(o.begin(), o.end(), [&](int a, int b) {
+      const Lancamento& x = ls[a];
+      const Lancamento& y = ls[b];
+      if (x.prioridade != y.prioridade) return x.prioridade < y.prioridade;
+      if (x.evento != y.evento) return x.evento < y.evento;
+      return x.tipo < y.tipo;
+    });
+    return o;
+  }
+
+  // --- Valuation of one entry ---
+
+  void valora(int i) {
+    Lancamento& e = f_.lancamentos[i];
+    const QString& c = e.evento;
+    const QDate d = e.data;
+    const Fatos fatos = ApuraFatos(f_, d, diasMes_, p_.mesDe30Dias);
+    ultimosDiasMaternidade_ = fatos.diasMaternidade;
+    algumValorado_ = true;
+
+    Dinheiro base, desconto, especial;
+    const QVector<Lancamento>& fonte =
+        p_.acimaDe12() && e.tipo != u"D" ? fontes_.lancamentosSefip : f_.lancamentos;
+    for (const Lancamento& r : fonte) {
+      if (c_.naBase(c, r.evento)) base += r.valor;
+      if (c_.noDesconto(c, r.evento)) desconto += r.valor;
+    }
+    const Dinheiro fixa = c_.baseFixa(c, d);
+    const bd::Decimal percentual = c_.percentual(c, d).value_or(kCemPorCento);
+    if (const Evento* ev = c_.evento(c))
+      for (int k = 0; k < 3; ++k)
+        if (ev->pensao[std::size_t(k)] == u"02" && !f_.origemPensao.trimmed().isEmpty() &&
+            fontes_.retencaoPensao)
+          base += fontes_.retencaoPensao(f_.origemPensao, k);
+
+    if (c == u"100" || c == u"101") {
+      especial = referenciaDoPlano(d, fatos);
+      if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
+        especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
+    } else if (c == u"102" || c == u"103") {
+      especial = c_.comissao(f_.mensal.idFuncao, d);
+      if (fatos.diasTrabalhados < 30 && especial > Dinheiro())
+        especial = Proporcao(especial, fatos.diasTrabalhados, 30);
+    }
+
+    if (especial + base + fixa + desconto <= Dinheiro()) return;
+    poeComponentes(e, especial, base, fixa, desconto, percentual, fatos);
+    if (e.saldo <= Dinheiro()) {
+      e.valor = Dinheiro();
+      return;
+    }
+    e.valor = Percentual(e.saldo, percentual);
+    regraDoCodigo(e, fatos);
+  }
+
+  void poeComponentes(Lancamento& e, Dinheiro especial, Dinheiro base, Dinheiro fixa,
+                      Dinheiro desconto, bd::Decimal percentual, const Fatos& fatos) const {
+    e.baseEspecial = especial;
+    e.base = base;
+    e.baseFixa = fixa;
+    e.desconto = desconto;
+    e.percentual = ComCasas(percentual, 2);
+    e.saldo = especial + base + fixa - desconto;
+    e.anos = fatos.anos;
+    e.dias = fatos.dias;
+    e.depIn = fatos.depIn;
+    e.depRp = fatos.depRp;
+    e.depIr = fatos.depIr;
+  }
+
+  Dinheiro referenciaDoPlano(const QDate& d, const Fatos& fatos) const {
+    const QVector<Referencia> refs = c_.referencias(f_.mensal.idPccs, d);
+    for (const Referencia& r : refs) {
+      if (r.anoInicial <= fatos.anos && fatos.anos <= r.anoFinal) {
+        if (r.anoFinal != fatos.anos || fatos.dias == 0) return r.valor;
+      }
+    }
+    return refs.isEmpty() ? Dinheiro() : refs.last().valor;
+  }
+
+  // The thirteenth salary's share: whole for a year of service or an admission before the
+  // year, else twelfths from the admission month.
+  void decimoProporcional(Lancamento& e, const Fatos& fatos) {
+    const QDate fimDoAno(p_.anoFolha(), 12, 31);
+    if (fatos.anos > 0 || f_.admissao < QDate(p_.anoFolha(), 1, 1)) {
+      e.referencia = kDozeAvos;
+      return;
+    }
+    const int m = f_.admissao.month();
+    e.valor = e.valor > Dinheiro() && MesesEntre(f_.admissao, fimDoAno) > 0
+                  ? Proporcao(e.valor, 13 - m, 12)
+                  : Dinheiro();
+    e.referencia = doisDigitos(13 - m) + QStringLiteral(" - 1/12");
+  }
+
+  void regraDoCodigo(Lancamento& e, const Fatos& fatos) {
+    const QString& c = e.evento;
+    if (c == u"100" || c == u"101" || c == u"102" || c == u"103") {
+      e.referencia = doisDigitos(fatos.diasTrabalhados);
+    } else if (c == u"991") {
+      e.valor =
+          Positivo(f_.mensal.faltas) ? ProporcaoDecimal(e.valor, f_.mensal.faltas, 30) : Dinheiro();
+    } else if (c == u"191") {
+      if (fatos.anos < 1) {
+        e.valor = Dinheiro();
+      } else {
+        e.valor = Proporcao(e.valor, fatos.anos, 100);
+        e.referencia = FormataInteiro(QStringLiteral("000"), fatos.anos);
+      }
+    } else if (c == u"192" || c == u"193" || c == u"194") {
+      const int passo = c == u"192" ? 3 : c == u"193" ? 5 : 10;
+      const int n = fatos.anos / passo;
+      if (n > 0) {
+        e.valor = Proporcao(e.valor, std::int64_t(n) * passo, 100);
+        e.referencia = FormataInteiro(QStringLiteral("000"), n);
+      } else {
+        e.valor = Dinheiro();
+      }
+    } else if (c == u"897" || c == u"898") {
+      salarioFamilia(e, c == u"898" ? e.depIn : e.depRp,
+                     c == u"898" ? c_.salarioFamiliaInss(e.data) : c_.salarioFamiliaRpps(e.data));
+    } else if (c == u"200") {
+      decimoProporcional(e, fatos);
+    } else if (c == u"201") {
+      if (fatos.anos > 0) {
+        e.referencia = kDozeAvos;
+      } else {
+        const int k = MesesEntre(f_.admissao, QDate(p_.anoFolha(), 12, 31));
+        e.valor = e.valor > Dinheiro() && k > 0 ? Proporcao(e.valor, k, 100) : Dinheiro();
+        e.referencia = doisDigitos(k) + QStringLiteral(" - 1/12");
+      }
+    } else if (c == u"994" || c == u"997") {
+      rpps(e, c == u"997");
+    } else if (c == u"995" || c == u"998") {
+      inss(e, c == u"998");
+    } else if (c == u"996" || c == u"999") {
+      irrf(e, c == u"999");
+    }
+  }
+
+  void inss(Lancamento& e, bool mensal) {
+    Mensal& m = f_.mensal;
+    if (mensal && fontes_.creditosOutrosVinculos) e.valor += fontes_.creditosOutrosVinculos(f_);
+    const Dinheiro v = e.valor;
+    if (v <= Dinheiro()) {
+      e.valor = Dinheiro();
+      e.referencia.clear();
+      m.inssAliquota = {0, -2};
+      m.inssAcima = {0, -6};
+      return;
+    }
+    const Tabela t = c_.inss(e.data);
+    e.valorPatronal = Percentual(v, t.patronal);
+    const ResultadoInss r =
+        e.data >= kInicioProgressivo ? CalculaINSSProgressivo(v, t) : CalculaINSS(v, t);
+    e.valor = r.contribuicao;
+    e.referencia = formataAliquota(r.aliquota);
+    m.inssAliquota = ComCasas(r.aliquota, 2);
+    m.inssAcima = r.acima;
+  }
+
+  void rpps(Lancamento& e, bool mensal) {
+    Mensal& m = f_.mensal;
+    const Dinheiro v = e.valor;
+    if (v <= Dinheiro()) {
+      e.valor = Dinheiro();
+      if (mensal) {
+        e.referencia.clear();
+        m.rppsAliquota = {0, -2};
+        m.rppsAcima = {0, -6};
+      }
+      return;
+    }
+    const Tabela t = c_.rpps(e.data);
+    e.valorPatronal = Percentual(v, t.patronal);
+    const int k = FaixaDoValor(t, v);
+    if (k < 0) {
+      e.valor = Dinheiro();
+      e.referencia.clear();
+      if (mensal) m.rppsAliquota = {0, -2};
+      return;
+    }
+    e.valor = Percentual(v, t.faixas[k].aliquota);
+    e.referencia = formataAliquota(t.faixas[k].aliquota);
+    if (mensal) m.rppsAliquota = ComCasas(t.faixas[k].aliquota, 2);
+  }
+
+  void irrf(Lancamento& e, bool mensal) {
+    if (mensal && fontes_.creditosOutrosVinculos) e.valor += fontes_.creditosOutrosVinculos(f_);
+    if (e.valor <= Dinheiro()) {
+      e.valor = Dinheiro();
+      e.referencia.clear();
+      return;
+    }
+    const ResultadoIrrf r = CalculaIRRF(e.depIr, e.valor, c_.irrf(e.data));
+    e.valor = r.imposto;
+    e.referencia = formataAliquota(r.aliquota);
+  }
+
+  void salarioFamilia(Lancamento& e, int dependentes, const Tabela& t) {
+    if (dependentes < 1) {
+      e.valor = Dinheiro();
+      return;
+    }
+    const int k = FaixaDoValor(t, e.valor);
+    e.valor = k >= 0 ? t.faixas[k].valor * dependentes : Dinheiro();
+    e.referencia = FormataInteiro(QStringLiteral("000"), dependentes);
+  }
+
+  // --- Thirteenth-salary pass ---
+
+  void passeDecimo() {
+    for (int i : ordemDeValoracao()) {
+      Lancamento& e = f_.lancamentos[i];
+      if (e.evento == u"200")
+        passe200(e);
+      else if (e.evento == u"205")
+        passe205(e);
+    }
+  }
+
+  // Sums of the history for an event: its base (whole values, or twelfths with the salary
+  // entered once for 200) and discounts, in twelfths of a cent to stay exact.
+  void somaHistorico(const QString& evento, bool avos, __int128& base12, Dinheiro& desconto) const {
+    bool salario = false;
+    for (const LancamentoHistorico& h : fontes_.historico) {
+      if (c_.naBase(evento, h.evento)) {
+        if (avos && (h.evento == u"100" || h.evento == u"101")) {
+          if (!salario && h.valor > Dinheiro()) {
+            base12 += __int128(h.valor.centavos()) * 12;
+            salario = true;
+          }
+        } else {
+          base12 += avos ? __int128(h.valor.centavos()) : __int128(h.valor.centavos()) * 12;
+        }
+      }
+      if (c_.noDesconto(evento, h.evento)) desconto += h.valor;
+    }
+  }
+
+  void passe200(Lancamento& e) {
+    const Fatos fatos = ApuraFatos(f_, e.data, diasMes_, p_.mesDe30Dias);
+    ultimosDiasMaternidade_ = fatos.diasMaternidade;
+    algumValorado_ = true;
+    __int128 base12 = 0;
+    Dinheiro desconto;
+    somaHistorico(e.evento, true, base12, desconto);
+    const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
+    const Dinheiro fixa = c_.baseFixa(e.evento, e.data);
+    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    const Dinheiro especial = c_.comissao(f_.mensal.idFuncao, e.data);
+    if (especial + base + fixa + desconto <= Dinheiro()) return;
+    poeComponentes(e, especial, base, fixa, desconto, percentual, fatos);
+    if (e.saldo <= Dinheiro()) {
+      e.valor = Dinheiro();
+      return;
+    }
+    e.valor = Percentual(e.saldo, percentual);
+    if (fatos.anos > 0 || fatos.dias > 330)
+      e.referencia = kDozeAvos;
+    else
+      decimoProporcional(e, fatos);
+  }
+
+  void passe205(Lancamento& e) {
+    __int128 base12 = 0;
+    Dinheiro desconto;
+    somaHistorico(e.evento, false, base12, desconto);
+    const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
+    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    if (base + desconto <= Dinheiro()) return;
+    poeComponentes(e, {}, base, {}, desconto, percentual, Fatos{});
+    e.valor = e.saldo > Dinheiro() ? Percentual(e.saldo, percentual) : Dinheiro();
+  }
+
+  // --- Totals ---
+
+  void totaliza() {
+    Mensal& m = f_.mensal;
+    Dinheiro bruto, descontos, baseMaternidade;
+    for (const Lancamento& x : f_.lancamentos) {
+      if (x.tipo == u"C") {
+        bruto += x.valor;
+        if (x.evento != u"897" && x.evento != u"898" && x.evento != u"887" && x.evento != u"888")
+          baseMaternidade += x.valor;
+      } else {
+        descontos += x.valor;
+      }
+    }
+    m.bruto = bruto;
+    m.descontos = descontos;
+    m.liquido = bruto - descontos;
+    m.diasMaternidade = algumValorado_ ? ultimosDiasMaternidade_ : 0;
+    const int dias = m.diasMaternidade;
+    m.valorMaternidade = dias == 30 ? baseMaternidade
+                         : dias > 0 ? Proporcao(baseMaternidade, dias, 30)
+                                    : Dinheiro();
+  }
+
+  Ficha& f_;
+  const Periodo& p_;
+  const Catalogo& c_;
+  const Fontes& fontes_;
+  const int diasMes_;
+  int ultimosDiasMaternidade_ = 0;
+  bool algumValorado_ = false;
+};
+
+}  // namespace
+
+void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes) {
+  CalculoServidor(f, p, c, fontes).executar();
+}
+
+}  // namespace calculo

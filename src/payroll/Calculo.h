@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include "payroll/Contexto.h"
+#include "payroll/Ficha.h"
+
+// The calculation of one employee's period: the automatic entries rebuilt from the month
+// record's switches, every automatic entry valued in priority order (bases, fixed base,
+// percentage in force, the rule of its code, contributions, income tax, family allowance),
+// the thirteenth-salary pass in period "13", and the month's situation, rates and totals.
+// It touches no database: the run over all employees and the employee register both call
+// it and store the result their own way, so a month never depends on which of them ran.
+namespace calculo {
+
+// Facts of the employee on an entry's date.
+struct Fatos {
+  int anos = 0, dias = 0;
+  int diasTrabalhados = 0, diasAfastado = 0, diasAposDemissao = 0, diasMaternidade = 0;
+  int depIn = 0, depRp = 0, depIr = 0;
+};
+
+// The month's day count: 30 with commercial months, else the days of the month that dates
+// the period's entries.
+int DiasDoMes(const Periodo& p);
+
+// Facts on date `d`; writes the month record's situation (unless the dismissal is on or
+// after `d`, or there is no admission date).
+Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias);
+
+// Results of the table routines.
+struct ResultadoInss {
+  Dinheiro contribuicao;
+  bd::Decimal aliquota{0, -2};
+  Dinheiro baseLimitada;
+  bd::Decimal acima{0, -6};
+};
+ResultadoInss CalculaINSS(Dinheiro base, const Tabela& t);
+ResultadoInss CalculaINSSProgressivo(Dinheiro base, const Tabela& t);
+struct ResultadoIrrf {
+  Dinheiro imposto;
+  bd::Decimal aliquota{0, -2};
+};
+ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t);
+// The band of a value: the first, ascending, with lower <= value <= upper, bands with both
+// limits 0 skipped; -1 when none.
+int FaixaDoValor(const Tabela& t, Dinheiro valor);
+
+// An employee that cannot be calculated (an event listed without its catalogue row).
+class ErroCalculo : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The whole calculation of one employee for the period. Throws ErroCalculo.
+void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes);
+
+}  // namespace calculo

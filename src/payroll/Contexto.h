@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/dados/Valor.h"
+#include "app/dados/uDinheiro.h"
+#include "payroll/Ficha.h"
+
+// What the calculation of one employee reads besides the employee: the period, the event
+// catalogue with its lists, fixed bases, percentages, commissions, career-plan references,
+// the statutory tables in force, and what other employees hold (other bonds' credits,
+// alimony retentions). The run over all employees answers all of it from memory, read once.
+namespace calculo {
+
+struct Periodo {
+  QString mes, ano;            // the payroll period ("01".."30", "2020")
+  QString mesSefip, anoSefip;  // its SEFIP competence, for periods above "12"
+  QString anoHistorico;        // year of the history of the thirteenth-salary pass
+  bool mesDe30Dias = false;
+
+  bool acimaDe12() const { return mes > QStringLiteral("12"); }
+  bool decimo() const { return mes == QStringLiteral("13"); }
+  int anoFolha() const { return ano.toInt(); }
+  // Month and year that date the period's entries: the SEFIP competence above "12".
+  int mesDasDatas() const { return acimaDe12() ? mesSefip.toInt() : mes.toInt(); }
+  int anoDasDatas() const { return acimaDe12() ? anoSefip.toInt() : ano.toInt(); }
+};
+
+struct Evento {
+  QString tipo;
+  int prioridade = 0;
+  std::array<QString, 3> pensao;  // PENSAO_TIPO, _02, _03
+};
+
+// A band of a statutory table; `valor` is the family allowance per dependant.
+struct Faixa {
+  Dinheiro inicial, final;
+  bd::Decimal aliquota{0, -2};
+  Dinheiro deduzir;
+  Dinheiro valor;
+};
+
+// The version of a statutory table in force at a date (all zeros when none).
+struct Tabela {
+  QVector<Faixa> faixas;
+  bd::Decimal patronal{0, -2};
+  Dinheiro deducaoDependente;
+};
+
+// A career-plan reference in force, with its class's years.
+struct Referencia {
+  Dinheiro valor;
+  int anoInicial = 0, anoFinal = 0;
+};
+
+class Catalogo {
+ public:
+  virtual ~Catalogo() = default;
+  virtual const Evento* evento(const QString& codigo) const = 0;
+  virtual bool naBase(const QString& evento, const QString& listado) const = 0;
+  virtual bool noDesconto(const QString& evento, const QString& listado) const = 0;
+  // The value in force of the event's fixed base (0 without one).
+  virtual Dinheiro baseFixa(const QString& evento, const QDate& d) const = 0;
+  // The event's percentage in force; none when it has no row on or before the date.
+  virtual std::optional<bd::Decimal> percentual(const QString& evento, const QDate& d) const = 0;
+  virtual Dinheiro comissao(const QString& funcao, const QDate& d) const = 0;
+  // The plan's references dated on or before the date, newest first (one date: class order).
+  virtual QVector<Referencia> referencias(const QString& pccs, const QDate& d) const = 0;
+  virtual Tabela inss(const QDate& d) const = 0;
+  virtual Tabela rpps(const QDate& d) const = 0;
+  virtual Tabela irrf(const QDate& d) const = 0;
+  virtual Tabela salarioFamiliaInss(const QDate& d) const = 0;
+  virtual Tabela salarioFamiliaRpps(const QDate& d) const = 0;
+  // Whether a code is one of the twenty built-in events.
+  virtual bool eventoDoSistema(const QString& codigo) const = 0;
+};
+
+// An entry of the year's history (thirteenth-salary pass), with its period.
+struct LancamentoHistorico {
+  QString mes;
+  QString evento;
+  Dinheiro valor;
+};
+
+// What one employee's calculation reads of others and of other periods.
+struct Fontes {
+  // Credits of the other bonds of the same person that name this one as main bond.
+  std::function<Dinheiro(const Ficha&)> creditosOutrosVinculos;
+  // Sum of the period's entries of `servidor` whose event has alimony column `coluna`
+  // (0..2) "01".
+  std::function<Dinheiro(const QString& servidor, int coluna)> retencaoPensao;
+  // The employee's entries of the period's SEFIP month (periods above "12").
+  QVector<Lancamento> lancamentosSefip;
+  // The employee's entries of the history year, every period but "13", highest period first.
+  QVector<LancamentoHistorico> historico;
+};
+
+}  // namespace calculo

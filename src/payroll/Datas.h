@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+
+// The date arithmetic of the calculation.
+namespace calculo {
+
+// Whole days between two dates, whatever their order.
+int DiasEntre(const QDate& a, const QDate& b);
+// Whole years (365.25 days) and whole months (30.4375 days) between two dates, truncated.
+int AnosEntre(const QDate& a, const QDate& b);
+int MesesEntre(const QDate& a, const QDate& b);
+// The date of `ano` with the month and day of `data`; 29 February falls on 28 February in
+// a common year.
+QDate MesmoDiaNoAno(const QDate& data, int ano);
+// Last day of a month.
+QDate UltimoDia(int mes, int ano);
+// Day of a date within its month as a commercial month counts it: day 31 and the last day
+// of February are day 30.
+int DiaComercial(const QDate& d);
+bool MesmoMes(const QDate& a, const QDate& b);
+
+}  // namespace calculo

@@ -1,0 +1,3 @@
+#include "payroll/LogCalculo.h"
+
+Q_LOGGING_CATEGORY(lcCalculo, "folha.calculo")

@@ -1,0 +1,453 @@
+#include <QTest>
+
+#include "CatalogoTeste.h"
+#include "app/nucleo/uFormatacao.h"
+#include "payroll/Aritmetica.h"
+#include "payroll/Calculo.h"
+#include "payroll/Datas.h"
+
+using namespace calculo;
+
+namespace {
+
+// The examples' INSS table: 0-1.000,00 at 7,5; 1.000,01-2.000,00 at 9; 2.000,01-3.000,00 at
+// 12; 3.000,01-6.000,00 at 14; employer 20.
+Tabela tabelaExemplo() {
+  Tabela t;
+  t.faixas = {{R("0"), R("1000.00"), P(750), {}, {}},
+              {R("1000.01"), R("2000.00"), P(900), {}, {}},
+              {R("2000.01"), R("3000.00"), P(1200), {}, {}},
+              {R("3000.01"), R("6000.00"), P(1400), {}, {}}};
+  t.patronal = P(2000);
+  return t;
+}
+// INSS from 03/2020 (progressive) and of 2019 (single rate).
+Tabela inss2020() {
+  Tabela t;
+  t.faixas = {{R("0"), R("1045.00"), P(750), {}, {}},
+              {R("1045.01"), R("2089.60"), P(900), {}, {}},
+              {R("2089.61"), R("3134.40"), P(1200), {}, {}},
+              {R("3134.41"), R("6101.06"), P(1400), {}, {}}};
+  return t;
+}
+Tabela inss2019() {
+  Tabela t;
+  t.faixas = {{R("0"), R("1751.81"), P(800), {}, {}},
+              {R("1751.82"), R("2919.72"), P(900), {}, {}},
+              {R("2919.73"), R("5839.45"), P(1100), {}, {}},
+              {R("0"), R("0"), P(0), {}, {}}};
+  return t;
+}
+Tabela irrfExemplo() {
+  Tabela t;
+  t.faixas = {{R("0"), R("1900.00"), P(0), R("0"), {}},
+              {R("1900.01"), R("2800.00"), P(750), R("142.50"), {}},
+              {R("2800.01"), R("3700.00"), P(1500), R("352.50"), {}}};
+  t.deducaoDependente = R("190.00");
+  return t;
+}
+Tabela irrf2015() {
+  Tabela t;
+  t.faixas = {{R("0"), R("1903.98"), P(0), R("0"), {}},
+              {R("1903.99"), R("2826.65"), P(750), R("142.80"), {}},
+              {R("2826.66"), R("3751.05"), P(1500), R("354.80"), {}},
+              {R("3751.06"), R("4664.68"), P(2250), R("636.13"), {}},
+              {R("4664.69"), R("999999999.99"), P(2750), R("869.36"), {}}};
+  t.deducaoDependente = R("189.59");
+  return t;
+}
+
+// An employee with the usual switches off, admitted long ago, in period 03/2020.
+Ficha servidor() {
+  Ficha f;
+  f.idServidor = QStringLiteral("00000001");
+  f.admissao = QDate(2010, 1, 4);
+  f.nascimento = QDate(1980, 7, 15);
+  f.vinculo = QStringLiteral("1");
+  f.decimo = true;
+  f.mensal.idPccs = QStringLiteral("0001");
+  f.mensal.idFuncao = QStringLiteral("0001");
+  return f;
+}
+Periodo periodo(const char* mes = "03", const char* ano = "2020") {
+  Periodo p;
+  p.mes = QString::fromLatin1(mes);
+  p.ano = QString::fromLatin1(ano);
+  p.mesSefip = QStringLiteral("12");
+  p.anoSefip = p.ano;
+  p.anoHistorico = p.ano;
+  return p;
+}
+const Lancamento* lancamento(const Ficha& f, const char* evento) {
+  for (const Lancamento& l : f.lancamentos)
+    if (l.evento == QString::fromLatin1(evento)) return &l;
+  return nullptr;
+}
+QStringList eventos(const Ficha& f) {
+  QStringList r;
+  for (const Lancamento& l : f.lancamentos)
+    r << l.evento;
+  r.sort();
+  return r;
+}
+Lancamento digitado(const char* evento, const char* tipo, const char* valor) {
+  Lancamento l;
+  l.evento = QString::fromLatin1(evento);
+  l.tipo = QString::fromLatin1(tipo);
+  l.automatica = QStringLiteral("N");
+  l.valor = R(valor);
+  return l;
+}
+
+}  // namespace
+
+// The rules of the calculation that need no database: exact money arithmetic, the date
+// arithmetic, the statutory table routines and the per-employee calculation on a record in
+// memory, through the Parts' worked examples.
+class TstCalculoRegras : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aritmeticaExata() {
+    QCOMPARE(Percentual(R("22.30"), P(500)), R("1.12"));
+    QCOMPARE(ArredondaRazao(10125, 10), 1013);
+    QCOMPARE(ArredondaRazao(-10125, 10), -1013);
+    QCOMPARE(ArredondaRazao(10124, 10), 1012);
+    QCOMPARE(Proporcao(R("2000.00"), 22, 31), R("1419.35"));
+    QCOMPARE(Proporcao(-R("0.03"), 1, 2), -R("0.02"));
+    QCOMPARE(Percentual(R("24000.00"), {83300, -4}), R("1999.20"));
+  }
+
+  void datas_data() {
+    QTest::addColumn<QDate>("a");
+    QTest::addColumn<QDate>("b");
+    QTest::addColumn<int>("anos");
+    QTest::addColumn<int>("meses");
+    QTest::newRow("1857 dias") << QDate(2015, 3, 1) << QDate(2020, 3, 31) << 5 << 61;
+    QTest::newRow("365 dias") << QDate(2020, 12, 31) << QDate(2021, 12, 31) << 0 << 11;
+    QTest::newRow("366 dias") << QDate(2019, 12, 31) << QDate(2020, 12, 31) << 1 << 12;
+    QTest::newRow("291 dias") << QDate(2021, 3, 15) << QDate(2021, 12, 31) << 0 << 9;
+  }
+  void datas() {
+    QFETCH(QDate, a);
+    QFETCH(QDate, b);
+    QFETCH(int, anos);
+    QFETCH(int, meses);
+    QCOMPARE(AnosEntre(a, b), anos);
+    QCOMPARE(AnosEntre(b, a), anos);
+    QCOMPARE(MesesEntre(a, b), meses);
+    QCOMPARE(MesmoDiaNoAno(QDate(2020, 2, 29), 2021), QDate(2021, 2, 28));
+  }
+
+  void inss_data() {
+    QTest::addColumn<bool>("progressivo");
+    QTest::addColumn<int>("tabela");  // 0 example, 1 2020, 2 2019
+    QTest::addColumn<Dinheiro>("base");
+    QTest::addColumn<Dinheiro>("contribuicao");
+    QTest::addColumn<int>("aliquota");  // hundredths
+    QTest::addColumn<qint64>("acima");  // millionths of a percent
+    QTest::newRow("simples 2.500") << false << 0 << R("2500") << R("300.00") << 1200 << 0ll;
+    QTest::newRow("progressivo 2.500") << true << 0 << R("2500") << R("225.00") << 1200 << 0ll;
+    QTest::newRow("progressivo 7.000")
+        << true << 0 << R("7000") << R("705.00") << 1400 << 14285714ll;
+    QTest::newRow("progressivo 1.000") << true << 0 << R("1000") << R("75.00") << 750 << 0ll;
+    QTest::newRow("simples no limite final")
+        << false << 0 << R("1000.00") << R("75.00") << 750 << 0ll;
+    QTest::newRow("simples no limite inicial")
+        << false << 0 << R("1000.01") << R("90.00") << 900 << 0ll;
+    QTest::newRow("oficial 03/2020 3.000") << true << 1 << R("3000") << R("281.64") << 1200 << 0ll;
+    QTest::newRow("oficial 2019 1.830,30")
+        << false << 2 << R("1830.30") << R("164.73") << 900 << 0ll;
+    QTest::newRow("2019 acima do teto de tres faixas")
+        << false << 2 << R("6000") << R("642.34") << 1100 << 2675833ll;
+    QTest::newRow("sem tabela") << false << 3 << R("100") << R("0") << 0 << 100000000ll;
+  }
+  void inss() {
+    QFETCH(bool, progressivo);
+    QFETCH(int, tabela);
+    QFETCH(Dinheiro, base);
+    QFETCH(Dinheiro, contribuicao);
+    QFETCH(int, aliquota);
+    QFETCH(qint64, acima);
+    const Tabela t = tabela == 0   ? tabelaExemplo()
+                     : tabela == 1 ? inss2020()
+                     : tabela == 2 ? inss2019()
+                                   : Tabela{};
+    const ResultadoInss r = progressivo ? CalculaINSSProgressivo(base, t) : CalculaINSS(base, t);
+    QCOMPARE(r.contribuicao, contribuicao);
+    QCOMPARE(ComCasas(r.aliquota, 2).mantissa, qint64(aliquota));
+    QCOMPARE(r.acima.mantissa, acima);
+  }
+
+  // Each slice's part is brought to the cent before the parts are added.
+  void progressivoArredondaCadaFatia() {
+    Tabela t;
+    t.faixas = {{R("0"), R("1045.00"), P(750), {}, {}},
+                {R("1045.01"), R("2089.60"), P(900), {}, {}}};
+    QCOMPARE(CalculaINSSProgressivo(R("2089.60"), t).contribuicao, R("172.39"));
+  }
+
+  void irrf_data() {
+    QTest::addColumn<int>("tabela");
+    QTest::addColumn<int>("dependentes");
+    QTest::addColumn<Dinheiro>("base");
+    QTest::addColumn<Dinheiro>("imposto");
+    QTest::addColumn<int>("aliquota");
+    QTest::newRow("um dependente") << 0 << 1 << R("3000") << R("69.00") << 1500;
+    QTest::newRow("dois dependentes") << 0 << 2 << R("3000") << R("54.00") << 750;
+    QTest::newRow("negativo") << 0 << 0 << R("1900.01") << R("0") << 0;
+    QTest::newRow("2015 faixa 3") << 1 << 0 << R("2826.66") << R("69.20") << 1500;
+    QTest::newRow("isento") << 1 << 0 << R("1500") << R("0") << 0;
+  }
+  void irrf() {
+    QFETCH(int, tabela);
+    QFETCH(int, dependentes);
+    QFETCH(Dinheiro, base);
+    QFETCH(Dinheiro, imposto);
+    QFETCH(int, aliquota);
+    const ResultadoIrrf r =
+        CalculaIRRF(dependentes, base, tabela == 0 ? irrfExemplo() : irrf2015());
+    QCOMPARE(r.imposto, imposto);
+    QCOMPARE(ComCasas(r.aliquota, 2).mantissa, qint64(aliquota));
+  }
+
+  // Salary from the career plan: the class of the years of service, prorated by the days
+  // worked in the admission month.
+  void salarioDoPlano_data() {
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("referencia");
+    QTest::newRow("mes inteiro") << QDate(2019, 3, 10) << R("2000.00") << "31";
+    QTest::newRow("admitido no mes") << QDate(2020, 3, 10) << R("1419.35") << "22";
+    QTest::newRow("admitido no ultimo dia") << QDate(2020, 3, 31) << R("64.52") << "01";
+  }
+  void salarioDoPlano() {
+    QFETCH(QDate, admissao);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, referencia);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("2000.00"), 0, 2}});
+    Ficha f = servidor();
+    f.admissao = admissao;
+    f.mensal.lancaSalario = true;
+    CalculaServidor(f, periodo(), c, {});
+    const Lancamento* l = lancamento(f, "101");
+    QVERIFY(l);
+    QCOMPARE(l->valor, valor);
+    QCOMPARE(l->baseEspecial, valor);
+    QCOMPARE(l->referencia, referencia);
+    QCOMPARE(f.mensal.bruto, valor);
+    QCOMPARE(f.mensal.situacao, QStringLiteral("ATIVO"));
+  }
+
+  // Career plan: exactly 5 years takes class 0-5 only on the anniversary itself.
+  void classeNoAniversario() {
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("1000"), 0, 5}, {R("1500"), 5, 10}});
+    for (const auto& [admissao, esperado] :
+         {std::pair{QDate(2015, 3, 31), R("1000")}, std::pair{QDate(2015, 3, 10), R("1500")}}) {
+      Ficha f = servidor();
+      f.admissao = admissao;
+      f.mensal.lancaSalario = true;
+      CalculaServidor(f, periodo(), c, {});
+      QCOMPARE(lancamento(f, "101")->valor, esperado);
+    }
+  }
+
+  // The lists of period "13" and of a complementary period, the replacement of a typed
+  // entry, the kept automatic entries and the absences entry.
+  void listaAutomaticos_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::newRow("mensal") << "03" << QStringList{"101", "103", "193", "500", "897",
+                                                   "898", "991", "997", "998", "999"};
+    // The typed 101 stays: no salary is listed in period "13".
+    QTest::newRow("decimo") << "13" << QStringList{"101", "200", "500", "997", "998", "999"};
+    QTest::newRow("complementar") << "14" << QStringList{"101", "103", "193", "500",
+                                                         "991", "997", "998", "999"};
+  }
+  void listaAutomaticos() {
+    QFETCH(QString, mes);
+    QFETCH(QStringList, esperados);
+    CatalogoTeste c;
+    c.eventos.insert(QStringLiteral("500"), {QStringLiteral("C"), 5, {}});
+    Ficha f = servidor();
+    Mensal& m = f.mensal;
+    m.lancaSalario = m.lancaFuncao = m.descontaInss = m.descontaRpps = m.descontaIrrf = true;
+    m.quinquenio = true;
+    m.faltas = {250, -2};
+    Lancamento mantido;
+    mantido.evento = QStringLiteral("500");
+    mantido.automatica = QStringLiteral("S");
+    mantido.prazo = 3;
+    mantido.prazoTotal = 10;
+    mantido.valor = R("99");
+    f.lancamentos = {digitado("101", "C", "123"), mantido, digitado("700", "C", "50")};
+    f.lancamentos[0].automatica = QStringLiteral("N");
+    Periodo p = periodo(mes.toLatin1().constData());
+    CalculaServidor(f, p, c, {});
+    QStringList obtidos = eventos(f);
+    obtidos.removeAll(QStringLiteral("700"));  // typed, of no listed event: kept as typed
+    QCOMPARE(obtidos, esperados);
+    QCOMPARE(lancamento(f, "700")->valor, R("50"));
+    const Lancamento* k = lancamento(f, "500");
+    QCOMPARE(k->prazo, 3);
+    QCOMPARE(k->prazoTotal, 10);
+    QCOMPARE(k->valor, Dinheiro());  // no base: entered again at 0
+    if (const Lancamento* faltas = lancamento(f, "991")) {
+      QCOMPARE(faltas->referencia, QStringLiteral("2,50"));
+      QCOMPARE(faltas->prazo, 1);
+    }
+  }
+
+  // A bond that names a main bond pays no INSS nor income tax of its own; bond "6" gets 102
+  // once for salary and commission.
+  void vinculos() {
+    CatalogoTeste c;
+    Ficha f = servidor();
+    f.vinculoPrincipal = QStringLiteral("00000009");
+    f.mensal.descontaInss = f.mensal.descontaIrrf = f.mensal.descontaRpps = true;
+    CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(eventos(f), QStringList({"897", "898", "997"}));
+
+    Ficha seis = servidor();
+    seis.vinculo = QStringLiteral("6");
+    seis.mensal.lancaSalario = seis.mensal.lancaFuncao = true;
+    CalculaServidor(seis, periodo(), c, {});
+    QCOMPARE(eventos(seis), QStringList({"102"}));
+  }
+
+  // Service-time bonuses, absences and the contributions of one month.
+  void mesCompleto() {
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), {{R("3000.00"), 0, 99}});
+    c.listaNaBase("193", {"101"});
+    c.listaNaBase("991", {"101"});
+    c.listaNaBase("998", {"101", "193", "991"});
+    c.listaNaBase("999", {"101", "193"});
+    c.descontos.insert(QStringLiteral("999|998"));
+    c.tInss = tabelaExemplo();
+    c.tIrrf = irrfExemplo();
+    Ficha f = servidor();  // 10 years of service on 31/03/2020
+    Mensal& m = f.mensal;
+    m.lancaSalario = m.quinquenio = m.descontaInss = m.descontaIrrf = true;
+    m.faltas = {300, -2};
+    CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(lancamento(f, "193")->valor, R("300.00"));  // 3.000,00 / 100 x 10
+    QCOMPARE(lancamento(f, "193")->referencia, QStringLiteral("002"));
+    QCOMPARE(lancamento(f, "991")->valor, R("300.00"));  // 3.000,00 / 30 x 3
+    // INSS on 3.000 + 300 + 300 (the absences entry counts as listed), progressive.
+    const Lancamento* inss = lancamento(f, "998");
+    QCOMPARE(inss->saldo, R("3600.00"));
+    QCOMPARE(inss->valor, R("75.00") + R("90.00") + R("120.00") + R("84.00"));
+    QCOMPARE(inss->referencia, QStringLiteral("14,00%"));
+    QCOMPARE(inss->valorPatronal, R("720.00"));
+    QCOMPARE(m.inssAliquota.mantissa, qint64(1400));
+    // Income tax on 3.300 less the INSS.
+    const Lancamento* ir = lancamento(f, "999");
+    QCOMPARE(ir->saldo, R("3300.00") - inss->valor);
+    QCOMPARE(m.bruto, R("3300.00"));
+    QCOMPARE(m.descontos, R("300.00") + inss->valor + ir->valor);
+    QCOMPARE(m.liquido, m.bruto - m.descontos);
+  }
+
+  // Days of the month: suspension, dismissal, maternity, with calendar and commercial days.
+  void fatos_data() {
+    QTest::addColumn<bool>("comercial");
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<QDate>("afastamento");
+    QTest::addColumn<int>("trabalhados");
+    QTest::addColumn<QString>("situacao");
+    const QDate nenhuma;
+    QTest::newRow("demitido dia 20") << false << QDate(2020, 1, 20) << nenhuma << 21 << "ATIVO";
+    QTest::newRow("demitido dia 20, 30 dias")
+        << true << QDate(2020, 1, 20) << nenhuma << 20 << "ATIVO";
+    QTest::newRow("demitido dia 31") << false << QDate(2020, 1, 31) << nenhuma << 31 << "";
+    QTest::newRow("sustado dia 10") << false << nenhuma << QDate(2020, 1, 10) << 10 << "ATIVO";
+    QTest::newRow("sustado o mes todo") << false << nenhuma << QDate(2019, 12, 1) << 0 << "SUSTADO";
+  }
+  void fatos() {
+    QFETCH(bool, comercial);
+    QFETCH(QDate, demissao);
+    QFETCH(QDate, afastamento);
+    QFETCH(int, trabalhados);
+    QFETCH(QString, situacao);
+    Ficha f = servidor();
+    f.demissao = demissao;
+    if (afastamento.isValid())
+      f.sustados = {{QStringLiteral("01"), afastamento,
+                     afastamento.month() == 1 ? QDate() : QDate(2020, 2, 15)}};
+    const Fatos r = ApuraFatos(f, QDate(2020, 1, 31), comercial ? 30 : 31, comercial);
+    QCOMPARE(r.diasTrabalhados, trabalhados);
+    QCOMPARE(f.mensal.situacao, situacao);
+  }
+
+  // Family allowance and the month totals with maternity.
+  void salarioFamiliaETotais() {
+    CatalogoTeste c;
+    c.tSfInss.faixas = {{R("0"), R("1400.00"), {}, {}, R("48.00")},
+                        {R("1400.01"), R("2100.00"), {}, {}, R("34.00")}};
+    c.listaNaBase("898", {"700"});
+    Ficha f = servidor();
+    f.mensal.descontaInss = true;
+    f.vinculoPrincipal = QStringLiteral("00000009");  // no 998 of its own
+    f.dependentes = {{true, {}, {}, {}}, {false, QDate(2030, 1, 1), {}, {}}};
+    f.lancamentos = {digitado("700", "C", "1200.00"), digitado("800", "C", "1704.00"),
+                     digitado("900", "D", "450.00")};
+    f.maternidades = {{QStringLiteral("01"), QDate(2020, 3, 16), QDate(2020, 7, 1)}};
+    CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(lancamento(f, "898")->valor, R("96.00"));
+    QCOMPARE(lancamento(f, "898")->referencia, QStringLiteral("002"));
+    QCOMPARE(f.mensal.bruto, R("3000.00"));
+    QCOMPARE(f.mensal.descontos, R("450.00"));
+    QCOMPARE(f.mensal.liquido, R("2550.00"));
+    QCOMPARE(f.mensal.diasMaternidade, 15);
+    QCOMPARE(f.mensal.valorMaternidade, R("1452.00"));  // 2.904,00 / 30 x 15
+  }
+
+  // The thirteenth-salary pass over the year's history.
+  void decimoTerceiro() {
+    CatalogoTeste c;
+    c.eventos.insert(QStringLiteral("300"), {QStringLiteral("C"), 0, {}});
+    c.listaNaBase("200", {"101", "300"});
+    c.listaNaBase("205", {"101"});
+    c.percentuais.insert(QStringLiteral("205"), {83300, -4});
+    Fontes fontes;
+    for (int mes = 12; mes >= 1; --mes) {
+      const QString m = FormataInteiro(QStringLiteral("00"), mes);
+      fontes.historico << LancamentoHistorico{m, QStringLiteral("101"), R("2000.00")};
+      if (mes <= 6) fontes.historico << LancamentoHistorico{m, QStringLiteral("300"), R("300.00")};
+    }
+    Ficha f = servidor();
+    Lancamento l205;
+    l205.evento = QStringLiteral("205");
+    l205.automatica = QStringLiteral("S");
+    l205.tipo = QStringLiteral("C");
+    l205.data = QDate(2020, 12, 31);
+    f.lancamentos = {l205};
+    CalculaServidor(f, periodo("13"), c, fontes);
+    QCOMPARE(lancamento(f, "200")->base, R("2150.00"));
+    QCOMPARE(lancamento(f, "200")->valor, R("2150.00"));
+    QCOMPARE(lancamento(f, "200")->referencia, QStringLiteral("12-1/12"));
+    QCOMPARE(lancamento(f, "205")->base, R("24000.00"));
+    QCOMPARE(lancamento(f, "205")->valor, R("1999.20"));
+
+    // Admitted on 15 March of the year: ten twelfths.
+    Ficha novo = servidor();
+    novo.admissao = QDate(2020, 3, 15);
+    CalculaServidor(novo, periodo("13"), c, fontes);
+    QCOMPARE(lancamento(novo, "200")->valor, R("1791.67"));  // 2.150,00 / 12 x 10
+    QCOMPARE(lancamento(novo, "200")->referencia, QStringLiteral("10 - 1/12"));
+  }
+
+  void eventoSemCadastroFalha() {
+    CatalogoTeste c;
+    c.eventos.remove(QStringLiteral("101"));
+    Ficha f = servidor();
+    f.mensal.lancaSalario = true;
+    QVERIFY_THROWS_EXCEPTION(ErroCalculo, CalculaServidor(f, periodo(), c, {}));
+  }
+};
+
+QTEST_MAIN(TstCalculoRegras)
+#include "tst_calculo_regras.moc"

@@ -59,10 +59,13 @@ void MontaFaixas(TFrm_Cadastro& f, QWidget* corpo, int colunasPorFaixa, int faix
     for (int j = 0; j < colunasPorFaixa; ++j)
       grid->addWidget(CriaControle(campos[1 + k * colunasPorFaixa + j], corpo), 3 + k, j);
   int col = 0;
-  for (int i = 1 + faixas * colunasPorFaixa; i < campos.size(); ++i, ++col) {
+  for (int i = 1 + faixas * colunasPorFaixa; i < campos.size(); ++i) {
     QWidget* w = CriaControle(campos[i], corpo);
-    grid->addWidget(rotulo(campos[i], w), 3 + faixas, col);
-    grid->addWidget(w, 4 + faixas, col);
+    QLabel* r = rotulo(campos[i], w);
+    // A hidden field (the INSS ceiling) takes no place in the row.
+    if (campos[i].oculto) continue;
+    grid->addWidget(r, 3 + faixas, col);
+    grid->addWidget(w, 4 + faixas, col++);
   }
 }
 

@@ -12,24 +12,6 @@ namespace regras {
 
 namespace {
 
-// Runs f with the table as a compile-time value.
-template <class F>
-decltype(auto) PorTabela(Tabela t, F&& f) {
-  switch (t) {
-    case Tabela::Irrf:
-      return f(std::integral_constant<Tabela, Tabela::Irrf>{});
-    case Tabela::Inss:
-      return f(std::integral_constant<Tabela, Tabela::Inss>{});
-    case Tabela::Rpps:
-      return f(std::integral_constant<Tabela, Tabela::Rpps>{});
-    case Tabela::SalarioFamiliaInss:
-      return f(std::integral_constant<Tabela, Tabela::SalarioFamiliaInss>{});
-    case Tabela::SalarioFamiliaRpps:
-      break;
-  }
-  return f(std::integral_constant<Tabela, Tabela::SalarioFamiliaRpps>{});
-}
-
 bd::Valor ValorDe(Dinheiro d) {
   return bd::Valor(d);
 }
@@ -62,39 +44,21 @@ bool AntesNaOrdem(const V& a, const V& b) {
 }  // namespace
 
 QString NomeTabela(Tabela t) {
-  switch (t) {
-    case Tabela::Irrf:
-      return QStringLiteral("IRRF");
-    case Tabela::Inss:
-      return QStringLiteral("INSS");
-    case Tabela::Rpps:
-      return QStringLiteral("RPPS");
-    case Tabela::SalarioFamiliaInss:
-      return QStringLiteral("SFAMILIA_INSS");
-    case Tabela::SalarioFamiliaRpps:
-      break;
-  }
-  return QStringLiteral("SFAMILIA_RPPS");
+  static const QString nomes[] = {QStringLiteral("IRRF"), QStringLiteral("INSS"),
+                                  QStringLiteral("RPPS"), QStringLiteral("SFAMILIA_INSS"),
+                                  QStringLiteral("SFAMILIA_RPPS")};
+  return nomes[std::size_t(t)];
 }
 
 QString ColunaChave(Tabela t) {
-  switch (t) {
-    case Tabela::Irrf:
-      return QStringLiteral("IDIRRF");
-    case Tabela::Inss:
-      return QStringLiteral("IDINSS");
-    case Tabela::Rpps:
-      return QStringLiteral("IDRPPS");
-    case Tabela::SalarioFamiliaInss:
-      return QStringLiteral("IDSFINSS");
-    case Tabela::SalarioFamiliaRpps:
-      break;
-  }
-  return QStringLiteral("IDSFRPPS");
+  static const QString chaves[] = {QStringLiteral("IDIRRF"), QStringLiteral("IDINSS"),
+                                   QStringLiteral("IDRPPS"), QStringLiteral("IDSFINSS"),
+                                   QStringLiteral("IDSFRPPS")};
+  return chaves[std::size_t(t)];
 }
 
 QStringList ColunasNumericas(Tabela t) {
-  return PorTabela(t, [](auto tabela) {
+  return ComTabela(t, [](auto tabela) {
     QStringList r;
     Versao<decltype(tabela)::value> v;
     ParaCadaColuna(v, [&](const QString& coluna, auto&) { r << coluna; });
@@ -107,7 +71,7 @@ QStringList Colunas(Tabela t) {
 }
 
 QHash<QString, bd::Valor> ValoresNovaVersao(Tabela t) {
-  return PorTabela(t, [](auto tabela) {
+  return ComTabela(t, [](auto tabela) {
     QHash<QString, bd::Valor> r;
     const Versao<decltype(tabela)::value> v;
     ParaCadaColuna(
@@ -168,7 +132,7 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
     std::stable_sort(lista.begin(), lista.end(), AntesNaOrdem<Versao<T>>);
   };
   for (Tabela t : kTabelas)
-    PorTabela(t, le);
+    ComTabela(t, le);
   tr.confirmar();
   return r;
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <array>
 #include <tuple>
+#include <type_traits>
 
 #include "app/dados/Linha.h"
 #include "app/dados/Valor.h"
@@ -87,30 +88,30 @@ struct VersaoSalarioFamilia : VersaoBase {
   friend bool operator==(const VersaoSalarioFamilia&, const VersaoSalarioFamilia&) = default;
 };
 
+// The structure of a table's versions.
 template <Tabela T>
-struct VersaoDaTabela;
-template <>
-struct VersaoDaTabela<Tabela::Irrf> {
-  using Tipo = VersaoIrrf;
-};
-template <>
-struct VersaoDaTabela<Tabela::Inss> {
-  using Tipo = VersaoInss;
-};
-template <>
-struct VersaoDaTabela<Tabela::Rpps> {
-  using Tipo = VersaoRpps;
-};
-template <>
-struct VersaoDaTabela<Tabela::SalarioFamiliaInss> {
-  using Tipo = VersaoSalarioFamilia;
-};
-template <>
-struct VersaoDaTabela<Tabela::SalarioFamiliaRpps> {
-  using Tipo = VersaoSalarioFamilia;
-};
-template <Tabela T>
-using Versao = typename VersaoDaTabela<T>::Tipo;
+using Versao = std::conditional_t<
+    T == Tabela::Irrf, VersaoIrrf,
+    std::conditional_t<T == Tabela::Inss, VersaoInss,
+                       std::conditional_t<T == Tabela::Rpps, VersaoRpps, VersaoSalarioFamilia>>>;
+
+// Runs f with the table as a compile-time value: f(std::integral_constant<Tabela, T>).
+template <class F>
+decltype(auto) ComTabela(Tabela t, F&& f) {
+  switch (t) {
+    case Tabela::Irrf:
+      return f(std::integral_constant<Tabela, Tabela::Irrf>{});
+    case Tabela::Inss:
+      return f(std::integral_constant<Tabela, Tabela::Inss>{});
+    case Tabela::Rpps:
+      return f(std::integral_constant<Tabela, Tabela::Rpps>{});
+    case Tabela::SalarioFamiliaInss:
+      return f(std::integral_constant<Tabela, Tabela::SalarioFamiliaInss>{});
+    case Tabela::SalarioFamiliaRpps:
+      break;
+  }
+  return f(std::integral_constant<Tabela, Tabela::SalarioFamiliaRpps>{});
+}
 
 // The number columns of a version, in table order, each with its member: f(column name,
 // Dinheiro& or Taxa&). The one place that ties the columns to the structures; reading,

@@ -41,16 +41,7 @@ class TstFrmTabelasLegais : public QObject {
 
   // The window as the menu opens it: switched to browsing, then shown.
   static std::unique_ptr<TFrm_Cadastro> abre(const QString& classe) {
-    auto f = std::make_unique<TFrm_Cadastro>(cad::DescricaoTabelaLegal(classe));
-    BotaoDe(f.get(), QStringLiteral("Botao_AtivaDesativa"))->click();
-    f->show();
-    return f;
-  }
-  static void clica(const TFrm_Cadastro& f, const char* botao) {
-    BotaoDe(&f, QString::fromLatin1(botao))->click();
-  }
-  static QLineEdit* e(const TFrm_Cadastro& f, const char* nome) {
-    return EdicaoDe(&f, QString::fromLatin1(nome));
+    return AbreComoOMenu(std::make_unique<TFrm_Cadastro>(cad::DescricaoTabelaLegal(classe)));
   }
   qint64 conta(const QString& tabela) {
     return con().valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).inteiro();
@@ -82,9 +73,9 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(f->objectName(), classe);
     QCOMPARE(f->windowTitle(), d.titulo);
     QVERIFY(!BotaoDe(f.get(), QStringLiteral("Botao_Alterar"))->isEnabled());  // no "0001"
-    clica(*f, "Botao_Novo");
+    Clica(f.get(), "Botao_Novo");
     QCOMPARE(f->windowTitle(), d.titulo + QStringLiteral(" - Incluindo"));
-    QCOMPARE(f->focusWidget(), e(*f, "K1"));
+    QCOMPARE(f->focusWidget(), EdicaoDe(f.get(), "K1"));
     // Every number shows 0,00 (the factor 0,0000); the date and the key are empty.
     int numeros = 0;
     for (const cad::CampoTela& c : d.campos) {
@@ -101,12 +92,12 @@ class TstFrmTabelasLegais : public QObject {
       }
     }
     QCOMPARE(numeros, regras::ColunasNumericas(tabelaDe(classe)).size());
-    QVERIFY(e(*f, "K1")->text().isEmpty());
+    QVERIFY(EdicaoDe(f.get(), "K1")->text().isEmpty());
 
     // Without a date: refused, still inserting, nothing written.
-    Digita(e(*f, "K1"), QStringLiteral("12"));
-    QCOMPARE(e(*f, "K1")->text(), QStringLiteral("0012"));
-    clica(*f, "Botao_Salvar");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("12"));
+    QCOMPARE(EdicaoDe(f.get(), "K1")->text(), QStringLiteral("0012"));
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{kSemData});
     QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
     QCOMPARE(f->windowTitle(), d.titulo + QStringLiteral(" - Incluindo"));
@@ -115,7 +106,7 @@ class TstFrmTabelasLegais : public QObject {
     // With one, every band still at 0,00: saved.
     const QString data = d.campos.last().controle;
     Digita(EdicaoDe(f.get(), data), QStringLiteral("01032020"));
-    clica(*f, "Botao_Salvar");
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{kSemData});
     QCOMPARE(f->windowTitle(), d.titulo);
     QCOMPARE(f->focusWidget(), BotaoDe(f.get(), QStringLiteral("Botao_Novo")));
@@ -153,10 +144,10 @@ class TstFrmTabelasLegais : public QObject {
     QFETCH(QString, mensagem);
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_RPPS"));
-    clica(*f, "Botao_Novo");
-    if (!digitada.isEmpty()) Digita(e(*f, "K1"), digitada);
-    Digita(e(*f, "C17"), QStringLiteral("01012021"));
-    clica(*f, "Botao_Salvar");
+    Clica(f.get(), "Botao_Novo");
+    if (!digitada.isEmpty()) Digita(EdicaoDe(f.get(), "K1"), digitada);
+    Digita(EdicaoDe(f.get(), "C17"), QStringLiteral("01012021"));
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(con().valor(QStringLiteral("SELECT MAX(IDRPPS) FROM RPPS")).texto(), gravada);
     QCOMPARE(f->dados().estado(),
@@ -167,11 +158,11 @@ class TstFrmTabelasLegais : public QObject {
     InsereVersao<Tabela::Irrf>(con(), Irrf2015());
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_IRRF"));
-    QCOMPARE(e(*f, "C6")->text(), QStringLiteral("2.826,65"));  // opened on "0001"
-    clica(*f, "Botao_Novo");
-    Digita(e(*f, "K1"), QStringLiteral("1"));
-    Digita(e(*f, "C18"), QStringLiteral("01022024"));
-    clica(*f, "Botao_Salvar");
+    QCOMPARE(EdicaoDe(f.get(), "C6")->text(), QStringLiteral("2.826,65"));  // opened on "0001"
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("1"));
+    Digita(EdicaoDe(f.get(), "C18"), QStringLiteral("01022024"));
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{kConfusas});
     QCOMPARE(f->dados().estado(), cad::Estado::Editando);
     QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM IRRF")).data(), QDate(2015, 4, 1));
@@ -182,14 +173,14 @@ class TstFrmTabelasLegais : public QObject {
     InsereVersao<Tabela::Inss>(con(), Inss2020Progressiva());
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_INSS"));
-    clica(*f, "Botao_Novo");
-    Digita(e(*f, "K1"), QStringLiteral("4"));
-    Digita(e(*f, "C1"), QStringLiteral("5000"));
-    Digita(e(*f, "C2"), QStringLiteral("100"));
-    Digita(e(*f, "C4"), QStringLiteral("50"));
-    Digita(e(*f, "C5"), QStringLiteral("6000"));
-    Digita(e(*f, "C17"), QStringLiteral("01032020"));
-    clica(*f, "Botao_Salvar");
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("4"));
+    Digita(EdicaoDe(f.get(), "C1"), QStringLiteral("5000"));
+    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("100"));
+    Digita(EdicaoDe(f.get(), "C4"), QStringLiteral("50"));
+    Digita(EdicaoDe(f.get(), "C5"), QStringLiteral("6000"));
+    Digita(EdicaoDe(f.get(), "C17"), QStringLiteral("01032020"));
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     const regras::VersaoInss v = regras::EmVigor<Tabela::Inss>(con(), QDate(2020, 3, 1));
     QCOMPARE(v.id, QStringLiteral("0004"));  // the highest key of the date
@@ -201,35 +192,35 @@ class TstFrmTabelasLegais : public QObject {
   void tetoInssOculto() {
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_INSS"));
-    QLineEdit* teto = e(*f, "Branco1");
+    QLineEdit* teto = EdicaoDe(f.get(), "Branco1");
     QVERIFY(teto->isHidden());
     QVERIFY(teto->isReadOnly());
-    clica(*f, "Botao_Novo");
+    Clica(f.get(), "Botao_Novo");
     QVERIFY(teto->isReadOnly());  // the toggle leaves it alone
     auto tetoAtual = [&] { return f->dados().valor(QStringLiteral("N_INSS_TETO")); };
     QCOMPARE(tetoAtual().dinheiro(), Dinheiro());
-    Digita(e(*f, "C11"), QStringLiteral("6101,06"));
+    Digita(EdicaoDe(f.get(), "C11"), QStringLiteral("6101,06"));
     QCOMPARE(tetoAtual().dinheiro(), Dinheiro());  // the rate is still 0
-    Digita(e(*f, "C12"), QStringLiteral("14"));
+    Digita(EdicaoDe(f.get(), "C12"), QStringLiteral("14"));
     QCOMPARE(tetoAtual().dinheiro(), Dinheiro::deCentavos(85415));
-    Digita(e(*f, "C12"), QStringLiteral("0"));
+    Digita(EdicaoDe(f.get(), "C12"), QStringLiteral("0"));
     QCOMPARE(tetoAtual().dinheiro(), Dinheiro());
-    Digita(e(*f, "C12"), QStringLiteral("14"));
-    Digita(e(*f, "C11"), QStringLiteral("0"));
+    Digita(EdicaoDe(f.get(), "C12"), QStringLiteral("14"));
+    Digita(EdicaoDe(f.get(), "C11"), QStringLiteral("0"));
     QCOMPARE(tetoAtual().dinheiro(), Dinheiro());
     QVERIFY(!tetoAtual().nulo());
-    Digita(e(*f, "C11"), QStringLiteral("6101,06"));
-    Digita(e(*f, "K1"), QStringLiteral("3"));
-    Digita(e(*f, "C17"), QStringLiteral("01032020"));
-    clica(*f, "Botao_Salvar");
+    Digita(EdicaoDe(f.get(), "C11"), QStringLiteral("6101,06"));
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("3"));
+    Digita(EdicaoDe(f.get(), "C17"), QStringLiteral("01032020"));
+    Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(con().valor(QStringLiteral("SELECT N_INSS_TETO FROM INSS")).dinheiro(),
              Dinheiro::deCentavos(85415));
     // Changed later: the ceiling follows, and the change is stamped.
-    clica(*f, "Botao_Alterar");
-    QCOMPARE(f->focusWidget(), e(*f, "C1"));
-    Digita(e(*f, "C12"), QStringLiteral("11"));
-    clica(*f, "Botao_Salvar");
+    Clica(f.get(), "Botao_Alterar");
+    QCOMPARE(f->focusWidget(), EdicaoDe(f.get(), "C1"));
+    Digita(EdicaoDe(f.get(), "C12"), QStringLiteral("11"));
+    Clica(f.get(), "Botao_Salvar");
     const auto l = con().primeira(QStringLiteral("SELECT N_INSS_TETO, ULTIMO FROM INSS"));
     QCOMPARE((*l)[0].dinheiro(), Dinheiro::deCentavos(67112));  // 671,1166
     QCOMPARE((*l)[1].texto(), kCarimbo);
@@ -274,7 +265,7 @@ class TstFrmTabelasLegais : public QObject {
     QFETCH(QString, coluna);
     QFETCH(QString, rotulo);
     auto f = abre(classe);
-    clica(*f, "Botao_Novo");
+    Clica(f.get(), "Botao_Novo");
     QLineEdit* ed = EdicaoDe(f.get(), controle);
     QVERIFY(ed);
     // Its caption stands over it (a band column's caption heads the bands).
@@ -301,7 +292,7 @@ class TstFrmTabelasLegais : public QObject {
     auto f = abre(QStringLiteral("TFrm_IRRF"));
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    clica(*f, "Botao_Novo");
+    Clica(f.get(), "Botao_Novo");
     QStringList ordem;
     for (int i = 0; i < 23; ++i) {
       ordem << QApplication::focusWidget()->objectName();
@@ -331,7 +322,7 @@ class TstFrmTabelasLegais : public QObject {
              QStringLiteral("Sequência"));
     QCOMPARE(f->modeloPesquisa()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("Data"));
-    QLineEdit* procura = e(*f, "Procura");
+    QLineEdit* procura = EdicaoDe(f.get(), "Procura");
     // By key: "3" is padded to 0003; the next key up is found.
     f->ClicaTituloSimples(0);
     QTest::keyClicks(procura, QStringLiteral("3"));
@@ -350,9 +341,9 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(Global.RegistroSelecionado[0], QStringLiteral("0002"));
     QCOMPARE(Global.RegistroSelecionado[1], QStringLiteral("01/01/2020"));
     QCOMPARE(f->paginas()->currentIndex(), 0);
-    QCOMPARE(e(*f, "K1")->text(), QStringLiteral("0002"));
-    QCOMPARE(e(*f, "C9")->text(), QStringLiteral("11,00"));
-    QCOMPARE(e(*f, "C17")->text(), QStringLiteral("01/01/2020"));
+    QCOMPARE(EdicaoDe(f.get(), "K1")->text(), QStringLiteral("0002"));
+    QCOMPARE(EdicaoDe(f.get(), "C9")->text(), QStringLiteral("11,00"));
+    QCOMPARE(EdicaoDe(f.get(), "C17")->text(), QStringLiteral("01/01/2020"));
   }
 
   void pesquisaComposta() {
@@ -368,7 +359,7 @@ class TstFrmTabelasLegais : public QObject {
       campo->setCurrentIndex(indiceCampo);
       f->EscolheCampo(indiceCampo);
       ListaDe(f.get(), QStringLiteral("Operacao"))->setCurrentIndex(operacao);
-      e(*f, "ProcuraC")->setText(valor);
+      EdicaoDe(f.get(), "ProcuraC")->setText(valor);
       BotaoDe(f.get(), QStringLiteral("BitBtn3"))->click();
       BotaoDe(f.get(), QStringLiteral("BitBtn4"))->click();
       QStringList chaves;
@@ -383,7 +374,7 @@ class TstFrmTabelasLegais : public QObject {
     QCOMPARE(executa(1, 1, QStringLiteral("01012020")), (QStringList{"0002", "0003"}));
     f->EscolheLinhaComposta(0);
     QCOMPARE(f->paginas()->currentIndex(), 0);
-    QVERIFY(!e(*f, "K1")->text().isEmpty());
+    QVERIFY(!EdicaoDe(f.get(), "K1")->text().isEmpty());
   }
 };
 

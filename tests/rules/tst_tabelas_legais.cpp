@@ -12,27 +12,17 @@ Q_DECLARE_METATYPE(regras::Tabela)
 
 namespace {
 
+// An official version of the table.
 template <Tabela T>
-regras::Versao<T> Oficial();
-template <>
-regras::VersaoIrrf Oficial<Tabela::Irrf>() {
-  return Irrf2024();
-}
-template <>
-regras::VersaoInss Oficial<Tabela::Inss>() {
-  return Inss2020Progressiva();
-}
-template <>
-regras::VersaoRpps Oficial<Tabela::Rpps>() {
-  return Rpps2020();
-}
-template <>
-regras::VersaoSalarioFamilia Oficial<Tabela::SalarioFamiliaInss>() {
-  return SalarioFamilia2020();
-}
-template <>
-regras::VersaoSalarioFamilia Oficial<Tabela::SalarioFamiliaRpps>() {
-  return SalarioFamilia2020();
+regras::Versao<T> Oficial() {
+  if constexpr (T == Tabela::Irrf)
+    return Irrf2024();
+  else if constexpr (T == Tabela::Inss)
+    return Inss2020Progressiva();
+  else if constexpr (T == Tabela::Rpps)
+    return Rpps2020();
+  else
+    return SalarioFamilia2020();
 }
 
 Dinheiro R(const QString& texto) {
@@ -101,18 +91,7 @@ class TstTabelasLegais : public QObject {
     QFETCH(Tabela, tabela);
     QFETCH(QDate, data);
     QFETCH(int, esperada);
-    switch (tabela) {
-      case Tabela::Irrf:
-        return confereEmVigor<Tabela::Irrf>(data, esperada);
-      case Tabela::Inss:
-        return confereEmVigor<Tabela::Inss>(data, esperada);
-      case Tabela::Rpps:
-        return confereEmVigor<Tabela::Rpps>(data, esperada);
-      case Tabela::SalarioFamiliaInss:
-        return confereEmVigor<Tabela::SalarioFamiliaInss>(data, esperada);
-      case Tabela::SalarioFamiliaRpps:
-        return confereEmVigor<Tabela::SalarioFamiliaRpps>(data, esperada);
-    }
+    regras::ComTabela(tabela, [&](auto t) { confereEmVigor<decltype(t)::value>(data, esperada); });
   }
 
   void mesmaDataFicaComAMaiorChave() {

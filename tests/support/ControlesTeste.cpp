@@ -17,6 +17,15 @@ QComboBox* ListaDe(const QWidget* janela, const QString& nome) {
   return janela->findChild<QComboBox*>(nome);
 }
 
+void Clica(const QWidget* janela, const QString& botao) {
+  BotaoDe(janela, botao)->click();
+}
+
+void MostraNavegando(QWidget* janela) {
+  Clica(janela, QStringLiteral("Botao_AtivaDesativa"));
+  janela->show();
+}
+
 void Digita(QLineEdit* edicao, const QString& texto) {
   edicao->setFocus();
   edicao->clear();

@@ -35,6 +35,24 @@ regras::VersaoInss InssAliquotaUnica(const QString& id, QDate data, const char16
   return v;
 }
 
+// The income tax as published since 2015: an exempt band, then 7,5 %, 15 %, 22,5 % and
+// 27,5 % with the upper limits 2.826,65, 3.751,05 and 4.664,68 (the lower limits one cent
+// above); only the exemption and the amounts to deduct have changed.
+regras::VersaoIrrf IrrfOficial(const QString& id, QDate data, const char16_t* isencao,
+                               const std::array<const char16_t*, 4>& deduzir) {
+  regras::VersaoIrrf v;
+  v.id = id;
+  v.data = data;
+  const Dinheiro finais[] = {R(isencao), R(u"2.826,65"), R(u"3.751,05"), R(u"4.664,68"),
+                             R(kSemLimite)};
+  const Taxa aliquotas[] = {P(u"0"), P(u"7,5"), P(u"15"), P(u"22,5"), P(u"27,5")};
+  for (std::size_t k = 0; k < v.faixas.size(); ++k)
+    v.faixas[k] = FaixaIrrf{k == 0 ? Dinheiro() : finais[k - 1] + Dinheiro::deCentavos(1),
+                            finais[k], aliquotas[k], k == 0 ? Dinheiro() : R(deduzir[k - 1])};
+  v.deducaoDependente = R(u"189,59");
+  return v;
+}
+
 }  // namespace
 
 regras::VersaoInss Inss2019() {
@@ -60,29 +78,13 @@ regras::VersaoInss Inss2020Progressiva() {
 }
 
 regras::VersaoIrrf Irrf2015() {
-  regras::VersaoIrrf v;
-  v.id = QStringLiteral("0001");
-  v.data = QDate(2015, 4, 1);
-  v.faixas = {FaixaIrrf{R(u"0,00"), R(u"1.903,98"), P(u"0"), R(u"0,00")},
-              FaixaIrrf{R(u"1.903,99"), R(u"2.826,65"), P(u"7,5"), R(u"142,80")},
-              FaixaIrrf{R(u"2.826,66"), R(u"3.751,05"), P(u"15"), R(u"354,80")},
-              FaixaIrrf{R(u"3.751,06"), R(u"4.664,68"), P(u"22,5"), R(u"636,13")},
-              FaixaIrrf{R(u"4.664,69"), R(kSemLimite), P(u"27,5"), R(u"869,36")}};
-  v.deducaoDependente = R(u"189,59");
-  return v;
+  return IrrfOficial(QStringLiteral("0001"), QDate(2015, 4, 1), u"1.903,98",
+                     {u"142,80", u"354,80", u"636,13", u"869,36"});
 }
 
 regras::VersaoIrrf Irrf2024() {
-  regras::VersaoIrrf v;
-  v.id = QStringLiteral("0002");
-  v.data = QDate(2024, 2, 1);
-  v.faixas = {FaixaIrrf{R(u"0,00"), R(u"2.259,20"), P(u"0"), R(u"0,00")},
-              FaixaIrrf{R(u"2.259,21"), R(u"2.826,65"), P(u"7,5"), R(u"169,44")},
-              FaixaIrrf{R(u"2.826,66"), R(u"3.751,05"), P(u"15"), R(u"381,44")},
-              FaixaIrrf{R(u"3.751,06"), R(u"4.664,68"), P(u"22,5"), R(u"662,77")},
-              FaixaIrrf{R(u"4.664,69"), R(kSemLimite), P(u"27,5"), R(u"896,00")}};
-  v.deducaoDependente = R(u"189,59");
-  return v;
+  return IrrfOficial(QStringLiteral("0002"), QDate(2024, 2, 1), u"2.259,20",
+                     {u"169,44", u"381,44", u"662,77", u"896,00"});
 }
 
 regras::VersaoSalarioFamilia SalarioFamilia2020() {

@@ -1,8 +1,10 @@
 #include "registers/RegistraCadastros.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "registers/CadastroParametros.h"
 #include "registers/CadastroSimples.h"
 #include "registers/ProtocoloProcura.h"
+#include "registers/CadastroTabelasLegais.h"
 #include "registers/uFrm_Cadastro.h"
 
 void RegistraJanelasCadastros() {
@@ -11,4 +13,11 @@ void RegistraJanelasCadastros() {
     RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
       return new TFrm_Cadastro(cad::DescricaoCodigoNome(t), dono);
     });
+  for (const cad::CadastroTabelaLegal& t : cad::CadastrosTabelasLegais())
+    RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
+      return new TFrm_Cadastro(cad::DescricaoTabelaLegal(t), dono);
+    });
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Parametros"), [](QWidget* dono) {
+    return new TFrm_Cadastro(cad::DescricaoParametros(), dono);
+  });
 }

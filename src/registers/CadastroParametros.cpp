@@ -1,0 +1,75 @@
+#include "registers/CadastroParametros.h"
+
+#include "app/nucleo/uGlobal.h"
+
+namespace cad {
+
+DescricaoCadastro DescricaoParametros() {
+  DescricaoCadastro d;
+  d.classe = QStringLiteral("TFrm_Parametros");
+  d.titulo = QStringLiteral("Parâmetros");
+  d.dados.tabela = QStringLiteral("PARAMETROS");
+  d.dados.sql = QStringLiteral(
+      "SELECT A.MES, A.ANO, A.DESCRICAO, A.MES_INFORMACAO, A.ANO_INFORMACAO, A.MES_SEFIP, "
+      "A.ANO_SEFIP, A.SITUACAO, A.D_SITUACAO, A.MENSAGEM, A.MENSAGEM_ANIVERSARIO, A.DIGITADO, "
+      "A.ULTIMO FROM PARAMETROS A WHERE A.MES=:UM AND A.ANO=:DOIS");
+  d.dados.chave = {QStringLiteral("MES"), QStringLiteral("ANO")};
+  // Months and years are texts compared as texts: always at their full width.
+  for (const QString& mes :
+       {QStringLiteral("MES"), QStringLiteral("MES_INFORMACAO"), QStringLiteral("MES_SEFIP")})
+    d.dados.preencherComZeros.insert(mes, 2);
+  for (const QString& ano :
+       {QStringLiteral("ANO"), QStringLiteral("ANO_INFORMACAO"), QStringLiteral("ANO_SEFIP")})
+    d.dados.preencherComZeros.insert(ano, 4);
+  d.dados.valoresIniciais = {
+      {QStringLiteral("SITUACAO"), QStringLiteral("ABERTA")},
+      {QStringLiteral("MENSAGEM"), QStringLiteral("BOM TRABALHO!")},
+      {QStringLiteral("MENSAGEM_ANIVERSARIO"),
+       QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!")},
+  };
+  // The period chosen at login; an empty record when it has no row yet.
+  d.primeiraChave = [] {
+    return bd::Parametros{{QStringLiteral("UM"), Global.MesFolha},
+                          {QStringLiteral("DOIS"), Global.AnoFolha}};
+  };
+  // "00" / "0000" are saved like any other key.
+  d.colunaChave = QStringLiteral("MES");
+
+  CampoTela situacao(QStringLiteral("C6"), QStringLiteral("SITUACAO"),
+                     QStringLiteral("Situação da Folha"), CampoTela::Tipo::Lista);
+  situacao.itens = {QStringLiteral("ABERTA"), QStringLiteral("FECHADA")};
+  d.campos = {
+      CampoTela(QStringLiteral("K1"), QStringLiteral("MES"), QStringLiteral("Mês")),
+      CampoTela(QStringLiteral("K2"), QStringLiteral("ANO"), QStringLiteral("Ano")),
+      CampoTela(QStringLiteral("C1"), QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")),
+      CampoTela(QStringLiteral("C2"), QStringLiteral("MES_INFORMACAO"),
+                QStringLiteral("Mês Informação")),
+      CampoTela(QStringLiteral("C3"), QStringLiteral("ANO_INFORMACAO"),
+                QStringLiteral("Ano Informação")),
+      CampoTela(QStringLiteral("C4"), QStringLiteral("MES_SEFIP"), QStringLiteral("Mês SEFIP")),
+      CampoTela(QStringLiteral("C5"), QStringLiteral("ANO_SEFIP"), QStringLiteral("Ano SEFIP")),
+      situacao,
+      CampoTela(QStringLiteral("C7"), QStringLiteral("D_SITUACAO"), QStringLiteral("Data"),
+                CampoTela::Tipo::Data),
+      CampoTela(QStringLiteral("C8"), QStringLiteral("MENSAGEM"),
+                QStringLiteral("Mensagem Holerite")),
+      CampoTela(QStringLiteral("C9"), QStringLiteral("MENSAGEM_ANIVERSARIO"),
+                QStringLiteral("Mensagem Holerite (Aniversário)")),
+  };
+
+  // Years ascending, and within a year the complementary payrolls, the thirteenth and then
+  // the months from December down.
+  d.sqlPesquisa = QStringLiteral(
+      "SELECT A.MES, A.ANO, UPPER(A.DESCRICAO) AS DESCRICAO FROM PARAMETROS A "
+      "ORDER BY A.ANO, A.MES DESC");
+  d.colunasPesquisa = {{QStringLiteral("MES"), QStringLiteral("Mês")},
+                       {QStringLiteral("ANO"), QStringLiteral("Ano")},
+                       {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
+  d.preencherNaPesquisa.insert(QStringLiteral("MES"), 2);
+  d.sqlPesquisaComposta = QStringLiteral("SELECT MES, ANO, DESCRICAO FROM PARAMETROS");
+  d.colunasPesquisaComposta = d.colunasPesquisa;
+  d.parametrosEscolha = {QStringLiteral("UM"), QStringLiteral("DOIS")};
+  return d;
+}
+
+}  // namespace cad

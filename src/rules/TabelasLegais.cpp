@@ -1,0 +1,166 @@
+#include "rules/TabelasLegais.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace regras {
+
+namespace {
+
+bd::Valor ValorDe(Dinheiro d) {
+  return bd::Valor(d);
+}
+bd::Valor ValorDe(Taxa t) {
+  return bd::Valor(t.decimal());
+}
+
+void Le(const bd::Valor& v, Dinheiro& d) {
+  d = v.dinheiro();
+}
+void Le(const bd::Valor& v, Taxa& t) {
+  t = Taxa::deValor(v);
+}
+
+// "A.IDINSS, A.N_INICIAL1, ..., A.D_DATA FROM INSS A"
+QString SelecaoDe(Tabela t) {
+  QStringList colunas = Colunas(t);
+  for (QString& c : colunas)
+    c.prepend(QStringLiteral("A."));
+  return colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + NomeTabela(t) +
+         QStringLiteral(" A");
+}
+
+template <class V>
+bool AntesNaOrdem(const V& a, const V& b) {
+  if (a.data != b.data) return a.data < b.data;
+  return a.id < b.id;
+}
+
+}  // namespace
+
+QString NomeTabela(Tabela t) {
+  static const QString nomes[] = {QStringLiteral("IRRF"), QStringLiteral("INSS"),
+                                  QStringLiteral("RPPS"), QStringLiteral("SFAMILIA_INSS"),
+                                  QStringLiteral("SFAMILIA_RPPS")};
+  return nomes[std::size_t(t)];
+}
+
+QString ColunaChave(Tabela t) {
+  static const QString chaves[] = {QStringLiteral("IDIRRF"), QStringLiteral("IDINSS"),
+                                   QStringLiteral("IDRPPS"), QStringLiteral("IDSFINSS"),
+                                   QStringLiteral("IDSFRPPS")};
+  return chaves[std::size_t(t)];
+}
+
+QStringList ColunasNumericas(Tabela t) {
+  return ComTabela(t, [](auto tabela) {
+    QStringList r;
+    Versao<decltype(tabela)::value> v;
+    ParaCadaColuna(v, [&](const QString& coluna, auto&) { r << coluna; });
+    return r;
+  });
+}
+
+QStringList Colunas(Tabela t) {
+  return QStringList{ColunaChave(t)} + ColunasNumericas(t) + QStringList{QStringLiteral("D_DATA")};
+}
+
+QHash<QString, bd::Valor> ValoresNovaVersao(Tabela t) {
+  return ComTabela(t, [](auto tabela) {
+    QHash<QString, bd::Valor> r;
+    const Versao<decltype(tabela)::value> v;
+    ParaCadaColuna(
+        v, [&](const QString& coluna, const auto& membro) { r.insert(coluna, ValorDe(membro)); });
+    return r;
+  });
+}
+
+Dinheiro TetoInss(Dinheiro finalFaixa4, Taxa aliquotaFaixa4) {
+  if (finalFaixa4 <= Dinheiro() || !aliquotaFaixa4.positiva()) return {};
+  // The division first, then the product, as the ceiling was always computed.
+  return TruncaCentavos(finalFaixa4.real() / 100.0L * aliquotaFaixa4.real());
+}
+
+bool MudaTetoInss(const QString& coluna) {
+  return coluna.compare(QStringLiteral("N_FINAL4"), Qt::CaseInsensitive) == 0 ||
+         coluna.compare(QStringLiteral("N_ALIQUOTA4"), Qt::CaseInsensitive) == 0;
+}
+
+template <Tabela T>
+Versao<T> LeVersao(const bd::Linha& linha) {
+  Versao<T> v;
+  v.id = linha[ColunaChave(T)].texto();
+  v.data = linha["D_DATA"].data();
+  ParaCadaColuna(v, [&](const QString& coluna, auto& membro) { Le(linha[coluna], membro); });
+  return v;
+}
+
+template <Tabela T>
+QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v) {
+  QHash<QString, bd::Valor> r;
+  r.insert(ColunaChave(T), v.id);
+  r.insert(QStringLiteral("D_DATA"), v.data);
+  ParaCadaColuna(
+      v, [&](const QString& coluna, const auto& membro) { r.insert(coluna, ValorDe(membro)); });
+  return r;
+}
+
+template <Tabela T>
+Versao<T> EmVigor(bd::Conexao& con, const QDate& data) {
+  const auto linha = con.primeira(QStringLiteral("SELECT FIRST 1 ") + SelecaoDe(T) +
+                                      QStringLiteral(" WHERE A.D_DATA <= :DATA ORDER BY A.D_DATA "
+                                                     "DESC, A.") +
+                                      ColunaChave(T) + QStringLiteral(" DESC"),
+                                  {{QStringLiteral("DATA"), data}});
+  return linha ? LeVersao<T>(*linha) : Versao<T>{};
+}
+
+TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
+  TabelasLegais r;
+  bd::Transacao tr(con);
+  auto le = [&](auto tabela) {
+    constexpr Tabela T = decltype(tabela)::value;
+    auto& lista = std::get<std::size_t(T)>(r.versoes_);
+    for (const bd::Linha& l : tr.consultar(QStringLiteral("SELECT ") + SelecaoDe(T)))
+      lista.append(LeVersao<T>(l));
+    // The order the search relies on, whatever order the database gives.
+    std::stable_sort(lista.begin(), lista.end(), AntesNaOrdem<Versao<T>>);
+  };
+  for (Tabela t : kTabelas)
+    ComTabela(t, le);
+  tr.confirmar();
+  return r;
+}
+
+template <Tabela T>
+const Versao<T>& TabelasLegais::emVigor(const QDate& data) const {
+  static const Versao<T> nenhuma;
+  const QVector<Versao<T>>& lista = versoes<T>();
+  if (!data.isValid()) return nenhuma;
+  // The last version dated on or before the day; among the same date the highest key, which
+  // the order puts last. Undated versions sort first and are never in force.
+  auto it = std::upper_bound(lista.cbegin(), lista.cend(), data,
+                             [](const QDate& d, const Versao<T>& v) { return d < v.data; });
+  if (it == lista.cbegin()) return nenhuma;
+  --it;
+  return it->data.isValid() ? *it : nenhuma;
+}
+
+#define FOLHA_INSTANCIA_TABELA(T)                                          \
+  template Versao<T> LeVersao<T>(const bd::Linha&);                        \
+  template QHash<QString, bd::Valor> ValoresDaVersao<T>(const Versao<T>&); \
+  template Versao<T> EmVigor<T>(bd::Conexao&, const QDate&);               \
+  template const Versao<T>& TabelasLegais::emVigor<T>(const QDate&) const;
+FOLHA_INSTANCIA_TABELA(Tabela::Irrf)
+FOLHA_INSTANCIA_TABELA(Tabela::Inss)
+FOLHA_INSTANCIA_TABELA(Tabela::Rpps)
+FOLHA_INSTANCIA_TABELA(Tabela::SalarioFamiliaInss)
+FOLHA_INSTANCIA_TABELA(Tabela::SalarioFamiliaRpps)
+#undef FOLHA_INSTANCIA_TABELA
+
+}  // namespace regras

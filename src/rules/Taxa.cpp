@@ -1,0 +1,38 @@
+#include "rules/Taxa.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace regras {
+
+Taxa Taxa::deValor(const bd::Valor& v) {
+  if (v.nulo()) return {};
+  return deDecimal(v.decimal());
+}
+
+long double Taxa::real() const {
+  // One division by an exact power of ten, as Dinheiro::real() does: 1234 hundredths give
+  // the same 12,34 as the amount 12,34.
+  long double potencia = 1.0L;
+  for (int e = 0; e < std::abs(d_.escala); ++e)
+    potencia *= 10.0L;
+  const auto m = static_cast<long double>(d_.mantissa);
+  return d_.escala < 0 ? m / potencia : m * potencia;
+}
+
+std::strong_ordering operator<=>(const Taxa& a, const Taxa& b) {
+  // Both brought to the finer scale; 128 bits hold any stored mantissa so scaled.
+  const int escala = std::min(a.d_.escala, b.d_.escala);
+  auto escalado = [escala](bd::Decimal d) {
+    __int128 m = d.mantissa;
+    for (int e = d.escala; e > escala; --e)
+      m *= 10;
+    return m;
+  };
+  const __int128 x = escalado(a.d_), y = escalado(b.d_);
+  return x < y   ? std::strong_ordering::less
+         : x > y ? std::strong_ordering::greater
+                 : std::strong_ordering::equal;
+}
+
+}  // namespace regras

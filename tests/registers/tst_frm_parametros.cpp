@@ -1,0 +1,261 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "app/nucleo/uGlobal.h"
+#include "registers/CadastroParametros.h"
+#include "registers/uFrm_Cadastro.h"
+#include "support/ControlesTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kCarimbo = QStringLiteral("529.982.247-25 - USUARIO TESTE");
+const QString kConfusas = QStringLiteral(
+    "Atenção, esse registro tem informações confusas, confirme informações ou cancele "
+    "procedimento!");
+
+}  // namespace
+
+// The payroll periods register through real widgets and a real database: opened on the
+// session's period (01/2020), the defaults of a new period, the padding of months and
+// years, a repeated period, the grid's order and the searches.
+class TstFrmParametros : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  static std::unique_ptr<TFrm_Cadastro> abre() {
+    return AbreComoOMenu(std::make_unique<TFrm_Cadastro>(cad::DescricaoParametros()));
+  }
+  void periodo(const QString& mes, const QString& ano, const QString& descricao = {}) {
+    con().executar(
+        QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, DESCRICAO, SITUACAO) VALUES (:M, :A, "
+                       ":D, 'ABERTA')"),
+        {{QStringLiteral("M"), mes},
+         {QStringLiteral("A"), ano},
+         {QStringLiteral("D"), descricao.isEmpty() ? bd::Valor() : bd::Valor(descricao)}});
+  }
+
+ private slots:
+  void init() { modulo.emplace(); }
+  void cleanup() { modulo.reset(); }
+
+  void abreNoPeriodoDaSessao() {
+    periodo(QStringLiteral("01"), QStringLiteral("2019"), QStringLiteral("OUTRO ANO"));
+    auto vazio = abre();
+    QCOMPARE(vazio->windowTitle(), QStringLiteral("Parâmetros"));
+    QVERIFY(EdicaoDe(vazio.get(), "K1")->text().isEmpty());
+    QVERIFY(!BotaoDe(vazio.get(), QStringLiteral("Botao_Alterar"))->isEnabled());
+    QVERIFY(!BotaoDe(vazio.get(), QStringLiteral("Botao_Excluir"))->isEnabled());
+    QVERIFY(BotaoDe(vazio.get(), QStringLiteral("Botao_Novo"))->isEnabled());
+    vazio.reset();
+
+    periodo(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("Janeiro"));
+    auto f = abre();
+    QCOMPARE(EdicaoDe(f.get(), "K1")->text(), QStringLiteral("01"));
+    QCOMPARE(EdicaoDe(f.get(), "K2")->text(), QStringLiteral("2020"));
+    QCOMPARE(EdicaoDe(f.get(), "C1")->text(), QStringLiteral("JANEIRO"));
+    QCOMPARE(ListaDe(f.get(), QStringLiteral("C6"))->currentText(), QStringLiteral("ABERTA"));
+    QVERIFY(BotaoDe(f.get(), QStringLiteral("Botao_Alterar"))->isEnabled());
+  }
+
+  void novoPeriodo() {
+    GravadorMensagens msgs;
+    auto f = abre();
+    Clica(f.get(), "Botao_Novo");
+    QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros - Incluindo"));
+    QCOMPARE(f->focusWidget(), EdicaoDe(f.get(), "K1"));
+    QComboBox* situacao = ListaDe(f.get(), QStringLiteral("C6"));
+    QCOMPARE(situacao->count(), 2);
+    QCOMPARE(situacao->itemText(0), QStringLiteral("ABERTA"));
+    QCOMPARE(situacao->itemText(1), QStringLiteral("FECHADA"));
+    QCOMPARE(situacao->currentText(), QStringLiteral("ABERTA"));
+    QCOMPARE(EdicaoDe(f.get(), "C8")->text(), QStringLiteral("BOM TRABALHO!"));
+    QCOMPARE(EdicaoDe(f.get(), "C9")->text(),
+             QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!"));
+    QCOMPARE(EdicaoDe(f.get(), "DBEdit1")->text(), kCarimbo);
+    QVERIFY(EdicaoDe(f.get(), "DBEdit2")->text().isEmpty());
+    for (const char* vazio : {"K1", "K2", "C1", "C2", "C3", "C4", "C5"})
+      QVERIFY2(EdicaoDe(f.get(), QString::fromLatin1(vazio))->text().isEmpty(), vazio);
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("3"));
+    Digita(EdicaoDe(f.get(), "K2"), QStringLiteral("2021"));
+    Digita(EdicaoDe(f.get(), "C1"), QStringLiteral("marco de 2021"));
+    Digita(EdicaoDe(f.get(), "C2"), QStringLiteral("2"));
+    Digita(EdicaoDe(f.get(), "C3"), QStringLiteral("2021"));
+    Digita(EdicaoDe(f.get(), "C7"), QStringLiteral("31032021"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros"));
+    const auto l = con().primeira(QStringLiteral("SELECT * FROM PARAMETROS"));
+    QVERIFY(l);
+    QCOMPARE((*l)["MES"].texto(), QStringLiteral("03"));
+    QCOMPARE((*l)["ANO"].texto(), QStringLiteral("2021"));
+    QCOMPARE((*l)["DESCRICAO"].texto(), QStringLiteral("MARCO DE 2021"));
+    QCOMPARE((*l)["MES_INFORMACAO"].texto(), QStringLiteral("02"));
+    QCOMPARE((*l)["SITUACAO"].texto(), QStringLiteral("ABERTA"));
+    QCOMPARE((*l)["D_SITUACAO"].data(), QDate(2021, 3, 31));
+    QCOMPARE((*l)["MENSAGEM"].texto(), QStringLiteral("BOM TRABALHO!"));
+    QCOMPARE((*l)["DIGITADO"].texto(), kCarimbo);
+    QVERIFY((*l)["ULTIMO"].nulo());
+    QVERIFY((*l)["MES_SEFIP"].nulo());
+
+    // Closing the period: chosen in the list and saved; the change is stamped.
+    Clica(f.get(), "Botao_Alterar");
+    QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros - Alterando"));
+    QCOMPARE(f->focusWidget(), EdicaoDe(f.get(), "C1"));
+    QVERIFY(EdicaoDe(f.get(), "K1")->isReadOnly());
+    QVERIFY(EdicaoDe(f.get(), "K2")->isReadOnly());
+    QCOMPARE(EdicaoDe(f.get(), "DBEdit2")->text(), kCarimbo);
+    Escolhe(situacao, QStringLiteral("FECHADA"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT SITUACAO || '|' || ULTIMO FROM PARAMETROS")).texto(),
+        QStringLiteral("FECHADA|") + kCarimbo);
+  }
+
+  // Months and years are padded with "0" to their width; zeros are a key like any other.
+  void preenchimento_data() {
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("mês") << "K1"
+                         << "3"
+                         << "MES"
+                         << "03";
+    QTest::newRow("ano") << "K2"
+                         << "21"
+                         << "ANO"
+                         << "0021";
+    QTest::newRow("mês zero") << "K1"
+                              << "0"
+                              << "MES"
+                              << "00";
+    QTest::newRow("ano zero") << "K2"
+                              << "0"
+                              << "ANO"
+                              << "0000";
+    QTest::newRow("mês informação") << "C2"
+                                    << "1"
+                                    << "MES_INFORMACAO"
+                                    << "01";
+    QTest::newRow("ano informação") << "C3"
+                                    << "20"
+                                    << "ANO_INFORMACAO"
+                                    << "0020";
+    QTest::newRow("mês SEFIP") << "C4"
+                               << "12"
+                               << "MES_SEFIP"
+                               << "12";
+    QTest::newRow("ano SEFIP") << "C5"
+                               << "2"
+                               << "ANO_SEFIP"
+                               << "0002";
+  }
+  void preenchimento() {
+    QFETCH(QString, controle);
+    QFETCH(QString, digitado);
+    QFETCH(QString, coluna);
+    QFETCH(QString, gravado);
+    GravadorMensagens msgs;
+    auto f = abre();
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("13"));
+    Digita(EdicaoDe(f.get(), "K2"), QStringLiteral("2020"));
+    Digita(EdicaoDe(f.get(), controle), digitado);
+    QCOMPARE(EdicaoDe(f.get(), controle)->text(), gravado);
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT %1 FROM PARAMETROS").arg(coluna)).texto(), gravado);
+  }
+
+  void periodoRepetidoNaoMudaOGravado() {
+    periodo(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("ORIGINAL"));
+    GravadorMensagens msgs;
+    auto f = abre();
+    Clica(f.get(), "Botao_Novo");
+    Digita(EdicaoDe(f.get(), "K1"), QStringLiteral("1"));
+    Digita(EdicaoDe(f.get(), "K2"), QStringLiteral("2020"));
+    Digita(EdicaoDe(f.get(), "C1"), QStringLiteral("OUTRA"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{kConfusas});
+    QCOMPARE(f->dados().estado(), cad::Estado::Editando);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros - Incluindo"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).inteiro(), qint64(1));
+    QCOMPARE(con().valor(QStringLiteral("SELECT DESCRICAO FROM PARAMETROS")).texto(),
+             QStringLiteral("ORIGINAL"));
+  }
+
+  void gradePorAnoEMesDecrescente() {
+    for (const char* p :
+         {"01/2021", "12/2020", "13/2021", "01/2020", "30/2020", "02/2021", "14/2020", "13/2020"})
+      periodo(QString::fromLatin1(p).left(2), QString::fromLatin1(p).mid(3));
+    auto f = abre();
+    f->paginas()->setCurrentIndex(1);
+    QStringList ordem;
+    for (int i = 0; i < f->modeloPesquisa()->rowCount(); ++i) {
+      const QStringList c = f->modeloPesquisa()->primeirasColunas(i);
+      ordem << c[0] + u'/' + c[1];
+    }
+    QCOMPARE(ordem, (QStringList{"30/2020", "14/2020", "13/2020", "12/2020", "01/2020", "13/2021",
+                                 "02/2021", "01/2021"}));
+  }
+
+  void pesquisaSimples() {
+    periodo(QStringLiteral("12"), QStringLiteral("1999"), QStringLiteral("Fim do século"));
+    periodo(QStringLiteral("03"), QStringLiteral("2021"));
+    periodo(QStringLiteral("03"), QStringLiteral("2020"), QStringLiteral("Março"));
+    periodo(QStringLiteral("04"), QStringLiteral("2020"));
+    auto f = abre();
+    f->paginas()->setCurrentIndex(1);
+    QCOMPARE(f->modeloPesquisa()->primeirasColunas(0),
+             (QStringList{"12", "1999", "FIM DO SÉCULO"}));
+    auto* grade = f->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    QLineEdit* procura = EdicaoDe(f.get(), "Procura");
+    auto atual = [&] { return f->modeloPesquisa()->primeirasColunas(grade->currentIndex().row()); };
+    // By month: "3" is padded to 03, the first row of that month.
+    f->ClicaTituloSimples(0);
+    QTest::keyClicks(procura, QStringLiteral("3"));
+    QCOMPARE(atual().mid(0, 2), (QStringList{"03", "2020"}));
+    // By year: "20" reaches the first year starting with it.
+    f->ClicaTituloSimples(1);
+    QTest::keyClicks(procura, QStringLiteral("20"));
+    QCOMPARE(atual()[1], QStringLiteral("2020"));
+    // Choosing the row loads the period by month and year.
+    grade->selectRow(grade->currentIndex().row());
+    QTest::keyClick(procura, Qt::Key_Return);
+    QCOMPARE(Global.RegistroSelecionado[0], atual()[0]);
+    QCOMPARE(Global.RegistroSelecionado[1], QStringLiteral("2020"));
+    QCOMPARE(f->paginas()->currentIndex(), 0);
+    QCOMPARE(EdicaoDe(f.get(), "K1")->text(), Global.RegistroSelecionado[0]);
+    QCOMPARE(EdicaoDe(f.get(), "K2")->text(), QStringLiteral("2020"));
+  }
+
+  void pesquisaComposta() {
+    periodo(QStringLiteral("13"), QStringLiteral("2020"), QStringLiteral("Décimo"));
+    periodo(QStringLiteral("12"), QStringLiteral("2020"), QStringLiteral("Dezembro"));
+    auto f = abre();
+    f->paginas()->setCurrentIndex(2);
+    auto* campo = ListaDe(f.get(), QStringLiteral("Campo"));
+    QCOMPARE(campo->count(), 3);
+    campo->setCurrentIndex(2);
+    f->EscolheCampo(2);
+    ListaDe(f.get(), QStringLiteral("Operacao"))->setCurrentIndex(7);  // "Contendo"
+    EdicaoDe(f.get(), "ProcuraC")->setText(QStringLiteral("déc"));
+    BotaoDe(f.get(), QStringLiteral("BitBtn3"))->click();
+    BotaoDe(f.get(), QStringLiteral("BitBtn4"))->click();
+    QCOMPARE(f->modeloPesquisaComposta()->rowCount(), 1);
+    f->EscolheLinhaComposta(0);
+    QCOMPARE(EdicaoDe(f.get(), "K1")->text(), QStringLiteral("13"));
+    QCOMPARE(EdicaoDe(f.get(), "K2")->text(), QStringLiteral("2020"));
+  }
+};
+
+QTEST_MAIN(TstFrmParametros)
+#include "tst_frm_parametros.moc"

@@ -1,0 +1,3 @@
+#include "rules/LogRegras.h"
+
+Q_LOGGING_CATEGORY(lcRegras, "folha.regras")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log of the payroll rules: what failed, with the database's or the system's own text.
+Q_DECLARE_LOGGING_CATEGORY(lcRegras)

@@ -24,6 +24,11 @@ void Insere(bd::Conexao& con, const EventoTeste& e) {
        {QStringLiteral("TIPO"), e.tipo}});
 }
 
+void Insere(bd::Conexao& con, const BaseFixaTeste& b) {
+  con.executar(QStringLiteral("INSERT INTO BASE_FIXA (IDBASE_FIXA, BASE_FIXA) VALUES (:ID, :NOME)"),
+               {{QStringLiteral("ID"), b.id}, {QStringLiteral("NOME"), b.nome}});
+}
+
 void Insere(bd::Conexao& con, const ServidorTeste& s) {
   con.executar(
       QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, D_ADMISSAO, "

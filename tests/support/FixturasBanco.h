@@ -24,6 +24,12 @@ struct EventoTeste {
   QString tipo = QStringLiteral("C");
 };
 
+// A fixed calculation base, without values.
+struct BaseFixaTeste {
+  QString id;
+  QString nome = QStringLiteral("BASE FIXA DE TESTE");
+};
+
 struct ServidorTeste {
   QString id;
   QString nome = QStringLiteral("SERVIDOR DE TESTE");
@@ -53,6 +59,7 @@ struct LancamentoTeste {
 
 void Insere(bd::Conexao& con, const OrgaoTeste& o);
 void Insere(bd::Conexao& con, const EventoTeste& e);
+void Insere(bd::Conexao& con, const BaseFixaTeste& b);
 void Insere(bd::Conexao& con, const ServidorTeste& s);
 void Insere(bd::Conexao& con, const MensalTeste& m);
 void Insere(bd::Conexao& con, const LancamentoTeste& l);

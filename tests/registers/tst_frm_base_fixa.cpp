@@ -14,6 +14,7 @@
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Procura.h"
 #include "rules/CatalogoEventos.h"
+#include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -27,18 +28,6 @@ class TstFrmBaseFixa : public QObject {
   std::optional<ModuloPrincipalTeste> modulo;
   bd::Conexao& con() { return modulo->conexao(); }
 
-  static QPushButton* b(QWidget* f, const char* nome) {
-    return f->findChild<QPushButton*>(QString::fromLatin1(nome));
-  }
-  static QLineEdit* e(QWidget* f, const char* nome) {
-    return f->findChild<QLineEdit*>(QString::fromLatin1(nome));
-  }
-  static void digita(QLineEdit* ed, const QString& texto) {
-    ed->setFocus();
-    ed->selectAll();
-    ed->insert(texto);
-    emit ed->editingFinished();
-  }
   int conta(const QString& sql) { return int(con().valor(sql).inteiro()); }
 
   std::unique_ptr<TFrm_Cadastro> abre() {
@@ -47,12 +36,12 @@ class TstFrmBaseFixa : public QObject {
     return f;
   }
   void novoValor(TFrm_Cadastro& f, const char* codigo, const char* data, const char* valor) {
-    b(&f, "Botao_Novo2")->click();
-    digita(e(&f, "A1"), QString::fromLatin1(codigo));
-    digita(e(&f, "B1"), QStringLiteral("valor fixo"));
-    digita(e(&f, "B2"), QString::fromLatin1(data));
-    digita(e(&f, "B3"), QString::fromLatin1(valor));
-    b(&f, "Botao_Salvar2")->click();
+    Botao(&f, "Botao_Novo2")->click();
+    Digita(Edicao(&f, "A1"), QString::fromLatin1(codigo));
+    Digita(Edicao(&f, "B1"), QStringLiteral("valor fixo"));
+    Digita(Edicao(&f, "B2"), QString::fromLatin1(data));
+    Digita(Edicao(&f, "B3"), QString::fromLatin1(valor));
+    Botao(&f, "Botao_Salvar2")->click();
   }
 
  private slots:
@@ -77,11 +66,11 @@ class TstFrmBaseFixa : public QObject {
     GravadorMensagens msgs;
     auto f = abre();
     QCOMPARE(f->windowTitle(), QStringLiteral("Bases de Cálculos Fixas"));
-    b(f.get(), "Botao_Novo")->click();
-    digita(e(f.get(), "K1"), digitado);
-    QCOMPARE(e(f.get(), "K1")->text(), gravado);
-    digita(e(f.get(), "C1"), QStringLiteral("piso salarial"));
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Novo")->click();
+    Digita(Edicao(f.get(), "K1"), digitado);
+    QCOMPARE(Edicao(f.get(), "K1")->text(), gravado);
+    Digita(Edicao(f.get(), "C1"), QStringLiteral("piso salarial"));
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT BASE_FIXA FROM BASE_FIXA WHERE IDBASE_FIXA = :B"),
@@ -99,27 +88,27 @@ class TstFrmBaseFixa : public QObject {
     QCOMPARE(f->paginas()->tabText(3), QStringLiteral("Valores Fixos"));
     for (const char* n :
          {"Botao_Novo2", "Botao_Salvar2", "Botao_Alterar2", "Botao_Cancelar2", "Botao_Excluir2"})
-      QVERIFY2(!b(f.get(), n)->isEnabled(), n);
+      QVERIFY2(!Botao(f.get(), n)->isEnabled(), n);
 
     f->paginas()->setCurrentIndex(0);
-    b(f.get(), "Botao_Novo")->click();
+    Botao(f.get(), "Botao_Novo")->click();
     f->paginas()->setCurrentIndex(3);
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, primeiro cadastre a Base de Cálculo Fixa para em "
                                         "seguida cadastrar os valores fixos")});
     msgs.limpar();
     f->paginas()->setCurrentIndex(0);
-    digita(e(f.get(), "K1"), QStringLiteral("1"));
-    digita(e(f.get(), "C1"), QStringLiteral("PISO"));
+    Digita(Edicao(f.get(), "K1"), QStringLiteral("1"));
+    Digita(Edicao(f.get(), "C1"), QStringLiteral("PISO"));
     f->paginas()->setCurrentIndex(3);
-    b(f.get(), "Botao_Novo2")->click();
-    QCOMPARE(e(f.get(), "B3")->text(), QStringLiteral("0,00"));
-    b(f.get(), "Botao_Salvar2")->click();  // no code
+    Botao(f.get(), "Botao_Novo2")->click();
+    QCOMPARE(Edicao(f.get(), "B3")->text(), QStringLiteral("0,00"));
+    Botao(f.get(), "Botao_Salvar2")->click();  // no code
     QCOMPARE(
         msgs.textos(),
         QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
-    b(f.get(), "Botao_Cancelar2")->click();
+    Botao(f.get(), "Botao_Cancelar2")->click();
     msgs.limpar();
     novoValor(*f, "1", "01012020", "100,00");
     novoValor(*f, "2", "01052020", "120,00");
@@ -127,10 +116,10 @@ class TstFrmBaseFixa : public QObject {
     QCOMPARE(
         msgs.textos(),
         QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
-    b(f.get(), "Botao_Cancelar2")->click();
+    Botao(f.get(), "Botao_Cancelar2")->click();
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS")), 0);
     f->paginas()->setCurrentIndex(0);
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS WHERE IDBASE_FIXA = '0001'")), 2);
 
     bd::Transacao t(con());
@@ -169,7 +158,7 @@ class TstFrmBaseFixa : public QObject {
     GravadorMensagens msgs;
     msgs.responder({true});
     auto f = abre();
-    b(f.get(), "Botao_Excluir")->click();
+    Botao(f.get(), "Botao_Excluir")->click();
     QCOMPARE(msgs.textos(), QStringList{mensagem});
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM BASE_FIXA")), eventos ? 1 : 0);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS")), eventos ? 1 : 0);

@@ -16,6 +16,7 @@
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Eventos.h"
 #include "registers/uFrm_Procura.h"
+#include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -29,29 +30,6 @@ class TstFrmEventos : public QObject {
   std::optional<ModuloPrincipalTeste> modulo;
   bd::Conexao& con() { return modulo->conexao(); }
 
-  static QPushButton* b(QWidget* f, const char* nome) {
-    return f->findChild<QPushButton*>(QString::fromLatin1(nome));
-  }
-  static QLineEdit* e(QWidget* f, const char* nome) {
-    return f->findChild<QLineEdit*>(QString::fromLatin1(nome));
-  }
-  static void digita(QLineEdit* ed, const QString& texto) {
-    ed->setFocus();
-    ed->selectAll();
-    ed->insert(texto);
-    emit ed->editingFinished();
-  }
-  // The clerk picks an item of a list.
-  static void escolhe(QWidget* f, const char* nome, const QString& item) {
-    auto* c = f->findChild<QComboBox*>(QString::fromLatin1(nome));
-    const int i = c->findText(item);
-    QVERIFY2(i >= 0, nome);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
-  static QString item(QWidget* f, const char* nome) {
-    return f->findChild<QComboBox*>(QString::fromLatin1(nome))->currentText();
-  }
   static void mostra(TFrm_Cadastro& f, const char* pagina) {
     f.mostraPagina(f.pagina(QString::fromLatin1(pagina)));
   }
@@ -142,8 +120,8 @@ class TstFrmEventos : public QObject {
 
   void importa(TFrm_Cadastro& f, const QString& codigo) {
     mostra(f, "TabSheet5");
-    digita(e(&f, "SSenha"), codigo);
-    b(&f, "Botao_Importar")->click();
+    Digita(Edicao(&f, "SSenha"), codigo);
+    Botao(&f, "Botao_Importar")->click();
   }
 
  private slots:
@@ -167,21 +145,21 @@ class TstFrmEventos : public QObject {
     QCOMPARE(abas, (QStringList{"Cadastro", "Pesquisa Simples", "Pesquisa Composta",
                                 "Base de Cálculo ( + )", "Base de Cálculo Fixa ( + )",
                                 "Descontos ( - )", "Percentual ( = )", "Importação", "SIOPE"}));
-    b(f.get(), "Botao_Novo")->click();
+    Botao(f.get(), "Botao_Novo")->click();
     QCOMPARE(f->windowTitle(), QStringLiteral("Eventos - Incluindo"));
-    QCOMPARE(item(f.get(), "C2"), QStringLiteral("D"));
+    QCOMPARE(ItemAtual(f.get(), "C2"), QStringLiteral("D"));
     for (const char* n : {"C3", "C4", "C5", "C6", "DBComboBox1", "DBComboBox3", "DBComboBox6",
                           "DBComboBox7", "C70"})
-      QVERIFY2(item(f.get(), n) == u"N", n);
-    QCOMPARE(e(f.get(), "C100")->text(), QStringLiteral("0"));
-    digita(e(f.get(), "K1"), QStringLiteral("5"));
-    QCOMPARE(e(f.get(), "K1")->text(), QStringLiteral("005"));
-    digita(e(f.get(), "C1"), QStringLiteral("hora extra"));
-    escolhe(f.get(), "C2", QStringLiteral("C"));
-    escolhe(f.get(), "C105", QStringLiteral("02 - Pagamento da Pensão"));
-    escolhe(f.get(), "JvDBComboBox5", QStringLiteral("03 - HORAS EXTRAS"));
-    escolhe(f.get(), "DBComboBox2", QStringLiteral("RTRT"));
-    b(f.get(), "Botao_Salvar")->click();
+      QVERIFY2(ItemAtual(f.get(), n) == u"N", n);
+    QCOMPARE(Edicao(f.get(), "C100")->text(), QStringLiteral("0"));
+    Digita(Edicao(f.get(), "K1"), QStringLiteral("5"));
+    QCOMPARE(Edicao(f.get(), "K1")->text(), QStringLiteral("005"));
+    Digita(Edicao(f.get(), "C1"), QStringLiteral("hora extra"));
+    QVERIFY(EscolheItem(f.get(), "C2", QStringLiteral("C")));
+    QVERIFY(EscolheItem(f.get(), "C105", QStringLiteral("02 - Pagamento da Pensão")));
+    QVERIFY(EscolheItem(f.get(), "JvDBComboBox5", QStringLiteral("03 - HORAS EXTRAS")));
+    QVERIFY(EscolheItem(f.get(), "DBComboBox2", QStringLiteral("RTRT")));
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f->windowTitle(), QStringLiteral("Eventos"));
     const auto l = con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '005'"));
@@ -223,11 +201,11 @@ class TstFrmEventos : public QObject {
     QFETCH(bool, gravado);
     GravadorMensagens msgs;
     auto f = abre();
-    b(f.get(), "Botao_Novo")->click();
-    digita(e(f.get(), "K1"), codigo);
-    digita(e(f.get(), "C1"), QStringLiteral("TESTE"));
-    digita(e(f.get(), "C100"), prioridade);
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Novo")->click();
+    Digita(Edicao(f.get(), "K1"), codigo);
+    Digita(Edicao(f.get(), "C1"), QStringLiteral("TESTE"));
+    Digita(Edicao(f.get(), "C100"), prioridade);
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(f->dados().editando(), !gravado);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), gravado ? 21 : 20);
@@ -258,16 +236,16 @@ class TstFrmEventos : public QObject {
     if (codigo == u"201") Insere(con(), EventoTeste{.id = codigo});
     GravadorMensagens msgs;
     auto f = abre(qPrintable(codigo));
-    b(f.get(), "Botao_Alterar")->click();
-    escolhe(f.get(), "C6", QStringLiteral("N"));
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Alterar")->click();
+    QVERIFY(EscolheItem(f.get(), "C6", QStringLiteral("N")));
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT AUTOMATICO FROM EVENTOS WHERE IDEVENTO = :E"),
                         {{"E", codigo}})
                  .texto(),
              gravado);
-    QCOMPARE(item(f.get(), "C6"), gravado);
+    QCOMPARE(ItemAtual(f.get(), "C6"), gravado);
   }
 
   void excluir_data() {
@@ -290,7 +268,7 @@ class TstFrmEventos : public QObject {
     GravadorMensagens msgs;
     msgs.responder({true});
     auto f = abre(cod.constData());
-    b(f.get(), "Botao_Excluir")->click();
+    Botao(f.get(), "Botao_Excluir")->click();
     if (doSistema) {
       QCOMPARE(msgs.textos(),
                QStringList{QStringLiteral(
@@ -319,18 +297,18 @@ class TstFrmEventos : public QObject {
     for (const char* n : {"Botao_Novo2", "Botao_Excluir2", "Botao_Novo3", "Botao_Excluir3",
                           "Botao_Novo4", "Botao_Excluir4", "Botao_Novo5", "Botao_Excluir5",
                           "Botao_Alterar5", "Botao_Salvar5", "Botao_Cancelar5"})
-      QVERIFY2(!b(f.get(), n)->isEnabled(), n);
-    QVERIFY(!b(f.get(), "Botao_Salvar2"));  // the picked lists have Novo and Excluir only
+      QVERIFY2(!Botao(f.get(), n)->isEnabled(), n);
+    QVERIFY(!Botao(f.get(), "Botao_Salvar2"));  // the picked lists have Novo and Excluir only
 
     mostra(*f, "TabCadastro");
-    b(f.get(), "Botao_Alterar")->click();
+    Botao(f.get(), "Botao_Alterar")->click();
     mostra(*f, "TabSheet1");
     for (const char* n : {"Botao_Novo2", "Botao_Novo3", "Botao_Novo4", "Botao_Novo5"})
-      QVERIFY2(b(f.get(), n)->isEnabled(), n);
-    QVERIFY(!b(f.get(), "Botao_Excluir2")->isEnabled());
+      QVERIFY2(Botao(f.get(), n)->isEnabled(), n);
+    QVERIFY(!Botao(f.get(), "Botao_Excluir2")->isEnabled());
 
     naProcura("TFrm_ProcuraEventos", QStringLiteral("300"));
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral(
                  "Atenção, não é permitido informar o próprio evento como base de cálculo")});
@@ -338,40 +316,40 @@ class TstFrmEventos : public QObject {
 
     msgs.limpar();
     naProcura("TFrm_ProcuraEventos", QStringLiteral("100"));
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     naProcura("TFrm_ProcuraEventos", QStringLiteral("100"));
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, evento já faz parte da base de cálculo")});
     cad::Conjunto* base = f->nivel({eventos::kNivelBase});
     QCOMPARE(base->quantidade(), 1);
     QCOMPARE(base->texto(QStringLiteral("EVENTO")), QStringLiteral("Salário base"));
-    QVERIFY(b(f.get(), "Botao_Excluir2")->isEnabled());
+    QVERIFY(Botao(f.get(), "Botao_Excluir2")->isEnabled());
     // Closing the lookup without a choice adds nothing.
     naProcura("TFrm_ProcuraEventos", QString());
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     QCOMPARE(base->quantidade(), 1);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 0);
 
     // Cancelar on the event drops the list's change...
     mostra(*f, "TabCadastro");
-    b(f.get(), "Botao_Cancelar")->click();
+    Botao(f.get(), "Botao_Cancelar")->click();
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 0);
     QCOMPARE(f->nivel({eventos::kNivelBase})->quantidade(), 0);
 
     // ... Salvar writes it, the discount too.
-    b(f.get(), "Botao_Alterar")->click();
+    Botao(f.get(), "Botao_Alterar")->click();
     mostra(*f, "TabSheet1");
     naProcura("TFrm_ProcuraEventos", QStringLiteral("100"));
-    b(f.get(), "Botao_Novo2")->click();
+    Botao(f.get(), "Botao_Novo2")->click();
     mostra(*f, "TabSheet3");
     naProcura("TFrm_ProcuraEventos", QStringLiteral("300"));
-    b(f.get(), "Botao_Novo3")->click();
+    Botao(f.get(), "Botao_Novo3")->click();
     naProcura("TFrm_ProcuraEventos", QStringLiteral("991"));
-    b(f.get(), "Botao_Novo3")->click();
+    Botao(f.get(), "Botao_Novo3")->click();
     mostra(*f, "TabCadastro");
     msgs.limpar();
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT IDEVENTO_BASE FROM EVENTOS_BASE WHERE IDEVENTO = "
@@ -383,12 +361,12 @@ class TstFrmEventos : public QObject {
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_DESCONTO")), 1);
 
     // Removing a row asks first and is written by Salvar as well.
-    b(f.get(), "Botao_Alterar")->click();
+    Botao(f.get(), "Botao_Alterar")->click();
     mostra(*f, "TabSheet1");
     msgs.responder({true});
-    b(f.get(), "Botao_Excluir2")->click();
+    Botao(f.get(), "Botao_Excluir2")->click();
     mostra(*f, "TabCadastro");
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 0);
   }
 
@@ -399,48 +377,48 @@ class TstFrmEventos : public QObject {
     Insere(con(), BaseFixaTeste{.id = "0002", .nome = "PISO"});
     GravadorMensagens msgs;
     auto f = abre();
-    b(f.get(), "Botao_Novo")->click();
+    Botao(f.get(), "Botao_Novo")->click();
     mostra(*f, "TabSheet2");
     // Without the event's code the lookup is not even shown.
-    b(f.get(), "Botao_Novo4")->click();
+    Botao(f.get(), "Botao_Novo4")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, primeiro cadastre o evento para em seguida "
                                         "cadastrar as Bases de Cálculos Fixas")});
 
     msgs.limpar();
     mostra(*f, "TabCadastro");
-    digita(e(f.get(), "K1"), QStringLiteral("310"));
-    digita(e(f.get(), "C1"), QStringLiteral("ADICIONAL"));
+    Digita(Edicao(f.get(), "K1"), QStringLiteral("310"));
+    Digita(Edicao(f.get(), "C1"), QStringLiteral("ADICIONAL"));
     mostra(*f, "TabSheet2");
     naProcura("TFrm_ProcuraBaseFixa", QStringLiteral("3"));
-    b(f.get(), "Botao_Novo4")->click();
+    Botao(f.get(), "Botao_Novo4")->click();
     naProcura("TFrm_ProcuraBaseFixa", QStringLiteral("2"));
-    b(f.get(), "Botao_Novo4")->click();
+    Botao(f.get(), "Botao_Novo4")->click();
     QCOMPARE(f->nivel({eventos::kNivelBaseFixa})->texto(QStringLiteral("BASE_FIXA")),
              QStringLiteral("PISO"));
     mostra(*f, "TabSheet4");
-    b(f.get(), "Botao_Novo5")->click();
-    QVERIFY(!e(f.get(), "A1")->isReadOnly());
-    QCOMPARE(e(f.get(), "B2")->text(), QStringLiteral("0,0000"));
+    Botao(f.get(), "Botao_Novo5")->click();
+    QVERIFY(!Edicao(f.get(), "A1")->isReadOnly());
+    QCOMPARE(Edicao(f.get(), "B2")->text(), QStringLiteral("0,0000"));
     // A percentage without its code is refused.
-    b(f.get(), "Botao_Salvar5")->click();
+    Botao(f.get(), "Botao_Salvar5")->click();
     QCOMPARE(
         msgs.textos(),
         QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
     msgs.limpar();
-    digita(e(f.get(), "A1"), QStringLiteral("1"));
-    QCOMPARE(e(f.get(), "A1")->text(), QStringLiteral("0001"));
-    digita(e(f.get(), "B1"), QStringLiteral("01072020"));
-    digita(e(f.get(), "B2"), QStringLiteral("12,5"));
-    b(f.get(), "Botao_Salvar5")->click();
+    Digita(Edicao(f.get(), "A1"), QStringLiteral("1"));
+    QCOMPARE(Edicao(f.get(), "A1")->text(), QStringLiteral("0001"));
+    Digita(Edicao(f.get(), "B1"), QStringLiteral("01072020"));
+    Digita(Edicao(f.get(), "B2"), QStringLiteral("12,5"));
+    Botao(f.get(), "Botao_Salvar5")->click();
     QCOMPARE(msgs.textos(), QStringList());
-    b(f.get(), "Botao_Alterar5")->click();
-    QVERIFY(e(f.get(), "A1")->isReadOnly());
-    QVERIFY(!e(f.get(), "B1")->isReadOnly());
-    b(f.get(), "Botao_Cancelar5")->click();
+    Botao(f.get(), "Botao_Alterar5")->click();
+    QVERIFY(Edicao(f.get(), "A1")->isReadOnly());
+    QVERIFY(!Edicao(f.get(), "B1")->isReadOnly());
+    Botao(f.get(), "Botao_Cancelar5")->click();
 
     mostra(*f, "TabCadastro");
-    b(f.get(), "Botao_Salvar")->click();
+    Botao(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, este evento tem 2 Bases de Cálculo Fixas; o "
                                         "cálculo usa somente a de menor código, 0002.")});
@@ -502,7 +480,7 @@ class TstFrmEventos : public QObject {
     importa(*f, QStringLiteral("123"));
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("001"));
-    QCOMPARE(e(f.get(), "C1")->text(), QStringLiteral("SALARIO"));
+    QCOMPARE(Edicao(f.get(), "C1")->text(), QStringLiteral("SALARIO"));
     auto* gauge = f->findChild<QProgressBar*>(QStringLiteral("Gauge1"));
     QCOMPARE(gauge->value(), gauge->maximum());
     QCOMPARE(gauge->maximum(), 21 + 6);  // events before, legacy rubrics
@@ -557,12 +535,7 @@ class TstFrmEventos : public QObject {
     QFETCH(QString, mensagem);
     criaLegado();
     if (legado == u"ausente") Global.BancoTamaril = this->legado->filePath(QStringLiteral("X.FDB"));
-    if (legado == u"recusa") {
-      con().executar(QStringLiteral("CREATE EXCEPTION E_RECUSA 'recusado'"));
-      con().executar(
-          QStringLiteral("CREATE TRIGGER T_RECUSA FOR EVENTOS BEFORE INSERT AS BEGIN "
-                         "IF (NEW.IDEVENTO = '400') THEN EXCEPTION E_RECUSA; END"));
-    }
+    if (legado == u"recusa") RecusaInsercaoDeEvento(con(), QStringLiteral("400"));
     insereComListas("300");
     GravadorMensagens msgs;
     auto f = abre("300");
@@ -577,11 +550,11 @@ class TstFrmEventos : public QObject {
   // The import waits while an event is being changed.
   void importacaoSoNavegando() {
     auto f = abre("100");
-    QVERIFY(b(f.get(), "Botao_Importar")->isEnabled());
-    b(f.get(), "Botao_Alterar")->click();
-    QVERIFY(!b(f.get(), "Botao_Importar")->isEnabled());
-    b(f.get(), "Botao_Cancelar")->click();
-    QVERIFY(b(f.get(), "Botao_Importar")->isEnabled());
+    QVERIFY(Botao(f.get(), "Botao_Importar")->isEnabled());
+    Botao(f.get(), "Botao_Alterar")->click();
+    QVERIFY(!Botao(f.get(), "Botao_Importar")->isEnabled());
+    Botao(f.get(), "Botao_Cancelar")->click();
+    QVERIFY(Botao(f.get(), "Botao_Importar")->isEnabled());
   }
 
   // The menu's window: the registered factory builds the register.

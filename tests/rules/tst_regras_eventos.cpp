@@ -298,10 +298,7 @@ class TstRegrasEventos : public QObject {
   void importacaoQueFalhaNaoMudaNada() {
     Insere(con(), EventoTeste{.id = "300", .nome = "MANTIDO"});
     con().executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('300', '100')"));
-    con().executar(QStringLiteral("CREATE EXCEPTION E_RECUSA 'recusado'"));
-    con().executar(
-        QStringLiteral("CREATE TRIGGER T_RECUSA FOR EVENTOS BEFORE INSERT AS BEGIN "
-                       "IF (NEW.IDEVENTO = '050') THEN EXCEPTION E_RECUSA; END"));
+    RecusaInsercaoDeEvento(con(), QStringLiteral("050"));
     const QVector<regras::RubricaLegada> rubricas = {{"010", "PRIMEIRA", Dinheiro(), Dinheiro()},
                                                      {"050", "RECUSADA", Dinheiro(), Dinheiro()}};
     QVERIFY_THROWS_EXCEPTION(bd::ErroBanco, regras::ImportaEventos(con(), rubricas));

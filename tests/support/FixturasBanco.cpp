@@ -69,3 +69,13 @@ void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servid
   con.executar(QStringLiteral("INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES (:G, :S)"),
                {{QStringLiteral("G"), grupo}, {QStringLiteral("S"), servidor}});
 }
+
+void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo) {
+  // The trigger's body is sent as written: the code is checked to be digits before it goes in.
+  for (QChar c : codigo)
+    if (!c.isDigit()) qFatal("RecusaInsercaoDeEvento: not an event code");
+  con.executar(QStringLiteral("CREATE EXCEPTION E_RECUSA_EVENTO 'inclusão recusada'"));
+  con.executar(QStringLiteral("CREATE TRIGGER T_RECUSA_EVENTO FOR EVENTOS BEFORE INSERT AS BEGIN "
+                              "IF (NEW.IDEVENTO = '%1') THEN EXCEPTION E_RECUSA_EVENTO; END")
+                   .arg(codigo));
+}

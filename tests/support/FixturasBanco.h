@@ -65,3 +65,6 @@ void Insere(bd::Conexao& con, const MensalTeste& m);
 void Insere(bd::Conexao& con, const LancamentoTeste& l);
 // The employee in the employee group.
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);
+// From now on the database refuses to insert the event of that code (a failure in the middle
+// of a write).
+void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo);

@@ -36,6 +36,8 @@ struct DescricaoProcura {
   QString TGlobais::*codigo = nullptr;
   QString TGlobais::*nome = nullptr;
   bool nomeIgualCodigo = false;
+  // Further columns of the choice for other session variables: (column position, variable).
+  QVector<QPair<int, QString TGlobais::*>> outrasVariaveis;
   // Off: a title click shows the edit but typing searches nothing.
   bool pesquisa = true;
 

@@ -125,6 +125,13 @@ struct AbaDetalhe {
   std::function<void(TFrm_Cadastro&, QWidget* painel)> montar;
   // Checks before a detail row is posted; false stops (the check shows its message).
   std::function<bool(TFrm_Cadastro&, Conjunto&)> verificarAntesSalvar;
+  // A list whose rows are picked, not typed: Novo asks `escolherNovo` for a code (a lookup;
+  // empty: nothing is added), `verificarEscolha` may refuse it (showing its message), and a
+  // new row with the code in `colunaEscolhida` is posted at once; a row the posting refuses
+  // (a code already listed) is dropped after its message.
+  std::function<QString(TFrm_Cadastro&)> escolherNovo;
+  std::function<bool(TFrm_Cadastro&, const QString& codigo)> verificarEscolha;
+  QString colunaEscolhida;
 };
 
 // A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").

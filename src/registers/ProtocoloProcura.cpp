@@ -53,6 +53,8 @@ EscolhaProcura EscolheNaProcura(const QString& classe, QWidget* dono,
   QDialog* f = instancia(classe, dono);
   if (codigo) (Global.*codigo).clear();
   if (nome) (Global.*nome).clear();
+  for (const auto& outra : d->outrasVariaveis)
+    (Global.*outra.second).clear();
   // What the dialog answered is used also when showing it failed; the failure goes on after.
   std::exception_ptr falha;
   try {

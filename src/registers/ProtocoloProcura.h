@@ -16,10 +16,10 @@ struct EscolhaProcura {
 };
 
 // How every caller uses a lookup: the dialog is created when its single instance is empty
-// (owned by `dono`), its code and name variables are cleared, it is shown modally, and its
-// answer is read; `depois` runs while the dialog still exists (a caller that previews a
-// listing for the choice); the dialog is then destroyed, also when showing it failed, so the
-// next use starts afresh.
+// (owned by `dono`), its code and name variables (and its other ones) are cleared, it is
+// shown modally, and its answer is read; `depois` runs while the dialog still exists (a
+// caller that previews a listing for the choice); the dialog is then destroyed, also when
+// showing it failed, so the next use starts afresh.
 EscolhaProcura EscolheNaProcura(const QString& classe, QWidget* dono,
                                 const std::function<void(const EscolhaProcura&)>& depois = {});
 

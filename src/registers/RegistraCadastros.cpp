@@ -3,12 +3,14 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "registers/CadastroParametros.h"
 #include "registers/CadastroSimples.h"
+#include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/CadastroTabelasLegais.h"
 #include "registers/uFrm_Cadastro.h"
 
 void RegistraJanelasCadastros() {
   cad::RegistraJanelasProcura();
+  RegistraJanelasEventos();
   for (const cad::TabelaCodigoNome& t : cad::TabelasCodigoNome())
     RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
       return new TFrm_Cadastro(cad::DescricaoCodigoNome(t), dono);

@@ -117,6 +117,8 @@ class TFrm_Cadastro : public QDialog {
   void montarPaginas();
   QWidget* montarPainelDetalhe(int aba, QWidget* pai);
   void ligarCampos();
+  // Novo of a list whose rows are picked in a lookup.
+  void NovoEscolhido(int aba, cad::Conjunto& nivel);
   void ligarImagensEPesquisas();
   QWidget* paginaDoCampo(const QString& pagina) const;
   void paginaMostrada(QWidget* pagina);

@@ -2,6 +2,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -120,9 +121,34 @@ void TFrm_Cadastro::NovoDetalhe(int k) {
     Atencao(a.mensagemSemPai);
     return;
   }
+  if (a.escolherNovo) {
+    NovoEscolhido(k, *c);
+    return;
+  }
   c->novo();
   AtivaDesativaDetalhe(k);
   foca(a.focoNovo);
+}
+
+void TFrm_Cadastro::NovoEscolhido(int k, Conjunto& c) {
+  const cad::AbaDetalhe& a = d_.abas[k];
+  const auto fim = qScopeGuard([this, k, &a] {
+    AtivaDesativaDetalhe(k);
+    foca(QStringLiteral("Botao_Novo") + a.sufixo);
+  });
+  const QString codigo = a.escolherNovo(*this);
+  if (codigo.isEmpty() || (a.verificarEscolha && !a.verificarEscolha(*this, codigo))) return;
+  c.novo();
+  try {
+    c.definir(a.colunaEscolhida, codigo);
+    c.postar();
+  } catch (const cad::ErroPostagem& erro) {
+    c.cancelar();
+    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+  } catch (...) {
+    c.cancelar();
+    throw;
+  }
 }
 
 void TFrm_Cadastro::SalvarDetalhe(int k) {

@@ -53,5 +53,7 @@ void TFrm_Procura::Escolhe(int linha) {
   const QString codigo = valores.value(0);
   if (d_.codigo) Global.*d_.codigo = codigo;
   if (d_.nome) Global.*d_.nome = d_.nomeIgualCodigo ? codigo : valores.value(1);
+  for (const auto& [coluna, variavel] : d_.outrasVariaveis)
+    Global.*variavel = valores.value(coluna);
   accept();
 }

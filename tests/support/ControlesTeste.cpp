@@ -17,6 +17,18 @@ QComboBox* ListaDe(const QWidget* janela, const QString& nome) {
   return janela->findChild<QComboBox*>(nome);
 }
 
+QPushButton* Botao(QWidget* janela, const char* nome) {
+  return BotaoDe(janela, QString::fromLatin1(nome));
+}
+
+QLineEdit* Edicao(QWidget* janela, const char* nome) {
+  return EdicaoDe(janela, QString::fromLatin1(nome));
+}
+
+QComboBox* Lista(QWidget* janela, const char* nome) {
+  return ListaDe(janela, QString::fromLatin1(nome));
+}
+
 void Clica(const QWidget* janela, const QString& botao) {
   BotaoDe(janela, botao)->click();
 }
@@ -33,8 +45,27 @@ void Digita(QLineEdit* edicao, const QString& texto) {
   emit edicao->editingFinished();
 }
 
+void Cola(QLineEdit* e, const QString& texto) {
+  e->setFocus();
+  e->selectAll();
+  e->insert(texto);
+  emit e->editingFinished();
+}
+
 void Escolhe(QComboBox* lista, const QString& item) {
   const int i = lista->findText(item);
   lista->setCurrentIndex(i);
   emit lista->activated(i);
+}
+
+bool EscolheItem(QWidget* janela, const char* nome, const QString& item) {
+  QComboBox* c = Lista(janela, nome);
+  const int i = c ? c->findText(item) : -1;
+  if (i < 0) return false;
+  Escolhe(c, item);
+  return true;
+}
+
+QString ItemAtual(QWidget* janela, const char* nome) {
+  return Lista(janela, nome)->currentText();
 }

@@ -13,6 +13,9 @@ class QWidget;
 QPushButton* BotaoDe(const QWidget* janela, const QString& nome);
 QLineEdit* EdicaoDe(const QWidget* janela, const QString& nome);
 QComboBox* ListaDe(const QWidget* janela, const QString& nome);
+QPushButton* Botao(QWidget* janela, const char* nome);
+QLineEdit* Edicao(QWidget* janela, const char* nome);
+QComboBox* Lista(QWidget* janela, const char* nome);
 
 // Clicks a button of the window.
 void Clica(const QWidget* janela, const QString& botao);
@@ -26,7 +29,15 @@ std::unique_ptr<Janela> AbreComoOMenu(std::unique_ptr<Janela> janela) {
   return janela;
 }
 
-// Types into an edit (emptied first) and leaves it.
+// Types into an edit (emptied first) key by key, through its key filters, and leaves it.
+// Key events carry ASCII text only.
 void Digita(QLineEdit* edicao, const QString& texto);
+// Puts the text over what the edit holds at once (accents included, past the key filters)
+// and leaves the edit, so that its editing finishes.
+void Cola(QLineEdit* edicao, const QString& texto);
 // Picks an item of a drop-down list by its text, as a click on it does.
 void Escolhe(QComboBox* lista, const QString& item);
+// The same by the list's name; false when the list has no such item.
+bool EscolheItem(QWidget* janela, const char* nome, const QString& item);
+// The text a list shows.
+QString ItemAtual(QWidget* janela, const char* nome);

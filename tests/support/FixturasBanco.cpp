@@ -24,6 +24,11 @@ void Insere(bd::Conexao& con, const EventoTeste& e) {
        {QStringLiteral("TIPO"), e.tipo}});
 }
 
+void Insere(bd::Conexao& con, const BaseFixaTeste& b) {
+  con.executar(QStringLiteral("INSERT INTO BASE_FIXA (IDBASE_FIXA, BASE_FIXA) VALUES (:ID, :NOME)"),
+               {{QStringLiteral("ID"), b.id}, {QStringLiteral("NOME"), b.nome}});
+}
+
 void Insere(bd::Conexao& con, const ServidorTeste& s) {
   con.executar(
       QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, D_ADMISSAO, "
@@ -63,4 +68,14 @@ void Insere(bd::Conexao& con, const LancamentoTeste& l) {
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor) {
   con.executar(QStringLiteral("INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES (:G, :S)"),
                {{QStringLiteral("G"), grupo}, {QStringLiteral("S"), servidor}});
+}
+
+void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo) {
+  // The trigger's body is sent as written: the code is checked to be digits before it goes in.
+  for (QChar c : codigo)
+    if (!c.isDigit()) qFatal("RecusaInsercaoDeEvento: not an event code");
+  con.executar(QStringLiteral("CREATE EXCEPTION E_RECUSA_EVENTO 'inclusão recusada'"));
+  con.executar(QStringLiteral("CREATE TRIGGER T_RECUSA_EVENTO FOR EVENTOS BEFORE INSERT AS BEGIN "
+                              "IF (NEW.IDEVENTO = '%1') THEN EXCEPTION E_RECUSA_EVENTO; END")
+                   .arg(codigo));
 }

@@ -24,6 +24,12 @@ struct EventoTeste {
   QString tipo = QStringLiteral("C");
 };
 
+// A fixed calculation base, without values.
+struct BaseFixaTeste {
+  QString id;
+  QString nome = QStringLiteral("BASE FIXA DE TESTE");
+};
+
 struct ServidorTeste {
   QString id;
   QString nome = QStringLiteral("SERVIDOR DE TESTE");
@@ -53,8 +59,12 @@ struct LancamentoTeste {
 
 void Insere(bd::Conexao& con, const OrgaoTeste& o);
 void Insere(bd::Conexao& con, const EventoTeste& e);
+void Insere(bd::Conexao& con, const BaseFixaTeste& b);
 void Insere(bd::Conexao& con, const ServidorTeste& s);
 void Insere(bd::Conexao& con, const MensalTeste& m);
 void Insere(bd::Conexao& con, const LancamentoTeste& l);
 // The employee in the employee group.
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);
+// From now on the database refuses to insert the event of that code (a failure in the middle
+// of a write).
+void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo);

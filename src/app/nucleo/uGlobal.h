@@ -74,6 +74,8 @@ struct TGlobais {
   QString UsuarioBanco;
   QString SenhaBanco;
   QString BancoTamaril;
+  // Access code of the registers' legacy import tabs.
+  QString CodigoImportacao;
 
   // --- Session identity (written by the login) ---
   QString MesFolha;

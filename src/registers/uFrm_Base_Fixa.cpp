@@ -1,0 +1,93 @@
+#include "registers/uFrm_Base_Fixa.h"
+
+#include "app/dados/Transacao.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/uFrm_Cadastro.h"
+#include "rules/CatalogoEventos.h"
+
+using cad::CampoTela;
+
+QString MensagemBaseFixaEmUso(int eventos) {
+  return QStringLiteral(
+             "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por %1 %2; retire-a "
+             "desses eventos antes de excluí-la.")
+      .arg(eventos)
+      .arg(eventos == 1 ? QStringLiteral("evento") : QStringLiteral("eventos"));
+}
+
+cad::DescricaoCadastro DescricaoBaseFixa() {
+  cad::DescricaoConjunto fixas;
+  fixas.tabela = QStringLiteral("FIXAS");
+  fixas.sql = QStringLiteral(
+      "SELECT F.IDBASE_FIXA, F.IDFIXA, F.FIXA, F.D_DATA, F.N_VALOR FROM FIXAS F "
+      "WHERE F.IDBASE_FIXA = :IDBASE_FIXA ORDER BY F.IDFIXA");
+  fixas.chave = QStringList{QStringLiteral("IDBASE_FIXA"), QStringLiteral("IDFIXA")};
+  fixas.ligacao = {{QStringLiteral("IDBASE_FIXA"), QStringLiteral("IDBASE_FIXA")}};
+  fixas.chaveUnica = true;
+  fixas.preencherComZeros.insert(QStringLiteral("IDFIXA"), 4);
+  fixas.valoresIniciais.insert(QStringLiteral("N_VALOR"), Dinheiro());
+
+  cad::DescricaoCadastro d;
+  d.classe = QStringLiteral("TFrm_Base_Fixa");
+  d.titulo = QStringLiteral("Bases de Cálculos Fixas");
+  d.dados.tabela = QStringLiteral("BASE_FIXA");
+  d.dados.sql = QStringLiteral(
+      "SELECT A.IDBASE_FIXA, A.BASE_FIXA, A.DIGITADO, A.ULTIMO FROM BASE_FIXA A "
+      "WHERE A.IDBASE_FIXA=:UM");
+  d.dados.chave = QStringList{QStringLiteral("IDBASE_FIXA")};
+  d.dados.preencherComZeros.insert(QStringLiteral("IDBASE_FIXA"), 4);
+  d.dados.detalhes.append(fixas);
+  d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("0001")}}; };
+  // A code of zeros is saved like any other.
+  d.colunaChave = QStringLiteral("IDBASE_FIXA");
+  d.campos = {
+      CampoTela(QStringLiteral("K1"), QStringLiteral("IDBASE_FIXA"), QStringLiteral("Código")),
+      CampoTela(QStringLiteral("C1"), QStringLiteral("BASE_FIXA"),
+                QStringLiteral("Base de Cálculo Fixa"))};
+
+  d.sqlPesquisa = QStringLiteral(
+      "SELECT A.IDBASE_FIXA, UPPER(A.BASE_FIXA) AS BASE_FIXA FROM BASE_FIXA A "
+      "ORDER BY A.IDBASE_FIXA");
+  d.colunasPesquisa = {{QStringLiteral("IDBASE_FIXA"), QStringLiteral("Código")},
+                       {QStringLiteral("BASE_FIXA"), QStringLiteral("Base de Cálculo Fixa")}};
+  d.preencherNaPesquisa.insert(QStringLiteral("IDBASE_FIXA"), 4);
+  d.sqlPesquisaComposta = QStringLiteral("SELECT IDBASE_FIXA, BASE_FIXA FROM BASE_FIXA");
+  d.colunasPesquisaComposta = d.colunasPesquisa;
+
+  cad::AbaDetalhe valores;
+  valores.objeto = QStringLiteral("TabSheet1");
+  valores.titulo = QStringLiteral("Valores Fixos");
+  valores.caminho = {0};
+  valores.grade = QStringLiteral("DBGrid3");
+  valores.campos = {
+      CampoTela(QStringLiteral("A1"), QStringLiteral("IDFIXA"), QStringLiteral("Código")),
+      CampoTela(QStringLiteral("B1"), QStringLiteral("FIXA"), QStringLiteral("Valor Fixo")),
+      CampoTela(QStringLiteral("B2"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
+                CampoTela::Tipo::Data),
+      CampoTela(QStringLiteral("B3"), QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
+                CampoTela::Tipo::Valor)};
+  valores.colunasGrade = {{QStringLiteral("IDFIXA"), QStringLiteral("Código")},
+                          {QStringLiteral("FIXA"), QStringLiteral("Valor Fixo")},
+                          {QStringLiteral("D_DATA"), QStringLiteral("Data")},
+                          {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
+                           QStringLiteral("###,###,##0.00"), Qt::AlignRight | Qt::AlignVCenter}};
+  valores.colunaChavePai = QStringLiteral("IDBASE_FIXA");
+  valores.mensagemSemPai = QStringLiteral(
+      "Atenção, primeiro cadastre a Base de Cálculo Fixa para em seguida cadastrar os valores "
+      "fixos");
+  d.abas.append(valores);
+
+  // A base still listed by events stays: deleting it would silently give those events a
+  // fixed base of 0.
+  d.antesExcluir = [](TFrm_Cadastro& f) {
+    bd::Transacao t(ConexaoPrincipal());
+    const int eventos =
+        regras::EventosComBaseFixa(t, f.dados().texto(QStringLiteral("IDBASE_FIXA")));
+    t.confirmar();
+    if (eventos == 0) return true;
+    Atencao(MensagemBaseFixaEmUso(eventos));
+    return false;
+  };
+  return d;
+}

@@ -1,0 +1,121 @@
+#include "rules/ImportacaoEventos.h"
+
+#include <QSet>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobal.h"
+#include "rules/LogRegras.h"
+
+namespace regras {
+
+namespace {
+
+const QString kRubricaZero = QStringLiteral("RUBRICA ZERO");
+// The event code's width.
+constexpr int kLarguraCodigo = 3;
+
+}  // namespace
+
+QVector<RubricaLegada> LeRubricasLegadas(bd::Conexao& origem) {
+  // The description of "000" is set here rather than in the statement: the legacy database
+  // is read without a character set, and a literal beside its text would need one.
+  const bd::Linhas linhas = origem.consultar(
+      QStringLiteral("SELECT V.CODVAR, P.DESTAB, COALESCE(SUM(V.VALPROV), 0) AS VANTAGEM, "
+                     "COALESCE(SUM(V.VALDESC), 0) AS DESCONTO "
+                     "FROM VARIAVEL V LEFT JOIN PROVDESC P ON P.CODTAB = V.CODVAR "
+                     "WHERE V.MES = :MES AND V.ANO = :ANO "
+                     "GROUP BY V.MES, V.ANO, V.CODVAR, P.DESTAB "
+                     "ORDER BY V.MES, V.ANO, V.CODVAR, P.DESTAB"),
+      {{QStringLiteral("MES"), kMesLegado}, {QStringLiteral("ANO"), kAnoLegado}});
+  QVector<RubricaLegada> r;
+  r.reserve(linhas.size());
+  for (const bd::Linha& l : linhas) {
+    RubricaLegada rubrica;
+    // A fixed-width code keeps its trailing blanks; the code is what comes before them.
+    rubrica.codigo = l[0].texto();
+    while (rubrica.codigo.endsWith(u' '))
+      rubrica.codigo.chop(1);
+    rubrica.nome = rubrica.codigo == u"000" ? kRubricaZero : l[1].texto();
+    rubrica.vantagem = l[2].dinheiro();
+    rubrica.desconto = l[3].dinheiro();
+    r.append(rubrica);
+  }
+  return r;
+}
+
+bool CodigoImportavel(const QString& codigo) {
+  if (codigo.isEmpty() || codigo.size() > kLarguraCodigo) return false;
+  for (QChar c : codigo)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
+                                   const std::function<void(int, int)>& progresso) {
+  ResultadoImportacao r;
+  bd::Transacao t(destino);
+  r.excluidos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
+  const int total = r.excluidos + int(rubricas.size());
+  int feito = 0;
+  auto avanca = [&](int passos) {
+    feito += passos;
+    if (progresso) progresso(feito, total);
+  };
+  avanca(0);
+
+  // The events go with their lists, so that no list row is left without its event.
+  for (const char* tabela :
+       {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL", "EVENTOS"})
+    t.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+  avanca(r.excluidos);
+
+  bd::Comando insere(destino, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
+                                             "VALUES (:IDEVENTO, :EVENTO, :TIPO)"));
+  QSet<QString> presentes;
+  for (const RubricaLegada& rubrica : rubricas) {
+    if (!CodigoImportavel(rubrica.codigo) || presentes.contains(rubrica.codigo)) {
+      r.ignorados << rubrica.codigo;
+    } else {
+      insere.definir({{QStringLiteral("IDEVENTO"), rubrica.codigo},
+                      {QStringLiteral("EVENTO"),
+                       rubrica.nome.isEmpty() ? bd::Valor() : bd::Valor(rubrica.nome)},
+                      {QStringLiteral("TIPO"), rubrica.tipo()}});
+      insere.executar(t);
+      presentes.insert(rubrica.codigo);
+      ++r.importados;
+    }
+    avanca(1);
+  }
+
+  // The calculation needs the built-in events' rows: those the source did not bring back
+  // are made again from the session's table.
+  bd::Comando recria(
+      destino,
+      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
+                     "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
+                     "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
+                     ":N, :N, :N, :N, :N, :N, :N, :N, 0)"));
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i) {
+    const QString& codigo = Global.EventosSistemaCodigos[i];
+    if (presentes.contains(codigo)) continue;
+    recria.definir({{QStringLiteral("IDEVENTO"), codigo},
+                    {QStringLiteral("EVENTO"), Global.EventosSistemaNomes[i]},
+                    {QStringLiteral("TIPO"), Global.EventosSistemaTipos[i]},
+                    {QStringLiteral("N"), QStringLiteral("N")}});
+    recria.executar(t);
+    r.recriados << codigo;
+  }
+  t.confirmar();
+  qCInfo(lcRegras).noquote() << QStringLiteral(
+                                    "Eventos importados: %1 excluídos, %2 importados, %3 "
+                                    "ignorados, %4 do sistema recriados.")
+                                    .arg(r.excluidos)
+                                    .arg(r.importados)
+                                    .arg(r.ignorados.size())
+                                    .arg(r.recriados.size());
+  return r;
+}
+
+}  // namespace regras

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The event catalogue of a new employing body, brought in from the payroll database it used
+// before (the legacy client database): the rubrics of that system's December 2016 payroll.
+namespace regras {
+
+inline constexpr int kMesLegado = 12;
+inline constexpr int kAnoLegado = 2016;
+
+// One rubric of the legacy payroll of that period: its code, its description ("RUBRICA
+// ZERO" for "000"; empty when the legacy rubric table has none) and its credit and debit
+// sums.
+struct RubricaLegada {
+  QString codigo;
+  QString nome;
+  Dinheiro vantagem, desconto;
+  // "C" when its debits sum to zero, else "D".
+  QString tipo() const { return desconto.zero() ? QStringLiteral("C") : QStringLiteral("D"); }
+};
+
+// Reads the rubrics from the legacy database (VARIAVEL and PROVDESC), ordered by code and
+// description. Throws bd::ErroBanco when the database cannot be read.
+QVector<RubricaLegada> LeRubricasLegadas(bd::Conexao& origem);
+
+// Whether a legacy code becomes an event: a whole number of digits only ("012" yes, "1A" no).
+bool CodigoImportavel(const QString& codigo);
+
+struct ResultadoImportacao {
+  int excluidos = 0;      // events the catalogue held before
+  int importados = 0;     // rubrics that became events
+  QStringList ignorados;  // legacy codes that are not whole numbers, or repeated
+  QStringList recriados;  // built-in events recreated because the source lacked them
+};
+
+// Replaces the catalogue by the rubrics, in one transaction: every list row and every event
+// is deleted, each rubric with a whole-number code becomes an event (code, name, kind; every
+// other column empty; a code repeated in the source counts once, the first time), and each
+// built-in event the source did not bring is recreated as the priority tool recreates it.
+// On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
+// `progresso` is told (done, total) as the work goes: total = events + rubrics.
+ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
+                                   const std::function<void(int, int)>& progresso = {});
+
+}  // namespace regras

@@ -1,0 +1,60 @@
+#include "rules/RegrasEventos.h"
+
+#include <cmath>
+
+#include "app/nucleo/uGlobal.h"
+
+namespace regras {
+
+int IndiceEventoSistema(const QString& codigo) {
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i)
+    if (Global.EventosSistemaCodigos[i] == codigo) return i;
+  return 0;
+}
+
+bool EventoDoSistema(const QString& codigo) {
+  return IndiceEventoSistema(codigo) > 0;
+}
+
+bool AutomaticoObrigatorio(const QString& codigo) {
+  return codigo != kEventoDecimoTerceiro && EventoDoSistema(codigo);
+}
+
+Percentual NormalizaPercentual(const bd::Decimal& d) {
+  Percentual p{d.mantissa, d.escala};
+  while (p.escala > kEscalaPercentual) {
+    p.mantissa *= 10;
+    --p.escala;
+  }
+  while (p.escala < kEscalaPercentual) {
+    p.mantissa /= 10;
+    ++p.escala;
+  }
+  return p;
+}
+
+long double PercentualReal(const Percentual& p) {
+  return static_cast<long double>(p.mantissa) * std::pow(10.0L, p.escala);
+}
+
+void MargemConsignavel::soma(const FlagsConsignacao& e, Dinheiro valor) {
+  if (Marcado(e.consignavel)) base_ += valor;
+  if (Marcado(e.deduzConsig)) {
+    if (Desmarcado(e.consignado)) base_ -= valor;
+    if (Marcado(e.consignado)) emprestimos_ += valor;
+  }
+}
+
+Dinheiro MargemConsignavel::margem() const {
+  // 30 % of the base in tenths of a cent, brought to the nearest cent exactly.
+  const std::int64_t decimos = base_.centavos() * 3;
+  const std::int64_t centavos = decimos >= 0 ? (decimos + 5) / 10 : -((-decimos + 5) / 10);
+  return Dinheiro::deCentavos(centavos) - emprestimos_;
+}
+
+Dinheiro MargemConsignavel::impressa() const {
+  const Dinheiro m = margem();
+  return m > Dinheiro() ? m : Dinheiro();
+}
+
+}  // namespace regras

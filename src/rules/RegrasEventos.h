@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include "app/dados/Valor.h"
+#include "app/dados/uDinheiro.h"
+
+// The rules of the event catalogue that hold whatever reads it (the event register, the
+// payroll calculation, the payslips, the consignment tools): which codes are the built-in
+// events, how a flag is read, which dated row is in force at a date, and the consignable
+// margin. Nothing here touches a window.
+namespace regras {
+
+// --- Built-in events -----------------------------------------------------------------------
+// The one table is the session's (EventosSistemaCodigos, -Nomes, -Tipos, indexes 1 to 20),
+// filled at start-up; codes are compared as text, so "98" or "098" is not "998".
+
+inline const QString kEventoDecimoTerceiro = QStringLiteral("200");
+
+// The index (1 to 20) of a built-in code; 0 when the code is not one.
+int IndiceEventoSistema(const QString& codigo);
+bool EventoDoSistema(const QString& codigo);
+// The built-in events other than "200" are always computed by the calculation: saving one
+// stores "S" in AUTOMATICO whatever was chosen.
+bool AutomaticoObrigatorio(const QString& codigo);
+
+// --- Flags ---------------------------------------------------------------------------------
+// A flag counts as set only when it is "S" and as cleared only when it is "N": an empty flag
+// (rows written by imports) is neither.
+inline bool Marcado(const QString& flag) {
+  return flag == u"S";
+}
+inline bool Desmarcado(const QString& flag) {
+  return flag == u"N";
+}
+
+// --- Dated rows ------------------------------------------------------------------------------
+
+// A percentage as the catalogue keeps it (NUMERIC(15,4)): an exact decimal of scale -4.
+using Percentual = bd::Decimal;
+inline constexpr int kEscalaPercentual = -4;
+// An event without a percentage in force is valued at 100 %.
+inline constexpr Percentual kPercentualSemLinha{1000000, kEscalaPercentual};
+// Any decimal brought to the percentage's scale (more decimals are cut).
+Percentual NormalizaPercentual(const bd::Decimal& d);
+// For the calculation, which multiplies in extended precision.
+long double PercentualReal(const Percentual& p);
+
+// The rows of one dated table of one owner (an event's percentages, a fixed base's values):
+// the row in force at a date is the one with the latest date not after it; of two rows of
+// that same date the one with the highest key (compared as text). A row without a date is
+// never in force.
+template <typename T>
+class SerieDatada {
+ public:
+  struct Linha {
+    QDate data;
+    QString chave;
+    T valor;
+  };
+
+  void adiciona(const QDate& data, const QString& chave, T valor) {
+    if (!data.isValid()) return;
+    linhas_.push_back({data, chave, std::move(valor)});
+    ordenada_ = false;
+  }
+  // Null when no row is in force at that date.
+  const Linha* emVigor(const QDate& data) const {
+    ordena();
+    auto depois = std::upper_bound(linhas_.begin(), linhas_.end(), data,
+                                   [](const QDate& d, const Linha& l) { return d < l.data; });
+    return depois == linhas_.begin() ? nullptr : &*(depois - 1);
+  }
+  bool vazia() const { return linhas_.empty(); }
+  int quantidade() const { return int(linhas_.size()); }
+
+ private:
+  void ordena() const {
+    if (ordenada_) return;
+    std::sort(linhas_.begin(), linhas_.end(), [](const Linha& a, const Linha& b) {
+      return a.data != b.data ? a.data < b.data : a.chave < b.chave;
+    });
+    ordenada_ = true;
+  }
+  mutable std::vector<Linha> linhas_;
+  mutable bool ordenada_ = true;
+};
+
+// --- Consignable margin --------------------------------------------------------------------
+
+// The flags of an event that the margin reads.
+struct FlagsConsignacao {
+  QString consignavel;  // CONSIGNAVEL
+  QString deduzConsig;  // DEDUZCONSIG
+  QString consignado;   // CONSIGNADO
+};
+
+// The margin of one employee's month, built entry by entry: the base is the sum of the
+// values of events marked CONSIGNAVEL, less those marked DEDUZCONSIG and not CONSIGNADO
+// ("N"); the loans are the values of events marked DEDUZCONSIG and CONSIGNADO; the margin
+// is 30 % of the base (to the nearest cent, halves away from zero) less the loans.
+class MargemConsignavel {
+ public:
+  void soma(const FlagsConsignacao& evento, Dinheiro valor);
+
+  Dinheiro base() const { return base_; }
+  Dinheiro emprestimos() const { return emprestimos_; }
+  Dinheiro margem() const;
+  // What the payslip prints after "Margem consignável : ": the margin when positive, else 0.
+  Dinheiro impressa() const;
+
+ private:
+  Dinheiro base_, emprestimos_;
+};
+
+}  // namespace regras

@@ -55,6 +55,7 @@ struct Mensal {
   bd::Decimal inssAcima{0, -6}, rppsAcima{0, -6};
   Dinheiro bruto, descontos, liquido, valorMaternidade;
   int diasMaternidade = 0;
+  friend bool operator==(const Mensal&, const Mensal&) = default;
 };
 
 struct Ficha {

@@ -1,0 +1,174 @@
+#include "payroll/ContextoBanco.h"
+
+#include <QMap>
+#include <algorithm>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "rules/CatalogoEventos.h"
+#include "rules/RegrasEventos.h"
+#include "rules/TabelasLegais.h"
+
+namespace calculo {
+
+EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+  EstadoPeriodo e;
+  const auto l = con.primeira(
+      QStringLiteral("SELECT SITUACAO, MES_SEFIP, ANO_SEFIP, MES_INFORMACAO, ANO_INFORMACAO "
+                     "FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  if (!l) return e;
+  e.existe = true;
+  e.situacao = (*l)[0].texto();
+  e.mesSefip = (*l)[1].texto();
+  e.anoSefip = (*l)[2].texto();
+  e.mesInformacao = (*l)[3].texto();
+  e.anoInformacao = (*l)[4].texto();
+  return e;
+}
+
+namespace {
+
+// Rows of one owner dated: the one in force at D is the latest date not after it, the
+// highest key of that date.
+template <typename T>
+struct Datados {
+  struct Linha {
+    QDate data;
+    QString chave;
+    T valor;
+  };
+  QVector<Linha> linhas;  // by date, then key
+  void ordena() {
+    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+      return a.data != b.data ? a.data < b.data : a.chave < b.chave;
+    });
+  }
+  const T* emVigor(const QDate& d) const {
+    const T* r = nullptr;
+    for (const Linha& l : linhas) {
+      if (!l.data.isValid()) continue;
+      if (l.data > d) break;
+      r = &l.valor;
+    }
+    return r;
+  }
+};
+
+template <class Faixas>
+QVector<Faixa> faixasDe(const Faixas& faixas) {
+  QVector<Faixa> r;
+  for (const auto& f : faixas) {
+    Faixa x;
+    x.inicial = f.inicial;
+    x.final = f.final;
+    if constexpr (requires { f.aliquota; }) x.aliquota = f.aliquota.decimal();
+    if constexpr (requires { f.aDeduzir; }) x.deduzir = f.aDeduzir;
+    if constexpr (requires { f.valor; }) x.valor = f.valor;
+    r << x;
+  }
+  return r;
+}
+
+}  // namespace
+
+struct ContextoBanco::Dados {
+  regras::CatalogoEventos catalogo;
+  QHash<QString, Evento> eventos;
+  regras::TabelasLegais tabelas;
+  QHash<QString, Datados<Dinheiro>> comissoes;
+  // Plan -> its references with their class's years.
+  struct Ref {
+    QDate data;
+    QString classe, chave;
+    Referencia r;
+  };
+  QHash<QString, QVector<Ref>> planos;
+};
+
+ContextoBanco::ContextoBanco() : d_(std::make_unique<Dados>()) {}
+ContextoBanco::~ContextoBanco() = default;
+
+std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con) {
+  std::unique_ptr<ContextoBanco> c(new ContextoBanco());
+  Dados& d = *c->d_;
+  bd::Transacao t(con);
+  d.catalogo = regras::CatalogoEventos::Carrega(t);
+  for (const regras::Evento& e : d.catalogo.eventos())
+    d.eventos.insert(e.codigo, {e.tipo, e.prioridade, e.pensao});
+  d.tabelas = regras::TabelasLegais::ler(con);
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR FROM COMISSOES")))
+    d.comissoes[l[0].texto()].linhas.append({l[2].data(), l[1].texto(), l[3].dinheiro()});
+  for (auto& s : d.comissoes)
+    s.ordena();
+  for (const bd::Linha& l : t.consultar(QStringLiteral(
+           "SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.D_DATA, R.N_VALOR, "
+           "COALESCE(C.I_ANO_INICIAL, 0), COALESCE(C.I_ANO_FINAL, 0) FROM REFERENCIAS R "
+           "LEFT JOIN CLASSES C ON C.IDPCCS = R.IDPCCS AND C.IDCLASSE = R.IDCLASSE")))
+    d.planos[l[0].texto()].append({l[3].data(),
+                                   l[1].texto(),
+                                   l[2].texto(),
+                                   {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro())}});
+  // Newest first; of one date, in class-code order.
+  for (auto& refs : d.planos)
+    std::stable_sort(refs.begin(), refs.end(), [](const Dados::Ref& a, const Dados::Ref& b) {
+      if (a.data != b.data) return a.data > b.data;
+      if (a.classe != b.classe) return a.classe < b.classe;
+      return a.chave < b.chave;
+    });
+  t.confirmar();
+  return c;
+}
+
+const Evento* ContextoBanco::evento(const QString& codigo) const {
+  auto it = d_->eventos.constFind(codigo);
+  return it == d_->eventos.constEnd() ? nullptr : &*it;
+}
+bool ContextoBanco::naBase(const QString& e, const QString& l) const {
+  return d_->catalogo.naBase(e, l);
+}
+bool ContextoBanco::noDesconto(const QString& e, const QString& l) const {
+  return d_->catalogo.noDesconto(e, l);
+}
+Dinheiro ContextoBanco::baseFixa(const QString& e, const QDate& d) const {
+  return d_->catalogo.baseFixaEmVigor(e, d);
+}
+std::optional<bd::Decimal> ContextoBanco::percentual(const QString& e, const QDate& d) const {
+  return d_->catalogo.percentualEmVigor(e, d);
+}
+Dinheiro ContextoBanco::comissao(const QString& funcao, const QDate& d) const {
+  auto it = d_->comissoes.constFind(funcao);
+  if (it == d_->comissoes.constEnd()) return {};
+  const Dinheiro* v = it->emVigor(d);
+  return v ? *v : Dinheiro();
+}
+QVector<Referencia> ContextoBanco::referencias(const QString& pccs, const QDate& d) const {
+  QVector<Referencia> r;
+  for (const Dados::Ref& x : d_->planos.value(pccs))
+    if (x.data.isValid() && x.data <= d) r << x.r;
+  return r;
+}
+Tabela ContextoBanco::inss(const QDate& d) const {
+  const regras::VersaoInss& v = d_->tabelas.inss(d);
+  return {faixasDe(v.faixas), v.patronal.decimal(), {}};
+}
+Tabela ContextoBanco::rpps(const QDate& d) const {
+  const regras::VersaoRpps& v = d_->tabelas.rpps(d);
+  return {faixasDe(v.faixas), v.patronal.decimal(), {}};
+}
+Tabela ContextoBanco::irrf(const QDate& d) const {
+  const regras::VersaoIrrf& v = d_->tabelas.irrf(d);
+  return {faixasDe(v.faixas), {0, -2}, v.deducaoDependente};
+}
+Tabela ContextoBanco::salarioFamiliaInss(const QDate& d) const {
+  return {faixasDe(d_->tabelas.salarioFamiliaInss(d).faixas), {0, -2}, {}};
+}
+Tabela ContextoBanco::salarioFamiliaRpps(const QDate& d) const {
+  return {faixasDe(d_->tabelas.salarioFamiliaRpps(d).faixas), {0, -2}, {}};
+}
+bool ContextoBanco::eventoDoSistema(const QString& codigo) const {
+  return regras::EventoDoSistema(codigo);
+}
+
+}  // namespace calculo

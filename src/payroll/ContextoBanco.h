@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <memory>
+
+#include "payroll/Contexto.h"
+
+namespace bd {
+class Conexao;
+}
+
+namespace calculo {
+
+// The payroll period's row (PARAMETROS).
+struct EstadoPeriodo {
+  bool existe = false;
+  QString situacao, mesSefip, anoSefip, mesInformacao, anoInformacao;
+  bool aberto() const { return situacao == QStringLiteral("ABERTA"); }
+};
+// Throws bd::ErroBanco.
+EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+
+// The catalogue, fixed bases, percentages, commissions, career-plan references and the
+// five statutory tables, each read once, answered in memory. Orders the tables leave open
+// are fixed so that a run is reproducible: of rows dated the same day the highest key wins;
+// references of one date go in class-code order.
+class ContextoBanco : public Catalogo {
+ public:
+  // Throws bd::ErroBanco.
+  static std::unique_ptr<ContextoBanco> Carrega(bd::Conexao& con);
+  ~ContextoBanco() override;
+
+  const Evento* evento(const QString& codigo) const override;
+  bool naBase(const QString& evento, const QString& listado) const override;
+  bool noDesconto(const QString& evento, const QString& listado) const override;
+  Dinheiro baseFixa(const QString& evento, const QDate& d) const override;
+  std::optional<bd::Decimal> percentual(const QString& evento, const QDate& d) const override;
+  Dinheiro comissao(const QString& funcao, const QDate& d) const override;
+  QVector<Referencia> referencias(const QString& pccs, const QDate& d) const override;
+  Tabela inss(const QDate& d) const override;
+  Tabela rpps(const QDate& d) const override;
+  Tabela irrf(const QDate& d) const override;
+  Tabela salarioFamiliaInss(const QDate& d) const override;
+  Tabela salarioFamiliaRpps(const QDate& d) const override;
+  bool eventoDoSistema(const QString& codigo) const override;
+
+ private:
+  ContextoBanco();
+  struct Dados;
+  std::unique_ptr<Dados> d_;
+};
+
+}  // namespace calculo

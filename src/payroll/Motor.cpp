@@ -1,0 +1,406 @@
+#include "payroll/Motor.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "payroll/Calculo.h"
+#include "payroll/ContextoBanco.h"
+#include "payroll/LogCalculo.h"
+
+namespace calculo {
+
+namespace {
+
+bool marcado(const bd::Valor& v) {
+  return v.texto() == u"S";
+}
+
+Lancamento leLancamento(const bd::Linha& l) {
+  Lancamento x;
+  x.evento = l[QStringLiteral("IDEVENTO")].texto();
+  x.automatica = l[QStringLiteral("AUTOMATICA")].texto();
+  x.tipo = l[QStringLiteral("TIPO")].texto();
+  x.referencia = l[QStringLiteral("REFERENCIA")].texto();
+  x.valor = l[QStringLiteral("N_VALOR")].dinheiro();
+  x.prazo = int(l[QStringLiteral("I_PRAZO")].inteiro());
+  x.prazoTotal = int(l[QStringLiteral("I_PRAZOT")].inteiro());
+  x.prioridade = int(l[QStringLiteral("PRIORIDADE")].inteiro());
+  x.data = l[QStringLiteral("D_DATA")].data();
+  x.baseEspecial = l[QStringLiteral("N_BASEESPECIAL")].dinheiro();
+  x.base = l[QStringLiteral("N_BASE")].dinheiro();
+  x.baseFixa = l[QStringLiteral("N_BASEFIXA")].dinheiro();
+  x.desconto = l[QStringLiteral("N_DESCONTO")].dinheiro();
+  x.saldo = l[QStringLiteral("N_SALDO")].dinheiro();
+  x.valorPatronal = l[QStringLiteral("N_VALORPATRONAL")].dinheiro();
+  const bd::Valor p = l[QStringLiteral("N_PERCENTUAL")];
+  x.percentual = p.nulo() ? bd::Decimal{0, -2} : p.decimal();
+  x.anos = int(l[QStringLiteral("I_ANOS")].inteiro());
+  x.dias = int(l[QStringLiteral("I_DIAS")].inteiro());
+  x.depIn = int(l[QStringLiteral("I_DEP_IN")].inteiro());
+  x.depRp = int(l[QStringLiteral("I_DEP_RP")].inteiro());
+  x.depIr = int(l[QStringLiteral("I_DEP_IR")].inteiro());
+  return x;
+}
+
+const QString kColunasLancamento = QStringLiteral(
+    "IDSERVIDOR, IDEVENTO, AUTOMATICA, TIPO, REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, "
+    "PRIORIDADE, D_DATA, N_BASEESPECIAL, N_BASE, N_BASEFIXA, N_DESCONTO, N_SALDO, "
+    "N_VALORPATRONAL, N_PERCENTUAL, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, I_DEP_IR");
+
+// Every entry of a period, by employee, in PRIORIDADE, IDEVENTO, TIPO order.
+QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QString& mes,
+                                                  const QString& ano) {
+  QHash<QString, QVector<Lancamento>> r;
+  const bd::Linhas ls =
+      con.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO "
+                                   "ORDER BY IDSERVIDOR, PRIORIDADE, IDEVENTO, TIPO")
+                        .arg(kColunasLancamento),
+                    {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  for (const bd::Linha& l : ls)
+    r[l[QStringLiteral("IDSERVIDOR")].texto()].append(leLancamento(l));
+  return r;
+}
+
+QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela) {
+  QHash<QString, QVector<Afastamento>> r;
+  for (const bd::Linha& l : con.consultar(
+           QStringLiteral("SELECT IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO FROM %1 "
+                          "ORDER BY IDSERVIDOR, MOVIMENTO")
+               .arg(tabela)))
+    r[l[0].texto()].append({l[1].texto(), l[2].data(), l[3].data()});
+  return r;
+}
+
+// The employees with a month record in the period, secondary bonds first (by their main
+// bond's key, descending), then the main bonds, each in IDSERVIDOR order.
+QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano,
+                        const QString& servidor = {}) {
+  QVector<Ficha> fichas;
+  bd::Parametros par{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  if (!servidor.isEmpty()) par(QStringLiteral("S"), servidor);
+  const bd::Linhas ls = con.consultar(
+      QStringLiteral(
+          "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
+          "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, M.IDFUNCAO, M.IDPCCS, "
+          "M.DESCONTA_IRRF, M.DESCONTA_INSS, M.DESCONTA_RPPS, M.LANCA_ANUENIO, "
+          "M.LANCA_TRIENIO, M.LANCA_QUINQUENIO, M.LANCA_DECENIO, M.LANCA_SALARIO, "
+          "M.LANCA_FUNCAO, M.DECIMO_ANIV, M.N_FALTAS, M.SITUACAO, M.N_INSS_ALIQUOTA, "
+          "M.N_RPPS_ALIQUOTA, M.N_INSS_ACIMA, M.N_RPPS_ACIMA, M.N_BRUTO, M.N_DESCONTOS, "
+          "M.N_LIQUIDO, M.N_VLRMATERNIDADE, M.I_DIASMATERNIDADE "
+          "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
+          "AND M.ANO = :ANO %1 ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
+          "S.IDSERVIDOR")
+          .arg(servidor.isEmpty() ? QString() : QStringLiteral("WHERE S.IDSERVIDOR = :S")),
+      par);
+  fichas.reserve(ls.size());
+  for (const bd::Linha& l : ls) {
+    Ficha f;
+    f.idServidor = l[0].texto();
+    f.cpf = l[1].texto();
+    f.admissao = l[2].data();
+    f.nascimento = l[3].data();
+    f.demissao = l[4].data();
+    f.decimo = marcado(l[5]);
+    f.vinculo = l[6].texto();
+    f.vinculoPrincipal = l[7].texto().trimmed();
+    f.origemPensao = l[8].texto().trimmed();
+    Mensal& m = f.mensal;
+    m.idFuncao = l[9].texto();
+    m.idPccs = l[10].texto();
+    m.descontaIrrf = marcado(l[11]);
+    m.descontaInss = marcado(l[12]);
+    m.descontaRpps = marcado(l[13]);
+    m.anuenio = marcado(l[14]);
+    m.trienio = marcado(l[15]);
+    m.quinquenio = marcado(l[16]);
+    m.decenio = marcado(l[17]);
+    m.lancaSalario = marcado(l[18]);
+    m.lancaFuncao = marcado(l[19]);
+    m.decimoAniversario = marcado(l[20]);
+    m.faltas = l[21].nulo() ? bd::Decimal{0, -2} : l[21].decimal();
+    m.situacao = l[22].texto();
+    auto decimal = [&](int i, int escala) {
+      return l[i].nulo() ? bd::Decimal{0, escala} : l[i].decimal();
+    };
+    m.inssAliquota = decimal(23, -2);
+    m.rppsAliquota = decimal(24, -2);
+    m.inssAcima = decimal(25, -6);
+    m.rppsAcima = decimal(26, -6);
+    m.bruto = l[27].dinheiro();
+    m.descontos = l[28].dinheiro();
+    m.liquido = l[29].dinheiro();
+    m.valorMaternidade = l[30].dinheiro();
+    m.diasMaternidade = int(l[31].inteiro());
+    fichas.append(std::move(f));
+  }
+  return fichas;
+}
+
+const QSet<QString> kForaDosOutrosVinculos = {QStringLiteral("897"), QStringLiteral("898"),
+                                              QStringLiteral("887"), QStringLiteral("888"),
+                                              QStringLiteral("787"), QStringLiteral("788")};
+
+}  // namespace
+
+// --- Store -------------------------------------------------------------------------------
+
+struct Gravador::Comandos {
+  Comandos(bd::Conexao& con)
+      : apaga(con,
+              QStringLiteral(
+                  "DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO")),
+        insere(con,
+               QStringLiteral(
+                   "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, "
+                   "REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, PRIORIDADE, D_DATA, "
+                   "N_BASEESPECIAL, N_BASE, N_BASEFIXA, N_DESCONTO, N_SALDO, "
+                   "N_VALORPATRONAL, N_PERCENTUAL, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, "
+                   "I_DEP_IR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?, ?)")),
+        mensal(con, QStringLiteral(
+                        "UPDATE MENSAL SET SITUACAO = ?, N_INSS_ALIQUOTA = ?, N_RPPS_ALIQUOTA = ?, "
+                        "N_INSS_ACIMA = ?, N_RPPS_ACIMA = ?, N_BRUTO = ?, N_DESCONTOS = ?, "
+                        "N_LIQUIDO = ?, I_DIASMATERNIDADE = ?, N_VLRMATERNIDADE = ? "
+                        "WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")) {}
+  bd::Comando apaga, insere, mensal;
+};
+
+Gravador::Gravador(bd::Conexao& con, const QString& mes, const QString& ano)
+    : con_(con), mes_(mes), ano_(ano), cmd_(std::make_unique<Comandos>(con)) {}
+
+Gravador::~Gravador() = default;
+
+void Gravador::grava(const Ficha& f) {
+  bd::Transacao t(con_);
+  cmd_->apaga.definir(QStringLiteral("S"), f.idServidor)
+      .definir(QStringLiteral("MES"), mes_)
+      .definir(QStringLiteral("ANO"), ano_);
+  cmd_->apaga.executar(t);
+  for (const Lancamento& x : f.lancamentos) {
+    bd::Comando& c = cmd_->insere;
+    int i = 0;
+    for (const bd::Valor& v :
+         {bd::Valor(f.idServidor),   bd::Valor(mes_),         bd::Valor(ano_),
+          bd::Valor(x.evento),       bd::Valor(x.automatica), bd::Valor(x.tipo),
+          bd::Valor(x.referencia),   bd::Valor(x.valor),      bd::Valor(x.prazo),
+          bd::Valor(x.prazoTotal),   bd::Valor(x.prioridade), bd::Valor(x.data),
+          bd::Valor(x.baseEspecial), bd::Valor(x.base),       bd::Valor(x.baseFixa),
+          bd::Valor(x.desconto),     bd::Valor(x.saldo),      bd::Valor(x.valorPatronal),
+          bd::Valor(x.percentual),   bd::Valor(x.anos),       bd::Valor(x.dias),
+          bd::Valor(x.depIn),        bd::Valor(x.depRp),      bd::Valor(x.depIr)})
+      c.definirPosicao(i++, v);
+    c.executar(t);
+  }
+  const Mensal& m = f.mensal;
+  int i = 0;
+  for (const bd::Valor& v :
+       {bd::Valor(m.situacao), bd::Valor(m.inssAliquota), bd::Valor(m.rppsAliquota),
+        bd::Valor(m.inssAcima), bd::Valor(m.rppsAcima), bd::Valor(m.bruto), bd::Valor(m.descontos),
+        bd::Valor(m.liquido), bd::Valor(m.diasMaternidade), bd::Valor(m.valorMaternidade),
+        bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
+    cmd_->mensal.definirPosicao(i++, v);
+  cmd_->mensal.executar(t);
+  t.confirmar();
+}
+
+// --- One employee from the database ---------------------------------------------------------
+
+Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QString& ano,
+                         bool mesDe30Dias) {
+  Periodo p;
+  p.mes = mes;
+  p.ano = ano;
+  p.mesSefip = ep.mesSefip;
+  p.anoSefip = ep.anoSefip;
+  p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
+  p.mesDe30Dias = mesDe30Dias;
+  const int mesSefip = p.mesSefip.toInt();
+  if (p.acimaDe12() && (mesSefip < 1 || mesSefip > 12 || p.anoSefip.toInt() < 1))
+    throw ErroFolha(
+        QStringLiteral("Atenção, a competência SEFIP da folha %1/%2 não está informada.")
+            .arg(mes, ano));
+  return p;
+}
+
+namespace {
+
+const QString kHistorico = QStringLiteral(
+    "SELECT MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = :S AND ANO = :ANO AND "
+    "MES <> '13' ORDER BY MES DESC, IDEVENTO");
+
+}  // namespace
+
+Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
+  Fontes fontes;
+  fontes.creditosOutrosVinculos = [&con, p](const Ficha& x) {
+    return con
+        .valor(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(F.N_VALOR), 0) FROM FINANCEIRO F "
+                "JOIN SERVIDORES S ON S.IDSERVIDOR = F.IDSERVIDOR "
+                "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = F.ANO "
+                "WHERE F.TIPO = 'C' AND F.IDSERVIDOR <> :ID AND F.MES = :MES AND F.ANO = :ANO "
+                "AND S.CPF = :CPF AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
+                "AND F.IDEVENTO NOT IN ('897', '898', '887', '888', '787', '788')"),
+            {{QStringLiteral("ID"), x.idServidor},
+             {QStringLiteral("MES"), p.mes},
+             {QStringLiteral("ANO"), p.ano},
+             {QStringLiteral("CPF"), x.cpf}})
+        .dinheiro();
+  };
+  fontes.retencaoPensao = [&con, p](const QString& servidor, int coluna) {
+    static const char* colunas[] = {"PENSAO_TIPO", "PENSAO_TIPO_02", "PENSAO_TIPO_03"};
+    return con
+        .valor(QStringLiteral("SELECT COALESCE(SUM(F.N_VALOR), 0) FROM FINANCEIRO F "
+                              "JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.IDSERVIDOR = :S "
+                              "AND F.MES = :MES AND F.ANO = :ANO AND E.%1 = '01'")
+                   .arg(QString::fromLatin1(colunas[coluna])),
+               {{QStringLiteral("S"), servidor},
+                {QStringLiteral("MES"), p.mes},
+                {QStringLiteral("ANO"), p.ano}})
+        .dinheiro();
+  };
+  if (p.acimaDe12())
+    for (const bd::Linha& l :
+         con.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
+                                      "MES = :MES AND ANO = :ANO ORDER BY PRIORIDADE, IDEVENTO, "
+                                      "TIPO")
+                           .arg(kColunasLancamento),
+                       {{QStringLiteral("S"), f.idServidor},
+                        {QStringLiteral("MES"), p.mesSefip},
+                        {QStringLiteral("ANO"), p.anoSefip}}))
+      fontes.lancamentosSefip.append(leLancamento(l));
+  if (p.decimo())
+    for (const bd::Linha& l : con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
+                                                         {QStringLiteral("ANO"), p.anoHistorico}}))
+      fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
+  return fontes;
+}
+
+std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, const QString& mes,
+                                     const QString& ano) {
+  QVector<Ficha> fs = leFichas(con, mes, ano, servidor);
+  if (fs.isEmpty()) return std::nullopt;
+  Ficha f = fs.front();
+  const bd::Parametros s{{QStringLiteral("S"), servidor}};
+  for (const bd::Linha& l : con.consultar(
+           QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND "
+                          "ANO = :ANO ORDER BY PRIORIDADE, IDEVENTO, TIPO")
+               .arg(kColunasLancamento),
+           {{QStringLiteral("S"), servidor},
+            {QStringLiteral("MES"), mes},
+            {QStringLiteral("ANO"), ano}}))
+    f.lancamentos.append(leLancamento(l));
+  for (const bd::Linha& l : con.consultar(
+           QStringLiteral("SELECT PERMANENTE, D_INSS, D_RPPS, D_IRRF FROM DEPENDENTES WHERE "
+                          "IDSERVIDOR = :S ORDER BY IDDEPENDENTE"),
+           s))
+    f.dependentes.append({marcado(l[0]), l[1].data(), l[2].data(), l[3].data()});
+  for (auto [tabela, destino] :
+       {std::pair{"SUSTADO", &f.sustados}, std::pair{"MATERNIDADE", &f.maternidades}})
+    for (const bd::Linha& l :
+         con.consultar(QStringLiteral("SELECT MOVIMENTO, D_AFASTAMENTO, D_RETORNO FROM %1 WHERE "
+                                      "IDSERVIDOR = :S ORDER BY MOVIMENTO")
+                           .arg(QString::fromLatin1(tabela)),
+                       s))
+      destino->append({l[0].texto(), l[1].data(), l[2].data()});
+  return f;
+}
+
+// --- The run -----------------------------------------------------------------------------
+
+ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+                              const Progresso& progresso) {
+  ResumoExecucao r;
+  const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
+  if (!ep.aberto()) {
+    r.folhaFechada = true;
+    return r;
+  }
+  const Periodo p = PeriodoDoCalculo(ep, mes, ano, mesDe30Dias);
+  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_);
+  QVector<Ficha> fichas = leFichas(con_, mes, ano);
+  // What every employee holds in the database; an employee's rows are replaced by what the
+  // run stores for it, so later employees read this run's results.
+  QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
+  QHash<QString, QString> situacoes;
+  QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
+  for (int i = 0; i < fichas.size(); ++i) {
+    situacoes.insert(fichas[i].idServidor, fichas[i].mensal.situacao);
+    if (fichas[i].temPrincipal()) secundarios[fichas[i].vinculoPrincipal].append(i);
+  }
+  {
+    QHash<QString, QVector<Afastamento>> sus = leAfastamentos(con_, QStringLiteral("SUSTADO"));
+    QHash<QString, QVector<Afastamento>> mat = leAfastamentos(con_, QStringLiteral("MATERNIDADE"));
+    QHash<QString, QVector<Dependente>> deps;
+    for (const bd::Linha& l :
+         con_.consultar(QStringLiteral("SELECT IDSERVIDOR, PERMANENTE, D_INSS, D_RPPS, D_IRRF "
+                                       "FROM DEPENDENTES ORDER BY IDSERVIDOR, IDDEPENDENTE")))
+      deps[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+    for (Ficha& f : fichas) {
+      f.lancamentos = guardados.value(f.idServidor);
+      f.sustados = sus.value(f.idServidor);
+      f.maternidades = mat.value(f.idServidor);
+      f.dependentes = deps.value(f.idServidor);
+    }
+  }
+  const QHash<QString, QVector<Lancamento>> sefip =
+      p.acimaDe12() ? leLancamentos(con_, p.mesSefip, p.anoSefip)
+                    : QHash<QString, QVector<Lancamento>>();
+  bd::Comando historico(con_, kHistorico);
+
+  Fontes fontes;
+  fontes.creditosOutrosVinculos = [&](const Ficha& f) {
+    Dinheiro soma;
+    for (int i : secundarios.value(f.idServidor)) {
+      const Ficha& o = fichas[i];
+      if (o.cpf != f.cpf || situacoes.value(o.idServidor) != u"ATIVO") continue;
+      for (const Lancamento& x : guardados.value(o.idServidor))
+        if (x.tipo == u"C" && !kForaDosOutrosVinculos.contains(x.evento)) soma += x.valor;
+    }
+    return soma;
+  };
+  fontes.retencaoPensao = [&](const QString& servidor, int coluna) {
+    Dinheiro soma;
+    for (const Lancamento& x : guardados.value(servidor))
+      if (const Evento* e = ctx->evento(x.evento))
+        if (e->pensao[std::size_t(coluna)] == u"01") soma += x.valor;
+    return soma;
+  };
+
+  Gravador gravador(con_, mes, ano);
+  const int total = int(fichas.size());
+  for (int i = 0; i < total; ++i) {
+    Ficha& f = fichas[i];
+    try {
+      fontes.lancamentosSefip = sefip.value(f.idServidor);
+      fontes.historico.clear();
+      if (p.decimo()) {
+        bd::Transacao t(con_);
+        historico.definir(QStringLiteral("S"), f.idServidor)
+            .definir(QStringLiteral("ANO"), p.anoHistorico);
+        for (const bd::Linha& l : historico.consultar(t))
+          fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
+      }
+      CalculaServidor(f, p, *ctx, fontes);
+      gravador.grava(f);
+      guardados.insert(f.idServidor, f.lancamentos);
+      situacoes.insert(f.idServidor, f.mensal.situacao);
+      ++r.calculados;
+    } catch (const std::exception& e) {
+      RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
+      r.falhas.append({f.idServidor, TextoDoErro(e)});
+    }
+    f.lancamentos.clear();
+    f.lancamentos.squeeze();
+    if (progresso) progresso(i + 1, total);
+  }
+  return r;
+}
+
+}  // namespace calculo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "payroll/Contexto.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The run over all employees of a period: each employee with a month record in the period
+// is read, calculated and stored in a transaction of its own, secondary bonds before their
+// main bond; an employee that fails keeps what it had and is listed at the end; the run goes
+// on.
+namespace calculo {
+
+struct FalhaServidor {
+  QString servidor;
+  QString mensagem;
+};
+
+struct ResumoExecucao {
+  bool folhaFechada = false;  // nothing was calculated
+  int calculados = 0;
+  QVector<FalhaServidor> falhas;
+};
+
+// Progress: employees done and the total, after each employee.
+using Progresso = std::function<void(int feitos, int total)>;
+
+class Motor {
+ public:
+  explicit Motor(bd::Conexao& con) : con_(con) {}
+
+  // Calculates and stores every employee of the period. Throws bd::ErroBanco when the run
+  // cannot start (its reads fail).
+  ResumoExecucao calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+                         const Progresso& progresso = {});
+
+ private:
+  bd::Conexao& con_;
+};
+
+struct EstadoPeriodo;
+
+// The period of a calculation from its PARAMETROS row. Throws ErroFolha when a period above
+// "12" has no SEFIP competence to date its entries.
+Periodo PeriodoDoCalculo(const EstadoPeriodo& e, const QString& mes, const QString& ano,
+                         bool mesDe30Dias);
+
+// What one employee's calculation reads of others, straight from the database: the stored
+// credits of its other bonds, the stored alimony retentions of its payer, its SEFIP month's
+// entries and, in period "13", its history of the year. The register's run uses it; the run
+// over all employees answers the same from memory. Throws bd::ErroBanco.
+Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f);
+
+// One employee's record for the period as stored (none without a month record in it).
+// Throws bd::ErroBanco.
+std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, const QString& mes,
+                                     const QString& ano);
+
+// Writes employees' months (entries and month record), each in one transaction, with its
+// statements prepared once: the run's store, and the floor its benchmark measures.
+class Gravador {
+ public:
+  Gravador(bd::Conexao& con, const QString& mes, const QString& ano);
+  ~Gravador();
+  // Throws bd::ErroBanco; nothing of the employee is written then.
+  void grava(const Ficha& f);
+
+ private:
+  struct Comandos;
+  bd::Conexao& con_;
+  QString mes_, ano_;
+  std::unique_ptr<Comandos> cmd_;
+};
+
+}  // namespace calculo

@@ -1,0 +1,251 @@
+#include <QTest>
+
+#include "app/dados/Conexao.h"
+#include "payroll/Calculo.h"
+#include "payroll/ContextoBanco.h"
+#include "payroll/Motor.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorLog.h"
+#include "support/TabelasOficiais.h"
+
+using namespace calculo;
+
+namespace {
+
+Dinheiro R(const char* t) {
+  return *Dinheiro::deTexto(QString::fromLatin1(t));
+}
+
+}  // namespace
+
+// The run over all employees on a real database: a small body with a main bond and its
+// secondary bond, a typed salary entry, an employee whose store the database refuses, the
+// official tables; run for "03", "13" and "14" and for a closed period.
+class TstMotor : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  void exec(const QString& sql, const bd::Parametros& p = {}) { con().executar(sql, p); }
+
+  void lista(const char* tabela, const char* coluna, const char* evento,
+             std::initializer_list<const char*> listados) {
+    for (const char* l : listados)
+      exec(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :L)")
+               .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
+           {{QStringLiteral("E"), evento}, {QStringLiteral("L"), l}});
+  }
+
+  void periodo(const char* mes, const char* situacao, const char* mesSefip) {
+    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, ANO_SEFIP, "
+                        "MES_INFORMACAO, ANO_INFORMACAO) VALUES (:M, '2020', :S, :MS, '2020', "
+                        "'02', '2020')"),
+         {{QStringLiteral("M"), mes},
+          {QStringLiteral("S"), situacao},
+          {QStringLiteral("MS"), mesSefip}});
+  }
+
+  // An employee with a month record in `mes` whose switches are `switches` (columns set to
+  // "S"; the others "N").
+  void servidor(const char* id, const char* cpf, const char* principal, const char* mes,
+                QStringList switches) {
+    Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+    exec(QStringLiteral("UPDATE SERVIDORES SET CPF = :C, VINCULO_PRINCIPAL = :P, DECIMO = 'S' "
+                        "WHERE IDSERVIDOR = :I"),
+         {{QStringLiteral("C"), cpf}, {QStringLiteral("P"), principal}, {QStringLiteral("I"), id}});
+    mensal(id, mes, switches);
+  }
+  void mensal(const char* id, const char* mes, const QStringList& switches) {
+    MensalTeste m;
+    m.servidor = QString::fromLatin1(id);
+    m.mes = QString::fromLatin1(mes);
+    m.pccs = QStringLiteral("0001");
+    Insere(con(), m);
+    for (const char* c :
+         {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
+          "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_SALARIO", "LANCA_FUNCAO", "DECIMO_ANIV"})
+      exec(QStringLiteral("UPDATE MENSAL SET %1 = :V WHERE IDSERVIDOR = :I AND MES = :M")
+               .arg(QString::fromLatin1(c)),
+           {{QStringLiteral("V"), switches.contains(QString::fromLatin1(c)) ? "S" : "N"},
+            {QStringLiteral("I"), id},
+            {QStringLiteral("M"), mes}});
+  }
+
+  Dinheiro valor(const char* id, const char* mes, const char* evento) {
+    return con()
+        .valor(
+            QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = :I AND MES = "
+                           ":M AND ANO = '2020' AND IDEVENTO = :E"),
+            {{QStringLiteral("I"), id}, {QStringLiteral("M"), mes}, {QStringLiteral("E"), evento}})
+        .dinheiro();
+  }
+  QStringList eventos(const char* id, const char* mes) {
+    QStringList r;
+    for (const bd::Linha& l : con().consultar(
+             QStringLiteral("SELECT IDEVENTO FROM FINANCEIRO WHERE IDSERVIDOR = :I AND MES = :M "
+                            "AND ANO = '2020' ORDER BY IDEVENTO"),
+             {{QStringLiteral("I"), id}, {QStringLiteral("M"), mes}}))
+      r << l[0].texto();
+    return r;
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    InsereTabelasOficiais(con());
+    for (const char* m : {"03", "13", "14"})
+      periodo(m, "ABERTA", m[0] == '0' ? m : "12");
+    periodo("04", "FECHADA", "04");
+    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    exec(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+                       "VALUES ('0001', '0001', 0, 99)"));
+    exec(
+        QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                       "N_VALOR) VALUES ('0001', '0001', '0001', '2019-01-01', 3000)"));
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "998", {"101", "193"});
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "999", {"101", "193"});
+    lista("EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "999", {"998"});
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "193", {"101"});
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "200", {"101"});
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "898", {"101"});
+    const QStringList mesInteiro = {"LANCA_SALARIO", "DESCONTA_INSS", "DESCONTA_IRRF",
+                                    "LANCA_QUINQUENIO"};
+    // The main bond, and its secondary bond of the same person (no INSS nor income tax of
+    // its own; its credits go to the main bond's).
+    servidor("00000001", "111.111.111-11", "", "03", mesInteiro);
+    servidor("00000002", "111.111.111-11", "00000001", "03", {"LANCA_SALARIO", "DESCONTA_INSS"});
+    // A typed salary entry, replaced by the automatic one.
+    servidor("00000003", "222.222.222-22", "", "03", {"LANCA_SALARIO"});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                  .mes = QStringLiteral("03"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("123.45")});
+    // The database refuses this one's entries.
+    servidor("00000004", "333.333.333-33", "", "03", {"LANCA_SALARIO"});
+    exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
+    exec(
+        QStringLiteral("CREATE TRIGGER T_RECUSA FOR FINANCEIRO BEFORE INSERT AS BEGIN "
+                       "IF (NEW.IDSERVIDOR = '00000004') THEN EXCEPTION E_TESTE; END"));
+    // Without a month record in the period: not in that payroll.
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000005")});
+  }
+  void cleanup() { banco.reset(); }
+
+  void folhaMensal() {
+    GravadorLog log;
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    QVERIFY(!r.folhaFechada);
+    QCOMPARE(r.calculados, 3);
+    QCOMPARE(r.falhas.size(), 1);
+    QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000004"));
+    QVERIFY(r.falhas[0].mensagem.contains(QStringLiteral("gravação recusada")));
+    QVERIFY(log.contem("folha.calculo", {"00000004"}));
+    QCOMPARE(eventos("00000004", "03"), QStringList());  // kept what it had: nothing
+
+    // Secondary bond: its own salary, family allowance entry, no 998 nor 999.
+    QCOMPARE(eventos("00000002", "03"), QStringList({"101", "898"}));
+    QCOMPARE(valor("00000002", "03", "101"), R("3000.00"));
+    // Main bond: 10 years -> 193 at 10 %; INSS on 3.300,00 + the other bond's 3.000,00,
+    // above the ceiling (6.101,06): 78,38 + 94,01 + 125,38 + 415,33.
+    QCOMPARE(eventos("00000001", "03"), QStringList({"101", "193", "898", "998", "999"}));
+    QCOMPARE(valor("00000001", "03", "193"), R("300.00"));
+    QCOMPARE(valor("00000001", "03", "998"), R("713.10"));
+    const auto m = con().primeira(QStringLiteral(
+        "SELECT N_INSS_ALIQUOTA, N_INSS_ACIMA, N_BRUTO, N_DESCONTOS, N_LIQUIDO, SITUACAO FROM "
+        "MENSAL WHERE IDSERVIDOR = '00000001' AND MES = '03'"));
+    QCOMPARE((*m)[0].decimal().mantissa, qint64(1400));
+    QCOMPARE((*m)[1].texto(), QStringLiteral("3,157778"));
+    QCOMPARE((*m)[2].dinheiro(), R("3300.00"));
+    QCOMPARE((*m)[4].dinheiro(), (*m)[2].dinheiro() - (*m)[3].dinheiro());
+    QCOMPARE((*m)[5].texto(), QStringLiteral("ATIVO"));
+    // Income tax on 3.300,00 + 3.000,00 less the INSS, 2015 table, 27,5 %.
+    // 3.300,00 - 713,10 + 3.000,00 = 5.586,90 x 27,5 % - 869,36.
+    QCOMPARE(valor("00000001", "03", "999"), R("667.04"));
+    // The typed salary gave way to the automatic one.
+    QCOMPARE(valor("00000003", "03", "101"), R("3000.00"));
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT AUTOMATICA FROM FINANCEIRO WHERE IDSERVIDOR = "
+                                       "'00000003' AND MES = '03' AND IDEVENTO = '101'"))
+                 .texto(),
+             QStringLiteral("S"));
+    QVERIFY(!FichaDoServidor(con(), QStringLiteral("00000005"), QStringLiteral("03"),
+                             QStringLiteral("2020")));
+  }
+
+  // The register's path (the record read, the sources read from the database, the same
+  // calculation) gives exactly what the run stored, and writes nothing.
+  void umServidorIgualAoMotor() {
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    const auto ctx = ContextoBanco::Carrega(con());
+    const Periodo p =
+        PeriodoDoCalculo(LePeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")),
+                         QStringLiteral("03"), QStringLiteral("2020"), false);
+    const QString antes = con()
+                              .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || "
+                                                    "N_VALOR, ',') FROM FINANCEIRO"))
+                              .texto();
+    for (const char* id : {"00000001", "00000002", "00000003"}) {
+      const QString s = QString::fromLatin1(id);
+      Ficha guardada = *FichaDoServidor(con(), s, QStringLiteral("03"), QStringLiteral("2020"));
+      Ficha f = guardada;
+      CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
+      QCOMPARE(f.lancamentos.size(), guardada.lancamentos.size());
+      for (int i = 0; i < f.lancamentos.size(); ++i) {
+        const Lancamento& a = f.lancamentos[i];
+        auto it = std::find_if(guardada.lancamentos.begin(), guardada.lancamentos.end(),
+                               [&](const Lancamento& g) { return g.evento == a.evento; });
+        QVERIFY(it != guardada.lancamentos.end());
+        QCOMPARE(a, *it);
+      }
+      QVERIFY(f.mensal == guardada.mensal);
+      QVERIFY(f.mensal.bruto > Dinheiro());
+    }
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || N_VALOR, ',') "
+                                       "FROM FINANCEIRO"))
+                 .texto(),
+             antes);
+  }
+
+  void folhaFechadaNaoMuda() {
+    mensal("00000001", "04", {"LANCA_SALARIO"});
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), false);
+    QVERIFY(r.folhaFechada);
+    QCOMPARE(r.calculados, 0);
+    QCOMPARE(eventos("00000001", "04"), QStringList());
+    QVERIFY(Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), false).folhaFechada);
+  }
+
+  // Period "13": the thirteenth salary from the year's history; period "14": 998 without
+  // 898, credits based on the SEFIP month.
+  void decimoEComplementar() {
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    for (const char* mes : {"01", "02"})
+      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                    .mes = QString::fromLatin1(mes),
+                                    .evento = QStringLiteral("101"),
+                                    .valor = R("2400.00")});
+    mensal("00000003", "13", {"DESCONTA_INSS"});
+    QCOMPARE(Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), false).calculados,
+             1);
+    QCOMPARE(eventos("00000003", "13"), QStringList({"200", "998"}));
+    QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));
+
+    mensal("00000003", "14", {"LANCA_SALARIO", "DESCONTA_INSS"});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                  .mes = QStringLiteral("12"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("1000.00")});
+    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), false);
+    QCOMPARE(eventos("00000003", "14"), QStringList({"101", "998"}));
+    QCOMPARE(valor("00000003", "14", "101"), R("3000.00"));
+  }
+};
+
+QTEST_MAIN(TstMotor)
+#include "tst_motor.moc"

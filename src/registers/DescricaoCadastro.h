@@ -229,6 +229,8 @@ struct DescricaoCadastro {
   std::function<void(TFrm_Cadastro&)> depoisSalvar;
   // Each time the window is shown, after the template's own work.
   std::function<void(TFrm_Cadastro&)> aoMostrar;
+  // Each time the Cadastro tab is shown (the window's showing included), before its toggle.
+  std::function<void(TFrm_Cadastro&)> aoMostrarCadastro;
 };
 
 }  // namespace cad

@@ -7,6 +7,9 @@
 #include "registers/ProtocoloProcura.h"
 #include "registers/CadastroTabelasLegais.h"
 #include "registers/uFrm_Cadastro.h"
+#include "registers/uFrm_Centros.h"
+#include "registers/uFrm_Locacoes.h"
+#include "registers/uFrm_Orgaos.h"
 
 void RegistraJanelasCadastros() {
   cad::RegistraJanelasProcura();
@@ -22,4 +25,9 @@ void RegistraJanelasCadastros() {
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_Parametros"), [](QWidget* dono) {
     return new TFrm_Cadastro(cad::DescricaoParametros(), dono);
   });
+  for (const auto& descricao :
+       {cad::DescricaoOrgaos, cad::DescricaoCentros, cad::DescricaoLocacoes})
+    RegistroDeJanelas::registrar(descricao().classe, [descricao](QWidget* dono) {
+      return new TFrm_Cadastro(descricao(), dono);
+    });
 }

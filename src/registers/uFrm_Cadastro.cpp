@@ -214,7 +214,7 @@ QWidget* TFrm_Cadastro::montarPaginaCadastro() {
     if (podeFechar()) done(QDialog::Accepted);
   });
   connect(toggle, &QPushButton::clicked, this, [this] { AtivaDesativa(); });
-  if (d_.modelo == cad::Modelo::Novo) {
+  if (d_.modelo == cad::Modelo::Novo || d_.verificarObrigatorios) {
     QPushButton* obrigatorios =
         Botao(QStringLiteral("Botao_Obrigatorios"), QStringLiteral("Campos Obrigatórios"), p);
     obrigatorios->hide();
@@ -361,7 +361,7 @@ void TFrm_Cadastro::paginaMostrada(QWidget* p) {
   if (!montada_) return;
   protegido([&] {
     if (p == tabCadastro_) {
-      AtivaDesativa();
+      CadastroMostrado();
       return;
     }
     if (p == tabSimples_) {
@@ -377,6 +377,11 @@ void TFrm_Cadastro::paginaMostrada(QWidget* p) {
     for (const cad::PaginaCadastro& pg : d_.paginas)
       if (p && pg.objeto == p->objectName() && pg.aoMostrar) pg.aoMostrar(*this);
   });
+}
+
+void TFrm_Cadastro::CadastroMostrado() {
+  if (d_.aoMostrarCadastro) d_.aoMostrarCadastro(*this);
+  AtivaDesativa();
 }
 
 // --- The main toggle ------------------------------------------------------------------
@@ -619,7 +624,7 @@ void TFrm_Cadastro::showEvent(QShowEvent* e) {
   if (paginas_->currentWidget() != tabCadastro_)
     paginas_->setCurrentWidget(tabCadastro_);
   else
-    AtivaDesativa();
+    protegido([this] { CadastroMostrado(); });
   foca(QStringLiteral("Botao_Novo"));
   if (d_.aoMostrar) protegido([this] { d_.aoMostrar(*this); });
 }

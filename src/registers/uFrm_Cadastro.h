@@ -122,6 +122,8 @@ class TFrm_Cadastro : public QDialog {
   void ligarImagensEPesquisas();
   QWidget* paginaDoCampo(const QString& pagina) const;
   void paginaMostrada(QWidget* pagina);
+  // The Cadastro tab shown: the register's hook, then the toggle.
+  void CadastroMostrado();
   // Whether the master's toggle switches the controls of the level (the master and its
   // one-to-one details).
   bool nivelDoMestre(const QVector<int>& caminho) const;

@@ -171,7 +171,7 @@ QVector<CampoTela> camposDoEvento() {
 void Importa(TFrm_Cadastro& f) {
   auto* senha = f.findChild<QLineEdit*>(QStringLiteral("SSenha"));
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
-  if (senha->text() != Global.CodigoImportacao) {
+  if (senha->text() != Global.SenhaImportacao) {
     Atencao(QStringLiteral("Atenção, senha errada!"));
     return;
   }

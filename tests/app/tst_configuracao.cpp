@@ -150,18 +150,20 @@ class TstConfiguracao : public QObject {
     QVERIFY(!Global.LoginEfetuado);
     QCOMPARE(Global.SenhaManutencao, QStringLiteral("TRIMBALOQUEZ"));
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
+    QCOMPARE(Global.SenhaImportacao, QStringLiteral("357"));
     QVERIFY(Global.ChaveSenha > 0);
     QVERIFY(Global.MesFolha.isEmpty());
     QVERIFY(Global.IdUsuario.isEmpty());
   }
 
   void segredosSaoConfiguraveis() {
-    escreveClientes(
-        QStringLiteral("[instalacao]\nsenha_banco=outra\nsenha_manutencao=XYZ\n"
-                       "usuario_banco=FOLHA\nnome_estado=ESTADO DE SERGIPE\n"));
+    escreveClientes(QStringLiteral(
+        "[instalacao]\nsenha_banco=outra\nsenha_manutencao=XYZ\n"
+        "senha_importacao=912\nusuario_banco=FOLHA\nnome_estado=ESTADO DE SERGIPE\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.SenhaBanco, QStringLiteral("outra"));
     QCOMPARE(Global.SenhaManutencao, QStringLiteral("XYZ"));
+    QCOMPARE(Global.SenhaImportacao, QStringLiteral("912"));
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("FOLHA"));
     QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
   }

@@ -531,13 +531,13 @@ class TstPrincipal : public QObject {
 
   void itemSemFormularioFicaDesabilitado() {
     auto janela = criaJanela(modulo->pasta());
-    const int i = indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros");
+    const int i = indiceDe(QStringLiteral("Lançar - Reajuste Salarial"), "TFrm_Reajuste");
     QVERIFY(!janela->acaoDoItem(i)->isEnabled());
-    registraTeste("TFrm_Centros");
+    registraTeste("TFrm_Reajuste");
     janela->AtualizaDisponibilidade();
     QVERIFY(janela->acaoDoItem(i)->isEnabled());
     janela->acaoDoItem(i)->trigger();
-    QCOMPARE(abertos, QStringList({"TFrm_Centros"}));
+    QCOMPARE(abertos, QStringList({"TFrm_Reajuste"}));
   }
 
   // An error that ends the form of a menu item shows in the application's error box.

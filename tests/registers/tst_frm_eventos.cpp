@@ -477,7 +477,7 @@ class TstFrmEventos : public QObject {
     insereComListas("300");
     GravadorMensagens msgs;
     auto f = abre("300");
-    importa(*f, QStringLiteral("123"));
+    importa(*f, QString::fromLatin1(kSenhaImportacao));
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("001"));
     QCOMPARE(Edicao(f.get(), "C1")->text(), QStringLiteral("SALARIO"));
@@ -520,10 +520,10 @@ class TstFrmEventos : public QObject {
     QTest::newRow("wrong code") << "321"
                                 << ""
                                 << "Atenção, senha errada!";
-    QTest::newRow("source missing") << "123"
+    QTest::newRow("source missing") << QString::fromLatin1(kSenhaImportacao)
                                     << "ausente"
                                     << "Atenção, importação cancelada, nenhum evento foi alterado!";
-    QTest::newRow("write refused") << "123"
+    QTest::newRow("write refused") << QString::fromLatin1(kSenhaImportacao)
                                    << "recusa"
                                    << "Atenção, importação cancelada, nenhum evento foi alterado!";
   }

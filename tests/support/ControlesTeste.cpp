@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
 
 QPushButton* BotaoDe(const QWidget* janela, const QString& nome) {
   return janela->findChild<QPushButton*>(nome);
@@ -33,6 +36,10 @@ void Clica(const QWidget* janela, const QString& botao) {
   BotaoDe(janela, botao)->click();
 }
 
+void Clica(QWidget* janela, const char* botao) {
+  Controle<QPushButton>(janela, botao)->click();
+}
+
 void MostraNavegando(QWidget* janela) {
   Clica(janela, QStringLiteral("Botao_AtivaDesativa"));
   janela->show();
@@ -49,13 +56,26 @@ void Cola(QLineEdit* e, const QString& texto) {
   e->setFocus();
   e->selectAll();
   e->insert(texto);
+  emit e->textEdited(e->text());
   emit e->editingFinished();
 }
 
 void Escolhe(QComboBox* lista, const QString& item) {
-  const int i = lista->findText(item);
+  Escolhe(lista, lista->findText(item));
+}
+
+void Escolhe(QComboBox* lista, int i) {
   lista->setCurrentIndex(i);
   emit lista->activated(i);
+}
+
+void NaJanelaModal(const QString& classe, std::function<void(QDialog&)> acao) {
+  QTimer::singleShot(0, [classe, acao] {
+    QDialog* f = RegistroDeJanelas::instancia(classe);
+    if (!f || !f->isVisible()) qFatal("window %s not shown", qPrintable(classe));
+    acao(*f);
+    if (f->isVisible()) f->reject();
+  });
 }
 
 bool EscolheItem(QWidget* janela, const char* nome, const QString& item) {

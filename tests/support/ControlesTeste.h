@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+// The control; the test stops when the window has none of that name and kind.
+template <typename W = QWidget>
+W* Controle(QWidget* janela, const char* nome) {
+  W* w = janela->findChild<W*>(QString::fromLatin1(nome));
+  if (!w) qFatal("no control %s", nome);
+  return w;
+}
 
 // A window's controls worked as a clerk works them, found by their object names. A name
 // that is not there fails the lookup with a null pointer.
@@ -19,6 +29,7 @@ QComboBox* Lista(QWidget* janela, const char* nome);
 
 // Clicks a button of the window.
 void Clica(const QWidget* janela, const QString& botao);
+void Clica(QWidget* janela, const char* botao);
 
 // A register window as the menu opens it: switched to browsing by its hidden toggle
 // (Botao_AtivaDesativa), then shown.
@@ -32,12 +43,17 @@ std::unique_ptr<Janela> AbreComoOMenu(std::unique_ptr<Janela> janela) {
 // Types into an edit (emptied first) key by key, through its key filters, and leaves it.
 // Key events carry ASCII text only.
 void Digita(QLineEdit* edicao, const QString& texto);
-// Puts the text over what the edit holds at once (accents included, past the key filters)
-// and leaves the edit, so that its editing finishes.
+// Puts the text over what the edit holds at once (accents included, past the key filters),
+// as an edit, and leaves the edit, so that its editing finishes.
 void Cola(QLineEdit* edicao, const QString& texto);
-// Picks an item of a drop-down list by its text, as a click on it does.
+// Picks an item of a drop-down list by its text or position, as a click on it does.
 void Escolhe(QComboBox* lista, const QString& item);
+void Escolhe(QComboBox* lista, int indice);
 // The same by the list's name; false when the list has no such item.
 bool EscolheItem(QWidget* janela, const char* nome, const QString& item);
 // The text a list shows.
 QString ItemAtual(QWidget* janela, const char* nome);
+
+// Acts on a window that the code under test is about to show modally (a lookup), once it
+// shows; the window is closed afterwards if the action left it open.
+void NaJanelaModal(const QString& classe, std::function<void(QDialog&)> acao);

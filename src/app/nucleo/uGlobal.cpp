@@ -34,8 +34,8 @@ void InitializeGlobals() {
   g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
   g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
                                 QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
-  g.CodigoImportacao =
-      ini.lerTexto(inst, QStringLiteral("CodigoImportacao"), QStringLiteral("123"));
+  g.SenhaImportacao =
+      ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 
   // 3. Maintenance password of the risky tools.
   g.SenhaManutencao =

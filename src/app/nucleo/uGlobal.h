@@ -74,8 +74,8 @@ struct TGlobais {
   QString UsuarioBanco;
   QString SenhaBanco;
   QString BancoTamaril;
-  // Access code of the registers' legacy import tabs.
-  QString CodigoImportacao;
+  // Access code of the registers' import tabs (three digits).
+  QString SenhaImportacao;
 
   // --- Session identity (written by the login) ---
   QString MesFolha;
@@ -174,5 +174,7 @@ void ReiniciaGlobais();
 inline constexpr int kChaveSenha = 7;
 inline const char kTituloSistema[] = "Tavor Folha de Pagamento - 2019";
 inline const char kTituloAplicacao[] = "Tavor Folha de Pagamento";
+// Default access code of the registers' import tabs.
+inline const char kSenhaImportacao[] = "357";
 
 #include "app/nucleo/uGlobalRotinas.h"

@@ -1,0 +1,165 @@
+#include "registers/ImportacaoLegado.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStringList>
+#include <memory>
+
+#include "app/dados/Comando.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/LogCadastros.h"
+#include "registers/uFrm_Cadastro.h"
+
+namespace cad {
+
+namespace {
+
+const QString kMsgSenhaErrada = QStringLiteral("Atenção, senha errada!");
+const QString kMsgImportacaoCancelada =
+    QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.");
+
+// The legacy rows, read through the legacy connection; it is opened for the import only
+// when nothing else holds it open.
+bd::Linhas leOrigem(const QString& sql) {
+  if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
+  bd::Conexao& legado = dmPrincipal->ConectaTamaril;
+  const bool abriu = !legado.aberta();
+  if (abriu) dmPrincipal->AbreBancoTamaril();
+  const auto fecha = qScopeGuard([&] {
+    if (abriu) legado.fechar();
+  });
+  return legado.consultar(sql);
+}
+
+QString sqlInsercao(const QString& tabela, const bd::Parametros& p) {
+  QStringList colunas, marcas;
+  for (const auto& [nome, valor] : p.itens()) {
+    colunas << nome;
+    marcas << QStringLiteral(":") + nome;
+  }
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+void avanca(QProgressBar* gauge, int passos) {
+  if (!gauge) return;
+  gauge->setValue(gauge->value() + passos);
+  // The bar moves while the rows are written; the clerk's clicks wait for the end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QString& senha) {
+  if (senha != Global.SenhaImportacao) {
+    Atencao(kMsgSenhaErrada);
+    return false;
+  }
+  const QString contexto = QStringLiteral("Importação de %1").arg(imp.tabela);
+  bd::Linhas origem;
+  try {
+    origem = leOrigem(imp.sqlOrigem);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcCadastros, contexto + QStringLiteral(": leitura do banco legado"), e);
+    Erro(TextoDoErro(e));
+    return false;
+  }
+
+  auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+  try {
+    bd::Conexao& con = ConexaoPrincipal();
+    bd::Transacao t(con);
+    const int existentes =
+        int(t.valor(QStringLiteral("SELECT COUNT(*) FROM ") + imp.tabela).inteiro());
+    if (gauge) {
+      gauge->setRange(0, std::max(1, existentes + int(origem.size())));
+      gauge->setValue(0);
+    }
+    avanca(gauge, t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
+    std::unique_ptr<bd::Comando> insere;
+    for (const bd::Linha& l : origem) {
+      const bd::Parametros p = imp.mapear(l);
+      if (!insere) insere = std::make_unique<bd::Comando>(con, sqlInsercao(imp.tabela, p));
+      insere->definir(p).executar(t);
+      avanca(gauge, 1);
+    }
+    insere.reset();
+    t.confirmar();
+  } catch (const std::exception& e) {
+    RegistraFalha(lcCadastros, contexto, e);
+    Atencao(kMsgImportacaoCancelada + QStringLiteral("\n\n") + TextoDoErro(e));
+    return false;
+  }
+
+  // A row still being typed is dropped with the rest of the old register.
+  try {
+    if (f.dados().editando()) f.dados().cancelar();
+    f.AbreRegistro(imp.chaveDepois);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcCadastros, contexto, e);
+    Erro(TextoDoErro(e));
+  }
+  f.AtivaDesativa();
+  return true;
+}
+
+ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& sqlOrigem,
+                                         const QString& colunaCodigo, const QString& colunaNome,
+                                         std::function<bd::Parametros()> demais) {
+  ImportacaoLegado imp;
+  imp.tabela = tabela;
+  imp.sqlOrigem = sqlOrigem;
+  imp.mapear = [colunaCodigo, colunaNome, demais](const bd::Linha& l) {
+    bd::Parametros p{{colunaCodigo, QStringLiteral("0") + l[0].texto()},
+                     {colunaNome, l[1]},
+                     {QStringLiteral("DIGITADO"), kDigitadoImportacao}};
+    if (demais) {
+      const bd::Parametros outros = demais();
+      for (const auto& [coluna, valor] : outros.itens())
+        p(coluna, valor);
+    }
+    return p;
+  };
+  imp.chaveDepois = {{QStringLiteral("UM"), QStringLiteral("0001")}};
+  return imp;
+}
+
+void AdicionaPaginaImportacao(DescricaoCadastro& d, ImportacaoLegado imp) {
+  PaginaCadastro pg;
+  pg.objeto = imp.objeto;
+  pg.titulo = QStringLiteral("Importação");
+  pg.montar = [imp](TFrm_Cadastro& f, QWidget* corpo) {
+    auto* grid = new QGridLayout(corpo);
+    auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
+    auto* senha = new QLineEdit(corpo);
+    senha->setObjectName(QStringLiteral("SSenha"));
+    senha->setEchoMode(QLineEdit::Password);
+    rotulo->setBuddy(senha);
+    auto* gauge = new QProgressBar(corpo);
+    gauge->setObjectName(QStringLiteral("Gauge1"));
+    gauge->setRange(0, 1);
+    gauge->setValue(0);
+    auto* botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
+    botao->setObjectName(QStringLiteral("BitBtn5"));
+    botao->setAutoDefault(false);
+    grid->addWidget(rotulo, 0, 0);
+    grid->addWidget(senha, 1, 0);
+    grid->addWidget(gauge, 2, 0, 1, 2);
+    grid->addWidget(botao, 3, 0);
+    grid->setColumnStretch(1, 1);
+    QObject::connect(botao, &QPushButton::clicked, &f,
+                     [&f, imp, senha] { ImportaDoLegado(f, imp, senha->text()); });
+  };
+  d.paginas << pg;
+}
+
+}  // namespace cad

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+#include "registers/DescricaoCadastro.h"
+
+class TFrm_Cadastro;
+
+namespace cad {
+
+// The "Importação" tab of a register: every row of the register's table is replaced by the
+// rows of a table of the legacy client database (the connection ConectaTamaril), once the
+// clerk has typed the installation's access code.
+struct ImportacaoLegado {
+  QString objeto = QStringLiteral("TabImportacao");  // the page's object name
+  // Table replaced, from the register's fixed description (never typed).
+  QString tabela;
+  // The rows read from the legacy database, in the order it returns them.
+  QString sqlOrigem;
+  // The columns of one new row (named after the table's columns) from one legacy row.
+  std::function<bd::Parametros(const bd::Linha&)> mapear;
+  // Key the register shows once the import has ended ({"UM", "0001"}).
+  bd::Parametros chaveDepois;
+};
+
+// Stamp of every row the import writes.
+inline const QString kDigitadoImportacao = QStringLiteral("IMPORTADO PELO SISTEMA");
+
+// The usual import: the legacy code and name (the first two columns of `sqlOrigem`) become
+// the register's code, with one "0" put in front, and name; the row is stamped as imported
+// and given the values of `demais` (read when the import runs); the register then shows
+// code "0001".
+ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& sqlOrigem,
+                                         const QString& colunaCodigo, const QString& colunaNome,
+                                         std::function<bd::Parametros()> demais = {});
+
+// Adds the tab: the code edit "Senha" (SSenha), the gauge (Gauge1) and the button
+// "I M P O R T A R" (BitBtn5).
+void AdicionaPaginaImportacao(DescricaoCadastro& d, ImportacaoLegado importacao);
+
+// The button's work, with the code typed. A wrong code changes nothing ("Atenção, senha
+// errada!"); the legacy rows are read before anything changes (a failure shows the
+// database's error); the table is then emptied and refilled in one transaction, so that a
+// failure leaves it as it was and is reported. Success ends without a message, with the
+// register showing `chaveDepois` in the browsing look. True when the table was replaced.
+bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& importacao, const QString& senha);
+
+}  // namespace cad

@@ -1,0 +1,436 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "registers/PainelPesquisa.h"
+#include "registers/ProtocoloProcura.h"
+#include "registers/RegistraCadastros.h"
+#include "registers/uFrm_Cadastro.h"
+#include "registers/uFrm_Centros.h"
+#include "registers/uFrm_Locacoes.h"
+#include "registers/uFrm_Procura.h"
+#include "support/ControlesTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+using cad::Estado;
+
+namespace {
+
+// The legacy client database of the imports: a Firebird file of its own holding the table
+// LOCAL (or not, when `comTabela` is off), reached as the installation setting says.
+class BancoLegado {
+ public:
+  explicit BancoLegado(const QVector<std::pair<QString, QString>>& locais, bool comTabela = true) {
+    bd::ParametrosConexao p;
+    p.banco = arquivo();
+    bd::OpcoesCriacao o;
+    o.escritaForcada = false;
+    bd::Conexao c;
+    c.criarBanco(p, o);
+    if (comTabela)
+      c.executar(QStringLiteral(
+          "CREATE TABLE LOCAL (CODLOC VARCHAR(3) NOT NULL, DESLOC VARCHAR(60) NOT NULL)"));
+    for (const auto& [codigo, nome] : locais)
+      c.executar(QStringLiteral("INSERT INTO LOCAL (CODLOC, DESLOC) VALUES (:C, :D)"),
+                 {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), nome}});
+    c.fechar();
+    Global.BancoTamaril = arquivo();
+  }
+  QString arquivo() const { return QDir(dir_.path()).filePath(QStringLiteral("TAMARIL.FDB")); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+// The cost-centre and work-place registers on a real database: the unit picker and the
+// save checks of the cost centres, the secretariat of the work places, and the import both
+// make from the legacy client database.
+class TstFrmCentrosLocacoes : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  const QString cnpj = QStringLiteral("12.345.678/0001-90");
+  const QString unidade = QStringLiteral("0002 - 02 - 98.765.432/0001-10 - FUNDO DE SAUDE");
+
+  QString texto(const QString& sql) { return con().valor(sql).texto(); }
+  // The rows of a register's table, "code|name|stamp" in code order.
+  QStringList linhas(const QString& tabela) {
+    const bool centros = tabela == u"CENTROS";
+    const QString sql = centros ? QStringLiteral(
+                                      "SELECT IDCENTRO || '|' || CENTRO || '|' || DIGITADO || "
+                                      "'|' || CODIGO_UA || '|' || CNPJ_UA FROM CENTROS ORDER BY 1")
+                                : QStringLiteral(
+                                      "SELECT IDLOCACAO || '|' || LOCACAO || '|' || DIGITADO || "
+                                      "'|' || IDSECRETARIA FROM LOCACOES ORDER BY 1");
+    QStringList r;
+    for (const bd::Linha& l : con().consultar(sql))
+      r << l[0].texto();
+    return r;
+  }
+  void semeiaRegistros() {
+    con().executar(QStringLiteral(
+        "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA, DIGITADO) VALUES ('0009', "
+        "'ANTIGO', '0001', '12.345.678/0001-90', 'X')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA, DIGITADO) VALUES ('0009', "
+        "'ANTIGA', '0002', 'X')"));
+  }
+  static cad::DescricaoCadastro descricao(const QString& classe) {
+    return classe == u"TFrm_Centros" ? cad::DescricaoCentros() : cad::DescricaoLocacoes();
+  }
+  static QString tabela(const QString& classe) {
+    return classe == u"TFrm_Centros" ? QStringLiteral("CENTROS") : QStringLiteral("LOCACOES");
+  }
+  // Types the code on the import tab and clicks "I M P O R T A R".
+  static void importa(TFrm_Cadastro& f, const QString& senha) {
+    f.mostraPagina(f.pagina(QStringLiteral("TabImportacao")));
+    Cola(Edicao(&f, "SSenha"), senha);
+    Clica(&f, "BitBtn5");
+  }
+
+ private slots:
+  void initTestCase() { RegistraJanelasCadastros(); }
+  void init() {
+    modulo.emplace();
+    Global.OrgaoCNPJ = cnpj;
+    Global.OrgaoCodigoUA = QStringLiteral("0001");
+    Global.ListaOrgaos.clear();
+  }
+  void cleanup() { modulo.reset(); }
+
+  void abremComOMenu_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("abas");
+    QTest::newRow("centros") << QStringLiteral("TFrm_Centros")
+                             << QStringLiteral("Centros de Custos")
+                             << QStringList({"Cadastro", "Pesquisa Simples", "Pesquisa Composta",
+                                             "Importação", "SIOPE"});
+    QTest::newRow("locacoes") << QStringLiteral("TFrm_Locacoes") << QStringLiteral("Locações")
+                              << QStringList({"Cadastro", "Pesquisa Simples", "Pesquisa Composta",
+                                              "Importação"});
+  }
+  void abremComOMenu() {
+    QFETCH(QString, classe);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, abas);
+    std::unique_ptr<QDialog> f(RegistroDeJanelas::criaJanela(classe, nullptr));
+    auto& c = static_cast<TFrm_Cadastro&>(*f);
+    QCOMPARE(c.objectName(), classe);
+    QCOMPARE(c.windowTitle(), titulo);
+    QStringList r;
+    for (int i = 0; i < c.paginas()->count(); ++i)
+      r << c.paginas()->tabText(i);
+    QCOMPARE(r, abas);
+    QVERIFY(Edicao(f.get(), "SSenha")->echoMode() == QLineEdit::Password);
+  }
+
+  // --- Cost centres ---------------------------------------------------------------------
+
+  // A new centre belongs to the body's own unit; a unit picked from the list replaces it,
+  // and the save refuses a unit whose CNPJ is not complete.
+  void unidadeAoSalvar_data() {
+    QTest::addColumn<QStringList>("lista");
+    QTest::addColumn<int>("escolha");  // -1: the picker is not touched
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("gravado");  // CODIGO_UA|CNPJ_UA
+    const QString refusa = QStringLiteral("Atenção, selecione Unidade Autônoma!");
+    QTest::newRow("sem lista: a do órgão")
+        << QStringList() << -1 << QString() << QStringLiteral("0001|12.345.678/0001-90");
+    QTest::newRow("unidade da lista")
+        << QStringList{unidade} << 1 << QString() << QStringLiteral("0002|98.765.432/0001-10");
+    QTest::newRow("item vazio") << QStringList{unidade} << 0 << refusa << QString();
+    QTest::newRow("texto curto") << QStringList{QStringLiteral("0003 - 03 - 11.222.333/00")} << 1
+                                 << refusa << QString();
+  }
+  void unidadeAoSalvar() {
+    QFETCH(QStringList, lista);
+    QFETCH(int, escolha);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, gravado);
+    Global.ListaOrgaos = lista;
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoCentros());
+    f.show();
+    auto* picker = Controle<QComboBox>(&f, "Campo1");
+    QCOMPARE(picker->count(), lista.size() + 1);
+    QCOMPARE(picker->currentIndex(), 0);
+    QCOMPARE(picker->currentText(), QString());
+    Clica(&f, "Botao_Novo");
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(&f, "DBEdit4")->text(), cnpj);
+    Cola(Edicao(&f, "K1"), QStringLiteral("5"));
+    Cola(Edicao(&f, "C1"), QStringLiteral("educação"));
+    if (escolha >= 0) Escolhe(picker, escolha);
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    if (mensagem.isEmpty()) {
+      QCOMPARE(texto(QStringLiteral("SELECT IDCENTRO || '|' || CENTRO || '|' || CODIGO_UA || '|' "
+                                    "|| CNPJ_UA FROM CENTROS")),
+               QStringLiteral("0005|EDUCAÇÃO|") + gravado);
+      QCOMPARE(f.dados().estado(), Estado::Navegando);
+    } else {
+      QCOMPARE(f.dados().estado(), Estado::Inserindo);
+      QCOMPARE(f.focusWidget(), Edicao(&f, "K1"));
+      QCOMPARE(texto(QStringLiteral("SELECT COUNT(*) FROM CENTROS")), QStringLiteral("0"));
+    }
+  }
+
+  // Browsing, the picker changes nothing; editing without touching it keeps the unit; a
+  // centre stored without a unit CNPJ must get one before it is saved again; a code of
+  // zeros is refused first.
+  void unidadeNaEdicao() {
+    Global.ListaOrgaos = {unidade};
+    con().executar(QStringLiteral(
+        "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) VALUES ('0001', 'SAUDE', "
+        "'0001', '12.345.678/0001-90')"));
+    con().executar(
+        QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0002', 'SEM UNIDADE')"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoCentros());
+    f.show();
+    auto* picker = Controle<QComboBox>(&f, "Campo1");
+    QVERIFY(picker->isEnabled());
+    Escolhe(picker, 1);
+    QVERIFY(!f.dados().pendente());
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QStringLiteral("0001"));
+
+    // Still showing the unit picked while browsing, which the row never got.
+    Clica(&f, "Botao_Alterar");
+    QCOMPARE(picker->currentIndex(), 1);
+    Cola(Edicao(&f, "C1"), QStringLiteral("saude municipal"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(
+        texto(QStringLiteral("SELECT CODIGO_UA || CNPJ_UA FROM CENTROS WHERE IDCENTRO = '0001'")),
+        QStringLiteral("000112.345.678/0001-90"));
+
+    f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
+    Clica(&f, "Botao_Alterar");
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, selecione Unidade Autônoma!")});
+    Escolhe(picker, 1);
+    QCOMPARE(Edicao(&f, "DBEdit4")->text(), QStringLiteral("98.765.432/0001-10"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(
+        texto(QStringLiteral("SELECT CODIGO_UA || CNPJ_UA FROM CENTROS WHERE IDCENTRO = '0002'")),
+        QStringLiteral("000298.765.432/0001-10"));
+    // The picker shows the empty item again whenever the Cadastro tab is entered.
+    f.paginas()->setCurrentIndex(1);
+    f.paginas()->setCurrentIndex(0);
+    QCOMPARE(picker->currentIndex(), 0);
+
+    msgs.limpar();
+    Clica(&f, "Botao_Novo");
+    Cola(Edicao(&f, "K1"), QStringLiteral("0"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, código inválido!")});
+  }
+
+  void siope() {
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoCentros());
+    f.show();
+    auto* lista = Controle<QComboBox>(&f, "C2");
+    QVERIFY(f.pagina(QStringLiteral("TabSheet2"))->isAncestorOf(lista));
+    QCOMPARE(lista->count(), 3);
+    QVERIFY(!lista->isEnabled());
+    Clica(&f, "Botao_Novo");
+    QVERIFY(lista->isEnabled());
+    Cola(Edicao(&f, "K1"), QStringLiteral("1"));
+    Escolhe(lista, 2);
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(texto(QStringLiteral("SELECT SIOPE FROM CENTROS")), QStringLiteral("60"));
+  }
+
+  // --- Work places ----------------------------------------------------------------------
+
+  // The secretariat is required; picked in its lookup or typed, its code is padded and its
+  // name read; an unknown code is kept with no name, and an emptied one is "0000".
+  void secretariaDaLocacao() {
+    for (const auto& [id, nome] : {std::pair{"0001", "SAUDE"}, std::pair{"0003", "EDUCACAO"}})
+      con().executar(
+          QStringLiteral("INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES (:I, :N)"),
+          {{QStringLiteral("I"), id}, {QStringLiteral("N"), nome}});
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoLocacoes());
+    f.show();
+    Clica(&f, "SpeedButton4");
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, primeiro clique em alterar!")});
+    msgs.limpar();
+
+    Clica(&f, "Botao_Novo");
+    Cola(Edicao(&f, "K1"), QStringLiteral("5"));
+    Cola(Edicao(&f, "C1"), QStringLiteral("posto central"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo IDSECRETARIA com preenchimento obrigatório!")});
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(f.focusWidget(), Edicao(&f, "C67J"));
+    QVERIFY(Controle(&f, "Botao_Obrigatorios")->isHidden());
+    QVERIFY(!Global.CamposObrigatoriosOK);
+
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraSecretarias"), [](QDialog& l) {
+      cad::PainelPesquisa* p = static_cast<TFrm_Procura&>(l).painel();
+      p->clicaTitulo(0);
+      QTest::keyClicks(p->procura(), QStringLiteral("3"));
+      QTest::keyClick(p->procura(), Qt::Key_Return);
+    });
+    Clica(&f, "SpeedButton4");
+    QCOMPARE(Edicao(&f, "C67J")->text(), QStringLiteral("0003"));
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QStringLiteral("EDUCACAO"));
+
+    Cola(Edicao(&f, "C67J"), QStringLiteral("9"));
+    QCOMPARE(Edicao(&f, "C67J")->text(), QStringLiteral("0009"));
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QString());
+    Cola(Edicao(&f, "C67J"), QStringLiteral("3"));
+    QCOMPARE(Edicao(&f, "C67J")->text(), QStringLiteral("0003"));
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QStringLiteral("EDUCACAO"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(texto(QStringLiteral("SELECT IDLOCACAO || LOCACAO || IDSECRETARIA FROM LOCACOES")),
+             QStringLiteral("0005POSTO CENTRAL0003"));
+
+    Clica(&f, "Botao_Alterar");
+    Cola(Edicao(&f, "C67J"), QString());
+    QCOMPARE(Edicao(&f, "C67J")->text(), QStringLiteral("0000"));
+    QCOMPARE(Edicao(&f, "DBEdit3")->text(), QString());
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(texto(QStringLiteral("SELECT IDSECRETARIA FROM LOCACOES")), QStringLiteral("0000"));
+  }
+
+  // The three cost centres of a work place belong to other windows: editing it keeps them.
+  void centrosDaLocacaoIntactos() {
+    con().executar(QStringLiteral(
+        "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA, IDCENTRO, IDCENTROCONTRATO, "
+        "IDCENTROCOMISSAO) VALUES ('0001', 'ESCOLA', '0001', '0004', '0005', '0006')"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoLocacoes());
+    f.show();
+    Clica(&f, "Botao_Alterar");
+    Cola(Edicao(&f, "C1"), QStringLiteral("escola nova"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(texto(QStringLiteral("SELECT LOCACAO || IDCENTRO || IDCENTROCONTRATO || "
+                                  "IDCENTROCOMISSAO FROM LOCACOES")),
+             QStringLiteral("ESCOLA NOVA000400050006"));
+  }
+
+  // --- The import, on both registers ------------------------------------------------------
+
+  void importacao_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::newRow("centros") << QStringLiteral("TFrm_Centros");
+    QTest::newRow("locacoes") << QStringLiteral("TFrm_Locacoes");
+  }
+
+  // The right code replaces every row by the legacy ones, stamped, and shows "0001"; a row
+  // being edited is dropped; no message ends it.
+  void importacao() {
+    QFETCH(QString, classe);
+    semeiaRegistros();
+    BancoLegado legado({{QStringLiteral("001"), QStringLiteral("ADMINISTRAÇÃO")},
+                        {QStringLiteral("7"), QStringLiteral("ESCOLA JOSÉ")},
+                        {QStringLiteral("123"), QStringLiteral("POSTO")}});
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao(classe));
+    f.show();
+    f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0009")}});
+    Clica(&f, "Botao_Alterar");
+    importa(f, Global.SenhaImportacao);
+    QCOMPARE(msgs.textos(), QStringList());
+    const QString estampa = QStringLiteral("|IMPORTADO PELO SISTEMA|");
+    const QString resto =
+        classe == u"TFrm_Centros" ? QStringLiteral("0000|") + cnpj : QStringLiteral("0001");
+    QCOMPARE(linhas(tabela(classe)),
+             QStringList({QStringLiteral("0001|ADMINISTRAÇÃO") + estampa + resto,
+                          QStringLiteral("0123|POSTO") + estampa + resto,
+                          QStringLiteral("07|ESCOLA JOSÉ") + estampa + resto}));
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    QCOMPARE(f.windowTitle(), descricao(classe).titulo);
+    QVERIFY(Controle(&f, "Botao_Novo")->isEnabled());
+    QCOMPARE(Edicao(&f, "K1")->text(), QStringLiteral("0001"));
+    auto* gauge = Controle<QProgressBar>(&f, "Gauge1");
+    QCOMPARE(gauge->maximum(), 4);
+    QCOMPARE(gauge->value(), 4);
+    QVERIFY(!legado.arquivo().isEmpty());
+    QVERIFY(!dmPrincipal->ConectaTamaril.aberta());
+  }
+
+  // A wrong code, an unreachable legacy database or table, and a legacy row the register
+  // refuses (a code the legacy table holds twice) leave the register as it was; all but the
+  // wrong code are reported with the database's error.
+  void importacaoSemEfeito_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("caso");
+    for (const char* classe : {"TFrm_Centros", "TFrm_Locacoes"})
+      for (const char* caso : {"senha errada", "sem banco", "sem tabela", "chave repetida"})
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(classe), QLatin1String(caso))))
+            << QString::fromLatin1(classe) << QString::fromLatin1(caso);
+  }
+  void importacaoSemEfeito() {
+    QFETCH(QString, classe);
+    QFETCH(QString, caso);
+    semeiaRegistros();
+    const QStringList antes = linhas(tabela(classe));
+    std::optional<BancoLegado> legado;
+    if (caso == u"sem tabela") legado.emplace(QVector<std::pair<QString, QString>>{}, false);
+    if (caso == u"chave repetida" || caso == u"senha errada")
+      legado.emplace(QVector<std::pair<QString, QString>>{
+          {QStringLiteral("001"), QStringLiteral("UM")},
+          {QStringLiteral("7"), QStringLiteral("SETE")},
+          {QStringLiteral("7"), QStringLiteral("SETE DE NOVO")}});
+    if (caso == u"sem banco")
+      Global.BancoTamaril = QDir(modulo->pasta()).filePath(QStringLiteral("NENHUM.FDB"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao(classe));
+    f.show();
+    importa(f, caso == u"senha errada" ? QStringLiteral("000") : Global.SenhaImportacao);
+    QCOMPARE(msgs.quantidade(), 1);
+    if (caso == u"senha errada")
+      QCOMPARE(msgs.ultimo(), QStringLiteral("Atenção, senha errada!"));
+    else if (caso == u"chave repetida")
+      QVERIFY2(msgs.ultimo().startsWith(
+                   QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.")),
+               qPrintable(msgs.ultimo()));
+    else
+      QCOMPARE(msgs.pedidos().last().tipo, TipoMensagem::Erro);
+    QCOMPARE(linhas(tabela(classe)), antes);
+    QVERIFY(!dmPrincipal->ConectaTamaril.aberta());
+  }
+
+  void importacaoDeTabelaVazia_data() { importacao_data(); }
+  void importacaoDeTabelaVazia() {
+    QFETCH(QString, classe);
+    semeiaRegistros();
+    BancoLegado legado({});
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao(classe));
+    f.show();
+    importa(f, Global.SenhaImportacao);
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(linhas(tabela(classe)), QStringList());
+    QVERIFY(f.dados().vazio());
+    QVERIFY(!Controle(&f, "Botao_Alterar")->isEnabled());
+  }
+};
+
+QTEST_MAIN(TstFrmCentrosLocacoes)
+#include "tst_frm_centros_locacoes.moc"

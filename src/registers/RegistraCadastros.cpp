@@ -4,6 +4,7 @@
 #include "registers/CadastroSimples.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Cadastro.h"
+#include "registers/uFrm_Usuarios.h"
 
 void RegistraJanelasCadastros() {
   cad::RegistraJanelasProcura();
@@ -11,4 +12,7 @@ void RegistraJanelasCadastros() {
     RegistroDeJanelas::registrar(t.classe, [t](QWidget* dono) {
       return new TFrm_Cadastro(cad::DescricaoCodigoNome(t), dono);
     });
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Usuarios"), [](QWidget* dono) {
+    return new TFrm_Cadastro(cad::DescricaoUsuarios(), dono);
+  });
 }

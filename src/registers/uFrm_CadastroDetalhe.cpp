@@ -120,6 +120,11 @@ void TFrm_Cadastro::NovoDetalhe(int k) {
     Atencao(a.mensagemSemPai);
     return;
   }
+  if (a.aoNovo) {
+    a.aoNovo(*this, *c);
+    AtivaDesativaDetalhe(k);
+    return;
+  }
   c->novo();
   AtivaDesativaDetalhe(k);
   foca(a.focoNovo);

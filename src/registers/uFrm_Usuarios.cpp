@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <iterator>
+#include <tuple>
 
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -178,6 +180,8 @@ QListWidget* novaLista(QWidget* pai, const ListaTitulos& l) {
   auto* w = new QListWidget(pai);
   w->setObjectName(latin1(l.objeto));
   w->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Long lists: room for a good part of them in sight.
+  w->setMinimumHeight(320);
   for (const auto& [nome, legenda, marcado] :
        {std::tuple{l.liberar, QStringLiteral("Liberar todos"), true},
         std::tuple{l.bloquear, QStringLiteral("Bloquear todos"), false}}) {

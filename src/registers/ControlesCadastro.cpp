@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -172,7 +173,7 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
       MostraInicioDoTexto(e);
       if (c.largura > 0) e->setMaxLength(c.largura);
       if (!c.mascara.isEmpty()) e->setInputMask(c.mascara);
-      if (c.tipo == CampoTela::Tipo::Senha) e->setEchoMode(QLineEdit::Password);
+      if (c.tipo == CampoTela::Tipo::Senha) MostraSenhaComArroba(e);
       if (c.tipo == CampoTela::Tipo::Valor || c.tipo == CampoTela::Tipo::Decimal) {
         e->setAlignment(Qt::AlignRight);
         InstalaTeclaValor(e);

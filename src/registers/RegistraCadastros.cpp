@@ -10,6 +10,7 @@
 #include "registers/uFrm_Centros.h"
 #include "registers/uFrm_Locacoes.h"
 #include "registers/uFrm_Orgaos.h"
+#include "registers/uFrm_Usuarios.h"
 
 void RegistraJanelasCadastros() {
   cad::RegistraJanelasProcura();
@@ -30,4 +31,7 @@ void RegistraJanelasCadastros() {
     RegistroDeJanelas::registrar(descricao().classe, [descricao](QWidget* dono) {
       return new TFrm_Cadastro(descricao(), dono);
     });
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Usuarios"), [](QWidget* dono) {
+    return new TFrm_Cadastro(cad::DescricaoUsuarios(), dono);
+  });
 }

@@ -125,6 +125,11 @@ void TFrm_Cadastro::NovoDetalhe(int k) {
     NovoEscolhido(k, *c);
     return;
   }
+  if (a.aoNovo) {
+    a.aoNovo(*this, *c);
+    AtivaDesativaDetalhe(k);
+    return;
+  }
   c->novo();
   AtivaDesativaDetalhe(k);
   foca(a.focoNovo);

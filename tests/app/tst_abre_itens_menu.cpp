@@ -9,6 +9,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Principal.h"
@@ -73,7 +74,6 @@ class TstAbreItensMenu : public QObject {
 
   void sessao() {
     EntraNaSessaoTeste();
-    Global.MenuLiberado = true;
     Global.AcessosAlterados = false;
   }
 
@@ -85,6 +85,12 @@ class TstAbreItensMenu : public QObject {
     c.executar(
         QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
                        "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
+    // Every grantable item granted: the rights leave the whole menu usable.
+    int acesso = 0;
+    for (const QString& titulo : TitulosConcediveisEmOrdemDeGravacao())
+      c.executar(QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                                "VALUES ('0001', :A, :T)"),
+                 {{QStringLiteral("A"), QString::number(++acesso)}, {QStringLiteral("T"), titulo}});
     Insere(c, OrgaoTeste{});
     Insere(c, ServidorTeste{.id = QStringLiteral("00000001")});
     MensalTeste mes;
@@ -116,6 +122,9 @@ class TstAbreItensMenu : public QObject {
     janela->defineLogin([](TFrm_Principal*) { return true; });
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    // The first activation: the session is logged in already, so only the rights apply.
+    janela->FormActivate();
+    QVERIFY(Global.MenuLiberado);
     fecha.principal = janela.get();
     qApp->installEventFilter(&fecha);
   }

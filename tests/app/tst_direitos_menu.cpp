@@ -49,6 +49,8 @@ class TstDireitosMenu : public QObject {
     for (qsizetype i = 0; i < itens.size(); ++i) {
       const EstadoItemMenu& e = itens[i];
       const QString onde = QString::number(i) + u' ' + e.legenda;
+      // Only menus and sub-menu headers are usable without a grant.
+      QCOMPARE(e.concedido, e.nivel == 1 || e.classe == 4);
       if (e.nivel == 1) {
         QVERIFY2(e.habilitado && e.visivel == antes[i].visivel, qPrintable(onde));
       } else if (e.classe == 4) {
@@ -130,6 +132,8 @@ class TstDireitosMenu : public QObject {
     AplicaDireitosMenu(itens, QStringList{QStringLiteral("Cadastro dos Bancos")});
     QVERIFY(!itens[1].habilitado);
     QVERIFY(itens[1].visivel);
+    QVERIFY(itens[1].concedido);  // a missing form is no matter of the grants
+    QVERIFY(!itens[2].concedido);
     QVERIFY(!itens[2].visivel);
   }
 
@@ -139,6 +143,7 @@ class TstDireitosMenu : public QObject {
     AplicaDireitosMenu(itens, std::nullopt);
     const EstadoItemMenu* servidores = comLegenda(itens, QStringLiteral("Servidores"), 2)[0];
     QVERIFY(!servidores->habilitado);
+    QVERIFY(!servidores->concedido);
     QVERIFY(servidores->visivel);
   }
 

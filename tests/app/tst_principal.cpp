@@ -17,10 +17,12 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "app/shell/uBarraMenu.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Principal.h"
+#include "app/shell/uPadroesMenu.h"
 #include "app/shell/uRegistraJanelas.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
@@ -124,6 +126,18 @@ class TstPrincipal : public QObject {
       c.executar(QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
                                 "VALUES ('0001', :A, :T)"),
                  {{QStringLiteral("A"), QString::number(++n)}, {QStringLiteral("T"), t}});
+  }
+
+  // The first activation of the window: the login of user 0001 (level MÉDIO) and the rights
+  // of `titulos`, applied.
+  void entraCom(TFrm_Principal& janela, const QStringList& titulos) {
+    concede(titulos);
+    janela.FormActivate();
+    QVERIFY(Global.MenuLiberado);
+  }
+  // The same, with every grantable title: whatever the menu has can be used.
+  void entraComTudo(TFrm_Principal& janela) {
+    entraCom(janela, TitulosConcediveisEmOrdemDeGravacao());
   }
 
  private slots:
@@ -313,17 +327,129 @@ class TstPrincipal : public QObject {
     QVERIFY(bancos->isEnabled());
   }
 
-  void modoWebNaoAplicaDireitos() {
+  // The rights on the window's own menu: what each item looks like and whether the one check
+  // of the grants lets it open, for the titles granted. A granted title enables every item
+  // that carries it; a caption shown with a hotkey marker matches the title without it; a
+  // title of no item changes nothing; a remote-database installation is no exception.
+  void direitosNaJanela_data() {
+    QTest::addColumn<QStringList>("concedidos");
+    QTest::addColumn<QStringList>("usaveis");  // titles of the items expected granted
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<bool>("marcaNoCadastro");  // "Servidores" shown as "&Servidores"
+    QTest::newRow("sem concessões") << QStringList() << QStringList() << false << false;
+    QTest::newRow("Resumo Geral") << QStringList({"Resumo Geral"}) << QStringList({"Resumo Geral"})
+                                  << false << false;
+    QTest::newRow("&Servidores") << QStringList({"Servidores"}) << QStringList({"Servidores"})
+                                 << false << true;
+    QTest::newRow("título sem item")
+        << QStringList({"Item que não existe mais"}) << QStringList() << false << false;
+    QTest::newRow("web sem concessões") << QStringList() << QStringList() << true << false;
+    QTest::newRow("web com Servidores")
+        << QStringList({"Servidores"}) << QStringList({"Servidores"}) << true << false;
+  }
+  void direitosNaJanela() {
+    QFETCH(QStringList, concedidos);
+    QFETCH(QStringList, usaveis);
+    QFETCH(bool, web);
+    QFETCH(bool, marcaNoCadastro);
+    const auto itens = ItensMenuPrincipal();
+    // Every form of the menu is there, so that only the rights decide.
+    for (const ItemMenu& i : itens) {
+      if (i.alvo) registraTeste(i.alvo);
+      if (i.alvo2) registraTeste(i.alvo2);
+    }
+    auto janela = criaJanela(modulo->pasta());
+    const int servidores = indiceDe(QStringLiteral("Servidores"), "TFrm_Servidores");
+    if (marcaNoCadastro) janela->acaoDoItem(servidores)->setText(QStringLiteral("&Servidores"));
+    Global.ModoWeb = web;
+    entraCom(*janela, concedidos);
+    int usados = 0;
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+      const ItemMenu& item = itens[k];
+      if (item.nivel < 2 || item.separador()) continue;
+      QAction* acao = janela->acaoDoItem(int(k));
+      const QString onde = QString::number(k) + u' ' + LegendaDoItem(item);
+      // (A hidden action is disabled too.)
+      if (item.classe == 4) {
+        QVERIFY2(acao->isEnabled() == item.visivel && janela->itemConcedido(int(k)),
+                 qPrintable(onde));
+        continue;
+      }
+      const QString titulo = TituloDoItem(LegendaDoItem(item));
+      const bool usavel = usaveis.contains(item.nivel == 2 ? titulo.trimmed() : titulo);
+      usados += usavel;
+      QCOMPARE(janela->itemConcedido(int(k)), usavel);
+      // Registers not granted disappear; reports and procedures stay, greyed.
+      const bool visivel = item.visivel && (usavel || item.classe != 1);
+      QCOMPARE(acao->isVisible(), visivel);
+      QVERIFY2(acao->isEnabled() == (visivel && usavel && AlvoDisponivel(item)), qPrintable(onde));
+    }
+    QCOMPARE(usados, usaveis.isEmpty() ? 0 : usaveis == QStringList({"Resumo Geral"}) ? 9 : 1);
+    // The one check: an item not granted opens nothing, however it is reached.
+    abertos.clear();
+    janela->disparaItem(servidores);
+    QCOMPARE(abertos, usaveis.contains(QStringLiteral("Servidores"))
+                          ? QStringList({"TFrm_Servidores"})
+                          : QStringList());
+  }
+
+  // A tool-bar button goes through the same check as the menu item it repeats: an item not
+  // granted opens nothing, before the login, after the rights are applied to a window that
+  // existed before them, and whatever enables its button or menu entry afterwards.
+  void barraSoAbreOConcedido() {
+    for (const char* f :
+         {"TFrm_Servidores", "TFrm_GerarRais_2014", "TFrm_Usuarios", "TFrm_GerarSEFIP"})
+      registraTeste(f);
+    auto janela = criaJanela(modulo->pasta());
+    auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    auto botao = [&](const char* nome) {
+      return barra->findChild<QToolButton*>(QString::fromLatin1(nome));
+    };
+    GravadorMensagens msgs;
+    // Before the login: as designed to look at, but nothing opens.
+    QVERIFY(botao("SpeedButton12")->isEnabled());
+    botao("SpeedButton12")->click();
+    QCOMPARE(abertos, QStringList());
+
+    entraCom(*janela, {QStringLiteral("Servidores")});
+    QVERIFY(botao("SpeedButton12")->isEnabled());
+    for (const char* nome : {"SpeedButton3", "SpeedButton6", "SpeedButton7"})
+      QVERIFY2(!botao(nome)->isEnabled(), nome);
+    // Forms registered later change nothing of it.
+    registraTeste("TFrm_Gerar_DIRF2014");
+    janela->AtualizaDisponibilidade();
+    QVERIFY(!botao("SpeedButton2")->isEnabled());
+    // Whatever enables a button or its menu entry, the grants still decide.
+    for (const char* nome : {"SpeedButton3", "SpeedButton6", "SpeedButton7", "SpeedButton2"}) {
+      QAction* acao =
+          barra->findChild<QAction*>(QString::fromLatin1(nome) + QStringLiteral("_Acao"));
+      acao->setEnabled(true);
+      botao(nome)->click();
+    }
+    const int rais = indiceDe(QStringLiteral("RAIS 2020 - Ano Base 2019"), "TFrm_GerarRais_2014");
+    janela->acaoDoItem(rais)->setEnabled(true);
+    janela->acaoDoItem(rais)->trigger();
+    QCOMPARE(abertos, QStringList());
+    QCOMPARE(msgs.quantidade(), 0);  // not even the users register's refusal
+    botao("SpeedButton12")->click();
+    QCOMPARE(abertos, QStringList({"TFrm_Servidores"}));
+  }
+
+  // A remote-database installation gets the same rights as any other.
+  void modoWebAplicaOsMesmosDireitos() {
     registraTeste("TFrm_Centros");
     concede({});
     auto janela = criaJanela(modulo->pasta());
     Global.ModoWeb = true;
     janela->FormActivate();
     QCOMPARE(logins, 1);
-    QVERIFY(!Global.MenuLiberado);
-    QAction* centros =
-        janela->acaoDoItem(indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros"));
-    QVERIFY(centros->isEnabled() && centros->isVisible());
+    QVERIFY(Global.MenuLiberado);
+    const int i = indiceDe(QStringLiteral("Centros de Custos"), "TFrm_Centros");
+    QAction* centros = janela->acaoDoItem(i);
+    QVERIFY(!centros->isEnabled() && !centros->isVisible());
+    QVERIFY(!janela->itemConcedido(i));
+    janela->disparaItem(i);
+    QCOMPARE(abertos, QStringList());
   }
 
   void falhaAoLerDireitosTentaDeNovo() {
@@ -350,6 +476,7 @@ class TstPrincipal : public QObject {
 
   void fecharPedeConfirmacao() {
     auto janela = criaJanela(modulo->pasta());
+    entraCom(*janela, {});  // "&Sair" needs no grant
     janela->show();
     GravadorMensagens msgs;
     msgs.responder({false});
@@ -447,8 +574,7 @@ class TstPrincipal : public QObject {
   void menuPeloTecladoEPeloMouse() {
     registraTeste("TFrm_Servidores");
     auto janela = criaJanela(modulo->pasta());
-    Global.LoginEfetuado = true;
-    Global.MenuLiberado = true;
+    entraCom(*janela, {QStringLiteral("Servidores")});  // neither login nor rights when it shows
     janela->resize(1366, 900);
     janela->show();
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
@@ -531,6 +657,7 @@ class TstPrincipal : public QObject {
 
   void itemSemFormularioFicaDesabilitado() {
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     const int i = indiceDe(QStringLiteral("Lançar - Reajuste Salarial"), "TFrm_Reajuste");
     QVERIFY(!janela->acaoDoItem(i)->isEnabled());
     registraTeste("TFrm_Reajuste");
@@ -548,6 +675,7 @@ class TstPrincipal : public QObject {
       return f;
     });
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     QAction* bancos =
         janela->acaoDoItem(indiceDe(QStringLiteral("Relatório dos Bancos"), "TFrm_Relatorio7"));
     QVERIFY(bancos->isEnabled());
@@ -564,6 +692,7 @@ class TstPrincipal : public QObject {
     registraTeste("TFrm_GerarSEFIP");
     registraTeste("TFrm_Usuarios");
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
     QStringList botoes, dicas;
     for (QAction* a : barra->actions()) {
@@ -647,6 +776,7 @@ class TstPrincipal : public QObject {
                                    });
     mostrados.clear();
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     Global.MesFolha = QStringLiteral("01");
     auto clica = [&](const char* nome) {
       janela->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
@@ -688,6 +818,7 @@ class TstPrincipal : public QObject {
 
   void atualizarBancoDeDadosAbreODialogo() {
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     QString visto;
     QTimer::singleShot(0, [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -741,6 +872,7 @@ class TstPrincipal : public QObject {
   // The registers that exist are wired into the menu.
   void cadastrosExistentesLigados() {
     auto janela = criaJanela(modulo->pasta());
+    entraComTudo(*janela);
     for (const auto& [legenda, alvo] :
          {std::pair{u"Cadastro dos Bancos", "TFrm_Bancos"}, std::pair{u"Vínculos", "TFrm_Vinculos"},
           std::pair{u"Escolaridades", "TFrm_Escolaridades"},

@@ -8,7 +8,7 @@
 void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
                         const std::optional<QStringList>& titulosConcedidos) {
   for (EstadoItemMenu& i : itens)
-    if (i.nivel >= 2 && i.classe != 4) i.habilitado = false;
+    i.concedido = i.nivel < 2 || i.classe == 4;
 
   if (titulosConcedidos) {
     QSet<QString> exatos, aparados;
@@ -20,11 +20,14 @@ void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
       const QString titulo = TituloDoItem(i.legenda);
       if ((i.nivel == 2 && aparados.contains(titulo.trimmed())) ||
           (i.nivel == 3 && exatos.contains(titulo)))
-        i.habilitado = true;
+        i.concedido = true;
     }
-    for (EstadoItemMenu& i : itens)
-      if (i.nivel >= 2 && i.classe == 1 && !i.habilitado) i.visivel = false;
   }
+  for (EstadoItemMenu& i : itens)
+    if (i.nivel >= 2) i.habilitado = i.concedido;
+  if (titulosConcedidos)
+    for (EstadoItemMenu& i : itens)
+      if (i.nivel >= 2 && i.classe == 1 && !i.concedido) i.visivel = false;
 
   for (EstadoItemMenu& i : itens)
     if (!i.disponivel) i.habilitado = false;

@@ -18,6 +18,9 @@ struct EstadoItemMenu {
   // The forms the item opens are there (an item whose form is missing stays disabled,
   // whatever the rights).
   bool disponivel = true;
+  // The user's grants let the item be used (set by AplicaDireitosMenu): menus of level 1
+  // and sub-menu headers always, every other item only when its title was granted.
+  bool concedido = true;
 };
 
 // Applies the rights:
@@ -28,11 +31,11 @@ struct EstadoItemMenu {
 // 4. register items (class 1) left disabled disappear.
 // Without titles (they could not be read) only step 1 is done. Menus of level 1 are never
 // touched, and nothing becomes visible. Finally an item whose forms are missing is disabled.
+// Each item's `concedido` tells what the grants allow, whatever the item's look.
 void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
                         const std::optional<QStringList>& titulosConcedidos);
 
-// Without rights (remote-database installations and before they are applied): enabled
-// where the forms are there.
+// Before the rights are applied: enabled where the forms are there.
 void AplicaDisponibilidade(QVector<EstadoItemMenu>& itens);
 
 namespace bd {

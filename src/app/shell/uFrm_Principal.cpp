@@ -303,13 +303,13 @@ void TFrm_Principal::criaBarraFerramentas() {
     if (b.item < 0) {
       connect(acao, &QAction::triggered, this, &TFrm_Principal::abreCalculadora);
     } else {
-      // The same action as the menu item: it runs the item's handler and is enabled when
-      // the item is.
+      // The same handler as the menu item, through the same check of the user's grants;
+      // it is enabled when the item is.
       QAction* doMenu = acoes_[b.item];
       if (b.mantemJanela)
         connect(acao, &QAction::triggered, this, [this, item = b.item] { mostraMantido(item); });
       else
-        connect(acao, &QAction::triggered, doMenu, &QAction::trigger);
+        connect(acao, &QAction::triggered, this, [this, item = b.item] { disparaItem(item); });
       acao->setEnabled(doMenu->isEnabled());
       connect(doMenu, &QAction::changed, acao,
               [acao, doMenu] { acao->setEnabled(doMenu->isEnabled()); });
@@ -361,19 +361,32 @@ void TFrm_Principal::aplicaEstados(const QVector<EstadoItemMenu>& estados) {
 
 void TFrm_Principal::AtualizaDisponibilidade() {
   QVector<EstadoItemMenu> estados = estadosDoMenu();
-  if (Global.MenuLiberado) {
-    // Rights applied: only an item whose form is missing changes (it is disabled).
-    for (EstadoItemMenu& e : estados)
-      if (!e.disponivel) e.habilitado = false;
+  if (!concedidos_.isEmpty()) {
+    // Rights applied: enabled where granted and the forms are there.
+    for (qsizetype i = 0; i < estados.size(); ++i)
+      if (estados[i].nivel >= 2) estados[i].habilitado = concedidos_[i] && estados[i].disponivel;
   } else {
     AplicaDisponibilidade(estados);
   }
   aplicaEstados(estados);
 }
 
+bool TFrm_Principal::itemConcedido(int indice) const {
+  return indice >= 0 && indice < concedidos_.size() && concedidos_[indice];
+}
+
+bool TFrm_Principal::confereConcessao(int indice) const {
+  if (itemConcedido(indice)) return true;
+  const QAction* acao = acoes_.value(indice);
+  qCInfo(lcShell).noquote() << "Item não concedido ao usuário" << Global.IdUsuario << ":"
+                            << (acao ? acao->text() : QString::number(indice));
+  return false;
+}
+
 void TFrm_Principal::disparaItem(int indice) {
   const auto itens = ItensMenuPrincipal();
   if (indice < 0 || std::size_t(indice) >= itens.size()) return;
+  if (!confereConcessao(indice)) return;
   // The application's default error box: a handler catches nothing itself.
   try {
     ExecutaItemMenu(itens[std::size_t(indice)], acoes_[indice]->text(), this);
@@ -384,6 +397,7 @@ void TFrm_Principal::disparaItem(int indice) {
 }
 
 void TFrm_Principal::mostraMantido(int indice) {
+  if (!confereConcessao(indice)) return;
   const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
   try {
     MostraDialogoMantido(QString::fromLatin1(item.alvo), this);
@@ -401,7 +415,9 @@ void TFrm_Principal::FormActivate() {
     Global.LoginEfetuado = true;
     if (entrou) AtualizaAposLogin();
   }
-  if (!ProgramaEncerrando() && !Global.ModoWeb) botaoLiberacao_->click();
+  // The rights apply in every installation mode: a remote-database installation is
+  // reached from anywhere, so it needs them most.
+  if (!ProgramaEncerrando()) botaoLiberacao_->click();
   emAtivacao_ = false;
 }
 
@@ -426,12 +442,20 @@ void TFrm_Principal::Botao_LiberacaoClick() {
     RegistraFalha(lcShell, QStringLiteral("Direitos do usuário ") + Global.IdUsuario, e);
     AplicaDireitosMenu(estados, std::nullopt);
     aplicaEstados(estados);
+    guardaConcessoes(estados);
     Erro(e.texto());
     return;
   }
   AplicaDireitosMenu(estados, titulos);
   aplicaEstados(estados);
+  guardaConcessoes(estados);
   Global.MenuLiberado = true;
+}
+
+void TFrm_Principal::guardaConcessoes(const QVector<EstadoItemMenu>& estados) {
+  concedidos_.resize(estados.size());
+  for (qsizetype i = 0; i < estados.size(); ++i)
+    concedidos_[i] = estados[i].concedido;
 }
 
 void TFrm_Principal::Timer_PrincipalTimer() {

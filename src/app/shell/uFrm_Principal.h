@@ -39,7 +39,7 @@ class TFrm_Principal : public QMainWindow {
   void defineRelogio(std::function<QDateTime()> relogio) { relogio_ = std::move(relogio); }
   Calculadora& calculadora() { return calculadora_; }
 
-  // Activation: the login once, then (except on a remote database) the menu rights.
+  // Activation: the login once, then the menu rights (in every installation mode).
   void FormActivate();
   // Refreshes the two status bars.
   void Timer_PrincipalTimer();
@@ -52,7 +52,12 @@ class TFrm_Principal : public QMainWindow {
 
   // The menu entry of the table's item `indice`.
   QAction* acaoDoItem(int indice) const { return acoes_.value(indice); }
-  // Runs an item as its click does, showing what it raises in the error box.
+  // The one check every menu item and tool-bar button goes through before it opens
+  // anything: whether the logged-in user's grants, as the rights applied them, allow the
+  // item. Before the rights are applied nothing is allowed (no one has logged in yet).
+  bool itemConcedido(int indice) const;
+  // Runs an item as its click does, showing what it raises in the error box; an item the
+  // user was not granted does nothing, whatever its look.
   void disparaItem(int indice);
 
   QString textoStatusEmpresa() const;
@@ -70,6 +75,9 @@ class TFrm_Principal : public QMainWindow {
   void criaCentro();
   QVector<EstadoItemMenu> estadosDoMenu() const;
   void aplicaEstados(const QVector<EstadoItemMenu>& estados);
+  void guardaConcessoes(const QVector<EstadoItemMenu>& estados);
+  // itemConcedido, noting a refusal in the log.
+  bool confereConcessao(int indice) const;
   void abreCalculadora();
   // The tool bar's way with the dialog of item `indice`: created once, kept between clicks.
   void mostraMantido(int indice);
@@ -79,6 +87,8 @@ class TFrm_Principal : public QMainWindow {
   std::function<QDateTime()> relogio_;
   Calculadora calculadora_;
   QVector<QAction*> acoes_;
+  // What the user's grants allow, per item of the table; empty until the rights are applied.
+  QVector<bool> concedidos_;
   FundoPrincipal* fundo_ = nullptr;
   QLabel* labelEmpresa_ = nullptr;
   QLabel* labelEmpresa2_ = nullptr;

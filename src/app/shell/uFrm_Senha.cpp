@@ -8,12 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
 #include "app/dados/ErroBanco.h"
+#include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -25,16 +25,6 @@
 #include "app/shell/uLogin.h"
 
 namespace {
-
-// The password is echoed as "@" characters.
-class EstiloSenha : public QProxyStyle {
- public:
-  int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* w,
-                QStyleHintReturn* retorno) const override {
-    if (dica == SH_LineEdit_PasswordCharacter) return '@';
-    return QProxyStyle::styleHint(dica, opcao, w, retorno);
-  }
-};
 
 void pinta(QWidget* w, const QColor& cor) {
   QPalette p = w->palette();
@@ -75,10 +65,7 @@ TFrm_Senha::TFrm_Senha(QWidget* parent) : QDialog(parent) {
   campo1_->setMaxLength(4);
   campoE4_ = campo(this, QStringLiteral("CampoE4"), kClSilver, true);
   campo2_ = campo(this, QStringLiteral("Campo2"), kClSkyBlue, false);
-  campo2_->setEchoMode(QLineEdit::Password);
-  auto* estilo = new EstiloSenha;
-  estilo->setParent(campo2_);
-  campo2_->setStyle(estilo);
+  MostraSenhaComArroba(campo2_);
   campo2_->setValidator(new ValidadorMaiusculas(campo2_));
   campo3_ = new QComboBox(this);
   campo3_->setObjectName(QStringLiteral("Campo3"));

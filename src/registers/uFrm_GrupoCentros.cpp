@@ -236,6 +236,10 @@ TFrm_GrupoCentros::TFrm_GrupoCentros(QWidget* pai) : QDialog(pai) {
 }
 
 TFrm_GrupoCentros::~TFrm_GrupoCentros() {
+  // Hiding the children on the way out moves the focus: nothing may reach the rows then.
+  removeEventFilter(this);
+  delete ligacoes_;
+  grade_->setModel(nullptr);
   dados_->aoAlterarDados = nullptr;
 }
 

@@ -474,23 +474,14 @@ void TFrm_Cadastro::Salvar() {
   if (d_.verificarObrigatorios && d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
   // A hook may have changed what the controls show; take it before posting.
   puxaEmEdicao();
-  try {
-    // Detail rows still being typed are posted with their master.
-    for (const cad::AbaDetalhe& a : d_.abas) {
-      Conjunto* c = nivel(a.caminho);
-      if (c && c->editando()) c->postar();
-    }
-    dados_->postar();
-  } catch (const cad::ErroPostagem& erro) {
-    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+  // Detail rows still being typed are posted with their master.
+  if (!PostaEAplica(*dados_, [this] {
+        for (const cad::AbaDetalhe& a : d_.abas) {
+          Conjunto* c = nivel(a.caminho);
+          if (c && c->editando()) c->postar();
+        }
+      }))
     return;
-  }
-  if (dados_->aplicar()) {
-    Atencao(kMsgConfusas);
-    // Back in edit state with the change still pending; the look stays as it was.
-    dados_->alterar();
-    return;
-  }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
   if (d_.depoisSalvar) d_.depoisSalvar(*this);

@@ -313,18 +313,8 @@ void TFrm_GrupoCentros::Salvar() {
     Atencao(QStringLiteral("Atenção, procedimento cancelado! Informe Nome do Grupo"));
     return;
   }
-  try {
-    dados_->postar();
-  } catch (const cad::ErroPostagem&) {
-    Atencao(kMsgJaExiste);
-    return;
-  }
   // The group and its pending members are written together, members after their group.
-  if (dados_->aplicar()) {
-    Atencao(kMsgConfusas);
-    dados_->alterar();
-    return;
-  }
+  if (!PostaEAplica(*dados_)) return;
   AtivaDesativa();
 }
 

@@ -15,8 +15,12 @@
 #include "registers/uFrm_GrupoS.h"
 #include "registers/uFrm_PesquisaGrupoCentros.h"
 #include "registers/uFrm_Procura.h"
+#include "support/ControlesTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
+
+using controles::clica;
+using controles::digita;
 
 // The groups over the real schema: employee groups with their member list, and cost-centre
 // groups with their member centres and their search dialog.
@@ -28,19 +32,9 @@ class TstGrupos : public QObject {
 
   template <typename W = QWidget>
   static W* w(QWidget* f, const char* nome) {
-    W* r = f->findChild<W*>(QString::fromLatin1(nome));
-    if (!r) qFatal("no widget %s", nome);
-    return r;
+    return controles::achar<W>(f, nome);
   }
-  static QLineEdit* e(QWidget* f, const char* nome) { return w<QLineEdit>(f, nome); }
-  static void clica(QWidget* f, const char* nome) { w<QPushButton>(f, nome)->click(); }
-  static void digita(QLineEdit* ed, const QString& texto) {
-    ed->setFocus();
-    ed->selectAll();
-    ed->insert(texto);
-    emit ed->textEdited(ed->text());
-    emit ed->editingFinished();
-  }
+  static QLineEdit* e(QWidget* f, const char* nome) { return controles::edicao(f, nome); }
   static bool visivel(QWidget* f, const char* nome) { return w(f, nome)->isVisibleTo(f); }
 
   // Acts on a dialog once the code under test shows it modally; closes it if still open.

@@ -11,8 +11,12 @@
 #include "registers/PainelPesquisa.h"
 #include "registers/RegistraCadastros.h"
 #include "registers/uFrm_Cadastro.h"
+#include "support/ControlesTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
+
+using controles::clica;
+using controles::digita;
 
 // The newer register template on its SIOPE members, over the real schema: the computed
 // code, the required description, the refusal to delete a code that employees carry, and
@@ -64,19 +68,9 @@ class TstModeloNovo : public QObject {
 
   template <typename W = QWidget>
   static W* w(QWidget* f, const char* nome) {
-    W* r = f->findChild<W*>(QString::fromLatin1(nome));
-    if (!r) qFatal("no widget %s", nome);
-    return r;
+    return controles::achar<W>(f, nome);
   }
-  static QLineEdit* e(QWidget* f, const char* nome) { return w<QLineEdit>(f, nome); }
-  static void clica(QWidget* f, const char* nome) { w<QPushButton>(f, nome)->click(); }
-  static void digita(QLineEdit* ed, const QString& texto) {
-    ed->setFocus();
-    ed->selectAll();
-    ed->insert(texto);
-    emit ed->textEdited(ed->text());
-    emit ed->editingFinished();
-  }
+  static QLineEdit* e(QWidget* f, const char* nome) { return controles::edicao(f, nome); }
   static TFrm_Cadastro* cadastro(const std::unique_ptr<QDialog>& f) {
     return static_cast<TFrm_Cadastro*>(f.get());
   }

@@ -219,6 +219,10 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
       s.prepend(u'0');
     definirDireto(coluna, s);
   }
+  mudou(coluna);
+}
+
+void Conjunto::mudou(const QString& coluna) {
   buscarNomes(coluna);
   if (d_.aoMudar && !emHook_) {
     emHook_ = true;
@@ -231,6 +235,13 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
     emHook_ = false;
   }
   notificar();
+}
+
+void Conjunto::esvaziar(const QString& coluna) {
+  if (!editando())
+    throw std::logic_error("esvaziar outside insert or edit: " + coluna.toStdString());
+  definirDireto(coluna, bd::Valor());
+  mudou(coluna);
 }
 
 void Conjunto::buscarNomes(const QString& coluna) {
@@ -396,6 +407,17 @@ void Conjunto::excluirNoBanco(bd::Transacao& t, const Linha& l) {
       if (fl.situacao != Situacao::Inserida) f->excluirNoBanco(t, fl);
     for (const Linha& fl : f->excluidas_)
       f->excluirNoBanco(t, fl);
+  }
+  for (const DescricaoConjunto::ExclusaoJunto& junto : d_.excluirJunto) {
+    QStringList condicoes;
+    bd::Parametros pj;
+    for (int k = 0; k < junto.ligacao.size(); ++k) {
+      condicoes << QStringLiteral("%1 = :J%2").arg(junto.ligacao[k].first).arg(k);
+      pj(QStringLiteral("J%1").arg(k), l.originais[indice(junto.ligacao[k].second)]);
+    }
+    t.executar(QStringLiteral("DELETE FROM %1 WHERE %2")
+                   .arg(junto.tabela, condicoes.join(QStringLiteral(" AND "))),
+               pj);
   }
   QStringList onde;
   bd::Parametros p;

@@ -71,6 +71,14 @@ struct DescricaoConjunto {
   // Runs after a column changed (name look-ups, derived columns).
   std::function<void(Conjunto&, const QString& coluna)> aoMudar;
   QVector<DescricaoConjunto> detalhes;
+  // Rows of other tables that go with a deleted row of this level, deleted in the same
+  // transaction, before it: the table, and its columns that hold this row's columns
+  // (column there, column here).
+  struct ExclusaoJunto {
+    QString tabela;
+    QVector<QPair<QString, QString>> ligacao;
+  };
+  QVector<ExclusaoJunto> excluirJunto;
 };
 
 // Raised by postar() when a row cannot be posted: a required column empty, or a key that
@@ -138,6 +146,9 @@ class Conjunto {
   void definir(const QString& coluna, const bd::Valor& valor);
   // Sets a value without padding or hooks (for hooks themselves).
   void definirDireto(const QString& coluna, const bd::Valor& valor);
+  // Empties a column of the current row while inserting or editing: null, not padded; its
+  // fetched names are emptied and the change hook runs.
+  void esvaziar(const QString& coluna);
 
   // Insert and edit take the one-to-one details of the row along (a new one is appended
   // where the row has none); post posts them first and cancel cancels them too.
@@ -186,6 +197,8 @@ class Conjunto {
   void marcarAplicado();
   void aplicarExclusoes(bd::Transacao& t);
   void buscarNomes(const QString& coluna);
+  // After a column changed: its names fetched, the change hook, the window told.
+  void mudou(const QString& coluna);
   void verificarChaveUnica() const;
   QString nomeNaTabela(int i) const;
   int indiceDaChave(const QString& coluna) const;

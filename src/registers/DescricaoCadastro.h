@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "registers/CodigoCalculado.h"
 #include "registers/ConjuntoCadastro.h"
 #include "registers/PesquisaComposta.h"
 
@@ -140,7 +141,7 @@ struct AbaDetalhe {
 // A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").
 // While the level is not being inserted or edited it only says `mensagemNavegando`;
 // otherwise a chosen code goes into the column, whose padding and name look-up run, and an
-// empty choice keeps the column (or empties it, with `limparSemEscolha`).
+// empty choice keeps the column (or empties it, unpadded, with `limparSemEscolha`).
 struct BotaoPesquisa {
   QString objeto;  // "SpeedButton1"
   QString legenda;
@@ -169,6 +170,10 @@ struct DescricaoCadastro {
   QString classe;  // object name of the window ("TFrm_Bancos")
   QString titulo;  // "Bancos"
   Modelo modelo = Modelo::Antigo;
+  // Caption of the Cadastro tab, and whether the window has its template's search tabs (a
+  // list of one key's rows has none).
+  QString tituloCadastro = QStringLiteral("Cadastro");
+  bool comPesquisa = true;
   DescricaoConjunto dados;
   // Keys loaded when the window is created ({{"UM", "00001"}}); a function, for registers
   // that start on a session value.
@@ -180,6 +185,12 @@ struct DescricaoCadastro {
   QString colunaChave;
   QString codigoInvalido;
   QString mensagemCodigoInvalido = QStringLiteral("Atenção, código inválido!");
+  // The newer template's computed code: given to a new row when it is appended (the
+  // proposal shown) and again when it is posted (the code stored). Empty: typed.
+  CodigoCalculado codigoCalculado;
+  // Columns of other tables that carry this register's code: Excluir refuses, with the
+  // count, while any row carries the code of the row shown.
+  QVector<Vinculo> vinculos;
   QString focoNovo = QStringLiteral("K1"), focoAlterar = QStringLiteral("C1");
   QVector<CampoTela> campos;
   QVector<PaginaCadastro> paginas;
@@ -218,8 +229,9 @@ struct DescricaoCadastro {
   bool mensagemObrigatorioFixa = false;
   bool obrigatoriosPorUltimo = false;
   std::function<bool(TFrm_Cadastro&)> verificarAntesSalvar;
-  // Excluir, in this order: `previoExcluir`; "select a row" when there is none;
-  // `antesExcluir`; the confirmation (unless `confirmarExclusao` is off); the delete.
+  // Excluir, in this order: `previoExcluir`; "select a row" when there is none; the
+  // `vinculos` count; `antesExcluir`; the confirmation (unless `confirmarExclusao` is off);
+  // the delete.
   std::function<bool(TFrm_Cadastro&)> previoExcluir;
   bool confirmarExclusao = true;
   // Preconditions of Novo, Alterar and Excluir; false stops (the hook shows its message).
@@ -230,6 +242,9 @@ struct DescricaoCadastro {
   std::function<void(TFrm_Cadastro&)> depoisAtivaDesativa;
   // After a successful save.
   std::function<void(TFrm_Cadastro&)> depoisSalvar;
+  // After any change of the rows, their position or their values (a register's own grid
+  // over its rows).
+  std::function<void(TFrm_Cadastro&)> aoMudarDados;
   // Each time the window is shown, after the template's own work.
   std::function<void(TFrm_Cadastro&)> aoMostrar;
   // Each time the Cadastro tab is shown (the window's showing included), before its toggle.

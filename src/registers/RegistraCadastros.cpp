@@ -2,6 +2,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "registers/CadastroParametros.h"
+#include "registers/CadastroModeloNovo.h"
 #include "registers/CadastroSimples.h"
 #include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
@@ -11,6 +12,8 @@
 #include "registers/uFrm_Locacoes.h"
 #include "registers/uFrm_Orgaos.h"
 #include "registers/uFrm_Usuarios.h"
+#include "registers/uFrm_GrupoCentros.h"
+#include "registers/uFrm_GrupoS.h"
 
 void RegistraJanelasCadastros() {
   cad::RegistraJanelasProcura();
@@ -34,4 +37,7 @@ void RegistraJanelasCadastros() {
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_Usuarios"), [](QWidget* dono) {
     return new TFrm_Cadastro(cad::DescricaoUsuarios(), dono);
   });
+  cad::RegistraCadastrosSiope();
+  cad::RegistraGrupoCentros();
+  cad::RegistraCadastrosGrupoS();
 }

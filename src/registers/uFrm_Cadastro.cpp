@@ -56,6 +56,7 @@ TFrm_Cadastro::TFrm_Cadastro(cad::DescricaoCadastro descricao, QWidget* pai)
     : QDialog(pai), d_(std::move(descricao)) {
   setObjectName(d_.classe);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  if (!d_.codigoCalculado.vazio()) calculaCodigo();
   dados_ = std::make_unique<Conjunto>(ConexaoPrincipal(), d_.dados);
   montar();
   dados_->aoAlterarDados = [this] { dadosMudaram(); };
@@ -63,6 +64,22 @@ TFrm_Cadastro::TFrm_Cadastro(cad::DescricaoCadastro descricao, QWidget* pai)
   setWindowTitle(titulo_->text());
   dados_->abrir(comFixos(d_.primeiraChave ? d_.primeiraChave() : bd::Parametros{}));
   ligacoes_->aplicarLarguras();
+}
+
+void TFrm_Cadastro::calculaCodigo() {
+  // The data module's part: the code proposed when the row is appended, computed again
+  // when it is posted (another workstation may have taken it meanwhile).
+  auto calcula = [cc = d_.codigoCalculado, tabela = d_.dados.tabela](Conjunto& c) {
+    c.definir(cc.coluna, cad::ProximoCodigo(ConexaoPrincipal(), tabela, cc));
+  };
+  d_.dados.aoInserir = [calcula, depois = d_.dados.aoInserir](Conjunto& c) {
+    calcula(c);
+    if (depois) depois(c);
+  };
+  d_.dados.antesPostar = [calcula, depois = d_.dados.antesPostar](Conjunto& c) {
+    if (c.estado() == Estado::Inserindo) calcula(c);
+    if (depois) depois(c);
+  };
 }
 
 TFrm_Cadastro::~TFrm_Cadastro() {
@@ -141,13 +158,15 @@ void TFrm_Cadastro::montar() {
   ligacoes_ = new cad::LigacaoCampos(this);
 
   tabCadastro_ = montarPaginaCadastro();
-  paginas_->addTab(tabCadastro_, QStringLiteral("Cadastro"));
+  paginas_->addTab(tabCadastro_, d_.tituloCadastro);
   paginasPorNome_.insert(tabCadastro_->objectName(), tabCadastro_);
-  tabSimples_ = montarPaginaSimples();
-  paginas_->addTab(tabSimples_, d_.modelo == cad::Modelo::Novo
-                                    ? QStringLiteral("Pesquisa")
-                                    : QStringLiteral("Pesquisa Simples"));
-  if (d_.modelo == cad::Modelo::Antigo) {
+  if (d_.comPesquisa) {
+    tabSimples_ = montarPaginaSimples();
+    paginas_->addTab(tabSimples_, d_.modelo == cad::Modelo::Novo
+                                      ? QStringLiteral("Pesquisa")
+                                      : QStringLiteral("Pesquisa Simples"));
+  }
+  if (d_.comPesquisa && d_.modelo == cad::Modelo::Antigo) {
     tabComposta_ = montarPaginaComposta();
     paginas_->addTab(tabComposta_, QStringLiteral("Pesquisa Composta"));
   }
@@ -340,6 +359,7 @@ void TFrm_Cadastro::dadosMudaram() {
     const Conjunto* c = nivel(d_.abas[k].caminho);
     if (c && c->atual() >= 0) gradesDetalhe_[k]->selectRow(c->atual());
   }
+  if (d_.aoMudarDados) d_.aoMudarDados(*this);
 }
 
 void TFrm_Cadastro::foca(const QString& nome) {
@@ -364,7 +384,7 @@ void TFrm_Cadastro::paginaMostrada(QWidget* p) {
       CadastroMostrado();
       return;
     }
-    if (p == tabSimples_) {
+    if (p && p == tabSimples_) {
       MostraPesquisaSimples();
       return;
     }
@@ -391,7 +411,7 @@ void TFrm_Cadastro::AtivaDesativa() {
   if (e == Estado::Fechado) return;
   const bool navegando = e == Estado::Navegando;
   const bool temLinha = !dados_->vazio();
-  paginas_->setTabVisible(paginas_->indexOf(tabSimples_), navegando);
+  if (tabSimples_) paginas_->setTabVisible(paginas_->indexOf(tabSimples_), navegando);
   if (tabComposta_) paginas_->setTabVisible(paginas_->indexOf(tabComposta_), navegando);
   auto hab = [this](const char* nome, bool sim) {
     if (QWidget* w = controle(QString::fromLatin1(nome))) w->setEnabled(sim);
@@ -459,23 +479,14 @@ void TFrm_Cadastro::Salvar() {
   if (d_.verificarObrigatorios && d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
   // A hook may have changed what the controls show; take it before posting.
   puxaEmEdicao();
-  try {
-    // Detail rows still being typed are posted with their master.
-    for (const cad::AbaDetalhe& a : d_.abas) {
-      Conjunto* c = nivel(a.caminho);
-      if (c && c->editando()) c->postar();
-    }
-    dados_->postar();
-  } catch (const cad::ErroPostagem& erro) {
-    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+  // Detail rows still being typed are posted with their master.
+  if (!PostaEAplica(*dados_, [this] {
+        for (const cad::AbaDetalhe& a : d_.abas) {
+          Conjunto* c = nivel(a.caminho);
+          if (c && c->editando()) c->postar();
+        }
+      }))
     return;
-  }
-  if (dados_->aplicar()) {
-    Atencao(kMsgConfusas);
-    // Back in edit state with the change still pending; the look stays as it was.
-    dados_->alterar();
-    return;
-  }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
   if (d_.depoisSalvar) d_.depoisSalvar(*this);
@@ -495,6 +506,15 @@ void TFrm_Cadastro::Excluir() {
   if (dados_->vazio()) {
     Atencao(kMsgSelecione);
     return;
+  }
+  if (!d_.vinculos.isEmpty()) {
+    // The row stays while other registers carry its code; the look is left as it is.
+    const std::int64_t n =
+        cad::ContaVinculos(ConexaoPrincipal(), d_.vinculos, dados_->valor(d_.dados.chave.value(0)));
+    if (n > 0) {
+      Atencao(cad::MensagemVinculos(n));
+      return;
+    }
   }
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
@@ -600,7 +620,7 @@ void TFrm_Cadastro::Pesquisa(int i) {
   if (!codigo.isEmpty())
     c->definir(b.coluna, codigo);
   else if (b.limparSemEscolha)
-    c->definir(b.coluna, bd::Valor());
+    c->esvaziar(b.coluna);
 }
 
 // --- Closing and keys -----------------------------------------------------------------------

@@ -111,6 +111,8 @@ class TFrm_Cadastro : public QDialog {
 
  private:
   void montar();
+  // Gives the rows the newer template's computed code.
+  void calculaCodigo();
   QWidget* montarPaginaCadastro();
   QWidget* montarPaginaSimples();
   QWidget* montarPaginaComposta();

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <stdexcept>
 
+#include "app/nucleo/Mensagens.h"
 #include "registers/ControlesCadastro.h"
 
 namespace cad::interno {
@@ -16,6 +17,23 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
   b->setObjectName(nome);
   b->setAutoDefault(false);
   return b;
+}
+
+bool PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes) {
+  try {
+    if (postarAntes) postarAntes();
+    dados.postar();
+  } catch (const ErroPostagem& erro) {
+    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+    return false;
+  }
+  if (dados.aplicar()) {
+    Atencao(kMsgConfusas);
+    // The look stays as it was.
+    dados.alterar();
+    return false;
+  }
+  return true;
 }
 
 QTableView* Grade(const QString& nome, QWidget* pai) {

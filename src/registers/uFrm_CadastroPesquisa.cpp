@@ -290,5 +290,5 @@ void TFrm_Cadastro::EscolheLinhaComposta(int linha) {
 }
 
 cad::ModeloLinhas* TFrm_Cadastro::modeloPesquisa() const {
-  return pesquisa_->modelo();
+  return pesquisa_ ? pesquisa_->modelo() : nullptr;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QVector>
+
+#include "registers/DescricaoCadastro.h"
+
+namespace cad {
+
+// A register of the newer template holding a computed code and one description: the
+// computed code shown grey in `ddd`, the description in the required `C1J`, the stamps
+// DIGITADO and ALTERADO, and the one "Pesquisa" tab.
+struct TabelaModeloNovo {
+  QString classe;  // "TFrm_CategoriaTipo"
+  QString titulo;  // "Tipo de Categoria - SIOPE"
+  QString tabela;  // "CATEGORIATIPO"
+  QString chave;   // "I_TIPO"
+  QString texto;   // "TIPO"
+  // 0: an integer code, shown with at least three digits; otherwise a text of digits
+  // padded with "0" to this width.
+  int largura = 0;
+  QString rotuloTexto;  // label of C1J and title of the grid's second column
+  // Columns of other tables that carry the code (the delete refuses while any row does).
+  QVector<Vinculo> vinculos;
+};
+
+// The SIOPE category types, professional categories and places of exercise.
+const QVector<TabelaModeloNovo>& TabelasSiope();
+
+DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t);
+
+// The window factories of these registers, for the window registry.
+void RegistraCadastrosSiope();
+
+}  // namespace cad

@@ -14,35 +14,53 @@ namespace {
 const QString kCPF = QStringLiteral("CPF");
 const QString kPIS = QStringLiteral("PISPASEP");
 
-cad::DescricaoConjunto mensal() {
+// A detail level of the bond: its table, its rows and key, linked to the bond (and to the
+// period for the month record and the entries), stamped by nobody.
+cad::DescricaoConjunto detalhe(const char* tabela, QString sql, QStringList chave, bool doPeriodo) {
   cad::DescricaoConjunto d;
-  d.tabela = QStringLiteral("MENSAL");
-  d.sql = QStringLiteral(
-      "SELECT M.*, C.CARGO, E.CENTRO, F.FUNCAO, L.LOCACAO, P.PCCS FROM MENSAL M "
-      "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
-      "LEFT JOIN CENTROS E ON E.IDCENTRO = M.IDCENTRO "
-      "LEFT JOIN FUNCOES F ON F.IDFUNCAO = M.IDFUNCAO "
-      "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
-      "LEFT JOIN PCCS P ON P.IDPCCS = M.IDPCCS "
-      "WHERE M.IDSERVIDOR = :IDSERVIDOR AND M.MES = :MES AND M.ANO = :ANO");
-  d.chave = QStringList{"IDSERVIDOR", "MES", "ANO"};
-  d.ligacao = {{"IDSERVIDOR", "IDSERVIDOR"}, {"MES", "MES"}, {"ANO", "ANO"}};
-  d.umParaUm = true;
-  struct Codigo {
-    const char* coluna;
-    const char* sql;
-    const char* nome;
-  };
-  for (const Codigo& c :
-       {Codigo{"IDCARGO", "SELECT CARGO FROM CARGOS WHERE IDCARGO = :CODIGO", "CARGO"},
-        Codigo{"IDCENTRO", "SELECT CENTRO FROM CENTROS WHERE IDCENTRO = :CODIGO", "CENTRO"},
-        Codigo{"IDFUNCAO", "SELECT FUNCAO FROM FUNCOES WHERE IDFUNCAO = :CODIGO", "FUNCAO"},
-        Codigo{"IDLOCACAO", "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :CODIGO", "LOCACAO"},
-        Codigo{"IDPCCS", "SELECT PCCS FROM PCCS WHERE IDPCCS = :CODIGO", "PCCS"}}) {
-    d.preencherComZeros.insert(QString::fromLatin1(c.coluna), 4);
+  d.tabela = QString::fromLatin1(tabela);
+  d.sql = std::move(sql);
+  d.chave = std::move(chave);
+  d.ligacao = {{"IDSERVIDOR", "IDSERVIDOR"}};
+  if (doPeriodo)
+    d.ligacao << qMakePair(QStringLiteral("MES"), QStringLiteral("MES"))
+              << qMakePair(QStringLiteral("ANO"), QStringLiteral("ANO"));
+  d.colunaDigitado.clear();
+  d.colunaUltimo.clear();
+  return d;
+}
+
+// Codes whose name is read into a joined column whenever they change.
+struct CodigoComNome {
+  const char* coluna;
+  const char* sql;
+  const char* nome;
+};
+void buscaNomes(cad::DescricaoConjunto& d, std::initializer_list<CodigoComNome> codigos) {
+  for (const CodigoComNome& c : codigos)
     d.buscasNome.append(
         {QString::fromLatin1(c.coluna), QString::fromLatin1(c.sql), QString::fromLatin1(c.nome)});
-  }
+}
+
+cad::DescricaoConjunto mensal() {
+  cad::DescricaoConjunto d = detalhe(
+      "MENSAL",
+      QStringLiteral("SELECT M.*, C.CARGO, E.CENTRO, F.FUNCAO, L.LOCACAO, P.PCCS FROM MENSAL M "
+                     "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+                     "LEFT JOIN CENTROS E ON E.IDCENTRO = M.IDCENTRO "
+                     "LEFT JOIN FUNCOES F ON F.IDFUNCAO = M.IDFUNCAO "
+                     "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
+                     "LEFT JOIN PCCS P ON P.IDPCCS = M.IDPCCS "
+                     "WHERE M.IDSERVIDOR = :IDSERVIDOR AND M.MES = :MES AND M.ANO = :ANO"),
+      {"IDSERVIDOR", "MES", "ANO"}, true);
+  d.umParaUm = true;
+  buscaNomes(d, {{"IDCARGO", "SELECT CARGO FROM CARGOS WHERE IDCARGO = :CODIGO", "CARGO"},
+                 {"IDCENTRO", "SELECT CENTRO FROM CENTROS WHERE IDCENTRO = :CODIGO", "CENTRO"},
+                 {"IDFUNCAO", "SELECT FUNCAO FROM FUNCOES WHERE IDFUNCAO = :CODIGO", "FUNCAO"},
+                 {"IDLOCACAO", "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :CODIGO", "LOCACAO"},
+                 {"IDPCCS", "SELECT PCCS FROM PCCS WHERE IDPCCS = :CODIGO", "PCCS"}});
+  for (const cad::BuscaNome& b : d.buscasNome)
+    d.preencherComZeros.insert(b.colunaCodigo, 4);
   d.aoInserir = [](cad::Conjunto& m) {
     for (const char* s :
          {"DESCONTA_IRRF", "DESCONTA_INSS", "LANCA_QUINQUENIO", "LANCA_SALARIO", "LANCA_FUNCAO"})
@@ -77,19 +95,15 @@ cad::DescricaoConjunto mensal() {
 }
 
 cad::DescricaoConjunto financeiro() {
-  cad::DescricaoConjunto d;
-  d.tabela = QStringLiteral("FINANCEIRO");
-  d.sql = QStringLiteral(
-      "SELECT F.*, E.EVENTO, E.BASEHORAEXTRA, E.PENSAO_TIPO FROM FINANCEIRO F "
-      "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-      "WHERE F.IDSERVIDOR = :IDSERVIDOR AND F.MES = :MES AND F.ANO = :ANO "
-      "ORDER BY F.PRIORIDADE, F.IDEVENTO, F.TIPO");
-  d.chave = QStringList{"IDSERVIDOR", "MES", "ANO", "IDEVENTO"};
-  d.ligacao = {{"IDSERVIDOR", "IDSERVIDOR"}, {"MES", "MES"}, {"ANO", "ANO"}};
+  cad::DescricaoConjunto d = detalhe(
+      "FINANCEIRO",
+      QStringLiteral("SELECT F.*, E.EVENTO, E.BASEHORAEXTRA, E.PENSAO_TIPO FROM FINANCEIRO F "
+                     "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+                     "WHERE F.IDSERVIDOR = :IDSERVIDOR AND F.MES = :MES AND F.ANO = :ANO "
+                     "ORDER BY F.PRIORIDADE, F.IDEVENTO, F.TIPO"),
+      {"IDSERVIDOR", "MES", "ANO", "IDEVENTO"}, true);
   d.chaveUnica = true;
   d.mensagemDuplicada = QStringLiteral("Atenção, evento já faz parte do Financeiro");
-  d.colunaDigitado.clear();
-  d.colunaUltimo.clear();
   d.preencherComZeros.insert(QStringLiteral("IDEVENTO"), 3);
   d.aoInserir = [](cad::Conjunto& f) {
     for (const char* z : {"N_VALOR", "N_BASEESPECIAL", "N_BASE", "N_BASEFIXA", "N_DESCONTO",
@@ -118,15 +132,12 @@ cad::DescricaoConjunto financeiro() {
 }
 
 cad::DescricaoConjunto dependentes() {
-  cad::DescricaoConjunto d;
-  d.tabela = QStringLiteral("DEPENDENTES");
-  d.sql = QStringLiteral(
-      "SELECT D.* FROM DEPENDENTES D WHERE D.IDSERVIDOR = :IDSERVIDOR ORDER BY D.IDDEPENDENTE");
-  d.chave = QStringList{"IDSERVIDOR", "IDDEPENDENTE"};
-  d.ligacao = {{"IDSERVIDOR", "IDSERVIDOR"}};
+  cad::DescricaoConjunto d = detalhe(
+      "DEPENDENTES",
+      QStringLiteral(
+          "SELECT D.* FROM DEPENDENTES D WHERE D.IDSERVIDOR = :IDSERVIDOR ORDER BY D.IDDEPENDENTE"),
+      {"IDSERVIDOR", "IDDEPENDENTE"}, false);
   d.chaveUnica = true;
-  d.colunaDigitado.clear();
-  d.colunaUltimo.clear();
   d.preencherComZeros.insert(QStringLiteral("IDDEPENDENTE"), 3);
   d.valoresIniciais = {{QStringLiteral("TIPO"), QStringLiteral("FILHO")},
                        {QStringLiteral("PERMANENTE"), QStringLiteral("N")},
@@ -144,18 +155,13 @@ cad::DescricaoConjunto dependentes() {
 }
 
 cad::DescricaoConjunto periodos(const char* tabela) {
-  cad::DescricaoConjunto d;
-  d.tabela = QString::fromLatin1(tabela);
-  d.sql = QStringLiteral(
-              "SELECT P.* FROM %1 P WHERE P.IDSERVIDOR = :IDSERVIDOR ORDER BY "
-              "P.MOVIMENTO")
-              .arg(d.tabela);
-  d.chave = QStringList{"IDSERVIDOR", "MOVIMENTO"};
-  d.ligacao = {{"IDSERVIDOR", "IDSERVIDOR"}};
+  cad::DescricaoConjunto d = detalhe(
+      tabela,
+      QStringLiteral("SELECT P.* FROM %1 P WHERE P.IDSERVIDOR = :IDSERVIDOR ORDER BY P.MOVIMENTO")
+          .arg(QString::fromLatin1(tabela)),
+      {"IDSERVIDOR", "MOVIMENTO"}, false);
   // A repeated number is refused when the period is posted, not later by the whole save.
   d.chaveUnica = true;
-  d.colunaDigitado.clear();
-  d.colunaUltimo.clear();
   d.preencherComZeros.insert(QStringLiteral("MOVIMENTO"), 2);
   return d;
 }
@@ -184,28 +190,17 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
         std::pair{"TITULO", 20}, std::pair{"TITULOSECAO", 4}, std::pair{"TITULOZONA", 4},
         std::pair{"SIOPE_CODIGOLOCAL", 8}})
     d.preencherComZeros.insert(QString::fromLatin1(coluna), largura);
-  struct Codigo {
-    const char* coluna;
-    const char* sql;
-    const char* nome;
-  };
-  for (const Codigo& c : {
-           Codigo{"IDBANCO", "SELECT BANCO FROM BANCOS WHERE IDBANCO = :CODIGO", "BANCO"},
-           Codigo{"IDVINCULO", "SELECT VINCULO FROM VINCULO WHERE IDVINCULO = :CODIGO", "VINCULO"},
-           Codigo{"IDESCOLARIDADE",
-                  "SELECT ESCOLARIDADE FROM ESCOLARIDADE WHERE IDESCOLARIDADE = :CODIGO",
-                  "ESCOLARIDADE"},
-           Codigo{"SIOPE_CODIGOLOCAL",
-                  "SELECT DESCRICAO FROM SIOPE_LOCALEXERCICIO WHERE CODIGO = :CODIGO",
-                  "SIOPELOCALEXERCICIO"},
-           Codigo{"I_TIPOCATEGORIA", "SELECT TIPO FROM CATEGORIATIPO WHERE I_TIPO = :CODIGO",
-                  "TIPOCATEGORIA"},
-           Codigo{"I_CODIGOCATEGORIA",
-                  "SELECT CATEGORIA FROM CATEGORIACODIGO WHERE I_CODIGO = :CODIGO",
-                  "CATEGORIA_SIOP"},
-       })
-    d.buscasNome.append(
-        {QString::fromLatin1(c.coluna), QString::fromLatin1(c.sql), QString::fromLatin1(c.nome)});
+  buscaNomes(
+      d, {{"IDBANCO", "SELECT BANCO FROM BANCOS WHERE IDBANCO = :CODIGO", "BANCO"},
+          {"IDVINCULO", "SELECT VINCULO FROM VINCULO WHERE IDVINCULO = :CODIGO", "VINCULO"},
+          {"IDESCOLARIDADE", "SELECT ESCOLARIDADE FROM ESCOLARIDADE WHERE IDESCOLARIDADE = :CODIGO",
+           "ESCOLARIDADE"},
+          {"SIOPE_CODIGOLOCAL", "SELECT DESCRICAO FROM SIOPE_LOCALEXERCICIO WHERE CODIGO = :CODIGO",
+           "SIOPELOCALEXERCICIO"},
+          {"I_TIPOCATEGORIA", "SELECT TIPO FROM CATEGORIATIPO WHERE I_TIPO = :CODIGO",
+           "TIPOCATEGORIA"},
+          {"I_CODIGOCATEGORIA", "SELECT CATEGORIA FROM CATEGORIACODIGO WHERE I_CODIGO = :CODIGO",
+           "CATEGORIA_SIOP"}});
   d.valoresIniciais = {
       {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("00000")},
       {QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("0")},

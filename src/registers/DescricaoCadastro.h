@@ -136,6 +136,8 @@ struct AbaDetalhe {
   std::function<QString(TFrm_Cadastro&)> escolherNovo;
   std::function<bool(TFrm_Cadastro&, const QString& codigo)> verificarEscolha;
   QString colunaEscolhida;
+  // After Excluir, whatever the answer (a register that recomputes what the rows left held).
+  std::function<void(TFrm_Cadastro&)> depoisExcluir;
 };
 
 // A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").
@@ -157,6 +159,18 @@ struct BotaoPesquisa {
   // As CampoTela::aoLadoDe: the default layout puts the button beside that control.
   QString aoLadoDe;
   int colunaAoLado = 1;
+};
+
+// A button of the register's own (an entry launcher, a register opened beside a code): put
+// on a page as a lookup button is, and its click run with errors shown as every handler's.
+struct BotaoAcao {
+  QString objeto;
+  QString legenda;
+  QString pagina;
+  QString dica;
+  QString aoLadoDe;
+  int colunaAoLado = 1;
+  std::function<void(TFrm_Cadastro&)> aoClicar;
 };
 
 // The template a register is built on.
@@ -195,6 +209,7 @@ struct DescricaoCadastro {
   QVector<CampoTela> campos;
   QVector<PaginaCadastro> paginas;
   QVector<BotaoPesquisa> botoesPesquisa;
+  QVector<BotaoAcao> botoes;
   // Captions of the stamps at the foot of the Cadastro tab.
   QString rotuloDigitado = QStringLiteral("Digitado por :");
   QString rotuloUltimo = QStringLiteral("Último alteração feita por :");
@@ -204,6 +219,8 @@ struct DescricaoCadastro {
   QString sqlPesquisa;
   QVector<ColunaPesquisa> colunasPesquisa;
   QHash<QString, int> preencherNaPesquisa;
+  // The older template's simple search with the newer one's "Clique aqui!" beside "Atualizar".
+  bool cliqueAtualizaPesquisa = false;
   // Composed search (older template): its base query (no WHERE) and the grid's columns.
   QString sqlPesquisaComposta;
   QVector<ColunaPesquisa> colunasPesquisaComposta;

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dados/ErroBanco.h"
 #include "app/nucleo/Mensagens.h"
@@ -348,6 +349,13 @@ void TFrm_Cadastro::ligarImagensEPesquisas() {
     b->setToolTip(QStringLiteral("Pesquisa"));
     connect(b, &QPushButton::clicked, this, [this, i] { protegido([&] { Pesquisa(i); }); });
   }
+  for (const cad::BotaoAcao& ba : d_.botoes) {
+    QPushButton* b = ligaBotao(ba.objeto, ba.legenda, ba.pagina, ba.aoLadoDe, ba.colunaAoLado);
+    if (!ba.dica.isEmpty()) b->setToolTip(ba.dica);
+    connect(b, &QPushButton::clicked, this, [this, f = ba.aoClicar] {
+      if (f) protegido([&] { f(*this); });
+    });
+  }
 }
 
 // --- State of the window -------------------------------------------------------------------
@@ -539,9 +547,13 @@ bool TFrm_Cadastro::VerificaObrigatorios() {
     if (combo)
       // A stored code outside the list still shows, as the list's placeholder.
       texto = combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       texto = e->text();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+      // A masked edit left blank still holds the mask's punctuation ("..-", "//"): empty.
+      if (!e->inputMask().isEmpty() && std::none_of(texto.cbegin(), texto.cend(),
+                                                    [](QChar ch) { return ch.isLetterOrNumber(); }))
+        texto.clear();
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
       texto = m->toPlainText();
     else
       continue;

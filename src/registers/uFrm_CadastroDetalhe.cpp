@@ -202,4 +202,5 @@ void TFrm_Cadastro::ExcluirDetalhe(int k) {
   }
   AtivaDesativaDetalhe(k);
   foca(QStringLiteral("Botao_Novo") + a.sufixo);
+  if (a.depoisExcluir) a.depoisExcluir(*this);
 }

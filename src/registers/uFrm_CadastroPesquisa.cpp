@@ -40,8 +40,8 @@ QWidget* TFrm_Cadastro::montarPaginaSimples() {
   if (d_.modelo == cad::Modelo::Antigo) opcoes.preencher = d_.preencherNaPesquisa;
   pesquisa_ = new cad::PainelPesquisa(d_.colunasPesquisa, opcoes, p);
   v->addWidget(pesquisa_);
-  if (d_.modelo == cad::Modelo::Novo) {
-    // The list is read once; "Clique aqui!" reads it again.
+  if (d_.modelo == cad::Modelo::Novo || d_.cliqueAtualizaPesquisa) {
+    // The list is read once (newer template); "Clique aqui!" reads it again.
     auto* linha = new QHBoxLayout();
     auto* atualizar = new QLabel(QStringLiteral("Atualizar"), p);
     atualizar->setObjectName(QStringLiteral("Label3"));

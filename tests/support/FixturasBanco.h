@@ -44,7 +44,7 @@ struct MensalTeste {
   QString mes = QStringLiteral("01");
   QString ano = QStringLiteral("2020");
   QString situacao = QStringLiteral("ATIVO");
-  QString cargo, centro, locacao, pccs;
+  QString cargo = {}, centro = {}, locacao = {}, pccs = {};
 };
 
 // One entry of the employee's payroll.
@@ -54,7 +54,7 @@ struct LancamentoTeste {
   QString ano = QStringLiteral("2020");
   QString evento;
   QString tipo = QStringLiteral("C");
-  Dinheiro valor;
+  Dinheiro valor = {};
 };
 
 void Insere(bd::Conexao& con, const OrgaoTeste& o);

@@ -2,6 +2,7 @@
 
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "employees/RegistraServidores.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 
@@ -10,5 +11,6 @@ void RegistraJanelas() {
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_AtualizaBancoDados"),
                                [](QWidget* dono) { return new TFrm_AtualizaBancoDados(dono); });
   RegistraJanelasCadastros();
+  RegistraJanelasServidores();
   RegistraJanelasRelatorios();
 }

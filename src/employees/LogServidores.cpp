@@ -1,0 +1,3 @@
+#include "employees/LogServidores.h"
+
+Q_LOGGING_CATEGORY(lcServidores, "folha.servidores")

@@ -1,0 +1,965 @@
+#include "employees/uFrm_Servidores.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "employees/CalculoServidor.h"
+#include "employees/uFrm_Lancamento.h"
+#include "registers/AbreCadastro.h"
+#include "registers/CampoPesquisa.h"
+#include "registers/ControlesCadastro.h"
+#include "registers/ProtocoloProcura.h"
+
+using cad::CampoTela;
+using Tipo = cad::CampoTela::Tipo;
+
+namespace {
+
+const QString kCadastro = QStringLiteral("TabCadastro");
+const QString kFinanceiro = QStringLiteral("TabFinanceiro");
+const QString kInstitucional = QStringLiteral("TabInstitucional");
+const QString kDependentes = QStringLiteral("TabDependentes");
+const QString kBancarios = QStringLiteral("TabBancarios");
+const QString kSustado = QStringLiteral("TabSustado");
+const QString kSefip = QStringLiteral("TabSefip");
+const QString kMaternidade = QStringLiteral("TabMaternidade");
+const QString kImportacao = QStringLiteral("TabImportacao");
+const QString kSiope = QStringLiteral("TabSiope");
+
+const QString kMsgCredenciais = QStringLiteral(
+    "Atenção, procedimento cancelado! \n\nEste Centro de Custos não faz parte de suas "
+    "credenciais.");
+const QString kMsgAlterarServidor =
+    QStringLiteral("Atenção, primeiro clique em alterar o Servidor");
+const QString kMsgFolhaFechada = QStringLiteral("F O L H A  F E C H A D A !");
+const QString kMsgFolhaNaoGerada =
+    QStringLiteral("F O L H A  A I N D A  N Ã O  F O I  G E R A D A !");
+
+// The month switches a thirteenth or complementary payroll does not use.
+const char* const kTravadosAcimaDe12[] = {"C79", "C80", "C84", "C75", "C76", "C77", "C78", "C81"};
+
+bool periodoAcimaDe12() {
+  return Global.MesFolha > QStringLiteral("12");
+}
+
+// The register each register button opens, by the button's name.
+QHash<QString, QString>& CadastrosAoLado() {
+  static QHash<QString, QString> h;
+  return h;
+}
+
+// Fields of one page laid out in rows: the first field of a row starts it, the next ones sit
+// beside it, one column each.
+class Campos {
+ public:
+  explicit Campos(cad::DescricaoCadastro& d) : d_(d) {}
+
+  void pagina(const QString& p, QVector<int> caminho = {}) {
+    pagina_ = p;
+    caminho_ = std::move(caminho);
+    linha();
+  }
+  void nivel(QVector<int> caminho) { caminho_ = std::move(caminho); }
+  void linha() { primeiro_.clear(); }
+  void pula() { ++coluna_; }
+
+  CampoTela& add(const char* controle, const char* coluna, const QString& rotulo,
+                 Tipo tipo = Tipo::Edicao) {
+    CampoTela c(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo, tipo);
+    c.pagina = pagina_ == kCadastro ? QString() : pagina_;
+    c.caminho = caminho_;
+    if (primeiro_.isEmpty()) {
+      primeiro_ = c.controle;
+      coluna_ = 0;
+    } else {
+      c.aoLadoDe = primeiro_;
+      c.colunaAoLado = ++coluna_;
+    }
+    d_.campos << c;
+    return d_.campos.last();
+  }
+  CampoTela& data(const char* controle, const char* coluna, const QString& rotulo) {
+    return add(controle, coluna, rotulo, Tipo::Data);
+  }
+  CampoTela& exibe(const char* controle, const char* coluna, const QString& rotulo,
+                   Tipo tipo = Tipo::Edicao) {
+    CampoTela& c = add(controle, coluna, rotulo, tipo);
+    c.somenteLeitura = true;
+    return c;
+  }
+  CampoTela& marca(const char* controle, const char* coluna, const QString& rotulo) {
+    return add(controle, coluna, rotulo, Tipo::Marcacao);
+  }
+  CampoTela& lista(const char* controle, const char* coluna, const QString& rotulo,
+                   const QStringList& itens) {
+    CampoTela& c = add(controle, coluna, rotulo, Tipo::Lista);
+    c.itens = itens;
+    return c;
+  }
+  CampoTela& codificada(const char* controle, const char* coluna, const QString& rotulo,
+                        QVector<QPair<QString, QString>> opcoes) {
+    CampoTela& c = add(controle, coluna, rotulo, Tipo::ListaCodificada);
+    c.opcoes = std::move(opcoes);
+    return c;
+  }
+
+  // A code with its lookup button, its name and the button that opens its register.
+  void pesquisa(const char* procura, const char* controle, const char* coluna,
+                const QString& rotulo, const char* nome, const char* botao, const QString& legenda,
+                const char* cadastro, const char* botaoCadastro, const QString& legendaCadastro) {
+    linha();
+    cad::CampoPesquisa p;
+    p.procura = QString::fromLatin1(procura);
+    p.codigo = CampoTela(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo);
+    p.codigo.pagina = pagina_ == kCadastro ? QString() : pagina_;
+    p.codigo.caminho = caminho_;
+    p.nome = CampoTela(QStringLiteral("DBEdit_") + QString::fromLatin1(nome),
+                       QString::fromLatin1(nome), QString());
+    p.botao = QString::fromLatin1(botao);
+    p.legendaBotao = legenda;
+    cad::AdicionaCampoPesquisa(d_, p);
+    cad::BotaoAcao b;
+    b.objeto = QString::fromLatin1(botaoCadastro);
+    b.legenda = legendaCadastro;
+    b.pagina = p.codigo.pagina;
+    b.dica = QStringLiteral("Cadastro");
+    b.aoLadoDe = p.codigo.controle;
+    b.colunaAoLado = 3;
+    b.aoClicar = [classe = QString::fromLatin1(cadastro)](TFrm_Cadastro& f) {
+      cad::AbreCadastro(classe, &f);
+    };
+    d_.botoes << b;
+    CadastrosAoLado().insert(b.objeto, QString::fromLatin1(cadastro));
+    linha();
+  }
+
+  void botao(const char* objeto, const QString& legenda,
+             std::function<void(TFrm_Servidores&)> acao) {
+    cad::BotaoAcao b;
+    b.objeto = QString::fromLatin1(objeto);
+    b.legenda = legenda;
+    b.pagina = pagina_ == kCadastro ? QString() : pagina_;
+    if (primeiro_.isEmpty()) {
+      primeiro_ = b.objeto;
+      coluna_ = 0;
+    } else {
+      b.aoLadoDe = primeiro_;
+      b.colunaAoLado = ++coluna_;
+    }
+    b.aoClicar = [acao = std::move(acao)](TFrm_Cadastro& f) {
+      acao(static_cast<TFrm_Servidores&>(f));
+    };
+    d_.botoes << b;
+  }
+
+ private:
+  cad::DescricaoCadastro& d_;
+  QString pagina_;
+  QVector<int> caminho_;
+  QString primeiro_;
+  int coluna_ = 0;
+};
+
+TFrm_Servidores& servidores(TFrm_Cadastro& f) {
+  return static_cast<TFrm_Servidores&>(f);
+}
+
+cad::Conjunto* mensal(TFrm_Cadastro& f) {
+  return f.nivel({srv::kMensal});
+}
+
+QString centroDoMes(TFrm_Cadastro& f) {
+  const cad::Conjunto* m = mensal(f);
+  return m && m->atual() >= 0 ? m->texto(QStringLiteral("IDCENTRO")).trimmed() : QString();
+}
+
+bool confereCredenciais(TFrm_Cadastro& f) {
+  if (srv::CentroNasCredenciais(ConexaoPrincipal(), Global.IdUsuario, centroDoMes(f))) return true;
+  Atencao(kMsgCredenciais);
+  return false;
+}
+
+// The other bonds of one person (`mesmoCpf`) or every other bond, for the main bond and the
+// pension payer.
+cad::BotaoPesquisa outroVinculo(const char* objeto, const char* coluna, const char* aoLadoDe,
+                                bool mesmoCpf) {
+  cad::BotaoPesquisa b;
+  b.objeto = QString::fromLatin1(objeto);
+  b.legenda = QStringLiteral("...");
+  b.coluna = QString::fromLatin1(coluna);
+  b.aoLadoDe = QString::fromLatin1(aoLadoDe);
+  b.mensagemNavegando = kMsgAlterarServidor;
+  b.limparSemEscolha = true;
+  b.escolher = [mesmoCpf](TFrm_Cadastro& f) {
+    Global.IdServidorProcuraPrincipal = f.dados().texto(QStringLiteral("IDSERVIDOR"));
+    Global.CPFProcuraPrincipal =
+        mesmoCpf ? f.dados().texto(QStringLiteral("CPF")) : QStringLiteral("000.000.000-00");
+    return cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraServidorPrincipal"), &f).codigo;
+  };
+  return b;
+}
+
+// Absence and maternity periods: a return strictly after the start.
+bool periodoValido(TFrm_Cadastro& f, cad::Conjunto& c) {
+  if (!f.dados().editando()) {
+    Atencao(kMsgAlterarServidor);
+    return false;
+  }
+  const bd::Valor inicio = c.valor(QStringLiteral("D_AFASTAMENTO"));
+  const bd::Valor retorno = c.valor(QStringLiteral("D_RETORNO"));
+  if (inicio.nulo()) {
+    Atencao(QStringLiteral("Atenção, necessário informar data de Afastamento"));
+    return false;
+  }
+  if (retorno.nulo()) {
+    Atencao(QStringLiteral("Atenção, necessário informar data de Retorno"));
+    return false;
+  }
+  if (inicio.data() >= retorno.data()) {
+    Atencao(
+        QStringLiteral("Atenção, necessário informar data de Retorno maior que data de "
+                       "afastamento"));
+    return false;
+  }
+  return true;
+}
+
+cad::AbaDetalhe listaDePeriodos(const char* objeto, const QString& pagina, int nivel,
+                                const char* sufixo, const char* prefixo, const QString& qual) {
+  cad::AbaDetalhe a;
+  a.objeto = QString::fromLatin1(objeto);
+  a.pagina = pagina;
+  a.caminho = {nivel};
+  a.sufixo = QString::fromLatin1(sufixo);
+  const QString p = QString::fromLatin1(prefixo);
+  CampoTela movimento(QStringLiteral("A_Mov") + p, QStringLiteral("MOVIMENTO"),
+                      QStringLiteral("Movimento"));
+  CampoTela inicio(QStringLiteral("B_Afast") + p, QStringLiteral("D_AFASTAMENTO"),
+                   QStringLiteral("Dt.Afastamento"), Tipo::Data);
+  inicio.aoLadoDe = movimento.controle;
+  CampoTela retorno(QStringLiteral("B_Retorno") + p, QStringLiteral("D_RETORNO"),
+                    QStringLiteral("Dt.Retorno"), Tipo::Data);
+  retorno.aoLadoDe = movimento.controle;
+  retorno.colunaAoLado = 2;
+  a.campos = {movimento, inicio, retorno};
+  a.grade = QStringLiteral("DBGrid_") + p;
+  a.colunasGrade = {
+      {"MOVIMENTO", "Movimento"}, {"D_AFASTAMENTO", "Dt.Afastamento"}, {"D_RETORNO", "Dt.Retorno"}};
+  a.botaoAlterar = a.botaoCancelar = false;
+  a.colunaChavePai = QStringLiteral("IDSERVIDOR");
+  a.caminhoChavePai = QVector<int>{};
+  a.mensagemSemPai =
+      QStringLiteral("Atenção, primeiro cadastre o Servidor para em seguida cadastrar ") + qual;
+  a.focoNovo = movimento.controle;
+  a.verificarAntesSalvar = periodoValido;
+  return a;
+}
+
+const QString kAvisoPensionista =
+    QStringList{
+        QString(),
+        QStringLiteral("  Dados para o Registro INFPA (Informações do beneficiário da pensão "
+                       "alimentícia) da DIRF."),
+        QStringLiteral("     1 - Todo servidor que desconta a pensão alimentícia, obrigatoriamente "
+                       "terá que informar os seguintes dados da pessoa que irá receber:"),
+        QStringLiteral("         1 - Nome;"),
+        QStringLiteral("         2 - CPF (a partir de 18 anos de idade);"),
+        QStringLiteral("         3 - Data de nascimento;"),
+        QStringLiteral("         4 - Relação de dependência (03-Cônjuge,04-Filho (a),06-Enteado "
+                       "(a),08-Pai/Mãe,10-Agregado/Outros)."),
+        QStringLiteral(
+            "     2 - Todo servidor que desconta a pensão alimentícia (essa rubrica/evento "
+            "deve estar identificada na DIRF com o código \"RTPA\");"),
+        QStringLiteral("     3 - Os referidos dados do pensionista, serão informados na aba "
+                       "DEPENDENTES, você cadastra o PENSIONISTA da mesma forma que cadastra um "),
+        QStringLiteral("         DEPENDENTE, porém, a partir de agora, existirá entre os dados do "
+                       "DEPENDENTE/PENSIONISTA, um novo campo intitulado PENSIONISTA, onde "),
+        QStringLiteral(
+            "         o mesmo virá com o valor padrão N, que significa Não é Pensionista, "
+            "para tornar o DEPENDENTE um PENSIONISTA basta selecionar S no novo campo."),
+        QStringLiteral(
+            "     4 - Normalmente o pensionista não valerá para fins de SALÁRIO FAMÍLIA e "
+            "DEPENDENTE IRRF, por esse motivo é importante salientar que as datas "),
+        QStringLiteral("         geradas pelo sistema baseadas na data de nascimento: PRAZO INSS, "
+                       "PRAZO RPPS e PRAZO IRRF DEVERÃO SER MANIPULADAS PARA UMA DATA IGUAL A DE "
+                       "NASCIMENTO."),
+    }
+        .join(u'\r');
+
+}  // namespace
+
+namespace {
+
+QVector<QPair<QString, QString>> categoriasSefip() {
+  QVector<QPair<QString, QString>> r;
+  for (const char16_t* t : {
+           u"01 - Empregado; ",
+           u"02 - Trabalhador avulso; ",
+           u"03 - Trabalhador não vinculado ao RGPS, mas com direito ao FGTS; ",
+           u"04 - Empregado sob contrato de trabalho por prazo determinado - Lei nº 9.601/98, com "
+           u"as alterações da Medida Provisória nº 2.164-41, de 24/08/2001.",
+           u"05 - Contribuinte individual - Diretor não empregado com FGTS (Lei nº 8.036/90, art. "
+           u"16); ",
+           u"06 - Empregado doméstico; ",
+           u"07 - Menor aprendiz - Lei n°10.097/2000; ",
+           u"11 - Contribuinte individual - Diretor não empregado e demais empresários sem FGTS; ",
+           u"12 - Demais agentes públicos; ",
+           u"13 - Contribuinte individual - Trabalhador autônomo ou a este equiparado, inclusive o "
+           u"operador de máquina, com contribuição sobre remuneração; trabalhador associado à "
+           u"cooperativa de produção; ",
+           u"14 - Contribuinte individual - Trabalhador autônomo ou a este equiparado, inclusive o "
+           u"operador de máquina, com contribuição sobre salário-base; ",
+           u"15 - Contribuinte individual - Transportador autônomo, com contribuição sobre "
+           u"remuneração;",
+           u"16 - Contribuinte individual - Transportador autônomo, com contribuição sobre "
+           u"salário-base; ",
+           u"17 - Contribuinte individual - Cooperado que presta serviços a empresas contratantes "
+           u"da cooperativa de trabalho; ",
+           u"18 - Contribuinte Individual - Transportador cooperado que presta serviços a "
+           u"empresas contratantes da cooperativa de trabalho; ",
+           u"19 - Agente Político; ",
+           u"20 - Servidor Público ocupante, exclusivamente, de cargo em comissão, Servidor "
+           u"Público ocupante de cargo temporário; ",
+           u"21 - Servidor Público titular de cargo efetivo, magistrado, membro do Ministério "
+           u"Público e do Tribunal e Conselho de Contas. ",
+           u"22 - Contribuinte individual - contratado por outro contribuinte individual "
+           u"equiparado à empresa ou por produtor rural pessoa física ou por missão diplomática e "
+           u"repartição consular de carreira estrangeiras;",
+           u"23 - Contribuinte individual - transportador autônomo contratado por outro "
+           u"contribuinte individual equiparado à empresa ou por produtor rural pessoa física ou "
+           u"por missão diplomática e repartição consular de carreira estrangeiras; ",
+           u"24 - Contribuinte individual - Cooperado que presta serviços à entidade beneficente "
+           u"de assistência social isenta da cota patronal, por intermédio da cooperativa de "
+           u"trabalho; ",
+           u"25 - Contribuinte individual - Transportador cooperado que presta serviços à "
+           u"entidade beneficente de assistência social isenta da cota patronal, por intermédio "
+           u"da cooperativa de trabalho. ",
+           u"26 - Dirigente sindical, em relação ao adicional pago pelo sindicato; magistrado "
+           u"classista temporário da Justiça do Trabalho; magistrado dos Tribunais Eleitorais, "
+           u"quando, nas três situações, for mantida a qualidade de segurado empregado (sem "
+           u"FGTS). ",
+       }) {
+    const QString s = QString::fromUtf16(t);
+    r.append({s.left(2), s});
+  }
+  return r;
+}
+
+// Each caption begins with its stored code, up to the first blank.
+QVector<QPair<QString, QString>> porPrefixo(std::initializer_list<const char16_t*> legendas) {
+  QVector<QPair<QString, QString>> r;
+  for (const char16_t* t : legendas) {
+    const QString s = QString::fromUtf16(t);
+    r.append({s.section(u' ', 0, 0), s});
+  }
+  return r;
+}
+
+cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
+  cad::DescricaoCadastro d;
+  d.classe = QStringLiteral("TFrm_Servidores");
+  const QString periodo =
+      Global.OrgaoNome + QStringLiteral(" | Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha;
+  d.titulo = periodo +
+             (situacao == srv::SituacaoPeriodo::Aberta ? QStringLiteral(" Aberta | ")
+                                                       : QStringLiteral(" Fechada | ")) +
+             QStringLiteral("Servidores");
+  d.dados = srv::DescricaoRegistroServidor();
+  d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QString()}}; };
+  d.parametrosFixos = [] {
+    return bd::Parametros{{QStringLiteral("MES"), Global.MesFolha},
+                          {QStringLiteral("ANO"), Global.AnoFolha}};
+  };
+  d.colunaChave = QStringLiteral("IDSERVIDOR");
+  d.codigoInvalido = QStringLiteral("00000000");
+  d.mensagemCodigoInvalido = QStringLiteral("Atenção, matricula inválida!");
+  d.focoAlterar = QStringLiteral("C1J");
+
+  d.paginas = {
+      {kFinanceiro, QStringLiteral("Financeiro"), {}, {}, {}},
+      {kInstitucional, QStringLiteral("Institucional"), {}, {}, {}},
+      {kDependentes, QStringLiteral("Dependentes"), {}, {}, {}},
+      {kBancarios, QStringLiteral("Dados Bancários / Profissionais"), {}, {}, {}},
+      {kSustado, QStringLiteral("Auxílio Doença / Sustar"), kBancarios, {}, {}},
+      {kSefip, QStringLiteral("SEFIP / SICAP / DIRF / RAIS"), {}, {}, {}},
+      {kMaternidade, QStringLiteral("Licença Maternidade"), kSefip, {}, {}},
+      {kImportacao, QStringLiteral("Importação"), {}, {}, {}},
+      {kSiope, QStringLiteral("S I O P E / C O N J U G E"), {}, {}, {}},
+  };
+
+  const QVector<int> mes{srv::kMensal};
+  Campos c(d);
+
+  // --- Cadastro ---
+  c.pagina(kCadastro);
+  c.add("K1", "IDSERVIDOR", QStringLiteral("Matrícula"));
+  c.add("C1J", "SERVIDOR", QStringLiteral("Servidor"));
+  c.add("C2J", "CPF", QStringLiteral("C P F")).mascara = QStringLiteral("999.999.999-99;_");
+  c.add("C3J", "PISPASEP", QStringLiteral("P I S / P A S E P")).mascara =
+      QStringLiteral("999.99999.99.9;_");
+  c.data("C4", "D_PISPASEP", QStringLiteral("Dt. PIS/PASEP"));
+  c.linha();
+  c.data("C5J", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
+  c.add("C6", "RG", QStringLiteral("R G"));
+  c.add("C7", "RGORGAO", QStringLiteral("Órgão Expedidor"));
+  c.data("C8", "D_RG", QStringLiteral("Dt. Expedição"));
+  c.add("C9", "RGUF", QStringLiteral("UF"));
+  c.linha();
+  c.add("C10J", "TITULO", QStringLiteral("Título Eleitor"));
+  c.add("C11", "TITULOSECAO", QStringLiteral("Seção"));
+  c.add("C12", "TITULOZONA", QStringLiteral("Zona"));
+  c.add("C13", "DDD_FONE", QStringLiteral("DDD"));
+  c.add("C14", "FONE", QStringLiteral("Telefone"));
+  c.add("C15", "DDD_CELULAR", QStringLiteral("DDD"));
+  c.add("C16", "CELULAR", QStringLiteral("Celular"));
+  c.linha();
+  c.add("C17", "CEP", QStringLiteral("C E P")).mascara = QStringLiteral("99.999-999;_");
+  c.add("C18", "ENDERECO", QStringLiteral("Endereço"));
+  c.add("C24", "NUMERO", QStringLiteral("Número"));
+  c.add("C19", "COMPLEMENTO", QStringLiteral("Complemento"));
+  c.linha();
+  c.add("C20", "BAIRRO", QStringLiteral("Bairro"));
+  c.add("C21", "CIDADE", QStringLiteral("Cidade"));
+  c.add("C22", "UF", QStringLiteral("UF"));
+  c.add("C23", "EMAIL", QStringLiteral("E-mail")).maiusculas = false;
+  c.linha();
+  c.add("C25J", "MAE", QStringLiteral("Mãe"));
+  c.add("C26", "PAI", QStringLiteral("Pai"));
+  c.add("C27", "NATURALIDADE", QStringLiteral("Naturalidade"));
+  c.add("C28", "NATURALIDADEUF", QStringLiteral("UF"));
+  c.linha();
+  c.data("C100J", "D_ADMISSAO", QStringLiteral("Dt. Admissão"));
+  c.lista("CSexo", "SEXO", QStringLiteral("Sexo"), {QStringLiteral("M"), QStringLiteral("F")});
+  c.lista("CEstadoCivil", "ESTADOCIVIL", QStringLiteral("Estado Civil"),
+          {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("V")});
+  c.exibe("DBEdit_Principal", "VINCULO_PRINCIPAL", QStringLiteral("Vínculo Principal"));
+  c.pula();  // the button beside it
+  c.exibe("DBEdit_OrigemPensao", "ORIGEM_PENSAO", QStringLiteral("Pagador Pensão"));
+  c.linha();
+  CampoTela& foto = c.add("Image1", "B_FOTO", QString(), Tipo::Imagem);
+  foto.botaoImagem = QStringLiteral("Botao_Inserir_Foto");
+  foto.legendaBotaoImagem = QStringLiteral(" Escolha Foto     ");
+  foto.imagemVazia = QStringLiteral("Limpa.JPG");
+  d.botoesPesquisa << outroVinculo("Botao_Principal", "VINCULO_PRINCIPAL", "DBEdit_Principal", true)
+                   << outroVinculo("Botao_OrigemPensao", "ORIGEM_PENSAO", "DBEdit_OrigemPensao",
+                                   false);
+  c.botao("Botao_Webcam", QStringLiteral("Fotografar com Webcam"), [](TFrm_Servidores&) {});
+
+  // --- Financeiro ---
+  c.pagina(kFinanceiro);
+  c.exibe("K5", "IDSERVIDOR", QStringLiteral("Matrícula"));
+  c.exibe("K7", "SERVIDOR", QStringLiteral("Servidor"));
+  c.exibe("K12", "CPF", QStringLiteral("C P F"));
+  c.exibe("K13", "PISPASEP", QStringLiteral("P I S / P A S E P"));
+  c.linha();
+  c.data("C82", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
+  c.data("C73", "D_ADMISSAO", QStringLiteral("Dt. Admissão"));
+  c.data("C74", "D_DEMISSAO", QStringLiteral("Dt. Demissão"));
+  c.nivel(mes);
+  c.add("C81", "N_FALTAS", QStringLiteral("Faltas"), Tipo::Valor);
+  c.marca("C84", "DECIMO_ANIV", QStringLiteral("Décimo no Aniversário"));
+  c.linha();
+  c.marca("C70", "DESCONTA_IRRF", QStringLiteral("Desconta IRRF"));
+  c.marca("C71", "DESCONTA_INSS", QStringLiteral("Desconta INSS"));
+  c.marca("C72", "DESCONTA_RPPS", QStringLiteral("Desconta RPPS"));
+  c.marca("C75", "LANCA_ANUENIO", QStringLiteral("Anuênio"));
+  c.marca("C76", "LANCA_TRIENIO", QStringLiteral("Triênio"));
+  c.marca("C77", "LANCA_QUINQUENIO", QStringLiteral("Quinquênio"));
+  c.marca("C78", "LANCA_DECENIO", QStringLiteral("Decênio"));
+  c.marca("C79", "LANCA_SALARIO", QStringLiteral("Lança Salário"));
+  c.marca("C80", "LANCA_FUNCAO", QStringLiteral("Lança Função"));
+  c.linha();
+  c.exibe("DBEdit_Bruto", "N_BRUTO", QStringLiteral("Bruto"), Tipo::Valor);
+  c.exibe("DBEdit_Descontos", "N_DESCONTOS", QStringLiteral("Descontos"), Tipo::Valor);
+  c.exibe("DBEdit_Liquido", "N_LIQUIDO", QStringLiteral("Líquido"), Tipo::Valor);
+  c.exibe("DBEdit_Previdencia", "PREVIDENCIA", QStringLiteral("Previdência"));
+  c.exibe("DBEdit_DiasMaternidade", "I_DIASMATERNIDADE", QStringLiteral("Dias Maternidade"),
+          Tipo::Inteiro)
+      .formato = QStringLiteral("00");
+  c.exibe("DBEdit_VlrMaternidade", "N_VLRMATERNIDADE", QStringLiteral("Valor Maternidade"),
+          Tipo::Valor);
+  c.linha();
+  c.exibe("DBEdit_RPPSAliquota", "N_RPPS_ALIQUOTA", QStringLiteral("Alíquota RPPS"), Tipo::Valor);
+  c.exibe("DBEdit_INSSAliquota", "N_INSS_ALIQUOTA", QStringLiteral("Alíquota INSS"), Tipo::Valor);
+  c.exibe("DBEdit_RPPSAcima", "N_RPPS_ACIMA", QStringLiteral("RPPS Acima"), Tipo::Decimal).formato =
+      QStringLiteral("###,##0.000000");
+  c.exibe("DBEdit_INSSAcima", "N_INSS_ACIMA", QStringLiteral("INSS Acima"), Tipo::Decimal).formato =
+      QStringLiteral("###,##0.000000");
+  c.nivel({});
+  c.linha();
+  c.botao("Botao_Credito", QStringLiteral("Lançar &Crédito"),
+          [](TFrm_Servidores& f) { f.LancaCredito(); });
+  c.botao("Botao_Debito", QStringLiteral("Lançar &Débito"),
+          [](TFrm_Servidores& f) { f.LancaDebito(); });
+  c.botao("Botao_ExcluiEvento", QStringLiteral("Excluir &Evento"),
+          [](TFrm_Servidores& f) { f.ExcluiEvento(); });
+  c.botao("Botao_HoraExtra50", QStringLiteral("Lançar &Hora Extra 50%"),
+          [](TFrm_Servidores& f) { f.LancaHoraExtra(50); });
+  c.botao("Botao_HoraExtra100", QStringLiteral("Lançar &Hora Extra 100%"),
+          [](TFrm_Servidores& f) { f.LancaHoraExtra(100); });
+  c.botao("BCalculo", QStringLiteral("Obtêm o Resultado"),
+          [](TFrm_Servidores& f) { f.ObtemResultado(); });
+
+  // --- Institucional ---
+  c.pagina(kInstitucional);
+  c.marca("C57", "RAIS", QStringLiteral("RAIS"));
+  c.marca("C58", "DIRF", QStringLiteral("DIRF"));
+  c.marca("C59", "SEFIP", QStringLiteral("SEFIP"));
+  c.marca("C60", "SICAP", QStringLiteral("SICAP"));
+  c.marca("C61", "DECIMO", QStringLiteral("Décimo"));
+  c.marca("Holerite", "HOLERITE", QStringLiteral("Holerite ON-Line"));
+  c.marca("Transparencia", "TRANSPARENCIA", QStringLiteral("Transparência"));
+  c.linha();
+  c.data("C62", "D_ADMISSAO", QStringLiteral("Dt. Admissão"));
+  c.nivel(mes);
+  c.lista("C55", "SITUACAO", QStringLiteral("Situação"),
+          {QStringLiteral("ATIVO"), QStringLiteral("SUSTADO"), QStringLiteral("DEMITIDO")});
+  c.data("C56", "D_SITUACAO", QStringLiteral("Dt. Situação"));
+  c.nivel({});
+  c.codificada("C201", "REGIME", QStringLiteral("Regime"),
+               {{QStringLiteral("01"), QStringLiteral("01 - ESTATUTÁRIO")},
+                {QStringLiteral("02"), QStringLiteral("02 - CELETISTA ")}});
+  c.nivel(mes);
+  c.marca("FGTS", "FGTS", QStringLiteral("FGTS"));
+  c.data("C100", "D_OPCAOFGTS", QStringLiteral("Dt. Opção FGTS"));
+  c.pesquisa("TFrm_ProcuraCargos", "C63J", "IDCARGO", QStringLiteral("Cargo"), "CARGO",
+             "SpeedButton1", QStringLiteral("&1"), "TFrm_Cargos", "SpeedButton2",
+             QStringLiteral("&2"));
+  c.pesquisa("TFrm_ProcuraCentros", "C64", "IDCENTRO", QStringLiteral("Centro de Custo"), "CENTRO",
+             "SpeedButton3", QStringLiteral("&3"), "TFrm_Centros", "SpeedButton4",
+             QStringLiteral("&4"));
+  c.pesquisa("TFrm_ProcuraFuncoes", "C65", "IDFUNCAO", QStringLiteral("Cargo em Comissão"),
+             "FUNCAO", "SpeedButton5", QStringLiteral("&5"), "TFrm_Funcoes", "SpeedButton6",
+             QStringLiteral("&6"));
+  c.pesquisa("TFrm_ProcuraLocacoes", "C66J", "IDLOCACAO", QStringLiteral("Locação"), "LOCACAO",
+             "SpeedButton7", QStringLiteral("&7"), "TFrm_Locacoes", "SpeedButton8",
+             QStringLiteral("&8"));
+  c.pesquisa("TFrm_ProcuraPCCS", "C67", "IDPCCS", QStringLiteral("PCCS"), "PCCS", "SpeedButton9",
+             QStringLiteral("&9"), "TFrm_PCCS", "SpeedButton10", QStringLiteral("&0"));
+  c.nivel({});
+  c.pesquisa("TFrm_ProcuraVinculos", "C82J", "IDVINCULO", QStringLiteral("Vínculo"), "VINCULO",
+             "SpeedButton11", QStringLiteral("&a"), "TFrm_Vinculos", "SpeedButton12",
+             QStringLiteral("&b"));
+  c.pesquisa("TFrm_ProcuraEscolaridades", "C83J", "IDESCOLARIDADE", QStringLiteral("Escolaridade"),
+             "ESCOLARIDADE", "SpeedButton13", QStringLiteral("&c"), "TFrm_Escolaridades",
+             "SpeedButton14", QStringLiteral("&d"));
+  c.add("C200", "DESCRICAOESCOLARIDADE",
+        QStringLiteral("Caso Escolaridade = 7 - Outros, informe a Descrição da Escolaridade."));
+  c.linha();
+  c.nivel(mes);
+  c.lista("CSituacaoFuncional", "SITUACAOFUNCIONAL", QStringLiteral("Situação Funcional"),
+          {QStringLiteral("TRABALHANDO"), QStringLiteral("APOSENTADO"),
+           QStringLiteral("PENSIONISTA"), QStringLiteral("DEMITIDO")});
+  c.lista("CTipoBeneficio", "TIPOBENEFICIO", QStringLiteral("Tipo de Benefício"),
+          {QStringLiteral("INVALIDEZ"), QStringLiteral("IDADE"),
+           QStringLiteral("TEMPO DE CONTRIBUIÇÃO"), QString()});
+  c.nivel({});
+
+  // --- Dependentes ---
+  c.pagina(kDependentes);
+  c.botao("Botao_Pensionista", QStringLiteral("Pensionista ?"),
+          [](TFrm_Servidores&) { Informacao(kAvisoPensionista); });
+  d.botoes.last().dica = QStringLiteral("Dados do pensionista para a DIRF");
+  {
+    cad::AbaDetalhe a;
+    a.objeto = QStringLiteral("Dependentes");
+    a.pagina = kDependentes;
+    a.caminho = {srv::kDependentes};
+    auto campo = [](const char* controle, const char* coluna, const QString& rotulo,
+                    Tipo tipo = Tipo::Edicao, const char* aoLado = nullptr, int col = 1) {
+      CampoTela cc(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo, tipo);
+      if (aoLado) {
+        cc.aoLadoDe = QString::fromLatin1(aoLado);
+        cc.colunaAoLado = col;
+      }
+      return cc;
+    };
+    CampoTela relacao = campo("B2", "TIPO", QStringLiteral("Relação"), Tipo::Lista, "A1", 2);
+    relacao.itens = QStringList{"CONJUGE", "FILHO", "PAI", "MAE", "SOBRINHO", "NETO", "OUTROS"};
+    CampoTela cpf = campo("B9", "CPF_DEP", QStringLiteral("C P F"), Tipo::Edicao, "B4", 4);
+    cpf.mascara = QStringLiteral("999.999.999-99;_");
+    a.campos = {
+        campo("A1", "IDDEPENDENTE", QStringLiteral("Número")),
+        campo("B1", "DEPENDENTE", QStringLiteral("Dependente"), Tipo::Edicao, "A1", 1),
+        relacao,
+        campo("B3", "PERMANENTE", QStringLiteral("Permanente?(Inválido)"), Tipo::Marcacao, "A1", 3),
+        campo("B10", "PENSIONISTA", QStringLiteral("Pensionista ?"), Tipo::Marcacao, "A1", 4),
+        campo("B4", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"), Tipo::Data),
+        campo("B5", "D_INSS", QStringLiteral("Prazo INSS"), Tipo::Data, "B4", 1),
+        campo("B6", "D_RPPS", QStringLiteral("Prazo RPPS"), Tipo::Data, "B4", 2),
+        campo("B7", "D_IRRF", QStringLiteral("Prazo IRRF"), Tipo::Data, "B4", 3),
+        cpf,
+        campo("B8", "DOCUMENTO", QStringLiteral("Registro (Documento)"))};
+    a.colunasGrade = {{"IDDEPENDENTE", "Número"},    {"DEPENDENTE", "Dependente"},
+                      {"TIPO", "Relação"},           {"D_NASCIMENTO", "Dt. Nascimento"},
+                      {"D_INSS", "Prazo INSS"},      {"D_RPPS", "Prazo RPPS"},
+                      {"D_IRRF", "Prazo IRRF"},      {"PERMANENTE", "Permanente"},
+                      {"PENSIONISTA", "Pensionista"}};
+    a.colunaChavePai = QStringLiteral("IDSERVIDOR");
+    a.caminhoChavePai = QVector<int>{};
+    a.mensagemSemPai = QStringLiteral(
+        "Atenção, primeiro cadastre o Servidor para em seguida cadastrar seus Dependentes");
+    a.verificarAntesSalvar = [](TFrm_Cadastro&, cad::Conjunto& dep) {
+      if (!dep.valor(QStringLiteral("D_NASCIMENTO")).nulo()) return true;
+      Atencao(QStringLiteral("Atenção, necessário informar data de nascimento"));
+      return false;
+    };
+    // The allowances and the tax follow the dependants now held.
+    a.depoisExcluir = [](TFrm_Cadastro& f) { servidores(f).ObtemResultado(); };
+    d.abas << a;
+  }
+
+  // --- Financeiro: the entries grid, read only; lines are added and removed by the buttons.
+  {
+    cad::AbaDetalhe a;
+    a.objeto = QStringLiteral("Financeiro");
+    a.pagina = kFinanceiro;
+    a.caminho = {srv::kFinanceiro};
+    a.sufixo = QStringLiteral("3");
+    a.grade = QStringLiteral("DBGrid_Financeiro");
+    a.botaoNovo = a.botaoSalvar = a.botaoAlterar = a.botaoCancelar = a.botaoExcluir = false;
+    const Qt::Alignment direita = Qt::AlignRight;
+    const QString dinheiro = QStringLiteral("###,###,##0.00");
+    a.colunasGrade = {{"IDEVENTO", "Evento"},
+                      {"EVENTO", "Descrição"},
+                      {"AUTOMATICA", "A"},
+                      {"TIPO", "T"},
+                      {"REFERENCIA", "Ref."},
+                      {"N_VALOR", "Valor", dinheiro, direita},
+                      {"I_PRAZO", "Prazo", {}, direita},
+                      {"I_PRAZOT", "Prazo Total", {}, direita},
+                      {"N_BASE", "Base Cálculo", dinheiro, direita},
+                      {"N_DESCONTO", "Desconto", dinheiro, direita},
+                      {"N_SALDO", "Saldo", dinheiro, direita},
+                      {"D_DATA", "Data"},
+                      {"PRIORIDADE", "Prioridade", {}, direita}};
+    d.abas << a;
+  }
+
+  // --- Dados Bancários / Profissionais ---
+  c.pagina(kBancarios);
+  c.pesquisa("TFrm_ProcuraBancos", "C29", "IDBANCO", QStringLiteral("Banco"), "BANCO",
+             "SpeedButton15", QStringLiteral("&e"), "TFrm_Bancos", "SpeedButton16",
+             QStringLiteral("&f"));
+  c.add("C30", "BANCO_AGENCIA", QStringLiteral("Agência"));
+  c.add("C31", "BANCO_AGENCIA_DIGITO", QStringLiteral("Dígito"));
+  c.add("C32", "BANCO_CONTA", QStringLiteral("Conta Corrente"));
+  c.add("C33", "BANCO_CONTA_DIGITO", QStringLiteral("Dígito"));
+  c.add("C34", "BANCO_OPERACAO", QStringLiteral("Operação"));
+  c.lista("CNSGD", "BANCO_OPERACAO_SEM", QStringLiteral("Conta NSGD - Operação 4 Dígitos"),
+          {QStringLiteral("S"), QStringLiteral("N"), QString()});
+  cad::AbaDetalhe sustado = listaDePeriodos("Sustado", kSustado, srv::kSustado, "4", "Sustado",
+                                            QStringLiteral("Auxílio Doença / Sustar"));
+  {
+    CampoTela sefip(QStringLiteral("B_SefipSustado"), QStringLiteral("MOVIMENTO_SEFIP"),
+                    QStringLiteral(" Movimento SEFIP "), Tipo::ListaCodificada);
+    sefip.opcoes = porPrefixo(
+        {u"P1 - Auxilio Doença - Periodo superior 15 dias",
+         u"P2 - Auxilio Doença - Decorrente da mesma doença dentro de 60 dias contados da "
+         u"cessação do afastamento anterior",
+         u"P3 - Auxilio Doença - Periodo igual ou inferior a 15 dias", u"Y  - Sustado",
+         u"X  - Licença sem vencimento"});
+    sustado.campos << sefip;
+    sustado.colunasGrade << cad::ColunaPesquisa{QStringLiteral("MOVIMENTO_SEFIP"),
+                                                QStringLiteral("SEFIP")};
+  }
+  d.abas << sustado;
+
+  // --- SEFIP / SICAP / DIRF / RAIS ---
+  c.pagina(kSefip);
+  c.codificada("C85", "CATEGORIA_SEFIP", QStringLiteral("Categoria SEFIP"), categoriasSefip());
+  c.linha();
+  c.add("C88", "OCORRENCIA", QStringLiteral("Ocorrência"));
+  c.add("C89", "CARTEIRA_PROFISSIONAL", QStringLiteral("Carteira Profissional"));
+  c.add("C90", "CARTEIRA_SERIE", QStringLiteral("Série"));
+  c.add("C91", "CARTEIRA_UF", QStringLiteral("UF"));
+  c.data("C92", "D_CARTEIRA", QStringLiteral("Dt. Carteira"));
+  c.linha();
+  c.codificada(
+      "C86", "ESCOLARIDADERAIS", QStringLiteral("Grau de Instrução RAIS"),
+      porPrefixo({u"01 - ANALFABETO", u"02 - ATÉ 4ª SÉRIE", u"03 - 4ª SÉRIE COMPLETA",
+                  u"04 - 5ª A 8ª SÉRIE", u"05 - 1º GRAU COMPLETO", u"06 - 2º GRAU INCOMPLETO",
+                  u"07 - 2º GRAU COMPLETO", u"08 - SUPERIOR INCOMPLETO", u"09 - SUPERIOR COMPLETO",
+                  u"10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO", u"11 - MESTRADO", u"12 - DOUTORADO",
+                  u"13 - PÓS-DOUTORADO"}));
+  c.codificada("C87", "RACA", QStringLiteral("Raça / Cor RAIS"),
+               porPrefixo({u"1 - Indigena", u"2 - Branca", u"4 - Preta", u"6 - Amarela",
+                           u"8 - Parda", u"9 - Não Informada"}));
+  d.abas << listaDePeriodos("Maternidade", kMaternidade, srv::kMaternidade, "5", "Maternidade",
+                            QStringLiteral("Licença Maternidade"));
+
+  // --- S I O P E / C O N J U G E ---
+  c.pagina(kSiope);
+  c.pesquisa("TFrm_ProcuraSIOPELOCAL", "C83", "SIOPE_CODIGOLOCAL",
+             QStringLiteral("Local de Exercício SIOPE"), "SIOPELOCALEXERCICIO", "SpeedButton17",
+             QStringLiteral("&e"), "TFrm_SIOPE_LocalExercicio", "SpeedButton18",
+             QStringLiteral("&f"));
+  c.pesquisa("TFrm_ProcuraCategoriaTipo", "C300", "I_TIPOCATEGORIA",
+             QStringLiteral("Tipo de Categoria"), "TIPOCATEGORIA", "SpeedButton19",
+             QStringLiteral("&g"), "TFrm_CategoriaTipo", "SpeedButton20", QStringLiteral("&h"));
+  c.pesquisa("TFrm_ProcuraCategoriaCodigo", "C350", "I_CODIGOCATEGORIA",
+             QStringLiteral("Categoria"), "CATEGORIA_SIOP", "SpeedButton21", QStringLiteral("&i"),
+             "TFrm_CategoriaCodigo", "SpeedButton22", QStringLiteral("&j"));
+  c.add("C500", "PENSAO_MATRICULA", QStringLiteral("Matrícula do Instituidor"));
+  c.add("C501", "PENSAO_CPF", QStringLiteral("C P F")).mascara = QStringLiteral("999.999.999-99;_");
+  c.add("C502", "PENSAO_PISPASEP", QStringLiteral("P I S / P A S E P")).mascara =
+      QStringLiteral("999.99999.99.9;_");
+  c.data("C503", "PENSAO_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
+  c.data("C504", "PENSAO_FALECIMENTO", QStringLiteral("Dt. Falecimento"));
+  c.linha();
+  c.add("C505", "PENSAO_NOME", QStringLiteral("Nome do Instituidor"));
+  c.lista("C506", "PENSAO_RELACAO", QStringLiteral("Relação"),
+          {QStringLiteral("1 - Cônjuge, a companheira, o companheiro"),
+           QStringLiteral("2 - Filho não emancipado, menor de 21 anos ou outra idade legislação "
+                          "RPPS"),
+           QStringLiteral("3 - Filho inválido ou com deficiência"), QStringLiteral("4 - Pais"),
+           QStringLiteral("5 - Irmão não emancipado, menor de 21 anos ou inválido ou com "
+                          "deficiência"),
+           QStringLiteral("6 - Outros"), QString()});
+  c.linha();
+  c.add("Conjuge", "CONJUGE", QStringLiteral("Cônjuge"));
+
+  // A name looked up once per change even where a lookup field declares it again.
+  for (cad::DescricaoConjunto* n : {&d.dados, &d.dados.detalhes[srv::kMensal]}) {
+    QVector<cad::BuscaNome> unicas;
+    QStringList vistas;
+    for (const cad::BuscaNome& b : n->buscasNome) {
+      if (vistas.contains(b.colunaCodigo, Qt::CaseInsensitive)) continue;
+      vistas << b.colunaCodigo;
+      unicas << b;
+    }
+    n->buscasNome = unicas;
+  }
+
+  // --- Searches ---
+  d.sqlPesquisa = srv::SqlPesquisaServidores();
+  d.colunasPesquisa = {{"IDSERVIDOR", "Matrícula"},
+                       {"SERVIDOR", "Servidor"},
+                       {"D_ADMISSAO", "Dt. Admissão"},
+                       {"CPF", "C P F"},
+                       {"PISPASEP", "P I S P A S E P"}};
+  d.preencherNaPesquisa.insert(QStringLiteral("IDSERVIDOR"), 8);
+  d.cliqueAtualizaPesquisa = true;
+  d.sqlPesquisaComposta = srv::SqlPesquisaCompostaServidores();
+  d.colunasPesquisaComposta = d.colunasPesquisa;
+
+  // --- Buttons of the record ---
+  d.depoisNovo = [](TFrm_Cadastro& f) {
+    f.dados().definir(QStringLiteral("IDSERVIDOR"), srv::ProximaMatricula(ConexaoPrincipal()));
+  };
+  d.antesAlterar = [](TFrm_Cadastro& f) {
+    // A bond without a cost centre yet is checked when it is saved.
+    return centroDoMes(f).isEmpty() || confereCredenciais(f);
+  };
+  d.previoSalvar = confereCredenciais;
+  d.obrigatoriosPorUltimo = true;
+  d.verificarObrigatorios = true;
+  d.verificarAntesSalvar = [](TFrm_Cadastro& f) {
+    cad::Conjunto& s = f.dados();
+    if (s.texto(QStringLiteral("BANCO_OPERACAO_SEM")) == u"S" &&
+        s.texto(QStringLiteral("BANCO_OPERACAO")) != u"000") {
+      Atencao(
+          QStringLiteral("Atenção, conta corrente do tipo NSGD(conta caixa operação com 4 "
+                         "dígitos), obrigatório informar em operação 000"));
+      return false;
+    }
+    const cad::Conjunto* m = mensal(f);
+    if (!m || m->texto(QStringLiteral("SITUACAOFUNCIONAL")).trimmed().isEmpty()) {
+      Atencao(
+          QStringLiteral("Atenção, informe Situação Funcional do Servidor!\n Trabalhando / "
+                         "Aposentado / Pensionista / Demitido"));
+      return false;
+    }
+    servidores(f).ObtemResultado();
+    if (SomenteNumeros(s.texto(QStringLiteral("PISPASEP"))).isEmpty()) {
+      Atencao(QStringLiteral("Atenção, informe PISPASEP!"));
+      f.mostraPagina(f.pagina(kCadastro));
+      f.foca(QStringLiteral("C3J"));
+      return false;
+    }
+    if (s.valor(QStringLiteral("D_ADMISSAO")).nulo()) {
+      Atencao(QStringLiteral("Atenção, informe Dt. Admissão!"));
+      f.mostraPagina(f.pagina(kCadastro));
+      f.foca(QStringLiteral("C100J"));
+      return false;
+    }
+    return true;
+  };
+  // Cancelar leaves an empty record on the screen.
+  d.depoisCancelar = [](TFrm_Cadastro& f) {
+    f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000000")}});
+    f.AtivaDesativa();
+  };
+  d.previoExcluir = [](TFrm_Cadastro& f) { return f.dados().vazio() || confereCredenciais(f); };
+  d.antesExcluir = [](TFrm_Cadastro& f) {
+    const int n =
+        srv::PeriodosComHistorico(ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")),
+                                  Global.MesFolha, Global.AnoFolha);
+    if (n == 0) return true;
+    Atencao(QStringLiteral("Atenção, exclusão cancelada! Este servidor tem folha de pagamento em "
+                           "%1 %2, que a DIRF, a RAIS e a SEFIP dos anos anteriores usam.")
+                .arg(n)
+                .arg(n == 1 ? QStringLiteral("outra competência")
+                            : QStringLiteral("outras competências")));
+    return false;
+  };
+  d.depoisAtivaDesativa = [](TFrm_Cadastro& f) {
+    auto& s = servidores(f);
+    const bool aberta = s.situacaoPeriodo() == srv::SituacaoPeriodo::Aberta;
+    auto* faixa = f.findChild<QLabel*>(QStringLiteral("Label_Folha"));
+    if (faixa) faixa->setVisible(!aberta);
+    QTabWidget* abas = f.paginas();
+    const int composta = abas->indexOf(f.findChild<QWidget*>(QStringLiteral("TabPesquisaC")));
+    if (!aberta) {
+      // Read only for as long as the window is open: only searching, viewing and closing.
+      for (const char* b :
+           {"Botao_Novo", "Botao_Salvar", "Botao_Alterar", "Botao_Cancelar", "Botao_Excluir"})
+        f.controle(QString::fromLatin1(b))->setEnabled(false);
+      f.controle(QStringLiteral("Botao_Fechar"))->setEnabled(true);
+      abas->setTabVisible(composta, true);
+    } else if (f.dados().estado() == cad::Estado::Navegando) {
+      abas->setTabVisible(composta, false);
+    }
+    if (periodoAcimaDe12())
+      for (const char* nome : kTravadosAcimaDe12)
+        if (QWidget* w = f.controle(QString::fromLatin1(nome))) cad::DefineEdicao(w, false);
+  };
+  d.aoMostrar = [](TFrm_Cadastro& f) {
+    QTabWidget* abas = f.paginas();
+    abas->setTabVisible(abas->indexOf(f.pagina(kImportacao)), false);
+  };
+  return d;
+}
+
+}  // namespace
+
+TFrm_Servidores::TFrm_Servidores(QWidget* pai)
+    : TFrm_Servidores(srv::SituacaoDoPeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha),
+                      pai) {}
+
+TFrm_Servidores::TFrm_Servidores(srv::SituacaoPeriodo situacao, QWidget* pai)
+    : TFrm_Cadastro(DescricaoServidores(situacao), pai), situacao_(situacao) {
+  Global.FolhaAberta = situacao_ == srv::SituacaoPeriodo::Aberta;
+  // The period's banner above the buttons of the Cadastro tab.
+  faixa_ = new QLabel(
+      situacao_ == srv::SituacaoPeriodo::NaoGerada ? kMsgFolhaNaoGerada : kMsgFolhaFechada,
+      pagina(kCadastro));
+  faixa_->setObjectName(QStringLiteral("Label_Folha"));
+  faixa_->setAlignment(Qt::AlignCenter);
+  faixa_->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16pt;"));
+  faixa_->setVisible(false);
+  if (auto* v = qobject_cast<QVBoxLayout*>(pagina(kCadastro)->layout()))
+    v->insertWidget(v->count() - 1, faixa_);
+  // A register opened beside a code is offered only once its window exists.
+  for (auto it = CadastrosAoLado().cbegin(); it != CadastrosAoLado().cend(); ++it)
+    if (QWidget* w = controle(it.key())) w->setEnabled(RegistroDeJanelas::temJanela(it.value()));
+}
+
+// --- The entries of the period ---------------------------------------------------------------
+
+void TFrm_Servidores::LancaCredito() {
+  lanca(TipoLancamento::Credito, 0);
+}
+
+void TFrm_Servidores::LancaDebito() {
+  lanca(TipoLancamento::Debito, 0);
+}
+
+void TFrm_Servidores::LancaHoraExtra(int percentual) {
+  lanca(TipoLancamento::HoraExtra, percentual);
+}
+
+void TFrm_Servidores::lanca(TipoLancamento tipo, int percentual) {
+  cad::Conjunto* financeiro = nivel({srv::kFinanceiro});
+  if (!dados().editando() || !financeiro) {
+    Atencao(QStringLiteral("Atenção, clique em alterar"));
+    return;
+  }
+  bd::Conexao& con = ConexaoPrincipal();
+  const QString mes = dados().texto(QStringLiteral("MES"));
+  const QString ano = dados().texto(QStringLiteral("ANO"));
+  if (!srv::DataDoLancamento(con, mes, ano)) {
+    Atencao(srv::MensagemSemCompetenciaSefip(mes, ano));
+    return;
+  }
+  // The overtime base is what the record held when it was read.
+  const Dinheiro base = srv::BaseHoraExtra(*financeiro);
+  const srv::ValoresHoraExtra horas = srv::CalculaHoraExtra(base, percentual);
+
+  const QString classe = tipo == TipoLancamento::Debito ? QStringLiteral("TFrm_ProcuraEventosD")
+                                                        : QStringLiteral("TFrm_ProcuraEventosC");
+  QString evento = cad::EscolheNaProcura(classe, this).codigo.trimmed();
+  if (evento.isEmpty()) return;
+  while (evento.size() < 3)
+    evento.prepend(u'0');
+  // A second line of the event is refused before anything is typed for it.
+  for (int i = 0; i < financeiro->quantidade(); ++i)
+    if (financeiro->valor(i, QStringLiteral("IDEVENTO")).texto() == evento) {
+      Atencao(QStringLiteral("Atenção, evento já faz parte do Financeiro"));
+      return;
+    }
+
+  // Each entry starts afresh: no reference unless a quantity is confirmed, and a line that
+  // needs no dialog is permanent (999 of 999), overtime a single instalment.
+  ValoresLancamento valores;
+  valores.prazo = valores.prazoTotal = tipo == TipoLancamento::HoraExtra ? 1 : 999;
+  const srv::SwitchesEvento sw = srv::LeSwitchesEvento(con, evento);
+  if (!sw.automatico || sw.prazado) {
+    TFrm_Lancamento dialogo(this);
+    if (tipo == TipoLancamento::Credito)
+      dialogo.MostraHoraExtra(false);
+    else if (tipo == TipoLancamento::HoraExtra)
+      dialogo.PreencheHoraExtra(percentual, base, horas.simples, horas.extra);
+    dialogo.exec();
+    // Closed without "Lançar": the dialog's values from its creation.
+    valores = dialogo.confirmado().value_or(ValoresLancamento{});
+  }
+
+  financeiro->novo();
+  try {
+    financeiro->definir(QStringLiteral("IDEVENTO"), evento);
+    financeiro->definirDireto(QStringLiteral("AUTOMATICA"), sw.automaticoTexto);
+    financeiro->definirDireto(QStringLiteral("REFERENCIA"),
+                              srv::TextoReferencia(valores.quantidade));
+    financeiro->definirDireto(QStringLiteral("TIPO"), tipo == TipoLancamento::Debito
+                                                          ? QStringLiteral("D")
+                                                          : QStringLiteral("C"));
+    financeiro->definirDireto(QStringLiteral("N_VALOR"), valores.valor);
+    financeiro->definirDireto(QStringLiteral("I_PRAZO"), valores.prazo);
+    financeiro->definirDireto(QStringLiteral("I_PRAZOT"), valores.prazoTotal);
+    financeiro->postar();
+  } catch (const cad::ErroPostagem& e) {
+    financeiro->cancelar();
+    Atencao(e.mensagem().isEmpty() ? QStringLiteral("Atenção, evento já faz parte do Financeiro")
+                                   : e.mensagem());
+  } catch (...) {
+    financeiro->cancelar();
+    throw;
+  }
+}
+
+void TFrm_Servidores::ExcluiEvento() {
+  cad::Conjunto* financeiro = nivel({srv::kFinanceiro});
+  if (!dados().editando()) {
+    Atencao(QStringLiteral("Primeiro clique em Alterar !"));
+    return;
+  }
+  if (!financeiro || financeiro->vazio()) {
+    Atencao(QStringLiteral("Registros já excluidos !"));
+    return;
+  }
+  if (Confirma(QStringLiteral("Confirma a exclusão ?"))) financeiro->excluir();
+}
+
+void TFrm_Servidores::ObtemResultado() {
+  cad::Conjunto* m = nivel({srv::kMensal});
+  if (!m || !m->editando()) return;
+  srv::CalculaServidor(
+      dados(), {dados().texto(QStringLiteral("MES")), dados().texto(QStringLiteral("ANO"))});
+}

@@ -1,0 +1,29 @@
+#include "registers/AbreCadastro.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+
+namespace cad {
+
+bool AbreCadastro(const QString& classe, QWidget* dono) {
+  if (!RegistroDeJanelas::temJanela(classe)) return false;
+  QPointer<QDialog>& instancia = RegistroDeJanelas::instancia(classe);
+  if (!instancia) instancia = RegistroDeJanelas::criaJanela(classe, dono);
+  struct Destroi {
+    QPointer<QDialog>& i;
+    ~Destroi() {
+      QDialog* f = i.data();
+      i.clear();
+      delete f;
+    }
+  } destroi{instancia};
+  if (auto* toggle = instancia->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
+    toggle->click();
+  instancia->exec();
+  return true;
+}
+
+}  // namespace cad

@@ -1,12 +1,15 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "employees/CalculoServidor.h"
+#include "employees/udmServidores.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Motor.h"
-#include "support/BancoTeste.h"
+#include "payroll/registro/CalculoNoRegistro.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorLog.h"
+#include "support/ModuloPrincipalTeste.h"
 #include "support/TabelasOficiais.h"
 
 using namespace calculo;
@@ -25,8 +28,8 @@ Dinheiro R(const char* t) {
 class TstMotor : public QObject {
   Q_OBJECT
 
-  std::optional<BancoTeste> banco;
-  bd::Conexao& con() { return banco->conexao(); }
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
 
   void exec(const QString& sql, const bd::Parametros& p = {}) { con().executar(sql, p); }
 
@@ -93,7 +96,7 @@ class TstMotor : public QObject {
 
  private slots:
   void init() {
-    banco.emplace();
+    modulo.emplace();
     InsereTabelasOficiais(con());
     for (const char* m : {"03", "13", "14"})
       periodo(m, "ABERTA", m[0] == '0' ? m : "12");
@@ -132,7 +135,7 @@ class TstMotor : public QObject {
     // Without a month record in the period: not in that payroll.
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000005")});
   }
-  void cleanup() { banco.reset(); }
+  void cleanup() { modulo.reset(); }
 
   void folhaMensal() {
     GravadorLog log;
@@ -209,6 +212,48 @@ class TstMotor : public QObject {
                                        "FROM FINANCEIRO"))
                  .texto(),
              antes);
+  }
+
+  // The employee register's run on its record in memory: the same rows the run stores,
+  // pending until the record is applied; nothing while the record is only browsed.
+  void calculoNoRegistro() {
+    const auto linhas = [this](const char* id) {
+      return con()
+          .valor(QStringLiteral("SELECT LIST(IDEVENTO || ':' || N_VALOR || ':' || REFERENCIA || "
+                                "':' || N_SALDO, ',') FROM (SELECT * FROM FINANCEIRO WHERE "
+                                "IDSERVIDOR = :I AND MES = '03' ORDER BY IDEVENTO)"),
+                 {{QStringLiteral("I"), id}})
+          .texto();
+    };
+    // What the run stores for the typed-salary employee, then the same employee put back.
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    const QString doMotor = linhas("00000003");
+    QCOMPARE(doMotor, QStringLiteral("101:3000.00:31:3000.00"));
+    exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = '00000003'"));
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                  .mes = QStringLiteral("03"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("123.45")});
+    const QString antes = linhas("00000003");
+
+    cad::Conjunto registro(con(), srv::DescricaoRegistroServidor());
+    registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000003")},
+                    {QStringLiteral("MES"), QStringLiteral("03")},
+                    {QStringLiteral("ANO"), QStringLiteral("2020")}});
+    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});  // browsing
+    QCOMPARE(registro.detalhe(srv::kFinanceiro)->valor(0, QStringLiteral("N_VALOR")).dinheiro(),
+             R("123.45"));
+    registro.alterar();
+    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});
+    QCOMPARE(linhas("00000003"), antes);  // nothing written yet
+    registro.postar();
+    QCOMPARE(registro.aplicar(), std::nullopt);
+    QCOMPARE(linhas("00000003"), doMotor);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = "
+                                       "'00000003' AND MES = '03'"))
+                 .dinheiro(),
+             R("3000.00"));
   }
 
   void folhaFechadaNaoMuda() {

@@ -312,6 +312,38 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
   return f;
 }
 
+namespace {
+
+// The period's employees with their entries, dependants and absence and maternity periods,
+// each read with one query; `lancamentos` gets every entry of the period by employee.
+QVector<Ficha> leFichasCompletas(bd::Conexao& con, const QString& mes, const QString& ano,
+                                 QHash<QString, QVector<Lancamento>>& lancamentos) {
+  QVector<Ficha> fichas = leFichas(con, mes, ano);
+  lancamentos = leLancamentos(con, mes, ano);
+  const QHash<QString, QVector<Afastamento>> sus = leAfastamentos(con, QStringLiteral("SUSTADO"));
+  const QHash<QString, QVector<Afastamento>> mat =
+      leAfastamentos(con, QStringLiteral("MATERNIDADE"));
+  QHash<QString, QVector<Dependente>> deps;
+  for (const bd::Linha& l :
+       con.consultar(QStringLiteral("SELECT IDSERVIDOR, PERMANENTE, D_INSS, D_RPPS, D_IRRF "
+                                    "FROM DEPENDENTES ORDER BY IDSERVIDOR, IDDEPENDENTE")))
+    deps[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+  for (Ficha& f : fichas) {
+    f.lancamentos = lancamentos.value(f.idServidor);
+    f.sustados = sus.value(f.idServidor);
+    f.maternidades = mat.value(f.idServidor);
+    f.dependentes = deps.value(f.idServidor);
+  }
+  return fichas;
+}
+
+}  // namespace
+
+QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+  QHash<QString, QVector<Lancamento>> lancamentos;
+  return leFichasCompletas(con, mes, ano, lancamentos);
+}
+
 // --- The run -----------------------------------------------------------------------------
 
 ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
@@ -324,35 +356,38 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
   }
   const Periodo p = PeriodoDoCalculo(ep, mes, ano, mesDe30Dias);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_);
-  QVector<Ficha> fichas = leFichas(con_, mes, ano);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
-  QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
+  QHash<QString, QVector<Lancamento>> guardados;
+  QVector<Ficha> fichas = leFichasCompletas(con_, mes, ano, guardados);
   QHash<QString, QString> situacoes;
   QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
   for (int i = 0; i < fichas.size(); ++i) {
     situacoes.insert(fichas[i].idServidor, fichas[i].mensal.situacao);
     if (fichas[i].temPrincipal()) secundarios[fichas[i].vinculoPrincipal].append(i);
   }
-  {
-    QHash<QString, QVector<Afastamento>> sus = leAfastamentos(con_, QStringLiteral("SUSTADO"));
-    QHash<QString, QVector<Afastamento>> mat = leAfastamentos(con_, QStringLiteral("MATERNIDADE"));
-    QHash<QString, QVector<Dependente>> deps;
-    for (const bd::Linha& l :
-         con_.consultar(QStringLiteral("SELECT IDSERVIDOR, PERMANENTE, D_INSS, D_RPPS, D_IRRF "
-                                       "FROM DEPENDENTES ORDER BY IDSERVIDOR, IDDEPENDENTE")))
-      deps[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
-    for (Ficha& f : fichas) {
-      f.lancamentos = guardados.value(f.idServidor);
-      f.sustados = sus.value(f.idServidor);
-      f.maternidades = mat.value(f.idServidor);
-      f.dependentes = deps.value(f.idServidor);
-    }
-  }
   const QHash<QString, QVector<Lancamento>> sefip =
       p.acimaDe12() ? leLancamentos(con_, p.mesSefip, p.anoSefip)
                     : QHash<QString, QVector<Lancamento>>();
-  bd::Comando historico(con_, kHistorico);
+  // The year's history of period "13", read once: only the entries of events that the
+  // thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest
+  // period first.
+  QHash<QString, QVector<LancamentoHistorico>> historicos;
+  if (p.decimo()) {
+    auto conta = [&](const QString& e) {
+      for (const char* d : {"200", "205"}) {
+        const QString ev = QString::fromLatin1(d);
+        if (ctx->naBase(ev, e) || ctx->noDesconto(ev, e)) return true;
+      }
+      return false;
+    };
+    for (const bd::Linha& l : con_.consultar(
+             QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
+                            "ANO = :ANO AND MES <> '13' ORDER BY IDSERVIDOR, MES DESC, IDEVENTO"),
+             {{QStringLiteral("ANO"), p.anoHistorico}}))
+      if (conta(l[2].texto()))
+        historicos[l[0].texto()].append({l[1].texto(), l[2].texto(), l[3].dinheiro()});
+  }
 
   Fontes fontes;
   fontes.creditosOutrosVinculos = [&](const Ficha& f) {
@@ -379,14 +414,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     Ficha& f = fichas[i];
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
-      fontes.historico.clear();
-      if (p.decimo()) {
-        bd::Transacao t(con_);
-        historico.definir(QStringLiteral("S"), f.idServidor)
-            .definir(QStringLiteral("ANO"), p.anoHistorico);
-        for (const bd::Linha& l : historico.consultar(t))
-          fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
-      }
+      fontes.historico = historicos.take(f.idServidor);
       CalculaServidor(f, p, *ctx, fontes);
       gravador.grava(f);
       guardados.insert(f.idServidor, f.lancamentos);

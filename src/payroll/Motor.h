@@ -63,6 +63,10 @@ Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f);
 std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, const QString& mes,
                                      const QString& ano);
 
+// Every employee with a month record in the period, as stored, in the run's order.
+// Throws bd::ErroBanco.
+QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+
 // Writes employees' months (entries and month record), each in one transaction, with its
 // statements prepared once: the run's store, and the floor its benchmark measures.
 class Gravador {

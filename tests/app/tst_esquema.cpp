@@ -185,7 +185,7 @@ class TstEsquema : public QObject {
   }
 
   void listaTemOsComandosNaOrdem() {
-    QCOMPARE(ComandosAtualizacao().size(), 209);
+    QCOMPARE(ComandosAtualizacao().size(), 211);
     QCOMPARE(contaComandos(QStringLiteral(R"(^ALTER TABLE \w+ ADD (?!CONSTRAINT))")), 167);
     QCOMPARE(contaComandos(QStringLiteral("ADD CONSTRAINT \\w+ PRIMARY KEY")), 16);
     QCOMPARE(contaComandos(QStringLiteral("ADD CONSTRAINT \\w+ FOREIGN KEY")), 3);
@@ -203,6 +203,9 @@ class TstEsquema : public QObject {
     QVERIFY(c[134].startsWith(QStringLiteral("CREATE PROCEDURE SP_AUDITORIA02")));
     QCOMPARE(c[207], QStringLiteral("ALTER TABLE CONVENIOS ADD NSA INTEGER"));
     QCOMPARE(c[208], QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN SENHA TYPE VARCHAR(128)"));
+    QCOMPARE(c[209], QStringLiteral("CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)"));
+    QCOMPARE(c[210],
+             QStringLiteral("CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)"));
     // Outside the procedure bodies no statement may hold a parameter marker.
     for (int i = 0; i < c.size(); ++i)
       if (!c[i].startsWith(QStringLiteral("CREATE PROCEDURE")))
@@ -492,7 +495,7 @@ class TstEsquema : public QObject {
     int progresso = 0;
     const auto falhas = a.executarTodos([&](int numero) { progresso = numero; });
     QVERIFY2(falhas.isEmpty(), qPrintable(esquema::DescreveFalhas(falhas)));
-    QCOMPARE(progresso, 209);
+    QCOMPARE(progresso, 211);
     QCOMPARE(catalogo(con()), antes);
   }
 
@@ -526,7 +529,8 @@ class TstEsquema : public QObject {
   }
 
   // On the base tables alone every statement does its work, except the two drops of
-  // procedures that are not there yet: the base holds nothing the upgrade adds.
+  // procedures that are not there yet and the period indexes the base already has: the base
+  // holds nothing else the upgrade adds.
   void sobreAsTabelasBaseCadaComandoFazSeuTrabalho() {
     bd::Conexao c;
     QTemporaryDir dir;
@@ -540,7 +544,8 @@ class TstEsquema : public QObject {
     for (int i = 1; i <= AtualizacaoBanco::quantidade(); ++i) {
       QString msg;
       const DesfechoComando esperado =
-          (i == 132 || i == 134) ? DesfechoComando::JaAplicado : DesfechoComando::Executado;
+          (i == 132 || i == 134 || i >= 210) ? DesfechoComando::JaAplicado
+                                               : DesfechoComando::Executado;
       QVERIFY2(a.executar(i, &msg) == esperado,
                qPrintable(QStringLiteral("%1: %2").arg(i).arg(msg)));
     }
@@ -659,12 +664,12 @@ class TstEsquema : public QObject {
     AtualizacaoBanco a(con());
     int progresso = 0;
     const auto falhas = a.executarTodos([&](int n) { progresso = n; });
-    QCOMPARE(progresso, 209);
-    QCOMPARE(falhas.size(), 209);
+    QCOMPARE(progresso, 211);
+    QCOMPARE(falhas.size(), 211);
     QVERIFY(!falhas[0].mensagem.isEmpty());
     const QString texto = esquema::DescreveFalhas(falhas, 20);
     QCOMPARE(texto.count(QLatin1Char('\n')), 20);
-    QVERIFY(texto.endsWith(QStringLiteral("... e mais 189 comando(s).")));
+    QVERIFY(texto.endsWith(QStringLiteral("... e mais 191 comando(s).")));
   }
 };
 

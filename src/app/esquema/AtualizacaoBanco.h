@@ -15,7 +15,8 @@ namespace esquema {
 // The schema upgrade: one fixed, ordered list of statements that adds the columns, tables,
 // keys and audit procedures the system uses to any database of the system, run any number
 // of times. Statements 1 to 208 are the list every installation has always run; 209 widens
-// USUARIOS.SENHA to hold a password hash.
+// USUARIOS.SENHA to hold a password hash; 210 and 211 add to databases that predate them
+// the period indexes of the month records and entries, which the payroll reads whole.
 const QStringList& ComandosAtualizacao();
 
 // How one statement ended.

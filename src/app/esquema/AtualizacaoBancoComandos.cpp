@@ -482,6 +482,10 @@ constexpr const char* kComandos[] = {
     /* 208 */ "ALTER TABLE CONVENIOS ADD NSA INTEGER",
     // Passwords are kept as hashes, longer than the width the column always had.
     /* 209 */ "ALTER TABLE USUARIOS ALTER COLUMN SENHA TYPE VARCHAR(128)",
+    // The payroll reads a whole period at once (every month record and entry of it): the
+    // period indexes new databases are created with, added to databases that predate them.
+    /* 210 */ "CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)",
+    /* 211 */ "CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)",
 };
 
 QString procedimento(const char* texto) {

@@ -160,6 +160,8 @@ class TstCalculoRegras : public QObject {
         << false << 2 << R("1830.30") << R("164.73") << 900 << 0ll;
     QTest::newRow("2019 acima do teto de tres faixas")
         << false << 2 << R("6000") << R("642.34") << 1100 << 2675833ll;
+    QTest::newRow("oficial 01/2020 no limite inicial")
+        << false << 4 << R("1830.30") << R("164.73") << 900 << 0ll;
     QTest::newRow("sem tabela") << false << 3 << R("100") << R("0") << 0 << 100000000ll;
   }
   void inss() {
@@ -169,9 +171,16 @@ class TstCalculoRegras : public QObject {
     QFETCH(Dinheiro, contribuicao);
     QFETCH(int, aliquota);
     QFETCH(qint64, acima);
+    // January 2020, single rate; its fourth band repeats the third.
+    Tabela janeiro2020;
+    janeiro2020.faixas = {{R("0"), R("1830.29"), P(800), {}, {}},
+                          {R("1830.30"), R("3050.52"), P(900), {}, {}},
+                          {R("3050.53"), R("6101.06"), P(1100), {}, {}},
+                          {R("3050.53"), R("6101.06"), P(1100), {}, {}}};
     const Tabela t = tabela == 0   ? tabelaExemplo()
                      : tabela == 1 ? inss2020()
                      : tabela == 2 ? inss2019()
+                     : tabela == 4 ? janeiro2020
                                    : Tabela{};
     const ResultadoInss r = progressivo ? CalculaINSSProgressivo(base, t) : CalculaINSS(base, t);
     QCOMPARE(r.contribuicao, contribuicao);
@@ -438,6 +447,49 @@ class TstCalculoRegras : public QObject {
     CalculaServidor(novo, periodo("13"), c, fontes);
     QCOMPARE(lancamento(novo, "200")->valor, R("1791.67"));  // 2.150,00 / 12 x 10
     QCOMPARE(lancamento(novo, "200")->referencia, QStringLiteral("10 - 1/12"));
+  }
+
+  // One-band tables pay: RPPS at 14 % on the whole value, with its employer share, and a
+  // family allowance of one band.
+  void tabelasDeUmaFaixa() {
+    CatalogoTeste c;
+    c.tRpps.faixas = {{R("0"), R("999999999.99"), P(1400), {}, {}}};
+    c.tRpps.patronal = P(2800);
+    c.tSfRpps.faixas = {{R("0"), R("1425.56"), {}, {}, R("48.62")}};
+    c.planos.insert(QStringLiteral("0001"), {{R("1400.00"), 0, 99}});
+    c.listaNaBase("997", {"101"});
+    c.listaNaBase("897", {"101"});
+    Ficha f = servidor();
+    f.mensal.lancaSalario = f.mensal.descontaRpps = true;
+    f.dependentes = {{true, {}, {}, {}}};
+    CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(lancamento(f, "997")->valor, R("196.00"));
+    QCOMPARE(lancamento(f, "997")->valorPatronal, R("392.00"));
+    QCOMPARE(lancamento(f, "997")->referencia, QStringLiteral("14,00%"));
+    QCOMPARE(f.mensal.rppsAliquota.mantissa, qint64(1400));
+    QCOMPARE(lancamento(f, "897")->valor, R("48.62"));
+  }
+
+  // Alimony: the beneficiary's event marked "02" adds the payer's retentions marked "01".
+  void pensaoAlimenticia() {
+    CatalogoTeste c;
+    Evento pensao400{QStringLiteral("C"), 0, {}};
+    pensao400.pensao[1] = QStringLiteral("02");
+    c.eventos.insert(QStringLiteral("400"), pensao400);
+    Ficha f = servidor();
+    f.origemPensao = QStringLiteral("00000077");
+    Lancamento pensao;
+    pensao.evento = QStringLiteral("400");
+    pensao.automatica = QStringLiteral("S");
+    pensao.tipo = QStringLiteral("C");
+    f.lancamentos = {pensao};
+    Fontes fontes;
+    fontes.retencaoPensao = [](const QString& servidor, int coluna) {
+      return servidor == u"00000077" && coluna == 1 ? R("812.40") : Dinheiro();
+    };
+    CalculaServidor(f, periodo(), c, fontes);
+    QCOMPARE(lancamento(f, "400")->base, R("812.40"));
+    QCOMPARE(lancamento(f, "400")->valor, R("812.40"));
   }
 
   void eventoSemCadastroFalha() {

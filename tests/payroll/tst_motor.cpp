@@ -256,6 +256,48 @@ class TstMotor : public QObject {
              R("3000.00"));
   }
 
+  // A few dozen employees with varied switches: every month's totals equal its entries, and
+  // a second run over the stored results changes nothing.
+  void totaisEReproducao() {
+    const QStringList todos = {
+        "DESCONTA_IRRF",    "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
+        "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_SALARIO", "LANCA_FUNCAO",  "DECIMO_ANIV"};
+    for (int i = 10; i < 40; ++i) {
+      QStringList sw;
+      for (int k = 0; k < todos.size(); ++k)
+        if ((i >> (k % 5)) & 1 || k == 7) sw << todos[k];
+      const QByteArray id = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')).toLatin1();
+      const QByteArray cpf = QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')).toLatin1();
+      servidor(id.constData(), cpf.constData(), "", "03", sw);
+      exec(QStringLiteral("UPDATE SERVIDORES SET D_ADMISSAO = :D WHERE IDSERVIDOR = :I"),
+           {{QStringLiteral("D"), QDate(1995 + i % 26, 1 + i % 12, 1 + i % 28)},
+            {QStringLiteral("I"), QString::fromLatin1(id)}});
+    }
+    exec(QStringLiteral("DROP TRIGGER T_RECUSA"));
+    const auto foto = [this] {
+      return con()
+          .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || ':' || N_VALOR || ':' || "
+                                "COALESCE(REFERENCIA, ''), ',') FROM (SELECT * FROM FINANCEIRO "
+                                "WHERE MES = '03' ORDER BY IDSERVIDOR, IDEVENTO)"))
+          .texto();
+    };
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    QCOMPARE(r.calculados, 34);
+    QVERIFY(r.falhas.isEmpty());
+    QCOMPARE(con()
+                 .valor(QStringLiteral(
+                     "SELECT COUNT(*) FROM MENSAL M WHERE M.MES = '03' AND ("
+                     "M.N_LIQUIDO <> M.N_BRUTO - M.N_DESCONTOS OR M.N_BRUTO <> (SELECT "
+                     "COALESCE(SUM(F.N_VALOR), 0) FROM FINANCEIRO F WHERE F.IDSERVIDOR = "
+                     "M.IDSERVIDOR AND F.MES = M.MES AND F.ANO = M.ANO AND F.TIPO = 'C'))"))
+                 .inteiro(),
+             0);
+    const QString primeira = foto();
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    QCOMPARE(foto(), primeira);
+  }
+
   void folhaFechadaNaoMuda() {
     mensal("00000001", "04", {"LANCA_SALARIO"});
     const ResumoExecucao r =

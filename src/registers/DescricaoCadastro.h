@@ -121,9 +121,6 @@ struct AbaDetalhe {
   QString colunaChavePai;
   std::optional<QVector<int>> caminhoChavePai;
   QString mensagemSemPai;
-  // Replaces what Novo does once that check passed: a row picked in a lookup and posted at
-  // once, say, instead of one typed into the panel's fields.
-  std::function<void(TFrm_Cadastro&, Conjunto&)> aoNovo;
   QString focoNovo = QStringLiteral("A1"), focoAlterar = QStringLiteral("B1");
   // Lays the panel's fields out instead of the default form.
   std::function<void(TFrm_Cadastro&, QWidget* painel)> montar;

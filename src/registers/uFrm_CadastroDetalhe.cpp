@@ -125,11 +125,6 @@ void TFrm_Cadastro::NovoDetalhe(int k) {
     NovoEscolhido(k, *c);
     return;
   }
-  if (a.aoNovo) {
-    a.aoNovo(*this, *c);
-    AtivaDesativaDetalhe(k);
-    return;
-  }
   c->novo();
   AtivaDesativaDetalhe(k);
   foca(a.focoNovo);

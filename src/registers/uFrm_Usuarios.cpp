@@ -234,19 +234,6 @@ void montaCadastro(TFrm_Cadastro& f, QWidget* corpo, const QVector<CampoTela>& c
 
 // Cost centres tab, Novo: the centre picked in its lookup joins the user's, refused when
 // the user has it already.
-void novoCentro(TFrm_Cadastro& f, Conjunto& centros) {
-  const QString codigo = EscolheNaProcura(QStringLiteral("TFrm_ProcuraCentros"), &f).codigo;
-  if (codigo.isEmpty()) return;
-  centros.novo();
-  centros.definir(QStringLiteral("IDCENTRO"), codigo);
-  try {
-    centros.postar();
-  } catch (const ErroPostagem& e) {
-    Atencao(e.mensagem());
-    centros.cancelar();
-  }
-}
-
 // CPF, when it changes: a CPF whose check digits are wrong is refused and emptied.
 void cpfMudou(Conjunto& c, const QString& coluna) {
   if (coluna != u"CPF") return;
@@ -333,7 +320,11 @@ DescricaoCadastro DescricaoUsuarios() {
   aba.colunaChavePai = QStringLiteral("IDUSUARIO");
   aba.mensagemSemPai = QStringLiteral(
       "Atenção, primeiro cadastre o usuário para em seguida cadastrar os centros de custos");
-  aba.aoNovo = novoCentro;
+  // The centre is picked in the lookup; a centre already listed is refused by the level.
+  aba.escolherNovo = [](TFrm_Cadastro& f) {
+    return EscolheNaProcura(QStringLiteral("TFrm_ProcuraCentros"), &f).codigo;
+  };
+  aba.colunaEscolhida = QStringLiteral("IDCENTRO");
   aba.montar = [](TFrm_Cadastro&, QWidget* painel) {
     auto* grade = new QGridLayout(painel);
     grade->addWidget(new QLabel(QStringLiteral("Centros de Custos do Usuário ( + )"), painel), 0,

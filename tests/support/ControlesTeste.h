@@ -60,32 +60,21 @@ QString ItemAtual(QWidget* janela, const char* nome);
 // shows; the window is closed afterwards if the action left it open.
 void NaJanelaModal(const QString& classe, std::function<void(QDialog&)> acao);
 
-// Reaching a window's controls by their object names, as the clerk uses them.
+// The same under the names some tests use.
 namespace controles {
 
-// The child of `janela` named `nome`; the test stops when there is none.
 template <typename W = QWidget>
 W* achar(QWidget* janela, const char* nome) {
-  W* w = janela->findChild<W*>(QString::fromLatin1(nome));
-  if (!w) qFatal("no widget %s", nome);
-  return w;
+  return Controle<W>(janela, nome);
 }
-
 inline QLineEdit* edicao(QWidget* janela, const char* nome) {
-  return achar<QLineEdit>(janela, nome);
+  return Controle<QLineEdit>(janela, nome);
 }
-
 inline void clica(QWidget* janela, const char* nome) {
-  achar<QPushButton>(janela, nome)->click();
+  Clica(janela, nome);
 }
-
-// Types `texto` over what the edit holds and leaves it, as a data-aware edit sees typing.
 inline void digita(QLineEdit* edicao, const QString& texto) {
-  edicao->setFocus();
-  edicao->selectAll();
-  edicao->insert(texto);
-  emit edicao->textEdited(edicao->text());
-  emit edicao->editingFinished();
+  Cola(edicao, texto);
 }
 
 }  // namespace controles

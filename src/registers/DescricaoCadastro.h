@@ -121,6 +121,9 @@ struct AbaDetalhe {
   QString colunaChavePai;
   std::optional<QVector<int>> caminhoChavePai;
   QString mensagemSemPai;
+  // Novo is refused with this message while the level above has no current row to hang the
+  // new one on (a reference while the plan has no class); empty: `mensagemSemPai`.
+  QString mensagemSemLinhaPai;
   // Replaces what Novo does once that check passed: a row picked in a lookup and posted at
   // once, say, instead of one typed into the panel's fields.
   std::function<void(TFrm_Cadastro&, Conjunto&)> aoNovo;
@@ -156,6 +159,9 @@ struct BotaoPesquisa {
   std::function<QString(TFrm_Cadastro&)> escolher;
   QString mensagemNavegando = QStringLiteral("Atenção, primeiro clique em alterar!");
   bool limparSemEscolha = false;
+  // As CampoTela::oculto: made and working, but nothing shows it (a link the row keeps that
+  // this window does not offer).
+  bool oculto = false;
   // As CampoTela::aoLadoDe: the default layout puts the button beside that control.
   QString aoLadoDe;
   int colunaAoLado = 1;

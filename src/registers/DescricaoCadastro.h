@@ -143,6 +143,23 @@ struct AbaDetalhe {
   std::function<void(TFrm_Cadastro&)> depoisExcluir;
 };
 
+// A detail tab of its own with its usual parts: object name, caption, level, fields, grid
+// columns, and the parent's column without which Novo says `mensagemSemPai`; the other parts
+// keep their defaults (buttons and toggle ending in 2, letters A and B, grid DBGrid3).
+inline AbaDetalhe AbaDeDetalhe(QString objeto, QString titulo, QVector<int> caminho,
+                               QVector<CampoTela> campos, QVector<ColunaPesquisa> grade,
+                               QString colunaChavePai, QString mensagemSemPai) {
+  AbaDetalhe a;
+  a.objeto = std::move(objeto);
+  a.titulo = std::move(titulo);
+  a.caminho = std::move(caminho);
+  a.campos = std::move(campos);
+  a.colunasGrade = std::move(grade);
+  a.colunaChavePai = std::move(colunaChavePai);
+  a.mensagemSemPai = std::move(mensagemSemPai);
+  return a;
+}
+
 // A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").
 // While the level is not being inserted or edited it only says `mensagemNavegando`;
 // otherwise a chosen code goes into the column, whose padding and name look-up run, and an

@@ -66,6 +66,7 @@ ImportacaoLegado ImportacaoCargos() {
   ImportacaoLegado imp =
       ImportacaoDeCodigoENome(QStringLiteral("CARGOS"), kSqlFuncoesLegadas,
                               QStringLiteral("IDCARGO"), QStringLiteral("CARGO"));
+  imp.objeto = QStringLiteral("TabSheet1");
   // One "0" goes in front of the legacy code: a code of four characters would no longer fit
   // the key, and cutting it could merge two jobs into one position.
   imp.recusar = [](const bd::Linha& l) {

@@ -16,31 +16,26 @@ DescricaoConjunto comissoes() {
       QStringLiteral("SELECT A.IDFUNCAO, A.IDCOMISSAO, A.COMISSAO, A.D_DATA, A.N_VALOR "
                      "FROM COMISSOES A WHERE A.IDFUNCAO = :IDFUNCAO"),
       {kIdFuncao}, QStringLiteral("IDCOMISSAO"), 4);
-  c.valoresIniciais.insert(QStringLiteral("N_VALOR"), Dinheiro());
+  c.valoresIniciais[QStringLiteral("N_VALOR")] = Dinheiro();
   return c;
 }
 
 AbaDetalhe abaComissoes() {
-  AbaDetalhe a;
-  a.objeto = QStringLiteral("TabSheet1");
-  a.titulo = QStringLiteral("Comissões");
-  a.caminho = {0};
-  a.campos = {
-      CampoTela(QStringLiteral("A1"), QStringLiteral("IDCOMISSAO"), QStringLiteral("Código")),
-      CampoTela(QStringLiteral("B1"), QStringLiteral("COMISSAO"), QStringLiteral("Comissão")),
-      CampoTela(QStringLiteral("B2"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
-                CampoTela::Tipo::Data),
-      CampoTela(QStringLiteral("B3"), QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                CampoTela::Tipo::Valor)};
-  a.colunasGrade = {{QStringLiteral("IDCOMISSAO"), QStringLiteral("Código")},
-                    {QStringLiteral("COMISSAO"), QStringLiteral("Comissão")},
-                    {QStringLiteral("D_DATA"), QStringLiteral("Data")},
-                    {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                     QStringLiteral("###,###,##0.00"), Qt::AlignRight | Qt::AlignVCenter}};
-  a.colunaChavePai = kIdFuncao;
-  a.mensagemSemPai =
-      QStringLiteral("Atenção, primeiro cadastre a função para em seguida cadastrar as comissões");
-  return a;
+  return AbaDeDetalhe(
+      QStringLiteral("TabSheet1"), QStringLiteral("Comissões"), {0},
+      {CampoTela(QStringLiteral("A1"), QStringLiteral("IDCOMISSAO"), QStringLiteral("Código")),
+       CampoTela(QStringLiteral("B1"), QStringLiteral("COMISSAO"), QStringLiteral("Comissão")),
+       CampoTela(QStringLiteral("B2"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
+                 CampoTela::Tipo::Data),
+       CampoTela(QStringLiteral("B3"), QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
+                 CampoTela::Tipo::Valor)},
+      {{QStringLiteral("IDCOMISSAO"), QStringLiteral("Código")},
+       {QStringLiteral("COMISSAO"), QStringLiteral("Comissão")},
+       {QStringLiteral("D_DATA"), QStringLiteral("Data")},
+       {QStringLiteral("N_VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
+        Qt::AlignRight | Qt::AlignVCenter}},
+      kIdFuncao,
+      QStringLiteral("Atenção, primeiro cadastre a função para em seguida cadastrar as comissões"));
 }
 
 }  // namespace

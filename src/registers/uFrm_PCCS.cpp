@@ -49,26 +49,22 @@ CampoTela ano(const char* controle, const char* coluna, const QString& rotulo) {
 
 // Its own buttons and toggle end in 3, its key and fields begin with D and E.
 AbaDetalhe abaClasses() {
-  AbaDetalhe a;
-  a.objeto = QStringLiteral("TabSheet2");
-  a.titulo = QStringLiteral("Classes / Faixas");
-  a.caminho = pccs::kClasses;
+  AbaDetalhe a = AbaDeDetalhe(
+      QStringLiteral("TabSheet2"), QStringLiteral("Classes / Faixas"), pccs::kClasses,
+      {CampoTela(QStringLiteral("D1"), kIdClasse, QStringLiteral("Código")),
+       CampoTela(QStringLiteral("E1"), QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")),
+       ano("E2", "I_ANO_INICIAL", QStringLiteral("Ano Inicial")),
+       ano("E3", "I_ANO_FINAL", QStringLiteral("Ano Final"))},
+      {{kIdClasse, QStringLiteral("Código")},
+       {QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")},
+       {QStringLiteral("I_ANO_INICIAL"), QStringLiteral("Ano Inicial")},
+       {QStringLiteral("I_ANO_FINAL"), QStringLiteral("Ano Final")}},
+      kIdPccs,
+      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Classes"));
   a.sufixo = QStringLiteral("3");
   a.letraChave = u'D';
   a.letraCampo = u'E';
-  a.campos = {
-      CampoTela(QStringLiteral("D1"), kIdClasse, QStringLiteral("Código")),
-      CampoTela(QStringLiteral("E1"), QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")),
-      ano("E2", "I_ANO_INICIAL", QStringLiteral("Ano Inicial")),
-      ano("E3", "I_ANO_FINAL", QStringLiteral("Ano Final"))};
   a.grade = QStringLiteral("DBGrid4");
-  a.colunasGrade = {{kIdClasse, QStringLiteral("Código")},
-                    {QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")},
-                    {QStringLiteral("I_ANO_INICIAL"), QStringLiteral("Ano Inicial")},
-                    {QStringLiteral("I_ANO_FINAL"), QStringLiteral("Ano Final")}};
-  a.colunaChavePai = kIdPccs;
-  a.mensagemSemPai =
-      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Classes");
   a.focoNovo = QStringLiteral("D1");
   a.focoAlterar = QStringLiteral("E1");
   return a;
@@ -77,23 +73,19 @@ AbaDetalhe abaClasses() {
 // The references of the class current on "Classes / Faixas": the plan's code first, then a
 // class to hang them on.
 AbaDetalhe abaReferencias() {
-  AbaDetalhe a;
-  a.objeto = QStringLiteral("TabSheet1");
-  a.titulo = QStringLiteral("Referências");
-  a.caminho = pccs::kReferencias;
-  a.campos = {
-      CampoTela(QStringLiteral("A1"), QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")),
-      CampoTela(QStringLiteral("B1"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
-                CampoTela::Tipo::Data),
-      CampoTela(QStringLiteral("B2"), kValor, QStringLiteral("Valor"), CampoTela::Tipo::Valor)};
-  a.colunasGrade = {{QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")},
-                    {kValor, QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
-                     Qt::AlignRight | Qt::AlignVCenter},
-                    {QStringLiteral("D_DATA"), QStringLiteral("Data")}};
-  a.colunaChavePai = kIdPccs;
+  AbaDetalhe a = AbaDeDetalhe(
+      QStringLiteral("TabSheet1"), QStringLiteral("Referências"), pccs::kReferencias,
+      {CampoTela(QStringLiteral("A1"), QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")),
+       CampoTela(QStringLiteral("B1"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
+                 CampoTela::Tipo::Data),
+       CampoTela(QStringLiteral("B2"), kValor, QStringLiteral("Valor"), CampoTela::Tipo::Valor)},
+      {{QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")},
+       {kValor, QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
+        Qt::AlignRight | Qt::AlignVCenter},
+       {QStringLiteral("D_DATA"), QStringLiteral("Data")}},
+      kIdPccs,
+      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Referências"));
   a.caminhoChavePai = QVector<int>{};
-  a.mensagemSemPai =
-      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Referências");
   a.mensagemSemLinhaPai = QStringLiteral(
       "Atenção, primeiro cadastre a Classe para em seguida cadastrar as Referências");
   return a;

@@ -65,7 +65,7 @@ class TstFrmCargos : public QObject {
     return r;
   }
   static void importa(TFrm_Cadastro& f, const QString& senha) {
-    f.mostraPagina(f.pagina(QStringLiteral("TabImportacao")));
+    f.mostraPagina(f.pagina(QStringLiteral("TabSheet1")));
     Cola(Edicao(&f, "SSenha"), senha);
     Clica(&f, "BitBtn5");
   }

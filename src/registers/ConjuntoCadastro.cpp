@@ -8,6 +8,20 @@
 
 namespace cad {
 
+DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
+                                    const QStringList& chavePai, const QString& codigo,
+                                    int largura) {
+  DescricaoConjunto d;
+  d.tabela = tabela;
+  d.sql = sql;
+  d.chave = chavePai + QStringList{codigo};
+  for (const QString& c : chavePai)
+    d.ligacao.append({c, c});
+  d.chaveUnica = true;
+  d.preencherComZeros.insert(codigo, largura);
+  return d;
+}
+
 ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem)
     : ErroFolha(!mensagem.isEmpty()            ? mensagem
                 : motivo == Motivo::CampoVazio ? QStringLiteral("Campo obrigatório: ") + coluna

@@ -81,6 +81,14 @@ struct DescricaoConjunto {
   QVector<ExclusaoJunto> excluirJunto;
 };
 
+// A detail level of coded rows under a parent row (the values of a post, the classes of a
+// plan): its table and rows, the parent's key columns (named alike on both levels), which
+// the rows take from the parent, and the rows' own code, left-padded with "0" to `largura`
+// and refused at posting when another row of the same parent has it.
+DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
+                                    const QStringList& chavePai, const QString& codigo,
+                                    int largura);
+
 // Raised by postar() when a row cannot be posted: a required column empty, or a key that
 // another row of the level already has (then with the level's own message, if any).
 class ErroPostagem : public ErroFolha {

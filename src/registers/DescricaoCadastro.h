@@ -121,6 +121,9 @@ struct AbaDetalhe {
   QString colunaChavePai;
   std::optional<QVector<int>> caminhoChavePai;
   QString mensagemSemPai;
+  // Novo is refused with this message while the level above has no current row to hang the
+  // new one on (a reference while the plan has no class); empty: `mensagemSemPai`.
+  QString mensagemSemLinhaPai;
   QString focoNovo = QStringLiteral("A1"), focoAlterar = QStringLiteral("B1");
   // Lays the panel's fields out instead of the default form.
   std::function<void(TFrm_Cadastro&, QWidget* painel)> montar;
@@ -136,6 +139,23 @@ struct AbaDetalhe {
   // After Excluir, whatever the answer (a register that recomputes what the rows left held).
   std::function<void(TFrm_Cadastro&)> depoisExcluir;
 };
+
+// A detail tab of its own with its usual parts: object name, caption, level, fields, grid
+// columns, and the parent's column without which Novo says `mensagemSemPai`; the other parts
+// keep their defaults (buttons and toggle ending in 2, letters A and B, grid DBGrid3).
+inline AbaDetalhe AbaDeDetalhe(QString objeto, QString titulo, QVector<int> caminho,
+                               QVector<CampoTela> campos, QVector<ColunaPesquisa> grade,
+                               QString colunaChavePai, QString mensagemSemPai) {
+  AbaDetalhe a;
+  a.objeto = std::move(objeto);
+  a.titulo = std::move(titulo);
+  a.caminho = std::move(caminho);
+  a.campos = std::move(campos);
+  a.colunasGrade = std::move(grade);
+  a.colunaChavePai = std::move(colunaChavePai);
+  a.mensagemSemPai = std::move(mensagemSemPai);
+  return a;
+}
 
 // A button that picks a code for a column through a lookup dialog (its hint "Pesquisa").
 // While the level is not being inserted or edited it only says `mensagemNavegando`;
@@ -153,6 +173,9 @@ struct BotaoPesquisa {
   std::function<QString(TFrm_Cadastro&)> escolher;
   QString mensagemNavegando = QStringLiteral("Atenção, primeiro clique em alterar!");
   bool limparSemEscolha = false;
+  // As CampoTela::oculto: made and working, but nothing shows it (a link the row keeps that
+  // this window does not offer).
+  bool oculto = false;
   // As CampoTela::aoLadoDe: the default layout puts the button beside that control.
   QString aoLadoDe;
   int colunaAoLado = 1;

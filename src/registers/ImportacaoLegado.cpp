@@ -26,6 +26,8 @@ namespace {
 const QString kMsgSenhaErrada = QStringLiteral("Atenção, senha errada!");
 const QString kMsgImportacaoCancelada =
     QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.");
+const QString kMsgDeixadosDeFora =
+    QStringLiteral("Atenção, importação concluída, mas estes registros ficaram de fora:");
 
 // The legacy rows, read through the legacy connection; it is opened for the import only
 // when nothing else holds it open.
@@ -75,6 +77,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
   }
 
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+  QStringList deixados;
   try {
     bd::Conexao& con = ConexaoPrincipal();
     bd::Transacao t(con);
@@ -87,6 +90,13 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     avanca(gauge, t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
     std::unique_ptr<bd::Comando> insere;
     for (const bd::Linha& l : origem) {
+      const QString recusa = imp.recusar ? imp.recusar(l) : QString();
+      if (!recusa.isEmpty()) {
+        qCWarning(lcCadastros).noquote() << contexto << "- fora da importação:" << recusa;
+        deixados << recusa;
+        avanca(gauge, 1);
+        continue;
+      }
       const bd::Parametros p = imp.mapear(l);
       if (!insere) insere = std::make_unique<bd::Comando>(con, sqlInsercao(imp.tabela, p));
       insere->definir(p).executar(t);
@@ -109,6 +119,8 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     Erro(TextoDoErro(e));
   }
   f.AtivaDesativa();
+  if (!deixados.isEmpty())
+    Atencao(kMsgDeixadosDeFora + QStringLiteral("\n") + deixados.join(QStringLiteral("\n")));
   return true;
 }
 

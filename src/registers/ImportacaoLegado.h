@@ -22,6 +22,9 @@ struct ImportacaoLegado {
   QString sqlOrigem;
   // The columns of one new row (named after the table's columns) from one legacy row.
   std::function<bd::Parametros(const bd::Linha&)> mapear;
+  // A legacy row the register cannot take (a code too long for its key) is left out: the
+  // line that says which and why; empty for a row that is imported.
+  std::function<QString(const bd::Linha&)> recusar;
   // Key the register shows once the import has ended ({"UM", "0001"}).
   bd::Parametros chaveDepois;
 };
@@ -45,7 +48,8 @@ void AdicionaPaginaImportacao(DescricaoCadastro& d, ImportacaoLegado importacao)
 // errada!"); the legacy rows are read before anything changes (a failure shows the
 // database's error); the table is then emptied and refilled in one transaction, so that a
 // failure leaves it as it was and is reported. Success ends without a message, with the
-// register showing `chaveDepois` in the browsing look. True when the table was replaced.
+// register showing `chaveDepois` in the browsing look; the rows left out, if any, are then
+// listed in one message. True when the table was replaced.
 bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& importacao, const QString& senha);
 
 }  // namespace cad

@@ -84,6 +84,10 @@ void TFrm_Cadastro::calculaCodigo() {
 }
 
 TFrm_Cadastro::~TFrm_Cadastro() {
+  // The dialog hides itself only once this class's members are gone, and the edit that had
+  // the focus then finishes its editing: nothing may take it into the rows by then.
+  delete ligacoes_;
+  ligacoes_ = nullptr;
   dados_->aoAlterarDados = nullptr;
 }
 
@@ -347,6 +351,7 @@ void TFrm_Cadastro::ligarImagensEPesquisas() {
     const cad::BotaoPesquisa& bp = d_.botoesPesquisa[i];
     QPushButton* b = ligaBotao(bp.objeto, bp.legenda, bp.pagina, bp.aoLadoDe, bp.colunaAoLado);
     b->setToolTip(QStringLiteral("Pesquisa"));
+    if (bp.oculto) b->hide();
     connect(b, &QPushButton::clicked, this, [this, i] { protegido([&] { Pesquisa(i); }); });
   }
   for (const cad::BotaoAcao& ba : d_.botoes) {

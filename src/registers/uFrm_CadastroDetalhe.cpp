@@ -76,8 +76,9 @@ QWidget* TFrm_Cadastro::montarPainelDetalhe(int k, QWidget* pai) {
 void TFrm_Cadastro::AtivaDesativaDetalhe(int k) {
   const cad::AbaDetalhe& a = d_.abas[k];
   Conjunto* c = nivel(a.caminho);
-  // Locked while the master row is only being browsed.
-  const bool bloqueada = !dados_->editando() || !c;
+  // Locked while the master row is only being browsed. A level with no parent row to hang
+  // on (no class for a reference) still offers Novo, which says what is missing.
+  const bool bloqueada = !dados_->editando();
   const Estado e = c ? c->estado() : Estado::Fechado;
   const bool navegando = e != Estado::Inserindo && e != Estado::Editando;
   auto hab = [&](const QString& nome, bool sim) {
@@ -118,7 +119,7 @@ void TFrm_Cadastro::NovoDetalhe(int k) {
   Conjunto* c = nivel(a.caminho);
   if (!c) {
     // The level above has no current row to hang the new one on.
-    Atencao(a.mensagemSemPai);
+    Atencao(a.mensagemSemLinhaPai.isEmpty() ? a.mensagemSemPai : a.mensagemSemLinhaPai);
     return;
   }
   if (a.escolherNovo) {

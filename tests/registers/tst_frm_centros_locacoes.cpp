@@ -10,45 +10,34 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
-#include "registers/PainelPesquisa.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/RegistraCadastros.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Centros.h"
 #include "registers/uFrm_Locacoes.h"
-#include "registers/uFrm_Procura.h"
+#include "support/BancoLegadoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
+#include "support/ProcuraTeste.h"
 
 using cad::Estado;
 
 namespace {
 
-// The legacy client database of the imports: a Firebird file of its own holding the table
-// LOCAL (or not, when `comTabela` is off), reached as the installation setting says.
-class BancoLegado {
+// The legacy client database of the imports, holding the table LOCAL (or not, when
+// `comTabela` is off).
+class BancoLegado : public BancoLegadoTeste {
  public:
-  explicit BancoLegado(const QVector<std::pair<QString, QString>>& locais, bool comTabela = true) {
-    bd::ParametrosConexao p;
-    p.banco = arquivo();
-    bd::OpcoesCriacao o;
-    o.escritaForcada = false;
-    bd::Conexao c;
-    c.criarBanco(p, o);
-    if (comTabela)
-      c.executar(QStringLiteral(
-          "CREATE TABLE LOCAL (CODLOC VARCHAR(3) NOT NULL, DESLOC VARCHAR(60) NOT NULL)"));
-    for (const auto& [codigo, nome] : locais)
-      c.executar(QStringLiteral("INSERT INTO LOCAL (CODLOC, DESLOC) VALUES (:C, :D)"),
-                 {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), nome}});
-    c.fechar();
-    Global.BancoTamaril = arquivo();
-  }
-  QString arquivo() const { return QDir(dir_.path()).filePath(QStringLiteral("TAMARIL.FDB")); }
-
- private:
-  QTemporaryDir dir_;
+  explicit BancoLegado(const QVector<std::pair<QString, QString>>& locais, bool comTabela = true)
+      : BancoLegadoTeste([&](bd::Conexao& c) {
+          if (comTabela)
+            c.executar(QStringLiteral(
+                "CREATE TABLE LOCAL (CODLOC VARCHAR(3) NOT NULL, DESLOC VARCHAR(60) NOT NULL)"));
+          for (const auto& [codigo, nome] : locais)
+            c.executar(QStringLiteral("INSERT INTO LOCAL (CODLOC, DESLOC) VALUES (:C, :D)"),
+                       {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), nome}});
+        }) {}
 };
 
 }  // namespace
@@ -285,12 +274,7 @@ class TstFrmCentrosLocacoes : public QObject {
     QVERIFY(Controle(&f, "Botao_Obrigatorios")->isHidden());
     QVERIFY(!Global.CamposObrigatoriosOK);
 
-    NaJanelaModal(QStringLiteral("TFrm_ProcuraSecretarias"), [](QDialog& l) {
-      cad::PainelPesquisa* p = static_cast<TFrm_Procura&>(l).painel();
-      p->clicaTitulo(0);
-      QTest::keyClicks(p->procura(), QStringLiteral("3"));
-      QTest::keyClick(p->procura(), Qt::Key_Return);
-    });
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraSecretarias"), QStringLiteral("3"));
     Clica(&f, "SpeedButton4");
     QCOMPARE(Edicao(&f, "C67J")->text(), QStringLiteral("0003"));
     QCOMPARE(Edicao(&f, "DBEdit3")->text(), QStringLiteral("EDUCACAO"));

@@ -1,0 +1,174 @@
+#include "registers/uFrm_PCCS.h"
+
+#include "registers/AbreCadastro.h"
+#include "registers/CadastroSimples.h"
+#include "registers/CampoPesquisa.h"
+#include "registers/uFrm_Cadastro.h"
+
+namespace cad {
+
+namespace {
+
+const QString kIdPccs = QStringLiteral("IDPCCS");
+const QString kIdClasse = QStringLiteral("IDCLASSE");
+const QString kPaginaSiope = QStringLiteral("TabSheet3");
+
+const QString kValor = QStringLiteral("N_VALOR");
+
+DescricaoConjunto referencias() {
+  DescricaoConjunto r = DetalheCodificado(
+      QStringLiteral("REFERENCIAS"),
+      QStringLiteral("SELECT A.IDPCCS, A.IDCLASSE, A.IDREFERENCIA, A.N_VALOR, A.D_DATA "
+                     "FROM REFERENCIAS A WHERE A.IDPCCS = :IDPCCS AND A.IDCLASSE = :IDCLASSE"),
+      {kIdPccs, kIdClasse}, QStringLiteral("IDREFERENCIA"), 4);
+  r.valoresIniciais.insert(kValor, Dinheiro());
+  return r;
+}
+
+DescricaoConjunto classes() {
+  DescricaoConjunto c = DetalheCodificado(
+      QStringLiteral("CLASSES"),
+      QStringLiteral("SELECT A.IDPCCS, A.IDCLASSE, A.CLASSE, A.I_ANO_INICIAL, A.I_ANO_FINAL "
+                     "FROM CLASSES A WHERE A.IDPCCS = :IDPCCS"),
+      {kIdPccs}, kIdClasse, 4);
+  c.valoresIniciais.insert(QStringLiteral("I_ANO_INICIAL"), 0);
+  c.valoresIniciais.insert(QStringLiteral("I_ANO_FINAL"), 0);
+  c.detalhes.append(referencias());
+  // A deleted class takes its references along, also those added elsewhere meanwhile.
+  c.excluirJunto.append(
+      {QStringLiteral("REFERENCIAS"), {{kIdPccs, kIdPccs}, {kIdClasse, kIdClasse}}});
+  return c;
+}
+
+CampoTela ano(const char* controle, const char* coluna, const QString& rotulo) {
+  CampoTela c(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo,
+              CampoTela::Tipo::Inteiro);
+  c.formato.clear();
+  return c;
+}
+
+// Its own buttons and toggle end in 3, its key and fields begin with D and E.
+AbaDetalhe abaClasses() {
+  AbaDetalhe a = AbaDeDetalhe(
+      QStringLiteral("TabSheet2"), QStringLiteral("Classes / Faixas"), pccs::kClasses,
+      {CampoTela(QStringLiteral("D1"), kIdClasse, QStringLiteral("Código")),
+       CampoTela(QStringLiteral("E1"), QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")),
+       ano("E2", "I_ANO_INICIAL", QStringLiteral("Ano Inicial")),
+       ano("E3", "I_ANO_FINAL", QStringLiteral("Ano Final"))},
+      {{kIdClasse, QStringLiteral("Código")},
+       {QStringLiteral("CLASSE"), QStringLiteral("Classe / Faixa")},
+       {QStringLiteral("I_ANO_INICIAL"), QStringLiteral("Ano Inicial")},
+       {QStringLiteral("I_ANO_FINAL"), QStringLiteral("Ano Final")}},
+      kIdPccs,
+      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Classes"));
+  a.sufixo = QStringLiteral("3");
+  a.letraChave = u'D';
+  a.letraCampo = u'E';
+  a.grade = QStringLiteral("DBGrid4");
+  a.focoNovo = QStringLiteral("D1");
+  a.focoAlterar = QStringLiteral("E1");
+  return a;
+}
+
+// The references of the class current on "Classes / Faixas": the plan's code first, then a
+// class to hang them on.
+AbaDetalhe abaReferencias() {
+  AbaDetalhe a = AbaDeDetalhe(
+      QStringLiteral("TabSheet1"), QStringLiteral("Referências"), pccs::kReferencias,
+      {CampoTela(QStringLiteral("A1"), QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")),
+       CampoTela(QStringLiteral("B1"), QStringLiteral("D_DATA"), QStringLiteral("Data"),
+                 CampoTela::Tipo::Data),
+       CampoTela(QStringLiteral("B2"), kValor, QStringLiteral("Valor"), CampoTela::Tipo::Valor)},
+      {{QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")},
+       {kValor, QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
+        Qt::AlignRight | Qt::AlignVCenter},
+       {QStringLiteral("D_DATA"), QStringLiteral("Data")}},
+      kIdPccs,
+      QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Referências"));
+  a.caminhoChavePai = QVector<int>{};
+  a.mensagemSemLinhaPai = QStringLiteral(
+      "Atenção, primeiro cadastre a Classe para em seguida cadastrar as Referências");
+  return a;
+}
+
+// A SIOPE category on its tab: the code, its lookup, its name, and the button that opens
+// the category's own register (in any state; nothing comes back from it).
+void categoria(DescricaoCadastro& d, const char* procura, const char* controle, const char* coluna,
+               const QString& rotulo, const char* nome, const char* controleNome,
+               const QString& rotuloNome, const char* botao, const QString& legenda,
+               const char* cadastro, const char* botaoCadastro, const QString& legendaCadastro) {
+  CampoPesquisa p;
+  p.procura = QString::fromLatin1(procura);
+  p.codigo = CampoTela(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo,
+                       CampoTela::Tipo::Inteiro);
+  p.codigo.formato.clear();
+  p.codigo.pagina = kPaginaSiope;
+  p.nome = CampoTela(QString::fromLatin1(controleNome), QString::fromLatin1(nome), rotuloNome);
+  p.botao = QString::fromLatin1(botao);
+  p.legendaBotao = legenda;
+  AdicionaCampoPesquisa(d, p);
+  BotaoAcao b;
+  b.objeto = QString::fromLatin1(botaoCadastro);
+  b.legenda = legendaCadastro;
+  b.pagina = kPaginaSiope;
+  b.dica = QStringLiteral("Cadastra");
+  b.aoLadoDe = p.codigo.controle;
+  b.colunaAoLado = 3;
+  b.aoClicar = [classe = QString::fromLatin1(cadastro)](TFrm_Cadastro& f) {
+    AbreCadastro(classe, &f);
+  };
+  d.botoes << b;
+}
+
+}  // namespace
+
+DescricaoCadastro DescricaoPCCS() {
+  DescricaoCadastro d = DescricaoCodigoNome(
+      {QStringLiteral("TFrm_PCCS"), QStringLiteral("P C C S"), QStringLiteral("PCCS"), kIdPccs,
+       QStringLiteral("PCCS"), 4, true, QStringLiteral("PCCS"), QStringLiteral("Código"),
+       QStringLiteral("P C C S")});
+  // The category names are joined in, shown only; the two SIOPE texts travel in the row
+  // without a control.
+  d.dados.sql = QStringLiteral(
+      "SELECT A.IDPCCS, A.PCCS, A.NIVEL, A.DIGITADO, A.ULTIMO, A.SIOPE_TIPOCATEGORIA, "
+      "A.SIOPE_CATEGORIAPROFISSIONAL, A.SIOPE, A.I_TIPOCATEGORIA, A.I_CODIGOCATEGORIA, "
+      "B.TIPO AS TIPOCATEGORIA, C.CATEGORIA AS CATEGORIA_SIOP FROM PCCS A "
+      "LEFT JOIN CATEGORIATIPO B ON A.I_TIPOCATEGORIA = B.I_TIPO "
+      "LEFT JOIN CATEGORIACODIGO C ON A.I_CODIGOCATEGORIA = C.I_CODIGO WHERE A.IDPCCS=:UM");
+  d.dados.valoresIniciais.insert(QStringLiteral("SIOPE"), QStringLiteral("N"));
+  d.dados.detalhes.append(classes());
+  // The database has no cascade: a deleted plan takes its classes and references along.
+  d.dados.excluirJunto.append({QStringLiteral("REFERENCIAS"), {{kIdPccs, kIdPccs}}});
+  d.dados.excluirJunto.append({QStringLiteral("CLASSES"), {{kIdPccs, kIdPccs}}});
+  d.campos << CampoTela(QStringLiteral("C2"), QStringLiteral("NIVEL"),
+                        QStringLiteral("Nível / Classe"));
+
+  d.paginas << PaginaCadastro{kPaginaSiope, QStringLiteral("S I O P E"), {}, {}, {}};
+  CampoTela siope(QStringLiteral("C70"), QStringLiteral("SIOPE"),
+                  QStringLiteral("Este PCCS, faz parte da transmissão do SIOPE?"),
+                  CampoTela::Tipo::Lista);
+  siope.itens = {QStringLiteral("S"), QStringLiteral("N")};
+  siope.pagina = kPaginaSiope;
+  d.campos << siope;
+  categoria(d, "TFrm_ProcuraCategoriaTipo", "C300", "I_TIPOCATEGORIA", QStringLiteral("Cód.Tipo"),
+            "TIPOCATEGORIA", "DBEdit18", QStringLiteral("Tipo de Categoria"), "SpeedButton22",
+            QStringLiteral("&a"), "TFrm_CategoriaTipo", "SpeedButton21", QStringLiteral("&b"));
+  categoria(d, "TFrm_ProcuraCategoriaCodigo", "C350", "I_CODIGOCATEGORIA",
+            QStringLiteral("Cód.Categoria"), "CATEGORIA_SIOP", "DBEdit21",
+            QStringLiteral("Categoria"), "SpeedButton23", QStringLiteral("&c"),
+            "TFrm_CategoriaCodigo", "SpeedButton24", QStringLiteral("&d"));
+
+  d.sqlPesquisa = QStringLiteral(
+      "SELECT A.IDPCCS, UPPER(A.PCCS) AS PCCS, UPPER(A.NIVEL) AS NIVEL FROM PCCS A "
+      "ORDER BY A.IDPCCS");
+  d.colunasPesquisa << ColunaPesquisa{QStringLiteral("NIVEL"), QStringLiteral("Nível")};
+  d.sqlPesquisaComposta = QStringLiteral("SELECT IDPCCS, PCCS, NIVEL FROM PCCS");
+  d.colunasPesquisaComposta = d.colunasPesquisa;
+  // Its rows keep the order the database returns.
+  d.tituloClicavelComposta = false;
+
+  d.abas << abaClasses() << abaReferencias();
+  return d;
+}
+
+}  // namespace cad

@@ -1,0 +1,21 @@
+#include "support/BancoLegadoTeste.h"
+
+#include <QDir>
+
+#include "app/nucleo/uGlobal.h"
+
+BancoLegadoTeste::BancoLegadoTeste(const std::function<void(bd::Conexao&)>& preparar) {
+  bd::ParametrosConexao p;
+  p.banco = arquivo();
+  bd::OpcoesCriacao o;
+  o.escritaForcada = false;
+  bd::Conexao c;
+  c.criarBanco(p, o);
+  if (preparar) preparar(c);
+  c.fechar();
+  Global.BancoTamaril = arquivo();
+}
+
+QString BancoLegadoTeste::arquivo() const {
+  return QDir(dir_.path()).filePath(QStringLiteral("TAMARIL.FDB"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTest>
+
+#include "registers/PainelPesquisa.h"
+#include "registers/uFrm_Procura.h"
+#include "support/ControlesTeste.h"
+
+// Picks a row in the lookup that the code under test is about to show modally, as the clerk
+// does: a click on the key column's title, the code typed into the search, then Enter.
+inline void EscolheNaProcuraModal(const QString& classe, const QString& codigo) {
+  NaJanelaModal(classe, [codigo](QDialog& l) {
+    cad::PainelPesquisa* p = static_cast<TFrm_Procura&>(l).painel();
+    p->clicaTitulo(0);
+    QTest::keyClicks(p->procura(), codigo);
+    QTest::keyClick(p->procura(), Qt::Key_Return);
+  });
+}

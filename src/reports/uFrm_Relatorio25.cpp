@@ -4,6 +4,7 @@
 #include "app/nucleo/uExtenso.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/uRelatoriosServidor.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ QString chave(const QString& servidor, int holerite) {
 }  // namespace
 
 TFrm_Relatorio25::TFrm_Relatorio25(bd::Conexao& conexao)
-    : TFrm_Relatorio(conexao,
-                     [] {
-                       OpcoesFormulario o;
-                       o.orientacao = rel::Orientacao::Retrato;
-                       return o;
-                     }()),
+    : TFrm_Relatorio(conexao, OpcoesRetrato()),
       cdsFuncionarios(
           conexao,
           QStringLiteral(

@@ -6,6 +6,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "employees/udmServidores.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/uRelatoriosServidor.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ const QStringList& colunasAno() {
 }  // namespace
 
 TFrm_Relatorio34::TFrm_Relatorio34(bd::Conexao& conexao)
-    : TFrm_Relatorio(conexao,
-                     [] {
-                       OpcoesFormulario o;
-                       o.orientacao = rel::Orientacao::Retrato;
-                       return o;
-                     }()),
+    : TFrm_Relatorio(conexao, OpcoesRetrato()),
       cdsServidores(
           conexao,
           QStringLiteral(

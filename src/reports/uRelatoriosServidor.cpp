@@ -18,6 +18,12 @@ void registra(const char* nome) {
 
 }  // namespace
 
+OpcoesFormulario OpcoesRetrato() {
+  OpcoesFormulario o;
+  o.orientacao = rel::Orientacao::Retrato;
+  return o;
+}
+
 void RegistraRelatoriosServidor() {
   registra<TFrm_Relatorio25>("TFrm_Relatorio25");
   registra<TFrm_Relatorio34>("TFrm_Relatorio34");

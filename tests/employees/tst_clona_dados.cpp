@@ -15,6 +15,7 @@
 #include "registers/PainelPesquisa.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Procura.h"
+#include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -25,27 +26,12 @@ const QString kCredenciais = QStringLiteral(
     "Atenção, procedimento cancelado! \n\nEste Centro de Custos não faz parte de suas "
     "credenciais.");
 
-// Acts on a modal window of the kind once the code under test shows it; closed afterwards
-// if the action left it open.
-template <typename T>
-void quandoModal(std::function<void(T&)> acao, int tentativas = 500) {
-  QTimer::singleShot(0, [acao, tentativas] {
-    auto* m = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!m || !m->isVisible()) {
-      if (tentativas == 0) qFatal("modal window not shown");
-      quandoModal<T>(acao, tentativas - 1);
-      return;
-    }
-    acao(*m);
-    if (m->isVisible()) m->reject();
-  });
-}
-
 // Picks a bond in the employee lookup (an empty code closes it), then runs `depois`.
 void naProcura(const QString& codigo, std::function<void()> depois = {}) {
-  quandoModal<TFrm_Procura>([codigo, depois](TFrm_Procura& p) {
+  NaJanelaModal(QStringLiteral("TFrm_ProcuraServidor"), [codigo, depois](QDialog& d) {
     if (depois) depois();
     if (codigo.isEmpty()) return;
+    auto& p = static_cast<TFrm_Procura&>(d);
     for (int i = 0; i < p.painel()->modelo()->rowCount(); ++i)
       if (p.painel()->modelo()->primeirasColunas(i).value(0) == codigo) {
         p.Escolhe(i);
@@ -61,11 +47,17 @@ void aciona(QWidget& f, const char* acao) {
   a->trigger();
 }
 
-// The clone dialog, when it shows: "Clonar" (or not), then "Fechar".
-void noDialogo(bool clonar) {
-  quandoModal<TFrm_ClonaDados>([clonar](TFrm_ClonaDados& d) {
-    if (clonar) d.findChild<QPushButton*>(QStringLiteral("Botao_Clonar"))->click();
-    d.findChild<QPushButton*>(QStringLiteral("Botao_Fechar"))->click();
+// The clone dialog, once it shows (after the lookup has closed): "Clonar" (or not), then
+// "Fechar".
+void noDialogo(bool clonar, int tentativas = 500) {
+  QTimer::singleShot(0, [clonar, tentativas] {
+    auto* d = qobject_cast<TFrm_ClonaDados*>(QApplication::activeModalWidget());
+    if (!d) {
+      if (tentativas == 0) qFatal("clone dialog not shown");
+      return noDialogo(clonar, tentativas - 1);
+    }
+    if (clonar) d->findChild<QPushButton*>(QStringLiteral("Botao_Clonar"))->click();
+    d->findChild<QPushButton*>(QStringLiteral("Botao_Fechar"))->click();
   });
 }
 

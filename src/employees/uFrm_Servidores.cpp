@@ -10,6 +10,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/CalculoServidor.h"
+#include "employees/MenuServidores.h"
 #include "employees/uFrm_Lancamento.h"
 #include "registers/AbreCadastro.h"
 #include "registers/CampoPesquisa.h"
@@ -859,6 +860,7 @@ TFrm_Servidores::TFrm_Servidores(srv::SituacaoPeriodo situacao, QWidget* pai)
   // A register opened beside a code is offered only once its window exists.
   for (auto it = CadastrosAoLado().cbegin(); it != CadastrosAoLado().cend(); ++it)
     if (QWidget* w = controle(it.key())) w->setEnabled(RegistroDeJanelas::temJanela(it.value()));
+  srv::MontaMenusServidores(*this);
 }
 
 // --- The entries of the period ---------------------------------------------------------------

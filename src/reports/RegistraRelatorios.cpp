@@ -3,8 +3,10 @@
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
+#include "reports/uRelatoriosServidor.h"
 
 void RegistraJanelasRelatorios() {
   RegistraListagensCadastro();
   RegistraRelatorio69();
+  RegistraRelatoriosServidor();
 }

@@ -25,9 +25,12 @@ ListagemDeRelatorio::ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formula
 ListagemDeRelatorio::~ListagemDeRelatorio() = default;
 
 const QStringList& ListagemDeRelatorio::ConjuntosDoContrato() {
-  static const QStringList nomes{QStringLiteral("cdsOrgao"), QStringLiteral("cdsDados"),
-                                 QStringLiteral("cdsUsuarios"), QStringLiteral("cdsdados"),
-                                 QStringLiteral("cdsServidores")};
+  static const QStringList nomes{
+      QStringLiteral("cdsOrgao"), QStringLiteral("cdsDados"), QStringLiteral("cdsUsuarios"),
+      QStringLiteral("cdsdados"), QStringLiteral("cdsServidores"),
+      // The per-employee reports of the employee register.
+      QStringLiteral("cdsFuncionarios"), QStringLiteral("cdsParametros"),
+      QStringLiteral("cdsInformacoes"), QStringLiteral("cdsDependentes")};
   return nomes;
 }
 
@@ -52,6 +55,13 @@ void ListagemDeRelatorio::defineRotulo(const QString& nome, const QString& texto
   if (nome == u"EMPRESA") rotulo = formulario_->EMPRESA;
   if (nome == u"Exercicio") rotulo = formulario_->Exercicio;
   if (nome == u"Titulo") rotulo = formulario_->Titulo;
+  // A form's own label, by its name.
+  if (!rotulo) {
+    try {
+      rotulo = &formulario_->QR_Relatorio.controle(nome);
+    } catch (const rel::ErroRelatorio&) {
+    }
+  }
   if (!rotulo) throw std::logic_error(("relatório sem o rótulo " + nome).toStdString());
   rotulo->texto = texto;
 }

@@ -21,7 +21,10 @@ class TFrm_Relatorio;
 // The data sets a menu item may ask for are those of the listing contract
 // (ConjuntosDoContrato): cdsOrgao and cdsDados are the frame's; the others (cdsUsuarios of
 // the group listings, cdsdados of the payslip-batch listing, cdsServidores of the direct
-// "Resumo Geral") are named by the forms that have them (TFrm_Relatorio::NomeiaConjunto).
+// "Resumo Geral"; cdsFuncionarios, cdsParametros, cdsInformacoes and cdsDependentes of the
+// employee register's reports) are named by the forms that have them
+// (TFrm_Relatorio::NomeiaConjunto). Labels are the frame's four or any control of the report
+// named so.
 // A name outside the contract, or one the form does not have, is an error (ErroRelatorio),
 // never an empty listing.
 class ListagemDeRelatorio : public IFormularioListagem {

@@ -1,0 +1,90 @@
+#include "reports/uFrm_Relatorio62.h"
+
+#include "reports/engine/MascaraExibicao.h"
+
+namespace {
+
+using rel::Alinhamento;
+using rel::Arial;
+
+constexpr double kAlturaCabecalhoColunas = 9;
+constexpr double kLarguraFolha = 57;
+constexpr double kLarguraValor = 22;
+
+// The sum of a column of the period's entries of the events listed.
+QString somaEventos(const char* coluna, const char* eventos, const char* nome) {
+  return QStringLiteral(
+             "(SELECT COALESCE(SUM(F.%1), 0) FROM FINANCEIRO F WHERE F.IDSERVIDOR = "
+             "M.IDSERVIDOR AND F.MES = M.MES AND F.ANO = M.ANO AND F.N_VALOR > 0 AND "
+             "F.IDEVENTO IN (%2)) AS %3")
+      .arg(QString::fromLatin1(coluna), QString::fromLatin1(eventos), QString::fromLatin1(nome));
+}
+
+}  // namespace
+
+TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+  cdsDados.defineSql(
+      QStringLiteral("SELECT M.IDSERVIDOR, M.MES, M.ANO, M.N_BRUTO, M.N_LIQUIDO, M.N_FALTAS, "
+                     "P.MES_SEFIP, P.ANO_SEFIP, P.DESCRICAO, ") +
+      QStringList{
+          somaEventos("N_VALOR", "'001', '100', '101', '102', '103', '200'", "SALARIO_BASE"),
+          somaEventos("N_BASE", "'995', '998'", "BASE_INSS"),
+          somaEventos("N_VALOR", "'995', '998'", "VALOR_INSS"),
+          somaEventos("N_BASE", "'994', '997'", "BASE_RPPS"),
+          somaEventos("N_VALOR", "'994', '997'", "VALOR_RPPS"),
+          somaEventos("N_BASE", "'996', '999'", "BASE_IRRF"),
+          somaEventos("N_VALOR", "'996', '999'", "VALOR_IRRF")}
+          .join(QStringLiteral(", ")) +
+      QStringLiteral(" FROM MENSAL M LEFT JOIN PARAMETROS P ON P.MES = M.MES AND P.ANO = M.ANO "
+                     "WHERE M.IDSERVIDOR = :IDSERVIDOR AND M.ANO = :ANO AND M.MES >= :MES AND "
+                     "M.N_LIQUIDO > 0 AND M.SITUACAO = 'ATIVO' ORDER BY P.MES_SEFIP, M.MES"));
+
+  Servidor =
+      &PageHeaderBand1->rotulo(QStringLiteral("Servidor"), QString(),
+                               QRectF(Titulo->area.left(), 27, Titulo->area.width(), 4), Arial(8));
+
+  ColumnHeaderBand1->altura = kAlturaCabecalhoColunas;
+  ColumnHeaderBand1->controle(QStringLiteral("LinhaCabecalho2"))
+      .area.moveTop(kAlturaCabecalhoColunas - 0.45);
+  AdicionaColuna(QStringLiteral("Folha"), QStringLiteral("DESCRICAO"), 0, kLarguraFolha);
+  struct Coluna {
+    const char* campo;
+    const char16_t* titulo;
+    const char16_t* sobre;  // second line of the title
+  };
+  const Coluna colunas[] = {
+      {"SALARIO_BASE", u"Salário Base", nullptr}, {"N_BRUTO", u"Salário Bruto", nullptr},
+      {"N_LIQUIDO", u"Salário Líquido", nullptr}, {"BASE_INSS", u"Base de Cálculo", u"I N S S"},
+      {"VALOR_INSS", u"Valor", u"I N S S"},       {"BASE_RPPS", u"Base de Cálculo", u"R P P S"},
+      {"VALOR_RPPS", u"Valor", u"R P P S"},       {"BASE_IRRF", u"Base de Cálculo", u"I R R F"},
+      {"VALOR_IRRF", u"Valor", u"I R R F"},       {"N_FALTAS", u"Faltas", nullptr},
+  };
+  Registros->area.setWidth(kLarguraFolha);
+  double x = kLarguraFolha + 1;
+  int i = 0;
+  for (const Coluna& c : colunas) {
+    const QString campo = QString::fromLatin1(c.campo);
+    rel::Controle& cab = ColumnHeaderBand1->rotulo(
+        QStringLiteral("Cab_") + campo, QString::fromUtf16(c.titulo),
+        QRectF(x, 0.8, kLarguraValor, 3.5), Arial(7, true), Alinhamento::Direita);
+    if (c.sobre)
+      ColumnHeaderBand1->rotulo(QStringLiteral("Cab2_") + campo, QString::fromUtf16(c.sobre),
+                                QRectF(x, 4.5, kLarguraValor, 3.5), Arial(7, true),
+                                Alinhamento::Direita);
+    else
+      cab.area.moveTop(2.5);
+    DetailBand1->campo(campo, campo, QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
+                       Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+    AdicionaTotal(QStringLiteral("T%1").arg(++i), campo, x, kLarguraValor);
+    x += kLarguraValor;
+  }
+}
+
+void TFrm_Relatorio62::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+  TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
+  // With no period the summary keeps its design caption.
+  Registros->texto = cdsDados.vazio()
+                         ? QStringLiteral("T O T A L")
+                         : rel::FormataMascara(QStringLiteral("Total de Folhas : ###,###,000"),
+                                               QuantidadeRegistros);
+}

@@ -96,6 +96,10 @@ class TstAbreItensMenu : public QObject {
     MensalTeste mes;
     mes.servidor = QStringLiteral("00000001");
     Insere(c, mes);
+    // A paid entry, so the reports that print only paid employees have a line to preview.
+    Insere(c, LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                              .evento = QStringLiteral("101"),
+                              .valor = Dinheiro::deReais(1000)});
     EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("clientes.ini")),
                           QStringLiteral("[dados_cliente]\ncodigo=0\n"));
     EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("perfis.ini")),

@@ -3,6 +3,7 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/RegistraServidores.h"
+#include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 
@@ -12,5 +13,6 @@ void RegistraJanelas() {
                                [](QWidget* dono) { return new TFrm_AtualizaBancoDados(dono); });
   RegistraJanelasCadastros();
   RegistraJanelasServidores();
+  RegistraJanelasFolha();
   RegistraJanelasRelatorios();
 }

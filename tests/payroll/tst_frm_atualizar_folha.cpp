@@ -14,6 +14,7 @@
 #include "payroll/GeracaoPeriodo.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
+#include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -607,10 +608,9 @@ class TstFrmAtualizarFolha : public QObject {
     GravadorMensagens msgs;
     int execucoes = -1;
     QString titulo;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<TFrm_AtualizarFolha*>(
-          RegistroDeJanelas::instancia(QStringLiteral("TFrm_AtualizarFolha")).data());
-      QVERIFY(d && d->isVisible());
+    QuandoAparecer(QStringLiteral("TFrm_AtualizarFolha"), [&](QDialog& janela) {
+      auto* d = qobject_cast<TFrm_AtualizarFolha*>(&janela);
+      QVERIFY(d);
       QVERIFY(QTest::qWaitFor([d] { return d->execucoes() > 0; }));
       execucoes = d->execucoes();
       titulo = d->windowTitle();

@@ -1,5 +1,6 @@
 #include "payroll/GeracaoPeriodo.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -86,6 +87,22 @@ QString insercao(const QString& tabela, const QStringList& colunas) {
       .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
 }
 
+// Binds the cursor's row to the insertion, column by column: the period's month and year, the
+// columns `trocas` gives a value of their own, and every other column as it was read (a date
+// left empty stays empty).
+void copiaLinha(const bd::Cursor& c, const QStringList& colunas, bd::Comando& insere,
+                const QString& mes, const QString& ano, const QHash<QString, bd::Valor>& trocas) {
+  for (int i = 0; i < colunas.size(); ++i) {
+    const QString& coluna = colunas[i];
+    if (coluna == u"MES")
+      insere.definirPosicao(i, mes);
+    else if (coluna == u"ANO")
+      insere.definirPosicao(i, ano);
+    else
+      insere.definirPosicao(i, trocas.value(coluna, c.valor(i)));
+  }
+}
+
 int contagem(bd::Transacao& t, const char* tabela, const QString& mes, const QString& ano) {
   return int(t.valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MES = :MES AND ANO = :ANO")
                          .arg(QString::fromLatin1(tabela)),
@@ -132,6 +149,9 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
   const QStringList& desligadas = tipo == TipoGeracao::Decimo         ? kDesligadasNoDecimo
                                   : tipo == TipoGeracao::Complementar ? kDesligadasNaComplementar
                                                                       : QStringList();
+  QHash<QString, bd::Valor> trocasMensal{{QStringLiteral("N_FALTAS"), 0}};
+  for (const QString& chave : desligadas)
+    trocasMensal.insert(chave, QStringLiteral("N"));
   {
     bd::Comando le(con, QStringLiteral("SELECT %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO "
                                        "ORDER BY IDSERVIDOR")
@@ -140,19 +160,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
     le.definir(origem);
     bd::Cursor c = le.abrir(t);
     while (c.proximo()) {
-      for (int i = 0; i < kColunasMensal.size(); ++i) {
-        const QString& coluna = kColunasMensal[i];
-        bd::Valor v = c.valor(i);
-        if (coluna == u"MES")
-          v = mes;
-        else if (coluna == u"ANO")
-          v = ano;
-        else if (coluna == u"N_FALTAS")
-          v = 0;
-        else if (desligadas.contains(coluna))
-          v = QStringLiteral("N");
-        insere.definirPosicao(i, v);
-      }
+      copiaLinha(c, kColunasMensal, insere, mes, ano, trocasMensal);
       insere.executar(t);
       ++r.mensais;
       avanca();
@@ -195,17 +203,8 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
       } else if (existentes.contains(c.texto(0) + u'|' + c.texto(colunaEvento))) {
         ++r.existentes;
       } else {
-        for (int i = 0; i < quantidade; ++i) {
-          const QString& coluna = kColunasLancamento[i];
-          bd::Valor v = c.valor(i);
-          if (coluna == u"MES")
-            v = mes;
-          else if (coluna == u"ANO")
-            v = ano;
-          else if (i == colunaPrazo)
-            v = *parcela;
-          insere.definirPosicao(i, v);
-        }
+        copiaLinha(c, kColunasLancamento, insere, mes, ano,
+                   {{QStringLiteral("I_PRAZO"), *parcela}});
         insere.definirPosicao(quantidade, c.valor(quantidade));
         insere.executar(t);
         ++r.lancamentos;

@@ -112,6 +112,14 @@ class TstFrmAtualizarFolha : public QObject {
     return d;
   }
 
+  // The session in March 2021, whose source period is February.
+  void marco2021(const QString& situacao = QStringLiteral("ABERTA"),
+                 const QString& mesInformacao = QStringLiteral("02")) {
+    periodoDaSessao("03", "2021");
+    periodo(QStringLiteral("03"), QStringLiteral("2021"), situacao, mesInformacao,
+            QStringLiteral("2021"), QStringLiteral("03"), QStringLiteral("2021"));
+  }
+
   void periodoDaSessao(const char* mes, const char* ano) {
     Global.MesFolha = QString::fromLatin1(mes);
     Global.AnoFolha = QString::fromLatin1(ano);
@@ -249,10 +257,7 @@ class TstFrmAtualizarFolha : public QObject {
   // "UPDATE" with the automatic flag: the run starts by itself, once per opening, and the
   // window then waits with its bare labels. The menu's own opening clears the flag.
   void atualizacaoAutomatica() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
            QStringLiteral("N"));
@@ -299,10 +304,7 @@ class TstFrmAtualizarFolha : public QObject {
 
   // The automatic start on a closed period: the calculation refuses once, nothing changes.
   void automaticaEmFolhaFechada() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("FECHADA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021(QStringLiteral("FECHADA"));
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
            QStringLiteral("N"));
@@ -320,10 +322,7 @@ class TstFrmAtualizarFolha : public QObject {
 
   // Employees whose calculation fails are listed at the end; the others are stored.
   void falhasDoCalculo() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     for (const char* id : {"00000001", "00000002"}) {
       Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
       mensal(QString::fromLatin1(id), QStringLiteral("03"), QStringLiteral("2021"),
@@ -347,10 +346,7 @@ class TstFrmAtualizarFolha : public QObject {
 
   // A period without month records: the calculation says so.
   void folhaSemRegistros() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     GravadorMensagens msgs;
     auto d = abre(QStringLiteral("UPDATE"));
     d->Botao_Atualiza->click();
@@ -362,10 +358,7 @@ class TstFrmAtualizarFolha : public QObject {
   // with their instalments advanced (finished ones left behind), priorities from the events;
   // then the calculation of March.
   void geraMensal() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     for (const char* e : {"301", "302", "303", "304", "305", "306", "307", "308"}) {
       Insere(con(), EventoTeste{.id = QString::fromLatin1(e)});
       exec(QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 5 WHERE IDEVENTO = :E"),
@@ -505,9 +498,7 @@ class TstFrmAtualizarFolha : public QObject {
     QFETCH(QString, mesInformacao);
     QFETCH(bool, destinoComRegistro);
     QFETCH(QString, mensagem);
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"), mesInformacao,
-            QStringLiteral("2021"), QStringLiteral("03"), QStringLiteral("2021"));
+    marco2021(QStringLiteral("ABERTA"), mesInformacao);
     for (const char* id : {"00000001", "00000002", "00000003"}) {
       Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
       mensal(QString::fromLatin1(id), QStringLiteral("02"), QStringLiteral("2021"),
@@ -530,10 +521,7 @@ class TstFrmAtualizarFolha : public QObject {
 
   // A generation that fails half-way writes nothing, says so, and can be run again.
   void geracaoQueFalhaNaoDeixaMeiaFolha() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     Insere(con(), EventoTeste{.id = QStringLiteral("301")});
     for (const char* id : {"00000001", "00000002", "00000003"}) {
       Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
@@ -568,10 +556,7 @@ class TstFrmAtualizarFolha : public QObject {
   // Entries already in the period (imported before it was generated) stay as they were; the
   // others are added.
   void lancamentosJaExistentes() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     mensal(QStringLiteral("00000001"), QStringLiteral("02"), QStringLiteral("2021"),
            QStringLiteral("N"));
@@ -595,10 +580,7 @@ class TstFrmAtualizarFolha : public QObject {
 
   // The menu's items and the tools' hand-off reach the window through the registry.
   void registroEAberturaAutomatica() {
-    periodoDaSessao("03", "2021");
-    periodo(QStringLiteral("03"), QStringLiteral("2021"), QStringLiteral("ABERTA"),
-            QStringLiteral("02"), QStringLiteral("2021"), QStringLiteral("03"),
-            QStringLiteral("2021"));
+    marco2021();
     RegistraJanelasFolha();
     for (const char* nome : {"TFrm_AtualizarFolha", "TFrm_ExcluiFolha", "TFrm_ExcluiRubrica",
                              "TFrm_PrioridadeEventos"})

@@ -1,6 +1,9 @@
 #include "payroll/janelas/ComponentesFolha.h"
 
+#include <QBoxLayout>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,6 +54,48 @@ void MostraProgresso(QProgressBar* medidor, int feitos, int total) {
   if (!novoMaximo && feitos != 0 && feitos != total && feitos - medidor->value() < passo) return;
   medidor->setValue(std::clamp(feitos, 0, maximo));
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+JanelaDeExecucao::Execucao::Execucao(JanelaDeExecucao& janela,
+                                     std::initializer_list<QPushButton*> botoes)
+    : janela_(janela), botoes_(botoes) {
+  janela_.emExecucao_ = true;
+  for (QPushButton* b : botoes_)
+    b->setEnabled(false);
+}
+
+JanelaDeExecucao::Execucao::~Execucao() {
+  for (QPushButton* b : botoes_)
+    b->setEnabled(true);
+  janela_.emExecucao_ = false;
+}
+
+void JanelaDeExecucao::closeEvent(QCloseEvent* e) {
+  if (emExecucao_)
+    e->ignore();
+  else
+    QDialog::closeEvent(e);
+}
+
+void JanelaDeExecucao::reject() {
+  if (!emExecucao_) QDialog::reject();
+}
+
+QLineEdit* JanelaDeExecucao::adicionaSenha(QBoxLayout* v, char mascara) {
+  QLineEdit* senha = CriaSenha(this, mascara);
+  auto* campos = new QFormLayout;
+  campos->addRow(QStringLiteral("Senha"), senha);
+  v->addLayout(campos);
+  return senha;
+}
+
+void JanelaDeExecucao::adicionaBotoes(QBoxLayout* v, QPushButton* executa, QPushButton* fecha) {
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(executa);
+  botoes->addStretch();
+  botoes->addWidget(fecha);
+  v->addLayout(botoes);
+  connect(fecha, &QPushButton::clicked, this, &QDialog::close);
 }
 
 }  // namespace folhajanelas

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QDialog>
+#include <QList>
 #include <QString>
+#include <initializer_list>
 
+class QBoxLayout;
+class QCloseEvent;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -25,5 +30,41 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda);
 // hundreds of thousands of rows does not spend its time painting. Clicks and keys wait until
 // the run is over.
 void MostraProgresso(QProgressBar* medidor, int feitos, int total);
+
+// A payroll window that runs something long: while a run lasts its buttons are disabled and
+// neither the close box nor Esc closes it.
+class JanelaDeExecucao : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+  bool emExecucao() const { return emExecucao_; }
+
+ protected:
+  // The span of a run: begun and the buttons disabled on creation, the buttons enabled
+  // again and the run over when it goes, however the run ends.
+  class Execucao {
+   public:
+    Execucao(JanelaDeExecucao& janela, std::initializer_list<QPushButton*> botoes);
+    ~Execucao();
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+   private:
+    JanelaDeExecucao& janela_;
+    QList<QPushButton*> botoes_;
+  };
+
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+
+  // The "Senha" row, added to `v`.
+  QLineEdit* adicionaSenha(QBoxLayout* v, char mascara);
+  // The run's button and the closing one in a row at the foot of `v`; the second closes.
+  void adicionaBotoes(QBoxLayout* v, QPushButton* executa, QPushButton* fecha);
+
+ private:
+  bool emExecucao_ = false;
+};
 
 }  // namespace folhajanelas

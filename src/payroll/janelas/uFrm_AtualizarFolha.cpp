@@ -1,7 +1,6 @@
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,7 +97,7 @@ QString TextoFalhasCalculo(const calculo::ResumoExecucao& r) {
   return t;
 }
 
-TFrm_AtualizarFolha::TFrm_AtualizarFolha(QWidget* dono) : QDialog(dono) {
+TFrm_AtualizarFolha::TFrm_AtualizarFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   montar();
 }
 
@@ -147,30 +147,13 @@ void TFrm_AtualizarFolha::montar() {
   Botao_Atualiza =
       folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar Folha     "));
   Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Botao_Atualiza);
-  botoes->addStretch();
-  botoes->addWidget(Botao_Fechar);
-  v->addLayout(botoes);
+  adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
   connect(Botao_Atualiza, &QPushButton::clicked, this, &TFrm_AtualizarFolha::Botao_AtualizaClick);
-  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TFrm_AtualizarFolha::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!e->spontaneous()) preparaAtivacao();
-}
-
-void TFrm_AtualizarFolha::closeEvent(QCloseEvent* e) {
-  // The window waits for the end of a run, whatever closes it.
-  if (emExecucao_)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TFrm_AtualizarFolha::reject() {
-  if (!emExecucao_) QDialog::reject();
 }
 
 void TFrm_AtualizarFolha::recusa(const QString& texto) {
@@ -237,42 +220,35 @@ void TFrm_AtualizarFolha::progresso(int feitos, int total) {
 }
 
 void TFrm_AtualizarFolha::Botao_AtualizaClick() {
-  if (emExecucao_) return;
-  emExecucao_ = true;
-  Botao_Atualiza->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  L_Fim->setText(kFim);
-  L_Resultado->setText(kResultado);
-  // A monotonic clock: a run across midnight, or a clock set meanwhile, still measures right.
-  QElapsedTimer cronometro;
-  cronometro.start();
-  L_Inicio->setText(kInicio + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-  repaint();
-
-  bool concluida = true;
-  try {
-    const QString& modo = Global.ModoFolha;
-    if (modo == u"UPDATE")
-      calcula();
-    else if (modo == u"MONTHLY")
-      gera(geracao::TipoGeracao::Mensal);
-    else if (modo == u"TENTH")
-      gera(geracao::TipoGeracao::Decimo);
-    else if (modo == u"COMPLEMENTARY")
-      gera(geracao::TipoGeracao::Complementar);
-  } catch (const std::exception& e) {
-    concluida = false;
-    RegistraFalha(lcProcessamento, QStringLiteral("Processamento da folha"), e);
-    Erro(TextoDoErro(e));
+  if (emExecucao()) return;
+  {
+    const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
+    L_Fim->setText(kFim);
+    L_Resultado->setText(kResultado);
+    // A monotonic clock: a run across midnight, or a clock set meanwhile, still measures right.
+    QElapsedTimer cronometro;
+    cronometro.start();
+    L_Inicio->setText(kInicio + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    repaint();
+    try {
+      const QString& modo = Global.ModoFolha;
+      if (modo == u"UPDATE")
+        calcula();
+      else if (modo == u"MONTHLY")
+        gera(geracao::TipoGeracao::Mensal);
+      else if (modo == u"TENTH")
+        gera(geracao::TipoGeracao::Decimo);
+      else if (modo == u"COMPLEMENTARY")
+        gera(geracao::TipoGeracao::Complementar);
+      L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+      L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
+      QApplication::beep();
+    } catch (const std::exception& e) {
+      // The run ends where it failed: no end time, no beep.
+      RegistraFalha(lcProcessamento, QStringLiteral("Processamento da folha"), e);
+      Erro(TextoDoErro(e));
+    }
   }
-  if (concluida) {
-    L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
-    QApplication::beep();
-  }
-  Botao_Atualiza->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
-  emExecucao_ = false;
   ++execucoes_;
 }
 

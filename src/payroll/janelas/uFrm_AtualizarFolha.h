@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "payroll/GeracaoPeriodo.h"
 #include "payroll/Motor.h"
+#include "payroll/janelas/ComponentesFolha.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class QPushButton;
 // The run keeps the window painted and the gauge moving (the steps report progress after
 // every row or employee); it ends with the start, end and elapsed times and a beep, and shows
 // the employees whose calculation failed.
-class TFrm_AtualizarFolha : public QDialog {
+class TFrm_AtualizarFolha : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:
@@ -38,7 +38,6 @@ class TFrm_AtualizarFolha : public QDialog {
   QPushButton* Botao_Atualiza = nullptr;
   QPushButton* Botao_Fechar = nullptr;
 
-  bool emExecucao() const { return emExecucao_; }
   // Runs finished since the window was created.
   int execucoes() const { return execucoes_; }
   // What the last calculation of this window did.
@@ -50,8 +49,6 @@ class TFrm_AtualizarFolha : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
 
  private:
   void montar();
@@ -65,7 +62,6 @@ class TFrm_AtualizarFolha : public QDialog {
 
   QString tituloDoModo_;
   bool automaticaFeita_ = false;
-  bool emExecucao_ = false;
   int execucoes_ = 0;
   calculo::ResumoExecucao ultimoCalculo_;
 };

@@ -1,12 +1,8 @@
 #include "payroll/janelas/uFrm_ExcluiFolha.h"
 
-#include <QCloseEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
@@ -18,15 +14,12 @@
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
 
-TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : QDialog(dono) {
+TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_ExcluiFolha"));
   setWindowTitle(QStringLiteral("Exclui Folha"));
   auto* v = new QVBoxLayout(this);
   v->setSizeConstraint(QLayout::SetFixedSize);
-  Senha = folhajanelas::CriaSenha(this, '#');
-  auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Senha"), Senha);
-  v->addLayout(campos);
+  Senha = adicionaSenha(v, '#');
   Gauge1 = folhajanelas::CriaMedidor(this);
   Gauge1->setMinimumWidth(400);
   v->addWidget(Gauge1);
@@ -34,36 +27,13 @@ TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : QDialog(dono) {
       folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
   Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
   Botao_Fechar->setToolTip(QStringLiteral("Fechar Tela"));
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Botao_Imprimir);
-  botoes->addStretch();
-  botoes->addWidget(Botao_Fechar);
-  v->addLayout(botoes);
+  adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
   connect(Botao_Imprimir, &QPushButton::clicked, this, &TFrm_ExcluiFolha::Botao_ImprimirClick);
-  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void TFrm_ExcluiFolha::closeEvent(QCloseEvent* e) {
-  if (emExecucao_)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TFrm_ExcluiFolha::reject() {
-  if (!emExecucao_) QDialog::reject();
 }
 
 void TFrm_ExcluiFolha::Botao_ImprimirClick() {
-  if (emExecucao_) return;
-  emExecucao_ = true;
-  Botao_Imprimir->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  const auto fim = qScopeGuard([this] {
-    Botao_Imprimir->setEnabled(true);
-    Botao_Fechar->setEnabled(true);
-    emExecucao_ = false;
-  });
+  if (emExecucao()) return;
+  const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
   if (Senha->text() != Global.SenhaOperador) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "payroll/janelas/ComponentesFolha.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -9,7 +9,7 @@ class QPushButton;
 // "Exclui Folha": deletes the session period's payroll (its entries and month records, not
 // its PARAMETROS row), guarded by the operator code. A closed period is refused; the clerk
 // confirms; everything goes in one transaction, or nothing does.
-class TFrm_ExcluiFolha : public QDialog {
+class TFrm_ExcluiFolha : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:
@@ -22,11 +22,4 @@ class TFrm_ExcluiFolha : public QDialog {
 
  public slots:
   void Botao_ImprimirClick();
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-
- private:
-  bool emExecucao_ = false;
 };

@@ -1,14 +1,11 @@
 #include "payroll/janelas/uFrm_ExcluiRubrica.h"
 
-#include <QCloseEvent>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,7 +19,7 @@
 #include "payroll/janelas/RegistraFolha.h"
 #include "registers/ProtocoloProcura.h"
 
-TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : QDialog(dono) {
+TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_ExcluiRubrica"));
   setWindowTitle(QStringLiteral("Exclui Evento"));
   auto* v = new QVBoxLayout(this);
@@ -57,35 +54,16 @@ TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : QDialog(dono) {
   for (QRadioButton* r : {RB_Todos, RB_Automatico, RB_Manual})
     v->addWidget(r);
 
-  Senha = folhajanelas::CriaSenha(this, '#');
-  auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Senha"), Senha);
-  v->addLayout(campos);
+  Senha = adicionaSenha(v, '#');
   Gauge1 = folhajanelas::CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Imprimir =
       folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
   Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Botao_Imprimir);
-  botoes->addStretch();
-  botoes->addWidget(Botao_Fechar);
-  v->addLayout(botoes);
+  adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
 
   connect(SpeedButton1, &QToolButton::clicked, this, &TFrm_ExcluiRubrica::SpeedButton1Click);
   connect(Botao_Imprimir, &QPushButton::clicked, this, &TFrm_ExcluiRubrica::Botao_ImprimirClick);
-  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void TFrm_ExcluiRubrica::closeEvent(QCloseEvent* e) {
-  if (emExecucao_)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TFrm_ExcluiRubrica::reject() {
-  if (!emExecucao_) QDialog::reject();
 }
 
 void TFrm_ExcluiRubrica::SpeedButton1Click() {
@@ -96,20 +74,13 @@ void TFrm_ExcluiRubrica::SpeedButton1Click() {
 }
 
 void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
-  if (emExecucao_) return;
+  if (emExecucao()) return;
   if (Campo3->text().trimmed().toInt() == 0) {
     Atencao(QStringLiteral("Atenção, informe evento para exclusão"));
     Campo3->setFocus();
     return;
   }
-  emExecucao_ = true;
-  Botao_Imprimir->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  const auto fim = qScopeGuard([this] {
-    Botao_Imprimir->setEnabled(true);
-    Botao_Fechar->setEnabled(true);
-    emExecucao_ = false;
-  });
+  const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
   if (Senha->text() != Global.SenhaManutencao) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "payroll/janelas/ComponentesFolha.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -12,7 +12,7 @@ class QToolButton;
 // only those whose salary is launched automatically, or typed), guarded by the maintenance
 // password, in one transaction; then offers to recalculate the period (the update dialog in
 // its automatic start).
-class TFrm_ExcluiRubrica : public QDialog {
+class TFrm_ExcluiRubrica : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:
@@ -32,11 +32,4 @@ class TFrm_ExcluiRubrica : public QDialog {
  public slots:
   void SpeedButton1Click();
   void Botao_ImprimirClick();
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-
- private:
-  bool emExecucao_ = false;
 };

@@ -1,14 +1,10 @@
 #include "payroll/janelas/uFrm_PrioridadeEventos.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -22,14 +18,11 @@
 #include "payroll/janelas/LogProcessamento.h"
 #include "registers/ModeloLinhas.h"
 
-TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : QDialog(dono) {
+TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_PrioridadeEventos"));
   setWindowTitle(QStringLiteral("Frm_PrioridadeEventos"));
   auto* v = new QVBoxLayout(this);
-  Senha = folhajanelas::CriaSenha(this, '@');
-  auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Senha"), Senha);
-  v->addLayout(campos);
+  Senha = adicionaSenha(v, '@');
   CheckBox1 = new QCheckBox(QStringLiteral("Támbem Refazer Cadastro de Eventos Originais"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   v->addWidget(CheckBox1);
@@ -55,41 +48,18 @@ TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : QDialog(dono) {
   Botao_Atualiza =
       folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar      "));
   Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(Botao_Atualiza);
-  botoes->addStretch();
-  botoes->addWidget(Botao_Fechar);
-  v->addLayout(botoes);
+  adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
   connect(Botao_Atualiza, &QPushButton::clicked, this,
           &TFrm_PrioridadeEventos::Botao_AtualizaClick);
-  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void TFrm_PrioridadeEventos::closeEvent(QCloseEvent* e) {
-  if (emExecucao_)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TFrm_PrioridadeEventos::reject() {
-  if (!emExecucao_) QDialog::reject();
 }
 
 void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
-  if (emExecucao_) return;
+  if (emExecucao()) return;
   if (Senha->text() != Global.SenhaManutencao) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
     return;
   }
-  emExecucao_ = true;
-  Botao_Atualiza->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  const auto fim = qScopeGuard([this] {
-    Botao_Atualiza->setEnabled(true);
-    Botao_Fechar->setEnabled(true);
-    emExecucao_ = false;
-  });
+  const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
   Gauge1->setRange(0, 1);
   Gauge1->setValue(0);
   prioridades::ResultadoPrioridades r;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "payroll/janelas/ComponentesFolha.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ class ModeloLinhas;
 // "Ajusta Prioridade": sets the events' calculation order from the fixed table, after
 // rebuilding the catalogue with only the built-in events when the check box asks for it;
 // guarded by the maintenance password, in one transaction. The grid then shows the events.
-class TFrm_PrioridadeEventos : public QDialog {
+class TFrm_PrioridadeEventos : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:
@@ -33,11 +33,6 @@ class TFrm_PrioridadeEventos : public QDialog {
  public slots:
   void Botao_AtualizaClick();
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-
  private:
   cad::ModeloLinhas* eventos_ = nullptr;
-  bool emExecucao_ = false;
 };

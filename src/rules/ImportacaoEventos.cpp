@@ -52,6 +52,36 @@ bool CodigoImportavel(const QString& codigo) {
   return true;
 }
 
+int ExcluiCatalogoEventos(bd::Transacao& t) {
+  const int eventos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
+  // The events go with their lists, so that no list row is left without its event.
+  for (const char* tabela :
+       {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL", "EVENTOS"})
+    t.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+  return eventos;
+}
+
+QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {
+  QStringList recriados;
+  bd::Comando recria(
+      t.conexao(),
+      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
+                     "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
+                     "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
+                     ":N, :N, :N, :N, :N, :N, :N, :N, 0)"));
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i) {
+    const QString& codigo = Global.EventosSistemaCodigos[i];
+    if (presentes.contains(codigo)) continue;
+    recria.definir({{QStringLiteral("IDEVENTO"), codigo},
+                    {QStringLiteral("EVENTO"), Global.EventosSistemaNomes[i]},
+                    {QStringLiteral("TIPO"), Global.EventosSistemaTipos[i]},
+                    {QStringLiteral("N"), QStringLiteral("N")}});
+    recria.executar(t);
+    recriados << codigo;
+  }
+  return recriados;
+}
+
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const std::function<void(int, int)>& progresso) {
   ResultadoImportacao r;
@@ -65,10 +95,7 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
   };
   avanca(0);
 
-  // The events go with their lists, so that no list row is left without its event.
-  for (const char* tabela :
-       {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL", "EVENTOS"})
-    t.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+  ExcluiCatalogoEventos(t);
   avanca(r.excluidos);
 
   bd::Comando insere(destino, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
@@ -91,22 +118,7 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
 
   // The calculation needs the built-in events' rows: those the source did not bring back
   // are made again from the session's table.
-  bd::Comando recria(
-      destino,
-      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
-                     "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
-                     "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
-                     ":N, :N, :N, :N, :N, :N, :N, :N, 0)"));
-  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i) {
-    const QString& codigo = Global.EventosSistemaCodigos[i];
-    if (presentes.contains(codigo)) continue;
-    recria.definir({{QStringLiteral("IDEVENTO"), codigo},
-                    {QStringLiteral("EVENTO"), Global.EventosSistemaNomes[i]},
-                    {QStringLiteral("TIPO"), Global.EventosSistemaTipos[i]},
-                    {QStringLiteral("N"), QStringLiteral("N")}});
-    recria.executar(t);
-    r.recriados << codigo;
-  }
+  r.recriados = RecriaEventosDoSistema(t, presentes);
   t.confirmar();
   qCInfo(lcRegras).noquote() << QStringLiteral(
                                     "Eventos importados: %1 excluídos, %2 importados, %3 "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,7 +10,8 @@
 
 namespace bd {
 class Conexao;
-}
+class Transacao;
+}  // namespace bd
 
 // The event catalogue of a new employing body, brought in from the payroll database it used
 // before (the legacy client database): the rubrics of that system's December 2016 payroll.
@@ -49,6 +51,15 @@ struct ResultadoImportacao {
 // built-in event the source did not bring is recreated as the priority tool recreates it.
 // On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
 // `progresso` is told (done, total) as the work goes: total = events + rubrics.
+// Deletes every event with its base, discount, fixed-base and percentage lists, in `t`; the
+// number of events deleted.
+int ExcluiCatalogoEventos(bd::Transacao& t);
+
+// Inserts, in `t`, each built-in event (the session's table) whose code is not in
+// `presentes`: its code, name and kind, AUTOMATICO "S", the other flags "N", priority 0, no
+// lists. The codes inserted, in the table's order.
+QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
+
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const std::function<void(int, int)>& progresso = {});
 

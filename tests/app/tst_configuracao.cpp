@@ -149,6 +149,7 @@ class TstConfiguracao : public QObject {
     QVERIFY(Global.AlternaCorSubFaixa);
     QVERIFY(!Global.LoginEfetuado);
     QCOMPARE(Global.SenhaManutencao, QStringLiteral("TRIMBALOQUEZ"));
+    QCOMPARE(Global.SenhaOperador, QStringLiteral("3140526"));
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
     QCOMPARE(Global.SenhaImportacao, QStringLiteral("357"));
     QVERIFY(Global.ChaveSenha > 0);
@@ -158,11 +159,12 @@ class TstConfiguracao : public QObject {
 
   void segredosSaoConfiguraveis() {
     escreveClientes(QStringLiteral(
-        "[instalacao]\nsenha_banco=outra\nsenha_manutencao=XYZ\n"
+        "[instalacao]\nsenha_banco=outra\nsenha_manutencao=XYZ\nsenha_operador=7654321\n"
         "senha_importacao=912\nusuario_banco=FOLHA\nnome_estado=ESTADO DE SERGIPE\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.SenhaBanco, QStringLiteral("outra"));
     QCOMPARE(Global.SenhaManutencao, QStringLiteral("XYZ"));
+    QCOMPARE(Global.SenhaOperador, QStringLiteral("7654321"));
     QCOMPARE(Global.SenhaImportacao, QStringLiteral("912"));
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("FOLHA"));
     QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
@@ -201,6 +203,7 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
     QCOMPARE(Global.SenhaBanco, padrao.SenhaBanco);
     QCOMPARE(Global.SenhaManutencao, padrao.SenhaManutencao);
+    QCOMPARE(Global.SenhaOperador, padrao.SenhaOperador);
     QCOMPARE(Global.BancoTamaril, padrao.BancoTamaril);
     QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE ALAGOAS"));
     QCOMPARE(Global.OrgaoNome, QStringLiteral("PREFEITURA MUNICIPAL DE EXEMPLO"));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "app/janelas/uRegistroDeJanelas.h"
 
@@ -76,6 +77,24 @@ void NaJanelaModal(const QString& classe, std::function<void(QDialog&)> acao) {
     acao(*f);
     if (f->isVisible()) f->reject();
   });
+}
+
+void QuandoAparecer(const QString& classe, std::function<void(QDialog&)> acao) {
+  // Looked for at each turn of the event loop, for a bounded number of turns; each pending
+  // turn keeps the search alive.
+  auto procura = std::make_shared<std::function<void(int)>>();
+  std::weak_ptr<std::function<void(int)>> fraca = procura;
+  *procura = [classe, acao, fraca](int voltas) {
+    QDialog* f = RegistroDeJanelas::instancia(classe);
+    if (f && f->isVisible()) {
+      acao(*f);
+      if (f->isVisible()) f->reject();
+      return;
+    }
+    if (voltas > 100000) qFatal("window %s not shown", qPrintable(classe));
+    if (auto p = fraca.lock()) QTimer::singleShot(0, [p, voltas] { (*p)(voltas + 1); });
+  };
+  QTimer::singleShot(0, [procura] { (*procura)(0); });
 }
 
 bool EscolheItem(QWidget* janela, const char* nome, const QString& item) {

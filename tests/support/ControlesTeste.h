@@ -59,6 +59,9 @@ QString ItemAtual(QWidget* janela, const char* nome);
 // Acts on a window that the code under test is about to show modally (a lookup), once it
 // shows; the window is closed afterwards if the action left it open.
 void NaJanelaModal(const QString& classe, std::function<void(QDialog&)> acao);
+// The same for a window that the code under test shows only after it has let the event loop
+// run (a run that repaints as it goes): the action waits for the window to show.
+void QuandoAparecer(const QString& classe, std::function<void(QDialog&)> acao);
 
 // The same under the names some tests use.
 namespace controles {

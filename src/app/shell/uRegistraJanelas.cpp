@@ -4,6 +4,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/RegistraServidores.h"
 #include "payroll/registro/CalculoNoRegistro.h"
+#include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 
@@ -15,5 +16,6 @@ void RegistraJanelas() {
   RegistraJanelasServidores();
   // The employee register calculates the month on screen with the payroll's calculation.
   calculo::RegistraCalculoNoRegistro();
+  RegistraJanelasFolha();
   RegistraJanelasRelatorios();
 }

@@ -1,0 +1,84 @@
+#include "payroll/ExclusaoFolha.h"
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "payroll/LogCalculo.h"
+
+namespace exclusao {
+
+ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
+                                   const ProgressoExclusao& progresso) {
+  ResultadoExclusaoFolha r;
+  bd::Transacao t(con);
+  const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+              periodo)
+          .texto() == u"FECHADA") {
+    r.folhaFechada = true;
+    return r;
+  }
+  // Employee by employee, entries before month records, so that the progress moves.
+  const bd::Linhas servidores = t.consultar(
+      QStringLiteral("SELECT IDSERVIDOR, SUM(LANCAMENTOS), SUM(MENSAIS) FROM ("
+                     "SELECT IDSERVIDOR, 1 AS LANCAMENTOS, 0 AS MENSAIS FROM FINANCEIRO WHERE "
+                     "MES = :MES AND ANO = :ANO UNION ALL "
+                     "SELECT IDSERVIDOR, 0, 1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO) "
+                     "GROUP BY IDSERVIDOR ORDER BY IDSERVIDOR"),
+      periodo);
+  int total = 0;
+  for (const bd::Linha& l : servidores)
+    total += int(l[1].inteiro() + l[2].inteiro());
+  int feitos = 0;
+  if (progresso) progresso(0, total);
+  bd::Comando lancamentos(con, QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
+                                              "MES = :MES AND ANO = :ANO"));
+  bd::Comando mensais(con, QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = :S AND MES = "
+                                          ":MES AND ANO = :ANO"));
+  for (const bd::Linha& l : servidores) {
+    for (bd::Comando* c : {&lancamentos, &mensais}) {
+      c->definir(periodo).definir(QStringLiteral("S"), l[0]);
+      const int n = c->executar(t);
+      (c == &lancamentos ? r.lancamentos : r.mensais) += n;
+      feitos += n;
+    }
+    if (progresso) progresso(feitos, total);
+  }
+  t.confirmar();
+  qCInfo(lcCalculo).noquote() << QStringLiteral(
+                                     "Folha %1/%2 excluída: %3 lançamentos, %4 registros mensais.")
+                                     .arg(mes, ano)
+                                     .arg(r.lancamentos)
+                                     .arg(r.mensais);
+  return r;
+}
+
+int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const QString& evento,
+                 ServidoresDaExclusao quem, const ProgressoExclusao& progresso) {
+  const QString lancaSalario = quem == ServidoresDaExclusao::Todos ? QStringLiteral("T")
+                               : quem == ServidoresDaExclusao::SalarioAutomatico
+                                   ? QStringLiteral("S")
+                                   : QStringLiteral("N");
+  const bd::Parametros p{{QStringLiteral("MES"), mes},
+                         {QStringLiteral("ANO"), ano},
+                         {QStringLiteral("EVENTO"), evento},
+                         {QStringLiteral("LANCASALARIO"), lancaSalario}};
+  const QString escolhidos = QStringLiteral(
+      "FROM FINANCEIRO A WHERE A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
+      "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
+      "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
+      "CAST(:LANCASALARIO AS VARCHAR(1))))");
+  bd::Transacao t(con);
+  const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
+  if (progresso) progresso(0, total);
+  const int excluidos = t.executar(QStringLiteral("DELETE ") + escolhidos, p);
+  t.confirmar();
+  if (progresso) progresso(total, total);
+  qCInfo(lcCalculo).noquote() << QStringLiteral(
+                                     "Evento %1 excluído da folha %2/%3: %4 lançamentos.")
+                                     .arg(evento, mes, ano)
+                                     .arg(excluidos);
+  return excluidos;
+}
+
+}  // namespace exclusao

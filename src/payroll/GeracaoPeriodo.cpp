@@ -1,0 +1,227 @@
+#include "payroll/GeracaoPeriodo.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "payroll/LogCalculo.h"
+
+namespace geracao {
+
+namespace {
+
+// The columns a generation writes, in the order they are read and written.
+const QStringList kColunasMensal = {QStringLiteral("IDSERVIDOR"),
+                                    QStringLiteral("MES"),
+                                    QStringLiteral("ANO"),
+                                    QStringLiteral("SITUACAO"),
+                                    QStringLiteral("D_SITUACAO"),
+                                    QStringLiteral("IDCARGO"),
+                                    QStringLiteral("IDCENTRO"),
+                                    QStringLiteral("IDFUNCAO"),
+                                    QStringLiteral("IDLOCACAO"),
+                                    QStringLiteral("IDPCCS"),
+                                    QStringLiteral("DESCONTA_IRRF"),
+                                    QStringLiteral("DESCONTA_INSS"),
+                                    QStringLiteral("DESCONTA_RPPS"),
+                                    QStringLiteral("LANCA_ANUENIO"),
+                                    QStringLiteral("LANCA_TRIENIO"),
+                                    QStringLiteral("LANCA_QUINQUENIO"),
+                                    QStringLiteral("LANCA_DECENIO"),
+                                    QStringLiteral("LANCA_SALARIO"),
+                                    QStringLiteral("LANCA_FUNCAO"),
+                                    QStringLiteral("N_BRUTO"),
+                                    QStringLiteral("N_DESCONTOS"),
+                                    QStringLiteral("N_LIQUIDO"),
+                                    QStringLiteral("N_FALTAS"),
+                                    QStringLiteral("PREVIDENCIA"),
+                                    QStringLiteral("DECIMO_ANIV"),
+                                    QStringLiteral("FGTS"),
+                                    QStringLiteral("SITUACAOFUNCIONAL")};
+
+const QStringList kColunasLancamento = {QStringLiteral("IDSERVIDOR"),
+                                        QStringLiteral("MES"),
+                                        QStringLiteral("ANO"),
+                                        QStringLiteral("IDEVENTO"),
+                                        QStringLiteral("AUTOMATICA"),
+                                        QStringLiteral("TIPO"),
+                                        QStringLiteral("REFERENCIA"),
+                                        QStringLiteral("N_VALOR"),
+                                        QStringLiteral("I_PRAZO"),
+                                        QStringLiteral("I_PRAZOT"),
+                                        QStringLiteral("N_BASEESPECIAL"),
+                                        QStringLiteral("N_BASE"),
+                                        QStringLiteral("N_BASEFIXA"),
+                                        QStringLiteral("N_DESCONTO"),
+                                        QStringLiteral("N_PERCENTUAL"),
+                                        QStringLiteral("N_SALDO"),
+                                        QStringLiteral("D_DATA"),
+                                        QStringLiteral("I_ANOS"),
+                                        QStringLiteral("I_DIAS"),
+                                        QStringLiteral("I_DEP_IN"),
+                                        QStringLiteral("I_DEP_RP"),
+                                        QStringLiteral("I_DEP_IR"),
+                                        QStringLiteral("N_VALORPATRONAL")};
+
+// The switches a thirteenth-salary period starts with off; a complementary period has all
+// ten off.
+const QStringList kDesligadasNoDecimo = {
+    QStringLiteral("LANCA_SALARIO"), QStringLiteral("LANCA_FUNCAO"), QStringLiteral("DECIMO_ANIV")};
+const QStringList kDesligadasNaComplementar =
+    kDesligadasNoDecimo +
+    QStringList{QStringLiteral("DESCONTA_IRRF"), QStringLiteral("DESCONTA_INSS"),
+                QStringLiteral("DESCONTA_RPPS"), QStringLiteral("LANCA_ANUENIO"),
+                QStringLiteral("LANCA_TRIENIO"), QStringLiteral("LANCA_QUINQUENIO"),
+                QStringLiteral("LANCA_DECENIO")};
+
+constexpr int kPermanente = 999;
+
+QString insercao(const QString& tabela, const QStringList& colunas) {
+  QStringList marcas;
+  for (qsizetype i = 0; i < colunas.size(); ++i)
+    marcas << QStringLiteral("?");
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+// Binds the cursor's row to the insertion, column by column: the period's month and year, the
+// columns `trocas` gives a value of their own, and every other column as it was read (a date
+// left empty stays empty).
+void copiaLinha(const bd::Cursor& c, const QStringList& colunas, bd::Comando& insere,
+                const QString& mes, const QString& ano, const QHash<QString, bd::Valor>& trocas) {
+  for (int i = 0; i < colunas.size(); ++i) {
+    const QString& coluna = colunas[i];
+    if (coluna == u"MES")
+      insere.definirPosicao(i, mes);
+    else if (coluna == u"ANO")
+      insere.definirPosicao(i, ano);
+    else
+      insere.definirPosicao(i, trocas.value(coluna, c.valor(i)));
+  }
+}
+
+int contagem(bd::Transacao& t, const char* tabela, const QString& mes, const QString& ano) {
+  return int(t.valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MES = :MES AND ANO = :ANO")
+                         .arg(QString::fromLatin1(tabela)),
+                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+                 .inteiro());
+}
+
+}  // namespace
+
+std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal) {
+  const int atual = prazo.nulo() ? 0 : int(prazo.inteiro());
+  const int total = prazoTotal.nulo() ? 0 : int(prazoTotal.inteiro());
+  if (atual == kPermanente) return atual;
+  if (atual >= total) return std::nullopt;
+  return atual + 1;
+}
+
+ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
+                             const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
+                             const ProgressoGeracao& progresso) {
+  using Situacao = ResultadoGeracao::Situacao;
+  ResultadoGeracao r;
+  bd::Transacao t(con);
+  const int mensaisOrigem = contagem(t, "MENSAL", mesOrigem, anoOrigem);
+  if (mensaisOrigem == 0) {
+    r.situacao = Situacao::SemOrigem;
+    return r;
+  }
+  if (contagem(t, "MENSAL", mes, ano) > 0) {
+    r.situacao = Situacao::DestinoExiste;
+    return r;
+  }
+  const bool mensal = tipo == TipoGeracao::Mensal;
+  const int total = mensaisOrigem + (mensal ? contagem(t, "FINANCEIRO", mesOrigem, anoOrigem) : 0);
+  int feitos = 0;
+  auto avanca = [&] {
+    ++feitos;
+    if (progresso) progresso(feitos, total);
+  };
+  if (progresso) progresso(0, total);
+  const bd::Parametros origem{{QStringLiteral("MES"), mesOrigem},
+                              {QStringLiteral("ANO"), anoOrigem}};
+
+  const QStringList& desligadas = tipo == TipoGeracao::Decimo         ? kDesligadasNoDecimo
+                                  : tipo == TipoGeracao::Complementar ? kDesligadasNaComplementar
+                                                                      : QStringList();
+  QHash<QString, bd::Valor> trocasMensal{{QStringLiteral("N_FALTAS"), 0}};
+  for (const QString& chave : desligadas)
+    trocasMensal.insert(chave, QStringLiteral("N"));
+  {
+    bd::Comando le(con, QStringLiteral("SELECT %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO "
+                                       "ORDER BY IDSERVIDOR")
+                            .arg(kColunasMensal.join(QStringLiteral(", "))));
+    bd::Comando insere(con, insercao(QStringLiteral("MENSAL"), kColunasMensal));
+    le.definir(origem);
+    bd::Cursor c = le.abrir(t);
+    while (c.proximo()) {
+      copiaLinha(c, kColunasMensal, insere, mes, ano, trocasMensal);
+      insere.executar(t);
+      ++r.mensais;
+      avanca();
+    }
+  }
+
+  if (mensal) {
+    // Entries already in the period (brought in before the generation) stay as they are.
+    QSet<QString> existentes;
+    for (const bd::Linha& l :
+         t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO FROM FINANCEIRO WHERE MES = "
+                                    ":MES AND ANO = :ANO"),
+                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}}))
+      existentes.insert(l[0].texto() + u'|' + l[1].texto());
+
+    QStringList lidas;
+    for (const QString& coluna : kColunasLancamento)
+      lidas << QStringLiteral("F.") + coluna;
+    // The calculation orders an employee's entries by priority: a copied entry takes the one
+    // its event has now.
+    bd::Comando le(
+        con, QStringLiteral("SELECT %1, COALESCE(E.PRIORIDADE, 0) FROM FINANCEIRO F LEFT JOIN "
+                            "EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = "
+                            ":ANO ORDER BY F.IDSERVIDOR, F.IDEVENTO")
+                 .arg(lidas.join(QStringLiteral(", "))));
+    bd::Comando insere(con,
+                       insercao(QStringLiteral("FINANCEIRO"),
+                                kColunasLancamento + QStringList{QStringLiteral("PRIORIDADE")}));
+    const int colunaPrazo = int(kColunasLancamento.indexOf(QStringLiteral("I_PRAZO")));
+    const int colunaPrazoTotal = int(kColunasLancamento.indexOf(QStringLiteral("I_PRAZOT")));
+    const int colunaEvento = int(kColunasLancamento.indexOf(QStringLiteral("IDEVENTO")));
+    const int quantidade = int(kColunasLancamento.size());
+    le.definir(origem);
+    bd::Cursor c = le.abrir(t);
+    while (c.proximo()) {
+      const std::optional<int> parcela =
+          ParcelaSeguinte(c.valor(colunaPrazo), c.valor(colunaPrazoTotal));
+      if (!parcela) {
+        ++r.encerrados;
+      } else if (existentes.contains(c.texto(0) + u'|' + c.texto(colunaEvento))) {
+        ++r.existentes;
+      } else {
+        copiaLinha(c, kColunasLancamento, insere, mes, ano,
+                   {{QStringLiteral("I_PRAZO"), *parcela}});
+        insere.definirPosicao(quantidade, c.valor(quantidade));
+        insere.executar(t);
+        ++r.lancamentos;
+      }
+      avanca();
+    }
+  }
+  t.confirmar();
+  qCInfo(lcCalculo).noquote() << QStringLiteral(
+                                     "Folha %1/%2 gerada de %3/%4: %5 registros mensais, %6 "
+                                     "lançamentos (%7 encerrados, %8 já existentes).")
+                                     .arg(mes, ano, mesOrigem, anoOrigem)
+                                     .arg(r.mensais)
+                                     .arg(r.lancamentos)
+                                     .arg(r.encerrados)
+                                     .arg(r.existentes);
+  return r;
+}
+
+}  // namespace geracao

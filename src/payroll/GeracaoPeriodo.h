@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace bd {
+class Conexao;
+class Valor;
+}  // namespace bd
+
+// Generation of a payroll period from its source period (the "Folha Informação" its
+// PARAMETROS row names): the month records are copied, and for a monthly payroll also the
+// entries with their instalments advanced. Everything is written in one transaction, committed
+// only when the whole copy succeeded, so a failure leaves the period as empty as it was and it
+// can be generated again. The calculation of the new period is the caller's next step.
+namespace geracao {
+
+enum class TipoGeracao { Mensal, Decimo, Complementar };
+
+struct ResultadoGeracao {
+  enum class Situacao {
+    Gerada,
+    SemOrigem,      // the source period has no month record
+    DestinoExiste,  // the period already has a month record
+  };
+  Situacao situacao = Situacao::Gerada;
+  int mensais = 0;      // month records written
+  int lancamentos = 0;  // entries written
+  int encerrados = 0;   // entries whose instalments had ended, not copied
+  int existentes = 0;   // entries already in the period, left as they were
+};
+
+// The instalment of an entry in the next month: 999 (permanent) stays 999; an entry whose
+// instalment has reached or passed its count is finished (nullopt); otherwise the next one.
+// An empty instalment or count counts as 0.
+std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal);
+
+// Progress: rows done and the total (source month records, plus source entries for a monthly
+// generation).
+using ProgressoGeracao = std::function<void(int feitos, int total)>;
+
+// Generates period `mes`/`ano` from `mesOrigem`/`anoOrigem`. Refusals (no source, period
+// already generated) write nothing. Throws bd::ErroBanco when the copy fails; nothing is
+// written then.
+ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
+                             const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
+                             const ProgressoGeracao& progresso = {});
+
+}  // namespace geracao

@@ -1,0 +1,86 @@
+#include "payroll/PrioridadeEventos.h"
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "payroll/LogCalculo.h"
+#include "rules/ImportacaoEventos.h"
+
+namespace prioridades {
+
+int PrioridadeDaTabela(int codigo, std::optional<int> atual) {
+  switch (codigo) {
+    case 999:
+    case 996:
+      return 9;
+    case 998:
+    case 997:
+    case 995:
+    case 994:
+      return 6;
+    case 991:
+    case 898:
+    case 897:
+    case 888:
+    case 788:
+    case 787:
+      return 3;
+    case 201:
+    case 200:
+    case 194:
+    case 193:
+    case 192:
+    case 191:
+    case 106:
+    case 110:
+      return 2;
+    default:
+      return atual.value_or(0);
+  }
+}
+
+ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
+                                       const ProgressoPrioridades& progresso) {
+  ResultadoPrioridades r;
+  bd::Transacao t(con);
+  if (refazOriginais) {
+    r.excluidos = regras::ExcluiCatalogoEventos(t);
+    r.recriados = regras::RecriaEventosDoSistema(t);
+  }
+  const bd::Linhas eventos =
+      t.consultar(QStringLiteral("SELECT IDEVENTO, PRIORIDADE FROM EVENTOS ORDER BY IDEVENTO"));
+  r.eventos = int(eventos.size());
+  bd::Comando altera(con, QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = :P WHERE IDEVENTO = :E"));
+  int feitos = 0;
+  if (progresso) progresso(0, r.eventos);
+  for (const bd::Linha& l : eventos) {
+    const QString codigo = l[0].texto();
+    bool numero = false;
+    const int n = codigo.trimmed().toInt(&numero);
+    if (!numero) {
+      r.ignorados << codigo;
+    } else {
+      const std::optional<int> atual =
+          l[1].nulo() ? std::nullopt : std::optional<int>(int(l[1].inteiro()));
+      const int nova = PrioridadeDaTabela(n, atual);
+      if (atual != nova) {
+        altera.definir(QStringLiteral("P"), nova).definir(QStringLiteral("E"), codigo);
+        altera.executar(t);
+        ++r.alterados;
+      }
+    }
+    if (progresso) progresso(++feitos, r.eventos);
+  }
+  t.confirmar();
+  qCInfo(lcCalculo).noquote() << QStringLiteral(
+                                     "Prioridades dos eventos: %1 excluídos, %2 recriados, %3 "
+                                     "alterados de %4, %5 com código não numérico.")
+                                     .arg(r.excluidos)
+                                     .arg(r.recriados.size())
+                                     .arg(r.alterados)
+                                     .arg(r.eventos)
+                                     .arg(r.ignorados.size());
+  return r;
+}
+
+}  // namespace prioridades

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace bd {
+class Conexao;
+}
+
+// The calculation order of the events (EVENTOS.PRIORIDADE, lower first) set from one fixed
+// table of codes, with, on request, the catalogue rebuilt first as a new body starts it: only
+// the built-in events, without lists.
+namespace prioridades {
+
+// The priority an event gets from the table: the contributions and income tax last (9, 6),
+// the allowances and absences before them (3), service time and the thirteenth salary
+// before those (2); an event the table does not name keeps `atual`, or gets 0 without one.
+int PrioridadeDaTabela(int codigo, std::optional<int> atual);
+
+struct ResultadoPrioridades {
+  int excluidos = 0;      // events deleted by the rebuild
+  QStringList recriados;  // built-in events inserted by the rebuild
+  int eventos = 0;        // events looked at
+  int alterados = 0;      // events whose priority changed
+  QStringList ignorados;  // codes that are not whole numbers: left as they were
+};
+
+using ProgressoPrioridades = std::function<void(int feitos, int total)>;
+
+// Sets the priorities, after rebuilding the catalogue when `refazOriginais`, all in one
+// transaction. Throws bd::ErroBanco; nothing is changed then.
+ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
+                                       const ProgressoPrioridades& progresso = {});
+
+}  // namespace prioridades

@@ -1,0 +1,101 @@
+#include "payroll/janelas/ComponentesFolha.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/janelas/uCampoSenha.h"
+
+namespace folhajanelas {
+
+namespace {
+
+// Repaints per run, at most.
+constexpr int kPassos = 500;
+
+}  // namespace
+
+QProgressBar* CriaMedidor(QWidget* pai) {
+  auto* m = new QProgressBar(pai);
+  m->setObjectName(QStringLiteral("Gauge1"));
+  QPalette cores = m->palette();
+  cores.setColor(QPalette::Highlight, QColor(0, 0, 255));
+  m->setPalette(cores);
+  m->setRange(0, 1);
+  m->setValue(0);
+  m->setAlignment(Qt::AlignCenter);
+  return m;
+}
+
+QLineEdit* CriaSenha(QWidget* pai, char mascara) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QStringLiteral("Senha"));
+  MostraSenhaCom(e, mascara);
+  return e;
+}
+
+QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+void MostraProgresso(QProgressBar* medidor, int feitos, int total) {
+  const int maximo = std::max(total, 1);
+  const bool novoMaximo = medidor->maximum() != maximo;
+  if (novoMaximo) medidor->setRange(0, maximo);
+  const int passo = std::max(1, maximo / kPassos);
+  if (!novoMaximo && feitos != 0 && feitos != total && feitos - medidor->value() < passo) return;
+  medidor->setValue(std::clamp(feitos, 0, maximo));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+JanelaDeExecucao::Execucao::Execucao(JanelaDeExecucao& janela,
+                                     std::initializer_list<QPushButton*> botoes)
+    : janela_(janela), botoes_(botoes) {
+  janela_.emExecucao_ = true;
+  for (QPushButton* b : botoes_)
+    b->setEnabled(false);
+}
+
+JanelaDeExecucao::Execucao::~Execucao() {
+  for (QPushButton* b : botoes_)
+    b->setEnabled(true);
+  janela_.emExecucao_ = false;
+}
+
+void JanelaDeExecucao::closeEvent(QCloseEvent* e) {
+  if (emExecucao_)
+    e->ignore();
+  else
+    QDialog::closeEvent(e);
+}
+
+void JanelaDeExecucao::reject() {
+  if (!emExecucao_) QDialog::reject();
+}
+
+QLineEdit* JanelaDeExecucao::adicionaSenha(QBoxLayout* v, char mascara) {
+  QLineEdit* senha = CriaSenha(this, mascara);
+  auto* campos = new QFormLayout;
+  campos->addRow(QStringLiteral("Senha"), senha);
+  v->addLayout(campos);
+  return senha;
+}
+
+void JanelaDeExecucao::adicionaBotoes(QBoxLayout* v, QPushButton* executa, QPushButton* fecha) {
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(executa);
+  botoes->addStretch();
+  botoes->addWidget(fecha);
+  v->addLayout(botoes);
+  connect(fecha, &QPushButton::clicked, this, &QDialog::close);
+}
+
+}  // namespace folhajanelas

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QCloseEvent;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+// What the payroll windows share: the blue gauge of a run, the "Senha" edit of the guarded
+// tools, and the way a run moves the gauge while the window stays painted.
+namespace folhajanelas {
+
+// The gauge "Gauge1": blue, empty.
+QProgressBar* CriaMedidor(QWidget* pai);
+
+// A password edit "Senha" that shows `mascara` for each character typed.
+QLineEdit* CriaSenha(QWidget* pai, char mascara);
+
+// A button with its object name and caption.
+QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda);
+
+// A run's progress: the gauge set to `feitos` of `total` and the window repainted. Called
+// after every row, it repaints only when the gauge has moved a visible step, so a run of
+// hundreds of thousands of rows does not spend its time painting. Clicks and keys wait until
+// the run is over.
+void MostraProgresso(QProgressBar* medidor, int feitos, int total);
+
+// A payroll window that runs something long: while a run lasts its buttons are disabled and
+// neither the close box nor Esc closes it.
+class JanelaDeExecucao : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+  bool emExecucao() const { return emExecucao_; }
+
+ protected:
+  // The span of a run: begun and the buttons disabled on creation, the buttons enabled
+  // again and the run over when it goes, however the run ends.
+  class Execucao {
+   public:
+    Execucao(JanelaDeExecucao& janela, std::initializer_list<QPushButton*> botoes);
+    ~Execucao();
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+   private:
+    JanelaDeExecucao& janela_;
+    QList<QPushButton*> botoes_;
+  };
+
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+
+  // The "Senha" row, added to `v`.
+  QLineEdit* adicionaSenha(QBoxLayout* v, char mascara);
+  // The run's button and the closing one in a row at the foot of `v`; the second closes.
+  void adicionaBotoes(QBoxLayout* v, QPushButton* executa, QPushButton* fecha);
+
+ private:
+  bool emExecucao_ = false;
+};
+
+}  // namespace folhajanelas

@@ -1,0 +1,3 @@
+#include "payroll/janelas/LogProcessamento.h"
+
+Q_LOGGING_CATEGORY(lcProcessamento, "folha.processamento")

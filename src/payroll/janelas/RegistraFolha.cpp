@@ -1,0 +1,51 @@
+#include "payroll/janelas/RegistraFolha.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "payroll/janelas/uFrm_AtualizarFolha.h"
+#include "payroll/janelas/uFrm_ExcluiFolha.h"
+#include "payroll/janelas/uFrm_ExcluiRubrica.h"
+#include "payroll/janelas/uFrm_PrioridadeEventos.h"
+
+namespace {
+
+const QString kAtualizarFolha = QStringLiteral("TFrm_AtualizarFolha");
+
+template <class Janela>
+void registra(const char* nome) {
+  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
+                               [](QWidget* dono) { return new Janela(dono); });
+}
+
+}  // namespace
+
+void RegistraJanelasFolha() {
+  registra<TFrm_AtualizarFolha>("TFrm_AtualizarFolha");
+  registra<TFrm_ExcluiFolha>("TFrm_ExcluiFolha");
+  registra<TFrm_ExcluiRubrica>("TFrm_ExcluiRubrica");
+  registra<TFrm_PrioridadeEventos>("TFrm_PrioridadeEventos");
+}
+
+void AbreAtualizacaoAutomatica(QWidget* dono) {
+  // The instance is looked up by name each time: the registry's table may move while the
+  // dialog is open.
+  if (!RegistroDeJanelas::instancia(kAtualizarFolha))
+    RegistroDeJanelas::instancia(kAtualizarFolha) =
+        RegistroDeJanelas::criaJanela(kAtualizarFolha, dono);
+  QPointer<QDialog> janela = RegistroDeJanelas::instancia(kAtualizarFolha);
+  Global.ModoFolha = QStringLiteral("UPDATE");
+  Global.AtualizacaoAutomatica = true;
+  // Destroyed however the showing ends.
+  struct Destroi {
+    ~Destroi() {
+      QPointer<QDialog>& instancia = RegistroDeJanelas::instancia(kAtualizarFolha);
+      QDialog* j = instancia.data();
+      instancia.clear();
+      delete j;
+    }
+  } destroi;
+  janela->exec();
+}

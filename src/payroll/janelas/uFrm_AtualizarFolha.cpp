@@ -1,0 +1,306 @@
+#include "payroll/janelas/uFrm_AtualizarFolha.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ContextoBanco.h"
+#include "payroll/janelas/ComponentesFolha.h"
+#include "payroll/janelas/LogProcessamento.h"
+
+namespace {
+
+const QString kInicio = QStringLiteral("Inicio Processamento : ");
+const QString kFim = QStringLiteral("Final Processamento : ");
+const QString kResultado = QStringLiteral("Resultado : ");
+const QString kFolhaFechada = QStringLiteral("F O L H A   F E C H A D A !");
+
+// Employees named in the failure message; the rest are counted.
+constexpr int kFalhasMostradas = 15;
+
+struct Modo {
+  const char16_t* modo;
+  const char16_t* legenda;  // title and button
+};
+constexpr Modo kModos[] = {
+    {u"UPDATE", u"Atualizar Folha"},
+    {u"MONTHLY", u"Gerar Folha Mensal"},
+    {u"TENTH", u"Gerar Décimo"},
+    {u"COMPLEMENTARY", u"Gerar Folha Complementar"},
+};
+
+// The refusal of a mode that does not fit the period's month (compared as text); empty when
+// it fits.
+QString recusaDoModo(const QString& modo, const QString& mes) {
+  if (modo == u"MONTHLY" && mes > u"12")
+    return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Mensal.");
+  if (modo == u"TENTH" && mes != u"13")
+    return QStringLiteral("Atenção, procedimento cancelado, não se trata de Décimo Terceiro.");
+  if (modo == u"COMPLEMENTARY" && mes < u"14")
+    return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Complementar.");
+  return {};
+}
+
+QLineEdit* edicaoPeriodo(QWidget* pai, const char* nome, int largura) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setFixedWidth(largura);
+  e->setAlignment(Qt::AlignCenter);
+  return e;
+}
+
+QGroupBox* quadroPeriodo(QWidget* pai, const QString& titulo, QLineEdit* mes, QLineEdit* ano) {
+  auto* q = new QGroupBox(titulo, pai);
+  auto* g = new QGridLayout(q);
+  g->addWidget(new QLabel(QStringLiteral("Mês"), q), 0, 0);
+  g->addWidget(new QLabel(QStringLiteral("Ano"), q), 0, 1);
+  g->addWidget(mes, 1, 0);
+  g->addWidget(ano, 1, 1);
+  return q;
+}
+
+}  // namespace
+
+QString TextoDuracao(qint64 milissegundos) {
+  const qint64 segundos = std::max<qint64>(0, milissegundos) / 1000;
+  return QStringLiteral("%1:%2:%3")
+      .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+      .arg((segundos / 60) % 60, 2, 10, QLatin1Char('0'))
+      .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString TextoFalhasCalculo(const calculo::ResumoExecucao& r) {
+  QString t = QStringLiteral(
+      "Atenção, os servidores abaixo não foram calculados e continuam como estavam:\n");
+  const int mostradas = std::min<int>(kFalhasMostradas, int(r.falhas.size()));
+  for (int i = 0; i < mostradas; ++i)
+    t += QStringLiteral("\n") + r.falhas[i].servidor + QStringLiteral(" - ") + r.falhas[i].mensagem;
+  if (r.falhas.size() > mostradas)
+    t += QStringLiteral("\n\n... e mais %1 servidores (ver o registro do sistema).")
+             .arg(r.falhas.size() - mostradas);
+  return t;
+}
+
+TFrm_AtualizarFolha::TFrm_AtualizarFolha(QWidget* dono) : JanelaDeExecucao(dono) {
+  montar();
+}
+
+void TFrm_AtualizarFolha::montar() {
+  setObjectName(QStringLiteral("Frm_AtualizarFolha"));
+  setWindowTitle(QStringLiteral("Atualizar Folha"));
+  auto* v = new QVBoxLayout(this);
+  v->setSizeConstraint(QLayout::SetFixedSize);
+
+  L_Inicio = new QLabel(kInicio, this);
+  L_Inicio->setObjectName(QStringLiteral("L_Inicio"));
+  L_Fim = new QLabel(kFim, this);
+  L_Fim->setObjectName(QStringLiteral("L_Fim"));
+  L_Resultado = new QLabel(kResultado, this);
+  L_Resultado->setObjectName(QStringLiteral("L_Resultado"));
+  for (QLabel* l : {L_Inicio, L_Fim, L_Resultado})
+    v->addWidget(l);
+
+  // The banner lies over the gauge.
+  auto* sobreposto = new QGridLayout;
+  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1->setMinimumSize(520, 40);
+  L_FolhaFechada = new QLabel(kFolhaFechada, this);
+  L_FolhaFechada->setObjectName(QStringLiteral("L_FolhaFechada"));
+  L_FolhaFechada->setAlignment(Qt::AlignCenter);
+  L_FolhaFechada->setWordWrap(true);
+  L_FolhaFechada->setStyleSheet(
+      QStringLiteral("QLabel { color: red; background-color: black; font-weight: bold; }"));
+  L_FolhaFechada->hide();
+  sobreposto->addWidget(Gauge1, 0, 0);
+  sobreposto->addWidget(L_FolhaFechada, 0, 0, Qt::AlignCenter);
+  v->addLayout(sobreposto);
+
+  MMes = edicaoPeriodo(this, "MMes", 40);
+  AAno = edicaoPeriodo(this, "AAno", 60);
+  IMes = edicaoPeriodo(this, "IMes", 40);
+  IAno = edicaoPeriodo(this, "IAno", 60);
+  SMes = edicaoPeriodo(this, "SMes", 40);
+  SAno = edicaoPeriodo(this, "SAno", 60);
+  auto* periodos = new QHBoxLayout;
+  periodos->addWidget(quadroPeriodo(this, QStringLiteral("F O L H A   A T U A L"), MMes, AAno));
+  periodos->addWidget(
+      quadroPeriodo(this, QStringLiteral("F O L H A   I N F O R M A Ç Ã O"), IMes, IAno));
+  periodos->addWidget(quadroPeriodo(this, QStringLiteral("F O L H A   S E F I P"), SMes, SAno));
+  v->addLayout(periodos);
+
+  Botao_Atualiza =
+      folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar Folha     "));
+  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
+  adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
+  connect(Botao_Atualiza, &QPushButton::clicked, this, &TFrm_AtualizarFolha::Botao_AtualizaClick);
+}
+
+void TFrm_AtualizarFolha::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) preparaAtivacao();
+}
+
+void TFrm_AtualizarFolha::recusa(const QString& texto) {
+  Botao_Atualiza->setEnabled(false);
+  L_FolhaFechada->setText(texto);
+  L_FolhaFechada->show();
+}
+
+void TFrm_AtualizarFolha::limpaTempos() {
+  L_Fim->setText(kFim);
+  L_Resultado->setText(kResultado);
+  L_Inicio->setText(kInicio);
+}
+
+// The mode is read here, not at creation: the opener sets it after creating the window.
+void TFrm_AtualizarFolha::preparaAtivacao() {
+  calculo::EstadoPeriodo p;
+  try {
+    p = calculo::LePeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Leitura da folha"), e);
+    Erro(TextoDoErro(e));
+  }
+  MMes->setText(p.existe ? Global.MesFolha : QString());
+  AAno->setText(p.existe ? Global.AnoFolha : QString());
+  IMes->setText(p.mesInformacao);
+  IAno->setText(p.anoInformacao);
+  SMes->setText(p.mesSefip);
+  SAno->setText(p.anoSefip);
+
+  const QString& modo = Global.ModoFolha;
+  if (!p.aberto()) {
+    recusa(kFolhaFechada);
+  } else {
+    Botao_Atualiza->setEnabled(true);
+    L_FolhaFechada->hide();
+    if (const QString r = recusaDoModo(modo, MMes->text()); !r.isEmpty()) recusa(r);
+  }
+  for (const Modo& m : kModos)
+    if (modo == m.modo) {
+      setWindowTitle(QString::fromUtf16(m.legenda));
+      Botao_Atualiza->setText(QString::fromUtf16(m.legenda));
+    }
+  const bool iniciaSozinha = modo == u"UPDATE" && Global.AtualizacaoAutomatica && !automaticaFeita_;
+  automaticaFeita_ = automaticaFeita_ || iniciaSozinha;
+  // An automatic opening keeps saying so if it is shown again.
+  tituloDoModo_ = windowTitle();
+  if (automaticaFeita_) tituloDoModo_ += QStringLiteral(" - Automático");
+  setWindowTitle(tituloDoModo_);
+
+  if (iniciaSozinha) {
+    // Once the window is painted; a closed period is then refused by the calculation itself.
+    QTimer::singleShot(0, this, [this] {
+      Botao_AtualizaClick();
+      limpaTempos();
+    });
+    return;
+  }
+  limpaTempos();
+}
+
+void TFrm_AtualizarFolha::progresso(int feitos, int total) {
+  folhajanelas::MostraProgresso(Gauge1, feitos, total);
+}
+
+void TFrm_AtualizarFolha::Botao_AtualizaClick() {
+  if (emExecucao()) return;
+  {
+    const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
+    L_Fim->setText(kFim);
+    L_Resultado->setText(kResultado);
+    // A monotonic clock: a run across midnight, or a clock set meanwhile, still measures right.
+    QElapsedTimer cronometro;
+    cronometro.start();
+    L_Inicio->setText(kInicio + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    repaint();
+    try {
+      const QString& modo = Global.ModoFolha;
+      if (modo == u"UPDATE")
+        calcula();
+      else if (modo == u"MONTHLY")
+        gera(geracao::TipoGeracao::Mensal);
+      else if (modo == u"TENTH")
+        gera(geracao::TipoGeracao::Decimo);
+      else if (modo == u"COMPLEMENTARY")
+        gera(geracao::TipoGeracao::Complementar);
+      L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+      L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
+      QApplication::beep();
+    } catch (const std::exception& e) {
+      // The run ends where it failed: no end time, no beep.
+      RegistraFalha(lcProcessamento, QStringLiteral("Processamento da folha"), e);
+      Erro(TextoDoErro(e));
+    }
+  }
+  ++execucoes_;
+}
+
+void TFrm_AtualizarFolha::calcula() {
+  const QString& mes = Global.MesFolha;
+  const QString& ano = Global.AnoFolha;
+  ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
+                       .calcula(mes, ano, Global.MesDe30Dias,
+                                [this](int feitos, int total) { progresso(feitos, total); });
+  const calculo::ResumoExecucao& r = ultimoCalculo_;
+  Global.FolhaAberta = !r.folhaFechada;
+  auto estado = [&](const char16_t* situacao) {
+    // Always on the mode's title, so that runs do not pile their states up.
+    setWindowTitle(Global.OrgaoNome + QStringLiteral(" | Folha : ") + mes + u'/' + ano +
+                   QString::fromUtf16(situacao) + tituloDoModo_);
+  };
+  if (r.folhaFechada) {
+    estado(u" Fechada | ");
+    Atencao(QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!"));
+    return;
+  }
+  if (r.calculados == 0 && r.falhas.isEmpty()) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado, Folha sem registros!"));
+    return;
+  }
+  estado(u" Aberta | ");
+  if (!r.falhas.isEmpty()) Atencao(TextoFalhasCalculo(r));
+}
+
+void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
+  using Situacao = geracao::ResultadoGeracao::Situacao;
+  geracao::ResultadoGeracao r;
+  try {
+    r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
+                             IAno->text(),
+                             [this](int feitos, int total) { progresso(feitos, total); });
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
+    Erro(QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e nada foi "
+                        "gravado nela!\n\n") +
+         TextoDoErro(e));
+    return;
+  }
+  switch (r.situacao) {
+    case Situacao::SemOrigem:
+      Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Informação não existe!"));
+      return;
+    case Situacao::DestinoExiste:
+      Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));
+      return;
+    case Situacao::Gerada:
+      break;
+  }
+  calcula();
+}

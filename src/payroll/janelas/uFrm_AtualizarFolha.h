@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include "payroll/GeracaoPeriodo.h"
+#include "payroll/Motor.h"
+#include "payroll/janelas/ComponentesFolha.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// "Atualizar Folha": the one way into generating and calculating the session period. The
+// session's ModoFolha, read each time the dialog is shown, picks the step: "MONTHLY",
+// "TENTH", "COMPLEMENTARY" generate the period from its source period and then calculate it;
+// "UPDATE" calculates it. A closed period, one without its PARAMETROS row, or one that does
+// not fit the mode is refused with a banner over the gauge and the button disabled. In mode
+// "UPDATE" with AtualizacaoAutomatica set the run starts by itself, once per opening.
+//
+// The run keeps the window painted and the gauge moving (the steps report progress after
+// every row or employee); it ends with the start, end and elapsed times and a beep, and shows
+// the employees whose calculation failed.
+class TFrm_AtualizarFolha : public folhajanelas::JanelaDeExecucao {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_AtualizarFolha(QWidget* dono = nullptr);
+
+  QLabel* L_Inicio = nullptr;
+  QLabel* L_Fim = nullptr;
+  QLabel* L_Resultado = nullptr;
+  QProgressBar* Gauge1 = nullptr;
+  QLabel* L_FolhaFechada = nullptr;
+  QLineEdit *MMes = nullptr, *AAno = nullptr;  // the period
+  QLineEdit *IMes = nullptr, *IAno = nullptr;  // its source period
+  QLineEdit *SMes = nullptr, *SAno = nullptr;  // its SEFIP competence
+  QPushButton* Botao_Atualiza = nullptr;
+  QPushButton* Botao_Fechar = nullptr;
+
+  // Runs finished since the window was created.
+  int execucoes() const { return execucoes_; }
+  // What the last calculation of this window did.
+  const calculo::ResumoExecucao& ultimoCalculo() const { return ultimoCalculo_; }
+
+ public slots:
+  // The run: the step of the mode, framed by the times and the beep.
+  void Botao_AtualizaClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void montar();
+  void preparaAtivacao();
+  void recusa(const QString& texto);
+  void limpaTempos();
+  // The steps; they raise what they do not report themselves.
+  void calcula();
+  void gera(geracao::TipoGeracao tipo);
+  void progresso(int feitos, int total);
+
+  QString tituloDoModo_;
+  bool automaticaFeita_ = false;
+  int execucoes_ = 0;
+  calculo::ResumoExecucao ultimoCalculo_;
+};
+
+// A run's duration as hours, minutes and seconds ("00:01:05"); hours go past 23.
+QString TextoDuracao(qint64 milissegundos);
+
+// The failures of a calculation as the clerk reads them: each employee with the reason, the
+// first ones only when there are many (the log has them all).
+QString TextoFalhasCalculo(const calculo::ResumoExecucao& r);

@@ -1,0 +1,69 @@
+#include "payroll/janelas/uFrm_ExcluiFolha.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ContextoBanco.h"
+#include "payroll/ExclusaoFolha.h"
+#include "payroll/janelas/ComponentesFolha.h"
+#include "payroll/janelas/LogProcessamento.h"
+
+TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : JanelaDeExecucao(dono) {
+  setObjectName(QStringLiteral("Frm_ExcluiFolha"));
+  setWindowTitle(QStringLiteral("Exclui Folha"));
+  auto* v = new QVBoxLayout(this);
+  v->setSizeConstraint(QLayout::SetFixedSize);
+  Senha = adicionaSenha(v, '#');
+  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1->setMinimumWidth(400);
+  v->addWidget(Gauge1);
+  Botao_Imprimir =
+      folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
+  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Fechar->setToolTip(QStringLiteral("Fechar Tela"));
+  adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
+  connect(Botao_Imprimir, &QPushButton::clicked, this, &TFrm_ExcluiFolha::Botao_ImprimirClick);
+}
+
+void TFrm_ExcluiFolha::Botao_ImprimirClick() {
+  if (emExecucao()) return;
+  const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
+  if (Senha->text() != Global.SenhaOperador) {
+    Atencao(QStringLiteral("Atenção, senha inválida!"));
+    return;
+  }
+  Gauge1->setRange(0, 1);
+  Gauge1->setValue(0);
+  const QString fechada = QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
+  exclusao::ResultadoExclusaoFolha r;
+  try {
+    // Asked only of a period that can be deleted; the deletion checks again as it starts.
+    if (calculo::LePeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha).situacao ==
+        u"FECHADA") {
+      Atencao(fechada);
+      return;
+    }
+    if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
+    r = exclusao::ExcluiFolha(
+        ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
+    Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));
+    return;
+  }
+  if (r.folhaFechada) {
+    Atencao(fechada);
+    return;
+  }
+  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"
+                         "Lançamentos excluídos: %1\nRegistros mensais excluídos: %2")
+              .arg(r.lancamentos)
+              .arg(r.mensais));
+}

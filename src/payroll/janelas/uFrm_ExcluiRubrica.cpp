@@ -1,0 +1,108 @@
+#include "payroll/janelas/uFrm_ExcluiRubrica.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ExclusaoFolha.h"
+#include "payroll/janelas/ComponentesFolha.h"
+#include "payroll/janelas/LogProcessamento.h"
+#include "payroll/janelas/RegistraFolha.h"
+#include "registers/ProtocoloProcura.h"
+
+TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
+  setObjectName(QStringLiteral("Frm_ExcluiRubrica"));
+  setWindowTitle(QStringLiteral("Exclui Evento"));
+  auto* v = new QVBoxLayout(this);
+  v->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* evento = new QGroupBox(QStringLiteral("Evento para exclusão"), this);
+  auto* linhaEvento = new QHBoxLayout(evento);
+  Campo3 = new QLineEdit(QStringLiteral("0"), evento);
+  Campo3->setObjectName(QStringLiteral("Campo3"));
+  Campo3->setReadOnly(true);
+  Campo3->setFixedWidth(60);
+  SpeedButton1 = new QToolButton(evento);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setText(QStringLiteral("..."));
+  SpeedButton1->setToolTip(QStringLiteral("Busca Rubricas"));
+  Campo4 = new QLineEdit(evento);
+  Campo4->setObjectName(QStringLiteral("Campo4"));
+  Campo4->setReadOnly(true);
+  Campo4->setMinimumWidth(320);
+  linhaEvento->addWidget(Campo3);
+  linhaEvento->addWidget(SpeedButton1);
+  linhaEvento->addWidget(Campo4, 1);
+  v->addWidget(evento);
+
+  RB_Todos = new QRadioButton(QStringLiteral("Todos Servidores"), this);
+  RB_Todos->setObjectName(QStringLiteral("RB_Todos"));
+  RB_Todos->setChecked(true);
+  RB_Automatico = new QRadioButton(QStringLiteral("Servidores com Salário Automático"), this);
+  RB_Automatico->setObjectName(QStringLiteral("RB_Automatico"));
+  RB_Manual = new QRadioButton(QStringLiteral("Salário Informado"), this);
+  RB_Manual->setObjectName(QStringLiteral("RB_Manual"));
+  for (QRadioButton* r : {RB_Todos, RB_Automatico, RB_Manual})
+    v->addWidget(r);
+
+  Senha = adicionaSenha(v, '#');
+  Gauge1 = folhajanelas::CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Imprimir =
+      folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
+  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &TFrm_ExcluiRubrica::SpeedButton1Click);
+  connect(Botao_Imprimir, &QPushButton::clicked, this, &TFrm_ExcluiRubrica::Botao_ImprimirClick);
+}
+
+void TFrm_ExcluiRubrica::SpeedButton1Click() {
+  const cad::EscolhaProcura e = cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraEventos"), this);
+  if (!e.feita()) return;
+  Campo3->setText(e.codigo);
+  Campo4->setText(e.nome);
+}
+
+void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
+  if (emExecucao()) return;
+  if (Campo3->text().trimmed().toInt() == 0) {
+    Atencao(QStringLiteral("Atenção, informe evento para exclusão"));
+    Campo3->setFocus();
+    return;
+  }
+  const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
+  if (Senha->text() != Global.SenhaManutencao) {
+    Atencao(QStringLiteral("Atenção, senha inválida!"));
+    return;
+  }
+  const exclusao::ServidoresDaExclusao quem =
+      RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico
+      : RB_Manual->isChecked()   ? exclusao::ServidoresDaExclusao::SalarioInformado
+                                 : exclusao::ServidoresDaExclusao::Todos;
+  Gauge1->setRange(0, 1);
+  Gauge1->setValue(0);
+  int excluidos = 0;
+  try {
+    excluidos = exclusao::ExcluiEvento(
+        ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Campo3->text(), quem,
+        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
+    Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));
+    return;
+  }
+  if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);
+  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"
+                         "Lançamentos excluídos: %1")
+              .arg(excluidos));
+}

@@ -1,0 +1,89 @@
+#include "payroll/janelas/uFrm_PrioridadeEventos.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/PrioridadeEventos.h"
+#include "payroll/janelas/ComponentesFolha.h"
+#include "payroll/janelas/LogProcessamento.h"
+#include "registers/ModeloLinhas.h"
+
+TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao(dono) {
+  setObjectName(QStringLiteral("Frm_PrioridadeEventos"));
+  setWindowTitle(QStringLiteral("Frm_PrioridadeEventos"));
+  auto* v = new QVBoxLayout(this);
+  Senha = adicionaSenha(v, '@');
+  CheckBox1 = new QCheckBox(QStringLiteral("Támbem Refazer Cadastro de Eventos Originais"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  v->addWidget(CheckBox1);
+
+  eventos_ = new cad::ModeloLinhas(
+      {{QStringLiteral("IDEVENTO"), QStringLiteral("Código")},
+       {QStringLiteral("EVENTO"), QStringLiteral("Evento")},
+       {QStringLiteral("TIPO"), QStringLiteral("Tipo")},
+       {QStringLiteral("AUTOMATICO"), QStringLiteral("Automático")},
+       {QStringLiteral("PRIORIDADE"), QStringLiteral("Prioridade"), {}, Qt::AlignRight}},
+      this);
+  DBGrid1 = new QTableView(this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setModel(eventos_);
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1->horizontalHeader()->setStretchLastSection(true);
+  DBGrid1->setMinimumSize(560, 260);
+  v->addWidget(DBGrid1, 1);
+
+  Gauge1 = folhajanelas::CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Atualiza =
+      folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar      "));
+  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
+  adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
+  connect(Botao_Atualiza, &QPushButton::clicked, this,
+          &TFrm_PrioridadeEventos::Botao_AtualizaClick);
+}
+
+void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
+  if (emExecucao()) return;
+  if (Senha->text() != Global.SenhaManutencao) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+    return;
+  }
+  const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
+  Gauge1->setRange(0, 1);
+  Gauge1->setValue(0);
+  prioridades::ResultadoPrioridades r;
+  try {
+    r = prioridades::AjustaPrioridades(
+        ConexaoPrincipal(), CheckBox1->isChecked(),
+        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
+    Erro(QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n") +
+         TextoDoErro(e));
+    return;
+  }
+  try {
+    eventos_->definirLinhas(ConexaoPrincipal().consultar(
+        QStringLiteral("SELECT IDEVENTO, EVENTO, TIPO, AUTOMATICO, PRIORIDADE FROM EVENTOS "
+                       "ORDER BY IDEVENTO")));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), e);
+    Erro(TextoDoErro(e));
+  }
+  QString texto = QStringLiteral("Procedimento concluido com sucesso!");
+  if (!r.ignorados.isEmpty())
+    texto += QStringLiteral("\n\nEventos de código não numérico, mantidos como estavam: ") +
+             r.ignorados.join(QStringLiteral(", "));
+  Atencao(texto);
+}

@@ -1,0 +1,612 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "payroll/GeracaoPeriodo.h"
+#include "payroll/janelas/RegistraFolha.h"
+#include "payroll/janelas/uFrm_AtualizarFolha.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+#include "support/TabelasOficiais.h"
+
+namespace {
+
+Dinheiro R(const char* t) {
+  return *Dinheiro::deTexto(QString::fromLatin1(t));
+}
+
+const QString kFechada = QStringLiteral("F O L H A   F E C H A D A !");
+const QStringList kDezChaves = {
+    "DESCONTA_IRRF",    "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
+    "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_SALARIO", "LANCA_FUNCAO",  "DECIMO_ANIV"};
+
+}  // namespace
+
+// The payroll update dialog on a real database: what each mode accepts, the automatic start,
+// the three generations with their copies followed by the calculation, and their refusals.
+class TstFrmAtualizarFolha : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
+  void exec(const QString& sql, const bd::Parametros& p = {}) { con().executar(sql, p); }
+  int conta(const QString& sql, const bd::Parametros& p = {}) {
+    return int(con().valor(sql, p).inteiro());
+  }
+
+  void periodo(const QString& mes, const QString& ano, const QString& situacao,
+               const QString& mesInfo, const QString& anoInfo, const QString& mesSefip,
+               const QString& anoSefip) {
+    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
+                        "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, :A, :S, :MI, :AI, "
+                        ":MS, :AS)"),
+         {{QStringLiteral("M"), mes},
+          {QStringLiteral("A"), ano},
+          {QStringLiteral("S"), situacao},
+          {QStringLiteral("MI"), mesInfo},
+          {QStringLiteral("AI"), anoInfo},
+          {QStringLiteral("MS"), mesSefip},
+          {QStringLiteral("AS"), anoSefip}});
+  }
+
+  // An employee's month record with every switch `chave` and the absences and totals given.
+  void mensal(const QString& id, const QString& mes, const QString& ano, const QString& chave,
+              const QDate& dataSituacao = {}) {
+    MensalTeste m;
+    m.servidor = id;
+    m.mes = mes;
+    m.ano = ano;
+    m.cargo = QStringLiteral("0007");
+    m.centro = QStringLiteral("0002");
+    m.locacao = QStringLiteral("0003");
+    m.pccs = QStringLiteral("0004");
+    Insere(con(), m);
+    QString sets;
+    for (const QString& c : kDezChaves)
+      sets += c + QStringLiteral(" = :C, ");
+    exec(QStringLiteral("UPDATE MENSAL SET %1 N_FALTAS = 2, N_BRUTO = 0, D_SITUACAO = :D, "
+                        "IDFUNCAO = '0005' WHERE IDSERVIDOR = :I AND MES = :M AND ANO = :A")
+             .arg(sets),
+         {{QStringLiteral("C"), chave},
+          {QStringLiteral("D"), dataSituacao},
+          {QStringLiteral("I"), id},
+          {QStringLiteral("M"), mes},
+          {QStringLiteral("A"), ano}});
+  }
+
+  // A typed entry with its instalments (null when not given).
+  void lancamento(const QString& id, const QString& mes, const QString& ano, const QString& evento,
+                  std::optional<int> prazo, std::optional<int> total,
+                  Dinheiro valor = R("100.00")) {
+    exec(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, "
+                        "TIPO, N_VALOR, I_PRAZO, I_PRAZOT, D_DATA, PRIORIDADE) VALUES (:I, :M, "
+                        ":A, :E, 'N', 'C', :V, :P, :T, :D, 1)"),
+         {{QStringLiteral("I"), id},
+          {QStringLiteral("M"), mes},
+          {QStringLiteral("A"), ano},
+          {QStringLiteral("E"), evento},
+          {QStringLiteral("V"), valor},
+          {QStringLiteral("P"), prazo ? bd::Valor(*prazo) : bd::Valor()},
+          {QStringLiteral("T"), total ? bd::Valor(*total) : bd::Valor()},
+          {QStringLiteral("D"), evento == u"303" ? bd::Valor() : bd::Valor(QDate(2021, 2, 28))}});
+  }
+
+  // The window as the menu opens it: created, the mode set, then shown.
+  std::unique_ptr<TFrm_AtualizarFolha> abre(const QString& modo, bool automatica = false) {
+    auto d = std::make_unique<TFrm_AtualizarFolha>();
+    Global.ModoFolha = modo;
+    Global.AtualizacaoAutomatica = automatica;
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
+  }
+
+  // The session in March 2021, whose source period is February.
+  void marco2021(const QString& situacao = QStringLiteral("ABERTA"),
+                 const QString& mesInformacao = QStringLiteral("02")) {
+    periodoDaSessao("03", "2021");
+    periodo(QStringLiteral("03"), QStringLiteral("2021"), situacao, mesInformacao,
+            QStringLiteral("2021"), QStringLiteral("03"), QStringLiteral("2021"));
+  }
+
+  void periodoDaSessao(const char* mes, const char* ano) {
+    Global.MesFolha = QString::fromLatin1(mes);
+    Global.AnoFolha = QString::fromLatin1(ano);
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
+    InsereTabelasOficiais(con());
+  }
+  void cleanup() {
+    modulo.reset();
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void duracao_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << qint64(0) << "00:00:00";
+    QTest::newRow("1 min 5 s") << qint64(65'400) << "00:01:05";
+    QTest::newRow("1 h 2 min 3 s") << qint64(3'723'000) << "01:02:03";
+    QTest::newRow("past a day") << qint64(25 * 3'600'000LL) << "25:00:00";
+  }
+  void duracao() {
+    QFETCH(qint64, ms);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoDuracao(ms), texto);
+  }
+
+  void instalmentos_data() {
+    QTest::addColumn<QVariant>("prazo");
+    QTest::addColumn<QVariant>("total");
+    QTest::addColumn<QVariant>("seguinte");  // invalid: not copied
+    auto linha = [](const char* nome, QVariant p, QVariant t, QVariant s) {
+      QTest::newRow(nome) << p << t << s;
+    };
+    linha("999 of 999", 999, 999, 999);
+    linha("999 of 12", 999, 12, 999);
+    linha("3 of 10", 3, 10, 4);
+    linha("9 of 10", 9, 10, 10);
+    linha("10 of 10", 10, 10, {});
+    linha("0 of 0", 0, 0, {});
+    linha("empty", {}, {}, {});
+    linha("5 of 3", 5, 3, {});
+  }
+  void instalmentos() {
+    QFETCH(QVariant, prazo);
+    QFETCH(QVariant, total);
+    QFETCH(QVariant, seguinte);
+    auto valor = [](const QVariant& v) { return v.isValid() ? bd::Valor(v.toInt()) : bd::Valor(); };
+    const std::optional<int> r = geracao::ParcelaSeguinte(valor(prazo), valor(total));
+    QCOMPARE(r.has_value(), seguinte.isValid());
+    if (r) QCOMPARE(*r, seguinte.toInt());
+  }
+
+  // Each mode against the period's code and state: the title, the button and the banner.
+  void modos_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("situacao");  // empty: no PARAMETROS row
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("recusa");  // empty: the button enabled, no banner
+    const QString mensal = QStringLiteral("Gerar Folha Mensal");
+    const QString decimo = QStringLiteral("Gerar Décimo");
+    const QString complementar = QStringLiteral("Gerar Folha Complementar");
+    const QString atualizar = QStringLiteral("Atualizar Folha");
+    const QString aberta = QStringLiteral("ABERTA");
+    QTest::newRow("monthly on 12") << "MONTHLY"
+                                   << "12" << aberta << mensal << "";
+    QTest::newRow("monthly on 13")
+        << "MONTHLY"
+        << "13" << aberta << mensal
+        << "Atenção, procedimento cancelado, não se trata de Folha Mensal.";
+    QTest::newRow("tenth on 12") << "TENTH"
+                                 << "12" << aberta << decimo
+                                 << "Atenção, procedimento cancelado, não se trata de Décimo "
+                                    "Terceiro.";
+    QTest::newRow("tenth on 13") << "TENTH"
+                                 << "13" << aberta << decimo << "";
+    QTest::newRow("complementary on 13")
+        << "COMPLEMENTARY"
+        << "13" << aberta << complementar
+        << "Atenção, procedimento cancelado, não se trata de Folha Complementar.";
+    QTest::newRow("complementary on 14") << "COMPLEMENTARY"
+                                         << "14" << aberta << complementar << "";
+    QTest::newRow("complementary on 30") << "COMPLEMENTARY"
+                                         << "30" << aberta << complementar << "";
+    QTest::newRow("update on 01") << "UPDATE"
+                                  << "01" << aberta << atualizar << "";
+    QTest::newRow("update on 13") << "UPDATE"
+                                  << "13" << aberta << atualizar << "";
+    QTest::newRow("update on 30") << "UPDATE"
+                                  << "30" << aberta << atualizar << "";
+    QTest::newRow("closed") << "UPDATE"
+                            << "03"
+                            << "FECHADA" << atualizar << kFechada;
+    QTest::newRow("no row") << "MONTHLY"
+                            << "03"
+                            << "" << mensal << kFechada;
+    QTest::newRow("other mode") << "OUTRO"
+                                << "03" << aberta << atualizar << "";
+  }
+  void modos() {
+    QFETCH(QString, modo);
+    QFETCH(QString, mes);
+    QFETCH(QString, situacao);
+    QFETCH(QString, titulo);
+    QFETCH(QString, recusa);
+    if (!situacao.isEmpty())
+      periodo(mes, QStringLiteral("2020"), situacao, QStringLiteral("02"), QStringLiteral("2019"),
+              QStringLiteral("12"), QStringLiteral("2018"));
+    Global.MesFolha = mes;
+    Global.AnoFolha = QStringLiteral("2020");
+    GravadorMensagens msgs;
+    auto d = abre(modo);
+    QCOMPARE(d->windowTitle(), titulo);
+    if (modo != u"OUTRO") QCOMPARE(d->Botao_Atualiza->text(), titulo);
+    QCOMPARE(d->Botao_Atualiza->isEnabled(), recusa.isEmpty());
+    QCOMPARE(d->L_FolhaFechada->isVisible(), !recusa.isEmpty());
+    if (!recusa.isEmpty()) QCOMPARE(d->L_FolhaFechada->text(), recusa);
+    const QStringList periodos = {d->MMes->text(), d->AAno->text(), d->IMes->text(),
+                                  d->IAno->text(), d->SMes->text(), d->SAno->text()};
+    if (situacao.isEmpty())
+      QCOMPARE(periodos, QStringList({"", "", "", "", "", ""}));
+    else
+      QCOMPARE(periodos, QStringList({mes, "2020", "02", "2019", "12", "2018"}));
+    QCOMPARE(d->L_Inicio->text(), QStringLiteral("Inicio Processamento : "));
+    QCOMPARE(d->L_Fim->text(), QStringLiteral("Final Processamento : "));
+    QCOMPARE(d->L_Resultado->text(), QStringLiteral("Resultado : "));
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(d->execucoes(), 0);
+  }
+
+  // "UPDATE" with the automatic flag: the run starts by itself, once per opening, and the
+  // window then waits with its bare labels. The menu's own opening clears the flag.
+  void atualizacaoAutomatica() {
+    marco2021();
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+           QStringLiteral("N"));
+    lancamento(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+               QStringLiteral("301"), 999, 999, R("250.00"));
+    const QString bruto = QStringLiteral(
+        "SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = '00000001' AND MES = '03' AND ANO = "
+        "'2021'");
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"), true);
+    QCOMPARE(d->execucoes(), 1);
+    QCOMPARE(d->ultimoCalculo().calculados, 1);
+    QCOMPARE(con().valor(bruto).dinheiro(), R("250.00"));
+    QCOMPARE(d->windowTitle(),
+             QStringLiteral("PREFEITURA MUNICIPAL DE TESTE | Folha : 03/2021 Aberta | "
+                            "Atualizar Folha - Automático"));
+    QCOMPARE(d->L_Inicio->text(), QStringLiteral("Inicio Processamento : "));
+    QCOMPARE(d->L_Fim->text(), QStringLiteral("Final Processamento : "));
+    QCOMPARE(d->L_Resultado->text(), QStringLiteral("Resultado : "));
+    QVERIFY(d->Botao_Fechar->isEnabled());
+    QCOMPARE(msgs.textos(), QStringList());
+    QVERIFY(Global.AtualizacaoAutomatica);
+    QVERIFY(Global.FolhaAberta);
+
+    // Shown again in the same opening: no second run.
+    exec(QStringLiteral("UPDATE MENSAL SET N_BRUTO = 1 WHERE IDSERVIDOR = '00000001'"));
+    d->hide();
+    d->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(d->execucoes(), 1);
+    QCOMPARE(con().valor(bruto).dinheiro(), R("1.00"));
+    QVERIFY(!d->windowTitle().contains(QStringLiteral("Automático - Automático")));
+
+    // A click runs it again, with the times shown.
+    d->Botao_Atualiza->click();
+    QCOMPARE(d->execucoes(), 2);
+    QCOMPARE(con().valor(bruto).dinheiro(), R("250.00"));
+    QVERIFY(d->L_Inicio->text().size() > QStringLiteral("Inicio Processamento : ").size());
+    QVERIFY(d->L_Resultado->text().startsWith(QStringLiteral("Resultado : 00:")));
+    QVERIFY(d->windowTitle().endsWith(QStringLiteral(" Aberta | Atualizar Folha - Automático")));
+    QVERIFY(!d->windowTitle().contains(QStringLiteral("Aberta | PREFEITURA")));
+    QCOMPARE(d->Gauge1->value(), d->Gauge1->maximum());
+  }
+
+  // The automatic start on a closed period: the calculation refuses once, nothing changes.
+  void automaticaEmFolhaFechada() {
+    marco2021(QStringLiteral("FECHADA"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+           QStringLiteral("N"));
+    lancamento(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+               QStringLiteral("301"), 999, 999);
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"), true);
+    QCOMPARE(d->execucoes(), 1);
+    QCOMPARE(msgs.textos(), QStringList({"Atenção, procedimento cancelado, Folha Fechada!"}));
+    QVERIFY(d->L_FolhaFechada->isVisible());
+    QVERIFY(!Global.FolhaAberta);
+    QVERIFY(d->windowTitle().contains(QStringLiteral(" Fechada | Atualizar Folha - Automático")));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE N_BRUTO = 0")), 1);
+  }
+
+  // Employees whose calculation fails are listed at the end; the others are stored.
+  void falhasDoCalculo() {
+    marco2021();
+    for (const char* id : {"00000001", "00000002"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+      mensal(QString::fromLatin1(id), QStringLiteral("03"), QStringLiteral("2021"),
+             QStringLiteral("N"));
+    }
+    exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
+    exec(
+        QStringLiteral("CREATE TRIGGER T_RECUSA FOR MENSAL BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.IDSERVIDOR = '00000002') THEN EXCEPTION E_TESTE; END"));
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(d->ultimoCalculo().calculados, 1);
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY(msgs.ultimo().startsWith(
+        QStringLiteral("Atenção, os servidores abaixo não foram calculados")));
+    QVERIFY(msgs.ultimo().contains(QStringLiteral("00000002 - ")));
+    QVERIFY(msgs.ultimo().contains(QStringLiteral("gravação recusada pelo banco")));
+    QVERIFY(!msgs.ultimo().contains(QStringLiteral("00000001")));
+  }
+
+  // A period without month records: the calculation says so.
+  void folhaSemRegistros() {
+    marco2021();
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList({"Atenção, procedimento cancelado, Folha sem registros!"}));
+    QVERIFY(d->L_Fim->text().size() > QStringLiteral("Final Processamento : ").size());
+  }
+
+  // March 2021 from February 2021: every month record with its absences cleared, the entries
+  // with their instalments advanced (finished ones left behind), priorities from the events;
+  // then the calculation of March.
+  void geraMensal() {
+    marco2021();
+    for (const char* e : {"301", "302", "303", "304", "305", "306", "307", "308"}) {
+      Insere(con(), EventoTeste{.id = QString::fromLatin1(e)});
+      exec(QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 5 WHERE IDEVENTO = :E"),
+           {{QStringLiteral("E"), e}});
+    }
+    const QString a = QStringLiteral("00000001"), b = QStringLiteral("00000002");
+    const QString fev = QStringLiteral("02"), ano = QStringLiteral("2021");
+    Insere(con(), ServidorTeste{.id = a});
+    Insere(con(), ServidorTeste{.id = b});
+    mensal(a, fev, ano, QStringLiteral("N"), QDate(2020, 6, 1));
+    mensal(b, fev, ano, QStringLiteral("N"));
+    lancamento(a, fev, ano, QStringLiteral("301"), 999, 999, R("1500.00"));
+    lancamento(a, fev, ano, QStringLiteral("302"), 3, 10);
+    lancamento(a, fev, ano, QStringLiteral("303"), 9, 10);
+    lancamento(a, fev, ano, QStringLiteral("304"), 10, 10);
+    lancamento(b, fev, ano, QStringLiteral("301"), 0, 0);
+    lancamento(b, fev, ano, QStringLiteral("302"), std::nullopt, std::nullopt);
+    lancamento(b, fev, ano, QStringLiteral("303"), 5, 3);
+    lancamento(b, fev, ano, QStringLiteral("304"), 999, 12, R("20.00"));
+    const QString fevereiro = con()
+                                  .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || "
+                                                        "I_PRAZO, ',') FROM FINANCEIRO"))
+                                  .texto();
+
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("MONTHLY"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(d->execucoes(), 1);
+    QCOMPARE(d->ultimoCalculo().calculados, 2);
+
+    const bd::Linhas m = con().consultar(QStringLiteral(
+        "SELECT IDSERVIDOR, IDCARGO, IDCENTRO, IDLOCACAO, IDFUNCAO, IDPCCS, N_FALTAS, "
+        "D_SITUACAO, N_BRUTO, LANCA_SALARIO, DESCONTA_INSS FROM MENSAL WHERE MES = '03' AND "
+        "ANO = '2021' ORDER BY IDSERVIDOR"));
+    QCOMPARE(m.size(), 2);
+    for (const bd::Linha& l : m) {
+      QCOMPARE(l[1].texto(), QStringLiteral("0007"));
+      QCOMPARE(l[2].texto(), QStringLiteral("0002"));
+      QCOMPARE(l[3].texto(), QStringLiteral("0003"));
+      QCOMPARE(l[4].texto(), QStringLiteral("0005"));
+      QCOMPARE(l[5].texto(), QStringLiteral("0004"));
+      QCOMPARE(l[6].dinheiro(), Dinheiro());
+      QCOMPARE(l[9].texto(), QStringLiteral("N"));
+      QCOMPARE(l[10].texto(), QStringLiteral("N"));
+    }
+    QCOMPARE(m[0][7].data(), QDate(2020, 6, 1));
+    QVERIFY(m[1][7].nulo());
+    // Recomputed by the calculation: the credits carried over.
+    QCOMPARE(m[0][8].dinheiro(), R("1700.00"));
+    QCOMPARE(m[1][8].dinheiro(), R("20.00"));
+
+    const bd::Linhas f = con().consultar(QStringLiteral(
+        "SELECT IDSERVIDOR, IDEVENTO, I_PRAZO, I_PRAZOT, N_VALOR, PRIORIDADE, D_DATA FROM "
+        "FINANCEIRO WHERE MES = '03' AND ANO = '2021' ORDER BY IDSERVIDOR, IDEVENTO"));
+    QStringList copiados;
+    for (const bd::Linha& l : f) {
+      copiados << QStringLiteral("%1 %2 %3/%4")
+                      .arg(l[0].texto(), l[1].texto())
+                      .arg(l[2].inteiro())
+                      .arg(l[3].inteiro());
+      QCOMPARE(l[5].inteiro(), 5);
+    }
+    QCOMPARE(copiados, QStringList({"00000001 301 999/999", "00000001 302 4/10",
+                                    "00000001 303 10/10", "00000002 304 999/12"}));
+    QCOMPARE(f[0][4].dinheiro(), R("1500.00"));
+    QCOMPARE(f[0][6].data(), QDate(2021, 2, 28));
+    QVERIFY(f[2][6].nulo());
+    // The source stays as it was.
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || I_PRAZO, ',') "
+                                       "FROM FINANCEIRO WHERE MES = '02'"))
+                 .texto(),
+             fevereiro);
+  }
+
+  // Thirteenth and complementary periods from December: month records only, with the
+  // switches the kind of period turns off.
+  void geraDecimoEComplementar_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QStringList>("desligadas");
+    QTest::newRow("13") << "TENTH"
+                        << "13" << QStringList{"LANCA_SALARIO", "LANCA_FUNCAO", "DECIMO_ANIV"};
+    QTest::newRow("14") << "COMPLEMENTARY"
+                        << "14" << kDezChaves;
+  }
+  void geraDecimoEComplementar() {
+    QFETCH(QString, modo);
+    QFETCH(QString, mes);
+    QFETCH(QStringList, desligadas);
+    Global.MesFolha = mes;
+    Global.AnoFolha = QStringLiteral("2020");
+    periodo(mes, QStringLiteral("2020"), QStringLiteral("ABERTA"), QStringLiteral("12"),
+            QStringLiteral("2020"), QStringLiteral("12"), QStringLiteral("2020"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("12"), QStringLiteral("2020"),
+           QStringLiteral("S"));
+    Insere(con(), EventoTeste{.id = QStringLiteral("301")});
+    lancamento(QStringLiteral("00000001"), QStringLiteral("12"), QStringLiteral("2020"),
+               QStringLiteral("301"), 999, 999);
+
+    GravadorMensagens msgs;
+    auto d = abre(modo);
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(d->ultimoCalculo().calculados, 1);
+    const auto l = con().primeira(
+        QStringLiteral("SELECT %1, N_FALTAS FROM MENSAL WHERE MES = :M AND ANO = '2020'")
+            .arg(kDezChaves.join(QStringLiteral(", "))),
+        {{QStringLiteral("M"), mes}});
+    QVERIFY(l);
+    for (int i = 0; i < kDezChaves.size(); ++i)
+      QCOMPARE((*l)[i].texto(),
+               desligadas.contains(kDezChaves[i]) ? QStringLiteral("N") : QStringLiteral("S"));
+    QCOMPARE((*l)[10].dinheiro(), Dinheiro());
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = :M AND "
+                                  "IDEVENTO = '301'"),
+                   {{QStringLiteral("M"), mes}}),
+             0);
+  }
+
+  // Refusals of a generation: nothing written, no calculation, the run ends normally.
+  void recusasDaGeracao_data() {
+    QTest::addColumn<QString>("mesInformacao");
+    QTest::addColumn<bool>("destinoComRegistro");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("no source") << "" << false
+                               << "Atenção, procedimento cancelado! Folha Informação não existe!";
+    QTest::newRow("source empty") << "01" << false
+                                  << "Atenção, procedimento cancelado! Folha Informação não "
+                                     "existe!";
+    QTest::newRow("target exists")
+        << "02" << true << "Atenção, procedimento cancelado! Folha Atual já existe!";
+  }
+  void recusasDaGeracao() {
+    QFETCH(QString, mesInformacao);
+    QFETCH(bool, destinoComRegistro);
+    QFETCH(QString, mensagem);
+    marco2021(QStringLiteral("ABERTA"), mesInformacao);
+    for (const char* id : {"00000001", "00000002", "00000003"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+      mensal(QString::fromLatin1(id), QStringLiteral("02"), QStringLiteral("2021"),
+             QStringLiteral("N"));
+    }
+    if (destinoComRegistro)
+      mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+             QStringLiteral("N"));
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("MONTHLY"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList({mensagem}));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")),
+             destinoComRegistro ? 1 : 0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE N_BRUTO = 0")),
+             destinoComRegistro ? 4 : 3);  // not calculated
+    QVERIFY(d->L_Fim->text().size() > QStringLiteral("Final Processamento : ").size());
+    QVERIFY(d->Botao_Atualiza->isEnabled());
+  }
+
+  // A generation that fails half-way writes nothing, says so, and can be run again.
+  void geracaoQueFalhaNaoDeixaMeiaFolha() {
+    marco2021();
+    Insere(con(), EventoTeste{.id = QStringLiteral("301")});
+    for (const char* id : {"00000001", "00000002", "00000003"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+      mensal(QString::fromLatin1(id), QStringLiteral("02"), QStringLiteral("2021"),
+             QStringLiteral("N"));
+      lancamento(QString::fromLatin1(id), QStringLiteral("02"), QStringLiteral("2021"),
+                 QStringLiteral("301"), 999, 999);
+    }
+    exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'inclusão recusada'"));
+    exec(
+        QStringLiteral("CREATE TRIGGER T_RECUSA FOR FINANCEIRO BEFORE INSERT AS BEGIN "
+                       "IF (NEW.IDSERVIDOR = '00000002' AND NEW.MES = '03') THEN "
+                       "EXCEPTION E_TESTE; END"));
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("MONTHLY"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY(msgs.ultimo().startsWith(
+        QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada")));
+    QVERIFY(msgs.ultimo().contains(QStringLiteral("inclusão recusada")));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 0);
+
+    exec(QStringLiteral("DROP TRIGGER T_RECUSA"));
+    msgs.limpar();
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 3);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 3);
+  }
+
+  // Entries already in the period (imported before it was generated) stay as they were; the
+  // others are added.
+  void lancamentosJaExistentes() {
+    marco2021();
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("02"), QStringLiteral("2021"),
+           QStringLiteral("N"));
+    for (const char* e : {"301", "302"})
+      lancamento(QStringLiteral("00000001"), QStringLiteral("02"), QStringLiteral("2021"),
+                 QString::fromLatin1(e), 999, 999);
+    lancamento(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+               QStringLiteral("301"), 999, 999, R("7.00"));
+    const geracao::ResultadoGeracao r =
+        geracao::GeraPeriodo(con(), geracao::TipoGeracao::Mensal, QStringLiteral("03"),
+                             QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("2021"));
+    QCOMPARE(r.mensais, 1);
+    QCOMPARE(r.lancamentos, 1);
+    QCOMPARE(r.existentes, 1);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE MES = '03' AND "
+                                       "IDEVENTO = '301'"))
+                 .dinheiro(),
+             R("7.00"));
+  }
+
+  // The menu's items and the tools' hand-off reach the window through the registry.
+  void registroEAberturaAutomatica() {
+    marco2021();
+    RegistraJanelasFolha();
+    for (const char* nome : {"TFrm_AtualizarFolha", "TFrm_ExcluiFolha", "TFrm_ExcluiRubrica",
+                             "TFrm_PrioridadeEventos"})
+      QVERIFY(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)));
+    Global.ModoFolha = QStringLiteral("MONTHLY");
+    Global.AtualizacaoAutomatica = false;
+    GravadorMensagens msgs;
+    int execucoes = -1;
+    QString titulo;
+    QuandoAparecer(QStringLiteral("TFrm_AtualizarFolha"), [&](QDialog& janela) {
+      auto* d = qobject_cast<TFrm_AtualizarFolha*>(&janela);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitFor([d] { return d->execucoes() > 0; }));
+      execucoes = d->execucoes();
+      titulo = d->windowTitle();
+      d->Botao_Fechar->click();
+    });
+    AbreAtualizacaoAutomatica(nullptr);
+    QCOMPARE(execucoes, 1);
+    QVERIFY(titulo.endsWith(QStringLiteral("Atualizar Folha - Automático")));
+    QCOMPARE(Global.ModoFolha, QStringLiteral("UPDATE"));
+    QVERIFY(Global.AtualizacaoAutomatica);
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_AtualizarFolha")));
+    QCOMPARE(msgs.textos(), QStringList({"Atenção, procedimento cancelado, Folha sem registros!"}));
+  }
+};
+
+QTEST_MAIN(TstFrmAtualizarFolha)
+#include "tst_frm_atualizar_folha.moc"

@@ -61,6 +61,8 @@ struct TGlobais {
       EventoConsignadoBradescoFinanciamento = 0, EventoConsignadoBMG = 0, EventoConsignadoBV = 0;
   ArrayDeUm<QString, 20> EventosSistemaCodigos, EventosSistemaNomes, EventosSistemaTipos;
   QString SenhaManutencao;
+  // The operator code of the bulk payroll tools (event launch, payroll deletion).
+  QString SenhaOperador;
   int ChaveSenha = 0;
 
   // --- Installation mode and database location ---

@@ -3,6 +3,7 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/RegistraServidores.h"
+#include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
@@ -16,4 +17,5 @@ void RegistraJanelas() {
   // The employee register calculates the month on screen with the payroll's calculation.
   calculo::RegistraCalculoNoRegistro();
   RegistraJanelasRelatorios();
+  RegistraJanelasFerramentas();
 }

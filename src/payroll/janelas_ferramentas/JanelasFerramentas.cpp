@@ -1,0 +1,110 @@
+#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/dados/ErroFolha.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "payroll/janelas_ferramentas/LogFerramentas.h"
+#include "registers/ProtocoloProcura.h"
+
+namespace ferramentas {
+
+void AbreAtualizacaoAutomatica(QWidget* dono) {
+  const QString alvo = QStringLiteral("TFrm_AtualizarFolha");
+  if (!RegistroDeJanelas::temJanela(alvo)) return;
+  QPointer<QDialog>& instancia = RegistroDeJanelas::instancia(alvo);
+  if (!instancia) instancia = RegistroDeJanelas::criaJanela(alvo, dono);
+  // Set after creation: the dialog reads the mode when it becomes active.
+  Global.ModoFolha = QStringLiteral("UPDATE");
+  Global.AtualizacaoAutomatica = true;
+  const auto destroi = [&] {
+    QDialog* f = instancia.data();
+    instancia.clear();
+    if (f) {
+      f->close();
+      delete f;
+    }
+  };
+  try {
+    instancia->exec();
+  } catch (...) {
+    destroi();
+    throw;
+  }
+  destroi();
+}
+
+QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(true);
+  return e;
+}
+
+QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
+                           const char* nomeCodigo, const char* nomeNome, const QString& escolhe,
+                           const QString& limpa, const QString& procura, QWidget* dono) {
+  CampoFiltro c{EdicaoSomenteLeitura(nomeCodigo, dono), EdicaoSomenteLeitura(nomeNome, dono)};
+  const QString base = QString::fromLatin1(nomeCodigo);
+  auto* pega = NovoBotao("", escolhe, dono);
+  pega->setObjectName(QStringLiteral("Botao_Escolhe") + base);
+  auto* apaga = NovoBotao("", limpa, dono);
+  apaga->setObjectName(QStringLiteral("Botao_Limpa") + base);
+  grade->addWidget(new QLabel(rotulo, dono), linha, 0);
+  grade->addWidget(c.codigo, linha, 1);
+  grade->addWidget(pega, linha, 2);
+  grade->addWidget(apaga, linha, 3);
+  grade->addWidget(c.nome, linha, 4);
+  QObject::connect(pega, &QPushButton::clicked, dono, [c, procura, dono] {
+    const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, dono);
+    if (!e.feita()) return;
+    c.codigo->setText(e.codigo);
+    c.nome->setText(e.nome);
+  });
+  QObject::connect(apaga, &QPushButton::clicked, dono, [c] {
+    c.codigo->clear();
+    c.nome->clear();
+  });
+  return c;
+}
+
+Progresso ProgressoNa(QProgressBar* barra) {
+  return [barra](int feitos, int total) {
+    barra->setMaximum(total);
+    barra->setValue(feitos);
+    QApplication::processEvents();
+  };
+}
+
+bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo) {
+  try {
+    corpo();
+    return true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcFerramentas, contexto, e);
+    Erro(TextoDoErro(e));
+    return false;
+  }
+}
+
+void MostraIgnorados(const QList<Ignorado>& ignorados) {
+  if (!ignorados.isEmpty()) Atencao(ResumoIgnorados(ignorados));
+}
+
+}  // namespace ferramentas

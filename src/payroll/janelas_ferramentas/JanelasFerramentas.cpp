@@ -84,6 +84,45 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
   return c;
 }
 
+QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
+                                           QWidget* dono) {
+  struct F {
+    const char* rotulo;
+    const char *codigo, *nome, *escolhe, *limpa, *procura;
+  };
+  static constexpr F kFiltros[] = {
+      {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
+      {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
+      {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
+      {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
+      {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
+      {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
+      {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
+      {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
+      {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
+       "TFrm_ProcuraGrupoServidores"},
+  };
+  QList<CampoFiltro> campos;
+  for (const F& f : kFiltros) {
+    if (!comGrupo && campos.size() == 8) break;
+    campos << AdicionaFiltro(grade, linha++, QString::fromUtf8(f.rotulo), f.codigo, f.nome,
+                             QString::fromLatin1(f.escolhe), QString::fromLatin1(f.limpa),
+                             QString::fromLatin1(f.procura), dono);
+  }
+  campos[1].codigo->setText(QStringLiteral("ATIVO"));
+  campos[1].nome->setText(QStringLiteral("ATIVO"));
+  return campos;
+}
+
+Filtros FiltrosDe(const QList<CampoFiltro>& campos) {
+  Filtros f;
+  QString* destinos[] = {&f.servidor, &f.situacao, &f.cargo, &f.centro, &f.locacao,
+                         &f.pccs,     &f.vinculo,  &f.banco, &f.grupo};
+  for (int i = 0; i < campos.size(); ++i)
+    *destinos[i] = campos[i].codigo->text();
+  return f;
+}
+
 Progresso ProgressoNa(QProgressBar* barra) {
   return [barra](int feitos, int total) {
     barra->setMaximum(total);

@@ -30,6 +30,12 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
                            const char* nomeCodigo, const char* nomeNome, const QString& escolhe,
                            const QString& limpa, const QString& procura, QWidget* dono);
 
+// The employee filters of the bulk tools (the group only when asked), one row each from
+// `linha` on; the situation starts "ATIVO". Then the codes as the run takes them.
+QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
+                                           QWidget* dono);
+Filtros FiltrosDe(const QList<CampoFiltro>& campos);
+
 // A read-only edit named `nome`.
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);

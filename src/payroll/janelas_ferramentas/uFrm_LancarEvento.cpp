@@ -208,28 +208,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     grade->addWidget(prazo_, linha++, 1);
     grade->addWidget(new QLabel(QStringLiteral("Prazo Final"), this), linha, 0);
     grade->addWidget(prazoTotal_, linha++, 1);
-    struct F {
-      const char* rotulo;
-      const char *codigo, *nome, *escolhe, *limpa, *procura;
-    };
-    const F fs[] = {
-        {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
-        {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
-        {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
-        {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
-        {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
-        {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
-        {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
-        {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
-        {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
-         "TFrm_ProcuraGrupoServidores"},
-    };
-    for (const F& f : fs)
-      filtros_ << AdicionaFiltro(grade, linha++, QString::fromUtf8(f.rotulo), f.codigo, f.nome,
-                                 QString::fromLatin1(f.escolhe), QString::fromLatin1(f.limpa),
-                                 QString::fromLatin1(f.procura), this);
-    filtros_[1].codigo->setText(QStringLiteral("ATIVO"));
-    filtros_[1].nome->setText(QStringLiteral("ATIVO"));
+    filtros_ = AdicionaFiltrosServidor(grade, linha, true, this);
   }
 
   senha_ = new QLineEdit(this);
@@ -320,11 +299,7 @@ PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   } else {
     p.prazo = prazo_->text().trimmed().toInt();
     p.prazoTotal = prazoTotal_->text().trimmed().toInt();
-    Filtros& f = p.filtros;
-    QString* destinos[] = {&f.servidor, &f.situacao, &f.cargo, &f.centro, &f.locacao,
-                           &f.pccs,     &f.vinculo,  &f.banco, &f.grupo};
-    for (int i = 0; i < filtros_.size(); ++i)
-      *destinos[i] = filtros_[i].codigo->text();
+    p.filtros = FiltrosDe(filtros_);
   }
   return p;
 }

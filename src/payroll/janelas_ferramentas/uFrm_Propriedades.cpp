@@ -94,26 +94,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
     grade->addWidget(marca, linha, 0);
     grade->addWidget(lista, linha, 1, 1, 4);
   }
-  struct F {
-    const char* rotulo;
-    const char *codigo, *nome, *escolhe, *limpa, *procura;
-  };
-  const F fs[] = {
-      {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
-      {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
-      {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
-      {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
-      {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
-      {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
-      {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
-      {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
-  };
-  for (const F& f : fs)
-    filtros_ << AdicionaFiltro(grade, linha++, QString::fromUtf8(f.rotulo), f.codigo, f.nome,
-                               QString::fromLatin1(f.escolhe), QString::fromLatin1(f.limpa),
-                               QString::fromLatin1(f.procura), this);
-  filtros_[1].codigo->setText(QStringLiteral("ATIVO"));
-  filtros_[1].nome->setText(QStringLiteral("ATIVO"));
+  filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
   progresso_ = new QProgressBar(this);
   progresso_->setObjectName(QStringLiteral("Gauge1"));
   progresso_->setValue(0);
@@ -148,11 +129,7 @@ void TFrm_Propriedades::Processa() {
     Atencao(QStringLiteral("Atenção, marque procedimento(s) a realizar."));
     return;
   }
-  Filtros& f = p.filtros;
-  QString* destinos[] = {&f.servidor, &f.situacao, &f.cargo,   &f.centro,
-                         &f.locacao,  &f.pccs,     &f.vinculo, &f.banco};
-  for (int i = 0; i < filtros_.size(); ++i)
-    *destinos[i] = filtros_[i].codigo->text();
+  p.filtros = FiltrosDe(filtros_);
   processar_->setEnabled(false);
   fechar_->setEnabled(false);
   const auto reabilita = qScopeGuard([this] {

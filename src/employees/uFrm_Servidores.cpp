@@ -295,9 +295,7 @@ const QString kAvisoPensionista =
 
 }  // namespace
 
-namespace {
-
-QVector<QPair<QString, QString>> categoriasSefip() {
+QVector<QPair<QString, QString>> srv::CategoriasSefip() {
   QVector<QPair<QString, QString>> r;
   for (const char16_t* t : {
            u"01 - Empregado; ",
@@ -351,6 +349,8 @@ QVector<QPair<QString, QString>> categoriasSefip() {
   }
   return r;
 }
+
+namespace {
 
 // Each caption begins with its stored code, up to the first blank.
 QVector<QPair<QString, QString>> porPrefixo(std::initializer_list<const char16_t*> legendas) {
@@ -674,7 +674,7 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
 
   // --- SEFIP / SICAP / DIRF / RAIS ---
   c.pagina(kSefip);
-  c.codificada("C85", "CATEGORIA_SEFIP", QStringLiteral("Categoria SEFIP"), categoriasSefip());
+  c.codificada("C85", "CATEGORIA_SEFIP", QStringLiteral("Categoria SEFIP"), srv::CategoriasSefip());
   c.linha();
   c.add("C88", "OCORRENCIA", QStringLiteral("Ocorrência"));
   c.add("C89", "CARTEIRA_PROFISSIONAL", QStringLiteral("Carteira Profissional"));

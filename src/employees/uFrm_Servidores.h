@@ -5,6 +5,11 @@
 
 class QLabel;
 
+namespace srv {
+// The SEFIP worker categories: code ("01" .. "26") and caption (code, " - ", description).
+QVector<QPair<QString, QString>> CategoriasSefip();
+}  // namespace srv
+
 // The employee register: the older register template over the employee record, with its
 // ten tabs (personal data, the searches, the month's entries and switches, institutional
 // data, dependants, bank data with the absence periods, return data with the maternity

@@ -6,6 +6,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "employees/RegraPrevidencia.h"
 
 namespace srv {
 
@@ -83,13 +84,8 @@ cad::DescricaoConjunto mensal() {
   };
   // The pension regime follows the last contribution switch changed.
   d.aoMudar = [](cad::Conjunto& m, const QString& coluna) {
-    const bool sim = m.texto(coluna) == u"S";
-    if (coluna == u"DESCONTA_INSS")
-      m.definirDireto(QStringLiteral("PREVIDENCIA"),
-                      sim ? QStringLiteral("2") : QStringLiteral("1"));
-    else if (coluna == u"DESCONTA_RPPS")
-      m.definirDireto(QStringLiteral("PREVIDENCIA"),
-                      sim ? QStringLiteral("1") : QStringLiteral("2"));
+    const QString regime = PrevidenciaAposMudanca(coluna, m.texto(coluna));
+    if (!regime.isEmpty()) m.definirDireto(QStringLiteral("PREVIDENCIA"), regime);
   };
   return d;
 }

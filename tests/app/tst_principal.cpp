@@ -658,13 +658,14 @@ class TstPrincipal : public QObject {
   void itemSemFormularioFicaDesabilitado() {
     auto janela = criaJanela(modulo->pasta());
     entraComTudo(*janela);
-    const int i = indiceDe(QStringLiteral("Lançar - Reajuste Salarial"), "TFrm_Reajuste");
+    const int i = indiceDe(QStringLiteral("Ajustar Grau de Instrução da RAIS, baseado no SICAP"),
+                           "TFrm_Escolaridade");
     QVERIFY(!janela->acaoDoItem(i)->isEnabled());
-    registraTeste("TFrm_Reajuste");
+    registraTeste("TFrm_Escolaridade");
     janela->AtualizaDisponibilidade();
     QVERIFY(janela->acaoDoItem(i)->isEnabled());
     janela->acaoDoItem(i)->trigger();
-    QCOMPARE(abertos, QStringList({"TFrm_Reajuste"}));
+    QCOMPARE(abertos, QStringList({"TFrm_Escolaridade"}));
   }
 
   // An error that ends the form of a menu item shows in the application's error box.

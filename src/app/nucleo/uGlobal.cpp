@@ -40,6 +40,7 @@ void InitializeGlobals() {
   // 3. Maintenance password of the risky tools.
   g.SenhaManutencao =
       ini.lerTexto(inst, QStringLiteral("senha_manutencao"), QStringLiteral("TRIMBALOQUEZ"));
+  // Operator code of the bulk payroll tools.
   g.SenhaOperador = ini.lerTexto(inst, QStringLiteral("senha_operador"), QStringLiteral("3140526"));
 
   // 4.-6. Shell flags and report look.

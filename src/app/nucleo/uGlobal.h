@@ -61,7 +61,8 @@ struct TGlobais {
       EventoConsignadoBradescoFinanciamento = 0, EventoConsignadoBMG = 0, EventoConsignadoBV = 0;
   ArrayDeUm<QString, 20> EventosSistemaCodigos, EventosSistemaNomes, EventosSistemaTipos;
   QString SenhaManutencao;
-  // The operator code the payroll tools ask for (seven digits).
+  // The operator code the payroll tools ask for (seven digits): event launch, payroll
+  // deletion.
   QString SenhaOperador;
   int ChaveSenha = 0;
 

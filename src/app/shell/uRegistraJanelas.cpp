@@ -3,6 +3,7 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/RegistraServidores.h"
+#include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
@@ -18,4 +19,5 @@ void RegistraJanelas() {
   calculo::RegistraCalculoNoRegistro();
   RegistraJanelasFolha();
   RegistraJanelasRelatorios();
+  RegistraJanelasFerramentas();
 }

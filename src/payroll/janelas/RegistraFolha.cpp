@@ -30,6 +30,7 @@ void RegistraJanelasFolha() {
 }
 
 void AbreAtualizacaoAutomatica(QWidget* dono) {
+  if (!RegistroDeJanelas::temJanela(kAtualizarFolha)) return;
   // The instance is looked up by name each time: the registry's table may move while the
   // dialog is open.
   if (!RegistroDeJanelas::instancia(kAtualizarFolha))

@@ -1,0 +1,85 @@
+#include "payroll/ferramentas/AjustesCadastro.h"
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+
+namespace ferramentas {
+
+QString CompletaComZeros(const QString& texto, int largura) {
+  return texto.size() >= largura ? texto : QString(largura - texto.size(), u'0') + texto;
+}
+
+int AjustaContasCorrentes(bd::Conexao& con) {
+  struct Campo {
+    const char* coluna;
+    int largura;
+  };
+  static constexpr Campo kCampos[] = {{"BANCO_AGENCIA", 5},
+                                      {"BANCO_AGENCIA_DIGITO", 1},
+                                      {"BANCO_CONTA", 12},
+                                      {"BANCO_CONTA_DIGITO", 1}};
+  bd::Transacao t(con);
+  const bd::Linhas linhas = t.consultar(
+      QStringLiteral("SELECT IDSERVIDOR, BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA, "
+                     "BANCO_CONTA_DIGITO FROM SERVIDORES ORDER BY IDSERVIDOR"));
+  bd::Comando atualiza(
+      con, QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :BANCO_AGENCIA, "
+                          "BANCO_AGENCIA_DIGITO = :BANCO_AGENCIA_DIGITO, BANCO_CONTA = "
+                          ":BANCO_CONTA, BANCO_CONTA_DIGITO = :BANCO_CONTA_DIGITO WHERE "
+                          "IDSERVIDOR = :S"));
+  int alterados = 0;
+  for (const bd::Linha& l : linhas) {
+    bool mudou = false;
+    atualiza.limparParametros();
+    atualiza.definir(QStringLiteral("S"), l[0].texto());
+    for (int i = 0; i < 4; ++i) {
+      const QString antes = l[i + 1].texto();
+      const QString depois = CompletaComZeros(antes, kCampos[i].largura);
+      mudou = mudou || l[i + 1].nulo() || depois != antes;
+      atualiza.definir(QString::fromLatin1(kCampos[i].coluna), depois);
+    }
+    if (!mudou) continue;
+    atualiza.executar(t);
+    ++alterados;
+  }
+  t.confirmar();
+  return alterados;
+}
+
+std::optional<QString> MesDoAjuste(const QString& texto) {
+  const QString mes = CompletaComZeros(texto, 2);
+  bool ok = false;
+  const int n = mes.toInt(&ok);
+  if (!ok || mes.size() != 2 || n < 1 || n > 12) return std::nullopt;
+  return mes;
+}
+
+int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
+                        const Progresso& progresso) {
+  bd::Transacao t(con);
+  const bd::Linhas linhas =
+      t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "
+                                 "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+                                 "WHERE M.MES = :MES AND M.ANO = :ANO ORDER BY M.IDSERVIDOR"),
+                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  bd::Comando atualiza(con, QStringLiteral("UPDATE MENSAL SET IDPCCS = :PCCS WHERE IDSERVIDOR = "
+                                           ":S AND MES = :MES AND ANO = :ANO"));
+  int alterados = 0, feitos = 0;
+  for (const bd::Linha& l : linhas) {
+    const QString doCargo = l[2].texto();
+    if (!doCargo.trimmed().isEmpty() && doCargo != l[1].texto()) {
+      atualiza.definir({{QStringLiteral("PCCS"), doCargo},
+                        {QStringLiteral("S"), l[0].texto()},
+                        {QStringLiteral("MES"), mes},
+                        {QStringLiteral("ANO"), ano}});
+      atualiza.executar(t);
+      ++alterados;
+    }
+    if (progresso) progresso(++feitos, int(linhas.size()));
+  }
+  t.confirmar();
+  return alterados;
+}
+
+}  // namespace ferramentas

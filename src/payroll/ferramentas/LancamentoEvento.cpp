@@ -1,0 +1,133 @@
+#include "payroll/ferramentas/LancamentoEvento.h"
+
+#include <QSet>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "payroll/Aritmetica.h"
+#include "payroll/ContextoBanco.h"
+#include "payroll/Datas.h"
+
+namespace ferramentas {
+
+namespace {
+
+// The selected month records with the employee's name, in key order.
+QString sqlSelecao(const PedidoLancamento& p) {
+  if (p.porLocacao)
+    return QStringLiteral(
+        "SELECT A.IDSERVIDOR, B.SERVIDOR FROM MENSAL A "
+        "LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR "
+        "WHERE A.MES = :MES AND A.ANO = :ANO AND A.IDLOCACAO >= :LOCA1 AND A.IDLOCACAO <= :LOCA2 "
+        "ORDER BY A.IDSERVIDOR");
+  return QStringLiteral(
+             "SELECT A.IDSERVIDOR, B.SERVIDOR FROM MENSAL A "
+             "LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR "
+             "WHERE A.MES = :MES AND A.ANO = :ANO") +
+         CondicoesFiltros(true) + QStringLiteral(" ORDER BY A.IDSERVIDOR");
+}
+
+}  // namespace
+
+std::optional<QDate> DataDasEntradas(bd::Conexao& con, const QString& mes, const QString& ano) {
+  int m = mes.toInt(), a = ano.toInt();
+  if (mes > QStringLiteral("12")) {
+    const calculo::EstadoPeriodo periodo = calculo::LePeriodo(con, mes, ano);
+    bool okMes = false, okAno = false;
+    m = periodo.mesSefip.trimmed().toInt(&okMes);
+    a = periodo.anoSefip.trimmed().toInt(&okAno);
+    if (!periodo.existe || !okMes || !okAno || m < 1 || m > 12) return std::nullopt;
+  }
+  if (m < 1 || m > 12 || a < 1) return std::nullopt;
+  return calculo::UltimoDia(m, a);
+}
+
+ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
+                                const Progresso& progresso) {
+  const auto data = DataDasEntradas(con, p.mes, p.ano);
+  if (!data)
+    throw ErroFolha(QStringLiteral("Atenção, procedimento cancelado! Informe em Parâmetros a "
+                                   "competência SEFIP da folha %1/%2.")
+                        .arg(p.mes, p.ano));
+  const bool modoValor = p.valor > Dinheiro();
+  const bool modoPercentual = !modoValor && p.percentual.mantissa > 0;
+  QSet<QString> bases;
+  for (const QString& b : p.bases)
+    if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
+
+  ResultadoLancamento r;
+  bd::Transacao t(con);
+  const auto prioridade =
+      t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),
+              {{QStringLiteral("EVENTO"), p.evento}});
+
+  bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+  if (p.porLocacao)
+    sel(QStringLiteral("LOCA1"), p.locacaoInicial)(QStringLiteral("LOCA2"), p.locacaoFinal);
+  else
+    DefineFiltros(sel, p.filtros, true);
+  const bd::Linhas selecionados = t.consultar(sqlSelecao(p), sel);
+  r.selecionados = int(selecionados.size());
+
+  bd::Comando existe(con, QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR = :S "
+                                         "AND MES = :MES AND ANO = :ANO AND IDEVENTO = :EVENTO"));
+  bd::Comando extrato(con, QStringLiteral("SELECT IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
+                                          "IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO"));
+  bd::Comando insere(
+      con, QStringLiteral(
+               "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, "
+               "REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, N_BASEESPECIAL, N_BASE, N_BASEFIXA, "
+               "N_DESCONTO, N_PERCENTUAL, N_SALDO, D_DATA, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, "
+               "I_DEP_IR, N_VALORPATRONAL, PRIORIDADE) VALUES (:S, :MES, :ANO, :EVENTO, "
+               ":AUTOMATICA, :TIPO, :REFERENCIA, :VALOR, :PRAZO, :PRAZOT, 0, :BASE, 0, 0, 0, 0, "
+               ":DATA, 0, 0, 0, 0, 0, 0, :PRIORIDADE)"));
+  const QString referencia = modoPercentual ? TextoPercentual(p.percentual) : QString();
+
+  int feitos = 0;
+  for (const bd::Linha& l : selecionados) {
+    const QString servidor = l[0].texto();
+    Dinheiro valor, base;
+    if (modoValor) {
+      valor = p.valor;
+    } else if (modoPercentual) {
+      extrato.definir({{QStringLiteral("S"), servidor},
+                       {QStringLiteral("MES"), p.mesBase},
+                       {QStringLiteral("ANO"), p.anoBase}});
+      for (const bd::Linha& e : extrato.consultar(t))
+        if (bases.contains(e[0].texto().trimmed())) base += e[1].dinheiro();
+      if (base > Dinheiro()) valor = calculo::Percentual(base, p.percentual);
+    }
+    if (valor > Dinheiro() || (modoPercentual && base > Dinheiro())) {
+      existe.definir({{QStringLiteral("S"), servidor},
+                      {QStringLiteral("MES"), p.mes},
+                      {QStringLiteral("ANO"), p.ano},
+                      {QStringLiteral("EVENTO"), p.evento}});
+      if (existe.consultar(t).value(0)[0].inteiro() > 0) {
+        r.ignorados.append({servidor, l[1].texto(), QStringLiteral("evento já lançado na folha")});
+      } else {
+        insere.definir({{QStringLiteral("S"), servidor},
+                        {QStringLiteral("MES"), p.mes},
+                        {QStringLiteral("ANO"), p.ano},
+                        {QStringLiteral("EVENTO"), p.evento},
+                        {QStringLiteral("AUTOMATICA"), p.automatica},
+                        {QStringLiteral("TIPO"), p.tipo},
+                        {QStringLiteral("REFERENCIA"), referencia},
+                        {QStringLiteral("VALOR"), valor},
+                        {QStringLiteral("PRAZO"), p.prazo},
+                        {QStringLiteral("PRAZOT"), p.prazoTotal},
+                        {QStringLiteral("BASE"), base},
+                        {QStringLiteral("DATA"), *data},
+                        {QStringLiteral("PRIORIDADE"), prioridade}});
+        insere.executar(t);
+        ++r.lancados;
+      }
+    }
+    if (progresso) progresso(++feitos, r.selecionados);
+  }
+  t.confirmar();
+  return r;
+}
+
+}  // namespace ferramentas

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+
+#include "payroll/ferramentas/Comum.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The general salary adjustment of the career plans: a new dated reference per class, and
+// its withdrawal by date.
+namespace ferramentas {
+
+struct ResultadoReajuste {
+  int referencias = 0;        // references added or deleted
+  QList<Ignorado> ignorados;  // classes left out (their reference numbers are not numbers)
+};
+
+// For every class of the plan ("0" or empty: of every plan) that has a reference: a new
+// reference numbered the class's highest number + 1 (four digits), dated `data`, whose value
+// is the latest-dated reference's raised by the percentage, to the cent (halves away from
+// zero). One transaction; throws ErroFolha and writes nothing on failure.
+ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Decimal percentual,
+                                 const QDate& data);
+
+// Deletes every reference of the plan (or of every plan) dated `data`, in one transaction.
+ResultadoReajuste ExcluiReajuste(bd::Conexao& con, const QString& pccs, const QDate& data);
+
+}  // namespace ferramentas

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "payroll/ferramentas/Comum.h"
+
+class QGridLayout;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+// Pieces the bulk tools' windows share.
+namespace ferramentas {
+
+// A read-only code edit, a read-only name edit, a pick button and a clear button on a row
+// of the grid; the pick shows the lookup and copies a chosen code and name.
+struct CampoFiltro {
+  QLineEdit* codigo = nullptr;
+  QLineEdit* nome = nullptr;
+};
+CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
+                           const char* nomeCodigo, const char* nomeNome, const QString& escolhe,
+                           const QString& limpa, const QString& procura, QWidget* dono);
+
+// The employee filters of the bulk tools (the group only when asked), one row each from
+// `linha` on; the situation starts "ATIVO". Then the codes as the run takes them.
+QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
+                                           QWidget* dono);
+Filtros FiltrosDe(const QList<CampoFiltro>& campos);
+
+// A read-only edit named `nome`.
+QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
+QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
+
+// The progress bar moved by a run, keeping the window responsive.
+Progresso ProgressoNa(QProgressBar* barra);
+
+// Runs a tool's write; a failure is logged and shown, and answers false.
+bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo);
+
+// The summary of the rows a run left out, when there are any.
+void MostraIgnorados(const QList<Ignorado>& ignorados);
+
+}  // namespace ferramentas

@@ -1,0 +1,93 @@
+#include "payroll/janelas_ferramentas/uFrm_AjustaContaCorrente.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ferramentas/AjustesCadastro.h"
+#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+
+using namespace ferramentas;
+
+TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("Frm_AjustaContaCorrente"));
+  setWindowTitle(QStringLiteral("Ajusta Conta Corrente"));
+  auto* grade = new QGridLayout;
+  auto* barra = new QProgressBar(this);
+  barra->setObjectName(QStringLiteral("Gauge1"));
+  barra->setValue(0);
+  ajusta_ = NovoBotao("Botao_Ajusta", QStringLiteral("A J U S T A"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("Fechar     "), this);
+  grade->addWidget(barra, 0, 0, 1, 2);
+  grade->addWidget(ajusta_, 1, 0);
+  grade->addWidget(fechar_, 1, 1);
+  connect(ajusta_, &QPushButton::clicked, this, &TFrm_AjustaContaCorrente::Ajusta);
+  connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
+  setLayout(grade);
+}
+
+void TFrm_AjustaContaCorrente::Ajusta() {
+  ajusta_->setEnabled(false);
+  fechar_->setEnabled(false);
+  const auto reabilita = qScopeGuard([this] {
+    ajusta_->setEnabled(true);
+    fechar_->setEnabled(true);
+  });
+  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"),
+                    [] { AjustaContasCorrentes(ConexaoPrincipal()); });
+}
+
+TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("Frm_IncluiPCCS"));
+  setWindowTitle(QStringLiteral("Ajusta PCCS conforme  cargo do Servidor"));
+  auto* grade = new QGridLayout;
+  mes_ = new QLineEdit(this);
+  mes_->setObjectName(QStringLiteral("EMes"));
+  mes_->setMaxLength(2);
+  ano_ = EdicaoSomenteLeitura("EAno", this);
+  ano_->setText(Global.AnoFolha);
+  progresso_ = new QProgressBar(this);
+  progresso_->setObjectName(QStringLiteral("Gauge1"));
+  progresso_->setValue(0);
+  atualizar_ = NovoBotao("Button1", QStringLiteral("Atualizar"), this);
+  fechar_ = NovoBotao("Button2", QStringLiteral("Fechar"), this);
+  grade->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
+  grade->addWidget(mes_, 0, 1);
+  grade->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 2);
+  grade->addWidget(ano_, 0, 3);
+  grade->addWidget(progresso_, 1, 0, 1, 4);
+  grade->addWidget(atualizar_, 2, 0);
+  grade->addWidget(fechar_, 2, 3);
+  // Only the months of a monthly payroll; "3" becomes "03".
+  connect(mes_, &QLineEdit::editingFinished, this, [this] {
+    if (const auto mes = MesDoAjuste(mes_->text())) {
+      mes_->setText(*mes);
+    } else {
+      Atencao(QStringLiteral("Atenção, mês inválido!"));
+      mes_->clear();
+    }
+  });
+  connect(atualizar_, &QPushButton::clicked, this, &TFrm_IncluiPCCS::Atualiza);
+  connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
+  setLayout(grade);
+}
+
+void TFrm_IncluiPCCS::Atualiza() {
+  atualizar_->setEnabled(false);
+  fechar_->setEnabled(false);
+  const auto reabilita = qScopeGuard([this] {
+    atualizar_->setEnabled(true);
+    fechar_->setEnabled(true);
+  });
+  if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [this] {
+        AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
+                            ProgressoNa(progresso_));
+      }))
+    Atencao(QStringLiteral("Ajuste realizado com sucesso!"));
+}

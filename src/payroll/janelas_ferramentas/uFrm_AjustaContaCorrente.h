@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// Every employee's bank agency, account and their digits padded with zeros to their widths.
+class TFrm_AjustaContaCorrente : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFrm_AjustaContaCorrente(QWidget* pai = nullptr);
+  // "A J U S T A".
+  void Ajusta();
+
+ private:
+  QPushButton *ajusta_, *fechar_;
+};
+
+// The month records of a month of the session year given the plan of their position.
+class TFrm_IncluiPCCS : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFrm_IncluiPCCS(QWidget* pai = nullptr);
+  // "Atualizar".
+  void Atualiza();
+
+ private:
+  QLineEdit *mes_, *ano_;
+  QProgressBar* progresso_;
+  QPushButton *atualizar_, *fechar_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include "payroll/ferramentas/LancamentoEvento.h"
+#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// One payroll event launched for many employees, by a value for all or by a percentage of
+// base events of a month; guarded by the operator code, and ending with the offer of the
+// automatic payroll update. Two windows: by a range of work places on the session period,
+// and by the employee filters on a period whose month may be retyped.
+class TFrm_LancamentoEmMassa : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The launch ("Gerar Rubrica Complementar" / "Lançar Evento").
+  void Lanca();
+
+ protected:
+  TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai);
+
+ private:
+  bool valida();
+  ferramentas::PedidoLancamento pedido() const;
+
+  bool porLocacao_;
+  QLineEdit *evento_, *nomeEvento_, *tipo_, *automatica_;
+  QList<QLineEdit*> bases_, nomesBases_;
+  QLineEdit *percentual_, *valor_, *senha_;
+  QComboBox *mesBase_, *anoBase_;
+  QProgressBar* progresso_;
+  QPushButton *lancar_, *fechar_;
+  // By location.
+  ferramentas::CampoFiltro locacaoInicial_, locacaoFinal_;
+  // By filters.
+  QLineEdit *mes_ = nullptr, *ano_ = nullptr, *prazo_ = nullptr, *prazoTotal_ = nullptr;
+  QList<ferramentas::CampoFiltro> filtros_;
+};
+
+class TFrm_GeraRubricaComplementar : public TFrm_LancamentoEmMassa {
+  Q_OBJECT
+ public:
+  explicit TFrm_GeraRubricaComplementar(QWidget* pai = nullptr);
+};
+
+class TFrm_LancarEvento : public TFrm_LancamentoEmMassa {
+  Q_OBJECT
+ public:
+  explicit TFrm_LancarEvento(QWidget* pai = nullptr);
+};

@@ -1,0 +1,144 @@
+#include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "employees/uFrm_Servidores.h"
+#include "payroll/ferramentas/Propriedades.h"
+
+using namespace ferramentas;
+
+namespace {
+
+struct Propriedade {
+  const char16_t* rotulo;
+  const char* coluna;
+  int caracteres;
+};
+// In the order of the window; the month-record ones are 9, 10, 11 and 13.
+constexpr Propriedade kPropriedades[] = {
+    {u"Categoria Servidor - SEFIP", "CATEGORIA_SEFIP", 2},
+    {u"Escolaridade RAIS", "ESCOLARIDADERAIS", 2},
+    {u"Raça RAIS", "RACA", 1},
+    {u"RAIS", "RAIS", 1},
+    {u"DIRF", "DIRF", 1},
+    {u"SEFIP", "SEFIP", 1},
+    {u"SICAP", "SICAP", 1},
+    {u"Décimo", "DECIMO", 1},
+    {u"Descontar INSS?", "DESCONTA_INSS", 1},
+    {u"Descontar RPPS?", "DESCONTA_RPPS", 1},
+    {u"Descontar IRRF?", "DESCONTA_IRRF", 1},
+    {u"Holerite On-line", "HOLERITE", 1},
+    {u"Lançar Triênio ?", "LANCA_TRIENIO", 1},
+    {u"Transparência", "TRANSPARENCIA", 1},
+};
+
+QStringList itensDa(int i) {
+  QStringList itens;
+  switch (i) {
+    case 0:
+      for (const auto& c : srv::CategoriasSefip())
+        itens << c.second;
+      return itens;
+    case 1:
+      return {QStringLiteral("01 - ANALFABETO"),
+              QStringLiteral("02 - ATÉ 4ª SÉRIE"),
+              QStringLiteral("03 - 4ª SÉRIE COMPLETA"),
+              QStringLiteral("04 - 5ª A 8ª SÉRIE"),
+              QStringLiteral("05 - 1º GRAU COMPLETO"),
+              QStringLiteral("06 - 2º GRAU INCOMPLETO"),
+              QStringLiteral("07 - 2º GRAU COMPLETO"),
+              QStringLiteral("08 - SUPERIOR INCOMPLETO"),
+              QStringLiteral("09 - SUPERIOR COMPLETO"),
+              QStringLiteral("10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO"),
+              QStringLiteral("11 - MESTRADO"),
+              QStringLiteral("12 - DOUTORADO"),
+              QStringLiteral("13 - PÓS-DOUTORADO"),
+              QString()};
+    case 2:
+      return {QStringLiteral("1 - Indigena"), QStringLiteral("2 - Branca"),
+              QStringLiteral("4 - Preta"),    QStringLiteral("6 - Amarela"),
+              QStringLiteral("8 - Parda"),    QStringLiteral("9 - Não Informada")};
+    case 4:
+      return {QStringLiteral("S"), QStringLiteral("N ")};
+    default:
+      return {QStringLiteral("S"), QStringLiteral("N")};
+  }
+}
+
+}  // namespace
+
+TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("Frm_Propriedades"));
+  setWindowTitle(QStringLiteral("Propriedades do Servidor"));
+  auto* grade = new QGridLayout;
+  int linha = 0;
+  for (int i = 0; i < 14; ++i, ++linha) {
+    auto* marca = new QCheckBox(QString::fromUtf16(kPropriedades[i].rotulo), this);
+    marca->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+    auto* lista = new QComboBox(this);
+    lista->setObjectName(QStringLiteral("Campo%1").arg(i + 1));
+    lista->addItems(itensDa(i));
+    lista->setCurrentIndex(-1);
+    marcas_ << marca;
+    valores_ << lista;
+    grade->addWidget(marca, linha, 0);
+    grade->addWidget(lista, linha, 1, 1, 4);
+  }
+  filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
+  progresso_ = new QProgressBar(this);
+  progresso_->setObjectName(QStringLiteral("Gauge1"));
+  progresso_->setValue(0);
+  grade->addWidget(progresso_, linha++, 0, 1, 5);
+  processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
+  processar_->setToolTip(QStringLiteral("Visualizar"));
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  grade->addWidget(processar_, linha, 0);
+  grade->addWidget(fechar_, linha, 4);
+  connect(processar_, &QPushButton::clicked, this, &TFrm_Propriedades::Processa);
+  connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
+  setLayout(grade);
+}
+
+void TFrm_Propriedades::Processa() {
+  PedidoPropriedades p;
+  p.mes = Global.MesFolha;
+  p.ano = Global.AnoFolha;
+  for (int i = 0; i < 14; ++i) {
+    if (!marcas_[i]->isChecked()) continue;
+    // A checked property without a chosen value would blank the column of every employee.
+    if (valores_[i]->currentIndex() < 0) {
+      Atencao(QStringLiteral("Atenção, escolha o valor de ") +
+              QString::fromUtf16(kPropriedades[i].rotulo));
+      valores_[i]->setFocus();
+      return;
+    }
+    p.valores.insert(QString::fromLatin1(kPropriedades[i].coluna),
+                     valores_[i]->currentText().left(kPropriedades[i].caracteres).trimmed());
+  }
+  if (p.valores.isEmpty()) {
+    Atencao(QStringLiteral("Atenção, marque procedimento(s) a realizar."));
+    return;
+  }
+  p.filtros = FiltrosDe(filtros_);
+  processar_->setEnabled(false);
+  fechar_->setEnabled(false);
+  const auto reabilita = qScopeGuard([this] {
+    processar_->setEnabled(true);
+    fechar_->setEnabled(true);
+  });
+  ResultadoPropriedades r;
+  if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
+        r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNa(progresso_));
+      }))
+    MostraIgnorados(r.ignorados);
+}

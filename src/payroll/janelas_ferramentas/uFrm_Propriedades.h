@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+
+class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+
+// Up to fourteen employee and month-record properties set at once for every employee the
+// eight filters choose.
+class TFrm_Propriedades : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_Propriedades(QWidget* pai = nullptr);
+  // "&Processar".
+  void Processa();
+
+ private:
+  QList<QComboBox*> valores_;
+  QList<QCheckBox*> marcas_;
+  QList<ferramentas::CampoFiltro> filtros_;
+  QProgressBar* progresso_;
+  QPushButton *processar_, *fechar_;
+};

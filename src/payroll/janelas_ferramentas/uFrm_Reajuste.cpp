@@ -1,0 +1,132 @@
+#include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ferramentas/Reajuste.h"
+#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "registers/ProtocoloProcura.h"
+
+using namespace ferramentas;
+
+namespace {
+
+QString hoje() {
+  return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai) : QDialog(pai), exclui_(exclui) {
+  setWindowTitle(exclui ? QStringLiteral("Excluir - Reajuste Salarial")
+                        : QStringLiteral("Lançar - Reajuste Salarial"));
+  auto* grade = new QGridLayout;
+  int linha = 0;
+  grade->addWidget(new QLabel(QStringLiteral("PCCS - Plano de Cargos, Carreira e Salários"), this),
+                   linha++, 0, 1, 4);
+  pccs_ = EdicaoSomenteLeitura("CPCCS", this);
+  nomePccs_ = EdicaoSomenteLeitura("DPCCS", this);
+  auto* escolhe = NovoBotao("SpeedButton6", QStringLiteral("&b"), this);
+  escolhe->setToolTip(QStringLiteral("Pesquisa"));
+  auto* limpa = NovoBotao("SpeedButton13", QStringLiteral("&c"), this);
+  limpa->setToolTip(QStringLiteral("Pesquisa"));
+  grade->addWidget(pccs_, linha, 0);
+  grade->addWidget(escolhe, linha, 1);
+  grade->addWidget(limpa, linha, 2);
+  grade->addWidget(nomePccs_, linha++, 3);
+  connect(escolhe, &QPushButton::clicked, this, [this] {
+    const cad::EscolhaProcura e = cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraPCCS"), this);
+    if (!e.feita()) return;
+    pccs_->setText(e.codigo);
+    nomePccs_->setText(e.nome);
+  });
+  connect(limpa, &QPushButton::clicked, this, [this] {
+    pccs_->clear();
+    nomePccs_->clear();
+  });
+  if (!exclui) {
+    percentual_ = new QLineEdit(QStringLiteral("0"), this);
+    percentual_->setObjectName(QStringLiteral("L_Percentual"));
+    grade->addWidget(new QLabel(QStringLiteral("Percentual"), this), linha, 0);
+    grade->addWidget(percentual_, linha++, 1, 1, 3);
+  }
+  data_ = new QLineEdit(hoje(), this);
+  data_->setObjectName(QStringLiteral("L_Data"));
+  grade->addWidget(new QLabel(QStringLiteral("Data"), this), linha, 0);
+  grade->addWidget(data_, linha++, 1, 1, 3);
+  connect(data_, &QLineEdit::editingFinished, this, [this] {
+    data_->setText(PoeBarrasNaData(data_->text()));
+    if (!LeData(data_->text())) {
+      Atencao(QStringLiteral("Data inválida!"));
+      data_->setText(hoje());
+    }
+  });
+  progresso_ = new QProgressBar(this);
+  progresso_->setObjectName(QStringLiteral("Gauge1"));
+  progresso_->setValue(0);
+  grade->addWidget(progresso_, linha++, 0, 1, 4);
+  processar_ = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  fechar_->setToolTip(QStringLiteral("Fechar Tela"));
+  grade->addWidget(processar_, linha, 0);
+  grade->addWidget(fechar_, linha, 3);
+  connect(processar_, &QPushButton::clicked, this, &TFrm_ReajusteBase::Processa);
+  connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
+  setLayout(grade);
+}
+
+void TFrm_ReajusteBase::Processa() {
+  if (!Confirma(exclui_ ? QStringLiteral("Deseja excluir reajuste ?")
+                        : QStringLiteral("Deseja aplicar reajuste ?"),
+                true))
+    return;
+  std::optional<bd::Decimal> percentual;
+  if (!exclui_) {
+    percentual = LeDecimal(percentual_->text());
+    if (!percentual) {
+      Atencao(QStringLiteral("Percentual inválido!"));
+      return;
+    }
+    if (!Positivo(percentual)) {
+      Atencao(QStringLiteral("Percentual inválido, informe maior que 0!"));
+      return;
+    }
+  }
+  const auto data = LeData(data_->text());
+  if (!data) {
+    Atencao(QStringLiteral("Data inválida!"));
+    return;
+  }
+  processar_->setEnabled(false);
+  fechar_->setEnabled(false);
+  const auto reabilita = qScopeGuard([this] {
+    processar_->setEnabled(true);
+    fechar_->setEnabled(true);
+  });
+  ResultadoReajuste r;
+  if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), [&] {
+        r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
+                    : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
+      }))
+    return;
+  progresso_->setMaximum(1);
+  progresso_->setValue(1);
+  MostraIgnorados(r.ignorados);
+  Atencao(exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!")
+                  : QStringLiteral("Reajuste realizado com sucesso!"));
+}
+
+TFrm_Reajuste::TFrm_Reajuste(QWidget* pai) : TFrm_ReajusteBase(false, pai) {
+  setObjectName(QStringLiteral("Frm_Reajuste"));
+}
+
+TFrm_ReajusteExclui::TFrm_ReajusteExclui(QWidget* pai) : TFrm_ReajusteBase(true, pai) {
+  setObjectName(QStringLiteral("Frm_ReajusteExclui"));
+}

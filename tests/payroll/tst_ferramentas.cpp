@@ -1,0 +1,481 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "payroll/ferramentas/AjustesCadastro.h"
+#include "payroll/ferramentas/Comum.h"
+#include "payroll/janelas_ferramentas/RegistraFerramentas.h"
+#include "payroll/janelas_ferramentas/uFrm_AjustaContaCorrente.h"
+#include "payroll/janelas_ferramentas/uFrm_LancarEvento.h"
+#include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
+#include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
+#include "registers/ProtocoloProcura.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSucesso = QStringLiteral("Atenção, procedimento concluido com sucesso.");
+
+// Stands in for the payroll update dialog: remembers the mode it was opened in.
+struct Atualizacao {
+  static inline int aberturas = 0;
+  static inline QString modo;
+  static inline bool automatica = false;
+};
+
+}  // namespace
+
+// The bulk payroll tools, through their windows, on a real database.
+class TstFerramentas : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  QString texto(const QString& sql, const bd::Parametros& p = {}) {
+    return con().valor(sql, p).texto();
+  }
+  int quantos(const QString& sql, const bd::Parametros& p = {}) {
+    return int(con().valor(sql, p).inteiro());
+  }
+  void servidor(const QString& id, const QString& nome, const QString& locacao,
+                const QString& mes = QStringLiteral("01")) {
+    Insere(con(), ServidorTeste{.id = id, .nome = nome});
+    Insere(con(), MensalTeste{.servidor = id, .mes = mes, .locacao = locacao});
+  }
+  void evento050() {
+    Insere(con(), EventoTeste{.id = QStringLiteral("050"), .nome = QStringLiteral("GRATIFICACAO")});
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 7, AUTOMATICO = 'N' WHERE "
+                       "IDEVENTO = '050'"));
+  }
+  // The launch window with the event chosen and the operator code typed.
+  template <class Janela>
+  std::unique_ptr<Janela> janelaDeLancamento() {
+    auto j = std::make_unique<Janela>();
+    Edicao(j.get(), "Campo1")->setText(QStringLiteral("050"));
+    Edicao(j.get(), "Campo2")->setText(QStringLiteral("GRATIFICACAO"));
+    Edicao(j.get(), "L_Tipo")->setText(QStringLiteral("C"));
+    Edicao(j.get(), "L_Automatica")->setText(QStringLiteral("N"));
+    Edicao(j.get(), "Senha")->setText(QStringLiteral("3140526"));
+    return j;
+  }
+  int lancados() {
+    return quantos(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDEVENTO = '050'"));
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    RegistroDeJanelas::esquecerTudo();
+    cad::RegistraJanelasProcura();
+    RegistraJanelasFerramentas();
+    Atualizacao::aberturas = 0;
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_AtualizarFolha"), [](QWidget* dono) {
+      auto* d = new QDialog(dono);
+      QTimer::singleShot(0, d, [d] {
+        ++Atualizacao::aberturas;
+        Atualizacao::modo = Global.ModoFolha;
+        Atualizacao::automatica = Global.AtualizacaoAutomatica;
+        d->accept();
+      });
+      return d;
+    });
+  }
+  void cleanup() {
+    RegistroDeJanelas::esquecerTudo();
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  // By work place: value 150,00 for the work places 0001 to 0003, dated the period's last day
+  // (the SEFIP month for the thirteenth); the clerk accepts the automatic update.
+  void porLocacao_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QDate>("data");
+    QTest::newRow("mensal") << QStringLiteral("01") << QDate(2020, 1, 31);
+    QTest::newRow("décimo") << QStringLiteral("13") << QDate(2020, 12, 31);
+  }
+  void porLocacao() {
+    QFETCH(QString, mes);
+    QFETCH(QDate, data);
+    Global.MesFolha = mes;
+    con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, MES_SEFIP, ANO_SEFIP, "
+                                  "SITUACAO) VALUES (:MES, '2020', '12', '2020', 'ABERTA')"),
+                   {{QStringLiteral("MES"), mes}});
+    evento050();
+    for (int i = 1; i <= 4; ++i)
+      servidor(QStringLiteral("0000000%1").arg(i), QStringLiteral("SERVIDOR %1").arg(i),
+               QStringLiteral("000%1").arg(i), mes);
+    auto j = janelaDeLancamento<TFrm_GeraRubricaComplementar>();
+    Cola(Edicao(j.get(), "Campo14"), QStringLiteral("150,00"));
+    // The first work place through its lookup, the last typed in.
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', "
+                       "'PRIMEIRA')"));
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraLocacoes"), [](QDialog& d) {
+      auto* g = d.findChild<QTableView*>();
+      const QPoint p = g->visualRect(g->model()->index(0, 0)).center();
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    });
+    Clica(j.get(), "Botao_EscolheCampo15");
+    QCOMPARE(Edicao(j.get(), "Campo15")->text(), QStringLiteral("0001"));
+    Edicao(j.get(), "Campo17")->setText(QStringLiteral("0003"));
+    Edicao(j.get(), "Campo18")->setText(QStringLiteral("TERCEIRA"));
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Imprimir");
+
+    QCOMPARE(mensagens->textos(),
+             QStringList({QStringLiteral("Deseja atualizar a folha agora?"), kSucesso}));
+    QCOMPARE(Atualizacao::aberturas, 1);
+    QCOMPARE(Atualizacao::modo, QStringLiteral("UPDATE"));
+    QVERIFY(Atualizacao::automatica);
+    const bd::Linhas l = con().consultar(
+        QStringLiteral("SELECT IDSERVIDOR, N_VALOR, REFERENCIA, I_PRAZO, I_PRAZOT, D_DATA, "
+                       "N_BASE, N_SALDO, I_DEP_IR, PRIORIDADE, TIPO, AUTOMATICA, MES FROM "
+                       "FINANCEIRO WHERE IDEVENTO = '050' ORDER BY IDSERVIDOR"));
+    QCOMPARE(l.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(l[i][0].texto(), QStringLiteral("0000000%1").arg(i + 1));
+      QCOMPARE(l[i][1].dinheiro(), Dinheiro::deReais(150));
+      QCOMPARE(l[i][2].texto(), QString());
+      QCOMPARE(l[i][3].inteiro(), 1);
+      QCOMPARE(l[i][4].inteiro(), 1);
+      QCOMPARE(l[i][5].data(), data);
+      QVERIFY(!l[i][6].nulo() && l[i][6].dinheiro().zero());
+      QVERIFY(!l[i][7].nulo() && !l[i][8].nulo());
+      QCOMPARE(l[i][9].inteiro(), 7);
+      QCOMPARE(l[i][10].texto(), QStringLiteral("C"));
+      QCOMPARE(l[i][11].texto(), QStringLiteral("N"));
+      QCOMPARE(l[i][12].texto(), mes);
+    }
+  }
+
+  // By filters, a percentage of base events of a month: 10 % of 1.000,00 + 500,00; an
+  // employee without those events gets nothing; instalments from the form.
+  void porPercentual() {
+    evento050();
+    servidor(QStringLiteral("00000001"), QStringLiteral("COM BASE"), QStringLiteral("0001"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("SEM BASE"), QStringLiteral("0001"));
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .evento = QStringLiteral("100"),
+                                  .valor = Dinheiro::deReais(1000)});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = Dinheiro::deReais(500)});
+    Global.MesFolha = QStringLiteral("02");
+    auto j = janelaDeLancamento<TFrm_LancarEvento>();
+    Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
+    Cola(Edicao(j.get(), "Campo13"), QStringLiteral("10"));
+    Edicao(j.get(), "Campo3")->setText(QStringLiteral("100"));
+    Edicao(j.get(), "Campo5")->setText(QStringLiteral("101"));
+    Lista(j.get(), "L_Mes")->setCurrentText(QStringLiteral("01"));
+    Lista(j.get(), "L_Ano")->setEditable(true);
+    Lista(j.get(), "L_Ano")->setCurrentText(QStringLiteral("2020"));
+    Cola(Edicao(j.get(), "PrazoF"), QStringLiteral("12"));
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Imprimir");
+
+    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(Atualizacao::aberturas, 0);
+    const bd::Linhas l = con().consultar(
+        QStringLiteral("SELECT IDSERVIDOR, N_BASE, N_VALOR, REFERENCIA, I_PRAZO, I_PRAZOT, "
+                       "D_DATA FROM FINANCEIRO WHERE IDEVENTO = '050'"));
+    QCOMPARE(l.size(), 1);
+    QCOMPARE(l[0][0].texto(), QStringLiteral("00000001"));
+    QCOMPARE(l[0][1].dinheiro(), Dinheiro::deReais(1500));
+    QCOMPARE(l[0][2].dinheiro(), Dinheiro::deReais(150));
+    QCOMPARE(l[0][3].texto(), QStringLiteral("10,00%"));
+    QCOMPARE(l[0][4].inteiro(), 1);
+    QCOMPARE(l[0][5].inteiro(), 12);
+    QCOMPARE(l[0][6].data(), QDate(2020, 1, 31));
+  }
+
+  // Refusals before anything is written.
+  void recusas_data() {
+    QTest::addColumn<QString>("percentual");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("prazo");
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<QString>("mensagem");
+    const QString senha = QStringLiteral("3140526");
+    QTest::newRow("os dois") << "10"
+                             << "50"
+                             << "1" << senha
+                             << QStringLiteral(
+                                    "Atenção,\ninforme PERCENTUAL OU VALOR INFORMADO, o "
+                                    "sistema não fará as duas coisas ao mesmo tempo.");
+    QTest::newRow("nenhum") << "0"
+                            << "0"
+                            << "1" << senha
+                            << QStringLiteral("Atenção, informe percentual ou Valor Informado");
+    QTest::newRow("sem base") << "5"
+                              << "0"
+                              << "1" << senha
+                              << QStringLiteral("Atenção, informe Evento para base de calculo");
+    QTest::newRow("prazo com letra")
+        << "0"
+        << "50"
+        << "a" << senha << QStringLiteral("Procedimento cancelado, prazo inválido!");
+    QTest::newRow("senha errada") << "0"
+                                  << "50"
+                                  << "1"
+                                  << "1234567" << QStringLiteral("Atenção, senha inválida!");
+  }
+  void recusas() {
+    QFETCH(QString, percentual);
+    QFETCH(QString, valor);
+    QFETCH(QString, prazo);
+    QFETCH(QString, senha);
+    QFETCH(QString, mensagem);
+    evento050();
+    servidor(QStringLiteral("00000001"), QStringLiteral("UM"), QStringLiteral("0001"));
+    auto j = janelaDeLancamento<TFrm_LancarEvento>();
+    Cola(Edicao(j.get(), "Campo13"), percentual);
+    Cola(Edicao(j.get(), "Campo14"), valor);
+    Cola(Edicao(j.get(), "PrazoI"), prazo);
+    Edicao(j.get(), "Senha")->setText(senha);
+    Clica(j.get(), "Botao_Imprimir");
+    QCOMPARE(mensagens->textos(), QStringList{mensagem});
+    QCOMPARE(lancados(), 0);
+    QVERIFY(Botao(j.get(), "Botao_Imprimir")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  // An employee who already has the event is left out and named in the one summary; a failure
+  // half-way writes nothing at all.
+  void jaLancadoEFalha() {
+    evento050();
+    for (int i = 1; i <= 3; ++i)
+      servidor(QStringLiteral("0000000%1").arg(i), QStringLiteral("SERVIDOR %1").arg(i),
+               QStringLiteral("0001"));
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000002"),
+                                  .evento = QStringLiteral("050"),
+                                  .valor = Dinheiro::deReais(10)});
+    auto j = janelaDeLancamento<TFrm_LancarEvento>();
+    Cola(Edicao(j.get(), "Campo14"), QStringLiteral("20"));
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Imprimir");
+    QCOMPARE(mensagens->quantidade(), 3);
+    QCOMPARE(mensagens->textos().at(0),
+             QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - SERVIDOR 2: "
+                            "evento já lançado na folha"));
+    QCOMPARE(lancados(), 3);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = "
+                                       "'00000002' AND IDEVENTO = '050'"))
+                 .dinheiro(),
+             Dinheiro::deReais(10));
+
+    // Now the database refuses the third employee's entry.
+    con().executar(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDEVENTO = '050'"));
+    con().executar(QStringLiteral("CREATE EXCEPTION E_RECUSA 'recusado'"));
+    con().executar(QStringLiteral(
+        "CREATE TRIGGER T_RECUSA FOR FINANCEIRO BEFORE INSERT AS BEGIN IF (NEW.IDSERVIDOR = "
+        "'00000003') THEN EXCEPTION E_RECUSA; END"));
+    mensagens->limpar();
+    Clica(j.get(), "Botao_Imprimir");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY(mensagens->ultimo().contains(QStringLiteral("recusado")));
+    QCOMPARE(lancados(), 0);
+  }
+
+  // The adjustment of 10 % on 01/05/2021 and its withdrawal; the new number is the class's
+  // highest + 1 even where the latest-dated reference carries a lower one.
+  void reajuste() {
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    for (const char* c : {"0001", "0002", "0003"})
+      con().executar(QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES "
+                                    "('0001', :C, 'CLASSE')"),
+                     {{QStringLiteral("C"), QString::fromLatin1(c)}});
+    const auto ref = [&](const char* classe, const char* id, int reais, QDate d) {
+      con().executar(QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0001', :C, :R, :D, :V)"),
+                     {{QStringLiteral("C"), QString::fromLatin1(classe)},
+                      {QStringLiteral("R"), QString::fromLatin1(id)},
+                      {QStringLiteral("D"), d},
+                      {QStringLiteral("V"), Dinheiro::deReais(reais)}});
+    };
+    ref("0001", "0001", 800, QDate(2019, 1, 1));
+    ref("0001", "0003", 1000, QDate(2021, 1, 1));
+    ref("0002", "0005", 700, QDate(2019, 1, 1));
+    ref("0002", "0002", 333, QDate(2021, 1, 1));
+    TFrm_Reajuste j;
+    mensagens->responder({true, true, true});
+    // Refusals first.
+    Cola(Edicao(&j, "L_Percentual"), QStringLiteral("0"));
+    Clica(&j, "Botao_Imprimir");
+    Cola(Edicao(&j, "L_Percentual"), QStringLiteral("abc"));
+    Clica(&j, "Botao_Imprimir");
+    Cola(Edicao(&j, "L_Data"), QStringLiteral("31022021"));
+    QCOMPARE(
+        mensagens->textos().mid(1),
+        QStringList({QStringLiteral("Percentual inválido, informe maior que 0!"),
+                     QStringLiteral("Deseja aplicar reajuste ?"),
+                     QStringLiteral("Percentual inválido!"), QStringLiteral("Data inválida!")}));
+    QCOMPARE(Edicao(&j, "L_Data")->text(),
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 4);
+
+    Cola(Edicao(&j, "L_Percentual"), QStringLiteral("10"));
+    Cola(Edicao(&j, "L_Data"), QStringLiteral("01052021"));
+    QCOMPARE(Edicao(&j, "L_Data")->text(), QStringLiteral("01/05/2021"));
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(&j, "Botao_Imprimir");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Reajuste realizado com sucesso!"));
+    const bd::Linhas l = con().consultar(QStringLiteral(
+        "SELECT IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS WHERE D_DATA = '2021-05-01' "
+        "ORDER BY IDCLASSE"));
+    QCOMPARE(l.size(), 2);  // the class without references gets none
+    QCOMPARE(l[0][1].texto(), QStringLiteral("0004"));
+    QCOMPARE(l[0][2].dinheiro(), Dinheiro::deReais(1100));
+    QCOMPARE(l[1][1].texto(), QStringLiteral("0006"));
+    QCOMPARE(l[1][2].dinheiro(), Dinheiro::deCentavos(36630));  // 333 + 33,30
+
+    TFrm_ReajusteExclui e;
+    Cola(Edicao(&e, "L_Data"), QStringLiteral("01/05/2021"));
+    mensagens->responder({true});
+    Clica(&e, "Botao_Imprimir");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Reajuste Excluido com sucesso!"));
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 4);
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS WHERE IDREFERENCIA = "
+                                    "'0003' AND N_VALOR = 1000")),
+             1);
+  }
+
+  // Bulk properties: DIRF "N " stored as "N"; IRRF and INSS only on the session period's month
+  // records, the pension regime following; a checked property without a value is refused.
+  void propriedades() {
+    servidor(QStringLiteral("00000001"), QStringLiteral("ATIVO UM"), QStringLiteral("0001"));
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"), .mes = QStringLiteral("02")});
+    Insere(con(),
+           ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("SEM MES")});
+    con().executar(
+        QStringLiteral("UPDATE MENSAL SET DESCONTA_IRRF = 'S', DESCONTA_INSS = 'S', "
+                       "PREVIDENCIA = '2'"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
+    TFrm_Propriedades j;
+    Controle<QCheckBox>(&j, "CheckBox5")->setChecked(true);
+    Clica(&j, "Botao_Processar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, escolha o valor de DIRF"));
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE DIRF = 'S'")), 2);
+
+    QVERIFY(EscolheItem(&j, "Campo5", QStringLiteral("N ")));
+    Controle<QCheckBox>(&j, "CheckBox11")->setChecked(true);
+    QVERIFY(EscolheItem(&j, "Campo11", QStringLiteral("N")));
+    Controle<QCheckBox>(&j, "CheckBox9")->setChecked(true);
+    QVERIFY(EscolheItem(&j, "Campo9", QStringLiteral("N")));
+    mensagens->limpar();
+    Clica(&j, "Botao_Processar");
+    QCOMPARE(mensagens->quantidade(), 0);  // the active employee only
+    QCOMPARE(texto(QStringLiteral("SELECT DIRF FROM SERVIDORES WHERE IDSERVIDOR = '00000001'")),
+             QStringLiteral("N"));
+    QCOMPARE(texto(QStringLiteral("SELECT DIRF FROM SERVIDORES WHERE IDSERVIDOR = '00000002'")),
+             QStringLiteral("S"));
+    QCOMPARE(texto(QStringLiteral("SELECT DESCONTA_IRRF || DESCONTA_INSS || PREVIDENCIA FROM "
+                                  "MENSAL WHERE MES = '01'")),
+             QStringLiteral("NN1"));
+    QCOMPARE(texto(QStringLiteral("SELECT DESCONTA_IRRF || DESCONTA_INSS || PREVIDENCIA FROM "
+                                  "MENSAL WHERE MES = '02'")),
+             QStringLiteral("SS2"));
+
+    // Every situation: the employee without a month record gets its register properties and
+    // is named once.
+    Edicao(&j, "CSituacao")->setText(QStringLiteral("TODOS"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
+    Clica(&j, "Botao_Processar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - "
+                                        "SEM MES: sem registro mensal na folha 01/2020")});
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE DIRF = 'N'")), 2);
+
+    // The situation cleared: nobody.
+    Clica(&j, "Botao_LimpaCSituacao");
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
+    Clica(&j, "Botao_Processar");
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE DIRF = 'N'")), 0);
+  }
+
+  // Bank fields padded to their widths.
+  void contasCorrentes() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000002")});
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET BANCO_AGENCIA = '123', BANCO_AGENCIA_DIGITO = NULL, "
+        "BANCO_CONTA = '4567-8', BANCO_CONTA_DIGITO = 'X' WHERE IDSERVIDOR = '00000001'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET BANCO_AGENCIA = '', BANCO_AGENCIA_DIGITO = '', "
+        "BANCO_CONTA = '123456789012', BANCO_CONTA_DIGITO = '' WHERE IDSERVIDOR = '00000002'"));
+    TFrm_AjustaContaCorrente j;
+    Clica(&j, "Botao_Ajusta");
+    QCOMPARE(mensagens->quantidade(), 0);
+    const QString sql = QStringLiteral(
+        "SELECT BANCO_AGENCIA || '|' || BANCO_AGENCIA_DIGITO || '|' || BANCO_CONTA || '|' || "
+        "BANCO_CONTA_DIGITO FROM SERVIDORES WHERE IDSERVIDOR = :S");
+    QCOMPARE(texto(sql, {{QStringLiteral("S"), QStringLiteral("00000001")}}),
+             QStringLiteral("00123|0|0000004567-8|X"));
+    QCOMPARE(texto(sql, {{QStringLiteral("S"), QStringLiteral("00000002")}}),
+             QStringLiteral("00000|0|123456789012|0"));
+  }
+
+  // The plan from the position: the month typed "3" becomes "03", "13" is refused.
+  void pccsDoCargo() {
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES "
+                       "('0001', 'COM PLANO', '0002')"));
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES "
+                       "('0002', 'SEM PLANO', '')"));
+    for (const char* s : {"00000001", "00000002"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(s)});
+      for (const char* mes : {"03", "04"})
+        Insere(con(),
+               MensalTeste{.servidor = QString::fromLatin1(s),
+                           .mes = QString::fromLatin1(mes),
+                           .cargo = s[7] == '1' ? QStringLiteral("0001") : QStringLiteral("0002"),
+                           .pccs = QStringLiteral("0001")});
+    }
+    TFrm_IncluiPCCS j;
+    QCOMPARE(Edicao(&j, "EAno")->text(), QStringLiteral("2020"));
+    Cola(Edicao(&j, "EMes"), QStringLiteral("13"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, mês inválido!"));
+    QCOMPARE(Edicao(&j, "EMes")->text(), QString());
+    Cola(Edicao(&j, "EMes"), QStringLiteral("3"));
+    QCOMPARE(Edicao(&j, "EMes")->text(), QStringLiteral("03"));
+    Clica(&j, "Button1");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Ajuste realizado com sucesso!"));
+    QCOMPARE(texto(QStringLiteral("SELECT LIST(IDSERVIDOR || MES || IDPCCS, ',') FROM (SELECT * "
+                                  "FROM MENSAL ORDER BY IDSERVIDOR, MES)")),
+             QStringLiteral("00000001030002,00000001040001,00000002030001,00000002040001"));
+  }
+
+  // The readings of typed numbers and dates.
+  void leituras() {
+    using namespace ferramentas;
+    QCOMPARE(TextoPercentual(*LeDecimal(QStringLiteral("10"))), QStringLiteral("10,00%"));
+    QCOMPARE(TextoPercentual(*LeDecimal(QStringLiteral("12,5"))), QStringLiteral("12,50%"));
+    QCOMPARE(TextoPercentual(*LeDecimal(QStringLiteral("1.234,567"))), QStringLiteral("1234,57%"));
+    QVERIFY(!LeDecimal(QStringLiteral("1x")));
+    QVERIFY(!Positivo(LeDecimal(QStringLiteral("0,00"))));
+    QCOMPARE(LeData(QStringLiteral("01/05/21")), std::optional<QDate>(QDate(2021, 5, 1)));
+    QVERIFY(!LeData(QStringLiteral("31/02/2021")));
+    QCOMPARE(CompletaComZeros(QStringLiteral("123456789012345"), 12),
+             QStringLiteral("123456789012345"));
+    QCOMPARE(MesDoAjuste(QString()), std::optional<QString>());
+  }
+};
+
+QTEST_MAIN(TstFerramentas)
+#include "tst_ferramentas.moc"

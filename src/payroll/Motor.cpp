@@ -410,6 +410,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
 
   Gravador gravador(con_, mes, ano);
   const int total = int(fichas.size());
+  // The caller learns the total once the period is read, before the first employee.
+  if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
     Ficha& f = fichas[i];
     try {

@@ -254,6 +254,29 @@ class TstMotor : public QObject {
                                        "'00000003' AND MES = '03'"))
                  .dinheiro(),
              R("3000.00"));
+
+    // Over the whole fixture: the register's run and Salvar store what the run stored.
+    const auto mes = [this](const char* id) {
+      return con()
+          .valor(QStringLiteral("SELECT SITUACAO || N_BRUTO || N_DESCONTOS || N_LIQUIDO || "
+                                "N_INSS_ALIQUOTA || N_INSS_ACIMA || N_RPPS_ALIQUOTA FROM MENSAL "
+                                "WHERE IDSERVIDOR = :I AND MES = '03'"),
+                 {{QStringLiteral("I"), id}})
+          .texto();
+    };
+    for (const char* id : {"00000002", "00000001", "00000003"}) {
+      const QString entradas = linhas(id), mensal = mes(id);
+      cad::Conjunto r(con(), srv::DescricaoRegistroServidor());
+      r.abrir({{QStringLiteral("UM"), QString::fromLatin1(id)},
+               {QStringLiteral("MES"), QStringLiteral("03")},
+               {QStringLiteral("ANO"), QStringLiteral("2020")}});
+      r.alterar();
+      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020")});
+      r.postar();
+      QCOMPARE(r.aplicar(), std::nullopt);
+      QCOMPARE(linhas(id), entradas);
+      QCOMPARE(mes(id), mensal);
+    }
   }
 
   // A few dozen employees with varied switches: every month's totals equal its entries, and

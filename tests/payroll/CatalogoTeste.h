@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "payroll/Contexto.h"
+#include "support/FixturasBanco.h"
 
 // An event catalogue and tables held in the test itself, for the calculation's rules.
 class CatalogoTeste : public calculo::Catalogo {
@@ -63,9 +64,6 @@ class CatalogoTeste : public calculo::Catalogo {
   }
 };
 
-inline Dinheiro R(const char* texto) {
-  return *Dinheiro::deTexto(QString::fromLatin1(texto));
-}
 inline bd::Decimal P(std::int64_t centesimos) {
   return {centesimos, -2};
 }

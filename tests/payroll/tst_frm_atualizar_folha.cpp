@@ -22,10 +22,6 @@
 
 namespace {
 
-Dinheiro R(const char* t) {
-  return *Dinheiro::deTexto(QString::fromLatin1(t));
-}
-
 const QString kFechada = QStringLiteral("F O L H A   F E C H A D A !");
 const QStringList kDezChaves = {
     "DESCONTA_IRRF",    "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",

@@ -27,10 +27,6 @@
 
 namespace {
 
-Dinheiro R(const char* t) {
-  return *Dinheiro::deTexto(QString::fromLatin1(t));
-}
-
 const QString kSenhaInvalida = QStringLiteral("Atenção, senha inválida!");
 
 }  // namespace

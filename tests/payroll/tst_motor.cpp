@@ -14,14 +14,6 @@
 
 using namespace calculo;
 
-namespace {
-
-Dinheiro R(const char* t) {
-  return *Dinheiro::deTexto(QString::fromLatin1(t));
-}
-
-}  // namespace
-
 // The run over all employees on a real database: a small body with a main bond and its
 // secondary bond, a typed salary entry, an employee whose store the database refuses, the
 // official tables; run for "03", "13" and "14" and for a closed period.

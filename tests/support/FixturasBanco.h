@@ -57,6 +57,11 @@ struct LancamentoTeste {
   Dinheiro valor = {};
 };
 
+// An amount written as text, for tests: R("150.00"), R("1.751,81").
+inline Dinheiro R(const char* texto) {
+  return *Dinheiro::deTexto(QString::fromLatin1(texto));
+}
+
 void Insere(bd::Conexao& con, const OrgaoTeste& o);
 void Insere(bd::Conexao& con, const EventoTeste& e);
 void Insere(bd::Conexao& con, const BaseFixaTeste& b);

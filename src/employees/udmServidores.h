@@ -6,6 +6,7 @@
 
 #include "app/dados/uDinheiro.h"
 #include "registers/ConjuntoCadastro.h"
+#include "rules/PeriodoFolha.h"
 
 namespace bd {
 class Conexao;
@@ -58,12 +59,10 @@ bool CentroNasCredenciais(bd::Conexao& con, const QString& usuario, const QStrin
 int PeriodosComHistorico(bd::Conexao& con, const QString& servidor, const QString& mes,
                          const QString& ano);
 
-// The date of a new entry line of a period: the last day of the period's month, or of its
-// SEFIP competence for periods above "12" (the period's PARAMETROS row); nullopt when such a
-// period has no row or no SEFIP month and year.
-std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, const QString& ano);
-// The message for that case.
-QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano);
+// The date of a new entry line of a period, and the message when a period above "12" has no
+// SEFIP competence to date it: the payroll rule every part of the system reads.
+using regras::DataDoLancamento;
+using regras::MensagemSemCompetenciaSefip;
 
 // An event's switches, as the entry buttons read them.
 struct SwitchesEvento {

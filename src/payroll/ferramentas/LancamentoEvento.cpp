@@ -1,5 +1,6 @@
 #include "payroll/ferramentas/LancamentoEvento.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "app/dados/Comando.h"
@@ -9,6 +10,7 @@
 #include "payroll/Aritmetica.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
+#include "rules/PeriodoFolha.h"
 
 namespace ferramentas {
 
@@ -31,26 +33,10 @@ QString sqlSelecao(const PedidoLancamento& p) {
 
 }  // namespace
 
-std::optional<QDate> DataDasEntradas(bd::Conexao& con, const QString& mes, const QString& ano) {
-  int m = mes.toInt(), a = ano.toInt();
-  if (mes > QStringLiteral("12")) {
-    const calculo::EstadoPeriodo periodo = calculo::LePeriodo(con, mes, ano);
-    bool okMes = false, okAno = false;
-    m = periodo.mesSefip.trimmed().toInt(&okMes);
-    a = periodo.anoSefip.trimmed().toInt(&okAno);
-    if (!periodo.existe || !okMes || !okAno || m < 1 || m > 12) return std::nullopt;
-  }
-  if (m < 1 || m > 12 || a < 1) return std::nullopt;
-  return calculo::UltimoDia(m, a);
-}
-
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                 const Progresso& progresso) {
-  const auto data = DataDasEntradas(con, p.mes, p.ano);
-  if (!data)
-    throw ErroFolha(QStringLiteral("Atenção, procedimento cancelado! Informe em Parâmetros a "
-                                   "competência SEFIP da folha %1/%2.")
-                        .arg(p.mes, p.ano));
+  const auto data = regras::DataDoLancamento(con, p.mes, p.ano);
+  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(p.mes, p.ano));
   const bool modoValor = p.valor > Dinheiro();
   const bool modoPercentual = !modoValor && p.percentual.mantissa > 0;
   QSet<QString> bases;
@@ -71,10 +57,23 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
   const bd::Linhas selecionados = t.consultar(sqlSelecao(p), sel);
   r.selecionados = int(selecionados.size());
 
-  bd::Comando existe(con, QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR = :S "
-                                         "AND MES = :MES AND ANO = :ANO AND IDEVENTO = :EVENTO"));
-  bd::Comando extrato(con, QStringLiteral("SELECT IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
-                                          "IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO"));
+  // Who has the event in the period already, and each employee's base in the base month,
+  // read once for the whole launch.
+  QSet<QString> jaLancados;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO "
+                          "AND IDEVENTO = :EVENTO"),
+           {{QStringLiteral("MES"), p.mes},
+            {QStringLiteral("ANO"), p.ano},
+            {QStringLiteral("EVENTO"), p.evento}}))
+    jaLancados.insert(l[0].texto());
+  QHash<QString, Dinheiro> basesPorServidor;
+  if (modoPercentual)
+    for (const bd::Linha& e :
+         t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
+                                    "MES = :MES AND ANO = :ANO"),
+                     {{QStringLiteral("MES"), p.mesBase}, {QStringLiteral("ANO"), p.anoBase}}))
+      if (bases.contains(e[1].texto().trimmed())) basesPorServidor[e[0].texto()] += e[2].dinheiro();
   bd::Comando insere(
       con, QStringLiteral(
                "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, "
@@ -92,19 +91,11 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (modoValor) {
       valor = p.valor;
     } else if (modoPercentual) {
-      extrato.definir({{QStringLiteral("S"), servidor},
-                       {QStringLiteral("MES"), p.mesBase},
-                       {QStringLiteral("ANO"), p.anoBase}});
-      for (const bd::Linha& e : extrato.consultar(t))
-        if (bases.contains(e[0].texto().trimmed())) base += e[1].dinheiro();
+      base = basesPorServidor.value(servidor);
       if (base > Dinheiro()) valor = calculo::Percentual(base, p.percentual);
     }
     if (valor > Dinheiro() || (modoPercentual && base > Dinheiro())) {
-      existe.definir({{QStringLiteral("S"), servidor},
-                      {QStringLiteral("MES"), p.mes},
-                      {QStringLiteral("ANO"), p.ano},
-                      {QStringLiteral("EVENTO"), p.evento}});
-      if (existe.consultar(t).value(0)[0].inteiro() > 0) {
+      if (jaLancados.contains(servidor)) {
         r.ignorados.append({servidor, l[1].texto(), QStringLiteral("evento já lançado na folha")});
       } else {
         insere.definir({{QStringLiteral("S"), servidor},
@@ -121,6 +112,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                         {QStringLiteral("DATA"), *data},
                         {QStringLiteral("PRIORIDADE"), prioridade}});
         insere.executar(t);
+        jaLancados.insert(servidor);
         ++r.lancados;
       }
     }

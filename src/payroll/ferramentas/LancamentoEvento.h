@@ -41,8 +41,4 @@ struct ResultadoLancamento {
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& pedido,
                                 const Progresso& progresso = {});
 
-// The last day of the period's month or of its SEFIP competence; nullopt when a period above
-// "12" has no PARAMETROS row or no competence.
-std::optional<QDate> DataDasEntradas(bd::Conexao& con, const QString& mes, const QString& ano);
-
 }  // namespace ferramentas

@@ -44,16 +44,7 @@ class TstFrmAtualizarFolha : public QObject {
   void periodo(const QString& mes, const QString& ano, const QString& situacao,
                const QString& mesInfo, const QString& anoInfo, const QString& mesSefip,
                const QString& anoSefip) {
-    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
-                        "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, :A, :S, :MI, :AI, "
-                        ":MS, :AS)"),
-         {{QStringLiteral("M"), mes},
-          {QStringLiteral("A"), ano},
-          {QStringLiteral("S"), situacao},
-          {QStringLiteral("MI"), mesInfo},
-          {QStringLiteral("AI"), anoInfo},
-          {QStringLiteral("MS"), mesSefip},
-          {QStringLiteral("AS"), anoSefip}});
+    Insere(con(), PeriodoTeste{mes, ano, situacao, mesInfo, anoInfo, mesSefip, anoSefip});
   }
 
   // An employee's month record with every switch `chave` and the absences and totals given.

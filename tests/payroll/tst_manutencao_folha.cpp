@@ -42,10 +42,10 @@ class TstManutencaoFolha : public QObject {
   int conta(const QString& sql) { return int(con().valor(sql).inteiro()); }
 
   void periodo(const char* mes, const char* situacao) {
-    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
-                        "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, '2021', :S, '02', "
-                        "'2021', :M, '2021')"),
-         {{QStringLiteral("M"), mes}, {QStringLiteral("S"), situacao}});
+    const QString m = QString::fromLatin1(mes);
+    Insere(con(),
+           PeriodoTeste{m, QStringLiteral("2021"), QString::fromLatin1(situacao),
+                        QStringLiteral("02"), QStringLiteral("2021"), m, QStringLiteral("2021")});
   }
   // The month record (unless `lancaSalario` is empty) and one entry of each event.
   void servidor(const char* id, const char* mes, const char* lancaSalario,

@@ -34,12 +34,10 @@ class TstMotor : public QObject {
   }
 
   void periodo(const char* mes, const char* situacao, const char* mesSefip) {
-    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, ANO_SEFIP, "
-                        "MES_INFORMACAO, ANO_INFORMACAO) VALUES (:M, '2020', :S, :MS, '2020', "
-                        "'02', '2020')"),
-         {{QStringLiteral("M"), mes},
-          {QStringLiteral("S"), situacao},
-          {QStringLiteral("MS"), mesSefip}});
+    Insere(con(),
+           PeriodoTeste{QString::fromLatin1(mes), QStringLiteral("2020"),
+                        QString::fromLatin1(situacao), QStringLiteral("02"), QStringLiteral("2020"),
+                        QString::fromLatin1(mesSefip), QStringLiteral("2020")});
   }
 
   // An employee with a month record in `mes` whose switches are `switches` (columns set to

@@ -16,6 +16,19 @@ void Insere(bd::Conexao& con, const OrgaoTeste& o) {
                {{QStringLiteral("ID"), o.cnpj}, {QStringLiteral("NOME"), o.nome}});
 }
 
+void Insere(bd::Conexao& con, const PeriodoTeste& p) {
+  con.executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
+                              "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, :A, :S, :MI, "
+                              ":AI, :MS, :AS)"),
+               {{QStringLiteral("M"), p.mes},
+                {QStringLiteral("A"), p.ano},
+                {QStringLiteral("S"), p.situacao},
+                {QStringLiteral("MI"), p.mesInformacao},
+                {QStringLiteral("AI"), p.anoInformacao},
+                {QStringLiteral("MS"), p.mesSefip},
+                {QStringLiteral("AS"), p.anoSefip}});
+}
+
 void Insere(bd::Conexao& con, const EventoTeste& e) {
   con.executar(
       QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) VALUES (:ID, :NOME, :TIPO)"),

@@ -38,6 +38,15 @@ struct ServidorTeste {
   QString banco = QStringLiteral("00001");
 };
 
+// A payroll period (PARAMETROS): its state, source period and SEFIP competence.
+struct PeriodoTeste {
+  QString mes = QStringLiteral("01");
+  QString ano = QStringLiteral("2020");
+  QString situacao = QStringLiteral("ABERTA");
+  QString mesInformacao = {}, anoInformacao = {};
+  QString mesSefip = {}, anoSefip = {};
+};
+
 // The employee's month record.
 struct MensalTeste {
   QString servidor;
@@ -63,6 +72,7 @@ inline Dinheiro R(const char* texto) {
 }
 
 void Insere(bd::Conexao& con, const OrgaoTeste& o);
+void Insere(bd::Conexao& con, const PeriodoTeste& p);
 void Insere(bd::Conexao& con, const EventoTeste& e);
 void Insere(bd::Conexao& con, const BaseFixaTeste& b);
 void Insere(bd::Conexao& con, const ServidorTeste& s);

@@ -1,5 +1,7 @@
 #include "app/nucleo/uPerfilCliente.h"
 
+#include <type_traits>
+
 #include "app/nucleo/uIniWindows.h"
 
 namespace {
@@ -25,88 +27,76 @@ QString SecaoPerfil(int codigo) {
   return QStringLiteral("perfil_%1").arg(codigo);
 }
 
+namespace {
+
+// Every key of a profile with its field, in the file's order: reading and writing both walk
+// this one list. f(key, field) gets a QString&, bool&, int& or QStringList&.
+template <class Perfil, class F>
+void ParaCadaChave(Perfil& p, F&& f) {
+  f("OrgaoIdEmpresa", p.OrgaoIdEmpresa);
+  f("OrgaoCNPJ", p.OrgaoCNPJ);
+  f("OrgaoCodigoUA", p.OrgaoCodigoUA);
+  f("OrgaoNome", p.OrgaoNome);
+  f("OrgaoEndereco", p.OrgaoEndereco);
+  f("OrgaoBairro", p.OrgaoBairro);
+  f("OrgaoCEP", p.OrgaoCEP);
+  f("OrgaoCidade", p.OrgaoCidade);
+  f("OrgaoUF", p.OrgaoUF);
+  f("OrgaoTelefone", p.OrgaoTelefone);
+  f("OrgaoEmail", p.OrgaoEmail);
+  f("OrgaoCodigoIBGE", p.OrgaoCodigoIBGE);
+  f("OrgaoResponsavel", p.OrgaoResponsavel);
+  f("OrgaoResponsavelCPF", p.OrgaoResponsavelCPF);
+  f("NomeFundoPrevidencia", p.NomeFundoPrevidencia);
+  f("BancoRemoto", p.BancoRemoto);
+  f("ServidorBanco", p.ServidorBanco);
+  f("SeparadorServidor", p.SeparadorServidor);
+  f("MesDe30Dias", p.MesDe30Dias);
+  f("DecimoAniversarioPadrao", p.DecimoAniversarioPadrao);
+  f("NSAAutomatico", p.NSAAutomatico);
+  f("CodigoEmpresaHolerite", p.CodigoEmpresaHolerite);
+  f("ListaOrgaos", p.ListaOrgaos);
+  f("ListaCompetencias", p.ListaCompetencias);
+  f("ListaAnos", p.ListaAnos);
+  f("EventoConsignadoBB", p.EventoConsignadoBB);
+  f("EventoConsignadoCaixa", p.EventoConsignadoCaixa);
+  f("EventoConsignadoBradesco", p.EventoConsignadoBradesco);
+  f("EventoConsignadoBradescoFinanciamento", p.EventoConsignadoBradescoFinanciamento);
+  f("EventoConsignadoBMG", p.EventoConsignadoBMG);
+  f("EventoConsignadoBV", p.EventoConsignadoBV);
+}
+
+}  // namespace
+
 std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& ini, int codigo) {
   const QString s = SecaoPerfil(codigo);
   if (!ini.temSecao(s)) return std::nullopt;
   TPerfilCliente p;
-  auto texto = [&](const char* chave, QString& campo) {
-    campo = ini.lerTexto(s, QString::fromLatin1(chave), campo);
-  };
-  auto logico = [&](const char* chave, bool& campo) {
-    campo = ini.lerLogico(s, QString::fromLatin1(chave), campo);
-  };
-  auto inteiro = [&](const char* chave, int& campo) {
-    campo = ini.lerInteiro(s, QString::fromLatin1(chave), campo);
-  };
-  texto("OrgaoIdEmpresa", p.OrgaoIdEmpresa);
-  texto("OrgaoCNPJ", p.OrgaoCNPJ);
-  texto("OrgaoCodigoUA", p.OrgaoCodigoUA);
-  texto("OrgaoNome", p.OrgaoNome);
-  texto("OrgaoEndereco", p.OrgaoEndereco);
-  texto("OrgaoBairro", p.OrgaoBairro);
-  texto("OrgaoCEP", p.OrgaoCEP);
-  texto("OrgaoCidade", p.OrgaoCidade);
-  texto("OrgaoUF", p.OrgaoUF);
-  texto("OrgaoTelefone", p.OrgaoTelefone);
-  texto("OrgaoEmail", p.OrgaoEmail);
-  texto("OrgaoCodigoIBGE", p.OrgaoCodigoIBGE);
-  texto("OrgaoResponsavel", p.OrgaoResponsavel);
-  texto("OrgaoResponsavelCPF", p.OrgaoResponsavelCPF);
-  texto("NomeFundoPrevidencia", p.NomeFundoPrevidencia);
-  texto("BancoRemoto", p.BancoRemoto);
-  texto("ServidorBanco", p.ServidorBanco);
-  texto("SeparadorServidor", p.SeparadorServidor);
-  logico("MesDe30Dias", p.MesDe30Dias);
-  logico("DecimoAniversarioPadrao", p.DecimoAniversarioPadrao);
-  logico("NSAAutomatico", p.NSAAutomatico);
-  texto("CodigoEmpresaHolerite", p.CodigoEmpresaHolerite);
-  p.ListaOrgaos = lerLista(ini, s, QStringLiteral("ListaOrgaos"));
-  p.ListaCompetencias = lerLista(ini, s, QStringLiteral("ListaCompetencias"));
-  p.ListaAnos = lerLista(ini, s, QStringLiteral("ListaAnos"));
-  inteiro("EventoConsignadoBB", p.EventoConsignadoBB);
-  inteiro("EventoConsignadoCaixa", p.EventoConsignadoCaixa);
-  inteiro("EventoConsignadoBradesco", p.EventoConsignadoBradesco);
-  inteiro("EventoConsignadoBradescoFinanciamento", p.EventoConsignadoBradescoFinanciamento);
-  inteiro("EventoConsignadoBMG", p.EventoConsignadoBMG);
-  inteiro("EventoConsignadoBV", p.EventoConsignadoBV);
+  ParaCadaChave(p, [&](const char* c, auto& campo) {
+    const QString chave = QString::fromLatin1(c);
+    using T = std::remove_reference_t<decltype(campo)>;
+    if constexpr (std::is_same_v<T, QString>)
+      campo = ini.lerTexto(s, chave, campo);
+    else if constexpr (std::is_same_v<T, bool>)
+      campo = ini.lerLogico(s, chave, campo);
+    else if constexpr (std::is_same_v<T, int>)
+      campo = ini.lerInteiro(s, chave, campo);
+    else
+      campo = lerLista(ini, s, chave);
+  });
   return p;
 }
 
 void GravaPerfilCliente(IniWindows& ini, int codigo, const TPerfilCliente& p) {
   const QString s = SecaoPerfil(codigo);
-  auto texto = [&](const char* chave, const QString& v) {
-    ini.escrever(s, QString::fromLatin1(chave), v);
-  };
-  auto numero = [&](const char* chave, int v) { texto(chave, QString::number(v)); };
-  texto("OrgaoIdEmpresa", p.OrgaoIdEmpresa);
-  texto("OrgaoCNPJ", p.OrgaoCNPJ);
-  texto("OrgaoCodigoUA", p.OrgaoCodigoUA);
-  texto("OrgaoNome", p.OrgaoNome);
-  texto("OrgaoEndereco", p.OrgaoEndereco);
-  texto("OrgaoBairro", p.OrgaoBairro);
-  texto("OrgaoCEP", p.OrgaoCEP);
-  texto("OrgaoCidade", p.OrgaoCidade);
-  texto("OrgaoUF", p.OrgaoUF);
-  texto("OrgaoTelefone", p.OrgaoTelefone);
-  texto("OrgaoEmail", p.OrgaoEmail);
-  texto("OrgaoCodigoIBGE", p.OrgaoCodigoIBGE);
-  texto("OrgaoResponsavel", p.OrgaoResponsavel);
-  texto("OrgaoResponsavelCPF", p.OrgaoResponsavelCPF);
-  texto("NomeFundoPrevidencia", p.NomeFundoPrevidencia);
-  texto("BancoRemoto", p.BancoRemoto);
-  texto("ServidorBanco", p.ServidorBanco);
-  texto("SeparadorServidor", p.SeparadorServidor);
-  numero("MesDe30Dias", p.MesDe30Dias);
-  numero("DecimoAniversarioPadrao", p.DecimoAniversarioPadrao);
-  numero("NSAAutomatico", p.NSAAutomatico);
-  texto("CodigoEmpresaHolerite", p.CodigoEmpresaHolerite);
-  gravarLista(ini, s, QStringLiteral("ListaOrgaos"), p.ListaOrgaos);
-  gravarLista(ini, s, QStringLiteral("ListaCompetencias"), p.ListaCompetencias);
-  gravarLista(ini, s, QStringLiteral("ListaAnos"), p.ListaAnos);
-  numero("EventoConsignadoBB", p.EventoConsignadoBB);
-  numero("EventoConsignadoCaixa", p.EventoConsignadoCaixa);
-  numero("EventoConsignadoBradesco", p.EventoConsignadoBradesco);
-  numero("EventoConsignadoBradescoFinanciamento", p.EventoConsignadoBradescoFinanciamento);
-  numero("EventoConsignadoBMG", p.EventoConsignadoBMG);
-  numero("EventoConsignadoBV", p.EventoConsignadoBV);
+  ParaCadaChave(p, [&](const char* c, const auto& campo) {
+    const QString chave = QString::fromLatin1(c);
+    using T = std::remove_cvref_t<decltype(campo)>;
+    if constexpr (std::is_same_v<T, QString>)
+      ini.escrever(s, chave, campo);
+    else if constexpr (std::is_same_v<T, QStringList>)
+      gravarLista(ini, s, chave, campo);
+    else
+      ini.escrever(s, chave, QString::number(int(campo)));
+  });
 }

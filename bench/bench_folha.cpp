@@ -292,6 +292,8 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
               t.elapsed() / 1000.0, int(r.falhas.size()));
   for (const calculo::FalhaServidor& f : r.falhas)
     std::printf("  %s: %s\n", qPrintable(f.servidor), qPrintable(f.mensagem));
+  for (const QString& a : r.avisos)
+    std::printf("%s\n", qPrintable(a));
   return 0;
 }
 

@@ -170,5 +170,12 @@ Tabela ContextoBanco::salarioFamiliaRpps(const QDate& d) const {
 bool ContextoBanco::eventoDoSistema(const QString& codigo) const {
   return regras::EventoDoSistema(codigo);
 }
+bool ContextoBanco::tabelaEmVigor(regras::Tabela t, const QDate& d) const {
+  return regras::ComTabela(
+      t, [&](auto tabela) { return d_->tabelas.emVigor<decltype(tabela)::value>(d).existe(); });
+}
+bool ContextoBanco::temEventosDeBase(const QString& evento) const {
+  return !d_->catalogo.eventosDaBase(evento).isEmpty();
+}
 
 }  // namespace calculo

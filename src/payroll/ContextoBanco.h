@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "payroll/Contexto.h"
+#include "rules/TabelasLegais.h"
 
 namespace bd {
 class Conexao;
@@ -45,6 +46,12 @@ class ContextoBanco : public Catalogo {
   Tabela salarioFamiliaInss(const QDate& d) const override;
   Tabela salarioFamiliaRpps(const QDate& d) const override;
   bool eventoDoSistema(const QString& codigo) const override;
+
+  // Whether a version of the table is in force at the date (without one the calculation
+  // reads zeros).
+  bool tabelaEmVigor(regras::Tabela t, const QDate& d) const;
+  // Whether the event lists any event in its base.
+  bool temEventosDeBase(const QString& evento) const;
 
  private:
   ContextoBanco();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -10,7 +11,10 @@
 #include "app/dados/Transacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
+#include "payroll/Datas.h"
 #include "payroll/LogCalculo.h"
+#include "rules/PeriodoFolha.h"
+#include "rules/TabelasLegais.h"
 
 namespace calculo {
 
@@ -144,6 +148,43 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
 const QSet<QString> kForaDosOutrosVinculos = {QStringLiteral("897"), QStringLiteral("898"),
                                               QStringLiteral("887"), QStringLiteral("888"),
                                               QStringLiteral("787"), QStringLiteral("788")};
+
+// The contribution events, each with the statutory table it reads and that table's name
+// for the clerk: the monthly ones (also those of period "13"), then the thirteenth salary's
+// paid in a birthday month.
+struct Contribuicao {
+  const char* evento;
+  regras::Tabela tabela;
+  const char* nome;
+};
+constexpr Contribuicao kContribuicoes[] = {
+    {"998", regras::Tabela::Inss, "INSS"}, {"997", regras::Tabela::Rpps, "RPPS"},
+    {"999", regras::Tabela::Irrf, "IRRF"}, {"995", regras::Tabela::Inss, "INSS"},
+    {"994", regras::Tabela::Rpps, "RPPS"}, {"996", regras::Tabela::Irrf, "IRRF"},
+};
+
+// What the run's end summary warns about, for the contribution events it entered: each
+// table without a version in force at `data` once, then each event whose base lists nothing.
+// Both give a contribution of 0,00 that no failure reports.
+QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
+                                   const QSet<QString>& lancados) {
+  QStringList avisos;
+  std::array<bool, regras::kTabelas.size()> vistas{};
+  for (const Contribuicao& c : kContribuicoes) {
+    bool& vista = vistas[std::size_t(c.tabela)];
+    if (!lancados.contains(QString::fromLatin1(c.evento)) || vista) continue;
+    vista = true;
+    if (!ctx.tabelaEmVigor(c.tabela, data))
+      avisos << QStringLiteral("Atenção, nenhuma tabela de %1 em vigor em %2")
+                    .arg(QString::fromLatin1(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")));
+  }
+  for (const Contribuicao& c : kContribuicoes) {
+    const QString evento = QString::fromLatin1(c.evento);
+    if (lancados.contains(evento) && !ctx.temEventosDeBase(evento))
+      avisos << QStringLiteral("Atenção, o evento %1 não possui eventos de base").arg(evento);
+  }
+  return avisos;
+}
 
 }  // namespace
 
@@ -409,6 +450,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
   };
 
   Gravador gravador(con_, mes, ano);
+  QSet<QString> contribuicoesLancadas;
   const int total = int(fichas.size());
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
@@ -419,6 +461,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
       fontes.historico = historicos.take(f.idServidor);
       CalculaServidor(f, p, *ctx, fontes);
       gravador.grava(f);
+      for (const Lancamento& x : f.lancamentos)
+        contribuicoesLancadas.insert(x.evento);
       guardados.insert(f.idServidor, f.lancamentos);
       situacoes.insert(f.idServidor, f.mensal.situacao);
       ++r.calculados;
@@ -430,6 +474,11 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     f.lancamentos.squeeze();
     if (progresso) progresso(i + 1, total);
   }
+  const QDate data = regras::DataDoLancamento(con_, mes, ano)
+                         .value_or(UltimoDia(p.mesDasDatas(), p.anoDasDatas()));
+  r.avisos = avisosDasContribuicoes(*ctx, data, contribuicoesLancadas);
+  for (const QString& a : r.avisos)
+    qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);
   return r;
 }
 

@@ -27,6 +27,10 @@ struct ResumoExecucao {
   bool folhaFechada = false;  // nothing was calculated
   int calculados = 0;
   QVector<FalhaServidor> falhas;
+  // What made contributions come out as zero without a failure: a contribution event that
+  // the run entered for someone whose statutory table has no version in force at the
+  // period's date, or whose base lists no event. Each is logged too.
+  QStringList avisos;
 };
 
 // Progress: employees done and the total, after each employee.

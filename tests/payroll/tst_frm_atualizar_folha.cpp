@@ -331,6 +331,65 @@ class TstFrmAtualizarFolha : public QObject {
     QVERIFY(!msgs.ultimo().contains(QStringLiteral("00000001")));
   }
 
+  // The run's warnings end it with its failures, in one message: contributions that came out
+  // as zero for want of a base or of a table in force. With them in place the run ends
+  // silently.
+  void avisosNoFimDaExecucao_data() {
+    QTest::addColumn<bool>("bases");
+    QTest::addColumn<bool>("semIrrf");
+    QTest::addColumn<bool>("falha");
+    QTest::addColumn<QStringList>("linhas");  // the message's first lines; none: no message
+    const QStringList semBases = {"Atenção, o evento 998 não possui eventos de base",
+                                  "Atenção, o evento 997 não possui eventos de base",
+                                  "Atenção, o evento 999 não possui eventos de base"};
+    QTest::newRow("sem bases") << false << false << false << semBases;
+    QTest::newRow("sem bases, com falha")
+        << false << false << true
+        << semBases + QStringList{"",
+                                  "Atenção, os servidores abaixo não foram calculados e "
+                                  "continuam como estavam:"};
+    QTest::newRow("sem tabela de IRRF")
+        << true << true << false
+        << QStringList{"Atenção, nenhuma tabela de IRRF em vigor em 31/03/2021"};
+    QTest::newRow("tabelas e bases") << true << false << false << QStringList();
+  }
+  void avisosNoFimDaExecucao() {
+    QFETCH(bool, bases);
+    QFETCH(bool, semIrrf);
+    QFETCH(bool, falha);
+    QFETCH(QStringList, linhas);
+    marco2021();
+    for (const char* id : {"00000001", "00000002"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+      mensal(QString::fromLatin1(id), QStringLiteral("03"), QStringLiteral("2021"),
+             QStringLiteral("S"));
+    }
+    if (bases)
+      for (const char* e : {"997", "998", "999"})
+        exec(
+            QStringLiteral("INSERT INTO EVENTOS_BASE (IDEVENTO, IDEVENTO_BASE) VALUES (:E, '101')"),
+            {{QStringLiteral("E"), e}});
+    if (semIrrf) exec(QStringLiteral("DELETE FROM IRRF"));
+    if (falha) {
+      exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
+      exec(
+          QStringLiteral("CREATE TRIGGER T_RECUSA FOR MENSAL BEFORE UPDATE AS BEGIN "
+                         "IF (NEW.IDSERVIDOR = '00000002') THEN EXCEPTION E_TESTE; END"));
+    }
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(d->ultimoCalculo().calculados, falha ? 1 : 2);
+    QVERIFY(d->L_Fim->text().size() > QStringLiteral("Final Processamento : ").size());
+    if (linhas.isEmpty()) {
+      QCOMPARE(msgs.textos(), QStringList());
+      return;
+    }
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.ultimo().split(u'\n').mid(0, linhas.size()), linhas);
+    if (falha) QVERIFY(msgs.ultimo().contains(QStringLiteral("00000002 - ")));
+  }
+
   // A period without month records: the calculation says so.
   void folhaSemRegistros() {
     marco2021();

@@ -321,6 +321,63 @@ class TstMotor : public QObject {
     QVERIFY(Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), false).folhaFechada);
   }
 
+  // The end summary warns about what makes a contribution come out as zero without a failure,
+  // for the contribution events the run entered: their table without a version in force at
+  // the period's date (its SEFIP competence above "12"), their event without base events. A
+  // new installation has neither. The warnings are logged and stop nothing.
+  void avisosDasContribuicoes_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QStringList>("preparo");
+    QTest::addColumn<bool>("rppsNoAniversario");
+    QTest::addColumn<QStringList>("avisos");
+    const QStringList instalacaoNova = {"DELETE FROM INSS", "DELETE FROM IRRF", "DELETE FROM RPPS",
+                                        "DELETE FROM EVENTOS_BASE"};
+    auto semBase = [](const char* e) {
+      return QStringLiteral("Atenção, o evento %1 não possui eventos de base")
+          .arg(QString::fromLatin1(e));
+    };
+    QTest::newRow("tabelas oficiais e bases") << "03" << QStringList() << false << QStringList();
+    QTest::newRow("instalação nova")
+        << "03" << instalacaoNova << false
+        << QStringList{"Atenção, nenhuma tabela de INSS em vigor em 31/03/2020",
+                       "Atenção, nenhuma tabela de IRRF em vigor em 31/03/2020", semBase("998"),
+                       semBase("999")};
+    QTest::newRow("décimo terceiro, na competência SEFIP")
+        << "13" << instalacaoNova << false
+        << QStringList{"Atenção, nenhuma tabela de INSS em vigor em 31/12/2020",
+                       "Atenção, nenhuma tabela de IRRF em vigor em 31/12/2020", semBase("998"),
+                       semBase("999")};
+    QTest::newRow("RPPS só a partir de abril, décimo no aniversário")
+        << "03" << QStringList{"UPDATE RPPS SET D_DATA = '2020-04-01'"} << true
+        << QStringList{"Atenção, nenhuma tabela de RPPS em vigor em 31/03/2020", semBase("997"),
+                       semBase("994")};
+  }
+  void avisosDasContribuicoes() {
+    QFETCH(QString, mes);
+    QFETCH(QStringList, preparo);
+    QFETCH(bool, rppsNoAniversario);
+    QFETCH(QStringList, avisos);
+    for (const QString& sql : preparo)
+      exec(sql);
+    mensal("00000001", "13", {"DESCONTA_INSS", "DESCONTA_IRRF"});
+    if (rppsNoAniversario) {
+      servidor("00000006", "444.444.444-44", "", "03",
+               {"LANCA_SALARIO", "DESCONTA_RPPS", "DECIMO_ANIV"});
+      exec(QStringLiteral(
+          "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-03-15' WHERE IDSERVIDOR = '00000006'"));
+    }
+    GravadorLog log;
+    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), false);
+    QCOMPARE(r.avisos, avisos);
+    for (const QString& a : avisos)
+      QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {mes + QStringLiteral("/2020"), a}),
+               qPrintable(log.tudo()));
+    // The run went on: every employee calculated as without the warnings.
+    QCOMPARE(r.calculados, mes == u"13" ? 1 : rppsNoAniversario ? 4 : 3);
+    if (rppsNoAniversario)
+      QCOMPARE(eventos("00000006", "03"), QStringList({"101", "200", "897", "994", "997"}));
+  }
+
   // Period "13": the thirteenth salary from the year's history; period "14": 998 without
   // 898, credits based on the SEFIP month.
   void decimoEComplementar() {

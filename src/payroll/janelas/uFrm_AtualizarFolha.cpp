@@ -97,6 +97,15 @@ QString TextoFalhasCalculo(const calculo::ResumoExecucao& r) {
   return t;
 }
 
+QString TextoFimDoCalculo(const calculo::ResumoExecucao& r) {
+  QString t = r.avisos.join(u'\n');
+  if (!r.falhas.isEmpty()) {
+    if (!t.isEmpty()) t += QStringLiteral("\n\n");
+    t += TextoFalhasCalculo(r);
+  }
+  return t;
+}
+
 TFrm_AtualizarFolha::TFrm_AtualizarFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   montar();
 }
@@ -275,7 +284,7 @@ void TFrm_AtualizarFolha::calcula() {
     return;
   }
   estado(u" Aberta | ");
-  if (!r.falhas.isEmpty()) Atencao(TextoFalhasCalculo(r));
+  if (const QString fim = TextoFimDoCalculo(r); !fim.isEmpty()) Atencao(fim);
 }
 
 void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {

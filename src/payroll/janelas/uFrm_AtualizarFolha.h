@@ -20,7 +20,7 @@ class QPushButton;
 //
 // The run keeps the window painted and the gauge moving (the steps report progress after
 // every row or employee); it ends with the start, end and elapsed times and a beep, and shows
-// the employees whose calculation failed.
+// the calculation's warnings and the employees whose calculation failed.
 class TFrm_AtualizarFolha : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
@@ -72,3 +72,7 @@ QString TextoDuracao(qint64 milissegundos);
 // The failures of a calculation as the clerk reads them: each employee with the reason, the
 // first ones only when there are many (the log has them all).
 QString TextoFalhasCalculo(const calculo::ResumoExecucao& r);
+
+// The end of a calculation as the clerk reads it: the run's warnings (contributions that came
+// out as zero for want of a table or a base), then its failures; empty when there is neither.
+QString TextoFimDoCalculo(const calculo::ResumoExecucao& r);

@@ -202,6 +202,30 @@ class TstInstalacao : public QObject {
     QCOMPARE(instalacao::CompetenciasPadrao(hoje), esperado);
   }
 
+  // The first user's CPF, typed with or without its punctuation, is kept as the users
+  // register keeps it; without one the user has none (the register then takes it once).
+  void cpfDoPrimeiroUsuario_data() {
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("gravado");  // empty: null
+    QTest::newRow("só dígitos") << "52998224725"
+                                << "529.982.247-25";
+    QTest::newRow("com pontuação") << " 529.982.247-25 "
+                                   << "529.982.247-25";
+    QTest::newRow("sem CPF") << ""
+                             << "";
+  }
+  void cpfDoPrimeiroUsuario() {
+    QFETCH(QString, cpf);
+    QFETCH(QString, gravado);
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.cpf = cpf;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+    const bd::Valor v = (*usuario(tmp.path(), QStringLiteral("0001")))["CPF"];
+    QCOMPARE(v.nulo(), gravado.isEmpty());
+    if (!gravado.isEmpty()) QCOMPARE(v.texto(), gravado);
+  }
+
   void competenciasDadas() {
     QTemporaryDir tmp;
     instalacao::OpcoesInstalacao o = opcoesDeTeste();
@@ -214,20 +238,35 @@ class TstInstalacao : public QObject {
   void opcoesInvalidasNaoCriamNada_data() {
     QTest::addColumn<QString>("cnpj");
     QTest::addColumn<QString>("competencia");
+    QTest::addColumn<QString>("cpf");
     QTest::newRow("cnpj curto") << "123"
-                                << "01/2020";
+                                << "01/2020"
+                                << "";
     QTest::newRow("competência sem barra") << ""
-                                           << "012020";
+                                           << "012020"
+                                           << "";
     QTest::newRow("mês 31") << ""
-                            << "31/2020";
+                            << "31/2020"
+                            << "";
+    QTest::newRow("cpf com dígito errado") << ""
+                                           << "01/2020"
+                                           << "529.982.247-24";
+    QTest::newRow("cpf curto") << ""
+                               << "01/2020"
+                               << "5299822472";
+    QTest::newRow("cpf de dígitos iguais") << ""
+                                           << "01/2020"
+                                           << "111.111.111-11";
   }
   void opcoesInvalidasNaoCriamNada() {
     QFETCH(QString, cnpj);
     QFETCH(QString, competencia);
+    QFETCH(QString, cpf);
     QTemporaryDir tmp;
     instalacao::OpcoesInstalacao o = opcoesDeTeste();
     o.cnpj = cnpj;
     o.competencias = {competencia};
+    o.cpf = cpf;
     QVERIFY_THROWS_EXCEPTION(ErroInstalacao,
                              instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
@@ -355,7 +394,7 @@ class TstInstalacao : public QObject {
     for (const char* parte :
          {"Uso: tavor-folha-admin COMANDO PASTA [opções]", "Comandos:", "criar PASTA",
           "atualizar PASTA", "senha PASTA CODIGO", "Opções de criar:", "--competencias LISTA",
-          "-h, --help             mostra esta ajuda"})
+          "--cpf CPF", "-h, --help             mostra esta ajuda"})
       QVERIFY2(texto.contains(QString::fromUtf8(parte)), qPrintable(texto));
     // Nothing of Qt's English help.
     for (const char* ingles : {"Usage", "Options", "Arguments", "Displays", "help on", "Unknown",
@@ -389,9 +428,37 @@ class TstInstalacao : public QObject {
     QVERIFY(out.contains(QStringLiteral(" s)")));  // its own elapsed time
     QVERIFY(ConfereHashSenha(gerada, (*usuario(pasta, QStringLiteral("0001")))["SENHA"].texto()));
 
+    QVERIFY((*usuario(pasta, QStringLiteral("0001")))["CPF"].nulo());
+    QVERIFY2(out.contains(QStringLiteral("sem CPF")), qPrintable(out));
+
     std::tie(rc, out, err) = roda({QStringLiteral("criar"), pasta}, "outra\n");
     QCOMPARE(rc, 1);
     QVERIFY2(err.contains(QStringLiteral("Já existe")), qPrintable(err));
+
+    // The CPF: the line after the password, or --cpf; a wrong one creates nothing.
+    for (const auto& [args, entrada, esperado] :
+         {std::tuple{QStringList(), QByteArray("senha\n529.982.247-25\n"), QString("")},
+          std::tuple{QStringList{"--cpf", "52998224725"}, QByteArray("senha\n"), QString("")},
+          std::tuple{QStringList(), QByteArray("senha\n529.982.247-24\n"),
+                     QString("CPF inválido: 529.982.247-24.")},
+          std::tuple{QStringList{"--cpf", "123"}, QByteArray("senha\n"),
+                     QString("CPF inválido: 123.")}}) {
+      const QString outra = QDir(tmp.path()).filePath(QStringLiteral("com-cpf"));
+      std::tie(rc, out, err) = roda(QStringList{QStringLiteral("criar"), outra} + args, entrada);
+      if (!esperado.isEmpty()) {
+        QCOMPARE(rc, 1);
+        QVERIFY2(err.contains(esperado), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(outra));
+        continue;
+      }
+      QVERIFY2(rc == 0, qPrintable(err));
+      QVERIFY2(out.contains(QStringLiteral("CPF 529.982.247-25.")), qPrintable(out));
+      QCOMPARE((*usuario(outra, QStringLiteral("0001")))["CPF"].texto(),
+               QStringLiteral("529.982.247-25"));
+      QVERIFY(ConfereHashSenha(QStringLiteral("SENHA"),
+                               (*usuario(outra, QStringLiteral("0001")))["SENHA"].texto()));
+      QVERIFY(QDir(outra).removeRecursively());
+    }
 
     std::tie(rc, out, err) = roda({QStringLiteral("senha"), pasta, QStringLiteral("1")}, "Troca\n");
     QVERIFY2(rc == 0, qPrintable(err));

@@ -10,6 +10,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/CriaBanco.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
 #include "app/nucleo/uSenhas.h"
@@ -112,12 +113,28 @@ QStringList CompetenciasPadrao(const QDate& hoje) {
   return r;
 }
 
-void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha) {
+QString CpfFormatado(const QString& cpf) {
+  if (cpf.trimmed().isEmpty()) return QString();
+  QString digitos;
+  for (QChar c : cpf)
+    if (c.isDigit()) digitos += c;
+  // The mask the users register shows, which the check reads.
+  const QString comMascara =
+      QStringLiteral("%1.%2.%3-%4")
+          .arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
+  if (digitos.size() != 11 || !ValidaCPF(comMascara))
+    throw ErroInstalacao(QStringLiteral("CPF inválido: %1.").arg(cpf));
+  return comMascara;
+}
+
+void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha,
+                         const QString& cpf) {
   bd::Transacao t(conexao);
-  t.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, NIVEL, DIGITADO) "
-                            "VALUES (:ID, :NOME, :SENHA, :NIVEL, :DIGITADO)"),
+  t.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, SENHA, NIVEL, "
+                            "DIGITADO) VALUES (:ID, :NOME, :CPF, :SENHA, :NIVEL, :DIGITADO)"),
              {{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
               {QStringLiteral("NOME"), nome},
+              {QStringLiteral("CPF"), cpf.isEmpty() ? bd::Valor() : bd::Valor(cpf)},
               {QStringLiteral("SENHA"), GeraHashSenha(SenhaComoDigitada(senha))},
               {QStringLiteral("NIVEL"), QString::fromUtf8(kNivelAdministrador)},
               {QStringLiteral("DIGITADO"), kCarimbo}});
@@ -136,6 +153,7 @@ void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QStrin
 
 void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
   cnpjFormatado(opcoes.cnpj);
+  CpfFormatado(opcoes.cpf);
   confereCompetencias(opcoes.competencias);
   const QString arquivo = arquivoBanco(pasta);
   if (QFileInfo::exists(arquivo))
@@ -156,7 +174,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
     bd::OpcoesCriacao o;
     o.escritaForcada = opcoes.escritaForcada;
     esquema::CriaBancoNovo(conexao, ParametrosLocais(pasta), o);
-    CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha);
+    CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha, CpfFormatado(opcoes.cpf));
     conexao.fechar();
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);

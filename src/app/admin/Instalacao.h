@@ -27,6 +27,9 @@ struct OpcoesInstalacao {
   // the current year, the current month first.
   QStringList competencias;
   QString nomeUsuario = QStringLiteral("ADMINISTRADOR");
+  // The first user's CPF, with or without its punctuation (11 digits); empty: none yet (the
+  // users register takes it once). A user needs one to be saved in the users register.
+  QString cpf;
   QDate hoje = QDate::currentDate();
   // Synchronous writes of the new database (a benchmark may leave them off).
   bool escritaForcada = true;
@@ -45,13 +48,13 @@ inline const char kNivelAdministrador[] = "AVANÇADO";
 bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 
 // Refuses (ErroInstalacao) what CriaInstalacao would refuse before touching anything: a
-// folder that already has a database, a CNPJ or a period of the wrong form.
+// folder that already has a database, a CNPJ, a CPF or a period of the wrong form.
 void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
 
 // Creates `pasta` (when missing) with SOLVANE.FDB as every installation starts, the first
 // user (code 0001, administrator level, every grantable title, password `senha` as
-// typed at login), then clientes.ini and the installation profile of its code when the
-// folder has none. Refuses a folder that already has a database, changing nothing.
+// typed at login, the CPF of the options), then clientes.ini and the installation profile of its
+// code when the folder has none. Refuses a folder that already has a database, changing nothing.
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes = {});
 
@@ -65,7 +68,14 @@ void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QStri
 // The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first.
 QStringList CompetenciasPadrao(const QDate& hoje);
 
-// The first user on an attached database of the current schema.
-void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha);
+// A CPF as the users register keeps it ("529.982.247-25"), from its 11 digits with or
+// without punctuation; empty for an empty text. Refuses (ErroInstalacao) a CPF whose check
+// digits are wrong or that has not 11 digits.
+QString CpfFormatado(const QString& cpf);
+
+// The first user on an attached database of the current schema; `cpf` as CpfFormatado
+// gives it (empty: none).
+void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha,
+                         const QString& cpf = {});
 
 }  // namespace instalacao

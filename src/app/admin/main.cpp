@@ -1,7 +1,7 @@
 // tavor-folha-admin: creates and maintains the database of a local installation.
 //
 //   tavor-folha-admin criar PASTA [--orgao NOME] [--cnpj CNPJ] [--cidade CIDADE]
-//                                 [--competencias MM/AAAA,...] [--usuario NOME]
+//                                 [--competencias MM/AAAA,...] [--usuario NOME] [--cpf CPF]
 //   tavor-folha-admin atualizar PASTA
 //   tavor-folha-admin senha PASTA CODIGO
 //   tavor-folha-admin --help
@@ -44,10 +44,12 @@ void restauraTerminalEsai(int sinal) {
   _exit(128 + sinal);
 }
 
-// One line of standard input, without its line end; typed without echo on a terminal.
-QString leLinha(const QString& pergunta) {
+// One line of standard input, without its line end; typed without echo on a terminal unless
+// `eco`.
+QString leLinha(const QString& pergunta, bool eco = false) {
   const bool terminal = isatty(STDIN_FILENO);
-  if (terminal) {
+  if (terminal && eco) erro() << pergunta << Qt::flush;
+  if (terminal && !eco) {
     erro() << pergunta << Qt::flush;
     tcgetattr(STDIN_FILENO, &terminalAntes);
     std::signal(SIGINT, restauraTerminalEsai);
@@ -58,7 +60,7 @@ QString leLinha(const QString& pergunta) {
   }
   std::string linha;
   std::getline(std::cin, linha);
-  if (terminal) {
+  if (terminal && !eco) {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
@@ -79,6 +81,24 @@ QString leSenha(const QString& pergunta) {
   return senha;
 }
 
+// The first user's CPF, the line after the password. A terminal asks again after a CPF
+// that is wrong; from a pipe, the creation refuses it with the other options.
+QString leCpf() {
+  const QString pergunta =
+      QStringLiteral("CPF do usuário %1 (Enter para informá-lo depois em \"Usuários\"): ")
+          .arg(QString::fromLatin1(instalacao::kCodigoPrimeiroUsuario));
+  for (;;) {
+    const QString cpf = leLinha(pergunta, true).trimmed();
+    if (!isatty(STDIN_FILENO)) return cpf;
+    try {
+      instalacao::CpfFormatado(cpf);
+      return cpf;
+    } catch (const instalacao::ErroInstalacao& e) {
+      erro() << e.texto() << "\n";
+    }
+  }
+}
+
 void avisaMaiusculas(const QString& senha) {
   if (SenhaComoDigitada(senha) != senha)
     saida() << "A senha foi guardada em maiúsculas: a entrada do sistema converte o que se "
@@ -92,6 +112,7 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
   o.cidade = linha.value(QStringLiteral("cidade"));
   if (linha.isSet(QStringLiteral("usuario")))
     o.nomeUsuario = linha.value(QStringLiteral("usuario"));
+  o.cpf = linha.value(QStringLiteral("cpf"));
   const QString competencias = linha.value(QStringLiteral("competencias"));
   if (!competencias.isEmpty()) {
     for (const QString& c : competencias.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -102,6 +123,7 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
                               .arg(QString::fromLatin1(instalacao::kCodigoPrimeiroUsuario)));
   const bool gerada = senha.isEmpty();
   if (gerada) senha = GeraSenhaAleatoria();
+  if (!linha.isSet(QStringLiteral("cpf"))) o.cpf = leCpf();
 
   QElapsedTimer relogio;
   relogio.start();
@@ -114,7 +136,12 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
   if (r.perfilCriado)
     saida() << "Perfil da instalação " << r.codigoCliente << " gravado em perfis.ini.\n";
   saida() << "Usuário " << instalacao::kCodigoPrimeiroUsuario << " (" << o.nomeUsuario
-          << "), nível " << QString::fromUtf8(instalacao::kNivelAdministrador) << ".\n";
+          << "), nível " << QString::fromUtf8(instalacao::kNivelAdministrador);
+  if (o.cpf.isEmpty())
+    saida() << ", sem CPF: informe-o em \"Usuários\" antes de gravar o usuário ou cadastrar "
+               "servidores.\n";
+  else
+    saida() << ", CPF " << instalacao::CpfFormatado(o.cpf) << ".\n";
   if (gerada)
     saida() << "Senha gerada (anote; não será mostrada de novo): " << senha << "\n";
   else
@@ -148,7 +175,7 @@ int senha(const QString& pasta, const QString& codigo) {
 // The options of "criar", each with the name of its value.
 constexpr std::pair<const char*, const char*> kOpcoesCriar[] = {
     {"orgao", "NOME"},         {"cnpj", "CNPJ"},    {"cidade", "CIDADE"},
-    {"competencias", "LISTA"}, {"usuario", "NOME"},
+    {"competencias", "LISTA"}, {"usuario", "NOME"}, {"cpf", "CPF"},
 };
 
 // Qt's own help speaks English ("Usage:", "Options:"); the tool writes its own.
@@ -161,7 +188,8 @@ QString textoDeUso() {
       "Comandos:\n"
       "  criar PASTA            cria a instalação na pasta: o banco de dados SOLVANE.FDB, o\n"
       "                         usuário 0001 com todos os acessos (a senha é pedida; Enter\n"
-      "                         gera uma), o clientes.ini e o perfil da instalação\n"
+      "                         gera uma; depois, o CPF), o clientes.ini e o perfil da\n"
+      "                         instalação\n"
       "  atualizar PASTA        executa a atualização do banco de dados da instalação\n"
       "  senha PASTA CODIGO     troca a senha do usuário CODIGO (a nova senha é pedida)\n"
       "\n"
@@ -173,6 +201,8 @@ QString textoDeUso() {
       "                         vírgula (padrão: os meses do ano corrente, o mês atual\n"
       "                         primeiro)\n"
       "  --usuario NOME         nome do usuário 0001 (padrão: ADMINISTRADOR)\n"
+      "  --cpf CPF              CPF do usuário 0001, com ou sem pontuação (sem esta opção,\n"
+      "                         é pedido depois da senha)\n"
       "\n"
       "Outras opções:\n"
       "  -h, --help             mostra esta ajuda\n");

@@ -203,6 +203,13 @@ bd::Valor Conjunto::valor(int linha, const QString& coluna) const {
   return linhas_[std::size_t(linha)].valores[i];
 }
 
+bd::Valor Conjunto::valorGuardado(const QString& coluna) const {
+  const int i = indice(coluna);
+  if (i < 0) throw bd::ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));
+  if (atual_ < 0 || atual_ >= quantidade()) return bd::Valor();
+  return linhas_[std::size_t(atual_)].originais.value(i);
+}
+
 void Conjunto::definirDireto(const QString& coluna, const bd::Valor& v) {
   const int i = indice(coluna);
   if (i < 0) throw bd::ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(coluna));

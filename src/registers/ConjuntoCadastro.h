@@ -149,6 +149,9 @@ class Conjunto {
   bd::Valor valor(const QString& coluna) const;
   bd::Valor valor(int linha, const QString& coluna) const;
   QString texto(const QString& coluna) const { return valor(coluna).texto(); }
+  // The current row's value as the database holds it (as loaded or last applied, whatever is
+  // being typed); null when there is no row or the row is not stored yet.
+  bd::Valor valorGuardado(const QString& coluna) const;
   // Sets a value of the current row while inserting or editing; empty text is stored as
   // null, text is cut to the column's width, and the column's padding and change hook run.
   void definir(const QString& coluna, const bd::Valor& valor);

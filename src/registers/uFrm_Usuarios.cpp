@@ -14,6 +14,7 @@
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "app/nucleo/uSenhas.h"
 #include "registers/ControlesCadastro.h"
@@ -96,6 +97,35 @@ void carregaConcessoes(TFrm_Cadastro& f) {
   }
 }
 
+// The lists take clicks and their pop-up menus only while a user is inserted or edited;
+// browsing, they only show.
+void defineEdicaoListas(TFrm_Cadastro& f, bool editavel) {
+  for (const ListaTitulos& l : kListas) {
+    QListWidget* w = lista(f, l);
+    for (int i = 0; i < w->count(); ++i)
+      w->item(i)->setFlags(editavel ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
+                                    : Qt::ItemIsEnabled);
+    for (QAction* a : w->actions())
+      a->setEnabled(editavel);
+    DefineEdicao(w, editavel);
+  }
+}
+
+// The lists afresh, with the current user's grants checked (empty without a user).
+void mostraConcessoes(TFrm_Cadastro& f) {
+  limpaListas(f);
+  if (f.dados().vazio()) return;
+  preencheListas(f);
+  carregaConcessoes(f);
+}
+
+// Browsing, the lists show the grants of the user shown, read only.
+void mostraConcessoesNavegando(TFrm_Cadastro& f) {
+  if (f.dados().estado() != Estado::Navegando) return;
+  mostraConcessoes(f);
+  defineEdicaoListas(f, false);
+}
+
 // Botao_Liberacao_GD: the user's grants become the checked lines, registers first, then
 // reports, then procedures, numbered from 1; they are written with the user row.
 void gravaConcessoes(TFrm_Cadastro& f) {
@@ -164,6 +194,26 @@ void ativaSenhas(TFrm_Cadastro& f) {
     if (!editando) e->clear();
     DefineEdicao(e, editando);
   }
+}
+
+// The CPF is a key, typed when a user is inserted. A user stored without one (as the
+// installation's first user may be) gets it typed once, on Alterar: Salvar asks for it.
+void ativaCpf(TFrm_Cadastro& f) {
+  const Conjunto& d = f.dados();
+  if (d.estado() == Estado::Editando &&
+      SomenteNumeros(d.valorGuardado(QStringLiteral("CPF")).texto()).isEmpty())
+    DefineEdicao(f.controle(QStringLiteral("K2")), true);
+}
+
+// After every toggle: the password pair and the CPF with the row, the lists showing the
+// browsed user's grants or, while a user is inserted or edited, taking clicks.
+void aoAtivarDesativar(TFrm_Cadastro& f) {
+  ativaSenhas(f);
+  ativaCpf(f);
+  if (f.dados().editando())
+    defineEdicaoListas(f, true);
+  else
+    mostraConcessoesNavegando(f);
 }
 
 QLineEdit* novoCampoSenha(QWidget* pai, const char* nome) {
@@ -333,17 +383,15 @@ DescricaoCadastro DescricaoUsuarios() {
   d.abas = {aba};
 
   d.verificarAntesSalvar = verificaAntesSalvar;
-  d.depoisNovo = preencheListas;
-  d.depoisAlterar = [](TFrm_Cadastro& f) {
-    preencheListas(f);
-    carregaConcessoes(f);
-  };
-  d.depoisCancelar = limpaListas;
-  d.depoisSalvar = [](TFrm_Cadastro& f) {
+  // A new user starts with every title unchecked; an edited one with its grants.
+  d.depoisNovo = [](TFrm_Cadastro& f) {
     limpaListas(f);
-    Global.AcessosAlterados = true;
+    preencheListas(f);
   };
-  d.depoisAtivaDesativa = ativaSenhas;
+  d.depoisAlterar = mostraConcessoes;
+  d.depoisSalvar = [](TFrm_Cadastro&) { Global.AcessosAlterados = true; };
+  d.depoisAtivaDesativa = aoAtivarDesativar;
+  d.aoMudarDados = mostraConcessoesNavegando;
   // Enter from the CPF goes through the password pair to the level, then to Salvar.
   d.aoMostrar = [](TFrm_Cadastro& f) {
     const char* ordem[] = {"K2", "C3", "C4", "C5", "Botao_Salvar"};

@@ -251,7 +251,12 @@ class TstFrmUsuarios : public QObject {
     f->findChild<QAction*>(QStringLiteral("MenuItem4"))->trigger();       // ... then none
     b(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
-    QCOMPARE(lista(f.get(), "clbRelatorios")->count(), 0);
+    // Browsing, the lists show the saved grants, read only.
+    QCOMPARE(marcados(lista(f.get(), "clbCadastros")), QStringList({"Servidores"}));
+    QCOMPARE(marcados(lista(f.get(), "clbRelatorios")), TitulosDaClasse(2));
+    QCOMPARE(marcados(lista(f.get(), "clbOutros")), QStringList());
+    QVERIFY(!(lista(f.get(), "clbOutros")->item(0)->flags() & Qt::ItemIsUserCheckable));
+    QVERIFY(!f->findChild<QAction*>(QStringLiteral("MenuItem3"))->isEnabled());
 
     const QStringList esperado = QStringList{QStringLiteral("Servidores")} + TitulosDaClasse(2);
     QStringList gravados;
@@ -281,6 +286,81 @@ class TstFrmUsuarios : public QObject {
              int(TitulosDaClasse(1).size()));
     QCOMPARE(senhaGravada(QStringLiteral("0007")), hash);
     QVERIFY(entra(QStringLiteral("0007"), QStringLiteral("SENHA1")));
+  }
+
+  // Browsing, the lists show the grants of the user shown, read only: clicks and the pop-up
+  // menus change nothing. Cancelling an edit shows them as stored again.
+  void concessoesNavegando() {
+    insereUsuario(QStringLiteral("0001"), QStringLiteral("VELHA"));
+    insereUsuario(QStringLiteral("0002"), QStringLiteral("OUTRA"));
+    const QString cadastro = TitulosDaClasse(1).value(1);
+    con().executar(
+        QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                       "VALUES ('0001', '1', 'Servidores')"));
+    con().executar(QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
+                                  "VALUES ('0002', '1', :T)"),
+                   {{QStringLiteral("T"), cadastro}});
+    GravadorMensagens msgs;
+    auto f = abre();
+    QListWidget* cadastros = lista(f.get(), "clbCadastros");
+    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
+    QCOMPARE(lista(f.get(), "clbRelatorios")->count(), TitulosDaClasse(2).size());
+
+    // A click on a line and "Liberar todos" while browsing change nothing.
+    QListWidgetItem* item = cadastros->item(2);
+    const QRect r = cadastros->visualItemRect(item);
+    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() + r.height() / 2, r.center().y()));
+    QCOMPARE(item->checkState(), Qt::Unchecked);
+    f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
+    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
+
+    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
+    QCOMPARE(marcados(cadastros), QStringList({cadastro}));
+
+    b(f.get(), "Botao_Alterar")->click();
+    f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
+    QCOMPARE(marcados(cadastros), TitulosDaClasse(1));
+    b(f.get(), "Botao_Cancelar")->click();
+    QCOMPARE(marcados(cadastros), QStringList({cadastro}));
+    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    QCOMPARE(msgs.textos(), QStringList());
+  }
+
+  // A user stored without a CPF (the installation's first user may be) gets it typed once:
+  // on Alterar the CPF is open while the stored one is empty, and Salvar asks for it; once
+  // stored it is a key again, typed only when a user is inserted.
+  void cpfDigitadoUmaVez() {
+    con().executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, NIVEL) "
+                                  "VALUES ('0001', 'ADMINISTRADOR', :S, 'AVANÇADO')"),
+                   {{QStringLiteral("S"), GeraHashSenha(QStringLiteral("VELHA"))}});
+    GravadorMensagens msgs;
+    auto f = abre();
+    QLineEdit* k2 = e(f.get(), "K2");
+    QVERIFY(k2->isReadOnly());
+    b(f.get(), "Botao_Alterar")->click();
+    QVERIFY(!k2->isReadOnly());
+    QVERIFY(e(f.get(), "K1")->isReadOnly());
+    b(f.get(), "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList({kCancelado + "Informe CPF"}));
+    msgs.limpar();
+    // Still open after a refused Salvar.
+    QVERIFY(!k2->isReadOnly());
+    digitaCpf(f.get(), kCpf);
+    b(f.get(), "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT CPF FROM USUARIOS")).texto(), kCpf);
+    QVERIFY(entra(QStringLiteral("0001"), QStringLiteral("VELHA")));
+    QVERIFY(k2->isReadOnly());
+
+    b(f.get(), "Botao_Alterar")->click();
+    QVERIFY(k2->isReadOnly());
+    b(f.get(), "Botao_Cancelar")->click();
+    // A new user types it, as always.
+    b(f.get(), "Botao_Novo")->click();
+    QVERIFY(!k2->isReadOnly());
   }
 
   // On Alterar an empty password pair keeps the stored password; a new one typed twice

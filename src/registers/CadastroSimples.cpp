@@ -4,20 +4,50 @@ namespace cad {
 
 const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
   static const QVector<TabelaCodigoNome> tabelas = {
-      {QStringLiteral("TFrm_Bancos"), QStringLiteral("Bancos"), QStringLiteral("BANCOS"),
-       QStringLiteral("IDBANCO"), QStringLiteral("BANCO"), 5, true, QStringLiteral("Banco"),
-       QStringLiteral("Código"), QStringLiteral("Banco")},
-      {QStringLiteral("TFrm_Vinculos"), QStringLiteral("Vínculos"), QStringLiteral("VINCULO"),
-       QStringLiteral("IDVINCULO"), QStringLiteral("VINCULO"), 1, false, QStringLiteral("Vínculo"),
-       QStringLiteral("Código"), QStringLiteral("Vínculo")},
-      {QStringLiteral("TFrm_Escolaridades"), QStringLiteral("Escolaridades"),
-       QStringLiteral("ESCOLARIDADE"), QStringLiteral("IDESCOLARIDADE"),
-       QStringLiteral("ESCOLARIDADE"), 1, false, QStringLiteral("Escolaridade"),
-       QStringLiteral("Código"), QStringLiteral("Escolaridade")},
-      {QStringLiteral("TFrm_Secretarias"), QStringLiteral("Secretarias"),
-       QStringLiteral("SECRETARIAS"), QStringLiteral("IDSECRETARIA"), QStringLiteral("SECRETARIA"),
-       4, true, QStringLiteral("Secretaria"), QStringLiteral("IDSECRETARIA"),
-       QStringLiteral("SECRETARIA")},
+      {QStringLiteral("TFrm_Bancos"),
+       QStringLiteral("Bancos"),
+       QStringLiteral("BANCOS"),
+       QStringLiteral("IDBANCO"),
+       QStringLiteral("BANCO"),
+       5,
+       true,
+       QStringLiteral("Banco"),
+       QStringLiteral("Código"),
+       QStringLiteral("Banco"),
+       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDBANCO")}}},
+      {QStringLiteral("TFrm_Vinculos"),
+       QStringLiteral("Vínculos"),
+       QStringLiteral("VINCULO"),
+       QStringLiteral("IDVINCULO"),
+       QStringLiteral("VINCULO"),
+       1,
+       false,
+       QStringLiteral("Vínculo"),
+       QStringLiteral("Código"),
+       QStringLiteral("Vínculo"),
+       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDVINCULO")}}},
+      {QStringLiteral("TFrm_Escolaridades"),
+       QStringLiteral("Escolaridades"),
+       QStringLiteral("ESCOLARIDADE"),
+       QStringLiteral("IDESCOLARIDADE"),
+       QStringLiteral("ESCOLARIDADE"),
+       1,
+       false,
+       QStringLiteral("Escolaridade"),
+       QStringLiteral("Código"),
+       QStringLiteral("Escolaridade"),
+       {{QStringLiteral("SERVIDORES"), QStringLiteral("IDESCOLARIDADE")}}},
+      {QStringLiteral("TFrm_Secretarias"),
+       QStringLiteral("Secretarias"),
+       QStringLiteral("SECRETARIAS"),
+       QStringLiteral("IDSECRETARIA"),
+       QStringLiteral("SECRETARIA"),
+       4,
+       true,
+       QStringLiteral("Secretaria"),
+       QStringLiteral("IDSECRETARIA"),
+       QStringLiteral("SECRETARIA"),
+       {{QStringLiteral("LOCACOES"), QStringLiteral("IDSECRETARIA")}}},
   };
   return tabelas;
 }
@@ -40,6 +70,7 @@ DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
   const QString primeiro = QString(t.largura - 1, u'0') + u'1';
   d.primeiraChave = [primeiro] { return bd::Parametros{{QStringLiteral("UM"), primeiro}}; };
   d.colunaChave = t.chave;
+  d.vinculos = t.vinculos;
   d.codigoInvalido = QString(t.largura, u'0');
   d.campos = {CampoTela(QStringLiteral("K1"), t.chave, QStringLiteral("Código")),
               CampoTela(QStringLiteral("C1"), t.nome, t.rotuloNome)};

@@ -35,9 +35,9 @@ std::int64_t ContaVinculos(bd::Conexao& conexao, const QVector<Vinculo>& vinculo
   return n;
 }
 
-QString MensagemVinculos(std::int64_t quantidade) {
+QString MensagemVinculos(const QString& aviso, std::int64_t quantidade) {
   const QString n = FormataInteiro(QStringLiteral("###,##0"), quantidade);
-  return QStringLiteral("Atenção, procedimento cancelado!\r") +
+  return aviso + u'\r' +
          (quantidade == 1
               ? QStringLiteral("Existe %1 registro vinculado a este cadastro.").arg(n)
               : QStringLiteral("Existem %1 registros vinculados a este cadastro.").arg(n));

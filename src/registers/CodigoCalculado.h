@@ -22,8 +22,9 @@ struct CodigoCalculado {
   bool vazio() const { return coluna.isEmpty(); }
 };
 
-// A column of another table that carries a register's code (the employees' SIOPE category):
-// the register refuses to delete a code that rows still carry.
+// A column of another table that carries a register's code (an employee's bank, a month
+// record's position, an entry's event): the register refuses to delete a code that rows
+// still carry.
 struct Vinculo {
   QString tabela;
   QString coluna;
@@ -36,8 +37,9 @@ bd::Valor ProximoCodigo(bd::Conexao& conexao, const QString& tabela, const Codig
 std::int64_t ContaVinculos(bd::Conexao& conexao, const QVector<Vinculo>& vinculos,
                            const bd::Valor& codigo);
 
-// The refusal of a delete while `quantidade` rows carry the code: "Existe 1 registro
-// vinculado ..." or "Existem 1.234 registros vinculados ...", under the cancel line.
-QString MensagemVinculos(std::int64_t quantidade);
+// The refusal of a delete while `quantidade` rows carry the code: `aviso` (the template's
+// cancel line), a carriage return, and "Existe 1 registro vinculado ..." or "Existem 1.234
+// registros vinculados ...".
+QString MensagemVinculos(const QString& aviso, std::int64_t quantidade);
 
 }  // namespace cad

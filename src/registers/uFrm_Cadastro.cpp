@@ -525,7 +525,8 @@ void TFrm_Cadastro::Excluir() {
     const std::int64_t n =
         cad::ContaVinculos(ConexaoPrincipal(), d_.vinculos, dados_->valor(d_.dados.chave.value(0)));
     if (n > 0) {
-      Atencao(cad::MensagemVinculos(n));
+      Atencao(cad::MensagemVinculos(
+          d_.modelo == cad::Modelo::Novo ? kMsgProcedimentoCancelado : kMsgExclusaoCancelada, n));
       return;
     }
   }

@@ -21,6 +21,7 @@ inline const QString kMsgConfusas = QStringLiteral(
 inline const QString kMsgSelecione = QStringLiteral("Atenção, selecione registro para exclusão!");
 inline const QString kMsgConfirmaExclusao = QStringLiteral("Confirma a exclusão ?");
 inline const QString kMsgExclusaoCancelada = QStringLiteral("Atenção, exclusão cancelada!");
+inline const QString kMsgProcedimentoCancelado = QStringLiteral("Atenção, procedimento cancelado!");
 
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai);
 // Salvar's last step: posts the row (after `postarAntes`, the detail rows still being typed)

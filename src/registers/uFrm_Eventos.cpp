@@ -269,6 +269,8 @@ cad::DescricaoCadastro DescricaoEventos() {
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("001")}}; };
   d.colunaChave = kIdEvento;
   d.codigoInvalido = QStringLiteral("000");
+  // An event that employees' entries carry stays.
+  d.vinculos = {{QStringLiteral("FINANCEIRO"), kIdEvento}};
   d.campos = camposDoEvento();
   CampoTela siope = simNao("C70", "SIOPE", QStringLiteral("Este evento é salário base do SIOPE"));
   siope.pagina = QStringLiteral("TabSheet6");

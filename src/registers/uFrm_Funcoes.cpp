@@ -46,6 +46,7 @@ DescricaoCadastro DescricaoFuncoes() {
                            QStringLiteral("FUNCOES"), kIdFuncao, QStringLiteral("FUNCAO"), 4, true,
                            QStringLiteral("Cargo em Comissão"), QStringLiteral("Código"),
                            QStringLiteral("Cargo em Comissão")});
+  d.vinculos = {{QStringLiteral("MENSAL"), kIdFuncao}};
   d.dados.detalhes.append(comissoes());
   // The database has no cascade: a deleted post takes all its values along, also those
   // another workstation added since the post was loaded.

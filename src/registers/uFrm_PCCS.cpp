@@ -127,6 +127,8 @@ DescricaoCadastro DescricaoPCCS() {
       {QStringLiteral("TFrm_PCCS"), QStringLiteral("P C C S"), QStringLiteral("PCCS"), kIdPccs,
        QStringLiteral("PCCS"), 4, true, QStringLiteral("PCCS"), QStringLiteral("Código"),
        QStringLiteral("P C C S")});
+  // Month records and positions that carry the plan keep it.
+  d.vinculos = {{QStringLiteral("MENSAL"), kIdPccs}, {QStringLiteral("CARGOS"), kIdPccs}};
   // The category names are joined in, shown only; the two SIOPE texts travel in the row
   // without a control.
   d.dados.sql = QStringLiteral(

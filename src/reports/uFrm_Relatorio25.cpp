@@ -14,6 +14,11 @@ using rel::Arial;
 constexpr double kAlturaLinha = 4.5;
 constexpr double kAlturaCabecalho = 50;
 
+// The employee's items in the header: the left column, the second column, the admission date
+// and the cost centre; the labels' width ("Centro de Custo :" needs more).
+constexpr double kXSegundaColuna = 62, kXAdmissao = 130, kXCentro = 100;
+constexpr double kLarguraRotulo = 22, kLarguraRotuloCentro = 28;
+
 // Columns of the entry list: code, description, automatic, reference, credits, debits.
 constexpr double kXCodigo = 0, kXDescricao = 14, kXAutomatica = 104, kXReferencia = 114;
 constexpr double kXProventos = 140, kXDescontos = 166, kLarguraValor = 24;
@@ -120,39 +125,47 @@ TFrm_Relatorio25::TFrm_Relatorio25(bd::Conexao& conexao)
     return QStringLiteral("Folha : ") + texto(h, "MES") + u'/' + texto(h, "ANO");
   };
   d.linhaHorizontal(QStringLiteral("LinhaEmpresa"), 22, 0, w);
+  // Each value sits right of its label, in the width left to it up to the next item of
+  // the line; a label is as wide as its bold caption needs, so that the value never starts
+  // inside it.
   struct Item {
     const char* nome;
     const char16_t* rotulo;
     double x, y, largura;
     std::function<QString(const bd::Linha&)> valor;
+    double larguraRotulo = kLarguraRotulo;
   };
   const Item itens[] = {
-      {"Matricula", u"Matricula : ", 0, 24, 40,
+      {"Matricula", u"Matricula : ", 0, 24, kXSegundaColuna - 2,
        [](const bd::Linha& l) { return texto(l, "IDSERVIDOR"); }},
-      {"Servidor", u"Servidor  :", 62, 24, 128,
+      {"Servidor", u"Servidor  :", kXSegundaColuna, 24, w - kXSegundaColuna,
        [](const bd::Linha& l) { return texto(l, "NOME"); }},
-      {"CPF", u"CPF : ", 0, 29, 40, [](const bd::Linha& l) { return texto(l, "CPF"); }},
-      {"Cargo", u"Cargo :", 62, 29, 128,
+      {"CPF", u"CPF : ", 0, 29, kXSegundaColuna - 2,
+       [](const bd::Linha& l) { return texto(l, "CPF"); }},
+      {"Cargo", u"Cargo :", kXSegundaColuna, 29, w - kXSegundaColuna,
        [](const bd::Linha& l) {
          return texto(l, "COD_CARGO") + u' ' + texto(l, "CARGO") + QStringLiteral(" / ") +
                 texto(l, "FUNCAO");
        }},
-      {"RG", u"RG :", 0, 34, 40, [](const bd::Linha& l) { return texto(l, "RG"); }},
-      {"PISPASEP", u"PIS/PASEP :", 62, 34, 50,
+      {"RG", u"RG :", 0, 34, kXSegundaColuna - 2,
+       [](const bd::Linha& l) { return texto(l, "RG"); }},
+      {"PISPASEP", u"PIS/PASEP :", kXSegundaColuna, 34, kXAdmissao - kXSegundaColuna,
        [](const bd::Linha& l) { return texto(l, "PIS_PASEP"); }},
-      {"Admissao", u"Admissão :", 130, 34, 40,
+      {"Admissao", u"Admissão :", kXAdmissao, 34, w - kXAdmissao,
        [](const bd::Linha& l) { return texto(l, "DT_ADMISSAO"); }},
-      {"Locacao", u"Locação  : ", 0, 39, 100,
+      {"Locacao", u"Locação  : ", 0, 39, kXCentro,
        [](const bd::Linha& l) { return texto(l, "COD_LOCACAO") + u' ' + texto(l, "LOCACAO"); }},
-      {"Centro", u"Centro de Custo :", 100, 39, 90,
-       [](const bd::Linha& l) { return texto(l, "COD_CENTROCUSTO") + u' ' + texto(l, "CENTRO"); }},
+      {"Centro", u"Centro de Custo :", kXCentro, 39, w - kXCentro,
+       [](const bd::Linha& l) { return texto(l, "COD_CENTROCUSTO") + u' ' + texto(l, "CENTRO"); },
+       kLarguraRotuloCentro},
   };
   for (const Item& i : itens) {
     const QString nome = QString::fromLatin1(i.nome);
-    d.rotulo(QStringLiteral("Rot") + nome, QString::fromUtf16(i.rotulo), QRectF(i.x, i.y, 22, 4),
-             Arial(7, true));
-    d.rotulo(nome, QString(), QRectF(i.x + 22, i.y, i.largura - 22, 4), Arial(7)).calculo =
-        [this, valor = i.valor] { return valor(holerites_.atual()); };
+    d.rotulo(QStringLiteral("Rot") + nome, QString::fromUtf16(i.rotulo),
+             QRectF(i.x, i.y, i.larguraRotulo, 4), Arial(7, true));
+    d.rotulo(nome, QString(), QRectF(i.x + i.larguraRotulo, i.y, i.largura - i.larguraRotulo, 4),
+             Arial(7))
+        .calculo = [this, valor = i.valor] { return valor(holerites_.atual()); };
   }
   d.rotulo(QStringLiteral("Banco"), QString(), QRectF(0, 44, w, 4), Arial(7)).calculo = [this] {
     const bd::Linha& l = holerites_.atual();

@@ -8,7 +8,6 @@ using rel::Alinhamento;
 using rel::Arial;
 
 constexpr double kAlturaCabecalhoColunas = 9;
-constexpr double kLarguraFolha = 57;
 constexpr double kLarguraValor = 22;
 
 // The sum of a column of the period's entries of the events listed.
@@ -46,7 +45,6 @@ TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexa
   ColumnHeaderBand1->altura = kAlturaCabecalhoColunas;
   ColumnHeaderBand1->controle(QStringLiteral("LinhaCabecalho2"))
       .area.moveTop(kAlturaCabecalhoColunas - 0.45);
-  AdicionaColuna(QStringLiteral("Folha"), QStringLiteral("DESCRICAO"), 0, kLarguraFolha);
   struct Coluna {
     const char* campo;
     const char16_t* titulo;
@@ -59,8 +57,11 @@ TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexa
       {"VALOR_RPPS", u"Valor", u"R P P S"},       {"BASE_IRRF", u"Base de Cálculo", u"I R R F"},
       {"VALOR_IRRF", u"Valor", u"I R R F"},       {"N_FALTAS", u"Faltas", nullptr},
   };
-  Registros->area.setWidth(kLarguraFolha);
-  double x = kLarguraFolha + 1;
+  // The amounts end at the frame's right edge; the period's name takes what is left.
+  const double larguraFolha = LarguraUtil() - 1 - double(std::size(colunas)) * kLarguraValor;
+  AdicionaColuna(QStringLiteral("Folha"), QStringLiteral("DESCRICAO"), 0, larguraFolha);
+  Registros->area.setWidth(larguraFolha);
+  double x = larguraFolha + 1;
   int i = 0;
   for (const Coluna& c : colunas) {
     const QString campo = QString::fromLatin1(c.campo);

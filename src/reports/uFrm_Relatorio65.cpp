@@ -15,14 +15,18 @@ const char* const kMeses[] = {"JANEIRO",  "FEVEREIRO", "MARCO",  "ABRIL",    "MA
 const char16_t* const kTitulos[] = {u"JAN", u"FEV", u"MAR", u"ABR", u"MAI", u"JUN",   u"JUL",
                                     u"AGO", u"SET", u"OUT", u"NOV", u"DEZ", u"Décimo"};
 
-constexpr double kLarguraEvento = 62;
 constexpr double kLarguraValor = 16.5;
 constexpr double kAlturaLinha = 4;
 constexpr double kAlturaIdentificacao = 3.6;
 constexpr int kLinhasIdentificacao = 9;
 
-double colunaX(int i) {
-  return kLarguraEvento + 1 + i * kLarguraValor;
+// The month columns end at the frame's right edge (the usable width `w`); the event's name
+// takes what is left.
+double larguraEvento(double w) {
+  return w - 1 - TFrm_Relatorio65::kColunas * kLarguraValor;
+}
+double colunaX(double w, int i) {
+  return larguraEvento(w) + 1 + i * kLarguraValor;
 }
 
 const QString& mascaraDinheiro() {
@@ -169,15 +173,15 @@ TFrm_Relatorio65::TFrm_Relatorio65(bd::Conexao& conexao)
   bloco(esquerda, 0, QStringLiteral("Esq"));
   bloco(direita, w / 2, QStringLiteral("Dir"));
   const double yTitulos = 1 + kLinhasIdentificacao * kAlturaIdentificacao + 1;
-  const auto titulos = [this](rel::Banda& b, const QString& parte, const QString& prefixo,
-                              double y) {
+  const auto titulos = [this, w](rel::Banda& b, const QString& parte, const QString& prefixo,
+                                 double y) {
     b.rotulo(prefixo + QStringLiteral("Parte"), parte, QRectF(0, y, LarguraUtil(), 4),
              Arial(8, true), Alinhamento::Centro);
     b.rotulo(prefixo + QStringLiteral("Evento"), QStringLiteral("Evento"),
-             QRectF(0, y + 4.5, kLarguraEvento, 3.5), Arial(7, true));
+             QRectF(0, y + 4.5, larguraEvento(w), 3.5), Arial(7, true));
     for (int k = 0; k < kColunas; ++k)
       b.rotulo(prefixo + QStringLiteral("Titulo%1").arg(k + 1), QString::fromUtf16(kTitulos[k]),
-               QRectF(colunaX(k), y + 4.5, kLarguraValor, 3.5), Arial(7, true),
+               QRectF(colunaX(w, k), y + 4.5, kLarguraValor, 3.5), Arial(7, true),
                Alinhamento::Direita);
   };
   titulos(cab, QStringLiteral("P  R  O  V  E  N  T  O  S"), QStringLiteral("Cab"), yTitulos);
@@ -187,13 +191,13 @@ TFrm_Relatorio65::TFrm_Relatorio65(bd::Conexao& conexao)
   // One line per event.
   DetailBand1->altura = kAlturaLinha;
   DetailBand1
-      ->rotulo(QStringLiteral("Evento"), QString(), QRectF(0, 0.3, kLarguraEvento, 3.4), Arial(6))
+      ->rotulo(QStringLiteral("Evento"), QString(), QRectF(0, 0.3, larguraEvento(w), 3.4), Arial(6))
       .calculo = [this] {
     return campos(cdsDados, {"IDEVENTO", "EVENTO"}, QStringLiteral(" - "));
   };
   for (int k = 0; k < kColunas; ++k) {
     const QString campo = QString::fromLatin1(kMeses[k]);
-    DetailBand1->campo(campo, campo, QRectF(colunaX(k), 0.3, kLarguraValor, 3.4), Arial(6),
+    DetailBand1->campo(campo, campo, QRectF(colunaX(w, k), 0.3, kLarguraValor, 3.4), Arial(6),
                        Alinhamento::Direita, mascaraDinheiro());
   }
 
@@ -236,11 +240,11 @@ TFrm_Relatorio65::TFrm_Relatorio65(bd::Conexao& conexao)
 
 void TFrm_Relatorio65::linhaDeTotais(rel::Banda& banda, const QString& prefixo, double y,
                                      bool negrito) {
-  banda.rotulo(prefixo + QStringLiteral("Rotulo"), QString(), QRectF(0, y, kLarguraEvento, 3.4),
-               Arial(6, negrito));
+  banda.rotulo(prefixo + QStringLiteral("Rotulo"), QString(),
+               QRectF(0, y, larguraEvento(LarguraUtil()), 3.4), Arial(6, negrito));
   for (int k = 0; k < kColunas; ++k)
     banda.rotulo(prefixo + QStringLiteral("%1").arg(k + 1), QStringLiteral("0,00"),
-                 QRectF(colunaX(k), y, kLarguraValor, 3.4), Arial(6, negrito),
+                 QRectF(colunaX(LarguraUtil(), k), y, kLarguraValor, 3.4), Arial(6, negrito),
                  Alinhamento::Direita);
 }
 

@@ -11,6 +11,7 @@
 #include "reports/engine/Documento.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "reports/engine/Pintor.h"
 #include "reports/uRelatoriosServidor.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -105,6 +106,39 @@ class TstRelatoriosServidor : public QObject {
     return r;
   }
   QString texto() const { return rel::ComoTexto(*visto); }
+  // The printed texts of the bands of that name on the first page.
+  std::vector<rel::ItemTexto> itensTexto(const QString& banda) const {
+    std::vector<rel::ItemTexto> r;
+    const Pagina& p = visto->paginas.front();
+    for (const rel::BandaImpressa& b : p.bandas)
+      if (b.nome == banda)
+        for (int i = b.primeiroItem; i < b.fimItem; ++i)
+          if (const auto* t = std::get_if<rel::ItemTexto>(&p.itens[size_t(i)])) r.push_back(*t);
+    return r;
+  }
+  std::optional<rel::ItemTexto> itemTexto(const QString& banda, const QString& texto) const {
+    for (const rel::ItemTexto& t : itensTexto(banda))
+      if (t.texto == texto) return t;
+    return std::nullopt;
+  }
+  // Where a printed text is cut: wider than its area as the report's font draws it, or out
+  // of the frame the bands lie in.
+  QString corte(const rel::ItemTexto& t) const {
+    const Pagina& p = visto->paginas.front();
+    const double largura = rel::LarguraDoTexto(t.texto, t.fonte);
+    if (largura > t.area.width())
+      return QStringLiteral("\"%1\" takes %2 mm in %3 mm")
+          .arg(t.texto)
+          .arg(largura)
+          .arg(t.area.width());
+    if (t.area.left() < p.esquerdaBandas - 1e-3 ||
+        t.area.right() > p.esquerdaBandas + p.larguraBandas + 1e-3)
+      return QStringLiteral("\"%1\" out of the frame: %2 to %3 mm")
+          .arg(t.texto)
+          .arg(t.area.left())
+          .arg(t.area.right());
+    return {};
+  }
 
  private slots:
   void init() {
@@ -290,6 +324,49 @@ class TstRelatoriosServidor : public QObject {
     QVERIFY(rodape.contains(u"FELIZ ANIVERSARIO"));
   }
 
+  // The header's values show whole beside their labels: the full CPF in its field, a label
+  // ending before its value begins.
+  void holeriteCabecalhoLegivel_data() {
+    QTest::addColumn<QString>("rotulo");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("CPF") << "CPF : "
+                         << "529.982.247-25";
+    QTest::newRow("centro de custo") << "Centro de Custo :"
+                                     << "0012 EDUCACAO";
+    QTest::newRow("matrícula") << "Matricula : "
+                               << "00000001";
+    QTest::newRow("RG") << "RG :"
+                        << "12.345.678-90";
+    QTest::newRow("PIS/PASEP") << "PIS/PASEP :"
+                               << "123.45678.90-1";
+    QTest::newRow("admissão") << "Admissão :"
+                              << "01/01/2018";
+    QTest::newRow("locação") << "Locação  : "
+                             << "0001 ESCOLA";
+  }
+  void holeriteCabecalhoLegivel() {
+    QFETCH(QString, rotulo);
+    QFETCH(QString, valor);
+    sql(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '529.982.247-25', RG = '12.345.678-90', "
+                       "PISPASEP = '123.45678.90-1'"));
+    mensal(QStringLiteral("01"));
+    executa("Holerite", {"01", "2020"});
+    QVERIFY(visto);
+    const auto r = itemTexto(QStringLiteral("DetailBand1"), rotulo);
+    const auto v = itemTexto(QStringLiteral("DetailBand1"), valor);
+    QVERIFY(r);
+    QVERIFY2(v, qPrintable(bandas(QStringLiteral("DetailBand1")).value(0)));
+    QVERIFY2(corte(*r).isEmpty(), qPrintable(corte(*r)));
+    QVERIFY2(corte(*v).isEmpty(), qPrintable(corte(*v)));
+    // On one line, the label's area ends where the value's begins, and its text before.
+    QCOMPARE(r->area.top(), v->area.top());
+    QVERIFY(r->area.right() <= v->area.left());
+    const double fimRotulo = r->area.left() + rel::LarguraDoTexto(rotulo.trimmed(), r->fonte);
+    QVERIFY2(fimRotulo + 1 <= v->area.left(),
+             qPrintable(QStringLiteral("%1 + 1 > %2").arg(fimRotulo).arg(v->area.left())));
+  }
+
   // --- Service-time certificate ---
 
   void certidao_data() {
@@ -408,6 +485,32 @@ class TstRelatoriosServidor : public QObject {
     QVERIFY(cabecalho.contains(u"Exercício : 2020"));
     QVERIFY(cabecalho.contains(u"Servidor : 00000001 - ANA"));
     QVERIFY(texto().contains(u"Base de Cálculo"));
+  }
+
+  // Every column of the financial records, its title and its total (down to "Faltas" on
+  // record A) lies whole inside the frame.
+  void fichasColunasNoQuadro_data() {
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("A") << "FichaFinanceiraA"
+                       << "Faltas";
+    QTest::newRow("B") << "FichaFinanceiraB"
+                       << "DEZ";
+  }
+  void fichasColunasNoQuadro() {
+    QFETCH(QString, acao);
+    QFETCH(QString, titulo);
+    mensal(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("ATIVO"), 123456789,
+           123456789);
+    evento(QStringLiteral("100"), QStringLiteral("SALARIO"), QStringLiteral("C"));
+    lanca(QStringLiteral("01"), QStringLiteral("100"), QStringLiteral("C"), 123456789);
+    executa(acao.toLatin1().constData(), {"01", "2020"});
+    QVERIFY(visto);
+    QVERIFY(itemTexto(QStringLiteral("ColumnHeaderBand1"), titulo));
+    QVERIFY(itemTexto(QStringLiteral("DetailBand1"), QStringLiteral("1.234.567,89")));
+    for (const char* banda : {"ColumnHeaderBand1", "DetailBand1", "SummaryBand1"})
+      for (const rel::ItemTexto& t : itensTexto(QString::fromLatin1(banda)))
+        QVERIFY2(corte(t).isEmpty(), qPrintable(QString::fromLatin1(banda) + u' ' + corte(t)));
   }
 
   void fichaAContaFolhas_data() {

@@ -55,8 +55,8 @@ void Insere(bd::Conexao& con, const ServidorTeste& s) {
 
 void Insere(bd::Conexao& con, const MensalTeste& m) {
   con.executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, "
-                              "IDCENTRO, IDLOCACAO, IDPCCS) VALUES (:ID, :MES, :ANO, :SITUACAO, "
-                              ":CARGO, :CENTRO, :LOCACAO, :PCCS)"),
+                              "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO) VALUES (:ID, :MES, :ANO, "
+                              ":SITUACAO, :CARGO, :CENTRO, :LOCACAO, :PCCS, :FUNCAO)"),
                {{QStringLiteral("ID"), m.servidor},
                 {QStringLiteral("MES"), m.mes},
                 {QStringLiteral("ANO"), m.ano},
@@ -64,7 +64,8 @@ void Insere(bd::Conexao& con, const MensalTeste& m) {
                 {QStringLiteral("CARGO"), ouNulo(m.cargo)},
                 {QStringLiteral("CENTRO"), ouNulo(m.centro)},
                 {QStringLiteral("LOCACAO"), ouNulo(m.locacao)},
-                {QStringLiteral("PCCS"), ouNulo(m.pccs)}});
+                {QStringLiteral("PCCS"), ouNulo(m.pccs)},
+                {QStringLiteral("FUNCAO"), ouNulo(m.funcao)}});
 }
 
 void Insere(bd::Conexao& con, const LancamentoTeste& l) {

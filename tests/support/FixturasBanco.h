@@ -54,6 +54,7 @@ struct MensalTeste {
   QString ano = QStringLiteral("2020");
   QString situacao = QStringLiteral("ATIVO");
   QString cargo = {}, centro = {}, locacao = {}, pccs = {};
+  QString funcao = {};  // commissioned post
 };
 
 // One entry of the employee's payroll.

@@ -31,19 +31,30 @@ QFont FonteQt(const Fonte& fonte, double fator) {
   return f;
 }
 
-double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm,
-                     bool quebraLinhas) {
-  // Measured on a device of 720 dpi, where a point is ten pixels; the painter scales the
-  // same unhinted font to its device, so the measure holds there. A slightly narrower
-  // width breaks a line rather early than late: at worst a little room is left over.
+namespace {
+
+// Texts are measured on a device of 720 dpi, where a point is ten pixels; the painter scales
+// the same unhinted font to its device, so the measure holds there.
+constexpr double kPxPorMmMedida = 720 / 25.4;
+
+QFontMetricsF metricas(const Fonte& fonte) {
   static const QImage dispositivo = [] {
     QImage i(1, 1, QImage::Format_RGB32);
     i.setDotsPerMeterX(qRound(720 / 0.0254));
     i.setDotsPerMeterY(qRound(720 / 0.0254));
     return i;
   }();
-  constexpr double pxPorMm = 720 / 25.4;
-  const QFontMetricsF m(FonteQt(fonte), &dispositivo);
+  return QFontMetricsF(FonteQt(fonte), &dispositivo);
+}
+
+}  // namespace
+
+double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm,
+                     bool quebraLinhas) {
+  // A slightly narrower width breaks a line rather early than late: at worst a little room
+  // is left over.
+  constexpr double pxPorMm = kPxPorMmMedida;
+  const QFontMetricsF m = metricas(fonte);
   QString t = texto;
   t.remove(u'\r');
   if (t.isEmpty()) return 0;
@@ -52,6 +63,10 @@ double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm,
   const QRectF r =
       m.boundingRect(QRectF(0, 0, std::max(1.0, larguraMm * 0.98 * pxPorMm), 1e7), flags, t);
   return r.height() / pxPorMm;
+}
+
+double LarguraDoTexto(const QString& texto, const Fonte& fonte) {
+  return metricas(fonte).horizontalAdvance(texto) / kPxPorMmMedida;
 }
 
 namespace {

@@ -23,6 +23,9 @@ QFont FonteQt(const Fonte& fonte, double fator = 1.0);
 // It errs on the safe side (a text may get a little more room than it uses, never less).
 double AlturaDoTexto(const QString& texto, const Fonte& fonte, double larguraMm, bool quebraLinhas);
 
+// The width in millimetres that `texto` takes on one line in `fonte` as the page is painted.
+double LarguraDoTexto(const QString& texto, const Fonte& fonte);
+
 // Paints a page of the page model: its top-left corner at `origem` (device pixels of the
 // painter's current coordinates) and `pxPorMm` device pixels per millimetre. The paper
 // itself (white) is the caller's business.

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "app/dados/uArredondamento.h"
 #include "app/nucleo/uFormatacao.h"
-#include "payroll/Aritmetica.h"
 #include "payroll/Datas.h"
+#include "rules/RegrasEventos.h"
 
 namespace calculo {
+
+using bd::ArredondaRazao;
+using bd::ComCasas;
+using bd::Percentual;
+using bd::Positivo;
+using bd::Proporcao;
+using bd::ProporcaoDecimal;
 
 namespace {
 
@@ -14,17 +22,8 @@ const QString kS = QStringLiteral("S");
 const QString kDozeAvos = QStringLiteral("12-1/12");
 const QDate kInicioProgressivo(2020, 3, 1);
 
-long double real(bd::Decimal d) {
-  long double v = static_cast<long double>(d.mantissa);
-  for (int i = 0; i < -d.escala; ++i)
-    v /= 10.0L;
-  for (int i = 0; i < d.escala; ++i)
-    v *= 10.0L;
-  return v;
-}
-
 QString formataAliquota(bd::Decimal a) {
-  return FormataNumero(QStringLiteral("##0.00"), real(ComCasas(a, 2))) + u'%';
+  return FormataNumero(QStringLiteral("##0.00"), a) + u'%';
 }
 
 QString doisDigitos(int n) {
@@ -308,8 +307,8 @@ class CalculoServidor {
       if (m.decenio) poe("194");
     }
     if (Positivo(m.faltas) && !treze) {
-      l.append({QStringLiteral("991"), FormataNumero(QStringLiteral("###,##0.00"), real(m.faltas)),
-                1, 1});
+      l.append(
+          {QStringLiteral("991"), FormataNumero(QStringLiteral("###,##0.00"), m.faltas), 1, 1});
     }
     // An event is entered once (bond "6" lists 102 for salary and commission).
     QVector<Item> unicos;
@@ -383,7 +382,7 @@ class CalculoServidor {
       if (c_.noDesconto(c, r.evento)) desconto += r.valor;
     }
     const Dinheiro fixa = c_.baseFixa(c, d);
-    const bd::Decimal percentual = c_.percentual(c, d).value_or(kCemPorCento);
+    const bd::Decimal percentual = c_.percentual(c, d).value_or(regras::kPercentualSemLinha);
     if (const Evento* ev = c_.evento(c))
       for (int k = 0; k < 3; ++k)
         if (ev->pensao[std::size_t(k)] == u"02" && !f_.origemPensao.trimmed().isEmpty() &&
@@ -604,7 +603,8 @@ class CalculoServidor {
     somaHistorico(e.evento, true, base12, desconto);
     const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
     const Dinheiro fixa = c_.baseFixa(e.evento, e.data);
-    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    const bd::Decimal percentual =
+        c_.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
     const Dinheiro especial = c_.comissao(f_.mensal.idFuncao, e.data);
     if (especial + base + fixa + desconto <= Dinheiro()) return;
     poeComponentes(e, especial, base, fixa, desconto, percentual, fatos);
@@ -624,7 +624,8 @@ class CalculoServidor {
     Dinheiro desconto;
     somaHistorico(e.evento, false, base12, desconto);
     const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
-    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    const bd::Decimal percentual =
+        c_.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
     if (base + desconto <= Dinheiro()) return;
     poeComponentes(e, {}, base, {}, desconto, percentual, Fatos{});
     e.valor = e.saldo > Dinheiro() ? Percentual(e.saldo, percentual) : Dinheiro();

@@ -33,10 +33,6 @@ Percentual NormalizaPercentual(const bd::Decimal& d) {
   return p;
 }
 
-long double PercentualReal(const Percentual& p) {
-  return static_cast<long double>(p.mantissa) * std::pow(10.0L, p.escala);
-}
-
 void MargemConsignavel::soma(const FlagsConsignacao& e, Dinheiro valor) {
   if (Marcado(e.consignavel)) base_ += valor;
   if (Marcado(e.deduzConsig)) {

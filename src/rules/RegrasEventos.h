@@ -46,8 +46,6 @@ inline constexpr int kEscalaPercentual = -4;
 inline constexpr Percentual kPercentualSemLinha{1000000, kEscalaPercentual};
 // Any decimal brought to the percentage's scale (more decimals are cut).
 Percentual NormalizaPercentual(const bd::Decimal& d);
-// For the calculation, which multiplies in extended precision.
-long double PercentualReal(const Percentual& p);
 
 // The rows of one dated table of one owner (an event's percentages, a fixed base's values):
 // the row in force at a date is the one with the latest date not after it; of two rows of

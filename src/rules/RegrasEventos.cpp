@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobal.h"
 
 namespace regras {
@@ -17,7 +18,7 @@ bool EventoDoSistema(const QString& codigo) {
 }
 
 bool AutomaticoObrigatorio(const QString& codigo) {
-  return codigo != kEventoDecimoTerceiro && EventoDoSistema(codigo);
+  return codigo != evento::kDecimoTerceiro && EventoDoSistema(codigo);
 }
 
 Percentual NormalizaPercentual(const bd::Decimal& d) {

@@ -18,8 +18,6 @@ namespace regras {
 // The one table is the session's (EventosSistemaCodigos, -Nomes, -Tipos, indexes 1 to 20),
 // filled at start-up; codes are compared as text, so "98" or "098" is not "998".
 
-inline const QString kEventoDecimoTerceiro = QStringLiteral("200");
-
 // The index (1 to 20) of a built-in code; 0 when the code is not one.
 int IndiceEventoSistema(const QString& codigo);
 bool EventoDoSistema(const QString& codigo);

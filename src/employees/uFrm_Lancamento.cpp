@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/dados/uArredondamento.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -84,8 +85,8 @@ void TFrm_Lancamento::MostraHoraExtra(bool mostrar) {
     w->setVisible(mostrar);
 }
 
-void TFrm_Lancamento::PreencheHoraExtra(int percentual, Dinheiro base, long double horaSimples,
-                                        long double horaExtra) {
+void TFrm_Lancamento::PreencheHoraExtra(int percentual, Dinheiro base, Dinheiro horaSimples,
+                                        Dinheiro horaExtra) {
   MostraHoraExtra(true);
   rotuloHoraCalculada_->setText(QStringLiteral("Valor hora extra %1%").arg(percentual));
   const QString mascara = QStringLiteral("#####0.00");
@@ -100,10 +101,11 @@ void TFrm_Lancamento::QuantidadeSaiu() {
   if (!horasVisiveis_) return;
   // The hour value as shown, already rounded to cents. Without an hour value or a quantity
   // the value typed stays as it is.
-  const auto hora = leNumero(horaCalculada_->text());
-  const auto quantidade = leNumero(quantidade_->text());
-  if (!hora || !quantidade || *hora <= 0 || *quantidade <= 0) return;
-  valor_->setText(FormataNumero(QStringLiteral("###########0.00"), *quantidade * *hora));
+  const auto hora = Dinheiro::deTexto(horaCalculada_->text());
+  const auto quantidade = bd::DecimalDeTexto(quantidade_->text());
+  if (!hora || !quantidade || *hora <= Dinheiro() || !bd::Positivo(*quantidade)) return;
+  valor_->setText(FormataNumero(QStringLiteral("###########0.00"),
+                                bd::ProporcaoDecimal(*hora, *quantidade, 1)));
 }
 
 void TFrm_Lancamento::Lancar() {

@@ -30,8 +30,7 @@ class TFrm_Lancamento : public QDialog {
   void MostraHoraExtra(bool mostrar);
   // Overtime: the label of the computed hour value, the base and the hour values (shown
   // rounded to cents), and instalments 1 of 1.
-  void PreencheHoraExtra(int percentual, Dinheiro base, long double horaSimples,
-                         long double horaExtra);
+  void PreencheHoraExtra(int percentual, Dinheiro base, Dinheiro horaSimples, Dinheiro horaExtra);
 
   // Leaving the quantity while the hour fields show: value := quantity × the hour value shown.
   void QuantidadeSaiu();

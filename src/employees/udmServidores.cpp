@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/uArredondamento.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -328,8 +329,10 @@ Dinheiro BaseHoraExtra(const cad::Conjunto& financeiro) {
 ValoresHoraExtra CalculaHoraExtra(Dinheiro base, int percentual) {
   ValoresHoraExtra v;
   if (base.centavos() <= 0) return v;
-  v.simples = base.real() / 240.0L;
-  v.extra = v.simples * (100 + percentual) / 100.0L;
+  // Both from the base, each rounded once: the overtime hour is not the rounded simple hour
+  // times the rate.
+  v.simples = bd::Proporcao(base, 1, 240);
+  v.extra = bd::Proporcao(base, 100 + percentual, 240 * 100);
   return v;
 }
 

@@ -77,8 +77,8 @@ SwitchesEvento LeSwitchesEvento(bd::Conexao& con, const QString& evento);
 // base over 240 and the overtime hour value that times 1.5 (50 %) or 2 (100 %).
 Dinheiro BaseHoraExtra(const cad::Conjunto& financeiro);
 struct ValoresHoraExtra {
-  long double simples = 0;
-  long double extra = 0;
+  Dinheiro simples;
+  Dinheiro extra;
 };
 ValoresHoraExtra CalculaHoraExtra(Dinheiro base, int percentual);
 

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "app/dados/uArredondamento.h"
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uFormatacao.h"
-#include "payroll/Aritmetica.h"
 #include "payroll/Datas.h"
+#include "rules/RegrasEventos.h"
 
 namespace calculo {
+
+using bd::ArredondaRazao;
+using bd::ComCasas;
+using bd::Percentual;
+using bd::Positivo;
+using bd::Proporcao;
+using bd::ProporcaoDecimal;
 
 namespace {
 
@@ -14,17 +23,8 @@ const QString kS = QStringLiteral("S");
 const QString kDozeAvos = QStringLiteral("12-1/12");
 const QDate kInicioProgressivo(2020, 3, 1);
 
-long double real(bd::Decimal d) {
-  long double v = static_cast<long double>(d.mantissa);
-  for (int i = 0; i < -d.escala; ++i)
-    v /= 10.0L;
-  for (int i = 0; i < d.escala; ++i)
-    v *= 10.0L;
-  return v;
-}
-
 QString formataAliquota(bd::Decimal a) {
-  return FormataNumero(QStringLiteral("##0.00"), real(ComCasas(a, 2))) + u'%';
+  return FormataNumero(QStringLiteral("##0.00"), a) + u'%';
 }
 
 QString doisDigitos(int n) {
@@ -269,47 +269,49 @@ class CalculoServidor {
     const bool treze = p_.decimo();
     const bool semPrincipal = !f_.temPrincipal();
     QVector<Item> l;
-    auto poe = [&](const char* e, int prazo = 999, int total = 999) {
-      l.append({QString::fromLatin1(e), {}, prazo, total});
+    auto poe = [&](const QString& e, int prazo = 999, int total = 999) {
+      l.append({e, {}, prazo, total});
     };
     // a. Automatic entries of other events stay, with their instalments.
     for (const Lancamento& x : f_.lancamentos)
       if (x.automatico() && !c_.eventoDoSistema(x.evento))
         l.append({x.evento, {}, x.prazo, x.prazoTotal});
     if (m.lancaSalario && !treze)
-      poe(f_.vinculo == u"3" ? "100" : f_.vinculo == u"6" ? "102" : "101");
-    if (m.lancaFuncao && !treze) poe(f_.vinculo == u"6" ? "102" : "103");
+      poe(f_.vinculo == u"3"   ? evento::kSalarioBase
+          : f_.vinculo == u"6" ? evento::kSubsidios
+                               : evento::kVencimentos);
+    if (m.lancaFuncao && !treze)
+      poe(f_.vinculo == u"6" ? evento::kSubsidios : evento::kComissaoCargo);
     if (f_.decimo && treze) {
-      poe("200", 1, 1);
-      if (m.descontaInss && semPrincipal) poe("998");
-      if (m.descontaRpps) poe("997");
-      if (m.descontaIrrf && semPrincipal) poe("999");
+      poe(evento::kDecimoTerceiro, 1, 1);
+      if (m.descontaInss && semPrincipal) poe(evento::kInss);
+      if (m.descontaRpps) poe(evento::kRpps);
+      if (m.descontaIrrf && semPrincipal) poe(evento::kIrrf);
     }
     if (m.decimoAniversario && !treze && f_.nascimento.isValid() &&
         f_.nascimento.month() == p_.mes.toInt()) {
-      poe("200", 1, 1);
-      if (m.descontaRpps) poe("994");
-      if (m.descontaInss && semPrincipal) poe("995");
-      if (m.descontaIrrf && semPrincipal) poe("996");
+      poe(evento::kDecimoTerceiro, 1, 1);
+      if (m.descontaRpps) poe(evento::kRppsDecimo);
+      if (m.descontaInss && semPrincipal) poe(evento::kInssDecimo);
+      if (m.descontaIrrf && semPrincipal) poe(evento::kIrrfDecimo);
     }
     if (m.descontaInss && !treze) {
-      if (p_.mes < QStringLiteral("13")) poe("898");
-      if (semPrincipal) poe("998");
+      if (p_.mes < QStringLiteral("13")) poe(evento::kFamiliaInss);
+      if (semPrincipal) poe(evento::kInss);
     }
     if (m.descontaRpps && !treze) {
-      if (p_.mes < QStringLiteral("13")) poe("897");
-      poe("997");
+      if (p_.mes < QStringLiteral("13")) poe(evento::kFamiliaRpps);
+      poe(evento::kRpps);
     }
-    if (m.descontaIrrf && !treze && semPrincipal) poe("999");
+    if (m.descontaIrrf && !treze && semPrincipal) poe(evento::kIrrf);
     if (!treze) {
-      if (m.anuenio) poe("191");
-      if (m.trienio) poe("192");
-      if (m.quinquenio) poe("193");
-      if (m.decenio) poe("194");
+      if (m.anuenio) poe(evento::kAnuenio);
+      if (m.trienio) poe(evento::kTrienio);
+      if (m.quinquenio) poe(evento::kQuinquenio);
+      if (m.decenio) poe(evento::kDecenio);
     }
     if (Positivo(m.faltas) && !treze) {
-      l.append({QStringLiteral("991"), FormataNumero(QStringLiteral("###,##0.00"), real(m.faltas)),
-                1, 1});
+      l.append({evento::kFaltas, FormataNumero(QStringLiteral("###,##0.00"), m.faltas), 1, 1});
     }
     // An event is entered once (bond "6" lists 102 for salary and commission).
     QVector<Item> unicos;
@@ -383,18 +385,18 @@ class CalculoServidor {
       if (c_.noDesconto(c, r.evento)) desconto += r.valor;
     }
     const Dinheiro fixa = c_.baseFixa(c, d);
-    const bd::Decimal percentual = c_.percentual(c, d).value_or(kCemPorCento);
+    const bd::Decimal percentual = c_.percentual(c, d).value_or(regras::kPercentualSemLinha);
     if (const Evento* ev = c_.evento(c))
       for (int k = 0; k < 3; ++k)
         if (ev->pensao[std::size_t(k)] == u"02" && !f_.origemPensao.trimmed().isEmpty() &&
             fontes_.retencaoPensao)
           base += fontes_.retencaoPensao(f_.origemPensao, k);
 
-    if (c == u"100" || c == u"101") {
+    if (c == evento::kSalarioBase || c == evento::kVencimentos) {
       especial = referenciaDoPlano(d, fatos);
       if (fatos.diasTrabalhados < diasMes_ && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, diasMes_);
-    } else if (c == u"102" || c == u"103") {
+    } else if (c == evento::kSubsidios || c == evento::kComissaoCargo) {
       especial = c_.comissao(f_.mensal.idFuncao, d);
       if (fatos.diasTrabalhados < 30 && especial > Dinheiro())
         especial = Proporcao(especial, fatos.diasTrabalhados, 30);
@@ -452,20 +454,21 @@ class CalculoServidor {
 
   void regraDoCodigo(Lancamento& e, const Fatos& fatos) {
     const QString& c = e.evento;
-    if (c == u"100" || c == u"101" || c == u"102" || c == u"103") {
+    if (c == evento::kSalarioBase || c == evento::kVencimentos || c == evento::kSubsidios ||
+        c == evento::kComissaoCargo) {
       e.referencia = doisDigitos(fatos.diasTrabalhados);
-    } else if (c == u"991") {
+    } else if (c == evento::kFaltas) {
       e.valor =
           Positivo(f_.mensal.faltas) ? ProporcaoDecimal(e.valor, f_.mensal.faltas, 30) : Dinheiro();
-    } else if (c == u"191") {
+    } else if (c == evento::kAnuenio) {
       if (fatos.anos < 1) {
         e.valor = Dinheiro();
       } else {
         e.valor = Proporcao(e.valor, fatos.anos, 100);
         e.referencia = FormataInteiro(QStringLiteral("000"), fatos.anos);
       }
-    } else if (c == u"192" || c == u"193" || c == u"194") {
-      const int passo = c == u"192" ? 3 : c == u"193" ? 5 : 10;
+    } else if (c == evento::kTrienio || c == evento::kQuinquenio || c == evento::kDecenio) {
+      const int passo = c == evento::kTrienio ? 3 : c == evento::kQuinquenio ? 5 : 10;
       const int n = fatos.anos / passo;
       if (n > 0) {
         e.valor = Proporcao(e.valor, std::int64_t(n) * passo, 100);
@@ -473,12 +476,13 @@ class CalculoServidor {
       } else {
         e.valor = Dinheiro();
       }
-    } else if (c == u"897" || c == u"898") {
-      salarioFamilia(e, c == u"898" ? e.depIn : e.depRp,
-                     c == u"898" ? c_.salarioFamiliaInss(e.data) : c_.salarioFamiliaRpps(e.data));
-    } else if (c == u"200") {
+    } else if (c == evento::kFamiliaRpps || c == evento::kFamiliaInss) {
+      salarioFamilia(e, c == evento::kFamiliaInss ? e.depIn : e.depRp,
+                     c == evento::kFamiliaInss ? c_.salarioFamiliaInss(e.data)
+                                               : c_.salarioFamiliaRpps(e.data));
+    } else if (c == evento::kDecimoTerceiro) {
       decimoProporcional(e, fatos);
-    } else if (c == u"201") {
+    } else if (c == evento::kDecimoCentesimos) {
       if (fatos.anos > 0) {
         e.referencia = kDozeAvos;
       } else {
@@ -486,12 +490,12 @@ class CalculoServidor {
         e.valor = e.valor > Dinheiro() && k > 0 ? Proporcao(e.valor, k, 100) : Dinheiro();
         e.referencia = doisDigitos(k) + QStringLiteral(" - 1/12");
       }
-    } else if (c == u"994" || c == u"997") {
-      rpps(e, c == u"997");
-    } else if (c == u"995" || c == u"998") {
-      inss(e, c == u"998");
-    } else if (c == u"996" || c == u"999") {
-      irrf(e, c == u"999");
+    } else if (c == evento::kRppsDecimo || c == evento::kRpps) {
+      rpps(e, c == evento::kRpps);
+    } else if (c == evento::kInssDecimo || c == evento::kInss) {
+      inss(e, c == evento::kInss);
+    } else if (c == evento::kIrrfDecimo || c == evento::kIrrf) {
+      irrf(e, c == evento::kIrrf);
     }
   }
 
@@ -569,9 +573,9 @@ class CalculoServidor {
   void passeDecimo() {
     for (int i : ordemDeValoracao()) {
       Lancamento& e = f_.lancamentos[i];
-      if (e.evento == u"200")
+      if (e.evento == evento::kDecimoTerceiro)
         passe200(e);
-      else if (e.evento == u"205")
+      else if (e.evento == evento::kDecimoAnual)
         passe205(e);
     }
   }
@@ -582,7 +586,7 @@ class CalculoServidor {
     bool salario = false;
     for (const LancamentoHistorico& h : fontes_.historico) {
       if (c_.naBase(evento, h.evento)) {
-        if (avos && (h.evento == u"100" || h.evento == u"101")) {
+        if (avos && (h.evento == evento::kSalarioBase || h.evento == evento::kVencimentos)) {
           if (!salario && h.valor > Dinheiro()) {
             base12 += __int128(h.valor.centavos()) * 12;
             salario = true;
@@ -604,7 +608,8 @@ class CalculoServidor {
     somaHistorico(e.evento, true, base12, desconto);
     const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
     const Dinheiro fixa = c_.baseFixa(e.evento, e.data);
-    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    const bd::Decimal percentual =
+        c_.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
     const Dinheiro especial = c_.comissao(f_.mensal.idFuncao, e.data);
     if (especial + base + fixa + desconto <= Dinheiro()) return;
     poeComponentes(e, especial, base, fixa, desconto, percentual, fatos);
@@ -624,7 +629,8 @@ class CalculoServidor {
     Dinheiro desconto;
     somaHistorico(e.evento, false, base12, desconto);
     const Dinheiro base = Dinheiro::deCentavos(ArredondaRazao(base12, 12));
-    const bd::Decimal percentual = c_.percentual(e.evento, e.data).value_or(kCemPorCento);
+    const bd::Decimal percentual =
+        c_.percentual(e.evento, e.data).value_or(regras::kPercentualSemLinha);
     if (base + desconto <= Dinheiro()) return;
     poeComponentes(e, {}, base, {}, desconto, percentual, Fatos{});
     e.valor = e.saldo > Dinheiro() ? Percentual(e.saldo, percentual) : Dinheiro();
@@ -638,7 +644,8 @@ class CalculoServidor {
     for (const Lancamento& x : f_.lancamentos) {
       if (x.tipo == u"C") {
         bruto += x.valor;
-        if (x.evento != u"897" && x.evento != u"898" && x.evento != u"887" && x.evento != u"888")
+        if (x.evento != evento::kFamiliaRpps && x.evento != evento::kFamiliaInss &&
+            x.evento != evento::kMaternidadeRpps && x.evento != evento::kMaternidadeInss)
           baseMaternidade += x.valor;
       } else {
         descontos += x.valor;

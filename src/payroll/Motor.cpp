@@ -9,6 +9,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
@@ -145,9 +146,8 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
   return fichas;
 }
 
-const QSet<QString> kForaDosOutrosVinculos = {QStringLiteral("897"), QStringLiteral("898"),
-                                              QStringLiteral("887"), QStringLiteral("888"),
-                                              QStringLiteral("787"), QStringLiteral("788")};
+const QSet<QString> kForaDosOutrosVinculos(evento::kForaDosOutrosVinculos.begin(),
+                                           evento::kForaDosOutrosVinculos.end());
 
 // The contribution events, each with the statutory table it reads and that table's name
 // for the clerk: the monthly ones (also those of period "13"), then the thirteenth salary's
@@ -279,20 +279,23 @@ const QString kHistorico = QStringLiteral(
 Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
   Fontes fontes;
   fontes.creditosOutrosVinculos = [&con, p](const Ficha& x) {
-    return con
-        .valor(
-            QStringLiteral(
-                "SELECT COALESCE(SUM(F.N_VALOR), 0) FROM FINANCEIRO F "
-                "JOIN SERVIDORES S ON S.IDSERVIDOR = F.IDSERVIDOR "
-                "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = F.ANO "
-                "WHERE F.TIPO = 'C' AND F.IDSERVIDOR <> :ID AND F.MES = :MES AND F.ANO = :ANO "
-                "AND S.CPF = :CPF AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
-                "AND F.IDEVENTO NOT IN ('897', '898', '887', '888', '787', '788')"),
-            {{QStringLiteral("ID"), x.idServidor},
-             {QStringLiteral("MES"), p.mes},
-             {QStringLiteral("ANO"), p.ano},
-             {QStringLiteral("CPF"), x.cpf}})
-        .dinheiro();
+    // Summed by event so that the events left out are named once, in the same set the run
+    // over all employees uses.
+    Dinheiro soma;
+    for (const bd::Linha& l : con.consultar(
+             QStringLiteral(
+                 "SELECT F.IDEVENTO, SUM(F.N_VALOR) FROM FINANCEIRO F "
+                 "JOIN SERVIDORES S ON S.IDSERVIDOR = F.IDSERVIDOR "
+                 "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES AND M.ANO = F.ANO "
+                 "WHERE F.TIPO = 'C' AND F.IDSERVIDOR <> :ID AND F.MES = :MES AND F.ANO = :ANO "
+                 "AND S.CPF = :CPF AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
+                 "GROUP BY F.IDEVENTO"),
+             {{QStringLiteral("ID"), x.idServidor},
+              {QStringLiteral("MES"), p.mes},
+              {QStringLiteral("ANO"), p.ano},
+              {QStringLiteral("CPF"), x.cpf}}))
+      if (!kForaDosOutrosVinculos.contains(l[0].texto().trimmed())) soma += l[1].dinheiro();
+    return soma;
   };
   fontes.retencaoPensao = [&con, p](const QString& servidor, int coluna) {
     static const char* colunas[] = {"PENSAO_TIPO", "PENSAO_TIPO_02", "PENSAO_TIPO_03"};
@@ -416,8 +419,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
   QHash<QString, QVector<LancamentoHistorico>> historicos;
   if (p.decimo()) {
     auto conta = [&](const QString& e) {
-      for (const char* d : {"200", "205"}) {
-        const QString ev = QString::fromLatin1(d);
+      for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual}) {
         if (ctx->naBase(ev, e) || ctx->noDesconto(ev, e)) return true;
       }
       return false;

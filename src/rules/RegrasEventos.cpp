@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobal.h"
 
 namespace regras {
@@ -17,7 +18,7 @@ bool EventoDoSistema(const QString& codigo) {
 }
 
 bool AutomaticoObrigatorio(const QString& codigo) {
-  return codigo != kEventoDecimoTerceiro && EventoDoSistema(codigo);
+  return codigo != evento::kDecimoTerceiro && EventoDoSistema(codigo);
 }
 
 Percentual NormalizaPercentual(const bd::Decimal& d) {
@@ -31,10 +32,6 @@ Percentual NormalizaPercentual(const bd::Decimal& d) {
     ++p.escala;
   }
   return p;
-}
-
-long double PercentualReal(const Percentual& p) {
-  return static_cast<long double>(p.mantissa) * std::pow(10.0L, p.escala);
 }
 
 void MargemConsignavel::soma(const FlagsConsignacao& e, Dinheiro valor) {

@@ -18,8 +18,6 @@ namespace regras {
 // The one table is the session's (EventosSistemaCodigos, -Nomes, -Tipos, indexes 1 to 20),
 // filled at start-up; codes are compared as text, so "98" or "098" is not "998".
 
-inline const QString kEventoDecimoTerceiro = QStringLiteral("200");
-
 // The index (1 to 20) of a built-in code; 0 when the code is not one.
 int IndiceEventoSistema(const QString& codigo);
 bool EventoDoSistema(const QString& codigo);
@@ -46,8 +44,6 @@ inline constexpr int kEscalaPercentual = -4;
 inline constexpr Percentual kPercentualSemLinha{1000000, kEscalaPercentual};
 // Any decimal brought to the percentage's scale (more decimals are cut).
 Percentual NormalizaPercentual(const bd::Decimal& d);
-// For the calculation, which multiplies in extended precision.
-long double PercentualReal(const Percentual& p);
 
 // The rows of one dated table of one owner (an event's percentages, a fixed base's values):
 // the row in force at a date is the one with the latest date not after it; of two rows of

@@ -6,7 +6,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
+#include "app/dados/uArredondamento.h"
 
 namespace regras {
 
@@ -82,8 +82,7 @@ QHash<QString, bd::Valor> ValoresNovaVersao(Tabela t) {
 
 Dinheiro TetoInss(Dinheiro finalFaixa4, Taxa aliquotaFaixa4) {
   if (finalFaixa4 <= Dinheiro() || !aliquotaFaixa4.positiva()) return {};
-  // The division first, then the product, as the ceiling was always computed.
-  return TruncaCentavos(finalFaixa4.real() / 100.0L * aliquotaFaixa4.real());
+  return bd::Percentual(finalFaixa4, aliquotaFaixa4.decimal());
 }
 
 bool MudaTetoInss(const QString& coluna) {

@@ -10,16 +10,6 @@ Taxa Taxa::deValor(const bd::Valor& v) {
   return deDecimal(v.decimal());
 }
 
-long double Taxa::real() const {
-  // One division by an exact power of ten, as Dinheiro::real() does: 1234 hundredths give
-  // the same 12,34 as the amount 12,34.
-  long double potencia = 1.0L;
-  for (int e = 0; e < std::abs(d_.escala); ++e)
-    potencia *= 10.0L;
-  const auto m = static_cast<long double>(d_.mantissa);
-  return d_.escala < 0 ? m / potencia : m * potencia;
-}
-
 std::strong_ordering operator<=>(const Taxa& a, const Taxa& b) {
   // Both brought to the finer scale; 128 bits hold any stored mantissa so scaled.
   const int escala = std::min(a.d_.escala, b.d_.escala);

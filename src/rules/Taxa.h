@@ -9,8 +9,7 @@ namespace regras {
 
 // A rate in percent (14,00 % is 1400 hundredths) or a factor (the FAP keeps eight
 // decimals), exactly as its column keeps it. Two rates compare by value whatever their
-// scale. A calculation takes real() into extended precision and comes back to money with
-// TruncaCentavos where its rule rounds.
+// scale. Amounts are taken from it exactly (app/dados/uArredondamento.h).
 class Taxa {
  public:
   constexpr Taxa() = default;
@@ -27,7 +26,6 @@ class Taxa {
   static Taxa deValor(const bd::Valor& v);
 
   bd::Decimal decimal() const { return d_; }
-  long double real() const;
   bool positiva() const { return d_.mantissa > 0; }
   bool zero() const { return d_.mantissa == 0; }
 

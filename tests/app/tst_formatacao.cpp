@@ -109,6 +109,27 @@ class TstFormatacao : public QObject {
     QCOMPARE(FormataNumero(mascara, Dinheiro::deCentavos(centavos)), esperado);
   }
 
+  // Exact decimals (rates, percentages, quantities) are rounded to the mask by their digits.
+  void decimal_data() {
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<qint64>("mantissa");
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("alíquota") << "##0.00" << qint64(755000) << -4 << "75,50";
+    QTest::newRow("metade sobe") << "##0.00" << qint64(1125) << -3 << "1,13";
+    QTest::newRow("metade negativa") << "##0.00" << qint64(-1125) << -3 << "-1,13";
+    QTest::newRow("menor que um") << "##0.00" << qint64(5) << -4 << "0,00";
+    QTest::newRow("escala positiva") << "###,##0" << qint64(12) << 3 << "12.000";
+    QTest::newRow("fator de oito casas") << "0.########" << qint64(150000000) << -8 << "1,5";
+  }
+  void decimal() {
+    QFETCH(QString, mascara);
+    QFETCH(qint64, mantissa);
+    QFETCH(int, escala);
+    QFETCH(QString, esperado);
+    QCOMPARE(FormataNumero(mascara, bd::Decimal{mantissa, escala}), esperado);
+  }
+
   void inteiro_data() {
     QTest::addColumn<QString>("mascara");
     QTest::addColumn<qint64>("valor");

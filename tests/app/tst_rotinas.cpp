@@ -2,6 +2,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "app/dados/uArredondamento.h"
 #include "app/dados/uDinheiro.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -204,73 +205,101 @@ class TstRotinas : public QObject {
     QCOMPARE(NomeTagSicap(coluna), esperado);
   }
 
-  // The cent is decided on the exact value of the argument; a double argument on the exact
-  // double (2,675 is stored just below the half).
+  // An exact amount to the cent, halves away from zero: the digits decide, never a binary
+  // neighbour of them.
   void truncaCentavos_data() {
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<qint64>("centavos");
-    QTest::newRow("0,125") << 0.125 << qint64(13);
-    QTest::newRow("-0,125") << -0.125 << qint64(-13);
-    QTest::newRow("2,675 abaixo da metade") << 2.675 << qint64(267);
-    QTest::newRow("-2,675") << -2.675 << qint64(-267);
-    QTest::newRow("1,115 abaixo da metade") << 1.115 << qint64(111);
-    QTest::newRow("12,345 acima da metade") << 12.345 << qint64(1235);
-    QTest::newRow("1,005") << 1.005 << qint64(100);
-    QTest::newRow("0,015") << 0.015 << qint64(1);
-    QTest::newRow("0,005 acima da metade") << 0.005 << qint64(1);
-    QTest::newRow("10,125") << 10.125 << qint64(1013);
-    QTest::newRow("10,124") << 10.124 << qint64(1012);
-    QTest::newRow("-10,125") << -10.125 << qint64(-1013);
-    QTest::newRow("10") << 10.0 << qint64(1000);
-    QTest::newRow("0,13") << 0.13 << qint64(13);
-    QTest::newRow("zero") << 0.0 << qint64(0);
-    QTest::newRow("grande") << 123456789.125 << qint64(12345678913);
+    QTest::newRow("0,125") << "0.125" << qint64(13);
+    QTest::newRow("-0,125") << "-0.125" << qint64(-13);
+    QTest::newRow("2,675") << "2.675" << qint64(268);
+    QTest::newRow("-2,675") << "-2.675" << qint64(-268);
+    QTest::newRow("1,115") << "1.115" << qint64(112);
+    QTest::newRow("1,1149999") << "1.1149999" << qint64(111);
+    QTest::newRow("0,005") << "0.005" << qint64(1);
+    QTest::newRow("0,0049") << "0.0049" << qint64(0);
+    QTest::newRow("-0,0049") << "-0.0049" << qint64(0);
+    QTest::newRow("10") << "10" << qint64(1000);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("grande") << "123456789.125" << qint64(12345678913);
   }
   void truncaCentavos() {
-    QFETCH(double, valor);
+    QFETCH(QString, valor);
     QFETCH(qint64, centavos);
-    const Dinheiro r = TruncaCentavos(valor);
-    QCOMPARE(r.centavos(), centavos);
-    QCOMPARE(r, Dinheiro::arredondado(valor));
-    QCOMPARE(FormataNumero(QStringLiteral("0.00"), r),
-             FormataNumero(QStringLiteral("0.00"), Dinheiro::deCentavos(centavos)));
+    const auto d = bd::DecimalDeTexto(valor);
+    QVERIFY(d);
+    QCOMPARE(TruncaCentavos(*d).centavos(), centavos);
   }
 
-  // A calculation in extended precision comes back to money where it rounds, judged on the
-  // extended value itself, not on a double rounded from it.
-  void truncaCentavosEmPrecisaoEstendida() {
-    // 1,115 held in extended precision lies just above the half; the double just below it.
-    QCOMPARE(TruncaCentavos(1.115L), Dinheiro::deCentavos(112));
-    QCOMPARE(TruncaCentavos(static_cast<double>(1.115L)), Dinheiro::deCentavos(111));
-    // 5 % of 22,30 is 1,115: above the half in extended precision, below it once rounded to a
-    // double.
-    const long double cinco = Dinheiro::deCentavos(2230).real() * 5.0L / 100.0L;
-    QCOMPARE(TruncaCentavos(cinco), Dinheiro::deCentavos(112));
-    QCOMPARE(TruncaCentavos(double(cinco)), Dinheiro::deCentavos(111));
-    // A contribution: 7,5 % of 1.337,50 is 100,3125.
-    const long double base = Dinheiro::deCentavos(133750).real();
-    QCOMPARE(TruncaCentavos(base * 7.5L / 100.0L), Dinheiro::deCentavos(10031));
-    // An employer share of 20 % of 1.000,05 (200,01 exactly).
-    QCOMPARE(TruncaCentavos(Dinheiro::deCentavos(100005).real() / 100.0L * 20.0L),
-             Dinheiro::deCentavos(20001));
-    QCOMPARE(TruncaCentavos(-0.125L), Dinheiro::deCentavos(-13));
+  // Half-cent cases at the rates of the contributions: base x rate / 100 lands exactly on
+  // half a cent and goes up, away from zero.
+  void percentualMeioCentavo_data() {
+    QTest::addColumn<qint64>("base");
+    QTest::addColumn<qint64>("aliquota");  // hundredths of a point
+    QTest::addColumn<qint64>("centavos");
+    // 1.502,50 x 11 % = 165,275
+    QTest::newRow("1.502,50 a 11%") << qint64(150250) << qint64(1100) << qint64(16528);
+    // 22,30 x 5 % = 1,115
+    QTest::newRow("22,30 a 5%") << qint64(2230) << qint64(500) << qint64(112);
+    // 4.999,90 x 5 % = 249,995
+    QTest::newRow("4.999,90 a 5%") << qint64(499990) << qint64(500) << qint64(25000);
+    // 0,10 x 5 % = 0,005
+    QTest::newRow("0,10 a 5%") << qint64(10) << qint64(500) << qint64(1);
+    // 1.000,25 x 14 % = 140,035
+    QTest::newRow("1.000,25 a 14%") << qint64(100025) << qint64(1400) << qint64(14004);
+    // 3.750,75 x 14 % = 525,105
+    QTest::newRow("3.750,75 a 14%") << qint64(375075) << qint64(1400) << qint64(52511);
+    // -22,30 x 5 % = -1,115
+    QTest::newRow("-22,30 a 5%") << qint64(-2230) << qint64(500) << qint64(-112);
+  }
+  void percentualMeioCentavo() {
+    QFETCH(qint64, base);
+    QFETCH(qint64, aliquota);
+    QFETCH(qint64, centavos);
+    QCOMPARE(bd::Percentual(Dinheiro::deCentavos(base), {aliquota, -2}).centavos(), centavos);
   }
 
-  void truncaCentavosRestauraModo_data() {
+  void decimalDeTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::addColumn<qint64>("mantissa");
+    QTest::addColumn<int>("escala");
+    QTest::newRow("2,5") << "2,5" << true << qint64(25) << -1;
+    QTest::newRow("1.234,50") << "1.234,50" << true << qint64(12345) << -1;
+    QTest::newRow("-0.125") << "-0.125" << true << qint64(-125) << -3;
+    QTest::newRow("10") << "10" << true << qint64(10) << 0;
+    QTest::newRow("vazio") << "" << false << qint64(0) << 0;
+    QTest::newRow("letras") << "1,5a" << false << qint64(0) << 0;
+  }
+  void decimalDeTexto() {
+    QFETCH(QString, texto);
+    QFETCH(bool, valido);
+    QFETCH(qint64, mantissa);
+    QFETCH(int, escala);
+    const auto d = bd::DecimalDeTexto(texto);
+    QCOMPARE(bool(d), valido);
+    if (d) QCOMPARE(*d, (bd::Decimal{mantissa, escala}));
+  }
+
+  // A DOUBLE PRECISION column read as money is judged on the double it holds (2,675 is
+  // stored just below the half), whatever rounding mode the process is in.
+  void arredondadoDeReal_data() {
     QTest::addColumn<int>("modo");
     QTest::newRow("para cima") << FE_UPWARD;
     QTest::newRow("para zero") << FE_TOWARDZERO;
     QTest::newRow("mais próximo") << FE_TONEAREST;
     QTest::newRow("para baixo") << FE_DOWNWARD;
   }
-  void truncaCentavosRestauraModo() {
+  void arredondadoDeReal() {
     QFETCH(int, modo);
     std::fesetround(modo);
-    const Dinheiro r = TruncaCentavos(2.675);
+    const Dinheiro r = Dinheiro::arredondado(2.675);
+    const Dinheiro s = Dinheiro::arredondado(0.125);
     const int depois = std::fegetround();
     std::fesetround(FE_TONEAREST);
     QCOMPARE(depois, modo);
     QCOMPARE(r.centavos(), qint64(267));
+    QCOMPARE(s.centavos(), qint64(13));
   }
 
   void teclas_data() {

@@ -346,6 +346,9 @@ class TstRegistroServidor : public QObject {
                                   << "20.00";
     QTest::newRow("1.000 a 50%") << 100000LL << 50 << "4.17"
                                  << "6.25";
+    // 1.001,00 / 240 = 4,170833 -> 4,17; x 1,5 = 6,25625 -> 6,26 (from the base, not 4,17 x 1,5)
+    QTest::newRow("1.001 a 50%") << 100100LL << 50 << "4.17"
+                                 << "6.26";
     QTest::newRow("sem base") << 0LL << 50 << "0.00"
                               << "0.00";
   }
@@ -355,8 +358,8 @@ class TstRegistroServidor : public QObject {
     QFETCH(QString, simples);
     QFETCH(QString, extra);
     const auto v = srv::CalculaHoraExtra(Dinheiro::deCentavos(base), percentual);
-    QCOMPARE(TruncaCentavos(v.simples).textoSimples(), simples);
-    QCOMPARE(TruncaCentavos(v.extra).textoSimples(), extra);
+    QCOMPARE(v.simples.textoSimples(), simples);
+    QCOMPARE(v.extra.textoSimples(), extra);
   }
 
   void referencia() {

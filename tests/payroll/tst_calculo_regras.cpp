@@ -1,12 +1,14 @@
 #include <QTest>
 
 #include "CatalogoTeste.h"
+#include "app/dados/uArredondamento.h"
 #include "app/nucleo/uFormatacao.h"
-#include "payroll/Aritmetica.h"
 #include "payroll/Calculo.h"
 #include "payroll/Datas.h"
+#include "rules/TabelasLegais.h"
 
 using namespace calculo;
+using namespace bd;
 
 namespace {
 
@@ -116,6 +118,30 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(Proporcao(R("2000.00"), 22, 31), R("1419.35"));
     QCOMPARE(Proporcao(-R("0.03"), 1, 2), -R("0.02"));
     QCOMPARE(Percentual(R("24000.00"), {83300, -4}), R("1999.20"));
+  }
+
+  // One amount, one cent: a base at a rate that lands on half a cent comes out the same from
+  // the calculation's single-rate INSS, its progressive first band and the INSS ceiling of the
+  // statutory tables.
+  void mesmoCentavoEmTodaParte_data() {
+    QTest::addColumn<Dinheiro>("base");
+    QTest::addColumn<int>("aliquota");
+    QTest::addColumn<Dinheiro>("esperado");
+    QTest::newRow("1.502,50 a 11%") << R("1502.50") << 1100 << R("165.28");  // 165,275
+    QTest::newRow("22,30 a 5%") << R("22.30") << 500 << R("1.12");           // 1,115
+    QTest::newRow("4.999,90 a 5%") << R("4999.90") << 500 << R("250.00");    // 249,995
+    QTest::newRow("1.000,25 a 14%") << R("1000.25") << 1400 << R("140.04");  // 140,035
+    QTest::newRow("3.750,75 a 14%") << R("3750.75") << 1400 << R("525.11");  // 525,105
+  }
+  void mesmoCentavoEmTodaParte() {
+    QFETCH(Dinheiro, base);
+    QFETCH(int, aliquota);
+    QFETCH(Dinheiro, esperado);
+    Tabela t;
+    t.faixas = {{R("0"), R("999999.99"), P(aliquota), {}, {}}};
+    QCOMPARE(CalculaINSS(base, t).contribuicao, esperado);
+    QCOMPARE(CalculaINSSProgressivo(base, t).contribuicao, esperado);
+    QCOMPARE(regras::TetoInss(base, regras::Taxa::emCentesimos(aliquota)), esperado);
   }
 
   void datas_data() {

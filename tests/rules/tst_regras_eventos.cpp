@@ -109,7 +109,6 @@ class TstRegrasEventos : public QObject {
     QCOMPARE(catalogo.percentualEmVigor(QStringLiteral("301"), data), regras::kPercentualSemLinha);
     QCOMPARE(regras::PercentualEmVigor(t, QStringLiteral("301"), data),
              regras::kPercentualSemLinha);
-    QCOMPARE(regras::PercentualReal(pct(755000)), 75.5L);
   }
 
   void valorFixoEmVigor_data() {

@@ -138,7 +138,7 @@ class TstTabelasLegais : public QObject {
     // The calculation's view of a date of each table.
     QCOMPARE(t.inss(QDate(2019, 12, 31)).faixas[2].aliquota, Taxa::emCentesimos(1100));
     QCOMPARE(t.inss(QDate(2020, 2, 29)).faixas[3].final, R(QStringLiteral("6.101,06")));
-    QCOMPARE(t.inss(QDate(2020, 3, 31)).faixas[0].aliquota.real(), 7.5L);
+    QCOMPARE(t.inss(QDate(2020, 3, 31)).faixas[0].aliquota, Taxa::emCentesimos(750));
     QCOMPARE(t.irrf(QDate(2023, 12, 31)).faixas[4].aDeduzir, R(QStringLiteral("869,36")));
     QCOMPARE(t.irrf(QDate(2024, 2, 29)).faixas[0].final, R(QStringLiteral("2.259,20")));
     QCOMPARE(t.salarioFamiliaRpps(QDate(2020, 5, 31)).faixas[0].valor, R(QStringLiteral("48,62")));
@@ -158,6 +158,16 @@ class TstTabelasLegais : public QObject {
     QTest::newRow("ao centavo mais próximo") << "1.000,10"
                                              << "0,05"
                                              << "0,50";  // 0,50005
+    // Half a cent exactly goes up: 165,275, 249,995 and 525,105.
+    QTest::newRow("meio centavo a 11%") << "1.502,50"
+                                        << "11,00"
+                                        << "165,28";
+    QTest::newRow("meio centavo a 5%") << "4.999,90"
+                                       << "5,00"
+                                       << "250,00";
+    QTest::newRow("meio centavo a 14%") << "3.750,75"
+                                        << "14,00"
+                                        << "525,11";
     QTest::newRow("final zero") << "0,00"
                                 << "14,00"
                                 << "0,00";
@@ -221,7 +231,6 @@ class TstTabelasLegais : public QObject {
   void taxaComparadaPeloValor() {
     QCOMPARE(Taxa::deDecimal({1400, -2}), Taxa::deDecimal({1400000000, -8}));
     QVERIFY(Taxa::deDecimal({1401, -2}) > Taxa::deDecimal({1400999999, -8}));
-    QCOMPARE(Taxa::emCentesimos(750).real(), 7.5L);
     QCOMPARE(Taxa::deValor(bd::Valor()), Taxa());
     QVERIFY(!Taxa::emCentesimos(-1).positiva());
   }

@@ -7,8 +7,8 @@
 #include <optional>
 
 // A stored amount of money (NUMERIC(15,2)) as whole cents. Sums of cents are exact, so a
-// total always equals the sum of its lines; floating point (long double) is used only inside
-// a calculation and comes back here through `arredondado` (TruncaCentavos).
+// total always equals the sum of its lines. Amounts derived from rates and proportions are
+// computed exactly in app/dados/uArredondamento.h, never through floating point.
 class Dinheiro {
  public:
   constexpr Dinheiro() = default;
@@ -20,10 +20,9 @@ class Dinheiro {
   }
   static constexpr Dinheiro deReais(std::int64_t reais) { return deCentavos(reais * 100); }
 
-  // Nearest cent, halves away from zero, judged on the exact value in extended precision
-  // (the rule of the payroll's TruncaCentavos: 2.675 as a double gives 2.67, 0.125 gives
-  // 0.13). A double converts to long double exactly, so a double argument is judged on its
-  // own exact value.
+  // A value that already is binary floating point (a DOUBLE PRECISION column) to the nearest
+  // cent, halves away from zero, judged on the exact value it holds: 2.675 as a double gives
+  // 2.67, 0.125 gives 0.13.
   static Dinheiro arredondado(long double valor);
 
   // Exact reading of a decimal text: "1234.56", "1234,56", "-0,01", "1.234,56" (dots as
@@ -64,5 +63,5 @@ class Dinheiro {
 
 Q_DECLARE_METATYPE(Dinheiro)
 
-// Whole cents of `valor` by the rule of Dinheiro::arredondado; shared with TruncaCentavos.
+// Whole cents of `valor` by the rule of Dinheiro::arredondado.
 std::int64_t centavosArredondados(long double valor);

@@ -1,6 +1,49 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+// The event codes the system gives a meaning to, by name. Codes are compared as text, so
+// "98" or "098" is not "998".
+namespace evento {
+
+// The twenty built-in events every database carries.
+inline const QString kSalarioBase = QStringLiteral("100");
+inline const QString kVencimentos = QStringLiteral("101");
+inline const QString kSubsidios = QStringLiteral("102");
+inline const QString kComissaoCargo = QStringLiteral("103");
+inline const QString kAnuenio = QStringLiteral("191");
+inline const QString kTrienio = QStringLiteral("192");
+inline const QString kQuinquenio = QStringLiteral("193");
+inline const QString kDecenio = QStringLiteral("194");
+inline const QString kDecimoTerceiro = QStringLiteral("200");
+inline const QString kMaternidadeRpps = QStringLiteral("887");
+inline const QString kMaternidadeInss = QStringLiteral("888");
+inline const QString kFamiliaRpps = QStringLiteral("897");
+inline const QString kFamiliaInss = QStringLiteral("898");
+inline const QString kFaltas = QStringLiteral("991");
+inline const QString kRppsDecimo = QStringLiteral("994");
+inline const QString kInssDecimo = QStringLiteral("995");
+inline const QString kIrrfDecimo = QStringLiteral("996");
+inline const QString kRpps = QStringLiteral("997");
+inline const QString kInss = QStringLiteral("998");
+inline const QString kIrrf = QStringLiteral("999");
+
+// Codes the calculation and the reports read although no database is seeded with them: the
+// thirteenth salary at a hundredth per month, the thirteenth summed over the year's base
+// events, and the sickness allowance of each regime.
+inline const QString kDecimoCentesimos = QStringLiteral("201");
+inline const QString kDecimoAnual = QStringLiteral("205");
+inline const QString kAuxilioDoencaRpps = QStringLiteral("787");
+inline const QString kAuxilioDoencaInss = QStringLiteral("788");
+
+// Credits of another bond of the same person that do not count towards this bond's
+// contributions: family allowance, maternity pay and sickness allowance.
+inline const QStringList kForaDosOutrosVinculos = {kFamiliaRpps,       kFamiliaInss,
+                                                   kMaternidadeRpps,   kMaternidadeInss,
+                                                   kAuxilioDoencaRpps, kAuxilioDoencaInss};
+
+}  // namespace evento
 
 // Entry i (1..20) of the built-in event table that InitializeGlobals copies into the
 // session arrays; also what a new database is seeded with.

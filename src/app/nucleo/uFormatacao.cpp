@@ -247,6 +247,24 @@ QString FormataNumero(const QString& mascara, Dinheiro valor) {
   return formata(mascara, d);
 }
 
+QString FormataNumero(const QString& mascara, bd::Decimal valor) {
+  Decimal d;
+  d.negativo = valor.mantissa < 0;
+  const std::uint64_t m =
+      d.negativo ? 0 - static_cast<std::uint64_t>(valor.mantissa) : valor.mantissa;
+  QString digitos = QString::number(m);
+  if (valor.escala >= 0) {
+    digitos.append(QString(valor.escala, u'0'));
+  } else {
+    const qsizetype casas = -valor.escala;
+    if (digitos.size() <= casas) digitos.prepend(QString(casas + 1 - digitos.size(), u'0'));
+    d.fracao = digitos.right(casas);
+    digitos.chop(casas);
+  }
+  if (!tudoZero(digitos)) d.inteira = digitos;
+  return formata(mascara, d);
+}
+
 QString FormataInteiro(const QString& mascara, std::int64_t valor) {
   return formata(mascara, deInteiro(valor));
 }

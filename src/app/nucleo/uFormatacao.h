@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 
+#include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
 // The display masks of screens, reports and files ("###,###,##0.00", "000000",
@@ -30,6 +31,8 @@
 QString FormataNumero(const QString& mascara, long double valor);
 QString FormataNumero(const QString& mascara, double valor);
 QString FormataNumero(const QString& mascara, Dinheiro valor);
+// An exact decimal (a rate, a percentage, a quantity), rounded to the mask by its digits.
+QString FormataNumero(const QString& mascara, bd::Decimal valor);
 QString FormataInteiro(const QString& mascara, std::int64_t valor);
 
 template <std::integral T>

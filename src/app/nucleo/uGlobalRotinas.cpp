@@ -153,10 +153,6 @@ QString NomeTagSicap(const QString& coluna) {
   return coluna;
 }
 
-Dinheiro TruncaCentavos(long double valor) {
-  return Dinheiro::arredondado(valor);
-}
-
 QChar TeclaNumerica(QChar tecla) {
   const char16_t u = tecla.unicode();
   if (ehDigito(tecla) || u == 8 || u == 13) return tecla;

@@ -44,14 +44,8 @@ QString NomeTagSicap(const QString& coluna);
 
 // --- Money ---
 
-// `valor` to the nearest cent, halves away from zero, judged on its exact value in extended
-// precision: a calculation (a percentage, a tax band) runs in long double and comes back to
-// money here, where it rounds. A double argument is judged on its own exact value (2.675
-// gives 2,67; 0.125 gives 0,13; 1.115 gives 1,11).
-// Payroll figures have always been rounded from a double: an extended product became a double
-// at the call, so 5 % of 22,30 (1,115) gave 1,11; on the extended value it gives 1,12. A
-// calculation that must keep the cents it always gave passes double(produto).
-Dinheiro TruncaCentavos(long double valor);
+// Money: TruncaCentavos, the one rounding rule, lives with the exact arithmetic
+// (app/dados/uArredondamento.h).
 
 // --- Key filters (for key-press handlers; see uFiltrosTecla.h for edits) ---
 

@@ -30,10 +30,7 @@ bool Positivo(const std::optional<bd::Decimal>& d) {
 }
 
 QString TextoPercentual(bd::Decimal percentual) {
-  long double v = static_cast<long double>(percentual.mantissa);
-  for (int i = 0; i < -percentual.escala; ++i)
-    v /= 10;
-  return FormataNumero(QStringLiteral("##0.00"), v) + u'%';
+  return FormataNumero(QStringLiteral("##0.00"), percentual) + u'%';
 }
 
 std::optional<QDate> LeData(const QString& texto) {

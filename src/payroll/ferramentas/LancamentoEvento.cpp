@@ -7,7 +7,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
-#include "payroll/Aritmetica.h"
+#include "app/dados/uArredondamento.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
 #include "rules/PeriodoFolha.h"
@@ -92,7 +92,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
       valor = p.valor;
     } else if (modoPercentual) {
       base = basesPorServidor.value(servidor);
-      if (base > Dinheiro()) valor = calculo::Percentual(base, p.percentual);
+      if (base > Dinheiro()) valor = bd::Percentual(base, p.percentual);
     }
     if (valor > Dinheiro() || (modoPercentual && base > Dinheiro())) {
       if (jaLancados.contains(servidor)) {

@@ -3,7 +3,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "payroll/Aritmetica.h"
+#include "app/dados/uArredondamento.h"
 
 namespace ferramentas {
 
@@ -59,7 +59,7 @@ ResultadoReajuste AplicaReajuste(bd::Conexao& con, const QString& pccs, bd::Deci
           {{QStringLiteral("P"), ultima[0].texto()},
            {QStringLiteral("C"), ultima[1].texto()},
            {QStringLiteral("R"), QStringLiteral("%1").arg(maior + 1, 4, 10, QChar(u'0'))},
-           {QStringLiteral("VALOR"), antigo + calculo::Percentual(antigo, percentual)},
+           {QStringLiteral("VALOR"), antigo + bd::Percentual(antigo, percentual)},
            {QStringLiteral("DATA"), data}});
       insere.executar(t);
       ++r.referencias;

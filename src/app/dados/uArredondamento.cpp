@@ -1,0 +1,87 @@
+#include "app/dados/uArredondamento.h"
+
+#include <QRegularExpression>
+
+namespace bd {
+
+namespace {
+
+__int128 potencia10(int n) {
+  __int128 p = 1;
+  for (int i = 0; i < n; ++i)
+    p *= 10;
+  return p;
+}
+
+// mantissa x 10^escala as a fraction num/den with den > 0.
+void fracao(Decimal d, __int128& num, __int128& den) {
+  if (d.escala >= 0) {
+    num = __int128(d.mantissa) * potencia10(d.escala);
+    den = 1;
+  } else {
+    num = d.mantissa;
+    den = potencia10(-d.escala);
+  }
+}
+
+}  // namespace
+
+std::int64_t ArredondaRazao(__int128 num, __int128 den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const bool negativo = num < 0;
+  const __int128 a = negativo ? -num : num;
+  const __int128 q = (2 * a + den) / (2 * den);
+  return std::int64_t(negativo ? -q : q);
+}
+
+Dinheiro Proporcao(Dinheiro valor, std::int64_t num, std::int64_t den) {
+  return Dinheiro::deCentavos(ArredondaRazao(__int128(valor.centavos()) * num, den));
+}
+
+Dinheiro ProporcaoDecimal(Dinheiro valor, Decimal fator, std::int64_t den) {
+  __int128 n = 0, d = 1;
+  fracao(fator, n, d);
+  return Dinheiro::deCentavos(ArredondaRazao(__int128(valor.centavos()) * n, d * den));
+}
+
+Dinheiro Percentual(Dinheiro valor, Decimal percentual) {
+  return ProporcaoDecimal(valor, percentual, 100);
+}
+
+bool Positivo(Decimal d) {
+  return d.mantissa > 0;
+}
+
+Decimal ComCasas(Decimal d, int casas) {
+  __int128 n = 0, den = 1;
+  fracao(d, n, den);
+  return {ArredondaRazao(n * potencia10(casas), den), -casas};
+}
+
+std::optional<Decimal> DecimalDeTexto(QStringView texto) {
+  QString t = texto.trimmed().toString();
+  if (t.contains(u',')) {
+    t.remove(u'.');
+    t.replace(u',', u'.');
+  }
+  static const QRegularExpression numero(QStringLiteral("^([-+]?)(\\d{1,18})(?:\\.(\\d{0,18}))?$"));
+  const auto m = numero.match(t);
+  if (!m.hasMatch()) return std::nullopt;
+  // Trailing zeros of the decimals carry no value; dropping them keeps the mantissa in range.
+  QString decimais = m.captured(3);
+  while (decimais.endsWith(u'0'))
+    decimais.chop(1);
+  const QString digitos = m.captured(2) + decimais;
+  if (digitos.size() > 18) return std::nullopt;
+  const std::int64_t mantissa = digitos.toLongLong();
+  return Decimal{m.captured(1) == u"-" ? -mantissa : mantissa, -int(decimais.size())};
+}
+
+}  // namespace bd
+
+Dinheiro TruncaCentavos(bd::Decimal valor) {
+  return Dinheiro::deCentavos(bd::ComCasas(valor, 2).mantissa);
+}

@@ -105,7 +105,7 @@ Lancamento digitado(const char* evento, const char* tipo, const char* valor) {
 
 // The rules of the calculation that need no database: exact money arithmetic, the date
 // arithmetic, the statutory table routines and the per-employee calculation on a record in
-// memory, through the Parts' worked examples.
+// memory, through worked examples with their arithmetic.
 class TstCalculoRegras : public QObject {
   Q_OBJECT
 

@@ -153,14 +153,17 @@ const QSet<QString> kForaDosOutrosVinculos(evento::kForaDosOutrosVinculos.begin(
 // for the clerk: the monthly ones (also those of period "13"), then the thirteenth salary's
 // paid in a birthday month.
 struct Contribuicao {
-  const char* evento;
+  const QString& evento;
   regras::Tabela tabela;
   const char* nome;
 };
-constexpr Contribuicao kContribuicoes[] = {
-    {"998", regras::Tabela::Inss, "INSS"}, {"997", regras::Tabela::Rpps, "RPPS"},
-    {"999", regras::Tabela::Irrf, "IRRF"}, {"995", regras::Tabela::Inss, "INSS"},
-    {"994", regras::Tabela::Rpps, "RPPS"}, {"996", regras::Tabela::Irrf, "IRRF"},
+const Contribuicao kContribuicoes[] = {
+    {evento::kInss, regras::Tabela::Inss, "INSS"},
+    {evento::kRpps, regras::Tabela::Rpps, "RPPS"},
+    {evento::kIrrf, regras::Tabela::Irrf, "IRRF"},
+    {evento::kInssDecimo, regras::Tabela::Inss, "INSS"},
+    {evento::kRppsDecimo, regras::Tabela::Rpps, "RPPS"},
+    {evento::kIrrfDecimo, regras::Tabela::Irrf, "IRRF"},
 };
 
 // What the run's end summary warns about, for the contribution events it entered: each
@@ -172,16 +175,15 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
   std::array<bool, regras::kTabelas.size()> vistas{};
   for (const Contribuicao& c : kContribuicoes) {
     bool& vista = vistas[std::size_t(c.tabela)];
-    if (!lancados.contains(QString::fromLatin1(c.evento)) || vista) continue;
+    if (!lancados.contains(c.evento) || vista) continue;
     vista = true;
     if (!ctx.tabelaEmVigor(c.tabela, data))
       avisos << QStringLiteral("Atenção, nenhuma tabela de %1 em vigor em %2")
                     .arg(QString::fromLatin1(c.nome), data.toString(QStringLiteral("dd/MM/yyyy")));
   }
   for (const Contribuicao& c : kContribuicoes) {
-    const QString evento = QString::fromLatin1(c.evento);
-    if (lancados.contains(evento) && !ctx.temEventosDeBase(evento))
-      avisos << QStringLiteral("Atenção, o evento %1 não possui eventos de base").arg(evento);
+    if (lancados.contains(c.evento) && !ctx.temEventosDeBase(c.evento))
+      avisos << QStringLiteral("Atenção, o evento %1 não possui eventos de base").arg(c.evento);
   }
   return avisos;
 }

@@ -5,12 +5,17 @@
 #include <functional>
 
 #include "payroll/ferramentas/Comum.h"
+#include "registers/ProtocoloProcura.h"
 
 class QGridLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+
+namespace cad {
+struct DescricaoProcura;
+}
 
 // Pieces the bulk tools' windows share.
 namespace ferramentas {
@@ -30,6 +35,17 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
 QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
                                            QWidget* dono);
 Filtros FiltrosDe(const QList<CampoFiltro>& campos);
+
+// A code typed where the lookup `procura` picks one, taken as if picked there: put "0" in
+// front of up to the lookup's key width, and the session variables of its choice (code, name
+// and the others) set from the lookup's row of that code, or all emptied when no row has it.
+// The code as padded comes back with the name of the choice (empty when none). Throws
+// bd::ErroBanco.
+struct CodigoDigitado {
+  QString codigo;
+  cad::EscolhaProcura escolha;
+};
+CodigoDigitado EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& digitado);
 
 // A read-only edit named `nome`.
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);

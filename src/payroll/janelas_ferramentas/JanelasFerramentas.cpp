@@ -21,12 +21,12 @@
 
 namespace ferramentas {
 
-CodigoDigitado EscolhaDigitada(const cad::DescricaoProcura& d, const QString& digitado) {
-  CodigoDigitado r;
-  r.codigo = d.chaveTexto ? CompletaComZeros(digitado.trimmed(), d.larguraChave) : digitado;
+QString EscolhaDigitada(const cad::DescricaoProcura& d, const QString& digitado) {
+  const QString codigo =
+      d.chaveTexto ? CompletaComZeros(digitado.trimmed(), d.larguraChave) : digitado.trimmed();
   // The lookup's own rows, narrowed to the code: the same columns in the same places.
   bd::Parametros p = d.parametros ? d.parametros() : bd::Parametros{};
-  p(QStringLiteral("CODIGO_DIGITADO"), r.codigo);
+  p(QStringLiteral("CODIGO_DIGITADO"), codigo);
   const std::optional<bd::Linha> linha = ConexaoPrincipal().primeira(
       QStringLiteral("SELECT * FROM (%1) P WHERE P.%2 = :CODIGO_DIGITADO")
           .arg(d.sql, d.colunaChave),
@@ -38,8 +38,7 @@ CodigoDigitado EscolhaDigitada(const cad::DescricaoProcura& d, const QString& di
   if (d.nome) Global.*d.nome = d.nomeIgualCodigo ? coluna(0) : coluna(1);
   for (const auto& [i, variavel] : d.outrasVariaveis)
     Global.*variavel = coluna(i);
-  if (linha) r.escolha = {coluna(0), d.nomeIgualCodigo ? coluna(0) : coluna(1)};
-  return r;
+  return codigo;
 }
 
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "payroll/ferramentas/Comum.h"
-#include "registers/ProtocoloProcura.h"
 
 class QGridLayout;
 class QLineEdit;
@@ -36,16 +35,11 @@ QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool 
                                            QWidget* dono);
 Filtros FiltrosDe(const QList<CampoFiltro>& campos);
 
-// A code typed where the lookup `procura` picks one, taken as if picked there: put "0" in
-// front of up to the lookup's key width, and the session variables of its choice (code, name
-// and the others) set from the lookup's row of that code, or all emptied when no row has it.
-// The code as padded comes back with the name of the choice (empty when none). Throws
-// bd::ErroBanco.
-struct CodigoDigitado {
-  QString codigo;
-  cad::EscolhaProcura escolha;
-};
-CodigoDigitado EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& digitado);
+// A code typed where the lookup `procura` picks one, taken as if picked there: "0" put in
+// front of it up to the lookup's key width, and the session variables of its choice (code,
+// name and the others) set from the lookup's row of that code, or all emptied when no row
+// has it. Answers the code as padded. Throws bd::ErroBanco.
+QString EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& digitado);
 
 // A read-only edit named `nome`.
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);

@@ -44,11 +44,11 @@ QLineEdit* CodigoDeEvento(const QString& nome, QWidget* pai, std::function<void(
       mostra();
       return;
     }
-    CodigoDigitado c;
+    QString codigo;
     if (!ExecutaFerramenta(QStringLiteral("leitura do evento %1").arg(digitado),
-                           [&] { c = EscolhaDigitada(DescricaoProcuraEventos(), digitado); }))
+                           [&] { codigo = EscolhaDigitada(DescricaoProcuraEventos(), digitado); }))
       return;
-    e->setText(c.codigo);
+    e->setText(codigo);
     mostra();
   });
   return e;

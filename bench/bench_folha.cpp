@@ -25,6 +25,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/Motor.h"
+#include "rules/PeriodoFolha.h"
 
 namespace {
 
@@ -274,8 +275,7 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
     std::fprintf(stderr, "--periodo MM/AAAA\n");
     return 2;
   }
-  Global.PastaSistema = pasta;
-  InitializeGlobals();
+  InitializeGlobals(pasta);
   bd::Conexao con;
   con.abrir(instalacao::ParametrosLocais(pasta));
   QElapsedTimer t;
@@ -285,7 +285,7 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
         if (feitos % 1000 == 0 || feitos == total) std::fprintf(stderr, "%d/%d\r", feitos, total);
       });
   if (r.folhaFechada) {
-    std::printf("Atenção, procedimento cancelado, Folha Fechada!\n");
+    std::printf("%s\n", qPrintable(regras::MensagemFolhaFechada()));
     return 1;
   }
   std::printf("%d employees calculated in %.2f s, %d failures\n", r.calculados,

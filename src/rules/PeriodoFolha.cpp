@@ -29,4 +29,15 @@ QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano) {
       .arg(mes, ano);
 }
 
+bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano) {
+  return con.valor(
+                QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+                {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+             .texto() == u"FECHADA";
+}
+
+QString MensagemFolhaFechada() {
+  return QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
+}
+
 }  // namespace regras

@@ -18,4 +18,10 @@ std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, cons
 // The message for that case.
 QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano);
 
+// A closed period ("FECHADA" in its PARAMETROS row): its payroll is final, and nothing may
+// write into it any more. A period without a row is not closed. Throws bd::ErroBanco.
+bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano);
+// What the clerk is told when a run meets a closed period.
+QString MensagemFolhaFechada();
+
 }  // namespace regras

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,31 @@ class TstConfiguracao : public QObject {
     escrevePerfis(QStringLiteral("[perfil_0]\nServidorBanco=10.0.0.5\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.ServidorBanco, QStringLiteral("10.0.0.5"));
+  }
+
+  // A program given an installation folder: that folder's clientes.ini and profile, whatever
+  // the current directory holds; a relative folder is taken from the current directory.
+  void pastaDada() {
+    escreveClientes(
+        QStringLiteral("[dados_cliente]\ncodigo=3\n[instalacao]\nsenha_operador=7654321\n"));
+    escrevePerfis(QStringLiteral("[perfil_3]\nOrgaoNome=CÂMARA\nMesDe30Dias=0\n"));
+    QTemporaryDir outra;
+    EscreveArquivoWin1252(QDir(outra.path()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\ncodigo=5\n"));
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(outra.path());
+    ReiniciaGlobais();
+    InitializeGlobals(QDir(outra.path()).relativeFilePath(dir.path()));
+    QDir::setCurrent(antes);
+    QVERIFY(QDir::isAbsolutePath(Global.PastaSistema));
+    QCOMPARE(QFileInfo(Global.PastaSistema).canonicalFilePath(),
+             QFileInfo(dir.path()).canonicalFilePath());
+    QCOMPARE(Global.CodigoCliente, 3);
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA"));
+    QCOMPARE(Global.MesDe30Dias, false);
+    QCOMPARE(Global.SenhaOperador, QStringLiteral("7654321"));
+    QCOMPARE(Global.BancoTamaril,
+             QDir(Global.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
   }
 
   void eventosDoSistema() {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +25,7 @@
 namespace {
 
 const QString kSucesso = QStringLiteral("Atenção, procedimento concluido com sucesso.");
+const QString kFolhaFechada = QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
 
 // Stands in for the payroll update dialog: remembers the mode it was opened in.
 struct Atualizacao {
@@ -344,11 +346,17 @@ class TstFerramentas : public QObject {
     QCOMPARE(l[1][1].texto(), QStringLiteral("0006"));
     QCOMPARE(l[1][2].dinheiro(), Dinheiro::deCentavos(36630));  // 333 + 33,30
 
+    // Applying has Yes preselected; withdrawing, which deletes, No.
+    QVERIFY(mensagens->pedidos().first().padraoSim);
     TFrm_ReajusteExclui e;
     Cola(Edicao(&e, "L_Data"), QStringLiteral("01/05/2021"));
+    mensagens->limpar();
     mensagens->responder({true});
     Clica(&e, "Botao_Imprimir");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Reajuste Excluido com sucesso!"));
+    QCOMPARE(mensagens->textos(), QStringList({QStringLiteral("Deseja excluir reajuste ?"),
+                                               QStringLiteral("Reajuste Excluido com sucesso!")}));
+    QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QVERIFY(!mensagens->pedidos().first().padraoSim);
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 4);
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS WHERE IDREFERENCIA = "
                                     "'0003' AND N_VALOR = 1000")),
@@ -406,6 +414,191 @@ class TstFerramentas : public QObject {
     con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
     Clica(&j, "Botao_Processar");
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE DIRF = 'N'")), 0);
+  }
+
+  // The employee filter compares the employee's own key: one chosen with every situation gets
+  // its register properties even without a month record in the period (and is named for the
+  // month-record one); a month-record filter still needs the month record.
+  void propriedadesDoServidorEscolhido_data() {
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("dirf");
+    QTest::addColumn<QStringList>("textos");
+    QTest::newRow("sem registro mensal, TODOS")
+        << "00000002"
+        << "TODOS"
+        << "SN"
+        << QStringList{QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - "
+                                      "SEM MES: sem registro mensal na folha 01/2020")};
+    QTest::newRow("sem registro mensal, ATIVO") << "00000002"
+                                                << "ATIVO"
+                                                << "SS" << QStringList();
+    QTest::newRow("com registro mensal, ATIVO") << "00000001"
+                                                << "ATIVO"
+                                                << "NS" << QStringList();
+  }
+  void propriedadesDoServidorEscolhido() {
+    QFETCH(QString, escolhido);
+    QFETCH(QString, situacao);
+    QFETCH(QString, dirf);
+    QFETCH(QStringList, textos);
+    servidor(QStringLiteral("00000001"), QStringLiteral("COM MES"), QStringLiteral("0001"));
+    Insere(con(),
+           ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("SEM MES")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
+    TFrm_Propriedades j;
+    Controle<QCheckBox>(&j, "CheckBox5")->setChecked(true);
+    QVERIFY(EscolheItem(&j, "Campo5", QStringLiteral("N ")));
+    Controle<QCheckBox>(&j, "CheckBox11")->setChecked(true);
+    QVERIFY(EscolheItem(&j, "Campo11", QStringLiteral("N")));
+    Edicao(&j, "CServidor")->setText(escolhido);
+    Edicao(&j, "CSituacao")->setText(situacao);
+    Clica(&j, "Botao_Processar");
+    QCOMPARE(mensagens->textos(), textos);
+    QCOMPARE(texto(QStringLiteral("SELECT LIST(DIRF, '') FROM (SELECT DIRF FROM SERVIDORES ORDER "
+                                  "BY IDSERVIDOR)")),
+             dirf);
+  }
+
+  // No tool writes while the period it would write into is closed: the same message as the
+  // calculation's, before any question, and nothing changed.
+  void folhaFechada_data() {
+    QTest::addColumn<QString>("ferramenta");
+    for (const char* f :
+         {"lançamento por locação", "lançamento por filtros", "lançamento em outro mês", "reajuste",
+          "exclusão de reajuste", "propriedades", "contas correntes", "PCCS do cargo"})
+      QTest::newRow(f) << QString::fromUtf8(f);
+  }
+  void folhaFechada() {
+    QFETCH(QString, ferramenta);
+    Insere(con(), PeriodoTeste{.situacao = QStringLiteral("FECHADA")});
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("02")});
+    evento050();
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES ('0001', 'C', '0002')"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
+                              .cargo = QStringLiteral("0001"),
+                              .locacao = QStringLiteral("0001"),
+                              .pccs = QStringLiteral("0001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S', BANCO_AGENCIA = '123'"));
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
+    con().executar(
+        QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0001', "
+                       "'2020-01-01', 1000)"));
+    const auto estado = [&] {
+      return texto(QStringLiteral(
+          "SELECT (SELECT COUNT(*) FROM FINANCEIRO) || '|' || (SELECT COUNT(*) FROM "
+          "REFERENCIAS) || '|' || DIRF || BANCO_AGENCIA || '|' || (SELECT LIST(IDPCCS) FROM "
+          "MENSAL) FROM SERVIDORES"));
+    };
+    const QString antes = estado();
+    QCOMPARE(antes, QStringLiteral("0|1|S123|0001"));
+    mensagens->responder({true, true});
+
+    std::unique_ptr<QDialog> j;
+    if (ferramenta.startsWith(u"lançamento")) {
+      if (ferramenta.endsWith(u"locação")) {
+        auto l = janelaDeLancamento<TFrm_GeraRubricaComplementar>();
+        for (const char* c : {"Campo15", "Campo16", "Campo17", "Campo18"})
+          Edicao(l.get(), c)->setText(QStringLiteral("0001"));
+        j = std::move(l);
+      } else {
+        // In another month the session's (open) period is not the one written into.
+        if (ferramenta.endsWith(u"mês")) Global.MesFolha = QStringLiteral("02");
+        j = janelaDeLancamento<TFrm_LancarEvento>();
+        Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
+      }
+      Cola(Edicao(j.get(), "Campo14"), QStringLiteral("20"));
+      Clica(j.get(), "Botao_Imprimir");
+    } else if (ferramenta.contains(u"reajuste")) {
+      if (ferramenta.startsWith(u"exclusão")) {
+        j = std::make_unique<TFrm_ReajusteExclui>();
+        Cola(Edicao(j.get(), "L_Data"), QStringLiteral("01/01/2020"));
+      } else {
+        j = std::make_unique<TFrm_Reajuste>();
+        Cola(Edicao(j.get(), "L_Percentual"), QStringLiteral("10"));
+      }
+      Clica(j.get(), "Botao_Imprimir");
+    } else if (ferramenta == u"propriedades") {
+      j = std::make_unique<TFrm_Propriedades>();
+      Controle<QCheckBox>(j.get(), "CheckBox5")->setChecked(true);
+      QVERIFY(EscolheItem(j.get(), "Campo5", QStringLiteral("N ")));
+      Clica(j.get(), "Botao_Processar");
+    } else if (ferramenta == u"contas correntes") {
+      j = std::make_unique<TFrm_AjustaContaCorrente>();
+      Clica(j.get(), "Botao_Ajusta");
+    } else {
+      j = std::make_unique<TFrm_IncluiPCCS>();
+      Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
+      Clica(j.get(), "Button1");
+    }
+    QCOMPARE(mensagens->textos(), QStringList{kFolhaFechada});
+    QCOMPARE(estado(), antes);
+    QCOMPARE(Atualizacao::aberturas, 0);
+    for (QPushButton* b : j->findChildren<QPushButton*>())
+      QVERIFY(b->isEnabled());
+  }
+
+  // The legend of the period codes, the session month selected.
+  void legendaDosMeses() {
+    Global.MesFolha = QStringLiteral("03");
+    TFrm_LancarEvento j;
+    auto* l = j.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QVERIFY(l);
+    QStringList itens;
+    for (int i = 0; i < l->count(); ++i)
+      itens << l->item(i)->text();
+    QCOMPARE(
+        itens.mid(0, 14),
+        QStringList({"01 - Janeiro", "02 - Fevereiro", "03 - Março", "04 - Abril", "05 - Maio",
+                     "06 - Junho", "07 - Julho", "08 - Agosto", "09 - Setembro", "10 - Outubro",
+                     "11 - Novembro", "12 - Dezembro", "13 - Décimo", "14 - Complementar"}));
+    QCOMPARE(itens.size(), 30);
+    QCOMPARE(itens.last(), QStringLiteral("30 - Complementar"));
+    QCOMPARE(l->currentRow(), 2);
+  }
+
+  // An event code typed instead of picked stays, padded as the lookup keeps it, shows the
+  // event as the lookup would, and is the one launched; so is a typed base event. A code no
+  // event has shows no name and cannot be launched; "0" chooses none.
+  void eventoDigitado() {
+    evento050();
+    servidor(QStringLiteral("00000001"), QStringLiteral("UM"), QStringLiteral("0001"));
+    TFrm_LancarEvento j;
+    Digita(Edicao(&j, "Campo1"), QStringLiteral("50"));
+    QCOMPARE(Edicao(&j, "Campo1")->text(), QStringLiteral("050"));
+    QCOMPARE(Edicao(&j, "Campo2")->text(), QStringLiteral("GRATIFICACAO"));
+    QCOMPARE(Edicao(&j, "L_Tipo")->text(), QStringLiteral("C"));
+    QCOMPARE(Edicao(&j, "L_Automatica")->text(), QStringLiteral("N"));
+    Digita(Edicao(&j, "Campo3"), QStringLiteral("999"));
+    QCOMPARE(Edicao(&j, "Campo3")->text(), QStringLiteral("999"));
+    QCOMPARE(Edicao(&j, "Campo4")->text(), QStringLiteral("IRRF"));
+    QCOMPARE(Edicao(&j, "Campo2")->text(), QStringLiteral("GRATIFICACAO"));
+    Digita(Edicao(&j, "Campo3"), QStringLiteral("0"));
+    QCOMPARE(Edicao(&j, "Campo3")->text(), QStringLiteral("0"));
+    QCOMPARE(Edicao(&j, "Campo4")->text(), QString());
+
+    Cola(Edicao(&j, "Campo14"), QStringLiteral("20"));
+    Edicao(&j, "Senha")->setText(QStringLiteral("3140526"));
+    mensagens->responder({false});
+    Clica(&j, "Botao_Imprimir");
+    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(lancados(), 1);
+
+    Digita(Edicao(&j, "Campo1"), QStringLiteral("777"));
+    QCOMPARE(Edicao(&j, "Campo1")->text(), QStringLiteral("777"));
+    QCOMPARE(Edicao(&j, "Campo2")->text(), QString());
+    QCOMPARE(Edicao(&j, "L_Tipo")->text(), QString());
+    mensagens->limpar();
+    Clica(&j, "Botao_Imprimir");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, informe tipo da Evento Complementar : C -> "
+                                        "Crédito ou D->Débito")});
+    Digita(Edicao(&j, "Campo1"), QString());
+    QCOMPARE(Edicao(&j, "Campo1")->text(), QStringLiteral("0"));
   }
 
   // Bank fields padded to their widths.

@@ -28,6 +28,8 @@
 namespace {
 
 const QString kSenhaInvalida = QStringLiteral("Atenção, senha inválida!");
+const QString kPerguntaRefazer = QStringLiteral(
+    "Confirma a exclusão de todos os eventos e a inclusão somente dos eventos originais ?");
 
 }  // namespace
 
@@ -183,15 +185,19 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 3);
   }
 
-  // The event deletion: which employees lose the event's entries, and the guards.
+  // The event deletion: which employees lose the event's entries, and the guards: the
+  // password, a closed period and the clerk's confirmation, each before anything is deleted.
   void excluiEvento_data() {
     QTest::addColumn<QString>("evento");
     QTest::addColumn<QString>("senha");
     QTest::addColumn<QString>("quem");
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<bool>("confirma");
     QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<QStringList>("restam");
     const QStringList todos = {"1.301", "1.302", "1.303", "2.301", "2.302", "3.301", "4.301"};
     const QString senha = QStringLiteral("TRIMBALOQUEZ");
+    const QString confirma = QStringLiteral("Confirma a exclusão ?");
     const QString pergunta = QStringLiteral("Deseja atualizar folha?");
     auto concluido = [](int n) {
       return QStringLiteral(
@@ -202,32 +208,45 @@ class TstManutencaoFolha : public QObject {
     QTest::newRow("no event, wrong password")
         << "0"
         << "x"
-        << "RB_Todos" << QStringList{"Atenção, informe evento para exclusão"} << todos;
+        << "RB_Todos"
+        << "" << true << QStringList{"Atenção, informe evento para exclusão"} << todos;
     QTest::newRow("wrong password") << "301"
                                     << "TRIMBALOQUEZ!"
-                                    << "RB_Todos" << QStringList{kSenhaInvalida} << todos;
+                                    << "RB_Todos"
+                                    << "" << true << QStringList{kSenhaInvalida} << todos;
+    QTest::newRow("closed period")
+        << "301" << senha << "RB_Todos"
+        << "FECHADA" << true << QStringList{"Atenção, procedimento cancelado, Folha Fechada!"}
+        << todos;
+    QTest::newRow("answered No") << "301" << senha << "RB_Todos"
+                                 << "ABERTA" << false << QStringList{confirma} << todos;
     QTest::newRow("every employee")
-        << "301" << senha << "RB_Todos" << QStringList{pergunta, concluido(4)}
+        << "301" << senha << "RB_Todos"
+        << "ABERTA" << true << QStringList{confirma, pergunta, concluido(4)}
         << QStringList{"1.302", "1.303", "2.302"};
-    QTest::newRow("automatic salary")
-        << "301" << senha << "RB_Automatico" << QStringList{pergunta, concluido(2)}
-        << QStringList{"1.302", "1.303", "2.301", "2.302", "4.301"};
+    QTest::newRow("automatic salary") << "301" << senha << "RB_Automatico"
+                                      << "" << true << QStringList{confirma, pergunta, concluido(2)}
+                                      << QStringList{"1.302", "1.303", "2.301", "2.302", "4.301"};
     QTest::newRow("typed salary") << "301" << senha << "RB_Manual"
-                                  << QStringList{pergunta, concluido(1)}
+                                  << "" << true << QStringList{confirma, pergunta, concluido(1)}
                                   << QStringList{"1.301", "1.302", "1.303",
                                                  "2.302", "3.301", "4.301"};
     QTest::newRow("consecutive employees")
-        << "302" << senha << "RB_Todos" << QStringList{pergunta, concluido(2)}
+        << "302" << senha << "RB_Todos"
+        << "" << true << QStringList{confirma, pergunta, concluido(2)}
         << QStringList{"1.301", "1.303", "2.301", "3.301", "4.301"};
   }
   void excluiEvento() {
     QFETCH(QString, evento);
     QFETCH(QString, senha);
     QFETCH(QString, quem);
+    QFETCH(QString, situacao);
+    QFETCH(bool, confirma);
     QFETCH(QStringList, mensagens);
     QFETCH(QStringList, restam);
+    if (!situacao.isEmpty()) periodo("03", situacao.toLatin1().constData());
     GravadorMensagens msgs;
-    msgs.responder({false});
+    msgs.responder({confirma, false});
     TFrm_ExcluiRubrica f;
     QCOMPARE(f.windowTitle(), QStringLiteral("Exclui Evento"));
     QCOMPARE(f.Campo3->text(), QStringLiteral("0"));
@@ -237,6 +256,9 @@ class TstManutencaoFolha : public QObject {
     f.Senha->setText(senha);
     f.Botao_Imprimir->click();
     QCOMPARE(msgs.textos(), mensagens);
+    // The deletion's question has No preselected.
+    if (msgs.quantidade() > 0 && msgs.pedidos().first().texto == u"Confirma a exclusão ?")
+      QVERIFY(!msgs.pedidos().first().padraoSim);
     QCOMPARE(lancamentos("03"), restam);
     QCOMPARE(lancamentos("02"), QStringList({"1.301", "1.302"}));
     // Not recalculated when the clerk says No.
@@ -253,7 +275,7 @@ class TstManutencaoFolha : public QObject {
     RegistraJanelasFolha();
     Insere(con(), EventoTeste{.id = QStringLiteral("302"), .nome = QStringLiteral("GRATIFICAÇÃO")});
     GravadorMensagens msgs;
-    msgs.responder({true});
+    msgs.responder({true, true});
     TFrm_ExcluiRubrica f;
     NaJanelaModal(QStringLiteral("TFrm_ProcuraEventos"), [](QDialog&) {
       Global.CodEvento = QStringLiteral("302");
@@ -280,7 +302,7 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(execucoes, 1);
     QVERIFY(titulo.endsWith(QStringLiteral("Aberta | Atualizar Folha - Automático")));
     QCOMPARE(msgs.textos(),
-             QStringList({"Deseja atualizar folha?",
+             QStringList({"Confirma a exclusão ?", "Deseja atualizar folha?",
                           "Atenção, procedimento concluido com sucesso.\n\nLançamentos "
                           "excluídos: 2"}));
     QCOMPARE(Global.ModoFolha, QStringLiteral("UPDATE"));
@@ -352,7 +374,7 @@ class TstManutencaoFolha : public QObject {
   }
 
   // With the rebuild: exactly the twenty built-in events, without lists, in the table's
-  // order; a wrong password touches nothing.
+  // order; a wrong password, or No to the question (preselected), touches nothing.
   void refazEventosOriginais() {
     for (int i = 1; i <= 100; ++i)
       Insere(con(), EventoTeste{.id = QStringLiteral("%1").arg(300 + i)});
@@ -373,8 +395,18 @@ class TstManutencaoFolha : public QObject {
 
     msgs.limpar();
     f.Senha->setText(Global.SenhaManutencao);
+    msgs.responder({false});
     f.Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList({"Procedimento concluido com sucesso!"}));
+    QCOMPARE(msgs.textos(), QStringList{kPerguntaRefazer});
+    QCOMPARE(msgs.pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QVERIFY(!msgs.pedidos().first().padraoSim);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), antes);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 1);
+
+    msgs.limpar();
+    msgs.responder({true});
+    f.Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList({kPerguntaRefazer, "Procedimento concluido com sucesso!"}));
     const QStringList esperadas = {"100 0", "101 0", "102 0", "103 0", "191 2", "192 2", "193 2",
                                    "194 2", "200 2", "887 0", "888 3", "897 3", "898 3", "991 3",
                                    "994 6", "995 6", "996 9", "997 6", "998 6", "999 9"};
@@ -395,11 +427,12 @@ class TstManutencaoFolha : public QObject {
     exec(QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 4 WHERE IDEVENTO = '999'"));
     RecusaInsercaoDeEvento(con(), QStringLiteral("998"));
     GravadorMensagens msgs;
+    msgs.responder({true});
     TFrm_PrioridadeEventos f;
     f.CheckBox1->setChecked(true);
     f.Senha->setText(Global.SenhaManutencao);
     f.Botao_Atualiza->click();
-    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.quantidade(), 2);
     QVERIFY(msgs.ultimo().startsWith(
         QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!")));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 20);

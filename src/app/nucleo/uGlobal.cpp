@@ -13,10 +13,15 @@ void ReiniciaGlobais() {
 }
 
 void InitializeGlobals() {
+  // The program folder is where the process was started, not where its file lies.
+  InitializeGlobals(QDir::currentPath());
+}
+
+void InitializeGlobals(const QString& pastaSistema) {
   TGlobais& g = Global;
 
-  // 1. The program folder is where the process was started, not where its file lies.
-  g.PastaSistema = QDir::currentPath();
+  // 1. The program folder.
+  g.PastaSistema = QDir(pastaSistema).absolutePath();
 
   // 2. Installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;

@@ -169,6 +169,10 @@ extern TGlobais Global;
 // Start-up of the settings: reads clientes.ini and the installation profile from the
 // current directory and fills the defaults. Runs once, before any window exists.
 void InitializeGlobals();
+// The same for the installation in `pastaSistema`, wherever the process was started: what a
+// program given an installation folder runs, so that the folder's clientes.ini and perfis.ini
+// apply (PastaSistema becomes the folder's absolute path).
+void InitializeGlobals(const QString& pastaSistema);
 
 // Back to the state before InitializeGlobals (for tests).
 void ReiniciaGlobais();

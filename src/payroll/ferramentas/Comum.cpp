@@ -56,10 +56,11 @@ struct Filtro {
   const char* parametro;
   const char* coluna;
 };
+// After the employee filter, whose column depends on the selection.
 constexpr Filtro kFiltros[] = {
-    {"PSERVIDOR", "A.IDSERVIDOR"}, {"PSITUACAO", "A.SITUACAO"}, {"PCARGO", "A.IDCARGO"},
-    {"PCENTRO", "A.IDCENTRO"},     {"PLOCACAO", "A.IDLOCACAO"}, {"PPCCS", "A.IDPCCS"},
-    {"PVINCULO", "B.IDVINCULO"},   {"PBANCO", "B.IDBANCO"},
+    {"PSITUACAO", "A.SITUACAO"}, {"PCARGO", "A.IDCARGO"}, {"PCENTRO", "A.IDCENTRO"},
+    {"PLOCACAO", "A.IDLOCACAO"}, {"PPCCS", "A.IDPCCS"},   {"PVINCULO", "B.IDVINCULO"},
+    {"PBANCO", "B.IDBANCO"},
 };
 
 QString codigoOuZero(const QString& c) {
@@ -68,18 +69,24 @@ QString codigoOuZero(const QString& c) {
 
 }  // namespace
 
-QString CondicoesFiltros(bool comGrupo) {
-  QString sql;
-  for (const Filtro& f : kFiltros)
-    sql += QStringLiteral(
+QString CondicoesFiltros(bool comGrupo, ChaveServidor chave) {
+  const QLatin1String idServidor(chave == ChaveServidor::DoMensal ? "A.IDSERVIDOR"
+                                                                  : "B.IDSERVIDOR");
+  const auto condicao = [](QLatin1String parametro, QLatin1String coluna) {
+    return QStringLiteral(
                " AND (CAST(:%1 AS VARCHAR(100)) = CAST('0' AS VARCHAR(100)) OR "
                "CAST(%2 AS VARCHAR(100)) = CAST(:%1 AS VARCHAR(100)))")
-               .arg(QLatin1String(f.parametro), QLatin1String(f.coluna));
+        .arg(parametro, coluna);
+  };
+  QString sql = condicao(QLatin1String("PSERVIDOR"), idServidor);
+  for (const Filtro& f : kFiltros)
+    sql += condicao(QLatin1String(f.parametro), QLatin1String(f.coluna));
   if (comGrupo)
     sql += QStringLiteral(
-        " AND (CAST(:PGRUPOSERVIDORES AS VARCHAR(100)) = CAST('0' AS VARCHAR(100)) OR "
-        "A.IDSERVIDOR IN (SELECT G.IDSERVIDOR FROM GRUPOSSERVIDORES G WHERE "
-        "CAST(G.IDGRUPO AS VARCHAR(100)) = CAST(:PGRUPOSERVIDORES AS VARCHAR(100))))");
+               " AND (CAST(:PGRUPOSERVIDORES AS VARCHAR(100)) = CAST('0' AS VARCHAR(100)) OR "
+               "%1 IN (SELECT G.IDSERVIDOR FROM GRUPOSSERVIDORES G WHERE "
+               "CAST(G.IDGRUPO AS VARCHAR(100)) = CAST(:PGRUPOSERVIDORES AS VARCHAR(100))))")
+               .arg(idServidor);
   return sql;
 }
 

@@ -45,9 +45,13 @@ QString PoeBarrasNaData(const QString& texto);
 struct Filtros {
   QString servidor, situacao, cargo, centro, locacao, pccs, vinculo, banco, grupo;
 };
+// Whose key the employee and group filters compare: the month record's (A) where the selection
+// walks month records, the employee's own (B) where it walks employees and a month record may
+// be missing.
+enum class ChaveServidor { DoMensal, DoCadastro };
 // The WHERE conditions over the month record A and the employee B (AND-joined, starting with
 // " AND "), with the parameters PSERVIDOR .. PGRUPOSERVIDORES; the group only when asked.
-QString CondicoesFiltros(bool comGrupo);
+QString CondicoesFiltros(bool comGrupo, ChaveServidor chave);
 void DefineFiltros(bd::Parametros& p, const Filtros& f, bool comGrupo);
 
 }  // namespace ferramentas

@@ -28,7 +28,7 @@ QString sqlSelecao(const PedidoLancamento& p) {
              "SELECT A.IDSERVIDOR, B.SERVIDOR FROM MENSAL A "
              "LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR "
              "WHERE A.MES = :MES AND A.ANO = :ANO") +
-         CondicoesFiltros(true) + QStringLiteral(" ORDER BY A.IDSERVIDOR");
+         CondicoesFiltros(true, ChaveServidor::DoMensal) + QStringLiteral(" ORDER BY A.IDSERVIDOR");
 }
 
 }  // namespace

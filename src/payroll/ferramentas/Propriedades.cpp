@@ -45,7 +45,8 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
       QStringLiteral("SELECT B.IDSERVIDOR, B.SERVIDOR, A.IDSERVIDOR FROM SERVIDORES B "
                      "LEFT JOIN MENSAL A ON A.IDSERVIDOR = B.IDSERVIDOR AND A.MES = :MES AND "
                      "A.ANO = :ANO WHERE 1 = 1") +
-          CondicoesFiltros(false) + QStringLiteral(" ORDER BY B.IDSERVIDOR"),
+          CondicoesFiltros(false, ChaveServidor::DoCadastro) +
+          QStringLiteral(" ORDER BY B.IDSERVIDOR"),
       sel);
   r.servidores = int(servidores.size());
 

@@ -9,7 +9,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/dados/ErroFolha.h"
 #include "app/janelas/uCampoSenha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/janelas/LogProcessamento.h"
+#include "rules/PeriodoFolha.h"
 
 namespace folhajanelas {
 
@@ -30,6 +35,17 @@ QProgressBar* CriaMedidor(QWidget* pai) {
   m->setValue(0);
   m->setAlignment(Qt::AlignCenter);
   return m;
+}
+
+bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
+  try {
+    if (!regras::FolhaFechada(ConexaoPrincipal(), mes, ano)) return false;
+    Atencao(regras::MensagemFolhaFechada());
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Situação da folha %1/%2").arg(mes, ano), e);
+    Erro(TextoDoErro(e));
+  }
+  return true;
 }
 
 QLineEdit* CriaSenha(QWidget* pai, char mascara) {

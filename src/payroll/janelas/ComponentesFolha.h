@@ -31,6 +31,11 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda);
 // the run is over.
 void MostraProgresso(QProgressBar* medidor, int feitos, int total);
 
+// Every tool that writes payroll data asks this before it writes: true, after telling the
+// clerk, when the period is closed, so that a closed payroll is never changed. A period that
+// cannot be read refuses too (the failure is logged and shown).
+bool RecusaFolhaFechada(const QString& mes, const QString& ano);
+
 // A payroll window that runs something long: while a run lasts its buttons are disabled and
 // neither the close box nor Esc closes it.
 class JanelaDeExecucao : public QDialog {

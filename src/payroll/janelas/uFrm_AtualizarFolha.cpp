@@ -21,6 +21,7 @@
 #include "payroll/ContextoBanco.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
+#include "rules/PeriodoFolha.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ void TFrm_AtualizarFolha::calcula() {
   };
   if (r.folhaFechada) {
     estado(u" Fechada | ");
-    Atencao(QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!"));
+    Atencao(regras::MensagemFolhaFechada());
     return;
   }
   if (r.calculados == 0 && r.falhas.isEmpty()) {

@@ -9,10 +9,10 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "payroll/ContextoBanco.h"
 #include "payroll/ExclusaoFolha.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
+#include "rules/PeriodoFolha.h"
 
 TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_ExcluiFolha"));
@@ -40,16 +40,11 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
   }
   Gauge1->setRange(0, 1);
   Gauge1->setValue(0);
-  const QString fechada = QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
+  // Asked only of a period that can be deleted; the deletion checks again as it starts.
+  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {
-    // Asked only of a period that can be deleted; the deletion checks again as it starts.
-    if (calculo::LePeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha).situacao ==
-        u"FECHADA") {
-      Atencao(fechada);
-      return;
-    }
-    if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
     r = exclusao::ExcluiFolha(
         ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
         [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
@@ -59,7 +54,7 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
     return;
   }
   if (r.folhaFechada) {
-    Atencao(fechada);
+    Atencao(regras::MensagemFolhaFechada());
     return;
   }
   Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"

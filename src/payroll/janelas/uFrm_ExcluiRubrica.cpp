@@ -85,6 +85,8 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
+  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   const exclusao::ServidoresDaExclusao quem =
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico
       : RB_Manual->isChecked()   ? exclusao::ServidoresDaExclusao::SalarioInformado

@@ -10,8 +10,8 @@ class QToolButton;
 
 // "Exclui Evento": deletes one event's entries from the session period (every employee's, or
 // only those whose salary is launched automatically, or typed), guarded by the maintenance
-// password, in one transaction; then offers to recalculate the period (the update dialog in
-// its automatic start).
+// password, refused on a closed period and confirmed by the clerk, in one transaction; then
+// offers to recalculate the period (the update dialog in its automatic start).
 class TFrm_ExcluiRubrica : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 

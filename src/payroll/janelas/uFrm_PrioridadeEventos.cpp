@@ -59,6 +59,11 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
     Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
     return;
   }
+  // The rebuild deletes every event the body registered: never without the clerk's word.
+  if (CheckBox1->isChecked() &&
+      !Confirma(QStringLiteral("Confirma a exclusão de todos os eventos e a inclusão somente dos "
+                               "eventos originais ?")))
+    return;
   const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
   Gauge1->setRange(0, 1);
   Gauge1->setValue(0);

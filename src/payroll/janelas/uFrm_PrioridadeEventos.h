@@ -13,8 +13,9 @@ class ModeloLinhas;
 }
 
 // "Ajusta Prioridade": sets the events' calculation order from the fixed table, after
-// rebuilding the catalogue with only the built-in events when the check box asks for it;
-// guarded by the maintenance password, in one transaction. The grid then shows the events.
+// rebuilding the catalogue with only the built-in events when the check box asks for it and
+// the clerk confirms; guarded by the maintenance password, in one transaction. The grid then shows
+// the events.
 class TFrm_PrioridadeEventos : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 

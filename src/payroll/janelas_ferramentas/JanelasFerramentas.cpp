@@ -13,10 +13,33 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "payroll/ferramentas/AjustesCadastro.h"
 #include "payroll/janelas_ferramentas/LogFerramentas.h"
+#include "registers/CatalogoProcuras.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace ferramentas {
+
+QString EscolhaDigitada(const cad::DescricaoProcura& d, const QString& digitado) {
+  const QString codigo =
+      d.chaveTexto ? CompletaComZeros(digitado.trimmed(), d.larguraChave) : digitado.trimmed();
+  // The lookup's own rows, narrowed to the code: the same columns in the same places.
+  bd::Parametros p = d.parametros ? d.parametros() : bd::Parametros{};
+  p(QStringLiteral("CODIGO_DIGITADO"), codigo);
+  const std::optional<bd::Linha> linha = ConexaoPrincipal().primeira(
+      QStringLiteral("SELECT * FROM (%1) P WHERE P.%2 = :CODIGO_DIGITADO")
+          .arg(d.sql, d.colunaChave),
+      p);
+  const auto coluna = [&](int i) {
+    return linha && i < linha->valores().size() ? linha->valores()[i].texto() : QString();
+  };
+  if (d.codigo) Global.*d.codigo = coluna(0);
+  if (d.nome) Global.*d.nome = d.nomeIgualCodigo ? coluna(0) : coluna(1);
+  for (const auto& [i, variavel] : d.outrasVariaveis)
+    Global.*variavel = coluna(i);
+  return codigo;
+}
 
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);

@@ -12,6 +12,10 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
+namespace cad {
+struct DescricaoProcura;
+}
+
 // Pieces the bulk tools' windows share.
 namespace ferramentas {
 
@@ -30,6 +34,12 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
 QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
                                            QWidget* dono);
 Filtros FiltrosDe(const QList<CampoFiltro>& campos);
+
+// A code typed where the lookup `procura` picks one, taken as if picked there: "0" put in
+// front of it up to the lookup's key width, and the session variables of its choice (code,
+// name and the others) set from the lookup's row of that code, or all emptied when no row
+// has it. Answers the code as padded. Throws bd::ErroBanco.
+QString EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& digitado);
 
 // A read-only edit named `nome`.
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);

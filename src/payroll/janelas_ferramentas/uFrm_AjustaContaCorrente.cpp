@@ -11,6 +11,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
 
 using namespace ferramentas;
@@ -33,6 +34,7 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : QDialog(pai) 
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
+  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   ajusta_->setEnabled(false);
   fechar_->setEnabled(false);
   const auto reabilita = qScopeGuard([this] {
@@ -79,6 +81,7 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : QDialog(pai) {
 }
 
 void TFrm_IncluiPCCS::Atualiza() {
+  if (folhajanelas::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
   atualizar_->setEnabled(false);
   fechar_->setEnabled(false);
   const auto reabilita = qScopeGuard([this] {

@@ -6,7 +6,8 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-// Every employee's bank agency, account and their digits padded with zeros to their widths.
+// Every employee's bank agency, account and their digits padded with zeros to their widths;
+// not while the session's period is closed.
 class TFrm_AjustaContaCorrente : public QDialog {
   Q_OBJECT
  public:
@@ -18,7 +19,8 @@ class TFrm_AjustaContaCorrente : public QDialog {
   QPushButton *ajusta_, *fechar_;
 };
 
-// The month records of a month of the session year given the plan of their position.
+// The month records of a month of the session year given the plan of their position; not
+// when that month's period is closed.
 class TFrm_IncluiPCCS : public QDialog {
   Q_OBJECT
  public:

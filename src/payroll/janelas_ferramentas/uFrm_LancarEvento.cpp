@@ -16,12 +16,43 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/RegistraFolha.h"
+#include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
 
 using namespace ferramentas;
 
 namespace {
+
+// An event code edit that may be typed into as well as filled by the lookup: a typed code is
+// taken as the events lookup would give it, and `mostra` shows the choice; an emptied edit
+// (or "0") chooses no event.
+QLineEdit* CodigoDeEvento(const QString& nome, QWidget* pai, std::function<void()> mostra) {
+  auto* e = new QLineEdit(QStringLiteral("0"), pai);
+  e->setObjectName(nome);
+  QObject::connect(e, &QLineEdit::editingFinished, pai, [e, mostra = std::move(mostra)] {
+    const QString digitado = e->text().trimmed();
+    bool numero = false;
+    const int n = digitado.toInt(&numero);
+    if (digitado.isEmpty() || (numero && n == 0)) {
+      e->setText(QStringLiteral("0"));
+      Global.CodEvento.clear();
+      Global.NomeEvento.clear();
+      Global.TipoEvento.clear();
+      Global.AutomaticoEvento.clear();
+      mostra();
+      return;
+    }
+    QString codigo;
+    if (!ExecutaFerramenta(QStringLiteral("leitura do evento %1").arg(digitado),
+                           [&] { codigo = EscolhaDigitada(DescricaoProcuraEventos(), digitado); }))
+      return;
+    e->setText(codigo);
+    mostra();
+  });
+  return e;
+}
 
 // Leaving a number edit with a text that is no number puts "0" back.
 void SoNumero(QLineEdit* e, bool dinheiro) {
@@ -42,8 +73,11 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   int linha = 0;
 
   // The event and its five base events.
-  evento_ = EdicaoSomenteLeitura("Campo1", this);
-  evento_->setText(QStringLiteral("0"));
+  evento_ = CodigoDeEvento(QStringLiteral("Campo1"), this, [this] {
+    nomeEvento_->setText(Global.NomeEvento);
+    tipo_->setText(Global.TipoEvento);
+    automatica_->setText(Global.AutomaticoEvento);
+  });
   nomeEvento_ = EdicaoSomenteLeitura("Campo2", this);
   tipo_ = EdicaoSomenteLeitura("L_Tipo", this);
   automatica_ = EdicaoSomenteLeitura("L_Automatica", this);
@@ -75,11 +109,10 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   ++linha;
   grade->addWidget(new QLabel(QStringLiteral("Base de Calculo"), this), linha++, 0);
   for (int i = 0; i < 5; ++i, ++linha) {
-    QLineEdit* codigo =
-        EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(3 + 2 * i)), this);
-    codigo->setText(QStringLiteral("0"));
     QLineEdit* nome =
         EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(4 + 2 * i)), this);
+    QLineEdit* codigo = CodigoDeEvento(QStringLiteral("Campo%1").arg(3 + 2 * i), this,
+                                       [nome] { nome->setText(Global.NomeEvento); });
     bases_ << codigo;
     nomesBases_ << nome;
     auto* pega = NovoBotao(pegas[i], QStringLiteral("..."), this);
@@ -192,7 +225,9 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     legenda->setObjectName(QStringLiteral("ListBox1"));
     for (int m = 1; m <= 30; ++m) {
       const QString codigo = QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-      const QString nome = m <= 12   ? NomeDoMes(m, false)
+      // The month's name as a title: "01 - Janeiro".
+      const QString mes = NomeDoMes(m, false);
+      const QString nome = m <= 12   ? mes.left(1).toUpper() + mes.mid(1)
                            : m == 13 ? QStringLiteral("Décimo")
                                      : QStringLiteral("Complementar");
       legenda->addItem(codigo + QStringLiteral(" - ") + nome);
@@ -317,12 +352,18 @@ void TFrm_LancamentoEmMassa::Lanca() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
+  // Neither the period the entries go to nor the session's, recalculated afterwards, may be
+  // a closed payroll.
+  const PedidoLancamento p = pedido();
+  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if ((p.mes != Global.MesFolha || p.ano != Global.AnoFolha) &&
+      folhajanelas::RecusaFolhaFechada(p.mes, p.ano))
+    return;
   progresso_->setMaximum(0);
   progresso_->setValue(0);
   ResultadoLancamento r;
-  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()), [&] {
-        r = LancaEvento(ConexaoPrincipal(), pedido(), ProgressoNa(progresso_));
-      }))
+  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()),
+                         [&] { r = LancaEvento(ConexaoPrincipal(), p, ProgressoNa(progresso_)); }))
     return;
   MostraIgnorados(r.ignorados);
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))

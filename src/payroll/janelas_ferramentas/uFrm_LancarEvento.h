@@ -11,9 +11,10 @@ class QProgressBar;
 class QPushButton;
 
 // One payroll event launched for many employees, by a value for all or by a percentage of
-// base events of a month; guarded by the operator code, and ending with the offer of the
-// automatic payroll update. Two windows: by a range of work places on the session period,
-// and by the employee filters on a period whose month may be retyped.
+// base events of a month; guarded by the operator code, refused on a closed period (the
+// target's or the session's), and ending with the offer of the automatic payroll update. Two
+// windows: by a range of work places on the session period, and by the employee filters on a
+// period whose month may be retyped. The event codes are picked in the lookup or typed.
 class TFrm_LancamentoEmMassa : public QDialog {
   Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/uFrm_Servidores.h"
 #include "payroll/ferramentas/Propriedades.h"
+#include "payroll/janelas/ComponentesFolha.h"
 
 using namespace ferramentas;
 
@@ -130,6 +131,7 @@ void TFrm_Propriedades::Processa() {
     return;
   }
   p.filtros = FiltrosDe(filtros_);
+  if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
   processar_->setEnabled(false);
   fechar_->setEnabled(false);
   const auto reabilita = qScopeGuard([this] {

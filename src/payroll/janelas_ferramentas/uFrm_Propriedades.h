@@ -10,7 +10,7 @@ class QProgressBar;
 class QPushButton;
 
 // Up to fourteen employee and month-record properties set at once for every employee the
-// eight filters choose.
+// eight filters choose; not while the session's period is closed.
 class TFrm_Propriedades : public QDialog {
   Q_OBJECT
 

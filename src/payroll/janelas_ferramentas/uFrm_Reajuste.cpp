@@ -9,8 +9,10 @@
 #include <QScopeGuard>
 
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/Reajuste.h"
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
 #include "registers/ProtocoloProcura.h"
 
@@ -83,9 +85,10 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai) : QDialog(pai), 
 }
 
 void TFrm_ReajusteBase::Processa() {
-  if (!Confirma(exclui_ ? QStringLiteral("Deseja excluir reajuste ?")
-                        : QStringLiteral("Deseja aplicar reajuste ?"),
-                true))
+  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  // Withdrawing deletes: No is the answer a stray Enter gives.
+  if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
+                : Confirma(QStringLiteral("Deseja aplicar reajuste ?"), true)))
     return;
   std::optional<bd::Decimal> percentual;
   if (!exclui_) {

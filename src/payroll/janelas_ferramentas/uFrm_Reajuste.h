@@ -7,7 +7,8 @@ class QProgressBar;
 class QPushButton;
 
 // The general salary adjustment of the career plans' references, applied on a date by a
-// percentage (TFrm_Reajuste) or withdrawn by its date (TFrm_ReajusteExclui).
+// percentage (TFrm_Reajuste) or withdrawn by its date (TFrm_ReajusteExclui); neither while the
+// session's period is closed.
 class TFrm_ReajusteBase : public QDialog {
   Q_OBJECT
  public:

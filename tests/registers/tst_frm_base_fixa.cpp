@@ -133,6 +133,30 @@ class TstFrmBaseFixa : public QObject {
     }
   }
 
+  // A value dated on a day that does not exist is refused at its Salvar and stays in edit,
+  // as typed, instead of being stored without a date (never in force).
+  void dataInexistenteRecusada() {
+    GravadorMensagens msgs;
+    auto f = abre();
+    Botao(f.get(), "Botao_Novo")->click();
+    Cola(Edicao(f.get(), "K1"), QStringLiteral("1"));
+    Cola(Edicao(f.get(), "C1"), QStringLiteral("PISO"));
+    f->paginas()->setCurrentIndex(3);
+    novoValor(*f, "1", "31042020", "100,00");
+    QCOMPARE(
+        msgs.textos(),
+        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(f->nivel({0})->estado(), cad::Estado::Inserindo);
+    QCOMPARE(Edicao(f.get(), "B2")->text(), QStringLiteral("31/04/2020"));
+    msgs.limpar();
+    Cola(Edicao(f.get(), "B2"), QStringLiteral("30042020"));
+    Botao(f.get(), "Botao_Salvar2")->click();
+    f->paginas()->setCurrentIndex(0);
+    Botao(f.get(), "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM FIXAS")).data(), QDate(2020, 4, 30));
+  }
+
   void excluir_data() {
     QTest::addColumn<int>("eventos");
     QTest::addColumn<int>("semEvento");  // list rows whose event no longer exists

@@ -8,37 +8,6 @@
 
 namespace prioridades {
 
-int PrioridadeDaTabela(int codigo, std::optional<int> atual) {
-  switch (codigo) {
-    case 999:
-    case 996:
-      return 9;
-    case 998:
-    case 997:
-    case 995:
-    case 994:
-      return 6;
-    case 991:
-    case 898:
-    case 897:
-    case 888:
-    case 788:
-    case 787:
-      return 3;
-    case 201:
-    case 200:
-    case 194:
-    case 193:
-    case 192:
-    case 191:
-    case 106:
-    case 110:
-      return 2;
-    default:
-      return atual.value_or(0);
-  }
-}
-
 ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
                                        const ProgressoPrioridades& progresso) {
   ResultadoPrioridades r;

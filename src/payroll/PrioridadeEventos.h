@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "rules/RegrasEventos.h"
+
 namespace bd {
 class Conexao;
 }
@@ -14,10 +16,8 @@ class Conexao;
 // the built-in events, without lists.
 namespace prioridades {
 
-// The priority an event gets from the table: the contributions and income tax last (9, 6),
-// the allowances and absences before them (3), service time and the thirteenth salary
-// before those (2); an event the table does not name keeps `atual`, or gets 0 without one.
-int PrioridadeDaTabela(int codigo, std::optional<int> atual);
+// The priority an event gets from the table (a rule of the event catalogue).
+using regras::PrioridadeDaTabela;
 
 struct ResultadoPrioridades {
   int excluidos = 0;      // events deleted by the rebuild

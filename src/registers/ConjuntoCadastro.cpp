@@ -22,6 +22,11 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
   return d;
 }
 
+void ExcluiDetalhesJunto(DescricaoConjunto& d) {
+  for (const DescricaoConjunto& detalhe : d.detalhes)
+    d.excluirJunto.append({detalhe.tabela, detalhe.ligacao});
+}
+
 ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem)
     : ErroFolha(!mensagem.isEmpty()            ? mensagem
                 : motivo == Motivo::CampoVazio ? QStringLiteral("Campo obrigatório: ") + coluna

@@ -89,6 +89,11 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
                                     const QStringList& chavePai, const QString& codigo,
                                     int largura);
 
+// Makes the deletion of a row of `d` take along every row of its detail tables that carries
+// the row's key, loaded or not (a row another workstation added meanwhile), in the same
+// transaction: none is left for a later row of the same key to inherit.
+void ExcluiDetalhesJunto(DescricaoConjunto& d);
+
 // Raised by postar() when a row cannot be posted: a required column empty, or a key that
 // another row of the level already has (then with the level's own message, if any).
 class ErroPostagem : public ErroFolha {

@@ -217,6 +217,10 @@ void DefineEdicao(QWidget* w, bool editavel) {
   w->setPalette(p);
 }
 
+void DefineEscolhaDaLista(QWidget* w, bool editavel) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEnabled(editavel);
+}
+
 void DefineSomenteLeitura(QWidget* w) {
   DefineEdicao(w, false);
   w->setFocusPolicy(Qt::NoFocus);
@@ -237,8 +241,8 @@ void MostraImagem(QWidget* controle, const QByteArray& bytes, const QString& arq
 }
 
 void LigacaoCampos::ligar(QWidget* controle, const CampoTela& campo,
-                          std::function<Conjunto*()> nivel) {
-  ligacoes_.append({controle, campo, std::move(nivel)});
+                          std::function<Conjunto*()> nivel, Invalido invalido) {
+  ligacoes_.append({controle, campo, std::move(nivel), invalido});
   if (campo.somenteLeitura || campo.tipo == CampoTela::Tipo::Imagem) return;
   const int i = int(ligacoes_.size()) - 1;
   auto puxarEste = [this, i] {
@@ -264,6 +268,11 @@ void LigacaoCampos::ligar(QWidget* controle, const CampoTela& campo,
 
 void LigacaoCampos::mostrar(const Ligacao& l) {
   const Conjunto* c = l.nivel();
+  if (recusados_.contains(l.controle)) {
+    // The refused text stays in sight until the row is saved, corrected or abandoned.
+    if (c && c->editando()) return;
+    recusados_.remove(l.controle);
+  }
   const bd::Valor v =
       c && c->tem(l.campo.coluna) && c->atual() >= 0 ? c->valor(l.campo.coluna) : bd::Valor();
   l.controle->setProperty(kEditado, false);
@@ -305,6 +314,11 @@ void LigacaoCampos::puxar(const Ligacao& l) {
   if (!tocado(l.controle)) return;
   bool ok = true;
   const bd::Valor novo = valorDoControle(l.controle, l.campo, c->info(l.campo.coluna), ok);
+  if (!ok && l.invalido == Invalido::RecusaAoSalvar) {
+    recusados_.insert(l.controle);
+    return;
+  }
+  recusados_.remove(l.controle);
   if (!ok) {
     Atencao(QStringLiteral("Informação inválida!"));
     mostrando_ = true;
@@ -319,6 +333,12 @@ void LigacaoCampos::puxar(const Ligacao& l) {
   const bool igual = (novo.nulo() && atual.nulo()) ||
                      (!novo.nulo() && !atual.nulo() && novo.texto() == atual.texto());
   if (!igual) c->definir(l.campo.coluna, novo);
+}
+
+QWidget* LigacaoCampos::recusado(const Conjunto* nivel) const {
+  for (const Ligacao& l : ligacoes_)
+    if (recusados_.contains(l.controle) && l.nivel() == nivel) return l.controle;
+  return nullptr;
 }
 
 void LigacaoCampos::aplicarLarguras() {

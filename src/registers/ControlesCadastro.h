@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QVector>
 #include <functional>
 
@@ -17,6 +18,10 @@ void TornaControleDeDados(QWidget* controle, const CampoTela& campo);
 
 // Paints a control editable (sky blue) or read-only (grey).
 void DefineEdicao(QWidget* controle, bool editavel);
+// A control the toggles do not paint (a drop-down list whose name has none of their
+// letters) keeps its colour, but a list still takes a choice only while its row is being
+// inserted or edited: a pick made while browsing would change nothing and be lost.
+void DefineEscolhaDaLista(QWidget* controle, bool editavel);
 // Makes a control show its value only: grey, read only and out of the tab order.
 void DefineSomenteLeitura(QWidget* controle);
 bool ControleDeDados(const QWidget* w);
@@ -33,16 +38,25 @@ class LigacaoCampos : public QObject {
   Q_OBJECT
 
  public:
+  // What leaving a control does with a value its column cannot take (a date that does not
+  // exist, more decimals than the column keeps): say "Informação inválida!" and show the
+  // stored value again, or keep the text as typed, for the Salvar of its row to refuse.
+  enum class Invalido { AvisaAoSair, RecusaAoSalvar };
+
   struct Ligacao {
     QWidget* controle;
     CampoTela campo;
     std::function<Conjunto*()> nivel;
+    Invalido invalido = Invalido::AvisaAoSair;
   };
 
   explicit LigacaoCampos(QObject* pai = nullptr) : QObject(pai) {}
 
-  void ligar(QWidget* controle, const CampoTela& campo, std::function<Conjunto*()> nivel);
+  void ligar(QWidget* controle, const CampoTela& campo, std::function<Conjunto*()> nivel,
+             Invalido invalido = Invalido::AvisaAoSair);
   const QVector<Ligacao>& ligacoes() const { return ligacoes_; }
+  // The first control of the level that holds such a text, kept for Salvar; null when none.
+  QWidget* recusado(const Conjunto* nivel) const;
   // Writes every row value into its controls.
   void mostrar();
   // Takes what was typed into the controls of one level into its current row.
@@ -54,6 +68,9 @@ class LigacaoCampos : public QObject {
   void mostrar(const Ligacao& l);
   void puxar(const Ligacao& l);
   QVector<Ligacao> ligacoes_;
+  // Controls holding a typed text their column cannot take, kept while their row is being
+  // inserted or edited.
+  QSet<const QWidget*> recusados_;
   bool mostrando_ = false;
   bool puxandoTodos_ = false;
   bool mostrarDepois_ = false;

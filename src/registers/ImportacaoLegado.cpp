@@ -29,19 +29,6 @@ const QString kMsgImportacaoCancelada =
 const QString kMsgDeixadosDeFora =
     QStringLiteral("Atenção, importação concluída, mas estes registros ficaram de fora:");
 
-// The legacy rows, read through the legacy connection; it is opened for the import only
-// when nothing else holds it open.
-bd::Linhas leOrigem(const QString& sql) {
-  if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
-  bd::Conexao& legado = dmPrincipal->ConectaTamaril;
-  const bool abriu = !legado.aberta();
-  if (abriu) dmPrincipal->AbreBancoTamaril();
-  const auto fecha = qScopeGuard([&] {
-    if (abriu) legado.fechar();
-  });
-  return legado.consultar(sql);
-}
-
 QString sqlInsercao(const QString& tabela, const bd::Parametros& p) {
   QStringList colunas, marcas;
   for (const auto& [nome, valor] : p.itens()) {
@@ -61,6 +48,17 @@ void avanca(QProgressBar* gauge, int passos) {
 
 }  // namespace
 
+void LeDoLegado(const std::function<void(bd::Conexao&)>& ler) {
+  if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
+  bd::Conexao& legado = dmPrincipal->ConectaTamaril;
+  const bool abriu = !legado.aberta();
+  if (abriu) dmPrincipal->AbreBancoTamaril();
+  const auto fecha = qScopeGuard([&] {
+    if (abriu) legado.fechar();
+  });
+  ler(legado);
+}
+
 bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QString& senha) {
   if (senha != Global.SenhaImportacao) {
     Atencao(kMsgSenhaErrada);
@@ -69,7 +67,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
   const QString contexto = QStringLiteral("Importação de %1").arg(imp.tabela);
   bd::Linhas origem;
   try {
-    origem = leOrigem(imp.sqlOrigem);
+    LeDoLegado([&](bd::Conexao& legado) { origem = legado.consultar(imp.sqlOrigem); });
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, contexto + QStringLiteral(": leitura do banco legado"), e);
     Erro(TextoDoErro(e));

@@ -29,6 +29,11 @@ struct ImportacaoLegado {
   bd::Parametros chaveDepois;
 };
 
+// Runs `ler` on the legacy client database (ConectaTamaril), opened for it when nothing else
+// holds it open and released again when it ends, however it ends: the legacy file is not
+// kept attached once the rows are read. Throws bd::ErroBanco when it cannot be reached.
+void LeDoLegado(const std::function<void(bd::Conexao&)>& ler);
+
 // Stamp of every row the import writes.
 inline const QString kDigitadoImportacao = QStringLiteral("IMPORTADO PELO SISTEMA");
 

@@ -38,6 +38,7 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
   d.dados.chave = QStringList{QStringLiteral("IDBASE_FIXA")};
   d.dados.preencherComZeros.insert(QStringLiteral("IDBASE_FIXA"), 4);
   d.dados.detalhes.append(fixas);
+  cad::ExcluiDetalhesJunto(d.dados);
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("0001")}}; };
   // A code of zeros is saved like any other.
   d.colunaChave = QStringLiteral("IDBASE_FIXA");

@@ -389,6 +389,15 @@ void TFrm_Cadastro::mostraPagina(QWidget* p) {
   }
 }
 
+void TFrm_Cadastro::mostraControle(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (std::find(paginasPorNome_.cbegin(), paginasPorNome_.cend(), p) != paginasPorNome_.cend()) {
+      mostraPagina(p);
+      break;
+    }
+  w->setFocus();
+}
+
 void TFrm_Cadastro::paginaMostrada(QWidget* p) {
   // Tab sets announce their first page while the window is still being built.
   if (!montada_) return;
@@ -453,6 +462,8 @@ void TFrm_Cadastro::AtivaDesativa() {
       cad::DefineEdicao(l.controle, e == Estado::Inserindo);
     else if (letra(l.controle) == u'C')
       cad::DefineEdicao(l.controle, !navegando);
+    else
+      cad::DefineEscolhaDaLista(l.controle, !navegando);
   }
   // The detail panels are locked or freed with the master.
   for (int k = 0; k < d_.abas.size(); ++k)
@@ -492,6 +503,8 @@ void TFrm_Cadastro::Salvar() {
   if (d_.verificarObrigatorios && d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
   // A hook may have changed what the controls show; take it before posting.
   puxaEmEdicao();
+  for (const cad::AbaDetalhe& a : d_.abas)
+    if (const Conjunto* c = nivel(a.caminho); c && c->editando() && valorRecusado(*c)) return;
   // Detail rows still being typed are posted with their master.
   if (!PostaEAplica(*dados_, [this] {
         for (const cad::AbaDetalhe& a : d_.abas) {
@@ -564,13 +577,7 @@ bool TFrm_Cadastro::VerificaObrigatorios() {
     else
       continue;
     if (!texto.isEmpty()) continue;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-      if (std::find(paginasPorNome_.cbegin(), paginasPorNome_.cend(), p) !=
-          paginasPorNome_.cend()) {
-        mostraPagina(p);
-        break;
-      }
-    w->setFocus();
+    mostraControle(w);
     const QString nome = l.campo.nomeExibicao.isEmpty() ? l.campo.coluna : l.campo.nomeExibicao;
     Atencao(d_.mensagemObrigatorioFixa || combo
                 ? QStringLiteral("Campo com preenchimento obrigatório!")

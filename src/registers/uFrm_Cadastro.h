@@ -131,6 +131,11 @@ class TFrm_Cadastro : public QDialog {
   bool nivelDoMestre(const QVector<int>& caminho) const;
   const cad::DescricaoConjunto* descricaoDoNivel(const QVector<int>& caminho) const;
   void puxaEmEdicao();
+  // Whether a control of the level holds a typed value its column cannot take; if so, the
+  // row's refusal is shown and the control focused.
+  bool valorRecusado(const cad::Conjunto& nivel);
+  // Brings the page holding the control to the front and focuses it.
+  void mostraControle(QWidget* controle);
   bd::Parametros comFixos(bd::Parametros chave) const;
   void escolhe(const QStringList& colunas);
   void dadosMudaram();

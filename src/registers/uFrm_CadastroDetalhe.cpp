@@ -34,7 +34,8 @@ QWidget* TFrm_Cadastro::montarPainelDetalhe(int k, QWidget* pai) {
                : nullptr);
   for (CampoTela c : a.campos) {
     c.caminho = caminho;
-    ligacoes_->ligar(ControleNoCorpo(c, corpo), c, nivelDaAba);
+    ligacoes_->ligar(ControleNoCorpo(c, corpo), c, nivelDaAba,
+                     cad::LigacaoCampos::Invalido::RecusaAoSalvar);
   }
   v->addWidget(corpo);
 
@@ -103,6 +104,8 @@ void TFrm_Cadastro::AtivaDesativaDetalhe(int k) {
       cad::DefineEdicao(l.controle, !bloqueada && e == Estado::Inserindo);
     else if (primeira == a.letraCampo.toUpper())
       cad::DefineEdicao(l.controle, !bloqueada && !navegando);
+    else
+      cad::DefineEscolhaDaLista(l.controle, !bloqueada && !navegando);
   }
 }
 
@@ -157,6 +160,7 @@ void TFrm_Cadastro::SalvarDetalhe(int k) {
   Conjunto* c = nivel(a.caminho);
   if (!c || !c->editando()) return;
   ligacoes_->puxar(c);
+  if (valorRecusado(*c)) return;
   if (a.verificarAntesSalvar && !a.verificarAntesSalvar(*this, *c)) return;
   try {
     c->postar();
@@ -166,6 +170,15 @@ void TFrm_Cadastro::SalvarDetalhe(int k) {
   }
   AtivaDesativaDetalhe(k);
   foca(QStringLiteral("Botao_Novo") + a.sufixo);
+}
+
+bool TFrm_Cadastro::valorRecusado(const Conjunto& nivel) {
+  QWidget* w = ligacoes_->recusado(&nivel);
+  if (!w) return false;
+  // The row is not posted: a date that does not exist would be stored as no date at all.
+  Atencao(kMsgJaExiste);
+  mostraControle(w);
+  return true;
 }
 
 void TFrm_Cadastro::AlterarDetalhe(int k) {

@@ -9,6 +9,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/ImportacaoLegado.h"
 #include "registers/LogCadastros.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Cadastro.h"
@@ -177,11 +178,10 @@ void Importa(TFrm_Cadastro& f) {
   }
   gauge->setValue(0);
   try {
-    if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
     // The source is read whole before anything changes.
-    if (!dmPrincipal->ConectaTamaril.aberta()) dmPrincipal->AbreBancoTamaril();
-    const QVector<regras::RubricaLegada> rubricas =
-        regras::LeRubricasLegadas(dmPrincipal->ConectaTamaril);
+    QVector<regras::RubricaLegada> rubricas;
+    cad::LeDoLegado(
+        [&rubricas](bd::Conexao& legado) { rubricas = regras::LeRubricasLegadas(legado); });
     regras::ImportaEventos(ConexaoPrincipal(), rubricas, [gauge](int feito, int total) {
       gauge->setMaximum(std::max(total, 1));
       gauge->setValue(feito);
@@ -265,6 +265,7 @@ cad::DescricaoCadastro DescricaoEventos() {
                      QStringLiteral("Atenção, evento já faz parte dos Descontos")),
       percentual,
   };
+  cad::ExcluiDetalhesJunto(d.dados);
 
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("001")}}; };
   d.colunaChave = kIdEvento;

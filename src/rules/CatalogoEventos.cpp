@@ -162,8 +162,10 @@ QString BaseFixaDoEvento(bd::Transacao& t, const QString& evento) {
 }
 
 int EventosComBaseFixa(bd::Transacao& t, const QString& base) {
-  return int(t.valor(QStringLiteral("SELECT COUNT(DISTINCT IDEVENTO) FROM EVENTOS_BASEFIXA "
-                                    "WHERE IDBASE_FIXA = :BASE"),
+  // A list row left behind by an event that no longer exists uses nothing.
+  return int(t.valor(QStringLiteral("SELECT COUNT(DISTINCT L.IDEVENTO) FROM EVENTOS_BASEFIXA L "
+                                    "JOIN EVENTOS E ON E.IDEVENTO = L.IDEVENTO "
+                                    "WHERE L.IDBASE_FIXA = :BASE"),
                      {{QStringLiteral("BASE"), base}})
                  .inteiro());
 }

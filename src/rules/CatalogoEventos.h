@@ -79,7 +79,7 @@ Percentual PercentualEmVigor(bd::Transacao& t, const QString& evento, const QDat
 Dinheiro ValorFixoEmVigor(bd::Transacao& t, const QString& base, const QDate& data);
 // The fixed base that counts for the event: the lowest code it lists; empty when none.
 QString BaseFixaDoEvento(bd::Transacao& t, const QString& evento);
-// How many events list the fixed base.
+// How many existing events list the fixed base.
 int EventosComBaseFixa(bd::Transacao& t, const QString& base);
 
 }  // namespace regras

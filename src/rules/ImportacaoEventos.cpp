@@ -7,6 +7,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/LogRegras.h"
+#include "rules/RegrasEventos.h"
 
 namespace regras {
 
@@ -15,6 +16,33 @@ namespace {
 const QString kRubricaZero = QStringLiteral("RUBRICA ZERO");
 // The event code's width.
 constexpr int kLarguraCodigo = 3;
+
+// The row of a built-in event as the system defines it, whatever brings it: its kind, computed
+// by the calculation, the other flags "N", its place in the priority table, no lists.
+class InsercaoEventoDoSistema {
+ public:
+  explicit InsercaoEventoDoSistema(bd::Conexao& c)
+      : insere_(c, QStringLiteral(
+                       "INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
+                       "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
+                       "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
+                       ":N, :N, :N, :N, :N, :N, :N, :N, :PRIORIDADE)")) {}
+
+  // Built-in event `indice` (1 to 20) under `nome`; its own name when that is empty.
+  void insere(bd::Transacao& t, int indice, const QString& nome) {
+    const QString& codigo = Global.EventosSistemaCodigos[indice];
+    insere_.definir(
+        {{QStringLiteral("IDEVENTO"), codigo},
+         {QStringLiteral("EVENTO"), nome.isEmpty() ? Global.EventosSistemaNomes[indice] : nome},
+         {QStringLiteral("TIPO"), Global.EventosSistemaTipos[indice]},
+         {QStringLiteral("N"), QStringLiteral("N")},
+         {QStringLiteral("PRIORIDADE"), PrioridadeDaTabela(codigo.toInt(), {})}});
+    insere_.executar(t);
+  }
+
+ private:
+  bd::Comando insere_;
+};
 
 }  // namespace
 
@@ -63,20 +91,11 @@ int ExcluiCatalogoEventos(bd::Transacao& t) {
 
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {
   QStringList recriados;
-  bd::Comando recria(
-      t.conexao(),
-      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
-                     "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
-                     "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
-                     ":N, :N, :N, :N, :N, :N, :N, :N, 0)"));
+  InsercaoEventoDoSistema recria(t.conexao());
   for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i) {
     const QString& codigo = Global.EventosSistemaCodigos[i];
     if (presentes.contains(codigo)) continue;
-    recria.definir({{QStringLiteral("IDEVENTO"), codigo},
-                    {QStringLiteral("EVENTO"), Global.EventosSistemaNomes[i]},
-                    {QStringLiteral("TIPO"), Global.EventosSistemaTipos[i]},
-                    {QStringLiteral("N"), QStringLiteral("N")}});
-    recria.executar(t);
+    recria.insere(t, i, QString());
     recriados << codigo;
   }
   return recriados;
@@ -100,10 +119,17 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
 
   bd::Comando insere(destino, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
                                              "VALUES (:IDEVENTO, :EVENTO, :TIPO)"));
+  InsercaoEventoDoSistema insereDoSistema(destino);
   QSet<QString> presentes;
   for (const RubricaLegada& rubrica : rubricas) {
     if (!CodigoImportavel(rubrica.codigo) || presentes.contains(rubrica.codigo)) {
       r.ignorados << rubrica.codigo;
+    } else if (const int sistema = IndiceEventoSistema(rubrica.codigo); sistema > 0) {
+      // A built-in code keeps the system's definition, which the calculation relies on (a
+      // legacy IRRF without debits is still a debit computed last); only its name comes over.
+      insereDoSistema.insere(t, sistema, rubrica.nome);
+      presentes.insert(rubrica.codigo);
+      ++r.importados;
     } else {
       insere.definir({{QStringLiteral("IDEVENTO"), rubrica.codigo},
                       {QStringLiteral("EVENTO"),

@@ -45,21 +45,23 @@ struct ResultadoImportacao {
   QStringList recriados;  // built-in events recreated because the source lacked them
 };
 
-// Replaces the catalogue by the rubrics, in one transaction: every list row and every event
-// is deleted, each rubric with a whole-number code becomes an event (code, name, kind; every
-// other column empty; a code repeated in the source counts once, the first time), and each
-// built-in event the source did not bring is recreated as the priority tool recreates it.
-// On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
-// `progresso` is told (done, total) as the work goes: total = events + rubrics.
 // Deletes every event with its base, discount, fixed-base and percentage lists, in `t`; the
 // number of events deleted.
 int ExcluiCatalogoEventos(bd::Transacao& t);
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
-// `presentes`: its code, name and kind, AUTOMATICO "S", the other flags "N", priority 0, no
-// lists. The codes inserted, in the table's order.
+// `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", the other
+// flags "N", its priority from the priority table, no lists. The codes inserted, in the
+// table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
 
+// Replaces the catalogue by the rubrics, in one transaction: every list row and every event
+// is deleted, each rubric with a whole-number code becomes an event (code, name, kind; every
+// other column empty; a code repeated in the source counts once, the first time). A rubric
+// of a built-in code brings only its name (the event's own when it has none): kind, flags
+// and priority stay the system's. Each built-in event the source did not bring is recreated.
+// On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
+// `progresso` is told (done, total) as the work goes: total = events + rubrics.
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const std::function<void(int, int)>& progresso = {});
 

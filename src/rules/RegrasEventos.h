@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/dados/Valor.h"
@@ -24,6 +25,14 @@ bool EventoDoSistema(const QString& codigo);
 // The built-in events other than "200" are always computed by the calculation: saving one
 // stores "S" in AUTOMATICO whatever was chosen.
 bool AutomaticoObrigatorio(const QString& codigo);
+
+// --- Calculation order ---------------------------------------------------------------------
+
+// The priority (EVENTOS.PRIORIDADE, lower first) an event gets from the one fixed table of
+// codes: the contributions and income tax last (9, 6), the allowances and absences before
+// them (3), service time and the thirteenth salary before those (2); an event the table does
+// not name keeps `atual`, or gets 0 without one.
+int PrioridadeDaTabela(int codigo, std::optional<int> atual);
 
 // --- Flags ---------------------------------------------------------------------------------
 // A flag counts as set only when it is "S" and as cleared only when it is "N": an empty flag

@@ -133,28 +133,58 @@ class TstFrmBaseFixa : public QObject {
     }
   }
 
+  // A value dated on a day that does not exist is refused at its Salvar and stays in edit,
+  // as typed, instead of being stored without a date (never in force).
+  void dataInexistenteRecusada() {
+    GravadorMensagens msgs;
+    auto f = abre();
+    Botao(f.get(), "Botao_Novo")->click();
+    Cola(Edicao(f.get(), "K1"), QStringLiteral("1"));
+    Cola(Edicao(f.get(), "C1"), QStringLiteral("PISO"));
+    f->paginas()->setCurrentIndex(3);
+    novoValor(*f, "1", "31042020", "100,00");
+    QCOMPARE(
+        msgs.textos(),
+        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(f->nivel({0})->estado(), cad::Estado::Inserindo);
+    QCOMPARE(Edicao(f.get(), "B2")->text(), QStringLiteral("31/04/2020"));
+    msgs.limpar();
+    Cola(Edicao(f.get(), "B2"), QStringLiteral("30042020"));
+    Botao(f.get(), "Botao_Salvar2")->click();
+    f->paginas()->setCurrentIndex(0);
+    Botao(f.get(), "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM FIXAS")).data(), QDate(2020, 4, 30));
+  }
+
   void excluir_data() {
     QTest::addColumn<int>("eventos");
+    QTest::addColumn<int>("semEvento");  // list rows whose event no longer exists
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("unused: deleted with its values") << 0 << "Confirma a exclusão ?";
+    QTest::newRow("unused: deleted with its values") << 0 << 0 << "Confirma a exclusão ?";
+    QTest::newRow("listed only by deleted events: deleted") << 0 << 2 << "Confirma a exclusão ?";
     QTest::newRow("listed by one event")
-        << 1
+        << 1 << 1
         << "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por 1 evento; retire-a "
            "desses eventos antes de excluí-la.";
     QTest::newRow("listed by two events")
-        << 2
+        << 2 << 0
         << "Atenção, exclusão cancelada! Esta Base de Cálculo Fixa é usada por 2 eventos; retire-a "
            "desses eventos antes de excluí-la.";
   }
   void excluir() {
     QFETCH(int, eventos);
+    QFETCH(int, semEvento);
     QFETCH(QString, mensagem);
     Insere(con(), BaseFixaTeste{.id = "0001", .nome = "PISO"});
     con().executar(
         QStringLiteral("INSERT INTO FIXAS VALUES ('0001', '0001', 'A', '2020-01-01', 10)"));
-    for (int i = 0; i < eventos; ++i)
+    for (int i = 0; i < eventos + semEvento; ++i) {
+      const QString evento = QStringLiteral("30%1").arg(i);
+      if (i < eventos) Insere(con(), EventoTeste{.id = evento});
       con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES (:E, '0001')"),
-                     {{"E", QStringLiteral("30%1").arg(i)}});
+                     {{"E", evento}});
+    }
     GravadorMensagens msgs;
     msgs.responder({true});
     auto f = abre();
@@ -162,7 +192,34 @@ class TstFrmBaseFixa : public QObject {
     QCOMPARE(msgs.textos(), QStringList{mensagem});
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM BASE_FIXA")), eventos ? 1 : 0);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS")), eventos ? 1 : 0);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASEFIXA")), eventos);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASEFIXA")), eventos + semEvento);
+  }
+
+  // Deleting a base takes every value row of its code from the database, also one another
+  // workstation added after the window loaded the base: a later base of the same code starts
+  // without values.
+  void excluirValoresDeOutraEstacao() {
+    Insere(con(), BaseFixaTeste{.id = "0001", .nome = "PISO"});
+    con().executar(
+        QStringLiteral("INSERT INTO FIXAS VALUES ('0001', '0001', 'A', '2020-01-01', 10)"));
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    auto f = abre();
+    QCOMPARE(f->nivel({0})->quantidade(), 1);
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    outra->executar(
+        QStringLiteral("INSERT INTO FIXAS VALUES ('0001', '0002', 'B', '2021-01-01', 20)"));
+    outra->fechar();
+    Botao(f.get(), "Botao_Excluir")->click();
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Confirma a exclusão ?")});
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM BASE_FIXA")), 0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FIXAS")), 0);
+    Botao(f.get(), "Botao_Novo")->click();
+    Cola(Edicao(f.get(), "K1"), QStringLiteral("1"));
+    Cola(Edicao(f.get(), "C1"), QStringLiteral("OUTRA"));
+    Botao(f.get(), "Botao_Salvar")->click();
+    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0001")}});
+    QCOMPARE(f->nivel({0})->quantidade(), 0);
   }
 
   // The lookup lists every base, pads a typed code to four and answers CodBaseFixa.

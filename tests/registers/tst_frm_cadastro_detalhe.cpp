@@ -112,6 +112,9 @@ class TstFrmCadastroDetalhe : public QObject {
     return d;
   }
 
+  static inline const QString kJaExiste =
+      QStringLiteral("Atenção, esse registro já existe, confirme informações!");
+
   static QPushButton* b(QWidget* f, const QString& nome) {
     return f->findChild<QPushButton*>(nome);
   }
@@ -190,6 +193,80 @@ class TstFrmCadastroDetalhe : public QObject {
     QCOMPARE((*l)["DESCRICAO"].texto(), QStringLiteral("GRATIFICAÇÃO"));
     QCOMPARE((*l)["D_DATA"].data(), QDate(2020, 2, 1));
     QCOMPARE((*l)["N_VALOR"].dinheiro(), Dinheiro::deCentavos(123450));
+  }
+
+  void dataInvalidaRecusada_data() {
+    QTest::addColumn<bool>("alterando");   // the value row edited, else a new one
+    QTest::addColumn<bool>("peloMestre");  // the row left being typed and the post's Salvar
+    QTest::newRow("new row, its Salvar") << false << false;
+    QTest::newRow("edited row, its Salvar") << true << false;
+    QTest::newRow("new row, the post's Salvar") << false << true;
+  }
+  // A date that does not exist is not taken for no date: the row's Salvar (or the post's,
+  // which posts the row still being typed) refuses it, and the row stays as typed until the
+  // date is corrected.
+  void dataInvalidaRecusada() {
+    QFETCH(bool, alterando);
+    QFETCH(bool, peloMestre);
+    con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
+    con().executar(
+        QStringLiteral("INSERT INTO T_COM VALUES ('0001', '0001', 'BASE', '2019-01-01', 10)"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao());
+    f.show();
+    b(&f, "Botao_Alterar")->click();
+    f.paginas()->setCurrentIndex(3);
+    if (alterando) {
+      b(&f, "Botao_Alterar2")->click();
+    } else {
+      b(&f, "Botao_Novo2")->click();
+      digita(e(&f, "A1"), QStringLiteral("2"));
+    }
+    digita(e(&f, "B2"), QStringLiteral("31022020"));
+    digita(e(&f, "B1"), QStringLiteral("nova"));  // another field changed after the date
+    if (peloMestre) f.paginas()->setCurrentIndex(0);
+    b(&f, peloMestre ? "Botao_Salvar" : "Botao_Salvar2")->click();
+    QCOMPARE(msgs.textos(), QStringList{kJaExiste});
+    QCOMPARE(f.nivel({0})->estado(), alterando ? cad::Estado::Editando : cad::Estado::Inserindo);
+    QVERIFY(f.dados().editando());
+    QCOMPARE(f.paginas()->currentIndex(), 3);
+    QCOMPARE(e(&f, "B2")->text(), QStringLiteral("31/02/2020"));
+    QCOMPARE(f.focusWidget(), e(&f, "B2"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM T_COM WHERE IDC = '0001'")).data(),
+             QDate(2019, 1, 1));
+    QCOMPARE(conta("T_COM"), 1);
+
+    msgs.limpar();
+    digita(e(&f, "B2"), QStringLiteral("28022020"));
+    if (!peloMestre) b(&f, "Botao_Salvar2")->click();
+    f.paginas()->setCurrentIndex(0);
+    b(&f, "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    const QString codigo = alterando ? QStringLiteral("0001") : QStringLiteral("0002");
+    const auto l = con().primeira(QStringLiteral("SELECT * FROM T_COM WHERE IDC = :C"),
+                                  {{QStringLiteral("C"), codigo}});
+    QCOMPARE((*l)["D_DATA"].data(), QDate(2020, 2, 28));
+    QCOMPARE((*l)["DESCRICAO"].texto(), QStringLiteral("NOVA"));
+  }
+
+  // Cancelling the row drops the refused date: the stored one shows again.
+  void dataInvalidaCancelada() {
+    con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
+    con().executar(
+        QStringLiteral("INSERT INTO T_COM VALUES ('0001', '0001', 'BASE', '2019-01-01', 10)"));
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao());
+    f.show();
+    b(&f, "Botao_Alterar")->click();
+    f.paginas()->setCurrentIndex(3);
+    b(&f, "Botao_Alterar2")->click();
+    digita(e(&f, "B2"), QStringLiteral("99992020"));
+    b(&f, "Botao_Cancelar2")->click();
+    QCOMPARE(e(&f, "B2")->text(), QStringLiteral("01/01/2019"));
+    f.paginas()->setCurrentIndex(0);
+    b(&f, "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM T_COM")).data(), QDate(2019, 1, 1));
   }
 
   // Each toggle switches the controls bound to its own level only: the second level's does

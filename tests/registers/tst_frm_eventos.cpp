@@ -1,9 +1,11 @@
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Eventos.h"
 #include "registers/uFrm_Procura.h"
+#include "support/BancoLegadoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -86,36 +89,30 @@ class TstFrmEventos : public QObject {
 
   // The legacy client database: VARIAVEL and PROVDESC as the older system had them, with
   // entries of December 2016 and one of another month that the import leaves out.
-  std::unique_ptr<QTemporaryDir> legado;
+  std::optional<BancoLegadoTeste> legado;
   void criaLegado() {
-    legado = std::make_unique<QTemporaryDir>();
-    bd::ParametrosConexao p;
-    p.banco = legado->filePath(QStringLiteral("TAMARIL.FDB"));
-    bd::OpcoesCriacao o;
-    o.escritaForcada = false;
-    bd::Conexao c;
-    c.criarBanco(p, o);
-    c.executar(
-        QStringLiteral("CREATE TABLE VARIAVEL (MES SMALLINT, ANO INTEGER, CODVAR CHAR(3), "
-                       "VALPROV NUMERIC(15,2), VALDESC NUMERIC(15,2))"));
-    c.executar(QStringLiteral("CREATE TABLE PROVDESC (CODTAB CHAR(3), DESTAB VARCHAR(60))"));
-    for (const char* sql : {
-             "INSERT INTO PROVDESC VALUES ('001', 'SALARIO')",
-             "INSERT INTO PROVDESC VALUES ('012', 'GRATIFICAÇÃO')",
-             "INSERT INTO PROVDESC VALUES ('400', 'DESCONTO DIVERSO')",
-             "INSERT INTO PROVDESC VALUES ('000', 'NOME QUE NAO VALE')",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '001', 1000, 0)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '001', 500, 0)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '000', NULL, NULL)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '012', NULL, 0)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '1A2', 10, 0)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '400', 0, 35.5)",
-             "INSERT INTO VARIAVEL VALUES (12, 2016, '999', 0, 80)",
-             "INSERT INTO VARIAVEL VALUES (11, 2016, '777', 1, 0)",
-         })
-      c.executar(QString::fromUtf8(sql));
-    c.fechar();
-    Global.BancoTamaril = p.banco;
+    legado.emplace([](bd::Conexao& c) {
+      c.executar(
+          QStringLiteral("CREATE TABLE VARIAVEL (MES SMALLINT, ANO INTEGER, CODVAR CHAR(3), "
+                         "VALPROV NUMERIC(15,2), VALDESC NUMERIC(15,2))"));
+      c.executar(QStringLiteral("CREATE TABLE PROVDESC (CODTAB CHAR(3), DESTAB VARCHAR(60))"));
+      for (const char* sql : {
+               "INSERT INTO PROVDESC VALUES ('001', 'SALARIO')",
+               "INSERT INTO PROVDESC VALUES ('012', 'GRATIFICAÇÃO')",
+               "INSERT INTO PROVDESC VALUES ('400', 'DESCONTO DIVERSO')",
+               "INSERT INTO PROVDESC VALUES ('000', 'NOME QUE NAO VALE')",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '001', 1000, 0)",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '001', 500, 0)",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '000', NULL, NULL)",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '012', NULL, 0)",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '1A2', 10, 0)",
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '400', 0, 35.5)",
+               // The income tax withheld from nobody that month: no debits.
+               "INSERT INTO VARIAVEL VALUES (12, 2016, '999', 0, 0)",
+               "INSERT INTO VARIAVEL VALUES (11, 2016, '777', 1, 0)",
+           })
+        c.executar(QString::fromUtf8(sql));
+    });
   }
 
   void importa(TFrm_Cadastro& f, const QString& codigo) {
@@ -173,6 +170,34 @@ class TstFrmEventos : public QObject {
     QCOMPARE((*l)["AUTOMATICO"].texto(), QStringLiteral("N"));
     QCOMPARE((*l)["DIGITADO"].texto(), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
     QVERIFY((*l)["MANAD"].nulo());
+  }
+
+  // Every drop-down list takes a choice only while the event is being inserted or edited:
+  // those the toggle does not paint as well, so that nothing picked while browsing is lost.
+  void listasSoEditando() {
+    GravadorMensagens msgs;
+    auto f = abre("100");
+    const QList<QComboBox*> listas = f->findChildren<QComboBox*>(
+        QRegularExpression(QStringLiteral("^(C\\d+|DBComboBox\\d+|JvDBComboBox\\d+)$")));
+    QCOMPARE(listas.size(), 7 + 5 + 5);
+    auto habilitadas = [&] {
+      QStringList r;
+      for (QComboBox* l : listas)
+        if (l->isEnabled()) r << l->objectName();
+      return r;
+    };
+    QCOMPARE(habilitadas(), QStringList());
+    Botao(f.get(), "Botao_Alterar")->click();
+    QCOMPARE(habilitadas().size(), listas.size());
+    QVERIFY(EscolheItem(f.get(), "DBComboBox3", QStringLiteral("S")));
+    Botao(f.get(), "Botao_Salvar")->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(coluna("SELECT TIRASEFIP FROM EVENTOS WHERE IDEVENTO = '100'"), QStringLiteral("S"));
+    QCOMPARE(habilitadas(), QStringList());
+    Botao(f.get(), "Botao_Novo")->click();
+    QCOMPARE(habilitadas().size(), listas.size());
+    Botao(f.get(), "Botao_Cancelar")->click();
+    QCOMPARE(habilitadas(), QStringList());
   }
 
   void salvar_data() {
@@ -285,6 +310,57 @@ class TstFrmEventos : public QObject {
       QCOMPARE(linhasDasListas(cod.constData()), 0);
     }
     QCOMPARE(linhasDasListas("202"), 4);
+  }
+
+  void excluirListasDeOutraEstacao_data() {
+    QTest::addColumn<bool>("recusada");
+    QTest::newRow("deleted: every list row of the code goes") << false;
+    QTest::newRow("delete refused: every list row stays") << true;
+  }
+  // Deleting an event takes every list row of its code from the database, also those another
+  // workstation added after the window loaded the event, in the deletion's one transaction:
+  // a later event of the same code starts with empty lists.
+  void excluirListasDeOutraEstacao() {
+    QFETCH(bool, recusada);
+    insereComListas("201");
+    insereComListas("202");
+    if (recusada) {
+      con().executar(QStringLiteral("CREATE EXCEPTION E_RECUSA 'exclusão recusada'"));
+      con().executar(
+          QStringLiteral("CREATE TRIGGER T_RECUSA FOR EVENTOS BEFORE DELETE AS BEGIN "
+                         "IF (OLD.IDEVENTO = '201') THEN EXCEPTION E_RECUSA; END"));
+    }
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    auto f = abre("201");
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    for (const char* sql : {"INSERT INTO EVENTOS_BASE VALUES ('201', '101')",
+                            "INSERT INTO EVENTOS_DESCONTO VALUES ('201', '998')",
+                            "INSERT INTO EVENTOS_BASEFIXA VALUES ('201', '0002')",
+                            "INSERT INTO EVENTOS_PERCENTUAL VALUES ('201', '0002', "
+                            "'2021-01-01', 70)"})
+      outra->executar(QString::fromLatin1(sql));
+    outra->fechar();
+    Botao(f.get(), "Botao_Excluir")->click();
+    if (recusada) {
+      QCOMPARE(msgs.textos(), (QStringList{QStringLiteral("Confirma a exclusão ?"),
+                                           QStringLiteral("Atenção, exclusão cancelada!")}));
+      QCOMPARE(linhasDasListas("201"), 8);
+      return;
+    }
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Confirma a exclusão ?")});
+    QCOMPARE(linhasDasListas("201"), 0);
+    QCOMPARE(linhasDasListas("202"), 4);
+    // The code registered again has nothing of the deleted event.
+    Botao(f.get(), "Botao_Novo")->click();
+    Cola(Edicao(f.get(), "K1"), QStringLiteral("201"));
+    Cola(Edicao(f.get(), "C1"), QStringLiteral("OUTRO"));
+    Botao(f.get(), "Botao_Salvar")->click();
+    f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("201")}});
+    for (int nivel : {eventos::kNivelBase, eventos::kNivelBaseFixa, eventos::kNivelDesconto,
+                      eventos::kNivelPercentual})
+      QCOMPARE(f->nivel({nivel})->quantidade(), 0);
+    QCOMPARE(linhasDasListas("201"), 0);
   }
 
   // The base list: locked while browsing; the lookup picks; the event itself and a repeated
@@ -500,14 +576,21 @@ class TstFrmEventos : public QObject {
     QVERIFY(!evento("777"));  // another month
     QVERIFY(!evento("300"));
     QCOMPARE(linhasDasListas("300"), 0);
-    // The source's 999 keeps its name; the other nineteen come back from the system's table.
-    QCOMPARE((*evento("999"))["EVENTO"].texto(), QString());
+    // The source's 999 is still the income tax withheld, computed last, though it had no
+    // debits (and, without a description, keeps its own name); the other nineteen come back
+    // from the system's table.
+    QCOMPARE((*evento("999"))["EVENTO"].texto(), QStringLiteral("IRRF"));
+    QCOMPARE((*evento("999"))["TIPO"].texto(), QStringLiteral("D"));
+    QCOMPARE((*evento("999"))["AUTOMATICO"].texto(), QStringLiteral("S"));
+    QCOMPARE((*evento("999"))["PRIORIDADE"].inteiro(), 9);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO IN ('100', '101', "
                                   "'102', '103', '191', '192', '193', '194', '200', '887', '888', "
                                   "'897', '898', '991', '994', '995', '996', '997', '998', "
                                   "'999')")),
              20);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 5 + 19);
+    // The legacy database is let go.
+    QVERIFY(!modulo->dm().ConectaTamaril.aberta());
   }
 
   void importacaoRecusada_data() {
@@ -520,11 +603,9 @@ class TstFrmEventos : public QObject {
     QTest::newRow("wrong code") << "321"
                                 << ""
                                 << "Atenção, senha errada!";
-    QTest::newRow("source missing") << QString::fromLatin1(kSenhaImportacao)
-                                    << "ausente"
+    QTest::newRow("source missing") << QString::fromLatin1(kSenhaImportacao) << "ausente"
                                     << "Atenção, importação cancelada, nenhum evento foi alterado!";
-    QTest::newRow("write refused") << QString::fromLatin1(kSenhaImportacao)
-                                   << "recusa"
+    QTest::newRow("write refused") << QString::fromLatin1(kSenhaImportacao) << "recusa"
                                    << "Atenção, importação cancelada, nenhum evento foi alterado!";
   }
   // A wrong code, a source that cannot be read or a write the database refuses: the
@@ -534,7 +615,9 @@ class TstFrmEventos : public QObject {
     QFETCH(QString, legado);
     QFETCH(QString, mensagem);
     criaLegado();
-    if (legado == u"ausente") Global.BancoTamaril = this->legado->filePath(QStringLiteral("X.FDB"));
+    if (legado == u"ausente")
+      Global.BancoTamaril =
+          QFileInfo(this->legado->arquivo()).dir().filePath(QStringLiteral("X.FDB"));
     if (legado == u"recusa") RecusaInsercaoDeEvento(con(), QStringLiteral("400"));
     insereComListas("300");
     GravadorMensagens msgs;
@@ -545,6 +628,7 @@ class TstFrmEventos : public QObject {
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 21);
     QCOMPARE(linhasDasListas("300"), 4);
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("300"));
+    QVERIFY(!modulo->dm().ConectaTamaril.aberta());
   }
 
   // The import waits while an event is being changed.

@@ -131,8 +131,12 @@ class TstRegrasEventos : public QObject {
     valorFixo("0001", "0009", QDate(2020, 9, 1), Dinheiro::deReais(999));
     valorFixo("0001", "0011", QDate(2021, 1, 1), bd::Valor());
     // The event lists two bases: the lowest code counts.
+    Insere(con(), EventoTeste{.id = "300"});
     con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('300', '0002')"));
     con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('300', '0001')"));
+    // A row left behind by an event that no longer exists uses no base.
+    con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('302', '0002')"));
+    con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('302', '0003')"));
     const Dinheiro esperado = Dinheiro::deCentavos(centavos);
     GravadorLog log;
     const auto catalogo = regras::CatalogoEventos::Carrega(con());
@@ -245,7 +249,8 @@ class TstRegrasEventos : public QObject {
   }
 
   // The import replaces events and lists in one transaction and brings back the built-in
-  // events the source lacks, as the priority tool recreates them.
+  // events the source lacks. A built-in code of the source brings only its name: kind, flags
+  // and priority stay the system's, whatever the legacy sums say.
   void importacaoSubstituiOCatalogo() {
     Insere(con(), EventoTeste{.id = "300"});
     con().executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('300', '100')"));
@@ -258,17 +263,19 @@ class TstRegrasEventos : public QObject {
         {"012", "OUTRO NOME", Dinheiro(), Dinheiro::deReais(1)},
         {"1A", "LETRA", Dinheiro(), Dinheiro()},
         {"100", "SALARIO DA ORIGEM", Dinheiro(), Dinheiro::deReais(3)},
+        {"999", "IMPOSTO DE RENDA", Dinheiro(), Dinheiro()},
+        {"991", "", Dinheiro(), Dinheiro()},
     };
     QList<int> passos;
     const auto r = regras::ImportaEventos(con(), rubricas, [&](int feito, int total) {
-      QCOMPARE(total, 21 + 5);
+      QCOMPARE(total, 21 + 7);
       passos << feito;
     });
-    QCOMPARE(passos.last(), 26);
+    QCOMPARE(passos.last(), 28);
     QCOMPARE(r.excluidos, 21);
-    QCOMPARE(r.importados, 3);
+    QCOMPARE(r.importados, 5);
     QCOMPARE(r.ignorados, (QStringList{"012", "1A"}));
-    QCOMPARE(r.recriados.size(), 19);
+    QCOMPARE(r.recriados.size(), 17);
     for (const char* t :
          {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL"})
       QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 0);
@@ -279,18 +286,28 @@ class TstRegrasEventos : public QObject {
     QCOMPARE((*doze)["TIPO"].texto(), QStringLiteral("C"));
     QVERIFY((*doze)["AUTOMATICO"].nulo());
     QVERIFY((*doze)["PRIORIDADE"].nulo());
-    // A built-in code of the source keeps the source's name and kind.
-    const auto cem = con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '100'"));
-    QCOMPARE((*cem)["EVENTO"].texto(), QStringLiteral("SALARIO DA ORIGEM"));
-    QCOMPARE((*cem)["TIPO"].texto(), QStringLiteral("D"));
-    // The others come back from the session's table.
-    const auto irrf =
-        con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '999'"));
-    QCOMPARE((*irrf)["EVENTO"].texto(), QStringLiteral("IRRF"));
-    QCOMPARE((*irrf)["TIPO"].texto(), QStringLiteral("D"));
-    QCOMPARE((*irrf)["AUTOMATICO"].texto(), QStringLiteral("S"));
-    QCOMPARE((*irrf)["CONSIGNADO"].texto(), QStringLiteral("N"));
-    QCOMPARE((*irrf)["PRIORIDADE"].inteiro(), 0);
+    // Built-in codes, brought by the source (the name the source gives, or its own) or
+    // recreated: the system's kind, computed by the calculation, in the priority table's order.
+    const struct {
+      const char* codigo;
+      const char* nome;
+      const char* tipo;
+      int prioridade;
+    } doSistema[] = {{"100", "SALARIO DA ORIGEM", "C", 0},
+                     {"999", "IMPOSTO DE RENDA", "D", 9},
+                     {"991", "Faltas", "D", 3},
+                     {"998", "INSS", "D", 6},
+                     {"200", "Décimo terceiro", "C", 2}};
+    for (const auto& e : doSistema) {
+      const auto l = con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = :E"),
+                                    {{"E", QString::fromLatin1(e.codigo)}});
+      QVERIFY2(l, e.codigo);
+      QCOMPARE((*l)["EVENTO"].texto(), QString::fromUtf8(e.nome));
+      QCOMPARE((*l)["TIPO"].texto(), QString::fromLatin1(e.tipo));
+      QCOMPARE((*l)["AUTOMATICO"].texto(), QStringLiteral("S"));
+      QCOMPARE((*l)["CONSIGNADO"].texto(), QStringLiteral("N"));
+      QCOMPARE((*l)["PRIORIDADE"].inteiro(), e.prioridade);
+    }
   }
 
   // A failure while writing (here an insert the database refuses) changes nothing.

@@ -13,3 +13,9 @@ ModuloPrincipalTeste::~ModuloPrincipalTeste() {
   dm_.TavorConnection.fechar();
   dmPrincipal = anterior_;
 }
+
+std::unique_ptr<bd::Conexao> ModuloPrincipalTeste::outraEstacao() const {
+  auto c = std::make_unique<bd::Conexao>();
+  c->abrir(banco_.parametros());
+  return c;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
@@ -31,6 +32,9 @@ class ModuloPrincipalTeste {
   const QString& pasta() const { return banco_.pasta(); }
   // Where the database is (arquivo(), parametros()).
   const BancoTeste& banco() const { return banco_; }
+  // A second attachment to the same database, as another workstation has one: what it
+  // writes is committed at once, and a window sees it only when it reads again.
+  std::unique_ptr<bd::Conexao> outraEstacao() const;
 
  private:
   BancoTeste banco_;

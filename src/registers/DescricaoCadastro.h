@@ -256,7 +256,8 @@ struct DescricaoCadastro {
   std::function<void(TFrm_Cadastro&, QWidget* pagina)> montarCadastro;
 
   // Salvar, in this order: `previoSalvar`; the all-zero code; the required fields (unless
-  // `obrigatoriosPorUltimo`); `verificarAntesSalvar`; the required fields when last. The
+  // `obrigatoriosPorUltimo`); `verificarAntesSalvar`; the required fields when last; the
+  // checks of each detail row still being typed (its tab's `verificarAntesSalvar`). The
   // required check reports the first empty control ending in J, in the order of the fields,
   // with "Campo com preenchimento obrigatório!" when `mensagemObrigatorioFixa` (or for a
   // list), else "Campo " + name + " com preenchimento obrigatório!". A hook returning false

@@ -492,6 +492,7 @@ void TFrm_Cadastro::Salvar() {
   if (d_.verificarObrigatorios && d_.obrigatoriosPorUltimo && !VerificaObrigatorios()) return;
   // A hook may have changed what the controls show; take it before posting.
   puxaEmEdicao();
+  if (!confereDetalhesEmDigitacao()) return;
   // Detail rows still being typed are posted with their master.
   if (!PostaEAplica(*dados_, [this] {
         for (const cad::AbaDetalhe& a : d_.abas) {
@@ -503,6 +504,19 @@ void TFrm_Cadastro::Salvar() {
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
   if (d_.depoisSalvar) d_.depoisSalvar(*this);
+}
+
+bool TFrm_Cadastro::confereDetalhesEmDigitacao() {
+  // Posted with their master, the rows pass the checks their own Salvar makes.
+  for (int k = 0; k < d_.abas.size(); ++k) {
+    const cad::AbaDetalhe& a = d_.abas[k];
+    Conjunto* c = nivel(a.caminho);
+    if (!c || !c->editando() || !a.verificarAntesSalvar || a.verificarAntesSalvar(*this, *c))
+      continue;
+    mostraPagina(paineisDetalhe_[k]);
+    return false;
+  }
+  return true;
 }
 
 void TFrm_Cadastro::Cancelar() {

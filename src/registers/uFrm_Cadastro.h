@@ -113,6 +113,9 @@ class TFrm_Cadastro : public QDialog {
   void montar();
   // Gives the rows the newer template's computed code.
   void calculaCodigo();
+  // Salvar: the checks of the detail rows still being typed; false after the first refusal,
+  // its list shown.
+  bool confereDetalhesEmDigitacao();
   QWidget* montarPaginaCadastro();
   QWidget* montarPaginaSimples();
   QWidget* montarPaginaComposta();

@@ -704,6 +704,84 @@ class TstFrmServidores : public QObject {
       QCOMPARE(v("SELECT MOVIMENTO_SEFIP FROM SUSTADO").texto(), QStringLiteral("P1"));
   }
 
+  // A row still being typed in a list of the record is posted by the bond's Salvar only
+  // once it passes its list's own checks; otherwise the list's message speaks, the list is
+  // shown with the row still in it, and nothing at all is written.
+  void salvarConfereLinhasEmDigitacao_data() {
+    QTest::addColumn<QString>("sufixo");
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QStringList>("digitado");
+    QTest::addColumn<QStringList>("correcao");
+    QTest::addColumn<QString>("mensagem");
+    const QString maior = QStringLiteral(
+        "Atenção, necessário informar data de Retorno maior que data de afastamento");
+    QTest::newRow("afastamento sem início")
+        << "4"
+        << "TabSustado"
+        << "SUSTADO" << QStringList{"A_MovSustado", "1", "B_RetornoSustado", "25/03/2020"}
+        << QStringList{"B_AfastSustado", "10/03/2020"}
+        << "Atenção, necessário informar data de Afastamento";
+    QTest::newRow("afastamento de um dia só")
+        << "4"
+        << "TabSustado"
+        << "SUSTADO" << QStringList{"A_MovSustado",     "1",         "B_AfastSustado", "10/03/2020",
+                                    "B_RetornoSustado", "10/03/2020"}
+        << QStringList{"B_RetornoSustado", "25/03/2020"} << maior;
+    QTest::newRow("maternidade sem retorno")
+        << "5"
+        << "TabMaternidade"
+        << "MATERNIDADE" << QStringList{"A_MovMaternidade", "1", "B_AfastMaternidade", "10/03/2020"}
+        << QStringList{"B_RetornoMaternidade", "25/03/2020"}
+        << "Atenção, necessário informar data de Retorno";
+    QTest::newRow("maternidade voltando antes")
+        << "5"
+        << "TabMaternidade"
+        << "MATERNIDADE"
+        << QStringList{"A_MovMaternidade",     "1",         "B_AfastMaternidade", "10/03/2020",
+                       "B_RetornoMaternidade", "09/03/2020"}
+        << QStringList{"B_RetornoMaternidade", "25/03/2020"} << maior;
+    QTest::newRow("dependente sem nascimento")
+        << "2"
+        << "TabDependentes"
+        << "DEPENDENTES" << QStringList{"A1", "1", "B1", "lucas"} << QStringList{"B4", "10/03/2015"}
+        << "Atenção, necessário informar data de nascimento";
+  }
+  void salvarConfereLinhasEmDigitacao() {
+    QFETCH(QString, sufixo);
+    QFETCH(QString, pagina);
+    QFETCH(QString, tabela);
+    QFETCH(QStringList, digitado);
+    QFETCH(QStringList, correcao);
+    QFETCH(QString, mensagem);
+    servidor();
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "outro nome");
+    clica(&f, "Botao_Novo" + sufixo);
+    for (int i = 0; i + 1 < digitado.size(); i += 2)
+      digita(&f, digitado[i], digitado[i + 1]);
+    f.mostraPagina(f.pagina("TabCadastro"));
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("ANA"));
+    QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 0);
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QVERIFY(f.pagina(pagina)->isVisible());
+    QVERIFY(w(&f, "Botao_Salvar" + sufixo)->isEnabled());
+
+    // Corrected, the row goes with the bond.
+    msgs.limpar();
+    digita(&f, correcao[0], correcao[1]);
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("OUTRO NOME"));
+    QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 1);
+  }
+
   void dependenteExigeNascimentoERecalculaAoSair() {
     servidor();
     con().executar(

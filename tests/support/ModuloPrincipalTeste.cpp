@@ -13,3 +13,9 @@ ModuloPrincipalTeste::~ModuloPrincipalTeste() {
   dm_.TavorConnection.fechar();
   dmPrincipal = anterior_;
 }
+
+void ModuloPrincipalTeste::outraEstacao(const std::function<void(bd::Conexao&)>& acao) const {
+  bd::Conexao outra;
+  outra.abrir(banco_.parametros());
+  acao(outra);
+}

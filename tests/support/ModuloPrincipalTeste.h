@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
@@ -31,6 +32,9 @@ class ModuloPrincipalTeste {
   const QString& pasta() const { return banco_.pasta(); }
   // Where the database is (arquivo(), parametros()).
   const BancoTeste& banco() const { return banco_; }
+  // Another workstation at work meanwhile: the statements run on an attachment of their
+  // own, each committed before this returns.
+  void outraEstacao(const std::function<void(bd::Conexao&)>& acao) const;
 
  private:
   BancoTeste banco_;

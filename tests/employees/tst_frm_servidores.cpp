@@ -782,6 +782,92 @@ class TstFrmServidores : public QObject {
     QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 1);
   }
 
+  // Another workstation takes the number proposed by Novo before Salvar: the save is refused
+  // as a repeated record and nothing of the new bond is written; the window is still
+  // inserting, with the number typed freely and the next one proposed, and nobody is
+  // stamped as having changed a bond that was never stored. Saved again, it goes in.
+  void matriculaTomadaPorOutraEstacao() {
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000001"));
+    preencheObrigatorios(&f);
+    clica(&f, "Botao_Novo2");
+    digita(&f, "A1", "1");
+    digita(&f, "B4", "10/03/2015");
+    clica(&f, "Botao_Salvar2");
+    modulo->outraEstacao([](bd::Conexao& outra) {
+      Insere(outra, ServidorTeste{.id = "00000001", .nome = "DE OUTRA ESTACAO"});
+    });
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, esse registro já existe, confirme informações!"});
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("DE OUTRA ESTACAO"));
+    for (const char* t : {"MENSAL", "DEPENDENTES"})
+      QCOMPARE(v(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)).inteiro(), 0);
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(f.windowTitle(),
+             QStringLiteral("PREFEITURA | Folha : 01/2020 Aberta | Servidores - Incluindo"));
+    QVERIFY(!e(&f, "K1")->isReadOnly());
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000002"));
+    QCOMPARE(e(&f, "DBEdit2")->text(), QString());
+    QVERIFY(w(&f, "Botao_Salvar")->isEnabled());
+    QVERIFY(!w(&f, "Botao_Fechar")->isEnabled());
+
+    msgs.limpar();
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    QCOMPARE(v("SELECT SERVIDOR || '|' || COALESCE(ULTIMO, '-') FROM SERVIDORES WHERE "
+               "IDSERVIDOR = '00000002'")
+                 .texto(),
+             QStringLiteral("MARIA DA SILVA|-"));
+    QCOMPARE(v("SELECT IDSERVIDOR FROM MENSAL").texto(), QStringLiteral("00000002"));
+    QCOMPARE(v("SELECT IDSERVIDOR FROM DEPENDENTES").texto(), QStringLiteral("00000002"));
+  }
+
+  // A number the clerk typed is theirs to correct: it is not replaced after the refusal.
+  void matriculaDigitadaRepetidaFica() {
+    servidor(QStringLiteral("00000007"));
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    digita(&f, "K1", "7");
+    preencheObrigatorios(&f);
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, esse registro já existe, confirme informações!"});
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000007"));
+    QVERIFY(!e(&f, "K1")->isReadOnly());
+  }
+
+  // A change of a stored bond that the database refuses leaves the bond being changed, its
+  // number locked, and the change still pending.
+  void alteracaoRecusadaContinuaAlterando() {
+    servidor();
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "outro nome");
+    modulo->outraEstacao([](bd::Conexao& outra) {
+      outra.executar(QStringLiteral("DELETE FROM MENSAL"));
+      outra.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+    });
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{"Atenção, esse registro tem informações confusas, confirme informações "
+                         "ou cancele procedimento!"});
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QCOMPARE(f.windowTitle(),
+             QStringLiteral("PREFEITURA | Folha : 01/2020 Aberta | Servidores - Alterando"));
+    QVERIFY(e(&f, "K1")->isReadOnly());
+    QCOMPARE(e(&f, "C1J")->text(), QStringLiteral("OUTRO NOME"));
+    QVERIFY(!e(&f, "C1J")->isReadOnly());
+  }
+
   void dependenteExigeNascimentoERecalculaAoSair() {
     servidor();
     con().executar(

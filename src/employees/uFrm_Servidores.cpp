@@ -751,9 +751,9 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   d.colunasPesquisaComposta = d.colunasPesquisa;
 
   // --- Buttons of the record ---
-  d.depoisNovo = [](TFrm_Cadastro& f) {
-    f.dados().definir(QStringLiteral("IDSERVIDOR"), srv::ProximaMatricula(ConexaoPrincipal()));
-  };
+  d.chaveProposta = [] { return bd::Valor(srv::ProximaMatricula(ConexaoPrincipal())); };
+  // Two workstations may take the same new number; the second save says so.
+  d.chaveRepetidaJaExiste = true;
   d.antesAlterar = [](TFrm_Cadastro& f) {
     // A bond without a cost centre yet is checked when it is saved.
     return centroDoMes(f).isEmpty() || confereCredenciais(f);

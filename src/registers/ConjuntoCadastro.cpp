@@ -317,7 +317,10 @@ void Conjunto::alterar() {
   antesDaEdicao_.emplace();
   antesDaEdicao_->valores = linhas_[std::size_t(atual_)].valores;
   estado_ = Estado::Editando;
-  if (!d_.colunaUltimo.isEmpty() && tem(d_.colunaUltimo)) definirDireto(d_.colunaUltimo, carimbo());
+  // A row not yet in the database has been changed by nobody.
+  if (!d_.colunaUltimo.isEmpty() && tem(d_.colunaUltimo) &&
+      linhas_[std::size_t(atual_)].situacao != Situacao::Inserida)
+    definirDireto(d_.colunaUltimo, carimbo());
   for (const auto& f : linhas_[std::size_t(atual_)].filhos) {
     if (!f->d_.umParaUm) continue;
     if (f->vazio()) {
@@ -327,6 +330,23 @@ void Conjunto::alterar() {
       f->alterar();
     }
   }
+  notificar();
+}
+
+void Conjunto::retomar() {
+  if (editando() || atual_ < 0) return;
+  Linha& l = linhas_[std::size_t(atual_)];
+  antesDaEdicao_.reset();
+  if (l.situacao == Situacao::Inserida) {
+    estado_ = Estado::Inserindo;
+  } else {
+    estado_ = Estado::Editando;
+    // Cancelling goes back to what is stored.
+    antesDaEdicao_.emplace();
+    antesDaEdicao_->valores = l.originais;
+  }
+  for (const auto& f : l.filhos)
+    if (f->d_.umParaUm) f->retomar();
   notificar();
 }
 
@@ -524,7 +544,7 @@ void Conjunto::marcarAplicado() {
   }
 }
 
-std::optional<QString> Conjunto::aplicar() {
+std::optional<bd::ErroBanco> Conjunto::aplicar() {
   if (pai_) throw std::logic_error("aplicar on a detail: the master applies");
   try {
     bd::Transacao t(con_);
@@ -533,7 +553,7 @@ std::optional<QString> Conjunto::aplicar() {
     t.confirmar();
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcCadastros, QStringLiteral("Gravação em ") + d_.tabela, e);
-    return e.texto();
+    return e;
   }
   marcarAplicado();
   notificar();

@@ -167,7 +167,8 @@ class Conjunto {
   void esvaziar(const QString& coluna);
 
   // Insert and edit take the one-to-one details of the row along (a new one is appended
-  // where the row has none); post posts them first and cancel cancels them too.
+  // where the row has none); post posts them first and cancel cancels them too. Editing
+  // stamps the row as changed only when it is a stored one.
   void novo();
   void alterar();
   // Ends the insert or edit of the current row; throws ErroPostagem when a column the
@@ -190,8 +191,12 @@ class Conjunto {
   // deleted before their parents, parents inserted before their details). An update or a
   // delete that finds no row (another workstation deleted it or changed its key) fails the
   // whole apply. On failure nothing is written, the changes stay pending, the failure is
-  // logged with the database's text and codes, and its text comes back.
-  std::optional<QString> aplicar();
+  // logged with the database's text and codes, and the error comes back.
+  std::optional<bd::ErroBanco> aplicar();
+  // After a failed apply: the current row goes back to the state it was posted from, with
+  // its one-to-one details, keeping what was typed and stamping nothing: a row never
+  // stored is being inserted again, a stored one is being changed again.
+  void retomar();
 
   // Callbacks for the window: any change of rows, position or values.
   std::function<void()> aoAlterarDados;

@@ -222,6 +222,14 @@ struct DescricaoCadastro {
   // The newer template's computed code: given to a new row when it is appended (the
   // proposal shown) and again when it is posted (the code stored). Empty: typed.
   CodigoCalculado codigoCalculado;
+  // A key proposed for a new row that the clerk may still change (the employee's next
+  // number): put in `colunaChave` by Novo. When saving fails while the row still holds the
+  // proposal (another workstation took it meanwhile), the next one is proposed for the
+  // retry; a key the clerk typed stays for them to correct.
+  std::function<bd::Valor()> chaveProposta;
+  // A key the database already holds, found when the row is written, is reported as "already
+  // exists" instead of as "confusing" information.
+  bool chaveRepetidaJaExiste = false;
   // Columns of other tables that carry this register's code: Excluir refuses, with the
   // count, while any row carries the code of the row shown.
   QVector<Vinculo> vinculos;
@@ -256,7 +264,8 @@ struct DescricaoCadastro {
   std::function<void(TFrm_Cadastro&, QWidget* pagina)> montarCadastro;
 
   // Salvar, in this order: `previoSalvar`; the all-zero code; the required fields (unless
-  // `obrigatoriosPorUltimo`); `verificarAntesSalvar`; the required fields when last. The
+  // `obrigatoriosPorUltimo`); `verificarAntesSalvar`; the required fields when last; the
+  // checks of each detail row still being typed (its tab's `verificarAntesSalvar`). The
   // required check reports the first empty control ending in J, in the order of the fields,
   // with "Campo com preenchimento obrigatório!" when `mensagemObrigatorioFixa` (or for a
   // list), else "Campo " + name + " com preenchimento obrigatório!". A hook returning false

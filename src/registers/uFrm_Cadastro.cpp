@@ -42,6 +42,11 @@ QChar letra(const QWidget* w) {
   return n.isEmpty() ? QChar() : n[0].toUpper();
 }
 
+// The newer template's code of a new row: the largest stored plus one.
+void DaCodigoCalculado(Conjunto& c, const QString& tabela, const cad::CodigoCalculado& cc) {
+  c.definir(cc.coluna, cad::ProximoCodigo(ConexaoPrincipal(), tabela, cc));
+}
+
 }  // namespace
 
 void TFrm_Cadastro::protegido(const std::function<void()>& f) {
@@ -71,7 +76,7 @@ void TFrm_Cadastro::calculaCodigo() {
   // The data module's part: the code proposed when the row is appended, computed again
   // when it is posted (another workstation may have taken it meanwhile).
   auto calcula = [cc = d_.codigoCalculado, tabela = d_.dados.tabela](Conjunto& c) {
-    c.definir(cc.coluna, cad::ProximoCodigo(ConexaoPrincipal(), tabela, cc));
+    DaCodigoCalculado(c, tabela, cc);
   };
   d_.dados.aoInserir = [calcula, depois = d_.dados.aoInserir](Conjunto& c) {
     calcula(c);
@@ -472,9 +477,23 @@ void TFrm_Cadastro::AtivaDesativa() {
 
 // --- Buttons of the master ------------------------------------------------------------------
 
+void TFrm_Cadastro::propoeChave() {
+  dados_->definir(d_.colunaChave, d_.chaveProposta());
+  chaveProposta_ = dados_->valor(d_.colunaChave);
+}
+
+void TFrm_Cadastro::recalculaChave() {
+  if (dados_->estado() != Estado::Inserindo) return;
+  if (!d_.codigoCalculado.vazio())
+    DaCodigoCalculado(*dados_, d_.dados.tabela, d_.codigoCalculado);
+  else if (d_.chaveProposta && dados_->valor(d_.colunaChave) == chaveProposta_)
+    propoeChave();
+}
+
 void TFrm_Cadastro::Novo() {
   if (d_.antesNovo && !d_.antesNovo(*this)) return;
   dados_->novo();
+  if (d_.chaveProposta) propoeChave();
   AtivaDesativa();
   foca(d_.focoNovo);
   if (d_.depoisNovo) d_.depoisNovo(*this);
@@ -505,17 +524,39 @@ void TFrm_Cadastro::Salvar() {
   puxaEmEdicao();
   for (const cad::AbaDetalhe& a : d_.abas)
     if (const Conjunto* c = nivel(a.caminho); c && c->editando() && valorRecusado(*c)) return;
+  if (!confereDetalhesEmDigitacao()) return;
   // Detail rows still being typed are posted with their master.
-  if (!PostaEAplica(*dados_, [this] {
+  const Gravacao g = PostaEAplica(
+      *dados_,
+      [this] {
         for (const cad::AbaDetalhe& a : d_.abas) {
           Conjunto* c = nivel(a.caminho);
           if (c && c->editando()) c->postar();
         }
-      }))
+      },
+      d_.chaveRepetidaJaExiste);
+  if (g != Gravacao::Gravada) {
+    if (g == Gravacao::AplicacaoFalhou) recalculaChave();
+    // The look of the rows as they now are (detail rows posted meanwhile included).
+    AtivaDesativa();
     return;
+  }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));
   if (d_.depoisSalvar) d_.depoisSalvar(*this);
+}
+
+bool TFrm_Cadastro::confereDetalhesEmDigitacao() {
+  // Posted with their master, the rows pass the checks their own Salvar makes.
+  for (int k = 0; k < d_.abas.size(); ++k) {
+    const cad::AbaDetalhe& a = d_.abas[k];
+    Conjunto* c = nivel(a.caminho);
+    if (!c || !c->editando() || !a.verificarAntesSalvar || a.verificarAntesSalvar(*this, *c))
+      continue;
+    mostraPagina(paineisDetalhe_[k]);
+    return false;
+  }
+  return true;
 }
 
 void TFrm_Cadastro::Cancelar() {

@@ -113,6 +113,14 @@ class TFrm_Cadastro : public QDialog {
   void montar();
   // Gives the rows the newer template's computed code.
   void calculaCodigo();
+  // Puts the register's proposed key into the new row.
+  void propoeChave();
+  // Salvar: the checks of the detail rows still being typed; false after the first refusal,
+  // its list shown.
+  bool confereDetalhesEmDigitacao();
+  // After a failed apply: a code computed for the new row, or the key proposed, proposed
+  // afresh for the retry.
+  void recalculaChave();
   QWidget* montarPaginaCadastro();
   QWidget* montarPaginaSimples();
   QWidget* montarPaginaComposta();
@@ -145,6 +153,8 @@ class TFrm_Cadastro : public QDialog {
 
   cad::DescricaoCadastro d_;
   std::unique_ptr<cad::Conjunto> dados_;
+  // The key last proposed to the new row.
+  bd::Valor chaveProposta_;
   cad::LigacaoCampos* ligacoes_ = nullptr;
   QTabWidget* paginas_ = nullptr;
   QWidget* tabCadastro_ = nullptr;

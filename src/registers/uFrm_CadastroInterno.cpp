@@ -19,21 +19,22 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
   return b;
 }
 
-bool PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes) {
+Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
+                      bool chaveRepetidaJaExiste) {
   try {
     if (postarAntes) postarAntes();
     dados.postar();
   } catch (const ErroPostagem& erro) {
     Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
-    return false;
+    return Gravacao::PostagemRecusada;
   }
-  if (dados.aplicar()) {
-    Atencao(kMsgConfusas);
-    // The look stays as it was.
-    dados.alterar();
-    return false;
+  if (const std::optional<bd::ErroBanco> erro = dados.aplicar()) {
+    // Not stored: a new row is still a new row, a changed one is still being changed.
+    dados.retomar();
+    Atencao(chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
+    return Gravacao::AplicacaoFalhou;
   }
-  return true;
+  return Gravacao::Gravada;
 }
 
 QTableView* Grade(const QString& nome, QWidget* pai) {

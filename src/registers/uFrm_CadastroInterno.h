@@ -24,11 +24,14 @@ inline const QString kMsgExclusaoCancelada = QStringLiteral("Atenção, exclusã
 inline const QString kMsgProcedimentoCancelado = QStringLiteral("Atenção, procedimento cancelado!");
 
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai);
+enum class Gravacao { Gravada, PostagemRecusada, AplicacaoFalhou };
 // Salvar's last step: posts the row (after `postarAntes`, the detail rows still being typed)
 // and applies it. A refused post shows its message (or "already exists") and leaves the row
-// as it was; a failed apply shows "confusing" and puts the row back in edit state with the
-// change still pending. True when the row is stored.
-bool PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes = {});
+// as it was. A failed apply shows "confusing" ("already exists" for a key the database
+// already holds, with `chaveRepetidaJaExiste`) and puts the row back in the state it was
+// saved from, the change still pending.
+Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes = {},
+                      bool chaveRepetidaJaExiste = false);
 QTableView* Grade(const QString& nome, QWidget* pai);
 // The part of a page or detail panel that holds its fields: laid out by the register's own
 // hook, or else a form the template fills with label over control.

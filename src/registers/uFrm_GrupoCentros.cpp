@@ -314,7 +314,7 @@ void TFrm_GrupoCentros::Salvar() {
     return;
   }
   // The group and its pending members are written together, members after their group.
-  if (!PostaEAplica(*dados_)) return;
+  if (PostaEAplica(*dados_) != Gravacao::Gravada) return;
   AtivaDesativa();
 }
 

@@ -704,6 +704,170 @@ class TstFrmServidores : public QObject {
       QCOMPARE(v("SELECT MOVIMENTO_SEFIP FROM SUSTADO").texto(), QStringLiteral("P1"));
   }
 
+  // A row still being typed in a list of the record is posted by the bond's Salvar only
+  // once it passes its list's own checks; otherwise the list's message speaks, the list is
+  // shown with the row still in it, and nothing at all is written.
+  void salvarConfereLinhasEmDigitacao_data() {
+    QTest::addColumn<QString>("sufixo");
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QStringList>("digitado");
+    QTest::addColumn<QStringList>("correcao");
+    QTest::addColumn<QString>("mensagem");
+    const QString maior = QStringLiteral(
+        "Atenção, necessário informar data de Retorno maior que data de afastamento");
+    QTest::newRow("afastamento sem início")
+        << "4"
+        << "TabSustado"
+        << "SUSTADO" << QStringList{"A_MovSustado", "1", "B_RetornoSustado", "25/03/2020"}
+        << QStringList{"B_AfastSustado", "10/03/2020"}
+        << "Atenção, necessário informar data de Afastamento";
+    QTest::newRow("afastamento de um dia só")
+        << "4"
+        << "TabSustado"
+        << "SUSTADO" << QStringList{"A_MovSustado",     "1",         "B_AfastSustado", "10/03/2020",
+                                    "B_RetornoSustado", "10/03/2020"}
+        << QStringList{"B_RetornoSustado", "25/03/2020"} << maior;
+    QTest::newRow("maternidade sem retorno")
+        << "5"
+        << "TabMaternidade"
+        << "MATERNIDADE" << QStringList{"A_MovMaternidade", "1", "B_AfastMaternidade", "10/03/2020"}
+        << QStringList{"B_RetornoMaternidade", "25/03/2020"}
+        << "Atenção, necessário informar data de Retorno";
+    QTest::newRow("maternidade voltando antes")
+        << "5"
+        << "TabMaternidade"
+        << "MATERNIDADE"
+        << QStringList{"A_MovMaternidade",     "1",         "B_AfastMaternidade", "10/03/2020",
+                       "B_RetornoMaternidade", "09/03/2020"}
+        << QStringList{"B_RetornoMaternidade", "25/03/2020"} << maior;
+    QTest::newRow("dependente sem nascimento")
+        << "2"
+        << "TabDependentes"
+        << "DEPENDENTES" << QStringList{"A1", "1", "B1", "lucas"} << QStringList{"B4", "10/03/2015"}
+        << "Atenção, necessário informar data de nascimento";
+  }
+  void salvarConfereLinhasEmDigitacao() {
+    QFETCH(QString, sufixo);
+    QFETCH(QString, pagina);
+    QFETCH(QString, tabela);
+    QFETCH(QStringList, digitado);
+    QFETCH(QStringList, correcao);
+    QFETCH(QString, mensagem);
+    servidor();
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "outro nome");
+    clica(&f, "Botao_Novo" + sufixo);
+    for (int i = 0; i + 1 < digitado.size(); i += 2)
+      digita(&f, digitado[i], digitado[i + 1]);
+    f.mostraPagina(f.pagina("TabCadastro"));
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("ANA"));
+    QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 0);
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QVERIFY(f.pagina(pagina)->isVisible());
+    QVERIFY(w(&f, "Botao_Salvar" + sufixo)->isEnabled());
+
+    // Corrected, the row goes with the bond.
+    msgs.limpar();
+    digita(&f, correcao[0], correcao[1]);
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("OUTRO NOME"));
+    QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 1);
+  }
+
+  // Another workstation takes the number proposed by Novo before Salvar: the save is refused
+  // as a repeated record and nothing of the new bond is written; the window is still
+  // inserting, with the number typed freely and the next one proposed, and nobody is
+  // stamped as having changed a bond that was never stored. Saved again, it goes in.
+  void matriculaTomadaPorOutraEstacao() {
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000001"));
+    preencheObrigatorios(&f);
+    clica(&f, "Botao_Novo2");
+    digita(&f, "A1", "1");
+    digita(&f, "B4", "10/03/2015");
+    clica(&f, "Botao_Salvar2");
+    modulo->outraEstacao([](bd::Conexao& outra) {
+      Insere(outra, ServidorTeste{.id = "00000001", .nome = "DE OUTRA ESTACAO"});
+    });
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, esse registro já existe, confirme informações!"});
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("DE OUTRA ESTACAO"));
+    for (const char* t : {"MENSAL", "DEPENDENTES"})
+      QCOMPARE(v(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)).inteiro(), 0);
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(f.windowTitle(),
+             QStringLiteral("PREFEITURA | Folha : 01/2020 Aberta | Servidores - Incluindo"));
+    QVERIFY(!e(&f, "K1")->isReadOnly());
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000002"));
+    QCOMPARE(e(&f, "DBEdit2")->text(), QString());
+    QVERIFY(w(&f, "Botao_Salvar")->isEnabled());
+    QVERIFY(!w(&f, "Botao_Fechar")->isEnabled());
+
+    msgs.limpar();
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(f.dados().estado(), Estado::Navegando);
+    QCOMPARE(v("SELECT SERVIDOR || '|' || COALESCE(ULTIMO, '-') FROM SERVIDORES WHERE "
+               "IDSERVIDOR = '00000002'")
+                 .texto(),
+             QStringLiteral("MARIA DA SILVA|-"));
+    QCOMPARE(v("SELECT IDSERVIDOR FROM MENSAL").texto(), QStringLiteral("00000002"));
+    QCOMPARE(v("SELECT IDSERVIDOR FROM DEPENDENTES").texto(), QStringLiteral("00000002"));
+  }
+
+  // A number the clerk typed is theirs to correct: it is not replaced after the refusal.
+  void matriculaDigitadaRepetidaFica() {
+    servidor(QStringLiteral("00000007"));
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    digita(&f, "K1", "7");
+    preencheObrigatorios(&f);
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, esse registro já existe, confirme informações!"});
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(e(&f, "K1")->text(), QStringLiteral("00000007"));
+    QVERIFY(!e(&f, "K1")->isReadOnly());
+  }
+
+  // A change of a stored bond that the database refuses leaves the bond being changed, its
+  // number locked, and the change still pending.
+  void alteracaoRecusadaContinuaAlterando() {
+    servidor();
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "outro nome");
+    modulo->outraEstacao([](bd::Conexao& outra) {
+      outra.executar(QStringLiteral("DELETE FROM MENSAL"));
+      outra.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+    });
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{"Atenção, esse registro tem informações confusas, confirme informações "
+                         "ou cancele procedimento!"});
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QCOMPARE(f.windowTitle(),
+             QStringLiteral("PREFEITURA | Folha : 01/2020 Aberta | Servidores - Alterando"));
+    QVERIFY(e(&f, "K1")->isReadOnly());
+    QCOMPARE(e(&f, "C1J")->text(), QStringLiteral("OUTRO NOME"));
+    QVERIFY(!e(&f, "C1J")->isReadOnly());
+  }
+
   void dependenteExigeNascimentoERecalculaAoSair() {
     servidor();
     con().executar(

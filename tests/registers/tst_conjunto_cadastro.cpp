@@ -197,24 +197,62 @@ class TstConjuntoCadastro : public QObject {
     QVERIFY(!c.pendente());
   }
 
+  // The refused row is taken up again as what it is, a new row: its key can be corrected,
+  // and nobody is stamped as having changed it.
   void chaveRepetidaFalhaNaAplicacaoEFicaPendente() {
+    criaTabelaMes();
     semeia();
-    Conjunto c(con(), descricao());
-    c.abrir({{"UM", "0002"}});
+    Conjunto c(con(), descricaoComMes());
+    c.abrir({{"UM", "0002"}, {"MES", "01"}, {"ANO", "2020"}});
     c.novo();
     c.definir(QStringLiteral("IDF"), QStringLiteral("1"));
     c.postar();
     const auto erro = c.aplicar();
     QVERIFY(erro.has_value());
-    QVERIFY2(erro->contains(QStringLiteral("PRIMARY")) || erro->contains(QStringLiteral("unique")),
-             qPrintable(*erro));
+    QVERIFY2(erro->chaveRepetida(), qPrintable(erro->texto()));
     QVERIFY(c.pendente());
+    QCOMPARE(c.estado(), Estado::Navegando);
+    c.retomar();
+    QCOMPARE(c.estado(), Estado::Inserindo);
+    QCOMPARE(c.detalhe(0)->estado(), Estado::Inserindo);
+    QVERIFY(c.valor(QStringLiteral("ULTIMO")).nulo());
     // Corrected, the same pending insert goes through.
-    c.alterar();
     c.definir(QStringLiteral("IDF"), QStringLiteral("2"));
     c.postar();
     QCOMPARE(c.aplicar(), std::nullopt);
     QCOMPARE(conta("T_FUNC"), 2);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDF FROM T_MES")).texto(), QStringLiteral("0002"));
+    QVERIFY(con().valor(QStringLiteral("SELECT ULTIMO FROM T_FUNC WHERE IDF = '0002'")).nulo());
+    // A new row edited before it was ever stored carries no change stamp either.
+    c.novo();
+    c.definir(QStringLiteral("IDF"), QStringLiteral("3"));
+    c.postar();
+    c.alterar();
+    QVERIFY(c.valor(QStringLiteral("ULTIMO")).nulo());
+  }
+
+  // A stored row whose change failed is being changed again; cancelling it then gives back
+  // what is stored.
+  void alteracaoRecusadaRetomadaEmEdicao() {
+    semeia();
+    cad::DescricaoConjunto d = descricao();
+    d.detalhes.clear();
+    Conjunto c(con(), d);
+    c.abrir({{"UM", "0001"}});
+    c.alterar();
+    c.definir(QStringLiteral("NOME"), QStringLiteral("GERENTE"));
+    c.postar();
+    con().executar(QStringLiteral("DELETE FROM T_REF"));
+    con().executar(QStringLiteral("DELETE FROM T_COM"));
+    con().executar(QStringLiteral("DELETE FROM T_FUNC"));
+    const auto erro = c.aplicar();
+    QVERIFY(erro.has_value());
+    QVERIFY(!erro->chaveRepetida());
+    c.retomar();
+    QCOMPARE(c.estado(), Estado::Editando);
+    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("GERENTE"));
+    c.cancelar();
+    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("DIRETOR"));
   }
 
   void detalhesEmDoisNiveisGravadosComOMestre() {
@@ -425,9 +463,10 @@ class TstConjuntoCadastro : public QObject {
     GravadorLog log;
     const auto erro = c.aplicar();
     QVERIFY(erro.has_value());
-    QVERIFY2(erro->contains(QStringLiteral("outra estação")), qPrintable(*erro));
+    QVERIFY2(erro->texto().contains(QStringLiteral("outra estação")), qPrintable(erro->texto()));
     QVERIFY(c.pendente());
-    QVERIFY(log.contem(QStringLiteral("folha.cadastros"), {QStringLiteral("T_FUNC"), *erro}));
+    QVERIFY(
+        log.contem(QStringLiteral("folha.cadastros"), {QStringLiteral("T_FUNC"), erro->texto()}));
     QCOMPARE(
         con().valor(QStringLiteral("SELECT COUNT(*) FROM T_FUNC WHERE NOME = 'GERENTE'")).inteiro(),
         0);
@@ -444,8 +483,9 @@ class TstConjuntoCadastro : public QObject {
     const auto erro = c.aplicar();
     QVERIFY(erro.has_value());
     // The engine's own text and its codes.
-    QVERIFY(log.contem(QStringLiteral("folha.cadastros"),
-                       {QStringLiteral("Gravação em T_FUNC"), *erro, QStringLiteral("códigos")}));
+    QVERIFY(log.contem(
+        QStringLiteral("folha.cadastros"),
+        {QStringLiteral("Gravação em T_FUNC"), erro->texto(), QStringLiteral("códigos")}));
   }
 };
 

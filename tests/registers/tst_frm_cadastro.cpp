@@ -108,22 +108,64 @@ class TstFrmCadastro : public QObject {
     QCOMPARE(contaBancos(), 0);
   }
 
-  void codigoRepetidoVoltaParaEdicao() {
-    con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'CAIXA')"));
+  // A save the database refuses (a code another workstation stored meanwhile, a row it
+  // deleted) leaves the window in the row's real state: a new row still being inserted,
+  // its code typed freely and nobody stamped as having changed it; a stored one still being
+  // changed, its code locked. Corrected, the same row is saved; cancelled, it is dropped.
+  void gravacaoRecusadaMostraOEstadoReal_data() {
+    QTest::addColumn<bool>("inclusao");
+    QTest::addColumn<QString>("outraEstacao");
+    QTest::addColumn<QString>("legenda");
+    QTest::newRow("código tomado na inclusão")
+        << true << "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'CAIXA')"
+        << "Bancos - Incluindo";
+    QTest::newRow("linha excluída na alteração") << false << "DELETE FROM BANCOS"
+                                                 << "Bancos - Alterando";
+  }
+  void gravacaoRecusadaMostraOEstadoReal() {
+    QFETCH(bool, inclusao);
+    QFETCH(QString, outraEstacao);
+    QFETCH(QString, legenda);
+    if (!inclusao)
+      con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BB')"));
     GravadorMensagens msgs;
     auto f = abre(QStringLiteral("TFrm_Bancos"));
-    b(f.get(), "Botao_Novo")->click();
-    digita(e(f.get(), "K1"), QStringLiteral("104"));
+    if (inclusao) {
+      b(f.get(), "Botao_Novo")->click();
+      digita(e(f.get(), "K1"), QStringLiteral("104"));
+    } else {
+      b(f.get(), "Botao_Alterar")->click();
+    }
     digita(e(f.get(), "C1"), QStringLiteral("OUTRA"));
+    modulo->outraEstacao([&](bd::Conexao& outra) { outra.executar(outraEstacao); });
     b(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(),
              QStringList{QStringLiteral("Atenção, esse registro tem informações confusas, confirme "
                                         "informações ou cancele procedimento!")});
-    QCOMPARE(f->dados().estado(), cad::Estado::Editando);
-    QCOMPARE(f->windowTitle(), QStringLiteral("Bancos - Incluindo"));  // the look stays
-    QCOMPARE(con().valor(QStringLiteral("SELECT BANCO FROM BANCOS")).texto(),
-             QStringLiteral("CAIXA"));
-    // Cancelar drops the refused insert; the window can then be closed.
+    QCOMPARE(f->dados().estado(), inclusao ? cad::Estado::Inserindo : cad::Estado::Editando);
+    QCOMPARE(f->windowTitle(), legenda);
+    QCOMPARE(e(f.get(), "K1")->isReadOnly(), !inclusao);
+    QVERIFY(!e(f.get(), "C1")->isReadOnly());
+    QVERIFY(b(f.get(), "Botao_Salvar")->isEnabled());
+    QVERIFY(!b(f.get(), "Botao_Fechar")->isEnabled());
+    QCOMPARE(e(f.get(), "DBEdit2")->text().isEmpty(), inclusao);
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE BANCO = 'OUTRA'")).inteiro(),
+        0);
+    if (inclusao) {
+      msgs.limpar();
+      digita(e(f.get(), "K1"), QStringLiteral("105"));
+      b(f.get(), "Botao_Salvar")->click();
+      QCOMPARE(msgs.textos(), QStringList());
+      QCOMPARE(con()
+                   .valor(QStringLiteral("SELECT BANCO || '|' || COALESCE(ULTIMO, '-') FROM "
+                                         "BANCOS WHERE IDBANCO = '00105'"))
+                   .texto(),
+               QStringLiteral("OUTRA|-"));
+      QCOMPARE(f->windowTitle(), QStringLiteral("Bancos"));
+      return;
+    }
+    // Cancelar drops the refused change; the window can then be closed.
     b(f.get(), "Botao_Cancelar")->click();
     QCOMPARE(f->dados().estado(), cad::Estado::Navegando);
     QVERIFY(!f->dados().pendente());

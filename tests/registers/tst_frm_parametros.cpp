@@ -185,7 +185,7 @@ class TstFrmParametros : public QObject {
     Digita(EdicaoDe(f.get(), "C1"), QStringLiteral("OUTRA"));
     Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{kConfusas});
-    QCOMPARE(f->dados().estado(), cad::Estado::Editando);
+    QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
     QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros - Incluindo"));
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).inteiro(), qint64(1));
     QCOMPARE(con().valor(QStringLiteral("SELECT DESCRICAO FROM PARAMETROS")).texto(),

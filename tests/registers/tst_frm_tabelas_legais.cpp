@@ -164,7 +164,9 @@ class TstFrmTabelasLegais : public QObject {
     Digita(EdicaoDe(f.get(), "C18"), QStringLiteral("01022024"));
     Clica(f.get(), "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{kConfusas});
-    QCOMPARE(f->dados().estado(), cad::Estado::Editando);
+    // Never stored, the version is still being inserted: its number can be corrected.
+    QCOMPARE(f->dados().estado(), cad::Estado::Inserindo);
+    QVERIFY(!EdicaoDe(f.get(), "K1")->isReadOnly());
     QCOMPARE(con().valor(QStringLiteral("SELECT D_DATA FROM IRRF")).data(), QDate(2015, 4, 1));
   }
 

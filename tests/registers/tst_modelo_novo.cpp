@@ -150,6 +150,40 @@ class TstModeloNovo : public QObject {
                 .endsWith(Global.NomeUsuario));
   }
 
+  // A save the database refuses leaves the row being inserted: nobody is stamped as having
+  // changed it, and the retry computes its code again, past what was stored meanwhile.
+  void codigoRecalculadoAposRecusa() {
+    const QString classe = QStringLiteral("TFrm_CategoriaTipo");
+    insere(classe, 1, QStringLiteral("A"));
+    con().executar(QStringLiteral("CREATE EXCEPTION E_TESTE_RECUSA 'recusado pelo teste'"));
+    con().executar(
+        QStringLiteral("CREATE TRIGGER T_TESTE_RECUSA FOR CATEGORIATIPO BEFORE INSERT AS BEGIN "
+                       "IF (NEW.TIPO = 'RECUSADO') THEN EXCEPTION E_TESTE_RECUSA; END"));
+    GravadorMensagens msgs;
+    auto f = abre(classe);
+    clica(f.get(), "Botao_Novo");
+    digita(e(f.get(), "C1J"), QStringLiteral("recusado"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{"Atenção, esse registro tem informações confusas, confirme informações "
+                         "ou cancele procedimento!"});
+    QCOMPARE(cadastro(f)->dados().estado(), cad::Estado::Inserindo);
+    QCOMPARE(f->windowTitle(), cadastro(f)->descricao().titulo + QStringLiteral(" - Incluindo"));
+    QCOMPARE(e(f.get(), "ddd")->text(), QStringLiteral("002"));
+    QCOMPARE(e(f.get(), "DBEdit2")->text(), QString());
+    modulo->outraEstacao([&](bd::Conexao& outra) {
+      outra.executar(QStringLiteral("INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (2, 'B')"));
+    });
+    msgs.limpar();
+    digita(e(f.get(), "C1J"), QStringLiteral("aceito"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(codigos(classe), QStringList({"1", "2", "3"}));
+    QCOMPARE(e(f.get(), "ddd")->text(), QStringLiteral("003"));
+    QVERIFY(
+        con().valor(QStringLiteral("SELECT ALTERADO FROM CATEGORIATIPO WHERE I_TIPO = 3")).nulo());
+  }
+
   // Deleting the largest code makes it the next one again; a code freed below it stays free.
   void codigosExcluidosNaoVoltam() {
     const QString classe = QStringLiteral("TFrm_CategoriaCodigo");

@@ -19,3 +19,7 @@ std::unique_ptr<bd::Conexao> ModuloPrincipalTeste::outraEstacao() const {
   c->abrir(banco_.parametros());
   return c;
 }
+
+void ModuloPrincipalTeste::outraEstacao(const std::function<void(bd::Conexao&)>& acao) const {
+  acao(*outraEstacao());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "app/nucleo/udmPrincipal.h"
@@ -35,6 +36,9 @@ class ModuloPrincipalTeste {
   // A second attachment to the same database, as another workstation has one: what it
   // writes is committed at once, and a window sees it only when it reads again.
   std::unique_ptr<bd::Conexao> outraEstacao() const;
+  // Another workstation at work meanwhile: the statements run on an attachment of their
+  // own, each committed before this returns.
+  void outraEstacao(const std::function<void(bd::Conexao&)>& acao) const;
 
  private:
   BancoTeste banco_;

@@ -20,6 +20,11 @@ class ErroBanco : public ErroFolha {
   // a local installation's database serves one program at a time.
   bool bancoEmUsoPorOutroProcesso() const { return tem(kBancoJaAberto); }
   static constexpr qint64 kBancoJaAberto = 335545107;
+  // A write refused because another row already has the key or unique value
+  // (isc_unique_key_violation, isc_no_dup).
+  bool chaveRepetida() const { return tem(kChaveUnicaViolada) || tem(kValorDuplicado); }
+  static constexpr qint64 kChaveUnicaViolada = 335544665;
+  static constexpr qint64 kValorDuplicado = 335544349;
   // "[códigos: 335544665, 335544838]", or empty without codes.
   QString detalhes() const override;
 

@@ -137,6 +137,11 @@ class AjusteATela : public QObject {
  public:
   explicit AjusteATela(QDialog* janela) : QObject(janela), janela_(janela) {
     janela->installEventFilter(this);
+    // A form that sized itself while it was built has been polished already.
+    if (janela->testAttribute(Qt::WA_WState_Polished)) {
+      ajustada_ = true;
+      ajusta();
+    }
   }
 
  protected:

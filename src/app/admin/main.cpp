@@ -23,6 +23,7 @@
 #include "app/admin/Instalacao.h"
 #include "app/admin/LogAdmin.h"
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/uIdioma.h"
 #include "app/nucleo/uSenhas.h"
 
 namespace {
@@ -220,6 +221,7 @@ int usoIncorreto(const QString& motivo) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("tavor-folha-admin"));
+  DefineIdiomaPortugues();
 
   QCommandLineParser linha;
   const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")}, QString());

@@ -1,5 +1,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 
+#include "app/janelas/uCabeNaTela.h"
+
 #include <QDialog>
 #include <QHash>
 #include <stdexcept>
@@ -36,6 +38,12 @@ bool RegistroDeJanelas::temJanela(const QString& nome) {
   return registro().janelas.contains(nome);
 }
 
+QStringList RegistroDeJanelas::janelas() {
+  QStringList nomes = registro().janelas.keys();
+  nomes.sort();
+  return nomes;
+}
+
 bool RegistroDeJanelas::temListagem(const QString& nome) {
   return registro().listagens.contains(nome);
 }
@@ -45,6 +53,7 @@ QDialog* RegistroDeJanelas::criaJanela(const QString& nome, QWidget* dono) {
   if (it == registro().janelas.constEnd()) semFabrica(nome);
   QDialog* janela = (*it)(dono);
   if (!janela) semFabrica(nome);
+  CabeNaTela(janela);
   return janela;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,8 @@ class QWidget;
 //   }
 class RegistroDeJanelas {
  public:
-  // Creates the form with `dono` as its owner (parent); whoever opened it destroys it.
+  // Creates the form with `dono` as its owner (parent); whoever opened it destroys it. The
+  // form fits the screen it opens on (CabeNaTela).
   using FabricaJanela = std::function<QDialog*(QWidget* dono)>;
   // Creates a listing report form for one preview.
   using FabricaListagem = std::function<std::unique_ptr<IFormularioListagem>()>;
@@ -34,6 +36,8 @@ class RegistroDeJanelas {
   static void registrarListagem(const QString& nome, FabricaListagem fabrica);
 
   static bool temJanela(const QString& nome);
+  // The names of the registered windows, sorted.
+  static QStringList janelas();
   static bool temListagem(const QString& nome);
 
   // Throws std::logic_error when no factory was registered under the name.

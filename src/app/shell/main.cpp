@@ -2,6 +2,7 @@
 
 #include "app/janelas/CaixasMensagem.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uIdioma.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "app/shell/uEncerramento.h"
 #include "app/shell/uFrm_Principal.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   InitializeGlobals();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacao));
+  DefineIdiomaPortugues();
   InstalaEncerramentoPorSinal();
   InstalaCaixasDeMensagem();
 

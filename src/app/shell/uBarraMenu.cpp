@@ -431,6 +431,12 @@ BotaoBarraMenu* BarraMenu::vizinho(int passo) const {
 }
 
 BotaoBarraMenu* BarraMenu::botaoEm(const QPoint& global) const {
+  // An open menu lies in front of the bar: where it covers a button (a menu of the first
+  // row drops over the second, a tall menu is pushed up over the bar), the mouse is on the
+  // menu's items, not on that button.
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<const QMenu*>(w) && w->isVisible() && w->geometry().contains(global))
+      return nullptr;
   const QPoint local = mapFromGlobal(global);
   if (!rect().contains(local)) return nullptr;
   const QWidget* w = childAt(local);

@@ -644,8 +644,12 @@ class TstRelatoriosServidor : public QObject {
     mensal(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("SUSTADO"));
     evento(QStringLiteral("100"), QStringLiteral("SALARIO"), QStringLiteral("C"));
     lanca(QStringLiteral("01"), QStringLiteral("100"), QStringLiteral("C"), 100000);
+    GravadorMensagens msgs;
     executa("ResumoGeral");
-    QVERIFY(!visto || visto->vazio());
+    // The report runs and lays out no page, so no preview opens: an empty summary is not printed.
+    QVERIFY(msgs.textos().isEmpty());
+    QCOMPARE(previas, 1);
+    QVERIFY(visto->vazio());
   }
 };
 

@@ -453,7 +453,8 @@ class TstFrmAtualizarFolha : public QObject {
     }
     QCOMPARE(m[0][7].data(), QDate(2020, 6, 1));
     QVERIFY(m[1][7].nulo());
-    // Recomputed by the calculation: the credits carried over.
+    // Recomputed by the calculation: the credits carried over, 1.500,00 + 100,00 + 100,00
+    // (301, 302 and 303; 304 had finished) and the second employee's 304 of 20,00.
     QCOMPARE(m[0][8].dinheiro(), R("1700.00"));
     QCOMPARE(m[1][8].dinheiro(), R("20.00"));
 

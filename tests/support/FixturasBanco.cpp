@@ -17,16 +17,22 @@ void Insere(bd::Conexao& con, const OrgaoTeste& o) {
 }
 
 void Insere(bd::Conexao& con, const PeriodoTeste& p) {
-  con.executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
-                              "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, :A, :S, :MI, "
-                              ":AI, :MS, :AS)"),
-               {{QStringLiteral("M"), p.mes},
-                {QStringLiteral("A"), p.ano},
-                {QStringLiteral("S"), p.situacao},
-                {QStringLiteral("MI"), p.mesInformacao},
-                {QStringLiteral("AI"), p.anoInformacao},
-                {QStringLiteral("MS"), p.mesSefip},
-                {QStringLiteral("AS"), p.anoSefip}});
+  con.executar(
+      QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
+                     "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP, DESCRICAO, MENSAGEM, "
+                     "MENSAGEM_ANIVERSARIO, D_SITUACAO) VALUES (:M, :A, :S, :MI, :AI, "
+                     ":MS, :AS, :D, :MSG, :MA, :DS)"),
+      {{QStringLiteral("M"), p.mes},
+       {QStringLiteral("A"), p.ano},
+       {QStringLiteral("S"), ouNulo(p.situacao)},
+       {QStringLiteral("MI"), ouNulo(p.mesInformacao)},
+       {QStringLiteral("AI"), ouNulo(p.anoInformacao)},
+       {QStringLiteral("MS"), ouNulo(p.mesSefip)},
+       {QStringLiteral("AS"), ouNulo(p.anoSefip)},
+       {QStringLiteral("D"), ouNulo(p.descricao)},
+       {QStringLiteral("MSG"), ouNulo(p.mensagem)},
+       {QStringLiteral("MA"), ouNulo(p.mensagemAniversario)},
+       {QStringLiteral("DS"), p.dataSituacao.isValid() ? bd::Valor(p.dataSituacao) : bd::Valor()}});
 }
 
 void Insere(bd::Conexao& con, const EventoTeste& e) {

@@ -45,6 +45,10 @@ struct PeriodoTeste {
   QString situacao = QStringLiteral("ABERTA");
   QString mesInformacao = {}, anoInformacao = {};
   QString mesSefip = {}, anoSefip = {};
+  // What the payslips and the period listing print.
+  QString descricao = {};
+  QString mensagem = {}, mensagemAniversario = {};
+  QDate dataSituacao = {};
 };
 
 // The employee's month record.

@@ -118,10 +118,9 @@ class TstClonaDados : public QObject {
           "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', 'ESCOLA')",
           "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0012', 'EDUCACAO')",
           "INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'USUARIO TESTE')",
-          "INSERT INTO USUARIOS_CENTROS (IDUSUARIO, IDCENTRO) VALUES ('0001', '0012')",
-          "INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, ANO_SEFIP) VALUES ('01', "
-          "'2020', 'ABERTA', '01', '2020')"})
+          "INSERT INTO USUARIOS_CENTROS (IDUSUARIO, IDCENTRO) VALUES ('0001', '0012')"})
       con().executar(QString::fromLatin1(s));
+    Insere(con(), PeriodoTeste{.mesSefip = "01", .anoSefip = "2020"});
     servidorAntigo();
   }
   void cleanup() {

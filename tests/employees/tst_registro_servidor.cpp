@@ -24,12 +24,10 @@ class TstRegistroServidor : public QObject {
   }
   void periodo(const char* mes, const char* situacao, const char* mesSefip = nullptr,
                const char* anoSefip = nullptr) {
-    con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, "
-                                  "ANO_SEFIP) VALUES (:M, '2020', :S, :MS, :AS)"),
-                   {{"M", mes},
-                    {"S", situacao},
-                    {"MS", mesSefip ? bd::Valor(mesSefip) : bd::Valor()},
-                    {"AS", anoSefip ? bd::Valor(anoSefip) : bd::Valor()}});
+    Insere(con(), PeriodoTeste{.mes = mes,
+                               .situacao = situacao,
+                               .mesSefip = QString::fromLatin1(mesSefip),
+                               .anoSefip = QString::fromLatin1(anoSefip)});
   }
 
  private slots:

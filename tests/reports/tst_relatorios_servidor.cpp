@@ -76,10 +76,13 @@ class TstRelatoriosServidor : public QObject {
   }
   void periodo(const QString& mes, const QString& descricao, const QString& mesSefip,
                const QString& ano = QStringLiteral("2020")) {
-    sql(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, DESCRICAO, MES_SEFIP, "
-                       "ANO_SEFIP, MENSAGEM, MENSAGEM_ANIVERSARIO) VALUES (:M, :A, 'ABERTA', :D, "
-                       ":S, :A, 'MENSAGEM DO MES', 'FELIZ ANIVERSARIO')"),
-        {{"M", mes}, {"A", ano}, {"D", descricao}, {"S", mesSefip}});
+    Insere(con(), PeriodoTeste{.mes = mes,
+                               .ano = ano,
+                               .mesSefip = mesSefip,
+                               .anoSefip = ano,
+                               .descricao = descricao,
+                               .mensagem = "MENSAGEM DO MES",
+                               .mensagemAniversario = "FELIZ ANIVERSARIO"});
   }
 
   // Runs an item of the register's context menu on the bond 00000001, answering the input

@@ -12,8 +12,8 @@ using namespace bd;
 
 namespace {
 
-// The examples' INSS table: 0-1.000,00 at 7,5; 1.000,01-2.000,00 at 9; 2.000,01-3.000,00 at
-// 12; 3.000,01-6.000,00 at 14; employer 20.
+// An INSS table of round bands, easy to check by hand: 0-1.000,00 at 7,5; 1.000,01-2.000,00
+// at 9; 2.000,01-3.000,00 at 12; 3.000,01-6.000,00 at 14; employer 20.
 Tabela tabelaExemplo() {
   Tabela t;
   t.faixas = {{R("0"), R("1000.00"), P(750), {}, {}},

@@ -109,19 +109,12 @@ class TstClonaDados : public QObject {
   void init() {
     modulo.emplace();
     Global.OrgaoNome = QStringLiteral("PREFEITURA");
+    InsereCadastrosDoServidor(con());
     for (const char* s :
-         {"INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BANCO UM')",
-          "INSERT INTO VINCULO (IDVINCULO, VINCULO) VALUES ('1', 'EFETIVO')",
-          "INSERT INTO ESCOLARIDADE (IDESCOLARIDADE, ESCOLARIDADE) VALUES ('1', 'MEDIO')",
-          "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')",
-          "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0012', 'VIGIA')",
-          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', 'ESCOLA')",
-          "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0012', 'EDUCACAO')",
-          "INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'USUARIO TESTE')",
-          "INSERT INTO USUARIOS_CENTROS (IDUSUARIO, IDCENTRO) VALUES ('0001', '0012')",
-          "INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, ANO_SEFIP) VALUES ('01', "
-          "'2020', 'ABERTA', '01', '2020')"})
+         {"INSERT INTO ESCOLARIDADE (IDESCOLARIDADE, ESCOLARIDADE) VALUES ('1', 'MEDIO')",
+          "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0012', 'VIGIA')"})
       con().executar(QString::fromLatin1(s));
+    Insere(con(), PeriodoTeste{.mesSefip = "01", .anoSefip = "2020"});
     servidorAntigo();
   }
   void cleanup() {
@@ -254,9 +247,13 @@ class TstClonaDados : public QObject {
     QFETCH(QStringList, respostas);
     QFETCH(QStringList, codigos);
     QFETCH(QString, mensagem);
-    con().executar(QStringLiteral(
-        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDCENTRO, IDLOCACAO, "
-        "IDPCCS) VALUES ('00000007', '12', '2019', 'ATIVO', '12', '12', '1', '3')"));
+    Insere(con(), MensalTeste{.servidor = "00000007",
+                              .mes = "12",
+                              .ano = "2019",
+                              .cargo = "12",
+                              .centro = "12",
+                              .locacao = "1",
+                              .pccs = "3"});
     QStringList perguntas;
     InstalaManipuladorEntrada([&](const PedidoEntrada& p) -> std::optional<QString> {
       perguntas << p.titulo + u'|' + p.pergunta + u'|' + p.padrao;

@@ -117,9 +117,8 @@ class TstFrmServidores : public QObject {
   bd::Valor v(const QString& sql) { return con().valor(sql); }
 
   void periodo(const QString& mes, const QString& situacao) {
-    con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, "
-                                  "ANO_SEFIP) VALUES (:M, '2020', :S, '12', '2020')"),
-                   {{"M", mes}, {"S", situacao}});
+    Insere(con(),
+           PeriodoTeste{.mes = mes, .situacao = situacao, .mesSefip = "12", .anoSefip = "2020"});
   }
   void evento(const char* id, const char* nome, const char* tipo, const char* automatico,
               const char* prazado = "N", const char* baseHoraExtra = "N") {
@@ -593,9 +592,7 @@ class TstFrmServidores : public QObject {
   void decimoSemCompetenciaSefipAvisa() {
     Global.MesFolha = QStringLiteral("14");
     con().executar(QStringLiteral("DELETE FROM PARAMETROS"));
-    con().executar(
-        QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO) VALUES ('14', "
-                       "'2020', 'ABERTA')"));
+    Insere(con(), PeriodoTeste{.mes = "14"});
     Insere(con(), ServidorTeste{.id = "00000001"});
     Insere(con(), MensalTeste{.servidor = "00000001", .mes = "14", .centro = "0012"});
     GravadorMensagens msgs;

@@ -24,12 +24,10 @@ class TstRegistroServidor : public QObject {
   }
   void periodo(const char* mes, const char* situacao, const char* mesSefip = nullptr,
                const char* anoSefip = nullptr) {
-    con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, "
-                                  "ANO_SEFIP) VALUES (:M, '2020', :S, :MS, :AS)"),
-                   {{"M", mes},
-                    {"S", situacao},
-                    {"MS", mesSefip ? bd::Valor(mesSefip) : bd::Valor()},
-                    {"AS", anoSefip ? bd::Valor(anoSefip) : bd::Valor()}});
+    Insere(con(), PeriodoTeste{.mes = mes,
+                               .situacao = situacao,
+                               .mesSefip = QString::fromLatin1(mesSefip),
+                               .anoSefip = QString::fromLatin1(anoSefip)});
   }
 
  private slots:
@@ -340,10 +338,12 @@ class TstRegistroServidor : public QObject {
     QTest::addColumn<int>("percentual");
     QTest::addColumn<QString>("simples");
     QTest::addColumn<QString>("extra");
+    // The hour is a 240th of the base: 2.400,00 / 240 = 10,00; x 1,5 = 15,00; x 2 = 20,00
     QTest::newRow("2.400 a 50%") << 240000LL << 50 << "10.00"
                                  << "15.00";
     QTest::newRow("2.400 a 100%") << 240000LL << 100 << "10.00"
                                   << "20.00";
+    // 1.000,00 / 240 = 4,1666 -> 4,17; 1.000,00 x 1,5 / 240 = 6,25
     QTest::newRow("1.000 a 50%") << 100000LL << 50 << "4.17"
                                  << "6.25";
     // 1.001,00 / 240 = 4,170833 -> 4,17; x 1,5 = 6,25625 -> 6,26 (from the base, not 4,17 x 1,5)

@@ -12,8 +12,8 @@ using namespace bd;
 
 namespace {
 
-// The examples' INSS table: 0-1.000,00 at 7,5; 1.000,01-2.000,00 at 9; 2.000,01-3.000,00 at
-// 12; 3.000,01-6.000,00 at 14; employer 20.
+// An INSS table of round bands, easy to check by hand: 0-1.000,00 at 7,5; 1.000,01-2.000,00
+// at 9; 2.000,01-3.000,00 at 12; 3.000,01-6.000,00 at 14; employer 20.
 Tabela tabelaExemplo() {
   Tabela t;
   t.faixas = {{R("0"), R("1000.00"), P(750), {}, {}},
@@ -111,13 +111,13 @@ class TstCalculoRegras : public QObject {
 
  private slots:
   void aritmeticaExata() {
-    QCOMPARE(Percentual(R("22.30"), P(500)), R("1.12"));
-    QCOMPARE(ArredondaRazao(10125, 10), 1013);
+    QCOMPARE(Percentual(R("22.30"), P(500)), R("1.12"));  // 22,30 x 5 % = 1,115
+    QCOMPARE(ArredondaRazao(10125, 10), 1013);            // 1.012,5
     QCOMPARE(ArredondaRazao(-10125, 10), -1013);
-    QCOMPARE(ArredondaRazao(10124, 10), 1012);
-    QCOMPARE(Proporcao(R("2000.00"), 22, 31), R("1419.35"));
-    QCOMPARE(Proporcao(-R("0.03"), 1, 2), -R("0.02"));
-    QCOMPARE(Percentual(R("24000.00"), {83300, -4}), R("1999.20"));
+    QCOMPARE(ArredondaRazao(10124, 10), 1012);                // 1.012,4
+    QCOMPARE(Proporcao(R("2000.00"), 22, 31), R("1419.35"));  // 2.000,00 / 31 x 22 = 1.419,354
+    QCOMPARE(Proporcao(-R("0.03"), 1, 2), -R("0.02"));        // -0,015
+    QCOMPARE(Percentual(R("24000.00"), {83300, -4}), R("1999.20"));  // 24.000,00 x 8,33 %
   }
 
   // One amount, one cent: a base at a rate that lands on half a cent comes out the same from
@@ -172,21 +172,28 @@ class TstCalculoRegras : public QObject {
     QTest::addColumn<Dinheiro>("contribuicao");
     QTest::addColumn<int>("aliquota");  // hundredths
     QTest::addColumn<qint64>("acima");  // millionths of a percent
+    // 2.500,00 x 12 % = 300,00
     QTest::newRow("simples 2.500") << false << 0 << R("2500") << R("300.00") << 1200 << 0ll;
+    // 1.000,00 x 7,5 % + 1.000,00 x 9 % + 500,00 x 12 % = 75,00 + 90,00 + 60,00
     QTest::newRow("progressivo 2.500") << true << 0 << R("2500") << R("225.00") << 1200 << 0ll;
+    // 75,00 + 90,00 + 120,00 + 3.000,00 x 14 % up to the ceiling of 6.000,00; the 1.000,00
+    // above it is 14,285714 % of 7.000,00
     QTest::newRow("progressivo 7.000")
         << true << 0 << R("7000") << R("705.00") << 1400 << 14285714ll;
     QTest::newRow("progressivo 1.000") << true << 0 << R("1000") << R("75.00") << 750 << 0ll;
-    QTest::newRow("simples no limite final")
+    QTest::newRow("simples no limite final")  // 1.000,00 x 7,5 %
         << false << 0 << R("1000.00") << R("75.00") << 750 << 0ll;
-    QTest::newRow("simples no limite inicial")
+    QTest::newRow("simples no limite inicial")  // 1.000,01 x 9 % = 90,0009
         << false << 0 << R("1000.01") << R("90.00") << 900 << 0ll;
+    // 1.045,00 x 7,5 % = 78,375 -> 78,38; 1.044,60 x 9 % = 94,014 -> 94,01;
+    // 910,40 x 12 % = 109,248 -> 109,25; 78,38 + 94,01 + 109,25 = 281,64
     QTest::newRow("oficial 03/2020 3.000") << true << 1 << R("3000") << R("281.64") << 1200 << 0ll;
-    QTest::newRow("oficial 2019 1.830,30")
+    QTest::newRow("oficial 2019 1.830,30")  // 1.830,30 x 9 % = 164,727
         << false << 2 << R("1830.30") << R("164.73") << 900 << 0ll;
+    // The ceiling 5.839,45 x 11 % = 642,3395; 160,55 above it is 2,675833 % of 6.000,00
     QTest::newRow("2019 acima do teto de tres faixas")
         << false << 2 << R("6000") << R("642.34") << 1100 << 2675833ll;
-    QTest::newRow("oficial 01/2020 no limite inicial")
+    QTest::newRow("oficial 01/2020 no limite inicial")  // 1.830,30 x 9 % = 164,727
         << false << 4 << R("1830.30") << R("164.73") << 900 << 0ll;
     QTest::newRow("sem tabela") << false << 3 << R("100") << R("0") << 0 << 100000000ll;
   }
@@ -219,7 +226,9 @@ class TstCalculoRegras : public QObject {
     Tabela t;
     t.faixas = {{R("0"), R("1045.00"), P(750), {}, {}},
                 {R("1045.01"), R("2089.60"), P(900), {}, {}}};
-    QCOMPARE(CalculaINSSProgressivo(R("2089.60"), t).contribuicao, R("172.39"));
+    // 1.045,00 x 7,5 % = 78,375 -> 78,38; 1.044,50 x 9 % = 94,005 -> 94,01; 78,38 + 94,01 =
+    // 172,39, where the exact sum 172,38 would give a cent less.
+    QCOMPARE(CalculaINSSProgressivo(R("2089.50"), t).contribuicao, R("172.39"));
   }
 
   void irrf_data() {
@@ -228,9 +237,13 @@ class TstCalculoRegras : public QObject {
     QTest::addColumn<Dinheiro>("base");
     QTest::addColumn<Dinheiro>("imposto");
     QTest::addColumn<int>("aliquota");
+    // 3.000,00 - 190,00 = 2.810,00 x 15 % - 352,50 = 421,50 - 352,50
     QTest::newRow("um dependente") << 0 << 1 << R("3000") << R("69.00") << 1500;
+    // 3.000,00 - 2 x 190,00 = 2.620,00 x 7,5 % - 142,50 = 196,50 - 142,50
     QTest::newRow("dois dependentes") << 0 << 2 << R("3000") << R("54.00") << 750;
+    // 1.900,01 x 7,5 % - 142,50 = 0,00075: no tax
     QTest::newRow("negativo") << 0 << 0 << R("1900.01") << R("0") << 0;
+    // 2.826,66 x 15 % - 354,80 = 423,999 - 354,80 = 69,199
     QTest::newRow("2015 faixa 3") << 1 << 0 << R("2826.66") << R("69.20") << 1500;
     QTest::newRow("isento") << 1 << 0 << R("1500") << R("0") << 0;
   }
@@ -253,7 +266,9 @@ class TstCalculoRegras : public QObject {
     QTest::addColumn<Dinheiro>("valor");
     QTest::addColumn<QString>("referencia");
     QTest::newRow("mes inteiro") << QDate(2019, 3, 10) << R("2000.00") << "31";
+    // 2.000,00 / 31 x 22 = 1.419,354 (10 to 31 March)
     QTest::newRow("admitido no mes") << QDate(2020, 3, 10) << R("1419.35") << "22";
+    // 2.000,00 / 31 = 64,516
     QTest::newRow("admitido no ultimo dia") << QDate(2020, 3, 31) << R("64.52") << "01";
   }
   void salarioDoPlano() {
@@ -374,9 +389,10 @@ class TstCalculoRegras : public QObject {
     // INSS on 3.000 + 300 + 300 (the absences entry counts as listed), progressive.
     const Lancamento* inss = lancamento(f, "998");
     QCOMPARE(inss->saldo, R("3600.00"));
+    // 1.000,00 x 7,5 % + 1.000,00 x 9 % + 1.000,00 x 12 % + 600,00 x 14 %
     QCOMPARE(inss->valor, R("75.00") + R("90.00") + R("120.00") + R("84.00"));
     QCOMPARE(inss->referencia, QStringLiteral("14,00%"));
-    QCOMPARE(inss->valorPatronal, R("720.00"));
+    QCOMPARE(inss->valorPatronal, R("720.00"));  // 3.600,00 x 20 %
     QCOMPARE(m.inssAliquota.mantissa, qint64(1400));
     // Income tax on 3.300 less the INSS.
     const Lancamento* ir = lancamento(f, "999");
@@ -431,11 +447,11 @@ class TstCalculoRegras : public QObject {
                      digitado("900", "D", "450.00")};
     f.maternidades = {{QStringLiteral("01"), QDate(2020, 3, 16), QDate(2020, 7, 1)}};
     CalculaServidor(f, periodo(), c, {});
-    QCOMPARE(lancamento(f, "898")->valor, R("96.00"));
+    QCOMPARE(lancamento(f, "898")->valor, R("96.00"));  // base 1.200,00: 2 x 48,00
     QCOMPARE(lancamento(f, "898")->referencia, QStringLiteral("002"));
-    QCOMPARE(f.mensal.bruto, R("3000.00"));
+    QCOMPARE(f.mensal.bruto, R("3000.00"));  // 1.200,00 + 1.704,00 + 96,00
     QCOMPARE(f.mensal.descontos, R("450.00"));
-    QCOMPARE(f.mensal.liquido, R("2550.00"));
+    QCOMPARE(f.mensal.liquido, R("2550.00"));  // 3.000,00 - 450,00
     QCOMPARE(f.mensal.diasMaternidade, 15);
     QCOMPARE(f.mensal.valorMaternidade, R("1452.00"));  // 2.904,00 / 30 x 15
   }
@@ -461,11 +477,12 @@ class TstCalculoRegras : public QObject {
     l205.data = QDate(2020, 12, 31);
     f.lancamentos = {l205};
     CalculaServidor(f, periodo("13"), c, fontes);
+    // The salary once, the other listed credits in twelfths: 2.000,00 + 6 x 300,00 / 12
     QCOMPARE(lancamento(f, "200")->base, R("2150.00"));
     QCOMPARE(lancamento(f, "200")->valor, R("2150.00"));
     QCOMPARE(lancamento(f, "200")->referencia, QStringLiteral("12-1/12"));
-    QCOMPARE(lancamento(f, "205")->base, R("24000.00"));
-    QCOMPARE(lancamento(f, "205")->valor, R("1999.20"));
+    QCOMPARE(lancamento(f, "205")->base, R("24000.00"));  // 12 x 2.000,00
+    QCOMPARE(lancamento(f, "205")->valor, R("1999.20"));  // 24.000,00 x 8,33 %
 
     // Admitted on 15 March of the year: ten twelfths.
     Ficha novo = servidor();
@@ -489,8 +506,8 @@ class TstCalculoRegras : public QObject {
     f.mensal.lancaSalario = f.mensal.descontaRpps = true;
     f.dependentes = {{true, {}, {}, {}}};
     CalculaServidor(f, periodo(), c, {});
-    QCOMPARE(lancamento(f, "997")->valor, R("196.00"));
-    QCOMPARE(lancamento(f, "997")->valorPatronal, R("392.00"));
+    QCOMPARE(lancamento(f, "997")->valor, R("196.00"));          // 1.400,00 x 14 %
+    QCOMPARE(lancamento(f, "997")->valorPatronal, R("392.00"));  // 1.400,00 x 28 %
     QCOMPARE(lancamento(f, "997")->referencia, QStringLiteral("14,00%"));
     QCOMPARE(f.mensal.rppsAliquota.mantissa, qint64(1400));
     QCOMPARE(lancamento(f, "897")->valor, R("48.62"));

@@ -113,9 +113,7 @@ class TstFerramentas : public QObject {
     QFETCH(QString, mes);
     QFETCH(QDate, data);
     Global.MesFolha = mes;
-    con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, MES_SEFIP, ANO_SEFIP, "
-                                  "SITUACAO) VALUES (:MES, '2020', '12', '2020', 'ABERTA')"),
-                   {{QStringLiteral("MES"), mes}});
+    Insere(con(), PeriodoTeste{.mes = mes, .mesSefip = "12", .anoSefip = "2020"});
     evento050();
     for (int i = 1; i <= 4; ++i)
       servidor(QStringLiteral("0000000%1").arg(i), QStringLiteral("SERVIDOR %1").arg(i),

@@ -76,17 +76,16 @@ class TstFrmAtualizarFolha : public QObject {
   void lancamento(const QString& id, const QString& mes, const QString& ano, const QString& evento,
                   std::optional<int> prazo, std::optional<int> total,
                   Dinheiro valor = R("100.00")) {
-    exec(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, "
-                        "TIPO, N_VALOR, I_PRAZO, I_PRAZOT, D_DATA, PRIORIDADE) VALUES (:I, :M, "
-                        ":A, :E, 'N', 'C', :V, :P, :T, :D, 1)"),
-         {{QStringLiteral("I"), id},
-          {QStringLiteral("M"), mes},
-          {QStringLiteral("A"), ano},
-          {QStringLiteral("E"), evento},
-          {QStringLiteral("V"), valor},
-          {QStringLiteral("P"), prazo ? bd::Valor(*prazo) : bd::Valor()},
-          {QStringLiteral("T"), total ? bd::Valor(*total) : bd::Valor()},
-          {QStringLiteral("D"), evento == u"303" ? bd::Valor() : bd::Valor(QDate(2021, 2, 28))}});
+    Insere(con(), LancamentoTeste{.servidor = id,
+                                  .mes = mes,
+                                  .ano = ano,
+                                  .evento = evento,
+                                  .valor = valor,
+                                  .automatica = QStringLiteral("N"),
+                                  .prazo = prazo,
+                                  .prazoTotal = total,
+                                  .data = evento == u"303" ? QDate() : QDate(2021, 2, 28),
+                                  .prioridade = 1});
   }
 
   // The window as the menu opens it: created, the mode set, then shown.
@@ -453,7 +452,8 @@ class TstFrmAtualizarFolha : public QObject {
     }
     QCOMPARE(m[0][7].data(), QDate(2020, 6, 1));
     QVERIFY(m[1][7].nulo());
-    // Recomputed by the calculation: the credits carried over.
+    // Recomputed by the calculation: the credits carried over, 1.500,00 + 100,00 + 100,00
+    // (301, 302 and 303; 304 had finished) and the second employee's 304 of 20,00.
     QCOMPARE(m[0][8].dinheiro(), R("1700.00"));
     QCOMPARE(m[1][8].dinheiro(), R("20.00"));
 

@@ -145,14 +145,15 @@ class TstMotor : public QObject {
     // Main bond: 10 years -> 193 at 10 %; INSS on 3.300,00 + the other bond's 3.000,00,
     // above the ceiling (6.101,06): 78,38 + 94,01 + 125,38 + 415,33.
     QCOMPARE(eventos("00000001", "03"), QStringList({"101", "193", "898", "998", "999"}));
-    QCOMPARE(valor("00000001", "03", "193"), R("300.00"));
+    QCOMPARE(valor("00000001", "03", "193"), R("300.00"));  // 3.000,00 x 10 %
     QCOMPARE(valor("00000001", "03", "998"), R("713.10"));
     const auto m = con().primeira(QStringLiteral(
         "SELECT N_INSS_ALIQUOTA, N_INSS_ACIMA, N_BRUTO, N_DESCONTOS, N_LIQUIDO, SITUACAO FROM "
         "MENSAL WHERE IDSERVIDOR = '00000001' AND MES = '03'"));
     QCOMPARE((*m)[0].decimal().mantissa, qint64(1400));
+    // 6.300,00 - 6.101,06 = 198,94 above the ceiling, of 6.300,00
     QCOMPARE((*m)[1].texto(), QStringLiteral("3,157778"));
-    QCOMPARE((*m)[2].dinheiro(), R("3300.00"));
+    QCOMPARE((*m)[2].dinheiro(), R("3300.00"));  // 3.000,00 + 300,00
     QCOMPARE((*m)[4].dinheiro(), (*m)[2].dinheiro() - (*m)[3].dinheiro());
     QCOMPARE((*m)[5].texto(), QStringLiteral("ATIVO"));
     // Income tax on 3.300,00 + 3.000,00 less the INSS, 2015 table, 27,5 %.
@@ -391,7 +392,7 @@ class TstMotor : public QObject {
     QCOMPARE(Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), false).calculados,
              1);
     QCOMPARE(eventos("00000003", "13"), QStringList({"200", "998"}));
-    QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));
+    QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));  // the salary once, 12/12
 
     mensal("00000003", "14", {"LANCA_SALARIO", "DESCONTA_INSS"});
     Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),

@@ -9,6 +9,7 @@
 #include "registers/CadastroParametros.h"
 #include "registers/uFrm_Cadastro.h"
 #include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -34,12 +35,7 @@ class TstFrmParametros : public QObject {
     return AbreComoOMenu(std::make_unique<TFrm_Cadastro>(cad::DescricaoParametros()));
   }
   void periodo(const QString& mes, const QString& ano, const QString& descricao = {}) {
-    con().executar(
-        QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, DESCRICAO, SITUACAO) VALUES (:M, :A, "
-                       ":D, 'ABERTA')"),
-        {{QStringLiteral("M"), mes},
-         {QStringLiteral("A"), ano},
-         {QStringLiteral("D"), descricao.isEmpty() ? bd::Valor() : bd::Valor(descricao)}});
+    Insere(con(), PeriodoTeste{.mes = mes, .ano = ano, .descricao = descricao});
   }
 
  private slots:

@@ -13,6 +13,7 @@
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using rel::Documento;
@@ -420,23 +421,6 @@ class TstListagensCadastro : public QObject {
                        "|A||--|||Dedução por Dependente|"
                        "4.664,69|A|999.999,00|--|27,50|869,36|189,59",
                        "SummaryBand1: Total de Registros : 001"};
-    // The oldest year first; within a year, the highest period first.
-    QTest::newRow("17 parâmetros")
-        << "TFrm_Relatorio17"
-        << QStringList{"INSERT INTO PARAMETROS (MES, ANO, MES_INFORMACAO, ANO_INFORMACAO, "
-                       "MES_SEFIP, ANO_SEFIP, SITUACAO, D_SITUACAO, MENSAGEM, "
-                       "MENSAGEM_ANIVERSARIO) VALUES ('01', '2021', '13', '2020', '01', '2021', "
-                       "'ABERTA', '2021-02-01', 'Bom trabalho', 'Parabéns')",
-                       "INSERT INTO PARAMETROS (MES, ANO) VALUES ('12', '2020')",
-                       "INSERT INTO PARAMETROS (MES, ANO) VALUES ('30', '2020')",
-                       "INSERT INTO PARAMETROS (MES, ANO) VALUES ('13', '2020')"}
-        << QStringList{"DetailBand1: 30|2020|" + QString::fromUtf16(kTitulos17) + "|/|/|||Mensagem :||Mensagem Aniversário :|",
-                       "DetailBand1: 13|2020|" + QString::fromUtf16(kTitulos17) + "|/|/|||Mensagem :||Mensagem Aniversário :|",
-                       "DetailBand1: 12|2020|" + QString::fromUtf16(kTitulos17) + "|/|/|||Mensagem :||Mensagem Aniversário :|",
-                       "DetailBand1: 01|2021|" + QString::fromUtf16(kTitulos17) +
-                           "|13/2020|01/2021|ABERTA|01/02/2021|Mensagem :|Bom trabalho|"
-                           "Mensagem Aniversário :|Parabéns",
-                       "SummaryBand1: Total de Registros : 004"};
     QTest::newRow("18 vínculos")
         << "TFrm_Relatorio18"
         << QStringList{"INSERT INTO VINCULO (IDVINCULO, VINCULO) VALUES ('2', 'Comissionado')",
@@ -487,6 +471,31 @@ class TstListagensCadastro : public QObject {
     const QStringList obtido = corpo(dd);
     if (obtido != esperado) qWarning().noquote() << obtido.join(u'\n');
     QCOMPARE(obtido, esperado);
+  }
+
+  // The periods: the oldest year first; within a year, the highest period first. A period
+  // with only its month and year prints its other fields empty.
+  void listagemDosPeriodos() {
+    Insere(con(), PeriodoTeste{.mes = "01",
+                               .ano = "2021",
+                               .mesInformacao = "13",
+                               .anoInformacao = "2020",
+                               .mesSefip = "01",
+                               .anoSefip = "2021",
+                               .mensagem = "Bom trabalho",
+                               .mensagemAniversario = "Parabéns",
+                               .dataSituacao = QDate(2021, 2, 1)});
+    for (const char* mes : {"12", "30", "13"})
+      Insere(con(), PeriodoTeste{.mes = mes, .situacao = {}});
+    const QString vazio =
+        QString::fromUtf16(kTitulos17) + "|/|/|||Mensagem :||Mensagem Aniversário :|";
+    QCOMPARE(corpo(lista(QStringLiteral("TFrm_Relatorio17"))),
+             (QStringList{"DetailBand1: 30|2020|" + vazio, "DetailBand1: 13|2020|" + vazio,
+                          "DetailBand1: 12|2020|" + vazio,
+                          "DetailBand1: 01|2021|" + QString::fromUtf16(kTitulos17) +
+                              "|13/2020|01/2021|ABERTA|01/02/2021|Mensagem :|Bom trabalho|"
+                              "Mensagem Aniversário :|Parabéns",
+                          "SummaryBand1: Total de Registros : 004"}));
   }
 
   // The class rows of the career plans alternate their own colours, starting again under

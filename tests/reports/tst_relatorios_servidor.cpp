@@ -47,39 +47,41 @@ class TstRelatoriosServidor : public QObject {
   void mensal(const QString& mes, const QString& ano = QStringLiteral("2020"),
               const QString& situacao = QStringLiteral("ATIVO"), qint64 liquido = 100000,
               qint64 faltas = 0, const QString& id = QStringLiteral("00000001")) {
-    sql(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, IDLOCACAO, "
-                       "IDCENTRO, N_BRUTO, N_LIQUIDO, N_FALTAS) VALUES (:ID, :M, :A, :S, '0001', "
-                       "'0001', '0012', :B, :L, :F)"),
-        {{"ID", id},
-         {"M", mes},
-         {"A", ano},
-         {"S", situacao},
-         {"B", Dinheiro::deCentavos(liquido + 10000)},
-         {"L", Dinheiro::deCentavos(liquido)},
-         {"F", Dinheiro::deCentavos(faltas)}});
+    Insere(con(), MensalTeste{.servidor = id,
+                              .mes = mes,
+                              .ano = ano,
+                              .situacao = situacao,
+                              .cargo = "0001",
+                              .centro = "0012",
+                              .locacao = "0001",
+                              .bruto = Dinheiro::deCentavos(liquido + 10000),
+                              .liquido = Dinheiro::deCentavos(liquido),
+                              .faltas = Dinheiro::deCentavos(faltas)});
   }
   void lanca(const QString& mes, const QString& evento, const QString& tipo, qint64 centavos,
              const QString& ano = QStringLiteral("2020"), const QString& referencia = {},
              int prazo = 999, int prazoTotal = 999, qint64 base = 0) {
-    sql(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR, "
-                       "REFERENCIA, I_PRAZO, I_PRAZOT, N_BASE, AUTOMATICA) VALUES ('00000001', "
-                       ":M, :A, :E, :T, :V, :R, :P, :PT, :B, 'N')"),
-        {{"M", mes},
-         {"A", ano},
-         {"E", evento},
-         {"T", tipo},
-         {"V", Dinheiro::deCentavos(centavos)},
-         {"R", referencia.isEmpty() ? bd::Valor() : bd::Valor(referencia)},
-         {"P", prazo},
-         {"PT", prazoTotal},
-         {"B", Dinheiro::deCentavos(base)}});
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = mes,
+                                  .ano = ano,
+                                  .evento = evento,
+                                  .tipo = tipo,
+                                  .valor = Dinheiro::deCentavos(centavos),
+                                  .automatica = "N",
+                                  .referencia = referencia,
+                                  .prazo = prazo,
+                                  .prazoTotal = prazoTotal,
+                                  .base = Dinheiro::deCentavos(base)});
   }
   void periodo(const QString& mes, const QString& descricao, const QString& mesSefip,
                const QString& ano = QStringLiteral("2020")) {
-    sql(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, DESCRICAO, MES_SEFIP, "
-                       "ANO_SEFIP, MENSAGEM, MENSAGEM_ANIVERSARIO) VALUES (:M, :A, 'ABERTA', :D, "
-                       ":S, :A, 'MENSAGEM DO MES', 'FELIZ ANIVERSARIO')"),
-        {{"M", mes}, {"A", ano}, {"D", descricao}, {"S", mesSefip}});
+    Insere(con(), PeriodoTeste{.mes = mes,
+                               .ano = ano,
+                               .mesSefip = mesSefip,
+                               .anoSefip = ano,
+                               .descricao = descricao,
+                               .mensagem = "MENSAGEM DO MES",
+                               .mensagemAniversario = "FELIZ ANIVERSARIO"});
   }
 
   // Runs an item of the register's context menu on the bond 00000001, answering the input
@@ -155,15 +157,7 @@ class TstRelatoriosServidor : public QObject {
     sql(
         QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO, ASSINA1, FUNCAO1, REGISTRO1) VALUES "
                        "('12.345.678/0001-95', 'P', 'JOSE ASSINANTE', 'SECRETARIO', '123')"));
-    for (const char* s :
-         {"INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')",
-          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', 'ESCOLA')",
-          "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0012', 'EDUCACAO')",
-          "INSERT INTO VINCULO (IDVINCULO, VINCULO) VALUES ('1', 'EFETIVO')",
-          "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BANCO UM')",
-          "INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'USUARIO TESTE')",
-          "INSERT INTO USUARIOS_CENTROS (IDUSUARIO, IDCENTRO) VALUES ('0001', '0012')"})
-      sql(QString::fromLatin1(s));
+    InsereCadastrosDoServidor(con());
     Insere(con(), ServidorTeste{.id = "00000001", .nome = "ANA", .admissao = QDate(2018, 1, 1)});
     periodo(QStringLiteral("01"), QStringLiteral("JANEIRO"), QStringLiteral("01"));
     rel::InstalaVisualizador([this](const Documento& d) {
@@ -621,9 +615,7 @@ class TstRelatoriosServidor : public QObject {
     Insere(con(), ServidorTeste{.id = "00000002", .nome = "BIA"});
     mensal(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("ATIVO"), 1, 0,
            QStringLiteral("00000002"));
-    sql(
-        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR) "
-                       "VALUES ('00000002', '01', '2020', '100', 'C', 5)"));
+    Insere(con(), LancamentoTeste{.servidor = "00000002", .evento = "100", .valor = R("5.00")});
     executa("ResumoGeral");
     QVERIFY(visto);
     QCOMPARE(bandas(QStringLiteral("DetailBand1")),
@@ -644,8 +636,12 @@ class TstRelatoriosServidor : public QObject {
     mensal(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("SUSTADO"));
     evento(QStringLiteral("100"), QStringLiteral("SALARIO"), QStringLiteral("C"));
     lanca(QStringLiteral("01"), QStringLiteral("100"), QStringLiteral("C"), 100000);
+    GravadorMensagens msgs;
     executa("ResumoGeral");
-    QVERIFY(!visto || visto->vazio());
+    // The report runs and lays out no page, so no preview opens: an empty summary is not printed.
+    QVERIFY(msgs.textos().isEmpty());
+    QCOMPARE(previas, 1);
+    QVERIFY(visto->vazio());
   }
 };
 

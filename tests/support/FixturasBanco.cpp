@@ -8,6 +8,13 @@ namespace {
 bd::Valor ouNulo(const QString& s) {
   return s.isEmpty() ? bd::Valor() : bd::Valor(s);
 }
+template <typename T>
+bd::Valor ouNulo(const std::optional<T>& v) {
+  return v ? bd::Valor(*v) : bd::Valor();
+}
+bd::Valor ouNulo(const QDate& d) {
+  return d.isValid() ? bd::Valor(d) : bd::Valor();
+}
 
 }  // namespace
 
@@ -18,15 +25,20 @@ void Insere(bd::Conexao& con, const OrgaoTeste& o) {
 
 void Insere(bd::Conexao& con, const PeriodoTeste& p) {
   con.executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_INFORMACAO, "
-                              "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP) VALUES (:M, :A, :S, :MI, "
-                              ":AI, :MS, :AS)"),
+                              "ANO_INFORMACAO, MES_SEFIP, ANO_SEFIP, DESCRICAO, MENSAGEM, "
+                              "MENSAGEM_ANIVERSARIO, D_SITUACAO) VALUES (:M, :A, :S, :MI, :AI, "
+                              ":MS, :AS, :D, :MSG, :MA, :DS)"),
                {{QStringLiteral("M"), p.mes},
                 {QStringLiteral("A"), p.ano},
-                {QStringLiteral("S"), p.situacao},
-                {QStringLiteral("MI"), p.mesInformacao},
-                {QStringLiteral("AI"), p.anoInformacao},
-                {QStringLiteral("MS"), p.mesSefip},
-                {QStringLiteral("AS"), p.anoSefip}});
+                {QStringLiteral("S"), ouNulo(p.situacao)},
+                {QStringLiteral("MI"), ouNulo(p.mesInformacao)},
+                {QStringLiteral("AI"), ouNulo(p.anoInformacao)},
+                {QStringLiteral("MS"), ouNulo(p.mesSefip)},
+                {QStringLiteral("AS"), ouNulo(p.anoSefip)},
+                {QStringLiteral("D"), ouNulo(p.descricao)},
+                {QStringLiteral("MSG"), ouNulo(p.mensagem)},
+                {QStringLiteral("MA"), ouNulo(p.mensagemAniversario)},
+                {QStringLiteral("DS"), ouNulo(p.dataSituacao)}});
 }
 
 void Insere(bd::Conexao& con, const EventoTeste& e) {
@@ -55,8 +67,9 @@ void Insere(bd::Conexao& con, const ServidorTeste& s) {
 
 void Insere(bd::Conexao& con, const MensalTeste& m) {
   con.executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, "
-                              "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO) VALUES (:ID, :MES, :ANO, "
-                              ":SITUACAO, :CARGO, :CENTRO, :LOCACAO, :PCCS, :FUNCAO)"),
+                              "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO, N_BRUTO, N_LIQUIDO, "
+                              "N_FALTAS) VALUES (:ID, :MES, :ANO, :SITUACAO, :CARGO, :CENTRO, "
+                              ":LOCACAO, :PCCS, :FUNCAO, :BRUTO, :LIQUIDO, :FALTAS)"),
                {{QStringLiteral("ID"), m.servidor},
                 {QStringLiteral("MES"), m.mes},
                 {QStringLiteral("ANO"), m.ano},
@@ -65,18 +78,42 @@ void Insere(bd::Conexao& con, const MensalTeste& m) {
                 {QStringLiteral("CENTRO"), ouNulo(m.centro)},
                 {QStringLiteral("LOCACAO"), ouNulo(m.locacao)},
                 {QStringLiteral("PCCS"), ouNulo(m.pccs)},
-                {QStringLiteral("FUNCAO"), ouNulo(m.funcao)}});
+                {QStringLiteral("FUNCAO"), ouNulo(m.funcao)},
+                {QStringLiteral("BRUTO"), ouNulo(m.bruto)},
+                {QStringLiteral("LIQUIDO"), ouNulo(m.liquido)},
+                {QStringLiteral("FALTAS"), ouNulo(m.faltas)}});
 }
 
 void Insere(bd::Conexao& con, const LancamentoTeste& l) {
   con.executar(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
-                              "N_VALOR) VALUES (:ID, :MES, :ANO, :EVENTO, :TIPO, :VALOR)"),
+                              "N_VALOR, AUTOMATICA, REFERENCIA, I_PRAZO, I_PRAZOT, N_BASE, D_DATA, "
+                              "PRIORIDADE) VALUES (:ID, :MES, :ANO, :EVENTO, :TIPO, :VALOR, :AUTO, "
+                              ":REF, :PRAZO, :TOTAL, :BASE, :DATA, :PRIORIDADE)"),
                {{QStringLiteral("ID"), l.servidor},
                 {QStringLiteral("MES"), l.mes},
                 {QStringLiteral("ANO"), l.ano},
                 {QStringLiteral("EVENTO"), l.evento},
                 {QStringLiteral("TIPO"), l.tipo},
-                {QStringLiteral("VALOR"), l.valor}});
+                {QStringLiteral("VALOR"), l.valor},
+                {QStringLiteral("AUTO"), ouNulo(l.automatica)},
+                {QStringLiteral("REF"), ouNulo(l.referencia)},
+                {QStringLiteral("PRAZO"), ouNulo(l.prazo)},
+                {QStringLiteral("TOTAL"), ouNulo(l.prazoTotal)},
+                {QStringLiteral("BASE"), ouNulo(l.base)},
+                {QStringLiteral("DATA"), ouNulo(l.data)},
+                {QStringLiteral("PRIORIDADE"), ouNulo(l.prioridade)}});
+}
+
+void InsereCadastrosDoServidor(bd::Conexao& con) {
+  for (const char* s :
+       {"INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BANCO UM')",
+        "INSERT INTO VINCULO (IDVINCULO, VINCULO) VALUES ('1', 'EFETIVO')",
+        "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')",
+        "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', 'ESCOLA')",
+        "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0012', 'EDUCACAO')",
+        "INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'USUARIO TESTE')",
+        "INSERT INTO USUARIOS_CENTROS (IDUSUARIO, IDCENTRO) VALUES ('0001', '0012')"})
+    con.executar(QString::fromLatin1(s));
 }
 
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor) {

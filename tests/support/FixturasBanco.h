@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "app/dados/uDinheiro.h"
 
@@ -45,6 +46,10 @@ struct PeriodoTeste {
   QString situacao = QStringLiteral("ABERTA");
   QString mesInformacao = {}, anoInformacao = {};
   QString mesSefip = {}, anoSefip = {};
+  // What the payslips and the period listing print.
+  QString descricao = {};
+  QString mensagem = {}, mensagemAniversario = {};
+  QDate dataSituacao = {};
 };
 
 // The employee's month record.
@@ -55,6 +60,8 @@ struct MensalTeste {
   QString situacao = QStringLiteral("ATIVO");
   QString cargo = {}, centro = {}, locacao = {}, pccs = {};
   QString funcao = {};  // commissioned post
+  // The month's totals and absences, as a calculation left them.
+  std::optional<Dinheiro> bruto = {}, liquido = {}, faltas = {};
 };
 
 // One entry of the employee's payroll.
@@ -65,6 +72,12 @@ struct LancamentoTeste {
   QString evento;
   QString tipo = QStringLiteral("C");
   Dinheiro valor = {};
+  QString automatica = {};  // "S" or "N"
+  QString referencia = {};
+  std::optional<int> prazo = {}, prazoTotal = {};  // instalments: this one, of how many
+  std::optional<Dinheiro> base = {};
+  QDate data = {};
+  std::optional<int> prioridade = {};
 };
 
 // An amount written as text, for tests: R("150.00"), R("1.751,81").
@@ -79,6 +92,10 @@ void Insere(bd::Conexao& con, const BaseFixaTeste& b);
 void Insere(bd::Conexao& con, const ServidorTeste& s);
 void Insere(bd::Conexao& con, const MensalTeste& m);
 void Insere(bd::Conexao& con, const LancamentoTeste& l);
+// The registers a test employee's record points at: bank 00001 (ServidorTeste's), bond 1, post
+// 0001, work place 0001, cost centre 0012, and user 0001, the test session's, allowed in that
+// centre.
+void InsereCadastrosDoServidor(bd::Conexao& con);
 // The employee in the employee group.
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);
 // From now on the database refuses to insert the event of that code (a failure in the middle

@@ -4,12 +4,12 @@
 #include <QString>
 #include <optional>
 
-// The colours of the report settings are kept as the names of the original interface
-// library ("clSilver", "clSkyBlue", ...). This is the one table that turns them into
-// colours. Names compare without regard to case and may omit the "cl" prefix ("navy");
-// a number written "$00BBGGRR" (blue, green, red) or in decimal is read the way that
-// library wrote colours it had no name for. "clNone" and "clDefault" are no colour (an
-// invalid QColor: transparent). Unknown text gives nullopt.
+// The colours of the report settings are stored as colour names ("clSilver", "clSkyBlue",
+// ...), which the installations' settings files already hold. This is the one table that
+// turns them into colours. Names compare without regard to case and may omit the "cl"
+// prefix ("navy"); a colour without a name is a number written "$00BBGGRR" (blue, green,
+// red) or in decimal. "clNone" and "clDefault" are no colour (an invalid QColor:
+// transparent). Unknown text gives nullopt.
 std::optional<QColor> CorPorNome(const QString& nome);
 
 // As CorPorNome, with `padrao` for an unknown name.

@@ -21,8 +21,8 @@ class FundoPrincipal;
 // The main window: the body and the period over the background picture, the main menu
 // built from the menu table, the tool bar, and two status bars refreshed every second. Its
 // creation opens the database connection; its first activation runs the login and then the
-// menu rights. Closing it (after a confirmation) ends the program. (The export formats every
-// report preview offers, which the original window held, belong to the report preview.)
+// menu rights. Closing it (after a confirmation) ends the program. (The export formats
+// belong to the report preview, so that every report offers the same ones.)
 class TFrm_Principal : public QMainWindow {
   Q_OBJECT
  public:

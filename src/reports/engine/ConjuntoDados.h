@@ -17,10 +17,10 @@ class Comando;
 
 namespace rel {
 
-// The rows a band prints, held in memory once opened, as the original's client datasets
-// held them: opened (for a sub-detail, with the master's current row), standing on the
-// first row, read forward. Past the last row it stays on the last one, so bands printed
-// after the rows (footers, summary) still see the last values.
+// The rows a band prints, held in memory once opened: opened (for a sub-detail, with the
+// master's current row), standing on the first row, read forward. Past the last row it
+// stays on the last one, so bands printed after the rows (footers, summary) still see the
+// last values.
 class ConjuntoDados {
  public:
   ConjuntoDados() = default;

@@ -21,8 +21,8 @@ QString FormataMascara(const QString& mascara, bd::Decimal valor);
 // A floating-point value (rates, factors): rounded to the mask's decimals.
 QString FormataMascara(const QString& mascara, long double valor);
 
-// A date under a mask of the original's tokens (dd, mm, yyyy, yy, hh, nn, ss); an empty
-// mask gives dd/mm/yyyy.
+// A date under a mask of the tokens dd, mm, yyyy, yy, hh, nn (minutes) and ss, the ones the
+// report descriptions use; an empty mask gives dd/mm/yyyy.
 QString FormataData(const QString& mascara, const QDate& data);
 
 // A field value as a data control prints it: null prints nothing; numbers take the

@@ -1,0 +1,3 @@
+#include "base/Base.h"
+
+QString base() { return QStringLiteral("base"); }

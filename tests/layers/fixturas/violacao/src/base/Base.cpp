@@ -1,0 +1,5 @@
+#include "base/Base.h"
+
+#include "topo/Topo.h"
+
+QString base() { return QString::number(topo()); }

@@ -229,16 +229,16 @@ class TstCalculadoraFoco : public QObject {
     QTest::addColumn<QString>("texto");
     QTest::newRow("tarde") << QDateTime(QDate(2020, 3, 5), QTime(15, 4, 5))
                            << QStringLiteral(
-                                  "Hoje é quinta-feira, 05 de março de 2020 as 15:04:05");
+                                  "Hoje é quinta-feira, 05 de março de 2020 as 03:04:05 PM");
     QTest::newRow("meia-noite") << QDateTime(QDate(2021, 8, 1), QTime(0, 0, 9))
                                 << QStringLiteral(
-                                       "Hoje é domingo, 01 de agosto de 2021 as 00:00:09");
+                                       "Hoje é domingo, 01 de agosto de 2021 as 12:00:09 AM");
     QTest::newRow("meio-dia") << QDateTime(QDate(2019, 12, 28), QTime(12, 30, 0))
                               << QStringLiteral(
-                                     "Hoje é sábado, 28 de dezembro de 2019 as 12:30:00");
+                                     "Hoje é sábado, 28 de dezembro de 2019 as 12:30:00 PM");
     QTest::newRow("terca") << QDateTime(QDate(2020, 2, 11), QTime(9, 59, 59))
                            << QStringLiteral(
-                                  "Hoje é terça-feira, 11 de fevereiro de 2020 as 09:59:59");
+                                  "Hoje é terça-feira, 11 de fevereiro de 2020 as 09:59:59 AM");
   }
   void dataPorExtenso() {
     QFETCH(QDateTime, agora);

@@ -282,14 +282,14 @@ class TstPrincipal : public QObject {
     QCOMPARE(janela->textoStatusEmpresa(), antes);
     QCOMPARE(janela->textoStatusPrincipal(),
              QStringLiteral("Tavor Folha de Pagamento - 2019 | Usuário : - | Hoje é quinta-feira, "
-                            "05 de março de 2020 as 15:04:05"));
+                            "05 de março de 2020 as 03:04:05 PM"));
     Global.LoginEfetuado = false;
     Global.MenuLiberado = true;  // rights are not what this looks at
     janela->FormActivate();
     QCOMPARE(janela->textoStatusEmpresa(), depois);
     QCOMPARE(janela->textoStatusPrincipal(),
              QStringLiteral("Tavor Folha de Pagamento - 2019 | Usuário : 529.982.247-25-ANA | "
-                            "Hoje é quinta-feira, 05 de março de 2020 as 15:04:05"));
+                            "Hoje é quinta-feira, 05 de março de 2020 as 03:04:05 PM"));
   }
 
   void primeiraAtivacaoFazLoginEDireitos() {

@@ -20,11 +20,13 @@ QString doisDigitos(int n) {
 QString TextoHoje(const QDateTime& agora) {
   const QDate d = agora.date();
   const QTime t = agora.time();
+  const int hora12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
   return QStringLiteral("Hoje é ") + QString::fromUtf16(kDiasDaSemana[d.dayOfWeek() - 1]) +
          QStringLiteral(", ") + doisDigitos(d.day()) + QStringLiteral(" de ") +
          NomeDoMes(d.month(), false) + QStringLiteral(" de ") +
          QString::number(d.year()).rightJustified(4, u'0') + QStringLiteral(" as ") +
-         doisDigitos(t.hour()) + u':' + doisDigitos(t.minute()) + u':' + doisDigitos(t.second());
+         doisDigitos(hora12) + u':' + doisDigitos(t.minute()) + u':' + doisDigitos(t.second()) +
+         (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
 QString TextoStatusPrincipal(const QDateTime& agora) {

@@ -6,8 +6,8 @@
 // The texts the main window shows, from the session state. Kept apart from the window so
 // that they can be checked with a fixed clock.
 
-// "Hoje é quinta-feira, 05 de março de 2020 as 15:04:05": Portuguese names whatever the
-// machine's language, the hour on the 24-hour clock as Brazil writes it.
+// "Hoje é quinta-feira, 05 de março de 2020 as 03:04:05 PM": Portuguese names whatever the
+// machine's language, the hour on the 12-hour clock.
 QString TextoHoje(const QDateTime& agora);
 
 // Lower status bar: title, user and date.

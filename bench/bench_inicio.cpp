@@ -17,9 +17,9 @@
 #include "app/admin/Instalacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "app/shell/uFrm_Principal.h"
-#include "app/shell/uFrm_Senha.h"
-#include "app/shell/uRegistraJanelas.h"
+#include "shell/uFrm_Principal.h"
+#include "shell/uFrm_Senha.h"
+#include "shell/uRegistraJanelas.h"
 
 namespace {
 

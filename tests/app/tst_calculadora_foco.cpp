@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uCores.h"
-#include "app/shell/uCalculadora.h"
-#include "app/shell/uDestaqueFoco.h"
-#include "app/shell/uTextosPrincipal.h"
+#include "shell/uCalculadora.h"
+#include "shell/uDestaqueFoco.h"
+#include "shell/uTextosPrincipal.h"
 #include "support/ProcessoTeste.h"
 
 // The calculator of the tool bar, the focus highlight and the date of the status bar.

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uDireitosMenu.h"
+#include "shell/uDireitosMenu.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/shell/uBarraMenu.h"
-#include "app/shell/uFrm_Principal.h"
-#include "app/shell/uRegistraJanelas.h"
+#include "shell/uBarraMenu.h"
+#include "shell/uFrm_Principal.h"
+#include "shell/uRegistraJanelas.h"
 #include "support/SessaoTeste.h"
 
 namespace {

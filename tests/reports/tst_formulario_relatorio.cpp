@@ -15,7 +15,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uPadroesMenu.h"
+#include "shell/uPadroesMenu.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"

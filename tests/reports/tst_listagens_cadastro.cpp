@@ -9,7 +9,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uPadroesMenu.h"
+#include "shell/uPadroesMenu.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"

@@ -4,7 +4,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uPadroesMenu.h"
+#include "shell/uPadroesMenu.h"
 #include "reports/engine/Documento.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uFrm_Relatorio69.h"

@@ -1,4 +1,4 @@
-#include "app/shell/uRegistraJanelas.h"
+#include "shell/uRegistraJanelas.h"
 
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"

@@ -1,4 +1,4 @@
-#include "app/shell/uPadroesMenu.h"
+#include "shell/uPadroesMenu.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -14,7 +14,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/shell/uEncerramento.h"
+#include "shell/uEncerramento.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace {

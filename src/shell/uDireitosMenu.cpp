@@ -1,4 +1,4 @@
-#include "app/shell/uDireitosMenu.h"
+#include "shell/uDireitosMenu.h"
 
 #include <QSet>
 

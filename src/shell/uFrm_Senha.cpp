@@ -1,4 +1,4 @@
-#include "app/shell/uFrm_Senha.h"
+#include "shell/uFrm_Senha.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,9 +20,9 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "app/shell/LogShell.h"
-#include "app/shell/uEncerramento.h"
-#include "app/shell/uLogin.h"
+#include "shell/LogShell.h"
+#include "shell/uEncerramento.h"
+#include "shell/uLogin.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "app/nucleo/udmPrincipal.h"
-#include "app/shell/uCalculadora.h"
-#include "app/shell/uDireitosMenu.h"
+#include "shell/uCalculadora.h"
+#include "shell/uDireitosMenu.h"
 
 class QAction;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "app/shell/uLogin.h"
+#include "shell/uLogin.h"
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uSenhas.h"
-#include "app/shell/LogShell.h"
+#include "shell/LogShell.h"
 
 QString CompletaCodigoUsuario(const QString& codigo) {
   QString c = codigo;

@@ -1,4 +1,4 @@
-#include "app/shell/uTextosPrincipal.h"
+#include "shell/uTextosPrincipal.h"
 
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"

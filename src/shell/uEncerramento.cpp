@@ -1,4 +1,4 @@
-#include "app/shell/uEncerramento.h"
+#include "shell/uEncerramento.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/shell/uCalculadora.h"
+#include "shell/uCalculadora.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <csignal>
 
-#include "app/shell/uSinaisEncerramento.h"
+#include "shell/uSinaisEncerramento.h"
 
 QStringList Calculadora::programasPadrao() {
   return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),

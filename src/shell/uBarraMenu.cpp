@@ -1,4 +1,4 @@
-#include "app/shell/uBarraMenu.h"
+#include "shell/uBarraMenu.h"
 
 #include <QAction>
 #include <QActionEvent>

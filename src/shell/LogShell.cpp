@@ -1,3 +1,3 @@
-#include "app/shell/LogShell.h"
+#include "shell/LogShell.h"
 
 Q_LOGGING_CATEGORY(lcShell, "folha.shell")

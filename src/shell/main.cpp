@@ -4,10 +4,10 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIdioma.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "app/shell/uEncerramento.h"
-#include "app/shell/uFrm_Principal.h"
-#include "app/shell/uRegistraJanelas.h"
-#include "app/shell/uSinaisEncerramento.h"
+#include "shell/uEncerramento.h"
+#include "shell/uFrm_Principal.h"
+#include "shell/uRegistraJanelas.h"
+#include "shell/uSinaisEncerramento.h"
 
 int main(int argc, char** argv) {
   BloqueiaSinaisDeEncerramento();

@@ -1,4 +1,4 @@
-#include "app/shell/uDestaqueFoco.h"
+#include "shell/uDestaqueFoco.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/shell/uFrm_Principal.h"
+#include "shell/uFrm_Principal.h"
 
-#include "app/shell/LogShell.h"
+#include "shell/LogShell.h"
 
 #include "app/janelas/uCores.h"
 
@@ -30,12 +30,12 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uBarraMenu.h"
-#include "app/shell/uDestaqueFoco.h"
-#include "app/shell/uEncerramento.h"
-#include "app/shell/uFrm_Senha.h"
-#include "app/shell/uPadroesMenu.h"
-#include "app/shell/uTextosPrincipal.h"
+#include "shell/uBarraMenu.h"
+#include "shell/uDestaqueFoco.h"
+#include "shell/uEncerramento.h"
+#include "shell/uFrm_Senha.h"
+#include "shell/uPadroesMenu.h"
+#include "shell/uTextosPrincipal.h"
 
 TFrm_Principal* Frm_Principal = nullptr;
 

@@ -1,4 +1,4 @@
-#include "app/shell/uSinaisEncerramento.h"
+#include "shell/uSinaisEncerramento.h"
 
 #include <pthread.h>
 #include <sys/signalfd.h>
@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-#include "app/shell/uEncerramento.h"
+#include "shell/uEncerramento.h"
 
 namespace {
 

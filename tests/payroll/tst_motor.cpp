@@ -169,6 +169,46 @@ class TstMotor : public QObject {
                              QStringLiteral("2020")));
   }
 
+  // The run's context answers dated rows by the one series rule: commissions by the latest
+  // date not after the day (same date: highest key), career-plan references newest date
+  // first and, within a date, in class order; rows without a date or after the day never.
+  void contextoEmVigor() {
+    exec(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'DIRETOR')"));
+    for (auto [chave, data, valor] :
+         {std::tuple{"0001", QDate(2020, 1, 1), 100}, std::tuple{"0003", QDate(2020, 3, 31), 300},
+          std::tuple{"0002", QDate(2020, 3, 31), 200}, std::tuple{"0004", QDate(), 900}})
+      exec(QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
+                          "VALUES ('0001', :C, :D, :V)"),
+           {{QStringLiteral("C"), chave},
+            {QStringLiteral("D"), data},
+            {QStringLiteral("V"), valor}});
+    exec(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+                       "VALUES ('0001', '0002', 5, 9)"));
+    for (auto [classe, ref, data, valor] : {std::tuple{"0002", "0010", QDate(2020, 3, 1), 3200},
+                                            std::tuple{"0001", "0011", QDate(2020, 3, 1), 3100},
+                                            std::tuple{"0002", "0012", QDate(2020, 4, 1), 9999},
+                                            std::tuple{"0002", "0013", QDate(), 8888}})
+      exec(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                          "N_VALOR) VALUES ('0001', :C, :R, :D, :V)"),
+           {{QStringLiteral("C"), classe},
+            {QStringLiteral("R"), ref},
+            {QStringLiteral("D"), data},
+            {QStringLiteral("V"), valor}});
+    const auto ctx = ContextoBanco::Carrega(con());
+    const QString funcao = QStringLiteral("0001");
+    QCOMPARE(ctx->comissao(funcao, QDate(2019, 12, 31)), Dinheiro());
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 1, 1)), R("100.00"));
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 3, 30)), R("100.00"));
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 3, 31)), R("300.00"));
+    QList<Dinheiro> refs;
+    for (const Referencia& r : ctx->referencias(QStringLiteral("0001"), QDate(2020, 3, 31)))
+      refs << r.valor;
+    // 01/03/2020 classes 0001 and 0002, then the 2019 row; April's not yet.
+    QCOMPARE(refs, (QList<Dinheiro>{R("3100.00"), R("3200.00"), R("3000.00")}));
+    QVERIFY(ctx->referencias(QStringLiteral("0001"), QDate(2018, 12, 31)).isEmpty());
+  }
+
   // The register's path (the record read, the sources read from the database, the same
   // calculation) gives exactly what the run stored, and writes nothing.
   void umServidorIgualAoMotor() {

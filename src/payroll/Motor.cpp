@@ -12,7 +12,6 @@
 #include "app/esquema/EventosSistema.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
-#include "payroll/Datas.h"
 #include "payroll/LogCalculo.h"
 #include "rules/PeriodoFolha.h"
 #include "rules/TabelasLegais.h"
@@ -260,11 +259,8 @@ Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QStr
   p.anoSefip = ep.anoSefip;
   p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
   p.mesDe30Dias = mesDe30Dias;
-  const int mesSefip = p.mesSefip.toInt();
-  if (p.acimaDe12() && (mesSefip < 1 || mesSefip > 12 || p.anoSefip.toInt() < 1))
-    throw ErroFolha(
-        QStringLiteral("Atenção, a competência SEFIP da folha %1/%2 não está informada.")
-            .arg(mes, ano));
+  if (!p.dataDasEntradas().isValid())
+    throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
   return p;
 }
 
@@ -476,8 +472,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     f.lancamentos.squeeze();
     if (progresso) progresso(i + 1, total);
   }
-  const QDate data = regras::DataDoLancamento(con_, mes, ano)
-                         .value_or(UltimoDia(p.mesDasDatas(), p.anoDasDatas()));
+  const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, contribuicoesLancadas);
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);

@@ -51,8 +51,8 @@ class Motor {
 
 struct EstadoPeriodo;
 
-// The period of a calculation from its PARAMETROS row. Throws ErroFolha when a period above
-// "12" has no SEFIP competence to date its entries.
+// The period of a calculation from its PARAMETROS row. Throws ErroFolha (the rules' refusal
+// of a period that cannot be dated) when its entries cannot be dated.
 Periodo PeriodoDoCalculo(const EstadoPeriodo& e, const QString& mes, const QString& ano,
                          bool mesDe30Dias);
 

@@ -1,12 +1,14 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Motor.h"
 #include "payroll/registro/CalculoNoRegistro.h"
+#include "rules/PeriodoFolha.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorLog.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -207,6 +209,19 @@ class TstMotor : public QObject {
     // 01/03/2020 classes 0001 and 0002, then the 2019 row; April's not yet.
     QCOMPARE(refs, (QList<Dinheiro>{R("3100.00"), R("3200.00"), R("3000.00")}));
     QVERIFY(ctx->referencias(QStringLiteral("0001"), QDate(2018, 12, 31)).isEmpty());
+  }
+
+  // A period above "12" that cannot be dated is refused before anything is read, with the
+  // refusal every other reader of the period's date gives.
+  void periodoSemCompetenciaSefip() {
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("15"), .ano = QStringLiteral("2020")});
+    try {
+      Motor(con()).calcula(QStringLiteral("15"), QStringLiteral("2020"), false);
+      QFAIL("the run started");
+    } catch (const ErroFolha& e) {
+      QCOMPARE(e.texto(),
+               regras::MensagemSemCompetenciaSefip(QStringLiteral("15"), QStringLiteral("2020")));
+    }
   }
 
   // The register's path (the record read, the sources read from the database, the same

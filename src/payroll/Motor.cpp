@@ -70,12 +70,23 @@ QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QStrin
   return r;
 }
 
-QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela) {
+// The rows of a table of the employees with a month record in the period (the MENSAL key
+// makes the join add no row), in the given order.
+bd::Linhas leDoPeriodo(bd::Conexao& con, const QString& colunas, const QString& tabela,
+                       const QString& ordem, const QString& mes, const QString& ano) {
+  return con.consultar(QStringLiteral("SELECT X.IDSERVIDOR, %1 FROM %2 X JOIN MENSAL M ON "
+                                      "M.IDSERVIDOR = X.IDSERVIDOR AND M.MES = :MES AND M.ANO = "
+                                      ":ANO ORDER BY X.IDSERVIDOR, %3")
+                           .arg(colunas, tabela, ordem),
+                       {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+}
+
+QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela,
+                                                    const QString& mes, const QString& ano) {
   QHash<QString, QVector<Afastamento>> r;
-  for (const bd::Linha& l : con.consultar(
-           QStringLiteral("SELECT IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO FROM %1 "
-                          "ORDER BY IDSERVIDOR, MOVIMENTO")
-               .arg(tabela)))
+  for (const bd::Linha& l :
+       leDoPeriodo(con, QStringLiteral("X.MOVIMENTO, X.D_AFASTAMENTO, X.D_RETORNO"), tabela,
+                   QStringLiteral("X.MOVIMENTO"), mes, ano))
     r[l[0].texto()].append({l[1].texto(), l[2].data(), l[3].data()});
   return r;
 }
@@ -244,7 +255,18 @@ void Gravador::grava(const Ficha& f) {
         bd::Valor(m.liquido), bd::Valor(m.diasMaternidade), bd::Valor(m.valorMaternidade),
         bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
     cmd_->mensal.definirPosicao(i++, v);
-  cmd_->mensal.executar(t);
+  // The month record was read at the start of the run: if it is gone (or, against its key,
+  // doubled) nothing of the employee is stored.
+  if (const int alterados = cmd_->mensal.executar(t); alterados != 1)
+    throw ErroFolha(
+        alterados == 0
+            ? QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2/%3; "
+                             "nada foi gravado.")
+                  .arg(f.idServidor, mes_, ano_)
+            : QStringLiteral("Atenção, o servidor %1 tem %4 registros mensais na folha %2/%3; "
+                             "nada foi gravado.")
+                  .arg(f.idServidor, mes_, ano_)
+                  .arg(alterados));
   t.confirmar();
 }
 
@@ -360,24 +382,28 @@ QVector<Ficha> leFichasCompletas(bd::Conexao& con, const QString& mes, const QSt
                                  QHash<QString, QVector<Lancamento>>& lancamentos) {
   QVector<Ficha> fichas = leFichas(con, mes, ano);
   lancamentos = leLancamentos(con, mes, ano);
-  const QHash<QString, QVector<Afastamento>> sus = leAfastamentos(con, QStringLiteral("SUSTADO"));
-  const QHash<QString, QVector<Afastamento>> mat =
-      leAfastamentos(con, QStringLiteral("MATERNIDADE"));
-  QHash<QString, QVector<Dependente>> deps;
-  for (const bd::Linha& l :
-       con.consultar(QStringLiteral("SELECT IDSERVIDOR, PERMANENTE, D_INSS, D_RPPS, D_IRRF "
-                                    "FROM DEPENDENTES ORDER BY IDSERVIDOR, IDDEPENDENTE")))
-    deps[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+  const DetalhesDoPeriodo d = LeDetalhesDoPeriodo(con, mes, ano);
   for (Ficha& f : fichas) {
     f.lancamentos = lancamentos.value(f.idServidor);
-    f.sustados = sus.value(f.idServidor);
-    f.maternidades = mat.value(f.idServidor);
-    f.dependentes = deps.value(f.idServidor);
+    f.sustados = d.sustados.value(f.idServidor);
+    f.maternidades = d.maternidades.value(f.idServidor);
+    f.dependentes = d.dependentes.value(f.idServidor);
   }
   return fichas;
 }
 
 }  // namespace
+
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+  DetalhesDoPeriodo d;
+  d.sustados = leAfastamentos(con, QStringLiteral("SUSTADO"), mes, ano);
+  d.maternidades = leAfastamentos(con, QStringLiteral("MATERNIDADE"), mes, ano);
+  for (const bd::Linha& l :
+       leDoPeriodo(con, QStringLiteral("X.PERMANENTE, X.D_INSS, X.D_RPPS, X.D_IRRF"),
+                   QStringLiteral("DEPENDENTES"), QStringLiteral("X.IDDEPENDENTE"), mes, ano))
+    d.dependentes[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+  return d;
+}
 
 QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
   QHash<QString, QVector<Lancamento>> lancamentos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -71,13 +72,23 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
 // Throws bd::ErroBanco.
 QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
 
+// The dependants and the absence and maternity periods of the employees with a month
+// record in the period, by employee (each in its key order), one query per table; rows of
+// anyone else are not read. Throws bd::ErroBanco.
+struct DetalhesDoPeriodo {
+  QHash<QString, QVector<Dependente>> dependentes;
+  QHash<QString, QVector<Afastamento>> sustados, maternidades;
+};
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+
 // Writes employees' months (entries and month record), each in one transaction, with its
 // statements prepared once: the run's store, and the floor its benchmark measures.
 class Gravador {
  public:
   Gravador(bd::Conexao& con, const QString& mes, const QString& ano);
   ~Gravador();
-  // Throws bd::ErroBanco; nothing of the employee is written then.
+  // Throws bd::ErroBanco, or ErroFolha when the update of the month record does not change
+  // exactly one row; nothing of the employee is written then.
   void grava(const Ficha& f);
 
  private:

@@ -224,6 +224,60 @@ class TstMotor : public QObject {
     }
   }
 
+  // The whole-period read takes the dependants and the absence and maternity periods of the
+  // period's employees only: those of an employee without a month record in the period (here
+  // one paid only in "13", and one paid in no period) are never read.
+  void detalhesSoDoPeriodo() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000006")});
+    mensal("00000006", "13", {});
+    for (const char* id : {"00000001", "00000005", "00000006"}) {
+      const bd::Parametros p{{QStringLiteral("I"), id}};
+      exec(QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, PERMANENTE, D_IRRF) "
+                          "VALUES (:I, '001', 'N', '2030-12-31')"),
+           p);
+      if (QByteArray(id) == "00000001") continue;
+      exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
+                          "(:I, '01', '2020-03-10')"),
+           p);
+      exec(QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
+                          "(:I, '01', '2020-03-10')"),
+           p);
+    }
+    const DetalhesDoPeriodo d =
+        LeDetalhesDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020"));
+    QCOMPARE(d.dependentes.keys(), QList<QString>{QStringLiteral("00000001")});
+    QCOMPARE(d.dependentes.value(QStringLiteral("00000001")).size(), 1);
+    QVERIFY(d.sustados.isEmpty());
+    QVERIFY(d.maternidades.isEmpty());
+    // Period "13" reads its own employee's rows.
+    const DetalhesDoPeriodo d13 =
+        LeDetalhesDoPeriodo(con(), QStringLiteral("13"), QStringLiteral("2020"));
+    QCOMPARE(d13.dependentes.keys(), QList<QString>{QStringLiteral("00000006")});
+    QCOMPARE(d13.sustados.keys(), QList<QString>{QStringLiteral("00000006")});
+    QCOMPARE(d13.maternidades.keys(), QList<QString>{QStringLiteral("00000006")});
+    // The run's records carry them.
+    for (const Ficha& f : FichasDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")))
+      QCOMPARE(f.dependentes.size(), f.idServidor == u"00000001" ? 1 : 0);
+  }
+
+  // An employee whose month record is gone when the run stores it fails with a clear text in
+  // the summary, and keeps what it had (its typed entry); the others are stored.
+  void mensalAusenteNaGravacao() {
+    const ResumoExecucao r = Motor(con()).calcula(
+        QStringLiteral("03"), QStringLiteral("2020"), false, [&](int feitos, int) {
+          if (feitos == 0)
+            exec(QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = '00000003' AND MES = '03'"));
+        });
+    QCOMPARE(r.calculados, 2);
+    QCOMPARE(r.falhas.size(), 2);
+    QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000003"));
+    QCOMPARE(r.falhas[0].mensagem, QStringLiteral("Atenção, o servidor 00000003 não tem registro "
+                                                  "mensal na folha 03/2020; nada foi gravado."));
+    QCOMPARE(eventos("00000003", "03"), QStringList{"101"});
+    QCOMPARE(valor("00000003", "03", "101"), R("123.45"));
+    QCOMPARE(eventos("00000001", "03"), QStringList({"101", "193", "898", "998", "999"}));
+  }
+
   // The register's path (the record read, the sources read from the database, the same
   // calculation) gives exactly what the run stored, and writes nothing.
   void umServidorIgualAoMotor() {

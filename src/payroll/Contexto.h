@@ -10,6 +10,7 @@
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "payroll/Ficha.h"
+#include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
 
 // What the calculation of one employee reads besides the employee: the period, the event
@@ -17,6 +18,9 @@
 // the statutory tables in force, and what other employees hold (other bonds' credits,
 // alimony retentions). The run over all employees answers all of it from memory, read once.
 namespace calculo {
+
+// The installation's and the session's settings the calculation reads, given by its caller.
+using Ajustes = regras::AjustesCalculo;
 
 struct Periodo {
   QString mes, ano;            // the payroll period ("01".."30", "2020")

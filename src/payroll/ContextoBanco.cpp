@@ -1,5 +1,6 @@
 #include "payroll/ContextoBanco.h"
 
+#include <QSet>
 #include <iterator>
 #include <utility>
 
@@ -51,6 +52,7 @@ struct ContextoBanco::Dados {
   regras::CatalogoEventos catalogo;
   QHash<QString, Evento> eventos;
   regras::TabelasLegais tabelas;
+  QSet<QString> eventosSistema;
   QHash<QString, regras::SerieDatada<Dinheiro>> comissoes;
   // Plan -> its references with their class's years, keyed by class and reference.
   QHash<QString, regras::SerieDatada<Referencia, std::pair<QString, QString>>> planos;
@@ -59,9 +61,10 @@ struct ContextoBanco::Dados {
 ContextoBanco::ContextoBanco() : d_(std::make_unique<Dados>()) {}
 ContextoBanco::~ContextoBanco() = default;
 
-std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con) {
+std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con, const Ajustes& ajustes) {
   std::unique_ptr<ContextoBanco> c(new ContextoBanco());
   Dados& d = *c->d_;
+  d.eventosSistema = QSet<QString>(ajustes.eventosSistema.begin(), ajustes.eventosSistema.end());
   bd::Transacao t(con);
   d.catalogo = regras::CatalogoEventos::Carrega(t);
   for (const regras::Evento& e : d.catalogo.eventos())
@@ -138,7 +141,7 @@ Tabela ContextoBanco::salarioFamiliaRpps(const QDate& d) const {
   return {faixasDe(d_->tabelas.salarioFamiliaRpps(d).faixas), {0, -2}, {}};
 }
 bool ContextoBanco::eventoDoSistema(const QString& codigo) const {
-  return regras::EventoDoSistema(codigo);
+  return d_->eventosSistema.contains(codigo);
 }
 bool ContextoBanco::tabelaEmVigor(regras::Tabela t, const QDate& d) const {
   return regras::ComTabela(

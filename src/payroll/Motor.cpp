@@ -273,14 +273,14 @@ void Gravador::grava(const Ficha& f) {
 // --- One employee from the database ---------------------------------------------------------
 
 Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QString& ano,
-                         bool mesDe30Dias) {
+                         const Ajustes& ajustes) {
   Periodo p;
   p.mes = mes;
   p.ano = ano;
   p.mesSefip = ep.mesSefip;
   p.anoSefip = ep.anoSefip;
   p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
-  p.mesDe30Dias = mesDe30Dias;
+  p.mesDe30Dias = ajustes.mesDe30Dias;
   if (!p.dataDasEntradas().isValid())
     throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
   return p;
@@ -412,7 +412,7 @@ QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QStri
 
 // --- The run -----------------------------------------------------------------------------
 
-ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                               const Progresso& progresso) {
   ResumoExecucao r;
   const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
@@ -420,8 +420,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     r.folhaFechada = true;
     return r;
   }
-  const Periodo p = PeriodoDoCalculo(ep, mes, ano, mesDe30Dias);
-  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_);
+  const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
+  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
   QHash<QString, QVector<Lancamento>> guardados;

@@ -43,7 +43,7 @@ class Motor {
 
   // Calculates and stores every employee of the period. Throws bd::ErroBanco when the run
   // cannot start (its reads fail).
-  ResumoExecucao calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+  ResumoExecucao calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                          const Progresso& progresso = {});
 
  private:
@@ -55,7 +55,7 @@ struct EstadoPeriodo;
 // The period of a calculation from its PARAMETROS row. Throws ErroFolha (the rules' refusal
 // of a period that cannot be dated) when its entries cannot be dated.
 Periodo PeriodoDoCalculo(const EstadoPeriodo& e, const QString& mes, const QString& ano,
-                         bool mesDe30Dias);
+                         const Ajustes& ajustes);
 
 // What one employee's calculation reads of others, straight from the database: the stored
 // credits of its other bonds, the stored alimony retentions of its payer, its SEFIP month's

@@ -2,6 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/uGlobal.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
 #include "payroll/Calculo.h"
@@ -132,7 +133,7 @@ class TstMotor : public QObject {
   void folhaMensal() {
     GravadorLog log;
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QVERIFY(!r.folhaFechada);
     QCOMPARE(r.calculados, 3);
     QCOMPARE(r.falhas.size(), 1);
@@ -197,7 +198,7 @@ class TstMotor : public QObject {
             {QStringLiteral("R"), ref},
             {QStringLiteral("D"), data},
             {QStringLiteral("V"), valor}});
-    const auto ctx = ContextoBanco::Carrega(con());
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
     const QString funcao = QStringLiteral("0001");
     QCOMPARE(ctx->comissao(funcao, QDate(2019, 12, 31)), Dinheiro());
     QCOMPARE(ctx->comissao(funcao, QDate(2020, 1, 1)), R("100.00"));
@@ -216,7 +217,7 @@ class TstMotor : public QObject {
   void periodoSemCompetenciaSefip() {
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("15"), .ano = QStringLiteral("2020")});
     try {
-      Motor(con()).calcula(QStringLiteral("15"), QStringLiteral("2020"), false);
+      Motor(con()).calcula(QStringLiteral("15"), QStringLiteral("2020"), Ajustes{});
       QFAIL("the run started");
     } catch (const ErroFolha& e) {
       QCOMPARE(e.texto(),
@@ -264,7 +265,7 @@ class TstMotor : public QObject {
   // the summary, and keeps what it had (its typed entry); the others are stored.
   void mensalAusenteNaGravacao() {
     const ResumoExecucao r = Motor(con()).calcula(
-        QStringLiteral("03"), QStringLiteral("2020"), false, [&](int feitos, int) {
+        QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}, [&](int feitos, int) {
           if (feitos == 0)
             exec(QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = '00000003' AND MES = '03'"));
         });
@@ -278,14 +279,44 @@ class TstMotor : public QObject {
     QCOMPARE(eventos("00000001", "03"), QStringList({"101", "193", "898", "998", "999"}));
   }
 
+  void ajustesExplicitos_data() {
+    QTest::addColumn<bool>("mesDe30Dias");
+    QTest::addColumn<Dinheiro>("salario");
+    // Admitted on 16/03: 16 of March's 31 days, 3.000,00 x 16 / 31 = 1.548,387...
+    QTest::newRow("calendar month") << false << R("1548.39");
+    // 15 of 30 days, 3.000,00 x 15 / 30.
+    QTest::newRow("30-day month") << true << R("1500.00");
+  }
+  // The run follows the settings its caller gives, whatever the session holds, and leaves
+  // the session as it was; so does the register's calculation and the built-in events.
+  void ajustesExplicitos() {
+    QFETCH(bool, mesDe30Dias);
+    QFETCH(Dinheiro, salario);
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000007"), .admissao = QDate(2020, 3, 16)});
+    mensal("00000007", "03", {"LANCA_SALARIO"});
+    Global.MesDe30Dias = !mesDe30Dias;
+    Ajustes a;
+    a.mesDe30Dias = mesDe30Dias;
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), a);
+    QCOMPARE(valor("00000007", "03", "101"), salario);
+    QCOMPARE(Global.MesDe30Dias, !mesDe30Dias);
+
+    // The built-in events are the settings' list, not the session's.
+    a.eventosSistema = QStringList{QStringLiteral("100")};
+    const auto ctx = ContextoBanco::Carrega(con(), a);
+    QVERIFY(ctx->eventoDoSistema(QStringLiteral("100")));
+    QVERIFY(!ctx->eventoDoSistema(QStringLiteral("998")));
+    QVERIFY(ContextoBanco::Carrega(con(), Ajustes{})->eventoDoSistema(QStringLiteral("998")));
+  }
+
   // The register's path (the record read, the sources read from the database, the same
   // calculation) gives exactly what the run stored, and writes nothing.
   void umServidorIgualAoMotor() {
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
-    const auto ctx = ContextoBanco::Carrega(con());
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
     const Periodo p =
         PeriodoDoCalculo(LePeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")),
-                         QStringLiteral("03"), QStringLiteral("2020"), false);
+                         QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const QString antes = con()
                               .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || "
                                                     "N_VALOR, ',') FROM FINANCEIRO"))
@@ -325,7 +356,7 @@ class TstMotor : public QObject {
           .texto();
     };
     // What the run stores for the typed-salary employee, then the same employee put back.
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const QString doMotor = linhas("00000003");
     QCOMPARE(doMotor, QStringLiteral("101:3000.00:31:3000.00"));
     exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = '00000003'"));
@@ -339,11 +370,12 @@ class TstMotor : public QObject {
     registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000003")},
                     {QStringLiteral("MES"), QStringLiteral("03")},
                     {QStringLiteral("ANO"), QStringLiteral("2020")}});
-    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});  // browsing
+    CalculaNoRegistro(registro,
+                      {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});  // browsing
     QCOMPARE(registro.detalhe(srv::kFinanceiro)->valor(0, QStringLiteral("N_VALOR")).dinheiro(),
              R("123.45"));
     registro.alterar();
-    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});
+    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
     QCOMPARE(linhas("00000003"), antes);  // nothing written yet
     registro.postar();
     QCOMPARE(registro.aplicar(), std::nullopt);
@@ -370,7 +402,7 @@ class TstMotor : public QObject {
                {QStringLiteral("MES"), QStringLiteral("03")},
                {QStringLiteral("ANO"), QStringLiteral("2020")}});
       r.alterar();
-      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020")});
+      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
       r.postar();
       QCOMPARE(r.aplicar(), std::nullopt);
       QCOMPARE(linhas(id), entradas);
@@ -404,7 +436,7 @@ class TstMotor : public QObject {
           .texto();
     };
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(r.calculados, 34);
     QVERIFY(r.falhas.isEmpty());
     QCOMPARE(con()
@@ -416,18 +448,19 @@ class TstMotor : public QObject {
                  .inteiro(),
              0);
     const QString primeira = foto();
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(foto(), primeira);
   }
 
   void folhaFechadaNaoMuda() {
     mensal("00000001", "04", {"LANCA_SALARIO"});
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), Ajustes{});
     QVERIFY(r.folhaFechada);
     QCOMPARE(r.calculados, 0);
     QCOMPARE(eventos("00000001", "04"), QStringList());
-    QVERIFY(Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), false).folhaFechada);
+    QVERIFY(
+        Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), Ajustes{}).folhaFechada);
   }
 
   // The end summary warns about what makes a contribution come out as zero without a failure,
@@ -476,7 +509,7 @@ class TstMotor : public QObject {
           "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-03-15' WHERE IDSERVIDOR = '00000006'"));
     }
     GravadorLog log;
-    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), false);
+    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
     QCOMPARE(r.avisos, avisos);
     for (const QString& a : avisos)
       QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {mes + QStringLiteral("/2020"), a}),
@@ -497,8 +530,9 @@ class TstMotor : public QObject {
                                     .evento = QStringLiteral("101"),
                                     .valor = R("2400.00")});
     mensal("00000003", "13", {"DESCONTA_INSS"});
-    QCOMPARE(Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), false).calculados,
-             1);
+    QCOMPARE(
+        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{}).calculados,
+        1);
     QCOMPARE(eventos("00000003", "13"), QStringList({"200", "998"}));
     QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));
 
@@ -507,7 +541,7 @@ class TstMotor : public QObject {
                                   .mes = QStringLiteral("12"),
                                   .evento = QStringLiteral("101"),
                                   .valor = R("1000.00")});
-    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(eventos("00000003", "14"), QStringList({"101", "998"}));
     QCOMPARE(valor("00000003", "14", "101"), R("3000.00"));
   }

@@ -13,6 +13,12 @@ class Conexao;
 // that cannot be dated, only through here.
 namespace regras {
 
+// Periods "13" to "30" (compared as text): the thirteenth-salary and complementary payrolls,
+// which belong to a SEFIP competence of their own.
+inline bool PeriodoAcimaDe12(const QString& mes) {
+  return mes > QStringLiteral("12");
+}
+
 // The date of a period's entries: the last day of the period's month or, for periods above
 // "12" (compared as text: the thirteenth and complementary payrolls), of its SEFIP
 // competence. nullopt when the month that dates it is not 1 to 12 of a year from 1.

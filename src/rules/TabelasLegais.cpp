@@ -102,14 +102,29 @@ QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v) {
   return r;
 }
 
+namespace {
+
+template <Tabela T>
+void AdicionaVersoes(SerieDatada<Versao<T>>& serie, const bd::Linhas& linhas) {
+  for (const bd::Linha& l : linhas) {
+    Versao<T> v = LeVersao<T>(l);
+    const QDate data = v.data;
+    const QString id = v.id;
+    serie.adiciona(data, id, std::move(v));
+  }
+}
+
+}  // namespace
+
 template <Tabela T>
 Versao<T> EmVigor(bd::Conexao& con, const QDate& data) {
-  const auto linha = con.primeira(QStringLiteral("SELECT FIRST 1 ") + SelecaoDe(T) +
-                                      QStringLiteral(" WHERE A.D_DATA <= :DATA ORDER BY A.D_DATA "
-                                                     "DESC, A.") +
-                                      ColunaChave(T) + QStringLiteral(" DESC"),
-                                  {{QStringLiteral("DATA"), data}});
-  return linha ? LeVersao<T>(*linha) : Versao<T>{};
+  // Only the versions up to the day are read; the series picks the one in force.
+  SerieDatada<Versao<T>> serie;
+  AdicionaVersoes<T>(serie, con.consultar(QStringLiteral("SELECT ") + SelecaoDe(T) +
+                                              QStringLiteral(" WHERE A.D_DATA <= :DATA"),
+                                          {{QStringLiteral("DATA"), data}}));
+  const Versao<T>* v = serie.valorEmVigor(data);
+  return v ? *v : Versao<T>{};
 }
 
 TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
@@ -117,13 +132,8 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
   bd::Transacao tr(con);
   auto le = [&](auto tabela) {
     constexpr Tabela T = decltype(tabela)::value;
-    auto& serie = std::get<std::size_t(T)>(r.versoes_);
-    for (const bd::Linha& l : tr.consultar(QStringLiteral("SELECT ") + SelecaoDe(T))) {
-      Versao<T> v = LeVersao<T>(l);
-      const QDate data = v.data;
-      const QString id = v.id;
-      serie.adiciona(data, id, std::move(v));
-    }
+    AdicionaVersoes<T>(std::get<std::size_t(T)>(r.versoes_),
+                       tr.consultar(QStringLiteral("SELECT ") + SelecaoDe(T)));
   };
   for (Tabela t : kTabelas)
     ComTabela(t, le);

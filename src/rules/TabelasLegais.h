@@ -173,9 +173,9 @@ Versao<T> LeVersao(const bd::Linha& linha);
 template <Tabela T>
 QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v);
 
-// The version in force on `data`, read with one statement: the latest D_DATA not after the
-// date, the highest key among versions of the same date; zeros when none. Throws
-// bd::ErroBanco.
+// The version in force on `data`, from one statement that reads the versions up to the day,
+// by the dated series' rule (latest D_DATA not after the date, the highest key among versions
+// of the same date); zeros when none. Throws bd::ErroBanco.
 template <Tabela T>
 Versao<T> EmVigor(bd::Conexao& con, const QDate& data);
 

@@ -87,12 +87,24 @@ class TstRegrasEventos : public QObject {
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("regime");
-    QTest::newRow("INSS on: general regime") << "DESCONTA_INSS" << "S" << "2";
-    QTest::newRow("INSS off: own regime") << "DESCONTA_INSS" << "N" << "1";
-    QTest::newRow("RPPS on: own regime") << "DESCONTA_RPPS" << "S" << "1";
-    QTest::newRow("RPPS off: general regime") << "DESCONTA_RPPS" << "N" << "2";
-    QTest::newRow("RPPS empty counts as off") << "DESCONTA_RPPS" << "" << "2";
-    QTest::newRow("another switch: none") << "DESCONTA_IRRF" << "S" << "";
+    QTest::newRow("INSS on: general regime") << "DESCONTA_INSS"
+                                             << "S"
+                                             << "2";
+    QTest::newRow("INSS off: own regime") << "DESCONTA_INSS"
+                                          << "N"
+                                          << "1";
+    QTest::newRow("RPPS on: own regime") << "DESCONTA_RPPS"
+                                         << "S"
+                                         << "1";
+    QTest::newRow("RPPS off: general regime") << "DESCONTA_RPPS"
+                                              << "N"
+                                              << "2";
+    QTest::newRow("RPPS empty counts as off") << "DESCONTA_RPPS"
+                                              << ""
+                                              << "2";
+    QTest::newRow("another switch: none") << "DESCONTA_IRRF"
+                                          << "S"
+                                          << "";
   }
   // The regime the register and the bulk properties tool write after a contribution switch.
   void previdenciaAposMudanca() {

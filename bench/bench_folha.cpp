@@ -25,6 +25,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/Motor.h"
+#include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
 
 namespace {
@@ -229,7 +230,8 @@ void servidores(bd::Conexao& con, int n) {
 double mede(bd::Conexao& con, const QString& mes, int& calculados) {
   QElapsedTimer t;
   t.start();
-  const calculo::ResumoExecucao r = calculo::Motor(con).calcula(mes, QStringLiteral("2020"), false);
+  const calculo::ResumoExecucao r =
+      calculo::Motor(con).calcula(mes, QStringLiteral("2020"), calculo::Ajustes{});
   const double calculo = t.elapsed() / 1000.0;
   calculados = r.calculados;
   if (!r.falhas.isEmpty())
@@ -281,7 +283,7 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
   QElapsedTimer t;
   t.start();
   const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
-      mp[0].rightJustified(2, u'0'), mp[1], Global.MesDe30Dias, [](int feitos, int total) {
+      mp[0].rightJustified(2, u'0'), mp[1], regras::AjustesDaSessao(), [](int feitos, int total) {
         if (feitos % 1000 == 0 || feitos == total) std::fprintf(stderr, "%d/%d\r", feitos, total);
       });
   if (r.folhaFechada) {

@@ -3,15 +3,20 @@
 #include <QString>
 #include <functional>
 
+#include "rules/AjustesCalculo.h"
+
 namespace cad {
 class Conjunto;
 }
 
 namespace srv {
 
+// The period of the record the register calculates, with the settings its caller took
+// from the session.
 struct PeriodoFolha {
   QString mes;
   QString ano;
+  regras::AjustesCalculo ajustes;
 };
 
 // The single-employee payroll calculation, as the register calls it: it recomputes the

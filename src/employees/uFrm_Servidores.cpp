@@ -962,6 +962,6 @@ void TFrm_Servidores::ExcluiEvento() {
 void TFrm_Servidores::ObtemResultado() {
   cad::Conjunto* m = nivel({srv::kMensal});
   if (!m || !m->editando()) return;
-  srv::CalculaServidor(
-      dados(), {dados().texto(QStringLiteral("MES")), dados().texto(QStringLiteral("ANO"))});
+  srv::CalculaServidor(dados(), {dados().texto(QStringLiteral("MES")),
+                                 dados().texto(QStringLiteral("ANO")), regras::AjustesDaSessao()});
 }

@@ -7,7 +7,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "employees/RegraPrevidencia.h"
+#include "rules/RegraPrevidencia.h"
 
 namespace srv {
 
@@ -85,7 +85,7 @@ cad::DescricaoConjunto mensal() {
   };
   // The pension regime follows the last contribution switch changed.
   d.aoMudar = [](cad::Conjunto& m, const QString& coluna) {
-    const QString regime = PrevidenciaAposMudanca(coluna, m.texto(coluna));
+    const QString regime = regras::PrevidenciaAposMudanca(coluna, m.texto(coluna));
     if (!regime.isEmpty()) m.definirDireto(QStringLiteral("PREVIDENCIA"), regime);
   };
   return d;

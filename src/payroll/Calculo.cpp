@@ -61,7 +61,7 @@ QVector<const Afastamento*> emOrdem(const QVector<Afastamento>& v) {
 
 int DiasDoMes(const Periodo& p) {
   if (p.mesDe30Dias) return 30;
-  return QDate(p.anoDasDatas(), p.mesDasDatas(), 1).daysInMonth();
+  return p.dataDasEntradas().daysInMonth();
 }
 
 Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
@@ -332,7 +332,7 @@ class CalculoServidor {
                               });
                             }),
              ls.end());
-    const QDate data = UltimoDia(p_.mesDasDatas(), p_.anoDasDatas());
+    const QDate data = p_.dataDasEntradas();
     for (const Item& i : lista) {
       const Evento* e = c_.evento(i.evento);
       if (!e)

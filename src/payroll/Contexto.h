@@ -10,6 +10,8 @@
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "payroll/Ficha.h"
+#include "rules/AjustesCalculo.h"
+#include "rules/PeriodoFolha.h"
 
 // What the calculation of one employee reads besides the employee: the period, the event
 // catalogue with its lists, fixed bases, percentages, commissions, career-plan references,
@@ -17,18 +19,23 @@
 // alimony retentions). The run over all employees answers all of it from memory, read once.
 namespace calculo {
 
+// The installation's and the session's settings the calculation reads, given by its caller.
+using Ajustes = regras::AjustesCalculo;
+
 struct Periodo {
   QString mes, ano;            // the payroll period ("01".."30", "2020")
   QString mesSefip, anoSefip;  // its SEFIP competence, for periods above "12"
   QString anoHistorico;        // year of the history of the thirteenth-salary pass
   bool mesDe30Dias = false;
 
-  bool acimaDe12() const { return mes > QStringLiteral("12"); }
+  bool acimaDe12() const { return regras::PeriodoAcimaDe12(mes); }
   bool decimo() const { return mes == QStringLiteral("13"); }
   int anoFolha() const { return ano.toInt(); }
-  // Month and year that date the period's entries: the SEFIP competence above "12".
-  int mesDasDatas() const { return acimaDe12() ? mesSefip.toInt() : mes.toInt(); }
-  int anoDasDatas() const { return acimaDe12() ? anoSefip.toInt() : ano.toInt(); }
+  // The date of the period's entries, by the one rule of the rules library (null when the
+  // period cannot be dated; the run refuses such a period before it starts).
+  QDate dataDasEntradas() const {
+    return regras::DataDoLancamento(mes, ano, mesSefip, anoSefip).value_or(QDate());
+  }
 };
 
 struct Evento {

@@ -1,12 +1,14 @@
 #include "payroll/ContextoBanco.h"
 
-#include <QMap>
-#include <algorithm>
+#include <QSet>
+#include <iterator>
+#include <utility>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "rules/CatalogoEventos.h"
 #include "rules/RegrasEventos.h"
+#include "rules/SerieDatada.h"
 #include "rules/TabelasLegais.h"
 
 namespace calculo {
@@ -29,32 +31,6 @@ EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano
 
 namespace {
 
-// Rows of one owner dated: the one in force at D is the latest date not after it, the
-// highest key of that date.
-template <typename T>
-struct Datados {
-  struct Linha {
-    QDate data;
-    QString chave;
-    T valor;
-  };
-  QVector<Linha> linhas;  // by date, then key
-  void ordena() {
-    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
-      return a.data != b.data ? a.data < b.data : a.chave < b.chave;
-    });
-  }
-  const T* emVigor(const QDate& d) const {
-    const T* r = nullptr;
-    for (const Linha& l : linhas) {
-      if (!l.data.isValid()) continue;
-      if (l.data > d) break;
-      r = &l.valor;
-    }
-    return r;
-  }
-};
-
 template <class Faixas>
 QVector<Faixa> faixasDe(const Faixas& faixas) {
   QVector<Faixa> r;
@@ -76,22 +52,19 @@ struct ContextoBanco::Dados {
   regras::CatalogoEventos catalogo;
   QHash<QString, Evento> eventos;
   regras::TabelasLegais tabelas;
-  QHash<QString, Datados<Dinheiro>> comissoes;
-  // Plan -> its references with their class's years.
-  struct Ref {
-    QDate data;
-    QString classe, chave;
-    Referencia r;
-  };
-  QHash<QString, QVector<Ref>> planos;
+  QSet<QString> eventosSistema;
+  QHash<QString, regras::SerieDatada<Dinheiro>> comissoes;
+  // Plan -> its references with their class's years, keyed by class and reference.
+  QHash<QString, regras::SerieDatada<Referencia, std::pair<QString, QString>>> planos;
 };
 
 ContextoBanco::ContextoBanco() : d_(std::make_unique<Dados>()) {}
 ContextoBanco::~ContextoBanco() = default;
 
-std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con) {
+std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con, const Ajustes& ajustes) {
   std::unique_ptr<ContextoBanco> c(new ContextoBanco());
   Dados& d = *c->d_;
+  d.eventosSistema = QSet<QString>(ajustes.eventosSistema.begin(), ajustes.eventosSistema.end());
   bd::Transacao t(con);
   d.catalogo = regras::CatalogoEventos::Carrega(t);
   for (const regras::Evento& e : d.catalogo.eventos())
@@ -99,24 +72,13 @@ std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con) {
   d.tabelas = regras::TabelasLegais::ler(con);
   for (const bd::Linha& l :
        t.consultar(QStringLiteral("SELECT IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR FROM COMISSOES")))
-    d.comissoes[l[0].texto()].linhas.append({l[2].data(), l[1].texto(), l[3].dinheiro()});
-  for (auto& s : d.comissoes)
-    s.ordena();
+    d.comissoes[l[0].texto()].adiciona(l[2].data(), l[1].texto(), l[3].dinheiro());
   for (const bd::Linha& l : t.consultar(QStringLiteral(
            "SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.D_DATA, R.N_VALOR, "
            "COALESCE(C.I_ANO_INICIAL, 0), COALESCE(C.I_ANO_FINAL, 0) FROM REFERENCIAS R "
            "LEFT JOIN CLASSES C ON C.IDPCCS = R.IDPCCS AND C.IDCLASSE = R.IDCLASSE")))
-    d.planos[l[0].texto()].append({l[3].data(),
-                                   l[1].texto(),
-                                   l[2].texto(),
-                                   {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro())}});
-  // Newest first; of one date, in class-code order.
-  for (auto& refs : d.planos)
-    std::stable_sort(refs.begin(), refs.end(), [](const Dados::Ref& a, const Dados::Ref& b) {
-      if (a.data != b.data) return a.data > b.data;
-      if (a.classe != b.classe) return a.classe < b.classe;
-      return a.chave < b.chave;
-    });
+    d.planos[l[0].texto()].adiciona(l[3].data(), {l[1].texto(), l[2].texto()},
+                                    {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro())});
   t.confirmar();
   return c;
 }
@@ -140,13 +102,24 @@ std::optional<bd::Decimal> ContextoBanco::percentual(const QString& e, const QDa
 Dinheiro ContextoBanco::comissao(const QString& funcao, const QDate& d) const {
   auto it = d_->comissoes.constFind(funcao);
   if (it == d_->comissoes.constEnd()) return {};
-  const Dinheiro* v = it->emVigor(d);
+  const Dinheiro* v = it->valorEmVigor(d);
   return v ? *v : Dinheiro();
 }
 QVector<Referencia> ContextoBanco::referencias(const QString& pccs, const QDate& d) const {
   QVector<Referencia> r;
-  for (const Dados::Ref& x : d_->planos.value(pccs))
-    if (x.data.isValid() && x.data <= d) r << x.r;
+  const auto it = d_->planos.constFind(pccs);
+  if (it == d_->planos.constEnd()) return r;
+  // Newest date first; the references of one date in class and key order.
+  const auto linhas = it->ate(d);
+  auto fim = linhas.end();
+  while (fim != linhas.begin()) {
+    auto inicio = fim;
+    while (inicio != linhas.begin() && std::prev(inicio)->data == std::prev(fim)->data)
+      --inicio;
+    for (auto x = inicio; x != fim; ++x)
+      r << x->valor;
+    fim = inicio;
+  }
   return r;
 }
 Tabela ContextoBanco::inss(const QDate& d) const {
@@ -168,7 +141,7 @@ Tabela ContextoBanco::salarioFamiliaRpps(const QDate& d) const {
   return {faixasDe(d_->tabelas.salarioFamiliaRpps(d).faixas), {0, -2}, {}};
 }
 bool ContextoBanco::eventoDoSistema(const QString& codigo) const {
-  return regras::EventoDoSistema(codigo);
+  return d_->eventosSistema.contains(codigo);
 }
 bool ContextoBanco::tabelaEmVigor(regras::Tabela t, const QDate& d) const {
   return regras::ComTabela(

@@ -29,8 +29,8 @@ EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano
 // references of one date go in class-code order.
 class ContextoBanco : public Catalogo {
  public:
-  // Throws bd::ErroBanco.
-  static std::unique_ptr<ContextoBanco> Carrega(bd::Conexao& con);
+  // The built-in events are those the settings name. Throws bd::ErroBanco.
+  static std::unique_ptr<ContextoBanco> Carrega(bd::Conexao& con, const Ajustes& ajustes);
   ~ContextoBanco() override;
 
   const Evento* evento(const QString& codigo) const override;

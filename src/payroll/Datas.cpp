@@ -23,11 +23,6 @@ QDate MesmoDiaNoAno(const QDate& data, int ano) {
   return QDate(ano, data.month(), std::min(data.day(), dias));
 }
 
-QDate UltimoDia(int mes, int ano) {
-  const QDate primeiro(ano, mes, 1);
-  return QDate(ano, mes, primeiro.daysInMonth());
-}
-
 int DiaComercial(const QDate& d) {
   if (d.day() >= 30 || d.day() == d.daysInMonth()) return 30;
   return d.day();

@@ -13,8 +13,6 @@ int MesesEntre(const QDate& a, const QDate& b);
 // The date of `ano` with the month and day of `data`; 29 February falls on 28 February in
 // a common year.
 QDate MesmoDiaNoAno(const QDate& data, int ano);
-// Last day of a month.
-QDate UltimoDia(int mes, int ano);
 // Day of a date within its month as a commercial month counts it: day 31 and the last day
 // of February are day 30.
 int DiaComercial(const QDate& d);

@@ -12,7 +12,6 @@
 #include "app/esquema/EventosSistema.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
-#include "payroll/Datas.h"
 #include "payroll/LogCalculo.h"
 #include "rules/PeriodoFolha.h"
 #include "rules/TabelasLegais.h"
@@ -71,12 +70,23 @@ QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QStrin
   return r;
 }
 
-QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela) {
+// The rows of a table of the employees with a month record in the period (the MENSAL key
+// makes the join add no row), in the given order.
+bd::Linhas leDoPeriodo(bd::Conexao& con, const QString& colunas, const QString& tabela,
+                       const QString& ordem, const QString& mes, const QString& ano) {
+  return con.consultar(QStringLiteral("SELECT X.IDSERVIDOR, %1 FROM %2 X JOIN MENSAL M ON "
+                                      "M.IDSERVIDOR = X.IDSERVIDOR AND M.MES = :MES AND M.ANO = "
+                                      ":ANO ORDER BY X.IDSERVIDOR, %3")
+                           .arg(colunas, tabela, ordem),
+                       {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+}
+
+QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela,
+                                                    const QString& mes, const QString& ano) {
   QHash<QString, QVector<Afastamento>> r;
-  for (const bd::Linha& l : con.consultar(
-           QStringLiteral("SELECT IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO FROM %1 "
-                          "ORDER BY IDSERVIDOR, MOVIMENTO")
-               .arg(tabela)))
+  for (const bd::Linha& l :
+       leDoPeriodo(con, QStringLiteral("X.MOVIMENTO, X.D_AFASTAMENTO, X.D_RETORNO"), tabela,
+                   QStringLiteral("X.MOVIMENTO"), mes, ano))
     r[l[0].texto()].append({l[1].texto(), l[2].data(), l[3].data()});
   return r;
 }
@@ -247,26 +257,34 @@ void Gravador::grava(const Ficha& f) {
         bd::Valor(m.liquido), bd::Valor(m.diasMaternidade), bd::Valor(m.valorMaternidade),
         bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
     cmd_->mensal.definirPosicao(i++, v);
-  cmd_->mensal.executar(t);
+  // The month record was read at the start of the run: if it is gone (or, against its key,
+  // doubled) nothing of the employee is stored.
+  if (const int alterados = cmd_->mensal.executar(t); alterados != 1)
+    throw ErroFolha(
+        alterados == 0
+            ? QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2/%3; "
+                             "nada foi gravado.")
+                  .arg(f.idServidor, mes_, ano_)
+            : QStringLiteral("Atenção, o servidor %1 tem %4 registros mensais na folha %2/%3; "
+                             "nada foi gravado.")
+                  .arg(f.idServidor, mes_, ano_)
+                  .arg(alterados));
   t.confirmar();
 }
 
 // --- One employee from the database ---------------------------------------------------------
 
 Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QString& ano,
-                         bool mesDe30Dias) {
+                         const Ajustes& ajustes) {
   Periodo p;
   p.mes = mes;
   p.ano = ano;
   p.mesSefip = ep.mesSefip;
   p.anoSefip = ep.anoSefip;
   p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
-  p.mesDe30Dias = mesDe30Dias;
-  const int mesSefip = p.mesSefip.toInt();
-  if (p.acimaDe12() && (mesSefip < 1 || mesSefip > 12 || p.anoSefip.toInt() < 1))
-    throw ErroFolha(
-        QStringLiteral("Atenção, a competência SEFIP da folha %1/%2 não está informada.")
-            .arg(mes, ano));
+  p.mesDe30Dias = ajustes.mesDe30Dias;
+  if (!p.dataDasEntradas().isValid())
+    throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
   return p;
 }
 
@@ -366,24 +384,28 @@ QVector<Ficha> leFichasCompletas(bd::Conexao& con, const QString& mes, const QSt
                                  QHash<QString, QVector<Lancamento>>& lancamentos) {
   QVector<Ficha> fichas = leFichas(con, mes, ano);
   lancamentos = leLancamentos(con, mes, ano);
-  const QHash<QString, QVector<Afastamento>> sus = leAfastamentos(con, QStringLiteral("SUSTADO"));
-  const QHash<QString, QVector<Afastamento>> mat =
-      leAfastamentos(con, QStringLiteral("MATERNIDADE"));
-  QHash<QString, QVector<Dependente>> deps;
-  for (const bd::Linha& l :
-       con.consultar(QStringLiteral("SELECT IDSERVIDOR, PERMANENTE, D_INSS, D_RPPS, D_IRRF "
-                                    "FROM DEPENDENTES ORDER BY IDSERVIDOR, IDDEPENDENTE")))
-    deps[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+  const DetalhesDoPeriodo d = LeDetalhesDoPeriodo(con, mes, ano);
   for (Ficha& f : fichas) {
     f.lancamentos = lancamentos.value(f.idServidor);
-    f.sustados = sus.value(f.idServidor);
-    f.maternidades = mat.value(f.idServidor);
-    f.dependentes = deps.value(f.idServidor);
+    f.sustados = d.sustados.value(f.idServidor);
+    f.maternidades = d.maternidades.value(f.idServidor);
+    f.dependentes = d.dependentes.value(f.idServidor);
   }
   return fichas;
 }
 
 }  // namespace
+
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+  DetalhesDoPeriodo d;
+  d.sustados = leAfastamentos(con, QStringLiteral("SUSTADO"), mes, ano);
+  d.maternidades = leAfastamentos(con, QStringLiteral("MATERNIDADE"), mes, ano);
+  for (const bd::Linha& l :
+       leDoPeriodo(con, QStringLiteral("X.PERMANENTE, X.D_INSS, X.D_RPPS, X.D_IRRF"),
+                   QStringLiteral("DEPENDENTES"), QStringLiteral("X.IDDEPENDENTE"), mes, ano))
+    d.dependentes[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
+  return d;
+}
 
 QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
   QHash<QString, QVector<Lancamento>> lancamentos;
@@ -392,7 +414,7 @@ QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QStri
 
 // --- The run -----------------------------------------------------------------------------
 
-ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                               const Progresso& progresso) {
   ResumoExecucao r;
   const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
@@ -400,8 +422,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     r.folhaFechada = true;
     return r;
   }
-  const Periodo p = PeriodoDoCalculo(ep, mes, ano, mesDe30Dias);
-  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_);
+  const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
+  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
   QHash<QString, QVector<Lancamento>> guardados;
@@ -478,8 +500,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, bool mesDe
     f.lancamentos.squeeze();
     if (progresso) progresso(i + 1, total);
   }
-  const QDate data = regras::DataDoLancamento(con_, mes, ano)
-                         .value_or(UltimoDia(p.mesDasDatas(), p.anoDasDatas()));
+  const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, contribuicoesLancadas);
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -42,7 +43,7 @@ class Motor {
 
   // Calculates and stores every employee of the period. Throws bd::ErroBanco when the run
   // cannot start (its reads fail).
-  ResumoExecucao calcula(const QString& mes, const QString& ano, bool mesDe30Dias,
+  ResumoExecucao calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                          const Progresso& progresso = {});
 
  private:
@@ -51,10 +52,10 @@ class Motor {
 
 struct EstadoPeriodo;
 
-// The period of a calculation from its PARAMETROS row. Throws ErroFolha when a period above
-// "12" has no SEFIP competence to date its entries.
+// The period of a calculation from its PARAMETROS row. Throws ErroFolha (the rules' refusal
+// of a period that cannot be dated) when its entries cannot be dated.
 Periodo PeriodoDoCalculo(const EstadoPeriodo& e, const QString& mes, const QString& ano,
-                         bool mesDe30Dias);
+                         const Ajustes& ajustes);
 
 // What one employee's calculation reads of others, straight from the database: the stored
 // credits of its other bonds, the stored alimony retentions of its payer, its SEFIP month's
@@ -71,13 +72,23 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
 // Throws bd::ErroBanco.
 QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
 
+// The dependants and the absence and maternity periods of the employees with a month
+// record in the period, by employee (each in its key order), one query per table; rows of
+// anyone else are not read. Throws bd::ErroBanco.
+struct DetalhesDoPeriodo {
+  QHash<QString, QVector<Dependente>> dependentes;
+  QHash<QString, QVector<Afastamento>> sustados, maternidades;
+};
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+
 // Writes employees' months (entries and month record), each in one transaction, with its
 // statements prepared once: the run's store, and the floor its benchmark measures.
 class Gravador {
  public:
   Gravador(bd::Conexao& con, const QString& mes, const QString& ano);
   ~Gravador();
-  // Throws bd::ErroBanco; nothing of the employee is written then.
+  // Throws bd::ErroBanco, or ErroFolha when the update of the month record does not change
+  // exactly one row; nothing of the employee is written then.
   void grava(const Ficha& f);
 
  private:

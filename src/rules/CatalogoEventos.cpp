@@ -120,15 +120,15 @@ QString CatalogoEventos::baseFixa(const QString& evento) const {
 Percentual CatalogoEventos::percentualEmVigor(const QString& evento, const QDate& data) const {
   const auto it = percentuais_.constFind(evento);
   if (it == percentuais_.constEnd()) return kPercentualSemLinha;
-  const auto* l = it->emVigor(data);
-  return l ? l->valor : kPercentualSemLinha;
+  const Percentual* p = it->valorEmVigor(data);
+  return p ? *p : kPercentualSemLinha;
 }
 
 Dinheiro CatalogoEventos::valorFixoEmVigor(const QString& base, const QDate& data) const {
   const auto it = valoresFixos_.constFind(base);
   if (it == valoresFixos_.constEnd()) return {};
-  const auto* l = it->emVigor(data);
-  return l ? l->valor : Dinheiro();
+  const Dinheiro* v = it->valorEmVigor(data);
+  return v ? *v : Dinheiro();
 }
 
 Dinheiro CatalogoEventos::baseFixaEmVigor(const QString& evento, const QDate& data) const {
@@ -136,21 +136,28 @@ Dinheiro CatalogoEventos::baseFixaEmVigor(const QString& evento, const QDate& da
   return base.isEmpty() ? Dinheiro() : valorFixoEmVigor(base, data);
 }
 
+// The single answers read the owner's rows up to the day and ask the same series the
+// catalogue keeps.
 Percentual PercentualEmVigor(bd::Transacao& t, const QString& evento, const QDate& data) {
-  const auto l = t.primeira(QStringLiteral("SELECT FIRST 1 N_PERCENTUAL FROM EVENTOS_PERCENTUAL "
-                                           "WHERE IDEVENTO = :EVENTO AND D_DATA <= :DATA "
-                                           "ORDER BY D_DATA DESC, IDPERCENTUAL DESC"),
-                            {{QStringLiteral("EVENTO"), evento}, {QStringLiteral("DATA"), data}});
-  return l ? percentualDaLinha((*l)[0]) : kPercentualSemLinha;
+  SerieDatada<Percentual> serie;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT IDPERCENTUAL, D_DATA, N_PERCENTUAL FROM "
+                          "EVENTOS_PERCENTUAL WHERE IDEVENTO = :EVENTO AND D_DATA <= :DATA"),
+           {{QStringLiteral("EVENTO"), evento}, {QStringLiteral("DATA"), data}}))
+    serie.adiciona(l[1].data(), l[0].texto(), percentualDaLinha(l[2]));
+  const Percentual* p = serie.valorEmVigor(data);
+  return p ? *p : kPercentualSemLinha;
 }
 
 Dinheiro ValorFixoEmVigor(bd::Transacao& t, const QString& base, const QDate& data) {
-  return t
-      .valor(QStringLiteral("SELECT FIRST 1 N_VALOR FROM FIXAS "
-                            "WHERE IDBASE_FIXA = :BASE AND D_DATA <= :DATA "
-                            "ORDER BY D_DATA DESC, IDFIXA DESC"),
-             {{QStringLiteral("BASE"), base}, {QStringLiteral("DATA"), data}})
-      .dinheiro();
+  SerieDatada<Dinheiro> serie;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT IDFIXA, D_DATA, N_VALOR FROM FIXAS "
+                                  "WHERE IDBASE_FIXA = :BASE AND D_DATA <= :DATA"),
+                   {{QStringLiteral("BASE"), base}, {QStringLiteral("DATA"), data}}))
+    serie.adiciona(l[1].data(), l[0].texto(), l[2].dinheiro());
+  const Dinheiro* v = serie.valorEmVigor(data);
+  return v ? *v : Dinheiro();
 }
 
 QString BaseFixaDoEvento(bd::Transacao& t, const QString& evento) {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "rules/RegrasEventos.h"
+#include "rules/SerieDatada.h"
 
 namespace bd {
 class Conexao;

@@ -4,22 +4,24 @@
 
 namespace regras {
 
+std::optional<QDate> DataDoLancamento(const QString& mes, const QString& ano,
+                                      const QString& mesSefip, const QString& anoSefip) {
+  const bool sefip = PeriodoAcimaDe12(mes);
+  const int m = (sefip ? mesSefip : mes).trimmed().toInt();
+  const int a = (sefip ? anoSefip : ano).trimmed().toInt();
+  if (m < 1 || m > 12 || a < 1) return std::nullopt;
+  const QDate primeiro(a, m, 1);
+  return QDate(a, m, primeiro.daysInMonth());
+}
+
 std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, const QString& ano) {
-  QString m = mes, a = ano;
-  // Periods are compared as texts: "13" to "30" are the thirteenth and complementary payrolls,
-  // dated by their SEFIP competence.
-  if (mes > QStringLiteral("12")) {
-    const auto linha = con.primeira(
-        QStringLiteral(
-            "SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-        {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
-    if (!linha) return std::nullopt;
-    m = linha->valores().value(0).texto().trimmed();
-    a = linha->valores().value(1).texto().trimmed();
-  }
-  const QDate primeiro(a.toInt(), m.toInt(), 1);
-  if (!primeiro.isValid()) return std::nullopt;
-  return QDate(primeiro.year(), primeiro.month(), primeiro.daysInMonth());
+  if (!PeriodoAcimaDe12(mes)) return DataDoLancamento(mes, ano, QString(), QString());
+  const auto linha = con.primeira(
+      QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  if (!linha) return std::nullopt;
+  return DataDoLancamento(mes, ano, linha->valores().value(0).texto(),
+                          linha->valores().value(1).texto());
 }
 
 QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano) {

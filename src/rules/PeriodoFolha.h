@@ -8,14 +8,26 @@ namespace bd {
 class Conexao;
 }
 
-// What every part of the system reads of a payroll period's dating.
+// What every part of the system reads of a payroll period's dating: the employee register,
+// the bulk tools and the payroll calculation date a period's entries, and refuse a period
+// that cannot be dated, only through here.
 namespace regras {
 
-// The date of a period's entries: the last day of the period's month, or of its SEFIP
-// competence for periods above "12" (its PARAMETROS row); nullopt when such a period has no
-// row or no valid SEFIP month and year. Throws bd::ErroBanco.
+// Periods "13" to "30" (compared as text): the thirteenth-salary and complementary payrolls,
+// which belong to a SEFIP competence of their own.
+inline bool PeriodoAcimaDe12(const QString& mes) {
+  return mes > QStringLiteral("12");
+}
+
+// The date of a period's entries: the last day of the period's month or, for periods above
+// "12" (compared as text: the thirteenth and complementary payrolls), of its SEFIP
+// competence. nullopt when the month that dates it is not 1 to 12 of a year from 1.
+std::optional<QDate> DataDoLancamento(const QString& mes, const QString& ano,
+                                      const QString& mesSefip, const QString& anoSefip);
+// The same with the SEFIP competence read from the period's PARAMETROS row (only above
+// "12"; nullopt when there is no row). Throws bd::ErroBanco.
 std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, const QString& ano);
-// The message for that case.
+// The refusal when a period cannot be dated.
 QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano);
 
 // A closed period ("FECHADA" in its PARAMETROS row): its payroll is final, and nothing may

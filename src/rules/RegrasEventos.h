@@ -11,8 +11,8 @@
 
 // The rules of the event catalogue that hold whatever reads it (the event register, the
 // payroll calculation, the payslips, the consignment tools): which codes are the built-in
-// events, how a flag is read, which dated row is in force at a date, and the consignable
-// margin. Nothing here touches a window.
+// events, how a flag is read, the percentage's scale and the consignable margin. Nothing here
+// touches a window.
 namespace regras {
 
 // --- Built-in events -----------------------------------------------------------------------
@@ -44,7 +44,7 @@ inline bool Desmarcado(const QString& flag) {
   return flag == u"N";
 }
 
-// --- Dated rows ------------------------------------------------------------------------------
+// --- Percentages -----------------------------------------------------------------------------
 
 // A percentage as the catalogue keeps it (NUMERIC(15,4)): an exact decimal of scale -4.
 using Percentual = bd::Decimal;
@@ -53,46 +53,6 @@ inline constexpr int kEscalaPercentual = -4;
 inline constexpr Percentual kPercentualSemLinha{1000000, kEscalaPercentual};
 // Any decimal brought to the percentage's scale (more decimals are cut).
 Percentual NormalizaPercentual(const bd::Decimal& d);
-
-// The rows of one dated table of one owner (an event's percentages, a fixed base's values):
-// the row in force at a date is the one with the latest date not after it; of two rows of
-// that same date the one with the highest key (compared as text). A row without a date is
-// never in force.
-template <typename T>
-class SerieDatada {
- public:
-  struct Linha {
-    QDate data;
-    QString chave;
-    T valor;
-  };
-
-  void adiciona(const QDate& data, const QString& chave, T valor) {
-    if (!data.isValid()) return;
-    linhas_.push_back({data, chave, std::move(valor)});
-    ordenada_ = false;
-  }
-  // Null when no row is in force at that date.
-  const Linha* emVigor(const QDate& data) const {
-    ordena();
-    auto depois = std::upper_bound(linhas_.begin(), linhas_.end(), data,
-                                   [](const QDate& d, const Linha& l) { return d < l.data; });
-    return depois == linhas_.begin() ? nullptr : &*(depois - 1);
-  }
-  bool vazia() const { return linhas_.empty(); }
-  int quantidade() const { return int(linhas_.size()); }
-
- private:
-  void ordena() const {
-    if (ordenada_) return;
-    std::sort(linhas_.begin(), linhas_.end(), [](const Linha& a, const Linha& b) {
-      return a.data != b.data ? a.data < b.data : a.chave < b.chave;
-    });
-    ordenada_ = true;
-  }
-  mutable std::vector<Linha> linhas_;
-  mutable bool ordenada_ = true;
-};
 
 // --- Consignable margin --------------------------------------------------------------------
 

@@ -1,6 +1,5 @@
 #include "rules/TabelasLegais.h"
 
-#include <algorithm>
 #include <type_traits>
 
 #include "app/dados/Conexao.h"
@@ -33,12 +32,6 @@ QString SelecaoDe(Tabela t) {
     c.prepend(QStringLiteral("A."));
   return colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + NomeTabela(t) +
          QStringLiteral(" A");
-}
-
-template <class V>
-bool AntesNaOrdem(const V& a, const V& b) {
-  if (a.data != b.data) return a.data < b.data;
-  return a.id < b.id;
 }
 
 }  // namespace
@@ -109,14 +102,29 @@ QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v) {
   return r;
 }
 
+namespace {
+
+template <Tabela T>
+void AdicionaVersoes(SerieDatada<Versao<T>>& serie, const bd::Linhas& linhas) {
+  for (const bd::Linha& l : linhas) {
+    Versao<T> v = LeVersao<T>(l);
+    const QDate data = v.data;
+    const QString id = v.id;
+    serie.adiciona(data, id, std::move(v));
+  }
+}
+
+}  // namespace
+
 template <Tabela T>
 Versao<T> EmVigor(bd::Conexao& con, const QDate& data) {
-  const auto linha = con.primeira(QStringLiteral("SELECT FIRST 1 ") + SelecaoDe(T) +
-                                      QStringLiteral(" WHERE A.D_DATA <= :DATA ORDER BY A.D_DATA "
-                                                     "DESC, A.") +
-                                      ColunaChave(T) + QStringLiteral(" DESC"),
-                                  {{QStringLiteral("DATA"), data}});
-  return linha ? LeVersao<T>(*linha) : Versao<T>{};
+  // Only the versions up to the day are read; the series picks the one in force.
+  SerieDatada<Versao<T>> serie;
+  AdicionaVersoes<T>(serie, con.consultar(QStringLiteral("SELECT ") + SelecaoDe(T) +
+                                              QStringLiteral(" WHERE A.D_DATA <= :DATA"),
+                                          {{QStringLiteral("DATA"), data}}));
+  const Versao<T>* v = serie.valorEmVigor(data);
+  return v ? *v : Versao<T>{};
 }
 
 TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
@@ -124,11 +132,8 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
   bd::Transacao tr(con);
   auto le = [&](auto tabela) {
     constexpr Tabela T = decltype(tabela)::value;
-    auto& lista = std::get<std::size_t(T)>(r.versoes_);
-    for (const bd::Linha& l : tr.consultar(QStringLiteral("SELECT ") + SelecaoDe(T)))
-      lista.append(LeVersao<T>(l));
-    // The order the search relies on, whatever order the database gives.
-    std::stable_sort(lista.begin(), lista.end(), AntesNaOrdem<Versao<T>>);
+    AdicionaVersoes<T>(std::get<std::size_t(T)>(r.versoes_),
+                       tr.consultar(QStringLiteral("SELECT ") + SelecaoDe(T)));
   };
   for (Tabela t : kTabelas)
     ComTabela(t, le);
@@ -139,15 +144,8 @@ TabelasLegais TabelasLegais::ler(bd::Conexao& con) {
 template <Tabela T>
 const Versao<T>& TabelasLegais::emVigor(const QDate& data) const {
   static const Versao<T> nenhuma;
-  const QVector<Versao<T>>& lista = versoes<T>();
-  if (!data.isValid()) return nenhuma;
-  // The last version dated on or before the day; among the same date the highest key, which
-  // the order puts last. Undated versions sort first and are never in force.
-  auto it = std::upper_bound(lista.cbegin(), lista.cend(), data,
-                             [](const QDate& d, const Versao<T>& v) { return d < v.data; });
-  if (it == lista.cbegin()) return nenhuma;
-  --it;
-  return it->data.isValid() ? *it : nenhuma;
+  const Versao<T>* v = std::get<std::size_t(T)>(versoes_).valorEmVigor(data);
+  return v ? *v : nenhuma;
 }
 
 #define FOLHA_INSTANCIA_TABELA(T)                                          \

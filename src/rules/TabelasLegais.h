@@ -12,6 +12,7 @@
 #include "app/dados/Linha.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
+#include "rules/SerieDatada.h"
 #include "rules/Taxa.h"
 
 namespace bd {
@@ -172,9 +173,9 @@ Versao<T> LeVersao(const bd::Linha& linha);
 template <Tabela T>
 QHash<QString, bd::Valor> ValoresDaVersao(const Versao<T>& v);
 
-// The version in force on `data`, read with one statement: the latest D_DATA not after the
-// date, the highest key among versions of the same date; zeros when none. Throws
-// bd::ErroBanco.
+// The version in force on `data`, from one statement that reads the versions up to the day,
+// by the dated series' rule (latest D_DATA not after the date, the highest key among versions
+// of the same date); zeros when none. Throws bd::ErroBanco.
 template <Tabela T>
 Versao<T> EmVigor(bd::Conexao& con, const QDate& data);
 
@@ -188,8 +189,11 @@ class TabelasLegais {
 
   // Ordered by date, then key (versions without a date, never in force, first).
   template <Tabela T>
-  const QVector<Versao<T>>& versoes() const {
-    return std::get<std::size_t(T)>(versoes_);
+  QVector<Versao<T>> versoes() const {
+    QVector<Versao<T>> r;
+    for (const auto& l : std::get<std::size_t(T)>(versoes_).linhas())
+      r.append(l.valor);
+    return r;
   }
   template <Tabela T>
   const Versao<T>& emVigor(const QDate& data) const;
@@ -206,8 +210,8 @@ class TabelasLegais {
 
  private:
   // Indexed by Tabela.
-  std::tuple<QVector<VersaoIrrf>, QVector<VersaoInss>, QVector<VersaoRpps>,
-             QVector<VersaoSalarioFamilia>, QVector<VersaoSalarioFamilia>>
+  std::tuple<SerieDatada<VersaoIrrf>, SerieDatada<VersaoInss>, SerieDatada<VersaoRpps>,
+             SerieDatada<VersaoSalarioFamilia>, SerieDatada<VersaoSalarioFamilia>>
       versoes_;
 };
 

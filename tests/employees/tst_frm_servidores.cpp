@@ -305,6 +305,9 @@ class TstFrmServidores : public QObject {
     srv::RegistraCalculoServidor([&](cad::Conjunto& r, const srv::PeriodoFolha& p) {
       ++calculos;
       QCOMPARE(p.mes, QStringLiteral("01"));
+      // The register hands the calculation the session's settings.
+      QCOMPARE(p.ajustes.mesDe30Dias, Global.MesDe30Dias);
+      QCOMPARE(p.ajustes.eventosSistema.size(), 20);
       QCOMPARE(r.texto(QStringLiteral("SERVIDOR")), QStringLiteral("MARIA DA SILVA"));
     });
     TFrm_Servidores f;

@@ -1,12 +1,15 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/uGlobal.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
 #include "payroll/Calculo.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Motor.h"
 #include "payroll/registro/CalculoNoRegistro.h"
+#include "rules/PeriodoFolha.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorLog.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -130,7 +133,7 @@ class TstMotor : public QObject {
   void folhaMensal() {
     GravadorLog log;
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QVERIFY(!r.folhaFechada);
     QCOMPARE(r.calculados, 3);
     QCOMPARE(r.falhas.size(), 1);
@@ -170,14 +173,151 @@ class TstMotor : public QObject {
                              QStringLiteral("2020")));
   }
 
+  // The run's context answers dated rows by the one series rule: commissions by the latest
+  // date not after the day (same date: highest key), career-plan references newest date
+  // first and, within a date, in class order; rows without a date or after the day never.
+  void contextoEmVigor() {
+    exec(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'DIRETOR')"));
+    for (auto [chave, data, valor] :
+         {std::tuple{"0001", QDate(2020, 1, 1), 100}, std::tuple{"0003", QDate(2020, 3, 31), 300},
+          std::tuple{"0002", QDate(2020, 3, 31), 200}, std::tuple{"0004", QDate(), 900}})
+      exec(QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
+                          "VALUES ('0001', :C, :D, :V)"),
+           {{QStringLiteral("C"), chave},
+            {QStringLiteral("D"), data},
+            {QStringLiteral("V"), valor}});
+    exec(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+                       "VALUES ('0001', '0002', 5, 9)"));
+    for (auto [classe, ref, data, valor] : {std::tuple{"0002", "0010", QDate(2020, 3, 1), 3200},
+                                            std::tuple{"0001", "0011", QDate(2020, 3, 1), 3100},
+                                            std::tuple{"0002", "0012", QDate(2020, 4, 1), 9999},
+                                            std::tuple{"0002", "0013", QDate(), 8888}})
+      exec(QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                          "N_VALOR) VALUES ('0001', :C, :R, :D, :V)"),
+           {{QStringLiteral("C"), classe},
+            {QStringLiteral("R"), ref},
+            {QStringLiteral("D"), data},
+            {QStringLiteral("V"), valor}});
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
+    const QString funcao = QStringLiteral("0001");
+    QCOMPARE(ctx->comissao(funcao, QDate(2019, 12, 31)), Dinheiro());
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 1, 1)), R("100.00"));
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 3, 30)), R("100.00"));
+    QCOMPARE(ctx->comissao(funcao, QDate(2020, 3, 31)), R("300.00"));
+    QList<Dinheiro> refs;
+    for (const Referencia& r : ctx->referencias(QStringLiteral("0001"), QDate(2020, 3, 31)))
+      refs << r.valor;
+    // 01/03/2020 classes 0001 and 0002, then the 2019 row; April's not yet.
+    QCOMPARE(refs, (QList<Dinheiro>{R("3100.00"), R("3200.00"), R("3000.00")}));
+    QVERIFY(ctx->referencias(QStringLiteral("0001"), QDate(2018, 12, 31)).isEmpty());
+  }
+
+  // A period above "12" that cannot be dated is refused before anything is read, with the
+  // refusal every other reader of the period's date gives.
+  void periodoSemCompetenciaSefip() {
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("15"), .ano = QStringLiteral("2020")});
+    try {
+      Motor(con()).calcula(QStringLiteral("15"), QStringLiteral("2020"), Ajustes{});
+      QFAIL("the run started");
+    } catch (const ErroFolha& e) {
+      QCOMPARE(e.texto(),
+               regras::MensagemSemCompetenciaSefip(QStringLiteral("15"), QStringLiteral("2020")));
+    }
+  }
+
+  // The whole-period read takes the dependants and the absence and maternity periods of the
+  // period's employees only: those of an employee without a month record in the period (here
+  // one paid only in "13", and one paid in no period) are never read.
+  void detalhesSoDoPeriodo() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000006")});
+    mensal("00000006", "13", {});
+    for (const char* id : {"00000001", "00000005", "00000006"}) {
+      const bd::Parametros p{{QStringLiteral("I"), id}};
+      exec(QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, PERMANENTE, D_IRRF) "
+                          "VALUES (:I, '001', 'N', '2030-12-31')"),
+           p);
+      if (QByteArray(id) == "00000001") continue;
+      exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
+                          "(:I, '01', '2020-03-10')"),
+           p);
+      exec(QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
+                          "(:I, '01', '2020-03-10')"),
+           p);
+    }
+    const DetalhesDoPeriodo d =
+        LeDetalhesDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020"));
+    QCOMPARE(d.dependentes.keys(), QList<QString>{QStringLiteral("00000001")});
+    QCOMPARE(d.dependentes.value(QStringLiteral("00000001")).size(), 1);
+    QVERIFY(d.sustados.isEmpty());
+    QVERIFY(d.maternidades.isEmpty());
+    // Period "13" reads its own employee's rows.
+    const DetalhesDoPeriodo d13 =
+        LeDetalhesDoPeriodo(con(), QStringLiteral("13"), QStringLiteral("2020"));
+    QCOMPARE(d13.dependentes.keys(), QList<QString>{QStringLiteral("00000006")});
+    QCOMPARE(d13.sustados.keys(), QList<QString>{QStringLiteral("00000006")});
+    QCOMPARE(d13.maternidades.keys(), QList<QString>{QStringLiteral("00000006")});
+    // The run's records carry them.
+    for (const Ficha& f : FichasDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")))
+      QCOMPARE(f.dependentes.size(), f.idServidor == u"00000001" ? 1 : 0);
+  }
+
+  // An employee whose month record is gone when the run stores it fails with a clear text in
+  // the summary, and keeps what it had (its typed entry); the others are stored.
+  void mensalAusenteNaGravacao() {
+    const ResumoExecucao r = Motor(con()).calcula(
+        QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}, [&](int feitos, int) {
+          if (feitos == 0)
+            exec(QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = '00000003' AND MES = '03'"));
+        });
+    QCOMPARE(r.calculados, 2);
+    QCOMPARE(r.falhas.size(), 2);
+    QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000003"));
+    QCOMPARE(r.falhas[0].mensagem, QStringLiteral("Atenção, o servidor 00000003 não tem registro "
+                                                  "mensal na folha 03/2020; nada foi gravado."));
+    QCOMPARE(eventos("00000003", "03"), QStringList{"101"});
+    QCOMPARE(valor("00000003", "03", "101"), R("123.45"));
+    QCOMPARE(eventos("00000001", "03"), QStringList({"101", "193", "898", "998", "999"}));
+  }
+
+  void ajustesExplicitos_data() {
+    QTest::addColumn<bool>("mesDe30Dias");
+    QTest::addColumn<Dinheiro>("salario");
+    // Admitted on 16/03: 16 of March's 31 days, 3.000,00 x 16 / 31 = 1.548,387...
+    QTest::newRow("calendar month") << false << R("1548.39");
+    // 15 of 30 days, 3.000,00 x 15 / 30.
+    QTest::newRow("30-day month") << true << R("1500.00");
+  }
+  // The run follows the settings its caller gives, whatever the session holds, and leaves
+  // the session as it was; so does the register's calculation and the built-in events.
+  void ajustesExplicitos() {
+    QFETCH(bool, mesDe30Dias);
+    QFETCH(Dinheiro, salario);
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000007"), .admissao = QDate(2020, 3, 16)});
+    mensal("00000007", "03", {"LANCA_SALARIO"});
+    Global.MesDe30Dias = !mesDe30Dias;
+    Ajustes a;
+    a.mesDe30Dias = mesDe30Dias;
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), a);
+    QCOMPARE(valor("00000007", "03", "101"), salario);
+    QCOMPARE(Global.MesDe30Dias, !mesDe30Dias);
+
+    // The built-in events are the settings' list, not the session's.
+    a.eventosSistema = QStringList{QStringLiteral("100")};
+    const auto ctx = ContextoBanco::Carrega(con(), a);
+    QVERIFY(ctx->eventoDoSistema(QStringLiteral("100")));
+    QVERIFY(!ctx->eventoDoSistema(QStringLiteral("998")));
+    QVERIFY(ContextoBanco::Carrega(con(), Ajustes{})->eventoDoSistema(QStringLiteral("998")));
+  }
+
   // The register's path (the record read, the sources read from the database, the same
   // calculation) gives exactly what the run stored, and writes nothing.
   void umServidorIgualAoMotor() {
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
-    const auto ctx = ContextoBanco::Carrega(con());
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
     const Periodo p =
         PeriodoDoCalculo(LePeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")),
-                         QStringLiteral("03"), QStringLiteral("2020"), false);
+                         QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const QString antes = con()
                               .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || "
                                                     "N_VALOR, ',') FROM FINANCEIRO"))
@@ -217,7 +357,7 @@ class TstMotor : public QObject {
           .texto();
     };
     // What the run stores for the typed-salary employee, then the same employee put back.
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const QString doMotor = linhas("00000003");
     QCOMPARE(doMotor, QStringLiteral("101:3000.00:31:3000.00"));
     exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = '00000003'"));
@@ -231,11 +371,12 @@ class TstMotor : public QObject {
     registro.abrir({{QStringLiteral("UM"), QStringLiteral("00000003")},
                     {QStringLiteral("MES"), QStringLiteral("03")},
                     {QStringLiteral("ANO"), QStringLiteral("2020")}});
-    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});  // browsing
+    CalculaNoRegistro(registro,
+                      {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});  // browsing
     QCOMPARE(registro.detalhe(srv::kFinanceiro)->valor(0, QStringLiteral("N_VALOR")).dinheiro(),
              R("123.45"));
     registro.alterar();
-    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020")});
+    CalculaNoRegistro(registro, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
     QCOMPARE(linhas("00000003"), antes);  // nothing written yet
     registro.postar();
     QCOMPARE(registro.aplicar(), std::nullopt);
@@ -262,7 +403,7 @@ class TstMotor : public QObject {
                {QStringLiteral("MES"), QStringLiteral("03")},
                {QStringLiteral("ANO"), QStringLiteral("2020")}});
       r.alterar();
-      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020")});
+      CalculaNoRegistro(r, {QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}});
       r.postar();
       QCOMPARE(r.aplicar(), std::nullopt);
       QCOMPARE(linhas(id), entradas);
@@ -296,7 +437,7 @@ class TstMotor : public QObject {
           .texto();
     };
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(r.calculados, 34);
     QVERIFY(r.falhas.isEmpty());
     QCOMPARE(con()
@@ -308,18 +449,19 @@ class TstMotor : public QObject {
                  .inteiro(),
              0);
     const QString primeira = foto();
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(foto(), primeira);
   }
 
   void folhaFechadaNaoMuda() {
     mensal("00000001", "04", {"LANCA_SALARIO"});
     const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), false);
+        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), Ajustes{});
     QVERIFY(r.folhaFechada);
     QCOMPARE(r.calculados, 0);
     QCOMPARE(eventos("00000001", "04"), QStringList());
-    QVERIFY(Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), false).folhaFechada);
+    QVERIFY(
+        Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), Ajustes{}).folhaFechada);
   }
 
   // The end summary warns about what makes a contribution come out as zero without a failure,
@@ -368,7 +510,7 @@ class TstMotor : public QObject {
           "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-03-15' WHERE IDSERVIDOR = '00000006'"));
     }
     GravadorLog log;
-    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), false);
+    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
     QCOMPARE(r.avisos, avisos);
     for (const QString& a : avisos)
       QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {mes + QStringLiteral("/2020"), a}),
@@ -389,8 +531,9 @@ class TstMotor : public QObject {
                                     .evento = QStringLiteral("101"),
                                     .valor = R("2400.00")});
     mensal("00000003", "13", {"DESCONTA_INSS"});
-    QCOMPARE(Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), false).calculados,
-             1);
+    QCOMPARE(
+        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{}).calculados,
+        1);
     QCOMPARE(eventos("00000003", "13"), QStringList({"200", "998"}));
     QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));  // the salary once, 12/12
 
@@ -399,7 +542,7 @@ class TstMotor : public QObject {
                                   .mes = QStringLiteral("12"),
                                   .evento = QStringLiteral("101"),
                                   .valor = R("1000.00")});
-    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), false);
+    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), Ajustes{});
     QCOMPARE(eventos("00000003", "14"), QStringList({"101", "998"}));
     QCOMPARE(valor("00000003", "14", "101"), R("3000.00"));
   }

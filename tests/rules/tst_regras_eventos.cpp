@@ -6,6 +6,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "rules/CatalogoEventos.h"
 #include "rules/ImportacaoEventos.h"
+#include "rules/RegraPrevidencia.h"
 #include "rules/RegrasEventos.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -80,6 +81,37 @@ class TstRegrasEventos : public QObject {
     QFETCH(bool, desmarcado);
     QCOMPARE(regras::Marcado(flag), marcado);
     QCOMPARE(regras::Desmarcado(flag), desmarcado);
+  }
+
+  void previdenciaAposMudanca_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("regime");
+    QTest::newRow("INSS on: general regime") << "DESCONTA_INSS"
+                                             << "S"
+                                             << "2";
+    QTest::newRow("INSS off: own regime") << "DESCONTA_INSS"
+                                          << "N"
+                                          << "1";
+    QTest::newRow("RPPS on: own regime") << "DESCONTA_RPPS"
+                                         << "S"
+                                         << "1";
+    QTest::newRow("RPPS off: general regime") << "DESCONTA_RPPS"
+                                              << "N"
+                                              << "2";
+    QTest::newRow("RPPS empty counts as off") << "DESCONTA_RPPS"
+                                              << ""
+                                              << "2";
+    QTest::newRow("another switch: none") << "DESCONTA_IRRF"
+                                          << "S"
+                                          << "";
+  }
+  // The regime the register and the bulk properties tool write after a contribution switch.
+  void previdenciaAposMudanca() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, regime);
+    QCOMPARE(regras::PrevidenciaAposMudanca(coluna, valor), regime);
   }
 
   void percentualEmVigor_data() {

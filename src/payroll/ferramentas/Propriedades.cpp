@@ -3,7 +3,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "employees/RegraPrevidencia.h"
+#include "rules/RegraPrevidencia.h"
 
 namespace ferramentas {
 
@@ -31,7 +31,7 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
     if (p.valores.contains(c)) {
       doMensal << c;
       // INSS is written before RPPS: when both change, RPPS decides, as in the register.
-      const QString regime = srv::PrevidenciaAposMudanca(c, p.valores.value(c));
+      const QString regime = regras::PrevidenciaAposMudanca(c, p.valores.value(c));
       if (!regime.isEmpty()) previdencia = regime;
     }
   QStringList colunasMensal = doMensal;

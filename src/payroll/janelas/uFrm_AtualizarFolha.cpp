@@ -21,6 +21,7 @@
 #include "payroll/ContextoBanco.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
+#include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
 
 namespace {
@@ -266,7 +267,7 @@ void TFrm_AtualizarFolha::calcula() {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
   ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
-                       .calcula(mes, ano, Global.MesDe30Dias,
+                       .calcula(mes, ano, regras::AjustesDaSessao(),
                                 [this](int feitos, int total) { progresso(feitos, total); });
   const calculo::ResumoExecucao& r = ultimoCalculo_;
   Global.FolhaAberta = !r.folhaFechada;

@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
@@ -179,8 +178,8 @@ void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoFolha& periodo
   if (!mc || !mc->editando()) return;
   bd::Conexao& con = ConexaoPrincipal();
   const Periodo p = PeriodoDoCalculo(LePeriodo(con, periodo.mes, periodo.ano), periodo.mes,
-                                     periodo.ano, Global.MesDe30Dias);
-  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con);
+                                     periodo.ano, periodo.ajustes);
+  const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);
   CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));
   devolveLancamentos(*registro.detalhe(srv::kFinanceiro), f.lancamentos);

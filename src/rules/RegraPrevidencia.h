@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace srv {
+namespace regras {
 
 // The pension regime of a month record after one of its contribution switches changed
 // (DESCONTA_INSS or DESCONTA_RPPS) to `valor`: "2" general regime (INSS), "1" own regime
@@ -14,4 +14,4 @@ inline QString PrevidenciaAposMudanca(const QString& coluna, const QString& valo
   return {};
 }
 
-}  // namespace srv
+}  // namespace regras

@@ -7,6 +7,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "payroll/ColunasFicha.h"
 #include "payroll/LogCalculo.h"
 
 namespace geracao {
@@ -42,29 +43,14 @@ const QStringList kColunasMensal = {QStringLiteral("IDSERVIDOR"),
                                     QStringLiteral("FGTS"),
                                     QStringLiteral("SITUACAOFUNCIONAL")};
 
-const QStringList kColunasLancamento = {QStringLiteral("IDSERVIDOR"),
-                                        QStringLiteral("MES"),
-                                        QStringLiteral("ANO"),
-                                        QStringLiteral("IDEVENTO"),
-                                        QStringLiteral("AUTOMATICA"),
-                                        QStringLiteral("TIPO"),
-                                        QStringLiteral("REFERENCIA"),
-                                        QStringLiteral("N_VALOR"),
-                                        QStringLiteral("I_PRAZO"),
-                                        QStringLiteral("I_PRAZOT"),
-                                        QStringLiteral("N_BASEESPECIAL"),
-                                        QStringLiteral("N_BASE"),
-                                        QStringLiteral("N_BASEFIXA"),
-                                        QStringLiteral("N_DESCONTO"),
-                                        QStringLiteral("N_PERCENTUAL"),
-                                        QStringLiteral("N_SALDO"),
-                                        QStringLiteral("D_DATA"),
-                                        QStringLiteral("I_ANOS"),
-                                        QStringLiteral("I_DIAS"),
-                                        QStringLiteral("I_DEP_IN"),
-                                        QStringLiteral("I_DEP_RP"),
-                                        QStringLiteral("I_DEP_IR"),
-                                        QStringLiteral("N_VALORPATRONAL")};
+// Every entry column but the priority, which a copied entry takes from its event as it is now.
+const QStringList kColunasLancamento = [] {
+  QStringList c =
+      QStringList{QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")} +
+      calculo::Nomes(calculo::ColunasLancamento());
+  c.removeAll(QStringLiteral("PRIORIDADE"));
+  return c;
+}();
 
 // The switches a thirteenth-salary period starts with off; a complementary period has all
 // ten off.

@@ -11,6 +11,7 @@
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
 #include "payroll/Calculo.h"
+#include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/LogCalculo.h"
 #include "rules/PeriodoFolha.h"
@@ -26,35 +27,13 @@ bool marcado(const bd::Valor& v) {
 
 Lancamento leLancamento(const bd::Linha& l) {
   Lancamento x;
-  x.evento = l[QStringLiteral("IDEVENTO")].texto();
-  x.automatica = l[QStringLiteral("AUTOMATICA")].texto();
-  x.tipo = l[QStringLiteral("TIPO")].texto();
-  x.referencia = l[QStringLiteral("REFERENCIA")].texto();
-  x.valor = l[QStringLiteral("N_VALOR")].dinheiro();
-  x.prazo = int(l[QStringLiteral("I_PRAZO")].inteiro());
-  x.prazoTotal = int(l[QStringLiteral("I_PRAZOT")].inteiro());
-  x.prioridade = int(l[QStringLiteral("PRIORIDADE")].inteiro());
-  x.data = l[QStringLiteral("D_DATA")].data();
-  x.baseEspecial = l[QStringLiteral("N_BASEESPECIAL")].dinheiro();
-  x.base = l[QStringLiteral("N_BASE")].dinheiro();
-  x.baseFixa = l[QStringLiteral("N_BASEFIXA")].dinheiro();
-  x.desconto = l[QStringLiteral("N_DESCONTO")].dinheiro();
-  x.saldo = l[QStringLiteral("N_SALDO")].dinheiro();
-  x.valorPatronal = l[QStringLiteral("N_VALORPATRONAL")].dinheiro();
-  const bd::Valor p = l[QStringLiteral("N_PERCENTUAL")];
-  x.percentual = p.nulo() ? bd::Decimal{0, -2} : p.decimal();
-  x.anos = int(l[QStringLiteral("I_ANOS")].inteiro());
-  x.dias = int(l[QStringLiteral("I_DIAS")].inteiro());
-  x.depIn = int(l[QStringLiteral("I_DEP_IN")].inteiro());
-  x.depRp = int(l[QStringLiteral("I_DEP_RP")].inteiro());
-  x.depIr = int(l[QStringLiteral("I_DEP_IR")].inteiro());
+  LeColunas(x, ColunasLancamento(), [&l](const QString& c) { return l[c]; });
   return x;
 }
 
-const QString kColunasLancamento = QStringLiteral(
-    "IDSERVIDOR, IDEVENTO, AUTOMATICA, TIPO, REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, "
-    "PRIORIDADE, D_DATA, N_BASEESPECIAL, N_BASE, N_BASEFIXA, N_DESCONTO, N_SALDO, "
-    "N_VALORPATRONAL, N_PERCENTUAL, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, I_DEP_IR");
+const QString kColunasLancamento =
+    (QStringList{QStringLiteral("IDSERVIDOR")} + Nomes(ColunasLancamento()))
+        .join(QStringLiteral(", "));
 
 // Every entry of a period, by employee, in PRIORIDADE, IDEVENTO, TIPO order.
 QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QString& mes,
@@ -101,16 +80,14 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
   const bd::Linhas ls = con.consultar(
       QStringLiteral(
           "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
-          "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, M.IDFUNCAO, M.IDPCCS, "
-          "M.DESCONTA_IRRF, M.DESCONTA_INSS, M.DESCONTA_RPPS, M.LANCA_ANUENIO, "
-          "M.LANCA_TRIENIO, M.LANCA_QUINQUENIO, M.LANCA_DECENIO, M.LANCA_SALARIO, "
-          "M.LANCA_FUNCAO, M.DECIMO_ANIV, M.N_FALTAS, M.SITUACAO, M.N_INSS_ALIQUOTA, "
-          "M.N_RPPS_ALIQUOTA, M.N_INSS_ACIMA, M.N_RPPS_ACIMA, M.N_BRUTO, M.N_DESCONTOS, "
-          "M.N_LIQUIDO, M.N_VLRMATERNIDADE, M.I_DIASMATERNIDADE "
+          "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2 "
           "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
           "AND M.ANO = :ANO %1 ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
           "S.IDSERVIDOR")
-          .arg(servidor.isEmpty() ? QString() : QStringLiteral("WHERE S.IDSERVIDOR = :S")),
+          .arg(servidor.isEmpty() ? QString() : QStringLiteral("WHERE S.IDSERVIDOR = :S"),
+               (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
+                Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
+                   .join(QStringLiteral(", "))),
       par);
   fichas.reserve(ls.size());
   for (const bd::Linha& l : ls) {
@@ -124,33 +101,9 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
     f.vinculo = l[6].texto();
     f.vinculoPrincipal = l[7].texto().trimmed();
     f.origemPensao = l[8].texto().trimmed();
-    Mensal& m = f.mensal;
-    m.idFuncao = l[9].texto();
-    m.idPccs = l[10].texto();
-    m.descontaIrrf = marcado(l[11]);
-    m.descontaInss = marcado(l[12]);
-    m.descontaRpps = marcado(l[13]);
-    m.anuenio = marcado(l[14]);
-    m.trienio = marcado(l[15]);
-    m.quinquenio = marcado(l[16]);
-    m.decenio = marcado(l[17]);
-    m.lancaSalario = marcado(l[18]);
-    m.lancaFuncao = marcado(l[19]);
-    m.decimoAniversario = marcado(l[20]);
-    m.faltas = l[21].nulo() ? bd::Decimal{0, -2} : l[21].decimal();
-    m.situacao = l[22].texto();
-    auto decimal = [&](int i, int escala) {
-      return l[i].nulo() ? bd::Decimal{0, escala} : l[i].decimal();
-    };
-    m.inssAliquota = decimal(23, -2);
-    m.rppsAliquota = decimal(24, -2);
-    m.inssAcima = decimal(25, -6);
-    m.rppsAcima = decimal(26, -6);
-    m.bruto = l[27].dinheiro();
-    m.descontos = l[28].dinheiro();
-    m.liquido = l[29].dinheiro();
-    m.valorMaternidade = l[30].dinheiro();
-    m.diasMaternidade = int(l[31].inteiro());
+    const auto mensal = [&l](const QString& c) { return l[c]; };
+    LeColunas(f.mensal, ColunasMensalLidas(), mensal);
+    LeColunas(f.mensal, ColunasMensalGravadas(), mensal);
     fichas.append(std::move(f));
   }
   return fichas;
@@ -207,19 +160,10 @@ struct Gravador::Comandos {
       : apaga(con,
               QStringLiteral(
                   "DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO")),
-        insere(con,
-               QStringLiteral(
-                   "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, "
-                   "REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, PRIORIDADE, D_DATA, "
-                   "N_BASEESPECIAL, N_BASE, N_BASEFIXA, N_DESCONTO, N_SALDO, "
-                   "N_VALORPATRONAL, N_PERCENTUAL, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, "
-                   "I_DEP_IR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?)")),
+        insere(con, InsercaoLancamento()),
         mensal(con, QStringLiteral(
-                        "UPDATE MENSAL SET SITUACAO = ?, N_INSS_ALIQUOTA = ?, N_RPPS_ALIQUOTA = ?, "
-                        "N_INSS_ACIMA = ?, N_RPPS_ACIMA = ?, N_BRUTO = ?, N_DESCONTOS = ?, "
-                        "N_LIQUIDO = ?, I_DIASMATERNIDADE = ?, N_VLRMATERNIDADE = ? "
-                        "WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")) {}
+                        "UPDATE MENSAL SET %1 = ? WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")
+                        .arg(Nomes(ColunasMensalGravadas()).join(QStringLiteral(" = ?, ")))) {}
   bd::Comando apaga, insere, mensal;
 };
 
@@ -236,26 +180,13 @@ void Gravador::grava(const Ficha& f) {
   cmd_->apaga.executar(t);
   for (const Lancamento& x : f.lancamentos) {
     bd::Comando& c = cmd_->insere;
-    int i = 0;
-    for (const bd::Valor& v :
-         {bd::Valor(f.idServidor),   bd::Valor(mes_),         bd::Valor(ano_),
-          bd::Valor(x.evento),       bd::Valor(x.automatica), bd::Valor(x.tipo),
-          bd::Valor(x.referencia),   bd::Valor(x.valor),      bd::Valor(x.prazo),
-          bd::Valor(x.prazoTotal),   bd::Valor(x.prioridade), bd::Valor(x.data),
-          bd::Valor(x.baseEspecial), bd::Valor(x.base),       bd::Valor(x.baseFixa),
-          bd::Valor(x.desconto),     bd::Valor(x.saldo),      bd::Valor(x.valorPatronal),
-          bd::Valor(x.percentual),   bd::Valor(x.anos),       bd::Valor(x.dias),
-          bd::Valor(x.depIn),        bd::Valor(x.depRp),      bd::Valor(x.depIr)})
-      c.definirPosicao(i++, v);
+    DefineInsercaoLancamento(c, f.idServidor, mes_, ano_, x);
     c.executar(t);
   }
-  const Mensal& m = f.mensal;
   int i = 0;
-  for (const bd::Valor& v :
-       {bd::Valor(m.situacao), bd::Valor(m.inssAliquota), bd::Valor(m.rppsAliquota),
-        bd::Valor(m.inssAcima), bd::Valor(m.rppsAcima), bd::Valor(m.bruto), bd::Valor(m.descontos),
-        bd::Valor(m.liquido), bd::Valor(m.diasMaternidade), bd::Valor(m.valorMaternidade),
-        bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
+  ParaCadaColuna(f.mensal, ColunasMensalGravadas(),
+                 [&](const QString&, const bd::Valor& v) { cmd_->mensal.definirPosicao(i++, v); });
+  for (const bd::Valor& v : {bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
     cmd_->mensal.definirPosicao(i++, v);
   // The month record was read at the start of the run: if it is gone (or, against its key,
   // doubled) nothing of the employee is stored.

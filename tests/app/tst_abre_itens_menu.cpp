@@ -18,6 +18,7 @@
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
+#include "support/JanelaPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 namespace {
@@ -67,8 +68,7 @@ class TstAbreItensMenu : public QObject {
   Q_OBJECT
 
   std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
-  std::unique_ptr<TFrm_Principal> janela;
+  std::unique_ptr<JanelaPrincipalTeste> principal;
   FechaJanelas fecha;
   int encerramentos = 0;
 
@@ -113,31 +113,21 @@ class TstAbreItensMenu : public QObject {
                                          "ListaAnos1=2020\n"));
     IniciaGlobaisEm(banco->pasta());
     sessao();
-    RegistroDeJanelas::esquecerTudo();
-    RegistraJanelas();
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    // The main window as the program creates it, in its folder.
-    const QString antes = QDir::currentPath();
-    QDir::setCurrent(banco->pasta());
-    janela = std::make_unique<TFrm_Principal>();
-    QDir::setCurrent(antes);
-    QCOMPARE(janela->resultadoConexao(), TdmPrincipal::Resultado::Conectado);
-    janela->defineLogin([](TFrm_Principal*) { return true; });
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    principal = std::make_unique<JanelaPrincipalTeste>(banco->pasta());
+    TFrm_Principal& janela = principal->janela();
+    QCOMPARE(janela.resultadoConexao(), TdmPrincipal::Resultado::Conectado);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
     // The first activation: the session is logged in already, so only the rights apply.
-    janela->FormActivate();
+    janela.FormActivate();
     QVERIFY(Global.MenuLiberado);
-    fecha.principal = janela.get();
+    fecha.principal = &janela;
     qApp->installEventFilter(&fecha);
   }
 
   void cleanupTestCase() {
     qApp->removeEventFilter(&fecha);
-    janela.reset();
-    dmPrincipal = nullptr;
-    dm.reset();
+    principal.reset();
     banco.reset();
   }
 
@@ -168,7 +158,7 @@ class TstAbreItensMenu : public QObject {
     GravadorMensagens msgs;
     msgs.responder({false});  // "&Sair" asks, and the clerk stays
 
-    janela->disparaItem(indice);
+    principal->janela().disparaItem(indice);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QStringList esperadas;
@@ -176,14 +166,14 @@ class TstAbreItensMenu : public QObject {
     if (item.padrao == Padrao::Sair) esperadas << QString::fromUtf16(kPerguntaSair);
     QCOMPARE(msgs.textos(), esperadas);
     QCOMPARE(encerramentos, 0);
-    QVERIFY(janela->isVisible());
+    QVERIFY(principal->janela().isVisible());
     if (item.padrao != Padrao::Mensagem && item.padrao != Padrao::Sair)
       QVERIFY2(!fecha.fechadas.isEmpty(), "nothing opened");
     QCOMPARE(fecha.recusaram, QStringList());
     // Nothing of it stays open, and its instance variable is empty.
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != janela.get() && w->isVisible() && !qobject_cast<QMenu*>(w))
+      if (w != &principal->janela() && w->isVisible() && !qobject_cast<QMenu*>(w))
         QFAIL(qPrintable(QStringLiteral("still open: ") + w->objectName()));
     if (item.alvo) QVERIFY(!RegistroDeJanelas::instancia(QString::fromLatin1(item.alvo)));
   }

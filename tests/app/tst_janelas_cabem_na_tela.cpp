@@ -18,6 +18,7 @@
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
+#include "support/JanelaPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
 // Every window the program registers, created as its menu item creates it on a logged-in
@@ -28,8 +29,7 @@ class TstJanelasCabemNaTela : public QObject {
   Q_OBJECT
 
   std::unique_ptr<BancoTeste> banco;
-  std::unique_ptr<TdmPrincipal> dm;
-  std::unique_ptr<TFrm_Principal> principal;
+  std::unique_ptr<JanelaPrincipalTeste> principal;
 
  private slots:
   void initTestCase() {
@@ -45,25 +45,15 @@ class TstJanelasCabemNaTela : public QObject {
                           QStringLiteral("[dados_cliente]\ncodigo=0\n"));
     IniciaGlobaisEm(banco->pasta());
     EntraNaSessaoTeste();
-    RegistroDeJanelas::esquecerTudo();
-    RegistraJanelas();
-    dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    const QString antes = QDir::currentPath();
-    QDir::setCurrent(banco->pasta());
-    principal = std::make_unique<TFrm_Principal>();
-    QDir::setCurrent(antes);
-    QCOMPARE(principal->resultadoConexao(), TdmPrincipal::Resultado::Conectado);
-    principal->defineLogin([](TFrm_Principal*) { return true; });
+    principal = std::make_unique<JanelaPrincipalTeste>(banco->pasta());
+    QCOMPARE(principal->janela().resultadoConexao(), TdmPrincipal::Resultado::Conectado);
     Global.MenuLiberado = true;
-    principal->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(principal.get()));
+    principal->janela().showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal->janela()));
   }
 
   void cleanupTestCase() {
     principal.reset();
-    dmPrincipal = nullptr;
-    dm.reset();
     banco.reset();
   }
 
@@ -76,7 +66,7 @@ class TstJanelasCabemNaTela : public QObject {
   void cabeNaTela() {
     QFETCH(QString, nome);
     GravadorMensagens msgs;
-    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, principal.get()));
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
     // Browsing, as the menu opens a register.
     if (auto* b = janela->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
       b->click();
@@ -105,7 +95,7 @@ class TstJanelasCabemNaTela : public QObject {
       return d;
     });
     std::unique_ptr<QDialog> janela(
-        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_TesteGrande"), principal.get()));
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_TesteGrande"), &principal->janela()));
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     confereQueCabe(janela.get());
@@ -121,7 +111,7 @@ class TstJanelasCabemNaTela : public QObject {
   // A window that fits keeps its layout as it is, with no scrolling area.
   void conteudoQueCabeNaoRola() {
     std::unique_ptr<QDialog> janela(
-        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), principal.get()));
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), &principal->janela()));
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(!janela->findChild<QScrollArea*>(QStringLiteral("AreaRolavel")));

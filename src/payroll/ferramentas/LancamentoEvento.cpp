@@ -8,6 +8,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
+#include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
 #include "rules/PeriodoFolha.h"
@@ -74,14 +75,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                     "MES = :MES AND ANO = :ANO"),
                      {{QStringLiteral("MES"), p.mesBase}, {QStringLiteral("ANO"), p.anoBase}}))
       if (bases.contains(e[1].texto().trimmed())) basesPorServidor[e[0].texto()] += e[2].dinheiro();
-  bd::Comando insere(
-      con, QStringLiteral(
-               "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, "
-               "REFERENCIA, N_VALOR, I_PRAZO, I_PRAZOT, N_BASEESPECIAL, N_BASE, N_BASEFIXA, "
-               "N_DESCONTO, N_PERCENTUAL, N_SALDO, D_DATA, I_ANOS, I_DIAS, I_DEP_IN, I_DEP_RP, "
-               "I_DEP_IR, N_VALORPATRONAL, PRIORIDADE) VALUES (:S, :MES, :ANO, :EVENTO, "
-               ":AUTOMATICA, :TIPO, :REFERENCIA, :VALOR, :PRAZO, :PRAZOT, 0, :BASE, 0, 0, 0, 0, "
-               ":DATA, 0, 0, 0, 0, 0, 0, :PRIORIDADE)"));
+  bd::Comando insere(con, calculo::InsercaoLancamento());
   const QString referencia = modoPercentual ? TextoPercentual(p.percentual) : QString();
 
   int feitos = 0;
@@ -98,19 +92,20 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
       if (jaLancados.contains(servidor)) {
         r.ignorados.append({servidor, l[1].texto(), QStringLiteral("evento já lançado na folha")});
       } else {
-        insere.definir({{QStringLiteral("S"), servidor},
-                        {QStringLiteral("MES"), p.mes},
-                        {QStringLiteral("ANO"), p.ano},
-                        {QStringLiteral("EVENTO"), p.evento},
-                        {QStringLiteral("AUTOMATICA"), p.automatica},
-                        {QStringLiteral("TIPO"), p.tipo},
-                        {QStringLiteral("REFERENCIA"), referencia},
-                        {QStringLiteral("VALOR"), valor},
-                        {QStringLiteral("PRAZO"), p.prazo},
-                        {QStringLiteral("PRAZOT"), p.prazoTotal},
-                        {QStringLiteral("BASE"), base},
-                        {QStringLiteral("DATA"), *data},
-                        {QStringLiteral("PRIORIDADE"), prioridade}});
+        // A typed entry: what the calculation works out (bases other than the percentage's,
+        // balance, facts) starts at zero and is filled by the next calculation.
+        calculo::Lancamento x;
+        x.evento = p.evento;
+        x.automatica = p.automatica;
+        x.tipo = p.tipo;
+        x.referencia = referencia;
+        x.valor = valor;
+        x.prazo = p.prazo;
+        x.prazoTotal = p.prazoTotal;
+        x.base = base;
+        x.data = *data;
+        x.prioridade = int(prioridade.inteiro());
+        calculo::DefineInsercaoLancamento(insere, servidor, p.mes, p.ano, x);
         insere.executar(t);
         jaLancados.insert(servidor);
         ++r.lancados;

@@ -6,6 +6,7 @@
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
 #include "payroll/Calculo.h"
+#include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/Motor.h"
 #include "registers/ConjuntoCadastro.h"
@@ -18,34 +19,9 @@ bool marcado(const cad::Conjunto& c, const char* coluna) {
   return c.texto(QString::fromLatin1(coluna)) == u"S";
 }
 
-bd::Decimal decimal(const bd::Valor& v, int escala) {
-  return v.nulo() ? bd::Decimal{0, escala} : v.decimal();
-}
-
 Lancamento lancamentoDa(const cad::Conjunto& c, int i) {
-  auto v = [&](const char* coluna) { return c.valor(i, QString::fromLatin1(coluna)); };
   Lancamento x;
-  x.evento = v("IDEVENTO").texto();
-  x.automatica = v("AUTOMATICA").texto();
-  x.tipo = v("TIPO").texto();
-  x.referencia = v("REFERENCIA").texto();
-  x.valor = v("N_VALOR").dinheiro();
-  x.prazo = int(v("I_PRAZO").inteiro());
-  x.prazoTotal = int(v("I_PRAZOT").inteiro());
-  x.prioridade = int(v("PRIORIDADE").inteiro());
-  x.data = v("D_DATA").data();
-  x.baseEspecial = v("N_BASEESPECIAL").dinheiro();
-  x.base = v("N_BASE").dinheiro();
-  x.baseFixa = v("N_BASEFIXA").dinheiro();
-  x.desconto = v("N_DESCONTO").dinheiro();
-  x.saldo = v("N_SALDO").dinheiro();
-  x.valorPatronal = v("N_VALORPATRONAL").dinheiro();
-  x.percentual = decimal(v("N_PERCENTUAL"), -2);
-  x.anos = int(v("I_ANOS").inteiro());
-  x.dias = int(v("I_DIAS").inteiro());
-  x.depIn = int(v("I_DEP_IN").inteiro());
-  x.depRp = int(v("I_DEP_RP").inteiro());
-  x.depIr = int(v("I_DEP_IR").inteiro());
+  LeColunas(x, ColunasLancamento(), [&](const QString& coluna) { return c.valor(i, coluna); });
   return x;
 }
 
@@ -62,21 +38,9 @@ Ficha fichaDo(const cad::Conjunto& s) {
   f.origemPensao = s.texto(QStringLiteral("ORIGEM_PENSAO")).trimmed();
 
   const cad::Conjunto& mc = *s.detalhe(srv::kMensal);
-  Mensal& m = f.mensal;
-  m.idFuncao = mc.texto(QStringLiteral("IDFUNCAO"));
-  m.idPccs = mc.texto(QStringLiteral("IDPCCS"));
-  m.descontaIrrf = marcado(mc, "DESCONTA_IRRF");
-  m.descontaInss = marcado(mc, "DESCONTA_INSS");
-  m.descontaRpps = marcado(mc, "DESCONTA_RPPS");
-  m.anuenio = marcado(mc, "LANCA_ANUENIO");
-  m.trienio = marcado(mc, "LANCA_TRIENIO");
-  m.quinquenio = marcado(mc, "LANCA_QUINQUENIO");
-  m.decenio = marcado(mc, "LANCA_DECENIO");
-  m.lancaSalario = marcado(mc, "LANCA_SALARIO");
-  m.lancaFuncao = marcado(mc, "LANCA_FUNCAO");
-  m.decimoAniversario = marcado(mc, "DECIMO_ANIV");
-  m.faltas = decimal(mc.valor(QStringLiteral("N_FALTAS")), -2);
-  m.situacao = mc.texto(QStringLiteral("SITUACAO"));
+  const auto mensal = [&mc](const QString& coluna) { return mc.valor(coluna); };
+  LeColunas(f.mensal, ColunasMensalLidas(), mensal);
+  LeColunas(f.mensal, ColunasMensalGravadas(), mensal);
 
   const cad::Conjunto& fin = *s.detalhe(srv::kFinanceiro);
   for (int i = 0; i < fin.quantidade(); ++i)
@@ -100,29 +64,10 @@ Ficha fichaDo(const cad::Conjunto& s) {
 
 // The calculated entry into the current row of the entries (being inserted or edited).
 void poeLancamento(cad::Conjunto& c, const Lancamento& x) {
-  auto d = [&](const char* coluna, const bd::Valor& v) {
-    c.definirDireto(QString::fromLatin1(coluna), v);
-  };
-  d("AUTOMATICA", x.automatica);
-  d("TIPO", x.tipo);
-  d("REFERENCIA", x.referencia);
-  d("N_VALOR", x.valor);
-  d("I_PRAZO", x.prazo);
-  d("I_PRAZOT", x.prazoTotal);
-  d("PRIORIDADE", x.prioridade);
-  d("D_DATA", x.data);
-  d("N_BASEESPECIAL", x.baseEspecial);
-  d("N_BASE", x.base);
-  d("N_BASEFIXA", x.baseFixa);
-  d("N_DESCONTO", x.desconto);
-  d("N_SALDO", x.saldo);
-  d("N_VALORPATRONAL", x.valorPatronal);
-  d("N_PERCENTUAL", x.percentual);
-  d("I_ANOS", x.anos);
-  d("I_DIAS", x.dias);
-  d("I_DEP_IN", x.depIn);
-  d("I_DEP_RP", x.depRp);
-  d("I_DEP_IR", x.depIr);
+  // The event is the row's key, already there.
+  ParaCadaColuna(x, ColunasLancamento(), [&](const QString& coluna, const bd::Valor& v) {
+    if (coluna != u"IDEVENTO") c.definirDireto(coluna, v);
+  });
 }
 
 // The calculated entries into the record: rows of events no longer there removed, the
@@ -156,19 +101,8 @@ void devolveLancamentos(cad::Conjunto& fin, const QVector<Lancamento>& novos) {
 }
 
 void devolveMensal(cad::Conjunto& mc, const Mensal& m) {
-  auto d = [&](const char* coluna, const bd::Valor& v) {
-    mc.definirDireto(QString::fromLatin1(coluna), v);
-  };
-  d("SITUACAO", m.situacao);
-  d("N_INSS_ALIQUOTA", m.inssAliquota);
-  d("N_RPPS_ALIQUOTA", m.rppsAliquota);
-  d("N_INSS_ACIMA", m.inssAcima);
-  d("N_RPPS_ACIMA", m.rppsAcima);
-  d("N_BRUTO", m.bruto);
-  d("N_DESCONTOS", m.descontos);
-  d("N_LIQUIDO", m.liquido);
-  d("I_DIASMATERNIDADE", m.diasMaternidade);
-  d("N_VLRMATERNIDADE", m.valorMaternidade);
+  ParaCadaColuna(m, ColunasMensalGravadas(),
+                 [&](const QString& coluna, const bd::Valor& v) { mc.definirDireto(coluna, v); });
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/nucleo/udmPrincipal.h"
+#include "shell/uFrm_Principal.h"
+
+// The main window as the program creates it in a test installation's folder: the windows of
+// every subsystem registered, a main data module connected to the folder's database, the
+// login dialog replaced by an accepted login. The session is the test's to fill before.
+class JanelaPrincipalTeste {
+ public:
+  explicit JanelaPrincipalTeste(const QString& pasta);
+  ~JanelaPrincipalTeste();
+
+  TFrm_Principal& janela() { return *janela_; }
+  TFrm_Principal* operator->() { return janela_.get(); }
+
+ private:
+  std::unique_ptr<TdmPrincipal> dm_;
+  std::unique_ptr<TFrm_Principal> janela_;
+  TdmPrincipal* anterior_ = nullptr;
+};

@@ -94,6 +94,33 @@ class TstResumoGeral : public QObject {
     QVERIFY(prepara(f, v).vazio());
   }
 
+  // The column titles print on a page only under event lines: a summary pushed onto a page
+  // of its own has none above it.
+  void titulosDasColunasSomenteComEventos_data() {
+    QTest::addColumn<int>("eventos");
+    QTest::addColumn<QStringList>("segundaPagina");
+    QTest::newRow("resumo sozinho") << 23 << QStringList{"PageHeaderBand1", "SummaryBand1"};
+    QTest::newRow("eventos e resumo")
+        << 30 << QStringList{"PageHeaderBand1", "ColumnHeaderBand1", "DetailBand1"};
+  }
+  void titulosDasColunasSomenteComEventos() {
+    QFETCH(int, eventos);
+    QFETCH(QStringList, segundaPagina);
+    Servidor(con(), ServidorTeste{.id = Matricula(1)}, MensalTeste{});
+    for (int i = 1; i <= eventos; ++i) {
+      const QString id = QString::number(100 + i);
+      evento(id, QStringLiteral("EVENTO %1").arg(i), QStringLiteral("C"));
+      lanca(Matricula(1), id, QStringLiteral("C"), R("1.00"));
+    }
+    TFrm_Relatorio38 f(con());
+    const rel::Documento d = prepara(f, janeiro());
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(d.paginas[0].nomesBandas().mid(0, 3),
+             QStringList({"PageHeaderBand1", "ColumnHeaderBand1", "DetailBand1"}));
+    QCOMPARE(d.paginas[1].nomesBandas().mid(0, segundaPagina.size()), segundaPagina);
+    QCOMPARE(d.paginas[1].nomesBandas().last(), QStringLiteral("SummaryBand1"));
+  }
+
   // The selector's member imposes no situation; the range members take active employees.
   void escopos_data() {
     QTest::addColumn<int>("membro");

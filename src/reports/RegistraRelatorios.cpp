@@ -1,6 +1,7 @@
 #include "reports/RegistraRelatorios.h"
 
 #include "reports/uFrm_Relatorio69.h"
+#include "reports/uFrm_Relatorio70.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
 #include "reports/uRelatoriosServidor.h"
@@ -9,4 +10,5 @@ void RegistraJanelasRelatorios() {
   RegistraListagensCadastro();
   RegistraRelatorio69();
   RegistraRelatoriosServidor();
+  RegistraRelatorio70();
 }

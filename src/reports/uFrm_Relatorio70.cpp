@@ -1,0 +1,26 @@
+#include "reports/uFrm_Relatorio70.h"
+
+#include "app/nucleo/udmPrincipal.h"
+#include "reports/uListagemRelatorio.h"
+
+TFrm_Relatorio70::TFrm_Relatorio70(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+  cdsDados.defineSql(QStringLiteral(
+      "SELECT A.MES, A.ANO, B.IDVINCULO, C.VINCULO, SUM(A.N_BRUTO) AS VALOR FROM MENSAL A "
+      "LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR "
+      "LEFT JOIN VINCULO C ON C.IDVINCULO = B.IDVINCULO "
+      "WHERE A.ANO = :ANO AND A.SITUACAO = 'ATIVO' "
+      "GROUP BY A.MES, A.ANO, B.IDVINCULO, C.VINCULO "
+      "ORDER BY B.IDVINCULO, C.VINCULO, A.ANO, A.MES"));
+  AdicionaColuna(QStringLiteral("Mês"), QStringLiteral("MES"), 0, 15, rel::Alinhamento::Centro);
+  AdicionaColuna(QStringLiteral("Ano"), QStringLiteral("ANO"), 17, 15, rel::Alinhamento::Centro);
+  AdicionaColuna(QStringLiteral("Vínculo"), QStringLiteral("VINCULO"), 34, 100);
+  constexpr double kXValor = 140, kLValor = 35;
+  AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), kXValor, kLValor,
+                 rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+  ttt1 = &AdicionaTotal(QStringLiteral("ttt1"), QStringLiteral("VALOR"), kXValor, kLValor);
+}
+
+void RegistraRelatorio70() {
+  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio70"),
+                            [] { return std::make_unique<TFrm_Relatorio70>(ConexaoPrincipal()); });
+}

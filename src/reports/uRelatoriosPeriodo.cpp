@@ -1,0 +1,35 @@
+#include "reports/uRelatoriosPeriodo.h"
+
+#include "reports/engine/MascaraExibicao.h"
+#include "reports/uFrm_Relatorio.h"
+
+QList<QPair<QString, QString>> ParametrosComFiltros(const ValoresPeriodo& v) {
+  return QList<QPair<QString, QString>>{{QStringLiteral("MES"), v.mes},
+                                        {QStringLiteral("ANO"), v.ano}} +
+         v.filtros.valores();
+}
+
+QList<QPair<QString, QString>> ParametrosComFaixa(const ValoresPeriodo& v) {
+  return {{QStringLiteral("MES"), v.mes},
+          {QStringLiteral("ANO"), v.ano},
+          {QStringLiteral("UM"), v.um},
+          {QStringLiteral("DOIS"), v.dois}};
+}
+
+QString TextoFaixa(const ValoresPeriodo& v) {
+  return v.um + QStringLiteral(" - ") + v.nomeUm + QStringLiteral(" a ") + v.dois +
+         QStringLiteral(" - ") + v.nomeDois;
+}
+
+const bd::Valor& ValorDe(const bd::Linha& linha, const QString& coluna) {
+  static const bd::Valor nulo;
+  return linha.tem(coluna) ? linha[coluna] : nulo;
+}
+
+QString FormataDinheiro(Dinheiro valor) {
+  return rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), valor);
+}
+
+QString FormataSeisDigitos(std::int64_t quantidade) {
+  return rel::FormataMascara(QStringLiteral("000000"), quantidade);
+}

@@ -95,8 +95,8 @@ class TstResumosFolhaCalculada : public QObject {
            {{QStringLiteral("IR"), i == 5 ? QStringLiteral("N") : QStringLiteral("S")},
             {QStringLiteral("I"), Matricula(i)}});
     }
-    const calculo::ResumoExecucao r =
-        calculo::Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), false);
+    const calculo::ResumoExecucao r = calculo::Motor(con()).calcula(
+        QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
     QCOMPARE(r.calculados, 5);
     QVERIFY(r.falhas.isEmpty());
   }

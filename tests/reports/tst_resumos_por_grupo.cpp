@@ -5,7 +5,7 @@
 #include "FolhaPeriodoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "app/shell/uPadroesMenu.h"
+#include "shell/uPadroesMenu.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uFrm_Relatorio102.h"

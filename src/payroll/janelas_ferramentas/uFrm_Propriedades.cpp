@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -78,7 +77,7 @@ QStringList itensDa(int i) {
 
 }  // namespace
 
-TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
+TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_Propriedades"));
   setWindowTitle(QStringLiteral("Propriedades do Servidor"));
   auto* grade = new QGridLayout;
@@ -96,9 +95,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
     grade->addWidget(lista, linha, 1, 1, 4);
   }
   filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
-  progresso_ = new QProgressBar(this);
-  progresso_->setObjectName(QStringLiteral("Gauge1"));
-  progresso_->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
   processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
   processar_->setToolTip(QStringLiteral("Visualizar"));
@@ -111,6 +108,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
 }
 
 void TFrm_Propriedades::Processa() {
+  if (emExecucao()) return;
   PedidoPropriedades p;
   p.mes = Global.MesFolha;
   p.ano = Global.AnoFolha;
@@ -132,15 +130,11 @@ void TFrm_Propriedades::Processa() {
   }
   p.filtros = FiltrosDe(filtros_);
   if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
-  processar_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    processar_->setEnabled(true);
-    fechar_->setEnabled(true);
-  });
+  const Execucao execucao(*this, {processar_, fechar_});
+  folhajanelas::ZeraMedidor(progresso_);
   ResultadoPropriedades r;
   if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
-        r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNa(progresso_));
+        r = AplicaPropriedades(ConexaoPrincipal(), p, folhajanelas::ProgressoNo(progresso_));
       }))
     MostraIgnorados(r.ignorados);
 }

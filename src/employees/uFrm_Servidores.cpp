@@ -365,6 +365,23 @@ QVector<QPair<QString, QString>> porPrefixo(std::initializer_list<const char16_t
   return r;
 }
 
+}  // namespace
+
+QVector<QPair<QString, QString>> srv::EscolaridadesRais() {
+  return porPrefixo({u"01 - ANALFABETO", u"02 - ATÉ 4ª SÉRIE", u"03 - 4ª SÉRIE COMPLETA",
+                     u"04 - 5ª A 8ª SÉRIE", u"05 - 1º GRAU COMPLETO", u"06 - 2º GRAU INCOMPLETO",
+                     u"07 - 2º GRAU COMPLETO", u"08 - SUPERIOR INCOMPLETO",
+                     u"09 - SUPERIOR COMPLETO", u"10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO",
+                     u"11 - MESTRADO", u"12 - DOUTORADO", u"13 - PÓS-DOUTORADO"});
+}
+
+QVector<QPair<QString, QString>> srv::RacasRais() {
+  return porPrefixo({u"1 - Indigena", u"2 - Branca", u"4 - Preta", u"6 - Amarela", u"8 - Parda",
+                     u"9 - Não Informada"});
+}
+
+namespace {
+
 const QString kMascaraCpf = QStringLiteral("999.999.999-99;_");
 const QString kMascaraPisPasep = QStringLiteral("999.99999.99.9;_");
 
@@ -710,16 +727,9 @@ void paginaSefip(Campos& c, cad::DescricaoCadastro& d) {
   c.add("C91", "CARTEIRA_UF", QStringLiteral("UF"));
   c.data("C92", "D_CARTEIRA", QStringLiteral("Dt. Carteira"));
   c.linha();
-  c.codificada(
-      "C86", "ESCOLARIDADERAIS", QStringLiteral("Grau de Instrução RAIS"),
-      porPrefixo({u"01 - ANALFABETO", u"02 - ATÉ 4ª SÉRIE", u"03 - 4ª SÉRIE COMPLETA",
-                  u"04 - 5ª A 8ª SÉRIE", u"05 - 1º GRAU COMPLETO", u"06 - 2º GRAU INCOMPLETO",
-                  u"07 - 2º GRAU COMPLETO", u"08 - SUPERIOR INCOMPLETO", u"09 - SUPERIOR COMPLETO",
-                  u"10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO", u"11 - MESTRADO", u"12 - DOUTORADO",
-                  u"13 - PÓS-DOUTORADO"}));
-  c.codificada("C87", "RACA", QStringLiteral("Raça / Cor RAIS"),
-               porPrefixo({u"1 - Indigena", u"2 - Branca", u"4 - Preta", u"6 - Amarela",
-                           u"8 - Parda", u"9 - Não Informada"}));
+  c.codificada("C86", "ESCOLARIDADERAIS", QStringLiteral("Grau de Instrução RAIS"),
+               srv::EscolaridadesRais());
+  c.codificada("C87", "RACA", QStringLiteral("Raça / Cor RAIS"), srv::RacasRais());
   d.abas << listaDePeriodos("Maternidade", kMaternidade, srv::kMaternidade, "5", "Maternidade",
                             QStringLiteral("Licença Maternidade"));
 }

@@ -42,32 +42,22 @@ constexpr Propriedade kPropriedades[] = {
     {u"Transparência", "TRANSPARENCIA", 1},
 };
 
+// The captions of a coded list.
+QStringList legendas(const QVector<QPair<QString, QString>>& opcoes) {
+  QStringList l;
+  for (const auto& o : opcoes)
+    l << o.second;
+  return l;
+}
+
 QStringList itensDa(int i) {
-  QStringList itens;
   switch (i) {
     case 0:
-      for (const auto& c : srv::CategoriasSefip())
-        itens << c.second;
-      return itens;
+      return legendas(srv::CategoriasSefip());
     case 1:
-      return {QStringLiteral("01 - ANALFABETO"),
-              QStringLiteral("02 - ATÉ 4ª SÉRIE"),
-              QStringLiteral("03 - 4ª SÉRIE COMPLETA"),
-              QStringLiteral("04 - 5ª A 8ª SÉRIE"),
-              QStringLiteral("05 - 1º GRAU COMPLETO"),
-              QStringLiteral("06 - 2º GRAU INCOMPLETO"),
-              QStringLiteral("07 - 2º GRAU COMPLETO"),
-              QStringLiteral("08 - SUPERIOR INCOMPLETO"),
-              QStringLiteral("09 - SUPERIOR COMPLETO"),
-              QStringLiteral("10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO"),
-              QStringLiteral("11 - MESTRADO"),
-              QStringLiteral("12 - DOUTORADO"),
-              QStringLiteral("13 - PÓS-DOUTORADO"),
-              QString()};
+      return legendas(srv::EscolaridadesRais()) << QString();
     case 2:
-      return {QStringLiteral("1 - Indigena"), QStringLiteral("2 - Branca"),
-              QStringLiteral("4 - Preta"),    QStringLiteral("6 - Amarela"),
-              QStringLiteral("8 - Parda"),    QStringLiteral("9 - Não Informada")};
+      return legendas(srv::RacasRais());
     case 4:
       return {QStringLiteral("S"), QStringLiteral("N ")};
     default:

@@ -67,6 +67,9 @@ class Campos {
     linha();
   }
   void nivel(QVector<int> caminho) { caminho_ = std::move(caminho); }
+  // The fields that follow are of the month record, or again of the employee.
+  void doMes() { nivel({srv::kMensal}); }
+  void doServidor() { nivel({}); }
   void linha() { primeiro_.clear(); }
   void pula() { ++coluna_; }
 
@@ -362,27 +365,51 @@ QVector<QPair<QString, QString>> porPrefixo(std::initializer_list<const char16_t
   return r;
 }
 
-cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
-  cad::DescricaoCadastro d;
-  d.classe = QStringLiteral("TFrm_Servidores");
+}  // namespace
+
+QVector<QPair<QString, QString>> srv::EscolaridadesRais() {
+  return porPrefixo({u"01 - ANALFABETO", u"02 - ATÉ 4ª SÉRIE", u"03 - 4ª SÉRIE COMPLETA",
+                     u"04 - 5ª A 8ª SÉRIE", u"05 - 1º GRAU COMPLETO", u"06 - 2º GRAU INCOMPLETO",
+                     u"07 - 2º GRAU COMPLETO", u"08 - SUPERIOR INCOMPLETO",
+                     u"09 - SUPERIOR COMPLETO", u"10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO",
+                     u"11 - MESTRADO", u"12 - DOUTORADO", u"13 - PÓS-DOUTORADO"});
+}
+
+QVector<QPair<QString, QString>> srv::RacasRais() {
+  return porPrefixo({u"1 - Indigena", u"2 - Branca", u"4 - Preta", u"6 - Amarela", u"8 - Parda",
+                     u"9 - Não Informada"});
+}
+
+namespace {
+
+const QString kMascaraCpf = QStringLiteral("999.999.999-99;_");
+const QString kMascaraPisPasep = QStringLiteral("999.99999.99.9;_");
+
+// A switch of a row of switches: control, column, caption.
+struct Marca {
+  const char* controle;
+  const char* coluna;
+  const char16_t* rotulo;
+};
+
+void marcas(Campos& c, std::initializer_list<Marca> lista) {
+  for (const Marca& m : lista)
+    c.marca(m.controle, m.coluna, QString::fromUtf16(m.rotulo));
+}
+
+// The title: the body, the period and its state.
+QString tituloDoCadastro(srv::SituacaoPeriodo situacao) {
   const QString periodo =
       Global.OrgaoNome + QStringLiteral(" | Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha;
-  d.titulo = periodo +
-             (situacao == srv::SituacaoPeriodo::Aberta ? QStringLiteral(" Aberta | ")
-                                                       : QStringLiteral(" Fechada | ")) +
-             QStringLiteral("Servidores");
-  d.dados = srv::DescricaoRegistroServidor();
-  d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QString()}}; };
-  d.parametrosFixos = [] {
-    return bd::Parametros{{QStringLiteral("MES"), Global.MesFolha},
-                          {QStringLiteral("ANO"), Global.AnoFolha}};
-  };
-  d.colunaChave = QStringLiteral("IDSERVIDOR");
-  d.codigoInvalido = QStringLiteral("00000000");
-  d.mensagemCodigoInvalido = QStringLiteral("Atenção, matricula inválida!");
-  d.focoAlterar = QStringLiteral("C1J");
+  return periodo +
+         (situacao == srv::SituacaoPeriodo::Aberta ? QStringLiteral(" Aberta | ")
+                                                   : QStringLiteral(" Fechada | ")) +
+         QStringLiteral("Servidores");
+}
 
-  d.paginas = {
+// The tabs besides "Cadastro", in their order; two of them live inside another one.
+QVector<cad::PaginaCadastro> paginasDoCadastro() {
+  return {
       {kFinanceiro, QStringLiteral("Financeiro"), {}, {}, {}},
       {kInstitucional, QStringLiteral("Institucional"), {}, {}, {}},
       {kDependentes, QStringLiteral("Dependentes"), {}, {}, {}},
@@ -393,17 +420,15 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
       {kImportacao, QStringLiteral("Importação"), {}, {}, {}},
       {kSiope, QStringLiteral("S I O P E / C O N J U G E"), {}, {}, {}},
   };
+}
 
-  const QVector<int> mes{srv::kMensal};
-  Campos c(d);
-
-  // --- Cadastro ---
+// --- Cadastro ---
+void paginaCadastro(Campos& c, cad::DescricaoCadastro& d) {
   c.pagina(kCadastro);
   c.add("K1", "IDSERVIDOR", QStringLiteral("Matrícula"));
   c.add("C1J", "SERVIDOR", QStringLiteral("Servidor"));
-  c.add("C2J", "CPF", QStringLiteral("C P F")).mascara = QStringLiteral("999.999.999-99;_");
-  c.add("C3J", "PISPASEP", QStringLiteral("P I S / P A S E P")).mascara =
-      QStringLiteral("999.99999.99.9;_");
+  c.add("C2J", "CPF", QStringLiteral("C P F")).mascara = kMascaraCpf;
+  c.add("C3J", "PISPASEP", QStringLiteral("P I S / P A S E P")).mascara = kMascaraPisPasep;
   c.data("C4", "D_PISPASEP", QStringLiteral("Dt. PIS/PASEP"));
   c.linha();
   c.data("C5J", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
@@ -451,8 +476,10 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
                    << outroVinculo("Botao_OrigemPensao", "ORIGEM_PENSAO", "DBEdit_OrigemPensao",
                                    false);
   c.botao("Botao_Webcam", QStringLiteral("Fotografar com Webcam"), [](TFrm_Servidores&) {});
+}
 
-  // --- Financeiro ---
+// --- Financeiro: the month's switches and totals, and the entry buttons ---
+void paginaFinanceiro(Campos& c) {
   c.pagina(kFinanceiro);
   c.exibe("K5", "IDSERVIDOR", QStringLiteral("Matrícula"));
   c.exibe("K7", "SERVIDOR", QStringLiteral("Servidor"));
@@ -462,19 +489,19 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   c.data("C82", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
   c.data("C73", "D_ADMISSAO", QStringLiteral("Dt. Admissão"));
   c.data("C74", "D_DEMISSAO", QStringLiteral("Dt. Demissão"));
-  c.nivel(mes);
+  c.doMes();
   c.add("C81", "N_FALTAS", QStringLiteral("Faltas"), Tipo::Valor);
   c.marca("C84", "DECIMO_ANIV", QStringLiteral("Décimo no Aniversário"));
   c.linha();
-  c.marca("C70", "DESCONTA_IRRF", QStringLiteral("Desconta IRRF"));
-  c.marca("C71", "DESCONTA_INSS", QStringLiteral("Desconta INSS"));
-  c.marca("C72", "DESCONTA_RPPS", QStringLiteral("Desconta RPPS"));
-  c.marca("C75", "LANCA_ANUENIO", QStringLiteral("Anuênio"));
-  c.marca("C76", "LANCA_TRIENIO", QStringLiteral("Triênio"));
-  c.marca("C77", "LANCA_QUINQUENIO", QStringLiteral("Quinquênio"));
-  c.marca("C78", "LANCA_DECENIO", QStringLiteral("Decênio"));
-  c.marca("C79", "LANCA_SALARIO", QStringLiteral("Lança Salário"));
-  c.marca("C80", "LANCA_FUNCAO", QStringLiteral("Lança Função"));
+  marcas(c, {{"C70", "DESCONTA_IRRF", u"Desconta IRRF"},
+             {"C71", "DESCONTA_INSS", u"Desconta INSS"},
+             {"C72", "DESCONTA_RPPS", u"Desconta RPPS"},
+             {"C75", "LANCA_ANUENIO", u"Anuênio"},
+             {"C76", "LANCA_TRIENIO", u"Triênio"},
+             {"C77", "LANCA_QUINQUENIO", u"Quinquênio"},
+             {"C78", "LANCA_DECENIO", u"Decênio"},
+             {"C79", "LANCA_SALARIO", u"Lança Salário"},
+             {"C80", "LANCA_FUNCAO", u"Lança Função"}});
   c.linha();
   c.exibe("DBEdit_Bruto", "N_BRUTO", QStringLiteral("Bruto"), Tipo::Valor);
   c.exibe("DBEdit_Descontos", "N_DESCONTOS", QStringLiteral("Descontos"), Tipo::Valor);
@@ -488,11 +515,12 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   c.linha();
   c.exibe("DBEdit_RPPSAliquota", "N_RPPS_ALIQUOTA", QStringLiteral("Alíquota RPPS"), Tipo::Valor);
   c.exibe("DBEdit_INSSAliquota", "N_INSS_ALIQUOTA", QStringLiteral("Alíquota INSS"), Tipo::Valor);
+  const QString seisCasas = QStringLiteral("###,##0.000000");
   c.exibe("DBEdit_RPPSAcima", "N_RPPS_ACIMA", QStringLiteral("RPPS Acima"), Tipo::Decimal).formato =
-      QStringLiteral("###,##0.000000");
+      seisCasas;
   c.exibe("DBEdit_INSSAcima", "N_INSS_ACIMA", QStringLiteral("INSS Acima"), Tipo::Decimal).formato =
-      QStringLiteral("###,##0.000000");
-  c.nivel({});
+      seisCasas;
+  c.doServidor();
   c.linha();
   c.botao("Botao_Credito", QStringLiteral("Lançar &Crédito"),
           [](TFrm_Servidores& f) { f.LancaCredito(); });
@@ -506,27 +534,29 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
           [](TFrm_Servidores& f) { f.LancaHoraExtra(100); });
   c.botao("BCalculo", QStringLiteral("Obtêm o Resultado"),
           [](TFrm_Servidores& f) { f.ObtemResultado(); });
+}
 
-  // --- Institucional ---
+// --- Institucional: the returns the bond goes to, its state and its codes ---
+void paginaInstitucional(Campos& c) {
   c.pagina(kInstitucional);
-  c.marca("C57", "RAIS", QStringLiteral("RAIS"));
-  c.marca("C58", "DIRF", QStringLiteral("DIRF"));
-  c.marca("C59", "SEFIP", QStringLiteral("SEFIP"));
-  c.marca("C60", "SICAP", QStringLiteral("SICAP"));
-  c.marca("C61", "DECIMO", QStringLiteral("Décimo"));
-  c.marca("Holerite", "HOLERITE", QStringLiteral("Holerite ON-Line"));
-  c.marca("Transparencia", "TRANSPARENCIA", QStringLiteral("Transparência"));
+  marcas(c, {{"C57", "RAIS", u"RAIS"},
+             {"C58", "DIRF", u"DIRF"},
+             {"C59", "SEFIP", u"SEFIP"},
+             {"C60", "SICAP", u"SICAP"},
+             {"C61", "DECIMO", u"Décimo"},
+             {"Holerite", "HOLERITE", u"Holerite ON-Line"},
+             {"Transparencia", "TRANSPARENCIA", u"Transparência"}});
   c.linha();
   c.data("C62", "D_ADMISSAO", QStringLiteral("Dt. Admissão"));
-  c.nivel(mes);
+  c.doMes();
   c.lista("C55", "SITUACAO", QStringLiteral("Situação"),
           {QStringLiteral("ATIVO"), QStringLiteral("SUSTADO"), QStringLiteral("DEMITIDO")});
   c.data("C56", "D_SITUACAO", QStringLiteral("Dt. Situação"));
-  c.nivel({});
+  c.doServidor();
   c.codificada("C201", "REGIME", QStringLiteral("Regime"),
                {{QStringLiteral("01"), QStringLiteral("01 - ESTATUTÁRIO")},
                 {QStringLiteral("02"), QStringLiteral("02 - CELETISTA ")}});
-  c.nivel(mes);
+  c.doMes();
   c.marca("FGTS", "FGTS", QStringLiteral("FGTS"));
   c.data("C100", "D_OPCAOFGTS", QStringLiteral("Dt. Opção FGTS"));
   c.pesquisa("TFrm_ProcuraCargos", "C63J", "IDCARGO", QStringLiteral("Cargo"), "CARGO",
@@ -543,7 +573,7 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
              QStringLiteral("&8"));
   c.pesquisa("TFrm_ProcuraPCCS", "C67", "IDPCCS", QStringLiteral("PCCS"), "PCCS", "SpeedButton9",
              QStringLiteral("&9"), "TFrm_PCCS", "SpeedButton10", QStringLiteral("&0"));
-  c.nivel({});
+  c.doServidor();
   c.pesquisa("TFrm_ProcuraVinculos", "C82J", "IDVINCULO", QStringLiteral("Vínculo"), "VINCULO",
              "SpeedButton11", QStringLiteral("&a"), "TFrm_Vinculos", "SpeedButton12",
              QStringLiteral("&b"));
@@ -553,97 +583,125 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   c.add("C200", "DESCRICAOESCOLARIDADE",
         QStringLiteral("Caso Escolaridade = 7 - Outros, informe a Descrição da Escolaridade."));
   c.linha();
-  c.nivel(mes);
+  c.doMes();
   c.lista("CSituacaoFuncional", "SITUACAOFUNCIONAL", QStringLiteral("Situação Funcional"),
           {QStringLiteral("TRABALHANDO"), QStringLiteral("APOSENTADO"),
            QStringLiteral("PENSIONISTA"), QStringLiteral("DEMITIDO")});
   c.lista("CTipoBeneficio", "TIPOBENEFICIO", QStringLiteral("Tipo de Benefício"),
           {QStringLiteral("INVALIDEZ"), QStringLiteral("IDADE"),
            QStringLiteral("TEMPO DE CONTRIBUIÇÃO"), QString()});
-  c.nivel({});
+  c.doServidor();
+}
 
-  // --- Dependentes ---
+// A field of a detail list, below the ones before it or `coluna` columns right of `aoLado`.
+CampoTela campoDaLista(const char* controle, const char* coluna, const QString& rotulo,
+                       Tipo tipo = Tipo::Edicao, const char* aoLado = nullptr, int col = 1) {
+  CampoTela cc(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo, tipo);
+  if (aoLado) {
+    cc.aoLadoDe = QString::fromLatin1(aoLado);
+    cc.colunaAoLado = col;
+  }
+  return cc;
+}
+
+// The dependants' list, with the dates the allowances and the tax count them until.
+cad::AbaDetalhe listaDeDependentes() {
+  cad::AbaDetalhe a;
+  a.objeto = QStringLiteral("Dependentes");
+  a.pagina = kDependentes;
+  a.caminho = {srv::kDependentes};
+  CampoTela relacao = campoDaLista("B2", "TIPO", QStringLiteral("Relação"), Tipo::Lista, "A1", 2);
+  relacao.itens = QStringList{"CONJUGE", "FILHO", "PAI", "MAE", "SOBRINHO", "NETO", "OUTROS"};
+  CampoTela cpf = campoDaLista("B9", "CPF_DEP", QStringLiteral("C P F"), Tipo::Edicao, "B4", 4);
+  cpf.mascara = kMascaraCpf;
+  a.campos = {
+      campoDaLista("A1", "IDDEPENDENTE", QStringLiteral("Número")),
+      campoDaLista("B1", "DEPENDENTE", QStringLiteral("Dependente"), Tipo::Edicao, "A1", 1),
+      relacao,
+      campoDaLista("B3", "PERMANENTE", QStringLiteral("Permanente?(Inválido)"), Tipo::Marcacao,
+                   "A1", 3),
+      campoDaLista("B10", "PENSIONISTA", QStringLiteral("Pensionista ?"), Tipo::Marcacao, "A1", 4),
+      campoDaLista("B4", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"), Tipo::Data),
+      campoDaLista("B5", "D_INSS", QStringLiteral("Prazo INSS"), Tipo::Data, "B4", 1),
+      campoDaLista("B6", "D_RPPS", QStringLiteral("Prazo RPPS"), Tipo::Data, "B4", 2),
+      campoDaLista("B7", "D_IRRF", QStringLiteral("Prazo IRRF"), Tipo::Data, "B4", 3),
+      cpf,
+      campoDaLista("B8", "DOCUMENTO", QStringLiteral("Registro (Documento)"))};
+  a.colunasGrade = {{"IDDEPENDENTE", "Número"},    {"DEPENDENTE", "Dependente"},
+                    {"TIPO", "Relação"},           {"D_NASCIMENTO", "Dt. Nascimento"},
+                    {"D_INSS", "Prazo INSS"},      {"D_RPPS", "Prazo RPPS"},
+                    {"D_IRRF", "Prazo IRRF"},      {"PERMANENTE", "Permanente"},
+                    {"PENSIONISTA", "Pensionista"}};
+  a.colunaChavePai = QStringLiteral("IDSERVIDOR");
+  a.caminhoChavePai = QVector<int>{};
+  a.mensagemSemPai = QStringLiteral(
+      "Atenção, primeiro cadastre o Servidor para em seguida cadastrar seus Dependentes");
+  a.verificarAntesSalvar = [](TFrm_Cadastro&, cad::Conjunto& dep) {
+    if (!dep.valor(QStringLiteral("D_NASCIMENTO")).nulo()) return true;
+    Atencao(QStringLiteral("Atenção, necessário informar data de nascimento"));
+    return false;
+  };
+  // The allowances and the tax follow the dependants now held.
+  a.depoisExcluir = [](TFrm_Cadastro& f) { servidores(f).ObtemResultado(); };
+  return a;
+}
+
+// --- Dependentes ---
+void paginaDependentes(Campos& c, cad::DescricaoCadastro& d) {
   c.pagina(kDependentes);
   c.botao("Botao_Pensionista", QStringLiteral("Pensionista ?"),
           [](TFrm_Servidores&) { Informacao(kAvisoPensionista); });
   d.botoes.last().dica = QStringLiteral("Dados do pensionista para a DIRF");
-  {
-    cad::AbaDetalhe a;
-    a.objeto = QStringLiteral("Dependentes");
-    a.pagina = kDependentes;
-    a.caminho = {srv::kDependentes};
-    auto campo = [](const char* controle, const char* coluna, const QString& rotulo,
-                    Tipo tipo = Tipo::Edicao, const char* aoLado = nullptr, int col = 1) {
-      CampoTela cc(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo, tipo);
-      if (aoLado) {
-        cc.aoLadoDe = QString::fromLatin1(aoLado);
-        cc.colunaAoLado = col;
-      }
-      return cc;
-    };
-    CampoTela relacao = campo("B2", "TIPO", QStringLiteral("Relação"), Tipo::Lista, "A1", 2);
-    relacao.itens = QStringList{"CONJUGE", "FILHO", "PAI", "MAE", "SOBRINHO", "NETO", "OUTROS"};
-    CampoTela cpf = campo("B9", "CPF_DEP", QStringLiteral("C P F"), Tipo::Edicao, "B4", 4);
-    cpf.mascara = QStringLiteral("999.999.999-99;_");
-    a.campos = {
-        campo("A1", "IDDEPENDENTE", QStringLiteral("Número")),
-        campo("B1", "DEPENDENTE", QStringLiteral("Dependente"), Tipo::Edicao, "A1", 1),
-        relacao,
-        campo("B3", "PERMANENTE", QStringLiteral("Permanente?(Inválido)"), Tipo::Marcacao, "A1", 3),
-        campo("B10", "PENSIONISTA", QStringLiteral("Pensionista ?"), Tipo::Marcacao, "A1", 4),
-        campo("B4", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"), Tipo::Data),
-        campo("B5", "D_INSS", QStringLiteral("Prazo INSS"), Tipo::Data, "B4", 1),
-        campo("B6", "D_RPPS", QStringLiteral("Prazo RPPS"), Tipo::Data, "B4", 2),
-        campo("B7", "D_IRRF", QStringLiteral("Prazo IRRF"), Tipo::Data, "B4", 3),
-        cpf,
-        campo("B8", "DOCUMENTO", QStringLiteral("Registro (Documento)"))};
-    a.colunasGrade = {{"IDDEPENDENTE", "Número"},    {"DEPENDENTE", "Dependente"},
-                      {"TIPO", "Relação"},           {"D_NASCIMENTO", "Dt. Nascimento"},
-                      {"D_INSS", "Prazo INSS"},      {"D_RPPS", "Prazo RPPS"},
-                      {"D_IRRF", "Prazo IRRF"},      {"PERMANENTE", "Permanente"},
-                      {"PENSIONISTA", "Pensionista"}};
-    a.colunaChavePai = QStringLiteral("IDSERVIDOR");
-    a.caminhoChavePai = QVector<int>{};
-    a.mensagemSemPai = QStringLiteral(
-        "Atenção, primeiro cadastre o Servidor para em seguida cadastrar seus Dependentes");
-    a.verificarAntesSalvar = [](TFrm_Cadastro&, cad::Conjunto& dep) {
-      if (!dep.valor(QStringLiteral("D_NASCIMENTO")).nulo()) return true;
-      Atencao(QStringLiteral("Atenção, necessário informar data de nascimento"));
-      return false;
-    };
-    // The allowances and the tax follow the dependants now held.
-    a.depoisExcluir = [](TFrm_Cadastro& f) { servidores(f).ObtemResultado(); };
-    d.abas << a;
-  }
+  d.abas << listaDeDependentes();
+}
 
-  // --- Financeiro: the entries grid, read only; lines are added and removed by the buttons.
-  {
-    cad::AbaDetalhe a;
-    a.objeto = QStringLiteral("Financeiro");
-    a.pagina = kFinanceiro;
-    a.caminho = {srv::kFinanceiro};
-    a.sufixo = QStringLiteral("3");
-    a.grade = QStringLiteral("DBGrid_Financeiro");
-    a.botaoNovo = a.botaoSalvar = a.botaoAlterar = a.botaoCancelar = a.botaoExcluir = false;
-    const Qt::Alignment direita = Qt::AlignRight;
-    const QString dinheiro = QStringLiteral("###,###,##0.00");
-    a.colunasGrade = {{"IDEVENTO", "Evento"},
-                      {"EVENTO", "Descrição"},
-                      {"AUTOMATICA", "A"},
-                      {"TIPO", "T"},
-                      {"REFERENCIA", "Ref."},
-                      {"N_VALOR", "Valor", dinheiro, direita},
-                      {"I_PRAZO", "Prazo", {}, direita},
-                      {"I_PRAZOT", "Prazo Total", {}, direita},
-                      {"N_BASE", "Base Cálculo", dinheiro, direita},
-                      {"N_DESCONTO", "Desconto", dinheiro, direita},
-                      {"N_SALDO", "Saldo", dinheiro, direita},
-                      {"D_DATA", "Data"},
-                      {"PRIORIDADE", "Prioridade", {}, direita}};
-    d.abas << a;
-  }
+// The entries grid of "Financeiro", read only; lines are added and removed by the buttons.
+cad::AbaDetalhe gradeDeLancamentos() {
+  cad::AbaDetalhe a;
+  a.objeto = QStringLiteral("Financeiro");
+  a.pagina = kFinanceiro;
+  a.caminho = {srv::kFinanceiro};
+  a.sufixo = QStringLiteral("3");
+  a.grade = QStringLiteral("DBGrid_Financeiro");
+  a.botaoNovo = a.botaoSalvar = a.botaoAlterar = a.botaoCancelar = a.botaoExcluir = false;
+  const Qt::Alignment direita = Qt::AlignRight;
+  const QString dinheiro = QStringLiteral("###,###,##0.00");
+  a.colunasGrade = {{"IDEVENTO", "Evento"},
+                    {"EVENTO", "Descrição"},
+                    {"AUTOMATICA", "A"},
+                    {"TIPO", "T"},
+                    {"REFERENCIA", "Ref."},
+                    {"N_VALOR", "Valor", dinheiro, direita},
+                    {"I_PRAZO", "Prazo", {}, direita},
+                    {"I_PRAZOT", "Prazo Total", {}, direita},
+                    {"N_BASE", "Base Cálculo", dinheiro, direita},
+                    {"N_DESCONTO", "Desconto", dinheiro, direita},
+                    {"N_SALDO", "Saldo", dinheiro, direita},
+                    {"D_DATA", "Data"},
+                    {"PRIORIDADE", "Prioridade", {}, direita}};
+  return a;
+}
 
-  // --- Dados Bancários / Profissionais ---
+// The sick-leave and suspension periods, with their SEFIP movement.
+cad::AbaDetalhe listaDeSustados() {
+  cad::AbaDetalhe sustado = listaDePeriodos("Sustado", kSustado, srv::kSustado, "4", "Sustado",
+                                            QStringLiteral("Auxílio Doença / Sustar"));
+  CampoTela sefip(QStringLiteral("B_SefipSustado"), QStringLiteral("MOVIMENTO_SEFIP"),
+                  QStringLiteral(" Movimento SEFIP "), Tipo::ListaCodificada);
+  sefip.opcoes =
+      porPrefixo({u"P1 - Auxilio Doença - Periodo superior 15 dias",
+                  u"P2 - Auxilio Doença - Decorrente da mesma doença dentro de 60 dias contados da "
+                  u"cessação do afastamento anterior",
+                  u"P3 - Auxilio Doença - Periodo igual ou inferior a 15 dias", u"Y  - Sustado",
+                  u"X  - Licença sem vencimento"});
+  sustado.campos << sefip;
+  sustado.colunasGrade << cad::ColunaPesquisa{QStringLiteral("MOVIMENTO_SEFIP"),
+                                              QStringLiteral("SEFIP")};
+  return sustado;
+}
+
+// --- Dados Bancários / Profissionais ---
+void paginaBancarios(Campos& c, cad::DescricaoCadastro& d) {
   c.pagina(kBancarios);
   c.pesquisa("TFrm_ProcuraBancos", "C29", "IDBANCO", QStringLiteral("Banco"), "BANCO",
              "SpeedButton15", QStringLiteral("&e"), "TFrm_Bancos", "SpeedButton16",
@@ -655,24 +713,11 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   c.add("C34", "BANCO_OPERACAO", QStringLiteral("Operação"));
   c.lista("CNSGD", "BANCO_OPERACAO_SEM", QStringLiteral("Conta NSGD - Operação 4 Dígitos"),
           {QStringLiteral("S"), QStringLiteral("N"), QString()});
-  cad::AbaDetalhe sustado = listaDePeriodos("Sustado", kSustado, srv::kSustado, "4", "Sustado",
-                                            QStringLiteral("Auxílio Doença / Sustar"));
-  {
-    CampoTela sefip(QStringLiteral("B_SefipSustado"), QStringLiteral("MOVIMENTO_SEFIP"),
-                    QStringLiteral(" Movimento SEFIP "), Tipo::ListaCodificada);
-    sefip.opcoes = porPrefixo(
-        {u"P1 - Auxilio Doença - Periodo superior 15 dias",
-         u"P2 - Auxilio Doença - Decorrente da mesma doença dentro de 60 dias contados da "
-         u"cessação do afastamento anterior",
-         u"P3 - Auxilio Doença - Periodo igual ou inferior a 15 dias", u"Y  - Sustado",
-         u"X  - Licença sem vencimento"});
-    sustado.campos << sefip;
-    sustado.colunasGrade << cad::ColunaPesquisa{QStringLiteral("MOVIMENTO_SEFIP"),
-                                                QStringLiteral("SEFIP")};
-  }
-  d.abas << sustado;
+  d.abas << listaDeSustados();
+}
 
-  // --- SEFIP / SICAP / DIRF / RAIS ---
+// --- SEFIP / SICAP / DIRF / RAIS ---
+void paginaSefip(Campos& c, cad::DescricaoCadastro& d) {
   c.pagina(kSefip);
   c.codificada("C85", "CATEGORIA_SEFIP", QStringLiteral("Categoria SEFIP"), srv::CategoriasSefip());
   c.linha();
@@ -682,20 +727,15 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   c.add("C91", "CARTEIRA_UF", QStringLiteral("UF"));
   c.data("C92", "D_CARTEIRA", QStringLiteral("Dt. Carteira"));
   c.linha();
-  c.codificada(
-      "C86", "ESCOLARIDADERAIS", QStringLiteral("Grau de Instrução RAIS"),
-      porPrefixo({u"01 - ANALFABETO", u"02 - ATÉ 4ª SÉRIE", u"03 - 4ª SÉRIE COMPLETA",
-                  u"04 - 5ª A 8ª SÉRIE", u"05 - 1º GRAU COMPLETO", u"06 - 2º GRAU INCOMPLETO",
-                  u"07 - 2º GRAU COMPLETO", u"08 - SUPERIOR INCOMPLETO", u"09 - SUPERIOR COMPLETO",
-                  u"10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO", u"11 - MESTRADO", u"12 - DOUTORADO",
-                  u"13 - PÓS-DOUTORADO"}));
-  c.codificada("C87", "RACA", QStringLiteral("Raça / Cor RAIS"),
-               porPrefixo({u"1 - Indigena", u"2 - Branca", u"4 - Preta", u"6 - Amarela",
-                           u"8 - Parda", u"9 - Não Informada"}));
+  c.codificada("C86", "ESCOLARIDADERAIS", QStringLiteral("Grau de Instrução RAIS"),
+               srv::EscolaridadesRais());
+  c.codificada("C87", "RACA", QStringLiteral("Raça / Cor RAIS"), srv::RacasRais());
   d.abas << listaDePeriodos("Maternidade", kMaternidade, srv::kMaternidade, "5", "Maternidade",
                             QStringLiteral("Licença Maternidade"));
+}
 
-  // --- S I O P E / C O N J U G E ---
+// --- S I O P E / C O N J U G E ---
+void paginaSiope(Campos& c) {
   c.pagina(kSiope);
   c.pesquisa("TFrm_ProcuraSIOPELOCAL", "C83", "SIOPE_CODIGOLOCAL",
              QStringLiteral("Local de Exercício SIOPE"), "SIOPELOCALEXERCICIO", "SpeedButton17",
@@ -708,9 +748,8 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
              QStringLiteral("Categoria"), "CATEGORIA_SIOP", "SpeedButton21", QStringLiteral("&i"),
              "TFrm_CategoriaCodigo", "SpeedButton22", QStringLiteral("&j"));
   c.add("C500", "PENSAO_MATRICULA", QStringLiteral("Matrícula do Instituidor"));
-  c.add("C501", "PENSAO_CPF", QStringLiteral("C P F")).mascara = QStringLiteral("999.999.999-99;_");
-  c.add("C502", "PENSAO_PISPASEP", QStringLiteral("P I S / P A S E P")).mascara =
-      QStringLiteral("999.99999.99.9;_");
+  c.add("C501", "PENSAO_CPF", QStringLiteral("C P F")).mascara = kMascaraCpf;
+  c.add("C502", "PENSAO_PISPASEP", QStringLiteral("P I S / P A S E P")).mascara = kMascaraPisPasep;
   c.data("C503", "PENSAO_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
   c.data("C504", "PENSAO_FALECIMENTO", QStringLiteral("Dt. Falecimento"));
   c.linha();
@@ -725,8 +764,10 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
            QStringLiteral("6 - Outros"), QString()});
   c.linha();
   c.add("Conjuge", "CONJUGE", QStringLiteral("Cônjuge"));
+}
 
-  // A name looked up once per change even where a lookup field declares it again.
+// A name looked up once per change even where a lookup field declares it again.
+void buscasDeNomeUnicas(cad::DescricaoCadastro& d) {
   for (cad::DescricaoConjunto* n : {&d.dados, &d.dados.detalhes[srv::kMensal]}) {
     QVector<cad::BuscaNome> unicas;
     QStringList vistas;
@@ -737,8 +778,10 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
     }
     n->buscasNome = unicas;
   }
+}
 
-  // --- Searches ---
+// --- Searches ---
+void pesquisas(cad::DescricaoCadastro& d) {
   d.sqlPesquisa = srv::SqlPesquisaServidores();
   d.colunasPesquisa = {{"IDSERVIDOR", "Matrícula"},
                        {"SERVIDOR", "Servidor"},
@@ -749,8 +792,82 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   d.cliqueAtualizaPesquisa = true;
   d.sqlPesquisaComposta = srv::SqlPesquisaCompostaServidores();
   d.colunasPesquisaComposta = d.colunasPesquisa;
+}
 
-  // --- Buttons of the record ---
+// Salvar's own checks, in their order, after the required fields: the NSGD account, the
+// functional situation, the single-employee calculation, then PIS/PASEP and admission date.
+bool verificaAntesSalvar(TFrm_Cadastro& f) {
+  cad::Conjunto& s = f.dados();
+  if (s.texto(QStringLiteral("BANCO_OPERACAO_SEM")) == u"S" &&
+      s.texto(QStringLiteral("BANCO_OPERACAO")) != u"000") {
+    Atencao(
+        QStringLiteral("Atenção, conta corrente do tipo NSGD(conta caixa operação com 4 "
+                       "dígitos), obrigatório informar em operação 000"));
+    return false;
+  }
+  const cad::Conjunto* m = mensal(f);
+  if (!m || m->texto(QStringLiteral("SITUACAOFUNCIONAL")).trimmed().isEmpty()) {
+    Atencao(
+        QStringLiteral("Atenção, informe Situação Funcional do Servidor!\n Trabalhando / "
+                       "Aposentado / Pensionista / Demitido"));
+    return false;
+  }
+  servidores(f).ObtemResultado();
+  if (SomenteNumeros(s.texto(QStringLiteral("PISPASEP"))).isEmpty()) {
+    Atencao(QStringLiteral("Atenção, informe PISPASEP!"));
+    f.mostraPagina(f.pagina(kCadastro));
+    f.foca(QStringLiteral("C3J"));
+    return false;
+  }
+  if (s.valor(QStringLiteral("D_ADMISSAO")).nulo()) {
+    Atencao(QStringLiteral("Atenção, informe Dt. Admissão!"));
+    f.mostraPagina(f.pagina(kCadastro));
+    f.foca(QStringLiteral("C100J"));
+    return false;
+  }
+  return true;
+}
+
+// A bond with payroll in other periods stays: the past returns read it.
+bool podeExcluir(TFrm_Cadastro& f) {
+  const int n =
+      srv::PeriodosComHistorico(ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")),
+                                Global.MesFolha, Global.AnoFolha);
+  if (n == 0) return true;
+  Atencao(QStringLiteral("Atenção, exclusão cancelada! Este servidor tem folha de pagamento em "
+                         "%1 %2, que a DIRF, a RAIS e a SEFIP dos anos anteriores usam.")
+              .arg(n)
+              .arg(n == 1 ? QStringLiteral("outra competência")
+                          : QStringLiteral("outras competências")));
+  return false;
+}
+
+// The period's state on the buttons, the banner and the composite search; the month switches
+// a thirteenth or complementary payroll does not use stay locked.
+void depoisAtivaDesativa(TFrm_Cadastro& f) {
+  auto& s = servidores(f);
+  const bool aberta = s.situacaoPeriodo() == srv::SituacaoPeriodo::Aberta;
+  auto* faixa = f.findChild<QLabel*>(QStringLiteral("Label_Folha"));
+  if (faixa) faixa->setVisible(!aberta);
+  QTabWidget* abas = f.paginas();
+  const int composta = abas->indexOf(f.findChild<QWidget*>(QStringLiteral("TabPesquisaC")));
+  if (!aberta) {
+    // Read only for as long as the window is open: only searching, viewing and closing.
+    for (const char* b :
+         {"Botao_Novo", "Botao_Salvar", "Botao_Alterar", "Botao_Cancelar", "Botao_Excluir"})
+      f.controle(QString::fromLatin1(b))->setEnabled(false);
+    f.controle(QStringLiteral("Botao_Fechar"))->setEnabled(true);
+    abas->setTabVisible(composta, true);
+  } else if (f.dados().estado() == cad::Estado::Navegando) {
+    abas->setTabVisible(composta, false);
+  }
+  if (periodoAcimaDe12())
+    for (const char* nome : kTravadosAcimaDe12)
+      if (QWidget* w = f.controle(QString::fromLatin1(nome))) cad::DefineEdicao(w, false);
+}
+
+// --- Buttons of the record ---
+void ganchosDoRegistro(cad::DescricaoCadastro& d) {
   d.chaveProposta = [] { return bd::Valor(srv::ProximaMatricula(ConexaoPrincipal())); };
   // Two workstations may take the same new number; the second save says so.
   d.chaveRepetidaJaExiste = true;
@@ -761,80 +878,50 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   d.previoSalvar = confereCredenciais;
   d.obrigatoriosPorUltimo = true;
   d.verificarObrigatorios = true;
-  d.verificarAntesSalvar = [](TFrm_Cadastro& f) {
-    cad::Conjunto& s = f.dados();
-    if (s.texto(QStringLiteral("BANCO_OPERACAO_SEM")) == u"S" &&
-        s.texto(QStringLiteral("BANCO_OPERACAO")) != u"000") {
-      Atencao(
-          QStringLiteral("Atenção, conta corrente do tipo NSGD(conta caixa operação com 4 "
-                         "dígitos), obrigatório informar em operação 000"));
-      return false;
-    }
-    const cad::Conjunto* m = mensal(f);
-    if (!m || m->texto(QStringLiteral("SITUACAOFUNCIONAL")).trimmed().isEmpty()) {
-      Atencao(
-          QStringLiteral("Atenção, informe Situação Funcional do Servidor!\n Trabalhando / "
-                         "Aposentado / Pensionista / Demitido"));
-      return false;
-    }
-    servidores(f).ObtemResultado();
-    if (SomenteNumeros(s.texto(QStringLiteral("PISPASEP"))).isEmpty()) {
-      Atencao(QStringLiteral("Atenção, informe PISPASEP!"));
-      f.mostraPagina(f.pagina(kCadastro));
-      f.foca(QStringLiteral("C3J"));
-      return false;
-    }
-    if (s.valor(QStringLiteral("D_ADMISSAO")).nulo()) {
-      Atencao(QStringLiteral("Atenção, informe Dt. Admissão!"));
-      f.mostraPagina(f.pagina(kCadastro));
-      f.foca(QStringLiteral("C100J"));
-      return false;
-    }
-    return true;
-  };
+  d.verificarAntesSalvar = verificaAntesSalvar;
   // Cancelar leaves an empty record on the screen.
   d.depoisCancelar = [](TFrm_Cadastro& f) {
     f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000000")}});
     f.AtivaDesativa();
   };
   d.previoExcluir = [](TFrm_Cadastro& f) { return f.dados().vazio() || confereCredenciais(f); };
-  d.antesExcluir = [](TFrm_Cadastro& f) {
-    const int n =
-        srv::PeriodosComHistorico(ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")),
-                                  Global.MesFolha, Global.AnoFolha);
-    if (n == 0) return true;
-    Atencao(QStringLiteral("Atenção, exclusão cancelada! Este servidor tem folha de pagamento em "
-                           "%1 %2, que a DIRF, a RAIS e a SEFIP dos anos anteriores usam.")
-                .arg(n)
-                .arg(n == 1 ? QStringLiteral("outra competência")
-                            : QStringLiteral("outras competências")));
-    return false;
-  };
-  d.depoisAtivaDesativa = [](TFrm_Cadastro& f) {
-    auto& s = servidores(f);
-    const bool aberta = s.situacaoPeriodo() == srv::SituacaoPeriodo::Aberta;
-    auto* faixa = f.findChild<QLabel*>(QStringLiteral("Label_Folha"));
-    if (faixa) faixa->setVisible(!aberta);
-    QTabWidget* abas = f.paginas();
-    const int composta = abas->indexOf(f.findChild<QWidget*>(QStringLiteral("TabPesquisaC")));
-    if (!aberta) {
-      // Read only for as long as the window is open: only searching, viewing and closing.
-      for (const char* b :
-           {"Botao_Novo", "Botao_Salvar", "Botao_Alterar", "Botao_Cancelar", "Botao_Excluir"})
-        f.controle(QString::fromLatin1(b))->setEnabled(false);
-      f.controle(QStringLiteral("Botao_Fechar"))->setEnabled(true);
-      abas->setTabVisible(composta, true);
-    } else if (f.dados().estado() == cad::Estado::Navegando) {
-      abas->setTabVisible(composta, false);
-    }
-    if (periodoAcimaDe12())
-      for (const char* nome : kTravadosAcimaDe12)
-        if (QWidget* w = f.controle(QString::fromLatin1(nome))) cad::DefineEdicao(w, false);
-  };
+  d.antesExcluir = podeExcluir;
+  d.depoisAtivaDesativa = depoisAtivaDesativa;
   d.aoMostrar = [](TFrm_Cadastro& f) {
     QTabWidget* abas = f.paginas();
     abas->setTabVisible(abas->indexOf(f.pagina(kImportacao)), false);
   };
+}
+
+cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
+  cad::DescricaoCadastro d;
+  d.classe = QStringLiteral("TFrm_Servidores");
+  d.titulo = tituloDoCadastro(situacao);
+  d.dados = srv::DescricaoRegistroServidor();
+  d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QString()}}; };
+  d.parametrosFixos = [] {
+    return bd::Parametros{{QStringLiteral("MES"), Global.MesFolha},
+                          {QStringLiteral("ANO"), Global.AnoFolha}};
+  };
+  d.colunaChave = QStringLiteral("IDSERVIDOR");
+  d.codigoInvalido = QStringLiteral("00000000");
+  d.mensagemCodigoInvalido = QStringLiteral("Atenção, matricula inválida!");
+  d.focoAlterar = QStringLiteral("C1J");
+  d.paginas = paginasDoCadastro();
+
+  // The order of the tabs' fields, buttons and lists is the order of the window.
+  Campos c(d);
+  paginaCadastro(c, d);
+  paginaFinanceiro(c);
+  paginaInstitucional(c);
+  paginaDependentes(c, d);
+  d.abas << gradeDeLancamentos();
+  paginaBancarios(c, d);
+  paginaSefip(c, d);
+  paginaSiope(c);
+  buscasDeNomeUnicas(d);
+  pesquisas(d);
+  ganchosDoRegistro(d);
   return d;
 }
 

@@ -8,6 +8,9 @@ class QLabel;
 namespace srv {
 // The SEFIP worker categories: code ("01" .. "26") and caption (code, " - ", description).
 QVector<QPair<QString, QString>> CategoriasSefip();
+// The RAIS schooling grades ("01" .. "13") and race or colour codes, the same way.
+QVector<QPair<QString, QString>> EscolaridadesRais();
+QVector<QPair<QString, QString>> RacasRais();
 }  // namespace srv
 
 // The employee register: the older register template over the employee record, with its

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
 #include "registers/ProtocoloProcura.h"
 #include "support/ControlesTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -538,6 +540,91 @@ class TstFerramentas : public QObject {
     QCOMPARE(Atualizacao::aberturas, 0);
     for (QPushButton* b : j->findChildren<QPushButton*>())
       QVERIFY(b->isEnabled());
+  }
+
+  // Every tool runs in the one frame of a long run: while it runs its buttons are off and
+  // neither the close box nor Esc closes it; the gauge ends at the rows' count and the buttons
+  // come back, also when the database refuses the third employee half-way.
+  void execucaoEmQuadro_data() {
+    QTest::addColumn<QString>("ferramenta");
+    QTest::addColumn<bool>("falha");
+    for (const char* f : {"lançamento", "propriedades", "contas correntes", "PCCS do cargo"}) {
+      QTest::newRow(f) << QString::fromUtf8(f) << false;
+      QTest::newRow(qPrintable(QString::fromUtf8(f) + QStringLiteral(" recusada")))
+          << QString::fromUtf8(f) << true;
+    }
+    QTest::newRow("reajuste") << QStringLiteral("reajuste") << false;
+  }
+  void execucaoEmQuadro() {
+    QFETCH(QString, ferramenta);
+    QFETCH(bool, falha);
+    evento050();
+    for (int i = 1; i <= 3; ++i)
+      servidor(QStringLiteral("0000000%1").arg(i), QStringLiteral("SERVIDOR %1").arg(i),
+               QStringLiteral("0001"));
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES ('0001', 'C', '0002')"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDCARGO = '0001', IDPCCS = '0001'"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S', BANCO_AGENCIA = '123'"));
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
+    con().executar(
+        QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0001', "
+                       "'2020-01-01', 1000)"));
+    if (falha) {
+      con().executar(QStringLiteral("CREATE EXCEPTION E_RECUSA 'recusado'"));
+      for (const char* tabela : {"FINANCEIRO", "MENSAL", "SERVIDORES"})
+        con().executar(QStringLiteral("CREATE TRIGGER T_RECUSA_%1 FOR %1 BEFORE INSERT OR UPDATE "
+                                      "AS BEGIN IF (NEW.IDSERVIDOR = '00000003') THEN "
+                                      "EXCEPTION E_RECUSA; END")
+                           .arg(QString::fromLatin1(tabela)));
+    }
+    mensagens->responder({true, false});
+
+    std::unique_ptr<QDialog> j;
+    QStringList botoes{QStringLiteral("Botao_Fechar")};  // the closing one, then the run's
+    int linhas = 3;
+    if (ferramenta == u"lançamento") {
+      j = janelaDeLancamento<TFrm_LancarEvento>();
+      Cola(Edicao(j.get(), "Campo14"), QStringLiteral("20"));
+      botoes << QStringLiteral("Botao_Imprimir");
+    } else if (ferramenta == u"propriedades") {
+      j = std::make_unique<TFrm_Propriedades>();
+      Controle<QCheckBox>(j.get(), "CheckBox5")->setChecked(true);
+      QVERIFY(EscolheItem(j.get(), "Campo5", QStringLiteral("N ")));
+      botoes << QStringLiteral("Botao_Processar");
+    } else if (ferramenta == u"contas correntes") {
+      j = std::make_unique<TFrm_AjustaContaCorrente>();
+      botoes << QStringLiteral("Botao_Ajusta");
+    } else if (ferramenta == u"PCCS do cargo") {
+      j = std::make_unique<TFrm_IncluiPCCS>();
+      Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
+      botoes = QStringList{QStringLiteral("Button2"), QStringLiteral("Button1")};
+    } else {
+      j = std::make_unique<TFrm_Reajuste>();
+      Cola(Edicao(j.get(), "L_Percentual"), QStringLiteral("10"));
+      botoes << QStringLiteral("Botao_Imprimir");
+      linhas = 1;
+    }
+    j->show();
+    auto* medidor = Controle<QProgressBar>(j.get(), "Gauge1");
+    const ObservadorExecucao execucao(j.get(), medidor, botoes);
+    Clica(j.get(), qPrintable(botoes.last()));
+
+    QVERIFY(execucao.movimentos() > 0);
+    QVERIFY(execucao.botoesDesligados());
+    QVERIFY(execucao.ficouAberta());
+    for (const QString& b : botoes)
+      QVERIFY(BotaoDe(j.get(), b)->isEnabled());
+    if (falha) {
+      QVERIFY(mensagens->ultimo().contains(QStringLiteral("recusado")));
+    } else {
+      QCOMPARE(medidor->maximum(), linhas);
+      QCOMPARE(medidor->value(), linhas);
+    }
+    // The run over, the window closes again.
+    QVERIFY(j->close());
   }
 
   // The legend of the period codes, the session month selected.

@@ -13,6 +13,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/PrioridadeEventos.h"
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
 #include "payroll/janelas/uFrm_ExcluiFolha.h"
@@ -21,6 +22,7 @@
 #include "registers/ModeloLinhas.h"
 #include "registers/ProcurasEventos.h"
 #include "support/ControlesTeste.h"
+#include "support/ExecucaoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -164,6 +166,51 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(lancamentos("02"), QStringList({"1.301", "1.302"}));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '02'")), 1);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")), situacao.isEmpty() ? 0 : 1);
+  }
+
+  // While the deletion runs the window is locked: its buttons off, the close box and Esc
+  // refused; afterwards it can be closed again.
+  void exclusaoTravaAJanela() {
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    TFrm_ExcluiFolha f;
+    f.show();
+    f.Senha->setText(QStringLiteral("3140526"));
+    const ObservadorExecucao execucao(&f, f.Gauge1, {"Botao_Imprimir", "Botao_Fechar"});
+    f.Botao_Imprimir->click();
+    QCOMPARE(msgs.quantidade(), 2);
+    QVERIFY(execucao.movimentos() > 0);
+    QVERIFY(execucao.botoesDesligados());
+    QVERIFY(execucao.ficouAberta());
+    QVERIFY(f.Botao_Imprimir->isEnabled());
+    QVERIFY(f.Botao_Fechar->isEnabled());
+    QVERIFY(f.close());
+  }
+
+  // A run's progress goes through the event loop in steps, not on every row: painted at least
+  // every 1 % of the rows and at most every 0,1 %, the gauge ending at the total.
+  void progressoEmPassos_data() {
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("minimo");
+    QTest::addColumn<int>("maximo");
+    QTest::newRow("100.000 rows") << 100'000 << 100 << 1'000;
+    QTest::newRow("20.000 rows") << 20'000 << 100 << 1'000;
+    QTest::newRow("50 rows: each one") << 50 << 50 << 100;
+  }
+  void progressoEmPassos() {
+    QFETCH(int, linhas);
+    QFETCH(int, minimo);
+    QFETCH(int, maximo);
+    QProgressBar medidor;
+    const auto progresso = folhajanelas::ProgressoNo(&medidor);
+    const ContadorPassagens contador;
+    progresso(0, linhas);
+    for (int i = 1; i <= linhas; ++i)
+      progresso(i, linhas);
+    QVERIFY2(contador.passagens() >= minimo, qPrintable(QString::number(contador.passagens())));
+    QVERIFY2(contador.passagens() <= maximo, qPrintable(QString::number(contador.passagens())));
+    QCOMPARE(medidor.maximum(), linhas);
+    QCOMPARE(medidor.value(), linhas);
   }
 
   // A deletion the database refuses half-way deletes nothing.

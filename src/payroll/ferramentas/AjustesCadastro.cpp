@@ -10,7 +10,7 @@ QString CompletaComZeros(const QString& texto, int largura) {
   return texto.size() >= largura ? texto : QString(largura - texto.size(), u'0') + texto;
 }
 
-int AjustaContasCorrentes(bd::Conexao& con) {
+int AjustaContasCorrentes(bd::Conexao& con, const Progresso& progresso) {
   struct Campo {
     const char* coluna;
     int largura;
@@ -28,7 +28,7 @@ int AjustaContasCorrentes(bd::Conexao& con) {
                           "BANCO_AGENCIA_DIGITO = :BANCO_AGENCIA_DIGITO, BANCO_CONTA = "
                           ":BANCO_CONTA, BANCO_CONTA_DIGITO = :BANCO_CONTA_DIGITO WHERE "
                           "IDSERVIDOR = :S"));
-  int alterados = 0;
+  int alterados = 0, feitos = 0;
   for (const bd::Linha& l : linhas) {
     bool mudou = false;
     atualiza.limparParametros();
@@ -39,9 +39,11 @@ int AjustaContasCorrentes(bd::Conexao& con) {
       mudou = mudou || l[i + 1].nulo() || depois != antes;
       atualiza.definir(QString::fromLatin1(kCampos[i].coluna), depois);
     }
-    if (!mudou) continue;
-    atualiza.executar(t);
-    ++alterados;
+    if (mudou) {
+      atualiza.executar(t);
+      ++alterados;
+    }
+    if (progresso) progresso(++feitos, int(linhas.size()));
   }
   t.confirmar();
   return alterados;

@@ -17,7 +17,7 @@ QString CompletaComZeros(const QString& texto, int largura);
 // Pads agency (5), agency digit (1), account (12) and account digit (1) of every employee,
 // in one transaction (a failure writes nothing; throws ErroFolha). The number of employees
 // changed.
-int AjustaContasCorrentes(bd::Conexao& con);
+int AjustaContasCorrentes(bd::Conexao& con, const Progresso& progresso = {});
 
 // A month typed for the plan run: "3" gives "03"; nullopt unless "01" to "12".
 std::optional<QString> MesDoAjuste(const QString& texto);

@@ -72,6 +72,15 @@ void MostraProgresso(QProgressBar* medidor, int feitos, int total) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+std::function<void(int, int)> ProgressoNo(QProgressBar* medidor) {
+  return [medidor](int feitos, int total) { MostraProgresso(medidor, feitos, total); };
+}
+
+void ZeraMedidor(QProgressBar* medidor) {
+  medidor->setRange(0, 1);
+  medidor->setValue(0);
+}
+
 JanelaDeExecucao::Execucao::Execucao(JanelaDeExecucao& janela,
                                      std::initializer_list<QPushButton*> botoes)
     : janela_(janela), botoes_(botoes) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -12,8 +13,9 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
-// What the payroll windows share: the blue gauge of a run, the "Senha" edit of the guarded
-// tools, and the way a run moves the gauge while the window stays painted.
+// What the payroll and payroll tool windows share: the blue gauge of a run, the "Senha" edit
+// of the guarded tools, and the frame of a long run (the window locked while it lasts, the
+// gauge moved while the window stays painted).
 namespace folhajanelas {
 
 // The gauge "Gauge1": blue, empty.
@@ -30,14 +32,19 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda);
 // hundreds of thousands of rows does not spend its time painting. Clicks and keys wait until
 // the run is over.
 void MostraProgresso(QProgressBar* medidor, int feitos, int total);
+// The same as the callback a run reports its progress to.
+std::function<void(int feitos, int total)> ProgressoNo(QProgressBar* medidor);
+// The gauge back at the start, before a run.
+void ZeraMedidor(QProgressBar* medidor);
 
 // Every tool that writes payroll data asks this before it writes: true, after telling the
 // clerk, when the period is closed, so that a closed payroll is never changed. A period that
 // cannot be read refuses too (the failure is logged and shown).
 bool RecusaFolhaFechada(const QString& mes, const QString& ano);
 
-// A payroll window that runs something long: while a run lasts its buttons are disabled and
-// neither the close box nor Esc closes it.
+// A window that runs something long (the payroll update, its maintenance and the bulk tools):
+// while a run lasts its buttons are disabled and neither the close box nor Esc closes it, so
+// that the window the run reports to stays there and no second run starts inside the first.
 class JanelaDeExecucao : public QDialog {
   Q_OBJECT
 

@@ -226,10 +226,6 @@ void TFrm_AtualizarFolha::preparaAtivacao() {
   limpaTempos();
 }
 
-void TFrm_AtualizarFolha::progresso(int feitos, int total) {
-  folhajanelas::MostraProgresso(Gauge1, feitos, total);
-}
-
 void TFrm_AtualizarFolha::Botao_AtualizaClick() {
   if (emExecucao()) return;
   {
@@ -266,9 +262,9 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
 void TFrm_AtualizarFolha::calcula() {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
-  ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
-                       .calcula(mes, ano, regras::AjustesDaSessao(),
-                                [this](int feitos, int total) { progresso(feitos, total); });
+  ultimoCalculo_ =
+      calculo::Motor(ConexaoPrincipal())
+          .calcula(mes, ano, regras::AjustesDaSessao(), folhajanelas::ProgressoNo(Gauge1));
   const calculo::ResumoExecucao& r = ultimoCalculo_;
   Global.FolhaAberta = !r.folhaFechada;
   auto estado = [&](const char16_t* situacao) {
@@ -294,8 +290,7 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   geracao::ResultadoGeracao r;
   try {
     r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
-                             IAno->text(),
-                             [this](int feitos, int total) { progresso(feitos, total); });
+                             IAno->text(), folhajanelas::ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
     Erro(QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e nada foi "

@@ -58,7 +58,6 @@ class TFrm_AtualizarFolha : public folhajanelas::JanelaDeExecucao {
   // The steps; they raise what they do not report themselves.
   void calcula();
   void gera(geracao::TipoGeracao tipo);
-  void progresso(int feitos, int total);
 
   QString tituloDoModo_;
   bool automaticaFeita_ = false;

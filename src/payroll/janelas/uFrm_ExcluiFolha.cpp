@@ -38,16 +38,14 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
-  Gauge1->setRange(0, 1);
-  Gauge1->setValue(0);
+  folhajanelas::ZeraMedidor(Gauge1);
   // Asked only of a period that can be deleted; the deletion checks again as it starts.
   if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {
-    r = exclusao::ExcluiFolha(
-        ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+    r = exclusao::ExcluiFolha(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                              folhajanelas::ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
     Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));

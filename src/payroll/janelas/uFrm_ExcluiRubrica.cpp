@@ -91,13 +91,11 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico
       : RB_Manual->isChecked()   ? exclusao::ServidoresDaExclusao::SalarioInformado
                                  : exclusao::ServidoresDaExclusao::Todos;
-  Gauge1->setRange(0, 1);
-  Gauge1->setValue(0);
+  folhajanelas::ZeraMedidor(Gauge1);
   int excluidos = 0;
   try {
-    excluidos = exclusao::ExcluiEvento(
-        ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Campo3->text(), quem,
-        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+    excluidos = exclusao::ExcluiEvento(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                                       Campo3->text(), quem, folhajanelas::ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
     Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));

@@ -65,13 +65,11 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
                                "eventos originais ?")))
     return;
   const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
-  Gauge1->setRange(0, 1);
-  Gauge1->setValue(0);
+  folhajanelas::ZeraMedidor(Gauge1);
   prioridades::ResultadoPrioridades r;
   try {
-    r = prioridades::AjustaPrioridades(
-        ConexaoPrincipal(), CheckBox1->isChecked(),
-        [this](int feitos, int total) { folhajanelas::MostraProgresso(Gauge1, feitos, total); });
+    r = prioridades::AjustaPrioridades(ConexaoPrincipal(), CheckBox1->isChecked(),
+                                       folhajanelas::ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
     Erro(QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n") +

@@ -1,12 +1,10 @@
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "app/dados/ErroFolha.h"
@@ -119,14 +117,6 @@ Filtros FiltrosDe(const QList<CampoFiltro>& campos) {
   for (int i = 0; i < campos.size(); ++i)
     *destinos[i] = campos[i].codigo->text();
   return f;
-}
-
-Progresso ProgressoNa(QProgressBar* barra) {
-  return [barra](int feitos, int total) {
-    barra->setMaximum(total);
-    barra->setValue(feitos);
-    QApplication::processEvents();
-  };
 }
 
 bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo) {

@@ -8,7 +8,6 @@
 
 class QGridLayout;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -44,9 +43,6 @@ QString EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& dig
 // A read-only edit named `nome`.
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
-
-// The progress bar moved by a run, keeping the window responsive.
-Progresso ProgressoNa(QProgressBar* barra);
 
 // Runs a tool's write; a failure is logged and shown, and answers false.
 bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo);

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -16,16 +15,14 @@
 
 using namespace ferramentas;
 
-TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : QDialog(pai) {
+TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_AjustaContaCorrente"));
   setWindowTitle(QStringLiteral("Ajusta Conta Corrente"));
   auto* grade = new QGridLayout;
-  auto* barra = new QProgressBar(this);
-  barra->setObjectName(QStringLiteral("Gauge1"));
-  barra->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   ajusta_ = NovoBotao("Botao_Ajusta", QStringLiteral("A J U S T A"), this);
   fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("Fechar     "), this);
-  grade->addWidget(barra, 0, 0, 1, 2);
+  grade->addWidget(progresso_, 0, 0, 1, 2);
   grade->addWidget(ajusta_, 1, 0);
   grade->addWidget(fechar_, 1, 1);
   connect(ajusta_, &QPushButton::clicked, this, &TFrm_AjustaContaCorrente::Ajusta);
@@ -34,18 +31,15 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : QDialog(pai) 
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
-  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
-  ajusta_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    ajusta_->setEnabled(true);
-    fechar_->setEnabled(true);
+  if (emExecucao() || folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  const Execucao execucao(*this, {ajusta_, fechar_});
+  folhajanelas::ZeraMedidor(progresso_);
+  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [this] {
+    AjustaContasCorrentes(ConexaoPrincipal(), folhajanelas::ProgressoNo(progresso_));
   });
-  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"),
-                    [] { AjustaContasCorrentes(ConexaoPrincipal()); });
 }
 
-TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : QDialog(pai) {
+TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_IncluiPCCS"));
   setWindowTitle(QStringLiteral("Ajusta PCCS conforme  cargo do Servidor"));
   auto* grade = new QGridLayout;
@@ -54,9 +48,7 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : QDialog(pai) {
   mes_->setMaxLength(2);
   ano_ = EdicaoSomenteLeitura("EAno", this);
   ano_->setText(Global.AnoFolha);
-  progresso_ = new QProgressBar(this);
-  progresso_->setObjectName(QStringLiteral("Gauge1"));
-  progresso_->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   atualizar_ = NovoBotao("Button1", QStringLiteral("Atualizar"), this);
   fechar_ = NovoBotao("Button2", QStringLiteral("Fechar"), this);
   grade->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
@@ -81,16 +73,12 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : QDialog(pai) {
 }
 
 void TFrm_IncluiPCCS::Atualiza() {
-  if (folhajanelas::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
-  atualizar_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    atualizar_->setEnabled(true);
-    fechar_->setEnabled(true);
-  });
+  if (emExecucao() || folhajanelas::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
+  const Execucao execucao(*this, {atualizar_, fechar_});
+  folhajanelas::ZeraMedidor(progresso_);
   if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [this] {
         AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
-                            ProgressoNa(progresso_));
+                            folhajanelas::ProgressoNo(progresso_));
       }))
     Atencao(QStringLiteral("Ajuste realizado com sucesso!"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "payroll/janelas/ComponentesFolha.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // Every employee's bank agency, account and their digits padded with zeros to their widths;
 // not while the session's period is closed.
-class TFrm_AjustaContaCorrente : public QDialog {
+class TFrm_AjustaContaCorrente : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit TFrm_AjustaContaCorrente(QWidget* pai = nullptr);
@@ -16,12 +16,13 @@ class TFrm_AjustaContaCorrente : public QDialog {
   void Ajusta();
 
  private:
+  QProgressBar* progresso_;
   QPushButton *ajusta_, *fechar_;
 };
 
 // The month records of a month of the session year given the plan of their position; not
 // when that month's period is closed.
-class TFrm_IncluiPCCS : public QDialog {
+class TFrm_IncluiPCCS : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit TFrm_IncluiPCCS(QWidget* pai = nullptr);

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -66,7 +65,7 @@ void SoNumero(QLineEdit* e, bool dinheiro) {
 }  // namespace
 
 TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
-    : QDialog(pai), porLocacao_(porLocacao) {
+    : JanelaDeExecucao(pai), porLocacao_(porLocacao) {
   setWindowTitle(porLocacao ? QStringLiteral("Gera Evento Complementar")
                             : QStringLiteral("Lançar Evento"));
   auto* grade = new QGridLayout;
@@ -252,9 +251,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   senha_->setEchoMode(QLineEdit::Password);
   grade->addWidget(new QLabel(QStringLiteral("Senha"), this), linha, 0);
   grade->addWidget(senha_, linha++, 1);
-  progresso_ = new QProgressBar(this);
-  progresso_->setObjectName(QStringLiteral("Gauge1"));
-  progresso_->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 9);
   lancar_ = NovoBotao(
       "Botao_Imprimir",
@@ -341,13 +338,8 @@ PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
 }
 
 void TFrm_LancamentoEmMassa::Lanca() {
-  if (!valida()) return;
-  lancar_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    lancar_->setEnabled(true);
-    fechar_->setEnabled(true);
-  });
+  if (emExecucao() || !valida()) return;
+  const Execucao execucao(*this, {lancar_, fechar_});
   if (senha_->text() != Global.SenhaOperador) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
@@ -359,11 +351,11 @@ void TFrm_LancamentoEmMassa::Lanca() {
   if ((p.mes != Global.MesFolha || p.ano != Global.AnoFolha) &&
       folhajanelas::RecusaFolhaFechada(p.mes, p.ano))
     return;
-  progresso_->setMaximum(0);
-  progresso_->setValue(0);
+  folhajanelas::ZeraMedidor(progresso_);
   ResultadoLancamento r;
-  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()),
-                         [&] { r = LancaEvento(ConexaoPrincipal(), p, ProgressoNa(progresso_)); }))
+  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()), [&] {
+        r = LancaEvento(ConexaoPrincipal(), p, folhajanelas::ProgressoNo(progresso_));
+      }))
     return;
   MostraIgnorados(r.ignorados);
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "payroll/ferramentas/LancamentoEvento.h"
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
 
 class QComboBox;
@@ -15,7 +14,7 @@ class QPushButton;
 // target's or the session's), and ending with the offer of the automatic payroll update. Two
 // windows: by a range of work places on the session period, and by the employee filters on a
 // period whose month may be retyped. The event codes are picked in the lookup or typed.
-class TFrm_LancamentoEmMassa : public QDialog {
+class TFrm_LancamentoEmMassa : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:

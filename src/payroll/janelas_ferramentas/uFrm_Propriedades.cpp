@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -43,32 +42,22 @@ constexpr Propriedade kPropriedades[] = {
     {u"Transparência", "TRANSPARENCIA", 1},
 };
 
+// The captions of a coded list.
+QStringList legendas(const QVector<QPair<QString, QString>>& opcoes) {
+  QStringList l;
+  for (const auto& o : opcoes)
+    l << o.second;
+  return l;
+}
+
 QStringList itensDa(int i) {
-  QStringList itens;
   switch (i) {
     case 0:
-      for (const auto& c : srv::CategoriasSefip())
-        itens << c.second;
-      return itens;
+      return legendas(srv::CategoriasSefip());
     case 1:
-      return {QStringLiteral("01 - ANALFABETO"),
-              QStringLiteral("02 - ATÉ 4ª SÉRIE"),
-              QStringLiteral("03 - 4ª SÉRIE COMPLETA"),
-              QStringLiteral("04 - 5ª A 8ª SÉRIE"),
-              QStringLiteral("05 - 1º GRAU COMPLETO"),
-              QStringLiteral("06 - 2º GRAU INCOMPLETO"),
-              QStringLiteral("07 - 2º GRAU COMPLETO"),
-              QStringLiteral("08 - SUPERIOR INCOMPLETO"),
-              QStringLiteral("09 - SUPERIOR COMPLETO"),
-              QStringLiteral("10 - PÓS-GRADUAÇÃO/ESPECIALIZAÇÃO"),
-              QStringLiteral("11 - MESTRADO"),
-              QStringLiteral("12 - DOUTORADO"),
-              QStringLiteral("13 - PÓS-DOUTORADO"),
-              QString()};
+      return legendas(srv::EscolaridadesRais()) << QString();
     case 2:
-      return {QStringLiteral("1 - Indigena"), QStringLiteral("2 - Branca"),
-              QStringLiteral("4 - Preta"),    QStringLiteral("6 - Amarela"),
-              QStringLiteral("8 - Parda"),    QStringLiteral("9 - Não Informada")};
+      return legendas(srv::RacasRais());
     case 4:
       return {QStringLiteral("S"), QStringLiteral("N ")};
     default:
@@ -78,7 +67,7 @@ QStringList itensDa(int i) {
 
 }  // namespace
 
-TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
+TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_Propriedades"));
   setWindowTitle(QStringLiteral("Propriedades do Servidor"));
   auto* grade = new QGridLayout;
@@ -96,9 +85,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
     grade->addWidget(lista, linha, 1, 1, 4);
   }
   filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
-  progresso_ = new QProgressBar(this);
-  progresso_->setObjectName(QStringLiteral("Gauge1"));
-  progresso_->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
   processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
   processar_->setToolTip(QStringLiteral("Visualizar"));
@@ -111,6 +98,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : QDialog(pai) {
 }
 
 void TFrm_Propriedades::Processa() {
+  if (emExecucao()) return;
   PedidoPropriedades p;
   p.mes = Global.MesFolha;
   p.ano = Global.AnoFolha;
@@ -132,15 +120,11 @@ void TFrm_Propriedades::Processa() {
   }
   p.filtros = FiltrosDe(filtros_);
   if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
-  processar_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    processar_->setEnabled(true);
-    fechar_->setEnabled(true);
-  });
+  const Execucao execucao(*this, {processar_, fechar_});
+  folhajanelas::ZeraMedidor(progresso_);
   ResultadoPropriedades r;
   if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
-        r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNa(progresso_));
+        r = AplicaPropriedades(ConexaoPrincipal(), p, folhajanelas::ProgressoNo(progresso_));
       }))
     MostraIgnorados(r.ignorados);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
+#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
 
 class QCheckBox;
@@ -11,7 +10,7 @@ class QPushButton;
 
 // Up to fourteen employee and month-record properties set at once for every employee the
 // eight filters choose; not while the session's period is closed.
-class TFrm_Propriedades : public QDialog {
+class TFrm_Propriedades : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
  public:

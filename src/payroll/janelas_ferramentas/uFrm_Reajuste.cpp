@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -26,7 +25,8 @@ QString hoje() {
 
 }  // namespace
 
-TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai) : QDialog(pai), exclui_(exclui) {
+TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
+    : JanelaDeExecucao(pai), exclui_(exclui) {
   setWindowTitle(exclui ? QStringLiteral("Excluir - Reajuste Salarial")
                         : QStringLiteral("Lançar - Reajuste Salarial"));
   auto* grade = new QGridLayout;
@@ -70,9 +70,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai) : QDialog(pai), 
       data_->setText(hoje());
     }
   });
-  progresso_ = new QProgressBar(this);
-  progresso_->setObjectName(QStringLiteral("Gauge1"));
-  progresso_->setValue(0);
+  progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 4);
   processar_ = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
   fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
@@ -85,6 +83,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai) : QDialog(pai), 
 }
 
 void TFrm_ReajusteBase::Processa() {
+  if (emExecucao()) return;
   if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   // Withdrawing deletes: No is the answer a stray Enter gives.
   if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
@@ -107,20 +106,15 @@ void TFrm_ReajusteBase::Processa() {
     Atencao(QStringLiteral("Data inválida!"));
     return;
   }
-  processar_->setEnabled(false);
-  fechar_->setEnabled(false);
-  const auto reabilita = qScopeGuard([this] {
-    processar_->setEnabled(true);
-    fechar_->setEnabled(true);
-  });
+  const Execucao execucao(*this, {processar_, fechar_});
+  folhajanelas::ZeraMedidor(progresso_);
   ResultadoReajuste r;
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), [&] {
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
       }))
     return;
-  progresso_->setMaximum(1);
-  progresso_->setValue(1);
+  folhajanelas::MostraProgresso(progresso_, 1, 1);
   MostraIgnorados(r.ignorados);
   Atencao(exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!")
                   : QStringLiteral("Reajuste realizado com sucesso!"));

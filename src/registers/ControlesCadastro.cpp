@@ -119,7 +119,10 @@ QString textoParaControle(const bd::Valor& v, const CampoTela& c) {
     case CampoTela::Tipo::Inteiro:
       return formato.isEmpty() ? v.texto() : FormataInteiro(formato, v.inteiro());
     case CampoTela::Tipo::Decimal:
-      return formato.isEmpty() ? v.texto() : FormataNumero(formato, v.real());
+      if (formato.isEmpty()) return v.texto();
+      // A stored NUMERIC is shown from its digits; only a floating column goes through real().
+      return v.tipo() == bd::Valor::Tipo::Decimal ? FormataNumero(formato, v.decimal())
+                                                  : FormataNumero(formato, v.real());
     case CampoTela::Tipo::Data:
       return v.data().toString(QStringLiteral("dd/MM/yyyy"));
     default:

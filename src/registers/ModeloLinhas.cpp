@@ -110,6 +110,7 @@ QString ModeloLinhas::textoCelula(const bd::Valor& v, const QString& formato) {
       case bd::Valor::Tipo::Inteiro:
         return FormataInteiro(formato, v.inteiro());
       case bd::Valor::Tipo::Decimal:
+        return FormataNumero(formato, v.decimal());
       case bd::Valor::Tipo::Real:
         return FormataNumero(formato, v.real());
       default:

@@ -15,7 +15,7 @@ constexpr double kAlturaGrupo = 9;
 constexpr double kXBruto = 0, kXDescontos = 27, kXLiquido = 54, kLarguraValor = 25;
 constexpr double kXMatricula = 82, kLarguraMatricula = 20;
 constexpr double kXNome = 104, kLarguraNome = 90;
-constexpr double kXAssinatura = 196;
+constexpr double kXAssinatura = 190;
 
 // The lines' first colour, the band colour named cl3DLight.
 const QColor kCl3DLight{0xE3, 0xE3, 0xE3};

@@ -152,6 +152,13 @@ class TstFolhasPagamento : public QObject {
     const QString primeira = rel::ComoTexto(f->Prepara());
     QCOMPARE(rel::ComoTexto(f->Prepara()), primeira);
   }
+
+  // Every text shows whole in its place.
+  void textosInteiros() {
+    const QStringList cortados =
+        TextosCortados(folha(31, QStringLiteral("0001"), QStringLiteral("0003")));
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u'\n')));
+  }
 };
 
 QTEST_MAIN(TstFolhasPagamento)

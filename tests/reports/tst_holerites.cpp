@@ -273,6 +273,12 @@ class TstHolerites : public QObject {
                    .arg(dinheiro(m[1]), dinheiro(m[2]), dinheiro(m[3])));
     }
   }
+
+  // Every text shows whole in its place.
+  void textosInteiros() {
+    const QStringList cortados = TextosCortados(holerites26());
+    QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(u'\n')));
+  }
 };
 
 QTEST_MAIN(TstHolerites)

@@ -87,7 +87,8 @@ void InsereFolhaRelatorios(bd::Conexao& con) {
   }
   Insere(con, ServidorTeste{.id = QStringLiteral("00000006"), .nome = QStringLiteral("FABIO")});
   con.executar(QStringLiteral(
-      "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-01-15' WHERE IDSERVIDOR = '00000001'"));
+      "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-01-15', CPF = '529.982.247-25', RG = "
+      "'12.345.678-90', PISPASEP = '123.45678.90-1' WHERE IDSERVIDOR = '00000001'"));
   lanca(con, "00000001", "101", "C", "2000.00");
   lanca(con, "00000001", "998", "D", "200.00");
   lanca(con, "00000001", "300", "D", "100.00", 3, 24);

@@ -18,9 +18,9 @@ class Conexao;
 //   EDUCACAO   '' (empty)      101 900,00 C 00000006  FABIO   (no month record in the period)
 //
 // Events: 101 SALARIO (credit, consignable), 998 INSS (debit, deductible, not consigned), 300
-// EMPRESTIMO (debit, deductible, consigned). ANA is born in January; the period's messages are
-// "MENSAGEM DO MES" and "FELIZ ANIVERSARIO". Post 0001 PROFESSOR, bond 1 EFETIVO, bank 00001
-// BANCO UM; the body's row in ORGAO.
+// EMPRESTIMO (debit, deductible, consigned). ANA is born in January and has her CPF, RG and
+// PIS/PASEP; the period's messages are "MENSAGEM DO MES" and "FELIZ ANIVERSARIO". Post 0001
+// PROFESSOR, bond 1 EFETIVO, bank 00001 BANCO UM; the body's row in ORGAO.
 void InsereFolhaRelatorios(bd::Conexao& con);
 
 // The month's entries as the calculation would leave its totals, for a test that adds

@@ -279,6 +279,24 @@ class TstRelatoriosServidor : public QObject {
     QVERIFY(texto().contains(u"Declaro ter recebido a importância R$"));
   }
 
+  // Eleven blank lines follow a single entry (twelve lines), the last in the second colour.
+  void holeriteUmLancamento() {
+    mensal(QStringLiteral("01"));
+    evento(QStringLiteral("100"), QStringLiteral("SALARIO"), QStringLiteral("C"));
+    lanca(QStringLiteral("01"), QStringLiteral("100"), QStringLiteral("C"), 100000);
+    executa("Holerite", {"01", "2020"});
+    QVERIFY(visto);
+    const QStringList linhas = bandas(QStringLiteral("QRSubDetail1"));
+    QCOMPARE(linhas.size(), 12);
+    QCOMPARE(linhas[0], QStringLiteral("100|SALARIO|N||1.000,00|"));
+    QCOMPARE(linhas.count(QStringLiteral("|||||")), 11);
+    QStringList cores;
+    for (const rel::BandaImpressa& b : visto->paginas.front().bandas)
+      if (b.nome == u"QRSubDetail1") cores << b.cor.name();
+    QCOMPARE(cores.first(), QStringLiteral("#c0c0c0"));
+    QCOMPARE(cores.last(), QStringLiteral("#ffffff"));
+  }
+
   void holeriteReferenciaEMargem() {
     mensal(QStringLiteral("01"));
     evento(QStringLiteral("100"), QStringLiteral("SALARIO"), QStringLiteral("C"), "S");

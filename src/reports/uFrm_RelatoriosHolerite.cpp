@@ -1,0 +1,42 @@
+#include "reports/uFrm_RelatoriosHolerite.h"
+
+namespace {
+
+const char kLiquidoPositivo[] = "INFORMACOES.N_LIQUIDO > 0";
+
+}  // namespace
+
+TFrm_Relatorio26::TFrm_Relatorio26(bd::Conexao& conexao)
+    : TFrm_Holerite(
+          conexao,
+          SqlFuncionarios(QString::fromLatin1(kLiquidoPositivo) + QStringLiteral(" AND ") +
+                          BlocoFiltroPadrao(ColunasFiltro::Padrao(QStringLiteral("S"),
+                                                                  QStringLiteral("INFORMACOES")))),
+          {}) {}
+
+void TFrm_Relatorio26::Abre(const QString& mes, const QString& ano,
+                            const FiltrosRelatorio& filtros) {
+  bd::Parametros p;
+  for (const auto& [nome, valor] : filtros.valores())
+    p(nome, valor);
+  AbreHolerites(mes, ano, p);
+}
+
+TFrm_HoleriteFaixa::TFrm_HoleriteFaixa(bd::Conexao& conexao, const QString& coluna)
+    : TFrm_Holerite(conexao,
+                    SqlFuncionarios(QString::fromLatin1(kLiquidoPositivo) +
+                                    QStringLiteral(" AND INFORMACOES.SITUACAO = 'ATIVO' AND "
+                                                   "%1 >= :UM AND %1 <= :DOIS")
+                                        .arg(coluna)),
+                    {}) {}
+
+void TFrm_HoleriteFaixa::Abre(const QString& mes, const QString& ano, const QString& um,
+                              const QString& dois) {
+  AbreHolerites(mes, ano, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
+}
+
+TFrm_Relatorio27::TFrm_Relatorio27(bd::Conexao& conexao)
+    : TFrm_HoleriteFaixa(conexao, QStringLiteral("INFORMACOES.IDCENTRO")) {}
+
+TFrm_Relatorio28::TFrm_Relatorio28(bd::Conexao& conexao)
+    : TFrm_HoleriteFaixa(conexao, QStringLiteral("INFORMACOES.IDLOCACAO")) {}

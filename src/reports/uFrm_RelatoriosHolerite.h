@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reports/uFiltrosRelatorio.h"
+#include "reports/uHolerite.h"
+
+// The payslips of a payroll period ("Holerites"), one per employee with a positive net,
+// sorted by work place and name, following one another down the pages. An empty selection
+// prints one blank slip.
+
+// Every employee of the period, narrowed by the report selector's nine filters (no
+// situation imposed: suspended and dismissed employees with a positive net print too).
+class TFrm_Relatorio26 : public TFrm_Holerite {
+ public:
+  explicit TFrm_Relatorio26(bd::Conexao& conexao);
+  // The opener's steps: the period and the filters, the period's messages.
+  void Abre(const QString& mes, const QString& ano, const FiltrosRelatorio& filtros = {});
+};
+
+// Active employees whose month record's cost centre (27) or work place (28) lies in the
+// range UM..DOIS, compared as text, both ends included.
+class TFrm_HoleriteFaixa : public TFrm_Holerite {
+ public:
+  TFrm_HoleriteFaixa(bd::Conexao& conexao, const QString& coluna);
+  void Abre(const QString& mes, const QString& ano, const QString& um, const QString& dois);
+};
+
+class TFrm_Relatorio27 : public TFrm_HoleriteFaixa {
+ public:
+  explicit TFrm_Relatorio27(bd::Conexao& conexao);
+};
+
+class TFrm_Relatorio28 : public TFrm_HoleriteFaixa {
+ public:
+  explicit TFrm_Relatorio28(bd::Conexao& conexao);
+};

@@ -1,0 +1,433 @@
+#include "reports/uHolerite.h"
+
+#include "reports/uRelatoriosServidor.h"
+
+#include "app/janelas/uCores.h"
+#include "app/nucleo/uExtenso.h"
+#include "app/nucleo/uGlobal.h"
+#include "reports/engine/MascaraExibicao.h"
+#include "reports/uRelatoriosServidor.h"
+
+namespace {
+
+using rel::Alinhamento;
+using rel::Arial;
+
+constexpr double kAlturaLinha = 4.5;
+constexpr double kAlturaCabecalho = 50;
+
+// The employee's items in the header: the left column, the second column, the admission date
+// and the cost centre; the labels' width ("Centro de Custo :" needs more).
+constexpr double kXSegundaColuna = 62, kXAdmissao = 130, kXCentro = 100;
+constexpr double kLarguraRotulo = 22, kLarguraRotuloCentro = 28;
+
+// Columns of the entry list: code, description, automatic, reference, credits, debits.
+constexpr double kXCodigo = 0, kXDescricao = 14, kXAutomatica = 104, kXReferencia = 114;
+constexpr double kXProventos = 140, kXDescontos = 166, kLarguraValor = 24;
+
+const QString& mascaraDinheiro() {
+  static const QString m = QString::fromLatin1(kMascaraDinheiro);
+  return m;
+}
+
+QString texto(const bd::Linha& l, const char* coluna) {
+  const QString nome = QString::fromLatin1(coluna);
+  return l.tem(nome) ? rel::FormataValor(l[nome], {}) : QString();
+}
+
+// The columns of a line of the slip: an entry, or a blank line completing the slip (type
+// "J").
+const QStringList& colunasLinha() {
+  static const QStringList c{QStringLiteral("COD_RUBRICA"),
+                             QStringLiteral("RUBRICA"),
+                             QStringLiteral("TIPO_AUTOMATICO"),
+                             QStringLiteral("NIVEL"),
+                             QStringLiteral("VLR"),
+                             QStringLiteral("PRAZO"),
+                             QStringLiteral("PRAZO_TOTAL"),
+                             QStringLiteral("TIPO_RUBRICA")};
+  return c;
+}
+
+QString chave(const QString& servidor, int holerite) {
+  return servidor + u'|' + QString::number(holerite);
+}
+
+// The columns of the entries query, from FINANCEIRO F and EVENTOS E.
+const char kColunasLancamentos[] =
+    "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO AS COD_RUBRICA, F.AUTOMATICA AS "
+    "TIPO_AUTOMATICO, F.REFERENCIA AS NIVEL, F.N_VALOR AS VLR, F.I_PRAZO AS PRAZO, "
+    "F.I_PRAZOT AS PRAZO_TOTAL, F.TIPO AS TIPO_RUBRICA, E.EVENTO AS RUBRICA, "
+    "E.CONSIGNAVEL, E.DEDUZCONSIG AS DEDUTIVEL, E.CONSIGNADO FROM FINANCEIRO F "
+    "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+    "WHERE F.MES = :MES AND F.ANO = :ANO AND F.N_VALOR > 0 ";
+
+}  // namespace
+
+QString TFrm_Holerite::SqlFuncionarios(const QString& condicao) {
+  return QStringLiteral(
+             "SELECT S.IDSERVIDOR, S.D_ADMISSAO AS DT_ADMISSAO, S.D_NASCIMENTO AS "
+             "DT_NASCIMENTO, S.SERVIDOR AS NOME, S.CPF, S.RG, S.PISPASEP AS PIS_PASEP, "
+             "B.BANCO, S.BANCO_AGENCIA, S.BANCO_AGENCIA_DIGITO, S.BANCO_CONTA, "
+             "S.BANCO_CONTA_DIGITO, S.BANCO_OPERACAO, INFORMACOES.SITUACAO, "
+             "INFORMACOES.IDLOCACAO AS COD_LOCACAO, INFORMACOES.IDCARGO AS COD_CARGO, "
+             "INFORMACOES.IDFUNCAO AS COD_FUNCAO, INFORMACOES.IDCENTRO AS COD_CENTROCUSTO, "
+             "INFORMACOES.I_DIASMATERNIDADE, INFORMACOES.N_VLRMATERNIDADE, "
+             "INFORMACOES.N_LIQUIDO, L.LOCACAO, C.CARGO, F.FUNCAO, T.CENTRO, "
+             "CAST(:MES AS VARCHAR(2)) AS MES, CAST(:ANO AS VARCHAR(4)) AS ANO "
+             "FROM SERVIDORES S "
+             "LEFT JOIN MENSAL INFORMACOES ON INFORMACOES.IDSERVIDOR = S.IDSERVIDOR AND "
+             "INFORMACOES.MES = :MES AND INFORMACOES.ANO = :ANO "
+             "LEFT JOIN BANCOS B ON B.IDBANCO = S.IDBANCO "
+             "LEFT JOIN LOCACOES L ON L.IDLOCACAO = INFORMACOES.IDLOCACAO "
+             "LEFT JOIN CARGOS C ON C.IDCARGO = INFORMACOES.IDCARGO "
+             "LEFT JOIN FUNCOES F ON F.IDFUNCAO = INFORMACOES.IDFUNCAO "
+             "LEFT JOIN CENTROS T ON T.IDCENTRO = INFORMACOES.IDCENTRO WHERE ") +
+         condicao + QStringLiteral(" ORDER BY 15, 4");
+}
+
+TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionarios,
+                             const Opcoes& opcoes)
+    : TFrm_Relatorio(conexao, OpcoesRetrato()),
+      cdsFuncionarios(conexao, sqlFuncionarios),
+      cdsParametros(conexao, QStringLiteral("SELECT MENSAGEM, MENSAGEM_ANIVERSARIO FROM PARAMETROS "
+                                            "WHERE MES = :MES AND ANO = :ANO")),
+      cdsFolha_Rubricas(conexao, QString::fromLatin1(kColunasLancamentos) +
+                                     QStringLiteral("AND F.IDSERVIDOR = :IDSERVIDOR "
+                                                    "ORDER BY F.TIPO, F.IDEVENTO")),
+      cdsFolha_RubricasPeriodo(conexao, QString::fromLatin1(kColunasLancamentos) +
+                                            QStringLiteral("ORDER BY F.IDSERVIDOR, F.TIPO, "
+                                                           "F.IDEVENTO")),
+      opcoesHolerite_(opcoes),
+      linhas_([this](const bd::Linha* holerite) {
+        if (!holerite || !holerite->tem(QStringLiteral("HOLERITE"))) return bd::Linhas();
+        return linhasDoHolerite_.value(
+            chave((*holerite)[QStringLiteral("IDSERVIDOR")].texto(),
+                  int((*holerite)[QStringLiteral("HOLERITE")].inteiro())));
+      }) {
+  NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsFuncionarios);
+  NomeiaConjunto(QStringLiteral("cdsParametros"), cdsParametros);
+  QR_Relatorio.defineDados(&holerites_);
+  // The slip carries its own header.
+  PageHeaderBand1->habilitada = false;
+  ColumnHeaderBand1->habilitada = false;
+  SummaryBand1->habilitada = false;
+  const double w = LarguraUtil();
+
+  // The slip's header: the body, the period and the employee.
+  rel::Banda& d = *DetailBand1;
+  d.altura = kAlturaCabecalho;
+  d.forcaNovaPagina = opcoes.holeritePorPagina;
+  d.rotulo(QStringLiteral("Empresa"), QString(), QRectF(0, 1, w - 42, 5), Arial(10, true)).calculo =
+      [] { return Global.OrgaoNome; };
+  d.rotulo(QStringLiteral("Endereco"), QString(), QRectF(0, 7, w, 4), Arial(7)).calculo = [] {
+    return Global.OrgaoEndereco + QStringLiteral(" Bairro: ") + Global.OrgaoBairro +
+           QStringLiteral(" CEP: ") + Global.OrgaoCEP + u' ' + Global.OrgaoCidade + u'-' +
+           Global.OrgaoUF + QStringLiteral("  Fone: ") + Global.OrgaoTelefone;
+  };
+  d.rotulo(QStringLiteral("CNPJ"), QString(), QRectF(0, 12, 80, 4), Arial(7)).calculo = [] {
+    return QStringLiteral("CNPJ : ") + Global.OrgaoCNPJ;
+  };
+  d.rotulo(QStringLiteral("Folha"), QString(), QRectF(w - 40, 1, 40, 5), Arial(9, true),
+           Alinhamento::Direita)
+      .calculo = [this] {
+    const bd::Linha& h = holerites_.atual();
+    return QStringLiteral("Folha : ") + texto(h, "MES") + u'/' + texto(h, "ANO");
+  };
+  d.linhaHorizontal(QStringLiteral("LinhaEmpresa"), 22, 0, w);
+  // Each value sits right of its label, in the width left to it up to the next item of
+  // the line; a label is as wide as its bold caption needs, so that the value never starts
+  // inside it.
+  struct Item {
+    const char* nome;
+    const char16_t* rotulo;
+    double x, y, largura;
+    std::function<QString(const bd::Linha&)> valor;
+    double larguraRotulo = kLarguraRotulo;
+  };
+  const Item itens[] = {
+      {"Matricula", u"Matricula : ", 0, 24, kXSegundaColuna - 2,
+       [](const bd::Linha& l) { return texto(l, "IDSERVIDOR"); }},
+      {"Servidor", u"Servidor  :", kXSegundaColuna, 24, w - kXSegundaColuna,
+       [](const bd::Linha& l) { return texto(l, "NOME"); }},
+      {"CPF", u"CPF : ", 0, 29, kXSegundaColuna - 2,
+       [](const bd::Linha& l) { return texto(l, "CPF"); }},
+      {"Cargo", u"Cargo :", kXSegundaColuna, 29, w - kXSegundaColuna,
+       [](const bd::Linha& l) {
+         return texto(l, "COD_CARGO") + u' ' + texto(l, "CARGO") + QStringLiteral(" / ") +
+                texto(l, "FUNCAO");
+       }},
+      {"RG", u"RG :", 0, 34, kXSegundaColuna - 2,
+       [](const bd::Linha& l) { return texto(l, "RG"); }},
+      {"PISPASEP", u"PIS/PASEP :", kXSegundaColuna, 34, kXAdmissao - kXSegundaColuna,
+       [](const bd::Linha& l) { return texto(l, "PIS_PASEP"); }},
+      {"Admissao", u"Admissão :", kXAdmissao, 34, w - kXAdmissao,
+       [](const bd::Linha& l) { return texto(l, "DT_ADMISSAO"); }},
+      {"Locacao", u"Locação  : ", 0, 39, kXCentro,
+       [](const bd::Linha& l) { return texto(l, "COD_LOCACAO") + u' ' + texto(l, "LOCACAO"); }},
+      {"Centro", u"Centro de Custo :", kXCentro, 39, w - kXCentro,
+       [](const bd::Linha& l) { return texto(l, "COD_CENTROCUSTO") + u' ' + texto(l, "CENTRO"); },
+       kLarguraRotuloCentro},
+  };
+  for (const Item& i : itens) {
+    const QString nome = QString::fromLatin1(i.nome);
+    d.rotulo(QStringLiteral("Rot") + nome, QString::fromUtf16(i.rotulo),
+             QRectF(i.x, i.y, i.larguraRotulo, 4), Arial(7, true));
+    d.rotulo(nome, QString(), QRectF(i.x + i.larguraRotulo, i.y, i.largura - i.larguraRotulo, 4),
+             Arial(7))
+        .calculo = [this, valor = i.valor] { return valor(holerites_.atual()); };
+  }
+  d.rotulo(QStringLiteral("Banco"), QString(), QRectF(0, 44, w, 4), Arial(7)).calculo = [this] {
+    const bd::Linha& l = holerites_.atual();
+    return QStringLiteral("Banco : ") + texto(l, "BANCO") + QStringLiteral("   Agência : ") +
+           texto(l, "BANCO_AGENCIA") + QStringLiteral(" - ") + texto(l, "BANCO_AGENCIA_DIGITO") +
+           QStringLiteral("   Conta : ") + texto(l, "BANCO_OPERACAO") + u' ' +
+           texto(l, "BANCO_CONTA") + QStringLiteral(" - ") + texto(l, "BANCO_CONTA_DIGITO");
+  };
+
+  // The entry list.
+  QRSubDetail1 =
+      &QR_Relatorio.adicionaSubDetalhe(QStringLiteral("QRSubDetail1"), kAlturaLinha, linhas_);
+  Cabecalho = &QR_Relatorio.adicionaCabecalho(*QRSubDetail1, QStringLiteral("Cabecalho"), 6);
+  Cabecalho->cor = kClSilver;
+  const struct {
+    const char16_t* titulo;
+    double x, largura;
+    Alinhamento alinhamento;
+  } titulos[] = {{u"Rubrica", kXCodigo, 13, Alinhamento::Centro},
+                 {u"Descrição", kXDescricao, 89, Alinhamento::Esquerda},
+                 {u"Aut.", kXAutomatica, 9, Alinhamento::Centro},
+                 {u"Referência", kXReferencia, 25, Alinhamento::Esquerda},
+                 {u"Proventos", kXProventos, kLarguraValor, Alinhamento::Direita},
+                 {u"Descontos", kXDescontos, kLarguraValor, Alinhamento::Direita}};
+  int n = 0;
+  for (const auto& t : titulos)
+    Cabecalho->rotulo(QStringLiteral("Titulo%1").arg(++n), QString::fromUtf16(t.titulo),
+                      QRectF(t.x, 1, t.largura, 4), Arial(7, true), t.alinhamento);
+
+  rel::Banda& l = *QRSubDetail1;
+  const auto eLinha = [this] {
+    return linhas_.atual().tem(QStringLiteral("TIPO_RUBRICA")) &&
+           linhas_.atual()[QStringLiteral("TIPO_RUBRICA")].texto() != u"J";
+  };
+  l.campo(QStringLiteral("COD_RUBRICA"), QStringLiteral("COD_RUBRICA"),
+          QRectF(kXCodigo, 0.5, 13, 3.5), Arial(7), Alinhamento::Centro);
+  l.campo(QStringLiteral("RUBRICA"), QStringLiteral("RUBRICA"), QRectF(kXDescricao, 0.5, 89, 3.5),
+          Arial(7));
+  l.campo(QStringLiteral("TIPO_AUTOMATICO"), QStringLiteral("TIPO_AUTOMATICO"),
+          QRectF(kXAutomatica, 0.5, 9, 3.5), Arial(7), Alinhamento::Centro);
+  l.rotulo(QStringLiteral("Referencia"), QString(), QRectF(kXReferencia, 0.5, 25, 3.5), Arial(7))
+      .calculo = [this, eLinha] {
+    if (!eLinha()) return QString();
+    const bd::Linha& r = linhas_.atual();
+    const QString nivel = texto(r, "NIVEL");
+    // A permanent entry shows its reference alone, an instalment its number of the total.
+    const bd::Valor prazo = r[QStringLiteral("PRAZO")];
+    if (prazo.nulo() || prazo.inteiro() == 999) return nivel;
+    return nivel + u' ' + rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) + u'/' +
+           rel::FormataMascara(QStringLiteral("00"), r[QStringLiteral("PRAZO_TOTAL")].inteiro());
+  };
+  const auto valor = [this, eLinha](const char* tipo) {
+    return [this, eLinha, tipo] {
+      if (!eLinha() ||
+          linhas_.atual()[QStringLiteral("TIPO_RUBRICA")].texto() != QLatin1String(tipo))
+        return QString();
+      return rel::FormataMascara(mascaraDinheiro(),
+                                 linhas_.atual()[QStringLiteral("VLR")].dinheiro());
+    };
+  };
+  l.rotulo(QStringLiteral("Proventos"), QString(), QRectF(kXProventos, 0.5, kLarguraValor, 3.5),
+           Arial(7), Alinhamento::Direita)
+      .calculo = valor("C");
+  l.rotulo(QStringLiteral("Descontos"), QString(), QRectF(kXDescontos, 0.5, kLarguraValor, 3.5),
+           Arial(7), Alinhamento::Direita)
+      .calculo = valor("D");
+  l.antesImprimir = [this](rel::Banda& b, bool& i) { linhaAntes(b, i); };
+
+  // After the last line of the employee's last slip.
+  Rodape = &QR_Relatorio.adicionaRodape(*QRSubDetail1, QStringLiteral("Rodape"), 58);
+  rel::Banda& r = *Rodape;
+  r.linhaHorizontal(QStringLiteral("LinhaRodape"), 0.3, 0, w);
+  r.rotulo(QStringLiteral("RotTotais"), QStringLiteral("Total Proventos/Descontos :"),
+           QRectF(90, 1.5, 48, 4), Arial(7, true), Alinhamento::Direita);
+  const auto total = [&r](const char* nome, double x, double y) {
+    r.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),
+             Arial(7, true), Alinhamento::Direita);
+  };
+  total("TotalProventos", kXProventos, 1.5);
+  total("TotalDescontos", kXDescontos, 1.5);
+  r.rotulo(QStringLiteral("RotLiquido"), QStringLiteral("Total Líquido :"), QRectF(90, 6.5, 74, 4),
+           Arial(7, true), Alinhamento::Direita);
+  total("TotalLiquido", kXDescontos, 6.5);
+  r.rotulo(QStringLiteral("RotDeclaro"), QStringLiteral("Declaro ter recebido a importância R$"),
+           QRectF(0, 12, 55, 4), Arial(7));
+  total("Liquido", 56, 12);
+  r.memo(QStringLiteral("Extenso"), QString(), QRectF(82, 12, w - 82, 8), Arial(7));
+  r.rotulo(QStringLiteral("RotPeloLiquido"),
+           QStringLiteral("Pelo líquido dos vencimentos acima relacionados."), QRectF(0, 17, 80, 4),
+           Arial(7));
+  r.rotulo(QStringLiteral("LocalData"), QString(), QRectF(0, 26, 90, 4), Arial(7)).calculo = [] {
+    return Global.OrgaoCidade + QStringLiteral(" :              /              /");
+  };
+  r.linhaHorizontal(QStringLiteral("LinhaAssinatura"), 29, 100, 90);
+  r.rotulo(QStringLiteral("Assinatura"), QStringLiteral("A S S I N A T U R A"),
+           QRectF(100, 30, 90, 4), Arial(7), Alinhamento::Centro);
+  r.memo(QStringLiteral("Mensagem"), QString(), QRectF(0, 37, w, 12), Arial(7));
+  r.rotulo(QStringLiteral("Margem"), QString(), QRectF(0, 51, 100, 4), Arial(7, true));
+  r.antesImprimir = [this](rel::Banda& b, bool& i) { rodapeAntes(b, i); };
+}
+
+void TFrm_Holerite::QR_RelatorioBeforePrint() {
+  TFrm_Relatorio::QR_RelatorioBeforePrint();
+  QR_Relatorio.titulo = QStringLiteral("Holerite");
+  montaHolerites();
+}
+
+void TFrm_Holerite::AbreHolerites(const QString& mes, const QString& ano,
+                                  const bd::Parametros& outros) {
+  mes_ = mes;
+  ano_ = ano;
+  cdsFuncionarios.fechar();
+  cdsFuncionarios.defineParametros(outros);
+  cdsFuncionarios.defineParametros({{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  cdsFuncionarios.abrir();
+  cdsParametros.fechar();
+  cdsParametros.defineParametros({{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  cdsParametros.abrir();
+}
+
+QHash<QString, bd::Linhas> TFrm_Holerite::lancamentosPorServidor() {
+  QHash<QString, bd::Linhas> r;
+  const bd::Linhas& servidores = cdsFuncionarios.linhas();
+  if (servidores.isEmpty()) return r;
+  const bd::Linha& primeiro = servidores.front();
+  const bd::Parametros periodo{{QStringLiteral("MES"), primeiro[QStringLiteral("MES")]},
+                               {QStringLiteral("ANO"), primeiro[QStringLiteral("ANO")]}};
+  // One employee reads only his entries; a selection reads the period's once.
+  rel::ConjuntoConsulta& c = servidores.size() == 1 ? cdsFolha_Rubricas : cdsFolha_RubricasPeriodo;
+  c.fechar();
+  c.defineParametros(periodo);
+  if (servidores.size() == 1)
+    c.defineParametro(QStringLiteral("IDSERVIDOR"), primeiro[QStringLiteral("IDSERVIDOR")]);
+  c.abrir();
+  for (const bd::Linha& e : c.linhas())
+    r[e[QStringLiteral("IDSERVIDOR")].texto()].append(e);
+  c.fechar();
+  return r;
+}
+
+void TFrm_Holerite::montaHolerites() {
+  linhasDoHolerite_.clear();
+  fechamentos_.clear();
+  QStringList colunas = cdsFuncionarios.atual().nomes();
+  if (colunas.isEmpty())
+    colunas = {QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")};
+  colunas << QStringLiteral("HOLERITE") << QStringLiteral("ULTIMO_HOLERITE");
+  const QHash<QString, bd::Linhas> lancamentos = lancamentosPorServidor();
+  QVector<QVector<bd::Valor>> holerites;
+  const auto branca = [] {
+    QVector<bd::Valor> v(colunasLinha().size());
+    v.last() = QStringLiteral("J");
+    return v;
+  };
+  for (const bd::Linha& servidor : cdsFuncionarios.linhas()) {
+    const QString id = servidor[QStringLiteral("IDSERVIDOR")].texto();
+    Fechamento f;
+    QVector<QVector<bd::Valor>> linhas;
+    for (const bd::Linha& e : lancamentos.value(id)) {
+      const Dinheiro vlr = e[QStringLiteral("VLR")].dinheiro();
+      const QString tipo = e[QStringLiteral("TIPO_RUBRICA")].texto();
+      if (tipo == u"C") f.creditos += vlr;
+      if (tipo == u"D") f.debitos += vlr;
+      f.margem.soma(
+          {e[QStringLiteral("CONSIGNAVEL")].texto(), e[QStringLiteral("DEDUTIVEL")].texto(),
+           e[QStringLiteral("CONSIGNADO")].texto()},
+          vlr);
+      QVector<bd::Valor> v;
+      for (const QString& c : colunasLinha())
+        v << e[c];
+      linhas << v;
+    }
+    fechamentos_.insert(id, f);
+    // Eleven blank lines follow the entries, as far as the last slip has room.
+    const int quantos =
+        std::max<int>(1, (int(linhas.size()) + kLinhasPorHolerite - 1) / kLinhasPorHolerite);
+    const int noUltimo = int(linhas.size()) - (quantos - 1) * kLinhasPorHolerite;
+    const int brancas = std::min(kLinhasEmBranco, kLinhasPorHolerite - noUltimo);
+    for (int i = 0; i < brancas; ++i)
+      linhas << branca();
+    const bd::Linhas todas = rel::LinhasDe(colunasLinha(), linhas);
+    for (int h = 0; h < quantos; ++h) {
+      linhasDoHolerite_.insert(chave(id, h), todas.mid(h * kLinhasPorHolerite, kLinhasPorHolerite));
+      QVector<bd::Valor> v = servidor.valores();
+      v << bd::Valor(h) << bd::Valor(h == quantos - 1 ? QStringLiteral("S") : QStringLiteral("N"));
+      holerites << v;
+    }
+  }
+  if (holerites.isEmpty() && opcoesHolerite_.holeriteEmBrancoSeVazio) {
+    // One blank slip: empty fields, one blank line, totals of 0,00.
+    QVector<bd::Valor> v(colunas.size());
+    v[colunas.indexOf(QStringLiteral("IDSERVIDOR"))] = QString();
+    v[colunas.indexOf(QStringLiteral("MES"))] = mes_;
+    v[colunas.indexOf(QStringLiteral("ANO"))] = ano_;
+    v[colunas.size() - 2] = bd::Valor(0);
+    v.last() = QStringLiteral("S");
+    holerites << v;
+    linhasDoHolerite_.insert(chave(QString(), 0), rel::LinhasDe(colunasLinha(), {branca()}));
+  }
+  holerites_.fechar();
+  holerites_.defineLinhas(rel::LinhasDe(colunas, holerites));
+}
+
+void TFrm_Holerite::DetailBand1BeforePrint(rel::Banda&, bool& imprimir) {
+  // Without a slip (an employee not active in the period, on the employee register's
+  // payslip) the page stays empty.
+  imprimir = holerites_.atual().tem(QStringLiteral("HOLERITE"));
+  // The slip's lines are already read: the last of them takes the second colour.
+  FaixaCor = linhas_.quantidade() % 2 == 0;
+}
+
+void TFrm_Holerite::linhaAntes(rel::Banda& banda, bool&) {
+  banda.cor = CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
+  FaixaCor = !FaixaCor;
+}
+
+QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
+  // The blank slip of an empty selection has no month record: the period's message.
+  if (!h.tem(QStringLiteral("I_DIASMATERNIDADE"))) return texto(cdsParametros.atual(), "MENSAGEM");
+  const std::int64_t dias = h[QStringLiteral("I_DIASMATERNIDADE")].inteiro();
+  if (dias > 0)
+    return QStringLiteral("Licença Maternidade\nDias  : ") +
+           rel::FormataMascara(QStringLiteral("00"), dias) + QStringLiteral("     /     ") +
+           QStringLiteral("Valor : ") +
+           rel::FormataMascara(mascaraDinheiro(), h[QStringLiteral("N_VLRMATERNIDADE")].dinheiro());
+  // In the employee's birth month the period's birthday message, when it has one.
+  const bd::Linha& p = cdsParametros.atual();
+  const QDate nascimento = h[QStringLiteral("DT_NASCIMENTO")].data();
+  const QString aniversario = texto(p, "MENSAGEM_ANIVERSARIO");
+  if (nascimento.isValid() && !aniversario.trimmed().isEmpty() &&
+      nascimento.month() == h[QStringLiteral("MES")].texto().toInt())
+    return aniversario;
+  return texto(p, "MENSAGEM");
+}
+
+void TFrm_Holerite::rodapeAntes(rel::Banda& b, bool& imprimir) {
+  const bd::Linha& h = holerites_.atual();
+  imprimir = h.tem(QStringLiteral("ULTIMO_HOLERITE")) &&
+             h[QStringLiteral("ULTIMO_HOLERITE")].texto() == u"S";
+  if (!imprimir) return;
+  const Fechamento f = fechamentos_.value(h[QStringLiteral("IDSERVIDOR")].texto());
+  const Dinheiro liquido = f.creditos - f.debitos;
+  b.controle(QStringLiteral("TotalProventos")).texto =
+      rel::FormataMascara(mascaraDinheiro(), f.creditos);
+  b.controle(QStringLiteral("TotalDescontos")).texto =
+      rel::FormataMascara(mascaraDinheiro(), f.debitos);
+  for (const char* c : {"TotalLiquido", "Liquido"})
+    b.controle(QString::fromLatin1(c)).texto = rel::FormataMascara(mascaraDinheiro(), liquido);
+  b.controle(QStringLiteral("Extenso")).texto =
+      QStringLiteral("( ") + ValorPorExtenso(liquido) + QStringLiteral(" )");
+  b.controle(QStringLiteral("Mensagem")).texto = mensagem(h);
+  b.controle(QStringLiteral("Margem")).texto =
+      QStringLiteral("Margem consignável : ") +
+      rel::FormataMascara(mascaraDinheiro(), f.margem.impressa());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "reports/engine/Documento.h"
+#include "reports/engine/Pintor.h"
+
+// A laid-out report read band by band, in printing order over all pages, for tests that
+// check what a report printed (header only: tests that use it link the report layer).
+struct BandaLida {
+  int pagina = 0;  // 1-based
+  QString nome;
+  QString texto;  // the band's texts joined by "|"
+  QColor cor;
+};
+
+inline std::vector<BandaLida> BandasLidas(const rel::Documento& d) {
+  std::vector<BandaLida> r;
+  int n = 0;
+  for (const rel::Pagina& p : d.paginas) {
+    ++n;
+    for (const rel::BandaImpressa& b : p.bandas)
+      r.push_back({n, b.nome, p.textos(b).join(u'|'), b.cor});
+  }
+  return r;
+}
+
+// The texts of the printed bands of that name, in order.
+inline QStringList TextosDasBandas(const rel::Documento& d, const QString& nome) {
+  QStringList r;
+  for (const BandaLida& b : BandasLidas(d))
+    if (b.nome == nome) r << b.texto;
+  return r;
+}
+
+// The one-line texts wider than their area as the report's font draws them, or out of the
+// frame the bands lie in: "text (width > area)".
+inline QStringList TextosCortados(const rel::Documento& d) {
+  QStringList r;
+  for (const rel::Pagina& p : d.paginas)
+    for (const rel::Item& i : p.itens) {
+      const auto* t = std::get_if<rel::ItemTexto>(&i);
+      if (!t || t->quebraLinhas || t->texto.contains(u'\n')) continue;
+      const double largura = rel::LarguraDoTexto(t->texto, t->fonte);
+      if (largura > t->area.width() + 1e-3 || t->area.left() < p.esquerdaBandas - 1e-3 ||
+          t->area.right() > p.esquerdaBandas + p.larguraBandas + 1e-3)
+        r << QStringLiteral("%1 (%2 > %3)").arg(t->texto).arg(largura).arg(t->area.width());
+    }
+  return r;
+}

@@ -3,10 +3,12 @@
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
+#include "reports/uListagensServidores.h"
 #include "reports/uRelatoriosServidor.h"
 
 void RegistraJanelasRelatorios() {
   RegistraListagensCadastro();
   RegistraRelatorio69();
   RegistraRelatoriosServidor();
+  RegistraListagensServidores();
 }

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <functional>
 #include <optional>
 
 #include "app/dados/Conexao.h"
@@ -11,6 +12,7 @@
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uListagensServidores.h"
 #include "support/DocumentoTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using rel::Documento;
@@ -202,6 +204,167 @@ class TstListagensServidores : public QObject {
     const Documento d = clica(t(u"Servidores com Duplo Vínculo"));
     QCOMPARE(CorpoDoDocumento(d),
              QStringList({"DetailBand1: ", "SummaryBand1: Total de Registros : 000"}));
+  }
+
+  // --- Listings the dialogs open ---
+
+  // An employee with the pay of the month record of 01/2020.
+  void pago(const char* id, const char* nome, const char* bruto, const char* descontos,
+            const char* cargo = "0001") {
+    servidor(id, nome, "123.456.789-09", "1", "ATIVO");
+    sql(QStringLiteral("UPDATE MENSAL SET N_BRUTO = :B, N_DESCONTOS = :D, N_LIQUIDO = :L, "
+                       "IDCARGO = :C WHERE IDSERVIDOR = :I"),
+        {{"B", R(bruto)},
+         {"D", R(descontos)},
+         {"L", R(bruto) - R(descontos)},
+         {"C", cargo},
+         {"I", id}});
+  }
+
+  Documento abre(int numero, const std::function<void(TFrm_Relatorio&)>& abridor) {
+    const auto f = CriaListagemServidores(con(), numero);
+    abridor(*f);
+    return f->Prepara();
+  }
+
+  // Every filter off: every bond, with its month record where it has one; pay totalled
+  // under its columns, the selector's header and the column header silver.
+  void selecaoTodosOsVinculos() {
+    sql(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')"));
+    pago("00000001", "Ana", "1.500,00", "150,25");
+    pago("00000002", "Bruno", "1.000,10", "0,10");
+    servidor("00000003", "Carla", nullptr, "1", nullptr);
+    Global.TituloRelatorio = QStringLiteral("Relação de Servidores");
+    const Documento d = abre(100, [](TFrm_Relatorio& f) {
+      AbreListagemSelecao(
+          f, {QStringLiteral("01"), QStringLiteral("2020"), {}, QStringLiteral("Todos")});
+    });
+    const rel::Pagina& p = d.paginas.at(0);
+    QCOMPARE(TextosDaBanda(p, QStringLiteral("PageHeaderBand1")),
+             t(u"ESTADO DE ALAGOAS|PREFEITURA MUNICIPAL DE TESTE|Relação de Servidores|"
+               u"Folha : 01/2020|Todos|Pág.  1"));
+    QCOMPARE(p.banda(QStringLiteral("ColumnHeaderBand1"))->cor.name(), QStringLiteral("#c0c0c0"));
+    QCOMPARE(TextosDaBanda(p, QStringLiteral("ColumnHeaderBand1")),
+             t(u"Matrícula|Servidor|Nascimento|Dt.Admissão|C P F|Cargo|Situação|Bruto|"
+               u"Descontos|Líquido"));
+    QCOMPARE(CorpoDoDocumento(d),
+             QStringList({"DetailBand1: 00000001|ANA|01/05/1980|04/01/2010|123.456.789-09|0001|"
+                          "PROFESSOR|ATIVO|1.500,00|150,25|1.349,75",
+                          "DetailBand1: 00000002|BRUNO|01/05/1980|04/01/2010|123.456.789-09|0001|"
+                          "PROFESSOR|ATIVO|1.000,10|0,10|1.000,00",
+                          "DetailBand1: 00000003|CARLA|01/05/1980|04/01/2010|||||||",
+                          "SummaryBand1: Total de Registros : 003|2.500,10|150,35|2.349,75"}));
+  }
+
+  // Both bounds of the gross-pay band are included; a bond without a month record is out.
+  void faixaSalarialInclusiva() {
+    pago("00000001", "Ana", "999,99", "0,00");
+    pago("00000002", "Bruno", "1.000,00", "0,00");
+    pago("00000003", "Carla", "2.000,00", "0,00");
+    pago("00000004", "Davi", "2.000,01", "0,00");
+    servidor("00000005", "Elis", nullptr, "1", nullptr);
+    const Documento d = abre(300, [](TFrm_Relatorio& f) {
+      AbreListagemFaixaSalarial(f, {QStringLiteral("01"), QStringLiteral("2020"), {}, {}},
+                                R("1.000,00"), R("2.000,00"));
+    });
+    const QStringList corpo = CorpoDoDocumento(d);
+    QCOMPARE(corpo.size(), 3);
+    QVERIFY(corpo[0].startsWith(QStringLiteral("DetailBand1: 00000002|BRUNO|")));
+    QVERIFY(corpo[1].startsWith(QStringLiteral("DetailBand1: 00000003|CARLA|")));
+    QCOMPARE(corpo[2],
+             QStringLiteral("SummaryBand1: Total de Registros : 002|3.000,00|0,00|3.000,00"));
+  }
+
+  // The transparency list hides the CPF's first three and last two digits and prints no
+  // count; a filter keeps out the others.
+  void transparenciaCpfMascarado() {
+    sql(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')"));
+    pago("00000001", "Ana", "1.500,00", "150,25");
+    pago("00000002", "Bruno", "1.000,00", "0,00");
+    PedidoSelecao pedido{QStringLiteral("01"), QStringLiteral("2020"), {}, {}};
+    pedido.filtros.PSERVIDOR = QStringLiteral("00000001");
+    const Documento d = abre(109, [&](TFrm_Relatorio& f) { AbreListagemSelecao(f, pedido); });
+    QCOMPARE(TextosDaBanda(d.paginas.at(0), QStringLiteral("ColumnHeaderBand1")),
+             t(u"Matrícula|Servidor|Cargo|Vlr. recebido|C P F"));
+    QCOMPARE(CorpoDoDocumento(d),
+             QStringList({"DetailBand1: 00000001|ANA|0001|PROFESSOR|1.349,75|***.456.789-**",
+                          "SummaryBand1: "}));
+  }
+
+  // Dismissals (110) or admissions (112) between two dates, both included; first date
+  // after the last lists nothing.
+  void entreDatas_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QDate>("primeira");
+    QTest::addColumn<QDate>("ultima");
+    QTest::addColumn<QStringList>("matriculas");
+    QTest::newRow("110 até o último dia")
+        << 110 << QDate(2020, 1, 1) << QDate(2020, 1, 31) << QStringList{"00000002", "00000003"};
+    QTest::newRow("110 datas trocadas")
+        << 110 << QDate(2020, 1, 31) << QDate(2020, 1, 1) << QStringList{};
+    QTest::newRow("112 admissões") << 112 << QDate(2010, 1, 4) << QDate(2010, 1, 4)
+                                   << QStringList{"00000001", "00000002", "00000003", "00000004"};
+  }
+  void entreDatas() {
+    QFETCH(int, numero);
+    QFETCH(QDate, primeira);
+    QFETCH(QDate, ultima);
+    QFETCH(QStringList, matriculas);
+    servidor("00000001", "Ana", nullptr, "1", "ATIVO");
+    servidor("00000002", "Bruno", nullptr, "1", "DEMITIDO", QDate(2020, 1, 1));
+    servidor("00000003", "Carla", nullptr, "1", "DEMITIDO", QDate(2020, 1, 31));
+    servidor("00000004", "Davi", nullptr, "1", nullptr, QDate(2020, 2, 1));
+    const Documento d = abre(numero, [&](TFrm_Relatorio& f) {
+      AbreListagemEntreDatas(f, QStringLiteral("01"), QStringLiteral("2020"), primeira, ultima);
+    });
+    QVERIFY(TextosDaBanda(d.paginas.at(0), QStringLiteral("PageHeaderBand1"))
+                .contains(t(u"|Folha : 01/2020|Período : ") + primeira.toString("dd/MM/yyyy") +
+                          t(u" à ") + ultima.toString("dd/MM/yyyy") + u'|'));
+    QStringList vistas;
+    for (const QString& linha : CorpoDoDocumento(d))
+      if (linha.startsWith(QStringLiteral("DetailBand1: 0"))) vistas << linha.mid(13, 8);
+    QCOMPARE(vistas, matriculas);
+    QVERIFY(CorpoDoDocumento(d).last().endsWith(
+        QStringLiteral(": Total de Registros : %1").arg(matriculas.size(), 3, 10, QChar(u'0'))));
+  }
+
+  // The active employees of the secretariats between two codes; the title names both.
+  void secretarias() {
+    for (const char* s :
+         {"INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', 'EDUCAÇÃO')",
+          "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0002', 'SAÚDE')",
+          "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0003', 'OBRAS')",
+          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES ('0001', 'E', '0001')",
+          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES ('0002', 'S', '0002')",
+          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES ('0003', 'O', '0003')"})
+      sql(QString::fromUtf8(s));
+    servidor("00000001", "Ana", nullptr, "1", "ATIVO");
+    servidor("00000002", "Bruno", nullptr, "1", "ATIVO");
+    servidor("00000003", "Carla", nullptr, "1", "ATIVO");
+    servidor("00000004", "Davi", nullptr, "1", "SUSTADO");
+    sql(
+        QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0001' WHERE IDSERVIDOR IN ('00000001', "
+                       "'00000004')"));
+    sql(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0002' WHERE IDSERVIDOR = '00000002'"));
+    sql(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0003' WHERE IDSERVIDOR = '00000003'"));
+    Global.TituloRelatorio = QStringLiteral("Servidores por Secretaria");
+    Global.AnoFolha = QStringLiteral("2020");
+    const auto lista = [&](const char* i, const char* f) {
+      return abre(67, [&](TFrm_Relatorio& form) {
+        AbreListagemSecretarias(form, con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                QString::fromLatin1(i), QString::fromLatin1(f));
+      });
+    };
+    const Documento d = lista("0001", "0002");
+    QCOMPARE(TextosDaBanda(d.paginas.at(0), QStringLiteral("PageHeaderBand1")),
+             t(u"ESTADO DE ALAGOAS|PREFEITURA MUNICIPAL DE TESTE|Servidores por Secretaria | "
+               u"0001 - EDUCAÇÃO a 0002 - SAÚDE|Exercício : 2020|Pág.  1"));
+    const QStringList corpo = CorpoDoDocumento(d);
+    QCOMPARE(corpo.size(), 3);
+    QVERIFY(corpo[0].startsWith(QStringLiteral("DetailBand1: 00000001|ANA|")));
+    QVERIFY(corpo[1].startsWith(QStringLiteral("DetailBand1: 00000002|BRUNO|")));
+    QCOMPARE(CorpoDoDocumento(lista("0002", "0001")).last(),
+             QStringLiteral("SummaryBand1: Total de Registros : 000"));
   }
 };
 

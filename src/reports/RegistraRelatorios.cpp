@@ -1,5 +1,6 @@
 #include "reports/RegistraRelatorios.h"
 
+#include "reports/uFrm_Relatorio61.h"
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
@@ -11,4 +12,5 @@ void RegistraJanelasRelatorios() {
   RegistraRelatorio69();
   RegistraRelatoriosServidor();
   RegistraListagensServidores();
+  RegistraRelatorios61e64();
 }

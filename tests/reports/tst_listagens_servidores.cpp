@@ -7,6 +7,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "app/shell/uPadroesMenu.h"
+#include "app/shell/uRegistraJanelas.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
@@ -14,6 +15,7 @@
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
+#include "support/ProcuraTeste.h"
 
 using rel::Documento;
 
@@ -365,6 +367,92 @@ class TstListagensServidores : public QObject {
     QVERIFY(corpo[1].startsWith(QStringLiteral("DetailBand1: 00000002|BRUNO|")));
     QCOMPARE(CorpoDoDocumento(lista("0002", "0001")).last(),
              QStringLiteral("SummaryBand1: Total de Registros : 000"));
+  }
+
+  // --- Salary by transparency category (61, 64) ---
+
+  // Events of the categories, entries of the period and the secretariats' work places.
+  void categorias() {
+    for (const char* s :
+         {"UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, TRANSPARENCIA) VALUES ('801', "
+          "'SALARIO', 'C', '01 - SALÁRIO BASE') MATCHING (IDEVENTO)",
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, TRANSPARENCIA) VALUES ('802', "
+          "'RPPS', 'D', '07 - PREVIDÊNCIA') MATCHING (IDEVENTO)",
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, TRANSPARENCIA) VALUES ('803', "
+          "'RPPS 13', 'D', '07 - PREVIDÊNCIA') MATCHING (IDEVENTO)",
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, TRANSPARENCIA) VALUES ('804', "
+          "'IRRF', 'D', '08 - IRRF') MATCHING (IDEVENTO)",
+          "UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) VALUES ('805', 'SEM "
+          "CATEGORIA', 'C') MATCHING (IDEVENTO)",
+          "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', 'EDUCAÇÃO')",
+          "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0002', 'SAÚDE')",
+          "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES ('0001', 'ESCOLA', "
+          "'0001')"})
+      sql(QString::fromUtf8(s));
+    servidor("00000001", "Ana", "111.111.111-11", "1", "ATIVO");
+    servidor("00000002", "Bruno", "222.222.222-22", "1", "ATIVO");
+    servidor("00000003", "Carla", "333.333.333-33", "1", "SUSTADO");
+    sql(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0001' WHERE IDSERVIDOR = '00000001'"));
+    const auto lanca = [&](const char* id, const char* evento, const char* valor) {
+      Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(id),
+                                    .evento = QString::fromLatin1(evento),
+                                    .valor = R(valor)});
+    };
+    lanca("00000001", "801", "2.000,00");
+    lanca("00000001", "802", "220,00");
+    lanca("00000001", "803", "30,50");
+    lanca("00000001", "804", "15,00");
+    lanca("00000002", "805", "999,00");
+    lanca("00000003", "801", "500,00");
+  }
+
+  // The whole body: each active employee with his categories; two social-security entries
+  // summed; entries without a category add nothing; no work place prints empty.
+  void salarioGeral() {
+    categorias();
+    const Documento d = clica(t(u"Salário dos Servidores - Geral"));
+    const rel::Pagina& p = d.paginas.at(0);
+    QCOMPARE(TextosDaBanda(p, QStringLiteral("ColumnHeaderBand1")),
+             t(u"Matricula|Servidor|C P F|Secretaria|Locação|Vínculo|Salário Base|Benefícios|"
+               u"Idenizações|Horas Extras|Eventuais|Comissão|Teto Redutor|Contribuição|"
+               u"Previdênciária|IRRF"));
+    QVERIFY(
+        TextosDaBanda(p, QStringLiteral("PageHeaderBand1")).contains(t(u"|Exercício : 01/2020|")));
+    QCOMPARE(CorpoDoDocumento(d),
+             QStringList({t(u"DetailBand1: 00000001|ANA|111.111.111-11|EDUCAÇÃO|ESCOLA|EFETIVO|"
+                            u"2.000,00|0,00|0,00|0,00|0,00|0,00|250,50|15,00"),
+                          "DetailBand1: 00000002|BRUNO|222.222.222-22|||EFETIVO|"
+                          "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
+                          "SummaryBand1: Total de Registros : 002"}));
+  }
+
+  // One secretariat, picked in the lookup: only its work places; its name in the header.
+  void salarioPorSecretaria_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("exercicio");
+    QTest::addColumn<QStringList>("corpo");
+    QTest::newRow("educação")
+        << "0001" << t(u"Exercício : 01/2020    Secretaria : 0001 - EDUCAÇÃO")
+        << QStringList{t(u"DetailBand1: 00000001|ANA|111.111.111-11|EDUCAÇÃO|ESCOLA|EFETIVO|"
+                         u"2.000,00|0,00|0,00|0,00|0,00|0,00|250,50|15,00"),
+                       "SummaryBand1: Total de Registros : 001"};
+    QTest::newRow("saúde sem ativos")
+        << "0002" << t(u"Exercício : 01/2020    Secretaria : 0002 - SAÚDE")
+        << QStringList{"DetailBand1: ||||||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
+                       "SummaryBand1: Total de Registros : 000"};
+  }
+  void salarioPorSecretaria() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, exercicio);
+    QFETCH(QStringList, corpo);
+    categorias();
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelas();
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraSecretarias"), codigo);
+    const Documento d = clica(t(u"Salário dos Servidores por Secretaria"));
+    QVERIFY(TextosDaBanda(d.paginas.at(0), QStringLiteral("PageHeaderBand1"))
+                .contains(u'|' + exercicio + u'|'));
+    QCOMPARE(CorpoDoDocumento(d), corpo);
   }
 };
 

@@ -91,13 +91,15 @@ class TstComparacaoPeriodos : public QObject {
   }
   void cleanup() { modulo_.reset(); }
 
-  // Events with a positive entry in either period, counted and summed per period; an
+  // Events with a positive entry in the chosen period or any entry in the comparison
+  // period (503: a zero there), counted and summed per period over the positive entries; an
   // employee outside the filter counts nothing.
   void procedimentoPorEvento() {
-    QCOMPARE(porEvento(),
-             (QStringList{"501|100.00|1|300.00|2", "502|200.00|1|50.00|1", "701|30.00|1|0.00|0"}));
+    QCOMPARE(porEvento(), (QStringList{"501|100.00|1|300.00|2", "502|200.00|1|50.00|1",
+                                       "503|0.00|0|0.00|0", "701|30.00|1|0.00|0"}));
     QCOMPARE(porEvento(QStringLiteral("00000009")),
-             (QStringList{"501|0.00|0|0.00|0", "502|0.00|0|0.00|0", "701|0.00|0|0.00|0"}));
+             (QStringList{"501|0.00|0|0.00|0", "502|0.00|0|0.00|0", "503|0.00|0|0.00|0",
+                          "701|0.00|0|0.00|0"}));
   }
 
   // Every employee, with credits and debits counted and summed per period.
@@ -129,12 +131,12 @@ class TstComparacaoPeriodos : public QObject {
         "pgruposervidores VARCHAR(100)) RETURNS (s_idevento VARCHAR(3), s_evento VARCHAR(100), "
         "s_tipo VARCHAR(1), s_valoratual NUMERIC(15,2), s_quantatual INTEGER, s_valorcompara "
         "NUMERIC(15,2), s_quantcompara INTEGER) AS BEGIN SUSPEND; END"));
-    QCOMPARE(porEvento().size(), 1);
+    QCOMPARE(porEvento().size(), 1);  // the old body's single row
     esquema::AtualizacaoBanco a(con());
     const auto falhas = a.executarTodos();
     QVERIFY2(falhas.isEmpty(), qPrintable(esquema::DescreveFalhas(falhas)));
-    QCOMPARE(porEvento(),
-             (QStringList{"501|100.00|1|300.00|2", "502|200.00|1|50.00|1", "701|30.00|1|0.00|0"}));
+    QCOMPARE(porEvento(), (QStringList{"501|100.00|1|300.00|2", "502|200.00|1|50.00|1",
+                                       "503|0.00|0|0.00|0", "701|30.00|1|0.00|0"}));
   }
 
   // By event: counts, credit and debit of both periods and the differences; the employee

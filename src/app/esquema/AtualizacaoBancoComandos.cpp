@@ -22,9 +22,7 @@ constexpr const char* kFiltrosAuditoria =
                                  WHERE CAST(G.IDGRUPO AS VARCHAR(100))
                                      = CAST(:pgruposervidores AS VARCHAR(100)))))";
 
-// SpAuditoria01: selectable; the candidates (events with a positive entry in either period),
-// then each row's figures over both periods. The upgrade drops and creates both procedures
-// on every run, so a database upgraded before gets the body as it stands here.
+// SpAuditoria01: selectable; the candidates, then each row's figures over both periods.
 constexpr const char* kSpAuditoria01 =
     R"(CREATE PROCEDURE SP_AUDITORIA01 (
   e_mesatual VARCHAR(2),
@@ -54,9 +52,8 @@ BEGIN
         FROM EVENTOS E
        WHERE E.IDEVENTO IN (SELECT F.IDEVENTO
                               FROM FINANCEIRO F
-                             WHERE F.N_VALOR > 0
-                               AND ((F.MES = :e_mesatual AND F.ANO = :e_anoatual)
-                                 OR (F.MES = :e_mescompara AND F.ANO = :e_anocompara)))
+                             WHERE (F.N_VALOR > 0 AND F.MES = :e_mesatual AND F.ANO = :e_anoatual)
+                                OR (F.MES = :e_mescompara AND F.ANO = :e_anocompara))
         INTO :s_idevento, :s_evento, :s_tipo
   DO
   BEGIN

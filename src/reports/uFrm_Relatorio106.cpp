@@ -23,10 +23,10 @@ constexpr double kAlturaResumo = 36;
 // Columns of the letter: left edge and width.
 constexpr double kMatricula = 0, kLMatricula = 22;
 constexpr double kTitular = 24, kLTitular = 90;
-constexpr double kCpf = 116, kLCpf = 32;
-constexpr double kAgencia = 150, kLAgencia = 20;
-constexpr double kConta = 184, kLConta = 30;
-constexpr double kValor = 228, kLValor = 31;
+constexpr double kCpf = 115, kLCpf = 30;
+constexpr double kAgencia = 146, kLAgencia = 20;
+constexpr double kConta = 179, kLConta = 30;
+constexpr double kValor = 229, kLValor = 30;
 
 const QString kSql = QStringLiteral(
     "SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, A.MES, A.ANO, A.N_BRUTO AS BRUTO, "
@@ -78,19 +78,19 @@ void TFrm_Relatorio106::montaTitulo() {
                                              kAlturaTitulo);
   TitleBand1 = &b;
   b.rotulo(QStringLiteral("Texto1"), QStringLiteral("Autorizo as Transferencias da Conta"),
-           QRectF(0, 1, 63, 5), Arial(10));
-  L_CONTA = &b.rotulo(QStringLiteral("L_CONTA"), {}, QRectF(64, 1, 40, 5), Arial(10, true));
+           QRectF(0, 1, 67, 5), Arial(10));
+  L_CONTA = &b.rotulo(QStringLiteral("L_CONTA"), {}, QRectF(68, 1, 40, 5), Arial(10, true));
   b.rotulo(QStringLiteral("Texto2"), QStringLiteral("para as contas abaixo discriminadas"),
-           QRectF(105, 1, 70, 5), Arial(10));
+           QRectF(109, 1, 75, 5), Arial(10));
   b.rotulo(QStringLiteral("Texto3"), QStringLiteral("os respectivos valores em "),
-           QRectF(0, 6, 46, 5), Arial(10));
-  L_Data = &b.rotulo(QStringLiteral("L_Data"), {}, QRectF(47, 6, 30, 5), Arial(10));
+           QRectF(0, 6, 49, 5), Arial(10));
+  L_Data = &b.rotulo(QStringLiteral("L_Data"), {}, QRectF(50, 6, 30, 5), Arial(10));
   Filtro = &b.rotulo(QStringLiteral("Filtro"), {}, QRectF(0, 12, w, 5), Arial(10, true),
                      Alinhamento::Centro);
-  b.rotulo(QStringLiteral("Texto4"), QStringLiteral("Folha de Pagamento :"), QRectF(0, 18, 38, 5),
+  b.rotulo(QStringLiteral("Texto4"), QStringLiteral("Folha de Pagamento :"), QRectF(0, 18, 41, 5),
            Arial(10));
   L_Referente =
-      &b.rotulo(QStringLiteral("L_Referente"), {}, QRectF(39, 18, 30, 5), Arial(10, true));
+      &b.rotulo(QStringLiteral("L_Referente"), {}, QRectF(42, 18, 30, 5), Arial(10, true));
 }
 
 void TFrm_Relatorio106::montaColunas() {
@@ -108,7 +108,7 @@ void TFrm_Relatorio106::montaColunas() {
   titulo(QStringLiteral("Titular"), kTitular, kLTitular);
   titulo(QStringLiteral("C P F"), kCpf, kLCpf, Alinhamento::Centro);
   titulo(QStringLiteral("Agência/Dígito"), kAgencia, 32);
-  titulo(QStringLiteral("Conta Corrente / Digito"), kConta, 44);
+  titulo(QStringLiteral("Conta Corrente / Digito"), kConta, 49);
   titulo(QStringLiteral("Valor"), kValor, kLValor, Alinhamento::Direita);
 
   rel::Banda& d = *DetailBand1;

@@ -31,7 +31,7 @@ const QString kSqlFinanceiro = QStringLiteral(
 
 constexpr double kAlturaColunas = 10;
 constexpr double kLinhaSuperior = 1, kLinhaInferior = 5;
-constexpr double kInicioValores = 160, kLarguraValor = 14.5, kPassoValor = 14.6;
+constexpr double kInicioValores = 136.5, kLarguraValor = 17.4, kPassoValor = 17.56;
 
 }  // namespace
 
@@ -64,12 +64,12 @@ TFrm_Relatorio61::TFrm_Relatorio61(bd::Conexao& conexao, bool porSecretaria)
     DetailBand1->campo(QString::fromLatin1(campo), QString::fromLatin1(campo),
                        QRectF(esquerda, 0.5, largura, 3.5), Arial(6));
   };
-  coluna(QStringLiteral("Matricula"), "IDSERVIDOR", 0, 13);
-  coluna(QStringLiteral("Servidor"), "SERVIDOR", 14, 44);
-  coluna(QStringLiteral("C P F"), "CPF", 59, 21);
-  coluna(QStringLiteral("Secretaria"), "SECRETARIA", 81, 30);
-  coluna(QStringLiteral("Locação"), "LOCACAO", 112, 28);
-  coluna(QStringLiteral("Vínculo"), "VINCULO", 141, 18);
+  coluna(QStringLiteral("Matricula"), "IDSERVIDOR", 0, 12);
+  coluna(QStringLiteral("Servidor"), "SERVIDOR", 13, 40);
+  coluna(QStringLiteral("C P F"), "CPF", 54, 20);
+  coluna(QStringLiteral("Secretaria"), "SECRETARIA", 75, 24);
+  coluna(QStringLiteral("Locação"), "LOCACAO", 100, 20);
+  coluna(QStringLiteral("Vínculo"), "VINCULO", 121, 14);
   const QString categorias[] = {QStringLiteral("Salário Base"),   QStringLiteral("Idenizações"),
                                 QStringLiteral("Horas Extras"),   QStringLiteral("Eventuais"),
                                 QStringLiteral("Comissão"),       QStringLiteral("Teto Redutor"),

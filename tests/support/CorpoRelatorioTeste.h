@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "reports/engine/Documento.h"
+#include "reports/engine/Pintor.h"
 
 // Reading a laid-out report in tests (header-only: for tests that link the report engine).
 
@@ -23,4 +24,18 @@ inline QStringList CorpoDoDocumento(const rel::Documento& d) {
 inline QString TextosDaBanda(const rel::Pagina& p, const QString& banda) {
   const rel::BandaImpressa* b = p.banda(banda);
   return b ? p.textos(*b).join(u'|') : QString();
+}
+
+// The one-line texts wider than their area in the report's font: "text (width > area)".
+inline QStringList TextosMaioresQueAArea(const rel::Documento& d) {
+  QStringList r;
+  for (const rel::Pagina& p : d.paginas)
+    for (const rel::Item& i : p.itens) {
+      const auto* t = std::get_if<rel::ItemTexto>(&i);
+      if (!t || t->quebraLinhas || t->texto.contains(u'\n')) continue;
+      const double largura = rel::LarguraDoTexto(t->texto, t->fonte);
+      if (largura > t->area.width() + 1e-3)
+        r << QStringLiteral("%1 (%2 > %3)").arg(t->texto).arg(largura).arg(t->area.width());
+    }
+  return r;
 }

@@ -1,9 +1,11 @@
 #include "reports/RegistraRelatorios.h"
 
+#include "reports/uFrm_Relatorio61.h"
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uFrm_Relatorio70.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
+#include "reports/uListagensServidores.h"
 #include "reports/uRelatoriosServidor.h"
 
 void RegistraJanelasRelatorios() {
@@ -11,4 +13,6 @@ void RegistraJanelasRelatorios() {
   RegistraRelatorio69();
   RegistraRelatoriosServidor();
   RegistraRelatorio70();
+  RegistraListagensServidores();
+  RegistraRelatorios61e64();
 }

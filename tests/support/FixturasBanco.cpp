@@ -9,6 +9,11 @@ bd::Valor ouNulo(const QString& s) {
   return s.isEmpty() ? bd::Valor() : bd::Valor(s);
 }
 
+template <typename T>
+bd::Valor ouNulo(const std::optional<T>& v) {
+  return v ? bd::Valor(*v) : bd::Valor();
+}
+
 }  // namespace
 
 void Insere(bd::Conexao& con, const OrgaoTeste& o) {
@@ -45,18 +50,23 @@ void Insere(bd::Conexao& con, const BaseFixaTeste& b) {
 void Insere(bd::Conexao& con, const ServidorTeste& s) {
   con.executar(
       QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, D_ADMISSAO, "
-                     "IDVINCULO, IDBANCO) VALUES (:ID, :NOME, :ADMISSAO, :VINCULO, :BANCO)"),
+                     "IDVINCULO, IDBANCO, SEFIP) VALUES (:ID, :NOME, :ADMISSAO, :VINCULO, :BANCO, "
+                     ":SEFIP)"),
       {{QStringLiteral("ID"), s.id},
        {QStringLiteral("NOME"), s.nome},
        {QStringLiteral("ADMISSAO"), s.admissao},
        {QStringLiteral("VINCULO"), ouNulo(s.vinculo)},
-       {QStringLiteral("BANCO"), ouNulo(s.banco)}});
+       {QStringLiteral("BANCO"), ouNulo(s.banco)},
+       {QStringLiteral("SEFIP"), ouNulo(s.sefip)}});
 }
 
 void Insere(bd::Conexao& con, const MensalTeste& m) {
   con.executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, "
-                              "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO) VALUES (:ID, :MES, :ANO, "
-                              ":SITUACAO, :CARGO, :CENTRO, :LOCACAO, :PCCS, :FUNCAO)"),
+                              "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO, SITUACAOFUNCIONAL, "
+                              "DESCONTA_INSS, DESCONTA_RPPS, N_VLRMATERNIDADE, N_INSS_ALIQUOTA, "
+                              "N_RPPS_ALIQUOTA, N_INSS_ACIMA, N_RPPS_ACIMA) VALUES (:ID, :MES, "
+                              ":ANO, :SITUACAO, :CARGO, :CENTRO, :LOCACAO, :PCCS, :FUNCAO, :SF, "
+                              ":DI, :DR, :VM, :AI, :AR, :CI, :CR)"),
                {{QStringLiteral("ID"), m.servidor},
                 {QStringLiteral("MES"), m.mes},
                 {QStringLiteral("ANO"), m.ano},
@@ -65,18 +75,29 @@ void Insere(bd::Conexao& con, const MensalTeste& m) {
                 {QStringLiteral("CENTRO"), ouNulo(m.centro)},
                 {QStringLiteral("LOCACAO"), ouNulo(m.locacao)},
                 {QStringLiteral("PCCS"), ouNulo(m.pccs)},
-                {QStringLiteral("FUNCAO"), ouNulo(m.funcao)}});
+                {QStringLiteral("FUNCAO"), ouNulo(m.funcao)},
+                {QStringLiteral("SF"), ouNulo(m.situacaoFuncional)},
+                {QStringLiteral("DI"), ouNulo(m.descontaInss)},
+                {QStringLiteral("DR"), ouNulo(m.descontaRpps)},
+                {QStringLiteral("VM"), ouNulo(m.valorMaternidade)},
+                {QStringLiteral("AI"), ouNulo(m.inssAliquota)},
+                {QStringLiteral("AR"), ouNulo(m.rppsAliquota)},
+                {QStringLiteral("CI"), ouNulo(m.inssAcima)},
+                {QStringLiteral("CR"), ouNulo(m.rppsAcima)}});
 }
 
 void Insere(bd::Conexao& con, const LancamentoTeste& l) {
   con.executar(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
-                              "N_VALOR) VALUES (:ID, :MES, :ANO, :EVENTO, :TIPO, :VALOR)"),
+                              "N_VALOR, N_SALDO, N_VALORPATRONAL) VALUES (:ID, :MES, :ANO, "
+                              ":EVENTO, :TIPO, :VALOR, :SALDO, :PATRONAL)"),
                {{QStringLiteral("ID"), l.servidor},
                 {QStringLiteral("MES"), l.mes},
                 {QStringLiteral("ANO"), l.ano},
                 {QStringLiteral("EVENTO"), l.evento},
                 {QStringLiteral("TIPO"), l.tipo},
-                {QStringLiteral("VALOR"), l.valor}});
+                {QStringLiteral("VALOR"), l.valor},
+                {QStringLiteral("SALDO"), ouNulo(l.saldo)},
+                {QStringLiteral("PATRONAL"), ouNulo(l.valorPatronal)}});
 }
 
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor) {

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+#include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
@@ -36,6 +39,7 @@ struct ServidorTeste {
   QDate admissao = QDate(2010, 1, 4);
   QString vinculo = QStringLiteral("1");
   QString banco = QStringLiteral("00001");
+  QString sefip = {};  // "S": reported to the SEFIP
 };
 
 // A payroll period (PARAMETROS): its state, source period and SEFIP competence.
@@ -55,6 +59,13 @@ struct MensalTeste {
   QString situacao = QStringLiteral("ATIVO");
   QString cargo = {}, centro = {}, locacao = {}, pccs = {};
   QString funcao = {};  // commissioned post
+  // The month's contribution data (null when not given).
+  QString situacaoFuncional = {};  // "TRABALHANDO", "APOSENTADO", "PENSIONISTA"
+  QString descontaInss = {}, descontaRpps = {};
+  std::optional<Dinheiro> valorMaternidade = {};
+  std::optional<bd::Decimal> inssAliquota = {}, rppsAliquota = {};
+  // Percentage of the base above the ceiling.
+  std::optional<bd::Decimal> inssAcima = {}, rppsAcima = {};
 };
 
 // One entry of the employee's payroll.
@@ -65,6 +76,8 @@ struct LancamentoTeste {
   QString evento;
   QString tipo = QStringLiteral("C");
   Dinheiro valor = {};
+  // A contribution line's base and employer share (null when not given).
+  std::optional<Dinheiro> saldo = {}, valorPatronal = {};
 };
 
 // An amount written as text, for tests: R("150.00"), R("1.751,81").

@@ -128,6 +128,10 @@ QString FormataPercentual(const ValorExato& taxa) {
   return rel::FormataMascara(mascaraDinheiro() + u'%', taxa.duasCasas());
 }
 
+QString FormataTaxa(const ValorExato& taxa) {
+  return rel::FormataMascara(mascaraDinheiro(), taxa.duasCasas());
+}
+
 QString TextoAliquotasGuia(const AliquotasTabela& a) {
   QString r;
   for (size_t i = 0; i < a.faixas.size(); ++i) {
@@ -141,8 +145,7 @@ QString TextoAliquotasGuia(const AliquotasTabela& a) {
 QString TextoAliquotasDetalhe(const AliquotasTabela& a) {
   QString r;
   for (const regras::Taxa& t : a.faixas)
-    if (t.positiva())
-      r += QStringLiteral(" %") + rel::FormataMascara(mascaraDinheiro(), ValorExato(t).duasCasas());
+    if (t.positiva()) r += QStringLiteral(" %") + FormataTaxa(t);
   return r;
 }
 

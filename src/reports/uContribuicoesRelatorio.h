@@ -77,6 +77,8 @@ QDate UltimoDiaDoMes(const QString& mes, const QString& ano);
 QString FormataValor(Dinheiro valor);
 QString FormataValor(const ValorExato& valor);
 QString FormataPercentual(const ValorExato& taxa);
+// A rate or factor under "###,###,##0.00", without the sign.
+QString FormataTaxa(const ValorExato& taxa);
 
 // The employee rates of a guide: each rate above zero as "9,00%", the first one alone and
 // the others after a blank, so a zero first rate leaves a leading blank.

@@ -15,9 +15,10 @@ const QColor kAzulMarinho(0x00, 0x00, 0x80);
 
 // Columns of the left and right halves of the page, and the pitch of the boxes (caption
 // over a framed value).
-constexpr double kLarguraEsquerda = 127, kXDireita = 129, kLarguraDireita = 61;
+constexpr double kLarguraEsquerda = 130, kXDireita = 132, kLarguraDireita = 58;
 // Boxes 5 to 8, and beside them 9 to 11.
-constexpr double kLarguraCaixaPequena = 68, kXCaixaAoLado = 70, kLarguraCaixaAoLado = 57;
+constexpr double kLarguraCaixaPequena = 68, kXCaixaAoLado = 70, kLarguraCaixaAoLado = 60;
+constexpr double kRecuo = 0.8;
 constexpr double kTopoCaixas = 40, kPasso = 13, kAlturaLegenda = 5, kAlturaValor = 7;
 
 rel::Fonte fonteCaixa(double pontos = 10) {
@@ -98,12 +99,16 @@ rel::Controle* TFrm_GuiaRecolhimento::caixa(int numero, const QString& legenda, 
   rel::Controle& l = DetailBand1->rotulo(QStringLiteral("Legenda%1").arg(numero), legenda,
                                          QRectF(x, y, largura, kAlturaLegenda), fonteCaixa());
   l.cor = kAzulMarinho;
-  rel::Controle& v = DetailBand1->rotulo(QStringLiteral("camp%1").arg(numero), QString(),
-                                         QRectF(x, y + kAlturaLegenda, largura, kAlturaValor),
-                                         fonteCaixa(), alinhamento);
+  // The framed box, and its value inside it, clear of the frame.
+  rel::Controle& quadro =
+      DetailBand1->retangulo(QStringLiteral("Quadro%1").arg(numero),
+                             QRectF(x, y + kAlturaLegenda, largura, kAlturaValor), Qt::white, true);
+  quadro.cor = kAzulMarinho;
+  rel::Controle& v = DetailBand1->rotulo(
+      QStringLiteral("camp%1").arg(numero), QString(),
+      QRectF(x + kRecuo, y + kAlturaLegenda + 1, largura - 2 * kRecuo, kAlturaValor - 1.5),
+      fonteCaixa(), alinhamento);
   v.cor = kAzulMarinho;
-  v.fundo = Qt::white;
-  v.moldura = true;
   camp[numero] = &v;
   return &v;
 }

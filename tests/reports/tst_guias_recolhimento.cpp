@@ -218,6 +218,12 @@ class TstGuiasRecolhimento : public QObject {
   void nadaCortado() {
     QFETCH(int, numero);
     dadosExemploInss();
+    tabelaRpps();
+    // The longest rates text: four rates, the first with decimals.
+    con().executar(QStringLiteral("UPDATE INSS SET N_ALIQUOTA1 = 7.5"));
+    con().executar(
+        QStringLiteral("UPDATE RPPS SET N_ALIQUOTA1 = 7.5, N_ALIQUOTA2 = 9, "
+                       "N_ALIQUOTA3 = 12, N_ALIQUOTA4 = 14"));
     imprime(numero);
     const rel::Pagina& p = doc->paginas.front();
     for (const rel::Item& item : p.itens)

@@ -211,6 +211,38 @@ class TstDetalhamentoContribuicao : public QObject {
     QCOMPARE(figura(1, "[ = ] Valor Líquido"), QStringLiteral("1.160,00"));
   }
 
+  // The thirteenth-salary payroll, no calendar month, takes the table in force at the end of
+  // its SEFIP competence.
+  void decimoTerceiro() {
+    regras::VersaoInss dezembro = Inss2020Progressiva();
+    dezembro.id = QStringLiteral("0010");
+    dezembro.data = QDate(2020, 12, 1);
+    dezembro.patronal = Taxa::emCentesimos(2100);
+    InsereVersao<regras::Tabela::Inss>(con(), dezembro);
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("13"),
+                               .mesSefip = QStringLiteral("12"),
+                               .anoSefip = QStringLiteral("2020")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
+                              .mes = QStringLiteral("13"),
+                              .descontaInss = QStringLiteral("S")});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .mes = QStringLiteral("13"),
+                                  .evento = QStringLiteral("200"),
+                                  .valor = R("1.000,00")});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .mes = QStringLiteral("13"),
+                                  .evento = QStringLiteral("995"),
+                                  .tipo = QStringLiteral("D"),
+                                  .valor = R("80,00")});
+    Pedido p = pedido();
+    p.mes = QStringLiteral("13");
+    imprime<TFrm_Relatorio77>(p);
+    const QStringList t = bandas(QStringLiteral("GroupFooterBand1")).constFirst().split(u'|');
+    QCOMPARE(t[t.indexOf(QStringLiteral("%Patronal       :")) + 1], QStringLiteral("21,00"));
+    QCOMPARE(t[t.indexOf(QStringLiteral("[ + ] Patronal")) + 1], QStringLiteral("210,00"));
+  }
+
   // Form 78: one employee's event, the base under the ceiling and what was withheld from it.
   void inssServidor() {
     Global.TituloRelatorio = QStringLiteral("INSS - Detalhamento de Evento por Servidor");

@@ -215,7 +215,11 @@ void TFrm_GuiaRecolhimento::Abre(const QString& mes, const QString& ano, const Q
   cdsFinanceiro.fechar();
   cdsFinanceiro.defineParametro(QStringLiteral("MES"), mes);
   cdsFinanceiro.defineParametro(QStringLiteral("ANO"), ano);
-  for (const auto& [nome, valor] : parametros)
+  // A filter the opener does not give is off (the period dialog gives none).
+  QList<QPair<QString, QString>> valores;
+  if (variante_.escopo == Escopo::Selecao) valores = FiltrosRelatorio().valores();
+  valores << parametros;
+  for (const auto& [nome, valor] : valores)
     if (cdsFinanceiro.temParametro(nome)) cdsFinanceiro.defineParametro(nome, valor);
   cdsFinanceiro.abrir();
   EMPRESA->texto = Global.OrgaoNome;

@@ -42,8 +42,8 @@ class TstGuiasRecolhimento : public QObject {
     }
   }
 
-  // Opens the guide as its dialog does (the range 0001..0001 on the range guides, no filter
-  // on the selector's) and lays it out.
+  // Opens the guide as its dialog does (the range 0001..0001 on the range guides; the
+  // selector's guides as the period dialog opens them, without filters) and lays it out.
   void imprime(int numero, const QString& mes = QStringLiteral("01")) {
     auto f = guia(numero, con());
     const auto& v = f->variante();
@@ -51,8 +51,6 @@ class TstGuiasRecolhimento : public QObject {
     if (v.escopo == TFrm_GuiaRecolhimento::Escopo::Centros ||
         v.escopo == TFrm_GuiaRecolhimento::Escopo::Locacoes)
       parametros = TFrm_GuiaRecolhimento::Faixa(QStringLiteral("0001"), QStringLiteral("0001"));
-    else if (v.escopo == TFrm_GuiaRecolhimento::Escopo::Selecao)
-      parametros = FiltrosRelatorio().valores();
     f->Abre(mes, QStringLiteral("2020"), TFrm_GuiaRecolhimento::DescricaoGeral(), parametros);
     doc = f->Prepara();
     f->FechaDados();

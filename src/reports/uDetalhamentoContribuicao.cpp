@@ -582,3 +582,19 @@ TFrm_Relatorio79::TFrm_Relatorio79(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{79, false, false, false}) {}
 TFrm_Relatorio80::TFrm_Relatorio80(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{80, false, true, true}) {}
+
+std::unique_ptr<TFrm_DetalhamentoContribuicao> NovoDetalhamentoContribuicao(int numero,
+                                                                            bd::Conexao& c) {
+  switch (numero) {
+    case 77:
+      return std::make_unique<TFrm_Relatorio77>(c);
+    case 78:
+      return std::make_unique<TFrm_Relatorio78>(c);
+    case 79:
+      return std::make_unique<TFrm_Relatorio79>(c);
+    case 80:
+      return std::make_unique<TFrm_Relatorio80>(c);
+    default:
+      return nullptr;
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "reports/uContribuicoesRelatorio.h"
 #include "reports/uFiltrosRelatorio.h"
@@ -113,3 +114,8 @@ class TFrm_Relatorio80 : public TFrm_DetalhamentoContribuicao {
  public:
   explicit TFrm_Relatorio80(bd::Conexao& c);
 };
+
+// The detail report of that form number (77, 78, 79 or 80) for the dispatch of the report
+// selector and the period dialog; null for another number.
+std::unique_ptr<TFrm_DetalhamentoContribuicao> NovoDetalhamentoContribuicao(int numero,
+                                                                            bd::Conexao& conexao);

@@ -319,3 +319,24 @@ TFrm_Relatorio54::TFrm_Relatorio54(bd::Conexao& c)
     : TFrm_GuiaRecolhimento(c, V{54, true, true, Escopo::Locacoes, false, true, true}) {}
 TFrm_Relatorio81::TFrm_Relatorio81(bd::Conexao& c)
     : TFrm_GuiaRecolhimento(c, V{81, false, true, Escopo::Selecao, true, true, false, true}) {}
+
+std::unique_ptr<TFrm_GuiaRecolhimento> NovaGuiaRecolhimento(int numero, bd::Conexao& c) {
+  switch (numero) {
+    case 49:
+      return std::make_unique<TFrm_Relatorio49>(c);
+    case 50:
+      return std::make_unique<TFrm_Relatorio50>(c);
+    case 51:
+      return std::make_unique<TFrm_Relatorio51>(c);
+    case 52:
+      return std::make_unique<TFrm_Relatorio52>(c);
+    case 53:
+      return std::make_unique<TFrm_Relatorio53>(c);
+    case 54:
+      return std::make_unique<TFrm_Relatorio54>(c);
+    case 81:
+      return std::make_unique<TFrm_Relatorio81>(c);
+    default:
+      return nullptr;
+  }
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
 
 #include "reports/uContribuicoesRelatorio.h"
 #include "reports/uFrm_Relatorio.h"
@@ -121,3 +122,7 @@ class TFrm_Relatorio81 : public TFrm_GuiaRecolhimento {
  public:
   explicit TFrm_Relatorio81(bd::Conexao& c);
 };
+
+// The guide of that form number (49, 50, 51, 52, 53, 54 or 81) for the dispatch of the
+// dialogs; null for another number.
+std::unique_ptr<TFrm_GuiaRecolhimento> NovaGuiaRecolhimento(int numero, bd::Conexao& conexao);

@@ -296,10 +296,10 @@ class TstDetalhamentoContribuicao : public QObject {
     servidor(QStringLiteral("00000001"), QStringLiteral("ANA"));
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "5.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("999"), "100,00", QStringLiteral("D"));
-    const Pedido p = pedido(evento, QStringLiteral("00000001"));
-    if (numero == 78) imprime<TFrm_Relatorio78>(p);
-    if (numero == 79) imprime<TFrm_Relatorio79>(p);
-    if (numero == 80) imprime<TFrm_Relatorio80>(p);
+    auto f = NovoDetalhamentoContribuicao(numero, con());
+    QVERIFY(f);
+    f->Abre(pedido(evento, QStringLiteral("00000001")));
+    doc = f->Prepara();
     QVERIFY(doc->vazio());
   }
 

@@ -23,29 +23,11 @@ class TstGuiasRecolhimento : public QObject {
   std::optional<rel::Documento> doc;
   bd::Conexao& con() { return modulo->conexao(); }
 
-  static std::unique_ptr<TFrm_GuiaRecolhimento> guia(int numero, bd::Conexao& c) {
-    switch (numero) {
-      case 49:
-        return std::make_unique<TFrm_Relatorio49>(c);
-      case 50:
-        return std::make_unique<TFrm_Relatorio50>(c);
-      case 51:
-        return std::make_unique<TFrm_Relatorio51>(c);
-      case 52:
-        return std::make_unique<TFrm_Relatorio52>(c);
-      case 53:
-        return std::make_unique<TFrm_Relatorio53>(c);
-      case 54:
-        return std::make_unique<TFrm_Relatorio54>(c);
-      default:
-        return std::make_unique<TFrm_Relatorio81>(c);
-    }
-  }
-
   // Opens the guide as its dialog does (the range 0001..0001 on the range guides; the
   // selector's guides as the period dialog opens them, without filters) and lays it out.
   void imprime(int numero, const QString& mes = QStringLiteral("01")) {
-    auto f = guia(numero, con());
+    auto f = NovaGuiaRecolhimento(numero, con());
+    QVERIFY(f);
     const auto& v = f->variante();
     QList<QPair<QString, QString>> parametros;
     if (v.escopo == TFrm_GuiaRecolhimento::Escopo::Centros ||

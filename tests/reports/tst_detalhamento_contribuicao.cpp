@@ -281,6 +281,20 @@ class TstDetalhamentoContribuicao : public QObject {
                           "1.150,00"}));
   }
 
+  // The part under the ceiling is exact, not cut to the cent before the percentage: 1.234,56
+  // less 10 % is 1.111,104, and 14 % of it 155,55456.
+  void baseAbaixoDoTetoExata() {
+    servidor(QStringLiteral("00000001"), QStringLiteral("ANA"), bd::Decimal{10, 0},
+             bd::Decimal{1400, -2});
+    linha(QStringLiteral("00000001"), QStringLiteral("100"), "1.234,56");
+    linha(QStringLiteral("00000001"), QStringLiteral("998"), "155,55", QStringLiteral("D"));
+    imprime<TFrm_Relatorio78>(pedido(QStringLiteral("998"), QStringLiteral("00000001")));
+    QCOMPARE(bandas(QStringLiteral("QRSubDetail1")),
+             QStringList{QStringLiteral("100|Salário base|1|1.234,56|1.111,10")});
+    const QStringList t = bandas(QStringLiteral("SummaryBand1")).constFirst().split(u'|');
+    QCOMPARE(t[t.indexOf(QStringLiteral("Retido do Servidor")) + 1], QStringLiteral("155,55"));
+  }
+
   // Without the event's lines (or without an event) the per-employee forms print nothing.
   void semLinhasSemPagina_data() {
     QTest::addColumn<int>("numero");

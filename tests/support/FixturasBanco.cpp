@@ -57,19 +57,24 @@ void Insere(bd::Conexao& con, const BaseFixaTeste& b) {
 void Insere(bd::Conexao& con, const ServidorTeste& s) {
   con.executar(
       QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, D_ADMISSAO, "
-                     "IDVINCULO, IDBANCO) VALUES (:ID, :NOME, :ADMISSAO, :VINCULO, :BANCO)"),
+                     "IDVINCULO, IDBANCO, SEFIP) VALUES (:ID, :NOME, :ADMISSAO, :VINCULO, :BANCO, "
+                     ":SEFIP)"),
       {{QStringLiteral("ID"), s.id},
        {QStringLiteral("NOME"), s.nome},
        {QStringLiteral("ADMISSAO"), s.admissao},
        {QStringLiteral("VINCULO"), ouNulo(s.vinculo)},
-       {QStringLiteral("BANCO"), ouNulo(s.banco)}});
+       {QStringLiteral("BANCO"), ouNulo(s.banco)},
+       {QStringLiteral("SEFIP"), ouNulo(s.sefip)}});
 }
 
 void Insere(bd::Conexao& con, const MensalTeste& m) {
   con.executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCARGO, "
                               "IDCENTRO, IDLOCACAO, IDPCCS, IDFUNCAO, N_BRUTO, N_LIQUIDO, "
-                              "N_FALTAS) VALUES (:ID, :MES, :ANO, :SITUACAO, :CARGO, :CENTRO, "
-                              ":LOCACAO, :PCCS, :FUNCAO, :BRUTO, :LIQUIDO, :FALTAS)"),
+                              "N_FALTAS, SITUACAOFUNCIONAL, DESCONTA_INSS, DESCONTA_RPPS, "
+                              "N_VLRMATERNIDADE, N_INSS_ALIQUOTA, N_RPPS_ALIQUOTA, N_INSS_ACIMA, "
+                              "N_RPPS_ACIMA) VALUES (:ID, :MES, :ANO, :SITUACAO, :CARGO, :CENTRO, "
+                              ":LOCACAO, :PCCS, :FUNCAO, :BRUTO, :LIQUIDO, :FALTAS, :SF, :DI, :DR, "
+                              ":VM, :AI, :AR, :CI, :CR)"),
                {{QStringLiteral("ID"), m.servidor},
                 {QStringLiteral("MES"), m.mes},
                 {QStringLiteral("ANO"), m.ano},
@@ -81,14 +86,23 @@ void Insere(bd::Conexao& con, const MensalTeste& m) {
                 {QStringLiteral("FUNCAO"), ouNulo(m.funcao)},
                 {QStringLiteral("BRUTO"), ouNulo(m.bruto)},
                 {QStringLiteral("LIQUIDO"), ouNulo(m.liquido)},
-                {QStringLiteral("FALTAS"), ouNulo(m.faltas)}});
+                {QStringLiteral("FALTAS"), ouNulo(m.faltas)},
+                {QStringLiteral("SF"), ouNulo(m.situacaoFuncional)},
+                {QStringLiteral("DI"), ouNulo(m.descontaInss)},
+                {QStringLiteral("DR"), ouNulo(m.descontaRpps)},
+                {QStringLiteral("VM"), ouNulo(m.valorMaternidade)},
+                {QStringLiteral("AI"), ouNulo(m.inssAliquota)},
+                {QStringLiteral("AR"), ouNulo(m.rppsAliquota)},
+                {QStringLiteral("CI"), ouNulo(m.inssAcima)},
+                {QStringLiteral("CR"), ouNulo(m.rppsAcima)}});
 }
 
 void Insere(bd::Conexao& con, const LancamentoTeste& l) {
   con.executar(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
                               "N_VALOR, AUTOMATICA, REFERENCIA, I_PRAZO, I_PRAZOT, N_BASE, D_DATA, "
-                              "PRIORIDADE) VALUES (:ID, :MES, :ANO, :EVENTO, :TIPO, :VALOR, :AUTO, "
-                              ":REF, :PRAZO, :TOTAL, :BASE, :DATA, :PRIORIDADE)"),
+                              "PRIORIDADE, N_SALDO, N_VALORPATRONAL) VALUES (:ID, :MES, :ANO, "
+                              ":EVENTO, :TIPO, :VALOR, :AUTO, :REF, :PRAZO, :TOTAL, :BASE, :DATA, "
+                              ":PRIORIDADE, :SALDO, :PATRONAL)"),
                {{QStringLiteral("ID"), l.servidor},
                 {QStringLiteral("MES"), l.mes},
                 {QStringLiteral("ANO"), l.ano},
@@ -101,7 +115,9 @@ void Insere(bd::Conexao& con, const LancamentoTeste& l) {
                 {QStringLiteral("TOTAL"), ouNulo(l.prazoTotal)},
                 {QStringLiteral("BASE"), ouNulo(l.base)},
                 {QStringLiteral("DATA"), ouNulo(l.data)},
-                {QStringLiteral("PRIORIDADE"), ouNulo(l.prioridade)}});
+                {QStringLiteral("PRIORIDADE"), ouNulo(l.prioridade)},
+                {QStringLiteral("SALDO"), ouNulo(l.saldo)},
+                {QStringLiteral("PATRONAL"), ouNulo(l.valorPatronal)}});
 }
 
 void InsereCadastrosDoServidor(bd::Conexao& con) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
@@ -37,6 +38,7 @@ struct ServidorTeste {
   QDate admissao = QDate(2010, 1, 4);
   QString vinculo = QStringLiteral("1");
   QString banco = QStringLiteral("00001");
+  QString sefip = {};  // "S": reported to the SEFIP
 };
 
 // A payroll period (PARAMETROS): its state, source period and SEFIP competence.
@@ -62,6 +64,13 @@ struct MensalTeste {
   QString funcao = {};  // commissioned post
   // The month's totals and absences, as a calculation left them.
   std::optional<Dinheiro> bruto = {}, liquido = {}, faltas = {};
+  // The month's contribution data (null when not given).
+  QString situacaoFuncional = {};  // "TRABALHANDO", "APOSENTADO", "PENSIONISTA"
+  QString descontaInss = {}, descontaRpps = {};
+  std::optional<Dinheiro> valorMaternidade = {};
+  std::optional<bd::Decimal> inssAliquota = {}, rppsAliquota = {};
+  // Percentage of the base above the ceiling.
+  std::optional<bd::Decimal> inssAcima = {}, rppsAcima = {};
 };
 
 // One entry of the employee's payroll.
@@ -78,6 +87,8 @@ struct LancamentoTeste {
   std::optional<Dinheiro> base = {};
   QDate data = {};
   std::optional<int> prioridade = {};
+  // A contribution line's base and employer share (null when not given).
+  std::optional<Dinheiro> saldo = {}, valorPatronal = {};
 };
 
 // An amount written as text, for tests: R("150.00"), R("1.751,81").

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "reports/uContribuicoesRelatorio.h"
+#include "reports/uFiltrosRelatorio.h"
+#include "reports/uFrm_Relatorio.h"
+
+// How a social-security contribution of one period was formed: the contribution event's
+// lines totalled per event (credit, debit, count), and under each, "DETALHAMENTO DA BASE DE
+// CÁLCULO": the base events the catalogue records for it with their count, the base as
+// calculated and the part of it under the ceiling, then the closing figures (employer's
+// share, RAT × FAP, what the employees had withheld and, on the INSS detail of all
+// employees, the net due). A period without the contribution's lines prints nothing.
+//
+// Four forms share it: the INSS detail of all employees (77, events 998 and 995, the closing
+// figures under each event's block) and of one employee's chosen event (78), the RPPS detail
+// of a chosen event of all employees (79) and of one employee (80).
+class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
+ public:
+  struct Variante {
+    int numero;
+    bool inss;         // general regime; otherwise the body's own
+    bool porServidor;  // one employee's lines; otherwise the selector's filters
+    bool comReal;      // the base under the ceiling ("Base de Cálculo para Retenção")
+  };
+
+  // What the opener gives the form.
+  struct Pedido {
+    QString mes, ano;
+    FiltrosRelatorio filtros;  // 77 and 79
+    QString selecionado;       // the selector's description of its filters (77 and 79)
+    QString evento;            // the chosen event (78, 79, 80)
+    QString servidor;          // the chosen employee (78, 80)
+  };
+
+  TFrm_DetalhamentoContribuicao(bd::Conexao& conexao, const Variante& variante);
+
+  const Variante& variante() const { return variante_; }
+
+  // Base events of the current contribution row.
+  rel::ConjuntoConsulta cdsDetalhamento;
+  // Head count of the employees with a line of the contribution in the period.
+  rel::ConjuntoConsulta cdsServidores;
+  // Form 77: the family-allowance total and the month records' maternity pay.
+  rel::ConjuntoConsulta cdsSalarioFamilia;
+  rel::ConjuntoConsulta cdsSalarioMaternidade;
+
+  rel::SubDetalhe* QRSubDetail1 = nullptr;
+  rel::Banda* GroupHeaderBand1 = nullptr;
+  rel::Banda* GroupFooterBand1 = nullptr;  // form 77 only
+  rel::Banda* PageFooterBand1 = nullptr;
+
+  // Rates of the table in force at the last day of the chosen month.
+  AliquotasTabela aliquotas;
+
+  // Opener steps: the datasets' parameters, the table in force, the header labels (Estado,
+  // EMPRESA, Titulo, Exercicio and, with the selector, Selecionado); then the datasets are
+  // opened and the form only needs previewing.
+  void Abre(const Pedido& pedido);
+
+  void QR_RelatorioBeforePrint() override;
+  void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
+  void QRSubDetail1BeforePrint(rel::Banda& banda, bool& imprimir);
+
+  // A closing figure or caption by its name (Registros, Servidores, DD0, LPatronal, ...).
+  rel::Controle& Figura(const QString& nome) const;
+
+ private:
+  void montaColunas();
+  void montaDetalhamento();
+  void montaFechamento();
+  void fechamento77();
+  void fechamento78();
+  void fechamento79();
+  void fechamento80();
+  rel::Banda& bandaFechamento() const;
+  QString tituloServidor(const Pedido& p) const;
+
+  bd::Conexao& conexao_;
+  Variante variante_;
+  rel::Controle* tr_ = nullptr;
+  rel::Controle* t1_ = nullptr;
+  rel::Controle* t2_ = nullptr;
+  rel::Controle* t3_ = nullptr;
+  rel::Controle* d1_ = nullptr;
+  rel::Controle* d2_ = nullptr;
+
+  // Report state, reset when the report starts; the block's totals also at each master row.
+  Dinheiro credito_, debito_, totalCredito_, totalDebito_, retido_;
+  std::int64_t quantidade_ = 0;
+  int linhasBloco_ = 0;
+  std::int64_t totalQuantidade_ = 0;
+  Dinheiro totalNormal_;
+  ValorExato totalReal_;
+  // The master row's employee rate (78 and 80).
+  regras::Taxa aliquotaServidor_;
+};
+
+class TFrm_Relatorio77 : public TFrm_DetalhamentoContribuicao {
+ public:
+  explicit TFrm_Relatorio77(bd::Conexao& c);
+};
+class TFrm_Relatorio78 : public TFrm_DetalhamentoContribuicao {
+ public:
+  explicit TFrm_Relatorio78(bd::Conexao& c);
+};
+class TFrm_Relatorio79 : public TFrm_DetalhamentoContribuicao {
+ public:
+  explicit TFrm_Relatorio79(bd::Conexao& c);
+};
+class TFrm_Relatorio80 : public TFrm_DetalhamentoContribuicao {
+ public:
+  explicit TFrm_Relatorio80(bd::Conexao& c);
+};
+
+// The detail report of that form number (77, 78, 79 or 80) for the dispatch of the report
+// selector and the period dialog; null for another number.
+std::unique_ptr<TFrm_DetalhamentoContribuicao> NovoDetalhamentoContribuicao(int numero,
+                                                                            bd::Conexao& conexao);

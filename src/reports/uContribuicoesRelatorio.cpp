@@ -6,6 +6,7 @@
 #include "app/dados/uArredondamento.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/uFrm_Relatorio.h"
+#include "rules/PeriodoFolha.h"
 
 namespace {
 
@@ -95,16 +96,9 @@ AliquotasTabela AliquotasTabela::EmVigor(bd::Conexao& con, bool inss, const QDat
   return Rpps(regras::EmVigor<regras::Tabela::Rpps>(con, data));
 }
 
-QDate UltimoDiaDoMes(const QString& mes, const QString& ano) {
-  bool okMes = false, okAno = false;
-  const int m = mes.toInt(&okMes), a = ano.toInt(&okAno);
-  const QDate primeiro(a, m, 1);
-  if (!okMes || !okAno || !primeiro.isValid()) return {};
-  return primeiro.addMonths(1).addDays(-1);
-}
-
 QDate CompetenciaSefip::ultimoDia() const {
-  return UltimoDiaDoMes(mes, ano);
+  // The SEFIP month dates itself as any monthly period does.
+  return regras::DataDoLancamento(mes, ano, {}, {}).value_or(QDate());
 }
 
 CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano) {

@@ -70,9 +70,6 @@ struct CompetenciaSefip {
 };
 CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano);
 
-// The last day of the month `mes` of `ano` (both as typed, "01" .. "12"); invalid otherwise.
-QDate UltimoDiaDoMes(const QString& mes, const QString& ano);
-
 // Amounts and rates under the reports' masks: "###,###,##0.00" and "###,###,##0.00%".
 QString FormataValor(Dinheiro valor);
 QString FormataValor(const ValorExato& valor);

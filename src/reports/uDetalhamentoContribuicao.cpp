@@ -6,6 +6,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/uAbreRelatorio.h"
+#include "rules/PeriodoFolha.h"
 
 namespace {
 
@@ -405,8 +406,7 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
   AbreOrgao();
   // The table in force at the end of the chosen month; a thirteenth-salary or complementary
   // payroll, which is no calendar month, takes the end of its SEFIP competence instead.
-  QDate data = UltimoDiaDoMes(p.mes, p.ano);
-  if (!data.isValid()) data = LeCompetenciaSefip(conexao_, p.mes, p.ano).ultimoDia();
+  const QDate data = regras::DataDoLancamento(conexao_, p.mes, p.ano).value_or(QDate());
   aliquotas = AliquotasTabela::EmVigor(conexao_, variante_.inss, data);
 
   PreencheCabecalhoDialogo(*this, p.mes, p.ano, variante_.porServidor ? QString() : p.selecionado);

@@ -24,7 +24,7 @@ TFrm_Relatorio::TFrm_Relatorio(bd::Conexao& conexao, const OpcoesFormulario& opc
     : cdsOrgao(conexao, QStringLiteral("SELECT FIRST 1 IDORGAO, ORGAO, B_LOGO FROM ORGAO")),
       cdsDados(conexao),
       opcoes_(opcoes) {
-  QR_Relatorio.pagina.papel = rel::Papel::A4;
+  QR_Relatorio.pagina.papel = opcoes.papel;
   QR_Relatorio.pagina.orientacao = opcoes.orientacao;
   QR_Relatorio.pagina.margemEsquerda = QR_Relatorio.pagina.margemDireita = 10;
   QR_Relatorio.pagina.margemSuperior = QR_Relatorio.pagina.margemInferior = 10;

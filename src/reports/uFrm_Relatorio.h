@@ -33,6 +33,8 @@ struct OpcoesFormulario {
   // The summary ends its page.
   bool resumoEncerraPagina = false;
   rel::Orientacao orientacao = rel::Orientacao::Paisagem;
+  // The paper the frame lays its bands out on.
+  rel::Papel papel = rel::Papel::A4;
 
   // Previewed straight from a main-menu item.
   static OpcoesFormulario ListagemMenu() { return {}; }

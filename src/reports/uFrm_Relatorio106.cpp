@@ -38,6 +38,7 @@ const QString kSql = QStringLiteral(
 OpcoesFormulario opcoes106() {
   OpcoesFormulario o = OpcoesFormulario::Periodo();
   o.resumoEncerraPagina = true;
+  o.papel = rel::Papel::Carta;
   return o;
 }
 
@@ -49,7 +50,6 @@ TFrm_Relatorio106::TFrm_Relatorio106(bd::Conexao& conexao)
                             BlocoFiltroPadrao(
                                 ColunasFiltro::Padrao(QStringLiteral("B"), QStringLiteral("A"))) +
                             QStringLiteral(" ORDER BY B.SERVIDOR, A.IDSERVIDOR")) {
-  QR_Relatorio.pagina.papel = rel::Papel::Carta;
   QR_Relatorio.defineDados(&cdsTotal);
   NomeiaConjunto(QStringLiteral("cdsTotal"), cdsTotal);
   montaCabecalho();

@@ -106,18 +106,19 @@ TFrm_Relatorio107::TFrm_Relatorio107(bd::Conexao& conexao)
   NomeiaConjunto(QStringLiteral("cdsServidoresCompara"), cdsServidoresCompara);
   captionInferior(QStringLiteral("Cab_S_IDEVENTO"), QStringLiteral("Código"), 0, 10,
                   Alinhamento::Centro);
-  captionInferior(QStringLiteral("Cab_S_EVENTO"), QStringLiteral("Eventos"), 11, 55,
+  captionInferior(QStringLiteral("Cab_S_EVENTO"), QStringLiteral("Eventos"), 11, 40,
                   Alinhamento::Esquerda);
-  captionInferior(QStringLiteral("Cab_S_TIPO"), QStringLiteral("Tipo"), 67, 8, Alinhamento::Centro);
+  captionInferior(QStringLiteral("Cab_S_TIPO"), QStringLiteral("Tipo"), 52, 8, Alinhamento::Centro);
   DetailBand1->campo(QStringLiteral("S_IDEVENTO"), QStringLiteral("S_IDEVENTO"),
                      QRectF(0, 0.5, 10, 3.5), Arial(7), Alinhamento::Centro);
   DetailBand1->campo(QStringLiteral("S_EVENTO"), QStringLiteral("S_EVENTO"),
-                     QRectF(11, 0.5, 55, 3.5), Arial(7));
-  DetailBand1->campo(QStringLiteral("S_TIPO"), QStringLiteral("S_TIPO"), QRectF(67, 0.5, 8, 3.5),
+                     QRectF(11, 0.5, 40, 3.5), Arial(7));
+  DetailBand1->campo(QStringLiteral("S_TIPO"), QStringLiteral("S_TIPO"), QRectF(52, 0.5, 8, 3.5),
                      Arial(7, true), Alinhamento::Centro);
   const QString titulos[] = {QStringLiteral("Quant."), QStringLiteral("Crédito"),
                              QStringLiteral("Débito"), QStringLiteral("Líquido")};
-  constexpr double kInicio = 76;
+  // Four groups of three columns must end inside the landscape frame (277 mm).
+  constexpr double kInicio = 61;
   for (int g = 0; g < 4; ++g)
     adicionaGrupo(g, kInicio + g * 3 * kPasso + g * 2, titulos[g], true);
 

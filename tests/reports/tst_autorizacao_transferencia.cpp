@@ -5,7 +5,7 @@
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/uFrm_Relatorio106.h"
-#include "support/CorpoRelatorioTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -114,7 +114,7 @@ class TstAutorizacaoTransferencia : public QObject {
     QCOMPARE(TextosDaBanda(p, QStringLiteral("ColumnHeaderBand1")),
              QString::fromUtf16(
                  u"Matricula|Titular|C P F|Agência/Dígito|Conta Corrente / Digito|Valor"));
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 
   void semConvenio() { QCOMPARE(ContaDaAutorizacao(con()), QStringLiteral(" - ")); }

@@ -5,7 +5,7 @@
 #include "app/esquema/AtualizacaoBanco.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/uRelatoriosAuditoria.h"
-#include "support/CorpoRelatorioTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -161,7 +161,7 @@ class TstComparacaoPeriodos : public QObject {
                                 u"Total de Servidores 01/2020 : 000002|"
                                 u"Diferença                   : 000001"));
     QCOMPARE(TextosDaBanda(p, QStringLiteral("PageFooterBand1")), QString::fromUtf16(u"Pág.  1"));
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 
   // A period compared with itself: no difference on any event, and no employee listed
@@ -187,7 +187,7 @@ class TstComparacaoPeriodos : public QObject {
     QCOMPARE(TextosDaBanda(d.paginas.back(), QStringLiteral("SummaryBand1")),
              QStringLiteral("Total de Registros :|150,00|100,00|-50,00|0,00|30,00|30,00|150,00|"
                             "70,00|-80,00"));
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 };
 

@@ -1,6 +1,8 @@
 #include <QTest>
+
 #include <memory>
 #include <optional>
+#include "support/DocumentoTeste.h"
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
@@ -386,17 +388,7 @@ class TstDetalhamentoContribuicao : public QObject {
         imprime<TFrm_Relatorio77>(pedido());
       else
         imprime<TFrm_Relatorio78>(pedido(QStringLiteral("998"), QStringLiteral("00000001")));
-      for (const rel::Pagina& p : doc->paginas)
-        for (const rel::Item& item : p.itens)
-          if (const auto* t = std::get_if<rel::ItemTexto>(&item)) {
-            const double largura = rel::LarguraDoTexto(t->texto, t->fonte);
-            QVERIFY2(largura <= t->area.width() + 0.01 || t->quebraLinhas,
-                     qPrintable(QStringLiteral("%1: \"%2\" takes %3 mm in %4 mm")
-                                    .arg(n)
-                                    .arg(t->texto)
-                                    .arg(largura)
-                                    .arg(t->area.width())));
-          }
+      QVERIFY2(TextosCortados(*doc).isEmpty(), qPrintable(TextosCortados(*doc).join(u';')));
     }
   }
 };

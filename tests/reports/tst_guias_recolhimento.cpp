@@ -1,6 +1,8 @@
 #include <QTest>
+
 #include <memory>
 #include <optional>
+#include "support/DocumentoTeste.h"
 
 #include "app/nucleo/uGlobal.h"
 #include "reports/engine/Documento.h"
@@ -205,17 +207,7 @@ class TstGuiasRecolhimento : public QObject {
         QStringLiteral("UPDATE RPPS SET N_ALIQUOTA1 = 7.5, N_ALIQUOTA2 = 9, "
                        "N_ALIQUOTA3 = 12, N_ALIQUOTA4 = 14"));
     imprime(numero);
-    const rel::Pagina& p = doc->paginas.front();
-    for (const rel::Item& item : p.itens)
-      if (const auto* t = std::get_if<rel::ItemTexto>(&item)) {
-        const double largura = rel::LarguraDoTexto(t->texto, t->fonte);
-        QVERIFY2(largura <= t->area.width() || t->quebraLinhas,
-                 qPrintable(QStringLiteral("\"%1\" takes %2 mm in %3 mm")
-                                .arg(t->texto)
-                                .arg(largura)
-                                .arg(t->area.width())));
-        QVERIFY(t->area.right() <= p.esquerdaBandas + p.larguraBandas + 1e-3);
-      }
+    QCOMPARE(TextosCortados(*doc).join(u';'), QString());
   }
 
   // A bond "4" whose month record says TRABALHANDO: retired by the bond, active by the

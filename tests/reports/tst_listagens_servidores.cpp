@@ -6,13 +6,13 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
-#include "shell/uRegistraJanelas.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uListagensServidores.h"
-#include "support/CorpoRelatorioTeste.h"
+#include "shell/uPadroesMenu.h"
+#include "shell/uRegistraJanelas.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/ProcuraTeste.h"
@@ -196,7 +196,7 @@ class TstListagensServidores : public QObject {
     QCOMPARE(p.banda(QStringLiteral("ColumnHeaderBand1"))->cor.name(), QStringLiteral("#c0dcc0"));
     QCOMPARE(TextosDaBanda(p, QStringLiteral("ColumnHeaderBand1")), colunas);
     QCOMPARE(CorpoDoDocumento(d), corpo);
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 
   // No CPF shared: the header, one blank row and a count of 000.
@@ -257,7 +257,7 @@ class TstListagensServidores : public QObject {
                           "PROFESSOR|ATIVO|1.000,10|0,10|1.000,00",
                           "DetailBand1: 00000003|CARLA|01/05/1980|04/01/2010|||||||",
                           "SummaryBand1: Total de Registros : 003|2.500,10|150,35|2.349,75"}));
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 
   // Both bounds of the gross-pay band are included; a bond without a month record is out.
@@ -426,7 +426,7 @@ class TstListagensServidores : public QObject {
                           "DetailBand1: 00000002|BRUNO|222.222.222-22|||EFETIVO|"
                           "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
                           "SummaryBand1: Total de Registros : 002"}));
-    QCOMPARE(TextosMaioresQueAArea(d).join(u';'), QString());
+    QCOMPARE(TextosCortados(d).join(u';'), QString());
   }
 
   // One secretariat, picked in the lookup: only its work places; its name in the header.

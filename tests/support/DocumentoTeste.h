@@ -36,6 +36,24 @@ inline QStringList TextosDasBandas(const rel::Documento& d, const QString& nome)
   return r;
 }
 
+// What the report prints under its column header, band by band, in order, every page:
+// "Band: text|text|...".
+inline QStringList CorpoDoDocumento(const rel::Documento& d) {
+  QStringList r;
+  for (const rel::Pagina& p : d.paginas)
+    for (const rel::BandaImpressa& b : p.bandas)
+      if (b.tipo != rel::TipoBanda::CabecalhoPagina && b.tipo != rel::TipoBanda::CabecalhoColunas &&
+          b.tipo != rel::TipoBanda::RodapePagina)
+        r.append(b.nome + QStringLiteral(": ") + p.textos(b).join(u'|'));
+  return r;
+}
+
+// The texts of a band of a page joined by "|"; empty when the page does not print it.
+inline QString TextosDaBanda(const rel::Pagina& p, const QString& banda) {
+  const rel::BandaImpressa* b = p.banda(banda);
+  return b ? p.textos(*b).join(u'|') : QString();
+}
+
 // The one-line texts wider than their area as the report's font draws them, or out of the
 // frame the bands lie in: "text (width > area)".
 inline QStringList TextosCortados(const rel::Documento& d) {

@@ -10,13 +10,6 @@
 
 namespace {
 
-__int128 potencia10(int n) {
-  __int128 p = 1;
-  for (int i = 0; i < n; ++i)
-    p *= 10;
-  return p;
-}
-
 const QString& mascaraDinheiro() {
   static const QString m = QString::fromLatin1(kMascaraDinheiro);
   return m;
@@ -28,7 +21,7 @@ ValorExato::ValorExato(Dinheiro d) : num_(d.centavos()), casas_(2) {}
 
 ValorExato::ValorExato(bd::Decimal d) {
   if (d.escala >= 0) {
-    num_ = __int128(d.mantissa) * potencia10(d.escala);
+    num_ = __int128(d.mantissa) * bd::Potencia10(d.escala);
     casas_ = 0;
   } else {
     num_ = d.mantissa;
@@ -41,7 +34,7 @@ ValorExato::ValorExato(regras::Taxa t) : ValorExato(t.decimal()) {}
 ValorExato operator+(ValorExato a, ValorExato b) {
   const int casas = std::max(a.casas_, b.casas_);
   ValorExato r;
-  r.num_ = a.num_ * potencia10(casas - a.casas_) + b.num_ * potencia10(casas - b.casas_);
+  r.num_ = a.num_ * bd::Potencia10(casas - a.casas_) + b.num_ * bd::Potencia10(casas - b.casas_);
   r.casas_ = casas;
   return r;
 }
@@ -69,7 +62,7 @@ Dinheiro ValorExato::dinheiro() const {
 }
 
 bd::Decimal ValorExato::duasCasas() const {
-  return {bd::ArredondaRazao(num_ * 100, potencia10(casas_)), -2};
+  return {bd::ArredondaRazao(num_ * 100, bd::Potencia10(casas_)), -2};
 }
 
 AliquotasTabela AliquotasTabela::Inss(const regras::VersaoInss& v) {

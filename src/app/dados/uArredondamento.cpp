@@ -6,25 +6,25 @@ namespace bd {
 
 namespace {
 
-__int128 potencia10(int n) {
+// mantissa x 10^escala as a fraction num/den with den > 0.
+void fracao(Decimal d, __int128& num, __int128& den) {
+  if (d.escala >= 0) {
+    num = __int128(d.mantissa) * Potencia10(d.escala);
+    den = 1;
+  } else {
+    num = d.mantissa;
+    den = Potencia10(-d.escala);
+  }
+}
+
+}  // namespace
+
+__int128 Potencia10(int n) {
   __int128 p = 1;
   for (int i = 0; i < n; ++i)
     p *= 10;
   return p;
 }
-
-// mantissa x 10^escala as a fraction num/den with den > 0.
-void fracao(Decimal d, __int128& num, __int128& den) {
-  if (d.escala >= 0) {
-    num = __int128(d.mantissa) * potencia10(d.escala);
-    den = 1;
-  } else {
-    num = d.mantissa;
-    den = potencia10(-d.escala);
-  }
-}
-
-}  // namespace
 
 std::int64_t ArredondaRazao(__int128 num, __int128 den) {
   if (den < 0) {
@@ -58,7 +58,7 @@ bool Positivo(Decimal d) {
 Decimal ComCasas(Decimal d, int casas) {
   __int128 n = 0, den = 1;
   fracao(d, n, den);
-  return {ArredondaRazao(n * potencia10(casas), den), -casas};
+  return {ArredondaRazao(n * Potencia10(casas), den), -casas};
 }
 
 std::optional<Decimal> DecimalDeTexto(QStringView texto) {

@@ -13,6 +13,9 @@
 // point, so 1.502,50 x 11 % is 165,28 (165,275 exactly) wherever it is computed.
 namespace bd {
 
+// 10^n for n >= 0, in 128 bits (exact up to 10^38).
+__int128 Potencia10(int n);
+
 // num / den to the nearest integer, halves away from zero (den != 0).
 std::int64_t ArredondaRazao(__int128 num, __int128 den);
 

@@ -9,9 +9,12 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "consignments/Credores.h"
+#include "consignments/janelas/RegistraConsignados.h"
 #include "consignments/janelas/uFrm_CadastraConsignados.h"
 #include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+#include "reports/engine/JanelaPrevia.h"
 #include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -170,6 +173,25 @@ class TstFrmConsignados : public QObject {
                           "importado."}));
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
+  }
+
+  void botoesAbremOsRelatorios() {
+    RegistraJanelasConsignados();
+    QStringList titulos;
+    const rel::Visualizador anterior = rel::InstalaVisualizador([&](const rel::Documento& d) {
+      titulos << TextosDasBandas(d, QStringLiteral("PageHeaderBand1")).join(u'|');
+    });
+    auto j = janela({});
+    Clica(j.get(), "Botao_Passo2");
+    Clica(j.get(), "Botao_Passo3");
+    Clica(j.get(), "Botao_Passo4");
+    rel::InstalaVisualizador(anterior);
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(titulos.size(), 3);
+    QVERIFY(titulos[0].contains(QStringLiteral("Resumo da Importação - Sintético")));
+    QVERIFY(titulos[1].contains(QStringLiteral("Resumo da Importação - Analítico")));
+    QVERIFY(titulos[2].contains(QStringLiteral("Consignados não importados - Analítico")));
+    QCOMPARE(Global.TotalPaginasRelatorioImportacao, 1);
   }
 
   void folhaFechada() {

@@ -3,6 +3,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "consignments/janelas/uFrm_CadastraConsignados.h"
 #include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+#include "consignments/janelas/uFrm_RelatoriosConsignados.h"
 
 namespace {
 
@@ -19,4 +20,5 @@ void RegistraJanelasConsignados() {
   registra<TFrm_ConsignadosImportarGrupoFasitec>("TFrm_ConsignadosImportarGrupoFasitec");
   registra<TFrm_ConsignadosImportarGrupoFasitecSimples>(
       "TFrm_ConsignadosImportarGrupoFasitecSimples");
+  DefineAbridorRelatorioConsignados(&AbreRelatorioConsignados);
 }

@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include "consignments/janelas/RegistraConsignados.h"
 #include "consignments/janelas/uFrm_CadastraConsignados.h"
 #include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+#include "consignments/janelas/uFrm_GrupoFasitec.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
@@ -192,6 +195,42 @@ class TstFrmConsignados : public QObject {
     QVERIFY(titulos[1].contains(QStringLiteral("Resumo da Importação - Analítico")));
     QVERIFY(titulos[2].contains(QStringLiteral("Consignados não importados - Analítico")));
     QCOMPARE(Global.TotalPaginasRelatorioImportacao, 1);
+  }
+
+  void exportacaoPorUnidade() {
+    Global.ListaOrgaos = {
+        QStringLiteral("0001 - 03 - 12.345.678/0001-90 - FUNDO MUNICIPAL DE SAÚDE")};
+    TFrm_GrupoFasitec j;
+    QCOMPARE(Edicao(&j, "L_3")->text(), QStringLiteral("01"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, procedimento cancelado!\n\nEscolha Unidade Autônoma."));
+    Lista(&j, "Campo1")->setCurrentIndex(1);
+    QCOMPARE(Edicao(&j, "L_1")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(&j, "L_2")->text(), QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Edicao(&j, "L_0")->text(), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
+    QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0003"));
+    Edicao(&j, "L_3")->setText(QStringLiteral("13"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Mês inválido!"));
+    Edicao(&j, "L_3")->setText(QStringLiteral("1"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));
+    const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
+    QVERIFY(pasta.exists(
+        QStringLiteral("GrupoFasitec_FPDTM_012020_0003_FUNDO MUNICIPAL DE SAÚDE.txt")));
+    QVERIFY(Botao(&j, "Botao_Pesquisar")->isEnabled());
+  }
+
+  void exportacaoGeral() {
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    TFrm_GrupoFasitecGeral j;
+    QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0012"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList({"Arquivo(s) gerado(s) com sucesso!"}));
+    QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
+                .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
   void folhaFechada() {

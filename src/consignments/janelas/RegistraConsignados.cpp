@@ -3,6 +3,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "consignments/janelas/uFrm_CadastraConsignados.h"
 #include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+#include "consignments/janelas/uFrm_GrupoFasitec.h"
 #include "consignments/janelas/uFrm_RelatoriosConsignados.h"
 
 namespace {
@@ -20,5 +21,7 @@ void RegistraJanelasConsignados() {
   registra<TFrm_ConsignadosImportarGrupoFasitec>("TFrm_ConsignadosImportarGrupoFasitec");
   registra<TFrm_ConsignadosImportarGrupoFasitecSimples>(
       "TFrm_ConsignadosImportarGrupoFasitecSimples");
+  registra<TFrm_GrupoFasitec>("TFrm_GrupoFasitec");
+  registra<TFrm_GrupoFasitecGeral>("TFrm_GrupoFasitecGeral");
   DefineAbridorRelatorioConsignados(&AbreRelatorioConsignados);
 }

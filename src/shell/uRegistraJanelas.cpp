@@ -2,10 +2,11 @@
 
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "consignments/janelas/RegistraConsignados.h"
 #include "employees/RegistraServidores.h"
+#include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
-#include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 
@@ -20,4 +21,5 @@ void RegistraJanelas() {
   RegistraJanelasFolha();
   RegistraJanelasRelatorios();
   RegistraJanelasFerramentas();
+  RegistraJanelasConsignados();
 }

@@ -1,0 +1,237 @@
+#include "consignments/ExportacaoGrupoFasitec.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace consignados {
+
+namespace {
+
+// A text field: as stored, with ";" turned into "," and line breaks into blanks.
+QString texto(const bd::Valor& v, int maximo = -1) {
+  QString t = v.texto();
+  if (maximo >= 0) t = t.left(maximo);
+  t.replace(u';', u',');
+  t.replace(u'\r', u' ');
+  t.replace(u'\n', u' ');
+  return t;
+}
+QString digitos(const bd::Valor& v) {
+  return SomenteNumeros(v.texto());
+}
+QString data(const bd::Valor& v) {
+  return v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+}
+QString valor(const bd::Valor& v) {
+  return v.nulo() ? QString() : v.dinheiro().textoSimples();
+}
+
+class Arquivo {
+ public:
+  explicit Arquivo(const QString& caminho) : f_(caminho) {
+    if (!f_.open(QIODevice::WriteOnly))
+      throw ErroFolha(QStringLiteral("%1: %2").arg(caminho, f_.errorString()));
+  }
+  void linha(const QStringList& campos) {
+    f_.write(win1252::codificarSubstituindo(campos.join(u';')));
+    f_.write("\r\n", 2);
+  }
+  void fecha() {
+    if (!f_.commit())
+      throw ErroFolha(QStringLiteral("%1: %2").arg(f_.fileName(), f_.errorString()));
+  }
+
+ private:
+  QSaveFile f_;
+};
+
+struct Lancamento {
+  QString tipo, evento, nome;
+  bd::Valor valor;
+};
+
+}  // namespace
+
+std::optional<QString> MesDaExportacao(const QString& texto) {
+  bool ok = false;
+  const int mes = texto.trimmed().toInt(&ok);
+  if (!ok || mes < 0 || mes > 12) return std::nullopt;
+  return texto.trimmed().size() == 1 ? QStringLiteral("0") + texto.trimmed() : texto.trimmed();
+}
+
+QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {
+  QString nome = p.nome;
+  for (QChar& c : nome)
+    if (c < u' ' || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+  return QStringLiteral("%1%2%3_%4_%5.txt").arg(prefixo, p.mes, p.ano, p.idEmpresa, nome);
+}
+
+ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
+                                       const QString& pasta,
+                                       const std::function<void(int, int)>& progresso) {
+  QDir().mkpath(pasta);
+  const QDir dir(pasta);
+  const QString id = QString::number(p.idEmpresa.toInt());
+  const QString nome = texto(bd::Valor(p.nome));
+  bd::Parametros periodo{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+  bd::Transacao t(conexao);
+
+  ArquivosExportados r;
+  r.empresas = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_EMPRESAS_"), p));
+  r.servidores = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_SERVIDORES_"), p));
+  r.fpdtm = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_FPDTM_"), p));
+
+  // The employees with an active month record in the period (in the unit's cost centres).
+  bd::Parametros pServidores = periodo;
+  QString centros;
+  if (p.porUnidade) {
+    centros = QStringLiteral(
+        " JOIN CENTROS CC ON CC.IDCENTRO = M.IDCENTRO AND CC.CODIGO_UA = :UA "
+        "AND CC.CNPJ_UA = :CNPJ");
+    pServidores(QStringLiteral("UA"), p.codigoUA)(QStringLiteral("CNPJ"), p.cnpjUA);
+  }
+  const bd::Linhas servidores = t.consultar(
+      QStringLiteral(
+          "SELECT S.IDSERVIDOR, S.CPF, S.SERVIDOR, S.ENDERECO, S.NUMERO, S.COMPLEMENTO, S.BAIRRO, "
+          "S.CIDADE, S.UF, S.CEP, S.DDD_FONE, S.FONE, S.DDD_CELULAR, S.CELULAR, S.D_NASCIMENTO, "
+          "V.VINCULO, S.EMAIL, C.CARGO, S.D_ADMISSAO, C.CBO, L.LOCACAO, M.IDLOCACAO, S.IDVINCULO, "
+          "S.IDBANCO, S.BANCO_AGENCIA, S.BANCO_AGENCIA_DIGITO, S.BANCO_CONTA, "
+          "S.BANCO_CONTA_DIGITO, "
+          "S.PISPASEP, S.RG, M.N_BRUTO, M.N_DESCONTOS, M.N_LIQUIDO "
+          "FROM MENSAL M JOIN SERVIDORES S ON S.IDSERVIDOR = M.IDSERVIDOR") +
+          centros +
+          QStringLiteral(" LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
+                         "LEFT JOIN LOCACOES L ON L.IDLOCACAO = M.IDLOCACAO "
+                         "LEFT JOIN VINCULO V ON V.IDVINCULO = S.IDVINCULO "
+                         "WHERE M.MES = :MES AND M.ANO = :ANO AND M.SITUACAO = 'ATIVO' "
+                         "ORDER BY S.IDSERVIDOR"),
+      pServidores);
+  // The period's credits and debits, and each employee's base salary: the entry of the
+  // lowest event code among the base-salary events.
+  QHash<QString, QList<Lancamento>> lancamentos;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, F.N_VALOR "
+                          "FROM FINANCEIRO F LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+                          "WHERE F.MES = :MES AND F.ANO = :ANO AND F.TIPO IN ('C', 'D') "
+                          "ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
+           periodo))
+    lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), texto(l[3]), l[4]};
+  QHash<QString, QString> salarioBase;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT F.IDSERVIDOR, F.N_VALOR FROM FINANCEIRO F JOIN EVENTOS E ON "
+                          "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = :ANO AND "
+                          "E.TRANSPARENCIA STARTING WITH '01' ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
+           periodo))
+    if (!salarioBase.contains(l[0].texto()))
+      salarioBase.insert(l[0].texto(), l[1].dinheiro().textoSimples());
+  const bool temEventos =
+      t.valor(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+                             "EVENTOS)"))
+          .inteiro() > 0;
+  t.confirmar();
+
+  const int total = (temEventos ? 1 : 0) + 2 * int(servidores.size());
+  int feitos = 0;
+  const auto avanca = [&] {
+    if (progresso) progresso(++feitos, total);
+  };
+
+  Arquivo empresas(r.empresas);
+  if (temEventos) {
+    empresas.linha({id, nome.left(150)});
+    avanca();
+  }
+  empresas.fecha();
+
+  Arquivo cadastro(r.servidores);
+  for (const bd::Linha& s : servidores) {
+    const QString fone = s[10].nulo() || s[11].nulo() ? QString() : digitos(s[10]) + digitos(s[11]);
+    const QString celular =
+        s[12].nulo() || s[13].nulo() ? QString() : digitos(s[12]) + digitos(s[13]);
+    cadastro.linha({nome,
+                    digitos(s[1]),
+                    digitos(s[0]),
+                    texto(s[2]),
+                    texto(s[3]),
+                    texto(s[4], 10),
+                    texto(s[5], 100),
+                    texto(s[6]),
+                    texto(s[7]),
+                    texto(s[8]),
+                    digitos(s[9]),
+                    fone,
+                    QString(),
+                    celular,
+                    data(s[14]),
+                    texto(s[15], 100),
+                    QStringLiteral("0"),
+                    QStringLiteral("0"),
+                    QStringLiteral("0"),
+                    texto(s[16]),
+                    id,
+                    texto(s[17]),
+                    data(s[18]),
+                    QStringLiteral("0"),
+                    QStringLiteral("0")});
+    avanca();
+  }
+  cadastro.fecha();
+
+  Arquivo folha(r.fpdtm);
+  for (const bd::Linha& s : servidores) {
+    const QString codigo = texto(s[0]);
+    const QString locacao = digitos(s[21]);
+    const QString cpf = digitos(s[1]);
+    folha.linha({QStringLiteral("F"),
+                 id,
+                 locacao,
+                 cpf,
+                 codigo,
+                 texto(s[2]),
+                 digitos(s[19]),
+                 nome.left(150),
+                 texto(s[20]),
+                 data(s[14]),
+                 data(s[18]),
+                 (p.mes + u'/' + p.ano).left(7),
+                 texto(s[17]),
+                 texto(s[20]),
+                 locacao,
+                 texto(s[22]).left(1),
+                 texto(s[15], 100),
+                 texto(s[23]),
+                 texto(s[24]) + u'-' + texto(s[25]),
+                 texto(s[26]) + u'-' + texto(s[27]),
+                 digitos(s[28]),
+                 digitos(s[29]),
+                 QString(),
+                 QString()});
+    const QList<Lancamento> doServidor = lancamentos.value(s[0].texto());
+    for (const QString& tipo : {QStringLiteral("C"), QStringLiteral("D")})
+      for (const Lancamento& l : doServidor)
+        if (l.tipo == tipo)
+          folha.linha({tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"), id, locacao, cpf,
+                       codigo, p.idEmpresa + l.evento, l.nome, QString(), valor(l.valor)});
+    const QString zero = QStringLiteral("0.00");
+    folha.linha({QStringLiteral("T"), id, locacao, cpf, codigo, valor(s[30]), valor(s[31]),
+                 valor(s[32]), salarioBase.value(s[0].texto(), zero), valor(s[30]), zero, zero,
+                 valor(s[30]), zero, QString(), QString(), QString(), QString(), QString()});
+    folha.linha({QStringLiteral("M"), id, locacao, cpf, codigo, QString(), QString(), QString(),
+                 QString(), QString()});
+    avanca();
+  }
+  folha.fecha();
+  r.servidoresExportados = int(servidores.size());
+  return r;
+}
+
+}  // namespace consignados

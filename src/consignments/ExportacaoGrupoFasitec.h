@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace bd {
+class Conexao;
+}
+
+// The consignment manager's files of one payroll period: the company, the active employees
+// and their payroll (one F, P, D, T, M block per employee), ";"-separated Windows-1252 text
+// with CR LF line ends. A ";" inside a value is written as "," so that it cannot shift the
+// fields after it.
+namespace consignados {
+
+// The folder under the program folder the files go to.
+inline const QString kPastaExportacao = QStringLiteral("GrupoFasitec_Exportar");
+
+struct ParametrosExportacao {
+  QString idEmpresa;  // four digits ("0012")
+  QString nome;       // the unit's or the body's name
+  QString codigoUA, cnpjUA;
+  QString mes, ano;  // "01", "2020"
+  // Only the employees whose month record lies in a cost centre of the unit codigoUA/cnpjUA.
+  bool porUnidade = false;
+};
+
+struct ArquivosExportados {
+  QString empresas, servidores, fpdtm;  // full paths
+  int servidoresExportados = 0;
+};
+
+// A typed month: a whole number from 0 to 12, with "0" in front of a single digit;
+// nullopt otherwise.
+std::optional<QString> MesDaExportacao(const QString& texto);
+
+// The file's name: the prefix, month and year, "_", the identifier, "_", the name with every
+// character a file name cannot hold replaced by "_", and ".txt".
+QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p);
+
+// Writes the three files into `pasta` (created when missing). Each file is written whole or
+// not at all. Throws bd::ErroBanco or ErroFolha.
+ArquivosExportados ExportaGrupoFasitec(
+    bd::Conexao& conexao, const ParametrosExportacao& p, const QString& pasta,
+    const std::function<void(int feitos, int total)>& progresso = {});
+
+}  // namespace consignados

@@ -1,0 +1,332 @@
+#include "consignments/ImportacaoConsignados.h"
+
+#include <QDate>
+#include <QHash>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+
+namespace consignados {
+
+namespace {
+
+// A sheet line as read and checked, before anything is written.
+struct LinhaLida {
+  int linha = 0;
+  QString servidor;
+  QString mes, ano;
+  QString banco;
+  std::optional<int> prazo, prazoTotal;
+  Dinheiro valor;
+  QString cpf;
+};
+
+struct Evento {
+  QString tipo, automatico;
+  int prioridade = 0;
+  bool consignado = false;
+};
+
+QString ajusta(const QString& texto, int tamanho) {
+  return texto.size() > tamanho ? texto.right(tamanho) : texto.rightJustified(tamanho, QChar(u'0'));
+}
+
+[[noreturn]] void recusaLinha(int linha, const QString& oque, const QString& texto) {
+  throw ErroImportacao(
+      QStringLiteral("Atenção, linha %1 do arquivo: %2 (\"%3\").\n\nNada foi importado.")
+          .arg(linha)
+          .arg(oque, texto));
+}
+
+int inteiro(const QString& texto, bool& ok) {
+  return texto.trimmed().toInt(&ok);
+}
+
+std::optional<int> prazo(const planilha::PlanilhaCsv& p, int linha, QStringView coluna,
+                         const QString& oque) {
+  const QString t = p.celula(linha, coluna).trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const int n = inteiro(t, ok);
+  if (!ok) recusaLinha(linha, oque, t);
+  return n;
+}
+
+QString matricula(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
+  const QString m = NormalizaMatricula(p.celula(linha, coluna));
+  bool ok = false;
+  m.toLongLong(&ok);
+  if (!ok) recusaLinha(linha, QStringLiteral("matrícula inválida"), p.celula(linha, coluna));
+  return m;
+}
+
+Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
+  const auto v = planilha::ValorDaPlanilha(p.celula(linha, coluna));
+  if (!v) recusaLinha(linha, QStringLiteral("valor inválido"), p.celula(linha, coluna));
+  return *v;
+}
+
+QHash<QString, Evento> catalogo(bd::Transacao& t) {
+  QHash<QString, Evento> eventos;
+  for (const bd::Linha& l : t.consultar(QStringLiteral(
+           "SELECT IDEVENTO, TIPO, AUTOMATICO, PRIORIDADE, CONSIGNADO FROM EVENTOS")))
+    eventos.insert(l[0].texto(),
+                   {l[1].texto(), l[2].texto(), int(l[3].inteiro()), l[4].texto() == u"S"});
+  return eventos;
+}
+
+// The entries' date: the first day of the payroll month, or of the SEFIP competence of a
+// period above "12"; none when that period has no competence.
+QDate dataDoPeriodo(bd::Transacao& t, const Periodo& periodo) {
+  const int mes = periodo.mes.toInt(), ano = periodo.ano.toInt();
+  if (mes <= 12) return QDate(ano, mes, 1);
+  const auto l = t.primeira(
+      QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+      {{QStringLiteral("MES"), periodo.mes}, {QStringLiteral("ANO"), periodo.ano}});
+  if (!l) return {};
+  return QDate((*l)[1].texto().trimmed().toInt(), (*l)[0].texto().trimmed().toInt(), 1);
+}
+
+void zera(bd::Transacao& t, const Periodo& periodo) {
+  t.executar(QStringLiteral("DELETE FROM FINANCEIRO F WHERE F.MES = :MES AND F.ANO = :ANO AND "
+                            "EXISTS (SELECT 1 FROM EVENTOS E WHERE E.IDEVENTO = F.IDEVENTO AND ") +
+                 kEventoConsignado + u')',
+             {{QStringLiteral("MES"), periodo.mes}, {QStringLiteral("ANO"), periodo.ano}});
+  t.executar(
+      QStringLiteral("DELETE FROM RUBRI_CONSIGNADOS WHERE I_MES = :MES AND I_ANO = :ANO"),
+      {{QStringLiteral("MES"), periodo.mes.toInt()}, {QStringLiteral("ANO"), periodo.ano.toInt()}});
+}
+
+// Books or rejects the lines, in the transaction of the removal.
+class Gravacao {
+ public:
+  Gravacao(bd::Transacao& t, const Periodo& periodo)
+      : t_(t), eventos_(catalogo(t)), data_(dataDoPeriodo(t, periodo)) {}
+
+  bool lancamentoExiste(const QString& servidor, const QString& mes, const QString& ano,
+                        const QString& evento) {
+    return t_.valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
+                                   "MES = :MES AND ANO = :ANO AND IDEVENTO = :E"),
+                    {{QStringLiteral("S"), servidor},
+                     {QStringLiteral("MES"), mes},
+                     {QStringLiteral("ANO"), ano},
+                     {QStringLiteral("E"), evento}})
+               .inteiro() > 0;
+  }
+
+  bool consignado(const QString& evento) const {
+    return eventos_.contains(evento) && eventos_[evento].consignado;
+  }
+
+  void lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
+             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
+    const Evento e = eventos_.value(evento);
+    t_.executar(
+        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
+                       "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, "
+                       ":ANO, :E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, "
+                       ":DATA)"),
+        {{QStringLiteral("S"), servidor},
+         {QStringLiteral("MES"), mes},
+         {QStringLiteral("ANO"), ano},
+         {QStringLiteral("E"), evento},
+         {QStringLiteral("TIPO"), e.tipo},
+         {QStringLiteral("AUTOMATICA"), e.automatico},
+         {QStringLiteral("PRIORIDADE"), e.prioridade},
+         {QStringLiteral("VALOR"), valor},
+         {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
+         {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
+         {QStringLiteral("DATA"), data_}});
+  }
+
+  // Lists the line and keeps it, unless a line with its key is kept already.
+  void rejeita(ResultadoImportacao& r, const LinhaRejeitada& l) {
+    r.rejeitadas << l;
+    const bd::Parametros chave{{QStringLiteral("S"), l.servidor.toInt()},
+                               {QStringLiteral("MES"), l.mes},
+                               {QStringLiteral("ANO"), l.ano},
+                               {QStringLiteral("E"), l.evento.value_or(0)}};
+    if (t_.valor(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS WHERE I_IDSERVIDOR = :S "
+                                "AND I_MES = :MES AND I_ANO = :ANO AND I_IDEVENTO = :E"),
+                 chave)
+            .inteiro() > 0)
+      return;
+    bd::Parametros p = chave;
+    p(QStringLiteral("VALOR"), l.valor)(QStringLiteral("CPF"), l.cpf)(
+        QStringLiteral("PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor())(
+        QStringLiteral("PRAZOT"), l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor());
+    t_.executar(QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, "
+                               "I_IDEVENTO, N_VALOR, CPF, I_PRAZO, I_PRAZO_TOTAL) VALUES (:S, "
+                               ":MES, :ANO, :E, :VALOR, :CPF, :PRAZO, :PRAZOT)"),
+                p);
+  }
+
+ private:
+  bd::Transacao& t_;
+  QHash<QString, Evento> eventos_;
+  QDate data_;
+};
+
+QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
+  bool okMes = false, okAno = false;
+  const int mes2 = inteiro(p.celula(2, u"B"), okMes);
+  const int ano2 = inteiro(p.celula(2, u"C"), okAno);
+  if (!okMes || !okAno)
+    throw ErroImportacao(QStringLiteral("Atenção, mês/ano do arquivo não é válido!\n\nLinha 2."));
+  if (mes2 != periodo.mes.toInt())
+    throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
+  if (ano2 != periodo.ano.toInt())
+    throw ErroImportacao(QStringLiteral("Atenção, ano do arquivo não é igual ao ano da folha"));
+  QList<LinhaLida> linhas;
+  for (int r = 2; r <= p.ultimaLinha(); ++r) {
+    if (p.linhaVazia(r)) continue;
+    LinhaLida l;
+    l.linha = r;
+    l.servidor = matricula(p, r, u"A");
+    l.mes = ajusta(p.celula(r, u"B"), 2);
+    l.ano = ajusta(p.celula(r, u"C"), 4);
+    bool ok1 = false, ok2 = false;
+    l.mes.toInt(&ok1);
+    l.ano.toInt(&ok2);
+    if (!ok1 || !ok2)
+      throw ErroImportacao(
+          QStringLiteral("Atenção, mês/ano do arquivo não é válido!\n\nLinha %1.").arg(r));
+    l.banco = NormalizaBanco(p.celula(r, u"D"));
+    l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
+    l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
+    l.valor = valor(p, r, u"G");
+    l.cpf = FormataCpf(p.celula(r, u"H"));
+    linhas << l;
+  }
+  return linhas;
+}
+
+}  // namespace
+
+QString NormalizaMatricula(const QString& celula) {
+  return ajusta(celula, 8);
+}
+
+QString NormalizaBanco(const QString& celula) {
+  return ajusta(celula.trimmed(), 3);
+}
+
+QString FormataCpf(const QString& celula) {
+  QString digitos;
+  for (QChar c : celula)
+    if (c >= u'0' && c <= u'9') digitos += c;
+  digitos = digitos.left(11).leftJustified(11, QChar(u'0'));
+  return QStringLiteral("%1.%2.%3-%4")
+      .arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
+}
+
+QString TextoRejeitada(int numero, const LinhaRejeitada& r) {
+  const QString prazo = (r.prazo ? QString::number(*r.prazo) : QString()) + u'/' +
+                        (r.prazoTotal ? QString::number(*r.prazoTotal) : QString());
+  return QStringLiteral("%1 - Servidor : %2 Evento : %3 Vlr : %4 Prazo : %5 CPF : %6")
+      .arg(numero, 3, 10, QChar(u'0'))
+      .arg(r.servidor, r.evento ? CodigoEvento(*r.evento) : QString(),
+           FormataNumero(QStringLiteral("###,###,##0.00"), r.valor).rightJustified(10),
+           prazo.rightJustified(5), r.cpf);
+}
+
+QStringList ResultadoImportacao::textos() const {
+  QStringList t;
+  for (int i = 0; i < rejeitadas.size(); ++i)
+    t << TextoRejeitada(i + 1, rejeitadas[i]);
+  return t;
+}
+
+void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
+  bd::Transacao t(conexao);
+  zera(t, periodo);
+  t.confirmar();
+}
+
+ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
+                                  const Periodo& periodo, const QList<Credor>& credores,
+                                  const Progresso& progresso) {
+  const QList<LinhaLida> linhas = leMensal(planilha, periodo);
+  bd::Transacao t(conexao);
+  zera(t, periodo);
+  Gravacao gravacao(t, periodo);
+  ResultadoImportacao r;
+  // Loans of one employee counted per lender; a new employee starts them again.
+  QList<int> contadores(credores.size(), 0);
+  qint64 anterior = -1;
+  int feitos = 0;
+  for (const LinhaLida& l : linhas) {
+    const qint64 servidor = l.servidor.toLongLong();
+    if (servidor != anterior) contadores.fill(0);
+    anterior = servidor;
+    std::optional<int> evento;
+    bool alemDoLimite = false;
+    for (int i = 0; i < credores.size(); ++i) {
+      if (credores[i].codigoPlanilha != l.banco) continue;
+      const int n = ++contadores[i];
+      evento = credores[i].evento(n);
+      alemDoLimite = n > kEventosPorCredor;
+      break;
+    }
+    const QString codigo = evento ? CodigoEvento(*evento) : QString();
+    const bool doPeriodo =
+        l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();
+    if (evento && doPeriodo && !alemDoLimite && gravacao.consignado(codigo) &&
+        !gravacao.lancamentoExiste(l.servidor, l.mes, l.ano, codigo)) {
+      gravacao.lanca(l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal);
+      ++r.importados;
+    } else {
+      gravacao.rejeita(r, {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
+                           l.prazoTotal, l.cpf});
+    }
+    if (progresso) progresso(++feitos, int(linhas.size()));
+  }
+  t.confirmar();
+  return r;
+}
+
+ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
+                                   const Periodo& periodo, const Progresso& progresso) {
+  {
+    bd::Transacao t(conexao);
+    const auto e = t.primeira(QStringLiteral("SELECT CONSIGNADO FROM EVENTOS WHERE IDEVENTO = :E"),
+                              {{QStringLiteral("E"), kEventoSimples}});
+    if (!e || (*e)[0].texto() != u"S")
+      throw ErroImportacao(
+          QStringLiteral("Atenção, procedimento cancelado! O evento %1 precisa estar cadastrado "
+                         "como consignado.")
+              .arg(kEventoSimples));
+  }
+  QList<LinhaLida> linhas;
+  for (int r = 1; r <= planilha.ultimaLinha(); ++r) {
+    if (planilha.linhaVazia(r)) continue;
+    LinhaLida l;
+    l.linha = r;
+    l.servidor = matricula(planilha, r, u"B");
+    l.cpf = FormataCpf(planilha.celula(r, u"C"));
+    l.valor = valor(planilha, r, u"E");
+    linhas << l;
+  }
+  bd::Transacao t(conexao);
+  zera(t, periodo);
+  Gravacao gravacao(t, periodo);
+  ResultadoImportacao r;
+  const int evento = kEventoSimples.toInt();
+  int feitos = 0;
+  for (const LinhaLida& l : linhas) {
+    if (!gravacao.lancamentoExiste(l.servidor, periodo.mes, periodo.ano, kEventoSimples)) {
+      gravacao.lanca(l.servidor, periodo.mes, periodo.ano, kEventoSimples, l.valor, 0, 0);
+      ++r.importados;
+    } else {
+      gravacao.rejeita(
+          r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0, 0, l.cpf});
+    }
+    if (progresso) progresso(++feitos, int(linhas.size()));
+  }
+  t.confirmar();
+  return r;
+}
+
+}  // namespace consignados

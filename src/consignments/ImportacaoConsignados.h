@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "app/dados/ErroFolha.h"
+#include "app/dados/uDinheiro.h"
+#include "consignments/Credores.h"
+
+namespace bd {
+class Conexao;
+}
+namespace planilha {
+class PlanilhaCsv;
+}
+
+// The month's consignment instalments loaded from the consignment manager's sheets. The whole
+// sheet is read and checked first; then, in one transaction, the period's consignment entries
+// and the month's rejected lines are replaced. A line that cannot be booked is rejected:
+// listed and kept in RUBRI_CONSIGNADOS, never booked under another event.
+namespace consignados {
+
+using Progresso = std::function<void(int feitos, int total)>;
+
+// The simple sheet books every line under this event.
+inline const QString kEventoSimples = QStringLiteral("088");
+
+// The payroll period the import books into ("01", "2020").
+struct Periodo {
+  QString mes, ano;
+};
+
+// A sheet the import refuses (a period that differs, a line that cannot be read, the simple
+// import's event missing): the message for the clerk; nothing was changed.
+class ErroImportacao : public ErroFolha {
+ public:
+  explicit ErroImportacao(const QString& texto) : ErroFolha(texto) {}
+};
+
+struct LinhaRejeitada {
+  QString servidor;  // eight characters
+  int mes = 0, ano = 0;
+  std::optional<int> evento;  // none when the line named no known lender
+  Dinheiro valor;
+  std::optional<int> prazo, prazoTotal;
+  QString cpf;  // "000.000.000-00"
+};
+
+// The list line of the n-th rejected line (from 1).
+QString TextoRejeitada(int numero, const LinhaRejeitada& r);
+
+struct ResultadoImportacao {
+  int importados = 0;
+  QList<LinhaRejeitada> rejeitadas;
+  QStringList textos() const;
+};
+
+// The normalisations of the sheet's cells.
+QString NormalizaMatricula(const QString& celula);  // last 8 characters, or "0" up to 8
+QString NormalizaBanco(const QString& celula);      // trimmed; last 3, or "0" up to 3
+QString FormataCpf(const QString& celula);          // its digits in "000.000.000-00"
+
+// Removes the period's consignment entries and the month's rejected lines, in one
+// transaction.
+void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo);
+
+// The monthly sheet: a heading row, then matrícula, month, year, lender's bank code,
+// instalment, total, value and CPF from column A. Throws ErroImportacao (nothing changed) or
+// bd::ErroBanco (rolled back).
+ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
+                                  const Periodo& periodo, const QList<Credor>& credores,
+                                  const Progresso& progresso = {});
+
+// The simple sheet: no heading; matrícula in B, CPF in C, the amount in E, all under event
+// 088, which must be a consignment event. Throws as ImportaMensal.
+ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
+                                   const Periodo& periodo, const Progresso& progresso = {});
+
+}  // namespace consignados

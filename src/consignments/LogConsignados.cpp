@@ -1,0 +1,3 @@
+#include "consignments/LogConsignados.h"
+
+Q_LOGGING_CATEGORY(lcConsignados, "folha.consignados")

@@ -1,0 +1,57 @@
+#include "consignments/janelas/uFrm_CadastraConsignados.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "consignments/Credores.h"
+#include "consignments/LogConsignados.h"
+
+using namespace folhajanelas;
+
+TFrm_CadastraConsignados::TFrm_CadastraConsignados(QWidget* pai) : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("Frm_CadastraConsignados"));
+  setWindowTitle(QStringLiteral("Cadastra Eventos Consignados Fasitec"));
+  auto* v = new QVBoxLayout(this);
+  Gauge1 = CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Cadastrar = CriaBotao(this, "Botao_Cadastrar", QStringLiteral("&Cadastrar"));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Cadastrar, Botao_Fechar);
+  connect(Botao_Cadastrar, &QPushButton::clicked, this, &TFrm_CadastraConsignados::Cadastra);
+}
+
+void TFrm_CadastraConsignados::Cadastra() {
+  if (emExecucao()) return;
+  const Execucao execucao(*this, {Botao_Cadastrar, Botao_Fechar});
+  ZeraMedidor(Gauge1);
+  const QList<consignados::Credor> credores = consignados::CredoresDaSessao();
+  QStringList sistema;
+  for (const QString& c : Global.EventosSistemaCodigos)
+    sistema << c;
+  const QStringList problemas = consignados::ProblemasDasFaixas(credores, sistema);
+  if (!problemas.isEmpty())
+    Atencao(QStringLiteral("Atenção, faixas de eventos dos consignados com problema:\n\n%1\n\n"
+                           "Os eventos que já existem não são alterados.")
+                .arg(problemas.join(u'\n')));
+  try {
+    const consignados::ResultadoCadastro r =
+        consignados::CadastraEventos(ConexaoPrincipal(), credores, ProgressoNo(Gauge1));
+    QString texto = QStringLiteral(
+                        "Procedimento concluído com sucesso!\n\nEventos cadastrados: %1\n"
+                        "Eventos já existentes: %2")
+                        .arg(r.criados)
+                        .arg(r.existentes);
+    if (r.foraDaFaixa > 0)
+      texto += QStringLiteral("\nEventos fora de 001 a 999: %1").arg(r.foraDaFaixa);
+    Atencao(texto);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcConsignados, QStringLiteral("cadastro dos eventos dos consignados"), e);
+    Erro(TextoDoErro(e));
+  }
+}

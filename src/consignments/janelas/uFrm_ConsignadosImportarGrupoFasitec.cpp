@@ -1,0 +1,196 @@
+#include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/Conexao.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "consignments/ImportacaoConsignados.h"
+#include "consignments/LogConsignados.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+#include "payroll/janelas/RegistraFolha.h"
+
+using namespace folhajanelas;
+
+namespace {
+
+AbridorRelatorioConsignados abridor = nullptr;
+
+const QString kArquivo = QStringLiteral("Arquivo");
+
+}  // namespace
+
+void DefineAbridorRelatorioConsignados(AbridorRelatorioConsignados a) {
+  abridor = a;
+}
+
+// The menu opens the dialog's data sets on the session period; the import reads the period
+// when it runs, so they only keep what they were given.
+class TFrm_ConsignadosImportar::Conjunto : public IConjuntoDados {
+ public:
+  void fechar() override {}
+  void definirParametro(const QString& nome, const bd::Valor&) override {
+    if (nome != u"MES" && nome != u"ANO")
+      throw ErroFolha(QStringLiteral("Parâmetro desconhecido: %1").arg(nome));
+  }
+  void abrir() override {}
+};
+
+TFrm_ConsignadosImportar::TFrm_ConsignadosImportar(bool simples, QWidget* pai)
+    : JanelaDeExecucao(pai),
+      simples_(simples),
+      cdsDados_(std::make_unique<Conjunto>()),
+      cdsDadosII_(std::make_unique<Conjunto>()),
+      cdsParametros_(std::make_unique<Conjunto>()) {
+  setWindowTitle(simples ? QStringLiteral("S I M P L E S - Grupo Fasitec - I M P O R T A R   CSV "
+                                          "/ Consignados Mensal")
+                         : QStringLiteral("Grupo Fasitec - I M P O R T A R   CSV / Consignados "
+                                          "Mensal"));
+  auto* v = new QVBoxLayout(this);
+  Senha = adicionaSenha(v, '*');
+  auto* linhaArquivo = new QHBoxLayout;
+  SpeedButton1 =
+      CriaBotao(this, "SpeedButton1", QStringLiteral("Selecione arquivo CSV para importação"));
+  Arquivo = new QLabel(kArquivo, this);
+  Arquivo->setObjectName(QStringLiteral("Arquivo"));
+  linhaArquivo->addWidget(SpeedButton1);
+  linhaArquivo->addWidget(Arquivo, 1);
+  v->addLayout(linhaArquivo);
+  CheckBox1 = new QCheckBox(QStringLiteral("Apenas zera os consignados"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  v->addWidget(CheckBox1);
+  Gauge1 = CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Gerar =
+      CriaBotao(this, "Botao_Gerar", QStringLiteral("1 - IMPORTAR CSV / Consignado Mensal "));
+  Botao_Passo2 = CriaBotao(this, "Botao_Passo2",
+                           QStringLiteral("2 - Resumo da Importação - Sintético       "));
+  Botao_Passo3 = CriaBotao(this, "Botao_Passo3",
+                           QStringLiteral("3 - Resumo da Importação - Analítico       "));
+  Botao_Passo4 =
+      CriaBotao(this, "Botao_Passo4", QStringLiteral("4 - Consignados não importados     "));
+  for (QPushButton* b : {Botao_Gerar, Botao_Passo2, Botao_Passo3, Botao_Passo4})
+    v->addWidget(b);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setVisible(false);
+  v->addWidget(ListBox1, 1);
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  v->addWidget(Botao_Fechar);
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SpeedButton1, &QPushButton::clicked, this, &TFrm_ConsignadosImportar::escolheArquivo);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_ConsignadosImportar::Importa);
+  connect(Botao_Passo2, &QPushButton::clicked, this, [this] { abreRelatorio(700); });
+  connect(Botao_Passo3, &QPushButton::clicked, this, [this] { abreRelatorio(701); });
+  connect(Botao_Passo4, &QPushButton::clicked, this, [this] { abreRelatorio(702); });
+}
+
+TFrm_ConsignadosImportar::~TFrm_ConsignadosImportar() = default;
+
+IConjuntoDados* TFrm_ConsignadosImportar::conjunto(const QString& nome) {
+  if (nome == u"cdsDados") return cdsDados_.get();
+  if (nome == u"cdsDadosII") return cdsDadosII_.get();
+  if (nome == u"cdsParametros") return cdsParametros_.get();
+  return nullptr;
+}
+
+void TFrm_ConsignadosImportar::escolheArquivo() {
+  const QString caminho =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Selecione arquivo CSV para importação"),
+                                   Global.PastaSistema, QStringLiteral("*.csv"));
+  Arquivo->setText(caminho);
+}
+
+void TFrm_ConsignadosImportar::abreRelatorio(int numero) {
+  if (abridor) abridor(numero, simples_, this);
+}
+
+void TFrm_ConsignadosImportar::Importa() {
+  if (emExecucao()) return;
+  if (Senha->text() != Global.SenhaOperador) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+    ZeraMedidor(Gauge1);
+    return;
+  }
+  const bool apenasZera = CheckBox1->isChecked();
+  const QString caminho = Arquivo->text();
+  const bool temArquivo = !caminho.isEmpty() && caminho != kArquivo;
+  if (!temArquivo && !apenasZera) {
+    Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
+    return;
+  }
+  if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  std::optional<planilha::PlanilhaCsv> planilha;
+  if (!apenasZera) {
+    try {
+      planilha = planilha::PlanilhaCsv::abre(caminho);
+    } catch (const planilha::ErroPlanilha& e) {
+      RegistraFalha(lcConsignados, QStringLiteral("leitura de %1").arg(caminho), e);
+      Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto());
+      return;
+    }
+  }
+  const consignados::Periodo periodo{Global.MesFolha, Global.AnoFolha};
+  consignados::ResultadoImportacao r;
+  {
+    const Execucao execucao(*this,
+                            {Botao_Gerar, Botao_Passo2, Botao_Passo3, Botao_Passo4, Botao_Fechar});
+    ListBox1->clear();
+    ListBox1->addItem(
+        QStringLiteral("                     Caso algum Consignado não seja "
+                       "importado, o mesmo será apresentado aqui."));
+    ListBox1->addItem(
+        QStringLiteral("                     "
+                       "------------------------------------------------------------------------"));
+    ListBox1->setVisible(true);
+    ZeraMedidor(Gauge1);
+    try {
+      if (apenasZera)
+        consignados::ZeraConsignados(ConexaoPrincipal(), periodo);
+      else if (simples_)
+        r = consignados::ImportaSimples(ConexaoPrincipal(), *planilha, periodo,
+                                        ProgressoNo(Gauge1));
+      else
+        r = consignados::ImportaMensal(ConexaoPrincipal(), *planilha, periodo,
+                                       consignados::CredoresDaSessao(), ProgressoNo(Gauge1));
+    } catch (const consignados::ErroImportacao& e) {
+      ListBox1->setVisible(false);
+      Atencao(e.texto());
+      return;
+    } catch (const std::exception& e) {
+      ListBox1->setVisible(false);
+      RegistraFalha(lcConsignados, QStringLiteral("importação dos consignados"), e);
+      Erro(TextoDoErro(e));
+      return;
+    }
+    ListBox1->addItems(r.textos());
+  }
+  if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {
+    AbreAtualizacaoAutomatica(this);
+    Global.AtualizacaoAutomatica = false;
+  }
+  if (r.rejeitadas.isEmpty()) ListBox1->setVisible(false);
+  Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
+  // One import per opening of the dialog.
+  Botao_Gerar->setEnabled(false);
+}
+
+TFrm_ConsignadosImportarGrupoFasitec::TFrm_ConsignadosImportarGrupoFasitec(QWidget* pai)
+    : TFrm_ConsignadosImportar(false, pai) {
+  setObjectName(QStringLiteral("Frm_ConsignadosImportarGrupoFasitec"));
+}
+
+TFrm_ConsignadosImportarGrupoFasitecSimples::TFrm_ConsignadosImportarGrupoFasitecSimples(
+    QWidget* pai)
+    : TFrm_ConsignadosImportar(true, pai) {
+  setObjectName(QStringLiteral("Frm_ConsignadosImportarGrupoFasitecSimples"));
+}

@@ -1,0 +1,135 @@
+#include "consignments/janelas/uFrm_GrupoFasitec.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "consignments/ExportacaoGrupoFasitec.h"
+#include "consignments/LogConsignados.h"
+
+using namespace folhajanelas;
+
+namespace {
+
+const QString kSelecione = QStringLiteral("Selecione os Arquivos para Geração");
+
+QLineEdit* edicao(QWidget* pai, const char* nome, bool somenteLeitura) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(somenteLeitura);
+  return e;
+}
+
+}  // namespace
+
+TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
+    : JanelaDeExecucao(pai), porUnidade_(porUnidade) {
+  setWindowTitle(QStringLiteral("Grupo Fasitec - Exportar"));
+  auto* v = new QVBoxLayout(this);
+  auto* f = new QFormLayout;
+  if (porUnidade) {
+    Campo1 = new QComboBox(this);
+    Campo1->setObjectName(QStringLiteral("Campo1"));
+    Campo1->addItem(QString());
+    Campo1->addItems(Global.ListaOrgaos);
+    f->addRow(QStringLiteral("Escolha Unidade Autônoma para Transmissão"), Campo1);
+  }
+  L_1 = edicao(this, "L_1", true);
+  L_2 = edicao(this, "L_2", true);
+  L_3 = edicao(this, "L_3", false);
+  L_3->setMaxLength(2);
+  L_4 = edicao(this, "L_4", false);
+  L_4->setMaxLength(4);
+  L_0 = edicao(this, "L_0", true);
+  L_00 = edicao(this, "L_00", true);
+  f->addRow(QStringLiteral("Código Unidade Autônoma"), L_1);
+  f->addRow(QStringLiteral("CNPJ"), L_2);
+  f->addRow(QStringLiteral("Mês"), L_3);
+  f->addRow(QStringLiteral("Exercício"), L_4);
+  f->addRow(porUnidade ? QStringLiteral("Unidade Autônoma") : QStringLiteral("Base de Dados"), L_0);
+  f->addRow(QString(), L_00);
+  v->addLayout(f);
+  L_3->setText(Global.MesFolha);
+  L_4->setText(Global.AnoFolha);
+  L_Gerando = new QLabel(kSelecione, this);
+  L_Gerando->setObjectName(QStringLiteral("L_Gerando"));
+  v->addWidget(L_Gerando);
+  Gauge1 = CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Pesquisar = CriaBotao(this, "Botao_Pesquisar", QStringLiteral("&Gerar "));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Pesquisar, Botao_Fechar);
+  connect(Botao_Pesquisar, &QPushButton::clicked, this, &TFrm_GrupoFasitecBase::Gera);
+  connect(L_3, &QLineEdit::editingFinished, this, [this] {
+    if (!confereMes()) L_3->setFocus();
+  });
+  if (Campo1) {
+    // The unit line's fixed positions: code 1-4, identifier 8-9, CNPJ 13-30, name from 34.
+    connect(Campo1, &QComboBox::currentIndexChanged, this, [this] {
+      const QString l = Campo1->currentText();
+      L_1->setText(l.mid(0, 4));
+      L_2->setText(l.mid(12, 18));
+      L_0->setText(l.mid(33, 150));
+      const QString id = l.mid(7, 2);
+      L_00->setText(id.isEmpty() ? QString() : QStringLiteral("00") + id);
+    });
+  }
+}
+
+bool TFrm_GrupoFasitecBase::confereMes() {
+  const std::optional<QString> mes = consignados::MesDaExportacao(L_3->text());
+  if (!mes) {
+    Atencao(QStringLiteral("Mês inválido!"));
+    return false;
+  }
+  L_3->setText(*mes);
+  return true;
+}
+
+void TFrm_GrupoFasitecBase::Gera() {
+  if (emExecucao() || !confereMes()) return;
+  if (L_0->text().isEmpty()) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado!\n\nEscolha Unidade Autônoma."));
+    return;
+  }
+  const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
+  ZeraMedidor(Gauge1);
+  L_Gerando->setText(QStringLiteral("Gerando GrupoFasitec.txt"));
+  L_Gerando->setStyleSheet(QStringLiteral("color: blue"));
+  const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
+                                            L_3->text(),  L_4->text(), porUnidade_};
+  bool ok = true;
+  try {
+    consignados::ExportaGrupoFasitec(
+        ConexaoPrincipal(), p, QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao),
+        ProgressoNo(Gauge1));
+  } catch (const std::exception& e) {
+    ok = false;
+    RegistraFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), e);
+    Erro(TextoDoErro(e));
+  }
+  L_Gerando->setText(kSelecione);
+  L_Gerando->setStyleSheet(QString());
+  if (ok) Atencao(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));
+}
+
+TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {
+  setObjectName(QStringLiteral("Frm_GrupoFasitec"));
+}
+
+TFrm_GrupoFasitecGeral::TFrm_GrupoFasitecGeral(QWidget* pai) : TFrm_GrupoFasitecBase(false, pai) {
+  setObjectName(QStringLiteral("Frm_GrupoFasitecGeral"));
+  L_00->setText(Global.OrgaoIdEmpresa.rightJustified(4, QChar(u'0')));
+  L_0->setText(Global.OrgaoNome);
+  L_1->setText(Global.OrgaoCodigoUA);
+  L_2->setText(Global.OrgaoCNPJ);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+#include "app/dados/ErroFolha.h"
+#include "app/dados/uDinheiro.h"
+
+// The spreadsheets the imports receive are ".csv" files, read here without any spreadsheet
+// program: rows numbered from 1, columns named by letters ("A" .. "CJ"), each cell's text as
+// the file writes it. The delimiter is found on the first line (";", "," or tab), quoted
+// fields follow RFC 4180, and the bytes are UTF-8 when the file has a UTF-8 mark or is valid
+// UTF-8, Windows-1252 otherwise.
+namespace planilha {
+
+// What the imports show when the file cannot be read, before the system's reason.
+inline const QString kPlanilhaIncompativel = QStringLiteral("Versão do Ms-ExcelIncompatível");
+
+// A file that cannot be opened or read; the text is the system's reason.
+class ErroPlanilha : public ErroFolha {
+ public:
+  explicit ErroPlanilha(const QString& texto) : ErroFolha(texto) {}
+};
+
+// Column number from 1 for letters "A" .. "Z", "AA" ..; 0 for anything else.
+int NumeroColuna(QStringView letras);
+
+class PlanilhaCsv {
+ public:
+  // Reads the whole file; throws ErroPlanilha when it cannot be opened or read.
+  static PlanilhaCsv abre(const QString& caminho);
+  // The same from the file's bytes.
+  static PlanilhaCsv deBytes(const QByteArray& bytes);
+
+  // The last row with a non-empty cell (0 for a sheet with none); blank rows before it count.
+  int ultimaLinha() const { return ultimaLinha_; }
+  // The cell's text; empty outside the sheet or for a column name that is no letters.
+  QString celula(int linha, QStringView coluna) const;
+  QString celula(int linha, int coluna) const;
+  // Whether every cell of the row is empty.
+  bool linhaVazia(int linha) const;
+  QChar delimitador() const { return delimitador_; }
+
+ private:
+  QList<QStringList> linhas_;
+  int ultimaLinha_ = 0;
+  QChar delimitador_ = u';';
+};
+
+// An amount as a sheet writes it, read exactly: "1.234,56", "1234,56", "1234.56" and "1234"
+// all as written (a "." is a thousands mark only when a "," follows it as the decimal mark),
+// blanks at both ends ignored. nullopt for text that is no amount of at most two decimals.
+std::optional<Dinheiro> ValorDaPlanilha(QStringView texto);
+
+}  // namespace planilha

@@ -1,0 +1,307 @@
+#include <QTest>
+
+#include "app/dados/Conexao.h"
+#include "consignments/Credores.h"
+#include "consignments/ImportacaoConsignados.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace consignados;
+
+namespace {
+
+// Banco do Brasil 751..760, Caixa 551..560, Bradesco 851..860, Bradesco Financiamento
+// 861..870, BMG 871..880, BV Financeira 881..890 (over the built-in 887 and 888).
+const std::array<int, 6> kBases = {750, 550, 850, 860, 870, 880};
+const Periodo kPeriodo{QStringLiteral("01"), QStringLiteral("2020")};
+const QString kCabecalho = QStringLiteral("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n");
+
+planilha::PlanilhaCsv planilhaDe(const QString& texto) {
+  return planilha::PlanilhaCsv::deBytes(texto.toUtf8());
+}
+
+QString linha(const QString& matricula, const QString& banco, const QString& valor = "100,00",
+              const QString& mes = "1", const QString& ano = "2020") {
+  return QStringLiteral("%1;%2;%3;%4;3;24;%5;123.456.789-01\r\n")
+      .arg(matricula, mes, ano, banco, valor);
+}
+
+}  // namespace
+
+// The lenders' events and the two monthly consignment imports, on a real database.
+class TstConsignados : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+  QList<Credor> credores() { return Credores(kBases); }
+
+  QStringList lancamentos() {
+    QStringList l;
+    for (const bd::Linha& r : con().consultar(QStringLiteral(
+             "SELECT IDSERVIDOR, MES, ANO, IDEVENTO, N_VALOR, I_PRAZO, I_PRAZOT, TIPO, AUTOMATICA "
+             "FROM FINANCEIRO ORDER BY IDSERVIDOR, IDEVENTO")))
+      l << QStringLiteral("%1 %2/%3 %4 %5 %6/%7 %8%9")
+               .arg(r[0].texto(), r[1].texto(), r[2].texto(), r[3].texto(),
+                    r[4].dinheiro().textoSimples(), r[5].texto(), r[6].texto(), r[7].texto(),
+                    r[8].texto());
+    return l;
+  }
+  QStringList rejeitadasGuardadas() {
+    QStringList l;
+    for (const bd::Linha& r : con().consultar(QStringLiteral(
+             "SELECT I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, N_VALOR, CPF, I_PRAZO, I_PRAZO_TOTAL "
+             "FROM RUBRI_CONSIGNADOS ORDER BY I_IDSERVIDOR, I_IDEVENTO")))
+      l << QStringLiteral("%1 %2/%3 %4 %5 %6 %7/%8")
+               .arg(r[0].texto(), r[1].texto(), r[2].texto(), r[3].texto(),
+                    r[4].dinheiro().textoSimples(), r[5].texto(), r[6].texto(), r[7].texto());
+    return l;
+  }
+  void evento088(const QString& consignado) {
+    Insere(con(), EventoTeste{.id = kEventoSimples,
+                              .nome = QStringLiteral("CONSIGNADO"),
+                              .tipo = QStringLiteral("D")});
+    con().executar(QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = :C WHERE IDEVENTO = '088'"),
+                   {{QStringLiteral("C"), consignado}});
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    CadastraEventos(con(), credores(), {});
+  }
+  void cleanup() { banco.reset(); }
+
+  // --- The lenders' events ---
+
+  void cadastraOsEventosQueFaltam() {
+    banco.emplace();
+    const ResultadoCadastro r = CadastraEventos(con(), credores(), {});
+    // 887 and 888 are built-in events, left as they are.
+    QCOMPARE(r.criados, 58);
+    QCOMPARE(r.existentes, 2);
+    const auto e = con().primeira(QStringLiteral(
+        "SELECT EVENTO, TIPO, CONSIGNADO, CONSIGNAVEL, DEDUZCONSIG, AUTOMATICO, PRAZADO, "
+        "PRIORIDADE, VINCULACAO_DIRF, TIRASEFIP, DEDUZSEFIP, RESUMO FROM EVENTOS WHERE IDEVENTO = "
+        "'852'"));
+    QVERIFY(e);
+    QCOMPARE((*e)[0].texto(), QStringLiteral("CONSIGNADO - BRADESCO  II"));
+    QCOMPARE(QStringList({(*e)[1].texto(), (*e)[2].texto(), (*e)[3].texto(), (*e)[4].texto(),
+                          (*e)[5].texto(), (*e)[6].texto(), (*e)[7].texto(), (*e)[8].texto(),
+                          (*e)[9].texto(), (*e)[10].texto()}),
+             QStringList({"D", "S", "N", "S", "N", "N", "0", "N", "N", "N"}));
+    QVERIFY((*e)[11].nulo());
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '560'")).texto(),
+        QStringLiteral("CONSIGNADO - CAIXA ECONÔMICA FEDERAL X"));
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT CONSIGNADO FROM EVENTOS WHERE IDEVENTO = '887'"))
+                 .texto(),
+             QStringLiteral("N"));
+
+    // A second run changes nothing, a renamed event keeps its name.
+    con().executar(QStringLiteral("UPDATE EVENTOS SET EVENTO = 'MEU NOME' WHERE IDEVENTO = '751'"));
+    const ResultadoCadastro r2 = CadastraEventos(con(), credores(), {});
+    QCOMPARE(r2.criados, 0);
+    QCOMPARE(r2.existentes, 60);
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '751'")).texto(),
+        QStringLiteral("MEU NOME"));
+  }
+
+  void basesNosLimites() {
+    banco.emplace();
+    const ResultadoCadastro r = CadastraEventos(con(), Credores({0, 100, 200, 300, 400, 990}), {});
+    QCOMPARE(r.foraDaFaixa, 1);
+    // 101 .. 103 and 991 .. 999 but for 992 and 993 are built-in events.
+    QCOMPARE(r.existentes, 10);
+    QCOMPARE(r.criados, 49);
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '001'")).texto(),
+        QStringLiteral("CONSIGNADO - BANCO DO BRASIL I"));
+  }
+
+  void faixasComProblemas() {
+    const QStringList sistema = {QStringLiteral("887"), QStringLiteral("888"),
+                                 QStringLiteral("998")};
+    QCOMPARE(ProblemasDasFaixas(credores(), sistema),
+             QStringList({"BV Financeira (881 a 890): eventos do sistema 887, 888"}));
+    const QStringList p = ProblemasDasFaixas(Credores({750, 755, 100, 200, 300, 995}), sistema);
+    QCOMPARE(p, QStringList({"Banco do Brasil (751 a 760): eventos em comum com Caixa Econômica "
+                             "Federal",
+                             "Caixa Econômica Federal (756 a 765): eventos em comum com Banco do "
+                             "Brasil",
+                             "BV Financeira (996 a 1005): eventos fora de 001 a 999"}));
+  }
+
+  // --- The monthly import ---
+
+  void periodoDaPlanilha_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("mês") << kCabecalho + linha("1", "001", "10,00", "2")
+                         << "Atenção, mês do arquivo não é igual ao mês da folha";
+    QTest::newRow("ano") << kCabecalho + linha("1", "001", "10,00", "1", "2019")
+                         << "Atenção, ano do arquivo não é igual ao ano da folha";
+    QTest::newRow("só o cabeçalho")
+        << kCabecalho << "Atenção, mês/ano do arquivo não é válido!\n\nLinha 2.";
+  }
+  void periodoDaPlanilha() {
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    try {
+      ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), mensagem);
+    }
+    QCOMPARE(lancamentos(), QStringList({"00000001 01/2020 751 50.00 / D"}));
+  }
+
+  void normalizaEPosicionaOsEmprestimos() {
+    const QString texto = kCabecalho + linha("123", "104", "10,00") + linha("123", " 1 ", "20,00") +
+                          linha("9900000123", "0104", "30,00") + linha("456", "0237", "1.234,56") +
+                          linha("123", "104", "40,00") + linha("789", "999", "50,00");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 4);
+    QCOMPARE(lancamentos(),
+             QStringList(
+                 {"00000123 01/2020 551 10.00 3/24 DN", "00000123 01/2020 552 30.00 3/24 DN",
+                  "00000123 01/2020 751 20.00 3/24 DN", "00000456 01/2020 851 1234.56 3/24 DN"}));
+    // The fourth line of 123 comes after another employee: it starts again and collides.
+    QCOMPARE(r.textos(),
+             QStringList({"001 - Servidor : 00000123 Evento : 551 Vlr :      40,00 Prazo :  3/24 "
+                          "CPF : 123.456.789-01",
+                          "002 - Servidor : 00000789 Evento :  Vlr :      50,00 Prazo :  3/24 "
+                          "CPF : 123.456.789-01"}));
+    QCOMPARE(rejeitadasGuardadas(), QStringList({"123 1/2020 551 40.00 123.456.789-01 3/24",
+                                                 "789 1/2020 0 50.00 123.456.789-01 3/24"}));
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT D_DATA FROM FINANCEIRO WHERE IDEVENTO = '851'")).texto(),
+        QStringLiteral("01/01/2020"));
+  }
+
+  void rejeitaOQueNaoEhDoLimiteNemConsignado() {
+    QString texto = kCabecalho;
+    // Eleven loans of Banco do Brasil; seven of BV Financeira, whose seventh falls on the
+    // built-in 887; one line of another month; a repeated rejected key is listed only.
+    for (int i = 1; i <= 11; ++i)
+      texto += linha("5", "001", QStringLiteral("%1,00").arg(i));
+    for (int i = 1; i <= 7; ++i)
+      texto += linha("6", "655", QStringLiteral("%1,00").arg(i));
+    texto += linha("7", "001", "9,99", "2");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 16);
+    QCOMPARE(r.rejeitadas.size(), 3);
+    QCOMPARE(rejeitadasGuardadas(), QStringList({"5 1/2020 761 11.00 123.456.789-01 3/24",
+                                                 "6 1/2020 887 7.00 123.456.789-01 3/24",
+                                                 "7 2/2020 751 9.99 123.456.789-01 3/24"}));
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDEVENTO IN "
+                                       "('761', '887') OR MES = '02'"))
+                 .inteiro(),
+             0);
+  }
+
+  void linhaRuimNaoMudaNada() {
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    Insere(con(), LancamentoTeste{.servidor = "00000001", .evento = "100", .valor = R("900,00")});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, "
+                       "I_IDEVENTO, N_VALOR) VALUES (2, 1, 2020, 0, 1)"));
+    QString texto = kCabecalho;
+    for (int i = 2; i < 50; ++i)
+      texto += linha(QString::number(i), "001");
+    texto += linha("50", "001", "12,3,4");
+    const QStringList antes = lancamentos();
+    try {
+      ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 50 do arquivo: valor inválido "
+                                         "(\"12,3,4\").\n\nNada foi importado."));
+    }
+    QCOMPARE(lancamentos(), antes);
+    QCOMPARE(rejeitadasGuardadas().size(), 1);
+  }
+
+  void apenasZera() {
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = "02",
+                                  .evento = "751",
+                                  .tipo = "D",
+                                  .valor = R("50,00")});
+    Insere(con(), LancamentoTeste{.servidor = "00000001", .evento = "100", .valor = R("900,00")});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, "
+                       "I_IDEVENTO, N_VALOR) VALUES (2, 1, 2020, 0, 1)"));
+    ZeraConsignados(con(), kPeriodo);
+    QCOMPARE(lancamentos(),
+             QStringList({"00000001 01/2020 100 900.00 / C", "00000001 02/2020 751 50.00 / D"}));
+    QVERIFY(rejeitadasGuardadas().isEmpty());
+  }
+
+  // --- The simple import ---
+
+  void simplesSemEvento088Consignado_data() {
+    QTest::addColumn<QString>("consignado");
+    QTest::newRow("sem o evento") << QString();
+    QTest::newRow("não consignado") << QStringLiteral("N");
+  }
+  void simplesSemEvento088Consignado() {
+    QFETCH(QString, consignado);
+    if (!consignado.isEmpty()) evento088(consignado);
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    try {
+      ImportaSimples(con(), planilhaDe(QStringLiteral("x;1;;;10,00\r\n")), kPeriodo);
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QVERIFY(e.texto().startsWith(QStringLiteral("Atenção, procedimento cancelado!")));
+    }
+    QCOMPARE(lancamentos().size(), 1);
+  }
+
+  void simplesRepetidosEValores() {
+    evento088(QStringLiteral("S"));
+    const QString texto = QStringLiteral(
+        "a;123;123.456.789-01;x;150.5\r\n"
+        "a;123;123.456.789-01;x;150\r\n"
+        "a;123;123.456.789-01;x;20,00\r\n"
+        "a;7;98765432100;x;1.234,56\r\n");
+    const ResultadoImportacao r = ImportaSimples(con(), planilhaDe(texto), kPeriodo);
+    QCOMPARE(lancamentos(), QStringList({"00000007 01/2020 088 1234.56 0/0 D",
+                                         "00000123 01/2020 088 150.50 0/0 D"}));
+    QCOMPARE(r.textos(),
+             QStringList({"001 - Servidor : 00000123 Evento : 088 Vlr :     150,00 Prazo :   0/0 "
+                          "CPF : 123.456.789-01",
+                          "002 - Servidor : 00000123 Evento : 088 Vlr :      20,00 Prazo :   0/0 "
+                          "CPF : 123.456.789-01"}));
+    // The third line's key is taken by the second's.
+    QCOMPARE(rejeitadasGuardadas(), QStringList({"123 1/2020 88 150.00 123.456.789-01 0/0"}));
+  }
+
+  void simplesValorRuim() {
+    evento088(QStringLiteral("S"));
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "088", .tipo = "D", .valor = R("50,00")});
+    try {
+      ImportaSimples(con(), planilhaDe(QStringLiteral("a;2;1;x;10\r\na;3;1;x;VALOR\r\n")),
+                     kPeriodo);
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2 do arquivo: valor inválido "
+                                         "(\"VALOR\").\n\nNada foi importado."));
+    }
+    QCOMPARE(lancamentos(), QStringList({"00000001 01/2020 088 50.00 / D"}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstConsignados)
+#include "tst_consignados.moc"

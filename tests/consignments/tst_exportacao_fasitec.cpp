@@ -1,0 +1,166 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/uWin1252.h"
+#include "consignments/ExportacaoGrupoFasitec.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace consignados;
+
+namespace {
+
+QStringList linhas(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("(sem arquivo)")};
+  QString t = win1252::decodificar(f.readAll());
+  if (!t.endsWith(QStringLiteral("\r\n")) && !t.isEmpty()) return {QStringLiteral("(sem CR LF)")};
+  t.chop(2);
+  return t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+// The consignment manager's three files, written from a real database.
+class TstExportacaoFasitec : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  std::optional<QTemporaryDir> saida;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  ParametrosExportacao parametros(bool porUnidade) {
+    return {QStringLiteral("0012"),
+            QStringLiteral("CÂMARA; DE TESTE"),
+            QStringLiteral("0001"),
+            QStringLiteral("12.345.678/0001-90"),
+            QStringLiteral("01"),
+            QStringLiteral("2020"),
+            porUnidade};
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    saida.emplace();
+    con().executar(QStringLiteral(
+        "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) VALUES ('0001', 'A', '0001', "
+        "'12.345.678/0001-90')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) VALUES ('0002', 'B', '0002', "
+        "'98.765.432/0001-10')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0007', 'SECRETARIA; CENTRAL')"));
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0003', "
+                       "'AUXILIAR', '4110.10')"));
+    Insere(con(), ServidorTeste{.id = "00000005", .nome = "ANA"});
+    Insere(con(), ServidorTeste{.id = "00000006", .nome = "BRUNO"});
+    Insere(con(), ServidorTeste{.id = "00000007", .nome = "CARLA"});
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET CPF = '123.456.789-01', DDD_FONE = '82', FONE = '3333-0000', "
+        "CEP = '57000-000', D_NASCIMENTO = '1980-05-02', RG = '12.345', BANCO_AGENCIA = '1234', "
+        "BANCO_AGENCIA_DIGITO = '5', BANCO_CONTA = '998877', BANCO_CONTA_DIGITO = 'X', "
+        "PISPASEP = '123.45678.90.1' WHERE IDSERVIDOR = '00000005'"));
+    Insere(con(), MensalTeste{.servidor = "00000005",
+                              .cargo = "0003",
+                              .centro = "0001",
+                              .locacao = "0007",
+                              .bruto = R("1.500,00"),
+                              .liquido = R("1.200,00")});
+    Insere(con(), MensalTeste{.servidor = "00000006", .centro = "0002"});
+    Insere(con(), MensalTeste{.servidor = "00000007", .situacao = "SUSTADO", .centro = "0001"});
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET EVENTO = 'SALARIO; BASE' WHERE IDEVENTO = "
+                       "'100'"));
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET TRANSPARENCIA = '01 - SALARIO' WHERE "
+                       "IDEVENTO IN ('100', '101')"));
+    Insere(con(), LancamentoTeste{.servidor = "00000005", .evento = "101", .valor = R("1.000,00")});
+    Insere(con(), LancamentoTeste{.servidor = "00000005", .evento = "100", .valor = R("500,00")});
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000005", .evento = "998", .tipo = "D", .valor = R("300,00")});
+  }
+  void cleanup() {
+    saida.reset();
+    banco.reset();
+  }
+
+  void arquivosDaUnidade() {
+    const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(true), saida->path());
+    QCOMPARE(a.servidoresExportados, 1);
+    QCOMPARE(a.empresas, saida->filePath("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA; DE TESTE.txt"));
+    QCOMPARE(a.fpdtm, saida->filePath("GrupoFasitec_FPDTM_012020_0012_CÂMARA; DE TESTE.txt"));
+    QCOMPARE(linhas(a.empresas), QStringList({"12;CÂMARA, DE TESTE"}));
+    const QStringList servidores = linhas(a.servidores);
+    QCOMPARE(servidores.size(), 1);
+    const QStringList s = servidores[0].split(u';');
+    QCOMPARE(s.size(), 25);
+    QCOMPARE(s.mid(0, 4), QStringList({"CÂMARA, DE TESTE", "12345678901", "00000005", "ANA"}));
+    QCOMPARE(s[10], QStringLiteral("57000000"));
+    QCOMPARE(s[11], QStringLiteral("8233330000"));
+    QCOMPARE(s[14], QStringLiteral("02/05/1980"));
+    QCOMPARE(s[20], QStringLiteral("12"));
+    QCOMPARE(s[21], QStringLiteral("AUXILIAR"));
+
+    const QStringList fpdtm = linhas(a.fpdtm);
+    QStringList tipos;
+    for (const QString& l : fpdtm)
+      tipos << l.left(1) + QString::number(l.split(u';').size());
+    QCOMPARE(tipos, QStringList({"F24", "P9", "P9", "D9", "T19", "M10"}));
+    const QStringList f = fpdtm[0].split(u';');
+    QCOMPARE(f.mid(0, 9), QStringList({"F", "12", "0007", "12345678901", "00000005", "ANA",
+                                       "411010", "CÂMARA, DE TESTE", "SECRETARIA, CENTRAL"}));
+    QCOMPARE(f[11], QStringLiteral("01/2020"));
+    QCOMPARE(f.mid(18, 4), QStringList({"1234-5", "998877-X", "12345678901", "12345"}));
+    QCOMPARE(fpdtm[1],
+             QStringLiteral("P;12;0007;12345678901;00000005;0012100;SALARIO, BASE;;500.00"));
+    QCOMPARE(fpdtm[3].section(u';', 5, 5), QStringLiteral("0012998"));
+    QCOMPARE(fpdtm[4], QStringLiteral("T;12;0007;12345678901;00000005;1500.00;;1200.00;500.00;"
+                                      "1500.00;0.00;0.00;1500.00;0.00;;;;;"));
+    QCOMPARE(fpdtm[5], QStringLiteral("M;12;0007;12345678901;00000005;;;;;"));
+  }
+
+  void arquivosGerais() {
+    const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(false), saida->path());
+    QCOMPARE(a.servidoresExportados, 2);
+    const QStringList fpdtm = linhas(a.fpdtm);
+    // BRUNO: no work place, no entries, no base salary.
+    QCOMPARE(fpdtm.last(), QStringLiteral("M;12;;;00000006;;;;;"));
+    QCOMPARE(fpdtm[fpdtm.size() - 2].section(u';', 8, 8), QStringLiteral("0.00"));
+  }
+
+  void nomeDeArquivo() {
+    ParametrosExportacao p = parametros(false);
+    p.nome = QStringLiteral("FUNDO A/B: \"X\"");
+    QCOMPARE(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_SERVIDORES_"), p),
+             QStringLiteral("GrupoFasitec_SERVIDORES_012020_0012_FUNDO A_B_ _X_.txt"));
+  }
+
+  void mes_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mes");  // empty: "Mês inválido!"
+    QTest::newRow("um dígito") << "1"
+                               << "01";
+    QTest::newRow("dez") << "10"
+                         << "10";
+    QTest::newRow("zero") << "0"
+                          << "00";
+    QTest::newRow("treze") << "13"
+                           << "";
+    QTest::newRow("texto") << "ab"
+                           << "";
+    QTest::newRow("negativo") << "-1"
+                              << "";
+  }
+  void mes() {
+    QFETCH(QString, texto);
+    QFETCH(QString, mes);
+    QCOMPARE(MesDaExportacao(texto).value_or(QString()), mes);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstExportacaoFasitec)
+#include "tst_exportacao_fasitec.moc"

@@ -1,0 +1,247 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "consignments/Credores.h"
+#include "consignments/janelas/RegistraConsignados.h"
+#include "consignments/janelas/uFrm_CadastraConsignados.h"
+#include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
+#include "consignments/janelas/uFrm_GrupoFasitec.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSucesso = QStringLiteral("Arquivo CSV, Importado com sucesso!");
+
+struct Atualizacao {
+  static inline int aberturas = 0;
+  static inline bool automatica = false;
+};
+
+}  // namespace
+
+// The consignment windows: the lenders' events and the monthly import, on a real database.
+class TstFrmConsignados : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+  int consignados() {
+    return int(con()
+                   .valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO F JOIN EVENTOS E ON "
+                                         "E.IDEVENTO = F.IDEVENTO WHERE E.CONSIGNADO = 'S'"))
+                   .inteiro());
+  }
+  QString planilha(const QByteArray& bytes) {
+    const QString caminho = modulo->pasta() + QStringLiteral("/consignados.csv");
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return caminho;
+  }
+  std::unique_ptr<TFrm_ConsignadosImportarGrupoFasitec> janela(const QString& arquivo) {
+    auto j = std::make_unique<TFrm_ConsignadosImportarGrupoFasitec>();
+    Edicao(j.get(), "Senha")->setText(QStringLiteral("3140526"));
+    if (!arquivo.isEmpty()) Controle<QLabel>(j.get(), "Arquivo")->setText(arquivo);
+    return j;
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.EventoConsignadoBB = 750;
+    Global.EventoConsignadoCaixa = 550;
+    Global.EventoConsignadoBradesco = 850;
+    Global.EventoConsignadoBradescoFinanciamento = 860;
+    Global.EventoConsignadoBMG = 870;
+    Global.EventoConsignadoBV = 880;
+    Insere(con(), PeriodoTeste{});
+    consignados::CadastraEventos(con(), consignados::CredoresDaSessao(), {});
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    RegistroDeJanelas::esquecerTudo();
+    Atualizacao::aberturas = 0;
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_AtualizarFolha"), [](QWidget* dono) {
+      auto* d = new QDialog(dono);
+      QTimer::singleShot(0, d, [d] {
+        ++Atualizacao::aberturas;
+        Atualizacao::automatica = Global.AtualizacaoAutomatica;
+        d->accept();
+      });
+      return d;
+    });
+  }
+  void cleanup() {
+    RegistroDeJanelas::esquecerTudo();
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void cadastraEventosAvisandoAsFaixas() {
+    con().executar(QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO IN ('751', '752')"));
+    TFrm_CadastraConsignados j;
+    QCOMPARE(j.windowTitle(), QStringLiteral("Cadastra Eventos Consignados Fasitec"));
+    Clica(&j, "Botao_Cadastrar");
+    QCOMPARE(mensagens->quantidade(), 2);
+    QVERIFY(mensagens->textos()[0].contains(
+        QStringLiteral("BV Financeira (881 a 890): eventos do sistema 887, 888")));
+    QCOMPARE(mensagens->textos()[1],
+             QStringLiteral("Procedimento concluído com sucesso!\n\nEventos cadastrados: 2\n"
+                            "Eventos já existentes: 58"));
+    QVERIFY(Botao(&j, "Botao_Cadastrar")->isEnabled());
+  }
+
+  void recusasAntesDeMudarQualquerCoisa_data() {
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<bool>("comArquivo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("senha") << "1234567" << true
+                           << "Atenção, procedimento cancelado! Senha não confere.";
+    QTest::newRow("sem arquivo") << "3140526" << false
+                                 << "Atenção, necessário selecionar Arquivo CSV para importação!";
+    QTest::newRow("arquivo ilegível") << "3140526" << true << "Versão do Ms-ExcelIncompatível\n\n";
+  }
+  void recusasAntesDeMudarQualquerCoisa() {
+    QFETCH(QString, senha);
+    QFETCH(bool, comArquivo);
+    QFETCH(QString, mensagem);
+    auto j = janela(comArquivo ? modulo->pasta() + QStringLiteral("/nao-existe.csv") : QString());
+    Edicao(j.get(), "Senha")->setText(senha);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().startsWith(mensagem), qPrintable(mensagens->ultimo()));
+    QCOMPARE(consignados(), 1);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
+  }
+
+  void importaListaEOfereceAAtualizacao() {
+    auto j =
+        janela(planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
+                        "2;1;2020;001;1;10;100,00;11122233344\r\n"
+                        "3;1;2020;999;1;10;20,00;11122233344\r\n"));
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
+    QVERIFY(!mensagens->pedidos()[0].padraoSim);
+    QCOMPARE(Atualizacao::aberturas, 1);
+    QVERIFY(Atualizacao::automatica);
+    QVERIFY(!Global.AtualizacaoAutomatica);
+    // The earlier entry of 751 went; the sheet's line came.
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000002"));
+    auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
+    QVERIFY(!lista->isHidden());
+    QCOMPARE(lista->count(), 3);
+    QCOMPARE(lista->item(2)->text(),
+             QStringLiteral("001 - Servidor : 00000003 Evento :  Vlr :      20,00 Prazo :  1/10 "
+                            "CPF : 111.222.333-44"));
+    QVERIFY(!Botao(j.get(), "Botao_Gerar")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Passo2")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void apenasZera() {
+    auto j = janela({});
+    Controle<QCheckBox>(j.get(), "CheckBox1")->setChecked(true);
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
+    QCOMPARE(Atualizacao::aberturas, 0);
+    QCOMPARE(consignados(), 0);
+    QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
+  }
+
+  void linhaRuimNaoMudaNada() {
+    auto j =
+        janela(planilha("M;M;A;B;P;T;V;C\r\n2;1;2020;001;1;10;100,00;1\r\n"
+                        "3;1;2020;001;1;10;cem;1\r\n"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList({"Atenção, linha 3 do arquivo: valor inválido (\"cem\").\n\nNada foi "
+                          "importado."}));
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000001"));
+  }
+
+  void botoesAbremOsRelatorios() {
+    RegistraJanelasConsignados();
+    QStringList titulos;
+    const rel::Visualizador anterior = rel::InstalaVisualizador([&](const rel::Documento& d) {
+      titulos << TextosDasBandas(d, QStringLiteral("PageHeaderBand1")).join(u'|');
+    });
+    auto j = janela({});
+    Clica(j.get(), "Botao_Passo2");
+    Clica(j.get(), "Botao_Passo3");
+    Clica(j.get(), "Botao_Passo4");
+    rel::InstalaVisualizador(anterior);
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(titulos.size(), 3);
+    QVERIFY(titulos[0].contains(QStringLiteral("Resumo da Importação - Sintético")));
+    QVERIFY(titulos[1].contains(QStringLiteral("Resumo da Importação - Analítico")));
+    QVERIFY(titulos[2].contains(QStringLiteral("Consignados não importados - Analítico")));
+    QCOMPARE(Global.TotalPaginasRelatorioImportacao, 1);
+  }
+
+  void exportacaoPorUnidade() {
+    Global.ListaOrgaos = {
+        QStringLiteral("0001 - 03 - 12.345.678/0001-90 - FUNDO MUNICIPAL DE SAÚDE")};
+    TFrm_GrupoFasitec j;
+    QCOMPARE(Edicao(&j, "L_3")->text(), QStringLiteral("01"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, procedimento cancelado!\n\nEscolha Unidade Autônoma."));
+    Lista(&j, "Campo1")->setCurrentIndex(1);
+    QCOMPARE(Edicao(&j, "L_1")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(&j, "L_2")->text(), QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Edicao(&j, "L_0")->text(), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
+    QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0003"));
+    Edicao(&j, "L_3")->setText(QStringLiteral("13"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Mês inválido!"));
+    Edicao(&j, "L_3")->setText(QStringLiteral("1"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));
+    const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
+    QVERIFY(pasta.exists(
+        QStringLiteral("GrupoFasitec_FPDTM_012020_0003_FUNDO MUNICIPAL DE SAÚDE.txt")));
+    QVERIFY(Botao(&j, "Botao_Pesquisar")->isEnabled());
+  }
+
+  void exportacaoGeral() {
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    TFrm_GrupoFasitecGeral j;
+    QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0012"));
+    Clica(&j, "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList({"Arquivo(s) gerado(s) com sucesso!"}));
+    QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
+                .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
+  }
+
+  void folhaFechada() {
+    con().executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA'"));
+    auto j = janela({});
+    Controle<QCheckBox>(j.get(), "CheckBox1")->setChecked(true);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(consignados(), 1);
+  }
+};
+
+QTEST_MAIN(TstFrmConsignados)
+#include "tst_frm_consignados.moc"

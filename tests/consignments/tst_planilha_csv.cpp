@@ -1,0 +1,174 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/dados/uWin1252.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+
+using planilha::PlanilhaCsv;
+
+namespace {
+
+constexpr int kLinhas = 40;
+constexpr int kColunas = 88;  // A .. CJ
+constexpr int kLinhaEmBranco = 20;
+
+QString letras(int coluna) {
+  QString s;
+  for (int n = coluna; n > 0; n = (n - 1) / 26)
+    s.prepend(QChar(u'A' + (n - 1) % 26));
+  return s;
+}
+
+// The sheet's cells: codes with leading zeros, amounts in both forms, accents, the three
+// delimiters, quotes and a line break inside a cell, empty cells; row 20 wholly blank.
+QString celulaEsperada(int linha, int coluna) {
+  if (linha == kLinhaEmBranco) return {};
+  switch ((linha * 7 + coluna) % 11) {
+    case 0:
+      return QStringLiteral("%1").arg(linha * 100 + coluna, 8, 10, QChar(u'0'));
+    case 1:
+      return QStringLiteral("1.234,56");
+    case 2:
+      return QStringLiteral("JOSÉ DA CONCEIÇÃO");
+    case 3:
+      return QStringLiteral("a;b");
+    case 4:
+      return QStringLiteral("c,d");
+    case 5:
+      return QStringLiteral("tab\there");
+    case 6:
+      return QStringLiteral("dito \"entre aspas\"");
+    case 7:
+      return QStringLiteral("duas\r\nlinhas");
+    case 8:
+      return {};
+    case 9:
+      return QStringLiteral(" com brancos ");
+    default:
+      return QStringLiteral("%1%2").arg(letras(coluna)).arg(linha);
+  }
+}
+
+QString textoDaPlanilha(QChar delimitador) {
+  QString texto;
+  for (int l = 1; l <= kLinhas; ++l) {
+    QStringList campos;
+    for (int c = 1; c <= kColunas; ++c) {
+      QString v = celulaEsperada(l, c);
+      if (v.contains(u';') || v.contains(u',') || v.contains(u'\t') || v.contains(u'"') ||
+          v.contains(u'\n'))
+        v = u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+      campos << v;
+    }
+    texto += campos.join(delimitador) + QStringLiteral("\r\n");
+  }
+  // Trailing rows of empty cells, as spreadsheet programs leave them, are not used rows.
+  texto += QString(kColunas - 1, delimitador) + QStringLiteral("\r\n\r\n");
+  return texto;
+}
+
+}  // namespace
+
+class TstPlanilhaCsv : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mesmasCelulasEmQualquerFormato_data() {
+    QTest::addColumn<QString>("delimitador");
+    QTest::addColumn<QString>("codificacao");
+    for (const QString& d : {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("\t")})
+      for (const QString& c :
+           {QStringLiteral("win1252"), QStringLiteral("utf8-marca"), QStringLiteral("utf8")})
+        QTest::addRow("%s %s", d == u"\t" ? "tab" : qPrintable(d), qPrintable(c)) << d << c;
+  }
+  void mesmasCelulasEmQualquerFormato() {
+    QFETCH(QString, delimitador);
+    QFETCH(QString, codificacao);
+    const QString texto = textoDaPlanilha(delimitador[0]);
+    QByteArray bytes;
+    if (codificacao == u"win1252")
+      bytes = win1252::codificarOuFalhar(texto);
+    else if (codificacao == u"utf8-marca")
+      bytes = QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+    else
+      bytes = texto.toUtf8();
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("planilha.csv"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    const PlanilhaCsv p = PlanilhaCsv::abre(caminho);
+    QCOMPARE(p.delimitador(), delimitador[0]);
+    QCOMPARE(p.ultimaLinha(), kLinhas);
+    QVERIFY(p.linhaVazia(kLinhaEmBranco));
+    for (int l = 1; l <= kLinhas; ++l)
+      for (int c = 1; c <= kColunas; ++c)
+        if (p.celula(l, letras(c)) != celulaEsperada(l, c))
+          QFAIL(qPrintable(QStringLiteral("%1%2: \"%3\" em vez de \"%4\"")
+                               .arg(letras(c))
+                               .arg(l)
+                               .arg(p.celula(l, letras(c)), celulaEsperada(l, c))));
+    QCOMPARE(p.celula(1, QStringLiteral("CJ")), celulaEsperada(1, 88));
+    QCOMPARE(p.celula(kLinhas + 1, QStringLiteral("A")), QString());
+    QCOMPARE(p.celula(1, QStringLiteral("CK")), QString());
+  }
+
+  void colunasPorLetras() {
+    QCOMPARE(planilha::NumeroColuna(u"A"), 1);
+    QCOMPARE(planilha::NumeroColuna(u"Z"), 26);
+    QCOMPARE(planilha::NumeroColuna(u"AA"), 27);
+    QCOMPARE(planilha::NumeroColuna(u"CJ"), 88);
+    QCOMPARE(planilha::NumeroColuna(u"c"), 3);
+    QCOMPARE(planilha::NumeroColuna(u"A1"), 0);
+    QCOMPARE(planilha::NumeroColuna(u""), 0);
+  }
+
+  void arquivoIlegivel() {
+    QTemporaryDir dir;
+    try {
+      PlanilhaCsv::abre(dir.filePath(QStringLiteral("nao-existe.csv")));
+      QFAIL("um arquivo inexistente foi lido");
+    } catch (const planilha::ErroPlanilha& e) {
+      QVERIFY(!e.texto().isEmpty());
+    }
+  }
+
+  void planilhaVazia() {
+    const PlanilhaCsv p = PlanilhaCsv::deBytes(QByteArray(";;;\r\n\r\n"));
+    QCOMPARE(p.ultimaLinha(), 0);
+  }
+
+  void valores_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<qint64>("centavos");  // -1: not an amount
+    QTest::newRow("milhar e vírgula") << "1.234,56" << qint64(123456);
+    QTest::newRow("vírgula") << "1234,56" << qint64(123456);
+    QTest::newRow("ponto decimal") << "1234.56" << qint64(123456);
+    QTest::newRow("inteiro") << "1234" << qint64(123400);
+    QTest::newRow("um decimal com ponto") << "150.5" << qint64(15050);
+    QTest::newRow("milhões") << "1.234.567,89" << qint64(123456789);
+    QTest::newRow("brancos") << "  99,90 " << qint64(9990);
+    QTest::newRow("ponto fora do milhar") << "12.3,45" << qint64(-1);
+    QTest::newRow("vírgula de milhar") << "1,234.56" << qint64(-1);
+    QTest::newRow("três decimais") << "1234.567" << qint64(-1);
+    QTest::newRow("vazio") << "" << qint64(-1);
+    QTest::newRow("texto") << "VALOR" << qint64(-1);
+  }
+  void valores() {
+    QFETCH(QString, texto);
+    QFETCH(qint64, centavos);
+    const auto v = planilha::ValorDaPlanilha(texto);
+    if (centavos < 0) {
+      QVERIFY(!v.has_value());
+    } else {
+      QVERIFY(v.has_value());
+      QCOMPARE(v->centavos(), centavos);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TstPlanilhaCsv)
+#include "tst_planilha_csv.moc"

@@ -110,21 +110,27 @@ class TstFrmConsignados : public QObject {
     QTest::addColumn<QString>("senha");
     QTest::addColumn<bool>("comArquivo");
     QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("titulo");  // empty: the system's title
     QTest::newRow("senha") << "1234567" << true
-                           << "Atenção, procedimento cancelado! Senha não confere.";
+                           << "Atenção, procedimento cancelado! Senha não confere."
+                           << "";
     QTest::newRow("sem arquivo") << "3140526" << false
-                                 << "Atenção, necessário selecionar Arquivo CSV para importação!";
-    QTest::newRow("arquivo ilegível") << "3140526" << true << "Versão do Ms-ExcelIncompatível\n\n";
+                                 << "Atenção, necessário selecionar Arquivo CSV para importação!"
+                                 << "";
+    QTest::newRow("arquivo ilegível") << "3140526" << true << "Versão do Ms-ExcelIncompatível\n\n"
+                                      << "Erro";
   }
   void recusasAntesDeMudarQualquerCoisa() {
     QFETCH(QString, senha);
     QFETCH(bool, comArquivo);
     QFETCH(QString, mensagem);
+    QFETCH(QString, titulo);
     auto j = janela(comArquivo ? modulo->pasta() + QStringLiteral("/nao-existe.csv") : QString());
     Edicao(j.get(), "Senha")->setText(senha);
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->quantidade(), 1);
     QVERIFY2(mensagens->ultimo().startsWith(mensagem), qPrintable(mensagens->ultimo()));
+    if (!titulo.isEmpty()) QCOMPARE(mensagens->pedidos().back().titulo, titulo);
     QCOMPARE(consignados(), 1);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }

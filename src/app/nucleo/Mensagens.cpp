@@ -55,6 +55,10 @@ void Erro(const QString& texto) {
   mostrar({TipoMensagem::Erro, texto, titulo(), false});
 }
 
+void Erro(const QString& texto, const QString& tituloCaixa) {
+  mostrar({TipoMensagem::Erro, texto, tituloCaixa, false});
+}
+
 void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});
 }

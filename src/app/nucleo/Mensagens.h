@@ -30,4 +30,6 @@ void Atencao(const QString& texto);
 bool Confirma(const QString& texto, bool padraoSim = false);
 // The application's standard error box, for errors that end an operation.
 void Erro(const QString& texto);
+// The same under a caption of its own.
+void Erro(const QString& texto, const QString& titulo);
 void Informacao(const QString& texto);

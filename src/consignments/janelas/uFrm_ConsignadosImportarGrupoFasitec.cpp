@@ -135,7 +135,8 @@ void TFrm_ConsignadosImportar::Importa() {
       planilha = planilha::PlanilhaCsv::abre(caminho);
     } catch (const planilha::ErroPlanilha& e) {
       RegistraFalha(lcConsignados, QStringLiteral("leitura de %1").arg(caminho), e);
-      Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto());
+      Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
+           QStringLiteral("Erro"));
       return;
     }
   }

@@ -22,6 +22,12 @@ bool somenteDigitos(const QString& t) {
   return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A value of another kind than its field's is a fault of the file's code, not of the data.
+void confereTipo(const Campo& c, Tipo esperado) {
+  if (c.tipo != esperado)
+    throw ErroArquivo(QStringLiteral("O campo %1 não é do tipo do valor dado").arg(descreve(c)));
+}
+
 Excesso efetivo(const Campo& c) {
   if (c.excesso != Excesso::Padrao) return c.excesso;
   return c.tipo == Tipo::Texto ? Excesso::Corta : Excesso::Recusa;
@@ -146,6 +152,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
   if (c.tipo == Tipo::Numero) return numero(nome, valor);
+  confereTipo(c, Tipo::Texto);
   QString t = ajusta(c, valor, false);
   if (c.semAcentos) t = TiraAcentos(t);
   coloca(i, t);
@@ -155,6 +162,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
 Registro& Registro::numero(const QString& nome, const QString& digitos) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Numero);
   if (!somenteDigitos(digitos))
     throw ErroArquivo(QStringLiteral("Atenção, o campo %1 aceita somente números: \"%2\"")
                           .arg(descreve(c), digitos));
@@ -175,6 +183,7 @@ Registro& Registro::numero(const QString& nome, std::int64_t valor) {
 Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Valor);
   coloca(i, centavosPreenchidos(quantia, c.tamanho, descreve(c)));
   return *this;
 }
@@ -182,6 +191,7 @@ Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
 Registro& Registro::data(const QString& nome, const QDateTime& quando) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Data);
   if (!quando.isValid()) {
     coloca(i, QString(c.tamanho, u'0'));
     return *this;

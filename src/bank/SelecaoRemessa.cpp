@@ -64,4 +64,29 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
                      ParametrosSelecao(mes, ano, bancoConvenio, filtro));
 }
 
+QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao) {
+  const auto comNome = [&](const QString& prefixo) {
+    return prefixo + filtro.codigo + QStringLiteral(" - ") + nome;
+  };
+  switch (filtro.tipo) {
+    case TipoFiltro::Nenhum:
+      break;
+    case TipoFiltro::Centro:
+      return comNome(QStringLiteral("1 - Centro de Custo : "));
+    case TipoFiltro::Locacao:
+      return comNome(QStringLiteral("2 - Locação : "));
+    case TipoFiltro::Servidor: {
+      const auto coluna = [&](const QString& c) {
+        return selecao.isEmpty() ? QString() : selecao.first()[c].texto();
+      };
+      return QStringLiteral("3 - Matricula : ") + coluna(QStringLiteral("COD_FUNCIONARIO")) +
+             QStringLiteral(" - ") + coluna(QStringLiteral("NOME")) + QStringLiteral(" - ") +
+             coluna(QStringLiteral("CPF"));
+    }
+    case TipoFiltro::Grupo:
+      return comNome(QStringLiteral("4 - Grupo de Servidores : "));
+  }
+  return QStringLiteral("Filtro");
+}
+
 }  // namespace remessa

@@ -41,4 +41,9 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome = false);
 
+// The dialogs' caption of the filter in force (L_Filtro), whose first character is the
+// filter's number ("Filtro" for none): the code and `nome` of the pick; for one employee, the
+// code, name and CPF of the selection's first row (empty when it has none).
+QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao);
+
 }  // namespace remessa

@@ -143,6 +143,15 @@ class TstRegistroFixo : public QObject {
     }
   }
 
+  void valorDeOutroTipoRecusado() {
+    Registro r = completo();
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.texto(QStringLiteral("Valor"), QStringLiteral("12")));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.numero(QStringLiteral("Nome"), 12));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
+                             r.valor(QStringLiteral("Pagamento"), Dinheiro::deCentavos(1)));
+    QCOMPARE(r.montar(), completo().montar());
+  }
+
   void dataAusenteEscreveZeros() {
     Registro r = completo();
     r.data(QStringLiteral("Pagamento"), QDate());

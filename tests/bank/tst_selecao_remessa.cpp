@@ -153,6 +153,31 @@ class TstSelecaoRemessa : public QObject {
              QStringList{QStringLiteral("00000002")});
   }
 
+  void rotuloDoFiltro_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("comLinha");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("nenhum") << 0 << false << QStringLiteral("Filtro");
+    QTest::newRow("centro") << 1 << false << QStringLiteral("1 - Centro de Custo : 0001 - SAUDE");
+    QTest::newRow("locação") << 2 << false << QStringLiteral("2 - Locação : 0001 - SAUDE");
+    QTest::newRow("matrícula") << 3 << true
+                               << QStringLiteral("3 - Matricula : 00000001 - ANA - 111.111.111-11");
+    QTest::newRow("matrícula sem ninguém")
+        << 3 << false << QStringLiteral("3 - Matricula :  -  - ");
+    QTest::newRow("grupo") << 4 << false
+                           << QStringLiteral("4 - Grupo de Servidores : 0001 - SAUDE");
+  }
+  void rotuloDoFiltro() {
+    QFETCH(int, tipo);
+    QFETCH(bool, comLinha);
+    QFETCH(QString, rotulo);
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    const bd::Linhas linhas = comLinha ? seleciona() : bd::Linhas();
+    QCOMPARE(remessa::RotuloFiltro({TipoFiltro(tipo), QStringLiteral("0001")},
+                                   QStringLiteral("SAUDE"), linhas),
+             rotulo);
+  }
+
   // The listing prints the selection's rows by name, alternating colours, with the count
   // and the total of the transfers.
   void autorizacaoContaESoma() {

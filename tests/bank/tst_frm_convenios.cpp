@@ -220,6 +220,29 @@ class TstFrmConvenios : public QObject {
     QVERIFY(!Botao(&f(), "Botao_Excluir")->isEnabled());
   }
 
+  // Another workstation took the code meanwhile: the save is refused, nothing is lost, and
+  // the retry takes the next code.
+  void codigoTomadoPorOutraEstacao() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    modulo->outraEstacao()->executar(QStringLiteral(
+        "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO) VALUES ('001', 'OUTRA ESTACAO')"));
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, dados inconsistentes, confirme informações!"));
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(f().dados().texto(QStringLiteral("COD_CONVENIO")), QStringLiteral("002"));
+    QCOMPARE(f().dados().texto(QStringLiteral("CONVENIO")), QStringLiteral("FOLHA CAIXA"));
+    mensagens->limpar();
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT CONVENIO FROM CONVENIOS WHERE COD_CONVENIO = '002'"))
+                 .texto(),
+             QStringLiteral("FOLHA CAIXA"));
+  }
+
   // What a bank file writes as digits must be digits, named in the message.
   void cnpjComLetraRecusado() {
     abre();

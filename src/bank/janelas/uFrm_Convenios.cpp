@@ -476,6 +476,9 @@ void TFrm_Convenios::Salvar() {
   if (dados_->aplicar()) {
     Atencao(QStringLiteral("Atenção, dados inconsistentes, confirme informações!"));
     dados_->retomar();
+    // Another workstation may have taken the code meanwhile: the retry gets the next one.
+    if (dados_->estado() == cad::Estado::Inserindo)
+      dados_->definirDireto(kChave, ProximoCodigo(conexao_));
     AtivaDesativa();
     return;
   }

@@ -9,6 +9,7 @@
 #include "payroll/registro/CalculoNoRegistro.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
+#include "bank/janelas/RegistraBanco.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -22,4 +23,5 @@ void RegistraJanelas() {
   RegistraJanelasRelatorios();
   RegistraJanelasFerramentas();
   RegistraJanelasConsignados();
+  RegistraJanelasBanco();
 }

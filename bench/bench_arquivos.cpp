@@ -1,0 +1,296 @@
+// Writes the bank and return files of a period, each timed against its floor: the time of
+// reading the file's rows through the same data layer.
+//
+//   build/bench/bench_arquivos --instalacao DIR --periodo MM/AAAA --saida OUTDIR
+//                              [--data DD/MM/AAAA]
+//     writes into OUTDIR (created if missing; nothing else goes there) every file the bank
+//     and return dialogs would write for the period, from that installation's database and
+//     profile as they are (the period already calculated). The payment date and the RAIS
+//     date are --data, by default the last day of the period's month (13: 31/12; 14 to 30:
+//     the last day of the period's SEFIP month); the file sequence number is 000001; the
+//     employee selection has no filter; the generation date and time come from the clock.
+//     Exit status 0 when every file was written, 1 when one was refused or failed.
+//   build/bench/bench_arquivos [--servidores N]
+//     builds the synthetic body of bench_folha (20,000 employees by default) with an
+//     agreement of each bank and bank data on every employee, calculates 03/2020 and writes
+//     every file as above, printing each file's time and its ratio to its floor (goal: at
+//     most 2 x).
+//
+// A file is written here once its generator exists: each one adds its line to the tables
+// ArquivosBanco() or ArquivosPeriodo() below.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "../bench/CorpoSintetico.h"
+#include "app/admin/Instalacao.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobal.h"
+#include "bank/ArquivoRegistros.h"
+#include "bank/SelecaoRemessa.h"
+#include "payroll/Motor.h"
+#include "rules/AjustesCalculo.h"
+
+namespace {
+
+// What every file's generator is given.
+struct Execucao {
+  bd::Conexao& con;
+  QString mes, ano;  // the period
+  QDate data;        // the payment date (and the RAIS date)
+  QDateTime agora;   // generation date and time
+  QString nsa = QStringLiteral("000001");
+};
+
+// A bank file written for every agreement of its bank, under bancos/<COD_CONVENIO>/.
+struct ArquivoBanco {
+  QString banco;  // the agreement's bank code: "001", "104", "237"
+  // Its path below the agreement's folder.
+  std::function<QString(const Execucao&)> nome;
+  // An empty selection writes no file (the dialog refuses it).
+  bool recusaSelecaoVazia = true;
+  std::function<arquivos::ResultadoArquivo(const Execucao&, const bd::Linha& convenio,
+                                           const bd::Linhas& selecao, const QString& caminho)>
+      gera;
+};
+
+// A file of the period: its path below OUTDIR (none: not written for this period), its
+// generator and its floor (reading its rows; the number of rows read).
+struct ArquivoPeriodo {
+  std::function<std::optional<QString>(const Execucao&)> nome;
+  std::function<arquivos::ResultadoArquivo(const Execucao&, const QString& caminho)> gera;
+  std::function<qint64(const Execucao&)> piso;
+};
+
+// The bank files built so far.
+const QVector<ArquivoBanco>& ArquivosBanco() {
+  static const QVector<ArquivoBanco> arquivos{};
+  return arquivos;
+}
+
+// The period's files built so far (payslip service, SEFIP, MANAD, DIRF, RAIS).
+const QVector<ArquivoPeriodo>& ArquivosPeriodo() {
+  static const QVector<ArquivoPeriodo> arquivos{};
+  return arquivos;
+}
+
+QDate ultimoDia(int ano, int mes) {
+  const QDate d(ano, mes, 1);
+  return d.isValid() ? d.addMonths(1).addDays(-1) : QDate();
+}
+
+// The default payment date: the last day of the period's month; 31/12 for "13"; the last
+// day of the SEFIP month for "14" to "30".
+QDate DataPadrao(bd::Conexao& con, const QString& mes, const QString& ano) {
+  const int m = mes.toInt();
+  if (m >= 1 && m <= 12) return ultimoDia(ano.toInt(), m);
+  if (m == 13) return QDate(ano.toInt(), 12, 31);
+  bd::Transacao t(con);
+  const auto l = t.primeira(
+      QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  if (!l) return {};
+  return ultimoDia((*l)[1].texto().toInt(), (*l)[0].texto().toInt());
+}
+
+struct Tempo {
+  double arquivo = 0, piso = 0;
+};
+
+// Prints one file's line; false when it was not written.
+bool relata(const QString& nome, const arquivos::ResultadoArquivo& r, double segundos, double piso,
+            QVector<Tempo>& tempos) {
+  if (!r.gravado) {
+    std::printf("%s: NOT written: %s\n", qPrintable(nome), qPrintable(r.erro));
+    return false;
+  }
+  std::printf("%s: %lld lines, %.3f s, floor %.3f s, ratio %.2f\n", qPrintable(nome),
+              static_cast<long long>(r.linhas), segundos, piso, piso > 0 ? segundos / piso : 0.0);
+  tempos.append({segundos, piso});
+  return true;
+}
+
+// Writes every built file of the period into `saida`; false when one was refused or failed.
+bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, const QDate& data,
+                     const QString& saida, QVector<Tempo>& tempos) {
+  Execucao e{con, mes, ano, data, QDateTime::currentDateTime()};
+  const QDir raiz(saida);
+  bool tudo = true;
+  QElapsedTimer t;
+
+  bd::Linhas convenios;
+  {
+    bd::Transacao tr(con);
+    convenios = tr.consultar(QStringLiteral("SELECT * FROM CONVENIOS ORDER BY COD_CONVENIO"));
+  }
+  for (const bd::Linha& convenio : convenios) {
+    const QString codigo = convenio[QStringLiteral("COD_CONVENIO")].texto().trimmed();
+    const QString banco = convenio[QStringLiteral("EMPRESA_BANCO_CODIGO")].texto().trimmed();
+    t.start();
+    const bd::Linhas selecao = remessa::CarregaSelecao(con, mes, ano, banco, {});
+    const double piso = t.elapsed() / 1000.0;
+    std::printf("agreement %s (bank %s): %lld employees selected in %.3f s\n", qPrintable(codigo),
+                qPrintable(banco), static_cast<long long>(selecao.size()), piso);
+    for (const ArquivoBanco& a : ArquivosBanco()) {
+      if (a.banco != banco || (selecao.isEmpty() && a.recusaSelecaoVazia)) continue;
+      const QString nome = QStringLiteral("bancos/%1/%2").arg(codigo, a.nome(e));
+      const QString caminho = raiz.filePath(nome);
+      QDir().mkpath(QFileInfo(caminho).path());
+      t.start();
+      const arquivos::ResultadoArquivo r = a.gera(e, convenio, selecao, caminho);
+      tudo = relata(nome, r, t.elapsed() / 1000.0, piso, tempos) && tudo;
+    }
+  }
+
+  for (const ArquivoPeriodo& a : ArquivosPeriodo()) {
+    const std::optional<QString> nome = a.nome(e);
+    if (!nome) continue;
+    const QString caminho = raiz.filePath(*nome);
+    QDir().mkpath(QFileInfo(caminho).path());
+    t.start();
+    a.piso(e);
+    const double piso = t.elapsed() / 1000.0;
+    t.start();
+    const arquivos::ResultadoArquivo r = a.gera(e, caminho);
+    tudo = relata(*nome, r, t.elapsed() / 1000.0, piso, tempos) && tudo;
+  }
+  if (ArquivosBanco().isEmpty() && ArquivosPeriodo().isEmpty())
+    std::printf("no bank or return file is built yet\n");
+  return tudo;
+}
+
+struct Argumentos {
+  QString instalacao, periodo, saida, data;
+  int servidores = 20000;
+};
+
+int instalacaoReal(const Argumentos& a) {
+  const QStringList mp = a.periodo.split(u'/');
+  const QDate data =
+      a.data.isEmpty() ? QDate() : QDate::fromString(a.data, QStringLiteral("dd/MM/yyyy"));
+  if (mp.size() != 2 || a.saida.isEmpty() || (!a.data.isEmpty() && !data.isValid())) {
+    std::fprintf(stderr,
+                 "bench_arquivos --instalacao DIR --periodo MM/AAAA --saida OUTDIR "
+                 "[--data DD/MM/AAAA]\n");
+    return 2;
+  }
+  const QString mes = mp[0].rightJustified(2, u'0'), ano = mp[1];
+  InitializeGlobals(a.instalacao);
+  Global.MesFolha = mes;
+  Global.AnoFolha = ano;
+  bd::Conexao con;
+  con.abrir(instalacao::ParametrosLocais(a.instalacao));
+  const QDate pagamento = data.isValid() ? data : DataPadrao(con, mes, ano);
+  if (!pagamento.isValid()) {
+    std::printf("Atenção, período %s/%s sem mês SEFIP em PARAMETROS\n", qPrintable(mes),
+                qPrintable(ano));
+    return 1;
+  }
+  if (!QDir().mkpath(a.saida)) {
+    std::printf("Atenção, não foi possível criar a pasta %s\n", qPrintable(a.saida));
+    return 1;
+  }
+  QVector<Tempo> tempos;
+  return EscreveArquivos(con, mes, ano, pagamento, a.saida, tempos) ? 0 : 1;
+}
+
+// Three agreements, one per bank, and an account at one of them on every employee.
+void bancos(bd::Conexao& con, int n) {
+  int k = 0;
+  for (const auto& [banco, nome] :
+       {std::pair{"001", "Banco do Brasil"}, std::pair{"104", "Caixa Econômica Federal"},
+        std::pair{"237", "Bradesco"}}) {
+    ++k;
+    con.executar(
+        QStringLiteral(
+            "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA_BANCO_CODIGO, EMPRESA_BANCO, "
+            "EMPRESA_NUMEROCONVENIO, AGENCIA, AGENCIA_DIGITO, CONTACORRENTE, "
+            "CONTACORRENTE_DIGITO, EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, "
+            "EMPRESA_BAIRRO, EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, "
+            "CODIGO_COMPROMISSO, REMESSA) VALUES (:C, :N, :B, :NB, '012345', '01234', '5', "
+            "'000300012345', '6', 'PREFEITURA MUNICIPAL DE BENCH', '12345678000190', "
+            "'RUA DO COMERCIO', '00100', 'CENTRO', 'MACEIO', '57000', '000', '02', '0001', 0)"),
+        {{QStringLiteral("C"), QStringLiteral("%1").arg(k, 3, 10, QChar(u'0'))},
+         {QStringLiteral("N"), QStringLiteral("FOLHA %1").arg(QString::fromUtf8(nome).toUpper())},
+         {QStringLiteral("B"), QString::fromLatin1(banco)},
+         {QStringLiteral("NB"), QString::fromUtf8(nome)}});
+  }
+  bench::emLote(con,
+                QStringLiteral("UPDATE SERVIDORES SET IDBANCO = ?, BANCO_AGENCIA = ?, "
+                               "BANCO_AGENCIA_DIGITO = ?, BANCO_CONTA = ?, BANCO_CONTA_DIGITO = ?, "
+                               "BANCO_OPERACAO = ? WHERE IDSERVIDOR = ?"),
+                n, [](int k) {
+                  const int i = k + 1;
+                  const char* banco[] = {"00001", "00104", "00237"};
+                  return QVector<bd::Valor>{
+                      QString::fromLatin1(banco[i % 3]),
+                      QStringLiteral("%1").arg(1000 + i % 900, 5, 10, QChar(u'0')),
+                      QString::number(i % 10),
+                      QStringLiteral("%1").arg(i, 12, 10, QChar(u'0')),
+                      QString::number((i * 7) % 10),
+                      i % 3 == 1 ? bd::Valor(QStringLiteral("001")) : bd::Valor(),
+                      bench::id8(i)};
+                });
+}
+
+int sintetico(int n) {
+  QTemporaryDir dir;
+  const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
+  instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"));
+  bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
+  p.escritaForcada = false;
+  bd::Conexao con;
+  con.abrir(p);
+  QElapsedTimer t;
+  t.start();
+  bench::CriaCorpoSintetico(con, n);
+  bancos(con, n);
+  std::printf("synthetic body of %d employees built in %.1f s\n", n, t.elapsed() / 1000.0);
+  t.restart();
+  const calculo::ResumoExecucao r =
+      calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  std::printf("period 03/2020 calculated in %.1f s (%d employees, %d failures)\n",
+              t.elapsed() / 1000.0, r.calculados, int(r.falhas.size()));
+  InitializeGlobals(pasta);
+  Global.MesFolha = QStringLiteral("03");
+  Global.AnoFolha = QStringLiteral("2020");
+  QVector<Tempo> tempos;
+  const bool ok =
+      EscreveArquivos(con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
+                      QDir(dir.path()).filePath(QStringLiteral("saida")), tempos);
+  bool meta = true;
+  for (const Tempo& x : tempos)
+    meta = meta && x.arquivo <= 2 * x.piso;
+  if (!tempos.isEmpty())
+    std::printf("goal: every file <= 2 x its floor (%s)\n", meta ? "met" : "NOT met");
+  con.fechar();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  Argumentos l;
+  for (int i = 1; i + 1 < a.size(); i += 2) {
+    if (a[i] == u"--servidores") l.servidores = std::max(1, a[i + 1].toInt());
+    if (a[i] == u"--instalacao") l.instalacao = a[i + 1];
+    if (a[i] == u"--periodo") l.periodo = a[i + 1];
+    if (a[i] == u"--saida") l.saida = a[i + 1];
+    if (a[i] == u"--data") l.data = a[i + 1];
+  }
+  try {
+    return l.instalacao.isEmpty() ? sintetico(l.servidores) : instalacaoReal(l);
+  } catch (const std::exception& e) {
+    std::printf("%s\n", qPrintable(TextoDoErro(e)));
+    return 1;
+  }
+}

@@ -1,0 +1,3 @@
+#include "bank/LogBanco.h"
+
+Q_LOGGING_CATEGORY(lcBanco, "folha.banco")

@@ -1,0 +1,227 @@
+#include "bank/RegistroFixo.h"
+
+#include <algorithm>
+
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace arquivos {
+
+namespace {
+
+QString posicoes(const Campo& c) {
+  return QStringLiteral("%1-%2")
+      .arg(c.inicio, 3, 10, QChar(u'0'))
+      .arg(c.inicio + c.tamanho - 1, 3, 10, QChar(u'0'));
+}
+
+QString descreve(const Campo& c) {
+  return QStringLiteral("\"%1\" (posições %2)").arg(c.nome, posicoes(c));
+}
+
+bool somenteDigitos(const QString& t) {
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A value of another kind than its field's is a fault of the file's code, not of the data.
+void confereTipo(const Campo& c, Tipo esperado) {
+  if (c.tipo != esperado)
+    throw ErroArquivo(QStringLiteral("O campo %1 não é do tipo do valor dado").arg(descreve(c)));
+}
+
+Excesso efetivo(const Campo& c) {
+  if (c.excesso != Excesso::Padrao) return c.excesso;
+  return c.tipo == Tipo::Texto ? Excesso::Corta : Excesso::Recusa;
+}
+
+Campo campo(const QString& nome, int inicio, int tamanho, Tipo tipo) {
+  Campo c;
+  c.nome = nome;
+  c.inicio = inicio;
+  c.tamanho = tamanho;
+  c.tipo = tipo;
+  return c;
+}
+
+}  // namespace
+
+Campo numero(const QString& nome, int inicio, int tamanho, Excesso excesso) {
+  Campo c = campo(nome, inicio, tamanho, Tipo::Numero);
+  c.excesso = excesso;
+  return c;
+}
+
+Campo texto(const QString& nome, int inicio, int tamanho, Excesso excesso, bool semAcentos) {
+  Campo c = campo(nome, inicio, tamanho, Tipo::Texto);
+  c.excesso = excesso;
+  c.semAcentos = semAcentos;
+  return c;
+}
+
+Campo valor(const QString& nome, int inicio, int tamanho) {
+  return campo(nome, inicio, tamanho, Tipo::Valor);
+}
+
+Campo data(const QString& nome, int inicio, int tamanho, const QString& formato) {
+  Campo c = campo(nome, inicio, tamanho, Tipo::Data);
+  c.formato = formato;
+  return c;
+}
+
+Campo fixoNumero(int inicio, int tamanho, const QString& conteudo) {
+  Campo c = campo(QStringLiteral("Fixo %1").arg(inicio), inicio, tamanho, Tipo::Numero);
+  c.fixo = QString(tamanho - std::min<int>(tamanho, conteudo.size()), u'0') + conteudo;
+  c.temFixo = true;
+  return c;
+}
+
+Campo fixoTexto(int inicio, int tamanho, const QString& conteudo) {
+  Campo c = campo(QStringLiteral("Fixo %1").arg(inicio), inicio, tamanho, Tipo::Texto);
+  c.fixo = conteudo.leftJustified(tamanho, u' ');
+  c.temFixo = true;
+  return c;
+}
+
+Layout::Layout(QString nome, int tamanho, QVector<Campo> campos)
+    : nome_(std::move(nome)), tamanho_(tamanho), campos_(std::move(campos)) {
+  const auto erro = [this](const QString& motivo) {
+    return ErroArquivo(QStringLiteral("Layout %1: %2").arg(nome_, motivo));
+  };
+  int proxima = 1;
+  for (int i = 0; i < campos_.size(); ++i) {
+    const Campo& c = campos_[i];
+    if (c.inicio != proxima || c.tamanho <= 0)
+      throw erro(
+          QStringLiteral("o campo %1 deveria começar na posição %2").arg(descreve(c)).arg(proxima));
+    if (c.temFixo && c.fixo.size() != c.tamanho)
+      throw erro(QStringLiteral("o conteúdo fixo do campo %1 não tem %2 posições")
+                     .arg(descreve(c))
+                     .arg(c.tamanho));
+    if (porNome_.contains(c.nome)) throw erro(QStringLiteral("campo %1 repetido").arg(c.nome));
+    porNome_.insert(c.nome, i);
+    proxima += c.tamanho;
+  }
+  if (proxima - 1 != tamanho_)
+    throw erro(QStringLiteral("os campos somam %1 posições, o registro tem %2")
+                   .arg(proxima - 1)
+                   .arg(tamanho_));
+}
+
+int Layout::indice(const QString& nome) const {
+  const auto i = porNome_.constFind(nome);
+  if (i == porNome_.cend())
+    throw ErroArquivo(QStringLiteral("Layout %1: campo %2 inexistente").arg(nome_, nome));
+  return *i;
+}
+
+Registro::Registro(const Layout& layout)
+    : layout_(&layout), linha_(layout.tamanho(), u' '), preenchido_(layout.campos().size()) {
+  for (int i = 0; i < layout.campos().size(); ++i) {
+    const Campo& c = layout.campos()[i];
+    if (c.temFixo) coloca(i, c.fixo);
+  }
+}
+
+void Registro::coloca(int indice, const QString& conteudo) {
+  const Campo& c = layout_->campos()[indice];
+  Q_ASSERT(conteudo.size() == c.tamanho);
+  linha_.replace(c.inicio - 1, c.tamanho, conteudo);
+  preenchido_[indice] = true;
+}
+
+QString Registro::ajusta(const Campo& c, QString conteudo, bool numerico) const {
+  const Excesso regra = efetivo(c);
+  if (regra == Excesso::Exato && conteudo.size() != c.tamanho)
+    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 deve ter %2 posições e tem %3: \"%4\"")
+                          .arg(descreve(c))
+                          .arg(c.tamanho)
+                          .arg(conteudo.size())
+                          .arg(conteudo));
+  if (conteudo.size() > c.tamanho) {
+    if (regra != Excesso::Corta)
+      throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não cabe em %2 posições: \"%3\"")
+                            .arg(descreve(c))
+                            .arg(c.tamanho)
+                            .arg(conteudo));
+    conteudo.truncate(c.tamanho);
+  }
+  if (numerico) return QString(c.tamanho - conteudo.size(), u'0') + conteudo;
+  return conteudo.leftJustified(c.tamanho, u' ');
+}
+
+Registro& Registro::texto(const QString& nome, const QString& valor) {
+  const int i = layout_->indice(nome);
+  const Campo& c = layout_->campos()[i];
+  if (c.tipo == Tipo::Numero) return numero(nome, valor);
+  confereTipo(c, Tipo::Texto);
+  QString t = ajusta(c, valor, false);
+  if (c.semAcentos) t = TiraAcentos(t);
+  coloca(i, t);
+  return *this;
+}
+
+Registro& Registro::numero(const QString& nome, const QString& digitos) {
+  const int i = layout_->indice(nome);
+  const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Numero);
+  if (!somenteDigitos(digitos))
+    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 aceita somente números: \"%2\"")
+                          .arg(descreve(c), digitos));
+  coloca(i, ajusta(c, digitos, true));
+  return *this;
+}
+
+Registro& Registro::numero(const QString& nome, std::int64_t valor) {
+  if (valor < 0) {
+    const Campo& c = layout_->campos()[layout_->indice(nome)];
+    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não aceita valor negativo: %2")
+                          .arg(descreve(c))
+                          .arg(valor));
+  }
+  return numero(nome, QString::number(valor));
+}
+
+Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
+  const int i = layout_->indice(nome);
+  const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Valor);
+  coloca(i, centavosPreenchidos(quantia, c.tamanho, descreve(c)));
+  return *this;
+}
+
+Registro& Registro::data(const QString& nome, const QDateTime& quando) {
+  const int i = layout_->indice(nome);
+  const Campo& c = layout_->campos()[i];
+  confereTipo(c, Tipo::Data);
+  if (!quando.isValid()) {
+    coloca(i, QString(c.tamanho, u'0'));
+    return *this;
+  }
+  coloca(i, ajusta(c, quando.toString(c.formato), true));
+  return *this;
+}
+
+Registro& Registro::data(const QString& nome, const QDate& dia) {
+  return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime());
+}
+
+QString Registro::montar() const {
+  for (int i = 0; i < preenchido_.size(); ++i)
+    if (!preenchido_[i])
+      throw ErroArquivo(QStringLiteral("Layout %1: o campo %2 não foi preenchido")
+                            .arg(layout_->nome(), descreve(layout_->campos()[i])));
+  return linha_;
+}
+
+QString centavosPreenchidos(Dinheiro quantia, int tamanho, const QString& campo) {
+  if (quantia.centavos() < 0)
+    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não aceita valor negativo: %2")
+                          .arg(campo, quantia.textoSimples()));
+  const QString digitos = QString::number(quantia.centavos());
+  if (digitos.size() > tamanho)
+    throw ErroArquivo(QStringLiteral("Atenção, o valor %1 não cabe no campo %2 (%3 posições)")
+                          .arg(quantia.textoSimples(), campo)
+                          .arg(tamanho));
+  return QString(tamanho - digitos.size(), u'0') + digitos;
+}
+
+}  // namespace arquivos

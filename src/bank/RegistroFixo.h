@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+#include "app/dados/ErroFolha.h"
+#include "app/dados/uDinheiro.h"
+
+// Fixed-width records of the bank and return files. A layout is data: each field has its
+// first position (from 1), its width and its kind, and every position of the record belongs
+// to exactly one field, so a record built from a layout always has the layout's length.
+namespace arquivos {
+
+enum class Tipo {
+  Numero,  // right-aligned, zero-filled on the left; digits only
+  Texto,   // left-aligned, blank-filled on the right
+  Valor,   // an amount in cents without separator, zero-filled on the left
+  Data,    // a date (or date and time) in the field's format; no date writes zeros
+};
+
+// What a value longer than its field does.
+enum class Excesso {
+  Padrao,  // text is cut on the right; numbers, amounts and dates are refused
+  Corta,   // cut on the right (a text "first N characters" of a column, an account)
+  Recusa,  // the record is refused, naming the field
+  Exato,   // the value must already have the field's width (a column written as stored)
+};
+
+struct Campo {
+  QString nome;    // as the messages name it ("Agência da empresa")
+  int inicio = 0;  // first position, from 1
+  int tamanho = 0;
+  Tipo tipo = Tipo::Texto;
+  QString fixo;  // constant content; a field without it must be given a value
+  bool temFixo = false;
+  Excesso excesso = Excesso::Padrao;
+  bool semAcentos = false;  // text through TiraAcentos
+  QString formato;          // dates: "ddMMyyyy", "yyyyMMdd", "hhmmss", ...
+};
+
+// The errors of a file that is refused: the text names the field and the reason.
+class ErroArquivo : public ErroFolha {
+ public:
+  explicit ErroArquivo(const QString& texto) : ErroFolha(texto) {}
+};
+
+// Field helpers for layouts written as tables.
+Campo numero(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao);
+Campo texto(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao,
+            bool semAcentos = false);
+Campo valor(const QString& nome, int inicio, int tamanho);
+Campo data(const QString& nome, int inicio, int tamanho, const QString& formato);
+// Constant content ("0001", "CAIXA"), filled to the width by the kind's rule.
+Campo fixoNumero(int inicio, int tamanho, const QString& conteudo = {});
+Campo fixoTexto(int inicio, int tamanho, const QString& conteudo = {});
+
+class Layout {
+ public:
+  // Checks the description once: positions from 1, contiguous, no overlap, widths that add
+  // up to `tamanho`, constants that fit, unique names. Throws ErroArquivo otherwise.
+  Layout(QString nome, int tamanho, QVector<Campo> campos);
+
+  const QString& nome() const { return nome_; }
+  int tamanho() const { return tamanho_; }
+  const QVector<Campo>& campos() const { return campos_; }
+  // Index of a named field; throws ErroArquivo for an unknown name.
+  int indice(const QString& nome) const;
+
+ private:
+  QString nome_;
+  int tamanho_;
+  QVector<Campo> campos_;
+  QHash<QString, int> porNome_;
+};
+
+// One record being built. Every field without a constant must be given a value before the
+// record is written; each value is checked against its field as it is given.
+class Registro {
+ public:
+  explicit Registro(const Layout& layout);
+
+  Registro& texto(const QString& campo, const QString& valor);
+  // Digits as text (an account, a code kept zero-filled); anything but digits is refused.
+  Registro& numero(const QString& campo, const QString& digitos);
+  Registro& numero(const QString& campo, std::int64_t valor);
+  Registro& valor(const QString& campo, Dinheiro valor);
+  Registro& data(const QString& campo, const QDateTime& quando);
+  Registro& data(const QString& campo, const QDate& dia);
+
+  // The finished line, exactly the layout's width. Throws ErroArquivo naming the first
+  // field that was never given a value.
+  QString montar() const;
+  const Layout& layout() const { return *layout_; }
+
+ private:
+  void coloca(int indice, const QString& conteudo);
+  QString ajusta(const Campo& c, QString conteudo, bool numerico) const;
+  const Layout* layout_;
+  QString linha_;
+  QVector<bool> preenchido_;
+};
+
+// The amount as the files write it: cents, zero-filled to the width; a negative amount or
+// one wider than the field is refused naming the field.
+QString centavosPreenchidos(Dinheiro valor, int tamanho, const QString& campo);
+
+}  // namespace arquivos

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The employees a bank file pays: the month records of the period with positive net pay,
+// active, whose employee holds an account (not all zeros) at the agreement's bank,
+// narrowed by at most one filter. Every bank file and the authorisation listing read these
+// rows, with the columns COD_FUNCIONARIO, MES, ANO, BRUTO, DESCONTOS, LIQUIDO, NOME,
+// BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA, BANCO_CONTA_DIGITO, BANCO_OPERACAO, CPF.
+namespace remessa {
+
+// The number is the one the dialogs show as the first character of their filter caption.
+enum class TipoFiltro { Nenhum = 0, Centro = 1, Locacao = 2, Servidor = 3, Grupo = 4 };
+
+struct FiltroSelecao {
+  TipoFiltro tipo = TipoFiltro::Nenhum;
+  QString codigo;  // cost centre, work place, employee or employee group
+};
+
+// The query, with the filter's clause (bound as :FILTRO) and, for the listing, the order
+// by name. Values are always bound: :MES, :ANO, :IDBANCO.
+QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome = false);
+
+// The employees' bank key is the agreement's three-digit bank code behind "00" ("001" ->
+// "00001").
+QString ChaveBancoServidor(const QString& bancoConvenio);
+
+bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
+                                 const QString& bancoConvenio, const FiltroSelecao& filtro);
+
+// Reads the selection of period `mes`/`ano` for the agreement's bank (its three-digit
+// code). Throws bd::ErroBanco.
+bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                          const QString& bancoConvenio, const FiltroSelecao& filtro,
+                          bool ordenadaPorNome = false);
+
+// The dialogs' caption of the filter in force (L_Filtro), whose first character is the
+// filter's number ("Filtro" for none): the code and `nome` of the pick; for one employee, the
+// code, name and CPF of the selection's first row (empty when it has none).
+QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao);
+
+}  // namespace remessa

@@ -1,0 +1,281 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <optional>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "bank/janelas/RegistraBanco.h"
+#include "bank/janelas/uFrm_Convenios.h"
+#include "shell/uPadroesMenu.h"
+#include "support/ControlesTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+using cad::Estado;
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção,\n");
+
+// What a complete agreement is typed with, edit by edit.
+const QVector<QPair<const char*, QString>>& Completo() {
+  static const QVector<QPair<const char*, QString>> c{
+      {"CONVENIO", QStringLiteral("FOLHA CAIXA")},
+      {"EMPRESA_NUMEROCONVENIO", QStringLiteral("123")},
+      {"AGENCIA", QStringLiteral("1234")},
+      {"AGENCIA_DIGITO", QStringLiteral("5")},
+      {"CONTACORRENTE", QStringLiteral("300012345")},
+      {"CONTACORRENTE_DIGITO", QStringLiteral("6")},
+      {"EMPRESA", QStringLiteral("PREFEITURA")},
+      {"EMPRESA_CNPJ", QStringLiteral("12345678000190")},
+      {"EMPRESA_ENDERECO", QStringLiteral("RUA A")},
+      {"EMPRESA_NUMERO", QStringLiteral("100")},
+      {"EMPRESA_BAIRRO", QStringLiteral("CENTRO")},
+      {"EMPRESA_CIDADE", QStringLiteral("MACEIO")},
+      {"EMPRESA_CEP1", QStringLiteral("57000")},
+      {"EMPRESA_CEP2", QStringLiteral("1")},
+  };
+  return c;
+}
+
+}  // namespace
+
+// The bank agreements register on a real database: the computed code, the padding, the
+// defaults of a new agreement, the required fields in their order, and the delete.
+class TstFrmConvenios : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  std::unique_ptr<TFrm_Convenios> janela;
+  bd::Conexao& con() { return modulo->conexao(); }
+  TFrm_Convenios& f() { return *janela; }
+
+  void abre() {
+    janela = std::make_unique<TFrm_Convenios>(con());
+    janela->show();
+  }
+  void insereConvenio(const QString& codigo) {
+    con().executar(
+        QStringLiteral("INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO) VALUES (:C, 'X')"),
+        {{QStringLiteral("C"), codigo}});
+  }
+  void digitaCompleto() {
+    for (const auto& [nome, texto] : Completo())
+      Digita(Edicao(&f(), nome), texto);
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+  }
+  void cleanup() {
+    janela.reset();
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  // "Remessas Bancos" > "Convênios" opens the register browsing every agreement.
+  void abertoPeloMenu() {
+    insereConvenio(QStringLiteral("001"));
+    insereConvenio(QStringLiteral("002"));
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasBanco();
+    const ItemMenu* item = nullptr;
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (QString::fromUtf16(i.legenda) == u"Convênios") item = &i;
+    QVERIFY(item);
+    bool visto = false;
+    NaJanelaModal(QStringLiteral("TFrm_Convenios"), [&visto](QDialog& d) {
+      auto& c = static_cast<TFrm_Convenios&>(d);
+      visto = true;
+      QCOMPARE(c.dados().quantidade(), 2);
+      QCOMPARE(c.windowTitle(), QStringLiteral("Convênios"));
+      QVERIFY(Botao(&c, "Botao_Alterar")->isEnabled());
+      QVERIFY(!Botao(&c, "Botao_Salvar")->isEnabled());
+    });
+    ExecutaItemMenu(*item, QStringLiteral("Convênios"), nullptr);
+    QVERIFY(visto);
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void codigoSeguinteAoMaior_data() {
+    QTest::addColumn<QStringList>("existentes");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("primeiro") << QStringList() << QStringLiteral("001");
+    QTest::newRow("depois de 007")
+        << QStringList{QStringLiteral("002"), QStringLiteral("007")} << QStringLiteral("008");
+  }
+  void codigoSeguinteAoMaior() {
+    QFETCH(QStringList, existentes);
+    QFETCH(QString, esperado);
+    for (const QString& c : existentes)
+      insereConvenio(c);
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(f().dados().texto(QStringLiteral("COD_CONVENIO")), esperado);
+    QCOMPARE(Edicao(&f(), "COD_CONVENIO")->text(), esperado);
+    QVERIFY(Edicao(&f(), "COD_CONVENIO")->isReadOnly());
+    QCOMPARE(f().windowTitle(), QStringLiteral("Convênios - Incluindo"));
+  }
+
+  void novoComPadroes() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    cad::Conjunto& d = f().dados();
+    QCOMPARE(d.texto(QStringLiteral("EMPRESA_BANCO_CODIGO")), QStringLiteral("001"));
+    QCOMPARE(d.texto(QStringLiteral("EMPRESA_BANCO")), QStringLiteral("Banco do Brasil"));
+    QCOMPARE(d.texto(QStringLiteral("TIPO_COMPROMISSO")), QStringLiteral("02"));
+    QCOMPARE(d.texto(QStringLiteral("CODIGO_COMPROMISSO")), QStringLiteral("0001"));
+    QCOMPARE(d.valor(QStringLiteral("REMESSA")).inteiro(), 0);
+    QVERIFY(Controle<QRadioButton>(&f(), "RadioGroup1_02")->isChecked());
+    QVERIFY(Controle<QRadioButton>(&f(), "RadioGroup2_0001")->isChecked());
+    Escolhe(Lista(&f(), "EMPRESA_BANCO_CODIGO"), QStringLiteral("104"));
+    QCOMPARE(d.texto(QStringLiteral("EMPRESA_BANCO")), QStringLiteral("Caixa Econômica Federal"));
+    Controle<QRadioButton>(&f(), "RadioGroup1_06")->click();
+    QCOMPARE(d.texto(QStringLiteral("TIPO_COMPROMISSO")), QStringLiteral("06"));
+  }
+
+  void numericosPreenchidosComZeros_data() {
+    QTest::addColumn<QString>("edicao");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("agência 12") << QStringLiteral("AGENCIA") << QStringLiteral("12")
+                                << QStringLiteral("00012");
+    QTest::newRow("agência vazia")
+        << QStringLiteral("AGENCIA") << QString() << QStringLiteral("00000");
+    QTest::newRow("número 123") << QStringLiteral("EMPRESA_NUMERO") << QStringLiteral("123")
+                                << QStringLiteral("00123");
+    QTest::newRow("CEP final") << QStringLiteral("EMPRESA_CEP2") << QStringLiteral("1")
+                               << QStringLiteral("001");
+  }
+  void numericosPreenchidosComZeros() {
+    QFETCH(QString, edicao);
+    QFETCH(QString, digitado);
+    QFETCH(QString, gravado);
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    Digita(EdicaoDe(&f(), edicao), QStringLiteral("9"));
+    Cola(EdicaoDe(&f(), edicao), digitado);
+    QCOMPARE(f().dados().texto(edicao), gravado);
+  }
+
+  void numeroDoEnderecoRecusaLetras() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    Digita(Edicao(&f(), "EMPRESA_NUMERO"), QStringLiteral("1A2,B"));
+    QCOMPARE(Edicao(&f(), "EMPRESA_NUMERO")->text(), QStringLiteral("0012,"));
+  }
+
+  // The required fields in their order: with only the name typed the bank code, which has
+  // its default, passes and the agreement number stops the save.
+  void obrigatoriosNaOrdem() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    Digita(Edicao(&f(), "CONVENIO"), QStringLiteral("FOLHA"));
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(
+        mensagens->ultimo(),
+        kAtencao + QStringLiteral("procedimento cancelado, número do convênio não informado!"));
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+    Cola(Edicao(&f(), "CONVENIO"), QString());
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->ultimo(),
+             kAtencao + QStringLiteral("procedimento cancelado, Convênio não informado!"));
+  }
+
+  void salvaEExclui() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(f().dados().estado(), Estado::Navegando);
+    QCOMPARE(f().windowTitle(), QStringLiteral("Convênios"));
+    const bd::Linha l = *con().primeira(QStringLiteral(
+        "SELECT COD_CONVENIO, EMPRESA_NUMEROCONVENIO, AGENCIA, CONTACORRENTE, EMPRESA_CEP2, "
+        "EMPRESA_BANCO, TIPO_COMPROMISSO, CODIGO_COMPROMISSO, REMESSA FROM CONVENIOS"));
+    QCOMPARE(l[0].texto(), QStringLiteral("001"));
+    QCOMPARE(l[1].texto(), QStringLiteral("000123"));
+    QCOMPARE(l[2].texto(), QStringLiteral("01234"));
+    QCOMPARE(l[3].texto(), QStringLiteral("000300012345"));
+    QCOMPARE(l[4].texto(), QStringLiteral("001"));
+    QCOMPARE(l[5].texto(), QStringLiteral("Banco do Brasil"));
+    QCOMPARE(l[6].texto(), QStringLiteral("02"));
+    QCOMPARE(l[7].texto(), QStringLiteral("0001"));
+    QCOMPARE(l[8].inteiro(), 0);
+
+    mensagens->responder({true});
+    Clica(&f(), "Botao_Excluir");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Confirma a Exclusão ?"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+    QVERIFY(!Botao(&f(), "Botao_Excluir")->isEnabled());
+  }
+
+  // Another workstation took the code meanwhile: the save is refused, nothing is lost, and
+  // the retry takes the next code.
+  void codigoTomadoPorOutraEstacao() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    modulo->outraEstacao()->executar(QStringLiteral(
+        "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO) VALUES ('001', 'OUTRA ESTACAO')"));
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, dados inconsistentes, confirme informações!"));
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(f().dados().texto(QStringLiteral("COD_CONVENIO")), QStringLiteral("002"));
+    QCOMPARE(f().dados().texto(QStringLiteral("CONVENIO")), QStringLiteral("FOLHA CAIXA"));
+    mensagens->limpar();
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT CONVENIO FROM CONVENIOS WHERE COD_CONVENIO = '002'"))
+                 .texto(),
+             QStringLiteral("FOLHA CAIXA"));
+  }
+
+  // What a bank file writes as digits must be digits, named in the message.
+  void cnpjComLetraRecusado() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    Cola(Edicao(&f(), "EMPRESA_CNPJ"), QStringLiteral("1234567800019A"));
+    Clica(&f(), "Botao_Salvar");
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("CNPJ")), qPrintable(mensagens->ultimo()));
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+  }
+
+  // The button is disabled on an empty table; its handler still refuses.
+  void excluirSemRegistros() {
+    abre();
+    QVERIFY(!Botao(&f(), "Botao_Excluir")->isEnabled());
+    f().Excluir();
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, não existe registro para exclusão")});
+  }
+
+  // A click on a column's title sorts on it and the search moves to the nearest row.
+  void pesquisaPelaColuna() {
+    insereConvenio(QStringLiteral("001"));
+    insereConvenio(QStringLiteral("005"));
+    insereConvenio(QStringLiteral("009"));
+    abre();
+    f().ClicaTitulo(0);
+    QCOMPARE(Controle<QLabel>(&f(), "LProcura")->text(), QStringLiteral("Informe Código"));
+    Digita(Edicao(&f(), "Procura"), QStringLiteral("004"));
+    QCOMPARE(f().dados().texto(QStringLiteral("COD_CONVENIO")), QStringLiteral("005"));
+  }
+};
+
+QTEST_MAIN(TstFrmConvenios)
+#include "tst_frm_convenios.moc"

@@ -1,0 +1,229 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "bank/ArquivoRegistros.h"
+#include "bank/RegistroFixo.h"
+
+using namespace arquivos;
+
+Q_DECLARE_METATYPE(arquivos::Campo)
+
+namespace {
+
+// A small layout of 40 positions with one field of each kind and policy.
+const Layout& layoutTeste() {
+  static const Layout l(QStringLiteral("Teste"), 40,
+                        {
+                            fixoNumero(1, 3, QStringLiteral("104")),
+                            numero(QStringLiteral("Agência"), 4, 5),
+                            texto(QStringLiteral("Nome"), 9, 10, Excesso::Padrao, true),
+                            valor(QStringLiteral("Valor"), 19, 8),
+                            data(QStringLiteral("Pagamento"), 27, 8, QStringLiteral("ddMMyyyy")),
+                            texto(QStringLiteral("Dígito"), 35, 1, Excesso::Exato),
+                            numero(QStringLiteral("Conta"), 36, 4, Excesso::Corta),
+                            fixoTexto(40, 1),
+                        });
+  return l;
+}
+
+Registro completo() {
+  Registro r(layoutTeste());
+  r.numero(QStringLiteral("Agência"), QStringLiteral("12"))
+      .texto(QStringLiteral("Nome"), QStringLiteral("José"))
+      .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(123456))
+      .data(QStringLiteral("Pagamento"), QDate(2020, 3, 5))
+      .texto(QStringLiteral("Dígito"), QStringLiteral("X"))
+      .numero(QStringLiteral("Conta"), QStringLiteral("77"));
+  return r;
+}
+
+QByteArray conteudo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void grava(const QString& caminho, const QByteArray& bytes) {
+  QFile f(caminho);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+}  // namespace
+
+class TstRegistroFixo : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void montaCadaTipoNoSeuLugar() {
+    const QString linha = completo().montar();
+    QCOMPARE(linha.size(), 40);
+    QCOMPARE(linha, QStringLiteral("10400012Jose      0012345605032020X0077 "));
+  }
+
+  void valorEmCentavosPreenchido_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("1.234,56") << qint64(123456) << QStringLiteral("00123456");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("00000000");
+    QTest::newRow("um centavo") << qint64(1) << QStringLiteral("00000001");
+    QTest::newRow("largura cheia") << qint64(99999999) << QStringLiteral("99999999");
+  }
+  void valorEmCentavosPreenchido() {
+    QFETCH(qint64, centavos);
+    QFETCH(QString, esperado);
+    Registro r = completo();
+    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos));
+    QCOMPARE(r.montar().mid(18, 8), esperado);
+  }
+
+  // A value wider than its field is cut where the file says so and refused otherwise; it
+  // never lengthens the record, and a refused value leaves the record as it was.
+  void excessoCortaOuRecusa_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("recusado");
+    QTest::addColumn<QString>("trecho");  // the field's positions after the call
+    QTest::newRow("texto cortado")
+        << QStringLiteral("Nome") << QStringLiteral("Conceição Aparecida") << false
+        << QStringLiteral("Conceicao ");
+    QTest::newRow("número cortado quando pedido")
+        << QStringLiteral("Conta") << QStringLiteral("123456") << false << QStringLiteral("1234");
+    QTest::newRow("número recusado")
+        << QStringLiteral("Agência") << QStringLiteral("123456") << true << QStringLiteral("00012");
+    QTest::newRow("número com letra")
+        << QStringLiteral("Agência") << QStringLiteral("12A") << true << QStringLiteral("00012");
+    QTest::newRow("exato mais curto")
+        << QStringLiteral("Dígito") << QString() << true << QStringLiteral("X");
+    QTest::newRow("exato mais longo")
+        << QStringLiteral("Dígito") << QStringLiteral("12") << true << QStringLiteral("X");
+  }
+  void excessoCortaOuRecusa() {
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(bool, recusado);
+    QFETCH(QString, trecho);
+    Registro r = completo();
+    bool houveRecusa = false;
+    try {
+      r.texto(campo, valor);
+    } catch (const ErroArquivo& e) {
+      houveRecusa = true;
+      QVERIFY2(e.texto().contains(campo), qPrintable(e.texto()));
+    }
+    QCOMPARE(houveRecusa, recusado);
+    const Campo& c = layoutTeste().campos()[layoutTeste().indice(campo)];
+    const QString linha = r.montar();
+    QCOMPARE(linha.size(), 40);
+    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), trecho);
+  }
+
+  void valorNegativoOuLargoRecusado_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::newRow("negativo") << qint64(-1);
+    QTest::newRow("nove dígitos") << qint64(123456789);
+  }
+  void valorNegativoOuLargoRecusado() {
+    QFETCH(qint64, centavos);
+    Registro r = completo();
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
+                             r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos)));
+  }
+
+  void campoSemValorImpedeORegistro() {
+    Registro r(layoutTeste());
+    r.numero(QStringLiteral("Agência"), 1);
+    try {
+      r.montar();
+      QFAIL("o registro incompleto foi aceito");
+    } catch (const ErroArquivo& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("Nome")), qPrintable(e.texto()));
+    }
+  }
+
+  void valorDeOutroTipoRecusado() {
+    Registro r = completo();
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.texto(QStringLiteral("Valor"), QStringLiteral("12")));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.numero(QStringLiteral("Nome"), 12));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
+                             r.valor(QStringLiteral("Pagamento"), Dinheiro::deCentavos(1)));
+    QCOMPARE(r.montar(), completo().montar());
+  }
+
+  void dataAusenteEscreveZeros() {
+    Registro r = completo();
+    r.data(QStringLiteral("Pagamento"), QDate());
+    QCOMPARE(r.montar().mid(26, 8), QStringLiteral("00000000"));
+  }
+
+  void layoutMalDescritoRecusado_data() {
+    QTest::addColumn<QVector<Campo>>("campos");
+    QTest::newRow("lacuna") << QVector<Campo>{numero(QStringLiteral("A"), 1, 3),
+                                              numero(QStringLiteral("B"), 5, 6)};
+    QTest::newRow("sobreposição") << QVector<Campo>{numero(QStringLiteral("A"), 1, 5),
+                                                    numero(QStringLiteral("B"), 5, 6)};
+    QTest::newRow("curto") << QVector<Campo>{numero(QStringLiteral("A"), 1, 9)};
+    QTest::newRow("fixo largo") << QVector<Campo>{fixoTexto(1, 5, QStringLiteral("ABCDEFGHIJ")),
+                                                  numero(QStringLiteral("B"), 6, 5)};
+  }
+  void layoutMalDescritoRecusado() {
+    QFETCH(QVector<Campo>, campos);
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, Layout(QStringLiteral("X"), 10, campos));
+  }
+
+  void arquivoEmWindows1252ComCrLfEmTodaLinha() {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("A.REM"));
+    const ResultadoArquivo r = gravaArquivo(caminho, [](ArquivoRegistros& a) {
+      a.escrever(completo());
+      a.escreverLinha(QStringLiteral("Ação"));
+    });
+    QVERIFY2(r.gravado, qPrintable(r.erro));
+    QCOMPARE(r.linhas, 2);
+    QCOMPARE(conteudo(caminho),
+             QByteArray("10400012Jose      0012345605032020X0077 \r\nA\xe7\xe3o\r\n"));
+  }
+
+  // A record refused in the middle of the file, a character the code page lacks, or a
+  // line of the wrong length: the earlier file stays byte for byte, and no temporary file
+  // is left beside it.
+  void falhaNoMeioPreservaArquivoAnterior_data() {
+    QTest::addColumn<int>("falha");
+    QTest::newRow("campo recusado") << 0;
+    QTest::newRow("caractere fora da página") << 1;
+    QTest::newRow("linha de outro tamanho") << 2;
+  }
+  void falhaNoMeioPreservaArquivoAnterior() {
+    QFETCH(int, falha);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("CNAB240.REM"));
+    const QByteArray anterior("arquivo anterior\r\n\xe9\r\n");
+    grava(caminho, anterior);
+    const ResultadoArquivo r = gravaArquivo(caminho, [falha](ArquivoRegistros& a) {
+      for (int i = 0; i < 5000; ++i)
+        a.escrever(completo());
+      Registro ruim = completo();
+      if (falha == 0) ruim.numero(QStringLiteral("Agência"), QStringLiteral("1234567"));
+      if (falha == 1) ruim.texto(QStringLiteral("Nome"), QStringLiteral("日本"));
+      if (falha == 2) a.escrever(QStringLiteral("curta"), 40);
+      a.escrever(ruim);
+    });
+    QVERIFY(!r.gravado);
+    QVERIFY(!r.erro.isEmpty());
+    QCOMPARE(conteudo(caminho), anterior);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CNAB240.REM")});
+  }
+
+  void pastaInexistenteInformaOMotivo() {
+    QTemporaryDir dir;
+    const ResultadoArquivo r =
+        gravaArquivo(dir.filePath(QStringLiteral("nao/existe/A.REM")), [](ArquivoRegistros&) {});
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.erro.contains(QStringLiteral("A.REM")), qPrintable(r.erro));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstRegistroFixo)
+#include "tst_registro_fixo.moc"

@@ -1,0 +1,268 @@
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobal.h"
+#include "bank/SelecaoRemessa.h"
+#include "bank/janelas/uFrm_RelAutorizacao.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "support/BancoTeste.h"
+#include "support/DocumentoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+
+using remessa::FiltroSelecao;
+using remessa::TipoFiltro;
+
+namespace {
+
+// An employee of 01/2020 with a month record and an account at a bank.
+struct Pago {
+  QString id;
+  QString nome;
+  Dinheiro liquido = R("100,00");
+  QString situacao = QStringLiteral("ATIVO");
+  QString banco = QStringLiteral("00104");
+  QString agencia = QStringLiteral("01234");
+  QString conta = QStringLiteral("000000012345");
+  QString centro = QStringLiteral("0001");
+  QString locacao = QStringLiteral("0001");
+};
+
+void Insere(bd::Conexao& con, const Pago& p) {
+  ::Insere(con, ServidorTeste{.id = p.id, .nome = p.nome, .banco = p.banco});
+  ::Insere(con, MensalTeste{.servidor = p.id,
+                            .situacao = p.situacao,
+                            .centro = p.centro,
+                            .locacao = p.locacao,
+                            .bruto = p.liquido,
+                            .liquido = p.liquido});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_AGENCIA_DIGITO = "
+                              "'1', BANCO_CONTA = :CC, BANCO_CONTA_DIGITO = '2', BANCO_OPERACAO = "
+                              "'001', CPF = '111.111.111-11' WHERE IDSERVIDOR = :ID"),
+               {{QStringLiteral("AG"), p.agencia},
+                {QStringLiteral("CC"), p.conta},
+                {QStringLiteral("ID"), p.id}});
+}
+
+QStringList codigos(const bd::Linhas& linhas) {
+  QStringList r;
+  for (const bd::Linha& l : linhas)
+    r << l[QStringLiteral("COD_FUNCIONARIO")].texto();
+  r.sort();
+  return r;
+}
+
+}  // namespace
+
+class TstSelecaoRemessa : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  bd::Linhas seleciona(const FiltroSelecao& f = {}) {
+    return remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                   QStringLiteral("104"), f);
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    Global = {};
+    Global.MesFolha = QStringLiteral("01");
+    Global.AnoFolha = QStringLiteral("2020");
+    Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
+    Global.PastaSistema = QStringLiteral("/opt/folha");
+  }
+  void cleanup() { banco.reset(); }
+
+  // Only active employees with positive net pay and a real account at the agreement's bank.
+  void deixaDeFora_data() {
+    QTest::addColumn<int>("caso");
+    QTest::newRow("líquido zero") << 0;
+    QTest::newRow("SUSTADO") << 1;
+    QTest::newRow("DEMITIDO") << 2;
+    QTest::newRow("conta de doze zeros") << 3;
+    QTest::newRow("agência 0000") << 4;
+    QTest::newRow("agência 00000") << 5;
+    QTest::newRow("outro banco") << 6;
+  }
+  void deixaDeFora() {
+    QFETCH(int, caso);
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Pago p{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")};
+    switch (caso) {
+      case 0:
+        p.liquido = Dinheiro();
+        break;
+      case 1:
+        p.situacao = QStringLiteral("SUSTADO");
+        break;
+      case 2:
+        p.situacao = QStringLiteral("DEMITIDO");
+        break;
+      case 3:
+        p.conta = QStringLiteral("000000000000");
+        break;
+      case 4:
+        p.agencia = QStringLiteral("0000");
+        break;
+      case 5:
+        p.agencia = QStringLiteral("00000");
+        break;
+      case 6:
+        p.banco = QStringLiteral("00001");
+        break;
+    }
+    Insere(con(), p);
+    QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
+  }
+
+  // Each filter replaces the one before: a centre then a work place leaves only the work
+  // place's clause, bound rather than written into the text.
+  void filtroSubstituiOAnterior() {
+    Insere(con(), Pago{.id = QStringLiteral("00000001"),
+                       .nome = QStringLiteral("ANA"),
+                       .centro = QStringLiteral("0001"),
+                       .locacao = QStringLiteral("0009")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"),
+                       .nome = QStringLiteral("BIA"),
+                       .centro = QStringLiteral("0002"),
+                       .locacao = QStringLiteral("0008")});
+    QCOMPARE(codigos(seleciona({TipoFiltro::Centro, QStringLiteral("0001")})),
+             QStringList{QStringLiteral("00000001")});
+    QCOMPARE(codigos(seleciona({TipoFiltro::Locacao, QStringLiteral("0008")})),
+             QStringList{QStringLiteral("00000002")});
+    const QString sql = remessa::SqlSelecao(TipoFiltro::Locacao);
+    QVERIFY(sql.contains(QStringLiteral("A.IDLOCACAO = :FILTRO")));
+    QVERIFY(!sql.contains(QStringLiteral("IDCENTRO")));
+    QCOMPARE(codigos(seleciona({TipoFiltro::Servidor, QStringLiteral("00000002")})),
+             QStringList{QStringLiteral("00000002")});
+    // A quote in a code is a value, not SQL.
+    QVERIFY(seleciona({TipoFiltro::Centro, QStringLiteral("1'--")}).isEmpty());
+  }
+
+  void filtroPorGrupo() {
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    con().executar(QStringLiteral(
+        "INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES ('001', '00000002')"));
+    QCOMPARE(codigos(seleciona({TipoFiltro::Grupo, QStringLiteral("001")})),
+             QStringList{QStringLiteral("00000002")});
+  }
+
+  void rotuloDoFiltro_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("comLinha");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("nenhum") << 0 << false << QStringLiteral("Filtro");
+    QTest::newRow("centro") << 1 << false << QStringLiteral("1 - Centro de Custo : 0001 - SAUDE");
+    QTest::newRow("locação") << 2 << false << QStringLiteral("2 - Locação : 0001 - SAUDE");
+    QTest::newRow("matrícula") << 3 << true
+                               << QStringLiteral("3 - Matricula : 00000001 - ANA - 111.111.111-11");
+    QTest::newRow("matrícula sem ninguém")
+        << 3 << false << QStringLiteral("3 - Matricula :  -  - ");
+    QTest::newRow("grupo") << 4 << false
+                           << QStringLiteral("4 - Grupo de Servidores : 0001 - SAUDE");
+  }
+  void rotuloDoFiltro() {
+    QFETCH(int, tipo);
+    QFETCH(bool, comLinha);
+    QFETCH(QString, rotulo);
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    const bd::Linhas linhas = comLinha ? seleciona() : bd::Linhas();
+    QCOMPARE(remessa::RotuloFiltro({TipoFiltro(tipo), QStringLiteral("0001")},
+                                   QStringLiteral("SAUDE"), linhas),
+             rotulo);
+  }
+
+  // The listing prints the selection's rows by name, alternating colours, with the count
+  // and the total of the transfers.
+  void autorizacaoContaESoma() {
+    Insere(con(), Pago{.id = QStringLiteral("00000001"),
+                       .nome = QStringLiteral("CARLA"),
+                       .liquido = R("100,00")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"),
+                       .nome = QStringLiteral("ANA"),
+                       .liquido = R("200,50")});
+    Insere(con(), Pago{.id = QStringLiteral("00000003"),
+                       .nome = QStringLiteral("BRUNO"),
+                       .liquido = R("0,75")});
+    TFrm_RelAutorizacao f(FamiliaAutorizacao::CNAB240_NSGD);
+    f.Abre(seleciona(),
+           {ContaAutorizacao(QStringLiteral("000100012345"), QStringLiteral("6")),
+            DataAutorizacao(FamiliaAutorizacao::CNAB240_NSGD, QStringLiteral("05"),
+                            QStringLiteral("02"), QStringLiteral("2020"), QStringLiteral("000012")),
+            QStringLiteral("1 - Centro de Custo : 0001 - SAUDE")});
+    const rel::Documento d = f.Prepara();
+    const QStringList detalhes = TextosDasBandas(d, QStringLiteral("DetailBand1"));
+    QCOMPARE(detalhes.size(), 3);
+    QVERIFY2(detalhes[0].startsWith(QStringLiteral("00000002|ANA|01234-001|000000012345-2|200,50")),
+             qPrintable(detalhes[0]));
+    QVERIFY(detalhes[1].contains(QStringLiteral("BRUNO")));
+    QVERIFY(detalhes[2].contains(QStringLiteral("CARLA")));
+    std::vector<QColor> cores;
+    for (const BandaLida& b : BandasLidas(d))
+      if (b.nome == u"DetailBand1") cores.push_back(b.cor);
+    QCOMPARE(cores[0], QColor(0xE3, 0xE3, 0xE3));
+    QCOMPARE(cores[1], QColor(Qt::white));
+    QCOMPARE(cores[2], QColor(0xE3, 0xE3, 0xE3));
+    const QString resumo = TextosDasBandas(d, QStringLiteral("SummaryBand1")).join(u'|');
+    QVERIFY2(resumo.contains(QStringLiteral("Transferencias : 000003|301,25")), qPrintable(resumo));
+    const QString titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+    QVERIFY2(titulo.contains(QStringLiteral("000100012345 - 6")), qPrintable(titulo));
+    QVERIFY(titulo.contains(QStringLiteral("05/02/2020, Padrão CNAB 240 - NSGD. NSA : 000012")));
+    QVERIFY(titulo.contains(QStringLiteral("|Centro de Custo : 0001 - SAUDE|")));
+    QVERIFY(titulo.contains(QStringLiteral("Folha de Pagamento :|01/2020|/opt/folha")));
+    const QString cabecalho = TextosDasBandas(d, QStringLiteral("PageHeaderBand1")).join(u'|');
+    QVERIFY(cabecalho.contains(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE")));
+    QVERIFY(cabecalho.contains(QStringLiteral("A  U  T  O  R  I  Z  A  Ç  Ã  O")));
+  }
+
+  void autorizacaoVaziaContaZero() {
+    TFrm_RelAutorizacao f(FamiliaAutorizacao::CNABSIACC240);
+    f.Abre({}, {QStringLiteral("1 - 2"), QStringLiteral("05/02/2020"), QStringLiteral("Filtro")});
+    const rel::Documento d = f.Prepara();
+    const QString resumo = TextosDasBandas(d, QStringLiteral("SummaryBand1")).join(u'|');
+    QVERIFY2(resumo.contains(QStringLiteral("Transferencias : 000000|0,00")), qPrintable(resumo));
+  }
+
+  void autorizacaoRecusa_data() {
+    QTest::addColumn<bool>("comLinhas");
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<bool>("aceitaGrupo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("sem servidores") << false << QStringLiteral("1 - Centro") << false
+                                    << QStringLiteral("Atenção, informe Servidores!");
+    QTest::newRow("sem filtro") << true << QStringLiteral("Filtro") << false
+                                << QStringLiteral("Atenção, informe Filtro!");
+    QTest::newRow("grupo fora do Banco do Brasil")
+        << true << QStringLiteral("4 - Grupo de Servidores : 001") << false
+        << QStringLiteral("Atenção, informe Filtro!");
+    QTest::newRow("grupo no Banco do Brasil")
+        << true << QStringLiteral("4 - Grupo de Servidores : 001") << true << QString();
+  }
+  void autorizacaoRecusa() {
+    QFETCH(bool, comLinhas);
+    QFETCH(QString, filtro);
+    QFETCH(bool, aceitaGrupo);
+    QFETCH(QString, mensagem);
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    GravadorMensagens gravador;
+    bool visto = false;
+    rel::InstalaVisualizador([&visto](const rel::Documento&) { visto = true; });
+    const bd::Linhas linhas = comLinhas ? seleciona() : bd::Linhas();
+    const bool mostrou =
+        VisualizaAutorizacao(FamiliaAutorizacao::CNABSIACC240, linhas,
+                             {QStringLiteral("1 - 2"), QStringLiteral("x"), filtro}, aceitaGrupo);
+    rel::InstalaVisualizador({});
+    QCOMPARE(mostrou, mensagem.isEmpty());
+    QCOMPARE(visto, mensagem.isEmpty());
+    QCOMPARE(gravador.ultimo(), mensagem);
+  }
+};
+
+QTEST_MAIN(TstSelecaoRemessa)
+#include "tst_selecao_remessa.moc"

@@ -152,9 +152,9 @@ class Banda {
   // printed or not (a footer that prints only on the last of several slips still ends each
   // one), when a band that keeps together has its turn (blocks do not nest), when a break is
   // requested inside it (novaPagina, forcaNovaPagina: that break stands) or when the rows
-  // end (unless `juntoAte` is the summary). Its handlers run once, while it stands on the
-  // page where it started: Relatorio::numeroPagina reads that page there, though the page
-  // numbers the block prints are those of the page it ends on. Null: no block.
+  // end (unless `juntoAte` is the summary). Moving runs no handler again: those that ran
+  // before the move read the page the block left (Relatorio::numeroPagina), while the page
+  // numbers the block printed follow it to its new page. Null: no block.
   const Banda* juntoAte = nullptr;
   // Rows the band's data controls read; nullptr reads the report's rows.
   ConjuntoDados* dados = nullptr;

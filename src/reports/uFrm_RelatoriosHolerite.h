@@ -4,8 +4,8 @@
 #include "reports/uHolerite.h"
 
 // The payslips of a payroll period ("Holerites"), one per employee with a positive net,
-// sorted by work place and name, following one another down the pages. An empty selection
-// prints one blank slip.
+// sorted by work place and name, following one another down the pages (each whole on one
+// page). An empty selection prints one blank slip.
 
 // Every employee of the period, narrowed by the report selector's nine filters (no
 // situation imposed: suspended and dismissed employees with a positive net print too).

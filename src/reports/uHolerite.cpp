@@ -275,6 +275,10 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   r.memo(QStringLiteral("Mensagem"), QString(), QRectF(0, 37, w, 12), Arial(7));
   r.rotulo(QStringLiteral("Margem"), QString(), QRectF(0, 51, 100, 4), Arial(7, true));
   r.antesImprimir = [this](rel::Banda& b, bool& i) { rodapeAntes(b, i); };
+  // A slip is never cut across two sheets: from its header to its footer's turn (the footer
+  // prints on the last slip only), it moves to a new page when the rest of one cannot hold
+  // it.
+  d.juntoAte = Rodape;
 }
 
 void TFrm_Holerite::QR_RelatorioBeforePrint() {

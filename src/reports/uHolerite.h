@@ -13,7 +13,8 @@
 // and the margin print once, after the last line, over all the entries. Eleven blank lines
 // follow the entries, as far as the slip's fourteen lines allow (one entry: twelve lines).
 // The lines alternate CorFaixa1 and CorFaixa2 so that the last line of a slip takes the
-// second colour.
+// second colour. A slip, following slips included, prints whole on one page: when the rest
+// of the page cannot hold it, it starts the next.
 //
 // The forms differ only in their employee query (SqlFuncionarios with their own condition)
 // and in how the slips are placed.

@@ -7,6 +7,7 @@
 #include "payroll/Motor.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/uFrm_Relatorio25.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
@@ -30,6 +31,55 @@ class TstHolerites : public QObject {
     TFrm_Relatorio26 f(con());
     f.Abre(QStringLiteral("01"), QStringLiteral("2020"), filtros);
     return f.Prepara();
+  }
+  // `quantos` more entries for the employee on events 111 onwards: credits up to the
+  // `creditos`-th, debits after; the i-th is worth 10,00 and i cents.
+  void maisLancamentos(const char* servidor, int quantos, int creditos) {
+    for (int i = 1; i <= quantos; ++i) {
+      const QByteArray evento = QByteArray::number(110 + i);
+      const char* tipo = i <= creditos ? "C" : "D";
+      Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(servidor),
+                                    .evento = QString::fromLatin1(evento),
+                                    .tipo = QString::fromLatin1(tipo),
+                                    .valor = Dinheiro::deCentavos(1000 + i)});
+      InsereEventoFolhaRelatorios(con(), evento.constData(),
+                                  qPrintable(QStringLiteral("EVENTO %1").arg(i)), tipo);
+    }
+  }
+  // Each page's slips, in order, separated by spaces: the employee number, ":", the number of
+  // lines, and "+T" when the totals follow. A band away from its slip's page shows there as
+  // "(continua NAME)".
+  static QStringList holeritesPorPagina(const rel::Documento& d) {
+    QStringList paginas;
+    QString matricula;
+    int pagina = 0, linhas = 0;
+    bool totais = false;
+    const auto fecha = [&] {
+      if (pagina > 0)
+        paginas[pagina - 1] += QStringLiteral(" %1:%2%3")
+                                   .arg(matricula)
+                                   .arg(linhas)
+                                   .arg(totais ? QStringLiteral("+T") : QString());
+    };
+    for (const BandaLida& b : BandasLidas(d)) {
+      while (int(paginas.size()) < b.pagina)
+        paginas << QString();
+      if (b.nome == u"DetailBand1") {
+        fecha();
+        matricula = b.texto.section(QStringLiteral("Matricula : |"), 1).section(u'|', 0, 0);
+        pagina = b.pagina;
+        linhas = 0;
+        totais = false;
+      } else if (b.pagina != pagina) {
+        paginas[b.pagina - 1] += QStringLiteral(" (continua %1)").arg(b.nome);
+      }
+      if (b.nome == u"QRSubDetail1") ++linhas;
+      if (b.nome == u"Rodape") totais = true;
+    }
+    fecha();
+    for (QString& p : paginas)
+      p = p.trimmed();
+    return paginas;
   }
   // The employee number of each slip, in order.
   static QStringList matriculas(const rel::Documento& d) {
@@ -56,8 +106,52 @@ class TstHolerites : public QObject {
     QCOMPARE(matriculas(d),
              QStringList({"00000001", "00000004", "00000002", "00000005", "00000003"}));
     QVERIFY(rel::ComoTexto(d).contains(u"Folha : 01/2020"));
-    // Slips follow one another down the page.
-    QVERIFY(d.quantidadePaginas() < 5);
+  }
+
+  // A slip never splits across two pages: when the rest of the page cannot hold it whole, it
+  // starts the next one; a following slip is a slip of its own. A whole slip (168 to 177 mm)
+  // leaves no room for another on A4 (277 mm between the margins); two following slips
+  // (119 mm) share a page.
+  void holeriteInteiroNumaPagina_data() {
+    QTest::addColumn<int>("formulario");
+    QTest::addColumn<QStringList>("paginas");
+    // By work place and name: ANA 20 entries, DANIEL 1, BRUNO 14, EVA 1, CARLA 30.
+    QTest::newRow("26") << 26
+                        << QStringList{"00000001:14",   "00000001:14+T", "00000004:12+T",
+                                       "00000002:14+T", "00000005:12+T", "00000003:14 00000003:14",
+                                       "00000003:13+T"};
+    // Active employees only: DANIEL is suspended.
+    QTest::newRow("28") << 28
+                        << QStringList{"00000001:14",   "00000001:14+T",           "00000002:14+T",
+                                       "00000005:12+T", "00000003:14 00000003:14", "00000003:13+T"};
+  }
+  void holeriteInteiroNumaPagina() {
+    QFETCH(int, formulario);
+    QFETCH(QStringList, paginas);
+    maisLancamentos("00000001", 17, 17);
+    maisLancamentos("00000002", 12, 12);
+    maisLancamentos("00000003", 28, 28);
+    rel::Documento d;
+    if (formulario == 26) {
+      d = holerites26();
+    } else {
+      TFrm_Relatorio28 f(con());
+      f.Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("0000"),
+             QStringLiteral("9999"));
+      d = f.Prepara();
+    }
+    QCOMPARE(holeritesPorPagina(d), paginas);
+    QCOMPARE(d.quantidadePaginas(), paginas.size());
+  }
+
+  // The employee register's payslip: every slip starts a page.
+  void holeritePorPaginaDoCadastro() {
+    maisLancamentos("00000001", 17, 17);
+    TFrm_Relatorio25 f(con());
+    f.AbreHolerites(QStringLiteral("01"), QStringLiteral("2020"),
+                    {{QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("00000001")}});
+    const rel::Documento d = f.Prepara();
+    QCOMPARE(holeritesPorPagina(d), (QStringList{"00000001:14", "00000001:14+T"}));
   }
 
   void filtros_data() {
@@ -115,15 +209,7 @@ class TstHolerites : public QObject {
   // Twenty entries: 14 lines, then 6 more on a second slip with the same header, completed
   // with blank lines; totals, net, words and margin once, over all twenty.
   void vinteLancamentos() {
-    for (int i = 1; i <= 17; ++i)
-      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
-                                    .evento = QStringLiteral("%1").arg(110 + i),
-                                    .tipo = i <= 10 ? QStringLiteral("C") : QStringLiteral("D"),
-                                    .valor = Dinheiro::deCentavos(1000 + i)});
-    for (int i = 1; i <= 17; ++i)
-      InsereEventoFolhaRelatorios(con(), qPrintable(QString::number(110 + i)),
-                                  qPrintable(QStringLiteral("EVENTO %1").arg(i)),
-                                  i <= 10 ? "C" : "D");
+    maisLancamentos("00000001", 17, 10);
     const rel::Documento d = holerites26(servidor("00000001"));
     const QStringList cabecalhos = TextosDasBandas(d, QStringLiteral("DetailBand1"));
     QCOMPARE(cabecalhos.size(), 2);

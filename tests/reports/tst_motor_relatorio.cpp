@@ -64,6 +64,104 @@ struct Listagem {
   }
 };
 
+// A listing whose rows each print a block kept together: the row (5 mm), a sub-detail's
+// header (5 mm), as many 5 mm lines as the table gives the row, and the sub-detail's footer
+// (10 mm), 20 + 5 x lines mm in all. A page's body holds 241 mm.
+struct ListagemComBlocos : Listagem {
+  QList<int> quantos;
+  ConjuntoLinhas itens;
+  SubDetalhe* item;
+  Banda* abreItens;
+  Banda* fechaItens;
+
+  explicit ListagemComBlocos(const QList<int>& linhas, const QStringList& grupos = {})
+      : Listagem(linhasNumeradas(int(linhas.size()), grupos)),
+        quantos(linhas),
+        itens([this](const bd::Linha* mestre) {
+          QVector<QVector<bd::Valor>> v;
+          const int i = mestre && mestre->tem(QStringLiteral("CODIGO"))
+                            ? (*mestre)[QStringLiteral("CODIGO")].texto().toInt()
+                            : 0;
+          for (int n = 1; i > 0 && n <= quantos.value(i - 1); ++n)
+            v.append({bd::Valor(n)});
+          return LinhasDe({"N"}, v);
+        }) {
+    item = &r.adicionaSubDetalhe(QStringLiteral("Item"), 5, itens);
+    item->campo(QStringLiteral("N"), QStringLiteral("N"), QRectF(30, 0.5, 20, 4));
+    abreItens = &r.adicionaCabecalho(*item, QStringLiteral("AbreItens"), 5);
+    abreItens->rotulo(QStringLiteral("A"), QStringLiteral("Itens"), QRectF(30, 0.5, 20, 4));
+    fechaItens = &r.adicionaRodape(*item, QStringLiteral("FechaItens"), 10);
+    fechaItens->linhaHorizontal(QStringLiteral("F"), 9, 30, 50);
+    detalhe->juntoAte = fechaItens;
+  }
+};
+
+// Each page's body in short: a row by its code, "[" and "]" the sub-detail's header and
+// footer, "." a line, "G" a group footer, "R" the summary.
+QStringList corpoResumido(const Documento& d) {
+  QStringList r;
+  for (const Pagina& p : d.paginas) {
+    QString s;
+    for (const BandaImpressa& b : p.bandas) {
+      if (b.nome == u"Detalhe") s += p.textos(b).value(0);
+      if (b.nome == u"AbreItens") s += u'[';
+      if (b.nome == u"Item") s += u'.';
+      if (b.nome == u"FechaItens") s += u']';
+      if (b.nome == u"FimGrupo") s += u'G';
+      if (b.nome == u"Resumo") s += u'R';
+    }
+    r << s;
+  }
+  return r;
+}
+
+QString bloco(const char* codigo, int linhas) {
+  return QString::fromLatin1(codigo) + u'[' + QString(linhas, u'.') + u']';
+}
+
+// Where the page model's bands and items stand against one another: every band under the
+// previous one (the page footer apart, at the bottom margin), every item inside its band.
+// Returns what is out of place.
+QStringList foraDoLugar(const Documento& d) {
+  QStringList r;
+  constexpr double folga = 1e-3;
+  for (const Pagina& p : d.paginas) {
+    double fundo = d.configuracao.margemSuperior;
+    for (const BandaImpressa& b : p.bandas) {
+      const double topo = b.topo, base = b.topo + b.altura;
+      if (b.tipo != TipoBanda::RodapePagina && std::abs(topo - fundo) > folga)
+        r << QStringLiteral("página %1, %2 em %3, não %4")
+                 .arg(p.numero)
+                 .arg(b.nome)
+                 .arg(topo)
+                 .arg(fundo);
+      if (b.tipo != TipoBanda::RodapePagina) fundo = base;
+      for (int i = b.primeiroItem; i < b.fimItem; ++i) {
+        const Item& item = p.itens[size_t(i)];
+        double cima, baixo;
+        if (const auto* l = std::get_if<ItemLinha>(&item)) {
+          cima = std::min(l->linha.y1(), l->linha.y2());
+          baixo = std::max(l->linha.y1(), l->linha.y2());
+        } else {
+          const AreaMm a = std::visit(
+              [](const auto& x) -> AreaMm {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, ItemLinha>)
+                  return {};
+                else
+                  return x.area;
+              },
+              item);
+          cima = a.top();
+          baixo = a.bottom();
+        }
+        if (cima < topo - folga || baixo > base + folga)
+          r << QStringLiteral("página %1, item de %2 fora da banda").arg(p.numero).arg(b.nome);
+      }
+    }
+  }
+  return r;
+}
+
 bool ehTopo(TipoBanda t) {
   return t == TipoBanda::CabecalhoPagina || t == TipoBanda::CabecalhoColunas ||
          t == TipoBanda::RodapePagina;
@@ -807,6 +905,100 @@ class TstMotorRelatorio : public QObject {
     QCOMPARE(p.nomesBandas(), (QStringList{"Cabecalho", "Colunas", "Detalhe", "Resumo", "Rodape"}));
     QCOMPARE(p.textos(*p.banda(QStringLiteral("Detalhe"))), (QStringList{"", "", ""}));
     QVERIFY(ComoCsv(d).contains(QStringLiteral("\n;;\n")));
+  }
+
+  // A row's block (the row, its sub-detail's header, lines and footer) prints whole on one
+  // page: when the rest of the page cannot hold it, it moves to the next, unless it starts
+  // the page's body (it is taller than a page: cut where it must, never leaving a page with
+  // nothing but its headers). A break a handler asks for inside a block stands.
+  void blocoInteiroNumaPagina_data() {
+    QTest::addColumn<QList<int>>("linhas");
+    QTest::addColumn<bool>("junto");
+    QTest::addColumn<QString>("quebraAntes");  // row code and line: "002.3"
+    QTest::addColumn<QStringList>("paginas");
+    // 120 + 145 mm do not fit 241; 145 + 70 + the summary do.
+    QTest::newRow("o bloco que não cabe muda de página")
+        << QList<int>{20, 25, 10} << true << QString()
+        << QStringList{bloco("001", 20), bloco("002", 25) + bloco("003", 10) + u'R'};
+    QTest::newRow("sem juntoAte o bloco é cortado")
+        << QList<int>{20, 25, 10} << false << QString()
+        << QStringList{bloco("001", 20) + "002[" + QString(22, u'.'),
+                       QString(3, u'.') + u']' + bloco("003", 10) + u'R'};
+    // 270 mm: moved to the top of the next page, then cut there.
+    QTest::newRow("mais alto que a página")
+        << QList<int>{5, 50} << true << QString()
+        << QStringList{bloco("001", 5), "002[" + QString(46, u'.'), QStringLiteral("....]R")};
+    QTest::newRow("mais alto que a página, no topo da primeira")
+        << QList<int>{50} << true << QString()
+        << QStringList{"001[" + QString(46, u'.'), QStringLiteral("....]R")};
+    QTest::newRow("quebra pedida dentro do bloco")
+        << QList<int>{2, 60} << true << QStringLiteral("002.3")
+        << QStringList{bloco("001", 2) + "002[..", QString(48, u'.'),
+                       QString(10, u'.') + QStringLiteral("]R")};
+  }
+
+  void blocoInteiroNumaPagina() {
+    QFETCH(QList<int>, linhas);
+    QFETCH(bool, junto);
+    QFETCH(QString, quebraAntes);
+    QFETCH(QStringList, paginas);
+    ListagemComBlocos l(linhas);
+    if (!junto) l.detalhe->juntoAte = nullptr;
+    l.item->antesImprimir = [&](Banda&, bool&) {
+      if (l.r.linha()[QStringLiteral("CODIGO")].texto() + u'.' +
+              l.itens.atual()[QStringLiteral("N")].texto() ==
+          quebraAntes)
+        l.r.novaPagina();
+    };
+    const Documento d = l.r.prepara();
+    QCOMPARE(corpoResumido(d), paginas);
+    const QStringList fora = foraDoLugar(d);
+    QVERIFY2(fora.isEmpty(), qPrintable(fora.join(u'\n')));
+    for (const Pagina& p : d.paginas)
+      QCOMPARE(p.nomesBandas().last(), QStringLiteral("Rodape"));
+  }
+
+  // The block ends once its last band has had its turn, printed or not: a group footer that
+  // follows it breaks the page alone.
+  void blocoTerminaNaVezDaUltimaBanda() {
+    ListagemComBlocos l({20, 24}, {"A"});
+    l.fechaItens->antesImprimir = [](Banda&, bool& imprimir) { imprimir = false; };
+    Grupo& g = l.r.adicionaGrupo(QStringLiteral("Grupo"), 0, QStringLiteral("GRUPO"));
+    l.r.adicionaRodapeGrupo(g, QStringLiteral("FimGrupo"), 10);
+    // 110 + 130 mm fill the page but for 1 mm.
+    QCOMPARE(corpoResumido(l.r.prepara()),
+             (QStringList{"001[" + QString(20, u'.') + "002[" + QString(24, u'.'), "GR"}));
+  }
+
+  // A block that moves shows the page numbers of the page it moved to, the number of pages
+  // included.
+  void numeroDaPaginaNoBlocoQueMuda() {
+    ListagemComBlocos l({20, 25, 10});
+    l.detalhe
+        ->numeroPagina(QStringLiteral("Pag"), QStringLiteral("Pág.  "), QRectF(130, 0.5, 18, 4))
+        .comTotal = true;
+    const Documento d = l.r.prepara();
+    QStringList numeros;
+    for (const Pagina& p : d.paginas)
+      for (const BandaImpressa& b : p.bandas)
+        if (b.nome == u"Detalhe") numeros << p.textos(b).last();
+    QCOMPARE(numeros, (QStringList{"Pág.  1/2", "Pág.  2/2", "Pág.  2/2"}));
+    QCOMPARE(d.paginas[1].textos().count(QStringLiteral("Pág.  2")), 1);  // the page header's
+  }
+
+  // Keeping each row with the summary takes the last row to the summary's page rather than
+  // leave the summary alone there.
+  void ultimaLinhaComOResumo() {
+    Listagem l(linhasNumeradas(48));  // a full first page
+    QCOMPARE(l.r.prepara().paginas[1].nomesBandas(),
+             (QStringList{"Cabecalho", "Colunas", "Resumo", "Rodape"}));
+    l.detalhe->juntoAte = l.resumo;
+    const Documento d = l.r.prepara();
+    QCOMPARE(d.quantidadePaginas(), 2);
+    QCOMPARE(nomesDetalhes(d.paginas[0]).size(), 47);
+    QCOMPARE(nomesDetalhes(d.paginas[1]), QStringList{"048"});
+    QCOMPARE(d.paginas[1].nomesBandas(),
+             (QStringList{"Cabecalho", "Colunas", "Detalhe", "Resumo", "Rodape"}));
   }
 
   void quebraForcada_data() {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <iterator>
+#include <variant>
 
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -46,6 +48,15 @@ void herdaParametros(const std::vector<SubDetalhe*>& subs, const ConjuntoDados* 
     herdaParametros(s->filhos(), s->dados);
   }
 }
+
+// Moves an item of the page model down by dy.
+struct Desloca {
+  double dy;
+  void operator()(ItemTexto& i) const { i.area = i.area.rect().translated(0, dy); }
+  void operator()(ItemCaixa& i) const { i.area = i.area.rect().translated(0, dy); }
+  void operator()(ItemImagem& i) const { i.area = i.area.rect().translated(0, dy); }
+  void operator()(ItemLinha& i) const { i.linha.translate(0, dy); }
+};
 
 }  // namespace
 
@@ -128,7 +139,9 @@ Documento Paginador::executa() {
     if (detalhe) imprime(*detalhe);
     imprimeSubDetalhes(r_.subDetalhes());
   }
-  if (Banda* resumo = r_.banda(TipoBanda::Resumo)) imprime(*resumo);
+  Banda* resumo = r_.banda(TipoBanda::Resumo);
+  if (!resumo || bloco_.ate != resumo) fechaBloco();
+  if (resumo) imprime(*resumo);
   fechaPagina(true);
   // The number of pages is known now: a last pass completes the page numbers that show
   // it, without laying anything out again.
@@ -185,7 +198,17 @@ double Paginador::limiteInferior() const {
   return limite;
 }
 
+bool Paginador::cabe(double altura) const {
+  return !algoNaPagina_ || y_ + altura <= limiteInferior() + kFolga;
+}
+
 void Paginador::imprime(Banda& banda) {
+  if (banda.juntoAte) fechaBloco();
+  imprimeBanda(banda);
+  if (&banda == bloco_.ate) fechaBloco();
+}
+
+void Paginador::imprimeBanda(Banda& banda) {
   if (!banda.habilitada) return;
   bool imprimir = true;
   if (banda.antesImprimir) banda.antesImprimir(banda, imprimir);
@@ -198,19 +221,97 @@ void Paginador::imprime(Banda& banda) {
     const Esticamento e = esticamento(banda);
     const double altura = banda.altura + e.acrescimo;
     const bool corpo = ehCorpo(banda);
-    const bool quebra = (corpoNaPagina_ && (quebraPedida_ || (banda.forcaNovaPagina && corpo))) ||
-                        (algoNaPagina_ && y_ + altura > limiteInferior() + kFolga);
+    const bool pedida = corpoNaPagina_ && (quebraPedida_ || (banda.forcaNovaPagina && corpo));
     quebraPedida_ = false;
-    if (quebra) {
+    // An open block that does not fit moves whole to a new page; when even there the band
+    // does not fit under it, the block is cut.
+    if (pedida || (!cabe(altura) && (!moveBloco() || !cabe(altura)))) {
+      fechaBloco();
       fechaPagina(false);
       abrePagina();
     }
+    if (banda.juntoAte) abreBloco(banda);
     desenha(banda, y_, altura, e);
     y_ += altura;
     algoNaPagina_ = true;
     if (corpo) corpoNaPagina_ = true;
+  } else if (banda.juntoAte) {
+    if (!paginaAberta_) abrePagina();
+    abreBloco(banda);
   }
   if (banda.depoisImprimir) banda.depoisImprimir(banda, true);
+}
+
+void Paginador::abreBloco(const Banda& banda) {
+  const Pagina& p = doc_.paginas.back();
+  bloco_.ate = banda.juntoAte;
+  bloco_.primeiroItem = int(p.itens.size());
+  bloco_.primeiraBanda = int(p.bandas.size());
+  bloco_.primeiroPendente = totaisPendentes_.size();
+  bloco_.topo = y_;
+  bloco_.movel = corpoNaPagina_;
+  bloco_.numeros.clear();
+}
+
+void Paginador::fechaBloco() {
+  bloco_.ate = nullptr;
+  bloco_.numeros.clear();
+}
+
+bool Paginador::moveBloco() {
+  if (!bloco_.ate || !bloco_.movel) return false;
+  // Take the block off its page, with the page numbers waiting for the total it holds.
+  Pagina& antiga = doc_.paginas.back();
+  const auto inicioItens = antiga.itens.begin() + bloco_.primeiroItem;
+  std::vector<Item> itens(std::make_move_iterator(inicioItens),
+                          std::make_move_iterator(antiga.itens.end()));
+  antiga.itens.erase(inicioItens, antiga.itens.end());
+  const auto inicioBandas = antiga.bandas.begin() + bloco_.primeiraBanda;
+  std::vector<BandaImpressa> bandas(std::make_move_iterator(inicioBandas),
+                                    std::make_move_iterator(antiga.bandas.end()));
+  antiga.bandas.erase(inicioBandas, antiga.bandas.end());
+  const auto inicioPendentes = totaisPendentes_.begin() + std::ptrdiff_t(bloco_.primeiroPendente);
+  const std::vector<std::pair<int, int>> pendentes(inicioPendentes, totaisPendentes_.end());
+  totaisPendentes_.erase(inicioPendentes, totaisPendentes_.end());
+  const double altura = y_ - bloco_.topo;
+
+  fechaPagina(false);
+  abrePagina();
+  Pagina& nova = doc_.paginas.back();
+  const Desloca desloca{y_ - bloco_.topo};
+  const int base = int(nova.itens.size());
+  const int ajuste = base - bloco_.primeiroItem;
+  for (Item& i : itens) {
+    std::visit(desloca, i);
+    nova.itens.push_back(std::move(i));
+  }
+  const int primeiraBanda = int(nova.bandas.size());
+  for (BandaImpressa& b : bandas) {
+    b.topo += desloca.dy;
+    b.primeiroItem += ajuste;
+    b.fimItem += ajuste;
+    nova.bandas.push_back(std::move(b));
+  }
+  const size_t primeiroPendente = totaisPendentes_.size();
+  const int indice = int(doc_.paginas.size()) - 1;
+  for (const auto& pendente : pendentes)
+    totaisPendentes_.emplace_back(indice, pendente.second + ajuste);
+  for (Bloco::Numero& n : bloco_.numeros) {
+    n.item += ajuste;
+    std::get<ItemTexto>(nova.itens[size_t(n.item)]).texto =
+        n.prefixo + QString::number(nova.numero) + (n.comTotal ? QStringLiteral("/") : QString());
+  }
+  bloco_.primeiroItem = base;
+  bloco_.primeiraBanda = primeiraBanda;
+  bloco_.primeiroPendente = primeiroPendente;
+  bloco_.topo = y_;
+  bloco_.movel = false;
+  y_ += altura;
+  if (!bandas.empty()) {
+    algoNaPagina_ = true;
+    corpoNaPagina_ = true;
+  }
+  return true;
 }
 
 void Paginador::imprimeTopo(Banda* banda) {
@@ -416,6 +517,9 @@ void Paginador::desenha(Banda& banda, double topo, double altura, const Esticame
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
         if (aguardaTotal)
           totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);
+        // A block that moves to another page renumbers its page numbers.
+        if (bloco_.ate && ctl.tipo == TipoControle::NumeroPagina && !ctl.calculo && ehCorpo(banda))
+          bloco_.numeros.push_back({int(p.itens.size()) - 1, ctl.texto, ctl.comTotal});
         break;
       }
     }

@@ -19,8 +19,11 @@ namespace rel {
 // with this row (still current); after the last row the summary; the page footer at the
 // bottom of every page. A band that does not fit the rest of the page starts a new one,
 // except on a page that holds nothing but its header bands (it prints there, cut at the
-// bottom, rather than loop). Page numbers that show the number of pages are completed
-// in a last pass over the pages.
+// bottom, rather than loop). A band that keeps together with those that follow
+// (Banda::juntoAte) opens a block: when a band of the block does not fit, what the block
+// has printed so far is taken off its page, moved down by the difference of the two tops
+// onto a new page, and the layout goes on under it there; handlers are not run again.
+// Page numbers that show the number of pages are completed in a last pass over the pages.
 class Paginador {
  public:
   explicit Paginador(Relatorio& relatorio);
@@ -31,7 +34,9 @@ class Paginador {
   void pedeNovaPagina() { quebraPedida_ = true; }
 
  private:
+  // A band's turn: its handlers, then its print, and the block of bands kept together.
   void imprime(Banda& banda);
+  void imprimeBanda(Banda& banda);
   // Opens each sub-detail (and not its own sub-details) for the master row.
   void abreSubDetalhes(const std::vector<SubDetalhe*>& subs, const bd::Linha& mestre);
   // Prints the sub-details opened for the current master row.
@@ -56,6 +61,29 @@ class Paginador {
   void desenha(Banda& banda, double topo, double altura, const Esticamento& e);
   bool ehCorpo(const Banda& banda) const;
   double limiteInferior() const;
+  // Whether a band of that height fits under what the page holds.
+  bool cabe(double altura) const;
+
+  // The open block of bands kept together (Banda::juntoAte), on the current page.
+  struct Bloco {
+    const Banda* ate = nullptr;  // null: none open
+    int primeiroItem = 0, primeiraBanda = 0;
+    size_t primeiroPendente = 0;  // in totaisPendentes_
+    double topo = 0;
+    bool movel = false;  // some of the page's body lies above it
+    // Page numbers the block printed: item, caption, whether the number of pages follows.
+    struct Numero {
+      int item;
+      QString prefixo;
+      bool comTotal;
+    };
+    std::vector<Numero> numeros;
+  };
+  void abreBloco(const Banda& banda);
+  void fechaBloco();
+  // Moves the open block to the top of a new page; false when there is none or it
+  // already starts the page's body.
+  bool moveBloco();
 
   Relatorio& r_;
   Documento doc_;
@@ -65,6 +93,7 @@ class Paginador {
   bool algoNaPagina_ = false;   // anything below the header bands is on the page
   bool quebraPedida_ = false;
   bool imprimindoTopo_ = false;
+  Bloco bloco_;
   // Page numbers waiting for the number of pages: page index, item index.
   std::vector<std::pair<int, int>> totaisPendentes_;
   // The shared copy of the last font printed: consecutive texts mostly share one.

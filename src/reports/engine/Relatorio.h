@@ -18,7 +18,8 @@
 // datasets, laid out once into pages (Documento) that the preview, the printer, PDF and
 // the exports all read. Handlers run before and after each band while the layout runs
 // and may change captions, colours, heights and the enabled state of bands and controls,
-// and start a new page. All measures are millimetres.
+// and start a new page. A run of bands can be kept on one page (Banda::juntoAte). All
+// measures are millimetres.
 namespace rel {
 
 class ConjuntoDados;
@@ -143,6 +144,18 @@ class Banda {
   // Starts a new page before the band prints, unless nothing but the page's header
   // bands is on the page yet.
   bool forcaNovaPagina = false;
+  // Keeps the band together with the bands that print after it, up to and including
+  // `juntoAte` (a payslip: its header, its lines and its footer): when a band of this block
+  // does not fit the rest of the page, the whole block moves to a new page. A block that
+  // already starts the page's body stays and is cut like any band (it is taller than a
+  // page). The block opens when the band prints and ends once `juntoAte` has had its turn,
+  // printed or not (a footer that prints only on the last of several slips still ends each
+  // one), when a band that keeps together has its turn (blocks do not nest), when a break is
+  // requested inside it (novaPagina, forcaNovaPagina: that break stands) or when the rows
+  // end (unless `juntoAte` is the summary). Moving runs no handler again: those that ran
+  // before the move read the page the block left (Relatorio::numeroPagina), while the page
+  // numbers the block printed follow it to its new page. Null: no block.
+  const Banda* juntoAte = nullptr;
   // Rows the band's data controls read; nullptr reads the report's rows.
   ConjuntoDados* dados = nullptr;
   // Before: may set `imprimir` false to skip the band this time. After: told whether

@@ -8,6 +8,7 @@
 #include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
+#include "exports/janelas/RegistraExportacoes.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -20,4 +21,5 @@ void RegistraJanelas() {
   RegistraJanelasFolha();
   RegistraJanelasRelatorios();
   RegistraJanelasFerramentas();
+  RegistraJanelasExportacoes();
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -125,12 +126,15 @@ QString DoisMeses(const QString& selecao, const char* uniao) {
 
 // --- Running the queries ---
 
+// Runs a set's queries in order: each file written to `destino`, or, without one, its rows
+// only read, value by value, as the files read them (the benchmark's floor).
 struct Execucao {
   bd::Transacao& t;
-  ConjuntoArquivos& destino;
+  ConjuntoArquivos* destino;
   const Cabeca& cabeca;
   bd::Parametros parametros;
   const Passo& passo;
+  qint64 linhas = 0;
 
   void escreve(const QString& registro, const QString& sql, Forma forma) {
     bd::Comando cmd(t.conexao(), sql);
@@ -146,12 +150,20 @@ struct Execucao {
                                   forma == Forma::Unidade ? Layout::Unidade : Layout::Sicap2018));
     }
     bd::Cursor cursor = cmd.abrir(t);
-    EscreveArquivo(destino, registro, cabeca, colunas, cursor);
+    if (destino) {
+      EscreveArquivo(*destino, registro, cabeca, colunas, cursor);
+    } else {
+      while (cursor.proximo()) {
+        for (int i = 0; i < colunas.size(); ++i)
+          (void)cursor.valor(i);
+        ++linhas;
+      }
+    }
     avanca();
   }
 
   void vazio(const QString& registro) {
-    EscreveArquivoVazio(destino, registro);
+    if (destino) EscreveArquivoVazio(*destino, registro);
     avanca();
   }
 
@@ -370,13 +382,9 @@ Meses MesesBimestreUnidade(const QString& bimestre) {
   return Pares(bimestre, 6);
 }
 
-void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const Passo& passo) {
-  bd::Transacao t(con);
-  ConjuntoArquivos destino(pasta);
-  Execucao e{t, destino, cabeca,
-             ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
-             passo};
+namespace {
+
+void Conjunto2020(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2020);
   const QString servidores = Servidores2020();
   e.escreve(QStringLiteral("Servidores"), servidores, Forma::Sicap2020);
@@ -396,19 +404,13 @@ void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                              {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
                              {"A.N_VALOR", "VALOR", 'N'}}),
             Forma::Sicap2020);
-  destino.confirma();
 }
 
-void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const QString& anoSessao, const Passo& passo) {
-  bd::Transacao t(con);
-  ConjuntoArquivos destino(pasta);
-  Execucao e{t, destino, cabeca,
-             ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo};
+void Conjunto2018(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2018);
   e.escreve(QStringLiteral("Servidores"), Servidores2018(), Forma::Sicap2018);
   e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"),
-            cabeca.bimestre == QLatin1String("7") ? Detalhamento7() : Detalhamento2018(),
+            e.cabeca.bimestre == QLatin1String("7") ? Detalhamento7() : Detalhamento2018(),
             Forma::Sicap2018);
   e.escreve(QStringLiteral("OcorrenciasFuncionais"),
             QStringLiteral("SELECT ") +
@@ -419,22 +421,72 @@ void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                                 {"''", "InformacaoComplementar"}}) +
                 QStringLiteral(" FROM SERVIDORES WHERE 1 = 0"),
             Forma::Sicap2018);
-  destino.confirma();
 }
 
-void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                      const QString& anoSessao, const QString& centro, const Passo& passo) {
-  bd::Transacao t(con);
-  ConjuntoArquivos destino(pasta);
-  bd::Parametros parametros =
-      ParametrosDaUnidade(cabeca, MesesBimestreUnidade(cabeca.bimestre), anoSessao);
-  parametros(QStringLiteral("IDCENTRO"), centro);
-  Execucao e{t, destino, cabeca, parametros, passo};
+void ConjuntoUnidade(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2018);
   e.escreve(QStringLiteral("Servidores"), ServidoresUnidade(), Forma::Unidade);
   e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"), DetalhamentoUnidade(),
             Forma::Unidade);
-  destino.confirma();
+}
+
+bd::Parametros ParametrosDoCentro(const Cabeca& cabeca, const QString& anoSessao,
+                                  const QString& centro) {
+  bd::Parametros p = ParametrosDaUnidade(cabeca, MesesBimestreUnidade(cabeca.bimestre), anoSessao);
+  p(QStringLiteral("IDCENTRO"), centro);
+  return p;
+}
+
+// Writes the set whole into `pasta`, or only reads its rows when `pasta` is empty.
+qint64 Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+               const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&)) {
+  bd::Transacao t(con);
+  std::optional<ConjuntoArquivos> destino;
+  if (!pasta.isEmpty()) destino.emplace(pasta);
+  Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo};
+  conjunto(e);
+  if (destino) destino->confirma();
+  return e.linhas;
+}
+
+}  // namespace
+
+void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                   const Passo& passo) {
+  Executa(con, pasta, cabeca,
+          ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio), passo,
+          Conjunto2020);
+}
+
+void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                   const QString& anoSessao, const Passo& passo) {
+  Executa(con, pasta, cabeca,
+          ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo,
+          Conjunto2018);
+}
+
+void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                      const QString& anoSessao, const QString& centro, const Passo& passo) {
+  Executa(con, pasta, cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), passo,
+          ConjuntoUnidade);
+}
+
+qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca) {
+  return Executa(con, QString(), cabeca,
+                 ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
+                 {}, Conjunto2020);
+}
+
+qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao) {
+  return Executa(con, QString(), cabeca,
+                 ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), {},
+                 Conjunto2018);
+}
+
+qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
+                      const QString& centro) {
+  return Executa(con, QString(), cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), {},
+                 ConjuntoUnidade);
 }
 
 }  // namespace sicap

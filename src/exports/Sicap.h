@@ -51,4 +51,11 @@ void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
 void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                       const QString& anoSessao, const QString& centro, const Passo& passo = {});
 
+// The rows of each set read as its files read them, without writing anything: what a set
+// costs the database. Answers the rows read.
+qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca);
+qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao);
+qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
+                      const QString& centro);
+
 }  // namespace sicap

@@ -345,6 +345,19 @@ class TstSicap : public QObject {
     QCOMPARE(Valores(Le(arquivo("Servidores")), "CargaHoraria"), (QStringList{"0", "0"}));
   }
 
+  // Reading a set without writing it reads the rows its files carry.
+  void leituraSemEscrita() {
+    cenario_sicap::Insere(con());
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    qint64 registros = 0;
+    for (const QString& nome : QDir(saida->path()).entryList(QDir::Files))
+      registros += Le(saida->filePath(nome)).size();
+    QCOMPARE(LeSicap2020(con(), CabecaDe("2")), registros);
+    QVERIFY(LeSicap2018(con(), CabecaDe("2"), QStringLiteral("2020")) > 0);
+    QVERIFY(LeSicapUnidade(con(), CabecaDe("2"), QStringLiteral("2020"), QStringLiteral("0012")) >
+            0);
+  }
+
   // A failure in the middle of a set leaves the earlier set whole and no temporary file.
   void falhaNaoDeixaMeioConjunto() {
     cenario_sicap::Insere(con());

@@ -242,6 +242,21 @@ class TstSicap : public QObject {
     QCOMPARE(rubricas[0].last().first, QStringLiteral("CodTipoRubrica"));
   }
 
+  // An employee whose month data differ is written once per month.
+  void sicap2020DadosDiferentes() {
+    cenario_sicap::Insere(con());
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0002', 'POSTO')"));
+    con().executar(
+        QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0002' "
+                       "WHERE IDSERVIDOR = '00000002' AND MES = '04'"));
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    const QList<Registro> servidores = Le(arquivo("Servidores"));
+    QCOMPARE(Conjunto(Valores(servidores, "CodLotacao")), (QSet<QString>{"0001", "0002"}));
+    QCOMPARE(Valores(servidores, "Matricula").count("00000002"), 2);
+    QCOMPARE(Valores(servidores, "Matricula").count("00000001"), 1);
+  }
+
   // The year of the head chooses the rows of every file.
   void sicap2020AnoDoCabecalho() {
     cenario_sicap::Insere(con());

@@ -5,9 +5,10 @@ Reads the CMake files of the given folders (add_library, add_executable, target_
 target_link_libraries), gives every .cpp and .h below them to its target, and checks each
 `#include` that names a file below the include root. A target may include its own headers,
 those of the targets it links and, through those, of the targets they link PUBLIC or
-INTERFACE; a PRIVATE link does not pass further up. Qt and system headers are not below the
-include root and are ignored. Anything the script cannot place is an error rather than a
-silent pass, so that a new folder or an unusual CMake line is noticed.
+INTERFACE; a PRIVATE link does not pass further up. A quoted include not below the include
+root is looked for beside the including file, as the compiler does. Qt and system headers are
+not below the include root and are ignored. Anything the script cannot place is an error
+rather than a silent pass, so that a new folder or an unusual CMake line is noticed.
 
 Exit status 0 when every include is allowed, 1 otherwise.
 """
@@ -139,6 +140,8 @@ def verifica(raiz, raiz_inclusao, pastas, excecoes):
             permitidos = projeto.permitidos(alvo)
             for delimitador, incluido in INCLUDE.findall(arquivo.read_text(encoding="utf-8", errors="replace")):
                 cabecalho = raiz / raiz_inclusao / incluido
+                if not cabecalho.is_file() and delimitador == '"' and (arquivo.parent / incluido).is_file():
+                    cabecalho = arquivo.parent / incluido  # beside the including file, where "" looks first
                 if not cabecalho.is_file():
                     if delimitador == '"':
                         raise Erro(f"{projeto.relativo(arquivo)}: \"{incluido}\" is not below {raiz_inclusao}/")

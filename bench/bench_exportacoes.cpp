@@ -1,0 +1,214 @@
+// The exports generator and benchmark.
+//
+//   build/bench/bench_exportacoes --instalacao DIR --periodo MM/AAAA --saida OUTDIR
+//     runs the exports for session period MM/AAAA on DIR's database, with DIR's profile, and
+//     writes their files under OUTDIR (in place of the program folder), creating its
+//     sub-folders and nothing else. Exit status 0 when every file was written.
+//   build/bench/bench_exportacoes [--servidores N]
+//     builds the synthetic body of bench_folha (20,000 employees by default) with what the
+//     exports read (cost centres of the first unit, positions, work places, the March payroll
+//     calculated), writes every export of 03/2020 and prints for each its time and its ratio
+//     to reading its rows (goal: each within 2 x).
+//
+// Every export adds itself to Exportacoes() below.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "../bench/CorpoSintetico.h"
+#include "app/admin/Instalacao.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/uGlobal.h"
+#include "exports/Sicap.h"
+#include "payroll/Motor.h"
+
+namespace {
+
+// One export as its dialog writes it, with every choice of the dialog made.
+struct Exportacao {
+  QString nome;
+  QString pasta;  // under the output folder
+  std::function<void(bd::Conexao&, const QString& pasta)> escreve;
+  std::function<qint64(bd::Conexao&)> le;  // its rows read without writing
+};
+
+// The session and the choices the generator makes in every dialog.
+struct Sessao {
+  QString mes, ano;
+  // U1: the first line of the unit list; C1: the lowest cost centre of U1.
+  QString unidade, cnpj, centro;
+  bool mensal() const { return mes >= QLatin1String("01") && mes <= QLatin1String("12"); }
+};
+
+Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
+  Sessao s{mes, ano, {}, {}, {}};
+  if (!Global.ListaOrgaos.isEmpty()) {
+    // The unit list's lines: code at characters 1 to 4, CNPJ at 13 to 30.
+    s.unidade = Global.ListaOrgaos.first().mid(0, 4);
+    s.cnpj = Global.ListaOrgaos.first().mid(12, 18);
+    s.centro = con.valor(QStringLiteral("SELECT MIN(IDCENTRO) FROM CENTROS WHERE CODIGO_UA = :U "
+                                        "AND CNPJ_UA = :C"),
+                         {{QStringLiteral("U"), s.unidade}, {QStringLiteral("C"), s.cnpj}})
+                   .texto();
+  }
+  return s;
+}
+
+QList<Exportacao> Exportacoes(const Sessao& s) {
+  QList<Exportacao> lista;
+  if (s.mensal() && !s.unidade.isEmpty()) {
+    const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(s.mes), s.ano};
+    lista.append(
+        {QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
+         [=](bd::Conexao& con, const QString& pasta) { sicap::GeraSicap2020(con, pasta, cabeca); },
+         [=](bd::Conexao& con) { return sicap::LeSicap2020(con, cabeca); }});
+    lista.append({QStringLiteral("SICAP 2018"), QStringLiteral("SICAP"),
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    sicap::GeraSicap2018(con, pasta, cabeca, s.ano);
+                  },
+                  [=](bd::Conexao& con) { return sicap::LeSicap2018(con, cabeca, s.ano); }});
+    // The cost-centre dialog refuses a unit without a centre: nothing is written then.
+    if (!s.centro.isEmpty())
+      lista.append(
+          {QStringLiteral("SICAP centro de custo"), QStringLiteral("CentroDeCusto/SICAP"),
+           [=](bd::Conexao& con, const QString& pasta) {
+             sicap::GeraSicapUnidade(con, pasta, cabeca, s.ano, s.centro);
+           },
+           [=](bd::Conexao& con) { return sicap::LeSicapUnidade(con, cabeca, s.ano, s.centro); }});
+  }
+  return lista;
+}
+
+QString Pasta(const QString& saida, const Exportacao& e) {
+  const QString pasta = QDir(saida).filePath(e.pasta);
+  if (!QDir().mkpath(pasta)) throw ErroFolha(QStringLiteral("não foi possível criar ") + pasta);
+  return pasta;
+}
+
+int Instalacao(const QString& pasta, const QString& periodo, const QString& saida) {
+  const QStringList mp = periodo.split(u'/');
+  if (mp.size() != 2 || mp[0].size() != 2 || mp[1].size() != 4 || saida.isEmpty()) {
+    std::fprintf(stderr, "bench_exportacoes --instalacao DIR --periodo MM/AAAA --saida OUTDIR\n");
+    return 2;
+  }
+  InitializeGlobals(pasta);
+  Global.MesFolha = mp[0];
+  Global.AnoFolha = mp[1];
+  bd::Conexao con;
+  con.abrir(instalacao::ParametrosLocais(pasta));
+  for (const Exportacao& e : Exportacoes(SessaoDe(con, mp[0], mp[1]))) {
+    const QString destino = Pasta(saida, e);
+    e.escreve(con, destino);
+    std::printf("%s: %s\n", qPrintable(e.nome), qPrintable(QDir::toNativeSeparators(destino)));
+  }
+  return 0;
+}
+
+// What the exports read beyond the payroll's body: the unit's cost centres (every tenth
+// employee in a second unit's), positions with weekly hours, work places, the exports'
+// flags, and April's month records (the second month of the bimester).
+void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) {
+  for (const auto& [id, nome, ua, documento] :
+       {std::tuple{"0001", "EDUCACAO", unidade, cnpj}, std::tuple{"0002", "SAUDE", unidade, cnpj},
+        std::tuple{"0003", "FUNDO", QStringLiteral("9999"), QStringLiteral("99.999.999/0001-99")}})
+    con.executar(QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
+                                "VALUES (:I, :N, :U, :C)"),
+                 {{QStringLiteral("I"), id},
+                  {QStringLiteral("N"), nome},
+                  {QStringLiteral("U"), ua},
+                  {QStringLiteral("C"), documento}});
+  for (int i = 1; i <= 40; ++i)
+    con.executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO, N_CARGA_HORARIA) "
+                                "VALUES (:I, :N, '2312.10', :H)"),
+                 {{QStringLiteral("I"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
+                  {QStringLiteral("N"), QStringLiteral("CARGO %1").arg(i)},
+                  {QStringLiteral("H"), i % 2 ? 40 : 30}});
+  for (int i = 1; i <= 60; ++i)
+    con.executar(QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES (:I, :N)"),
+                 {{QStringLiteral("I"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
+                  {QStringLiteral("N"), QStringLiteral("LOCAL & SETOR %1").arg(i)}});
+  for (const char* sql : {
+           "UPDATE SERVIDORES SET SICAP = 'S', MAE = 'MARIA DA CONCEIÇÃO', TITULO = '123456', "
+           "PISPASEP = '123.45678.90-1', IDESCOLARIDADE = '7'",
+           "UPDATE MENSAL SET IDCENTRO = IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 10) = 0, '0003', "
+           "IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 2) = 0, '0002', '0001')), "
+           "IDCARGO = LPAD(MOD(CAST(IDSERVIDOR AS INTEGER), 40) + 1, 4, '0'), "
+           "IDLOCACAO = LPAD(MOD(CAST(IDSERVIDOR AS INTEGER), 60) + 1, 4, '0'), PREVIDENCIA = '1'",
+           "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCENTRO, IDCARGO, IDLOCACAO, "
+           "PREVIDENCIA, N_BRUTO, N_LIQUIDO) SELECT IDSERVIDOR, '04', ANO, SITUACAO, IDCENTRO, "
+           "IDCARGO, IDLOCACAO, PREVIDENCIA, 2500, 2100 FROM MENSAL WHERE MES = '03' AND ANO = "
+           "'2020'",
+       })
+    con.executar(QString::fromUtf8(sql));
+}
+
+int Sintetico(int n) {
+  QTemporaryDir dir;
+  const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
+  instalacao::OpcoesInstalacao opcoes;
+  opcoes.orgao = QStringLiteral("PREFEITURA MUNICIPAL DE BENCH");
+  opcoes.cnpj = QStringLiteral("12345678000190");
+  opcoes.escritaForcada = false;
+  instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"), opcoes);
+  InitializeGlobals(pasta);
+  Global.MesFolha = QStringLiteral("03");
+  Global.AnoFolha = QStringLiteral("2020");
+  bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
+  p.escritaForcada = false;
+  bd::Conexao con;
+  con.abrir(p);
+  QElapsedTimer t;
+  t.start();
+  bench::CriaCorpoSintetico(con, n);
+  const Sessao previa = SessaoDe(con, Global.MesFolha, Global.AnoFolha);
+  Complemento(con, previa.unidade, previa.cnpj);
+  calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,
+              t.elapsed() / 1000.0);
+
+  const QString saida = QDir(dir.path()).filePath(QStringLiteral("saida"));
+  bool metas = true;
+  for (const Exportacao& e : Exportacoes(SessaoDe(con, Global.MesFolha, Global.AnoFolha))) {
+    const QString destino = Pasta(saida, e);
+    t.restart();
+    const qint64 linhas = e.le(con);
+    const double leitura = t.elapsed() / 1000.0;
+    t.restart();
+    e.escreve(con, destino);
+    const double escrita = t.elapsed() / 1000.0;
+    const double razao = escrita / std::max(leitura, 0.001);
+    metas = metas && razao <= 2;
+    std::printf("%-24s %9lld rows: export %.2f s, reading %.2f s, ratio %.2f\n", qPrintable(e.nome),
+                linhas, escrita, leitura, razao);
+  }
+  std::printf("goal: every export within 2 x reading its rows (%s)\n", metas ? "met" : "NOT met");
+  con.fechar();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  int n = 20000;
+  QString pasta, periodo, saida;
+  for (int i = 1; i + 1 < a.size(); i += 2) {
+    if (a[i] == u"--servidores") n = std::max(1, a[i + 1].toInt());
+    if (a[i] == u"--instalacao") pasta = a[i + 1];
+    if (a[i] == u"--periodo") periodo = a[i + 1];
+    if (a[i] == u"--saida") saida = a[i + 1];
+  }
+  try {
+    return pasta.isEmpty() ? Sintetico(n) : Instalacao(pasta, periodo, saida);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(e)));
+    return 1;
+  }
+}

@@ -1,0 +1,3 @@
+#include "exports/LogExportacoes.h"
+
+Q_LOGGING_CATEGORY(lcExportacoes, "folha.exportacoes")

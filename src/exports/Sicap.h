@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "exports/EscritorSicap.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The SICAP file sets of an autonomous unit and bimester: the 2020 layout (nine files), the
+// 2018 layout (seven) and the 2018 layout for the employees of one cost centre (six). Each
+// set is written whole into an existing folder (see ConjuntoArquivos); every value reaches
+// its query as a bound parameter. Database and file failures throw ErroFolha.
+namespace sicap {
+
+// Called after each file of a set.
+using Passo = std::function<void()>;
+
+inline constexpr int kArquivos2020 = 9;
+inline constexpr int kArquivos2018 = 7;
+inline constexpr int kArquivosUnidade = 6;
+
+// The bimester of a session month: "01"/"02" give "1" ... "11"/"12" "6"; the thirteenth and
+// complementary periods none (empty).
+QString BimestreDoMes(const QString& mes);
+
+struct Meses {
+  QString primeiro, segundo;
+  friend bool operator==(const Meses&, const Meses&) = default;
+};
+// The two months a bimester reads; an unknown bimester reads none (both empty).
+// 2020: "0" reads "00" and "01", "1" to "6" their pair, "7" the pair of "6".
+Meses MesesBimestre2020(const QString& bimestre);
+// 2018: "1" to "6" their pair and "7" the pair of "6".
+Meses MesesBimestre2018(const QString& bimestre);
+// Cost centre: "1" to "6" only.
+Meses MesesBimestreUnidade(const QString& bimestre);
+
+// The 2020 set. Every selection reads the year of the head (`cabeca.exercicio`).
+void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                   const Passo& passo = {});
+
+// The 2018 set. The rows come from the session year `anoSessao`; the head's year is only
+// written.
+void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                   const QString& anoSessao, const Passo& passo = {});
+
+// The 2018 register files and the employee and remuneration files of cost centre `centro`.
+void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                      const QString& anoSessao, const QString& centro, const Passo& passo = {});
+
+// The rows of each set read as its files read them, without writing anything: what a set
+// costs the database. Answers the rows read.
+qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca);
+qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao);
+qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
+                      const QString& centro);
+
+}  // namespace sicap

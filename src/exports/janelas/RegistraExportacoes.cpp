@@ -1,0 +1,20 @@
+#include "exports/janelas/RegistraExportacoes.h"
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "exports/janelas/uFrm_Sicap.h"
+
+namespace {
+
+template <class Janela>
+void registra(const char* nome) {
+  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
+                               [](QWidget* dono) { return new Janela(dono); });
+}
+
+}  // namespace
+
+void RegistraJanelasExportacoes() {
+  registra<TFrm_SICAP_2020>("TFrm_SICAP_2020");
+  registra<TFrm_Sicap>("TFrm_Sicap");
+  registra<TFrm_SicapU>("TFrm_SicapU");
+}

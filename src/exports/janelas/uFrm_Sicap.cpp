@@ -1,0 +1,275 @@
+#include "exports/janelas/uFrm_Sicap.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "exports/LogExportacoes.h"
+#include "exports/Sicap.h"
+#include "registers/ProtocoloProcura.h"
+
+namespace {
+
+QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  if (tamanho > 0) e->setMaxLength(tamanho);
+  e->setReadOnly(somenteLeitura);
+  return e;
+}
+
+QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+// --- JanelaSicap ---
+
+JanelaSicap::JanelaSicap(QWidget* pai) : QDialog(pai) {
+  setWindowTitle(QStringLiteral("S I C A P"));
+  L_1 = Edicao("L_1", 4, true, this);
+  L_2 = Edicao("L_2", 0, true, this);
+  L_3 = Edicao("L_3", 1, false, this);
+  L_4 = Edicao("L_4", 4, false, this);
+  InstalaTeclaValor(L_1);
+  InstalaTeclaValor(L_3);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1->setValue(0);
+  Botao_Pesquisar = Botao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
+  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+  L_3->setText(sicap::BimestreDoMes(Global.MesFolha));
+  L_4->setText(Global.AnoFolha);
+}
+
+void JanelaSicap::EnterAvanca() {
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+}
+
+bool JanelaSicap::eventFilter(QObject* alvo, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !qobject_cast<QPushButton*>(alvo)) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(alvo, evento);
+}
+
+sicap::Cabeca JanelaSicap::CabecaDosCampos() const {
+  return {L_2->text(), L_1->text(), L_3->text(), L_4->text()};
+}
+
+QString JanelaSicap::Pasta(const QString& nome) const {
+  return QDir(Global.PastaSistema).filePath(nome);
+}
+
+bool JanelaSicap::Executa(int arquivos,
+                          const std::function<void(const std::function<void()>& passo)>& escreve,
+                          const QString& sucesso) {
+  Gauge1->setRange(0, arquivos);
+  Gauge1->setValue(0);
+  Botao_Pesquisar->setEnabled(false);
+  Botao_Fechar->setEnabled(false);
+  bool feito = false;
+  try {
+    escreve([this] {
+      Gauge1->setValue(Gauge1->value() + 1);
+      Gauge1->repaint();
+    });
+    feito = true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), e);
+    Erro(TextoDoErro(e));
+  }
+  Botao_Pesquisar->setEnabled(true);
+  Botao_Fechar->setEnabled(true);
+  if (feito) Atencao(sucesso);
+  return feito;
+}
+
+// --- JanelaSicapPorUnidade ---
+
+JanelaSicapPorUnidade::JanelaSicapPorUnidade(QWidget* pai) : JanelaSicap(pai) {
+  Campo1 = new QComboBox(this);
+  Campo1->setObjectName(QStringLiteral("Campo1"));
+  Campo1->addItem(QString());
+  Campo1->addItems(Global.ListaOrgaos);
+  Campo1->setCurrentIndex(0);
+  // The unit list's lines: code at characters 1 to 4, CNPJ at 13 to 30.
+  connect(Campo1, &QComboBox::currentTextChanged, this, [this](const QString& linha) {
+    L_1->setText(linha.mid(0, 4));
+    L_2->setText(linha.mid(12, 18));
+  });
+
+  auto* grade = new QGridLayout(this);
+  auto* rotulo = new QLabel(QStringLiteral("Escolha Unidade Autônoma para Transmissão"), this);
+  rotulo->setObjectName(QStringLiteral("Label5"));
+  grade->addWidget(rotulo, 0, 0, 1, 4);
+  grade->addWidget(Campo1, 1, 0, 1, 4);
+  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
+  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
+  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
+  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
+  grade->addWidget(L_1, 3, 0);
+  grade->addWidget(L_2, 3, 1);
+  grade->addWidget(L_3, 3, 2);
+  grade->addWidget(L_4, 3, 3);
+  grade->addWidget(Gauge1, 4, 0, 1, 4);
+  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
+  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+  EnterAvanca();
+}
+
+bool JanelaSicapPorUnidade::Valida(bool bimestreConhecido) {
+  if (L_1->text().isEmpty() || L_2->text().isEmpty()) {
+    Atencao(QStringLiteral("Atenção, selecione unidade autônoma"));
+    return false;
+  }
+  if (L_3->text().isEmpty() || !bimestreConhecido) {
+    Atencao(QStringLiteral("Atenção, informe bimestre"));
+    return false;
+  }
+  return true;
+}
+
+// --- TFrm_SICAP_2020 ---
+
+TFrm_SICAP_2020::TFrm_SICAP_2020(QWidget* pai) : JanelaSicapPorUnidade(pai) {
+  setObjectName(QStringLiteral("Frm_SICAP_2020"));
+  // The year chooses every file's rows: four digits.
+  InstalaTeclaNumerica(L_4);
+}
+
+void TFrm_SICAP_2020::Gera() {
+  // A bimester outside 1 to 7 would read no month at all.
+  const QString b = L_3->text();
+  if (!Valida(b.size() == 1 && b >= QLatin1String("1") && b <= QLatin1String("7"))) return;
+  const sicap::Cabeca cabeca = CabecaDosCampos();
+  const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.AnoFolha);
+  Executa(
+      sicap::kArquivos2020,
+      [&](const std::function<void()>& passo) {
+        sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo);
+      },
+      QStringLiteral("XMLS Gerados com sucesso!"));
+}
+
+// --- TFrm_Sicap ---
+
+TFrm_Sicap::TFrm_Sicap(QWidget* pai) : JanelaSicapPorUnidade(pai) {
+  setObjectName(QStringLiteral("Frm_Sicap"));
+}
+
+void TFrm_Sicap::Gera() {
+  if (!Valida(true)) return;
+  const sicap::Cabeca cabeca = CabecaDosCampos();
+  const QString pasta = Pasta(QStringLiteral("SICAP"));
+  Executa(
+      sicap::kArquivos2018,
+      [&](const std::function<void()>& passo) {
+        sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo);
+      },
+      QStringLiteral("XMLS Gerados com sucesso!"));
+}
+
+// --- TFrm_SicapU ---
+
+TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
+  setObjectName(QStringLiteral("Frm_SicapU"));
+  setWindowTitle(QStringLiteral("S I C A P - Unidade Autônoma"));
+  Inicio = Edicao("Inicio", 4, false, this);
+  InstalaTeclaValor(Inicio);
+  SpeedButton1 = Botao("SpeedButton1", QStringLiteral("&1"), this);
+  SpeedButton1->setToolTip(QStringLiteral("Pesquisa"));
+  Centro1 = Edicao("Centro1", 0, true, this);
+  L_4->setReadOnly(true);
+  L_2->clear();
+
+  auto* grade = new QGridLayout(this);
+  grade->addWidget(new QLabel(QStringLiteral("Código"), this), 0, 0);
+  grade->addWidget(new QLabel(QStringLiteral("Centro de Custo"), this), 0, 2, 1, 2);
+  grade->addWidget(Inicio, 1, 0);
+  grade->addWidget(SpeedButton1, 1, 1);
+  grade->addWidget(Centro1, 1, 2, 1, 2);
+  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
+  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
+  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
+  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
+  grade->addWidget(L_1, 3, 0);
+  grade->addWidget(L_2, 3, 1);
+  grade->addWidget(L_3, 3, 2);
+  grade->addWidget(L_4, 3, 3);
+  grade->addWidget(Gauge1, 4, 0, 1, 4);
+  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
+  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+
+  connect(Inicio, &QLineEdit::editingFinished, this, &TFrm_SicapU::BuscaCentro);
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+    const cad::EscolhaProcura escolha =
+        cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraCentros"), this);
+    if (!escolha.feita()) return;
+    Inicio->setText(escolha.codigo);
+    Centro1->setText(escolha.nome);
+    BuscaCentro();
+  });
+  EnterAvanca();
+}
+
+void TFrm_SicapU::BuscaCentro() {
+  const QString codigo = CompletaComCaracter(Inicio->text(), QStringLiteral("0"), 4, QString());
+  Inicio->setText(codigo);
+  QString nome, unidade, cnpj;
+  try {
+    if (const auto linha = ConexaoPrincipal().primeira(
+            QStringLiteral("SELECT CENTRO, CODIGO_UA, CNPJ_UA FROM CENTROS WHERE IDCENTRO = :ID"),
+            {{QStringLiteral("ID"), codigo}})) {
+      nome = linha->valor(0).texto();
+      unidade = linha->valor(1).texto();
+      cnpj = linha->valor(2).texto();
+    }
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("leitura do centro de custo"), e);
+    Erro(TextoDoErro(e));
+  }
+  Centro1->setText(nome);
+  L_1->setText(unidade);
+  L_2->setText(cnpj);
+}
+
+void TFrm_SicapU::Gera() {
+  if (L_1->text().isEmpty()) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado, dados incompletos!"));
+    return;
+  }
+  const sicap::Cabeca cabeca = CabecaDosCampos();
+  const QString pasta = Pasta(QStringLiteral("SICAP"));
+  const QString centro = Inicio->text();
+  Executa(
+      sicap::kArquivosUnidade,
+      [&](const std::function<void()>& passo) {
+        sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro, passo);
+      },
+      QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"));
+}

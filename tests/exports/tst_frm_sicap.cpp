@@ -1,0 +1,209 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "CenarioSicap.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "exports/janelas/RegistraExportacoes.h"
+#include "exports/janelas/uFrm_Sicap.h"
+#include "registers/ProtocoloProcura.h"
+#include "support/ControlesTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSucesso = QStringLiteral("XMLS Gerados com sucesso!");
+const QString kSucessoUnidade = QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!");
+const QString kSemUnidade = QStringLiteral("Atenção, selecione unidade autônoma");
+const QString kSemBimestre = QStringLiteral("Atenção, informe bimestre");
+const QString kIncompleto = QStringLiteral("Atenção, procedimento cancelado, dados incompletos!");
+
+}  // namespace
+
+// The three SICAP dialogs, on a real database, writing into the test installation's folder.
+class TstFrmSicap : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
+  QStringList arquivos(const QString& nome) const {
+    return QDir(pasta(nome)).entryList(QDir::Files, QDir::Name);
+  }
+  // The folder the menu command creates before the dialog opens.
+  void criaPasta(const QString& nome) { QVERIFY(QDir(modulo->pasta()).mkpath(nome)); }
+
+  template <class Janela>
+  std::unique_ptr<Janela> abre(const QString& mes) {
+    Global.MesFolha = mes;
+    auto j = std::make_unique<Janela>();
+    j->show();
+    return j;
+  }
+
+ private slots:
+  void initTestCase() {
+    cad::RegistraJanelasProcura();
+    RegistraJanelasExportacoes();
+  }
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA"),
+                          QStringLiteral("0002 - 02 - 98.765.432/0001-10 - FUNDO")};
+    cenario_sicap::Insere(con());
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void registradas() {
+    for (const char* nome : {"TFrm_SICAP_2020", "TFrm_Sicap", "TFrm_SicapU"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+  }
+
+  void bimestreDoPeriodo_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("bimestre");
+    QTest::newRow("03") << "03"
+                        << "2";
+    QTest::newRow("12") << "12"
+                        << "6";
+    QTest::newRow("13") << "13"
+                        << "";
+  }
+  void bimestreDoPeriodo() {
+    QFETCH(QString, mes);
+    QFETCH(QString, bimestre);
+    auto j = abre<TFrm_SICAP_2020>(mes);
+    QCOMPARE(Edicao(j.get(), "L_3")->text(), bimestre);
+    QCOMPARE(Edicao(j.get(), "L_4")->text(), Global.AnoFolha);
+    QCOMPARE(Lista(j.get(), "Campo1")->count(), 3);
+    QCOMPARE(Lista(j.get(), "Campo1")->currentText(), QString());
+    QVERIFY(Edicao(j.get(), "L_1")->text().isEmpty());
+    auto u = abre<TFrm_SicapU>(mes);
+    QCOMPARE(Edicao(u.get(), "L_3")->text(), bimestre);
+  }
+
+  void escolheUnidade() {
+    auto j = abre<TFrm_Sicap>(QStringLiteral("03"));
+    Escolhe(Lista(j.get(), "Campo1"), 2);
+    QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0002"));
+    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("98.765.432/0001-10"));
+    Escolhe(Lista(j.get(), "Campo1"), 0);
+    QVERIFY(Edicao(j.get(), "L_1")->text().isEmpty());
+    QVERIFY(Edicao(j.get(), "L_2")->text().isEmpty());
+  }
+
+  // Refusals write nothing.
+  void recusas_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<int>("unidade");
+    QTest::addColumn<QString>("bimestre");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("sem unidade") << "03" << 0 << "" << kSemUnidade;
+    QTest::newRow("período 13") << "13" << 1 << "" << kSemBimestre;
+    QTest::newRow("bimestre 8") << "03" << 1 << "8" << kSemBimestre;
+    QTest::newRow("bimestre 0") << "03" << 1 << "0" << kSemBimestre;
+  }
+  void recusas() {
+    QFETCH(QString, mes);
+    QFETCH(int, unidade);
+    QFETCH(QString, bimestre);
+    QFETCH(QString, mensagem);
+    criaPasta(QStringLiteral("SICAP_2020"));
+    auto j = abre<TFrm_SICAP_2020>(mes);
+    Escolhe(Lista(j.get(), "Campo1"), unidade);
+    if (!bimestre.isEmpty()) Edicao(j.get(), "L_3")->setText(bimestre);
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList{mensagem});
+    QVERIFY(arquivos(QStringLiteral("SICAP_2020")).isEmpty());
+  }
+
+  void gera2020() {
+    criaPasta(QStringLiteral("SICAP_2020"));
+    auto j = abre<TFrm_SICAP_2020>(QStringLiteral("03"));
+    Escolhe(Lista(j.get(), "Campo1"), 1);
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList{kSucesso});
+    QCOMPARE(arquivos(QStringLiteral("SICAP_2020")).size(), 9);
+    QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 9);
+    QVERIFY(Botao(j.get(), "Botao_Pesquisar")->isEnabled());
+    const auto servidores = cenario_sicap::Le(pasta(QStringLiteral("SICAP_2020/Servidores.xml")));
+    QCOMPARE(servidores.size(), 2);
+    QCOMPARE(cenario_sicap::Valor(servidores[0], QStringLiteral("CodUndGestora")),
+             QStringLiteral("12345678000190"));
+    QCOMPARE(cenario_sicap::Valor(servidores[0], QStringLiteral("Bimestre")), QStringLiteral("2"));
+  }
+
+  // Without its folder the run stops in the error box, without the success message.
+  void semPasta() {
+    auto j = abre<TFrm_SICAP_2020>(QStringLiteral("03"));
+    Escolhe(Lista(j.get(), "Campo1"), 1);
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->pedidos()[0].tipo, TipoMensagem::Erro);
+    QVERIFY(mensagens->ultimo().contains(QStringLiteral("SICAP_2020")));
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void gera2018() {
+    criaPasta(QStringLiteral("SICAP"));
+    auto j = abre<TFrm_Sicap>(QStringLiteral("04"));
+    Escolhe(Lista(j.get(), "Campo1"), 1);
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList{kSucesso});
+    QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 7);
+    QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 7);
+  }
+
+  void centroDigitado() {
+    auto j = abre<TFrm_SicapU>(QStringLiteral("03"));
+    QVERIFY(Edicao(j.get(), "L_4")->isReadOnly());
+    Digita(Edicao(j.get(), "Inicio"), QStringLiteral("12"));
+    QCOMPARE(Edicao(j.get(), "Inicio")->text(), QStringLiteral("0012"));
+    QCOMPARE(Edicao(j.get(), "Centro1")->text(), QStringLiteral("EDUCACAO"));
+    QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("12.345.678/0001-90"));
+
+    Digita(Edicao(j.get(), "Inicio"), QStringLiteral("99"));
+    QVERIFY(Edicao(j.get(), "Centro1")->text().isEmpty());
+    QVERIFY(Edicao(j.get(), "L_1")->text().isEmpty());
+    QVERIFY(Edicao(j.get(), "L_2")->text().isEmpty());
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList{kIncompleto});
+  }
+
+  void centroDaProcura() {
+    criaPasta(QStringLiteral("SICAP"));
+    auto j = abre<TFrm_SicapU>(QStringLiteral("03"));
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraCentros"), [](QDialog& d) {
+      auto* g = d.findChild<QTableView*>();
+      const QPoint p = g->visualRect(g->model()->index(0, 0)).center();
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    });
+    Clica(j.get(), "SpeedButton1");
+    QCOMPARE(Edicao(j.get(), "Inicio")->text(), QStringLiteral("0012"));
+    QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(), QStringList{kSucessoUnidade});
+    QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 6);
+    const auto servidores = cenario_sicap::Le(pasta(QStringLiteral("SICAP/Servidores.xml")));
+    QCOMPARE(servidores.size(), 2);
+  }
+};
+
+QTEST_MAIN(TstFrmSicap)
+#include "tst_frm_sicap.moc"

@@ -1,0 +1,391 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+#include "CenarioSicap.h"
+#include "app/dados/ErroFolha.h"
+#include "exports/EscritorSicap.h"
+#include "exports/Sicap.h"
+#include "support/BancoTeste.h"
+
+using namespace sicap;
+using cenario_sicap::Le;
+using cenario_sicap::Registro;
+
+Q_DECLARE_METATYPE(sicap::Regra)
+
+namespace {
+
+const QByteArray kVazio = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Sicap>\r\n</Sicap>\r\n");
+
+Cabeca CabecaDe(const QString& bimestre, const QString& ano = QStringLiteral("2020")) {
+  return {cenario_sicap::kCnpj, cenario_sicap::kUnidade, bimestre, ano};
+}
+
+QStringList Valores(const QList<Registro>& registros, const QString& tag) {
+  QStringList valores;
+  for (const Registro& r : registros)
+    valores << cenario_sicap::Valor(r, tag);
+  return valores;
+}
+
+QSet<QString> Conjunto(const QStringList& valores) {
+  return QSet<QString>(valores.begin(), valores.end());
+}
+
+}  // namespace
+
+class TstSicap : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  std::optional<QTemporaryDir> saida;
+
+  bd::Conexao& con() { return banco->conexao(); }
+  QString arquivo(const QString& nome) const { return saida->filePath(nome + ".xml"); }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    saida.emplace();
+  }
+  void cleanup() {
+    saida.reset();
+    banco.reset();
+  }
+
+  void coluna2020_data() {
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<Regra>("regra");
+    QTest::newRow("cpf da tabela") << "CPF2_M"
+                                   << "Cpf" << Regra::Digitos;
+    QTest::newRow("cpf fora da tabela") << "CPF_M"
+                                        << "CPF" << Regra::Digitos;
+    QTest::newRow("cbo") << "CBO_M"
+                         << "CBO" << Regra::Digitos;
+    QTest::newRow("valor") << "VALOR_N"
+                           << "Valor" << Regra::Dinheiro;
+    QTest::newRow("texto") << "NOMEMAE_C"
+                           << "NomeMae" << Regra::Texto;
+    QTest::newRow("inteiro") << "MATRICULA_I"
+                             << "Matricula" << Regra::Texto;
+  }
+  void coluna2020() {
+    QFETCH(QString, alias);
+    QFETCH(QString, tag);
+    QFETCH(Regra, regra);
+    QCOMPARE(Coluna2020(alias), (sicap::Coluna{tag, regra}));
+  }
+
+  void valorTexto_data() {
+    QTest::addColumn<bd::Valor>("valor");
+    QTest::addColumn<Regra>("regra");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("dinheiro nulo") << bd::Valor() << Regra::Dinheiro << "0.00";
+    QTest::newRow("dinheiro negativo")
+        << bd::Valor(bd::Decimal{-152, -1}) << Regra::Dinheiro << "-15.20";
+    QTest::newRow("dinheiro com uma casa")
+        << bd::Valor(bd::Decimal{12345, -1}) << Regra::Dinheiro << "1234.50";
+    QTest::newRow("centavos negativos")
+        << bd::Valor(bd::Decimal{-5, -2}) << Regra::Dinheiro << "-0.05";
+    QTest::newRow("cpf com máscara")
+        << bd::Valor("123.456.789-09") << Regra::Digitos << "12345678909";
+    QTest::newRow("só pontuação") << bd::Valor("...-") << Regra::Digitos << "";
+    QTest::newRow("pis sem dígitos") << bd::Valor("") << Regra::DigitosOuZero << "0";
+    QTest::newRow("data") << bd::Valor(QDate(2020, 3, 5)) << Regra::Texto << "05/03/2020";
+  }
+  void valorTexto() {
+    QFETCH(bd::Valor, valor);
+    QFETCH(Regra, regra);
+    QFETCH(QString, esperado);
+    QCOMPARE(ValorTexto(valor, regra), esperado);
+  }
+
+  void codifica_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("entidades") << "A&B<C>" << QByteArray("A&amp;B&lt;C&gt;");
+    QTest::newRow("latin-1") << "Ç" << QByteArray("\xC7");
+    QTest::newRow("fora do latin-1") << "A–B€" << QByteArray("A&#8211;B&#8364;");
+    QTest::newRow("fora do plano básico") << "😀" << QByteArray("&#128512;");
+  }
+  void codifica() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Codifica(texto), bytes);
+  }
+
+  void bimestreDoMes_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("bimestre");
+    QTest::newRow("01") << "01"
+                        << "1";
+    QTest::newRow("03") << "03"
+                        << "2";
+    QTest::newRow("04") << "04"
+                        << "2";
+    QTest::newRow("12") << "12"
+                        << "6";
+    QTest::newRow("13") << "13"
+                        << "";
+    QTest::newRow("30") << "30"
+                        << "";
+  }
+  void bimestreDoMes() {
+    QFETCH(QString, mes);
+    QFETCH(QString, bimestre);
+    QCOMPARE(BimestreDoMes(mes), bimestre);
+  }
+
+  void mesesDoBimestre_data() {
+    QTest::addColumn<QString>("bimestre");
+    QTest::addColumn<Meses>("em2020");
+    QTest::addColumn<Meses>("em2018");
+    QTest::addColumn<Meses>("naUnidade");
+    const Meses nenhum{};
+    QTest::newRow("0") << "0" << Meses{"00", "01"} << nenhum << nenhum;
+    QTest::newRow("2") << "2" << Meses{"03", "04"} << Meses{"03", "04"} << Meses{"03", "04"};
+    QTest::newRow("6") << "6" << Meses{"11", "12"} << Meses{"11", "12"} << Meses{"11", "12"};
+    QTest::newRow("7") << "7" << Meses{"11", "12"} << Meses{"11", "12"} << nenhum;
+    QTest::newRow("8") << "8" << nenhum << nenhum << nenhum;
+    QTest::newRow("vírgula") << "," << nenhum << nenhum << nenhum;
+  }
+  void mesesDoBimestre() {
+    QFETCH(QString, bimestre);
+    QFETCH(Meses, em2020);
+    QFETCH(Meses, em2018);
+    QFETCH(Meses, naUnidade);
+    QCOMPARE(MesesBimestre2020(bimestre), em2020);
+    QCOMPARE(MesesBimestre2018(bimestre), em2018);
+    QCOMPARE(MesesBimestreUnidade(bimestre), naUnidade);
+  }
+
+  // A body without employees: the nine files, those without rows in exactly three lines.
+  void sicap2020SemRegistros() {
+    int passos = 0;
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"), [&] { ++passos; });
+    QCOMPARE(passos, kArquivos2020);
+    for (const char* nome :
+         {"Servidores", "AlteracoesServidores", "OcorrenciasFuncionais",
+          "DetalhamentoRemuneracaoServidores", "FolhaPessoal", "LotacoesServidores"})
+      QCOMPARE(cenario_sicap::Bytes(arquivo(nome)), kVazio);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), kArquivos2020);
+  }
+
+  void sicap2020() {
+    cenario_sicap::Insere(con());
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+
+    const QList<Registro> servidores = Le(arquivo("Servidores"));
+    // The same data in both months gives one record; different gross pay does not matter
+    // here (the 2020 employee file carries none), so each employee of the unit is there once.
+    QCOMPARE(Valores(servidores, "Matricula"), (QStringList{"00000001", "00000002"}));
+    const Registro& ana = servidores[0];
+    QCOMPARE(ana.mid(0, 5), (Registro{{"CodUndGestora", "12345678000190"},
+                                      {"CodigoUA", "0001"},
+                                      {"Bimestre", "2"},
+                                      {"Exercicio", "2020"},
+                                      {"Cpf", "12345678901"}}));
+    QCOMPARE(cenario_sicap::Valor(ana, "Nome"), QStringLiteral("ANA & FILHOS <LTDA>"));
+    QCOMPARE(cenario_sicap::Valor(ana, "NomeMae"), QStringLiteral("MMANA"));
+    QCOMPARE(cenario_sicap::Valor(ana, "TituloEleitoral"), QStringLiteral("000000000123"));
+    QCOMPARE(cenario_sicap::Valor(ana, "PisPasep"), QStringLiteral("0"));
+    QCOMPARE(cenario_sicap::Valor(ana, "MargemConsignada"), QStringLiteral("0"));
+    QCOMPARE(cenario_sicap::Valor(ana, "CBO"), QStringLiteral("231210"));
+    QCOMPARE(cenario_sicap::Valor(ana, "DataAdmissao"), QStringLiteral("04/01/2010"));
+    QCOMPARE(cenario_sicap::Valor(ana, "CnpjEntidade"), QStringLiteral("00000000000000"));
+    QCOMPARE(cenario_sicap::Valor(ana, "NomeEntidade"), QString());
+    QCOMPARE(cenario_sicap::Valor(servidores[1], "NomeMae"), QStringLiteral("MAE DESCONHECIDA"));
+    QCOMPARE(ana.size(), 28);
+    QCOMPARE(Le(arquivo("AlteracoesServidores")), servidores);
+
+    const QByteArray bytes = cenario_sicap::Bytes(arquivo("Servidores"));
+    QVERIFY(bytes.contains("<Nome>ANA &amp; FILHOS &lt;LTDA&gt;</Nome>\r\n"));
+    QVERIFY(bytes.contains("<Nome>JO\xC3O DA CONCEI\xC7\xC3O</Nome>\r\n"));
+    QVERIFY(
+        bytes.contains("\r\n<Servidores>\r\n<CodUndGestora>12345678000190</CodUndGestora>\r\n"));
+    QVERIFY(!bytes.contains("\n\n"));
+
+    // Months 03 and 04 only, every entry, credits and debits.
+    const QList<Registro> detalhe = Le(arquivo("DetalhamentoRemuneracaoServidores"));
+    QCOMPARE(detalhe.size(), 8);
+    QCOMPARE(Conjunto(Valores(detalhe, "CodMesReferencia")), (QSet<QString>{"03", "04"}));
+    QCOMPARE(Conjunto(Valores(detalhe, "Valor")), (QSet<QString>{"1234.50", "-15.20"}));
+    QCOMPARE(Conjunto(Valores(detalhe, "CargaHoraria")), QSet<QString>{"38"});
+    QCOMPARE(Conjunto(Valores(detalhe, "CPF")), (QSet<QString>{"12345678901", "12345678902"}));
+    QCOMPARE(detalhe[0].mid(4).first().first, QStringLiteral("CPF"));
+    const QList<Registro> folha = Le(arquivo("FolhaPessoal"));
+    QCOMPARE(folha.size(), 8);
+    QCOMPARE(folha[0].size(), 7);
+
+    // SICAP "N" and the other unit's employee are in no file.
+    for (const QString& nome : QDir(saida->path()).entryList(QDir::Files)) {
+      const QByteArray conteudo = cenario_sicap::Bytes(saida->filePath(nome));
+      QVERIFY2(!conteudo.contains("00000003") && !conteudo.contains("12345678903"),
+               qPrintable(nome));
+      QVERIFY2(!conteudo.contains("00000004") && !conteudo.contains("12345678904"),
+               qPrintable(nome));
+    }
+
+    const QList<Registro> cargos = Le(arquivo("CargosServidores"));
+    QCOMPARE(cargos, (QList<Registro>{{{"CodUndGestora", "12345678000190"},
+                                       {"CodigoUA", "0001"},
+                                       {"Bimestre", "2"},
+                                       {"Exercicio", "2020"},
+                                       {"CodCargo", "0001"},
+                                       {"Descricao", "PROFESSOR"}}}));
+    const QList<Registro> rubricas = Le(arquivo("RubricasFolhaServidores"));
+    QVERIFY(!rubricas.isEmpty());
+    QCOMPARE(rubricas[0].last().first, QStringLiteral("CodTipoRubrica"));
+  }
+
+  // An employee whose month data differ is written once per month.
+  void sicap2020DadosDiferentes() {
+    cenario_sicap::Insere(con());
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0002', 'POSTO')"));
+    con().executar(
+        QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0002' "
+                       "WHERE IDSERVIDOR = '00000002' AND MES = '04'"));
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    const QList<Registro> servidores = Le(arquivo("Servidores"));
+    QCOMPARE(Conjunto(Valores(servidores, "CodLotacao")), (QSet<QString>{"0001", "0002"}));
+    QCOMPARE(Valores(servidores, "Matricula").count("00000002"), 2);
+    QCOMPARE(Valores(servidores, "Matricula").count("00000001"), 1);
+  }
+
+  // The year of the head chooses the rows of every file.
+  void sicap2020AnoDoCabecalho() {
+    cenario_sicap::Insere(con());
+    GeraSicap2020(con(), saida->path(), CabecaDe("2", "2019"));
+    QVERIFY(Le(arquivo("Servidores")).isEmpty());
+    QVERIFY(Le(arquivo("FolhaPessoal")).isEmpty());
+    QCOMPARE(Valores(Le(arquivo("CargosServidores")), "Exercicio"), QStringList{"2019"});
+  }
+
+  void sicap2018() {
+    cenario_sicap::Insere(con());
+    int passos = 0;
+    GeraSicap2018(con(), saida->path(), CabecaDe("2", "2021"), QStringLiteral("2020"),
+                  [&] { ++passos; });
+    QCOMPARE(passos, kArquivos2018);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), kArquivos2018);
+
+    // The second month only: JOÃO's April pay, once.
+    const QList<Registro> servidores = Le(arquivo("Servidores"));
+    QCOMPARE(Valores(servidores, "Matricula"), (QStringList{"00000001", "00000002"}));
+    QCOMPARE(Valores(servidores, "SalarioBruto"), (QStringList{"1234.50", "2000.00"}));
+    QCOMPARE(Valores(servidores, "PisPasep"), (QStringList{"0", "0"}));
+    QCOMPARE(Valores(servidores, "MargemConsignada"), (QStringList{"0.00", "0.00"}));
+    QCOMPARE(Valores(servidores, "Exercicio"), (QStringList{"2021", "2021"}));
+    QCOMPARE(Valores(servidores, "CNPJEntidade"),
+             (QStringList{"00000000000000", "00000000000000"}));
+    QCOMPARE(servidores[0].size(), 28);
+    QCOMPARE(servidores[0][4].first, QStringLiteral("Cpf"));
+    QCOMPARE(servidores[0].last().first, QStringLiteral("Matricula"));
+
+    // Positive entries of months 03 and 04 only.
+    const QList<Registro> detalhe = Le(arquivo("DetalhamentoRemuneracaoServidores"));
+    QCOMPARE(detalhe.size(), 4);
+    QCOMPARE(Conjunto(Valores(detalhe, "Valor")), QSet<QString>{"1234.50"});
+    QCOMPARE(Conjunto(Valores(detalhe, "CodMesReferencia")), (QSet<QString>{"03", "04"}));
+    QCOMPARE(cenario_sicap::Bytes(arquivo("OcorrenciasFuncionais")), kVazio);
+    QCOMPARE(Valores(Le(arquivo("LotacoesServidores")), "CodLotacao"), QStringList{"0001"});
+  }
+
+  // Bimester 7: the positive entries of the session year's periods, dated by their SEFIP
+  // month; another year's entries stay out.
+  void sicap2018Bimestre7() {
+    cenario_sicap::Insere(con());
+    for (const char* mes : {"12", "13"}) {
+      con().executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCENTRO) "
+                                    "VALUES ('00000001', :M, '2020', 'ATIVO', '0012')"),
+                     {{"M", QString::fromLatin1(mes)}});
+      con().executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, MES_SEFIP, ANO_SEFIP) "
+                                    "VALUES (:M, '2020', '12', '2020')"),
+                     {{"M", QString::fromLatin1(mes)}});
+    }
+    con().executar(
+        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                       "N_VALOR) VALUES ('00000001', '13', '2020', '200', 'C', 900)"));
+    con().executar(
+        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                       "N_VALOR) VALUES ('00000001', '13', '2019', '200', 'C', 700)"));
+    GeraSicap2018(con(), saida->path(), CabecaDe("7"), QStringLiteral("2020"));
+    const QList<Registro> detalhe = Le(arquivo("DetalhamentoRemuneracaoServidores"));
+    QCOMPARE(Conjunto(Valores(detalhe, "Valor")), (QSet<QString>{"1234.50", "900.00"}));
+    QCOMPARE(detalhe.size(), 5);  // 101 of February to May, and the thirteenth
+    QVERIFY(Valores(detalhe, "CodMesReferencia").contains("12"));
+    QCOMPARE(Valores(Le(arquivo("Servidores")), "Matricula"), QStringList{"00000001"});
+  }
+
+  void unidade() {
+    cenario_sicap::Insere(con());
+    QTemporaryDir de2018;
+    GeraSicap2018(con(), de2018.path(), CabecaDe("2"), QStringLiteral("2020"));
+    int passos = 0;
+    GeraSicapUnidade(con(), saida->path(), CabecaDe("2"), QStringLiteral("2020"),
+                     QStringLiteral("0012"), [&] { ++passos; });
+    QCOMPARE(passos, kArquivosUnidade);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), kArquivosUnidade);
+    for (const char* nome :
+         {"FuncoesServidores", "CargosServidores", "RubricasFolhaServidores", "LotacoesServidores"})
+      QCOMPARE(cenario_sicap::Bytes(arquivo(nome)),
+               cenario_sicap::Bytes(de2018.filePath(QString::fromLatin1(nome) + ".xml")));
+
+    const QList<Registro> servidores = Le(arquivo("Servidores"));
+    QCOMPARE(Valores(servidores, "Cpf"), (QStringList{"12345678901", "12345678902"}));
+    QCOMPARE(Valores(servidores, "CargaHoraria"), (QStringList{"38", "38"}));
+    QCOMPARE(Valores(servidores, "PISPASEP"), (QStringList{"0", "0"}));
+    QCOMPARE(Valores(servidores, "NomeMae"), (QStringList{"ANA", ""}));
+    QCOMPARE(Valores(servidores, "Cedido"), (QStringList{"2", "2"}));
+    QCOMPARE(servidores[0].size(), 29);
+    const QList<Registro> detalhe = Le(arquivo("DetalhamentoRemuneracaoServidores"));
+    QCOMPARE(detalhe.size(), 4);
+    QCOMPARE(detalhe[0].size(), 8);
+    QCOMPARE(detalhe[0][5].first, QStringLiteral("CodMesReferencia"));
+  }
+
+  void unidadeSemCargaHoraria() {
+    cenario_sicap::Insere(con());
+    con().executar(QStringLiteral("UPDATE CARGOS SET N_CARGA_HORARIA = NULL"));
+    GeraSicapUnidade(con(), saida->path(), CabecaDe("7"), QStringLiteral("2020"),
+                     QStringLiteral("0012"));
+    QVERIFY(Le(arquivo("Servidores")).isEmpty());
+    GeraSicapUnidade(con(), saida->path(), CabecaDe("1"), QStringLiteral("2020"),
+                     QStringLiteral("0012"));
+    QCOMPARE(Valores(Le(arquivo("Servidores")), "CargaHoraria"), (QStringList{"0", "0"}));
+  }
+
+  // Reading a set without writing it reads the rows its files carry.
+  void leituraSemEscrita() {
+    cenario_sicap::Insere(con());
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    qint64 registros = 0;
+    for (const QString& nome : QDir(saida->path()).entryList(QDir::Files))
+      registros += Le(saida->filePath(nome)).size();
+    QCOMPARE(LeSicap2020(con(), CabecaDe("2")), registros);
+    QVERIFY(LeSicap2018(con(), CabecaDe("2"), QStringLiteral("2020")) > 0);
+    QVERIFY(LeSicapUnidade(con(), CabecaDe("2"), QStringLiteral("2020"), QStringLiteral("0012")) >
+            0);
+  }
+
+  // A failure in the middle of a set leaves the earlier set whole and no temporary file.
+  void falhaNaoDeixaMeioConjunto() {
+    cenario_sicap::Insere(con());
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    const QByteArray antes = cenario_sicap::Bytes(arquivo("Servidores"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'OUTRO NOME'"));
+    // Something in the way of the last file's temporary name.
+    QVERIFY(QDir(saida->path()).mkdir(QStringLiteral("FolhaPessoal.xml.gravando")));
+    QVERIFY_THROWS_EXCEPTION(ErroFolha, GeraSicap2020(con(), saida->path(), CabecaDe("2")));
+    QCOMPARE(cenario_sicap::Bytes(arquivo("Servidores")), antes);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), kArquivos2020);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSicap)
+#include "tst_sicap.moc"

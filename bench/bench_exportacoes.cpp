@@ -25,6 +25,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/uGlobal.h"
+#include "consignments/ExportacaoGrupoFasitec.h"
 #include "exports/Sicap.h"
 #include "payroll/Motor.h"
 
@@ -60,6 +61,47 @@ Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
   return s;
 }
 
+// What the consignment manager's files read: the period's active month records with their
+// employees, and the period's credits and debits.
+qint64 LeGrupoFasitec(bd::Conexao& con, const QString& mes, const QString& ano) {
+  const bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  return con.consultar(QStringLiteral("SELECT S.* FROM MENSAL M JOIN SERVIDORES S ON "
+                                      "S.IDSERVIDOR = M.IDSERVIDOR WHERE M.MES = :MES AND "
+                                      "M.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
+                       p)
+             .size() +
+         con.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, "
+                                      "F.N_VALOR FROM FINANCEIRO F LEFT JOIN EVENTOS E ON "
+                                      "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = "
+                                      ":ANO AND F.TIPO IN ('C', 'D')"),
+                       p)
+             .size();
+}
+
+// The two consignment export dialogs: the first unit's (its id after "00", its name) and the
+// whole body's (OrgaoIdEmpresa padded to four, OrgaoNome).
+void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
+  consignados::ParametrosExportacao unidade;
+  const QString linha = Global.ListaOrgaos.isEmpty() ? QString() : Global.ListaOrgaos.first();
+  unidade.idEmpresa = QStringLiteral("00") + linha.mid(7, 2);
+  unidade.nome = linha.mid(33).trimmed();
+  unidade.codigoUA = s.unidade;
+  unidade.cnpjUA = s.cnpj;
+  unidade.porUnidade = true;
+  consignados::ParametrosExportacao geral;
+  geral.idEmpresa = Global.OrgaoIdEmpresa.rightJustified(4, u'0');
+  geral.nome = Global.OrgaoNome;
+  for (consignados::ParametrosExportacao p : {unidade, geral}) {
+    p.mes = s.mes;
+    p.ano = s.ano;
+    lista.append({QStringLiteral("Grupo Fasitec ") + p.idEmpresa, consignados::kPastaExportacao,
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    consignados::ExportaGrupoFasitec(con, p, pasta);
+                  },
+                  [=](bd::Conexao& con) { return LeGrupoFasitec(con, s.mes, s.ano); }});
+  }
+}
+
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
@@ -82,6 +124,7 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
            },
            [=](bd::Conexao& con) { return sicap::LeSicapUnidade(con, cabeca, s.ano, s.centro); }});
   }
+  if (s.mensal() && !s.unidade.isEmpty()) ExportacoesGrupoFasitec(s, lista);
   return lista;
 }
 

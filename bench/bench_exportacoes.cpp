@@ -62,7 +62,7 @@ Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
 }
 
 // What the consignment manager's files read: the period's active month records with their
-// employees, and the period's credits and debits.
+// employees, the period's credits and debits, and the base-salary entries.
 qint64 LeGrupoFasitec(bd::Conexao& con, const QString& mes, const QString& ano) {
   const bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   return con.consultar(QStringLiteral("SELECT S.* FROM MENSAL M JOIN SERVIDORES S ON "
@@ -74,6 +74,11 @@ qint64 LeGrupoFasitec(bd::Conexao& con, const QString& mes, const QString& ano) 
                                       "F.N_VALOR FROM FINANCEIRO F LEFT JOIN EVENTOS E ON "
                                       "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = "
                                       ":ANO AND F.TIPO IN ('C', 'D')"),
+                       p)
+             .size() +
+         con.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.N_VALOR FROM FINANCEIRO F JOIN "
+                                      "EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES "
+                                      "AND F.ANO = :ANO AND E.TRANSPARENCIA STARTING WITH '01'"),
                        p)
              .size();
 }

@@ -3,9 +3,10 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/RegistraServidores.h"
+#include "imports/janelas/RegistraImportacoes.h"
+#include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
-#include "payroll/janelas/RegistraFolha.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 
@@ -20,4 +21,5 @@ void RegistraJanelas() {
   RegistraJanelasFolha();
   RegistraJanelasRelatorios();
   RegistraJanelasFerramentas();
+  RegistraJanelasImportacoes();
 }

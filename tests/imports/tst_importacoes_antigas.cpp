@@ -19,6 +19,7 @@
 #include "imports/janelas/uFrm_ImportaDados.h"
 #include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
 #include "imports/janelas/uFrm_Migrando_2.h"
+#include "imports/janelas/uFrm_Pega.h"
 #include "rules/RegrasEventos.h"
 #include "support/BancoLegadoTeste.h"
 #include "support/BancoTeste.h"
@@ -128,10 +129,20 @@ class TstImportacoesAntigas : public QObject {
   void registro() {
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasImportacoes();
-    for (const char* nome : {"TFrm_ImportaDados", "TFrm_ImportaOrcamentoSistemaNovo",
-                             "TFrm_Migrando_2"})
+    for (const char* nome :
+         {"TFrm_ImportaDados", "TFrm_ImportaOrcamentoSistemaNovo", "TFrm_Migrando_2", "TFrm_Pega"})
       QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
     RegistroDeJanelas::esquecerTudo();
+  }
+
+  // The second entry to the legacy client database is disabled: it only says so.
+  void pega() {
+    GravadorMensagens msg;
+    TFrm_Pega j;
+    QVERIFY(j.conjunto(QStringLiteral("cdsDados")));
+    Clica(&j, "Botao_Pega");
+    QCOMPARE(msg.textos(),
+             QStringList{"Atenção, importação desativada, entre em contato com a Tavor"});
   }
 
   // --- Copy from an older database of this system ------------------------------------------

@@ -1,9 +1,12 @@
 #include "imports/janelas/RegistraImportacoes.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "employees/ImportacaoNoRegistro.h"
+#include "imports/janelas/ImportacaoServidoresTamaril.h"
 #include "imports/janelas/uFrm_ImportaDados.h"
 #include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
 #include "imports/janelas/uFrm_Migrando_2.h"
+#include "imports/janelas/uFrm_Pega.h"
 
 namespace {
 
@@ -19,4 +22,7 @@ void RegistraJanelasImportacoes() {
   registra<TFrm_ImportaDados>("TFrm_ImportaDados");
   registra<TFrm_ImportaOrcamentoSistemaNovo>("TFrm_ImportaOrcamentoSistemaNovo");
   registra<TFrm_Migrando_2>("TFrm_Migrando_2");
+  registra<TFrm_Pega>("TFrm_Pega");
+  // The employee register's hidden "Importação" tab.
+  srv::RegistraImportacaoNoRegistro(ImportaServidoresDoTamaril);
 }

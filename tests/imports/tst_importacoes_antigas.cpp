@@ -13,9 +13,11 @@
 #include "app/nucleo/uGlobal.h"
 #include "imports/ComumImportacoes.h"
 #include "imports/CopiaBancoAntigo.h"
+#include "imports/ImportaServidoresEstagio.h"
 #include "imports/MigraOutroSistema.h"
 #include "imports/NovoOrgao.h"
 #include "imports/janelas/RegistraImportacoes.h"
+#include "imports/janelas/uFrm_Excel5.h"
 #include "imports/janelas/uFrm_ImportaDados.h"
 #include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
 #include "imports/janelas/uFrm_Migrando_2.h"
@@ -24,6 +26,7 @@
 #include "support/BancoLegadoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -473,6 +476,114 @@ class TstImportacoesAntigas : public QObject {
         QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")));
     QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
     QVERIFY(j.BitBtn1->isEnabled());
+  }
+
+  // --- Employees from the staging table ----------------------------------------------------
+
+  void dadosBancarios_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("partes");  // agency, operation, account, check digit
+    QTest::newRow("completo") << "1234 013 00001234-9"
+                              << QStringList{"01234", "013", "000000001234", "9"};
+    QTest::newRow("vazio") << "" << QStringList{"00000", "", "000000000000", ""};
+    // The agency's own check digit shifts every later field by one position.
+    QTest::newRow("com dígito da agência")
+        << "1234-5 013 00001234-9" << QStringList{"01234", "501", "000300001234", "9"};
+  }
+  void dadosBancarios() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, partes);
+    const imp::DadosBancariosEstagio d = imp::DadosBancariosDoEstagio(texto);
+    QCOMPARE((QStringList{d.agencia, d.operacao, d.conta, d.digito}), partes);
+  }
+
+  void estagio(int ord, const char* cargo, const char* centro, const QString& bancarios,
+               const QString& pis) {
+    exec(QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, IDCARGO, CARGO, "
+                        "IDLOCACAO, ORGAO, IDCENTRO, CENTRO, CPF, DADOS_BANCARIOS, NIT_PIS_PASEP, "
+                        "D_ADMISSAO) VALUES (:O, :N, :C, 'CARGO ' || :C, '1', 'ESCOLA', :CC, "
+                        "'CENTRO ' || :CC, '111.222.333-44', :B, :P, :D)"),
+         {{"O", ord},
+          {"N", QStringLiteral("SERVIDOR %1").arg(ord)},
+          {"C", QString::fromLatin1(cargo)},
+          {"CC", QString::fromLatin1(centro)},
+          {"B", bancarios.isEmpty() ? bd::Valor() : bd::Valor(bancarios)},
+          {"P", pis.isEmpty() ? bd::Valor() : bd::Valor(pis)},
+          {"D", ord == 15 ? QDate() : QDate(2019, 3, 1)}});
+  }
+
+  void importacaoDoEstagio() {
+    bancoAtual();
+    estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("1234567"));
+    // Same position and centre as the first row: the first one wins.
+    estagio(16, "12", "0007", QString(), QString());
+    // A month record of the session period exists for 16 already: it stays as it was.
+    Insere(con(), MensalTeste{.servidor = "00000016", .situacao = "SUSTADO"});
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_Excel5 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(msg.pedidos().first().texto,
+             QStringLiteral("Atenção, os dados de CARGOS, CENTROS, LOCACOES, SERVIDORES serão "
+                            "apagados. Confirma?"));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_ADMISSAO, CPF, IDBANCO, "
+                                          "BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_OPERACAO, "
+                                          "BANCO_CONTA, BANCO_CONTA_DIGITO, PISPASEP, HOLERITE "
+                                          "FROM SERVIDORES ORDER BY 1")),
+             (QStringList{"00000015|SERVIDOR 15||111.222.333-44|00237|01234|0|013|000000001234|9|"
+                          "123.45670.00.0|S",
+                          "00000016|SERVIDOR 16|01/03/2019|111.222.333-44|00237|00000|0||"
+                          "000000000000||000.00000.00.0|S"}));
+    QCOMPARE(
+        coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
+                                     "IDCENTRO, SITUACAO, LANCA_SALARIO, PREVIDENCIA, "
+                                     "SITUACAOFUNCIONAL, N_BRUTO FROM MENSAL ORDER BY 1")),
+        (QStringList{"00000009|01|2020||||||||", "00000015|01|2020|12|1|0007||N|2|TRABALHANDO|0,00",
+                     "00000016|01|2020||||SUSTADO||||"}));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO, CENTRO FROM CENTROS")),
+             QStringList{"0007|CENTRO 7"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCARGO, CARGO FROM CARGOS")),
+             QStringList{"12|CARGO 12"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDLOCACAO, LOCACAO FROM LOCACOES")),
+             QStringList{"1|ESCOLA"});
+    QVERIFY(msg.ultimo().contains(QStringLiteral("MENSAL: 00000016 01/2020")));
+    QVERIFY(j.Botao_Gerar->isEnabled());
+  }
+
+  void importacaoDoEstagioQueNaoAcontece_data() {
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<bool>("confirma");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("senha errada") << "0000" << true
+                                  << "Atenção, procedimento cancelado! Senha não confere.";
+    QTest::newRow("não confirmada") << "4321" << false << "";
+    QTest::newRow("falha no meio")
+        << "4321" << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+  }
+  void importacaoDoEstagioQueNaoAcontece() {
+    QFETCH(QString, senha);
+    QFETCH(bool, confirma);
+    QFETCH(QString, mensagem);
+    bancoAtual();
+    estagio(15, "12", "7", QString(), QString());
+    // The employees cannot be deleted: positions and centres were already replaced by then.
+    exec(QStringLiteral("CREATE EXCEPTION E_SERVIDORES_FIXOS 'servidores fixos'"));
+    exec(
+        QStringLiteral("CREATE TRIGGER T_SERVIDORES_FIXOS FOR SERVIDORES BEFORE DELETE AS "
+                       "BEGIN EXCEPTION E_SERVIDORES_FIXOS; END"));
+    GravadorMensagens msg;
+    msg.responder({confirma});
+    TFrm_Excel5 j;
+    digitaSenha(&j, senha);
+    Clica(&j, "Botao_Gerar");
+    if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO FROM CENTROS")), QStringList{"0001"});
+    QCOMPARE(conta(QStringLiteral("CARGOS")), 0);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
+             QStringList{"00000009"});
+    QVERIFY(j.Botao_Gerar->isEnabled());
+    QVERIFY(j.Botao_Fechar->isEnabled());
   }
 };
 

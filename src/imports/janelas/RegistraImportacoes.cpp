@@ -3,6 +3,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "employees/ImportacaoNoRegistro.h"
 #include "imports/janelas/ImportacaoServidoresTamaril.h"
+#include "imports/janelas/uFrm_Excel5.h"
 #include "imports/janelas/uFrm_ImportaDados.h"
 #include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
 #include "imports/janelas/uFrm_Migrando_2.h"
@@ -23,6 +24,7 @@ void RegistraJanelasImportacoes() {
   registra<TFrm_ImportaOrcamentoSistemaNovo>("TFrm_ImportaOrcamentoSistemaNovo");
   registra<TFrm_Migrando_2>("TFrm_Migrando_2");
   registra<TFrm_Pega>("TFrm_Pega");
+  registra<TFrm_Excel5>("TFrm_Excel5");
   // The employee register's hidden "Importação" tab.
   srv::RegistraImportacaoNoRegistro(ImportaServidoresDoTamaril);
 }

@@ -185,6 +185,7 @@ class TstImportacoesAntigas : public QObject {
     Clica(&j, "Botao_Migrar");
 
     QCOMPARE(msg.pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QVERIFY(!msg.pedidos().first().padraoSim);
     QVERIFY(msg.pedidos().first().texto.startsWith(
         QStringLiteral("Atenção, os dados de EVENTOS, EVENTOS_BASE, ")));
     QVERIFY(msg.pedidos().first().texto.contains(QStringLiteral("SERVIDORES")));

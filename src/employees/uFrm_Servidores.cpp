@@ -1,6 +1,9 @@
 #include "employees/uFrm_Servidores.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,6 +13,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/CalculoServidor.h"
+#include "employees/ImportacaoNoRegistro.h"
 #include "employees/MenuServidores.h"
 #include "employees/uFrm_Lancamento.h"
 #include "registers/AbreCadastro.h"
@@ -407,6 +411,31 @@ QString tituloDoCadastro(srv::SituacaoPeriodo situacao) {
          QStringLiteral("Servidores");
 }
 
+// The hidden import tab: its code, gauge and button, which runs the registered import.
+void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {
+  auto* grade = new QGridLayout(corpo);
+  auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
+  auto* senha = new QLineEdit(corpo);
+  senha->setObjectName(QStringLiteral("SSenha"));
+  senha->setEchoMode(QLineEdit::Password);
+  rotulo->setBuddy(senha);
+  auto* gauge = new QProgressBar(corpo);
+  gauge->setObjectName(QStringLiteral("Gauge1"));
+  gauge->setRange(0, 1);
+  gauge->setValue(0);
+  auto* botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
+  botao->setObjectName(QStringLiteral("BitBtn8"));
+  botao->setAutoDefault(false);
+  grade->addWidget(rotulo, 0, 0);
+  grade->addWidget(senha, 1, 0);
+  grade->addWidget(gauge, 2, 0, 1, 2);
+  grade->addWidget(botao, 3, 0);
+  grade->setColumnStretch(1, 1);
+  grade->setRowStretch(4, 1);
+  QObject::connect(botao, &QPushButton::clicked, &f,
+                   [&f, senha, gauge] { srv::ImportaNoRegistro(f, senha->text(), gauge); });
+}
+
 // The tabs besides "Cadastro", in their order; two of them live inside another one.
 QVector<cad::PaginaCadastro> paginasDoCadastro() {
   return {
@@ -417,7 +446,7 @@ QVector<cad::PaginaCadastro> paginasDoCadastro() {
       {kSustado, QStringLiteral("Auxílio Doença / Sustar"), kBancarios, {}, {}},
       {kSefip, QStringLiteral("SEFIP / SICAP / DIRF / RAIS"), {}, {}, {}},
       {kMaternidade, QStringLiteral("Licença Maternidade"), kSefip, {}, {}},
-      {kImportacao, QStringLiteral("Importação"), {}, {}, {}},
+      {kImportacao, QStringLiteral("Importação"), {}, montaImportacao, {}},
       {kSiope, QStringLiteral("S I O P E / C O N J U G E"), {}, {}, {}},
   };
 }

@@ -136,17 +136,14 @@ cad::DescricaoConjunto dependentes() {
       {"IDSERVIDOR", "IDDEPENDENTE"}, false);
   d.chaveUnica = true;
   d.preencherComZeros.insert(QStringLiteral("IDDEPENDENTE"), 3);
-  d.valoresIniciais = {{QStringLiteral("TIPO"), QStringLiteral("FILHO")},
-                       {QStringLiteral("PERMANENTE"), QStringLiteral("N")},
-                       {QStringLiteral("PENSIONISTA"), QStringLiteral("N")}};
+  d.valoresIniciais = ValoresIniciaisDependente();
   // The end dates of the benefits follow the birth date; the clerk may overwrite them.
   d.aoMudar = [](cad::Conjunto& dep, const QString& coluna) {
     if (coluna != u"D_NASCIMENTO") return;
-    const QDate nascimento = dep.valor(coluna).data();
-    const bool vazio = dep.valor(coluna).nulo() || !nascimento.isValid();
-    dep.definirDireto(QStringLiteral("D_INSS"), vazio ? bd::Valor() : SomaAnos(nascimento, 14));
-    dep.definirDireto(QStringLiteral("D_RPPS"), vazio ? bd::Valor() : SomaAnos(nascimento, 14));
-    dep.definirDireto(QStringLiteral("D_IRRF"), vazio ? bd::Valor() : SomaAnos(nascimento, 21));
+    const bd::Valor v = dep.valor(coluna);
+    const auto fins = FinsDeBeneficioDependente(v.nulo() ? QDate() : v.data());
+    for (auto i = fins.cbegin(); i != fins.cend(); ++i)
+      dep.definirDireto(i.key(), i.value());
   };
   return d;
 }
@@ -344,6 +341,19 @@ QString TextoReferencia(double quantidade) {
 QDate SomaAnos(const QDate& data, int anos) {
   // QDate::addYears keeps the day where it exists and takes the month's last day otherwise.
   return data.addYears(anos);
+}
+
+QHash<QString, bd::Valor> ValoresIniciaisDependente() {
+  return {{QStringLiteral("TIPO"), QStringLiteral("FILHO")},
+          {QStringLiteral("PERMANENTE"), QStringLiteral("N")},
+          {QStringLiteral("PENSIONISTA"), QStringLiteral("N")}};
+}
+
+QHash<QString, bd::Valor> FinsDeBeneficioDependente(const QDate& nascimento) {
+  const bool vazio = !nascimento.isValid();
+  return {{QStringLiteral("D_INSS"), vazio ? bd::Valor() : SomaAnos(nascimento, 14)},
+          {QStringLiteral("D_RPPS"), vazio ? bd::Valor() : SomaAnos(nascimento, 14)},
+          {QStringLiteral("D_IRRF"), vazio ? bd::Valor() : SomaAnos(nascimento, 21)}};
 }
 
 }  // namespace srv

@@ -89,4 +89,10 @@ QString TextoReferencia(double quantidade);
 // The date plus whole years; 29 February lands on 28 February in a common year.
 QDate SomaAnos(const QDate& data, int anos);
 
+// What a new dependant gets as the register makes it: its kind and flags, and the end dates
+// of its family allowance (14 years) and income-tax dependency (21 years) from the birth date
+// (none without one).
+QHash<QString, bd::Valor> ValoresIniciaisDependente();
+QHash<QString, bd::Valor> FinsDeBeneficioDependente(const QDate& nascimento);
+
 }  // namespace srv

@@ -4,6 +4,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "consignments/janelas/RegistraConsignados.h"
 #include "employees/RegistraServidores.h"
+#include "imports/janelas/RegistraImportacoes.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
@@ -26,4 +27,5 @@ void RegistraJanelas() {
   RegistraJanelasConsignados();
   RegistraJanelasBanco();
   RegistraJanelasExportacoes();
+  RegistraJanelasImportacoes();
 }

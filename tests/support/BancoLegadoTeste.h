@@ -14,6 +14,10 @@ class BancoLegadoTeste {
   explicit BancoLegadoTeste(const std::function<void(bd::Conexao&)>& preparar = {});
   QString arquivo() const;
 
+  // Another database of an older system at `arquivo` (a path of the test's folder), filled
+  // by `preparar`; no setting is changed.
+  static void CriaEm(const QString& arquivo, const std::function<void(bd::Conexao&)>& preparar);
+
  private:
   QTemporaryDir dir_;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+
+namespace bd {
+class Conexao;
+class Transacao;
+}  // namespace bd
+
+// What the imports from older databases share: where their files are, the second
+// connection, the one way a row is written and how codes and masked numbers are formed.
+namespace imp {
+
+// Told (done, total) as an import goes.
+using Progresso = std::function<void(int feitos, int total)>;
+
+// A file of the program folder.
+QString ArquivoNaPasta(const QString& nome);
+
+// Points ConectaAntigo at `nome` in the program folder (dialect 3, WIN1252) and opens it;
+// it stays open there afterwards. Throws bd::ErroBanco when the file cannot be opened.
+bd::Conexao& AbreAntigo(const QString& nome);
+
+// Runs `ler` on the legacy client database (ConectaTamaril, its installation setting).
+void LeTamaril(const std::function<void(bd::Conexao&)>& ler);
+
+// `texto` with "0" put in front until it has `tamanho` characters (never cut).
+QString Zeros(const QString& texto, int tamanho);
+
+// A value written with a mask of "#" or "0" positions and literal characters: the literals
+// stand at their positions, the other positions take the value's characters from the left,
+// "0" where the value has ended; what is left of the value goes at the end.
+// ("12345678901", "###.#####.##.#") -> "123.45678.90.1"; ("", ...) -> "000.00000.00.0".
+QString ComMascara(const QString& valor, const QString& mascara);
+
+inline const QString kMascaraPisPasep = QStringLiteral("###.#####.##.#");
+
+// A table name as an SQL identifier, quoted ("EVENTOS" -> "\"EVENTOS\"").
+QString Identificador(const QString& nome);
+
+// Inserts one row into `tabela` (a name of this system's schema) with the named columns,
+// values bound. A row the database refuses (a repeated key, a value too long) is left out:
+// logged with `contexto`, the statement undone, the transaction goes on; answers false then.
+bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& colunas,
+                 const QString& contexto);
+
+// The confirmation every import asks before it deletes:
+// "Atenção, os dados de <tabelas> serão apagados. Confirma?".
+QString TextoConfirmacao(const QStringList& tabelas);
+
+// The rows an import left out, one line each; empty when none.
+QString TextoDeixados(const QStringList& deixados);
+
+}  // namespace imp

@@ -1,0 +1,185 @@
+#include "imports/CopiaBancoAntigo.h"
+
+#include <QSet>
+#include <functional>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "imports/LogImportacoes.h"
+#include "rules/RegrasEventos.h"
+
+namespace imp {
+
+namespace {
+
+struct TabelaCopiada {
+  QString tabela;
+  QString rotulo;
+  QStringList colunas;  // empty: every column both databases share
+  // Whether an older row comes when only the built-in events are copied.
+  std::function<bool(const bd::Linha&)> doSistema;
+};
+
+bool sistema(const bd::Linha& l, const char* coluna) {
+  return regras::EventoDoSistema(l[coluna].texto().trimmed());
+}
+
+const QVector<TabelaCopiada>& copiadas() {
+  static const QVector<TabelaCopiada> t = {
+      {QStringLiteral("EVENTOS"),
+       QStringLiteral("E V E N T O S"),
+       {QStringLiteral("IDEVENTO"), QStringLiteral("EVENTO"), QStringLiteral("TIPO"),
+        QStringLiteral("CONSIGNADO"), QStringLiteral("CONSIGNAVEL"), QStringLiteral("DEDUZCONSIG"),
+        QStringLiteral("AUTOMATICO"), QStringLiteral("DIGITADO"), QStringLiteral("ULTIMO"),
+        QStringLiteral("PRAZADO"), QStringLiteral("PRIORIDADE"), QStringLiteral("VINCULACAO_DIRF"),
+        QStringLiteral("TIRASEFIP"), QStringLiteral("TRANSPARENCIA")},
+       [](const bd::Linha& l) { return sistema(l, "IDEVENTO"); }},
+      {QStringLiteral("EVENTOS_BASE"),
+       QStringLiteral("E V E N T O S  B A S E"),
+       {QStringLiteral("IDEVENTO"), QStringLiteral("IDEVENTO_BASE")},
+       [](const bd::Linha& l) { return sistema(l, "IDEVENTO") && sistema(l, "IDEVENTO_BASE"); }},
+      {QStringLiteral("EVENTOS_BASEFIXA"),
+       QStringLiteral("E V E N T O S  B A S E F I X A"),
+       {QStringLiteral("IDEVENTO"), QStringLiteral("IDBASE_FIXA")},
+       // The second column is a fixed-base code, never an event's: the link belongs to its event.
+       [](const bd::Linha& l) { return sistema(l, "IDEVENTO"); }},
+      {QStringLiteral("EVENTOS_DESCONTO"),
+       QStringLiteral("E V E N T O S  D E S C O N T O"),
+       {QStringLiteral("IDEVENTO"), QStringLiteral("IDEVENTO_DESCONTO")},
+       [](const bd::Linha& l) {
+         return sistema(l, "IDEVENTO") && sistema(l, "IDEVENTO_DESCONTO");
+       }},
+      {QStringLiteral("EVENTOS_PERCENTUAL"),
+       QStringLiteral("E V E N T O S  P E R C E N T U A L"),
+       {QStringLiteral("IDEVENTO"), QStringLiteral("IDPERCENTUAL"), QStringLiteral("D_DATA"),
+        QStringLiteral("N_PERCENTUAL")},
+       [](const bd::Linha& l) { return sistema(l, "IDEVENTO"); }},
+      {QStringLiteral("BANCOS"), QStringLiteral("B A N C O S"), {}, {}},
+  };
+  return t;
+}
+
+QStringList colunasDaTabela(bd::Transacao& t, const QString& tabela) {
+  QStringList r;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
+                                  "WHERE RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION"),
+                   {{QStringLiteral("T"), tabela}}))
+    r << l[0].texto().trimmed();
+  return r;
+}
+
+QStringList tabelasDoUsuario(bd::Transacao& t) {
+  QStringList r;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                  "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL")))
+    r << l[0].texto();
+  return r;
+}
+
+QStringList esvaziadas(const QStringList& tabelas) {
+  QStringList r;
+  for (const QString& nome : tabelas)
+    if (!TabelasMantidas().contains(nome.trimmed())) r << nome.trimmed();
+  return r;
+}
+
+}  // namespace
+
+const QStringList& TabelasMantidas() {
+  static const QStringList t = {QStringLiteral("USUARIOS"),
+                                QStringLiteral("USUARIOS_ACESSOS"),
+                                QStringLiteral("EVENTOS"),
+                                QStringLiteral("EVENTOS_BASE"),
+                                QStringLiteral("EVENTOS_BASEFIXA"),
+                                QStringLiteral("EVENTOS_DESCONTO"),
+                                QStringLiteral("EVENTOS_PERCENTUAL"),
+                                QStringLiteral("BANCOS"),
+                                QStringLiteral("INSS"),
+                                QStringLiteral("IRRF"),
+                                QStringLiteral("RPPS"),
+                                QStringLiteral("SFAMILIA_INSS"),
+                                QStringLiteral("SFAMILIA_RPPS"),
+                                QStringLiteral("BASE_FIXA"),
+                                QStringLiteral("FIXAS"),
+                                QStringLiteral("ORGAO")};
+  return t;
+}
+
+const QStringList& TabelasCopiadas() {
+  static const QStringList t = [] {
+    QStringList r;
+    for (const TabelaCopiada& c : copiadas())
+      r << c.tabela;
+    return r;
+  }();
+  return t;
+}
+
+QStringList TabelasEsvaziadas(bd::Conexao& atual) {
+  bd::Transacao t(atual);
+  return esvaziadas(tabelasDoUsuario(t));
+}
+
+ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool soSistema,
+                                const Progresso& progresso,
+                                const std::function<void(const QString&)>& rotulo) {
+  const QString contexto = QStringLiteral("Cópia do banco antigo");
+  ResultadoCopia r;
+  bd::Transacao t(atual);
+  bd::Transacao ta(antigo);
+  const QStringList tabelas = tabelasDoUsuario(t);
+  int feitos = 0, total = 0;
+  const auto avanca = [&] {
+    ++feitos;
+    if (progresso) progresso(feitos, total);
+  };
+  for (const TabelaCopiada& c : copiadas()) {
+    if (rotulo) rotulo(c.rotulo);
+    QStringList colunas = c.colunas;
+    if (colunas.isEmpty()) {
+      // Matched by name: the two databases may hold the columns in different orders.
+      const QStringList antigas = colunasDaTabela(ta, c.tabela);
+      for (const QString& col : colunasDaTabela(t, c.tabela))
+        if (antigas.contains(col)) colunas << col;
+    }
+    const QString lista = colunas.join(QStringLiteral(", "));
+    const bd::Linhas origem =
+        ta.consultar(QStringLiteral("SELECT %1 FROM %2 A").arg(lista, c.tabela));
+    feitos = 0;
+    total = int(origem.size()) + 1;
+    t.executar(QStringLiteral("DELETE FROM ") + c.tabela);
+    avanca();
+    for (const bd::Linha& l : origem) {
+      if (!soSistema || !c.doSistema || c.doSistema(l)) {
+        bd::Parametros p;
+        for (int i = 0; i < colunas.size(); ++i)
+          p(colunas[i], l[i]);
+        if (InsereLinha(t, c.tabela, p, contexto))
+          ++r.copiados;
+        else
+          r.deixados << c.tabela + QStringLiteral(": ") + l[0].texto().trimmed();
+      }
+      avanca();
+    }
+  }
+  const QStringList aEsvaziar = esvaziadas(tabelas);
+  feitos = 0;
+  total = int(aEsvaziar.size());
+  for (const QString& nome : aEsvaziar) {
+    try {
+      t.executar(QStringLiteral("DELETE FROM ") + Identificador(nome));
+    } catch (const bd::ErroBanco& e) {
+      RegistraFalha(lcImportacoes, contexto + QStringLiteral(": exclusão de ") + nome, e);
+      r.naoEsvaziadas << nome;
+    }
+    avanca();
+  }
+  t.confirmar();
+  return r;
+}
+
+}  // namespace imp

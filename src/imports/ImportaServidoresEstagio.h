@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+#include "imports/ComumImportacoes.h"
+
+namespace bd {
+class Conexao;
+}
+
+// A new client's employees from the staging table IMPORTANDO_SERVIDORES of this database
+// (filled outside the program): each staging row becomes a position, a cost centre, a work
+// place, an employee and its month record of the session period.
+namespace imp {
+
+// The tables the import empties, in its order.
+const QStringList& TabelasEstagio();
+
+// The bank data as the staging row holds it, read by position from its digits: 4 of agency,
+// 3 of operation, the account up to the last digit, which is the account's check digit.
+struct DadosBancariosEstagio {
+  QString agencia;   // padded to 5
+  QString operacao;  // 3
+  QString conta;     // padded to 12
+  QString digito;    // 1
+};
+DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto);
+
+// The new rows of one staging row.
+bd::Parametros ServidorDoEstagio(const bd::Linha& estagio);
+bd::Parametros MensalDoEstagio(const bd::Linha& estagio, const QString& mes, const QString& ano,
+                               bool decimoAniversario);
+
+struct ResultadoEstagio {
+  int servidores = 0;
+  QStringList errosServidor;  // keys of employees the database refused
+  QStringList deixados;       // other rows it refused (repeated codes, existing months)
+};
+
+// In one transaction on `atual`: positions, cost centres, work places and employees are
+// emptied (the month records of every period stay) and refilled from the staging rows; each
+// new employee gets a month record of `mes`/`ano`. A code that repeats an earlier staging
+// row's is left out (the first wins); so is a month record that exists already. The cost
+// centre key is padded to 4 in the centres as in the month records. A failure leaves
+// everything as it was and goes to the caller (bd::ErroBanco).
+ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& mes,
+                                            const QString& ano, bool decimoAniversario,
+                                            const Progresso& progresso = {});
+
+}  // namespace imp

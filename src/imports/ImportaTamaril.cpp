@@ -1,0 +1,175 @@
+#include "imports/ImportaTamaril.h"
+
+#include <QDate>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "imports/LogImportacoes.h"
+
+namespace imp {
+
+namespace {
+
+const QString kContexto = QStringLiteral("Importação do banco Tamaril");
+
+// A text column as the old database holds it, without the blanks of its fixed width.
+bd::Valor texto(const bd::Valor& v) {
+  return v.nulo() ? bd::Valor() : bd::Valor(v.texto().trimmed());
+}
+
+QString trim(const bd::Linha& l, const char* coluna) {
+  return l[coluna].texto().trimmed();
+}
+
+// The old empty date reads as 30/12/1899: it stays empty.
+bd::Valor data(const bd::Valor& v) {
+  const QDate d = v.data();
+  return !d.isValid() || d == kDataZeroTamaril ? bd::Valor() : bd::Valor(d);
+}
+
+// Only a Windows bitmap is a photo; anything else leaves the picture empty.
+bd::Valor foto(const bd::Linha& l) {
+  const QByteArray b = l["FOTO"].bytes();
+  if (b.isEmpty()) return {};
+  if (!b.startsWith("BM")) {
+    qCWarning(lcImportacoes).noquote()
+        << kContexto << "- foto que não é bitmap ignorada:" << l["CODFUN"].texto();
+    return {};
+  }
+  return bd::Valor::bytes(b);
+}
+
+QString chave(const bd::Linha& l) {
+  return Zeros(trim(l, "CODFUN"), 8);
+}
+
+QString cortaEZera(const QString& t, int n) {
+  return Zeros(t.left(n), n);
+}
+
+}  // namespace
+
+LeituraTamaril LeServidoresTamaril(bd::Conexao& tamaril) {
+  LeituraTamaril r;
+  r.servidores = tamaril.consultar(QStringLiteral(
+      "SELECT F.CODFUN, F.NUMMAT, F.NOMFUN, F.DTANAS, F.CPFFUN, F.PISFUN, F.SEXFUN, F.ESTCIV, "
+      "F.DTAADM, F.MAE, F.PAI, F.NIVELESC, F.SITFUN, F.HORMES, F.TITULO, F.SECAO, F.ZONA, "
+      "F.DTAOPC, F.CARIDE, F.ORGIDE, F.MUNFUN, F.CEPFUN, F.ENDFUN, F.BAIFUN, F.ESTFUN, "
+      "F.LOCAL_NASC, F.FOTO, A.LOCAL, A.CODCARGO, A.TABFUN, A.AGENCIA, A.CONBPG, T.CBORAIS, "
+      "B.CODCOMP FROM CADFUNC F "
+      "LEFT JOIN ACUMULOS A ON A.CODFUN = F.CODFUN AND A.MES = 12 AND A.ANO = 2016 "
+      "LEFT JOIN TABFUN T ON T.CODFUN = A.CODCARGO "
+      "LEFT JOIN TBBANCO B ON B.CODIGO = A.BCOPAG"));
+  r.dependentes = tamaril.consultar(QStringLiteral(
+      "SELECT CODFUN, NOMDEP, DTANAS, LOCAL, CARTORIO, REGISTRO, LIVRO, FOLHA FROM DEPENDEN"));
+  return r;
+}
+
+QString EscolaridadeDoTamaril(const QString& nivel) {
+  static const QHash<QString, QString> mapa = {
+      {QStringLiteral("02"), QStringLiteral("2")}, {QStringLiteral("03"), QStringLiteral("1")},
+      {QStringLiteral("04"), QStringLiteral("4")}, {QStringLiteral("05"), QStringLiteral("3")},
+      {QStringLiteral("06"), QStringLiteral("6")}, {QStringLiteral("07"), QStringLiteral("5")}};
+  return mapa.value(nivel.trimmed(), QStringLiteral("7"));
+}
+
+QString VinculoDoTamaril(const QString& situacao) {
+  static const QHash<QString, QString> mapa = {{QStringLiteral("01"), QStringLiteral("1")},
+                                               {QStringLiteral("02"), QStringLiteral("2")},
+                                               {QStringLiteral("10"), QStringLiteral("3")},
+                                               {QStringLiteral("15"), QStringLiteral("5")},
+                                               {QStringLiteral("38"), QStringLiteral("4")}};
+  return mapa.value(situacao.trimmed());
+}
+
+bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
+  const QString conta = Zeros(trim(l, "CONBPG"), 13);
+  const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
+  const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
+  return {{QStringLiteral("IDSERVIDOR"), chave(l)},
+          {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
+          {QStringLiteral("CPF"), ComMascara(trim(l, "CPFFUN"), QStringLiteral("000.000.000-00"))},
+          {QStringLiteral("IDBANCO"), Zeros(trim(l, "CODCOMP"), 5)},
+          {QStringLiteral("BANCO_AGENCIA"), Zeros(trim(l, "AGENCIA"), 6).mid(2, 4)},
+          {QStringLiteral("BANCO_CONTA"), conta.mid(1, 11)},
+          {QStringLiteral("BANCO_CONTA_DIGITO"), conta.mid(12, 1)},
+          {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
+          {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
+          {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
+          {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
+          {QStringLiteral("PISPASEP"), ComMascara(trim(l, "PISFUN"), kMascaraPisPasep)},
+          {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
+          {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
+          {QStringLiteral("TITULO"), Zeros(trim(l, "TITULO"), 20)},
+          {QStringLiteral("TITULOSECAO"), cortaEZera(trim(l, "SECAO"), 4)},
+          {QStringLiteral("TITULOZONA"), cortaEZera(trim(l, "ZONA"), 4)},
+          {QStringLiteral("B_FOTO"), foto(l)},
+          {QStringLiteral("RAIS"), QStringLiteral("S")},
+          {QStringLiteral("DIRF"), QStringLiteral("S")},
+          {QStringLiteral("SEFIP"), QStringLiteral("S")},
+          {QStringLiteral("SICAP"), QStringLiteral("S")},
+          {QStringLiteral("DECIMO"), QStringLiteral("S")},
+          {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
+          {QStringLiteral("RG"), texto(l["CARIDE"])},
+          {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
+          {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
+          {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
+          {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
+          {QStringLiteral("CEP"), texto(l["CEPFUN"])},
+          {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
+          {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
+          {QStringLiteral("UF"), texto(l["ESTFUN"])},
+          {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
+          {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
+}
+
+bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
+  const QString documento = trim(l, "LOCAL") + QStringLiteral(" Cartório :  ") +
+                            trim(l, "CARTORIO") + QStringLiteral(" Registro :  ") +
+                            trim(l, "REGISTRO") + QStringLiteral(" Livro :  ") + trim(l, "LIVRO") +
+                            QStringLiteral(" Fls :  ") + trim(l, "FOLHA");
+  return {{QStringLiteral("IDSERVIDOR"), chave(l)},
+          {QStringLiteral("IDDEPENDENTE"), Zeros(QString::number(numero), 3)},
+          {QStringLiteral("DEPENDENTE"), texto(l["NOMDEP"])},
+          {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
+          {QStringLiteral("DOCUMENTO"), documento.left(50)}};
+}
+
+ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
+                                          const DependenteNoRegistro& noRegistro,
+                                          const Progresso& progresso) {
+  ResultadoTamaril r;
+  bd::Transacao t(atual);
+  const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
+  const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
+  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+  if (progresso) progresso(feitos, total);
+  for (const bd::Linha& l : antigo.servidores) {
+    if (InsereLinha(t, QStringLiteral("SERVIDORES"), ServidorDoTamaril(l), kContexto))
+      ++r.servidores;
+    else
+      r.deixados << QStringLiteral("SERVIDORES: ") + chave(l);
+    if (progresso) progresso(++feitos, total);
+  }
+  QString anterior;
+  int numero = 0;
+  for (const bd::Linha& l : antigo.dependentes) {
+    const QString codigo = chave(l);
+    // The numbering restarts with each run of rows of one employee.
+    numero = codigo == anterior ? numero + 1 : 1;
+    anterior = codigo;
+    bd::Parametros p = DependenteDoTamaril(l, numero);
+    if (noRegistro)
+      noRegistro(p, l["DTANAS"].data() == kDataZeroTamaril ? QDate() : l["DTANAS"].data());
+    if (InsereLinha(t, QStringLiteral("DEPENDENTES"), p, kContexto))
+      ++r.dependentes;
+    else
+      r.deixados << QStringLiteral("DEPENDENTES: ") + codigo + u'-' +
+                        Zeros(QString::number(numero), 3);
+    if (progresso) progresso(++feitos, total);
+  }
+  t.confirmar();
+  return r;
+}
+
+}  // namespace imp

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+#include "imports/ComumImportacoes.h"
+
+#include <QDate>
+
+namespace bd {
+class Conexao;
+}
+
+// The employees and dependants of a client's previous payroll database (TAMARIL.FDB, the
+// installation's legacy client database): every employee of the register is replaced by the
+// old employees, with the bank data of their December 2016 accumulation, and the old
+// dependants are added.
+namespace imp {
+
+// The old rows, read before anything changes.
+struct LeituraTamaril {
+  bd::Linhas servidores;   // CADFUNC with its 12/2016 accumulation, position and bank
+  bd::Linhas dependentes;  // DEPENDEN, in the order the database returns them
+};
+// Throws bd::ErroBanco when a table or column is missing.
+LeituraTamaril LeServidoresTamaril(bd::Conexao& tamaril);
+
+// The old system's empty date.
+inline const QDate kDataZeroTamaril = QDate(1899, 12, 30);
+
+// The new SERVIDORES row of one old employee row.
+bd::Parametros ServidorDoTamaril(const bd::Linha& antigo);
+// The new DEPENDENTES row (before the register's defaults) of one old dependant, with its
+// running number within its employee.
+bd::Parametros DependenteDoTamaril(const bd::Linha& antigo, int numero);
+// The schooling and bond codes of the old codes ("7" and "" when unknown).
+QString EscolaridadeDoTamaril(const QString& nivel);
+QString VinculoDoTamaril(const QString& situacao);
+
+struct ResultadoTamaril {
+  int servidores = 0;
+  int dependentes = 0;
+  QStringList deixados;  // rows the database refused (a repeated code or dependant key)
+};
+
+// The register's defaults of a new dependant born on the date (its kind, its flags and the
+// end dates of its benefits), added to the row.
+using DependenteNoRegistro =
+    std::function<void(bd::Parametros& dependente, const QDate& nascimento)>;
+
+// In one transaction on `atual`: every employee deleted (month records, entries and
+// dependants stay), one employee per old employee row (the first row of a code wins), then
+// the old dependants numbered 001, 002, ... within each run of rows of one employee. A
+// failure leaves everything as it was and goes to the caller (bd::ErroBanco).
+ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
+                                          const DependenteNoRegistro& noRegistro,
+                                          const Progresso& progresso = {});
+
+}  // namespace imp

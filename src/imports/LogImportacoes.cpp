@@ -1,0 +1,3 @@
+#include "imports/LogImportacoes.h"
+
+Q_LOGGING_CATEGORY(lcImportacoes, "folha.importacoes")

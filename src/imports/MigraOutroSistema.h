@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "imports/ComumImportacoes.h"
+
+namespace bd {
+class Conexao;
+}
+
+// Six kinds of permanent entries of October 2015 brought from another vendor's payroll
+// database: the lines of six of its occurrence codes in its September 2015 payroll detail
+// become entries of the events 460 to 465.
+namespace imp {
+
+// The other vendor's database, in the program folder.
+inline const QString kArquivoOutroSistema = QStringLiteral("OutroSistema.FDB");
+
+inline const QString kMesMigracao = QStringLiteral("10");
+inline const QString kAnoMigracao = QStringLiteral("2015");
+
+struct OcorrenciaMigrada {
+  int ocorrencia;
+  QString evento;
+};
+// The occurrences and their events, in the order they are migrated.
+const QVector<OcorrenciaMigrada>& OcorrenciasMigradas();
+
+struct ResultadoMigracao {
+  int lancados = 0;
+  QStringList deixados;  // entries the database refused (a key that exists, ...)
+};
+
+// Appends the entries in one transaction on `atual`; nothing is deleted. An entry takes its
+// event's kind, priority and automatic flag, the amount (debits for 'D' lines, credits for
+// 'P', 0 for any other type), instalments 999 of 999 and the date 31/10/2015. A failure
+// leaves everything as it was and goes to the caller (bd::ErroBanco).
+ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
+                                    const Progresso& progresso = {});
+
+}  // namespace imp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "imports/ComumImportacoes.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The payroll of a newly served body started from the database of the payroll system it used
+// before (the old system's CARGOS, LOTACOES and SERVIDORES), or only a database cleared.
+namespace imp {
+
+// The old system's database, in the program folder.
+inline const QString kArquivoSistemaAntigo = QStringLiteral("SistemaAntigo.FDB");
+
+// The tables the import empties (the events only of the ones not built in), in its order.
+const QStringList& TabelasNovoOrgao();
+
+// The first period the import opens, and the cost centre its month records name.
+inline const QString kMesNovoOrgao = QStringLiteral("01");
+inline const QString kAnoNovoOrgao = QStringLiteral("2018");
+inline const QString kCentroNovoOrgao = QStringLiteral("0001");
+
+struct ResultadoNovoOrgao {
+  int servidores = 0;
+  QStringList deixados;  // rows the current database refused
+};
+
+// In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work
+// places, employees and month records are emptied and every event that is not built in is
+// deleted. With `antigo` the old system's positions, work places and employees (in the order
+// of their registration numbers, renumbered 00000001, 00000002, ...) come in, with one
+// month record each in the open period 01/2018 at cost centre "0001", which is created with
+// the body's name. Without `antigo` nothing else is written. A failure leaves everything as
+// it was and goes to the caller (bd::ErroBanco).
+ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual,
+                             const Progresso& progresso = {},
+                             const std::function<void(const QString&)>& rotulo = {});
+
+}  // namespace imp

@@ -1,0 +1,51 @@
+#include "imports/janelas/ImportacaoServidoresTamaril.h"
+
+#include <QProgressBar>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "employees/udmServidores.h"
+#include "imports/ImportaTamaril.h"
+#include "imports/LogImportacoes.h"
+#include "imports/janelas/JanelaImportacao.h"
+#include "registers/uFrm_Cadastro.h"
+
+void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgressBar* gauge) {
+  if (senha != Global.SenhaImportacao) {
+    Atencao(QStringLiteral("Atenção, senha errada!"));
+    return;
+  }
+  if (!Confirma(imp::TextoConfirmacao({QStringLiteral("SERVIDORES")}))) return;
+  const QString contexto = QStringLiteral("Importação de servidores do banco Tamaril");
+  imp::ResultadoTamaril r;
+  try {
+    imp::LeituraTamaril antigo;
+    imp::LeTamaril([&](bd::Conexao& tamaril) { antigo = imp::LeServidoresTamaril(tamaril); });
+    const auto noRegistro = [](bd::Parametros& p, const QDate& nascimento) {
+      const auto iniciais = srv::ValoresIniciaisDependente();
+      for (auto i = iniciais.cbegin(); i != iniciais.cend(); ++i)
+        p(i.key(), i.value());
+      const auto fins = srv::FinsDeBeneficioDependente(nascimento);
+      for (auto i = fins.cbegin(); i != fins.cend(); ++i)
+        p(i.key(), i.value());
+    };
+    r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro,
+                                      folhajanelas::ProgressoNo(gauge));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoes, contexto, e);
+    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    return;
+  }
+  // A record still being typed went with the old employees.
+  try {
+    if (f.dados().editando()) f.dados().cancelar();
+    f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000001")}});
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoes, contexto, e);
+    Erro(TextoDoErro(e));
+  }
+  f.AtivaDesativa();
+  if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+}

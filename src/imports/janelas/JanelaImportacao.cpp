@@ -1,0 +1,58 @@
+#include "imports/janelas/JanelaImportacao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "imports/ComumImportacoes.h"
+#include "imports/LogImportacoes.h"
+
+JanelaImportacao::JanelaImportacao(QWidget* dono, const QString& titulo, const QString& rotulo)
+    : JanelaDeExecucao(dono) {
+  setWindowTitle(titulo);
+  corpo_ = new QVBoxLayout(this);
+  Senha = adicionaSenha(corpo_, '*');
+  LImporta = new QLabel(rotulo, this);
+  LImporta->setObjectName(QStringLiteral("LImporta"));
+  corpo_->addWidget(LImporta);
+  Gauge1 = folhajanelas::CriaMedidor(this);
+  corpo_->addWidget(Gauge1);
+}
+
+void JanelaImportacao::terminaBotoes(const char* nomeExecuta, const QString& legendaExecuta,
+                                     const char* nomeFecha, const QString& legendaFecha) {
+  executa = folhajanelas::CriaBotao(this, nomeExecuta, legendaExecuta);
+  fecha = folhajanelas::CriaBotao(this, nomeFecha, legendaFecha);
+  adicionaBotoes(corpo_, executa, fecha);
+}
+
+bool JanelaImportacao::autorizado(const QStringList& apagadas) {
+  if (Senha->text() != Global.SenhaManutencao) {
+    Atencao(kMsgSenhaNaoConfere);
+    return false;
+  }
+  return Confirma(imp::TextoConfirmacao(apagadas));
+}
+
+bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>& importa) {
+  const Execucao execucao(*this, {executa, fecha});
+  folhajanelas::ZeraMedidor(Gauge1);
+  try {
+    importa();
+    return true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoes, contexto, e);
+    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    return false;
+  }
+}
+
+void JanelaImportacao::mostraRotulo(const QString& texto) {
+  LImporta->setText(texto);
+  LImporta->repaint();
+}

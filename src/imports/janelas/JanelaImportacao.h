@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "payroll/janelas/ComponentesFolha.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+// The frame of the imports from older databases: the maintenance password, the label of the
+// table being handled, the gauge and the two buttons; the buttons come back after any end.
+class JanelaImportacao : public folhajanelas::JanelaDeExecucao {
+  Q_OBJECT
+
+ public:
+  QLineEdit* Senha = nullptr;
+  QLabel* LImporta = nullptr;
+  QProgressBar* Gauge1 = nullptr;
+  QPushButton* executa = nullptr;
+  QPushButton* fecha = nullptr;
+
+ protected:
+  // `rotulo`: the label's caption while idle. The caller adds its own controls to layout()
+  // and calls terminaBotoes() last.
+  JanelaImportacao(QWidget* dono, const QString& titulo, const QString& rotulo);
+  void terminaBotoes(const char* nomeExecuta, const QString& legendaExecuta, const char* nomeFecha,
+                     const QString& legendaFecha);
+  QVBoxLayout* corpo() const { return corpo_; }
+
+  // The password and, once it matches, the clerk's word on what is deleted.
+  bool autorizado(const QStringList& apagadas);
+  // Runs `importa` with the buttons disabled; a failure is logged and shown with the
+  // assurance that nothing changed. True when it ran to the end.
+  bool roda(const QString& contexto, const std::function<void()>& importa);
+  // The label of the step in course, painted at once.
+  void mostraRotulo(const QString& texto);
+
+ private:
+  QVBoxLayout* corpo_ = nullptr;
+};
+
+inline const QString kMsgSenhaNaoConfere =
+    QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
+inline const QString kMsgNadaAlterado =
+    QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.");

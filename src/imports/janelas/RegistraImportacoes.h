@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the dialogs of the imports from older databases with the window registry (at
+// start-up).
+void RegistraJanelasImportacoes();

@@ -1,0 +1,54 @@
+#include "imports/janelas/uFrm_ImportaDados.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "imports/CopiaBancoAntigo.h"
+#include "imports/LogImportacoes.h"
+
+namespace {
+const QString kRotulo = QStringLiteral("Migrando dados de outro Banco de Dados");
+}
+
+TFrm_ImportaDados::TFrm_ImportaDados(QWidget* dono)
+    : JanelaImportacao(dono, QStringLiteral("Importa Dados"), kRotulo) {
+  setObjectName(QStringLiteral("Frm_ImportaDados"));
+  CheckBox1 = new QCheckBox(QStringLiteral("Só Eventos Automáticos"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  corpo()->insertWidget(1, CheckBox1);
+  terminaBotoes("Botao_Migrar", QStringLiteral("M I G R A R"), "Botao_Fechar",
+                QStringLiteral("Fechar     "));
+  connect(Botao_Migrar, &QPushButton::clicked, this, &TFrm_ImportaDados::Botao_MigrarClick);
+}
+
+void TFrm_ImportaDados::Botao_MigrarClick() {
+  if (emExecucao()) return;
+  const QString contexto = QStringLiteral("Cópia do banco antigo");
+  QStringList apagadas;
+  try {
+    apagadas = imp::TabelasCopiadas() + imp::TabelasEsvaziadas(ConexaoPrincipal());
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoes, contexto, e);
+    Erro(TextoDoErro(e));
+    return;
+  }
+  if (!autorizado(apagadas)) return;
+  imp::ResultadoCopia r;
+  const bool ok = roda(contexto, [&] {
+    bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoBancoAntigo);
+    r = imp::CopiaBancoAntigo(antigo, ConexaoPrincipal(), CheckBox1->isChecked(),
+                              folhajanelas::ProgressoNo(Gauge1),
+                              [this](const QString& t) { mostraRotulo(t); });
+  });
+  mostraRotulo(kRotulo);
+  if (!ok) return;
+  for (const QString& tabela : r.naoEsvaziadas)
+    Atencao(QStringLiteral("Problema ao Excluir dados da Tabela ") + tabela);
+  Atencao(QStringLiteral("Migração realizada com sucesso!"));
+  if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+}

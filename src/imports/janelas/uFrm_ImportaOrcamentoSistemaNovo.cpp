@@ -1,0 +1,49 @@
+#include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "imports/LogImportacoes.h"
+#include "imports/NovoOrgao.h"
+
+TFrm_ImportaOrcamentoSistemaNovo::TFrm_ImportaOrcamentoSistemaNovo(QWidget* dono)
+    : JanelaImportacao(dono, QStringLiteral("Importa Orçamento - Sistema Novo"),
+                       QStringLiteral("Importa Dados Folha ")) {
+  setObjectName(QStringLiteral("Frm_ImportaOrcamentoSistemaNovo"));
+  cb_Zerar = new QCheckBox(QStringLiteral("Zerar dados sem importar"), this);
+  cb_Zerar->setObjectName(QStringLiteral("cb_Zerar"));
+  corpo()->insertWidget(1, cb_Zerar);
+  terminaBotoes("BitBtn1", QStringLiteral("Importa Dados Folha "), "BitBtn2",
+                QStringLiteral("Fechar     "));
+  connect(BitBtn1, &QPushButton::clicked, this, &TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click);
+}
+
+void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
+  if (emExecucao() || !autorizado(imp::TabelasNovoOrgao())) return;
+  const bool zerar = cb_Zerar->isChecked();
+  bd::Conexao* antigo = nullptr;
+  if (!zerar) {
+    try {
+      antigo = &imp::AbreAntigo(imp::kArquivoSistemaAntigo);
+    } catch (const std::exception& e) {
+      RegistraFalha(lcImportacoes, QStringLiteral("Abertura do banco do sistema antigo"), e);
+      Atencao(QStringLiteral("Atenção, Banco de Dados Antigo não foi Ativado.\n\n") +
+              TextoDoErro(e));
+      return;
+    }
+  }
+  imp::ResultadoNovoOrgao r;
+  const bool ok = roda(QStringLiteral("Empresa nova"), [&] {
+    r = imp::NovoOrgao(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1),
+                       [this](const QString& t) { mostraRotulo(t); });
+  });
+  mostraRotulo(QStringLiteral("Importa Orçamento"));
+  if (!ok) return;
+  Atencao(QStringLiteral("Importação concluida!"));
+  if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+}

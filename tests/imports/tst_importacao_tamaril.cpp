@@ -1,0 +1,275 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/nucleo/uGlobal.h"
+#include "employees/ImportacaoNoRegistro.h"
+#include "employees/uFrm_Servidores.h"
+#include "imports/ImportaTamaril.h"
+#include "imports/janelas/RegistraImportacoes.h"
+#include "support/BancoLegadoTeste.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+QStringList coluna(bd::Conexao& c, const QString& sql) {
+  QStringList r;
+  for (const bd::Linha& l : c.consultar(sql)) {
+    QStringList campos;
+    for (const bd::Valor& v : l.valores())
+      campos << v.texto().trimmed();
+    r << campos.join(u'|');
+  }
+  return r;
+}
+
+const QByteArray kBitmap = QByteArray("BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00", 12);
+
+// The client's previous database: its employees, their December 2016 accumulations, the
+// positions and banks they name, and their dependants. Without `comDependentes` it lacks
+// the dependants' table.
+void tamaril(bd::Conexao& a, bool comDependentes) {
+  for (const char* ddl : {
+           "CREATE TABLE CADFUNC (CODFUN INTEGER, NUMMAT VARCHAR(7), NOMFUN VARCHAR(40), DTANAS "
+           "DATE, CPFFUN VARCHAR(11), PISFUN VARCHAR(11), SEXFUN VARCHAR(1), ESTCIV VARCHAR(2), "
+           "DTAADM DATE, MAE VARCHAR(40), PAI VARCHAR(40), NIVELESC VARCHAR(2), SITFUN "
+           "VARCHAR(2), HORMES SMALLINT, TITULO VARCHAR(20), SECAO VARCHAR(10), ZONA "
+           "VARCHAR(10), DTAOPC DATE, CARIDE VARCHAR(14), ORGIDE VARCHAR(10), MUNFUN "
+           "VARCHAR(20), CEPFUN VARCHAR(9), ENDFUN VARCHAR(60), BAIFUN VARCHAR(20), ESTFUN "
+           "VARCHAR(2), LOCAL_NASC VARCHAR(40), FOTO BLOB SUB_TYPE 0)",
+           "CREATE TABLE ACUMULOS (CODFUN INTEGER, MES SMALLINT, ANO INTEGER, LOCAL VARCHAR(3), "
+           "CODCARGO VARCHAR(4), TABFUN VARCHAR(4), AGENCIA VARCHAR(6), CONBPG VARCHAR(13), "
+           "BCOPAG INTEGER)",
+           "CREATE TABLE TABFUN (CODFUN VARCHAR(4), DESFUN VARCHAR(40), CBORAIS VARCHAR(6))",
+           "CREATE TABLE TBBANCO (CODIGO INTEGER, CODCOMP VARCHAR(3))",
+           "INSERT INTO TBBANCO VALUES (1, '237')",
+           "INSERT INTO TABFUN VALUES ('0010', 'PROFESSOR', '231205')",
+           "INSERT INTO ACUMULOS VALUES (123, 12, 2016, '001', '0010', 'T', '1234', '123456-7', "
+           "1)",
+           "INSERT INTO ACUMULOS VALUES (123, 11, 2016, '001', '0010', 'T', '9999', '9', 1)",
+           "INSERT INTO ACUMULOS VALUES (58, 12, 2016, '001', '0010', 'T', '1111', '1-1', 1)",
+           "INSERT INTO ACUMULOS VALUES (58, 12, 2016, '002', '0010', 'T', '2222', '2-2', 1)",
+       })
+    a.executar(QString::fromLatin1(ddl));
+  const QString ins = QStringLiteral(
+      "INSERT INTO CADFUNC (CODFUN, NOMFUN, DTANAS, CPFFUN, PISFUN, SEXFUN, DTAADM, MAE, PAI, "
+      "NIVELESC, SITFUN, TITULO, SECAO, ZONA, DTAOPC, FOTO) VALUES (:C, :N, :D, :CPF, :PIS, 'F', "
+      ":ADM, :MAE, 'JOSE', :NIV, :SIT, '123', '12345', '7', DATE '1899-12-30', :FOTO)");
+  a.executar(ins, {{"C", 123},
+                   {"N", "ANA"},
+                   {"D", QDate(1899, 12, 30)},
+                   {"CPF", "12345678901"},
+                   {"PIS", ""},
+                   {"ADM", QDate(2001, 2, 3)},
+                   {"MAE", bd::Valor()},
+                   {"NIV", "01"},
+                   {"SIT", "20"},
+                   {"FOTO", bd::Valor::bytes(kBitmap)}});
+  a.executar(ins, {{"C", 57},
+                   {"N", "BRUNO"},
+                   {"D", QDate(1970, 1, 2)},
+                   {"CPF", "98765432100"},
+                   {"PIS", "12345678901"},
+                   {"ADM", QDate(1899, 12, 30)},
+                   {"MAE", "MARIA"},
+                   {"NIV", "07"},
+                   {"SIT", "01"},
+                   {"FOTO", bd::Valor()}});
+  a.executar(ins, {{"C", 58},
+                   {"N", "CARLOS"},
+                   {"D", QDate()},
+                   {"CPF", ""},
+                   {"PIS", ""},
+                   {"ADM", QDate()},
+                   {"MAE", "ROSA"},
+                   {"NIV", "05"},
+                   {"SIT", "38"},
+                   {"FOTO", bd::Valor()}});
+  if (!comDependentes) return;
+  a.executar(QStringLiteral(
+      "CREATE TABLE DEPENDEN (ORDEM INTEGER, CODFUN INTEGER, NOMDEP VARCHAR(40), DTANAS DATE, "
+      "LOCAL VARCHAR(40), CARTORIO VARCHAR(20), REGISTRO VARCHAR(20), LIVRO VARCHAR(10), FOLHA "
+      "VARCHAR(10))"));
+  const QString dep = QStringLiteral(
+      "INSERT INTO DEPENDEN VALUES (:O, :C, :N, :D, 'MACEIO', '1 OFICIO', '55', 'A2', '10')");
+  a.executar(dep, {{"O", 1}, {"C", 123}, {"N", "FILHA UM"}, {"D", QDate(2010, 3, 15)}});
+  a.executar(dep, {{"O", 2}, {"C", 123}, {"N", "FILHO DOIS"}, {"D", QDate(1899, 12, 30)}});
+  a.executar(dep, {{"O", 3}, {"C", 57}, {"N", "FILHO TRES"}, {"D", QDate(2012, 2, 29)}});
+  // Another run of employee 123: numbered 001 again, it collides and is left out.
+  a.executar(dep, {{"O", 4}, {"C", 123}, {"N", "FILHO QUATRO"}, {"D", QDate(2015, 1, 1)}});
+}
+
+}  // namespace
+
+// The employee register's hidden import from the legacy client database (TAMARIL.FDB), on
+// real databases and the real register.
+class TstImportacaoTamaril : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<BancoLegadoTeste> legado;
+  bd::Conexao& con() { return modulo->conexao(); }
+  int conta(const QString& tabela) {
+    return int(con().valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).inteiro());
+  }
+
+  // Opens the register, types the code in the hidden tab and presses its button.
+  void importa(const QString& codigo, GravadorMensagens& msg) {
+    TFrm_Servidores f;
+    Controle<QPushButton>(&f, "Botao_AtivaDesativa")->click();
+    f.show();
+    auto* abas = f.findChild<QTabWidget*>();
+    QVERIFY(abas);
+    QVERIFY(!abas->isTabVisible(abas->indexOf(f.findChild<QWidget*>("TabImportacao"))));
+    Controle<QLineEdit>(&f, "SSenha")->setText(codigo);
+    Controle<QPushButton>(&f, "BitBtn8")->click();
+    Q_UNUSED(msg);
+  }
+
+ private slots:
+  void initTestCase() { RegistraJanelasImportacoes(); }
+  void cleanupTestCase() { srv::RegistraImportacaoNoRegistro({}); }
+
+  void init() {
+    modulo.emplace();
+    Global.SenhaImportacao = QStringLiteral("357");
+    Insere(con(), PeriodoTeste{});
+    Insere(con(), ServidorTeste{.id = "00000999"});
+    Insere(con(), MensalTeste{.servidor = "00000999"});
+  }
+  void cleanup() {
+    legado.reset();
+    modulo.reset();
+  }
+
+  void mapas_data() {
+    QTest::addColumn<QString>("antigo");
+    QTest::addColumn<QString>("escolaridade");
+    QTest::addColumn<QString>("vinculo");
+    QTest::newRow("01") << "01"
+                        << "7"
+                        << "1";
+    QTest::newRow("02") << "02"
+                        << "2"
+                        << "2";
+    QTest::newRow("03") << "03"
+                        << "1"
+                        << "";
+    QTest::newRow("04") << "04"
+                        << "4"
+                        << "";
+    QTest::newRow("05") << "05"
+                        << "3"
+                        << "";
+    QTest::newRow("06") << "06"
+                        << "6"
+                        << "";
+    QTest::newRow("07") << "07"
+                        << "5"
+                        << "";
+    QTest::newRow("10") << "10"
+                        << "7"
+                        << "3";
+    QTest::newRow("15") << "15"
+                        << "7"
+                        << "5";
+    QTest::newRow("20") << "20"
+                        << "7"
+                        << "";
+    QTest::newRow("38") << "38"
+                        << "7"
+                        << "4";
+    QTest::newRow("vazio") << ""
+                           << "7"
+                           << "";
+  }
+  void mapas() {
+    QFETCH(QString, antigo);
+    QFETCH(QString, escolaridade);
+    QFETCH(QString, vinculo);
+    QCOMPARE(imp::EscolaridadeDoTamaril(antigo), escolaridade);
+    QCOMPARE(imp::VinculoDoTamaril(antigo), vinculo);
+  }
+
+  void importacao() {
+    legado.emplace([](bd::Conexao& a) { tamaril(a, true); });
+    GravadorMensagens msg;
+    msg.responder({true});
+    importa(QStringLiteral("357"), msg);
+    QCOMPARE(msg.pedidos().first().texto,
+             QStringLiteral("Atenção, os dados de SERVIDORES serão apagados. Confirma?"));
+    QCOMPARE(
+        coluna(con(), QStringLiteral(
+                          "SELECT IDSERVIDOR, SERVIDOR, CPF, PISPASEP, IDBANCO, BANCO_AGENCIA, "
+                          "BANCO_CONTA, BANCO_CONTA_DIGITO, D_NASCIMENTO, D_ADMISSAO, "
+                          "D_PISPASEP, MAE, PAI, IDESCOLARIDADE, IDVINCULO, TITULO, TITULOSECAO, "
+                          "TITULOZONA, SEXO, DIGITADO FROM SERVIDORES ORDER BY 1")),
+        (QStringList{
+            "00000057|BRUNO|987.654.321-00|123.45678.90.1|00000|0000|00000000000|0|02/01/1970||"
+            "|MARIA|JOSE|5|1|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
+            "00000058|CARLOS|000.000.000-00|000.00000.00.0|00237|1111|0000000001-|1|||"
+            "|ROSA|JOSE|3|4|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
+            "00000123|ANA|123.456.789-01|000.00000.00.0|00237|1234|0000123456-|7||03/02/2001|"
+            "|Mãe não declarada|JOSE|7||00000000000000000123|1234|0007|F|IMPORTADO PELO "
+            "SISTEMA"}));
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT B_FOTO FROM SERVIDORES WHERE IDSERVIDOR = "
+                                       "'00000123'"))
+                 .bytes(),
+             kBitmap);
+    QVERIFY(con()
+                .valor(QStringLiteral("SELECT B_FOTO FROM SERVIDORES WHERE IDSERVIDOR = "
+                                      "'00000057'"))
+                .nulo());
+    QCOMPARE(
+        coluna(con(), QStringLiteral("SELECT IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                                     "PERMANENTE, D_NASCIMENTO, D_INSS, D_RPPS, D_IRRF, DOCUMENTO "
+                                     "FROM DEPENDENTES ORDER BY 1, 2")),
+        (QStringList{"00000057|001|FILHO TRES|FILHO|N|29/02/2012|28/02/2026|28/02/2026|28/02/2033|"
+                     "MACEIO Cartório :  1 OFICIO Registro :  55 Livro :",
+                     "00000123|001|FILHA UM|FILHO|N|15/03/2010|15/03/2024|15/03/2024|15/03/2031|"
+                     "MACEIO Cartório :  1 OFICIO Registro :  55 Livro :",
+                     "00000123|002|FILHO DOIS|FILHO|N|||||"
+                     "MACEIO Cartório :  1 OFICIO Registro :  55 Livro :"}));
+    // The month records stay; the second accumulation of 58 and the colliding dependant are
+    // listed as left out.
+    QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 1);
+    QCOMPARE(conta(QStringLiteral("SERVIDORES WHERE IDSERVIDOR = '00000999'")), 0);
+    QVERIFY(msg.ultimo().contains(QStringLiteral("SERVIDORES: 00000058")));
+    QVERIFY(msg.ultimo().contains(QStringLiteral("DEPENDENTES: 00000123-001")));
+  }
+
+  void importacaoQueNaoAcontece_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<bool>("confirma");
+    QTest::addColumn<bool>("comDependentes");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("código errado") << "000" << true << true << "Atenção, senha errada!";
+    QTest::newRow("não confirmada") << "357" << false << true << "";
+    QTest::newRow("falha no meio")
+        << "357" << true << false << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+  }
+  void importacaoQueNaoAcontece() {
+    QFETCH(QString, codigo);
+    QFETCH(bool, confirma);
+    QFETCH(bool, comDependentes);
+    QFETCH(QString, mensagem);
+    legado.emplace([comDependentes](bd::Conexao& a) { tamaril(a, comDependentes); });
+    GravadorMensagens msg;
+    msg.responder({confirma});
+    importa(codigo, msg);
+    if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
+             QStringList{"00000999"});
+    QCOMPARE(conta(QStringLiteral("DEPENDENTES")), 0);
+  }
+};
+
+QTEST_MAIN(TstImportacaoTamaril)
+#include "tst_importacao_tamaril.moc"

@@ -1,0 +1,592 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+#include <tuple>
+
+#include "app/dados/Conexao.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "imports/ComumImportacoes.h"
+#include "imports/CopiaBancoAntigo.h"
+#include "imports/ImportaServidoresEstagio.h"
+#include "imports/MigraOutroSistema.h"
+#include "imports/NovoOrgao.h"
+#include "imports/janelas/RegistraImportacoes.h"
+#include "imports/janelas/uFrm_Excel5.h"
+#include "imports/janelas/uFrm_ImportaDados.h"
+#include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
+#include "imports/janelas/uFrm_Migrando_2.h"
+#include "imports/janelas/uFrm_Pega.h"
+#include "rules/RegrasEventos.h"
+#include "support/BancoLegadoTeste.h"
+#include "support/BancoTeste.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSucessoCopia = QStringLiteral("Migração realizada com sucesso!");
+const QString kConcluida = QStringLiteral("Importação concluida!");
+
+QStringList coluna(bd::Conexao& c, const QString& sql) {
+  QStringList r;
+  for (const bd::Linha& l : c.consultar(sql)) {
+    QStringList campos;
+    for (const bd::Valor& v : l.valores())
+      campos << v.texto().trimmed();
+    r << campos.join(u'|');
+  }
+  return r;
+}
+
+}  // namespace
+
+// The imports from older databases on real databases: an older copy of this system, an old
+// system's registers and another vendor's payroll detail, each a file of the program folder.
+class TstImportacoesAntigas : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
+  void exec(const QString& sql, const bd::Parametros& p = {}) { con().executar(sql, p); }
+  int conta(const QString& tabela) {
+    return int(con().valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).inteiro());
+  }
+
+  // An older database of this system in the program folder, with its schema and the rows
+  // `preparar` leaves (its events and lists start empty).
+  void bancoAntigo(const std::function<void(bd::Conexao&)>& preparar) {
+    BancoTeste antigo;
+    for (const char* t : {"EVENTOS", "EVENTOS_BASE", "EVENTOS_BASEFIXA", "EVENTOS_DESCONTO",
+                          "EVENTOS_PERCENTUAL", "BANCOS"})
+      antigo.conexao().executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    preparar(antigo.conexao());
+    antigo.fechar();
+    QVERIFY(QFile::copy(antigo.arquivo(), imp::ArquivoNaPasta(imp::kArquivoBancoAntigo)));
+  }
+
+  // The current database as a body has it: registers, an employee with a month and an entry.
+  void bancoAtual() {
+    exec(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'ANA')"));
+    exec(QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO) VALUES ('1', 'PREFEITURA')"));
+    exec(QStringLiteral("INSERT INTO INSS (IDINSS) VALUES ('0001')"));
+    exec(QStringLiteral("INSERT INTO FIXAS (IDBASE_FIXA, IDFIXA) VALUES ('0001', '0001')"));
+    exec(QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0001', 'SAUDE')"));
+    exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO) VALUES ('01', '2020')"));
+    exec(QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR) VALUES ('00000009', 'X')"));
+    exec(
+        QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO) VALUES ('00000009', '01', "
+                       "'2020')"));
+    exec(
+        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO) VALUES "
+                       "('00000009', '01', '2020', '100')"));
+    exec(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO) VALUES ('777', 'ATUAL')"));
+    exec(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00999', 'ATUAL')"));
+  }
+
+  // The older events: 050 (not built in), 100 and 200 (built in) and their links.
+  static void eventosAntigos(bd::Conexao& a) {
+    for (const char* e : {"050", "100", "200"})
+      a.executar(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, PRIORIDADE) "
+                                "VALUES (:E, :N, 'C', 3)"),
+                 {{QStringLiteral("E"), QString::fromLatin1(e)},
+                  {QStringLiteral("N"), QStringLiteral("ANTIGO ") + QString::fromLatin1(e)}});
+    a.executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('100', '050')"));
+    a.executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('200', '100')"));
+    a.executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('100', '0001')"));
+    a.executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('050', '0002')"));
+    a.executar(QStringLiteral("INSERT INTO EVENTOS_DESCONTO VALUES ('050', '100')"));
+    a.executar(
+        QStringLiteral("INSERT INTO EVENTOS_PERCENTUAL (IDEVENTO, IDPERCENTUAL, D_DATA, "
+                       "N_PERCENTUAL) VALUES ('100', '0001', DATE '2017-01-01', 10)"));
+    // The banks of the older database hold their columns in another order.
+    a.executar(QStringLiteral("DROP TABLE BANCOS"));
+    a.executar(
+        QStringLiteral("CREATE TABLE BANCOS (BANCO VARCHAR(100), IDBANCO VARCHAR(5) NOT "
+                       "NULL PRIMARY KEY)"));
+    a.executar(QStringLiteral("INSERT INTO BANCOS VALUES ('BRADESCO', '00237')"));
+  }
+
+  void digitaSenha(QWidget* j, const QString& senha) {
+    Controle<QLineEdit>(j, "Senha")->setText(senha);
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    Global.SenhaManutencao = QStringLiteral("4321");
+  }
+  void cleanup() {
+    if (modulo) modulo->dm().ConectaAntigo.fechar();
+    modulo.reset();
+  }
+
+  // The menu items of "Apoio" reach the dialogs through the window registry.
+  void registro() {
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasImportacoes();
+    for (const char* nome :
+         {"TFrm_ImportaDados", "TFrm_ImportaOrcamentoSistemaNovo", "TFrm_Migrando_2", "TFrm_Pega"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  // The second entry to the legacy client database is disabled: it only says so.
+  void pega() {
+    GravadorMensagens msg;
+    TFrm_Pega j;
+    QVERIFY(j.conjunto(QStringLiteral("cdsDados")));
+    Clica(&j, "Botao_Pega");
+    QCOMPARE(msg.textos(),
+             QStringList{"Atenção, importação desativada, entre em contato com a Tavor"});
+  }
+
+  // --- Copy from an older database of this system ------------------------------------------
+
+  void copia_data() {
+    QTest::addColumn<bool>("soSistema");
+    QTest::addColumn<QStringList>("eventos");
+    QTest::addColumn<QStringList>("bases");
+    QTest::addColumn<QStringList>("basesFixas");
+    QTest::addColumn<QStringList>("descontos");
+    QTest::newRow("todos") << false << QStringList{"050", "100", "200"}
+                           << QStringList{"100|050", "200|100"}
+                           << QStringList{"050|0002", "100|0001"} << QStringList{"050|100"};
+    QTest::newRow("só automáticos") << true << QStringList{"100", "200"} << QStringList{"200|100"}
+                                    << QStringList{"100|0001"} << QStringList{};
+  }
+  void copia() {
+    QFETCH(bool, soSistema);
+    QFETCH(QStringList, eventos);
+    QFETCH(QStringList, bases);
+    QFETCH(QStringList, basesFixas);
+    QFETCH(QStringList, descontos);
+    QVERIFY(regras::EventoDoSistema(QStringLiteral("100")));
+    QVERIFY(regras::EventoDoSistema(QStringLiteral("200")));
+    QVERIFY(!regras::EventoDoSistema(QStringLiteral("050")));
+    bancoAntigo(eventosAntigos);
+    bancoAtual();
+    // A table named in lower case is no kept table: it is emptied like the others.
+    exec(QStringLiteral("CREATE TABLE \"usuarios\" (N INTEGER)"));
+    exec(QStringLiteral("INSERT INTO \"usuarios\" VALUES (1)"));
+
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaDados j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    j.CheckBox1->setChecked(soSistema);
+    Clica(&j, "Botao_Migrar");
+
+    QCOMPARE(msg.pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QVERIFY(!msg.pedidos().first().padraoSim);
+    QVERIFY(msg.pedidos().first().texto.startsWith(
+        QStringLiteral("Atenção, os dados de EVENTOS, EVENTOS_BASE, ")));
+    QVERIFY(msg.pedidos().first().texto.contains(QStringLiteral("SERVIDORES")));
+    QVERIFY(!msg.pedidos().first().texto.contains(QStringLiteral("FIXAS")));
+    QCOMPARE(msg.ultimo(), kSucessoCopia);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS ORDER BY 1")), eventos);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASE ORDER BY 1, 2")), bases);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASEFIXA ORDER BY 1, 2")),
+             basesFixas);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_DESCONTO ORDER BY 1, 2")),
+             descontos);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO, IDPERCENTUAL, N_PERCENTUAL FROM "
+                                          "EVENTOS_PERCENTUAL")),
+             QStringList{"100|0001|10,0000"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT EVENTO, PRIORIDADE FROM EVENTOS WHERE "
+                                          "IDEVENTO = '100'")),
+             QStringList{"ANTIGO 100|3"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDBANCO, BANCO FROM BANCOS")),
+             QStringList{"00237|BRADESCO"});
+    for (const char* mantida : {"USUARIOS", "ORGAO", "INSS", "FIXAS"})
+      QCOMPARE(conta(QString::fromLatin1(mantida)), 1);
+    for (const char* vazia :
+         {"SERVIDORES", "MENSAL", "FINANCEIRO", "PARAMETROS", "CENTROS", "\"usuarios\""})
+      QCOMPARE(conta(QString::fromLatin1(vazia)), 0);
+    QVERIFY(j.Botao_Migrar->isEnabled());
+    QVERIFY(j.Botao_Fechar->isEnabled());
+  }
+
+  void copiaComOAntigoSemEventos() {
+    bancoAntigo([](bd::Conexao&) {});
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaDados j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Migrar");
+    QCOMPARE(msg.ultimo(), kSucessoCopia);
+    QCOMPARE(conta(QStringLiteral("EVENTOS")), 0);
+  }
+
+  // A refused confirmation, a wrong password and a failure halfway change nothing.
+  void copiaQueNaoAcontece_data() {
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<bool>("confirma");
+    QTest::addColumn<bool>("faltaTabela");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("senha errada") << "0000" << true << false
+                                  << "Atenção, procedimento cancelado! Senha não confere.";
+    QTest::newRow("não confirmada") << "4321" << false << false << "";
+    QTest::newRow("falha no meio")
+        << "4321" << true << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+  }
+  void copiaQueNaoAcontece() {
+    QFETCH(QString, senha);
+    QFETCH(bool, confirma);
+    QFETCH(bool, faltaTabela);
+    QFETCH(QString, mensagem);
+    bancoAntigo([faltaTabela](bd::Conexao& a) {
+      eventosAntigos(a);
+      // The fourth table copied is missing: the first three were already replaced.
+      if (faltaTabela) a.executar(QStringLiteral("DROP TABLE EVENTOS_DESCONTO"));
+    });
+    bancoAtual();
+    const QStringList eventos = coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS"));
+    GravadorMensagens msg;
+    msg.responder({confirma});
+    TFrm_ImportaDados j;
+    digitaSenha(&j, senha);
+    Clica(&j, "Botao_Migrar");
+    if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS")), eventos);
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDBANCO FROM BANCOS")), QStringList{"00999"});
+    QVERIFY(j.Botao_Migrar->isEnabled());
+    QVERIFY(j.Botao_Fechar->isEnabled());
+  }
+
+  void copiaSemOBancoAntigo() {
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaDados j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Migrar");
+    QCOMPARE(msg.pedidos().last().tipo, TipoMensagem::Erro);
+    QVERIFY(msg.ultimo().contains(imp::kArquivoBancoAntigo));
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
+    QVERIFY(j.Botao_Migrar->isEnabled());
+  }
+
+  // --- New body from an old system's database ----------------------------------------------
+
+  // The old system's registers; without `situacao` its employee table lacks a column.
+  void sistemaAntigo(bool comSituacao = true) {
+    BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoSistemaAntigo), [comSituacao](
+                                                                                  bd::Conexao& a) {
+      a.executar(
+          QStringLiteral("CREATE TABLE CARGOS (CODCARGO VARCHAR(4), DESCRICAO "
+                         "VARCHAR(60))"));
+      a.executar(
+          QStringLiteral("CREATE TABLE LOTACOES (CODLOTACAO VARCHAR(4), DESCRICAO "
+                         "VARCHAR(60))"));
+      a.executar(QStringLiteral("CREATE TABLE ORGAO (NOME VARCHAR(60))"));
+      a.executar(
+          QStringLiteral("CREATE TABLE SERVIDORES (MATRICULA VARCHAR(6), NOME VARCHAR(60), "
+                         "CPF VARCHAR(14), DATANASCIMENTO DATE, DATAADMISSAO DATE, NOMEPAI "
+                         "VARCHAR(60), NOMEMAE VARCHAR(60), PISPASEP VARCHAR(14), TITULO "
+                         "VARCHAR(20), SECAO VARCHAR(4), ZONA VARCHAR(4), AGENCIA VARCHAR(5), "
+                         "CONTACORRENTE VARCHAR(12), CODVINCULOEMPREGATICIO VARCHAR(3), "
+                         "CODESCOLARIDADE VARCHAR(3), CODCARGO VARCHAR(4), CODLOTACAO "
+                         "VARCHAR(4)") +
+          (comSituacao ? QStringLiteral(", SITUACAO VARCHAR(10))") : QStringLiteral(")")));
+      a.executar(QStringLiteral("INSERT INTO CARGOS VALUES ('12', 'PROFESSOR')"));
+      a.executar(QStringLiteral("INSERT INTO LOTACOES VALUES ('3', 'ESCOLA')"));
+      const QString ins = QStringLiteral(
+          "INSERT INTO SERVIDORES (MATRICULA, NOME, CPF, DATANASCIMENTO, PISPASEP, "
+          "CODVINCULOEMPREGATICIO, CODESCOLARIDADE, CODCARGO, CODLOTACAO) VALUES (:M, :N, "
+          "'111.222.333-44', :D, :P, '12', '5X', '12', '3')");
+      a.executar(ins,
+                 {{"M", "0350"}, {"N", "BEATRIZ"}, {"D", QDate(1980, 5, 2)}, {"P", "12345678901"}});
+      a.executar(ins, {{"M", "0120"}, {"N", "ANA"}, {"D", QDate()}, {"P", ""}});
+      a.executar(ins, {{"M", "0777"}, {"N", "CARLA"}, {"D", QDate()}, {"P", ""}});
+      if (comSituacao) a.executar(QStringLiteral("UPDATE SERVIDORES SET SITUACAO = 'ATIVO'"));
+    });
+  }
+
+  void empresaNova() {
+    sistemaAntigo();
+    bancoAtual();
+    exec(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO) VALUES ('050', 'OUTRO')"));
+    exec(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'CHEFE')"));
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaOrcamentoSistemaNovo j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.pedidos().first().texto,
+             QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
+                            "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
+    QCOMPARE(msg.ultimo(), kConcluida);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
+                                          "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
+                                          "SERVIDORES ORDER BY 1")),
+             (QStringList{"00000001|ANA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO",
+                          "00000002|BEATRIZ|02/05/1980|123.45678.90.1|1|5|12 - DEMAIS AGENTE "
+                          "PÚBLICO",
+                          "00000003|CARLA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO"}));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
+                                          "IDCENTRO, SITUACAO FROM MENSAL ORDER BY 1")),
+             (QStringList{"00000001|01|2018|12|3|0001|ATIVO", "00000002|01|2018|12|3|0001|ATIVO",
+                          "00000003|01|2018|12|3|0001|ATIVO"}));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO, CENTRO FROM CENTROS")),
+             QStringList{"0001|PREFEITURA"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCARGO, CARGO FROM CARGOS")),
+             QStringList{"12|PROFESSOR"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDLOCACAO, LOCACAO FROM LOCACOES")),
+             QStringList{"3|ESCOLA"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT MES, ANO, SITUACAO, MES_INFORMACAO, "
+                                          "ANO_INFORMACAO, D_SITUACAO FROM PARAMETROS")),
+             QStringList{"01|2018|ABERTA|12|2017|01/01/2018"});
+    QCOMPARE(conta(QStringLiteral("FUNCOES")), 0);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO IN ('050', '777')")), 0);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+  }
+
+  void empresaNovaSoZerando() {
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaOrcamentoSistemaNovo j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    j.cb_Zerar->setChecked(true);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.ultimo(), kConcluida);
+    for (const char* vazia :
+         {"SERVIDORES", "MENSAL", "PARAMETROS", "CARGOS", "LOCACOES", "CENTROS", "FUNCOES"})
+      QCOMPARE(conta(QString::fromLatin1(vazia)), 0);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 0);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+    QVERIFY(!modulo->dm().ConectaAntigo.aberta());
+  }
+
+  void empresaNovaQueNaoAcontece_data() {
+    QTest::addColumn<bool>("confirma");
+    QTest::addColumn<int>("banco");  // 0 none, 1 lacking a column
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("não confirmada") << false << 1 << "";
+    QTest::newRow("sem o banco antigo")
+        << true << 0 << "Atenção, Banco de Dados Antigo não foi Ativado.";
+    QTest::newRow("falha no meio")
+        << true << 1 << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+  }
+  void empresaNovaQueNaoAcontece() {
+    QFETCH(bool, confirma);
+    QFETCH(int, banco);
+    QFETCH(QString, mensagem);
+    if (banco == 1) sistemaAntigo(false);
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({confirma});
+    TFrm_ImportaOrcamentoSistemaNovo j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    for (const char* mantida : {"SERVIDORES", "MENSAL", "PARAMETROS", "CENTROS"})
+      QCOMPARE(conta(QString::fromLatin1(mantida)), 1);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 1);
+    QVERIFY(j.BitBtn1->isEnabled());
+    QVERIFY(j.BitBtn2->isEnabled());
+  }
+
+  // --- Entries from another vendor's database ----------------------------------------------
+
+  // Lines of the old payroll detail: (payroll record, occurrence, type, debit, credit); the
+  // payroll records 1 and 2 belong to employees 57 and 8.
+  void outroSistema(const QList<std::tuple<int, int, const char*, int, int>>& linhas,
+                    bool comFolha = true) {
+    BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoOutroSistema), [&](bd::Conexao& a) {
+      a.executar(
+          QStringLiteral("CREATE TABLE DETALHE (FOLHA INTEGER, OCORRENCIA INTEGER, TIPO CHAR(1), "
+                         "DESCONTOS NUMERIC(15,2), PROVENTOS NUMERIC(15,2), ORDEM INTEGER)"));
+      a.executar(QStringLiteral(
+          "CREATE PROCEDURE SP_DETALHE_FOLHA_PAGAMENTO (EMPRESA INTEGER, COMPETENCIA "
+          "VARCHAR(7), TIPOFOLHA CHAR(1)) RETURNS (FPD_FOLHA_PAGAMENTO_ID INTEGER, "
+          "FPD_OCORRENCIA_ID INTEGER, FPD_TIPO CHAR(1), FPD_VALOR_DESCONTOS NUMERIC(15,2), "
+          "FPD_VALOR_PROVENTOS NUMERIC(15,2)) AS BEGIN "
+          "IF (EMPRESA = 1 AND COMPETENCIA = '09/2015' AND TIPOFOLHA = 'P') THEN "
+          "FOR SELECT FOLHA, OCORRENCIA, TIPO, DESCONTOS, PROVENTOS FROM DETALHE ORDER BY "
+          "ORDEM INTO :FPD_FOLHA_PAGAMENTO_ID, :FPD_OCORRENCIA_ID, :FPD_TIPO, "
+          ":FPD_VALOR_DESCONTOS, :FPD_VALOR_PROVENTOS DO SUSPEND; END"));
+      if (comFolha) {
+        a.executar(
+            QStringLiteral("CREATE TABLE FOLHA_PAGAMENTO (FPA_CODIGO_ID INTEGER, "
+                           "FPA_FUNCIONARIO_ID INTEGER)"));
+        a.executar(QStringLiteral("INSERT INTO FOLHA_PAGAMENTO VALUES (1, 57)"));
+        a.executar(QStringLiteral("INSERT INTO FOLHA_PAGAMENTO VALUES (2, 8)"));
+      }
+      int ordem = 0;
+      for (const auto& [folha, ocorrencia, tipo, desconto, provento] : linhas)
+        a.executar(QStringLiteral("INSERT INTO DETALHE VALUES (:F, :O, :T, :D / 100.00, "
+                                  ":P / 100.00, :N)"),
+                   {{"F", folha},
+                    {"O", ocorrencia},
+                    {"T", QString::fromLatin1(tipo)},
+                    {"D", desconto},
+                    {"P", provento},
+                    {"N", ++ordem}});
+    });
+    for (int e = 460; e <= 465; ++e)
+      exec(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, PRIORIDADE, AUTOMATICO) "
+                          "VALUES (:E, 'MIGRADO', :T, 4, 'N')"),
+           {{"E", QString::number(e)}, {"T", e == 461 ? "C" : "D"}});
+  }
+
+  void migracao() {
+    outroSistema({{1, 370, "P", 0, 15000},
+                  {1, 50, "D", 2550, 0},
+                  {2, 1094, "X", 100, 200},
+                  {1, 370, "P", 0, 99900},
+                  {2, 999, "P", 0, 100}});
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.pedidos().at(0).texto, kConcluida);
+    // The second line of employee 57 and occurrence 370 repeats the key: left out, listed.
+    QCOMPARE(msg.quantidade(), 2);
+    QVERIFY(msg.ultimo().contains(QStringLiteral("00000057 - evento 461")));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                                          "PRIORIDADE, AUTOMATICA, N_VALOR, I_PRAZO, I_PRAZOT, "
+                                          "D_DATA, N_BASE, I_ANOS FROM FINANCEIRO WHERE ANO = "
+                                          "'2015' ORDER BY IDEVENTO")),
+             (QStringList{"00000057|10|2015|460|D|4|N|25,50|999|999|31/10/2015|0,00|0",
+                          "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0",
+                          "00000008|10|2015|465|D|4|N|0,00|999|999|31/10/2015|0,00|0"}));
+    QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
+  }
+
+  void migracaoQueNaoAcontece() {
+    outroSistema({{1, 370, "P", 0, 15000}}, false);
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QVERIFY(msg.ultimo().startsWith(
+        QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")));
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
+    QVERIFY(j.BitBtn1->isEnabled());
+  }
+
+  // --- Employees from the staging table ----------------------------------------------------
+
+  void dadosBancarios_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("partes");  // agency, operation, account, check digit
+    QTest::newRow("completo") << "1234 013 00001234-9"
+                              << QStringList{"01234", "013", "000000001234", "9"};
+    QTest::newRow("vazio") << "" << QStringList{"00000", "", "000000000000", ""};
+    // The agency's own check digit shifts every later field by one position.
+    QTest::newRow("com dígito da agência")
+        << "1234-5 013 00001234-9" << QStringList{"01234", "501", "000300001234", "9"};
+  }
+  void dadosBancarios() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, partes);
+    const imp::DadosBancariosEstagio d = imp::DadosBancariosDoEstagio(texto);
+    QCOMPARE((QStringList{d.agencia, d.operacao, d.conta, d.digito}), partes);
+  }
+
+  void estagio(int ord, const char* cargo, const char* centro, const QString& bancarios,
+               const QString& pis) {
+    exec(QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, IDCARGO, CARGO, "
+                        "IDLOCACAO, ORGAO, IDCENTRO, CENTRO, CPF, DADOS_BANCARIOS, NIT_PIS_PASEP, "
+                        "D_ADMISSAO) VALUES (:O, :N, :C, 'CARGO ' || :C, '1', 'ESCOLA', :CC, "
+                        "'CENTRO ' || :CC, '111.222.333-44', :B, :P, :D)"),
+         {{"O", ord},
+          {"N", QStringLiteral("SERVIDOR %1").arg(ord)},
+          {"C", QString::fromLatin1(cargo)},
+          {"CC", QString::fromLatin1(centro)},
+          {"B", bancarios.isEmpty() ? bd::Valor() : bd::Valor(bancarios)},
+          {"P", pis.isEmpty() ? bd::Valor() : bd::Valor(pis)},
+          {"D", ord == 15 ? QDate() : QDate(2019, 3, 1)}});
+  }
+
+  void importacaoDoEstagio() {
+    bancoAtual();
+    estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("1234567"));
+    // Same position and centre as the first row: the first one wins.
+    estagio(16, "12", "0007", QString(), QString());
+    // A month record of the session period exists for 16 already: it stays as it was.
+    Insere(con(), MensalTeste{.servidor = "00000016", .situacao = "SUSTADO"});
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_Excel5 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(msg.pedidos().first().texto,
+             QStringLiteral("Atenção, os dados de CARGOS, CENTROS, LOCACOES, SERVIDORES serão "
+                            "apagados. Confirma?"));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_ADMISSAO, CPF, IDBANCO, "
+                                          "BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_OPERACAO, "
+                                          "BANCO_CONTA, BANCO_CONTA_DIGITO, PISPASEP, HOLERITE "
+                                          "FROM SERVIDORES ORDER BY 1")),
+             (QStringList{"00000015|SERVIDOR 15||111.222.333-44|00237|01234|0|013|000000001234|9|"
+                          "123.45670.00.0|S",
+                          "00000016|SERVIDOR 16|01/03/2019|111.222.333-44|00237|00000|0||"
+                          "000000000000||000.00000.00.0|S"}));
+    QCOMPARE(
+        coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
+                                     "IDCENTRO, SITUACAO, LANCA_SALARIO, PREVIDENCIA, "
+                                     "SITUACAOFUNCIONAL, N_BRUTO FROM MENSAL ORDER BY 1")),
+        (QStringList{"00000009|01|2020||||||||", "00000015|01|2020|12|1|0007||N|2|TRABALHANDO|0,00",
+                     "00000016|01|2020||||SUSTADO||||"}));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO, CENTRO FROM CENTROS")),
+             QStringList{"0007|CENTRO 7"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCARGO, CARGO FROM CARGOS")),
+             QStringList{"12|CARGO 12"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDLOCACAO, LOCACAO FROM LOCACOES")),
+             QStringList{"1|ESCOLA"});
+    QVERIFY(msg.ultimo().contains(QStringLiteral("MENSAL: 00000016 01/2020")));
+    QVERIFY(j.Botao_Gerar->isEnabled());
+  }
+
+  void importacaoDoEstagioQueNaoAcontece_data() {
+    QTest::addColumn<QString>("senha");
+    QTest::addColumn<bool>("confirma");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("senha errada") << "0000" << true
+                                  << "Atenção, procedimento cancelado! Senha não confere.";
+    QTest::newRow("não confirmada") << "4321" << false << "";
+    QTest::newRow("falha no meio")
+        << "4321" << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+  }
+  void importacaoDoEstagioQueNaoAcontece() {
+    QFETCH(QString, senha);
+    QFETCH(bool, confirma);
+    QFETCH(QString, mensagem);
+    bancoAtual();
+    estagio(15, "12", "7", QString(), QString());
+    // The employees cannot be deleted: positions and centres were already replaced by then.
+    exec(QStringLiteral("CREATE EXCEPTION E_SERVIDORES_FIXOS 'servidores fixos'"));
+    exec(
+        QStringLiteral("CREATE TRIGGER T_SERVIDORES_FIXOS FOR SERVIDORES BEFORE DELETE AS "
+                       "BEGIN EXCEPTION E_SERVIDORES_FIXOS; END"));
+    GravadorMensagens msg;
+    msg.responder({confirma});
+    TFrm_Excel5 j;
+    digitaSenha(&j, senha);
+    Clica(&j, "Botao_Gerar");
+    if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO FROM CENTROS")), QStringList{"0001"});
+    QCOMPARE(conta(QStringLiteral("CARGOS")), 0);
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
+             QStringList{"00000009"});
+    QVERIFY(j.Botao_Gerar->isEnabled());
+    QVERIFY(j.Botao_Fechar->isEnabled());
+  }
+};
+
+QTEST_MAIN(TstImportacoesAntigas)
+#include "tst_importacoes_antigas.moc"

@@ -10,6 +10,7 @@
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
 #include "bank/janelas/RegistraBanco.h"
+#include "returns/janelas/RegistraRetornos.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -24,4 +25,5 @@ void RegistraJanelas() {
   RegistraJanelasFerramentas();
   RegistraJanelasConsignados();
   RegistraJanelasBanco();
+  RegistraJanelasRetornos();
 }

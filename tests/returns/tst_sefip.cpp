@@ -301,6 +301,22 @@ class TstSefip : public QObject {
     QVERIFY(!QFile::exists(caminho()));
   }
 
+  void ratDeDezRecusado() {
+    orgao();
+    con().executar(QStringLiteral("UPDATE INSS SET N_INSS_RAT = 10"));
+    const Resultado r = gera(pedido());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(u"RAT"), qPrintable(r.mensagem));
+  }
+
+  void baseNegativaRecusada() {
+    fixturaPadrao();
+    const Resultado r = gera(pedido(QStringLiteral("03"), 0));
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, Procedimento cancelado, remuneração SEFIP "
+                                        "negativa do Servidor : 00000001"));
+  }
+
   void opcaoFgtsObrigatoria() {
     orgao();
     empregado({.id = QStringLiteral("00000001"), .categoria = QStringLiteral("01")});

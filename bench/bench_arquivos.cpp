@@ -36,6 +36,7 @@
 #include "bank/ArquivoRegistros.h"
 #include "bank/SelecaoRemessa.h"
 #include "payroll/Motor.h"
+#include "returns/GeraSefip.h"
 #include "rules/AjustesCalculo.h"
 
 namespace {
@@ -75,9 +76,35 @@ const QVector<ArquivoBanco>& ArquivosBanco() {
   return arquivos;
 }
 
+// The SEFIP of the period as its dialog writes it with the default choices (on time, blank
+// modality, every employee, 100 %): the monthly file for 01 to 12, the thirteenth's for 13.
+sefip::Pedido PedidoSefip(const Execucao& e) {
+  sefip::Pedido p;
+  p.mes = e.mes;
+  p.ano = e.ano;
+  return p;
+}
+
+ArquivoPeriodo Sefip() {
+  return {
+      [](const Execucao& e) -> std::optional<QString> {
+        if (e.mes.toInt() < 1 || e.mes.toInt() > 13) return std::nullopt;
+        return sefip::kNomeArquivo;
+      },
+      [](const Execucao& e, const QString& caminho) {
+        const sefip::Resultado r = sefip::GeraPeriodo(e.con, PedidoSefip(e), caminho);
+        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
+      },
+      [](const Execucao& e) {
+        return qint64(sefip::CarregaSelecao(e.con, PedidoSefip(e), e.mes == u"13").size());
+      }};
+}
+
 // The period's files built so far (payslip service, SEFIP, MANAD, DIRF, RAIS).
 const QVector<ArquivoPeriodo>& ArquivosPeriodo() {
-  static const QVector<ArquivoPeriodo> arquivos{};
+  static const QVector<ArquivoPeriodo> arquivos{
+      Sefip(),
+  };
   return arquivos;
 }
 
@@ -240,6 +267,25 @@ void bancos(bd::Conexao& con, int n) {
                 });
 }
 
+// The body's SEFIP data and every employee reported to the SEFIP with a PIS of its own.
+void dadosSefip(bd::Conexao& con) {
+  con.executar(QStringLiteral(
+      "INSERT INTO ORGAO (IDORGAO, ORGAO, EMPRESA, ENDERECO, BAIRRO, CIDADE, UF, CEP_EMPRESA, "
+      "TELEFONE_EMPRESA, CODIGO_FPAS, CODIGO_CNAE, TIPO_INSC_RESPONSAVEL_SEFIP, "
+      "INSCRICAO_RESPONSAVEL, NOME_RESPONSAVEL, NOME_CONTATO_RESP, ENDERECO_RESPONSAVEL, "
+      "BAIRRO_RESPONSAVEL, CEP_RESPONSAVEL, CIDADE_RESPONSAVEL, UF_RESPONSAVEL, "
+      "EMAIL_RESPONSAVEL) VALUES ('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE BENCH', "
+      "'PREFEITURA MUNICIPAL DE BENCH', 'RUA DO COMERCIO, 100', 'CENTRO', 'MACEIO', 'AL', "
+      "'57000-000', '(82)3333-0000', '582 - PADRAO P/ORGAOS PUBLICOS', '8411600', '1 - CNPJ', "
+      "'12345678000190', 'RESPONSAVEL', 'CONTATO', 'RUA DO COMERCIO, 100', 'CENTRO', "
+      "'57000-000', 'MACEIO', 'AL', 'folha@bench.al.gov.br')"));
+  con.executar(QStringLiteral(
+      "UPDATE SERVIDORES SET SEFIP = 'S', CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PUBLICO', "
+      "PISPASEP = '1' || SUBSTRING(IDSERVIDOR FROM 1 FOR 2) || '.' || "
+      "SUBSTRING(IDSERVIDOR FROM 3 FOR 5) || '.' || SUBSTRING(IDSERVIDOR FROM 8 FOR 1) || "
+      "'0.1' WHERE D_NASCIMENTO IS NOT NULL"));
+}
+
 int sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
@@ -252,6 +298,7 @@ int sintetico(int n) {
   t.start();
   bench::CriaCorpoSintetico(con, n);
   bancos(con, n);
+  dadosSefip(con);
   std::printf("synthetic body of %d employees built in %.1f s\n", n, t.elapsed() / 1000.0);
   t.restart();
   const calculo::ResumoExecucao r =

@@ -12,6 +12,7 @@
 #include "reports/RegistraRelatorios.h"
 #include "bank/janelas/RegistraBanco.h"
 #include "exports/janelas/RegistraExportacoes.h"
+#include "returns/janelas/RegistraRetornos.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -28,4 +29,5 @@ void RegistraJanelas() {
   RegistraJanelasBanco();
   RegistraJanelasExportacoes();
   RegistraJanelasImportacoes();
+  RegistraJanelasRetornos();
 }

@@ -1,0 +1,3 @@
+#include "returns/LogRetornos.h"
+
+Q_LOGGING_CATEGORY(lcRetornos, "folha.retornos")

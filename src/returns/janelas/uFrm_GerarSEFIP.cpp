@@ -1,0 +1,357 @@
+#include "returns/janelas/uFrm_GerarSEFIP.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Transacao.h"
+#include "app/janelas/uCaixaEntrada.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/ProtocoloProcura.h"
+#include "returns/LogRetornos.h"
+
+using namespace folhajanelas;
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+// The columns of the selection the grid shows.
+const char* const kColunas[] = {"IDSERVIDOR",
+                                "MES",
+                                "ANO",
+                                "SEFIP",
+                                "SERVIDOR",
+                                "PISPASEP",
+                                "D_ADMISSAO",
+                                "CATEGORIA_SEFIP",
+                                "CARTEIRA_PROFISSIONAL",
+                                "CARTEIRA_SERIE",
+                                "D_NASCIMENTO",
+                                "OCORRENCIA",
+                                "CBO"};
+
+QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens) {
+  auto* c = new QComboBox(pai);
+  c->setObjectName(QString::fromLatin1(nome));
+  c->addItems(itens);
+  return c;
+}
+
+QChar primeiro(const QComboBox* c) {
+  const QString t = c->currentText();
+  return t.isEmpty() ? QChar(u' ') : t.front();
+}
+
+QDate dataDe(const QLineEdit* e) {
+  return QDate::fromString(e->text(), kFormatoData);
+}
+
+bool dataVazia(const QLineEdit* e) {
+  return e->text().remove(u'/').trimmed().isEmpty();
+}
+
+}  // namespace
+
+TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
+    : JanelaDeExecucao(pai), decimo_(decimo) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Gerar Arquivo SEFIP"));
+  auto* v = new QVBoxLayout(this);
+  DBGrid1 = new QTableWidget(0, int(std::size(kColunas)), this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QStringList cabecalhos;
+  for (const char* c : kColunas)
+    cabecalhos << QString::fromLatin1(c);
+  DBGrid1->setHorizontalHeaderLabels(cabecalhos);
+  v->addWidget(DBGrid1);
+
+  auto* f = new QFormLayout;
+  MES_ANO = new QLineEdit(this);
+  MES_ANO->setObjectName(QStringLiteral("MES_ANO"));
+  MES_ANO->setReadOnly(true);
+  MES_ANO->setFocusPolicy(Qt::NoFocus);
+  f->addRow(QStringLiteral("Mês/Ano"), MES_ANO);
+  Campo1 = lista(this, "Campo1",
+                 {QStringLiteral("1 - GRF no prazo"), QStringLiteral("2 - GRF em atraso"),
+                  QStringLiteral("3 - GRF em atraso - Ação Fiscal")});
+  f->addRow(QStringLiteral("Indicador de Recolhimento FGTS"), Campo1);
+  Data_FGTS = edicaoData("Data_FGTS");
+  L_DataFGTS = new QLabel(QStringLiteral("Data para recolhimento do FGTS"), this);
+  L_DataFGTS->setObjectName(QStringLiteral("L_DataFGTS"));
+  f->addRow(L_DataFGTS, Data_FGTS);
+  Campo2 = lista(this, "Campo2",
+                 {QStringLiteral("1 - No prazo"), QStringLiteral("2 - Em atraso"),
+                  QStringLiteral("3 - Não gera GPS")});
+  f->addRow(QStringLiteral("Indicador de Recolhimento Previdência Social"), Campo2);
+  Data_Previdencia = edicaoData("Data_Previdencia");
+  L_DataPrevidencia =
+      new QLabel(QStringLiteral("Data para recolhimento do Previdência Social"), this);
+  L_DataPrevidencia->setObjectName(QStringLiteral("L_DataPrevidencia"));
+  f->addRow(L_DataPrevidencia, Data_Previdencia);
+  Campo3 =
+      lista(this, "Campo3",
+            {QStringLiteral("   - Branco - Recolhimento ao FGTS e Declaração à Previdência"),
+             QStringLiteral("1 - Declaração ao FGTS e à Previdência"),
+             QStringLiteral("9 - Confirmação Informações anteriores - Rec/Decl ao FGTS e Decl à "
+                            "Previdência ")});
+  f->addRow(QStringLiteral("Modalidade do Arquivo"), Campo3);
+  v->addLayout(f);
+
+  auto* grupo = new QGroupBox(QStringLiteral(" Selecione Vínculo "), this);
+  auto* g = new QHBoxLayout(grupo);
+  const QStringList legendas{QStringLiteral("Geral"),
+                             QStringLiteral("1 - Efetivo"),
+                             QStringLiteral("2 - Comissionado"),
+                             QStringLiteral("3 - Contratado"),
+                             QStringLiteral("4 - Aposentado"),
+                             QStringLiteral("5 - Pensionista"),
+                             QStringLiteral("6 - Eletivo")};
+  for (int i = 0; i < legendas.size(); ++i) {
+    auto* r = new QRadioButton(legendas[i], grupo);
+    r->setObjectName(QStringLiteral("R%1").arg(i));
+    g->addWidget(r);
+    vinculos_ << r;
+  }
+  vinculos_[0]->setChecked(true);
+  v->addWidget(grupo);
+
+  auto* faixa = new QFormLayout;
+  const auto linhaProcura = [&](const QString& rotulo, QLineEdit* codigo, const char* botao,
+                                const char* legenda, QLineEdit* nome, const char* classe) {
+    auto* h = new QHBoxLayout;
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(botao));
+    b->setText(QString::fromLatin1(legenda));
+    b->setToolTip(QStringLiteral("Pesquisa"));
+    h->addWidget(codigo);
+    h->addWidget(b);
+    h->addWidget(nome, 1);
+    faixa->addRow(rotulo, h);
+    connect(b, &QToolButton::clicked, this,
+            [this, classe, codigo, nome] { procura(classe, codigo, nome); });
+  };
+  const auto nomeLido = [this](const char* nome) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+  };
+  Inicio = edicaoCodigo("Inicio");
+  Fim = edicaoCodigo("Fim");
+  GCentro = edicaoCodigo("GCentro");
+  Locacao1 = nomeLido("Locacao1");
+  Locacao2 = nomeLido("Locacao2");
+  GCentro2 = nomeLido("GCentro2");
+  linhaProcura(QStringLiteral("Locação - Inicial"), Inicio, "SpeedButton1", "&1", Locacao1,
+               "TFrm_ProcuraLocacoes");
+  linhaProcura(QStringLiteral("Locação - Final"), Fim, "SpeedButton2", "&2", Locacao2,
+               "TFrm_ProcuraLocacoes");
+  ComboUnidadeA = new QComboBox(this);
+  ComboUnidadeA->setObjectName(QStringLiteral("ComboUnidadeA"));
+  faixa->addRow(QStringLiteral("Escolha Unidade Autônoma para Transmissão"), ComboUnidadeA);
+  linhaProcura(QStringLiteral("Grupo de Centros de Custos"), GCentro, "SpeedButton3", "&3",
+               GCentro2, "TFrm_ProcuraGCentros");
+  v->addLayout(faixa);
+
+  Botao_Gerar = CriaBotao(this, "Botao_Gerar", QStringLiteral("Gerar Arquivo SEFIP"));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_GerarSEFIPBase::Botao_GerarClick);
+
+  // The date fields show only for a late collection.
+  const auto mostraDatas = [this] {
+    const bool fgts = primeiro(Campo1) != u'1';
+    L_DataFGTS->setVisible(fgts);
+    Data_FGTS->setVisible(fgts);
+    const bool prev = primeiro(Campo2) != u'1';
+    L_DataPrevidencia->setVisible(prev);
+    Data_Previdencia->setVisible(prev);
+  };
+  connect(Campo1, &QComboBox::currentIndexChanged, this, mostraDatas);
+  connect(Campo2, &QComboBox::currentIndexChanged, this, mostraDatas);
+  mostraDatas();
+
+  // An empty end of the range takes its start, shown in the edit.
+  connect(Inicio, &QLineEdit::editingFinished, this, [this] {
+    codigoSaida(Inicio, Locacao1, "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :ID");
+  });
+  connect(Fim, &QLineEdit::editingFinished, this, [this] {
+    codigoSaida(Fim, Locacao2, "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :ID");
+  });
+  connect(GCentro, &QLineEdit::editingFinished, this, [this] {
+    codigoSaida(GCentro, GCentro2, "SELECT GRUPO FROM GRUPOCENTROS WHERE IDGRUPO = :ID");
+  });
+
+  auto* percentual = new QAction(QStringLiteral("Percentual SEFIP para PROJEÇÃO"), this);
+  percentual->setObjectName(QStringLiteral("PercentualSEFIP1"));
+  connect(percentual, &QAction::triggered, this, &TFrm_GerarSEFIPBase::PercentualSEFIP1Click);
+  addAction(percentual);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QLineEdit* TFrm_GerarSEFIPBase::edicaoCodigo(const char* nome) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setMaxLength(4);
+  InstalaTeclaValor(e);
+  return e;
+}
+
+QLineEdit* TFrm_GerarSEFIPBase::edicaoData(const char* nome) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setInputMask(QStringLiteral("99/99/9999"));
+  connect(e, &QLineEdit::editingFinished, this, [this, e] { dataSaida(e); });
+  return e;
+}
+
+void TFrm_GerarSEFIPBase::dataSaida(QLineEdit* campo) {
+  if (dataVazia(campo)) return;
+  const QDate d = dataDe(campo);
+  if (!d.isValid()) {
+    Atencao(QStringLiteral("Data Inválida!"));
+    campo->setFocus();
+    return;
+  }
+  campo->setText(d.toString(kFormatoData));
+}
+
+void TFrm_GerarSEFIPBase::codigoSaida(QLineEdit* campo, QLineEdit* nome, const char* sql) {
+  if (campo == Fim && Fim->text().trimmed().isEmpty() && !Inicio->text().trimmed().isEmpty())
+    Fim->setText(Inicio->text());
+  const QString codigo = sefip::Codigo4(campo->text());
+  campo->setText(codigo);
+  try {
+    bd::Transacao t(ConexaoPrincipal());
+    const auto l = t.primeira(QString::fromLatin1(sql), {{QStringLiteral("ID"), codigo}});
+    nome->setText(l ? (*l)[0].texto() : QString());
+  } catch (const ErroFolha& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("nome do código %1").arg(codigo), e);
+    nome->clear();
+  }
+}
+
+void TFrm_GerarSEFIPBase::procura(const char* classe, QLineEdit* campo, QLineEdit* nome) {
+  const cad::EscolhaProcura e = cad::EscolheNaProcura(QString::fromLatin1(classe), this);
+  if (!e.feita()) return;
+  campo->setText(e.codigo);
+  nome->setText(e.nome);
+}
+
+void TFrm_GerarSEFIPBase::showEvent(QShowEvent* e) {
+  MES_ANO->setText(Global.MesFolha + u'/' + Global.AnoFolha);
+  Global.PercentualSEFIP = 100;
+  ComboUnidadeA->clear();
+  ComboUnidadeA->addItem(QString());
+  ComboUnidadeA->addItems(Global.ListaOrgaos);
+  ComboUnidadeA->setCurrentIndex(0);
+  JanelaDeExecucao::showEvent(e);
+}
+
+void TFrm_GerarSEFIPBase::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  JanelaDeExecucao::keyPressEvent(e);
+}
+
+void TFrm_GerarSEFIPBase::PercentualSEFIP1Click() {
+  const std::optional<QString> t =
+      CaixaEntrada(QStringLiteral("Atenção"), QStringLiteral("Informe Percentual SEFIP"),
+                   QString::number(Global.PercentualSEFIP), this);
+  // Whichever button closed the box, its text is read.
+  const QString texto = t.value_or(QString::number(Global.PercentualSEFIP)).trimmed();
+  bool ok = false;
+  const int p = texto.toInt(&ok);
+  if (!ok) {
+    Atencao(QStringLiteral("Atenção, percentual informado inválido!"));
+    Global.PercentualSEFIP = 100;
+    return;
+  }
+  Global.PercentualSEFIP = p;
+}
+
+sefip::Pedido TFrm_GerarSEFIPBase::pedido() const {
+  sefip::Pedido p;
+  p.mes = Global.MesFolha;
+  p.ano = Global.AnoFolha;
+  p.percentual = Global.PercentualSEFIP;
+  p.cabecalho.fgts = primeiro(Campo1);
+  p.cabecalho.previdencia = primeiro(Campo2);
+  p.cabecalho.modalidade = primeiro(Campo3);
+  p.cabecalho.dataFgts = dataDe(Data_FGTS);
+  p.cabecalho.dataPrevidencia = dataDe(Data_Previdencia);
+  for (int i = 1; i < vinculos_.size(); ++i)
+    if (vinculos_[i]->isChecked()) p.filtros.vinculo = vinculos_[i]->text().left(1);
+  p.filtros.locacaoInicial = Inicio->text().trimmed();
+  p.filtros.locacaoFinal = Fim->text().trimmed();
+  const QString unidade = ComboUnidadeA->currentText();
+  if (!unidade.isEmpty()) {
+    // The unit line's fixed positions: code 1-4, CNPJ 13-30.
+    p.filtros.unidade = unidade.mid(0, 4);
+    p.filtros.cnpjUnidade = unidade.mid(12, 18);
+  }
+  p.filtros.grupoCentros = GCentro->text().trimmed();
+  return p;
+}
+
+void TFrm_GerarSEFIPBase::mostraSelecao(const QVector<sefip::Selecionado>& selecao) {
+  DBGrid1->setRowCount(int(selecao.size()));
+  for (int r = 0; r < selecao.size(); ++r)
+    for (int c = 0; c < int(std::size(kColunas)); ++c)
+      DBGrid1->setItem(r, c, new QTableWidgetItem(selecao[r].dados[kColunas[c]].texto()));
+}
+
+void TFrm_GerarSEFIPBase::Botao_GerarClick() {
+  if (emExecucao()) return;
+  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+  // An empty end of the range takes its start.
+  if (!Inicio->text().trimmed().isEmpty() && Fim->text().trimmed().isEmpty())
+    codigoSaida(Fim, Locacao2, "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :ID");
+  const sefip::Pedido p = pedido();
+  if (const auto recusa = sefip::ConfereDatas(p)) {
+    Atencao(recusa->mensagem);
+    (recusa->previdencia ? Data_Previdencia : Data_FGTS)->setFocus();
+    return;
+  }
+  try {
+    const QVector<sefip::Selecionado> selecao =
+        sefip::CarregaSelecao(ConexaoPrincipal(), p, decimo_);
+    mostraSelecao(selecao);
+    const sefip::Forma forma = decimo_ ? sefip::Forma::Decimo : sefip::FormaMensal(selecao);
+    const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao,
+                                           QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo));
+    Atencao(r.mensagem);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("arquivo SEFIP"), e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {
+  setObjectName(QStringLiteral("Frm_GerarSEFIP"));
+}
+
+TFrm_GerarSEFIP_Novo::TFrm_GerarSEFIP_Novo(QWidget* pai) : TFrm_GerarSEFIPBase(true, pai) {
+  setObjectName(QStringLiteral("Frm_GerarSEFIP_Novo"));
+}

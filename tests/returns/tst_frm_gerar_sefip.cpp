@@ -1,0 +1,225 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <optional>
+
+#include "app/janelas/uCaixaEntrada.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "returns/janelas/RegistraRetornos.h"
+#include "returns/janelas/uFrm_GerarSEFIP.h"
+#include "shell/uPadroesMenu.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+// The SEFIP dialogs on a real database: opened by their menu items in their periods only,
+// the date fields, the checks of the typed dates, the percentage and the file written.
+class TstFrmGerarSefip : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  QPointer<TFrm_GerarSEFIPBase> janela;
+  bd::Conexao& con() { return modulo->conexao(); }
+  QString arquivo() const { return QDir(Global.PastaSistema).filePath(QStringLiteral("SEFIP.RE")); }
+
+  void orgao() {
+    Insere(con(), OrgaoTeste{});
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET EMPRESA = 'PREFEITURA', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
+        "CIDADE = 'MACEIO', UF = 'AL', CEP_EMPRESA = '57000-123', CODIGO_FPAS = '582', "
+        "CODIGO_CNAE = '8411600', TIPO_INSC_RESPONSAVEL_SEFIP = '1 - CNPJ', "
+        "INSCRICAO_RESPONSAVEL = '12345678000190', NOME_RESPONSAVEL = 'JOAO', "
+        "NOME_CONTATO_RESP = 'MARIA', ENDERECO_RESPONSAVEL = 'RUA B', "
+        "BAIRRO_RESPONSAVEL = 'FAROL', CEP_RESPONSAVEL = '57051-000', "
+        "CIDADE_RESPONSAVEL = 'MACEIO', EMAIL_RESPONSAVEL = 'rh@teste'"));
+  }
+
+  const ItemMenu& item(const QString& legenda) {
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (QString::fromUtf16(i.legenda) == legenda) return i;
+    qFatal("menu item missing");
+  }
+
+  void abre(bool decimo) {
+    if (decimo)
+      janela = new TFrm_GerarSEFIP_Novo;
+    else
+      janela = new TFrm_GerarSEFIP;
+    janela->show();
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("03");
+    Global.AnoFolha = QStringLiteral("2020");
+  }
+  void cleanup() {
+    delete janela.data();
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void abreSoNoSeuPeriodo_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("recusa");
+    const QString mensal = QStringLiteral("SEFIP - Versão 8.4");
+    const QString decimo = QStringLiteral("SEFIP Décimo - Versão 8.4");
+    const QString rMensal = QString::fromUtf16(kMensagemSefipMensal);
+    const QString rDecimo = QString::fromUtf16(kMensagemSefipDecimo);
+    QTest::newRow("mensal em 01") << "01" << mensal << "TFrm_GerarSEFIP"
+                                  << "";
+    QTest::newRow("mensal em 12") << "12" << mensal << "TFrm_GerarSEFIP"
+                                  << "";
+    QTest::newRow("mensal em 13") << "13" << mensal << "TFrm_GerarSEFIP" << rMensal;
+    QTest::newRow("mensal em 30") << "30" << mensal << "TFrm_GerarSEFIP" << rMensal;
+    QTest::newRow("décimo em 13") << "13" << decimo << "TFrm_GerarSEFIP_Novo"
+                                  << "";
+    QTest::newRow("décimo em 12") << "12" << decimo << "TFrm_GerarSEFIP_Novo" << rDecimo;
+    QTest::newRow("décimo em 14") << "14" << decimo << "TFrm_GerarSEFIP_Novo" << rDecimo;
+  }
+  void abreSoNoSeuPeriodo() {
+    QFETCH(QString, mes);
+    QFETCH(QString, legenda);
+    QFETCH(QString, classe);
+    QFETCH(QString, recusa);
+    Global.MesFolha = mes;
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasRetornos();
+    bool visto = false;
+    if (recusa.isEmpty())
+      NaJanelaModal(classe, [&](QDialog& d) {
+        visto = true;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Gerar Arquivo SEFIP"));
+        QCOMPARE(Edicao(&d, "MES_ANO")->text(), mes + QStringLiteral("/2020"));
+      });
+    ExecutaItemMenu(item(legenda), legenda, nullptr);
+    QCOMPARE(visto, recusa.isEmpty());
+    QCOMPARE(mensagens->textos(), recusa.isEmpty() ? QStringList() : QStringList{recusa});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!RegistroDeJanelas::instancia(classe));
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void datasSoEmAtraso() {
+    abre(false);
+    QVERIFY(!Edicao(janela, "Data_FGTS")->isVisible());
+    Escolhe(Lista(janela, "Campo1"), 1);
+    QVERIFY(Edicao(janela, "Data_FGTS")->isVisible());
+    Escolhe(Lista(janela, "Campo1"), 0);
+    QVERIFY(!Edicao(janela, "Data_FGTS")->isVisible());
+    Escolhe(Lista(janela, "Campo2"), 2);
+    QVERIFY(Edicao(janela, "Data_Previdencia")->isVisible());
+  }
+
+  void dataRecusadaReativaOsBotoes() {
+    orgao();
+    abre(false);
+    Escolhe(Lista(janela, "Campo2"), 1);
+    Cola(Edicao(janela, "Data_Previdencia"), QStringLiteral("31/03/2020"));
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, data para recolhimento da PREVIDÊNCIA SOCIAL inválida. A "
+                            "data informada deve ser maior que a competência."));
+    QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
+    QVERIFY(Botao(janela, "Botao_Fechar")->isEnabled());
+    QVERIFY(!QFile::exists(arquivo()));
+    // Passes the dialog, refused by the writer: not after day 10.
+    Cola(Edicao(janela, "Data_Previdencia"), QStringLiteral("10/04/2020"));
+    Clica(janela, "Botao_Gerar");
+    QVERIFY(mensagens->ultimo().endsWith(u"posterior a 10/04/2020"));
+    QVERIFY(!QFile::exists(arquivo()));
+    Cola(Edicao(janela, "Data_Previdencia"), QStringLiteral("11/04/2020"));
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"));
+    QVERIFY(QFile::exists(arquivo()));
+    QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
+  }
+
+  void dataIlegivel() {
+    abre(false);
+    Escolhe(Lista(janela, "Campo1"), 1);
+    Cola(Edicao(janela, "Data_FGTS"), QStringLiteral("31/02/2020"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Data Inválida!"));
+  }
+
+  void percentual_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<int>("esperado");
+    QTest::addColumn<bool>("recusa");
+    QTest::newRow("50") << "50" << 50 << false;
+    QTest::newRow("inválido") << "5,5" << 100 << true;
+  }
+  void percentual() {
+    QFETCH(QString, digitado);
+    QFETCH(int, esperado);
+    QFETCH(bool, recusa);
+    abre(false);
+    QCOMPARE(Global.PercentualSEFIP, 100);
+    QString pergunta;
+    const auto anterior = InstalaManipuladorEntrada([&](const PedidoEntrada& p) {
+      pergunta = p.pergunta;
+      return std::optional<QString>(digitado);
+    });
+    auto* acao = janela->findChild<QAction*>(QStringLiteral("PercentualSEFIP1"));
+    QVERIFY(acao);
+    QCOMPARE(acao->text(), QStringLiteral("Percentual SEFIP para PROJEÇÃO"));
+    acao->trigger();
+    InstalaManipuladorEntrada(anterior);
+    QCOMPARE(pergunta, QStringLiteral("Informe Percentual SEFIP"));
+    QCOMPARE(Global.PercentualSEFIP, esperado);
+    QCOMPARE(
+        mensagens->textos().contains(QStringLiteral("Atenção, percentual informado inválido!")),
+        recusa);
+    QCOMPARE(janela->pedido().percentual, esperado);
+  }
+
+  void filtrosDoPedido() {
+    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")};
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0005', 'ESCOLA')"));
+    abre(false);
+    QCOMPARE(Lista(janela, "ComboUnidadeA")->count(), 2);
+    QCOMPARE(Lista(janela, "ComboUnidadeA")->currentText(), QString());
+    Controle<QRadioButton>(janela, "R2")->setChecked(true);
+    Digita(Edicao(janela, "Inicio"), QStringLiteral("5"));
+    QCOMPARE(Edicao(janela, "Inicio")->text(), QStringLiteral("0005"));
+    QCOMPARE(Edicao(janela, "Locacao1")->text(), QStringLiteral("ESCOLA"));
+    Escolhe(Lista(janela, "ComboUnidadeA"), 1);
+    const sefip::Pedido p = janela->pedido();
+    QCOMPARE(p.filtros.vinculo, QStringLiteral("2"));
+    QCOMPARE(p.filtros.unidade, QStringLiteral("0001"));
+    QCOMPARE(p.filtros.cnpjUnidade, QStringLiteral("12.345.678/0001-90"));
+    // An empty end takes the start, shown in the edit.
+    orgao();
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(Edicao(janela, "Fim")->text(), QStringLiteral("0005"));
+    QCOMPARE(Edicao(janela, "Locacao2")->text(), QStringLiteral("ESCOLA"));
+  }
+
+  void decimoGera() {
+    Global.MesFolha = QStringLiteral("13");
+    orgao();
+    abre(true);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"));
+    QFile f(arquivo());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count("\r\n"), 4);
+  }
+};
+
+QTEST_MAIN(TstFrmGerarSefip)
+#include "tst_frm_gerar_sefip.moc"

@@ -1,0 +1,248 @@
+#include <QTest>
+
+#include "app/nucleo/uGlobalRotinas.h"
+#include "returns/RegistrosSefip.h"
+
+using namespace sefip;
+
+namespace {
+
+Orgao orgao() {
+  Orgao o;
+  o.cnpj = QStringLiteral("12.345.678/0001-90");
+  o.nomeEmpresa = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOSÉ");
+  o.endereco = QStringLiteral("RUA DO COMÉRCIO, 100");
+  o.bairro = QStringLiteral("CENTRO");
+  o.cidade = QStringLiteral("MACEIÓ");
+  o.uf = QStringLiteral("AL");
+  o.cep = QStringLiteral("57000-123");
+  o.telefone = QStringLiteral("(82)3333-4444");
+  o.fpas = QStringLiteral("582 - PADRÃO P/ORGÃOS PÚBLICOS");
+  o.cnae = QStringLiteral("8411600");
+  o.tipoInscricaoResponsavel = QStringLiteral("1 - CNPJ");
+  o.inscricaoResponsavel = QStringLiteral("12.345.678/0001-90");
+  o.nomeResponsavel = QStringLiteral("JOÃO DA SILVA");
+  o.contatoResponsavel = QStringLiteral("MARIA");
+  o.enderecoResponsavel = QStringLiteral("RUA B, 2");
+  o.bairroResponsavel = QStringLiteral("FAROL");
+  o.cepResponsavel = QStringLiteral("57051-000");
+  o.cidadeResponsavel = QStringLiteral("MACEIÓ");
+  o.ufResponsavel = QStringLiteral("AL");
+  o.telefoneResponsavel = QStringLiteral("(82)9999-8888");
+  o.emailResponsavel = QStringLiteral("rh@exemplo.al.gov.br");
+  o.rat = QStringLiteral("15");
+  return o;
+}
+
+Trabalhador trabalhador() {
+  Trabalhador t;
+  t.idServidor = QStringLiteral("00000001");
+  t.nome = QStringLiteral("JOSÉ  DOS   SANTOS");
+  t.pis = QStringLiteral("123.45678.90.1");
+  t.categoria = QStringLiteral("01 - EMPREGADO");
+  t.carteira = QStringLiteral("12345");
+  t.serie = QStringLiteral("001");
+  t.ocorrencia = QStringLiteral("5");
+  t.cbo = QStringLiteral("4110.10");
+  t.admissao = QDate(2010, 1, 4);
+  t.opcaoFgts = QDate(2010, 2, 1);
+  t.nascimento = QDate(1980, 5, 6);
+  t.base = Dinheiro::deCentavos(123450);
+  t.decimo = Dinheiro::deCentavos(5000);
+  return t;
+}
+
+// Positions from 1, both included.
+QString pos(const QString& linha, int de, int ate) {
+  return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+class TstRegistrosSefip : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void todoRegistroTem360ComAsterisco_data() {
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("tipo");
+    const Cabecalho c;
+    QTest::newRow("00") << Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"),
+                                      Forma::Mensal)
+                        << QStringLiteral("00");
+    QTest::newRow("10") << Registro10(orgao(), Forma::Mensal, {}, {}) << QStringLiteral("10");
+    QTest::newRow("12") << Registro12(orgao()) << QStringLiteral("12");
+    QTest::newRow("30") << Registro30(orgao(), trabalhador(), Forma::Mensal)
+                        << QStringLiteral("30");
+    QTest::newRow("32") << Registro32(orgao(), trabalhador(), QStringLiteral("Q1"),
+                                      QDate(2020, 3, 2))
+                        << QStringLiteral("32");
+    QTest::newRow("90") << Registro90() << QStringLiteral("90");
+  }
+  void todoRegistroTem360ComAsterisco() {
+    QFETCH(QString, linha);
+    QFETCH(QString, tipo);
+    QCOMPARE(linha.size(), 360);
+    QCOMPARE(linha.back(), QChar(u'*'));
+    QCOMPARE(linha.left(2), tipo);
+  }
+
+  void registro00() {
+    Cabecalho c;
+    c.fgts = u'2';
+    c.dataFgts = QDate(2020, 4, 15);
+    c.previdencia = u'2';
+    c.dataPrevidencia = QDate(2020, 4, 20);
+    c.modalidade = u'1';
+    const QString l =
+        Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    QCOMPARE(pos(l, 3, 53), QString(51, u' '));
+    QCOMPARE(pos(l, 54, 55), QStringLiteral("11"));
+    QCOMPARE(pos(l, 56, 69), QStringLiteral("12345678000190"));
+    QCOMPARE(pos(l, 70, 99), QStringLiteral("JOAO DA SILVA").leftJustified(30));
+    QCOMPARE(pos(l, 190, 197), QStringLiteral("57051000"));
+    QCOMPARE(pos(l, 198, 217), QStringLiteral("MACEIO").leftJustified(20));
+    QCOMPARE(pos(l, 220, 231), QStringLiteral("  8299998888"));
+    QCOMPARE(pos(l, 292, 300), QStringLiteral("202003115"));
+    QCOMPARE(pos(l, 301, 319), QStringLiteral("2115042020220042020"));
+    QCOMPARE(pos(l, 327, 341), QStringLiteral("112345678000190"));
+    // On time: no dates.
+    const QString noPrazo = Registro00(orgao(), Cabecalho{}, QStringLiteral("03"),
+                                       QStringLiteral("2020"), Forma::Mensal);
+    QCOMPARE(pos(noPrazo, 301, 319), QStringLiteral("1         1        "));
+  }
+
+  void registro10() {
+    const QString l = Registro10(orgao(), Forma::Mensal, Dinheiro::deCentavos(5000),
+                                 Dinheiro::deCentavos(123450));
+    QCOMPARE(pos(l, 3, 17), QStringLiteral("112345678000190"));
+    QCOMPARE(pos(l, 18, 53), QString(36, u'0'));
+    QCOMPARE(pos(l, 54, 93), QStringLiteral("PREFEITURA MUNICIPAL DE SAO JOSE").leftJustified(40));
+    QCOMPARE(pos(l, 164, 171), QStringLiteral("57000123"));
+    QCOMPARE(pos(l, 192, 205), QStringLiteral("AL  8233334444"));
+    QCOMPARE(pos(l, 206, 229), QStringLiteral("N8411600A1501582") + QStringLiteral("00002402"));
+    QCOMPARE(pos(l, 235, 249), QStringLiteral("000000000005000"));
+    QCOMPARE(pos(l, 250, 264), QStringLiteral("000000000123450"));
+    QCOMPARE(Registro10(orgao(), Forma::Misto, {}, {}).at(213), QChar(u'N'));
+  }
+
+  void registro30() {
+    const QString l = Registro30(orgao(), trabalhador(), Forma::Mensal);
+    QCOMPARE(pos(l, 33, 43), QStringLiteral("12345678901"));
+    QCOMPARE(pos(l, 44, 53), QStringLiteral("0401201001"));
+    QCOMPARE(pos(l, 54, 123), QStringLiteral("JOSE DOS SANTOS").leftJustified(70));
+    QCOMPARE(pos(l, 124, 134), QStringLiteral("00000000001"));
+    QCOMPARE(pos(l, 135, 146), QStringLiteral("001234500001"));
+    QCOMPARE(pos(l, 147, 167), QStringLiteral("010220100605198004110"));
+    QCOMPARE(pos(l, 168, 182), QStringLiteral("000000000123450"));
+    QCOMPARE(pos(l, 183, 197), QStringLiteral("000000000005000"));
+    QCOMPARE(pos(l, 198, 201), QStringLiteral("   5"));
+    QCOMPARE(pos(l, 202, 261), QString(60, u'0'));
+  }
+
+  void categoriaSemCarteiraNemOpcao() {
+    Trabalhador t = trabalhador();
+    t.categoria = QStringLiteral("12 - DEMAIS AGENTE PÚBLICO");
+    const QString l = Registro30(orgao(), t, Forma::Mensal);
+    QCOMPARE(pos(l, 52, 53), QStringLiteral("12"));
+    QCOMPARE(pos(l, 135, 154), QString(20, u' '));
+    t.categoria = QStringLiteral("01");
+    t.carteira.clear();
+    t.serie.clear();
+    QCOMPARE(pos(Registro30(orgao(), t, Forma::Mensal), 135, 154),
+             QString(12, u' ') + QStringLiteral("01022010"));
+  }
+
+  void cboEOcorrencia_data() {
+    QTest::addColumn<QString>("cbo");
+    QTest::addColumn<QString>("ocorrencia");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("CBO com ponto") << "4110.10"
+                                   << "5"
+                                   << "04110|   5";
+    QTest::newRow("CBO de seis") << "411010"
+                                 << "05"
+                                 << "04110|  05";
+    QTest::newRow("vazios") << ""
+                            << ""
+                            << "00000|    ";
+  }
+  void cboEOcorrencia() {
+    QFETCH(QString, cbo);
+    QFETCH(QString, ocorrencia);
+    QFETCH(QString, esperado);
+    Trabalhador t = trabalhador();
+    t.cbo = cbo;
+    t.ocorrencia = ocorrencia;
+    const QString l = Registro30(orgao(), t, Forma::Mensal);
+    QCOMPARE(pos(l, 163, 167) + u'|' + pos(l, 198, 201), esperado);
+  }
+
+  void nomeLongoCortadoEm70() {
+    Trabalhador t = trabalhador();
+    t.nome = QString(80, u'A');
+    const QString l = Registro30(orgao(), t, Forma::Mensal);
+    QCOMPARE(l.size(), 360);
+    QCOMPARE(pos(l, 54, 123), QString(70, u'A'));
+  }
+
+  void formaDecimo() {
+    const QString r00 = Registro00(orgao(), Cabecalho{}, QStringLiteral("13"),
+                                   QStringLiteral("2020"), Forma::Decimo);
+    QCOMPARE(pos(r00, 292, 297), QStringLiteral("202013"));
+    QCOMPARE(r00.at(300), QChar(u' '));
+    const QString r10 =
+        Registro10(orgao(), Forma::Decimo, Dinheiro::deCentavos(5000), Dinheiro::deCentavos(700));
+    QCOMPARE(r10.at(213), QChar(u'N'));
+    QCOMPARE(pos(r10, 235, 264), QString(30, u'0'));
+    const QString r30 = Registro30(orgao(), trabalhador(), Forma::Decimo);
+    QCOMPARE(pos(r30, 168, 197), QString(30, u'0'));
+    QCOMPARE(pos(r30, 232, 246), QStringLiteral("000000000123450"));
+    // Accents out, blanks kept.
+    QCOMPARE(pos(r30, 54, 123), QStringLiteral("JOSE  DOS   SANTOS").leftJustified(70));
+  }
+
+  void registros32e90() {
+    const QString l = Registro32(orgao(), trabalhador(), QStringLiteral("Z1"), QDate(2020, 3, 2));
+    QCOMPARE(pos(l, 124, 133), QStringLiteral("Z102032020"));
+    QCOMPARE(pos(l, 134, 359), QString(226, u' '));
+    const QString r90 = Registro90();
+    QCOMPARE(pos(r90, 1, 53), QStringLiteral("90") + QString(51, u'9'));
+    QCOMPARE(pos(r90, 54, 359), QString(306, u' '));
+  }
+
+  void digitosPorMascara() {
+    QCOMPARE(DigitosCnpj(QStringLiteral("12.345.678/0001-90")), QStringLiteral("12345678000190"));
+    QCOMPARE(DigitosCep(QStringLiteral("57000-123")), QStringLiteral("57000123"));
+    QCOMPARE(DigitosCep(QStringLiteral("57000-12")).size(), 7);
+    QCOMPARE(DigitosTelefone(QStringLiteral("(82)3333-4444")), QStringLiteral("8233334444"));
+  }
+
+  void rat_data() {
+    QTest::addColumn<qint64>("mantissa");
+    QTest::addColumn<int>("escala");
+    QTest::addColumn<bool>("cabe");
+    QTest::addColumn<QString>("digitos");
+    QTest::newRow("1,50") << qint64(150) << -2 << true << "15";
+    QTest::newRow("2") << qint64(2) << 0 << true << "20";
+    QTest::newRow("zero") << qint64(0) << -2 << true << "00";
+    QTest::newRow("dez") << qint64(1000) << -2 << false << "";
+  }
+  void rat() {
+    QFETCH(qint64, mantissa);
+    QFETCH(int, escala);
+    QFETCH(bool, cabe);
+    QFETCH(QString, digitos);
+    const bd::Decimal d{mantissa, escala};
+    QCOMPARE(RatCabe(d), cabe);
+    if (cabe) QCOMPARE(RatDigitos(d), digitos);
+  }
+
+  void removeEspacosDuplos() {
+    QCOMPARE(RemoveEspacosDuplos(QStringLiteral(" ANA  DE   SOUZA ")),
+             QStringLiteral(" ANA DE SOUZA "));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstRegistrosSefip)
+#include "tst_registros_sefip.moc"

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <QDir>
+
 #include "app/nucleo/uGlobalRotinas.h"
+#include "app/nucleo/uIniWindows.h"
 #include "bank/Convenio.h"
 
 namespace cnab240 {
@@ -151,7 +154,9 @@ Layout montaSegmentoB() {
   c << numero(kSequencia, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
     << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << texto(kLogradouro, 33, 30)
     << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << texto(kBairro, 83, 15)
-    << texto(kCidade, 98, 20) << numero(kCep, 118, 5) << numero(kSufixoCep, 123, 3)
+    << texto(kCidade, 98, 20)
+    // Numeric, but the installation's address may leave them empty: written as blanks.
+    << texto(kCep, 118, 5, Excesso::Exato) << texto(kSufixoCep, 123, 3, Excesso::Exato)
     << texto(kUf, 126, 2, Excesso::Exato) << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy"))
     << valor(kValorDocumento, 136, 15) << fixoNumero(151, 15) << fixoNumero(166, 15)
     << fixoNumero(181, 15) << fixoNumero(196, 15) << fixoTexto(211, 30);
@@ -266,6 +271,16 @@ const Layout& TrailerArquivo(Perfil) {
   return l;
 }
 
+EnderecoFixo EnderecoSIACC(const QString& pasta) {
+  IniWindows ini;
+  ini.carregar(QDir(pasta).filePath(QStringLiteral("clientes.ini")));
+  const QString secao = QStringLiteral("bancos");
+  const auto le = [&](const char* chave) {
+    return ini.lerTexto(secao, QStringLiteral("siacc240_") + QString::fromLatin1(chave));
+  };
+  return {le("logradouro"), le("numero"), le("bairro"), le("cidade"), le("cep")};
+}
+
 QString ContaSIACC(const QString& operacao, const QString& conta) {
   const QString op = operacao.trimmed().isEmpty() ? QStringLiteral("000") : operacao.trimmed();
   const QString c = conta.trimmed().rightJustified(12, u'0');
@@ -324,7 +339,14 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     cep1 = cep.left(5);
     cep2 = cep.mid(5, 3);
   }
-  numeroEnd = numeroEnd.trimmed().rightJustified(5, u'0');
+  // Zero-filled on the left; an empty value of the installation's address stays blank.
+  const auto zeros = [](const QString& v, int n) {
+    const QString t = v.trimmed();
+    return t.isEmpty() ? QString(n, u' ') : t.rightJustified(n, u'0');
+  };
+  numeroEnd = zeros(numeroEnd, 5);
+  cep1 = zeros(cep1, 5);
+  cep2 = zeros(cep2, 3);
 
   Registro a(SegmentoA(p));
   a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kDataPagamento, r.pagamento);
@@ -336,8 +358,8 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       .texto(kNumero, numeroEnd)
       .texto(kBairro, bairro)
       .texto(kCidade, cidade)
-      .numero(kCep, cep1)
-      .numero(kSufixoCep, cep2)
+      .texto(kCep, cep1)
+      .texto(kSufixoCep, cep2)
       .texto(kUf, uf)
       .data(kVencimento, r.pagamento);
 

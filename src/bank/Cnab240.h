@@ -25,6 +25,11 @@ struct EnderecoFixo {
   QString logradouro, numero, bairro, cidade, cep;  // cep: digits, 8 expected
 };
 
+// The address as the installation's clientes.ini (in `pasta`) gives it, section [bancos]:
+// siacc240_logradouro, siacc240_numero, siacc240_bairro, siacc240_cidade, siacc240_cep;
+// a missing key is written as blanks.
+EnderecoFixo EnderecoSIACC(const QString& pasta);
+
 // Everything one file is written from.
 struct Remessa {
   Perfil perfil = Perfil::CaixaNSGD;

@@ -288,6 +288,11 @@ QString ContaSIACC(const QString& operacao, const QString& conta) {
   return (op.rightJustified(4, u'0') + c.mid(4, 8)).rightJustified(12, u'0');
 }
 
+QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao) {
+  return QStringLiteral("FOL_") + geracao.toString(QStringLiteral("ddMMyyyy")) + u'_' + nsa +
+         QStringLiteral(".REM");
+}
+
 QString MensagemNSA() {
   return QStringLiteral(
       "Atenção, procedimento cancelado! Informe NSA - Número Sequencial do Arquivo");

@@ -58,6 +58,10 @@ const arquivos::Layout& TrailerArquivo(Perfil p);
 // Segment A's account for SIACC 240: the operation and the account's last digits.
 QString ContaSIACC(const QString& operacao, const QString& conta);
 
+// The name proposed for a Caixa file: "FOL_" + the generation date as ddmmaaaa + "_" + NSA +
+// ".REM".
+QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao);
+
 // The message of an NSA that is not a whole number above zero.
 QString MensagemNSA();
 

@@ -69,11 +69,6 @@ struct Filtro {
 
 }  // namespace
 
-QString NomeArquivoCaixa(const QString& nsa) {
-  return QStringLiteral("FOL_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + u'_' +
-         nsa + QStringLiteral(".REM");
-}
-
 TFrm_Remessa240::EscolheArquivo TFrm_Remessa240::instalaEscolhaArquivo(EscolheArquivo escolha) {
   EscolheArquivo anterior = std::move(escolhaArquivo());
   escolhaArquivo() = std::move(escolha);
@@ -409,7 +404,8 @@ void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) 
     return;
   }
   if (!nsaValido() || !dataValida()) return;
-  const QString caminho = escolheArquivo(NomeArquivoCaixa(ED_NSA->text()), filtros);
+  const QString caminho =
+      escolheArquivo(cnab240::NomeArquivoCaixa(ED_NSA->text(), QDate::currentDate()), filtros);
   if (caminho.isEmpty()) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     return;

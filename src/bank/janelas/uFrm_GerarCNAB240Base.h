@@ -115,6 +115,3 @@ class TFrm_Remessa240 : public QDialog {
   std::optional<bd::Linhas> selecao_;
   bool avisando_ = false;
 };
-
-// The name proposed for a Caixa file: "FOL_" + today as ddmmaaaa + "_" + NSA + ".REM".
-QString NomeArquivoCaixa(const QString& nsa);

@@ -20,8 +20,10 @@
 #include "bank/janelas/uFrm_GerarCNABSIAC240.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_PesqConvenios.h"
+#include "reports/engine/JanelaPrevia.h"
 #include "shell/uPadroesMenu.h"
 #include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -264,6 +266,31 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[0].mid(157, 6), QStringLiteral("000012"));
     QCOMPARE(l[2].mid(93, 8), QStringLiteral("29052020"));
+  }
+
+  // "Autorização" lists the selection with the payment date and, in the NSGD dialog, the
+  // standard's name and the NSA.
+  void autorizacao() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Clica(&f, "Botao_Autorizacao");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, informe Servidores!"));
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    QString titulo;
+    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+      titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+    });
+    Clica(&f, "Botao_Autorizacao");
+    rel::InstalaVisualizador({});
+    QVERIFY2(titulo.contains(QStringLiteral("000300012345 - 6")), qPrintable(titulo));
+    QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão CNAB 240 - NSGD. NSA : 000012")),
+             qPrintable(titulo));
+    QVERIFY2(titulo.contains(QStringLiteral("|Matricula : 00000001 - ANA")), qPrintable(titulo));
   }
 
   // Refusals before the save box: no employees, a bad NSA, a date that does not exist.

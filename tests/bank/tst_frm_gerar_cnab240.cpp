@@ -206,6 +206,7 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(dia->text(), texto);
     QCOMPARE(mensagens->ultimo(), mensagem);
     QCOMPARE(dia->hasFocus(), ficaNoDia);
+    QCOMPARE(Edicao(&f, "Mes")->hasFocus(), !ficaNoDia);
   }
 
   void anoAoSair_data() {
@@ -307,6 +308,10 @@ class TstFrmGerarCnab240 : public QObject {
     QTest::newRow("NSA zero") << true << "000000"
                               << "29"
                               << "05" << cnab240::MensagemNSA();
+    QTest::newRow("dia 00") << true << "000001"
+                            << "00"
+                            << "05"
+                            << "Dia Inválido !!!";
     QTest::newRow("31/02") << true << "000001"
                            << "31"
                            << "02"

@@ -122,11 +122,13 @@ void TFrm_Remessa240::montar() {
   std::tie(ED_NSA, Label23) =
       edicao("ED_NSA", QStringLiteral("NSA - Número Sequencial do Arquivo"), 6, 3);
   Label23->setObjectName(QStringLiteral("Label23"));
-  for (QLineEdit* e : {Dia, Mes, Ano})
-    connect(e, &QLineEdit::textChanged, this, [this, e] {
-      dataMudou();
+  for (QLineEdit* e : {Dia, Mes, Ano}) {
+    connect(e, &QLineEdit::textChanged, this, [this] { dataMudou(); });
+    // Only the clerk's typing moves on; the padding on leaving does not.
+    connect(e, &QLineEdit::textEdited, this, [this, e] {
       if (e->text().size() >= e->maxLength()) focusNextChild();
     });
+  }
 
   bConvenio = botao(QStringLiteral("bConvenio"), QStringLiteral("Escolha convênio para pagamento"));
   v->addWidget(bConvenio);

@@ -94,7 +94,7 @@ class TstFrmGerarCnab240 : public QObject {
   }
   static void filtraServidor(TFrm_Remessa240& f, const QString& id) {
     EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraServidor"), id);
-    f.Filtra(remessa::TipoFiltro::Servidor);
+    Clica(&f, "bMatricula");
   }
   static void digitaData(QWidget* f, const QString& dia, const QString& mes, const QString& ano) {
     Cola(Edicao(f, "Dia"), dia);

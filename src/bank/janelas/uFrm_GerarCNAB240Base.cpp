@@ -2,10 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,10 +60,22 @@ TFrm_Remessa240::EscolheArquivo& escolhaArquivo() {
   return e;
 }
 
-struct Filtro {
-  remessa::TipoFiltro tipo;
-  const char* procura;
-};
+// The lookup that picks the value of each filter.
+QString ProcuraDoFiltro(remessa::TipoFiltro tipo) {
+  switch (tipo) {
+    case remessa::TipoFiltro::Centro:
+      return QStringLiteral("TFrm_ProcuraCentros");
+    case remessa::TipoFiltro::Locacao:
+      return QStringLiteral("TFrm_ProcuraLocacoes");
+    case remessa::TipoFiltro::Servidor:
+      return QStringLiteral("TFrm_ProcuraServidor");
+    case remessa::TipoFiltro::Grupo:
+      return QStringLiteral("TFrm_ProcuraGrupoServidores");
+    case remessa::TipoFiltro::Nenhum:
+      break;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -155,19 +165,18 @@ void TFrm_Remessa240::montar() {
   bLocacao = botao(QStringLiteral("bLocacao"), QStringLiteral("2 - Servidores por Locação"));
   bMatricula =
       botao(QStringLiteral("bMatricula"), QStringLiteral("3 - Servidor por Matricula") + espacos);
-  QVector<std::pair<QPushButton*, Filtro>> comFiltro{
-      {bCentro, {remessa::TipoFiltro::Centro, "TFrm_ProcuraCentros"}},
-      {bLocacao, {remessa::TipoFiltro::Locacao, "TFrm_ProcuraLocacoes"}},
-      {bMatricula, {remessa::TipoFiltro::Servidor, "TFrm_ProcuraServidor"}}};
+  QVector<std::pair<QPushButton*, remessa::TipoFiltro>> comFiltro{
+      {bCentro, remessa::TipoFiltro::Centro},
+      {bLocacao, remessa::TipoFiltro::Locacao},
+      {bMatricula, remessa::TipoFiltro::Servidor}};
   if (opcoes_.grupo) {
     bGrupoS = botao(QStringLiteral("bGrupoS"), QStringLiteral("4 - Grupo de Servidores     "));
-    comFiltro.append({bGrupoS, {remessa::TipoFiltro::Grupo, "TFrm_ProcuraGrupoServidores"}});
+    comFiltro.append({bGrupoS, remessa::TipoFiltro::Grupo});
   }
-  for (const auto& [b, f] : comFiltro) {
+  for (const auto& [b, t] : comFiltro) {
     b->setEnabled(false);
     filtros->addWidget(b);
-    connect(b, &QPushButton::clicked, this,
-            [this, tipo = f.tipo] { protegido([&] { Filtra(tipo); }); });
+    connect(b, &QPushButton::clicked, this, [this, tipo = t] { protegido([&] { Filtra(tipo); }); });
   }
   L_Filtro = new QLabel(QStringLiteral("Filtro"), this);
   L_Filtro->setObjectName(QStringLiteral("L_Filtro"));
@@ -339,12 +348,7 @@ const bd::Linhas& TFrm_Remessa240::selecao() const {
 }
 
 void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
-  static const QHash<int, QString> procuras{
-      {int(remessa::TipoFiltro::Centro), QStringLiteral("TFrm_ProcuraCentros")},
-      {int(remessa::TipoFiltro::Locacao), QStringLiteral("TFrm_ProcuraLocacoes")},
-      {int(remessa::TipoFiltro::Servidor), QStringLiteral("TFrm_ProcuraServidor")},
-      {int(remessa::TipoFiltro::Grupo), QStringLiteral("TFrm_ProcuraGrupoServidores")}};
-  const cad::EscolhaProcura e = cad::EscolheNaProcura(procuras.value(int(tipo)), this);
+  const cad::EscolhaProcura e = cad::EscolheNaProcura(ProcuraDoFiltro(tipo), this);
   fechaSelecao();
   if (!e.feita()) {
     L_Filtro->setText(QStringLiteral("Filtro"));

@@ -298,14 +298,19 @@ QString MensagemNSA() {
       "Atenção, procedimento cancelado! Informe NSA - Número Sequencial do Arquivo");
 }
 
-void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
-  const Perfil p = r.perfil;
-  const QString nsa = caixa(p) ? nsaValido(r) : QString();
-  confereConvenio(r);
-  const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)); };
-  const QString banco = col("EMPRESA_BANCO_CODIGO");
-  const QString uf = r.uf.trimmed().isEmpty() ? QStringLiteral("AL") : r.uf.trimmed();
+namespace {
 
+QString ufDe(const Remessa& r) {
+  return r.uf.trimmed().isEmpty() ? QStringLiteral("AL") : r.uf.trimmed();
+}
+
+QString colunaDe(const Remessa& r, const char* coluna) {
+  return r.convenio(QString::fromLatin1(coluna));
+}
+
+void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& nsa) {
+  const Perfil p = r.perfil;
+  const auto col = [&r](const char* c) { return colunaDe(r, c); };
   Registro h(HeaderArquivo(p));
   preencheEmpresa(h, r);
   h.data(kDataGeracao, r.geracao).data(kHoraGeracao, r.geracao);
@@ -326,77 +331,103 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       .texto(kCidade, col("EMPRESA_CIDADE"))
       .numero(kCep, col("EMPRESA_CEP1"))
       .numero(kSufixoCep, col("EMPRESA_CEP2"))
-      .texto(kUf, uf);
+      .texto(kUf, ufDe(r));
   arquivo.escrever(hl);
+}
 
-  // The address of segment B: the agreement's, or for SIACC 240 the installation's,
-  // right-aligned.
-  QString rua = col("EMPRESA_ENDERECO"), numeroEnd = col("EMPRESA_NUMERO"),
+// Zero-filled on the left; an empty value of the installation's address stays blank.
+QString zeros(const QString& v, int n) {
+  const QString t = v.trimmed();
+  return t.isEmpty() ? QString(n, u' ') : t.rightJustified(n, u'0');
+}
+
+// Segment B with what is the same for every employee: the agreement's address, or for
+// SIACC 240 the installation's, right-aligned.
+Registro segmentoBBase(const Remessa& r) {
+  const auto col = [&r](const char* c) { return colunaDe(r, c); };
+  QString rua = col("EMPRESA_ENDERECO"), numero = col("EMPRESA_NUMERO"),
           bairro = col("EMPRESA_BAIRRO"), cidade = col("EMPRESA_CIDADE"),
           cep1 = col("EMPRESA_CEP1"), cep2 = col("EMPRESA_CEP2");
-  if (p == Perfil::CaixaSIACC240) {
+  if (r.perfil == Perfil::CaixaSIACC240) {
     const EnderecoFixo& e = r.endereco;
     const QString cep = SomenteNumeros(e.cep);
     rua = e.logradouro.trimmed().rightJustified(30, u' ');
-    numeroEnd = e.numero.trimmed();
+    numero = e.numero;
     bairro = e.bairro.trimmed().rightJustified(15, u' ');
     cidade = e.cidade.trimmed().rightJustified(20, u' ');
     cep1 = cep.left(5);
     cep2 = cep.mid(5, 3);
   }
-  // Zero-filled on the left; an empty value of the installation's address stays blank.
-  const auto zeros = [](const QString& v, int n) {
-    const QString t = v.trimmed();
-    return t.isEmpty() ? QString(n, u' ') : t.rightJustified(n, u'0');
-  };
-  numeroEnd = zeros(numeroEnd, 5);
-  cep1 = zeros(cep1, 5);
-  cep2 = zeros(cep2, 3);
+  Registro b(SegmentoB(r.perfil));
+  b.numero(kBanco, col("EMPRESA_BANCO_CODIGO"))
+      .texto(kLogradouro, rua)
+      .texto(kNumero, zeros(numero, 5))
+      .texto(kBairro, bairro)
+      .texto(kCidade, cidade)
+      .texto(kCep, zeros(cep1, 5))
+      .texto(kSufixoCep, zeros(cep2, 3))
+      .texto(kUf, ufDe(r))
+      .data(kVencimento, r.pagamento);
+  return b;
+}
 
+// The employee's fields of segment A.
+void preencheFavorecido(Registro& a, Perfil p, const bd::Linha& s) {
+  const QString conta = campoDe(s, "BANCO_CONTA").trimmed();
+  a.numero(kAgenciaFavorecido, campoDe(s, "BANCO_AGENCIA").trimmed())
+      .texto(kAgenciaDvFavorecido, digito(campoDe(s, "BANCO_AGENCIA_DIGITO").trimmed()))
+      .numero(kContaFavorecido,
+              p == Perfil::CaixaSIACC240 ? ContaSIACC(campoDe(s, "BANCO_OPERACAO"), conta) : conta)
+      .texto(kContaDvFavorecido, digito(campoDe(s, "BANCO_CONTA_DIGITO").trimmed()))
+      .texto(kNomeFavorecido, campoDe(s, "NOME"))
+      .texto(kDocumento, documento(p, campoDe(s, "COD_FUNCIONARIO").trimmed()));
+}
+
+struct Totais {
+  qint64 detalhes = 0;
+  Dinheiro soma;
+};
+
+// The detail records of every employee, in the selection's order.
+Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
+  const Perfil p = r.perfil;
+  const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
   Registro a(SegmentoA(p));
   a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kDataPagamento, r.pagamento);
   if (p == Perfil::BancoDoBrasil)
     a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
-  Registro b(SegmentoB(p));
-  b.numero(kBanco, banco)
-      .texto(kLogradouro, rua)
-      .texto(kNumero, numeroEnd)
-      .texto(kBairro, bairro)
-      .texto(kCidade, cidade)
-      .texto(kCep, cep1)
-      .texto(kSufixoCep, cep2)
-      .texto(kUf, uf)
-      .data(kVencimento, r.pagamento);
-
-  qint64 sequencia = 0;
-  Dinheiro total;
+  Registro b = segmentoBBase(r);
+  Totais t;
   for (const bd::Linha& s : r.selecao) {
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
-    total += liquido;
-    const QString conta = campoDe(s, "BANCO_CONTA").trimmed();
-    a.numero(kSequencia, ++sequencia)
-        .numero(kAgenciaFavorecido, campoDe(s, "BANCO_AGENCIA").trimmed())
-        .texto(kAgenciaDvFavorecido, digito(campoDe(s, "BANCO_AGENCIA_DIGITO").trimmed()))
-        .numero(kContaFavorecido, p == Perfil::CaixaSIACC240
-                                      ? ContaSIACC(campoDe(s, "BANCO_OPERACAO"), conta)
-                                      : conta)
-        .texto(kContaDvFavorecido, digito(campoDe(s, "BANCO_CONTA_DIGITO").trimmed()))
-        .texto(kNomeFavorecido, campoDe(s, "NOME"))
-        .texto(kDocumento, documento(p, campoDe(s, "COD_FUNCIONARIO").trimmed()))
-        .valor(kValor, liquido);
+    t.soma += liquido;
+    preencheFavorecido(a, p, s);
+    a.numero(kSequencia, ++t.detalhes).valor(kValor, liquido);
     arquivo.escrever(a);
     if (p == Perfil::BancoDoBrasil) continue;
-    b.numero(kSequencia, ++sequencia)
+    b.numero(kSequencia, ++t.detalhes)
         .numero(kCpf, SomenteNumeros(campoDe(s, "CPF")))
         .valor(kValorDocumento, liquido);
     arquivo.escrever(b);
   }
+  return t;
+}
 
+}  // namespace
+
+void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
+  const Perfil p = r.perfil;
+  const QString nsa = caixa(p) ? nsaValido(r) : QString();
+  confereConvenio(r);
+  escreveHeaders(arquivo, r, nsa);
+  const Totais t = escreveDetalhes(arquivo, r);
+  // The counts and the sum come from the records written.
+  const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
   Registro tl(TrailerLote(p));
-  tl.numero(kBanco, banco).numero(kRegistrosLote, sequencia + 2).valor(kSoma, total);
+  tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kSoma, t.soma);
   arquivo.escrever(tl);
   Registro ta(TrailerArquivo(p));
-  ta.numero(kBanco, banco).numero(kRegistrosArquivo, sequencia + 4);
+  ta.numero(kBanco, banco).numero(kRegistrosArquivo, t.detalhes + 4);
   arquivo.escrever(ta);
 }
 

@@ -34,6 +34,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/ArquivoRegistros.h"
+#include "bank/Cnab240.h"
 #include "bank/SelecaoRemessa.h"
 #include "payroll/Motor.h"
 #include "returns/GeraSefip.h"
@@ -70,9 +71,37 @@ struct ArquivoPeriodo {
   std::function<qint64(const Execucao&)> piso;
 };
 
+// The CNAB 240 salary-credit file of a profile, as its dialog writes it.
+auto Cnab240(cnab240::Perfil perfil) {
+  return [perfil](const Execucao& e, const bd::Linha& convenio, const bd::Linhas& selecao,
+                  const QString& caminho) {
+    const cnab240::Remessa r{.perfil = perfil,
+                             .convenio = cnab240::ColunasDe(convenio),
+                             .selecao = selecao,
+                             .pagamento = e.data,
+                             .nsa = e.nsa,
+                             .geracao = e.agora,
+                             .mes = e.mes,
+                             .ano = e.ano,
+                             .uf = Global.OrgaoUF,
+                             .endereco = cnab240::EnderecoSIACC(Global.PastaSistema)};
+    return cnab240::Grava(caminho, r);
+  };
+}
+QString NomeCaixa(const Execucao& e) {
+  return cnab240::NomeArquivoCaixa(e.nsa, e.agora.date());
+}
+
 // The bank files built so far.
 const QVector<ArquivoBanco>& ArquivosBanco() {
-  static const QVector<ArquivoBanco> arquivos{};
+  static const QVector<ArquivoBanco> arquivos{
+      {QStringLiteral("104"), NomeCaixa, true, Cnab240(cnab240::Perfil::CaixaNSGD)},
+      {QStringLiteral("104"),
+       [](const Execucao& e) { return QStringLiteral("siacc240/") + NomeCaixa(e); }, true,
+       Cnab240(cnab240::Perfil::CaixaSIACC240)},
+      {QStringLiteral("001"), [](const Execucao&) { return QStringLiteral("CNAB240.REM"); }, true,
+       Cnab240(cnab240::Perfil::BancoDoBrasil)},
+  };
   return arquivos;
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+#include "app/dados/Linha.h"
+#include "bank/ArquivoRegistros.h"
+#include "bank/RegistroFixo.h"
+
+// The CNAB 240 salary-credit file: one batch that credits each selected employee's net pay
+// and debits the agreement's account. Three banks' flavours share the records and differ in
+// a few fields, each kept in the layouts below as data.
+namespace cnab240 {
+
+enum class Perfil {
+  CaixaNSGD,      // Caixa "Padrão NSGD": segments A and B
+  BancoDoBrasil,  // Banco do Brasil: segment A only
+  CaixaSIACC240,  // Caixa SIACC 240: segments A and B, a fixed address in segment B
+};
+
+// The installation's address written in every SIACC 240 segment B (clientes.ini, [bancos]).
+struct EnderecoFixo {
+  QString logradouro, numero, bairro, cidade, cep;  // cep: digits, 8 expected
+};
+
+// The address as the installation's clientes.ini (in `pasta`) gives it, section [bancos]:
+// siacc240_logradouro, siacc240_numero, siacc240_bairro, siacc240_cidade, siacc240_cep;
+// a missing key is written as blanks.
+EnderecoFixo EnderecoSIACC(const QString& pasta);
+
+// Everything one file is written from.
+struct Remessa {
+  Perfil perfil = Perfil::CaixaNSGD;
+  // A column of the agreement (CONVENIOS) by name.
+  std::function<QString(const QString& coluna)> convenio;
+  bd::Linhas selecao;     // the employee selection, written in its order
+  QDate pagamento;        // payment date
+  QString nsa;            // file sequence number as typed (Caixa profiles)
+  QDateTime geracao;      // generation date and time
+  QString mes, ano;       // the payroll period (Banco do Brasil's information field)
+  QString uf;             // the body's state; "AL" when empty
+  EnderecoFixo endereco;  // SIACC 240 only
+};
+
+// The agreement column reader of a row read from CONVENIOS.
+std::function<QString(const QString&)> ColunasDe(const bd::Linha& convenio);
+
+// The records of each profile, for the tests and the generators.
+const arquivos::Layout& HeaderArquivo(Perfil p);
+const arquivos::Layout& HeaderLote(Perfil p);
+const arquivos::Layout& SegmentoA(Perfil p);
+const arquivos::Layout& SegmentoB(Perfil p);
+const arquivos::Layout& TrailerLote(Perfil p);
+const arquivos::Layout& TrailerArquivo(Perfil p);
+
+// Segment A's account for SIACC 240: the operation and the account's last digits.
+QString ContaSIACC(const QString& operacao, const QString& conta);
+
+// The name proposed for a Caixa file: "FOL_" + the generation date as ddmmaaaa + "_" + NSA +
+// ".REM".
+QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao);
+
+// The message of an NSA that is not a whole number above zero.
+QString MensagemNSA();
+
+// Writes the file's records. Throws arquivos::ErroArquivo (a refused field, the agreement
+// or the NSA, with a message for the clerk).
+void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
+
+// Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).
+arquivos::ResultadoArquivo Grava(const QString& caminho, const Remessa& r);
+
+}  // namespace cnab240

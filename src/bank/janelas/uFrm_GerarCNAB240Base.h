@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+#include <optional>
+
+#include "app/dados/Linha.h"
+#include "bank/Cnab240.h"
+#include "bank/SelecaoRemessa.h"
+#include "bank/janelas/uFrm_RelAutorizacao.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QVBoxLayout;
+namespace bd {
+class Conexao;
+}
+namespace cad {
+class ModeloLinhas;
+}
+
+// What sets one CNAB 240 dialog apart from the others.
+struct OpcoesRemessa240 {
+  QString titulo;
+  QString legendaGerar;
+  FamiliaAutorizacao familia = FamiliaAutorizacao::CNAB240_NSGD;
+  bool grupo = false;           // the fourth filter, "4 - Grupo de Servidores"
+  bool gerarPorFiltro = false;  // generate enabled by a filter pick (Banco do Brasil)
+  bool compromisso = true;      // the agreement's commitment type and code are read
+  bool remessa = false;         // the agreement's last file number is read
+};
+
+// The pattern of the salary-credit dialogs: payment date, NSA, the agreement and its
+// read-only fields, the employee filters with their grid, the authorisation listing and
+// the generate button, which each dialog implements.
+class TFrm_Remessa240 : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFrm_Remessa240(bd::Conexao& conexao, OpcoesRemessa240 opcoes, QWidget* pai = nullptr);
+  ~TFrm_Remessa240() override;
+
+  // The save box: the path chosen, or an empty text when the clerk gives up. Tests replace
+  // it.
+  using EscolheArquivo =
+      std::function<QString(QWidget* janela, const QString& sugestao, const QString& filtros)>;
+  static EscolheArquivo instalaEscolhaArquivo(EscolheArquivo escolha);
+
+  // The buttons' handlers.
+  void EscolheConvenio();
+  void Filtra(remessa::TipoFiltro tipo);
+  void Autorizacao();
+  virtual void Gerar() = 0;
+
+  // Loads agreement `codigo` as a pick in the lookup does.
+  void CarregaConvenio(const QString& codigo);
+  bool selecaoAberta() const { return selecao_.has_value(); }
+  const bd::Linhas& selecao() const;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+  // Payment date complete (2, 2 and 4 characters).
+  bool dataCompleta() const;
+  virtual void dataMudou();
+  virtual void convenioEscolhido() {}
+  // The date as a calendar date; shows the message of the wrong part and refuses.
+  bool dataValida();
+  // The NSA edit as the files take it: six digits, a whole number of at least 1.
+  bool nsaValido();
+  QString convenio(const QString& coluna) const;
+  bool temConvenio() const { return convenio_.has_value(); }
+  cnab240::Remessa dadosArquivo(cnab240::Perfil perfil) const;
+  QString escolheArquivo(const QString& nome, const QString& filtros);
+  // Writes the file; the success message, or the reason it was not written.
+  bool grava(const QString& caminho, cnab240::Perfil perfil);
+  void fechaSelecao();
+  // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
+  void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
+  // The generate action of the Banco do Brasil dialogs.
+  void geraBancoDoBrasil();
+  void protegido(const std::function<void()>& f);
+
+  bd::Conexao& conexao_;
+  OpcoesRemessa240 opcoes_;
+  QLabel* PagamentoReferente = nullptr;
+  QLineEdit* Dia = nullptr;
+  QLineEdit* Mes = nullptr;
+  QLineEdit* Ano = nullptr;
+  QLabel* Label23 = nullptr;
+  QLineEdit* ED_NSA = nullptr;
+  QPushButton* bConvenio = nullptr;
+  QPushButton* bCentro = nullptr;
+  QPushButton* bLocacao = nullptr;
+  QPushButton* bMatricula = nullptr;
+  QPushButton* bGrupoS = nullptr;
+  QLabel* L_Filtro = nullptr;
+  QTableView* DBGrid1 = nullptr;
+  QPushButton* Botao_Autorizacao = nullptr;
+  QPushButton* Botao_Gerar = nullptr;
+  QVBoxLayout* botoes_ = nullptr;  // where a dialog adds its own buttons
+
+ private:
+  void montar();
+  void saiDe(QLineEdit* edicao);
+  QPushButton* botao(const QString& nome, const QString& legenda);
+
+  cad::ModeloLinhas* modelo_ = nullptr;
+  QHash<QString, QLineEdit*> camposConvenio_;
+  std::optional<bd::Linha> convenio_;
+  std::optional<bd::Linhas> selecao_;
+  bool avisando_ = false;
+};

@@ -1,0 +1,370 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "bank/Cnab240.h"
+#include "bank/SelecaoRemessa.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using cnab240::Perfil;
+
+namespace {
+
+// An employee of 01/2020 paid at the agreement's bank.
+struct Favorecido {
+  QString id;
+  QString nome = QStringLiteral("ANA");
+  Dinheiro liquido = R("100,00");
+  QString agencia = QStringLiteral("01234");
+  QString agenciaDv = QStringLiteral("1");
+  QString conta = QStringLiteral("000000012345");
+  QString contaDv = QStringLiteral("2");
+  QString operacao = QStringLiteral("001");
+  QString cpf = QStringLiteral("111.111.111-11");
+};
+
+void Insere(bd::Conexao& con, const QString& banco, const Favorecido& f) {
+  ::Insere(con, ServidorTeste{.id = f.id, .nome = f.nome, .banco = QStringLiteral("00") + banco});
+  ::Insere(con, MensalTeste{.servidor = f.id, .bruto = f.liquido, .liquido = f.liquido});
+  con.executar(
+      QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_AGENCIA_DIGITO = :AGD, "
+                     "BANCO_CONTA = :CC, BANCO_CONTA_DIGITO = :CCD, BANCO_OPERACAO = :OP, "
+                     "CPF = :CPF WHERE IDSERVIDOR = :ID"),
+      {{QStringLiteral("AG"), f.agencia},
+       {QStringLiteral("AGD"), f.agenciaDv},
+       {QStringLiteral("CC"), f.conta},
+       {QStringLiteral("CCD"), f.contaDv},
+       {QStringLiteral("OP"), f.operacao},
+       {QStringLiteral("CPF"), f.cpf},
+       {QStringLiteral("ID"), f.id}});
+}
+
+void InsereConvenio(bd::Conexao& con, const QString& banco) {
+  con.executar(
+      QStringLiteral(
+          "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA_BANCO_CODIGO, EMPRESA_BANCO, "
+          "EMPRESA_NUMEROCONVENIO, AGENCIA, AGENCIA_DIGITO, CONTACORRENTE, CONTACORRENTE_DIGITO, "
+          "EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, EMPRESA_BAIRRO, "
+          "EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, CODIGO_COMPROMISSO, "
+          "REMESSA) VALUES ('001', 'FOLHA', :B, 'BANCO DO CONVENIO', '123456', '01234', '5', "
+          "'000300012345', '6', 'PREFEITURA MUNICIPAL DE TESTE', '12345678000190', "
+          "'RUA DO COMERCIO', '00100', 'CENTRO', 'MACEIO', '57000', '123', '02', '0009', 0)"),
+      {{QStringLiteral("B"), banco}});
+}
+
+const QDateTime kGeracao(QDate(2020, 6, 1), QTime(14, 5, 9));
+
+QString trecho(const QString& linha, int de, int ate) {
+  return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+// The CNAB 240 salary-credit file of each profile, byte by byte, from a real database.
+class TstCnab240 : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir dir;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  cnab240::Remessa remessa(Perfil p, const QString& bancoConvenio) {
+    bd::Linha convenio;
+    {
+      bd::Transacao t(con());
+      convenio = *t.primeira(QStringLiteral("SELECT * FROM CONVENIOS"));
+    }
+    cnab240::Remessa r;
+    r.perfil = p;
+    r.convenio = cnab240::ColunasDe(convenio);
+    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                        bancoConvenio, {});
+    r.pagamento = QDate(2020, 5, 29);
+    r.nsa = QStringLiteral("000007");
+    r.geracao = kGeracao;
+    r.mes = QStringLiteral("05");
+    r.ano = QStringLiteral("2020");
+    r.endereco = {QStringLiteral("RUA FIXA"), QStringLiteral("12"), QStringLiteral("FAROL"),
+                  QStringLiteral("MACEIO"), QStringLiteral("57051-000")};
+    return r;
+  }
+
+  // The file's lines, checking that each one is 240 characters and ends in CR LF.
+  QStringList grava(const cnab240::Remessa& r) {
+    const QString caminho = dir.filePath(QStringLiteral("teste.rem"));
+    const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, r);
+    if (!res.gravado) qWarning() << res.erro;
+    QFile f(caminho);
+    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    QStringList linhas;
+    for (const QByteArray& l : bytes.split('\n')) {
+      if (l.isEmpty()) continue;
+      if (l.size() != 241 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
+      linhas << QString::fromLatin1(l.left(240));
+    }
+    if (!bytes.endsWith("\r\n")) return {};
+    return linhas;
+  }
+
+ private slots:
+  void init() { banco.emplace(); }
+  void cleanup() { banco.reset(); }
+
+  // One employee: six records, A and B numbered 1 and 2, trailers counting 4 and 6.
+  void caixaUmServidor() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000042"),
+            .nome = QStringLiteral("JOSÉ DA CONCEIÇÃO LOUREIRO DE ALBUQUERQUE"),
+            .liquido = R("1.234,56"),
+            .agencia = QStringLiteral("123"),
+            .agenciaDv = QString(),
+            .contaDv = QString(),
+            .cpf = QStringLiteral("123.456.789-09")});
+    cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
+    r.nsa = QStringLiteral("7");
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(l[0], QStringLiteral("104") + "0000" + "0" + QString(9, ' ') + "2" + "12345678000190" +
+                       "123456" + "01P    0000   " + "01234" + "5" + "000300012345" + "6" + " " +
+                       "PREFEITURA MUNICIPAL DE TESTE " +
+                       QStringLiteral("CAIXA").leftJustified(30) + QString(10, ' ') + "1" +
+                       "01062020" + "140509" + "000007" + "080" + "01600" + QString(54, ' ') +
+                       "000" + QString(12, ' '));
+    QCOMPARE(trecho(l[1], 1, 52), QStringLiteral("10400011C3001041 212345678000190123456020009") +
+                                      "01" + QString(6, ' '));
+    QCOMPARE(trecho(l[1], 143, 222), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
+                                         QStringLiteral("CENTRO").leftJustified(15) +
+                                         QStringLiteral("MACEIO").leftJustified(20) + "57000" +
+                                         "123" + "AL");
+    QCOMPARE(l[2], QStringLiteral("1040001300001A000700104") + "00123" + "0" + "000000012345" +
+                       "0" + " " + "JOSE DA CONCEICAO LOUREIRO DE " +
+                       QStringLiteral("00000042").leftJustified(19) + "1" + "29052020" + "BRL" +
+                       QString(15, '0') + "000000000123456" + "000000000   01N10000" +
+                       QString(8, '0') + QString(15, '0') +
+                       QStringLiteral("PAGAMENTO DE PRESTACAO DE SERVICO ").leftJustified(40) +
+                       "00" + QString(10, ' ') + "0" + QString(10, ' '));
+    QCOMPARE(trecho(l[3], 1, 32), QStringLiteral("1040001300002B   100012345678909"));
+    QCOMPARE(trecho(l[3], 33, 150), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
+                                        QString(15, ' ') +
+                                        QStringLiteral("CENTRO").leftJustified(15) +
+                                        QStringLiteral("MACEIO").leftJustified(20) + "57000" +
+                                        "123" + "AL" + "29052020" + "000000000123456");
+    QCOMPARE(trecho(l[3], 151, 240), QString(60, '0') + QString(30, ' '));
+    QCOMPARE(l[4], QStringLiteral("10400015") + QString(9, ' ') + "000004" + "000000000000123456" +
+                       QString(18, '0') + "000000" + QString(175, ' '));
+    QCOMPARE(l[5], QStringLiteral("10499999") + QString(9, ' ') + "000001" + "000006" + "000000" +
+                       QString(205, ' '));
+  }
+
+  // The state is the body's when it has one.
+  void ufDoOrgao() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
+    r.uf = QStringLiteral("PE");
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(trecho(l[1], 221, 222), QStringLiteral("PE"));
+    QCOMPARE(trecho(l[3], 126, 127), QStringLiteral("PE"));
+  }
+
+  // The batch total is the exact sum of the written amounts.
+  void somaEmCentavos() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000001"), .liquido = R("1.234,56")});
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000002"), .liquido = R("0,05")});
+    const QStringList l = grava(remessa(Perfil::CaixaNSGD, QStringLiteral("104")));
+    QCOMPARE(l.size(), 8);
+    QCOMPARE(trecho(l[6], 24, 41), QStringLiteral("000000000000123461"));
+    QCOMPARE(trecho(l[6], 18, 23), QStringLiteral("000006"));
+    QCOMPARE(trecho(l[7], 24, 29), QStringLiteral("000008"));
+  }
+
+  void bancoDoBrasilTresServidores() {
+    InsereConvenio(con(), QStringLiteral("001"));
+    for (const char* id : {"00000001", "00000002", "00000003"})
+      Insere(con(), QStringLiteral("001"), {.id = QString::fromLatin1(id)});
+    const QStringList l = grava(remessa(Perfil::BancoDoBrasil, QStringLiteral("001")));
+    QCOMPARE(l.size(), 7);
+    QCOMPARE(trecho(l[0], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
+    QCOMPARE(trecho(l[0], 103, 132), QStringLiteral("BANCO DO CONVENIO").leftJustified(30));
+    QCOMPARE(trecho(l[0], 158, 163), QStringLiteral("000001"));
+    QCOMPARE(trecho(l[0], 164, 166), QStringLiteral("030"));
+    QCOMPARE(trecho(l[0], 167, 171), QStringLiteral("00000"));
+    QCOMPARE(trecho(l[0], 223, 225), QStringLiteral("CSP"));
+    QCOMPARE(trecho(l[1], 14, 16), QStringLiteral("020"));
+    QCOMPARE(trecho(l[1], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
+    QStringList sequencias, segmentos;
+    for (int i = 2; i <= 4; ++i) {
+      sequencias << trecho(l[i], 9, 13);
+      segmentos << trecho(l[i], 14, 14);
+      QCOMPARE(trecho(l[i], 18, 20), QStringLiteral("018"));
+      QCOMPARE(trecho(l[i], 135, 177), QString(43, ' '));
+      QCOMPARE(trecho(l[i], 178, 217), QStringLiteral("Salario 05/2020").leftJustified(40));
+      QCOMPARE(trecho(l[i], 218, 229), QString(12, ' '));
+    }
+    QCOMPARE(trecho(l[2], 74, 93), QStringLiteral("00000001").leftJustified(20));
+    QCOMPARE(sequencias, (QStringList{"00001", "00002", "00003"}));
+    QCOMPARE(segmentos, (QStringList{"A", "A", "A"}));
+    QCOMPARE(trecho(l[5], 18, 23), QStringLiteral("000005"));
+    QCOMPARE(trecho(l[5], 60, 65), QString(6, ' '));
+    QCOMPARE(trecho(l[6], 24, 29), QStringLiteral("000007"));
+  }
+
+  void contaSIACC_data() {
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("037") << "037"
+                         << "000012345678"
+                         << "003712345678";
+    QTest::newRow("000") << "000"
+                         << "000012345678"
+                         << "000012345678";
+    QTest::newRow("000 com conta cheia") << "000"
+                                         << "987654321012"
+                                         << "000654321012";
+    QTest::newRow("vazia como 000") << ""
+                                    << "987654321012"
+                                    << "000654321012";
+    QTest::newRow("conta curta preenchida antes") << "013"
+                                                  << "12345"
+                                                  << "001300012345";
+  }
+  void contaSIACC() {
+    QFETCH(QString, operacao);
+    QFETCH(QString, conta);
+    QFETCH(QString, esperado);
+    QCOMPARE(cnab240::ContaSIACC(operacao, conta), esperado);
+  }
+
+  void siacc240() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00012345"),
+            .conta = QStringLiteral("000012345678"),
+            .operacao = QStringLiteral("037")});
+    const QStringList l = grava(remessa(Perfil::CaixaSIACC240, QStringLiteral("104")));
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(trecho(l[1], 39, 44), QStringLiteral("060003"));
+    QCOMPARE(trecho(l[2], 18, 20), QStringLiteral("018"));
+    QCOMPARE(trecho(l[2], 30, 41), QStringLiteral("003712345678"));
+    QCOMPARE(trecho(l[2], 74, 93), QStringLiteral("012345") + QString(13, ' ') + "1");
+    QCOMPARE(trecho(l[2], 135, 154), QStringLiteral("000000000   01N10001"));
+    QCOMPARE(trecho(l[2], 178, 217), QString(40, ' '));
+    QCOMPARE(trecho(l[3], 9, 14), QStringLiteral("00002B"));
+    QCOMPARE(trecho(l[3], 33, 125),
+             QStringLiteral("RUA FIXA").rightJustified(30) + "00012" + QString(15, ' ') +
+                 QStringLiteral("FAROL").rightJustified(15) +
+                 QStringLiteral("MACEIO").rightJustified(20) + "57051" + "000");
+    QCOMPARE(trecho(l[4], 18, 23), QStringLiteral("000004"));
+    QCOMPARE(trecho(l[5], 24, 29), QStringLiteral("000006"));
+  }
+
+  // The positions of the FEBRABAN CNAB 240 standard (file header, segment A, file trailer),
+  // transcribed from the standard itself rather than from the layouts above.
+  void posicoesFebraban() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(
+        con(), QStringLiteral("104"),
+        {.id = QStringLiteral("00000042"), .nome = QStringLiteral("MARIA"), .liquido = R("10,00")});
+    const QStringList l = grava(remessa(Perfil::CaixaNSGD, QStringLiteral("104")));
+    QCOMPARE(l.size(), 6);
+    struct Posicao {
+      int registro, de, ate;
+      QString conteudo;
+    };
+    const QVector<Posicao> febraban{
+        // File header: bank, batch 0000, record 0, blanks, inscription type and number,
+        // agency, account, name, remittance code, generation date and time, NSA.
+        {0, 1, 3, "104"},
+        {0, 4, 7, "0000"},
+        {0, 8, 8, "0"},
+        {0, 9, 17, "         "},
+        {0, 18, 18, "2"},
+        {0, 19, 32, "12345678000190"},
+        {0, 53, 57, "01234"},
+        {0, 58, 58, "5"},
+        {0, 59, 70, "000300012345"},
+        {0, 71, 71, "6"},
+        {0, 73, 102, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE").leftJustified(30)},
+        {0, 143, 143, "1"},
+        {0, 144, 151, "01062020"},
+        {0, 152, 157, "140509"},
+        {0, 158, 163, "000007"},
+        // Segment A: bank, batch, record 3, sequence, segment, beneficiary's bank, agency,
+        // account, name, payment date, currency, amount, notice.
+        {2, 1, 3, "104"},
+        {2, 4, 7, "0001"},
+        {2, 8, 8, "3"},
+        {2, 9, 13, "00001"},
+        {2, 14, 14, "A"},
+        {2, 21, 23, "104"},
+        {2, 24, 28, "01234"},
+        {2, 29, 29, "1"},
+        {2, 30, 41, "000000012345"},
+        {2, 42, 42, "2"},
+        {2, 44, 73, QStringLiteral("MARIA").leftJustified(30)},
+        {2, 94, 101, "29052020"},
+        {2, 102, 104, "BRL"},
+        {2, 120, 134, "000000000001000"},
+        {2, 230, 230, "0"},
+        // File trailer: bank, batch 9999, record 9, blanks, batches, records.
+        {5, 1, 3, "104"},
+        {5, 4, 7, "9999"},
+        {5, 8, 8, "9"},
+        {5, 9, 17, "         "},
+        {5, 18, 23, "000001"},
+        {5, 24, 29, "000006"},
+        {5, 36, 240, QString(205, ' ')},
+    };
+    for (const Posicao& p : febraban)
+      QVERIFY2(trecho(l[p.registro], p.de, p.ate) == p.conteudo,
+               qPrintable(QStringLiteral("registro %1, posições %2-%3: \"%4\"")
+                              .arg(p.registro)
+                              .arg(p.de)
+                              .arg(p.ate)
+                              .arg(trecho(l[p.registro], p.de, p.ate))));
+  }
+
+  // Refused before anything is written: an NSA that is no positive number, an agreement
+  // column that does not fit its field.
+  void recusas_data() {
+    QTest::addColumn<QString>("nsa");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("NSA zero") << "000000"
+                              << "" << cnab240::MensagemNSA();
+    QTest::newRow("NSA com letra") << "00A001"
+                                   << "" << cnab240::MensagemNSA();
+    QTest::newRow("dígito vazio") << "000001"
+                                  << "AGENCIA_DIGITO"
+                                  << "Dígito da agência";
+  }
+  void recusas() {
+    QFETCH(QString, nsa);
+    QFETCH(QString, coluna);
+    QFETCH(QString, mensagem);
+    InsereConvenio(con(), QStringLiteral("104"));
+    if (!coluna.isEmpty())
+      con().executar(QStringLiteral("UPDATE CONVENIOS SET %1 = ''").arg(coluna));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
+    r.nsa = nsa;
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QVERIFY2(res.erro.contains(mensagem), qPrintable(res.erro));
+    QVERIFY(!QFile::exists(caminho));
+  }
+};
+
+QTEST_MAIN(TstCnab240)
+#include "tst_cnab240.moc"

@@ -1,0 +1,477 @@
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Transacao.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "bank/Cnab240.h"
+#include "bank/janelas/RegistraBanco.h"
+#include "bank/janelas/uFrm_GerarCNAB240.h"
+#include "bank/janelas/uFrm_GerarCNAB240_NSGD.h"
+#include "bank/janelas/uFrm_GerarCNABSIAC240.h"
+#include "registers/ProtocoloProcura.h"
+#include "registers/uFrm_PesqConvenios.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "shell/uPadroesMenu.h"
+#include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+#include "support/ProcuraTeste.h"
+
+namespace {
+
+void InsereConvenio(bd::Conexao& con, const QString& codigo, const QString& banco,
+                    int remessa = 0) {
+  con.executar(
+      QStringLiteral(
+          "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA_BANCO_CODIGO, EMPRESA_BANCO, "
+          "EMPRESA_NUMEROCONVENIO, AGENCIA, AGENCIA_DIGITO, CONTACORRENTE, CONTACORRENTE_DIGITO, "
+          "EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, EMPRESA_BAIRRO, "
+          "EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, CODIGO_COMPROMISSO, "
+          "REMESSA) VALUES (:C, 'FOLHA', :B, 'BANCO', '123456', '01234', '5', '000300012345', "
+          "'6', 'PREFEITURA', '12345678000190', 'RUA A', '00100', 'CENTRO', 'MACEIO', '57000', "
+          "'123', '02', '0001', :R)"),
+      {{QStringLiteral("C"), codigo},
+       {QStringLiteral("B"), banco},
+       {QStringLiteral("R"), remessa}});
+}
+
+void InsereServidor(bd::Conexao& con, const QString& id, const QString& banco) {
+  ::Insere(con,
+           ServidorTeste{
+               .id = id, .nome = QStringLiteral("ANA"), .banco = QStringLiteral("00") + banco});
+  ::Insere(con, MensalTeste{.servidor = id, .bruto = R("100,00"), .liquido = R("100,00")});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = '01234', "
+                              "BANCO_AGENCIA_DIGITO = '1', BANCO_CONTA = '000000012345', "
+                              "BANCO_CONTA_DIGITO = '2', BANCO_OPERACAO = '037', "
+                              "CPF = '111.111.111-11' WHERE IDSERVIDOR = :ID"),
+               {{QStringLiteral("ID"), id}});
+}
+
+QStringList Linhas(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// The CNAB 240 dialogs on real widgets and a real database: the date and NSA edits, the
+// agreement and the filters, the proposed names and the files they write.
+class TstFrmGerarCnab240 : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  QTemporaryDir saida;
+  QString sugerido;  // what the last save box proposed
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  // The save box answers `caminho` (empty: cancelled).
+  void respondeArquivo(const QString& caminho) {
+    TFrm_Remessa240::instalaEscolhaArquivo(
+        [this, caminho](QWidget*, const QString& sugestao, const QString&) {
+          sugerido = sugestao;
+          return caminho;
+        });
+  }
+
+  static void escolheConvenio(TFrm_Remessa240& f, int linha = 0) {
+    NaJanelaModal(QStringLiteral("TFrm_PesqConvenios"),
+                  [linha](QDialog& d) { static_cast<TFrm_PesqConvenios&>(d).Escolhe(linha); });
+    f.EscolheConvenio();
+  }
+  static void filtraServidor(TFrm_Remessa240& f, const QString& id) {
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraServidor"), id);
+    Clica(&f, "bMatricula");
+  }
+  static void digitaData(QWidget* f, const QString& dia, const QString& mes, const QString& ano) {
+    Cola(Edicao(f, "Dia"), dia);
+    Cola(Edicao(f, "Mes"), mes);
+    Cola(Edicao(f, "Ano"), ano);
+  }
+
+ private slots:
+  void initTestCase() {
+    cad::RegistraJanelasProcura();
+    RegistraJanelasBanco();
+  }
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("01");
+    Global.AnoFolha = QStringLiteral("2020");
+    Global.NSAAutomatico = false;
+    Global.BancoRemessa = 0;
+    sugerido.clear();
+  }
+  void cleanup() {
+    TFrm_Remessa240::instalaEscolhaArquivo({});
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void menuAbreOsDialogos() {
+    for (const char* nome : {"TFrm_GerarCNAB240_NSGD", "TFrm_GerarCNABSIAC240", "TFrm_GerarCNAB240",
+                             "TFrm_BancoDoBrasil"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+  }
+
+  // Each menu item opens its dialog in its mode: the Banco do Brasil items hide the NSA,
+  // "Bradesco" renames the dialog and its button.
+  void abertoPeloMenu_data() {
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("nsaVisivel");
+    QTest::addColumn<int>("bancoRemessa");
+    QTest::newRow("NSGD") << "Caixa Econômica Federal - CNAB 240 Padrão NSGD"
+                          << "TFrm_GerarCNAB240_NSGD"
+                          << "Caixa Econômica Federal - CNAB 240 Padrão NSGD" << true << 0;
+    QTest::newRow("SIACC 240") << "Caixa Econômica - SIACC 240"
+                               << "TFrm_GerarCNABSIAC240"
+                               << "Caixa Econômica Federal - CNAB SIACC 240" << true << 0;
+    QTest::newRow("Banco do Brasil") << "Banco do Brasil - CNAB 240"
+                                     << "TFrm_GerarCNAB240"
+                                     << "Banco do Brasil - CNAB 240" << false << 0;
+    QTest::newRow("Bradesco") << "Bradesco"
+                              << "TFrm_GerarCNAB240"
+                              << "Bradesco - CNAB-240" << true << 237;
+    QTest::newRow("Banco do Brasil 2019") << "Banco do Brasil - CNAB 240"
+                                          << "TFrm_BancoDoBrasil"
+                                          << "Banco do Brasil - CNAB 240" << false << 0;
+  }
+  void abertoPeloMenu() {
+    QFETCH(QString, legenda);
+    QFETCH(QString, alvo);
+    QFETCH(QString, titulo);
+    QFETCH(bool, nsaVisivel);
+    QFETCH(int, bancoRemessa);
+    Global.BancoRemessa = bancoRemessa == 237 ? 0 : 237;
+    const ItemMenu* item = nullptr;
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (QString::fromUtf16(i.legenda) == legenda && QString::fromLatin1(i.alvo) == alvo)
+        item = &i;
+    QVERIFY(item);
+    bool visto = false;
+    NaJanelaModal(alvo, [&](QDialog& d) {
+      visto = true;
+      QCOMPARE(d.windowTitle(), titulo);
+      QCOMPARE(Edicao(&d, "ED_NSA")->isVisible(), nsaVisivel);
+    });
+    ExecutaItemMenu(*item, legenda, nullptr);
+    QVERIFY(visto);
+    if (alvo == u"TFrm_GerarCNAB240") QCOMPARE(Global.BancoRemessa, bancoRemessa);
+  }
+
+  // Leaving the day pads it; an impossible day is refused and keeps the focus.
+  void diaAoSair_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<bool>("ficaNoDia");
+    QTest::newRow("5") << "5"
+                       << "05" << QString() << false;
+    QTest::newRow("32") << "32"
+                        << "32"
+                        << "Dia Inválido !!!" << true;
+    QTest::newRow("00") << "00"
+                        << "00"
+                        << "Dia Inválido !!!" << false;
+  }
+  void diaAoSair() {
+    QFETCH(QString, digitado);
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    QFETCH(bool, ficaNoDia);
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QLineEdit* dia = Edicao(&f, "Dia");
+    dia->setFocus();
+    QTest::keyClicks(dia, digitado);
+    if (dia->hasFocus() && digitado.size() < 2) QTest::keyClick(dia, Qt::Key_Tab);
+    QCOMPARE(dia->text(), texto);
+    QCOMPARE(mensagens->ultimo(), mensagem);
+    QCOMPARE(dia->hasFocus(), ficaNoDia);
+    QCOMPARE(Edicao(&f, "Mes")->hasFocus(), !ficaNoDia);
+  }
+
+  void anoAoSair_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("9") << "9"
+                       << "2009" << QString();
+    QTest::newRow("20") << "20"
+                        << "2020" << QString();
+    QTest::newRow("021") << "021"
+                         << "2021" << QString();
+    QTest::newRow("0000") << "0000"
+                          << "0000"
+                          << "Ano Inválido !!!";
+  }
+  void anoAoSair() {
+    QFETCH(QString, digitado);
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    Cola(Edicao(&f, "Ano"), digitado);
+    QCOMPARE(Edicao(&f, "Ano")->text(), texto);
+    QCOMPARE(mensagens->ultimo(), mensagem);
+  }
+
+  // The whole Caixa run: agreement, filter, NSA, the proposed name, the file.
+  void caixaGeraOArquivo() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    QVERIFY(!Botao(&f, "bCentro")->isEnabled());
+    escolheConvenio(f);
+    QVERIFY(Botao(&f, "bCentro")->isEnabled());
+    QCOMPARE(Edicao(&f, "EMPRESA_BANCO_CODIGO")->text(), QStringLiteral("104"));
+    filtraServidor(f, QStringLiteral("00000001"));
+    QCOMPARE(f.selecao().size(), 1);
+    QVERIFY(Controle<QLabel>(&f, "L_Filtro")
+                ->text()
+                .startsWith(QStringLiteral("3 - Matricula : 00000001")));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000012"));
+    QVERIFY(!Botao(&f, "Botao_Gerar")->isEnabled());
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
+    const QString caminho = saida.filePath(QStringLiteral("caixa.rem"));
+    respondeArquivo(caminho);
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(),
+             QStringLiteral("FOL_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+                 QStringLiteral("_000012.REM"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+    QCOMPARE(Global.ArquivoRemessa, caminho);
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(l[0].mid(157, 6), QStringLiteral("000012"));
+    QCOMPARE(l[2].mid(93, 8), QStringLiteral("29052020"));
+  }
+
+  // "Autorização" lists the selection with the payment date and, in the NSGD dialog, the
+  // standard's name and the NSA.
+  void autorizacao() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Clica(&f, "Botao_Autorizacao");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, informe Servidores!"));
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    QString titulo;
+    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+      titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+    });
+    Clica(&f, "Botao_Autorizacao");
+    rel::InstalaVisualizador({});
+    QVERIFY2(titulo.contains(QStringLiteral("000300012345 - 6")), qPrintable(titulo));
+    QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão CNAB 240 - NSGD. NSA : 000012")),
+             qPrintable(titulo));
+    QVERIFY2(titulo.contains(QStringLiteral("|Matricula : 00000001 - ANA")), qPrintable(titulo));
+  }
+
+  // Refusals before the save box: no employees, a bad NSA, a date that does not exist.
+  void caixaRecusa_data() {
+    QTest::addColumn<bool>("filtra");
+    QTest::addColumn<QString>("nsa");
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("sem servidores") << false << "000001"
+                                    << "29"
+                                    << "05"
+                                    << "Atenção, informe Servidores!";
+    QTest::newRow("NSA zero") << true << "000000"
+                              << "29"
+                              << "05" << cnab240::MensagemNSA();
+    QTest::newRow("dia 00") << true << "000001"
+                            << "00"
+                            << "05"
+                            << "Dia Inválido !!!";
+    QTest::newRow("31/02") << true << "000001"
+                           << "31"
+                           << "02"
+                           << "Dia Inválido !!!";
+    QTest::newRow("mês 13") << true << "000001"
+                            << "10"
+                            << "13"
+                            << "Mês Inválido !!!";
+  }
+  void caixaRecusa() {
+    QFETCH(bool, filtra);
+    QFETCH(QString, nsa);
+    QFETCH(QString, dia);
+    QFETCH(QString, mes);
+    QFETCH(QString, mensagem);
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    if (filtra) filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), nsa);
+    digitaData(&f, dia, mes, QStringLiteral("2020"));
+    bool oferecido = false;
+    TFrm_Remessa240::instalaEscolhaArquivo([&](QWidget*, const QString&, const QString&) {
+      oferecido = true;
+      return QString();
+    });
+    mensagens->limpar();
+    f.Gerar();
+    QVERIFY(!oferecido);
+    QCOMPARE(mensagens->ultimo(), mensagem);
+  }
+
+  // Another agreement empties the selection: a filter must be chosen again.
+  void trocarConvenioFechaASelecao() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereConvenio(con(), QStringLiteral("002"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    QCOMPARE(Controle<QTableView>(&f, "DBGrid1")->model()->rowCount(), 1);
+    escolheConvenio(f, 1);
+    QCOMPARE(Edicao(&f, "COD_CONVENIO")->text(), QStringLiteral("002"));
+    QVERIFY(!f.selecaoAberta());
+    QCOMPARE(Controle<QTableView>(&f, "DBGrid1")->model()->rowCount(), 0);
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("1"));
+    f.Gerar();
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, informe Servidores!"));
+  }
+
+  void siacc240MostraOCaminhoEGrava() {
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\r\n[bancos]\r\nsiacc240_logradouro=RUA FIXA\r\nsiacc240_cep=57051-000\r\n");
+    ini.close();
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00012345"), QStringLiteral("104"));
+    TFrm_GerarCNABSIAC240 f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00012345"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("3"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("siacc.rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             (QStringList{caminho, QStringLiteral("Arquivo ") + caminho +
+                                       QStringLiteral(" Gerado com SUCESSO !")}));
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(l[2].mid(29, 12), QStringLiteral("003700012345"));
+    QCOMPARE(l[3].mid(32, 30), QStringLiteral("RUA FIXA").rightJustified(30));
+    QCOMPARE(l[3].mid(62, 5), QString(5, u' '));
+    QCOMPARE(l[3].mid(117, 8), QStringLiteral("57051000"));
+  }
+
+  // With the option on, picking the agreement proposes its last file number plus one;
+  // "NSA - Válidado" stores the typed one through a bound value.
+  void nsaAutomaticoEValidado() {
+    Global.NSAAutomatico = true;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("001"), 41);
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    escolheConvenio(f);
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000042"));
+    Clica(&f, "BitBtn1");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("NSA Válidado!"));
+    QCOMPARE(con().consultar(QStringLiteral("SELECT REMESSA FROM CONVENIOS"))[0][0].texto(),
+             QStringLiteral("42"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("4 OR 1=1"));
+    Clica(&f, "BitBtn1");
+    QCOMPARE(mensagens->ultimo(), cnab240::MensagemNSA());
+    Edicao(&f, "ED_NSA")->clear();
+    Clica(&f, "BitBtn1");
+    QCOMPARE(mensagens->ultimo(), cnab240::MensagemNSA());
+  }
+
+  // Banco do Brasil mode: the generate button follows the filter, the per-group buttons
+  // stay off, and the file has segment A only.
+  void bancoDoBrasilGera() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("001"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("001"));
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    QVERIFY(!f.modoBradesco());
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    QVERIFY(Botao(&f, "Botao_Autorizacao")->isEnabled());
+    QVERIFY(!Botao(&f, "Botao_Gerar")->isEnabled());
+    QVERIFY(!Botao(&f, "Botao_Gerar_Locacoes")->isEnabled());
+    QVERIFY(!Botao(&f, "Botao_Gerar_Centros")->isEnabled());
+    f.Gerar();
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, informe Servidores!"));
+    escolheConvenio(f);
+    QVERIFY(Botao(&f, "bGrupoS")->isEnabled());
+    filtraServidor(f, QStringLiteral("00000001"));
+    QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
+    const QString caminho = saida.filePath(QStringLiteral("CNAB240.REM"));
+    respondeArquivo(caminho);
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("CNAB240.REM"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 5);
+    QCOMPARE(l[2].mid(177, 40), QStringLiteral("Salario 01/2020").leftJustified(40));
+    respondeArquivo(QString());
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!"));
+  }
+
+  void bradescoRecusaSemGravar() {
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("237"));
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    QVERIFY(f.modoBradesco());
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    bool oferecido = false;
+    TFrm_Remessa240::instalaEscolhaArquivo([&](QWidget*, const QString&, const QString&) {
+      oferecido = true;
+      return QString();
+    });
+    mensagens->limpar();
+    QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
+    QVERIFY(Botao(&f, "Botao_Gerar_Locacoes")->isEnabled());
+    Clica(&f, "Botao_Gerar");
+    Clica(&f, "Botao_Gerar_Locacoes");
+    QVERIFY(!oferecido);
+    QCOMPARE(mensagens->quantidade(), 2);
+  }
+};
+
+QTEST_MAIN(TstFrmGerarCnab240)
+#include "tst_frm_gerar_cnab240.moc"

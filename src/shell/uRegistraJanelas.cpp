@@ -11,6 +11,7 @@
 #include "reports/RegistraRelatorios.h"
 #include "bank/janelas/RegistraBanco.h"
 #include "exports/janelas/RegistraExportacoes.h"
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -26,4 +27,5 @@ void RegistraJanelas() {
   RegistraJanelasConsignados();
   RegistraJanelasBanco();
   RegistraJanelasExportacoes();
+  RegistraJanelasImportacoesPlanilhas();
 }

@@ -1,0 +1,18 @@
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
+
+namespace {
+
+template <class Janela>
+void registra(const char* nome) {
+  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
+                               [](QWidget* dono) { return new Janela(dono); });
+}
+
+}  // namespace
+
+void RegistraJanelasImportacoesPlanilhas() {
+  registra<TFrm_SICAP_Importar_Mensal>("TFrm_SICAP_Importar_Mensal");
+}

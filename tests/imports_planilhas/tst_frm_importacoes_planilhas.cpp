@@ -1,0 +1,120 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "imports/planilhas/CelulasPlanilha.h"
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSenha = QStringLiteral("SENHA DE TESTE");
+const QString kSenhaNaoConfere =
+    QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
+
+}  // namespace
+
+// The spreadsheet import dialogs, on a real database.
+class TstFrmImportacoesPlanilhas : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+  int contagem(const char* tabela) {
+    return int(con()
+                   .valor(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela))
+                   .inteiro());
+  }
+  QString arquivo(const QString& nome, const QString& texto) {
+    const QString caminho = modulo->pasta() + u'/' + nome;
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(texto.toUtf8());
+    return caminho;
+  }
+  std::unique_ptr<TFrm_SICAP_Importar_Mensal> mensal(const QString& caminho,
+                                                     const QString& senha = kSenha) {
+    auto j = std::make_unique<TFrm_SICAP_Importar_Mensal>();
+    Edicao(j.get(), "Senha")->setText(senha);
+    Controle<QLabel>(j.get(), "Arquivo")->setText(caminho);
+    return j;
+  }
+  QString planilhaMensal(const QString& credito) {
+    return arquivo(
+        QStringLiteral("mensal.csv"),
+        QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;%1;0\r\n").arg(credito));
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.SenhaManutencao = kSenha;
+    Global.MesFolha = QStringLiteral("01");
+    Global.AnoFolha = QStringLiteral("2020");
+    Insere(con(), PeriodoTeste{});
+    Insere(con(), LancamentoTeste{.servidor = "00000009", .evento = "100", .valor = R("1,00")});
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void menuAbreAsImportacoes() {
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasImportacoesPlanilhas();
+    for (const char* nome : {"TFrm_SICAP_Importar_Mensal"}) {
+      std::unique_ptr<QDialog> j(RegistroDeJanelas::criaJanela(QString::fromLatin1(nome), nullptr));
+      QVERIFY2(j, nome);
+    }
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void mensalSenhaErradaNadaMuda() {
+    auto j = mensal(planilhaMensal("10,00"), QStringLiteral("OUTRA"));
+    QCOMPARE(j->windowTitle(), QStringLiteral("Importação SICAP - Folha de Pagamento"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+  }
+
+  void mensalZerarPedeConfirmacao() {
+    auto j = mensal(planilhaMensal("10,00"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QVERIFY(!mensagens->pedidos()[0].padraoSim);
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000001"));
+  }
+
+  void mensalCelulaRuimDeixaJanelaUsavel() {
+    auto j = mensal(planilhaMensal("R$"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY(mensagens->ultimo().contains(QStringLiteral("linha 2, coluna Q")));
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+};
+
+QTEST_MAIN(TstFrmImportacoesPlanilhas)
+#include "tst_frm_importacoes_planilhas.moc"

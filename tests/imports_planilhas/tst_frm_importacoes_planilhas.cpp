@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "imports/planilhas/CelulasPlanilha.h"
 #include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -72,7 +74,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
   void menuAbreAsImportacoes() {
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasImportacoesPlanilhas();
-    for (const char* nome : {"TFrm_SICAP_Importar_Mensal"}) {
+    for (const char* nome : {"TFrm_SICAP_Importar_Mensal", "TFrm_SICAP_Importar_Servidores"}) {
       std::unique_ptr<QDialog> j(RegistroDeJanelas::criaJanela(QString::fromLatin1(nome), nullptr));
       QVERIFY2(j, nome);
     }
@@ -113,6 +115,47 @@ class TstFrmImportacoesPlanilhas : public QObject {
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void servidoresSenhaErradaNadaMuda() {
+    Insere(con(), ServidorTeste{.id = "00000009"});
+    TFrm_SICAP_Importar_Servidores j;
+    QCOMPARE(j.windowTitle(), QStringLiteral("Importação CSV - Servidores e Mensal"));
+    Edicao(&j, "Senha")->setText(QStringLiteral("OUTRA"));
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(contagem("SERVIDORES"), 1);
+  }
+
+  void servidoresConfirmacaoRecusadaNadaMuda() {
+    Insere(con(), ServidorTeste{.id = "00000009"});
+    QDir(modulo->pasta()).mkpath(QStringLiteral("Tamaril"));
+    arquivo(QStringLiteral("Tamaril/funcionarios.csv"),
+            QStringLiteral("CPF;MATRICULA\r\n12345678901;1") + QString(70, u';') +
+                QStringLiteral("100000\r\n"));
+    TFrm_SICAP_Importar_Servidores j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({false});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("00000009"));
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("00000001"));
+    QCOMPARE(contagem("SERVIDORES"), 1);
+  }
+
+  void servidoresSemArquivo() {
+    TFrm_SICAP_Importar_Servidores j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY(mensagens->ultimo().startsWith(QStringLiteral("Versão do Ms-ExcelIncompatível")));
+    QCOMPARE(mensagens->pedidos()[0].titulo, QStringLiteral("Erro"));
   }
 };
 

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/uDinheiro.h"
 
 // What the spreadsheet imports share: the refusal that names the bad cell, and the readings
 // of a cell that more than one import makes.
@@ -37,6 +39,14 @@ QString ZerosAEsquerda(const QString& texto, int tamanho);
 // longer one is refused rather than cut, so that two codes never become one.
 QString CodigoDaCelula(const QString& celula, int tamanho, int linha, QStringView coluna,
                        const QString& oque);
+
+// An employee's registration number: digits only, at most eight, "0" in front up to eight
+// (an empty cell gives eight zeros).
+QString MatriculaDaCelula(const QString& celula, int linha, QStringView coluna);
+
+// An amount from the digits of the cell alone, the last two being the cents ("123456" is
+// 1234,56); a lone digit is tenths ("5" is 0,50). None for a cell without digits.
+std::optional<Dinheiro> ValorDosDigitos(const QString& celula);
 
 // A date as the sheet writes it (dd/mm/yyyy, or d/m/yyyy); an invalid date for any other text.
 QDate DataDaCelula(const QString& celula);

@@ -15,25 +15,12 @@ namespace {
 
 constexpr int kPrimeiraColunaGrupos = 14;  // N
 constexpr int kColunasPorGrupo = 5;
-constexpr int kLarguraServidor = 8;
 constexpr int kLarguraEvento = 3;
 constexpr int kLarguraDescricao = 100;
 constexpr int kLarguraReferencia = 10;
 constexpr int kPrioridade = 7;
-// More cents than NUMERIC(15,2) holds.
-constexpr int kMaximoDigitos = 15;
 
 const QString kColunaServidor = QStringLiteral("E");
-
-QString servidor(const planilha::PlanilhaCsv& p, int linha) {
-  const QString celula = p.celula(linha, kColunaServidor);
-  const QString t = celula.trimmed();
-  for (QChar c : t)
-    if (c < u'0' || c > u'9')
-      RecusaCelula(linha, kColunaServidor, QStringLiteral("matrícula inválida"), celula);
-  return CodigoDaCelula(celula, kLarguraServidor, linha, kColunaServidor,
-                        QStringLiteral("matrícula inválida"));
-}
 
 Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, int coluna) {
   const QString celula = p.celula(linha, coluna);
@@ -45,20 +32,17 @@ Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, int coluna) {
 }  // namespace
 
 std::optional<Dinheiro> ValorMensal(const QString& celula) {
-  QString digitos, numero;
+  QString numero;
+  bool separador = false;
   for (QChar c : celula) {
-    if (c >= u'0' && c <= u'9') digitos += c;
+    if (c == u',' || c == u'.') separador = true;
     if ((c >= u'0' && c <= u'9') || c == u',' || c == u'.') numero += c;
   }
-  if (digitos.isEmpty() || digitos.size() > kMaximoDigitos) return std::nullopt;
-  if (numero.size() != digitos.size()) {
-    const auto v = planilha::ValorDaPlanilha(numero);
-    if (!v || v->centavos() < 0) return std::nullopt;
-    return v;
-  }
-  // A lone digit is read as tenths, as the legacy sheets always were.
-  const qint64 centavos = digitos.toLongLong() * (digitos.size() == 1 ? 10 : 1);
-  return Dinheiro::deCentavos(centavos);
+  if (!separador) return ValorDosDigitos(numero);
+  if (!ValorDosDigitos(numero)) return std::nullopt;
+  const auto v = planilha::ValorDaPlanilha(numero);
+  if (!v || v->centavos() < 0) return std::nullopt;
+  return v;
 }
 
 QDate DataDoLancamentoMensal(const PeriodoMensal& periodo) {
@@ -92,7 +76,7 @@ QList<GrupoMensal> LeMensal(const planilha::PlanilhaCsv& p) {
       const bool credita = credito.centavos() > debito.centavos();
       g.tipo = credita ? QStringLiteral("C") : QStringLiteral("D");
       g.valor = credita ? credito : debito;
-      g.servidor = servidor(p, linha);
+      g.servidor = MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
       grupos << g;
     }
   }

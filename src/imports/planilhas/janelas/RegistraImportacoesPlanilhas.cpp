@@ -2,6 +2,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
 
 namespace {
 
@@ -15,4 +16,5 @@ void registra(const char* nome) {
 
 void RegistraJanelasImportacoesPlanilhas() {
   registra<TFrm_SICAP_Importar_Mensal>("TFrm_SICAP_Importar_Mensal");
+  registra<TFrm_SICAP_Importar_Servidores>("TFrm_SICAP_Importar_Servidores");
 }

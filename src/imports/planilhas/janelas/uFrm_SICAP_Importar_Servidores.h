@@ -1,0 +1,26 @@
+#pragma once
+
+#include "payroll/janelas/ComponentesFolha.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// "Importação CSV - Servidores e Mensal": a new client's staff from the legacy employee sheet
+// "Tamaril/funcionarios.csv" under the program folder, guarded by the maintenance password.
+// The sheet is read and checked whole, the replacement of the registers confirmed, then
+// everything written in one transaction.
+class TFrm_SICAP_Importar_Servidores : public folhajanelas::JanelaDeExecucao {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_SICAP_Importar_Servidores(QWidget* pai = nullptr);
+  void Importa();
+
+ private:
+  QLineEdit* Senha;
+  QLabel* Campo;
+  QProgressBar* Gauge1;
+  QPushButton *Botao_Gerar, *Botao_Fechar;
+};

@@ -9,6 +9,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "imports/planilhas/CelulasPlanilha.h"
 #include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/uFrm_Excel2.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
 #include "support/ControlesTeste.h"
@@ -74,7 +75,8 @@ class TstFrmImportacoesPlanilhas : public QObject {
   void menuAbreAsImportacoes() {
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasImportacoesPlanilhas();
-    for (const char* nome : {"TFrm_SICAP_Importar_Mensal", "TFrm_SICAP_Importar_Servidores"}) {
+    for (const char* nome : {"TFrm_Excel2", "TFrm_Excel3", "TFrm_Excel4",
+                             "TFrm_SICAP_Importar_Mensal", "TFrm_SICAP_Importar_Servidores"}) {
       std::unique_ptr<QDialog> j(RegistroDeJanelas::criaJanela(QString::fromLatin1(nome), nullptr));
       QVERIFY2(j, nome);
     }
@@ -156,6 +158,31 @@ class TstFrmImportacoesPlanilhas : public QObject {
     QCOMPARE(mensagens->quantidade(), 1);
     QVERIFY(mensagens->ultimo().startsWith(QStringLiteral("Versão do Ms-ExcelIncompatível")));
     QCOMPARE(mensagens->pedidos()[0].titulo, QStringLiteral("Erro"));
+  }
+
+  void siopeSenhaErradaNadaMuda() {
+    con().executar(QStringLiteral("INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'A')"));
+    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
+    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("5;NOVO\r\n"));
+    TFrm_Excel3 j;
+    QCOMPARE(j.windowTitle(), QStringLiteral("SIOPE - Tipos de Categorias"));
+    Edicao(&j, "Senha")->setText(QStringLiteral("OUTRA"));
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(con().valor(QStringLiteral("SELECT TIPO FROM CATEGORIATIPO")).texto(),
+             QStringLiteral("A"));
+    mensagens->limpar();
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT I_TIPO || TIPO FROM CATEGORIATIPO")).texto(),
+             QStringLiteral("5NOVO"));
+  }
+
+  void siopeTitulos() {
+    QCOMPARE(TFrm_Excel2().windowTitle(), QStringLiteral("SIOPE - Local Exercício da Função"));
+    QCOMPARE(TFrm_Excel4().windowTitle(), QStringLiteral("SIOPE - Categorias"));
   }
 };
 

@@ -109,6 +109,18 @@ class TstFrmImportacoesPlanilhas : public QObject {
              QStringLiteral("00000001"));
   }
 
+  // Entries are never written into a closed payroll, as with every payroll tool.
+  void folhaFechadaNadaMuda() {
+    con().executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA'"));
+    auto j = mensal(planilhaMensal("10,00"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!")});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000009"));
+  }
+
   void mensalCelulaRuimDeixaJanelaUsavel() {
     auto j = mensal(planilhaMensal("R$"));
     Clica(j.get(), "Botao_Gerar");

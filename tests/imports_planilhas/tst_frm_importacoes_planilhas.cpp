@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -161,6 +162,14 @@ class TstFrmImportacoesPlanilhas : public QObject {
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));
     QCOMPARE(contagem("SERVIDORES"), 1);
+    // The grids show what the run stored.
+    const QAbstractItemModel* servidores = Controle<QTableView>(&j, "DBGrid1")->model();
+    QCOMPARE(servidores->rowCount(), 1);
+    QCOMPARE(servidores->index(0, 2).data().toString(), QStringLiteral("123.456.789-01"));
+    const QAbstractItemModel* referencias = Controle<QTableView>(&j, "DBGrid3")->model();
+    QCOMPARE(referencias->rowCount(), 1);
+    QCOMPARE(referencias->index(0, 3).data().toString(), QStringLiteral("1.000,00"));
+    QCOMPARE(Controle<QTableView>(&j, "DBGrid2")->model()->rowCount(), 1);
   }
 
   void servidoresSemArquivo() {

@@ -5,16 +5,31 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/dados/Conexao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "registers/ModeloLinhas.h"
 
 using namespace folhajanelas;
+
+namespace {
+
+QTableView* grade(QWidget* pai, const char* nome, cad::ModeloLinhas* modelo) {
+  auto* g = new QTableView(pai);
+  g->setObjectName(QString::fromLatin1(nome));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return g;
+}
+
+}  // namespace
 
 TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
     : JanelaDeExecucao(pai) {
@@ -31,6 +46,24 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
       CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
   Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
+  servidores_ = new cad::ModeloLinhas({{QStringLiteral("IDSERVIDOR"), QStringLiteral("Matrícula")},
+                                       {QStringLiteral("SERVIDOR"), QStringLiteral("Servidor")},
+                                       {QStringLiteral("CPF"), QStringLiteral("CPF")}},
+                                      this);
+  classes_ = new cad::ModeloLinhas({{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
+                                    {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
+                                    {QStringLiteral("CLASSE"), QStringLiteral("Descrição")}},
+                                   this);
+  referencias_ =
+      new cad::ModeloLinhas({{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
+                             {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
+                             {QStringLiteral("IDREFERENCIA"), QStringLiteral("Referência")},
+                             {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
+                              QStringLiteral("###,###,##0.00"), Qt::AlignRight}},
+                            this);
+  v->addWidget(grade(this, "DBGrid1", servidores_), 1);
+  v->addWidget(grade(this, "DBGrid2", classes_), 1);
+  v->addWidget(grade(this, "DBGrid3", referencias_), 1);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_SICAP_Importar_Servidores::Importa);
 }
 
@@ -68,4 +101,21 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
     Erro(TextoDoErro(e));
   }
   Campo->clear();
+  mostraGrades();
+}
+
+void TFrm_SICAP_Importar_Servidores::mostraGrades() {
+  try {
+    bd::Conexao& c = ConexaoPrincipal();
+    servidores_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, CPF FROM SERVIDORES ORDER BY IDSERVIDOR")));
+    classes_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES ORDER BY IDPCCS, IDCLASSE")));
+    referencias_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS ORDER BY "
+                       "IDPCCS, IDCLASSE, IDREFERENCIA")));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura dos servidores importados"), e);
+    Erro(TextoDoErro(e));
+  }
 }

@@ -2,6 +2,9 @@
 
 #include "payroll/janelas/ComponentesFolha.h"
 
+namespace cad {
+class ModeloLinhas;
+}
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -10,7 +13,8 @@ class QPushButton;
 // "Importação CSV - Servidores e Mensal": a new client's staff from the legacy employee sheet
 // "Tamaril/funcionarios.csv" under the program folder, guarded by the maintenance password.
 // The sheet is read and checked whole, the replacement of the registers confirmed, then
-// everything written in one transaction.
+// everything written in one transaction. Three grids show the employees, classes and salary
+// references the database holds after a run.
 class TFrm_SICAP_Importar_Servidores : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
@@ -19,6 +23,9 @@ class TFrm_SICAP_Importar_Servidores : public folhajanelas::JanelaDeExecucao {
   void Importa();
 
  private:
+  void mostraGrades();
+
+  cad::ModeloLinhas *servidores_, *classes_, *referencias_;
   QLineEdit* Senha;
   QLabel* Campo;
   QProgressBar* Gauge1;

@@ -13,6 +13,7 @@
 #include "bank/janelas/RegistraBanco.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "returns/janelas/RegistraRetornos.h"
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
@@ -30,4 +31,5 @@ void RegistraJanelas() {
   RegistraJanelasExportacoes();
   RegistraJanelasImportacoes();
   RegistraJanelasRetornos();
+  RegistraJanelasImportacoesPlanilhas();
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/dados/uDinheiro.h"
+#include "imports/planilhas/CelulasPlanilha.h"
+
+namespace bd {
+class Conexao;
+}
+namespace planilha {
+class PlanilhaCsv;
+}
+
+// The initial load of one month of payroll entries from the legacy monthly sheet: a heading
+// row, then one employee per row (column E) with fifteen event groups of five columns from
+// N (code, description, reference, credit, debit). Each event code the catalogue lacks is
+// added; each group becomes an entry of the session period. The sheet is read and checked
+// whole first, then written in one transaction.
+namespace importacoes {
+
+inline constexpr int kGruposMensal = 15;
+
+struct PeriodoMensal {
+  QString mes, ano;  // "02", "2024"
+};
+
+// One group of a row that carries an event.
+struct GrupoMensal {
+  int linha = 0;
+  QString servidor;    // eight characters
+  QString evento;      // three characters
+  QString descricao;   // at most 100 characters
+  QString referencia;  // at most 10 characters
+  QString tipo;        // "C" when the credit exceeds the debit, else "D"
+  Dinheiro valor;      // the credit for "C", the debit for "D"
+};
+
+// An amount cell: its digits, commas and points are kept (a sign, a currency symbol and
+// blanks dropped). With a separator it is read as a decimal ("100,5" is 100,50); digits alone
+// end in two cents ("123456" is 1234,56, "5" is 0,50). None for a cell without digits.
+std::optional<Dinheiro> ValorMensal(const QString& celula);
+
+// The entries' date: the last day of the payroll month; none for "13" to "30".
+QDate DataDoLancamentoMensal(const PeriodoMensal& periodo);
+
+// Reads and checks the sheet from row 2 to its last used row. An empty code, or 0, marks an
+// empty group, which is skipped. Throws ErroImportacao naming the first bad cell.
+QList<GrupoMensal> LeMensal(const planilha::PlanilhaCsv& planilha);
+
+struct ResultadoMensal {
+  int eventos = 0;      // events added to the catalogue
+  int lancamentos = 0;  // entries stored
+};
+
+// In one transaction: when `zerar`, every entry of every period and every event are deleted
+// first and the built-in events made again; then each new event code is added (the first
+// group that brings it gives its description and kind) and each group stored as an entry of
+// the period, unless the period has that employee's event already (first one wins). Throws
+// bd::ErroBanco, having changed nothing.
+ResultadoMensal GravaMensal(bd::Conexao& conexao, const QList<GrupoMensal>& grupos,
+                            const PeriodoMensal& periodo, bool zerar,
+                            const Progresso& progresso = {});
+
+}  // namespace importacoes

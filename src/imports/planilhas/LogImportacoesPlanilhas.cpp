@@ -1,0 +1,3 @@
+#include "imports/planilhas/LogImportacoesPlanilhas.h"
+
+Q_LOGGING_CATEGORY(lcImportacoesPlanilhas, "folha.importacoes.planilhas")

@@ -1,0 +1,78 @@
+#include "imports/planilhas/janelas/uFrm_Excel2.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+#include "imports/planilhas/LogImportacoesPlanilhas.h"
+
+using namespace folhajanelas;
+
+TFrm_ExcelSiope::TFrm_ExcelSiope(const importacoes::TabelaSiope& tabela, const QString& titulo,
+                                 QWidget* pai)
+    : JanelaDeExecucao(pai), tabela_(tabela) {
+  setWindowTitle(titulo);
+  auto* v = new QVBoxLayout(this);
+  Senha = adicionaSenha(v, '*');
+  Gauge1 = CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Gerar =
+      CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_ExcelSiope::Botao_GerarClick);
+}
+
+void TFrm_ExcelSiope::Botao_GerarClick() {
+  if (emExecucao()) return;
+  if (Senha->text() != Global.SenhaManutencao) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+    return;
+  }
+  const QString caminho = QDir(Global.PastaSistema).filePath(tabela_.arquivo);
+  QList<importacoes::CodigoSiope> codigos;
+  try {
+    codigos = importacoes::LeCodigosSiope(planilha::PlanilhaCsv::abre(caminho), tabela_);
+  } catch (const planilha::ErroPlanilha& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura de %1").arg(caminho), e);
+    Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
+         QStringLiteral("Erro"));
+    return;
+  } catch (const importacoes::ErroImportacao& e) {
+    Atencao(e.texto());
+    return;
+  }
+  if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
+  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+  ZeraMedidor(Gauge1);
+  try {
+    importacoes::GravaCodigosSiope(ConexaoPrincipal(), tabela_, codigos, ProgressoNo(Gauge1));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("importação de %1").arg(tabela_.tabela),
+                  e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+TFrm_Excel2::TFrm_Excel2(QWidget* pai)
+    : TFrm_ExcelSiope(importacoes::kSiopeLocais,
+                      QStringLiteral("SIOPE - Local Exercício da Função"), pai) {
+  setObjectName(QStringLiteral("Frm_Excel2"));
+}
+
+TFrm_Excel3::TFrm_Excel3(QWidget* pai)
+    : TFrm_ExcelSiope(importacoes::kSiopeTiposCategoria,
+                      QStringLiteral("SIOPE - Tipos de Categorias"), pai) {
+  setObjectName(QStringLiteral("Frm_Excel3"));
+}
+
+TFrm_Excel4::TFrm_Excel4(QWidget* pai)
+    : TFrm_ExcelSiope(importacoes::kSiopeCategorias, QStringLiteral("SIOPE - Categorias"), pai) {
+  setObjectName(QStringLiteral("Frm_Excel4"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "payroll/janelas/ComponentesFolha.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// "Importação SICAP - Folha de Pagamento": one month of payroll entries from the legacy
+// monthly sheet into the session period, guarded by the maintenance password. The sheet is
+// read and checked whole before anything is written; "Zerar valores mensais" first deletes
+// every entry and event (the built-in events are made again), after a confirmation.
+class TFrm_SICAP_Importar_Mensal : public folhajanelas::JanelaDeExecucao {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_SICAP_Importar_Mensal(QWidget* pai = nullptr);
+  void Importa();
+
+ private:
+  void escolheArquivo();
+
+  QCheckBox* Zerar_Valores_Mensais;
+  QLineEdit* Senha;
+  QPushButton* SpeedButton1;
+  QLabel* Arquivo;
+  QProgressBar* Gauge1;
+  QPushButton *Botao_Gerar, *Botao_Fechar;
+};

@@ -1,0 +1,121 @@
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/dados/Conexao.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+#include "imports/planilhas/ImportacaoServidores.h"
+#include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "registers/ModeloLinhas.h"
+
+using namespace folhajanelas;
+
+namespace {
+
+QTableView* grade(QWidget* pai, const char* nome, cad::ModeloLinhas* modelo) {
+  auto* g = new QTableView(pai);
+  g->setObjectName(QString::fromLatin1(nome));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return g;
+}
+
+}  // namespace
+
+TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
+    : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("Frm_SICAP_Importar_Servidores"));
+  setWindowTitle(QStringLiteral("Importação CSV - Servidores e Mensal"));
+  auto* v = new QVBoxLayout(this);
+  Senha = adicionaSenha(v, '*');
+  Campo = new QLabel(this);
+  Campo->setObjectName(QStringLiteral("Campo"));
+  v->addWidget(Campo);
+  Gauge1 = CriaMedidor(this);
+  v->addWidget(Gauge1);
+  Botao_Gerar =
+      CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
+  servidores_ = new cad::ModeloLinhas({{QStringLiteral("IDSERVIDOR"), QStringLiteral("Matrícula")},
+                                       {QStringLiteral("SERVIDOR"), QStringLiteral("Servidor")},
+                                       {QStringLiteral("CPF"), QStringLiteral("CPF")}},
+                                      this);
+  classes_ = new cad::ModeloLinhas({{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
+                                    {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
+                                    {QStringLiteral("CLASSE"), QStringLiteral("Descrição")}},
+                                   this);
+  referencias_ =
+      new cad::ModeloLinhas({{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
+                             {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
+                             {QStringLiteral("IDREFERENCIA"), QStringLiteral("Referência")},
+                             {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
+                              QStringLiteral("###,###,##0.00"), Qt::AlignRight}},
+                            this);
+  v->addWidget(grade(this, "DBGrid1", servidores_), 1);
+  v->addWidget(grade(this, "DBGrid2", classes_), 1);
+  v->addWidget(grade(this, "DBGrid3", referencias_), 1);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_SICAP_Importar_Servidores::Importa);
+}
+
+void TFrm_SICAP_Importar_Servidores::Importa() {
+  if (emExecucao()) return;
+  if (Senha->text() != Global.SenhaManutencao) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+    return;
+  }
+  const QString caminho = QDir(Global.PastaSistema).filePath(importacoes::kPlanilhaServidores);
+  QList<importacoes::ServidorLido> lidos;
+  try {
+    lidos = importacoes::LeServidores(planilha::PlanilhaCsv::abre(caminho));
+  } catch (const planilha::ErroPlanilha& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura de %1").arg(caminho), e);
+    Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
+         QStringLiteral("Erro"));
+    return;
+  } catch (const importacoes::ErroImportacao& e) {
+    Atencao(e.texto());
+    return;
+  }
+  if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
+  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+  ZeraMedidor(Gauge1);
+  Campo->setText(QStringLiteral("Servidores"));
+  try {
+    importacoes::GravaServidores(ConexaoPrincipal(), lidos,
+                                 {Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
+                                  Global.OrgaoUF, Global.DecimoAniversarioPadrao},
+                                 ProgressoNo(Gauge1));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), e);
+    Erro(TextoDoErro(e));
+  }
+  Campo->clear();
+  mostraGrades();
+}
+
+void TFrm_SICAP_Importar_Servidores::mostraGrades() {
+  try {
+    bd::Conexao& c = ConexaoPrincipal();
+    servidores_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, CPF FROM SERVIDORES ORDER BY IDSERVIDOR")));
+    classes_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES ORDER BY IDPCCS, IDCLASSE")));
+    referencias_->definirLinhas(c.consultar(
+        QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS ORDER BY "
+                       "IDPCCS, IDCLASSE, IDREFERENCIA")));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura dos servidores importados"), e);
+    Erro(TextoDoErro(e));
+  }
+}

@@ -1,0 +1,211 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "imports/planilhas/CelulasPlanilha.h"
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/uFrm_Excel2.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kSenha = QStringLiteral("SENHA DE TESTE");
+const QString kSenhaNaoConfere =
+    QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
+
+}  // namespace
+
+// The spreadsheet import dialogs, on a real database.
+class TstFrmImportacoesPlanilhas : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+  int contagem(const char* tabela) {
+    return int(con()
+                   .valor(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela))
+                   .inteiro());
+  }
+  QString arquivo(const QString& nome, const QString& texto) {
+    const QString caminho = modulo->pasta() + u'/' + nome;
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(texto.toUtf8());
+    return caminho;
+  }
+  std::unique_ptr<TFrm_SICAP_Importar_Mensal> mensal(const QString& caminho,
+                                                     const QString& senha = kSenha) {
+    auto j = std::make_unique<TFrm_SICAP_Importar_Mensal>();
+    Edicao(j.get(), "Senha")->setText(senha);
+    Controle<QLabel>(j.get(), "Arquivo")->setText(caminho);
+    return j;
+  }
+  QString planilhaMensal(const QString& credito) {
+    return arquivo(
+        QStringLiteral("mensal.csv"),
+        QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;%1;0\r\n").arg(credito));
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.SenhaManutencao = kSenha;
+    Global.MesFolha = QStringLiteral("01");
+    Global.AnoFolha = QStringLiteral("2020");
+    Insere(con(), PeriodoTeste{});
+    Insere(con(), LancamentoTeste{.servidor = "00000009", .evento = "100", .valor = R("1,00")});
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void menuAbreAsImportacoes() {
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasImportacoesPlanilhas();
+    for (const char* nome : {"TFrm_Excel2", "TFrm_Excel3", "TFrm_Excel4",
+                             "TFrm_SICAP_Importar_Mensal", "TFrm_SICAP_Importar_Servidores"}) {
+      std::unique_ptr<QDialog> j(RegistroDeJanelas::criaJanela(QString::fromLatin1(nome), nullptr));
+      QVERIFY2(j, nome);
+    }
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void mensalSenhaErradaNadaMuda() {
+    auto j = mensal(planilhaMensal("10,00"), QStringLiteral("OUTRA"));
+    QCOMPARE(j->windowTitle(), QStringLiteral("Importação SICAP - Folha de Pagamento"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+  }
+
+  void mensalZerarPedeConfirmacao() {
+    auto j = mensal(planilhaMensal("10,00"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QVERIFY(!mensagens->pedidos()[0].padraoSim);
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000001"));
+  }
+
+  // Entries are never written into a closed payroll, as with every payroll tool.
+  void folhaFechadaNadaMuda() {
+    con().executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA'"));
+    auto j = mensal(planilhaMensal("10,00"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!")});
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000009"));
+  }
+
+  void mensalCelulaRuimDeixaJanelaUsavel() {
+    auto j = mensal(planilhaMensal("R$"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY(mensagens->ultimo().contains(QStringLiteral("linha 2, coluna Q")));
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void servidoresSenhaErradaNadaMuda() {
+    Insere(con(), ServidorTeste{.id = "00000009"});
+    TFrm_SICAP_Importar_Servidores j;
+    QCOMPARE(j.windowTitle(), QStringLiteral("Importação CSV - Servidores e Mensal"));
+    Edicao(&j, "Senha")->setText(QStringLiteral("OUTRA"));
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(contagem("SERVIDORES"), 1);
+  }
+
+  void servidoresConfirmacaoRecusadaNadaMuda() {
+    Insere(con(), ServidorTeste{.id = "00000009"});
+    QDir(modulo->pasta()).mkpath(QStringLiteral("Tamaril"));
+    arquivo(QStringLiteral("Tamaril/funcionarios.csv"),
+            QStringLiteral("CPF;MATRICULA\r\n12345678901;1") + QString(70, u';') +
+                QStringLiteral("100000\r\n"));
+    TFrm_SICAP_Importar_Servidores j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({false});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("00000009"));
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("00000001"));
+    QCOMPARE(contagem("SERVIDORES"), 1);
+    // The grids show what the run stored.
+    const QAbstractItemModel* servidores = Controle<QTableView>(&j, "DBGrid1")->model();
+    QCOMPARE(servidores->rowCount(), 1);
+    QCOMPARE(servidores->index(0, 2).data().toString(), QStringLiteral("123.456.789-01"));
+    const QAbstractItemModel* referencias = Controle<QTableView>(&j, "DBGrid3")->model();
+    QCOMPARE(referencias->rowCount(), 1);
+    QCOMPARE(referencias->index(0, 3).data().toString(), QStringLiteral("1.000,00"));
+    QCOMPARE(Controle<QTableView>(&j, "DBGrid2")->model()->rowCount(), 1);
+  }
+
+  void servidoresSemArquivo() {
+    TFrm_SICAP_Importar_Servidores j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY(mensagens->ultimo().startsWith(QStringLiteral("Versão do Ms-ExcelIncompatível")));
+    QCOMPARE(mensagens->pedidos()[0].titulo, QStringLiteral("Erro"));
+  }
+
+  void siopeSenhaErradaNadaMuda() {
+    con().executar(QStringLiteral("INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'A')"));
+    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
+    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("5;NOVO\r\n"));
+    TFrm_Excel3 j;
+    QCOMPARE(j.windowTitle(), QStringLiteral("SIOPE - Tipos de Categorias"));
+    Edicao(&j, "Senha")->setText(QStringLiteral("OUTRA"));
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kSenhaNaoConfere});
+    QCOMPARE(con().valor(QStringLiteral("SELECT TIPO FROM CATEGORIATIPO")).texto(),
+             QStringLiteral("A"));
+    mensagens->limpar();
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(con().valor(QStringLiteral("SELECT I_TIPO || TIPO FROM CATEGORIATIPO")).texto(),
+             QStringLiteral("5NOVO"));
+  }
+
+  void siopeTitulos() {
+    QCOMPARE(TFrm_Excel2().windowTitle(), QStringLiteral("SIOPE - Local Exercício da Função"));
+    QCOMPARE(TFrm_Excel4().windowTitle(), QStringLiteral("SIOPE - Categorias"));
+  }
+};
+
+QTEST_MAIN(TstFrmImportacoesPlanilhas)
+#include "tst_frm_importacoes_planilhas.moc"

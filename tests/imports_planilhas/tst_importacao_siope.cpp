@@ -1,0 +1,117 @@
+#include <QTest>
+
+#include "app/dados/Conexao.h"
+#include "consignments/planilha/PlanilhaCsv.h"
+#include "imports/planilhas/ImportacaoSiope.h"
+#include "support/BancoTeste.h"
+
+using namespace importacoes;
+
+Q_DECLARE_METATYPE(const TabelaSiope*)
+
+namespace {
+
+planilha::PlanilhaCsv planilhaDe(const QString& texto) {
+  return planilha::PlanilhaCsv::deBytes(texto.toUtf8());
+}
+
+// `n` rows "code;TEXT code" with codes from `primeiro`.
+QString linhas(int n, int primeiro = 1) {
+  QString t;
+  for (int i = primeiro; i < primeiro + n; ++i)
+    t += QStringLiteral("%1;TEXTO %1\r\n").arg(i);
+  return t;
+}
+
+}  // namespace
+
+// The SIOPE code sheets replacing their tables, on a real database.
+class TstImportacaoSiope : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  QStringList conteudo(const TabelaSiope& t) {
+    QStringList l;
+    for (const bd::Linha& r : con().consultar(
+             QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY 1").arg(t.chave, t.texto, t.tabela)))
+      l << r[0].texto() + u'=' + r[1].texto();
+    return l;
+  }
+  int importa(const TabelaSiope& t, const QString& texto) {
+    return GravaCodigosSiope(con(), t, LeCodigosSiope(planilhaDe(texto), t));
+  }
+
+ private slots:
+  void init() { banco.emplace(); }
+  void cleanup() { banco.reset(); }
+
+  void tabelas_data() {
+    QTest::addColumn<const TabelaSiope*>("tabela");
+    QTest::newRow("locais") << &kSiopeLocais;
+    QTest::newRow("tipos") << &kSiopeTiposCategoria;
+    QTest::newRow("categorias") << &kSiopeCategorias;
+  }
+
+  void quarentaEUmaLinhasDuasVezes_data() { tabelas_data(); }
+  void quarentaEUmaLinhasDuasVezes() {
+    QFETCH(const TabelaSiope*, tabela);
+    con().executar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (99, 'ANTIGO')")
+                       .arg(tabela->tabela, tabela->chave, tabela->texto));
+    QCOMPARE(importa(*tabela, linhas(41)), 41);
+    const QStringList primeira = conteudo(*tabela);
+    QCOMPARE(primeira.size(), 41);
+    QVERIFY(primeira.contains(QStringLiteral("41=TEXTO 41")));
+    QVERIFY(!primeira.contains(QStringLiteral("99=ANTIGO")));
+    importa(*tabela, linhas(41));
+    QCOMPARE(conteudo(*tabela), primeira);
+  }
+
+  void linhasVaziasSaoPuladas_data() { tabelas_data(); }
+  void linhasVaziasSaoPuladas() {
+    QFETCH(const TabelaSiope*, tabela);
+    QCOMPARE(importa(*tabela, linhas(7) + QStringLiteral(";\r\n") + linhas(7, 8) +
+                                  QStringLiteral(" ; \r\n")),
+             14);
+    QCOMPARE(conteudo(*tabela).size(), 14);
+  }
+
+  void linhasAlemDosLimitesAntigos_data() { tabelas_data(); }
+  void linhasAlemDosLimitesAntigos() {
+    QFETCH(const TabelaSiope*, tabela);
+    importa(*tabela, linhas(60));
+    QCOMPARE(conteudo(*tabela).size(), 60);
+  }
+
+  void codigoDeLocalFicaComoEscrito() {
+    importa(kSiopeLocais, QStringLiteral("101;ESCOLA\r\n007;CRECHE\r\n101;REPETIDO\r\n"));
+    QCOMPARE(conteudo(kSiopeLocais), (QStringList{"007=CRECHE", "101=ESCOLA"}));
+  }
+
+  void celulaRuim_data() {
+    QTest::addColumn<const TabelaSiope*>("tabela");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("tipo não inteiro") << &kSiopeTiposCategoria << "1;A\r\n2,5;B\r\n"
+                                      << "linha 2, coluna A da planilha: código inválido (\"2,5\")";
+    QTest::newRow("categoria sem código") << &kSiopeCategorias << "1;A\r\n;B\r\n"
+                                          << "linha 2, coluna A da planilha: código inválido";
+    QTest::newRow("local longo") << &kSiopeLocais << "123456789;A\r\n"
+                                 << "linha 1, coluna A da planilha: código inválido";
+  }
+  void celulaRuim() {
+    QFETCH(const TabelaSiope*, tabela);
+    QFETCH(QString, texto);
+    QFETCH(QString, mensagem);
+    try {
+      LeCodigosSiope(planilhaDe(texto), *tabela);
+      QFAIL("a planilha foi aceita");
+    } catch (const ErroImportacao& e) {
+      QVERIFY2(e.texto().contains(mensagem), qPrintable(e.texto()));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TstImportacaoSiope)
+#include "tst_importacao_siope.moc"

@@ -2,6 +2,7 @@
 
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uFrm_Relatorio70.h"
+#include "reports/uFrm_Selecionar.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
 #include "reports/uRelatoriosServidor.h"
@@ -11,4 +12,5 @@ void RegistraJanelasRelatorios() {
   RegistraRelatorio69();
   RegistraRelatoriosServidor();
   RegistraRelatorio70();
+  RegistraSelecionar();
 }

@@ -1,0 +1,219 @@
+#include "CorpoSintetico.h"
+
+#include <QDate>
+#include <functional>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/dados/uDinheiro.h"
+
+namespace {
+
+QString id8(int i) {
+  return QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+}
+
+// A statement run for many rows in one transaction.
+void emLote(bd::Conexao& con, const QString& sql, int linhas,
+            const std::function<QVector<bd::Valor>(int)>& valores) {
+  bd::Transacao t(con);
+  bd::Comando c(con, sql);
+  for (int i = 0; i < linhas; ++i) {
+    const QVector<bd::Valor> v = valores(i);
+    for (int k = 0; k < v.size(); ++k)
+      c.definirPosicao(k, v[k]);
+    c.executar(t);
+  }
+  t.confirmar();
+}
+
+Dinheiro R(const char* t) {
+  return *Dinheiro::deTexto(QString::fromLatin1(t));
+}
+
+void tabelas(bd::Conexao& con) {
+  con.executar(QStringLiteral(
+      "INSERT INTO INSS (IDINSS, D_DATA, N_INICIAL1, N_FINAL1, N_ALIQUOTA1, N_INICIAL2, N_FINAL2, "
+      "N_ALIQUOTA2, N_INICIAL3, N_FINAL3, N_ALIQUOTA3, N_INICIAL4, N_FINAL4, N_ALIQUOTA4, "
+      "N_INSS_PATRONAL) VALUES ('0001', '2020-03-01', 0, 1045.00, 7.5, 1045.01, 2089.60, 9, "
+      "2089.61, 3134.40, 12, 3134.41, 6101.06, 14, 20)"));
+  con.executar(QStringLiteral(
+      "INSERT INTO RPPS (IDRPPS, D_DATA, N_INICIAL1, N_FINAL1, N_ALIQUOTA1, N_RPPS_PATRONAL) "
+      "VALUES ('0001', '2020-01-01', 0, 999999999.99, 14, 28)"));
+  con.executar(QStringLiteral(
+      "INSERT INTO IRRF (IDIRRF, D_DATA, N_INICIAL1, N_FINAL1, N_ALIQUOTA1, N_ADEDUZIR1, "
+      "N_INICIAL2, N_FINAL2, N_ALIQUOTA2, N_ADEDUZIR2, N_INICIAL3, N_FINAL3, N_ALIQUOTA3, "
+      "N_ADEDUZIR3, N_INICIAL4, N_FINAL4, N_ALIQUOTA4, N_ADEDUZIR4, N_INICIAL5, N_FINAL5, "
+      "N_ALIQUOTA5, N_ADEDUZIR5, N_DEDUCAODEPENDENTE) VALUES ('0001', '2015-04-01', 0, 1903.98, "
+      "0, 0, 1903.99, 2826.65, 7.5, 142.80, 2826.66, 3751.05, 15, 354.80, 3751.06, 4664.68, "
+      "22.5, 636.13, 4664.69, 999999999.99, 27.5, 869.36, 189.59)"));
+  for (const char* t : {"SFAMILIA_INSS", "SFAMILIA_RPPS"})
+    con.executar(QStringLiteral("INSERT INTO %1 (%2, D_DATA, N_INICIAL1, N_FINAL1, N_SF1) "
+                                "VALUES ('0001', '2020-01-01', 0, 1425.56, 48.62)")
+                     .arg(QString::fromLatin1(t), QString::fromLatin1(t) == u"SFAMILIA_INSS"
+                                                      ? QStringLiteral("IDSFINSS")
+                                                      : QStringLiteral("IDSFRPPS")));
+}
+
+void catalogo(bd::Conexao& con) {
+  con.executar(
+      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, "
+                     "PRIORIDADE) VALUES ('500', 'GRATIFICACAO', 'C', 'S', 1)"));
+  con.executar(
+      QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, "
+                     "PRIORIDADE) VALUES ('600', 'EMPRESTIMO', 'D', 'N', 0)"));
+  // Contributions and taxes after the credits.
+  con.executar(
+      QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 5 WHERE IDEVENTO IN ('897', "
+                     "'898', '994', '995', '997', '998')"));
+  con.executar(
+      QStringLiteral("UPDATE EVENTOS SET PRIORIDADE = 9 WHERE IDEVENTO IN ('996', '999')"));
+  struct Lista {
+    const char* tabela;
+    const char* coluna;
+    const char* evento;
+    std::initializer_list<const char*> listados;
+  };
+  const Lista listas[] = {
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "998", {"100", "101", "102", "103", "193", "500"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "997", {"100", "101", "102", "103", "193", "500"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "999", {"100", "101", "102", "103", "193", "500"}},
+      {"EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "999", {"998", "997", "991"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "995", {"200"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "994", {"200"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "996", {"200"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "898", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "897", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "193", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "500", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "991", {"100", "101"}},
+      {"EVENTOS_BASE", "IDEVENTO_BASE", "200", {"100", "101", "500"}},
+  };
+  for (const Lista& l : listas)
+    for (const char* x : l.listados)
+      con.executar(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :X)")
+                       .arg(QString::fromLatin1(l.tabela), QString::fromLatin1(l.coluna)),
+                   {{QStringLiteral("E"), l.evento}, {QStringLiteral("X"), x}});
+  con.executar(
+      QStringLiteral("INSERT INTO EVENTOS_PERCENTUAL (IDEVENTO, IDPERCENTUAL, D_DATA, "
+                     "N_PERCENTUAL) VALUES ('500', '0001', '2019-01-01', 20)"));
+  con.executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+  const char* classes[][4] = {
+      {"0001", "0", "5", "2000"}, {"0002", "5", "10", "2500"}, {"0003", "10", "99", "3000"}};
+  for (const auto& c : classes) {
+    con.executar(QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, "
+                                "I_ANO_FINAL) VALUES ('0001', :C, :I, :F)"),
+                 {{QStringLiteral("C"), c[0]},
+                  {QStringLiteral("I"), QString::fromLatin1(c[1]).toInt()},
+                  {QStringLiteral("F"), QString::fromLatin1(c[2]).toInt()}});
+    for (const auto& [ref, data, fator] :
+         {std::tuple{"0001", "2019-01-01", 100}, std::tuple{"0002", "2020-01-01", 105}})
+      con.executar(
+          QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, "
+                         "D_DATA, N_VALOR) VALUES ('0001', :C, :R, :D, :V)"),
+          {{QStringLiteral("C"), c[0]},
+           {QStringLiteral("R"), ref},
+           {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
+           {QStringLiteral("V"),
+            Dinheiro::deReais(QString::fromLatin1(c[3]).toInt() * fator / 100)}});
+  }
+  con.executar(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'CHEFE')"));
+  con.executar(
+      QStringLiteral("INSERT INTO COMISSOES (IDFUNCAO, IDCOMISSAO, D_DATA, N_VALOR) "
+                     "VALUES ('0001', '0001', '2019-01-01', 1500)"));
+  for (const auto& [mes, sefip] : {std::pair{"03", "03"}, std::pair{"13", "12"}})
+    con.executar(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO, SITUACAO, MES_SEFIP, "
+                                "ANO_SEFIP, MES_INFORMACAO, ANO_INFORMACAO) VALUES (:M, '2020', "
+                                "'ABERTA', :S, '2020', '02', '2020')"),
+                 {{QStringLiteral("M"), mes}, {QStringLiteral("S"), sefip}});
+}
+
+void servidores(bd::Conexao& con, int n) {
+  emLote(con,
+         QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, CPF, D_ADMISSAO, "
+                        "D_NASCIMENTO, IDVINCULO, VINCULO_PRINCIPAL, DECIMO) VALUES (?, ?, ?, ?, "
+                        "?, ?, ?, 'S')"),
+         n, [](int k) {
+           const int i = k + 1;
+           // Every 20th is the second bond of the person before it.
+           const bool segundo = i % 20 == 0;
+           const int pessoa = segundo ? i - 1 : i;
+           return QVector<bd::Valor>{
+               id8(i),
+               QStringLiteral("SERVIDOR %1").arg(i),
+               QStringLiteral("%1").arg(pessoa, 11, 10, QLatin1Char('0')),
+               QDate(2000 + i % 21, 1 + i % 12, 1 + i % 28),
+               QDate(1960 + i % 40, 1 + i % 12, 10),
+               QString(i % 7 == 0    ? u'3'
+                       : i % 11 == 0 ? u'6'
+                                     : u'1'),
+               segundo ? bd::Valor(id8(i - 1)) : bd::Valor(),
+           };
+         });
+  for (const char* mes : {"03", "13"})
+    emLote(con,
+           QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDPCCS, IDFUNCAO, "
+                          "DESCONTA_IRRF, DESCONTA_INSS, DESCONTA_RPPS, LANCA_ANUENIO, "
+                          "LANCA_TRIENIO, LANCA_QUINQUENIO, LANCA_DECENIO, LANCA_SALARIO, "
+                          "LANCA_FUNCAO, DECIMO_ANIV, N_FALTAS) VALUES (?, ?, '2020', 'ATIVO', "
+                          "'0001', ?, 'S', ?, ?, 'N', 'N', 'S', 'N', 'S', ?, ?, ?)"),
+           n, [mes](int k) {
+             const int i = k + 1;
+             const bool inss = i % 3 != 0;
+             return QVector<bd::Valor>{
+                 id8(i),
+                 QString::fromLatin1(mes),
+                 i % 10 == 0 ? bd::Valor("0001") : bd::Valor(),
+                 inss ? "S" : "N",
+                 inss ? "N" : "S",
+                 i % 10 == 0 ? "S" : "N",
+                 i % 5 == 0 ? "S" : "N",
+                 i % 13 == 0 ? bd::Valor(bd::Decimal{150, -2}) : bd::Valor(bd::Decimal{0, -2})};
+           });
+  const QString insereLancamento = QStringLiteral(
+      "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, AUTOMATICA, TIPO, N_VALOR, "
+      "I_PRAZO, I_PRAZOT, PRIORIDADE, D_DATA) VALUES (?, ?, '2020', ?, ?, ?, ?, ?, ?, ?, ?)");
+  // Typed loan instalments and a kept automatic bonus in March.
+  emLote(con, insereLancamento, 2 * n, [](int k) {
+    const int i = k / 2 + 1;
+    if (k % 2 == 0)
+      return QVector<bd::Valor>{id8(i),      "03", "600", "N", "D",
+                                R("150.00"), 3,    10,    0,   QDate(2020, 3, 31)};
+    return QVector<bd::Valor>{id8(i),     "03", "500", "S", "C",
+                              Dinheiro(), 999,  999,   1,   QDate(2020, 3, 31)};
+  });
+  // The year's history for period "13": the salary of every other month.
+  const char* meses[] = {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+  emLote(con, insereLancamento, 11 * n, [&meses](int k) {
+    const int i = k / 11 + 1;
+    const QString mes = QString::fromLatin1(meses[k % 11]);
+    return QVector<bd::Valor>{id8(i),       mes, "101", "S", "C",
+                              R("2500.00"), 999, 999,   0,   QDate(2020, mes.toInt(), 28)};
+  });
+  emLote(con,
+         QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, "
+                        "PERMANENTE, D_NASCIMENTO, D_INSS, D_RPPS, D_IRRF) VALUES (?, '001', "
+                        "'FILHO', 'N', '2012-05-10', '2026-05-10', '2026-05-10', '2033-05-10')"),
+         n / 3, [](int k) { return QVector<bd::Valor>{id8(3 * (k + 1))}; });
+  emLote(con,
+         QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) "
+                        "VALUES (?, '01', '2020-03-10', '2020-04-01')"),
+         n / 50, [](int k) { return QVector<bd::Valor>{id8(50 * (k + 1))}; });
+  emLote(con,
+         QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
+                        "D_RETORNO) VALUES (?, '01', '2020-02-01', '2020-06-01')"),
+         n / 97, [](int k) { return QVector<bd::Valor>{id8(97 * (k + 1))}; });
+}
+
+}  // namespace
+
+namespace bench {
+
+void CriaCorpoSintetico(bd::Conexao& con, int n) {
+  tabelas(con);
+  catalogo(con);
+  servidores(con, n);
+}
+
+}  // namespace bench

@@ -174,6 +174,55 @@ class TstSelecionar : public QObject {
     QCOMPARE(selecionados.isEmpty() ? QString() : selecionados.front()->text(), item);
   }
 
+  // The lookup fills its row's code and description; closed without a choice, it leaves the
+  // row as it was.
+  void procuraPreencheALinha() {
+    InsereCadastrosDoServidor(con());
+    TFrm_Selecionar& d = abre();
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraCargos"), QStringLiteral("0001"));
+    Controle<QToolButton>(&d, "SpeedButton3")->click();
+    QCOMPARE(d.codigos[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("0001"));
+    QCOMPARE(d.descricoes[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("PROFESSOR"));
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraCargos"), [](QDialog& l) { l.reject(); });
+    Controle<QToolButton>(&d, "SpeedButton3")->click();
+    QCOMPARE(d.codigos[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("0001"));
+    QCOMPARE(execucao().descricao, QStringLiteral(" Situação : ATIVO Cargo : 0001 - PROFESSOR"));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_ProcuraCargos")));
+  }
+
+  // Only digits and the comma are typed into the period; Enter moves on as Tab does.
+  void teclasDoMes() {
+    TFrm_Selecionar& d = abre();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.EMes->setFocus();
+    d.EMes->clear();
+    QTest::keyClicks(d.EMes, QStringLiteral("a1,b"));
+    QCOMPARE(d.EMes->text(), QStringLiteral("1,"));
+    d.EMes->clear();
+    QTest::keyClicks(d.EMes, QStringLiteral("3"));
+    QTest::keyClick(d.EMes, Qt::Key_Return);
+    QVERIFY(!d.EMes->hasFocus());
+    QCOMPARE(d.EMes->text(), QStringLiteral("03"));
+    QCOMPARE(d.ListBox1->currentItem()->text(), QStringLiteral("03 - Março"));
+    QVERIFY(d.isVisible());
+  }
+
+  // A second run with another month keeps the filters of the first.
+  void segundaExecucaoMantemFiltros() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 5;
+    observa();
+    d.codigos[int(LinhaFiltro::Banco)]->setText(QStringLiteral("001"));
+    d.descricoes[int(LinhaFiltro::Banco)]->setText(QStringLiteral("BB"));
+    d.Botao_Visualizar->click();
+    deixaMes(QStringLiteral("2"));
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(2));
+    QCOMPARE(exercicios[1], QStringList{QStringLiteral("Folha : 02/2020")});
+    QCOMPARE(execucao().descricao, QStringLiteral(" Situação : ATIVO Banco : 001 - BB"));
+  }
+
   void cliqueNaLista() {
     TFrm_Selecionar& d = abre();
     d.ListBox1->setCurrentRow(4);

@@ -10,6 +10,9 @@ Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {
 }
 
 int Colunas::indice(const QString& nome) const {
+  // Names are almost always asked as stored (capitals): look them up without a copy first.
+  const auto i = indices_.constFind(nome);
+  if (i != indices_.cend()) return *i;
   return indices_.value(nome.toUpper(), -1);
 }
 

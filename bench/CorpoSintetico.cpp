@@ -1,4 +1,5 @@
-#include "CorpoSintetico.h"
+// The benchmarks' own helper (bench/, outside the sources' include root).
+#include <CorpoSintetico.h>
 
 #include <QDate>
 #include <functional>

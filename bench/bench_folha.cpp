@@ -18,12 +18,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "CorpoSintetico.h"
+// The benchmarks' own helper (bench/, outside the sources' include root).
+#include <CorpoSintetico.h>
 #include "app/admin/Instalacao.h"
-#include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
-#include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/Motor.h"
 #include "rules/AjustesCalculo.h"

@@ -38,7 +38,8 @@
 #include <QDir>
 #include <QProcess>
 
-#include "CorpoSintetico.h"
+// The benchmarks' own helper (bench/, outside the sources' include root).
+#include <CorpoSintetico.h>
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"

@@ -22,6 +22,11 @@ const Valor& Linha::valor(int i) const {
   return valores_[i];
 }
 
+const Valor* Linha::procura(const QString& nome) const {
+  const int i = colunas_ ? colunas_->indice(nome) : -1;
+  return i < 0 || i >= valores_.size() ? nullptr : &valores_[i];
+}
+
 const Valor& Linha::valor(const QString& nome) const {
   const int i = colunas_ ? colunas_->indice(nome) : -1;
   if (i < 0) throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(nome));

@@ -1,8 +1,11 @@
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
+#include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uDespachoSelecao.h"
 #include "reports/uFrm_Relatorio38.h"
@@ -596,6 +600,49 @@ class TstSelecionar : public QObject {
     QCOMPARE(relatorios, 4);
     // Each group's report counts its own employees (the one without a centre included).
     QCOMPARE(quantidades, (QStringList{"1", "2", "1", "1"}));
+  }
+
+  // The composite of a grouped run saves and prints as a single report does: every group in it.
+  void montagemExportadaEImpressa_data() {
+    QTest::addColumn<int>("formato");  // -1 prints to a PDF printer
+    QTest::newRow("pdf") << int(rel::FormatoExportacao::Pdf);
+    QTest::newRow("texto") << int(rel::FormatoExportacao::Texto);
+    QTest::newRow("csv") << int(rel::FormatoExportacao::Csv);
+    QTest::newRow("html") << int(rel::FormatoExportacao::Html);
+    QTest::newRow("impressora") << -1;
+  }
+  void montagemExportadaEImpressa() {
+    QFETCH(int, formato);
+    tresCentros();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.RBCentro->setChecked(true);
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("montagem"));
+    if (formato < 0) {
+      QPrinter impressora(QPrinter::HighResolution);
+      impressora.setOutputFormat(QPrinter::PdfFormat);
+      impressora.setOutputFileName(arquivo);
+      rel::Imprime(vistos.front(), impressora);
+    } else {
+      rel::Exporta(vistos.front(), arquivo, rel::FormatoExportacao(formato));
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    if (formato < 0 || formato == int(rel::FormatoExportacao::Pdf)) {
+      QVERIFY(conteudo.startsWith("%PDF"));
+      // One page object per page of the three reports.
+      QCOMPARE(int(conteudo.count("/Type /Page\n")) + int(conteudo.count("/Type /Page\r")) +
+                   int(conteudo.count("/Type /Page>")) + int(conteudo.count("/Type /Page ")),
+               int(vistos.front().paginas.size()));
+      return;
+    }
+    const QString texto = QString::fromUtf8(conteudo) + QString::fromLatin1(conteudo);
+    for (const char* grupo : {"0001 - SAUDE", "0002 - OBRAS", "0003 - EDUCACAO"})
+      QVERIFY2(texto.contains(QString::fromLatin1(grupo)), grupo);
   }
 
   void agrupadoComCentroEscolhido() {

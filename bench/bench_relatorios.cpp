@@ -11,8 +11,18 @@
 // 2. A three-column listing of about 2,000 pages: layout under 10 s, first page of the
 //    preview under 1 s.
 //
+// 3. The real forms on a calculated payroll, in a process of its own (so that its peak
+//    memory is its own): the synthetic body of bench_folha (20,000 employees) calculated for
+//    03/2020, then the payslips of the report selector's code 3 and the composite payroll of
+//    code 13 (its Resumo Geral and Boletim de Alterações; the bank authorisation letter is
+//    timed once this program has it). For each: the reading floor (the form's own queries
+//    read through the data layer), the whole run (reading and layout), the layout, the
+//    preview's first page and the peak memory, with their ratios to the floor.
+//    Goals: first page under 1 s, the payslip run within 3 x the floor, peak under 1 GB.
+//
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_relatorios [payslips] [rows]
-// (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows).
+// (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows); part 3 alone:
+// build/bench/bench_relatorios --folha-calculada [employees].
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -25,11 +35,25 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include <QDir>
+#include <QProcess>
+
+// The benchmarks' own helper (bench/, outside the sources' include root).
+#include "../bench/CorpoSintetico.h"
+#include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/nucleo/uGlobal.h"
+#include "payroll/Motor.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"
+#include "reports/engine/Montagem.h"
+#include "reports/uDespachoSelecao.h"
 #include "reports/uFrm_Relatorio.h"
+#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_RelatoriosBoletim.h"
+#include "reports/uFrm_RelatoriosHolerite.h"
+#include "rules/AjustesCalculo.h"
 
 namespace {
 
@@ -303,10 +327,160 @@ double primeiraPaginaDaPrevia(const rel::Documento& d) {
   return segundos(t);
 }
 
+// The reading floor of a form: its datasets' queries read again through the data layer,
+// with the parameters the run gave them.
+// The heap the rows take while they are held goes to `mb`.
+double leituraDe(bd::Conexao& con, std::initializer_list<rel::ConjuntoConsulta*> conjuntos,
+                 const bd::Parametros& parametros, int* linhas, double* mb) {
+  const double antes = heapMb();
+  std::vector<bd::Linhas> lidas;
+  QElapsedTimer t;
+  t.start();
+  int n = 0;
+  for (rel::ConjuntoConsulta* c : conjuntos) {
+    bd::Parametros p;
+    for (const QString& nome : c->parametros())
+      for (const auto& [chave, valor] : parametros.itens())
+        if (chave == nome) p(nome, valor);
+    lidas.push_back(con.consultar(c->sql(), p));
+    n += int(lidas.back().size());
+  }
+  const double s = segundos(t);
+  *linhas = n;
+  *mb = heapMb() - antes;
+  return s;
+}
+
+// One run as the selector does it, timed: forms filled (reading), laid out, previewed.
+struct Medida {
+  double leitura = 0, layout = 0, previa = 0, piso = 0;
+  double linhasMb = 0;  // heap of the rows read by the floor
+  int paginas = 0;
+  double total() const { return leitura + layout; }
+};
+
+void imprime(const char* nome, const Medida& m, int linhas) {
+  std::printf("\n%s: %d páginas, %d linhas lidas\n", nome, m.paginas, linhas);
+  std::printf("piso (leitura das linhas pela camada de dados): %.2f s\n", m.piso);
+  std::printf("execução: %.2f s (leitura %.2f s, layout %.2f s), razão %.2f\n", m.total(),
+              m.leitura, m.layout, m.total() / std::max(m.piso, 1e-9));
+  std::printf("prévia, primeira página: %.3f s, razão %.2f (meta: < 1 s)\n", m.previa,
+              m.previa / std::max(m.piso, 1e-9));
+  std::printf(
+      "pico de memória do processo: %.0f MB; as linhas lidas ocupam %.1f MB, razão %.1f "
+      "(meta: < 1.024 MB)\n",
+      picoMb(), m.linhasMb, picoMb() / std::max(m.linhasMb, 1e-9));
+}
+
+int folhaCalculada(int n) {
+  QTemporaryDir dir;
+  const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
+  instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"));
+  bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
+  p.escritaForcada = false;
+  bd::Conexao con;
+  con.abrir(p);
+  QElapsedTimer t;
+  t.start();
+  bench::CriaCorpoSintetico(con, n);
+  const calculo::ResumoExecucao r =
+      calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  std::printf("corpo sintético de %d servidores criado e calculado (03/2020) em %.1f s\n", n,
+              segundos(t));
+  std::printf("calculados: %d\n", r.calculados);
+  Global.MesFolha = QStringLiteral("03");
+  Global.AnoFolha = QStringLiteral("2020");
+  Global.TituloRelatorio = QStringLiteral("Holerites");
+  ExecucaoSelecao e;
+  e.mes = QStringLiteral("03");
+  e.ano = QStringLiteral("2020");
+  e.descricao = QStringLiteral(" Situação : ATIVO");
+  e.filtros.PSITUACAO = QStringLiteral("ATIVO");
+  bd::Parametros parametros{{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}};
+  for (const auto& [nome, valor] : e.filtros.valores())
+    parametros(nome, valor);
+  bool ok = true;
+
+  // --- Payslips (code 3), through the dispatch ---
+  {
+    Medida m;
+    int linhas = 0;
+    InstalaObservadorFormularios([&](const std::vector<TFrm_Relatorio*>& fs) {
+      m.leitura = segundos(t);
+      auto* h = static_cast<TFrm_Relatorio26*>(fs.front());
+      m.piso =
+          leituraDe(con, {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
+                    parametros, &linhas, &m.linhasMb);
+      // The layout runs between this and the preview.
+      t.restart();
+    });
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
+      m.layout = segundos(t);
+      m.paginas = d.quantidadePaginas();
+      m.previa = primeiraPaginaDaPrevia(d);
+    });
+    t.restart();
+    DespachaSelecao(con, 3, e, nullptr);
+    InstalaObservadorFormularios({});
+    rel::InstalaVisualizador({});
+    imprime("holerites", m, linhas);
+    std::printf("holerites, execução / piso: razão %.2f (meta: <= 3)\n",
+                m.total() / std::max(m.piso, 1e-9));
+    ok = ok && m.previa < 1.0 && m.total() <= 3 * m.piso && picoMb() < 1024;
+  }
+
+  // --- Composite payroll (code 13): Resumo Geral and Boletim de Alterações ---
+  {
+    Medida m;
+    int linhas38 = 0, linhas21 = 0;
+    t.restart();
+    TFrm_Relatorio38 resumo(con);
+    ValoresPeriodo v;
+    v.mes = e.mes;
+    v.ano = e.ano;
+    v.filtros = e.filtros;
+    v.selecionado = e.descricao;
+    resumo.Abre(v);
+    TFrm_Relatorio21 boletim(con);
+    boletim.Abre(e.mes, e.ano, e.filtros);
+    m.leitura = segundos(t);
+    double mb38 = 0, mb21 = 0;
+    m.piso =
+        leituraDe(con, {&resumo.cdsServidores, &resumo.cdsDados}, parametros, &linhas38, &mb38) +
+        leituraDe(con, {&boletim.cdsFuncionarios, &boletim.cdsFolha_Rubricas}, parametros,
+                  &linhas21, &mb21);
+    m.linhasMb = mb38 + mb21;
+    rel::Montagem montagem;
+    montagem.adiciona(resumo.QR_Relatorio);
+    montagem.adiciona(boletim.QR_Relatorio);
+    t.restart();
+    const rel::Documento d = montagem.prepara();
+    m.layout = segundos(t);
+    m.paginas = d.quantidadePaginas();
+    m.previa = primeiraPaginaDaPrevia(d);
+    imprime("folha de pagamento (código 13)", m, linhas38 + linhas21);
+    ok = ok && m.previa < 1.0 && picoMb() < 1024;
+  }
+  con.fechar();
+  std::printf("\n%s\n", ok ? "OK" : "ACIMA DA META");
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == u"--folha-calculada") {
+    InitializeGlobals();
+    Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
+    Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL");
+    try {
+      return folhaCalculada(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000);
+    } catch (const std::exception& erro) {
+      std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(erro)));
+      return 1;
+    }
+  }
   const int holerites = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
   const int linhas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 66000;
   InitializeGlobals();
@@ -376,6 +550,14 @@ int main(int argc, char** argv) {
     std::printf("prévia, primeira página: %.3f s (meta: < 1 s)\n", previa);
     ok = ok && (d.quantidadePaginas() < 2000 || layout < 10.0) && previa < 1.0;
   }
+
+  // --- The real forms on a calculated payroll, in a process of their own ---
+  std::fflush(stdout);
+  QProcess filho;
+  filho.setProcessChannelMode(QProcess::ForwardedChannels);
+  filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--folha-calculada")});
+  filho.waitForFinished(-1);
+  ok = ok && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0;
 
   std::printf("\n%s\n", ok ? "OK" : "ACIMA DA META");
   return ok ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "reports/uFrm_Relatorio61.h"
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uFrm_Relatorio70.h"
+#include "reports/uFrm_Selecionar.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
 #include "reports/uListagensServidores.h"
@@ -15,4 +16,5 @@ void RegistraJanelasRelatorios() {
   RegistraRelatorio70();
   RegistraListagensServidores();
   RegistraRelatorios61e64();
+  RegistraSelecionar();
 }

@@ -39,6 +39,13 @@ QString desligado(const QString& nome) {
   return parametro(nome) + QStringLiteral(" = '0'");
 }
 
+// A work place or cost centre clause: the empty value, which only a grouped run hands the
+// forms, stands for the month records without one.
+QString clausulaGrupo(const QString& nome, const QString& coluna) {
+  return QStringLiteral("(%1 OR %2 = %3 OR (%3 = '' AND %2 IS NULL))")
+      .arg(desligado(nome), coluna, parametro(nome));
+}
+
 }  // namespace
 
 QString ClausulaFiltro(const QString& nome, const QString& coluna) {
@@ -49,8 +56,8 @@ QString BlocoFiltroPadrao(const ColunasFiltro& c) {
   QStringList r{ClausulaFiltro(QStringLiteral("PSERVIDOR"), c.servidor),
                 ClausulaFiltro(QStringLiteral("PSITUACAO"), c.situacao),
                 ClausulaFiltro(QStringLiteral("PCARGO"), c.cargo),
-                ClausulaFiltro(QStringLiteral("PCENTRO"), c.centro),
-                ClausulaFiltro(QStringLiteral("PLOCACAO"), c.locacao),
+                clausulaGrupo(QStringLiteral("PCENTRO"), c.centro),
+                clausulaGrupo(QStringLiteral("PLOCACAO"), c.locacao),
                 ClausulaFiltro(QStringLiteral("PPCCS"), c.pccs),
                 ClausulaFiltro(QStringLiteral("PVINCULO"), c.vinculo),
                 ClausulaFiltro(QStringLiteral("PBANCO"), c.banco)};

@@ -32,7 +32,8 @@ const QString& mascaraDinheiro() {
 
 QString texto(const bd::Linha& l, const char* coluna) {
   const QString nome = QString::fromLatin1(coluna);
-  return l.tem(nome) ? rel::FormataValor(l[nome], {}) : QString();
+  const bd::Valor* v = l.procura(nome);
+  return v ? rel::FormataValor(*v, {}) : QString();
 }
 
 // The columns of a line of the slip: an entry, or a blank line completing the slip (type

@@ -23,7 +23,8 @@ QString TextoFaixa(const ValoresPeriodo& v) {
 
 const bd::Valor& ValorDe(const bd::Linha& linha, const QString& coluna) {
   static const bd::Valor nulo;
-  return linha.tem(coluna) ? linha[coluna] : nulo;
+  const bd::Valor* v = linha.procura(coluna);
+  return v ? *v : nulo;
 }
 
 QString FormataDinheiro(Dinheiro valor) {

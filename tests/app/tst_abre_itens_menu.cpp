@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,17 +28,34 @@ namespace {
 // Closes every window that opens over the main window as soon as it shows, the way the
 // clerk closes it (its close button), and notes what it closed. A window that will not close
 // is put away (rejected) so that the run goes on, and noted as such.
+QString comoMostrouSelecionador(QWidget* w) {
+  auto* grupo = w->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+  auto* centro = w->findChild<QRadioButton*>(QStringLiteral("RBCentro"));
+  auto* nao = w->findChild<QRadioButton*>(QStringLiteral("RBNao"));
+  if (!grupo || !centro || !nao) return QStringLiteral("sem agrupamento");
+  const bool agrupado = grupo->isVisibleTo(w) && centro->isVisibleTo(w) && centro->isChecked();
+  const bool simples = !grupo->isVisibleTo(w) && nao->isChecked();
+  return QString::number(Global.TipoRelatorio) + u' ' +
+         (agrupado  ? QStringLiteral("agrupado")
+          : simples ? QStringLiteral("simples")
+                    : QStringLiteral("?"));
+}
+
 class FechaJanelas : public QObject {
  public:
   QWidget* principal = nullptr;
   QStringList fechadas;
   QStringList recusaram;
+  // The report selector as it showed: the report code, then "agrupado" with the cost-centre
+  // grouping preselected or "simples" with the grouping box hidden and "Não Agrupar" checked.
+  QStringList selecionador;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override {
     if (e->type() != QEvent::Show) return false;
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w || !w->isWindow() || w == principal || qobject_cast<QMenu*>(w)) return false;
+    if (w->objectName() == u"Frm_Selecionar") selecionador << comoMostrouSelecionador(w);
     QPointer<QWidget> janela = w;
     QTimer::singleShot(0, this, [this, janela] {
       if (!janela || !janela->isVisible()) return;
@@ -176,6 +195,62 @@ class TstAbreItensMenu : public QObject {
       if (w != &principal->janela() && w->isVisible() && !qobject_cast<QMenu*>(w))
         QFAIL(qPrintable(QStringLiteral("still open: ") + w->objectName()));
     if (item.alvo) QVERIFY(!RegistroDeJanelas::instancia(QString::fromLatin1(item.alvo)));
+  }
+
+  // The report items open the selector with their code, the grouping box shown (with the
+  // cost-centre grouping checked) or hidden; an item after a grouped one shows none.
+  void selecionadorPorItem_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("esperado");
+    const QList<QPair<QString, QString>> itens = {
+        {"Resumo Geral", "2 agrupado"},
+        {"Holerites", "3 simples"},
+        {"BA - Boletim de Alterações", "4 simples"},
+        {"Resumo Analítico", "5 simples"},
+        {"Guia de Recolhimento - INSS", "6 simples"},
+        {"Guia de Recolhimento - RPPS", "20 simples"},
+        {"Folha de Pagamento", "13 agrupado"},
+        {"Autorização Bancária", "12 simples"},
+        {"Resumo Geral - Auditoria", "14 simples"},
+        {"Servidores - Auditoria", "15 simples"},
+        {"INSS - Detalhamento de Evento", "17 agrupado"},
+        {"RPPS - Detalhamento de Evento", "18 agrupado"},
+        {"Relatório dos Servidores", "1 agrupado"},
+        {"Relatório dos Servidores - Faixa Salarial", "30 agrupado"},
+        {"Relatório Transparência", "16 agrupado"},
+        {"Relatório dos Servidores utilizando determinado Evento", "19 agrupado"},
+        {"Relatório dos Servidores sem Conta Corrente", "7 simples"},
+        {"Resumo por Locação", "8 simples"},
+        {"Resumo por Centro de Custo", "9 simples"},
+        {"Resumo por Banco", "10 simples"},
+        {"Resumo por Banco e Agência", "11 simples"},
+    };
+    const auto menu = ItensMenuPrincipal();
+    int achados = 0;
+    for (const auto& [legenda, esperado] : itens) {
+      for (std::size_t i = 0; i < menu.size(); ++i) {
+        const ItemMenu& item = menu[i];
+        if (!item.alvo || QString::fromLatin1(item.alvo) != u"TFrm_Selecionar" ||
+            LegendaDoItem(item) != legenda ||
+            QString::number(item.codigo) != esperado.section(u' ', 0, 0))
+          continue;
+        QTest::newRow(qPrintable(legenda)) << int(i) << esperado;
+        ++achados;
+      }
+    }
+    QCOMPARE(achados, int(itens.size()));
+  }
+  void selecionadorPorItem() {
+    QFETCH(int, indice);
+    QFETCH(QString, esperado);
+    sessao();
+    fecha.selecionador.clear();
+    GravadorMensagens msgs;
+    principal->janela().disparaItem(indice);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fecha.selecionador, QStringList{esperado});
+    QCOMPARE(msgs.textos(), QStringList());
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_Selecionar")));
   }
 };
 

@@ -68,6 +68,18 @@ class TstDados : public QObject {
     QTest::newRow("grande") << qint64(99999999999999LL);
     QTest::newRow("0.29") << qint64(29);  // 0.29 * 100 is 28.999... in double
   }
+  // A column found by name in any case, once; a missing one is no value.
+  void colunaProcuradaPorNome() {
+    const auto linhas =
+        con().consultar(QStringLiteral("SELECT 7 AS NUMERO, 'A' AS LETRA FROM RDB$DATABASE"));
+    const bd::Linha& l = linhas.front();
+    QVERIFY(l.procura(QStringLiteral("LETRA")));
+    QCOMPARE(l.procura(QStringLiteral("LETRA"))->texto(), QStringLiteral("A"));
+    QCOMPARE(l.procura(QStringLiteral("numero"))->inteiro(), 7);
+    QVERIFY(!l.procura(QStringLiteral("OUTRA")));
+    QCOMPARE(l[QStringLiteral("Letra")].texto(), QStringLiteral("A"));
+  }
+
   void dinheiroExato() {
     QFETCH(qint64, centavos);
     const Dinheiro d = Dinheiro::deCentavos(centavos);

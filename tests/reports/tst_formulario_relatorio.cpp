@@ -15,7 +15,6 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -23,6 +22,7 @@
 #include "reports/uFiltrosRelatorio.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
+#include "shell/uPadroesMenu.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -680,8 +680,13 @@ class TstFormularioRelatorio : public QObject {
         "VARCHAR(100)))",
         "(CAST(:PSITUACAO AS VARCHAR(100)) = '0' OR B.SITUACAO = CAST(:PSITUACAO AS VARCHAR(100)))",
         "(CAST(:PCARGO AS VARCHAR(100)) = '0' OR B.IDCARGO = CAST(:PCARGO AS VARCHAR(100)))",
-        "(CAST(:PCENTRO AS VARCHAR(100)) = '0' OR B.IDCENTRO = CAST(:PCENTRO AS VARCHAR(100)))",
-        "(CAST(:PLOCACAO AS VARCHAR(100)) = '0' OR B.IDLOCACAO = CAST(:PLOCACAO AS VARCHAR(100)))",
+        // The empty cost centre or work place (a grouped run's group of records without one)
+        // takes the records whose column is null.
+        "(CAST(:PCENTRO AS VARCHAR(100)) = '0' OR B.IDCENTRO = CAST(:PCENTRO AS VARCHAR(100)) OR "
+        "(CAST(:PCENTRO AS VARCHAR(100)) = '' AND B.IDCENTRO IS NULL))",
+        "(CAST(:PLOCACAO AS VARCHAR(100)) = '0' OR B.IDLOCACAO = CAST(:PLOCACAO AS VARCHAR(100)) "
+        "OR "
+        "(CAST(:PLOCACAO AS VARCHAR(100)) = '' AND B.IDLOCACAO IS NULL))",
         "(CAST(:PPCCS AS VARCHAR(100)) = '0' OR B.IDPCCS = CAST(:PPCCS AS VARCHAR(100)))",
         "(CAST(:PVINCULO AS VARCHAR(100)) = '0' OR A.IDVINCULO = CAST(:PVINCULO AS VARCHAR(100)))",
         "(CAST(:PBANCO AS VARCHAR(100)) = '0' OR A.IDBANCO = CAST(:PBANCO AS VARCHAR(100)))",

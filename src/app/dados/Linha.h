@@ -41,6 +41,8 @@ class Linha {
   // Throws ErroBanco for a position or a name the row does not have.
   const Valor& valor(int i) const;
   const Valor& valor(const QString& nome) const;
+  // The value of the column, or null when the row has no such column (one lookup).
+  const Valor* procura(const QString& nome) const;
 
   const QVector<Valor>& valores() const { return valores_; }
 

@@ -25,9 +25,10 @@ QString textoCampo(const Controle& c, const ConjuntoDados* dados) {
   if (!dados) return QString();
   const bd::Linha& linha = dados->atual();
   if (linha.quantidade() == 0) return QString();
-  if (!linha.tem(c.campo))
+  const bd::Valor* valor = linha.procura(c.campo);
+  if (!valor)
     throw ErroRelatorio(QStringLiteral("Campo inexistente em %1: %2").arg(c.nome, c.campo));
-  return FormataValor(linha.valor(c.campo), c.mascara);
+  return FormataValor(*valor, c.mascara);
 }
 
 // The sub-detail datasets linked to their master by key, at every level.

@@ -1,0 +1,371 @@
+#include "reports/uDespachoSelecao.h"
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/janelas/uCaixaEntrada.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
+#include "registers/ProtocoloProcura.h"
+#include "reports/uAbreRelatorio.h"
+#include "reports/uFrm_FaixaSalarial.h"
+#include "reports/uFrm_Relatorio102.h"
+#include "reports/uFrm_Relatorio23.h"
+#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_Relatorio41.h"
+#include "reports/uFrm_RelatoriosBoletim.h"
+#include "reports/uFrm_RelatoriosHolerite.h"
+
+namespace {
+
+// --- The openers of the forms, one per form and use ---
+
+ValoresPeriodo valoresDe(const PedidoFormulario& p) {
+  ValoresPeriodo v;
+  v.mes = p.execucao.mes;
+  v.ano = p.execucao.ano;
+  v.filtros = p.filtros;
+  v.selecionado = p.selecionado();
+  return v;
+}
+
+template <typename F>
+std::unique_ptr<TFrm_Relatorio> abrePeriodo(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  f->Abre(valoresDe(p));
+  return f;
+}
+
+// Resumo Geral (code 2).
+std::unique_ptr<TFrm_Relatorio> abre38(const PedidoFormulario& p) {
+  return abrePeriodo<TFrm_Relatorio38>(p);
+}
+
+// Resumo Geral within the payroll of code 13: the group goes after the period, the filters
+// stay bare, and the title is its own.
+std::unique_ptr<TFrm_Relatorio> abre38NaFolha(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio38>(p.conexao);
+  ValoresPeriodo v = valoresDe(p);
+  v.selecionado = p.execucao.descricao;
+  f->Abre(v);
+  f->Exercicio->texto += p.sufixoGrupo;
+  f->Titulo->texto = QStringLiteral("Resumo Geral");
+  return f;
+}
+
+// Payslips (code 3): the letterhead and the period label are the form's own.
+std::unique_ptr<TFrm_Relatorio> abre26(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio26>(p.conexao);
+  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  return f;
+}
+
+// Boletim de Alterações (code 4, and within code 13 without the group), by name.
+std::unique_ptr<TFrm_Relatorio> abre21(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio21>(p.conexao);
+  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  return f;
+}
+
+// Resumo Analítico (code 5) and the employees without an account (code 7), by name.
+template <typename F>
+std::unique_ptr<TFrm_Relatorio> abreAnalitico(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  f->Abre(valoresDe(p), TFrm_ResumoAnalitico::Ordem::Nome);
+  return f;
+}
+
+// The employees using the chosen event (code 19).
+std::unique_ptr<TFrm_Relatorio> abre41(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio41>(p.conexao);
+  f->Abre(valoresDe(p), p.respostas.evento, p.respostas.nomeEvento);
+  return f;
+}
+
+// A form this program does not have yet: its row is not available until its opener is set.
+constexpr AbreFormularioSelecao kFalta = nullptr;
+
+using P = PerguntaSelecao;
+using L = LeituraSelecao;
+using V = VisualizacaoSelecao;
+
+// Adding a form: write its opener above and put it in the row in place of kFalta.
+const std::vector<LinhaDespacho> kTabela = {
+    {1, P::Nenhuma, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio100 */}},
+    {2, P::Nenhuma, L::Nenhuma, V::Montagem, {abre38}},
+    {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre26}},
+    {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre21}},
+    {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio23>}},
+    {6, P::Nenhuma, L::DataSefip, V::Sozinho, {kFalta /* TFrm_Relatorio52 */}},
+    {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio101>}},
+    {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio102>}},
+    {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio103>}},
+    {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio104>}},
+    {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio105>}},
+    {12, P::Nenhuma, L::Conta, V::Sozinho, {kFalta /* TFrm_Relatorio106 */}},
+    {13,
+     P::Nenhuma,
+     L::Conta,
+     V::Montagem,
+     {kFalta /* TFrm_Relatorio106 */, abre38NaFolha, abre21}},
+    {14, P::Comparacao, L::Nenhuma, V::Sozinho, {kFalta /* TFrm_Relatorio107 */}},
+    {15, P::Comparacao, L::Nenhuma, V::Sozinho, {kFalta /* TFrm_Relatorio108 */}},
+    {16, P::Nenhuma, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio109 */}},
+    {17, P::Nenhuma, L::UltimoDia, V::Montagem, {kFalta /* TFrm_Relatorio77 */}},
+    {18, P::Evento, L::UltimoDia, V::Montagem, {kFalta /* TFrm_Relatorio79 */}},
+    {19, P::Evento, L::Nenhuma, V::Montagem, {abre41}},
+    {20, P::Nenhuma, L::DataSefip, V::Sozinho, {kFalta /* TFrm_Relatorio81 */}},
+    {30, P::FaixaSalarial, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio300 */}},
+};
+
+ObservadorFormularios& observador() {
+  static ObservadorFormularios o;
+  return o;
+}
+
+QString completa(QString texto, int tamanho) {
+  while (texto.size() < tamanho)
+    texto.prepend(u'0');
+  return texto;
+}
+
+// --- Groups ---
+
+// What a grouping reads: the register of the groups and the month record's column.
+struct DescricaoGrupo {
+  const char* tabela;
+  const char* chave;
+  const char* nome;
+  QString FiltrosRelatorio::*filtro;
+};
+
+const DescricaoGrupo kLocacao{"LOCACOES", "IDLOCACAO", "LOCACAO", &FiltrosRelatorio::PLOCACAO};
+const DescricaoGrupo kCentro{"CENTROS", "IDCENTRO", "CENTRO", &FiltrosRelatorio::PCENTRO};
+
+const DescricaoGrupo& grupoDe(AgrupamentoSelecao a) {
+  return a == AgrupamentoSelecao::Locacao ? kLocacao : kCentro;
+}
+
+std::vector<GrupoSelecao> grupoEscolhido(bd::Conexao& c, const DescricaoGrupo& g,
+                                         const QString& codigo) {
+  const bd::Linhas linhas =
+      c.consultar(QStringLiteral("SELECT A.%1 AS CODIGO, A.%2 AS NOME FROM %3 A "
+                                 "WHERE A.%1 = :UM")
+                      .arg(QLatin1String(g.chave), QLatin1String(g.nome), QLatin1String(g.tabela)),
+                  {{QStringLiteral("UM"), codigo}});
+  std::vector<GrupoSelecao> r;
+  for (const bd::Linha& l : linhas)
+    r.push_back({l[QStringLiteral("CODIGO")].texto(), l[QStringLiteral("NOME")].texto()});
+  return r;
+}
+
+// Month records without a location (or cost centre) form one group with an empty code, which
+// the forms' filter clause takes as "none".
+std::vector<GrupoSelecao> gruposDoPeriodo(bd::Conexao& c, const DescricaoGrupo& g,
+                                          const ExecucaoSelecao& e) {
+  ColunasFiltro colunas = ColunasFiltro::Padrao(QStringLiteral("C"), QStringLiteral("A"));
+  colunas.servidor = QStringLiteral("A.IDSERVIDOR");
+  const QString sql = QStringLiteral(
+                          "SELECT COALESCE(A.%1, '') AS CODIGO, MAX(B.%2) AS NOME FROM MENSAL A "
+                          "LEFT JOIN %3 B ON B.%1 = A.%1 "
+                          "LEFT JOIN SERVIDORES C ON C.IDSERVIDOR = A.IDSERVIDOR "
+                          "WHERE A.MES = :MES AND A.ANO = :ANO AND %4 "
+                          "GROUP BY 1 ORDER BY 1")
+                          .arg(QLatin1String(g.chave), QLatin1String(g.nome),
+                               QLatin1String(g.tabela), BlocoFiltroPadrao(colunas));
+  bd::Parametros p{{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}};
+  for (const auto& [nome, valor] : e.filtros.valores())
+    p(nome, valor);
+  std::vector<GrupoSelecao> r;
+  for (const bd::Linha& l : c.consultar(sql, p))
+    r.push_back({l[QStringLiteral("CODIGO")].texto(), l[QStringLiteral("NOME")].texto()});
+  return r;
+}
+
+void constroi(const LinhaDespacho& linha, const PedidoFormulario& pedido,
+              std::vector<std::unique_ptr<TFrm_Relatorio>>& formularios) {
+  for (AbreFormularioSelecao abre : linha.formularios)
+    formularios.push_back(abre(pedido));
+}
+
+bool pergunta(const LinhaDespacho& linha, RespostasSelecao& r, QWidget* dono) {
+  switch (linha.pergunta) {
+    case P::Nenhuma:
+      return true;
+    case P::Comparacao:
+      PerguntaComparacao(r, dono);
+      return true;
+    case P::Evento:
+      return PerguntaEvento(r, dono);
+    case P::FaixaSalarial:
+      PerguntaFaixaSalarial(r, dono);
+      return true;
+  }
+  return true;
+}
+
+void le(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e, RespostasSelecao& r) {
+  switch (linha.leitura) {
+    case L::Nenhuma:
+      break;
+    case L::DataSefip:
+      LeDataSefip(c, e, r);
+      break;
+    case L::UltimoDia:
+      LeUltimoDia(e, r);
+      break;
+    case L::Conta:
+      r.conta = LeContaConvenio(c);
+      break;
+  }
+}
+
+}  // namespace
+
+bool LinhaDespacho::disponivel() const {
+  for (AbreFormularioSelecao f : formularios)
+    if (!f) return false;
+  return !formularios.empty();
+}
+
+const std::vector<LinhaDespacho>& TabelaDespacho() {
+  return kTabela;
+}
+
+const LinhaDespacho* LinhaDoCodigo(int codigo) {
+  for (const LinhaDespacho& l : kTabela)
+    if (l.codigo == codigo) return &l;
+  return nullptr;
+}
+
+void PerguntaComparacao(RespostasSelecao& r, QWidget* dono) {
+  r.mesCompara = Global.MesFolha;
+  r.anoCompara = Global.AnoFolha;
+  if (auto mes = CaixaEntrada(QStringLiteral("Atenção"),
+                              QStringLiteral("Informe Mês para comparação"), r.mesCompara, dono))
+    r.mesCompara = completa(*mes, 2);
+  if (auto ano = CaixaEntrada(QStringLiteral("Atenção"),
+                              QStringLiteral("Informe Ano para comparação"), r.anoCompara, dono))
+    r.anoCompara = completa(*ano, 4);
+}
+
+bool PerguntaEvento(RespostasSelecao& r, QWidget* dono) {
+  // The lookup clears CodEvento and NomeEvento before it shows.
+  const cad::EscolhaProcura e = cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraEventos"), dono);
+  r.evento = e.codigo;
+  r.nomeEvento = e.nome;
+  return e.feita();
+}
+
+void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono) {
+  Global.FaixaSalarialInicial = Dinheiro();
+  Global.FaixaSalarialFinal = Dinheiro();
+  {
+    // Its single instance, freed when it closes, also on failure.
+    QPointer<QDialog>& instancia =
+        RegistroDeJanelas::instancia(QStringLiteral("TFrm_FaixaSalarial"));
+    if (!instancia) instancia = new TFrm_FaixaSalarial(dono);
+    std::unique_ptr<QDialog> faixa(instancia.data());
+    faixa->exec();
+  }
+  r.faixaInicial = Global.FaixaSalarialInicial;
+  r.faixaFinal = Global.FaixaSalarialFinal;
+  const QString mascara = QStringLiteral("###,###,##0.00");
+  Informacao(QStringLiteral("inicial : ") + FormataNumero(mascara, r.faixaInicial));
+  Informacao(QStringLiteral("final :   ") + FormataNumero(mascara, r.faixaFinal));
+}
+
+void LeDataSefip(bd::Conexao& c, const ExecucaoSelecao& e, RespostasSelecao& r) {
+  const bd::Linhas linhas = c.consultar(
+      QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+      {{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}});
+  if (!linhas.isEmpty()) {
+    r.mesSefip = linhas.front()[QStringLiteral("MES_SEFIP")].texto();
+    r.anoSefip = linhas.front()[QStringLiteral("ANO_SEFIP")].texto();
+  }
+  bool mesOk = false, anoOk = false;
+  const int mes = r.mesSefip.trimmed().toInt(&mesOk);
+  const int ano = r.anoSefip.trimmed().toInt(&anoOk);
+  const QDate primeiro = mesOk && anoOk ? QDate(ano, mes, 1) : QDate();
+  if (linhas.isEmpty() || !primeiro.isValid())
+    throw ErroFolha(QStringLiteral("Atenção, a folha %1/%2 não tem competência SEFIP válida "
+                                   "(mês e ano SEFIP nos parâmetros da folha)")
+                        .arg(e.mes, e.ano));
+  r.dataSefip = QDate(ano, mes, DiasNoMes(primeiro));
+}
+
+void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r) {
+  r.ultimoDia = QDate::fromString(e.ultimoDia, QStringLiteral("dd/MM/yyyy"));
+  if (!r.ultimoDia.isValid())
+    throw ErroFolha(QStringLiteral("Atenção, este relatório precisa de um mês de 01 a 12; "
+                                   "a folha %1 não tem último dia do mês")
+                        .arg(e.mes));
+}
+
+QString LeContaConvenio(bd::Conexao& c) {
+  const bd::Linhas linhas =
+      c.consultar(QStringLiteral("SELECT FIRST 1 CONTACORRENTE, CONTACORRENTE_DIGITO FROM "
+                                 "CONVENIOS ORDER BY COD_CONVENIO"));
+  if (linhas.isEmpty()) return QStringLiteral(" - ");
+  return linhas.front()[QStringLiteral("CONTACORRENTE")].texto() + QStringLiteral(" - ") +
+         linhas.front()[QStringLiteral("CONTACORRENTE_DIGITO")].texto();
+}
+
+std::vector<GrupoSelecao> GruposDaExecucao(bd::Conexao& c, const ExecucaoSelecao& e) {
+  const DescricaoGrupo& g = grupoDe(e.agrupamento);
+  const QString& escolhido = e.filtros.*g.filtro;
+  if (escolhido != u"0") return grupoEscolhido(c, g, escolhido);
+  return gruposDoPeriodo(c, g, e);
+}
+
+std::vector<std::unique_ptr<TFrm_Relatorio>> MontaFormularios(bd::Conexao& c,
+                                                              const LinhaDespacho& linha,
+                                                              const ExecucaoSelecao& e,
+                                                              const RespostasSelecao& r) {
+  std::vector<std::unique_ptr<TFrm_Relatorio>> formularios;
+  if (linha.visualizacao == V::Sozinho || e.agrupamento == AgrupamentoSelecao::Nenhum) {
+    constroi(linha, PedidoFormulario{c, e, r, e.filtros, {}}, formularios);
+    return formularios;
+  }
+  const DescricaoGrupo& g = grupoDe(e.agrupamento);
+  for (const GrupoSelecao& grupo : GruposDaExecucao(c, e)) {
+    PedidoFormulario pedido{
+        c, e, r, e.filtros,
+        QStringLiteral("  -  ") + grupo.codigo + QStringLiteral(" - ") + grupo.nome};
+    // An empty code is a value of its own here: the records without a group.
+    pedido.filtros.*g.filtro = grupo.codigo.isNull() ? QStringLiteral("") : grupo.codigo;
+    constroi(linha, pedido, formularios);
+  }
+  return formularios;
+}
+
+void DespachaSelecao(bd::Conexao& c, int codigo, const ExecucaoSelecao& e, QWidget* dono) {
+  const LinhaDespacho* linha = LinhaDoCodigo(codigo);
+  if (!linha) return;
+  if (!linha->disponivel()) {
+    Atencao(QString::fromUtf16(kRelatorioIndisponivel));
+    return;
+  }
+  RespostasSelecao r;
+  if (!pergunta(*linha, r, dono)) return;
+  le(c, *linha, e, r);
+  // The forms are released when this returns, also when building or previewing fails.
+  const auto formularios = MontaFormularios(c, *linha, e, r);
+  std::vector<TFrm_Relatorio*> lista;
+  for (const auto& f : formularios)
+    lista.push_back(f.get());
+  if (observador()) observador()(lista);
+  if (linha->visualizacao == V::Sozinho) {
+    for (TFrm_Relatorio* f : lista)
+      VisualizaFormulario(*f);
+  } else {
+    VisualizaMontagem(QList<TFrm_Relatorio*>(lista.begin(), lista.end()));
+  }
+}
+
+ObservadorFormularios InstalaObservadorFormularios(ObservadorFormularios o) {
+  std::swap(observador(), o);
+  return o;
+}

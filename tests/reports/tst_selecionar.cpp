@@ -1,0 +1,693 @@
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+
+#include "FolhaPeriodoTeste.h"
+#include "app/janelas/uCaixaEntrada.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "registers/ProcurasEventos.h"
+#include "registers/ProtocoloProcura.h"
+#include "reports/engine/Exportacao.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "reports/uDespachoSelecao.h"
+#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_Selecionar.h"
+#include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+#include "support/ProcuraTeste.h"
+
+using namespace folha_teste;
+
+// The report selector: its period, filters and description, the run's values, the code's
+// questions and readings, the forms each code opens, and the grouped composite preview.
+class TstSelecionar : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::unique_ptr<TFrm_Selecionar> dialogo;
+  std::vector<rel::Documento> vistos;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  TFrm_Selecionar& abre(const QString& mes = QStringLiteral("01")) {
+    Global.MesFolha = mes;
+    Global.AnoFolha = QStringLiteral("2020");
+    dialogo = std::make_unique<TFrm_Selecionar>();
+    dialogo->show();
+    return *dialogo;
+  }
+  ExecucaoSelecao execucao() {
+    ExecucaoSelecao e;
+    if (!dialogo->MontaExecucao(e)) qFatal("run refused");
+    return e;
+  }
+  void deixaMes(const QString& texto) {
+    dialogo->EMes->setFocus();
+    dialogo->EMes->setText(texto);
+    dialogo->EMesExit();
+  }
+  // A cost centre, and an employee of it with a month record and an entry in 01/2020.
+  void servidorNoCentro(int n, const QString& centro) {
+    const QString id = Matricula(n);
+    Insere(con(), ServidorTeste{.id = id, .nome = QStringLiteral("SERVIDOR %1").arg(n)});
+    const MensalTeste m{.servidor = id, .centro = centro};
+    Insere(con(), m);
+    Totais(con(), m, Dinheiro::deReais(100), Dinheiro::deReais(10));
+    Insere(con(),
+           LancamentoTeste{
+               .servidor = id, .evento = QStringLiteral("001"), .valor = Dinheiro::deReais(100)});
+  }
+  void tresCentros() {
+    Insere(con(), EventoTeste{.id = QStringLiteral("001")});
+    for (const char* s : {"INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0001', 'SAUDE')",
+                          "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0002', 'OBRAS')",
+                          "INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0003', 'EDUCACAO')"})
+      con().executar(QString::fromUtf8(s));
+    servidorNoCentro(3, QStringLiteral("0003"));
+    servidorNoCentro(1, QStringLiteral("0001"));
+    servidorNoCentro(2, QStringLiteral("0002"));
+    servidorNoCentro(4, QStringLiteral("0001"));
+  }
+  // The forms of the runs, as the dispatch hands them to the preview.
+  QStringList nomesDasClasses;
+  std::vector<QStringList> selecionados, exercicios, titulos;
+  QStringList quantidades;  // employees of each Resumo Geral
+  void observa() {
+    InstalaObservadorFormularios([this](const std::vector<TFrm_Relatorio*>& fs) {
+      nomesDasClasses.clear();
+      selecionados.emplace_back();
+      exercicios.emplace_back();
+      titulos.emplace_back();
+      for (TFrm_Relatorio* f : fs) {
+        nomesDasClasses << QString::fromLatin1(typeid(*f).name());
+        selecionados.back() << (f->Selecionado ? f->Selecionado->texto : QStringLiteral("-"));
+        exercicios.back() << f->Exercicio->texto;
+        titulos.back() << f->Titulo->texto;
+        if (auto* r = dynamic_cast<TFrm_ResumoGeral*>(f))
+          quantidades << r->cdsServidores.linhas().front()[QStringLiteral("QUANTIDADE")].texto();
+      }
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    cad::RegistraJanelasProcura();
+    RegistraJanelasEventos();
+  }
+  void init() {
+    modulo.emplace();
+    Cabecalho();
+    Insere(con(), OrgaoTeste{});
+    vistos.clear();
+    nomesDasClasses.clear();
+    selecionados.clear();
+    exercicios.clear();
+    titulos.clear();
+    quantidades.clear();
+    rel::InstalaVisualizador([this](const rel::Documento& d) { vistos.push_back(d); });
+  }
+  void cleanup() {
+    InstalaObservadorFormularios({});
+    InstalaManipuladorEntrada({});
+    rel::InstalaVisualizador({});
+    dialogo.reset();
+    modulo.reset();
+  }
+
+  void periodoDaSessao_data() {
+    QTest::addColumn<QString>("sessao");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("decimo") << "13"
+                            << "13 - Décimo";
+    QTest::newRow("julho") << "07"
+                           << "07 - Julho";
+    QTest::newRow("complementar") << "30"
+                                  << "30 - Complementar";
+  }
+  void periodoDaSessao() {
+    QFETCH(QString, sessao);
+    QFETCH(QString, item);
+    TFrm_Selecionar& d = abre(sessao);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Selecione opções"));
+    QCOMPARE(d.EMes->text(), sessao);
+    QCOMPARE(d.EAno->text(), QStringLiteral("2020"));
+    QVERIFY(d.ListBox1->currentItem());
+    QCOMPARE(d.ListBox1->currentItem()->text(), item);
+    QCOMPARE(d.ListBox1->count(), 30);
+    QCOMPARE(d.codigos[int(LinhaFiltro::Situacao)]->text(), QStringLiteral("ATIVO"));
+    QVERIFY(!d.GroupBox1->isVisibleTo(&d));
+    QVERIFY(d.RBNao->isChecked());
+  }
+
+  void mesDeixado_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("7") << "7"
+                       << "07"
+                       << "07 - Julho";
+    QTest::newRow("vazio") << ""
+                           << "00"
+                           << "";
+    QTest::newRow("31") << "31"
+                        << "31"
+                        << "";
+    QTest::newRow("12") << "12"
+                        << "12"
+                        << "12 - Dezembro";
+  }
+  void mesDeixado() {
+    QFETCH(QString, digitado);
+    QFETCH(QString, mes);
+    QFETCH(QString, item);
+    TFrm_Selecionar& d = abre();
+    deixaMes(digitado);
+    QCOMPARE(d.EMes->text(), mes);
+    const auto selecionados = d.ListBox1->selectedItems();
+    QCOMPARE(selecionados.isEmpty() ? QString() : selecionados.front()->text(), item);
+  }
+
+  // The lookup fills its row's code and description; closed without a choice, it leaves the
+  // row as it was.
+  void procuraPreencheALinha() {
+    InsereCadastrosDoServidor(con());
+    TFrm_Selecionar& d = abre();
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraCargos"), QStringLiteral("0001"));
+    Controle<QToolButton>(&d, "SpeedButton3")->click();
+    QCOMPARE(d.codigos[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("0001"));
+    QCOMPARE(d.descricoes[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("PROFESSOR"));
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraCargos"), [](QDialog& l) { l.reject(); });
+    Controle<QToolButton>(&d, "SpeedButton3")->click();
+    QCOMPARE(d.codigos[int(LinhaFiltro::Cargo)]->text(), QStringLiteral("0001"));
+    QCOMPARE(execucao().descricao, QStringLiteral(" Situação : ATIVO Cargo : 0001 - PROFESSOR"));
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_ProcuraCargos")));
+  }
+
+  // Only digits and the comma are typed into the period; Enter moves on as Tab does.
+  void teclasDoMes() {
+    TFrm_Selecionar& d = abre();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.EMes->setFocus();
+    d.EMes->clear();
+    QTest::keyClicks(d.EMes, QStringLiteral("a1,b"));
+    QCOMPARE(d.EMes->text(), QStringLiteral("1,"));
+    d.EMes->clear();
+    QTest::keyClicks(d.EMes, QStringLiteral("3"));
+    QTest::keyClick(d.EMes, Qt::Key_Return);
+    QVERIFY(!d.EMes->hasFocus());
+    QCOMPARE(d.EMes->text(), QStringLiteral("03"));
+    QCOMPARE(d.ListBox1->currentItem()->text(), QStringLiteral("03 - Março"));
+    QVERIFY(d.isVisible());
+  }
+
+  // A second run with another month keeps the filters of the first.
+  void segundaExecucaoMantemFiltros() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 5;
+    observa();
+    d.codigos[int(LinhaFiltro::Banco)]->setText(QStringLiteral("001"));
+    d.descricoes[int(LinhaFiltro::Banco)]->setText(QStringLiteral("BB"));
+    d.Botao_Visualizar->click();
+    deixaMes(QStringLiteral("2"));
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(2));
+    QCOMPARE(exercicios[1], QStringList{QStringLiteral("Folha : 02/2020")});
+    QCOMPARE(execucao().descricao, QStringLiteral(" Situação : ATIVO Banco : 001 - BB"));
+  }
+
+  void cliqueNaLista() {
+    TFrm_Selecionar& d = abre();
+    d.ListBox1->setCurrentRow(4);
+    d.ListBox1Click();
+    QCOMPARE(d.EMes->text(), QStringLiteral("05"));
+  }
+
+  // How the rows become the reports' filters and the header's description.
+  void normalizacao_data() {
+    QTest::addColumn<QString>("situacao");  // "-" clears the row with its button
+    QTest::addColumn<bool>("limpaTudo");
+    QTest::addColumn<QString>("psituacao");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("abertura") << "" << false << "ATIVO"
+                              << " Situação : ATIVO";
+    QTest::newRow("todos") << "TODOS" << false << "0"
+                           << " Situação : TODOS";
+    QTest::newRow("situacao limpa") << "-" << false << ""
+                                    << "";
+    QTest::newRow("tudo limpo") << "-" << true << ""
+                                << "";
+  }
+  void normalizacao() {
+    QFETCH(QString, situacao);
+    QFETCH(bool, limpaTudo);
+    QFETCH(QString, psituacao);
+    QFETCH(QString, descricao);
+    TFrm_Selecionar& d = abre();
+    const int s = int(LinhaFiltro::Situacao);
+    if (situacao == u"-") {
+      Controle<QToolButton>(&d, "SpeedButton9")->click();
+    } else if (!situacao.isEmpty()) {
+      d.codigos[s]->setText(situacao);
+      d.descricoes[s]->setText(situacao);
+    }
+    if (limpaTudo)
+      for (const char* b :
+           {"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12",
+            "SpeedButton13", "SpeedButton14", "SpeedButton16", "SpeedButton18"})
+        Controle<QToolButton>(&d, b)->click();
+    const ExecucaoSelecao e = execucao();
+    QCOMPARE(e.filtros.PSITUACAO, psituacao);
+    QVERIFY(!e.filtros.PSITUACAO.isNull());
+    QCOMPARE(e.descricao, descricao);
+    QCOMPARE(e.filtros.PSERVIDOR, QStringLiteral("0"));
+    QCOMPARE(e.filtros.PGRUPOSERVIDORES, QStringLiteral("0"));
+  }
+
+  void descricaoDasLinhas() {
+    TFrm_Selecionar& d = abre();
+    d.codigos[int(LinhaFiltro::Servidor)]->setText(QStringLiteral("00000001"));
+    d.descricoes[int(LinhaFiltro::Servidor)]->setText(QStringLiteral("JOAO"));
+    d.codigos[int(LinhaFiltro::Banco)]->setText(QStringLiteral("001"));
+    d.descricoes[int(LinhaFiltro::Banco)]->setText(QStringLiteral("BANCO DO BRASIL"));
+    const ExecucaoSelecao e = execucao();
+    QCOMPARE(e.descricao, QStringLiteral(" Servidor : 00000001 - JOAO Situação : ATIVO Banco : "
+                                         "001 - BANCO DO BRASIL"));
+    QCOMPARE(e.filtros.PSERVIDOR, QStringLiteral("00000001"));
+    QCOMPARE(e.filtros.PBANCO, QStringLiteral("001"));
+    QCOMPARE(e.filtros.PCARGO, QStringLiteral("0"));
+  }
+
+  void ultimoDia_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("dia");
+    QTest::newRow("fevereiro 2021") << "02"
+                                    << "2021"
+                                    << "28/02/2021";
+    QTest::newRow("fevereiro 2020") << "02"
+                                    << "2020"
+                                    << "29/02/2020";
+    QTest::newRow("dezembro") << "12"
+                              << "2020"
+                              << "31/12/2020";
+    QTest::newRow("decimo") << "13"
+                            << "2020"
+                            << "";
+    QTest::newRow("00") << "00"
+                        << "2020"
+                        << "";
+  }
+  void ultimoDia() {
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, dia);
+    TFrm_Selecionar& d = abre();
+    d.EMes->setText(mes);
+    d.EAno->setText(ano);
+    QCOMPARE(execucao().ultimoDia, dia);
+  }
+
+  // A lone comma (the key filter lets it through) is no period: a message, and no run.
+  void mesQueNaoENumero() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.EMes->setText(QStringLiteral(","));
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30")});
+    QVERIFY(vistos.empty());
+    QVERIFY(d.Botao_Visualizar->isEnabled());
+    QVERIFY(d.Botao_Fechar->isEnabled());
+  }
+
+  // The buttons are off while the report runs and on again after a failure, which shows.
+  void botoesAposFalha() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 5;
+    bool desligados = false;
+    rel::InstalaVisualizador([&](const rel::Documento&) {
+      desligados = !d.Botao_Visualizar->isEnabled() && !d.Botao_Fechar->isEnabled();
+      throw ErroFolha(QStringLiteral("falha da prévia"));
+    });
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QVERIFY(desligados);
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("falha da prévia")});
+    QVERIFY(d.Botao_Visualizar->isEnabled());
+    QVERIFY(d.Botao_Fechar->isEnabled());
+    QVERIFY(d.isVisible());
+  }
+
+  void duploCliqueExecuta() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 5;
+    observa();
+    d.ListBox1->setCurrentRow(11);
+    d.ListBox1DblClick();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QCOMPARE(exercicios.back(), QStringList{QStringLiteral("Folha : 12/2020")});
+  }
+
+  void dataSefip() {
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("13"),
+                               .mesSefip = QStringLiteral("12"),
+                               .anoSefip = QStringLiteral("2020")});
+    ExecucaoSelecao e;
+    e.mes = QStringLiteral("13");
+    e.ano = QStringLiteral("2020");
+    RespostasSelecao r;
+    LeDataSefip(con(), e, r);
+    QCOMPARE(r.dataSefip, QDate(2020, 12, 31));
+    QCOMPARE(r.mesSefip + u'/' + r.anoSefip, QStringLiteral("12/2020"));
+  }
+  void semCompetenciaSefip_data() {
+    QTest::addColumn<bool>("comLinha");
+    QTest::newRow("sem parametros") << false;
+    QTest::newRow("competencia vazia") << true;
+  }
+  void semCompetenciaSefip() {
+    QFETCH(bool, comLinha);
+    if (comLinha) Insere(con(), PeriodoTeste{});
+    ExecucaoSelecao e;
+    e.mes = QStringLiteral("01");
+    e.ano = QStringLiteral("2020");
+    RespostasSelecao r;
+    try {
+      LeDataSefip(con(), e, r);
+      QFAIL("no error");
+    } catch (const ErroFolha& erro) {
+      QVERIFY(erro.texto().contains(QStringLiteral("competência SEFIP")));
+      QVERIFY(erro.texto().contains(QStringLiteral("01/2020")));
+    }
+  }
+  void ultimoDiaExigido() {
+    ExecucaoSelecao e;
+    e.mes = QStringLiteral("13");
+    RespostasSelecao r;
+    QVERIFY_THROWS_EXCEPTION(ErroFolha, LeUltimoDia(e, r));
+    e.mes = QStringLiteral("02");
+    e.ultimoDia = QStringLiteral("28/02/2021");
+    LeUltimoDia(e, r);
+    QCOMPARE(r.ultimoDia, QDate(2021, 2, 28));
+  }
+
+  void contaDoConvenio() {
+    QCOMPARE(LeContaConvenio(con()), QStringLiteral(" - "));
+    con().executar(QStringLiteral(
+        "INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, CONTACORRENTE_DIGITO) VALUES "
+        "('002', '2222', '2')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, CONTACORRENTE_DIGITO) VALUES "
+        "('001', '1111', '1')"));
+    QCOMPARE(LeContaConvenio(con()), QStringLiteral("1111 - 1"));
+  }
+
+  void comparacao_data() {
+    QTest::addColumn<QStringList>("respostas");  // "" cancels the box
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::newRow("canceladas") << QStringList{"", ""} << "07"
+                                << "2020";
+    QTest::newRow("3 e 21") << QStringList{"3", "21"} << "03"
+                            << "0021";
+  }
+  void comparacao() {
+    QFETCH(QStringList, respostas);
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Global.MesFolha = QStringLiteral("07");
+    Global.AnoFolha = QStringLiteral("2020");
+    QStringList perguntas;
+    InstalaManipuladorEntrada([&](const PedidoEntrada& p) -> std::optional<QString> {
+      perguntas << p.titulo + u'|' + p.pergunta + u'|' + p.padrao;
+      const QString r = respostas.takeFirst();
+      if (r.isEmpty()) return std::nullopt;
+      return r;
+    });
+    RespostasSelecao r;
+    PerguntaComparacao(r, nullptr);
+    QCOMPARE(perguntas, (QStringList{"Atenção|Informe Mês para comparação|07",
+                                     "Atenção|Informe Ano para comparação|2020"}));
+    QCOMPARE(r.mesCompara, mes);
+    QCOMPARE(r.anoCompara, ano);
+  }
+
+  void faixaSalarial_data() {
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("vazias") << ""
+                            << "" << QStringList{"inicial : 0,00", "final :   0,00"};
+    QTest::newRow("invertidas") << "2500,5"
+                                << "1000"
+                                << QStringList{"inicial : 2.500,50", "final :   1.000,00"};
+    QTest::newRow("virgula so") << ","
+                                << "1500" << QStringList{"inicial : 0,00", "final :   1.500,00"};
+  }
+  void faixaSalarial() {
+    QFETCH(QString, inicial);
+    QFETCH(QString, final);
+    QFETCH(QStringList, mensagens);
+    GravadorMensagens msgs;
+    NaJanelaModal(QStringLiteral("TFrm_FaixaSalarial"), [&](QDialog& f) {
+      QCOMPARE(f.windowTitle(), QStringLiteral("Faixa Salarial"));
+      Controle<QLineEdit>(&f, "E_VInicial")->setText(inicial);
+      Controle<QLineEdit>(&f, "E_VFinal")->setText(final);
+      Controle<QPushButton>(&f, "Botao_Fechar")->click();
+    });
+    RespostasSelecao r;
+    PerguntaFaixaSalarial(r, nullptr);
+    QCOMPARE(msgs.textos(), mensagens);
+    QCOMPARE(Global.FaixaSalarialInicial, r.faixaInicial);
+    QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_FaixaSalarial")));
+  }
+
+  // Code 19 closing the event lookup without a choice previews nothing.
+  void eventoNaoEscolhido() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 19;
+    GravadorMensagens msgs;
+    NaJanelaModal(QStringLiteral("TFrm_ProcuraEventos"), [](QDialog& l) { l.reject(); });
+    d.Botao_Visualizar->click();
+    QVERIFY(vistos.empty());
+    QCOMPARE(msgs.textos(), QStringList());
+    QVERIFY(d.Botao_Visualizar->isEnabled());
+  }
+
+  // Each code of this program opens its forms, filled for the period and the filters.
+  void formulariosDoCodigo_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QStringList>("formularios");
+    QTest::addColumn<bool>("comSelecionado");
+    QTest::newRow("2") << 2 << QStringList{"TFrm_Relatorio38"} << true;
+    QTest::newRow("3") << 3 << QStringList{"TFrm_Relatorio26"} << false;
+    QTest::newRow("4") << 4 << QStringList{"TFrm_Relatorio21"} << false;
+    QTest::newRow("5") << 5 << QStringList{"TFrm_Relatorio23"} << false;
+    QTest::newRow("7") << 7 << QStringList{"TFrm_Relatorio101"} << false;
+    QTest::newRow("8") << 8 << QStringList{"TFrm_Relatorio102"} << true;
+    QTest::newRow("9") << 9 << QStringList{"TFrm_Relatorio103"} << true;
+    QTest::newRow("10") << 10 << QStringList{"TFrm_Relatorio104"} << true;
+    QTest::newRow("11") << 11 << QStringList{"TFrm_Relatorio105"} << true;
+  }
+  void formulariosDoCodigo() {
+    QFETCH(int, codigo);
+    QFETCH(QStringList, formularios);
+    QFETCH(bool, comSelecionado);
+    tresCentros();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = codigo;
+    Global.TituloRelatorio = QStringLiteral("TITULO DO ITEM");
+    observa();
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(nomesDasClasses.size(), formularios.size());
+    for (int i = 0; i < formularios.size(); ++i)
+      QVERIFY2(nomesDasClasses[i].endsWith(formularios[i]), qPrintable(nomesDasClasses[i]));
+    QCOMPARE(vistos.size(), std::size_t(formularios.size()));
+    if (comSelecionado) {
+      QCOMPARE(selecionados.back(), QStringList{QStringLiteral(" Situação : ATIVO")});
+      QCOMPARE(exercicios.back(), QStringList{QStringLiteral("Folha : 01/2020")});
+      QCOMPARE(titulos.back(), QStringList{QStringLiteral("TITULO DO ITEM")});
+    }
+  }
+
+  // The payslips carry the period and the employees the filters keep.
+  void holeritesFiltrados() {
+    tresCentros();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 3;
+    d.codigos[int(LinhaFiltro::Centro)]->setText(QStringLiteral("0001"));
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QStringList textos;
+    for (const BandaLida& b : BandasLidas(vistos.front()))
+      textos << b.texto;
+    const QString todo = textos.join(u'\n');
+    QVERIFY(todo.contains(QStringLiteral("SERVIDOR 1")));
+    QVERIFY(todo.contains(QStringLiteral("SERVIDOR 4")));
+    QVERIFY(!todo.contains(QStringLiteral("SERVIDOR 2")));
+  }
+
+  // The codes whose forms this program does not have yet say so, ask nothing and preview
+  // nothing; an unknown code does nothing at all.
+  void codigosSemFormulario_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<bool>("avisa");
+    for (int c : {1, 6, 12, 13, 14, 15, 16, 17, 18, 20, 30})
+      QTest::newRow(qPrintable(QString::number(c))) << c << true;
+    QTest::newRow("99") << 99 << false;
+    QTest::newRow("0") << 0 << false;
+  }
+  void codigosSemFormulario() {
+    QFETCH(int, codigo);
+    QFETCH(bool, avisa);
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = codigo;
+    GravadorMensagens msgs;
+    InstalaManipuladorEntrada(
+        [](const PedidoEntrada&) -> std::optional<QString> { qFatal("asked"); });
+    d.Botao_Visualizar->click();
+    QCOMPARE(msgs.textos(),
+             avisa ? QStringList{QString::fromUtf16(kRelatorioIndisponivel)} : QStringList());
+    QVERIFY(vistos.empty());
+    QVERIFY(d.Botao_Visualizar->isEnabled());
+  }
+
+  void tabelaCobreOsCodigos() {
+    QList<int> codigos;
+    for (const LinhaDespacho& l : TabelaDespacho())
+      codigos << l.codigo;
+    QList<int> esperados;
+    for (int c = 1; c <= 20; ++c)
+      esperados << c;
+    esperados << 30;
+    QCOMPARE(codigos, esperados);
+  }
+
+  // Grouped by cost centre with none chosen: one composite, one report per centre in code
+  // order, each naming its centre; the month records without a centre form a group too.
+  void agrupadoPorCentro() {
+    tresCentros();
+    servidorNoCentro(5, QString());
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.GroupBox1->setVisible(true);
+    d.RBCentro->setChecked(true);
+    observa();
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QCOMPARE(selecionados.back(),
+             (QStringList{" Situação : ATIVO  -   - ", " Situação : ATIVO  -  0001 - SAUDE",
+                          " Situação : ATIVO  -  0002 - OBRAS",
+                          " Situação : ATIVO  -  0003 - EDUCACAO"}));
+    int relatorios = 0;
+    for (const rel::Pagina& p : vistos.front().paginas)
+      if (p.numero == 1) ++relatorios;
+    QCOMPARE(relatorios, 4);
+    // Each group's report counts its own employees (the one without a centre included).
+    QCOMPARE(quantidades, (QStringList{"1", "2", "1", "1"}));
+  }
+
+  // The composite of a grouped run saves and prints as a single report does: every group in it.
+  void montagemExportadaEImpressa_data() {
+    QTest::addColumn<int>("formato");  // -1 prints to a PDF printer
+    QTest::newRow("pdf") << int(rel::FormatoExportacao::Pdf);
+    QTest::newRow("texto") << int(rel::FormatoExportacao::Texto);
+    QTest::newRow("csv") << int(rel::FormatoExportacao::Csv);
+    QTest::newRow("html") << int(rel::FormatoExportacao::Html);
+    QTest::newRow("impressora") << -1;
+  }
+  void montagemExportadaEImpressa() {
+    QFETCH(int, formato);
+    tresCentros();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.RBCentro->setChecked(true);
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("montagem"));
+    if (formato < 0) {
+      QPrinter impressora(QPrinter::HighResolution);
+      impressora.setOutputFormat(QPrinter::PdfFormat);
+      impressora.setOutputFileName(arquivo);
+      rel::Imprime(vistos.front(), impressora);
+    } else {
+      rel::Exporta(vistos.front(), arquivo, rel::FormatoExportacao(formato));
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    if (formato < 0 || formato == int(rel::FormatoExportacao::Pdf)) {
+      QVERIFY(conteudo.startsWith("%PDF"));
+      // One page object per page of the three reports.
+      QCOMPARE(int(conteudo.count("/Type /Page\n")) + int(conteudo.count("/Type /Page\r")) +
+                   int(conteudo.count("/Type /Page>")) + int(conteudo.count("/Type /Page ")),
+               int(vistos.front().paginas.size()));
+      return;
+    }
+    const QString texto = QString::fromUtf8(conteudo) + QString::fromLatin1(conteudo);
+    for (const char* grupo : {"0001 - SAUDE", "0002 - OBRAS", "0003 - EDUCACAO"})
+      QVERIFY2(texto.contains(QString::fromLatin1(grupo)), grupo);
+  }
+
+  void agrupadoComCentroEscolhido() {
+    tresCentros();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.RBCentro->setChecked(true);
+    d.codigos[int(LinhaFiltro::Centro)]->setText(QStringLiteral("0002"));
+    d.descricoes[int(LinhaFiltro::Centro)]->setText(QStringLiteral("OBRAS"));
+    observa();
+    d.Botao_Visualizar->click();
+    QCOMPARE(selecionados.back(),
+             QStringList{" Situação : ATIVO Centro de Custo : 0002 - OBRAS  -  0002 - OBRAS"});
+  }
+
+  void agrupadoPorLocacaoSemRegistros() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.RBLocacao->setChecked(true);
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QVERIFY(vistos.empty());
+    QCOMPARE(msgs.textos(), QStringList());
+  }
+
+  // Code 19 grouped: one report per work place, with the chosen event in the title.
+  void eventoAgrupadoPorLocacao() {
+    tresCentros();
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0009', 'SEDE')"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0009'"));
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 19;
+    d.RBLocacao->setChecked(true);
+    observa();
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraEventos"), QStringLiteral("001"));
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QCOMPARE(titulos.back(),
+             QStringList{QStringLiteral(
+                 "Relatório dos Servidores utilizando Evento : 001 - EVENTO DE TESTE")});
+    QCOMPARE(selecionados.back().size(), 1);
+    QVERIFY(selecionados.back().front().endsWith(QStringLiteral("  -  0009 - SEDE")));
+  }
+};
+
+QTEST_MAIN(TstSelecionar)
+#include "tst_selecionar.moc"

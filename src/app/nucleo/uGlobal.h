@@ -133,7 +133,7 @@ struct TGlobais {
   QString CodCategoriaTipo, CodCategoriaCodigo;
   bool ConvenioEscolhido = false;
   QString CodConvenio;
-  QString CodTipoComprovante;
+  QString CodTipoComprovante, NomeTipoComprovante;
   TLoteSelecionado LoteSelecionado;
 
   // --- Lookup parameters ---

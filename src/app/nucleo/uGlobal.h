@@ -64,6 +64,7 @@ struct TGlobais {
   // The operator code the payroll tools ask for (seven digits): event launch, payroll
   // deletion.
   QString SenhaOperador;
+  QString MensagemHolerite;  // [bancos] mensagem_holerite
   int ChaveSenha = 0;
 
   // --- Installation mode and database location ---

@@ -304,6 +304,26 @@ bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QSt
   return t.consultar(SqlServidores(), ParametrosServidores(mes, ano, filtros));
 }
 
+qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                       const FiltrosHolerite& filtros) {
+  qint64 n = CarregaServidores(conexao, mes, ano, filtros).size();
+  for (const Lancamentos& l : CarregaLancamentos(conexao, mes, ano))
+    n += l.creditos.size() + l.debitos.size();
+  return n;
+}
+
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
+                                         const QString& ano) {
+  bd::Transacao t(conexao);
+  const auto l = t.primeira(
+      QStringLiteral("SELECT FIRST 1 IDLOTE, IDTIPO, MES, ANO, D_TRANSMISSAO FROM LOTESHOLERITES "
+                     "WHERE MES = :MES AND ANO = :ANO ORDER BY IDLOTE"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  if (!l) return std::nullopt;
+  return LoteHolerite{(*l)[0].texto(), (*l)[1].texto(), (*l)[2].texto(), (*l)[3].texto(),
+                      (*l)[4].texto()};
+}
+
 QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa) {
   if (lote.transmissao.trimmed().isEmpty() || tipoRemessa != u'I') return {};
   return QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
@@ -38,11 +39,21 @@ bd::Parametros ParametrosServidores(const QString& mes, const QString& ano,
 bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QString& ano,
                              const FiltrosHolerite& filtros);
 
+// Reads what a file of the period writes (the employees and the period's entries), as the
+// writer reads it; the number of rows read. Throws bd::ErroBanco.
+qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                       const FiltrosHolerite& filtros);
+
 // The batch a file carries (a row of LOTESHOLERITES as the batch lookup gave it).
 struct LoteHolerite {
   QString idLote, idTipo, mes, ano;
   QString transmissao;  // dd/mm/yyyy, empty while not transmitted
 };
+
+// The period's first batch (the smallest number), with its type and transmission date;
+// none when the period has no batch. Throws bd::ErroBanco.
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
+                                         const QString& ano);
 
 // The refusal of kind "I" for a batch already transmitted; empty when the kind is accepted.
 QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa);

@@ -149,6 +149,18 @@ class TstCadastrosHolerite : public QObject {
     QVERIFY(l[3].nulo());
   }
 
+  // The description is required; nothing is saved without it.
+  void descricaoObrigatoria() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Novo");
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Campo com preenchimento obrigatório!"});
+    QCOMPARE(f->focusWidget()->objectName(), QStringLiteral("C1J"));
+    QVERIFY(lotes().isEmpty());
+  }
+
   // The transmission date is stored as typed, and an emptied edit stores null.
   void dataTransmissaoOpcional() {
     tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));

@@ -229,11 +229,27 @@ void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinhe
   e.escreve(r);
 }
 
+// The filler line that follows the entries of a kind: the same in every block but for its
+// sequence number.
+const Registro& Preenchimento(QChar tipo) {
+  const auto monta = [](QChar t) {
+    Registro r(Linha());
+    r.texto(QStringLiteral("Evento"), QStringLiteral("0S  "))
+        .texto(QStringLiteral("Descrição"), QString())
+        .valor(QStringLiteral("Valor"), Dinheiro())
+        .texto(QStringLiteral("Tipo da linha"), QString(t));
+    return r;
+  };
+  static const Registro credito = monta(u'1'), debito = monta(u'3');
+  return tipo == u'1' ? credito : debito;
+}
+
 // The entries of one kind and the filler line that always follows them; their sum.
 Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar tipo) {
   for (const Lancamento& l : ls)
     EscreveLinha(e, l.evento.rightJustified(4, u'0'), l.nome, l.valor, tipo);
-  EscreveLinha(e, QStringLiteral("0S  "), QString(), Dinheiro(), tipo);
+  Registro filler = Preenchimento(tipo);
+  e.escreve(filler);
   return Soma(ls);
 }
 

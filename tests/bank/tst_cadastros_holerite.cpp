@@ -149,6 +149,22 @@ class TstCadastrosHolerite : public QObject {
     QVERIFY(l[3].nulo());
   }
 
+  // A type code that matches no receipt type is kept and saved (the list shows the code
+  // greyed, as it has no name for it).
+  void tipoInexistenteAceito() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Novo");
+    digita(e(f, "C1J"), QStringLiteral("LOTE"));
+    digita(e(f, "C11J"), QStringLiteral("7"));
+    auto* lista = controles::achar<QComboBox>(f.get(), "C91J");
+    QCOMPARE(lista->currentIndex(), -1);
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(loteGravado(QStringLiteral("000000001"))[0].texto(), QStringLiteral("007"));
+  }
+
   // The description is required; nothing is saved without it.
   void descricaoObrigatoria() {
     tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));

@@ -35,6 +35,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "bank/ArquivoRegistros.h"
 #include "bank/Cnab240.h"
+#include "bank/HoleriteBradesco.h"
 #include "bank/SelecaoRemessa.h"
 #include "payroll/Motor.h"
 #include "returns/GeraSefip.h"
@@ -129,10 +130,36 @@ ArquivoPeriodo Sefip() {
       }};
 }
 
+// The payslip-service file of the period's first batch, kind "I", every employee marked for
+// payslips.
+std::optional<QString> HoleriteDoPeriodo(const Execucao& e) {
+  if (!holerite::PrimeiroLote(e.con, e.mes, e.ano)) return std::nullopt;
+  return holerite::NomeArquivoHolerite();
+}
+holerite::FiltrosHolerite TodosHolerite() {
+  holerite::FiltrosHolerite f;
+  f.situacao = QStringLiteral("TODOS");
+  return f;
+}
+arquivos::ResultadoArquivo GeraHolerite(const Execucao& e, const QString& caminho) {
+  holerite::ArquivoHolerite a;
+  a.lote = *holerite::PrimeiroLote(e.con, e.mes, e.ano);
+  a.filtros = TodosHolerite();
+  a.dataRemessa = e.data;
+  a.codigoEmpresa = Global.CodigoEmpresaHolerite;
+  a.cnpj = Global.OrgaoCNPJ;
+  a.mensagem = Global.MensagemHolerite;
+  return holerite::GeraHoleriteBradesco(e.con, a, caminho);
+}
+qint64 PisoHolerite(const Execucao& e) {
+  return holerite::LeDadosHolerite(e.con, e.mes, e.ano, TodosHolerite());
+}
+
 // The period's files built so far (payslip service, SEFIP, MANAD, DIRF, RAIS).
 const QVector<ArquivoPeriodo>& ArquivosPeriodo() {
   static const QVector<ArquivoPeriodo> arquivos{
       Sefip(),
+      {HoleriteDoPeriodo, GeraHolerite, PisoHolerite},
   };
   return arquivos;
 }
@@ -315,6 +342,20 @@ void dadosSefip(bd::Conexao& con) {
       "'0.1' WHERE D_NASCIMENTO IS NOT NULL"));
 }
 
+// A receipt type and a batch of 03/2020, and every employee of the calculated period marked
+// for payslips but those whose debits exceed their credits, which the file refuses.
+void holerites(bd::Conexao& con) {
+  con.executar(
+      QStringLiteral("INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')"));
+  con.executar(
+      QStringLiteral("INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, IDTIPO, MES, ANO) VALUES "
+                     "('000000001', 'MARCO 2020', '001', '03', '2020')"));
+  con.executar(QStringLiteral(
+      "UPDATE SERVIDORES S SET HOLERITE = 'S' WHERE (SELECT COALESCE(SUM(IIF(F.TIPO = 'C', "
+      "F.N_VALOR, -F.N_VALOR)), 0) FROM FINANCEIRO F WHERE F.IDSERVIDOR = S.IDSERVIDOR AND "
+      "F.MES = '03' AND F.ANO = '2020' AND F.TIPO IN ('C', 'D') AND F.N_VALOR > 0) >= 0"));
+}
+
 int sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
@@ -334,7 +375,9 @@ int sintetico(int n) {
       calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
   std::printf("period 03/2020 calculated in %.1f s (%d employees, %d failures)\n",
               t.elapsed() / 1000.0, r.calculados, int(r.falhas.size()));
+  holerites(con);
   InitializeGlobals(pasta);
+  Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");  // the bench agreements' body
   Global.MesFolha = QStringLiteral("03");
   Global.AnoFolha = QStringLiteral("2020");
   QVector<Tempo> tempos;

@@ -184,6 +184,12 @@ Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
   confereTipo(c, Tipo::Valor);
+  // The field's description is built only for the refusal: amounts fill most records.
+  const QString digitos = QString::number(quantia.centavos());
+  if (quantia.centavos() >= 0 && digitos.size() <= c.tamanho) {
+    coloca(i, QString(c.tamanho - digitos.size(), u'0') + digitos);
+    return *this;
+  }
   coloca(i, centavosPreenchidos(quantia, c.tamanho, descreve(c)));
   return *this;
 }

@@ -8,7 +8,8 @@
 
 namespace cad {
 
-bool AbreCadastro(const QString& classe, QWidget* dono) {
+bool AbreCadastro(const QString& classe, QWidget* dono,
+                  const std::function<void(QDialog&)>& depois) {
   if (!RegistroDeJanelas::temJanela(classe)) return false;
   QPointer<QDialog>& instancia = RegistroDeJanelas::instancia(classe);
   if (!instancia) instancia = RegistroDeJanelas::criaJanela(classe, dono);
@@ -23,6 +24,7 @@ bool AbreCadastro(const QString& classe, QWidget* dono) {
   if (auto* toggle = instancia->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa")))
     toggle->click();
   instancia->exec();
+  if (depois && instancia) depois(*instancia);
   return true;
 }
 

@@ -40,6 +40,10 @@ struct DescricaoProcura {
   QVector<QPair<int, QString TGlobais::*>> outrasVariaveis;
   // Off: a title click shows the edit but typing searches nothing.
   bool pesquisa = true;
+  // A choice kept in a session record rather than in single variables: cleared before the
+  // dialog is shown, given the chosen row's first columns (as texts, in grid order).
+  std::function<void()> limparEscolha;
+  std::function<void(const QStringList& valores)> aoEscolher;
 
   // "SELECT <nome> FROM <tabela> WHERE <chave> = :CODIGO"; empty without a table.
   QString sqlNome() const;

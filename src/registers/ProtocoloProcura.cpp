@@ -55,6 +55,7 @@ EscolhaProcura EscolheNaProcura(const QString& classe, QWidget* dono,
   if (nome) (Global.*nome).clear();
   for (const auto& outra : d->outrasVariaveis)
     (Global.*outra.second).clear();
+  if (d->limparEscolha) d->limparEscolha();
   // What the dialog answered is used also when showing it failed; the failure goes on after.
   std::exception_ptr falha;
   try {

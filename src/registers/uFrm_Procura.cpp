@@ -55,5 +55,6 @@ void TFrm_Procura::Escolhe(int linha) {
   if (d_.nome) Global.*d_.nome = d_.nomeIgualCodigo ? codigo : valores.value(1);
   for (const auto& [coluna, variavel] : d_.outrasVariaveis)
     Global.*variavel = valores.value(coluna);
+  if (d_.aoEscolher) d_.aoEscolher(valores);
   accept();
 }

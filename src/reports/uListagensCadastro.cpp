@@ -98,6 +98,7 @@ TFrm_ListagemCadastro::TFrm_ListagemCadastro(bd::Conexao& conexao,
                                              const DescricaoListagem& descricao)
     : TFrm_Relatorio(conexao, OpcoesFormulario::ListagemMenu()), conexao_(conexao) {
   cdsDados.defineSql(descricao.sql);
+  if (!descricao.nomeDados.isEmpty()) NomeiaConjunto(descricao.nomeDados, cdsDados);
   for (const ColunaListagem& c : descricao.colunas) {
     const ItemListagem& i = c.item;
     ColumnHeaderBand1->rotulo(

@@ -45,6 +45,8 @@ struct DescricaoListagem {
   std::vector<std::vector<ItemListagem>> linhas = {};
   // A horizontal line closes each main row.
   bool linhaSobDetalhe = false;
+  // Another name the menu reopens the rows under ("cdsdados"), besides cdsDados.
+  QString nomeDados = {};
 };
 
 // A block of rows under each main row: a query linked to its master's rows by key,

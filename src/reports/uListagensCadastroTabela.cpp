@@ -289,6 +289,22 @@ std::vector<DescricaoListagem> Descricoes() {
        true});
   r.push_back(CodigoENome("TFrm_Relatorio60", u"Secretaria", QStringLiteral("SECRETARIAS"),
                           QStringLiteral("IDSECRETARIA"), QStringLiteral("SECRETARIA")));
+  // The payslip service's receipt types and batches (names as typed).
+  r.push_back({QStringLiteral("TFrm_Relatorio71"),
+               QStringLiteral("SELECT IDTIPO, TIPO FROM TIPOCOMPROVANTE ORDER BY IDTIPO"),
+               {Codigo(QStringLiteral("Código"), QStringLiteral("IDTIPO"), 0),
+                Texto(QStringLiteral("Tipo"), QStringLiteral("TIPO"), kNome, 150)}});
+  r.push_back(
+      {QStringLiteral("TFrm_Relatorio72"),
+       QStringLiteral("SELECT A.IDLOTE, A.DESCRICAO, A.IDTIPO, B.TIPO FROM LOTESHOLERITES A "
+                      "LEFT JOIN TIPOCOMPROVANTE B ON A.IDTIPO = B.IDTIPO ORDER BY A.IDLOTE"),
+       {Codigo(QStringLiteral("Código"), QStringLiteral("IDLOTE"), 0, 22),
+        Texto(t(u"Descrição"), QStringLiteral("DESCRICAO"), 26, 110),
+        Codigo(t(u"Cód. Tipo"), QStringLiteral("IDTIPO"), 140),
+        Texto(QStringLiteral("Tipo de Comprovante"), QStringLiteral("TIPO"), 162, 110)},
+       {},
+       false,
+       QStringLiteral("cdsdados")});
   return r;
 }
 

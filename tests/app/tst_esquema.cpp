@@ -185,7 +185,7 @@ class TstEsquema : public QObject {
   }
 
   void listaTemOsComandosNaOrdem() {
-    QCOMPARE(ComandosAtualizacao().size(), 211);
+    QCOMPARE(ComandosAtualizacao().size(), 213);
     QCOMPARE(contaComandos(QStringLiteral(R"(^ALTER TABLE \w+ ADD (?!CONSTRAINT))")), 167);
     QCOMPARE(contaComandos(QStringLiteral("ADD CONSTRAINT \\w+ PRIMARY KEY")), 16);
     QCOMPARE(contaComandos(QStringLiteral("ADD CONSTRAINT \\w+ FOREIGN KEY")), 3);
@@ -203,9 +203,11 @@ class TstEsquema : public QObject {
     QVERIFY(c[134].startsWith(QStringLiteral("CREATE PROCEDURE SP_AUDITORIA02")));
     QCOMPARE(c[207], QStringLiteral("ALTER TABLE CONVENIOS ADD NSA INTEGER"));
     QCOMPARE(c[208], QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN SENHA TYPE VARCHAR(128)"));
-    QCOMPARE(c[209], QStringLiteral("CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)"));
-    QCOMPARE(c[210],
-             QStringLiteral("CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)"));
+    QCOMPARE(c[209],
+             QStringLiteral("CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)"));
+    QCOMPARE(
+        c[210],
+        QStringLiteral("CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)"));
     // Outside the procedure bodies no statement may hold a parameter marker.
     for (int i = 0; i < c.size(); ++i)
       if (!c[i].startsWith(QStringLiteral("CREATE PROCEDURE")))
@@ -495,7 +497,7 @@ class TstEsquema : public QObject {
     int progresso = 0;
     const auto falhas = a.executarTodos([&](int numero) { progresso = numero; });
     QVERIFY2(falhas.isEmpty(), qPrintable(esquema::DescreveFalhas(falhas)));
-    QCOMPARE(progresso, 211);
+    QCOMPARE(progresso, 213);
     QCOMPARE(catalogo(con()), antes);
   }
 
@@ -543,9 +545,9 @@ class TstEsquema : public QObject {
     AtualizacaoBanco a(c);
     for (int i = 1; i <= AtualizacaoBanco::quantidade(); ++i) {
       QString msg;
-      const DesfechoComando esperado =
-          (i == 132 || i == 134 || i >= 210) ? DesfechoComando::JaAplicado
-                                               : DesfechoComando::Executado;
+      const DesfechoComando esperado = (i == 132 || i == 134 || i == 210 || i == 211)
+                                           ? DesfechoComando::JaAplicado
+                                           : DesfechoComando::Executado;
       QVERIFY2(a.executar(i, &msg) == esperado,
                qPrintable(QStringLiteral("%1: %2").arg(i).arg(msg)));
     }
@@ -659,17 +661,50 @@ class TstEsquema : public QObject {
     QVERIFY(esquema::DescreveFalhas(falhas).startsWith(QStringLiteral("Comando 158: ")));
   }
 
+  // The payslip-service codes are unique in a new database; an older database whose rows
+  // already repeat a code keeps its rows, and the upgrade lists (and logs) that statement.
+  void codigosDoHoleriteUnicos_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("restricao");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("tipos") << "TIPOCOMPROVANTE"
+                           << "IDTIPO"
+                           << "UQ_TIPOCOMPROVANTE" << 212;
+    QTest::newRow("lotes") << "LOTESHOLERITES"
+                           << "IDLOTE"
+                           << "UQ_LOTESHOLERITES" << 213;
+  }
+  void codigosDoHoleriteUnicos() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, restricao);
+    QFETCH(int, numero);
+    const QString insere = QStringLiteral("INSERT INTO %1 (%2) VALUES ('001')").arg(tabela, coluna);
+    con().executar(insere);
+    QVERIFY_THROWS_EXCEPTION(bd::ErroBanco, con().executar(insere));
+    con().executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, restricao));
+    con().executar(insere);
+    AtualizacaoBanco a(con());
+    GravadorLog log;
+    const auto falhas = a.executarTodos();
+    QCOMPARE(falhas.size(), 1);
+    QCOMPARE(falhas[0].numero, numero);
+    QCOMPARE(log.textos(QStringLiteral("folha.dados")).size(), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).inteiro(), 2);
+  }
+
   void conexaoPerdidaFalhaEmCadaComando() {
     con().fechar();
     AtualizacaoBanco a(con());
     int progresso = 0;
     const auto falhas = a.executarTodos([&](int n) { progresso = n; });
-    QCOMPARE(progresso, 211);
-    QCOMPARE(falhas.size(), 211);
+    QCOMPARE(progresso, 213);
+    QCOMPARE(falhas.size(), 213);
     QVERIFY(!falhas[0].mensagem.isEmpty());
     const QString texto = esquema::DescreveFalhas(falhas, 20);
     QCOMPARE(texto.count(QLatin1Char('\n')), 20);
-    QVERIFY(texto.endsWith(QStringLiteral("... e mais 191 comando(s).")));
+    QVERIFY(texto.endsWith(QStringLiteral("... e mais 193 comando(s).")));
   }
 };
 

@@ -9,10 +9,10 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "shell/uPadroesMenu.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -147,6 +147,9 @@ class TstListagensCadastro : public QObject {
     linha("TFrm_Relatorio58", u"Relatório dos Grupos de Centros de Custos",
           {"Código", "Grupos de Centros de Custos"});
     linha("TFrm_Relatorio60", u"Relatório das Secretarias", {"Código", "Secretaria"});
+    linha("TFrm_Relatorio71", u"Relatório dos Tipos de Comprovante", {"Código", "Tipo"});
+    linha("TFrm_Relatorio72", u"Relatório dos Lotes Holerites",
+          {"Código", "Descrição", "Cód. Tipo", "Tipo de Comprovante"});
   }
 
   void registroVazio() {
@@ -459,6 +462,23 @@ class TstListagensCadastro : public QObject {
         << QStringList{"INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', "
                        "'Educação')"}
         << QStringList{"DetailBand1: 0001|EDUCAÇÃO", "SummaryBand1: Total de Registros : 001"};
+    // Names as typed; a batch whose type code matches no type prints an empty type.
+    QTest::newRow("71 tipos de comprovante")
+        << "TFrm_Relatorio71"
+        << QStringList{"INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('002', 'Férias')",
+                       "INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')"}
+        << QStringList{"DetailBand1: 001|MENSAL", "DetailBand1: 002|Férias",
+                       "SummaryBand1: Total de Registros : 002"};
+    QTest::newRow("72 lotes holerites")
+        << "TFrm_Relatorio72"
+        << QStringList{"INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')",
+                       "INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, IDTIPO) VALUES "
+                       "('000000002', 'ABRIL', '009')",
+                       "INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, IDTIPO) VALUES "
+                       "('000000001', 'MARÇO', '001')"}
+        << QStringList{"DetailBand1: 000000001|MARÇO|001|MENSAL",
+                       "DetailBand1: 000000002|ABRIL|009|",
+                       "SummaryBand1: Total de Registros : 002"};
   }
 
   void comLinhas() {

@@ -16,7 +16,8 @@ namespace esquema {
 // keys and audit procedures the system uses to any database of the system, run any number
 // of times. Statements 1 to 208 are the list every installation has always run; 209 widens
 // USUARIOS.SENHA to hold a password hash; 210 and 211 add to databases that predate them
-// the period indexes of the month records and entries, which the payroll reads whole.
+// the period indexes of the month records and entries, which the payroll reads whole; 212
+// and 213 make the payslip-service codes (receipt types, payslip batches) unique.
 const QStringList& ComandosAtualizacao();
 
 // How one statement ended.

@@ -486,6 +486,11 @@ constexpr const char* kComandos[] = {
     // period indexes new databases are created with, added to databases that predate them.
     /* 210 */ "CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)",
     /* 211 */ "CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)",
+    // The payslip-service codes are computed as the largest plus one: two workstations saving
+    // at the same moment must not store the same one. Where older rows already repeat a
+    // code the statement fails (and is logged) and the table stays as it was.
+    /* 212 */ "ALTER TABLE TIPOCOMPROVANTE ADD CONSTRAINT UQ_TIPOCOMPROVANTE UNIQUE (IDTIPO)",
+    /* 213 */ "ALTER TABLE LOTESHOLERITES ADD CONSTRAINT UQ_LOTESHOLERITES UNIQUE (IDLOTE)",
 };
 
 QString procedimento(const char* texto) {

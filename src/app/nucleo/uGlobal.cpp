@@ -47,6 +47,8 @@ void InitializeGlobals(const QString& pastaSistema) {
       ini.lerTexto(inst, QStringLiteral("senha_manutencao"), QStringLiteral("TRIMBALOQUEZ"));
   // Operator code of the bulk payroll tools.
   g.SenhaOperador = ini.lerTexto(inst, QStringLiteral("senha_operador"), QStringLiteral("3140526"));
+  // The message line of every payslip sent to Bradesco's payslip service.
+  g.MensagemHolerite = ini.lerTexto(QStringLiteral("bancos"), QStringLiteral("mensagem_holerite"));
 
   // 4.-6. Shell flags and report look.
   g.LoginEfetuado = false;

@@ -64,6 +64,7 @@ struct TGlobais {
   // The operator code the payroll tools ask for (seven digits): event launch, payroll
   // deletion.
   QString SenhaOperador;
+  QString MensagemHolerite;  // [bancos] mensagem_holerite
   int ChaveSenha = 0;
 
   // --- Installation mode and database location ---
@@ -133,7 +134,7 @@ struct TGlobais {
   QString CodCategoriaTipo, CodCategoriaCodigo;
   bool ConvenioEscolhido = false;
   QString CodConvenio;
-  QString CodTipoComprovante;
+  QString CodTipoComprovante, NomeTipoComprovante;
   TLoteSelecionado LoteSelecionado;
 
   // --- Lookup parameters ---

@@ -2,10 +2,12 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "bank/janelas/CadastrosHolerite.h"
 #include "bank/janelas/uFrm_Convenios.h"
 #include "bank/janelas/uFrm_GerarCNAB240.h"
 #include "bank/janelas/uFrm_GerarCNAB240_NSGD.h"
 #include "bank/janelas/uFrm_GerarCNABSIAC240.h"
+#include "bank/janelas/uFrm_HoleriteONLINE.h"
 
 void RegistraJanelasBanco() {
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_Convenios"), [](QWidget* dono) {
@@ -23,5 +25,9 @@ void RegistraJanelasBanco() {
   });
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_BancoDoBrasil"), [](QWidget* dono) {
     return new TFrm_BancoDoBrasil(ConexaoPrincipal(), dono);
+  });
+  holerite::RegistraCadastrosHolerite();
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_HoleriteONLINE"), [](QWidget* dono) {
+    return new TFrm_HoleriteONLINE(ConexaoPrincipal(), dono);
   });
 }

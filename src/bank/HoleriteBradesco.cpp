@@ -1,0 +1,403 @@
+#include "bank/HoleriteBradesco.h"
+
+#include <QHash>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "bank/LogBanco.h"
+
+namespace holerite {
+
+namespace {
+
+using namespace arquivos;
+
+constexpr int kTamanho = 250;
+const QString kSequencia = QStringLiteral("Sequência");
+const QString kDataRemessa = QStringLiteral("Data da remessa");
+// The widest amount the 12 positions hold, in cents.
+constexpr std::int64_t kMaiorValor = 999'999'999'999;
+
+Campo sequencia() {
+  return numero(kSequencia, 246, 5);
+}
+
+const Layout& Cabecalho() {
+  static const Layout l(
+      QStringLiteral("Holerite Bradesco - cabeçalho"), kTamanho,
+      {fixoTexto(1, 1, QStringLiteral("0")),
+       fixoTexto(2, 20, QStringLiteral("REMESSA HPAG EMPRESA")),
+       numero(QStringLiteral("Código da empresa"), 22, 9),
+       numero(QStringLiteral("Número do lote"), 31, 9),
+       numero(QStringLiteral("Raiz do CNPJ"), 40, 9), fixoNumero(49, 4, QStringLiteral("0001")),
+       numero(QStringLiteral("Dígitos do CNPJ"), 53, 2),
+       data(kDataRemessa, 55, 8, QStringLiteral("ddMMyyyy")),
+       texto(QStringLiteral("Tipo de remessa"), 63, 1, Excesso::Recusa),
+       fixoNumero(64, 5, QStringLiteral("00777")), fixoTexto(69, 177), sequencia()});
+  return l;
+}
+
+const Layout& Funcionario() {
+  static const Layout l(QStringLiteral("Holerite Bradesco - servidor"), kTamanho,
+                        {fixoTexto(1, 1, QStringLiteral("1")),
+                         texto(QStringLiteral("Operação"), 2, 1, Excesso::Recusa),
+                         numero(QStringLiteral("Tipo de comprovante"), 3, 3),
+                         numero(QStringLiteral("Mês do lote"), 6, 2),
+                         numero(QStringLiteral("Ano do lote"), 8, 4),
+                         data(kDataRemessa, 12, 8, QStringLiteral("ddMMyyyy")),
+                         fixoNumero(20, 4, QStringLiteral("0237")),
+                         numero(QStringLiteral("Agência"), 24, 5),
+                         numero(QStringLiteral("Conta"), 29, 13),
+                         texto(QStringLiteral("Dígito da conta"), 42, 2, Excesso::Recusa),
+                         numero(QStringLiteral("CPF"), 44, 9),
+                         numero(QStringLiteral("Dígitos do CPF"), 53, 2),
+                         texto(QStringLiteral("PIS/PASEP"), 55, 14, Excesso::Recusa),
+                         texto(QStringLiteral("RG"), 69, 13, Excesso::Recusa),
+                         texto(QStringLiteral("Carteira profissional"), 82, 9, Excesso::Recusa),
+                         texto(QStringLiteral("Nome"), 91, 30, Excesso::Corta),
+                         texto(QStringLiteral("Matrícula"), 121, 12, Excesso::Recusa),
+                         texto(QStringLiteral("Cargo"), 133, 40, Excesso::Corta),
+                         data(QStringLiteral("Admissão"), 173, 8, QStringLiteral("ddMMyyyy")),
+                         fixoTexto(181, 65),
+                         sequencia()});
+  return l;
+}
+
+const Layout& Linha() {
+  static const Layout l(
+      QStringLiteral("Holerite Bradesco - linha"), kTamanho,
+      {fixoTexto(1, 1, QStringLiteral("2")), texto(QStringLiteral("Evento"), 2, 4, Excesso::Recusa),
+       texto(QStringLiteral("Descrição"), 6, 20, Excesso::Corta),
+       valor(QStringLiteral("Valor"), 26, 12),
+       texto(QStringLiteral("Tipo da linha"), 38, 1, Excesso::Recusa), fixoTexto(39, 207),
+       sequencia()});
+  return l;
+}
+
+const Layout& Mensagem() {
+  static const Layout l(
+      QStringLiteral("Holerite Bradesco - mensagem"), kTamanho,
+      {fixoTexto(1, 1, QStringLiteral("3")),
+       texto(QStringLiteral("Mensagem"), 2, 40, Excesso::Corta), fixoTexto(42, 204), sequencia()});
+  return l;
+}
+
+// The employee trailer ("5") and the file trailer ("9"): a count and blanks.
+Layout Rodape(const QString& nome, const QString& tipo) {
+  return Layout(nome, kTamanho,
+                {fixoTexto(1, 1, tipo), numero(QStringLiteral("Quantidade"), 2, 5),
+                 fixoTexto(7, 239), sequencia()});
+}
+const Layout& RodapeServidor() {
+  static const Layout l = Rodape(QStringLiteral("Holerite Bradesco - fim do servidor"), "5");
+  return l;
+}
+const Layout& RodapeArquivo() {
+  static const Layout l = Rodape(QStringLiteral("Holerite Bradesco - fim do arquivo"), "9");
+  return l;
+}
+
+QString Digitos(const QString& t) {
+  QString r;
+  for (QChar c : t)
+    if (c >= u'0' && c <= u'9') r += c;
+  return r;
+}
+
+// A filter left empty is no filter; the situation is no filter only as "TODOS".
+QString Filtro(const QString& codigo) {
+  return codigo.isEmpty() ? QStringLiteral("0") : codigo;
+}
+
+// Both sides compared as texts; '0' lets every row through.
+QString Condicao(const char* coluna, const char* parametro) {
+  return QStringLiteral(
+             " AND (CAST(:%2 AS VARCHAR(100)) = '0' OR CAST(%1 AS VARCHAR(100)) = "
+             "CAST(:%2 AS VARCHAR(100)))")
+      .arg(QLatin1String(coluna), QLatin1String(parametro));
+}
+
+QString SqlServidores() {
+  return QStringLiteral(
+             "SELECT A.CPF, A.IDSERVIDOR, A.SERVIDOR, A.D_ADMISSAO, A.BANCO_AGENCIA, "
+             "A.BANCO_CONTA, A.BANCO_CONTA_DIGITO, A.PISPASEP, A.RG, A.CARTEIRA_PROFISSIONAL, "
+             "C.CARGO FROM SERVIDORES A "
+             "LEFT JOIN MENSAL E ON E.IDSERVIDOR = A.IDSERVIDOR AND E.MES = :MES AND E.ANO = :ANO "
+             "LEFT JOIN CARGOS C ON C.IDCARGO = E.IDCARGO "
+             "WHERE A.HOLERITE = 'S'") +
+         Condicao("A.IDSERVIDOR", "PSERVIDOR") + Condicao("E.SITUACAO", "PSITUACAO") +
+         Condicao("E.IDCARGO", "PCARGO") + Condicao("E.IDCENTRO", "PCENTRO") +
+         Condicao("E.IDLOCACAO", "PLOCACAO") + Condicao("E.IDPCCS", "PPCCS") +
+         Condicao("A.IDVINCULO", "PVINCULO") + Condicao("A.IDBANCO", "PBANCO") +
+         QStringLiteral(
+             " AND (CAST(:PGRUPOSERVIDORES AS VARCHAR(100)) = '0' OR A.IDSERVIDOR IN "
+             "(SELECT G.IDSERVIDOR FROM GRUPOSSERVIDORES G WHERE CAST(G.IDGRUPO AS VARCHAR(100)) "
+             "= CAST(:PGRUPOSERVIDORES AS VARCHAR(100)))) ORDER BY A.IDSERVIDOR");
+}
+
+// The period's entries that a payslip shows, by employee, credits and debits apart, each
+// in event order.
+struct Lancamento {
+  QString evento, nome;
+  Dinheiro valor;
+};
+struct Lancamentos {
+  QVector<Lancamento> creditos, debitos;
+};
+
+QHash<QString, Lancamentos> CarregaLancamentos(bd::Conexao& conexao, const QString& mes,
+                                               const QString& ano) {
+  QHash<QString, Lancamentos> r;
+  bd::Transacao t(conexao);
+  const bd::Linhas linhas =
+      t.consultar(QStringLiteral("SELECT A.IDSERVIDOR, A.TIPO, A.IDEVENTO, A.N_VALOR, B.EVENTO "
+                                 "FROM FINANCEIRO A LEFT JOIN EVENTOS B ON B.IDEVENTO = A.IDEVENTO "
+                                 "WHERE A.MES = :MES AND A.ANO = :ANO AND A.TIPO IN ('C', 'D') "
+                                 "AND A.N_VALOR > 0 ORDER BY A.IDSERVIDOR, A.TIPO, A.IDEVENTO"),
+                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  for (const bd::Linha& l : linhas) {
+    Lancamentos& s = r[l[0].texto()];
+    (l[1].texto() == u"C" ? s.creditos : s.debitos)
+        .append({l[2].texto(), l[4].texto(), l[3].dinheiro()});
+  }
+  return r;
+}
+
+Dinheiro Soma(const QVector<Lancamento>& ls) {
+  Dinheiro s;
+  for (const Lancamento& l : ls)
+    s = s + l.valor;
+  return s;
+}
+
+// What of an employee does not fit the file; empty when everything does.
+QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
+  QStringList p;
+  const QString cpf = Digitos(s[QStringLiteral("CPF")].texto());
+  if (!cpf.isEmpty() && cpf.size() != 11)
+    p << QStringLiteral("CPF \"%1\" sem 11 dígitos").arg(s[QStringLiteral("CPF")].texto());
+  const Dinheiro creditos = Soma(l.creditos), debitos = Soma(l.debitos);
+  const Dinheiro liquido = creditos - debitos;
+  if (liquido.centavos() < 0)
+    p << QStringLiteral("líquido negativo (%1)").arg(liquido.textoSimples());
+  for (const Dinheiro v : {creditos, debitos, liquido})
+    if (v.centavos() > kMaiorValor) {
+      p << QStringLiteral("valor %1 maior que o campo de 12 dígitos").arg(v.textoSimples());
+      break;
+    }
+  return p;
+}
+
+QString RecusaDeValores(const bd::Linhas& servidores, const QHash<QString, Lancamentos>& todos) {
+  QStringList linhas;
+  const Lancamentos vazio;
+  for (const bd::Linha& s : servidores) {
+    const QString id = s[QStringLiteral("IDSERVIDOR")].texto();
+    const QStringList p = Problemas(s, todos.value(id, vazio));
+    if (!p.isEmpty())
+      linhas << QStringLiteral("%1 - %2: %3")
+                    .arg(id, s[QStringLiteral("SERVIDOR")].texto(), p.join(QStringLiteral("; ")));
+  }
+  if (linhas.isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, arquivo não gerado: valores que não cabem no arquivo dos servidores:\n") +
+         linhas.join(u'\n');
+}
+
+// Writes records and keeps the sequence number of the last one.
+class Escritor {
+ public:
+  explicit Escritor(ArquivoRegistros& arquivo) : arquivo_(arquivo) {}
+  void escreve(Registro& r) {
+    r.numero(kSequencia, std::int64_t(++sequencia_));
+    arquivo_.escrever(r);
+  }
+  int sequencia() const { return sequencia_; }
+
+ private:
+  ArquivoRegistros& arquivo_;
+  int sequencia_ = 0;
+};
+
+void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinheiro valor,
+                  QChar tipo) {
+  Registro r(Linha());
+  r.texto(QStringLiteral("Evento"), evento)
+      .texto(QStringLiteral("Descrição"), nome)
+      .valor(QStringLiteral("Valor"), valor)
+      .texto(QStringLiteral("Tipo da linha"), QString(tipo));
+  e.escreve(r);
+}
+
+// The filler line that follows the entries of a kind: the same in every block but for its
+// sequence number.
+const Registro& Preenchimento(QChar tipo) {
+  const auto monta = [](QChar t) {
+    Registro r(Linha());
+    r.texto(QStringLiteral("Evento"), QStringLiteral("0S  "))
+        .texto(QStringLiteral("Descrição"), QString())
+        .valor(QStringLiteral("Valor"), Dinheiro())
+        .texto(QStringLiteral("Tipo da linha"), QString(t));
+    return r;
+  };
+  static const Registro credito = monta(u'1'), debito = monta(u'3');
+  return tipo == u'1' ? credito : debito;
+}
+
+// The entries of one kind and the filler line that always follows them; their sum.
+Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar tipo) {
+  for (const Lancamento& l : ls)
+    EscreveLinha(e, l.evento.rightJustified(4, u'0'), l.nome, l.valor, tipo);
+  Registro filler = Preenchimento(tipo);
+  e.escreve(filler);
+  return Soma(ls);
+}
+
+void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
+                     const Lancamentos& l) {
+  const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
+  const QString cpf = Digitos(col("CPF"));
+  Registro r(Funcionario());
+  r.texto(QStringLiteral("Operação"), QString(a.operacao))
+      .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)
+      .numero(QStringLiteral("Mês do lote"), a.lote.mes)
+      .numero(QStringLiteral("Ano do lote"), a.lote.ano)
+      .data(kDataRemessa, a.dataRemessa)
+      .numero(QStringLiteral("Agência"), col("BANCO_AGENCIA"))
+      .numero(QStringLiteral("Conta"), col("BANCO_CONTA"))
+      .texto(QStringLiteral("Dígito da conta"), col("BANCO_CONTA_DIGITO").rightJustified(2, u' '))
+      .numero(QStringLiteral("CPF"), cpf.left(9))
+      .numero(QStringLiteral("Dígitos do CPF"), cpf.mid(9))
+      .texto(QStringLiteral("PIS/PASEP"), col("PISPASEP").rightJustified(14, u' '))
+      .texto(QStringLiteral("RG"), Digitos(col("RG")).left(13).rightJustified(13, u' '))
+      .texto(QStringLiteral("Carteira profissional"),
+             col("CARTEIRA_PROFISSIONAL").rightJustified(9, u' '))
+      .texto(QStringLiteral("Nome"), col("SERVIDOR"))
+      .texto(QStringLiteral("Matrícula"), col("IDSERVIDOR"))
+      .texto(QStringLiteral("Cargo"), col("CARGO"))
+      .data(QStringLiteral("Admissão"), s[QStringLiteral("D_ADMISSAO")].data());
+  e.escreve(r);
+  const int antes = e.sequencia();
+  const Dinheiro creditos = EscreveLancamentos(e, l.creditos, u'1');
+  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL DOS CREDITOS"), creditos, u'2');
+  const Dinheiro debitos = EscreveLancamentos(e, l.debitos, u'3');
+  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL DOS DESCONTOS"), debitos, u'4');
+  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL LIQUIDO"), creditos - debitos,
+               u'5');
+  Registro m(Mensagem());
+  m.texto(QStringLiteral("Mensagem"), a.mensagem);
+  e.escreve(m);
+  Registro fim(RodapeServidor());
+  fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() - antes));
+  e.escreve(fim);
+}
+
+}  // namespace
+
+QString NomeArquivoHolerite() {
+  return QStringLiteral("HOLERITEBRADESCO.REM");
+}
+
+bd::Parametros ParametrosServidores(const QString& mes, const QString& ano,
+                                    const FiltrosHolerite& f) {
+  const QString situacao = f.situacao == u"TODOS" ? QStringLiteral("0") : f.situacao;
+  return {{QStringLiteral("MES"), mes},
+          {QStringLiteral("ANO"), ano},
+          {QStringLiteral("PSERVIDOR"), Filtro(f.servidor)},
+          {QStringLiteral("PSITUACAO"), situacao},
+          {QStringLiteral("PCARGO"), Filtro(f.cargo)},
+          {QStringLiteral("PCENTRO"), Filtro(f.centro)},
+          {QStringLiteral("PLOCACAO"), Filtro(f.locacao)},
+          {QStringLiteral("PPCCS"), Filtro(f.pccs)},
+          {QStringLiteral("PVINCULO"), Filtro(f.vinculo)},
+          {QStringLiteral("PBANCO"), Filtro(f.banco)},
+          {QStringLiteral("PGRUPOSERVIDORES"), Filtro(f.grupo)}};
+}
+
+bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                             const FiltrosHolerite& filtros) {
+  bd::Transacao t(conexao);
+  return t.consultar(SqlServidores(), ParametrosServidores(mes, ano, filtros));
+}
+
+qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                       const FiltrosHolerite& filtros) {
+  qint64 n = CarregaServidores(conexao, mes, ano, filtros).size();
+  for (const Lancamentos& l : CarregaLancamentos(conexao, mes, ano))
+    n += l.creditos.size() + l.debitos.size();
+  return n;
+}
+
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
+                                         const QString& ano) {
+  bd::Transacao t(conexao);
+  const auto l = t.primeira(
+      QStringLiteral("SELECT FIRST 1 IDLOTE, IDTIPO, MES, ANO, D_TRANSMISSAO FROM LOTESHOLERITES "
+                     "WHERE MES = :MES AND ANO = :ANO ORDER BY IDLOTE"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  if (!l) return std::nullopt;
+  return LoteHolerite{(*l)[0].texto(), (*l)[1].texto(), (*l)[2].texto(), (*l)[3].texto(),
+                      (*l)[4].texto()};
+}
+
+QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa) {
+  if (lote.transmissao.trimmed().isEmpty() || tipoRemessa != u'I') return {};
+  return QStringLiteral(
+      "Atenção, procedimento cancelado!\r  Este lote já foi enviado, por este motivo não pode "
+      "ser utilizado \"I-Inclusão\" no Tipo de Remessa do Lote");
+}
+
+arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
+                                                const QString& caminho) {
+  ResultadoArquivo recusa;
+  const auto recusado = [&](const QString& motivo) {
+    qCWarning(lcBanco).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
+    recusa.erro = motivo;
+    return recusa;
+  };
+  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return recusado(r);
+  const QString cnpj = Digitos(a.cnpj);
+  if (cnpj.size() != 14)
+    return recusado(
+        QStringLiteral("Atenção, arquivo não gerado: o CNPJ do órgão \"%1\" não tem 14 dígitos.")
+            .arg(a.cnpj));
+  bd::Linhas servidores;
+  QHash<QString, Lancamentos> lancamentos;
+  try {
+    servidores = CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros);
+    lancamentos = CarregaLancamentos(conexao, a.lote.mes, a.lote.ano);
+  } catch (const ErroFolha& e) {
+    RegistraFalha(lcBanco, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
+    recusa.erro = e.texto();
+    return recusa;
+  }
+  if (const QString r = RecusaDeValores(servidores, lancamentos); !r.isEmpty()) return recusado(r);
+
+  return gravaArquivo(caminho, [&](ArquivoRegistros& arquivo) {
+    Escritor e(arquivo);
+    Registro cab(Cabecalho());
+    cab.numero(QStringLiteral("Código da empresa"), a.codigoEmpresa)
+        .numero(QStringLiteral("Número do lote"), a.lote.idLote)
+        .numero(QStringLiteral("Raiz do CNPJ"), QStringLiteral("0") + cnpj.left(8))
+        .numero(QStringLiteral("Dígitos do CNPJ"), cnpj.right(2))
+        .data(kDataRemessa, a.dataRemessa)
+        .texto(QStringLiteral("Tipo de remessa"), QString(a.tipoRemessa));
+    e.escreve(cab);
+    const Lancamentos vazio;
+    for (const bd::Linha& s : servidores) {
+      const QString id = s[QStringLiteral("IDSERVIDOR")].texto();
+      try {
+        EscreveServidor(e, a, s, lancamentos.value(id, vazio));
+      } catch (const ErroArquivo& erro) {
+        // Which employee's record was refused, for the clerk to correct.
+        throw ErroArquivo(QStringLiteral("Servidor %1 - %2: %3")
+                              .arg(id, s[QStringLiteral("SERVIDOR")].texto(), erro.texto()));
+      }
+    }
+    Registro fim(RodapeArquivo());
+    fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() + 1));
+    e.escreve(fim);
+  });
+}
+
+}  // namespace holerite

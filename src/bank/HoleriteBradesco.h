@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+#include "bank/ArquivoRegistros.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The file of Bradesco's online payslip service ("HOLERITEBRADESCO.REM"): 250-character
+// records, a header, one block per employee (employee record, credit lines, credits total,
+// debit lines, debits total, net, message, employee trailer) and a trailer; every record
+// ends with its sequence number.
+namespace holerite {
+
+// The file's default name.
+QString NomeArquivoHolerite();
+
+// The employee filters of the payslip-service dialog, as typed (codes; empty: no filter,
+// except the situation, where only "TODOS" means no filter and an empty one matches only
+// month records with an empty situation).
+struct FiltrosHolerite {
+  QString servidor, situacao, cargo, centro, locacao, pccs, vinculo, banco, grupo;
+};
+
+// The filters as the selection binds them: '0' for no filter.
+bd::Parametros ParametrosServidores(const QString& mes, const QString& ano,
+                                    const FiltrosHolerite& filtros);
+
+// The employees of the batch's period, one row per registration marked for payslips, with
+// the position of their month record (blank without one); ordered by registration number.
+// Columns: CPF, IDSERVIDOR, SERVIDOR, D_ADMISSAO, BANCO_AGENCIA, BANCO_CONTA,
+// BANCO_CONTA_DIGITO, PISPASEP, RG, CARTEIRA_PROFISSIONAL, CARGO. Throws bd::ErroBanco.
+bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                             const FiltrosHolerite& filtros);
+
+// Reads what a file of the period writes (the employees and the period's entries), as the
+// writer reads it; the number of rows read. Throws bd::ErroBanco.
+qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                       const FiltrosHolerite& filtros);
+
+// The batch a file carries (a row of LOTESHOLERITES as the batch lookup gave it).
+struct LoteHolerite {
+  QString idLote, idTipo, mes, ano;
+  QString transmissao;  // dd/mm/yyyy, empty while not transmitted
+};
+
+// The period's first batch (the smallest number), with its type and transmission date;
+// none when the period has no batch. Throws bd::ErroBanco.
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
+                                         const QString& ano);
+
+// The refusal of kind "I" for a batch already transmitted; empty when the kind is accepted.
+QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa);
+
+struct ArquivoHolerite {
+  LoteHolerite lote;
+  FiltrosHolerite filtros;
+  QDate dataRemessa;
+  QChar tipoRemessa = u'I';  // "I", "A" or "S"
+  QChar operacao = u'I';     // on each employee's payslip: "I" or "E"
+  QString codigoEmpresa;     // nine digits ("000000000" when the profile has none)
+  QString cnpj;              // the body's, with or without punctuation
+  QString mensagem;          // the message line of every employee (up to 40 characters)
+};
+
+// Writes the file of the batch's period at `caminho`. Employees whose values do not fit
+// their fields (a negative net, an amount too wide, a CPF that is not 11 digits), and a CNPJ
+// that is not 14 digits, refuse the whole run before anything is written, the message
+// listing them; any other refusal or failure also leaves no file.
+arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
+                                                const QString& caminho);
+
+}  // namespace holerite

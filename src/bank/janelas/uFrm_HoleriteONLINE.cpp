@@ -1,0 +1,341 @@
+#include "bank/janelas/uFrm_HoleriteONLINE.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/janelas/uCores.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "bank/LogBanco.h"
+#include "registers/ModeloLinhas.h"
+#include "registers/ProtocoloProcura.h"
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Holerite ON-LINE - Bradesco");
+const QString kSelecioneLote =
+    QStringLiteral("Atenção, Selecione Lote de Holerites para transmissão.");
+
+// The nine employee filters: label, edits, buttons and their lookup, in the file's order.
+struct Filtro {
+  const char* rotulo;
+  const char *codigo, *nome, *escolhe, *limpa, *procura;
+};
+constexpr Filtro kFiltros[] = {
+    {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
+    {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
+    {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
+    {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
+    {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
+    {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
+    {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
+    {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
+    {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
+     "TFrm_ProcuraGrupoServidores"},
+};
+
+QLineEdit* SomenteLeitura(const char* nome, QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(true);
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, kClSilver);
+  e->setPalette(p);
+  return e;
+}
+
+QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TFrm_HoleriteONLINE::TFrm_HoleriteONLINE(bd::Conexao& conexao, QWidget* pai)
+    : QDialog(pai), conexao_(conexao) {
+  setObjectName(QStringLiteral("TFrm_HoleriteONLINE"));
+  setWindowTitle(kTitulo);
+  escolheCaminho = [this](const QString& proposto) {
+    return QFileDialog::getSaveFileName(this, kTitulo, proposto, QStringLiteral("*.*"));
+  };
+  montar();
+  const QDate hoje = QDate::currentDate();
+  dia_->setText(hoje.toString(QStringLiteral("dd")));
+  mes_->setText(hoje.toString(QStringLiteral("MM")));
+  ano_->setText(hoje.toString(QStringLiteral("yyyy")));
+}
+
+void TFrm_HoleriteONLINE::montar() {
+  auto* v = new QVBoxLayout(this);
+
+  auto* remessa = new QGridLayout;
+  v->addLayout(remessa);
+  const auto edicao = [this](const char* nome, int largura) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(largura);
+    return e;
+  };
+  dia_ = edicao("Dia", 2);
+  mes_ = edicao("Mes", 2);
+  ano_ = edicao("Ano", 4);
+  tipoRemessa_ = new QComboBox(this);
+  tipoRemessa_->setObjectName(QStringLiteral("TipoRemessa"));
+  tipoRemessa_->addItems({QStringLiteral("I - Inclusão"), QStringLiteral("A - Acerto"),
+                          QStringLiteral("S - Substituição")});
+  operacao_ = new QComboBox(this);
+  operacao_->setObjectName(QStringLiteral("OperacaoComprovante"));
+  operacao_->addItems({QStringLiteral("I - Inclusão"), QStringLiteral("E - Exclusão")});
+  int c = 0;
+  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
+           {QStringLiteral("Dia"), dia_},
+           {QStringLiteral("Mes"), mes_},
+           {QStringLiteral("Ano"), ano_},
+           {QStringLiteral("Tipo de Remessa do Lote"), tipoRemessa_},
+           {QStringLiteral("Operação do Comprovante do Servidor"), operacao_}}) {
+    remessa->addWidget(new QLabel(rotulo, this), 0, c);
+    remessa->addWidget(w, 1, c++);
+  }
+  connect(dia_, &QLineEdit::editingFinished, this,
+          [this] { protegido([&] { validaData(dia_, 31, QStringLiteral("Dia Inválido !!!")); }); });
+  connect(mes_, &QLineEdit::editingFinished, this,
+          [this] { protegido([&] { validaData(mes_, 12, QStringLiteral("Mês Inválido !!!")); }); });
+  connect(ano_, &QLineEdit::editingFinished, this, [this] { protegido([&] { validaAno(); }); });
+
+  auto* lote = new QGroupBox(this);
+  auto* gl = new QGridLayout(lote);
+  numeroLote_ = SomenteLeitura("NumeroLote", this);
+  descricaoLote_ = SomenteLeitura("DescricaoLote", this);
+  loteMes_ = SomenteLeitura("LoteMes", this);
+  loteAno_ = SomenteLeitura("LoteAno", this);
+  comprovanteLote_ = SomenteLeitura("ComprovanteLote", this);
+  transmissaoLote_ = SomenteLeitura("TransmissaoLote", this);
+  auto* pesquisa = Botao("SpeedButton5", QString(), this);
+  pesquisa->setToolTip(QStringLiteral("Pesquisa"));
+  pesquisa->setText(QStringLiteral("..."));
+  connect(pesquisa, &QPushButton::clicked, this, [this] { protegido([&] { EscolheLote(); }); });
+  c = 0;
+  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
+           {QStringLiteral("Número do Lote"), numeroLote_},
+           {QString(), pesquisa},
+           {QStringLiteral("Descrição Lote"), descricaoLote_},
+           {QStringLiteral("Mês"), loteMes_},
+           {QStringLiteral("Ano"), loteAno_},
+           {QStringLiteral("Tipo Comprovante"), comprovanteLote_},
+           {QStringLiteral("Dt.Transmissão"), transmissaoLote_}}) {
+    gl->addWidget(new QLabel(rotulo, this), 0, c);
+    gl->addWidget(w, 1, c++);
+  }
+  v->addWidget(lote);
+  v->addWidget(montarFiltros());
+
+  modelo_ = new cad::ModeloLinhas({{QStringLiteral("IDSERVIDOR"), QStringLiteral("Matricula")},
+                                   {QStringLiteral("SERVIDOR"), QStringLiteral("Servidor")}},
+                                  this);
+  grade_ = new QTableView(this);
+  grade_->setObjectName(QStringLiteral("DBGrid1"));
+  grade_->setModel(modelo_);
+  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade_->horizontalHeader()->setStretchLastSection(true);
+  v->addWidget(grade_, 1);
+
+  auto* acoes = new QHBoxLayout;
+  v->addLayout(acoes);
+  auto* ativar = Botao("Botao_Ativar", QStringLiteral("Ativa Dados"), this);
+  auto* gerar = Botao("Botao_Gerar", QStringLiteral("Gerar Holerite Bradesco - 250"), this);
+  auto* fechar = Botao("Botao_Fechar", QStringLiteral("Fechar"), this);
+  acoes->addWidget(ativar);
+  acoes->addWidget(gerar);
+  acoes->addStretch();
+  acoes->addWidget(fechar);
+  connect(ativar, &QPushButton::clicked, this, [this] { protegido([&] { AtivaDados(); }); });
+  connect(gerar, &QPushButton::clicked, this, [this] { protegido([&] { GerarHolerite(); }); });
+  connect(fechar, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QWidget* TFrm_HoleriteONLINE::montarFiltros() {
+  auto* caixa = new QGroupBox(this);
+  auto* g = new QGridLayout(caixa);
+  int linha = 0;
+  for (const Filtro& f : kFiltros) {
+    Par p{SomenteLeitura(f.codigo, this), SomenteLeitura(f.nome, this)};
+    auto* escolhe = Botao("", QString::fromLatin1(f.escolhe), this);
+    escolhe->setObjectName(QStringLiteral("Botao_Escolhe") + QString::fromLatin1(f.codigo));
+    auto* limpa = Botao("", QString::fromLatin1(f.limpa), this);
+    limpa->setObjectName(QStringLiteral("Botao_Limpa") + QString::fromLatin1(f.codigo));
+    g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), this), linha, 0);
+    g->addWidget(p.codigo, linha, 1);
+    g->addWidget(escolhe, linha, 2);
+    g->addWidget(limpa, linha, 3);
+    g->addWidget(p.nome, linha, 4);
+    const QString procura = QString::fromLatin1(f.procura);
+    connect(escolhe, &QPushButton::clicked, this, [this, p, procura] {
+      protegido([&] {
+        const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, this);
+        if (!e.feita()) return;
+        p.codigo->setText(e.codigo);
+        p.nome->setText(e.nome);
+      });
+    });
+    connect(limpa, &QPushButton::clicked, this, [p] {
+      p.codigo->clear();
+      p.nome->clear();
+    });
+    filtros_ << p;
+    ++linha;
+  }
+  return caixa;
+}
+
+void TFrm_HoleriteONLINE::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  filtros_[1].codigo->setText(QStringLiteral("ATIVO"));
+  filtros_[1].nome->setText(QStringLiteral("ATIVO"));
+}
+
+holerite::FiltrosHolerite TFrm_HoleriteONLINE::filtros() const {
+  holerite::FiltrosHolerite f;
+  QString* destinos[] = {&f.servidor, &f.situacao, &f.cargo, &f.centro, &f.locacao,
+                         &f.pccs,     &f.vinculo,  &f.banco, &f.grupo};
+  for (int i = 0; i < filtros_.size(); ++i)
+    *destinos[i] = filtros_[i].codigo->text();
+  return f;
+}
+
+holerite::LoteHolerite TFrm_HoleriteONLINE::lote() const {
+  return {numeroLote_->text(), idTipo_, loteMes_->text(), loteAno_->text(),
+          transmissaoLote_->text()};
+}
+
+void TFrm_HoleriteONLINE::EscolheLote() {
+  cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraLotesHolerites"), this);
+  const TLoteSelecionado& l = Global.LoteSelecionado;
+  const bool escolhido = !l.Codigo.isEmpty();
+  numeroLote_->setText(l.Codigo);
+  descricaoLote_->setText(l.Descricao);
+  idTipo_ = l.CodigoTipoComprovante;
+  comprovanteLote_->setText(
+      escolhido ? l.CodigoTipoComprovante + QStringLiteral(" - ") + l.TipoComprovante : QString());
+  loteMes_->setText(l.Mes);
+  loteAno_->setText(l.Ano);
+  transmissaoLote_->setText(l.DataTransmissao);
+}
+
+bool TFrm_HoleriteONLINE::temLote() {
+  if (numeroLote_->text().isEmpty() || descricaoLote_->text().isEmpty() ||
+      comprovanteLote_->text().isEmpty()) {
+    Atencao(kSelecioneLote);
+    return false;
+  }
+  return true;
+}
+
+void TFrm_HoleriteONLINE::selecao() {
+  modelo_->definirLinhas(
+      holerite::CarregaServidores(conexao_, loteMes_->text(), loteAno_->text(), filtros()));
+}
+
+void TFrm_HoleriteONLINE::AtivaDados() {
+  if (!temLote()) return;
+  selecao();
+}
+
+void TFrm_HoleriteONLINE::botoes(bool ativos) {
+  for (const char* b : {"Botao_Ativar", "Botao_Gerar", "Botao_Fechar"})
+    findChild<QPushButton*>(QString::fromLatin1(b))->setEnabled(ativos);
+}
+
+void TFrm_HoleriteONLINE::GerarHolerite() {
+  holerite::ArquivoHolerite a;
+  a.lote = lote();
+  a.tipoRemessa = tipoRemessa_->currentText().at(0);
+  if (const QString r = holerite::RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) {
+    Atencao(r);
+    return;
+  }
+  if (!temLote()) return;
+  a.dataRemessa = QDate(ano_->text().toInt(), mes_->text().toInt(), dia_->text().toInt());
+  // The file writes the date as a date: one the calendar does not have cannot be written.
+  if (!a.dataRemessa.isValid()) {
+    Atencao(QStringLiteral("Atenção, data da remessa inválida!"));
+    return;
+  }
+  a.operacao = operacao_->currentText().at(0);
+  a.filtros = filtros();
+  a.codigoEmpresa = Global.CodigoEmpresaHolerite;
+  a.cnpj = Global.OrgaoCNPJ;
+  a.mensagem = Global.MensagemHolerite;
+  botoes(false);
+  struct Reativa {
+    TFrm_HoleriteONLINE* f;
+    ~Reativa() { f->botoes(true); }
+  } reativa{this};
+  selecao();
+  const QString caminho =
+      escolheCaminho(QDir(Global.PastaSistema).filePath(holerite::NomeArquivoHolerite()));
+  if (caminho.isEmpty()) {
+    Atencao(QStringLiteral("Atenção, geração cancelada!"));
+    return;
+  }
+  const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(conexao_, a, caminho);
+  if (!r.gravado) {
+    Erro(r.erro);
+    return;
+  }
+  Informacao(QStringLiteral("Arquivo gerado com sucesso!"));
+}
+
+void TFrm_HoleriteONLINE::validaData(QLineEdit* e, int limite, const QString& mensagem) {
+  QString t = e->text();
+  if (t.isEmpty()) return;
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (!ok) {
+    Erro(QStringLiteral("'%1' is not a valid integer value").arg(t));
+    return;
+  }
+  e->setText(t.rightJustified(2, u'0'));
+  if (n == 0) {
+    Atencao(mensagem);
+  } else if (n > limite) {
+    Atencao(mensagem);
+    e->setFocus();
+  }
+}
+
+void TFrm_HoleriteONLINE::validaAno() {
+  const QString t = ano_->text();
+  if (t.isEmpty()) return;
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (!ok) {
+    Erro(QStringLiteral("'%1' is not a valid integer value").arg(t));
+    return;
+  }
+  static const char* const prefixos[] = {"", "200", "20", "2"};
+  if (t.size() < 4) ano_->setText(QString::fromLatin1(prefixos[t.size()]) + t);
+  if (n == 0) Atencao(QStringLiteral("Ano Inválido !!!"));
+}
+
+void TFrm_HoleriteONLINE::protegido(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    RegistraFalha(lcBanco, kTitulo, e);
+    Erro(TextoDoErro(e));
+  }
+}

@@ -1,0 +1,294 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "bank/janelas/RegistraBanco.h"
+#include "registers/ProtocoloProcura.h"
+#include "registers/RegistraCadastros.h"
+#include "registers/uFrm_Cadastro.h"
+#include "support/ControlesTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+#include "support/ProcuraTeste.h"
+
+using controles::clica;
+using controles::digita;
+
+// The payslip-service registers (receipt types and payslip batches) and their lookups, on a
+// real database: computed codes, padding, the batch's defaults, the optional transmission
+// date, the refusal to delete a type that batches use, and the batch lookup's choice.
+class TstCadastrosHolerite : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  std::unique_ptr<QDialog> abre(const QString& classe) {
+    std::unique_ptr<QDialog> f(RegistroDeJanelas::criaJanela(classe, nullptr));
+    cadastro(f)->AtivaDesativa();
+    f->show();
+    return f;
+  }
+  static TFrm_Cadastro* cadastro(const std::unique_ptr<QDialog>& f) {
+    return static_cast<TFrm_Cadastro*>(f.get());
+  }
+  static QLineEdit* e(const std::unique_ptr<QDialog>& f, const char* nome) {
+    return controles::edicao(f.get(), nome);
+  }
+  void tipo(const QString& codigo, const QString& nome) {
+    con().executar(QStringLiteral("INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES (:C, :N)"),
+                   {{QStringLiteral("C"), codigo}, {QStringLiteral("N"), nome}});
+  }
+  void lote(int numero, const QString& tipo = QStringLiteral("001"),
+            const bd::Valor& transmissao = {}) {
+    con().executar(
+        QStringLiteral("INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, IDTIPO, MES, ANO, "
+                       "D_TRANSMISSAO) VALUES (:L, :D, :T, '03', '2020', :DT)"),
+        {{QStringLiteral("L"), QString::number(numero).rightJustified(9, u'0')},
+         {QStringLiteral("D"), QStringLiteral("LOTE %1").arg(numero)},
+         {QStringLiteral("T"), tipo},
+         {QStringLiteral("DT"), transmissao}});
+  }
+  QStringList lotes() {
+    QStringList r;
+    for (const bd::Linha& l :
+         con().consultar(QStringLiteral("SELECT IDLOTE FROM LOTESHOLERITES ORDER BY IDLOTE")))
+      r << l[0].texto();
+    return r;
+  }
+  bd::Linha loteGravado(const QString& numero) {
+    return con()
+        .consultar(QStringLiteral("SELECT IDTIPO, MES, ANO, D_TRANSMISSAO FROM "
+                                  "LOTESHOLERITES WHERE IDLOTE = :L"),
+                   {{QStringLiteral("L"), numero}})
+        .value(0);
+  }
+
+ private slots:
+  void initTestCase() {
+    RegistraJanelasCadastros();
+    RegistraJanelasBanco();
+  }
+  void init() {
+    modulo.emplace();
+    Global.MesFolha = QStringLiteral("03");
+    Global.AnoFolha = QStringLiteral("2020");
+  }
+  void cleanup() { modulo.reset(); }
+
+  // The first type is "001"; the first batch "000000001" and, after 000000009, 000000010.
+  void codigosCalculados_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<int>("existentes");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("primeiro tipo") << "TFrm_TipoComprovante" << 0 << "001";
+    QTest::newRow("primeiro lote") << "TFrm_LotesHolerites" << 0 << "000000001";
+    QTest::newRow("lote depois do 9") << "TFrm_LotesHolerites" << 9 << "000000010";
+  }
+  void codigosCalculados() {
+    QFETCH(QString, classe);
+    QFETCH(int, existentes);
+    QFETCH(QString, esperado);
+    for (int i = 1; i <= existentes; ++i)
+      lote(i);
+    GravadorMensagens msgs;
+    auto f = abre(classe);
+    clica(f.get(), "Botao_Novo");
+    QCOMPARE(e(f, "ddd")->text(), esperado);
+    digita(e(f, "C1J"), QStringLiteral("holerite mensal"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    const QString tabela = classe == u"TFrm_TipoComprovante" ? QStringLiteral("TIPOCOMPROVANTE")
+                                                             : QStringLiteral("LOTESHOLERITES");
+    const QString chave =
+        classe == u"TFrm_TipoComprovante" ? QStringLiteral("IDTIPO") : QStringLiteral("IDLOTE");
+    QCOMPARE(con().valor(QStringLiteral("SELECT MAX(%1) FROM %2").arg(chave, tabela)).texto(),
+             esperado);
+  }
+
+  // A new batch: type "001", the session's period, no transmission date; typed month, year
+  // and type code are padded with zeros.
+  void loteNovoEPreenchimento_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("tipoDigitado");
+    QTest::addColumn<QStringList>("gravado");
+    QTest::newRow("padrões") << ""
+                             << ""
+                             << "" << QStringList{"001", "03", "2020"};
+    QTest::newRow("mês 5, ano 20, tipo 2") << "5"
+                                           << "20"
+                                           << "2" << QStringList{"002", "05", "0020"};
+  }
+  void loteNovoEPreenchimento() {
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, tipoDigitado);
+    QFETCH(QStringList, gravado);
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    tipo(QStringLiteral("002"), QStringLiteral("ADIANTAMENTO"));
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Novo");
+    QCOMPARE(e(f, "C11J")->text(), QStringLiteral("001"));
+    QCOMPARE(e(f, "C100J")->text(), QStringLiteral("03"));
+    QCOMPARE(e(f, "C101J")->text(), QStringLiteral("2020"));
+    QCOMPARE(controles::achar<QComboBox>(f.get(), "C91J")->currentText(), QStringLiteral("MENSAL"));
+    digita(e(f, "C1J"), QStringLiteral("lote de março"));
+    if (!mes.isEmpty()) digita(e(f, "C100J"), mes);
+    if (!ano.isEmpty()) digita(e(f, "C101J"), ano);
+    if (!tipoDigitado.isEmpty()) digita(e(f, "C11J"), tipoDigitado);
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    const bd::Linha l = loteGravado(QStringLiteral("000000001"));
+    QCOMPARE((QStringList{l[0].texto(), l[1].texto(), l[2].texto()}), gravado);
+    QVERIFY(l[3].nulo());
+  }
+
+  // A type code that matches no receipt type is kept and saved (the list shows the code
+  // greyed, as it has no name for it).
+  void tipoInexistenteAceito() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Novo");
+    digita(e(f, "C1J"), QStringLiteral("LOTE"));
+    digita(e(f, "C11J"), QStringLiteral("7"));
+    auto* lista = controles::achar<QComboBox>(f.get(), "C91J");
+    QCOMPARE(lista->currentIndex(), -1);
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(loteGravado(QStringLiteral("000000001"))[0].texto(), QStringLiteral("007"));
+  }
+
+  // The description is required; nothing is saved without it.
+  void descricaoObrigatoria() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Novo");
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{"Campo com preenchimento obrigatório!"});
+    QCOMPARE(f->focusWidget()->objectName(), QStringLiteral("C1J"));
+    QVERIFY(lotes().isEmpty());
+  }
+
+  // The transmission date is stored as typed, and an emptied edit stores null.
+  void dataTransmissaoOpcional() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    lote(1);
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Alterar");
+    QVERIFY(!e(f, "Campo1")->isReadOnly());
+    digita(e(f, "Campo1"), QStringLiteral("15042020"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(loteGravado(QStringLiteral("000000001"))[3].data(), QDate(2020, 4, 15));
+    clica(f.get(), "Botao_Alterar");
+    // Emptied back to its blank mask, as the clerk leaves it.
+    Cola(e(f, "Campo1"), QString());
+    QCOMPARE(e(f, "Campo1")->text(), QStringLiteral("//"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList());
+    QVERIFY(loteGravado(QStringLiteral("000000001"))[3].nulo());
+  }
+
+  // A type that batches use is not deleted: singular for one, plural for more.
+  void exclusaoDeTipoUsado_data() {
+    QTest::addColumn<int>("usos");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<bool>("excluido");
+    QTest::newRow("um lote") << 1
+                             << QStringList{"Atenção, procedimento cancelado!\rExiste 1 registro "
+                                            "vinculado a este cadastro."}
+                             << false;
+    QTest::newRow("três lotes") << 3
+                                << QStringList{"Atenção, procedimento cancelado!\rExistem 3 "
+                                               "registros vinculados a este cadastro."}
+                                << false;
+    QTest::newRow("nenhum lote") << 0 << QStringList{"Confirma a exclusão ?"} << true;
+  }
+  void exclusaoDeTipoUsado() {
+    QFETCH(int, usos);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, excluido);
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    for (int i = 1; i <= usos; ++i)
+      lote(i);
+    lote(10, QStringLiteral("002"));  // another type's batch does not count
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    auto f = abre(QStringLiteral("TFrm_TipoComprovante"));
+    clica(f.get(), "Botao_Excluir");
+    QCOMPARE(msgs.textos(), mensagens);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM TIPOCOMPROVANTE")).inteiro(),
+             excluido ? 0 : 1);
+  }
+
+  // "&1" while browsing only asks for Alterar; while editing it puts the chosen type in.
+  void pesquisaDeTipo() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    tipo(QStringLiteral("002"), QStringLiteral("Férias"));
+    lote(1);
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "SpeedButton5");
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, primeiro clique em alterar!"});
+    clica(f.get(), "Botao_Alterar");
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraTipoComprovante"), QStringLiteral("2"));
+    clica(f.get(), "SpeedButton5");
+    QCOMPARE(Global.CodTipoComprovante, QStringLiteral("002"));
+    QCOMPARE(Global.NomeTipoComprovante, QStringLiteral("FÉRIAS"));
+    QCOMPARE(e(f, "C11J")->text(), QStringLiteral("002"));
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(loteGravado(QStringLiteral("000000001"))[0].texto(), QStringLiteral("002"));
+  }
+
+  // "&2": the type register opens; while the batch is edited, Yes takes the type it was
+  // left on, and the list then holds the new type.
+  void cadastroDeTipoAoLado() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    lote(1);
+    GravadorMensagens msgs;
+    msgs.responder({true});
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Alterar");
+    NaJanelaModal(QStringLiteral("TFrm_TipoComprovante"), [](QDialog& tipos) {
+      clica(&tipos, "Botao_Novo");
+      digita(controles::edicao(&tipos, "C1J"), QStringLiteral("DÉCIMO"));
+      clica(&tipos, "Botao_Salvar");
+      clica(&tipos, "Botao_Fechar");
+    });
+    clica(f.get(), "SpeedButton6");
+    QCOMPARE(msgs.textos(), QStringList{"Deseja usar registro incluido ou selecionado ?"});
+    QVERIFY(msgs.pedidos().last().padraoSim);
+    QCOMPARE(e(f, "C11J")->text(), QStringLiteral("002"));
+    auto* lista = controles::achar<QComboBox>(f.get(), "C91J");
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->currentText(), QStringLiteral("DÉCIMO"));
+  }
+
+  // The batch lookup: typing 12 with "Lote" as sort column picks batch 000000012, and the
+  // choice fills the session's batch record in grid order.
+  void procuraDeLote() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    for (int i = 1; i <= 15; ++i)
+      lote(i, QStringLiteral("001"), i == 12 ? bd::Valor(QDate(2020, 4, 1)) : bd::Valor());
+    GravadorMensagens msgs;
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraLotesHolerites"), QStringLiteral("12"));
+    cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraLotesHolerites"), nullptr);
+    const TLoteSelecionado& l = Global.LoteSelecionado;
+    QCOMPARE((QStringList{l.Codigo, l.Descricao, l.CodigoTipoComprovante, l.TipoComprovante, l.Mes,
+                          l.Ano, l.DataTransmissao}),
+             (QStringList{"000000012", "LOTE 12", "001", "MENSAL", "03", "2020", "01/04/2020"}));
+    QCOMPARE(msgs.textos(), QStringList());
+  }
+};
+
+QTEST_MAIN(TstCadastrosHolerite)
+#include "tst_cadastros_holerite.moc"

@@ -1,0 +1,304 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/uWin1252.h"
+#include "bank/HoleriteBradesco.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using holerite::ArquivoHolerite;
+
+namespace {
+
+// An employee marked for payslips, with a month record of 03/2020 unless `semMensal`.
+struct Marcado {
+  QString id;
+  QString nome = QStringLiteral("JOSÉ DA SILVA");
+  QString cpf = QStringLiteral("123.456.789-01");
+  bool semMensal = false;
+  QString situacao = QStringLiteral("ATIVO");
+};
+
+void Insere(bd::Conexao& con, const Marcado& m) {
+  ::Insere(con, ServidorTeste{.id = m.id, .nome = m.nome, .admissao = QDate(2010, 1, 4)});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET HOLERITE = 'S', CPF = :CPF, BANCO_AGENCIA = "
+                              "'1234', BANCO_CONTA = '98765', BANCO_CONTA_DIGITO = '7', PISPASEP = "
+                              "'123.45678.90-1', RG = '12.345-6 SSP', CARTEIRA_PROFISSIONAL = "
+                              "'4321' WHERE IDSERVIDOR = :ID"),
+               {{QStringLiteral("CPF"), m.cpf.isEmpty() ? bd::Valor() : bd::Valor(m.cpf)},
+                {QStringLiteral("ID"), m.id}});
+  if (!m.semMensal)
+    ::Insere(con, MensalTeste{.servidor = m.id,
+                              .mes = QStringLiteral("03"),
+                              .situacao = m.situacao,
+                              .cargo = QStringLiteral("0001")});
+}
+
+void Lanca(bd::Conexao& con, const QString& id, const QString& evento, const QString& tipo,
+           Dinheiro valor) {
+  ::Insere(con, LancamentoTeste{.servidor = id,
+                                .mes = QStringLiteral("03"),
+                                .evento = evento,
+                                .tipo = tipo,
+                                .valor = valor});
+}
+
+}  // namespace
+
+// The payslip-service file byte by byte on a real database: the records of each block,
+// their counts and sequence numbers, amounts in cents, the selection's situation filter,
+// the batch already transmitted, and the refusals of values that do not fit.
+class TstHoleriteBradesco : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  std::optional<QTemporaryDir> pasta;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  ArquivoHolerite arquivo() {
+    ArquivoHolerite a;
+    a.lote = {QStringLiteral("000000012"), QStringLiteral("001"), QStringLiteral("03"),
+              QStringLiteral("2020"), QString()};
+    a.filtros.situacao = QStringLiteral("ATIVO");
+    a.dataRemessa = QDate(2020, 4, 5);
+    a.codigoEmpresa = QStringLiteral("123456789");
+    a.cnpj = QStringLiteral("12.345.678/0001-90");
+    a.mensagem = QStringLiteral("BOM TRABALHO");
+    return a;
+  }
+  QString caminho() { return pasta->filePath(holerite::NomeArquivoHolerite()); }
+  // The file's lines, each checked to be 250 characters followed by CR LF.
+  QStringList gera(const ArquivoHolerite& a) {
+    const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(con(), a, caminho());
+    if (!r.gravado) qWarning() << r.erro;
+    QFile f(caminho());
+    if (!r.gravado || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    QStringList linhas;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+      const QByteArray registro = bytes.mid(i, 252);
+      if (registro.size() != 252 || !registro.endsWith("\r\n")) return {QStringLiteral("torta")};
+      linhas << win1252::decodificar(registro.left(250));
+      i += 252;
+    }
+    return linhas;
+  }
+
+  // The position and the events the blocks print.
+  void cadastros() {
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', "
+                       "'AGENTE ADMINISTRATIVO DE SERVIÇOS GERAIS DO MUNICÍPIO')"));
+    ::Insere(con(),
+             EventoTeste{.id = QStringLiteral("301"), .nome = QStringLiteral("SALÁRIO BASE")});
+    ::Insere(con(), EventoTeste{.id = QStringLiteral("302"),
+                                .nome = QStringLiteral("GRATIFICAÇÃO DE FUNÇÃO COMISSIONADA")});
+    ::Insere(con(), EventoTeste{.id = QStringLiteral("501"),
+                                .nome = QStringLiteral("INSS"),
+                                .tipo = QStringLiteral("D")});
+    ::Insere(con(), EventoTeste{.id = QStringLiteral("502"),
+                                .nome = QStringLiteral("IRRF"),
+                                .tipo = QStringLiteral("D")});
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    pasta.emplace();
+    try {
+      cadastros();
+    } catch (const std::exception& e) {
+      QFAIL(qPrintable(TextoDoErro(e)));
+    }
+  }
+  void cleanup() {
+    pasta.reset();
+    banco.reset();
+  }
+
+  void semServidoresDoisRegistros() {
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[0], QStringLiteral("0REMESSA HPAG EMPRESA1234567890000000120123456780001900504"
+                                  "2020I00777") +
+                       QString(177, u' ') + QStringLiteral("00001"));
+    QCOMPARE(l[1], QStringLiteral("900002") + QString(239, u' ') + QStringLiteral("00002"));
+  }
+
+  // Every employee's block: n credits and m debits give n + m + 8 records, the trailer
+  // counting n + m + 6.
+  void blocoDoServidor_data() {
+    QTest::addColumn<int>("creditos");
+    QTest::addColumn<int>("debitos");
+    QTest::newRow("sem lançamentos") << 0 << 0;
+    QTest::newRow("um crédito") << 1 << 0;
+    QTest::newRow("dois créditos e dois débitos") << 2 << 2;
+  }
+  void blocoDoServidor() {
+    QFETCH(int, creditos);
+    QFETCH(int, debitos);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    const char* c[] = {"301", "302"};
+    const char* d[] = {"501", "502"};
+    for (int i = 0; i < creditos; ++i)
+      Lanca(con(), QStringLiteral("00000001"), QString::fromLatin1(c[i]), QStringLiteral("C"),
+            R("100,00"));
+    for (int i = 0; i < debitos; ++i)
+      Lanca(con(), QStringLiteral("00000001"), QString::fromLatin1(d[i]), QStringLiteral("D"),
+            R("10,00"));
+    const QStringList l = gera(arquivo());
+    const int bloco = creditos + debitos + 8;
+    QCOMPARE(l.size(), bloco + 2);
+    for (int i = 0; i < l.size(); ++i)
+      QCOMPARE(l[i].right(5), QStringLiteral("%1").arg(i + 1, 5, 10, QChar(u'0')));
+    QCOMPARE(l[bloco].left(6),
+             QStringLiteral("5%1").arg(creditos + debitos + 6, 5, 10, QChar(u'0')));
+    QCOMPARE(l.last().left(6), QStringLiteral("9%1").arg(bloco + 2, 5, 10, QChar(u'0')));
+    // The filler lines and the totals.
+    const QString filler = QStringLiteral("20S  ") + QString(20, u' ') + QString(12, u'0');
+    QCOMPARE(l[2 + creditos], filler + u'1' + QString(207, u' ') + l[2 + creditos].right(5));
+    QCOMPARE(
+        l[3 + creditos].left(37),
+        QStringLiteral("2----TOTAL DOS CREDITOS  %1").arg(creditos * 10000, 12, 10, QChar(u'0')));
+    QCOMPARE(l[3 + creditos].mid(37, 1), QStringLiteral("2"));
+    QCOMPARE(l[4 + creditos + debitos],
+             filler + u'3' + QString(207, u' ') + l[4 + creditos + debitos].right(5));
+    QCOMPARE(l[bloco - 2].left(38),
+             QStringLiteral("2----TOTAL LIQUIDO       %1")
+                     .arg(creditos * 10000 - debitos * 1000, 12, 10, QChar(u'0')) +
+                 u'5');
+    QCOMPARE(l[bloco - 1], QStringLiteral("3BOM TRABALHO") + QString(28, u' ') +
+                               QString(204, u' ') + l[bloco - 1].right(5));
+  }
+
+  // The employee record field by field: accents kept, name and position cut, the RG's
+  // digits, the account digit and documents right-aligned.
+  void registroDoServidor() {
+    Insere(con(), Marcado{.id = QStringLiteral("00000001"),
+                          .nome = QStringLiteral("JOSÉ DA SILVA SAURO DE ALBUQUERQUE MARANHÃO")});
+    Lanca(con(), QStringLiteral("00000001"), QStringLiteral("302"), QStringLiteral("C"),
+          R("1.234,56"));
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l.size(), 11);
+    const QString esperado =
+        QStringLiteral("1I001032020050420200237012340000000098765 7123456789") +
+        QStringLiteral("01") + QStringLiteral("123.45678.90-1") + QStringLiteral("       123456") +
+        QStringLiteral("     4321") + QStringLiteral("JOSÉ DA SILVA SAURO DE ALBUQUE") +
+        QStringLiteral("00000001    ") +
+        QStringLiteral("AGENTE ADMINISTRATIVO DE SERVIÇOS GERAIS") + QStringLiteral("04012010") +
+        QString(65, u' ') + QStringLiteral("00002");
+    QCOMPARE(l[1], esperado);
+    QCOMPARE(l[2].left(38), QStringLiteral("20302GRATIFICAÇÃO DE FUNÇ0000001234561"));
+  }
+
+  void valoresEmCentavos_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("cinco centavos") << "0,05"
+                                    << "000000000005";
+    QTest::newRow("uma casa decimal") << "10,5"
+                                      << "000000001050";
+  }
+  void valoresEmCentavos() {
+    QFETCH(QString, valor);
+    QFETCH(QString, campo);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    Lanca(con(), QStringLiteral("00000001"), QStringLiteral("301"), QStringLiteral("C"),
+          *Dinheiro::deTexto(valor));
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l[2].mid(25, 12), campo);
+  }
+
+  // "TODOS" takes employees without a month record; an empty situation matches none.
+  void situacao_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<int>("blocos");
+    QTest::newRow("ativo") << "ATIVO" << 1;
+    QTest::newRow("todos") << "TODOS" << 3;
+    QTest::newRow("vazia") << "" << 0;
+  }
+  void situacao() {
+    QFETCH(QString, situacao);
+    QFETCH(int, blocos);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    Insere(con(),
+           Marcado{.id = QStringLiteral("00000002"), .situacao = QStringLiteral("AFASTADO")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000003"), .semMensal = true});
+    // Not marked for payslips.
+    ::Insere(con(), ServidorTeste{.id = QStringLiteral("00000004")});
+    ArquivoHolerite a = arquivo();
+    a.filtros.situacao = situacao;
+    const QStringList l = gera(a);
+    QCOMPARE(l.size(), 2 + 8 * blocos);
+    if (situacao == u"TODOS") QCOMPARE(l[17].mid(132, 40), QString(40, u' '));
+  }
+
+  // Two employees without a CPF are two blocks, their CPF fields zeros.
+  void semCpfUmBlocoPorMatricula() {
+    Insere(con(), Marcado{.id = QStringLiteral("00000001"), .cpf = QString()});
+    Insere(con(), Marcado{.id = QStringLiteral("00000002"), .cpf = QString()});
+    Lanca(con(), QStringLiteral("00000002"), QStringLiteral("301"), QStringLiteral("C"),
+          R("50,00"));
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l.size(), 2 + 8 + 9);
+    QCOMPARE(l[1].mid(43, 11), QString(11, u'0'));
+    QCOMPARE(l[9].mid(120, 12), QStringLiteral("00000002    "));
+  }
+
+  // A transmitted batch refuses "I" and accepts "A" and "S".
+  void loteTransmitido_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("aceito");
+    QTest::newRow("inclusão") << "I" << false;
+    QTest::newRow("acerto") << "A" << true;
+    QTest::newRow("substituição") << "S" << true;
+  }
+  void loteTransmitido() {
+    QFETCH(QString, tipo);
+    QFETCH(bool, aceito);
+    ArquivoHolerite a = arquivo();
+    a.lote.transmissao = QStringLiteral("01/04/2020");
+    a.tipoRemessa = tipo[0];
+    const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(con(), a, caminho());
+    QCOMPARE(r.gravado, aceito);
+    QCOMPARE(QFile::exists(caminho()), aceito);
+    if (!aceito)
+      QCOMPARE(r.erro, QStringLiteral("Atenção, procedimento cancelado!\r  Este lote já foi "
+                                      "enviado, por este motivo não pode ser utilizado "
+                                      "\"I-Inclusão\" no Tipo de Remessa do Lote"));
+    else
+      QCOMPARE(gera(a).first().mid(62, 1), tipo);
+  }
+
+  // Values that do not fit refuse the run, naming every employee concerned; no file.
+  void valoresQueNaoCabem() {
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    Lanca(con(), QStringLiteral("00000001"), QStringLiteral("501"), QStringLiteral("D"),
+          R("10,00"));
+    Insere(con(), Marcado{.id = QStringLiteral("00000002"), .cpf = QStringLiteral("123.456.789")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000003")});
+    Lanca(con(), QStringLiteral("00000003"), QStringLiteral("301"), QStringLiteral("C"),
+          Dinheiro::deCentavos(1'000'000'000'000));
+    Insere(con(), Marcado{.id = QStringLiteral("00000004")});
+    const arquivos::ResultadoArquivo r =
+        holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY(!QFile::exists(caminho()));
+    const QStringList linhas = r.erro.split(u'\n');
+    QCOMPARE(linhas.size(), 4);
+    QVERIFY2(linhas[1].startsWith(QStringLiteral("00000001 - JOSÉ DA SILVA: líquido negativo")),
+             qPrintable(r.erro));
+    QVERIFY2(linhas[2].startsWith(QStringLiteral("00000002 - JOSÉ DA SILVA: CPF")),
+             qPrintable(r.erro));
+    QVERIFY2(linhas[3].startsWith(QStringLiteral("00000003 - JOSÉ DA SILVA: valor")),
+             qPrintable(r.erro));
+  }
+};
+
+QTEST_MAIN(TstHoleriteBradesco)
+#include "tst_holerite_bradesco.moc"

@@ -65,7 +65,7 @@ QString LinhaMensal(const bd::Linha& l) {
   return linha;
 }
 
-QString LinhaAnual(const bd::Linha& l) {
+QStringList ValoresAnual(const bd::Linha& l) {
   const QString zero = exportacao::DinheiroPonto(Dinheiro());
   return QStringList{CampoCsv(l[0].texto()),
                      CampoCsv(l[1].texto()),
@@ -79,8 +79,7 @@ QString LinhaAnual(const bd::Linha& l) {
                      CampoCsv(l[7].texto()),
                      l[8].texto(),
                      l[9].texto(),
-                     CampoCsv(l[10].texto())}
-      .join(QLatin1Char(';'));
+                     CampoCsv(l[10].texto())};
 }
 
 }  // namespace
@@ -130,7 +129,9 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
   exportacao::ArquivoTexto arquivo(pasta, NomeAnual(ano));
   arquivo.linha(kCabecalho);
   for (const bd::Linha& l : linhas) {
-    arquivo.linha(LinhaAnual(l));
+    const QStringList valores = ValoresAnual(l);
+    arquivo.linha(valores.join(QLatin1Char(';')));
+    if (progresso.linha) progresso.linha(valores);
     if (progresso.passo) progresso.passo();
   }
   arquivo.conclui();

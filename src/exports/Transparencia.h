@@ -31,6 +31,9 @@ QString NomeAnual(const QString& ano);
 struct Progresso {
   std::function<void(int total)> inicio;
   std::function<void()> passo;
+  // The yearly file also hands each line's values over, in the header's order (the dialog's
+  // grid shows them).
+  std::function<void(const QStringList& valores)> linha;
 };
 
 // The monthly file of month item `item` (its first two characters, "01" to "12") of `ano`.

@@ -9,10 +9,10 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "shell/uPadroesMenu.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -147,6 +147,9 @@ class TstListagensCadastro : public QObject {
     linha("TFrm_Relatorio58", u"Relatório dos Grupos de Centros de Custos",
           {"Código", "Grupos de Centros de Custos"});
     linha("TFrm_Relatorio60", u"Relatório das Secretarias", {"Código", "Secretaria"});
+    linha("TFrm_Relatorio73", u"Relatório - Local Exercício da Função", {"Código", "Descrição"});
+    linha("TFrm_Relatorio76", u"Relatório dos Tipos de Categorias", {"Código", "Tipo"});
+    linha("TFrm_Relatorio75", u"Relatório das Categorias", {"Código", "Categoria"});
   }
 
   void registroVazio() {
@@ -459,6 +462,26 @@ class TstListagensCadastro : public QObject {
         << QStringList{"INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', "
                        "'Educação')"}
         << QStringList{"DetailBand1: 0001|EDUCAÇÃO", "SummaryBand1: Total de Registros : 001"};
+    // The SIOPE lists in code order: the places as stored, the others in capitals.
+    QTest::newRow("73 locais de exercício")
+        << "TFrm_Relatorio73"
+        << QStringList{"INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('20', "
+                       "'Escola Rural')",
+                       "INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('101', "
+                       "'Creche')"}
+        << QStringList{"DetailBand1: 101|Creche", "DetailBand1: 20|Escola Rural",
+                       "SummaryBand1: Total de Registros : 002"};
+    QTest::newRow("76 tipos de categorias")
+        << "TFrm_Relatorio76"
+        << QStringList{"INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (10, 'Apoio')",
+                       "INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (2, 'Docência')"}
+        << QStringList{"DetailBand1: 2|DOCÊNCIA", "DetailBand1: 10|APOIO",
+                       "SummaryBand1: Total de Registros : 002"};
+    QTest::newRow("75 categorias")
+        << "TFrm_Relatorio75"
+        << QStringList{"INSERT INTO CATEGORIACODIGO (I_CODIGO, CATEGORIA) VALUES (3, "
+                       "'Professor')"}
+        << QStringList{"DetailBand1: 3|PROFESSOR", "SummaryBand1: Total de Registros : 001"};
   }
 
   void comLinhas() {

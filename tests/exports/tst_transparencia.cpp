@@ -108,7 +108,7 @@ class TstTransparencia : public QObject {
     Cenario(con());
     int total = -1;
     QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
-                        {[&](int n) { total = n; }, {}}),
+                        {[&](int n) { total = n; }, {}, {}}),
              2);
     QCOMPARE(total, 2);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))),

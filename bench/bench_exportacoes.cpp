@@ -26,7 +26,11 @@
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/uGlobal.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
+#include "exports/ScriptsTransparencia.h"
 #include "exports/Sicap.h"
+#include "exports/Siope.h"
+#include "exports/TextoExportacao.h"
+#include "exports/Transparencia.h"
 #include "payroll/Motor.h"
 
 namespace {
@@ -107,6 +111,41 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
   }
 }
 
+// The SIOPE file of the session's bimester, the transparency files of its month and year, and
+// the three publication scripts of its period.
+void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
+  if (s.mensal()) {
+    const QString bimestre =
+        QStringLiteral("%1 - Bimestre").arg((s.mes.toInt() + 1) / 2, 2, 10, QLatin1Char('0'));
+    lista.append({QStringLiteral("SIOPE"), QStringLiteral("Exportar_SIOPE"),
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    siope::GeraSiope(con, pasta, bimestre, s.ano);
+                  },
+                  [=](bd::Conexao& con) { return siope::LeSiope(con, bimestre, s.ano); }});
+    const QString mes = exportacao::MesComNome(s.mes);
+    lista.append({QStringLiteral("Transparência mensal"),
+                  QString::fromLatin1(transparencia::kPastaMensal),
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    transparencia::GeraMensal(con, pasta, mes, s.ano);
+                  },
+                  [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes, s.ano); }});
+  }
+  lista.append(
+      {QStringLiteral("Transparência anual"), QString::fromLatin1(transparencia::kPastaAnual),
+       [=](bd::Conexao& con, const QString& pasta) { transparencia::GeraAnual(con, pasta, s.ano); },
+       [=](bd::Conexao& con) { return transparencia::LeAnual(con, s.ano); }});
+  for (const auto& [nome, modelo] :
+       {std::pair{"Transparência Locação", transparencia::Modelo::LocacaoI},
+        std::pair{"Transparência Secretaria", transparencia::Modelo::SecretariaI},
+        std::pair{"Transparência Modelo II", transparencia::Modelo::II}})
+    lista.append(
+        {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
+         [=](bd::Conexao& con, const QString& pasta) {
+           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano);
+         },
+         [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
+}
+
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
@@ -130,6 +169,7 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
            [=](bd::Conexao& con) { return sicap::LeSicapUnidade(con, cabeca, s.ano, s.centro); }});
   }
   if (s.mensal() && !s.unidade.isEmpty()) ExportacoesGrupoFasitec(s, lista);
+  ExportacoesTransparencia(s, lista);
   return lista;
 }
 
@@ -196,6 +236,26 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
     con.executar(QString::fromUtf8(sql));
 }
 
+// What the SIOPE and transparency files select: the FUNDEB share of the first unit's centres,
+// a career plan marked for SIOPE with its categories, a base-salary event, and every employee
+// marked for transparency.
+void ComplementoTransparencia(bd::Conexao& con) {
+  for (const char* sql : {
+           "UPDATE CENTROS SET SIOPE = IIF(IDCENTRO = '0001', '40', '60') WHERE IDCENTRO IN "
+           "('0001', '0002')",
+           "INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'DOCENTE')",
+           "INSERT INTO CATEGORIACODIGO (I_CODIGO, CATEGORIA) VALUES (1, 'PROFESSOR')",
+           "INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('12345678', 'ESCOLA')",
+           "INSERT INTO PCCS (IDPCCS, PCCS, SIOPE, I_TIPOCATEGORIA, I_CODIGOCATEGORIA) VALUES "
+           "('0901', 'MAGISTERIO', 'S', 1, 1)",
+           "UPDATE MENSAL SET IDPCCS = '0901'",
+           "UPDATE EVENTOS SET SIOPE = 'S' WHERE IDEVENTO = (SELECT MIN(IDEVENTO) FROM EVENTOS "
+           "WHERE TIPO = 'C')",
+           "UPDATE SERVIDORES SET TRANSPARENCIA = 'S', SIOPE_CODIGOLOCAL = '12345678'",
+       })
+    con.executar(QString::fromUtf8(sql));
+}
+
 int Sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
@@ -216,6 +276,7 @@ int Sintetico(int n) {
   bench::CriaCorpoSintetico(con, n);
   const Sessao previa = SessaoDe(con, Global.MesFolha, Global.AnoFolha);
   Complemento(con, previa.unidade, previa.cnpj);
+  ComplementoTransparencia(con);
   calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
   std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,
               t.elapsed() / 1000.0);

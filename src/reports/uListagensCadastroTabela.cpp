@@ -305,6 +305,15 @@ std::vector<DescricaoListagem> Descricoes() {
        {},
        false,
        QStringLiteral("cdsdados")});
+  // The SIOPE code lists: the places as stored, the category types and categories in capitals.
+  r.push_back({QStringLiteral("TFrm_Relatorio73"),
+               QStringLiteral("SELECT CODIGO, DESCRICAO FROM SIOPE_LOCALEXERCICIO ORDER BY CODIGO"),
+               {Codigo(QStringLiteral("Código"), QStringLiteral("CODIGO"), 0),
+                Texto(t(u"Descrição"), QStringLiteral("DESCRICAO"), kNome, 230)}});
+  r.push_back(CodigoENome("TFrm_Relatorio76", u"Tipo", QStringLiteral("CATEGORIATIPO"),
+                          QStringLiteral("I_TIPO"), QStringLiteral("TIPO")));
+  r.push_back(CodigoENome("TFrm_Relatorio75", u"Categoria", QStringLiteral("CATEGORIACODIGO"),
+                          QStringLiteral("I_CODIGO"), QStringLiteral("CATEGORIA")));
   return r;
 }
 

@@ -150,6 +150,9 @@ class TstListagensCadastro : public QObject {
     linha("TFrm_Relatorio71", u"Relatório dos Tipos de Comprovante", {"Código", "Tipo"});
     linha("TFrm_Relatorio72", u"Relatório dos Lotes Holerites",
           {"Código", "Descrição", "Cód. Tipo", "Tipo de Comprovante"});
+    linha("TFrm_Relatorio73", u"Relatório - Local Exercício da Função", {"Código", "Descrição"});
+    linha("TFrm_Relatorio76", u"Relatório dos Tipos de Categorias", {"Código", "Tipo"});
+    linha("TFrm_Relatorio75", u"Relatório das Categorias", {"Código", "Categoria"});
   }
 
   void registroVazio() {
@@ -479,6 +482,26 @@ class TstListagensCadastro : public QObject {
         << QStringList{"DetailBand1: 000000001|MARÇO|001|MENSAL",
                        "DetailBand1: 000000002|ABRIL|009|",
                        "SummaryBand1: Total de Registros : 002"};
+    // The SIOPE lists in code order: the places as stored, the others in capitals.
+    QTest::newRow("73 locais de exercício")
+        << "TFrm_Relatorio73"
+        << QStringList{"INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('20', "
+                       "'Escola Rural')",
+                       "INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('101', "
+                       "'Creche')"}
+        << QStringList{"DetailBand1: 101|Creche", "DetailBand1: 20|Escola Rural",
+                       "SummaryBand1: Total de Registros : 002"};
+    QTest::newRow("76 tipos de categorias")
+        << "TFrm_Relatorio76"
+        << QStringList{"INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (10, 'Apoio')",
+                       "INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (2, 'Docência')"}
+        << QStringList{"DetailBand1: 2|DOCÊNCIA", "DetailBand1: 10|APOIO",
+                       "SummaryBand1: Total de Registros : 002"};
+    QTest::newRow("75 categorias")
+        << "TFrm_Relatorio75"
+        << QStringList{"INSERT INTO CATEGORIACODIGO (I_CODIGO, CATEGORIA) VALUES (3, "
+                       "'Professor')"}
+        << QStringList{"DetailBand1: 3|PROFESSOR", "SummaryBand1: Total de Registros : 001"};
   }
 
   void comLinhas() {

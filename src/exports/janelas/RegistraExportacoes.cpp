@@ -2,6 +2,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "exports/janelas/uFrm_Sicap.h"
+#include "exports/janelas/uFrm_Transparencia.h"
 
 namespace {
 
@@ -17,4 +18,10 @@ void RegistraJanelasExportacoes() {
   registra<TFrm_SICAP_2020>("TFrm_SICAP_2020");
   registra<TFrm_Sicap>("TFrm_Sicap");
   registra<TFrm_SicapU>("TFrm_SicapU");
+  registra<TFrm_GeraCSV>("TFrm_GeraCSV");
+  registra<TFrm_GeraCSV_Transparencia>("TFrm_GeraCSV_Transparencia");
+  registra<TFrm_TransparenciaFolha>("TFrm_TransparenciaFolha");
+  registra<TFrm_TransparenciaFolha_Centros>("TFrm_TransparenciaFolha_Centros");
+  registra<TFrm_TransparenciaFolha_Centros_02>("TFrm_TransparenciaFolha_Centros_02");
+  registra<TFrm_TransparenciaFolha_Centros_B>("TFrm_TransparenciaFolha_Centros_B");
 }

@@ -1,0 +1,187 @@
+#include "exports/Siope.h"
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobalRotinas.h"
+#include "exports/TextoExportacao.h"
+
+namespace siope {
+
+namespace {
+
+using exportacao::CampoCsv;
+using exportacao::DinheiroCompacto;
+
+const QString kTitulo =
+    QStringLiteral("T;Dados Gerais \\ Remuneração dos Profissionais de Educação");
+// Fifteen empty fields close every title line.
+const QString kFimTitulo = QString(15, QLatin1Char(';'));
+
+// One month's professionals: the month record active, the month's career plan marked for
+// SIOPE and the month's cost centre with a FUNDEB share of 40 or 60. The base salary is the
+// entry of the lowest event code among the events marked for SIOPE.
+QString Selecao(const char* mes) {
+  return QStringLiteral(
+             "SELECT B.MES, A.CPF, A.SERVIDOR, COALESCE(A.SIOPE_CODIGOLOCAL, '99999999'),"
+             " C.DESCRICAO, COALESCE(D.N_CARGA_HORARIA, 20), E.I_TIPOCATEGORIA, F.TIPO,"
+             " E.I_CODIGOCATEGORIA, G.CATEGORIA, A.IDVINCULO,"
+             " (SELECT FIRST 1 COALESCE(X.N_VALOR, 0) FROM FINANCEIRO X"
+             "  JOIN EVENTOS Y ON Y.IDEVENTO = X.IDEVENTO"
+             "  WHERE X.IDSERVIDOR = A.IDSERVIDOR AND X.MES = B.MES AND X.ANO = B.ANO"
+             "  AND Y.SIOPE = 'S' ORDER BY X.IDEVENTO, X.TIPO),"
+             " H.SIOPE, B.N_BRUTO, A.IDSERVIDOR"
+             " FROM SERVIDORES A"
+             " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = %1 AND B.ANO = :ANO"
+             " LEFT JOIN SIOPE_LOCALEXERCICIO C"
+             "  ON C.CODIGO = COALESCE(A.SIOPE_CODIGOLOCAL, '99999999')"
+             " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
+             " LEFT JOIN PCCS E ON E.IDPCCS = B.IDPCCS"
+             " LEFT JOIN CATEGORIATIPO F ON F.I_TIPO = E.I_TIPOCATEGORIA"
+             " LEFT JOIN CATEGORIACODIGO G ON G.I_CODIGO = E.I_CODIGOCATEGORIA"
+             " LEFT JOIN CENTROS H ON H.IDCENTRO = B.IDCENTRO"
+             " WHERE B.SITUACAO = 'ATIVO' AND E.SIOPE = 'S' AND H.SIOPE IN ('40', '60')")
+      .arg(QString::fromLatin1(mes));
+}
+
+// The first month's rows before the second's; within a month by name, then registration.
+QString Consulta() {
+  return Selecao(":MES1") + QStringLiteral(" UNION ALL ") + Selecao(":MES2") +
+         QStringLiteral(" ORDER BY 1, 3, 15");
+}
+
+enum Coluna {
+  kMes,
+  kCpf,
+  kServidor,
+  kLocal,
+  kDescricaoLocal,
+  kCargaHoraria,
+  kTipo,
+  kNomeTipo,
+  kCategoria,
+  kNomeCategoria,
+  kVinculo,
+  kSalarioBase,
+  kFundeb,
+  kBruto,
+};
+
+bd::Linhas Le(bd::Conexao& con, const QString& item, const QString& ano) {
+  const Meses meses = MesesDoBimestre(item);
+  if (meses.primeiro.isEmpty()) return {};
+  bd::Transacao t(con);
+  return t.consultar(Consulta(), {{QStringLiteral("MES1"), meses.primeiro},
+                                  {QStringLiteral("MES2"), meses.segundo},
+                                  {QStringLiteral("ANO"), ano}});
+}
+
+QString Inteiro(const bd::Valor& v) {
+  return v.nulo() ? QString() : QString::number(v.inteiro());
+}
+
+QString LinhaItem(const bd::Linha& l, int numero) {
+  const Regime regime = RegimeDoVinculo(l[kVinculo].texto());
+  const Dinheiro bruto = l[kBruto].dinheiro();
+  const bool quarenta = l[kFundeb].texto() == QLatin1String("40");
+  const QStringList campos{
+      QStringLiteral("I"),
+      QString::number(numero),
+      QString::number(l[kMes].texto().toInt()),
+      SomenteNumeros(l[kCpf].texto()),
+      CampoCsv(l[kServidor].texto()),
+      CampoCsv(l[kLocal].texto()),
+      CampoCsv(l[kDescricaoLocal].texto()),
+      DinheiroCompacto(l[kCargaHoraria].dinheiro()),
+      Inteiro(l[kTipo]),
+      CampoCsv(l[kNomeTipo].texto()),
+      Inteiro(l[kCategoria]),
+      CampoCsv(l[kNomeCategoria].texto()),
+      regime.codigo,
+      regime.descricao,
+      DinheiroCompacto(l[kSalarioBase].nulo() ? Dinheiro() : l[kSalarioBase].dinheiro()),
+      DinheiroCompacto(quarenta ? Dinheiro() : bruto),
+      DinheiroCompacto(quarenta ? bruto : Dinheiro()),
+      DinheiroCompacto(Dinheiro()),
+      DinheiroCompacto(bruto),
+  };
+  return campos.join(QLatin1Char(';'));
+}
+
+QString TituloMes(const QString& mes) {
+  return kTitulo + QStringLiteral(" \\ ") + exportacao::MesComNome(mes) + kFimTitulo;
+}
+
+}  // namespace
+
+QStringList ItensBimestre() {
+  QStringList itens;
+  for (int b = 1; b <= 6; ++b)
+    itens << QStringLiteral("%1 - Bimestre").arg(b, 2, 10, QLatin1Char('0'));
+  itens << QString();
+  return itens;
+}
+
+Meses MesesDoBimestre(const QString& item) {
+  const QString b = item.left(2);
+  if (item.size() < 2 || b < QLatin1String("01") || b > QLatin1String("06")) return {};
+  const int primeiro = 2 * b.toInt() - 1;
+  return {QStringLiteral("%1").arg(primeiro, 2, 10, QLatin1Char('0')),
+          QStringLiteral("%1").arg(primeiro + 1, 2, 10, QLatin1Char('0'))};
+}
+
+QString NomeArquivo(const QString& item) {
+  return QStringLiteral("SIOPE_") + item + QStringLiteral(".csv");
+}
+
+Regime RegimeDoVinculo(const QString& vinculo) {
+  bool numero = false;
+  const int codigo = vinculo.trimmed().toInt(&numero);
+  const QString temporario = QStringLiteral("Temporário");
+  const QString alheia = QStringLiteral("Profissional da Educação em Atividade Alheia à MDE");
+  switch (numero ? codigo : 0) {
+    case 1:
+      return {QStringLiteral("1"), QStringLiteral("Efetivo")};
+    case 2:
+      return {QStringLiteral("3"), temporario};
+    case 3:
+      return {QStringLiteral("2"), temporario};
+    case 4:
+    case 5:
+      return {QStringLiteral("4"), alheia};
+    case 6:
+      return {QStringLiteral("3"), QStringLiteral("Outros")};
+    default:
+      return {QStringLiteral("4"), QStringLiteral("Outros")};
+  }
+}
+
+int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
+              const std::function<void(int)>& total, const Passo& passo) {
+  const Meses meses = MesesDoBimestre(item);
+  const bd::Linhas linhas = Le(con, item, ano);
+  if (total) total(int(linhas.size()));
+  exportacao::ArquivoTexto arquivo(pasta, NomeArquivo(item));
+  arquivo.linha(kTitulo + kFimTitulo);
+  // With no bimester chosen there is no month to title.
+  if (!meses.primeiro.isEmpty()) arquivo.linha(TituloMes(meses.primeiro));
+  bool segundoTitulado = meses.segundo.isEmpty();
+  int numero = 0;
+  for (const bd::Linha& l : linhas) {
+    if (!segundoTitulado && l[kMes].texto() == meses.segundo) {
+      arquivo.linha(TituloMes(meses.segundo));
+      segundoTitulado = true;
+    }
+    arquivo.linha(LinhaItem(l, numero++));
+    if (passo) passo();
+  }
+  if (!segundoTitulado) arquivo.linha(TituloMes(meses.segundo));
+  arquivo.conclui();
+  return numero;
+}
+
+qint64 LeSiope(bd::Conexao& con, const QString& item, const QString& ano) {
+  return Le(con, item, ano).size();
+}
+
+}  // namespace siope

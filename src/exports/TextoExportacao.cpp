@@ -1,0 +1,85 @@
+#include "exports/TextoExportacao.h"
+
+#include "app/dados/uWin1252.h"
+#include "exports/ConjuntoArquivos.h"
+
+namespace exportacao {
+
+namespace {
+
+// Lines are gathered into blocks of this size before they reach the file.
+constexpr qsizetype kBloco = 1 << 16;
+
+QString Absoluto(Dinheiro valor, const QString& separador, bool compacto) {
+  const std::int64_t c = valor.centavos();
+  const std::uint64_t absoluto = c < 0 ? std::uint64_t(0) - std::uint64_t(c) : std::uint64_t(c);
+  QString texto = QString::number(absoluto / 100);
+  QString decimais = QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+  if (compacto) {
+    while (decimais.endsWith(QLatin1Char('0')))
+      decimais.chop(1);
+  }
+  if (!decimais.isEmpty()) texto += separador + decimais;
+  if (c < 0) texto.prepend(QLatin1Char('-'));
+  return texto;
+}
+
+}  // namespace
+
+QString CampoCsv(QString texto) {
+  texto.replace(QLatin1Char(';'), QLatin1Char(','));
+  texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return texto;
+}
+
+QString DinheiroCompacto(Dinheiro valor) {
+  return Absoluto(valor, QStringLiteral(","), true);
+}
+
+QString DinheiroVirgula(Dinheiro valor) {
+  return Absoluto(valor, QStringLiteral(","), false);
+}
+
+QString DinheiroPonto(Dinheiro valor) {
+  return Absoluto(valor, QStringLiteral("."), false);
+}
+
+QString MesDoItem(const QString& item) {
+  const QString mes = item.left(2);
+  return mes >= QLatin1String("01") && mes <= QLatin1String("12") && mes.size() == 2 ? mes
+                                                                                     : QString();
+}
+
+QString MesComNome(const QString& mes) {
+  static const char16_t* const nomes[] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
+                                          u"Maio",     u"Junho",     u"Julho",    u"Agosto",
+                                          u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
+  if (MesDoItem(mes) != mes) return {};
+  return mes + QStringLiteral(" - ") + QString::fromUtf16(nomes[mes.toInt() - 1]);
+}
+
+ArquivoTexto::ArquivoTexto(const QString& pasta, const QString& nome)
+    : conjunto_(std::make_unique<ConjuntoArquivos>(pasta)) {
+  conjunto_->novo(nome);
+}
+
+ArquivoTexto::~ArquivoTexto() = default;
+
+void ArquivoTexto::linha(const QString& texto) {
+  pendente_ += win1252::codificarOuFalhar(texto);
+  pendente_ += "\r\n";
+  if (pendente_.size() >= kBloco) descarrega();
+}
+
+void ArquivoTexto::descarrega() {
+  conjunto_->grava(pendente_);
+  pendente_.clear();
+}
+
+void ArquivoTexto::conclui() {
+  descarrega();
+  conjunto_->confirma();
+}
+
+}  // namespace exportacao

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "app/dados/uDinheiro.h"
+
+class ConjuntoArquivos;
+
+// What the ";"-separated files and the publication scripts share: field and amount texts, the
+// month names, and a text file written whole in Windows-1252 with CR LF.
+namespace exportacao {
+
+// A text as one field of a ";"-separated line: a ";" inside it becomes "," and a CR or LF a
+// blank, so that every line keeps its column count. Nothing is quoted.
+QString CampoCsv(QString texto);
+
+// Amounts without grouping, "-" in front when negative:
+//   DinheiroCompacto: at most two decimals, trailing zeros and a bare comma dropped (1250, 37,5).
+//   DinheiroVirgula: two decimals and a comma (1234,50).
+//   DinheiroPonto: two decimals and a point (1234.50).
+QString DinheiroCompacto(Dinheiro valor);
+QString DinheiroVirgula(Dinheiro valor);
+QString DinheiroPonto(Dinheiro valor);
+
+// "01 - Janeiro" ... "12 - Dezembro" for the months "01" to "12"; empty for anything else.
+QString MesComNome(const QString& mes);
+// The two digits "01" to "12" at the start of a list item, or empty.
+QString MesDoItem(const QString& item);
+
+// One text file written whole: the lines go to a temporary file beside the final one, which is
+// put in place by conclui(); a failure before it leaves an earlier file as it was. Every line
+// is encoded in Windows-1252 (a character the code page lacks fails the file) and ended by
+// CR LF. File failures throw ErroFolha.
+class ArquivoTexto {
+ public:
+  ArquivoTexto(const QString& pasta, const QString& nome);
+  ~ArquivoTexto();
+  ArquivoTexto(const ArquivoTexto&) = delete;
+  ArquivoTexto& operator=(const ArquivoTexto&) = delete;
+
+  void linha(const QString& texto);
+  void conclui();
+
+ private:
+  void descarrega();
+
+  std::unique_ptr<ConjuntoArquivos> conjunto_;
+  QByteArray pendente_;
+};
+
+}  // namespace exportacao

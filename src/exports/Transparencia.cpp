@@ -1,0 +1,149 @@
+#include "exports/Transparencia.h"
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Linha.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uGlobalRotinas.h"
+#include "exports/TextoExportacao.h"
+
+namespace transparencia {
+
+namespace {
+
+using exportacao::CampoCsv;
+
+// The month's active employees with a positive net pay; the transparency flag plays no part.
+constexpr const char* kMensal =
+    "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR), A.CPF, B.IDCARGO, C.CARGO, B.N_LIQUIDO"
+    " FROM SERVIDORES A"
+    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
+    " WHERE B.SITUACAO = 'ATIVO' AND B.N_LIQUIDO > 0"
+    " ORDER BY 2, 1";
+
+// Each monthly payroll 01 to 12 of the year, month by month: the employees active in it and
+// marked for transparency.
+constexpr const char* kAnual =
+    "SELECT A.SERVIDOR, A.CPF, D.CARGO, I.LOCACAO, B.N_BRUTO, B.N_DESCONTOS, B.N_LIQUIDO,"
+    " A.IDVINCULO, B.ANO, B.MES, A.IDSERVIDOR"
+    " FROM SERVIDORES A"
+    " JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.ANO = :ANO"
+    " LEFT JOIN CARGOS D ON D.IDCARGO = B.IDCARGO"
+    " LEFT JOIN LOCACOES I ON I.IDLOCACAO = B.IDLOCACAO"
+    " WHERE B.MES IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', '12')"
+    " AND B.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
+    " ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR";
+
+const QString kCabecalho = QStringLiteral(
+    "NOME;CPF;CARGO;LOCACAO;N_REMUNERACAO;N_ABONO;N_EVENTUAIS;N_DESCONTOS;N_LIQUIDO;VINCULO;ANO;"
+    "MES;MATRICULA");
+
+bd::Linhas LeLinhasMensal(bd::Conexao& con, const QString& item, const QString& ano) {
+  const QString mes = exportacao::MesDoItem(item);
+  if (mes.isEmpty()) return {};
+  bd::Transacao t(con);
+  return t.consultar(QString::fromLatin1(kMensal),
+                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+}
+
+bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
+  bd::Transacao t(con);
+  return t.consultar(QString::fromLatin1(kAnual), {{QStringLiteral("ANO"), ano}});
+}
+
+QString Ponto(const bd::Valor& v) {
+  return exportacao::DinheiroPonto(v.nulo() ? Dinheiro() : v.dinheiro());
+}
+
+QString LinhaMensal(const bd::Linha& l) {
+  QString linha;
+  for (const QString& campo :
+       {CampoCsv(l[0].texto()), CampoCsv(l[1].texto()), CampoCsv(MascaraCpf(l[2].texto())),
+        CampoCsv(l[3].texto()), CampoCsv(l[4].texto()),
+        exportacao::DinheiroVirgula(l[5].dinheiro())})
+    linha += campo + QLatin1Char(';');
+  return linha;
+}
+
+QStringList ValoresAnual(const bd::Linha& l) {
+  const QString zero = exportacao::DinheiroPonto(Dinheiro());
+  return QStringList{CampoCsv(l[0].texto()),
+                     CampoCsv(l[1].texto()),
+                     CampoCsv(l[2].texto()),
+                     CampoCsv(l[3].texto()),
+                     Ponto(l[4]),
+                     zero,
+                     zero,
+                     Ponto(l[5]),
+                     Ponto(l[6]),
+                     CampoCsv(l[7].texto()),
+                     l[8].texto(),
+                     l[9].texto(),
+                     CampoCsv(l[10].texto())};
+}
+
+}  // namespace
+
+QStringList ItensMes() {
+  QStringList itens;
+  for (int m = 1; m <= 12; ++m)
+    itens << exportacao::MesComNome(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  itens << QString();
+  return itens;
+}
+
+QString MascaraCpf(const QString& cpf) {
+  // Eleven bare digits are masked as their punctuated form would be, so that no more than the
+  // middle six digits are ever published.
+  if (cpf.size() == 11 && SomenteNumeros(cpf) == cpf)
+    return QStringLiteral("***.") + cpf.mid(3, 3) + QLatin1Char('.') + cpf.mid(6, 3) +
+           QStringLiteral("-**");
+  return QStringLiteral("***") + cpf.mid(3, 9) + QStringLiteral("**");
+}
+
+QString NomeMensal(const QString& item) {
+  return QStringLiteral("TRANSPARENCIA_") + item + QStringLiteral(".csv");
+}
+
+QString NomeAnual(const QString& ano) {
+  return QStringLiteral("TransparenciaFolha_") + ano + QStringLiteral(".csv");
+}
+
+int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
+               const Progresso& progresso) {
+  const bd::Linhas linhas = LeLinhasMensal(con, item, ano);
+  if (progresso.inicio) progresso.inicio(int(linhas.size()));
+  exportacao::ArquivoTexto arquivo(pasta, NomeMensal(item));
+  for (const bd::Linha& l : linhas) {
+    arquivo.linha(LinhaMensal(l));
+    if (progresso.passo) progresso.passo();
+  }
+  arquivo.conclui();
+  return int(linhas.size());
+}
+
+int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
+              const Progresso& progresso) {
+  const bd::Linhas linhas = LeLinhasAnual(con, ano);
+  if (progresso.inicio) progresso.inicio(int(linhas.size()));
+  exportacao::ArquivoTexto arquivo(pasta, NomeAnual(ano));
+  arquivo.linha(kCabecalho);
+  for (const bd::Linha& l : linhas) {
+    const QStringList valores = ValoresAnual(l);
+    arquivo.linha(valores.join(QLatin1Char(';')));
+    if (progresso.linha) progresso.linha(valores);
+    if (progresso.passo) progresso.passo();
+  }
+  arquivo.conclui();
+  return int(linhas.size());
+}
+
+qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano) {
+  return LeLinhasMensal(con, item, ano).size();
+}
+
+qint64 LeAnual(bd::Conexao& con, const QString& ano) {
+  return LeLinhasAnual(con, ano).size();
+}
+
+}  // namespace transparencia

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace bd {
+class Conexao;
+}
+
+// The transparency files of the body's pay, ";"-separated, for publication:
+//   monthly: one month's active employees with a positive net pay, masked CPF, no header;
+//   yearly: every month 01 to 12 of a year, the employees marked for transparency, a header.
+// Values reach the queries as bound parameters; failures throw ErroFolha.
+namespace transparencia {
+
+inline constexpr char kPastaMensal[] = "Exportar_TRANSPARENCIA";
+inline constexpr char kPastaAnual[] = "Exportar_Transparencia";
+
+// The dialog's month items "01 - Janeiro" ... "12 - Dezembro" and an empty one.
+QStringList ItensMes();
+
+// "***.456.789-**" for 123.456.789-09, and the same for 12345678909 stored without marks.
+QString MascaraCpf(const QString& cpf);
+
+// "TRANSPARENCIA_" + the month item + ".csv"; "TransparenciaFolha_" + the year + ".csv".
+QString NomeMensal(const QString& item);
+QString NomeAnual(const QString& ano);
+
+// Called with the number of rows before the first line, then after each line.
+struct Progresso {
+  std::function<void(int total)> inicio;
+  std::function<void()> passo;
+  // The yearly file also hands each line's values over, in the header's order (the dialog's
+  // grid shows them).
+  std::function<void(const QStringList& valores)> linha;
+};
+
+// The monthly file of month item `item` (its first two characters, "01" to "12") of `ano`.
+// Answers the lines written.
+int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
+               const Progresso& progresso = {});
+// The yearly file of `ano`. Answers the lines written after the header.
+int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
+              const Progresso& progresso = {});
+
+// The rows each file reads, without writing (the benchmark's floor).
+qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano);
+qint64 LeAnual(bd::Conexao& con, const QString& ano);
+
+}  // namespace transparencia

@@ -1,0 +1,305 @@
+#include "exports/janelas/uFrm_Transparencia.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "exports/LogExportacoes.h"
+#include "exports/ScriptsTransparencia.h"
+#include "exports/Siope.h"
+#include "exports/Transparencia.h"
+
+namespace {
+
+const QString kConcluido = QStringLiteral("Procedimento concluído com sucesso!");
+const QString kCancelado = QStringLiteral("Atenção, procedimento cancelado!");
+
+QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QComboBox* NovaLista(const char* nome, const QStringList& itens, QWidget* pai) {
+  auto* c = new QComboBox(pai);
+  c->setObjectName(QString::fromLatin1(nome));
+  c->addItems(itens);
+  return c;
+}
+
+QLabel* Rotulo(const QString& texto, QWidget* pai) {
+  return new QLabel(texto, pai);
+}
+
+}  // namespace
+
+// --- JanelaArquivoTexto ---
+
+JanelaArquivoTexto::JanelaArquivoTexto(QWidget* pai, const char* botao, const QString& legenda)
+    : QDialog(pai) {
+  Botao = NovoBotao(botao, legenda, this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1->setValue(0);
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QComboBox* JanelaArquivoTexto::ListaAnos() {
+  QComboBox* c = NovaLista("LAno", Global.ListaAnos, this);
+  c->setCurrentIndex(std::max(0, int(Global.ListaAnos.indexOf(Global.AnoFolha))));
+  return c;
+}
+
+QString JanelaArquivoTexto::Pasta(const char* nome) const {
+  return QDir(Global.PastaSistema).filePath(QString::fromLatin1(nome));
+}
+
+void JanelaArquivoTexto::Inicia(int total) {
+  Gauge1->setRange(0, std::max(total, 1));
+  Gauge1->setValue(0);
+}
+
+void JanelaArquivoTexto::Avanca() {
+  Gauge1->setValue(Gauge1->value() + 1);
+  // A repaint now and then keeps the gauge moving without slowing a long file.
+  if (Gauge1->value() % 256 == 0) Gauge1->repaint();
+}
+
+bool JanelaArquivoTexto::Executa(const std::function<void()>& escreve) {
+  Botao->setEnabled(false);
+  Botao_Fechar->setEnabled(false);
+  bool feito = false;
+  try {
+    escreve();
+    feito = true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, windowTitle(), e);
+    Erro(TextoDoErro(e));
+  }
+  Botao->setEnabled(true);
+  Botao_Fechar->setEnabled(true);
+  return feito;
+}
+
+// --- TFrm_GeraCSV ---
+
+TFrm_GeraCSV::TFrm_GeraCSV(QWidget* pai)
+    : JanelaArquivoTexto(pai, "BCSV", QStringLiteral("&Exporta Funções para C S V (Excel)")) {
+  setObjectName(QStringLiteral("Frm_GeraCSV"));
+  setWindowTitle(QStringLiteral("Exporta dados(CSV) - SIOPE"));
+  LSelecao = NovaLista("LSelecao", siope::ItensBimestre(), this);
+  LSelecao->setCurrentIndex(0);
+  // Every year the installation offers: a fixed list would end in some year.
+  LAno = ListaAnos();
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+  ListBox1->addItems({
+      QStringLiteral("Atenção, antes de gerar o CSV do SIOPE, certifique-se de ter realizado essas "
+                     "configurações"),
+      QString(),
+      QStringLiteral("1 - Importe do SIOPE - Local do Exercício da Função;"),
+      QStringLiteral("2 - Importe do SIOPE - Tipos de Categorias;"),
+      QStringLiteral("3 - Importe do SIOPE - Categorias;"),
+      QStringLiteral("4 - Identifique em Eventos qual evento usado para salário-base dos "
+                     "Servidores da Educação;"),
+      QStringLiteral("5 - Informe nos Centro de Custos do FUNDEB, 40% ou 60% ;"),
+      QStringLiteral("6 - Marque no PCCS, os PCCS que serão transmitidos;"),
+      QStringLiteral("7 - Informe o Local do Exercício da Função de todos os Servidores da "
+                     "Educação"),
+      QString(),
+      QStringLiteral("As importações e alterações acima, serão realizadas respectivamente, no menu "
+                     "SIOPE e aba SIOPE"),
+  });
+  auto* grade = new QGridLayout(this);
+  grade->addWidget(Rotulo(QStringLiteral("Selecione Bimestre para Exportação"), this), 0, 0);
+  grade->addWidget(Rotulo(QStringLiteral("Ano"), this), 0, 1);
+  grade->addWidget(LSelecao, 1, 0);
+  grade->addWidget(LAno, 1, 1);
+  grade->addWidget(ListBox1, 2, 0, 1, 2);
+  grade->addWidget(Gauge1, 3, 0, 1, 2);
+  grade->addWidget(Botao, 4, 0);
+  grade->addWidget(Botao_Fechar, 4, 1);
+  connect(Botao, &QPushButton::clicked, this, &TFrm_GeraCSV::BCSVClick);
+}
+
+void TFrm_GeraCSV::BCSVClick() {
+  const QString item = LSelecao->currentText();
+  const QString ano = LAno->currentText();
+  if (Executa([&] {
+        siope::GeraSiope(
+            ConexaoPrincipal(), Pasta("Exportar_SIOPE"), item, ano, [this](int n) { Inicia(n); },
+            [this] { Avanca(); });
+      }))
+    Atencao(kConcluido);
+}
+
+// --- TFrm_GeraCSV_Transparencia ---
+
+TFrm_GeraCSV_Transparencia::TFrm_GeraCSV_Transparencia(QWidget* pai)
+    : JanelaArquivoTexto(pai, "BCSV", QStringLiteral("&Exporta Funções para C S V (Excel)")) {
+  setObjectName(QStringLiteral("Frm_GeraCSV_Transparencia"));
+  setWindowTitle(QStringLiteral("Exporta dados(CSV) - Transparência"));
+  LSelecao = NovaLista("LSelecao", transparencia::ItensMes(), this);
+  LSelecao->setCurrentIndex(0);
+  LAno = ListaAnos();
+  auto* grade = new QGridLayout(this);
+  grade->addWidget(Rotulo(QStringLiteral("Selecione Mês"), this), 0, 0);
+  grade->addWidget(Rotulo(QStringLiteral("Ano"), this), 0, 1);
+  grade->addWidget(LSelecao, 1, 0);
+  grade->addWidget(LAno, 1, 1);
+  grade->addWidget(Gauge1, 2, 0, 1, 2);
+  grade->addWidget(Botao, 3, 0);
+  grade->addWidget(Botao_Fechar, 3, 1);
+  connect(Botao, &QPushButton::clicked, this, &TFrm_GeraCSV_Transparencia::BCSVClick);
+}
+
+void TFrm_GeraCSV_Transparencia::BCSVClick() {
+  const QString item = LSelecao->currentText();
+  const QString ano = LAno->currentText();
+  if (Executa([&] {
+        transparencia::GeraMensal(ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
+                                  {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}});
+      }))
+    Atencao(kConcluido);
+}
+
+// --- TFrm_TransparenciaFolha ---
+
+TFrm_TransparenciaFolha::TFrm_TransparenciaFolha(QWidget* pai)
+    : JanelaArquivoTexto(pai, "BCSV", QStringLiteral("&Exporta Folha para C S V (Excel)")) {
+  setObjectName(QStringLiteral("Frm_TransparenciaFolha"));
+  setWindowTitle(QStringLiteral("Transparência Folha Tavor"));
+  LAno = ListaAnos();
+  DBGrid1 = new QTableWidget(0, 12, this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1->setHorizontalHeaderLabels(
+      {QStringLiteral("Matricula"), QStringLiteral("Mês"), QStringLiteral("Ano"),
+       QStringLiteral("Nome"), QStringLiteral("CPF"), QStringLiteral("Cargo"),
+       QStringLiteral("Remuneração"), QStringLiteral("Abono"), QStringLiteral("Eventuais"),
+       QStringLiteral("Descontos"), QStringLiteral("Líquido"), QStringLiteral("Vínculo")});
+  DBGrid1->verticalHeader()->hide();
+  auto* grade = new QGridLayout(this);
+  grade->addWidget(Rotulo(QStringLiteral("Ano"), this), 0, 0);
+  grade->addWidget(LAno, 1, 0);
+  grade->addWidget(DBGrid1, 2, 0, 1, 2);
+  grade->addWidget(Gauge1, 3, 0, 1, 2);
+  grade->addWidget(Botao, 4, 0);
+  grade->addWidget(Botao_Fechar, 4, 1);
+  connect(Botao, &QPushButton::clicked, this, &TFrm_TransparenciaFolha::BCSVClick);
+}
+
+void TFrm_TransparenciaFolha::BCSVClick() {
+  const QString ano = LAno->currentText();
+  DBGrid1->setRowCount(0);
+  // The file's values (NOME;CPF;CARGO;LOCACAO;REMUNERACAO;ABONO;EVENTUAIS;DESCONTOS;LIQUIDO;
+  // VINCULO;ANO;MES;MATRICULA) in the grid's column order.
+  static constexpr int kOrdem[] = {12, 11, 10, 0, 1, 2, 4, 5, 6, 7, 8, 9};
+  const auto linha = [this](const QStringList& valores) {
+    const int r = DBGrid1->rowCount();
+    DBGrid1->insertRow(r);
+    for (int c = 0; c < 12; ++c)
+      DBGrid1->setItem(r, c, new QTableWidgetItem(valores.value(kOrdem[c])));
+  };
+  if (Executa([&] {
+        transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
+                                 {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
+      }))
+    Atencao(kConcluido);
+}
+
+// --- The publication scripts ---
+
+JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia::Modelo modelo,
+                                                     const QString& legenda)
+    : JanelaArquivoTexto(pai, "Botao_Gerar", QStringLiteral("Publicar Transparência Folha")),
+      modelo_(modelo),
+      legenda_(legenda) {
+  setWindowTitle(legenda);
+  ComboMesAno = NovaLista("ComboMesAno", Global.ListaCompetencias, this);
+  ComboMesAno->setCurrentIndex(
+      int(Global.ListaCompetencias.indexOf(Global.MesFolha + QLatin1Char('/') + Global.AnoFolha)));
+  NGeral = Rotulo(QString(), this);
+  NGeral->setObjectName(QStringLiteral("NGeral"));
+  NGeral_I = Rotulo(QString(), this);
+  NGeral_I->setObjectName(QStringLiteral("NGeral_I"));
+  auto* grade = new QGridLayout(this);
+  grade->addWidget(ComboMesAno, 0, 0, 1, 2);
+  grade->addWidget(NGeral, 1, 0);
+  grade->addWidget(NGeral_I, 1, 1);
+  grade->addWidget(Gauge1, 2, 0, 1, 2);
+  grade->addWidget(Botao, 3, 0);
+  grade->addWidget(Botao_Fechar, 3, 1);
+  connect(Botao, &QPushButton::clicked, this, &JanelaScriptTransparencia::Botao_GerarClick);
+}
+
+void JanelaScriptTransparencia::Botao_GerarClick() {
+  const QString periodo = ComboMesAno->currentText();
+  const QString mes = periodo.mid(0, 2);
+  const QString ano = periodo.mid(3, 4);
+  // The month and year go unquoted into the script's DELETE: only a period of the list.
+  const bool digitos = mes.size() == 2 && ano.size() == 4 &&
+                       std::all_of(mes.begin(), mes.end(), [](QChar c) { return c.isDigit(); }) &&
+                       std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
+  if (!digitos) {
+    Atencao(kCancelado);
+    return;
+  }
+  bool confirmou = false;
+  transparencia::ProgressoScript progresso;
+  progresso.inicio = [this](int n) {
+    Inicia(n);
+    NGeral->setText(QStringLiteral("Registros : %1").arg(n, 6, 10, QLatin1Char('0')));
+    NGeral_I->setText(QStringLiteral("Registro Atual : 000000"));
+  };
+  progresso.confirma = [&] {
+    confirmou =
+        Confirma(QStringLiteral("Confirma a geração da %1?").arg(legenda_), /*padraoSim=*/false);
+    return confirmou;
+  };
+  progresso.passo = [this] {
+    Avanca();
+    NGeral_I->setText(
+        QStringLiteral("Registro Atual : %1").arg(Gauge1->value(), 6, 10, QLatin1Char('0')));
+  };
+  const bool feito = Executa([&] {
+    transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts), modelo_, mes,
+                              ano, progresso);
+  });
+  if (!feito) return;
+  Atencao(confirmou ? QStringLiteral("Procedimento concluido com sucesso!") : kCancelado);
+}
+
+TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)
+    : JanelaScriptTransparencia(pai, transparencia::Modelo::LocacaoI,
+                                QStringLiteral("Transparência Folha - Modelo I (Vardelim) - "
+                                               "Locação")) {
+  setObjectName(QStringLiteral("Frm_TransparenciaFolha_Centros"));
+}
+
+TFrm_TransparenciaFolha_Centros_02::TFrm_TransparenciaFolha_Centros_02(QWidget* pai)
+    : JanelaScriptTransparencia(pai, transparencia::Modelo::SecretariaI,
+                                QStringLiteral("Transparência Folha - Modelo I (Vardelim) - "
+                                               "Secretaria")) {
+  setObjectName(QStringLiteral("Frm_TransparenciaFolha_Centros_02"));
+}
+
+TFrm_TransparenciaFolha_Centros_B::TFrm_TransparenciaFolha_Centros_B(QWidget* pai)
+    : JanelaScriptTransparencia(pai, transparencia::Modelo::II,
+                                QStringLiteral("Transparência Folha - Modelo II")) {
+  setObjectName(QStringLiteral("Frm_TransparenciaFolha_Centros_B"));
+}

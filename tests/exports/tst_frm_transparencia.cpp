@@ -1,0 +1,183 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "LinhasArquivo.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "exports/janelas/RegistraExportacoes.h"
+#include "exports/janelas/uFrm_Transparencia.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kConcluido = QStringLiteral("Procedimento concluído com sucesso!");
+const QString kConcluidoScript = QStringLiteral("Procedimento concluido com sucesso!");
+const QString kCancelado = QStringLiteral("Atenção, procedimento cancelado!");
+
+// An employee active in March 2020, marked for transparency.
+void Cenario(bd::Conexao& con) {
+  Insere(con, ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET TRANSPARENCIA = 'S', CPF = '123.456.789-09'"));
+  Insere(con, MensalTeste{.servidor = QStringLiteral("00000001"),
+                          .mes = QStringLiteral("03"),
+                          .bruto = R("1500,00"),
+                          .liquido = R("1234,50")});
+}
+
+}  // namespace
+
+// The SIOPE and transparency dialogs on a real database, writing into the test installation.
+class TstFrmTransparencia : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
+  QStringList arquivos(const QString& nome) const {
+    return QDir(pasta(nome)).entryList(QDir::Files, QDir::Name);
+  }
+  // The folder the menu command creates before the dialog opens.
+  void criaPasta(const QString& nome) { QVERIFY(QDir(modulo->pasta()).mkpath(nome)); }
+
+  template <class Janela>
+  std::unique_ptr<Janela> abre() {
+    auto j = std::make_unique<Janela>();
+    j->show();
+    return j;
+  }
+
+ private slots:
+  void initTestCase() { RegistraJanelasExportacoes(); }
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("03");
+    Global.AnoFolha = QStringLiteral("2020");
+    Global.ListaAnos = {QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2021")};
+    Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
+    Cenario(con());
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void registradas() {
+    for (const char* nome :
+         {"TFrm_GeraCSV", "TFrm_GeraCSV_Transparencia", "TFrm_TransparenciaFolha",
+          "TFrm_TransparenciaFolha_Centros", "TFrm_TransparenciaFolha_Centros_02",
+          "TFrm_TransparenciaFolha_Centros_B"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+  }
+
+  // The years of the installation, the session's selected; the first bimester.
+  void siope() {
+    criaPasta(QStringLiteral("Exportar_SIOPE"));
+    auto j = abre<TFrm_GeraCSV>();
+    QCOMPARE(j->windowTitle(), QStringLiteral("Exporta dados(CSV) - SIOPE"));
+    QCOMPARE(Lista(j.get(), "LAno")->count(), 3);
+    QCOMPARE(Lista(j.get(), "LAno")->currentText(), QStringLiteral("2020"));
+    QCOMPARE(Lista(j.get(), "LSelecao")->count(), 7);
+    QCOMPARE(Lista(j.get(), "LSelecao")->currentText(), QStringLiteral("01 - Bimestre"));
+    Escolhe(Lista(j.get(), "LSelecao"), 2);
+    Clica(j.get(), "BCSV");
+    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(arquivos(QStringLiteral("Exportar_SIOPE")),
+             QStringList{QStringLiteral("SIOPE_03 - Bimestre.csv")});
+    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_SIOPE/SIOPE_03 - Bimestre.csv"))).size(),
+             3);
+    QVERIFY(Botao(j.get(), "BCSV")->isEnabled());
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  // Without its folder the run stops in the error box, without the success message.
+  void semPasta() {
+    auto j = abre<TFrm_GeraCSV>();
+    Clica(j.get(), "BCSV");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->pedidos()[0].tipo, TipoMensagem::Erro);
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void mensal() {
+    criaPasta(QStringLiteral("Exportar_TRANSPARENCIA"));
+    auto j = abre<TFrm_GeraCSV_Transparencia>();
+    QCOMPARE(Lista(j.get(), "LSelecao")->currentText(), QStringLiteral("01 - Janeiro"));
+    QCOMPARE(Lista(j.get(), "LSelecao")->count(), 13);
+    Escolhe(Lista(j.get(), "LSelecao"), 2);
+    Clica(j.get(), "BCSV");
+    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_TRANSPARENCIA/TRANSPARENCIA_03 - "
+                                                "Março.csv"))),
+             QStringList{QStringLiteral("00000001;ANA;***.456.789-**;;;1234,50;")});
+    QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 1);
+  }
+
+  void anual() {
+    criaPasta(QStringLiteral("Exportar_Transparencia"));
+    auto j = abre<TFrm_TransparenciaFolha>();
+    Clica(j.get(), "BCSV");
+    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(
+        LinhasArquivo(pasta(QStringLiteral("Exportar_Transparencia/TransparenciaFolha_2020.csv")))
+            .size(),
+        2);
+    auto* grade = Controle<QTableWidget>(j.get(), "DBGrid1");
+    QCOMPARE(grade->rowCount(), 1);
+    QCOMPARE(grade->item(0, 0)->text(), QStringLiteral("00000001"));
+    QCOMPARE(grade->item(0, 1)->text(), QStringLiteral("03"));
+    QCOMPARE(grade->item(0, 3)->text(), QStringLiteral("ANA"));
+    QCOMPARE(grade->item(0, 10)->text(), QStringLiteral("1234.50"));
+  }
+
+  void script() {
+    criaPasta(QStringLiteral("TransparenciaFolha"));
+    auto j = abre<TFrm_TransparenciaFolha_Centros_B>();
+    QCOMPARE(Lista(j.get(), "ComboMesAno")->currentText(), QStringLiteral("03/2020"));
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             (QStringList{QStringLiteral("Confirma a geração da Transparência Folha - Modelo II?"),
+                          kConcluidoScript}));
+    QCOMPARE(Controle<QLabel>(j.get(), "NGeral")->text(), QStringLiteral("Registros : 000001"));
+    QCOMPARE(Controle<QLabel>(j.get(), "NGeral_I")->text(),
+             QStringLiteral("Registro Atual : 000001"));
+    QCOMPARE(arquivos(QStringLiteral("TransparenciaFolha")),
+             QStringList{QStringLiteral("script_TransparenciaFolha_Modelo_II_032020.sql")});
+  }
+
+  // A refused confirmation, or no period chosen: cancelled, nothing written.
+  void scriptCancelado() {
+    criaPasta(QStringLiteral("TransparenciaFolha"));
+    auto j = abre<TFrm_TransparenciaFolha_Centros>();
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             (QStringList{QStringLiteral("Confirma a geração da Transparência Folha - Modelo I "
+                                         "(Vardelim) - Locação?"),
+                          kCancelado}));
+    mensagens->limpar();
+    Global.AnoFolha = QStringLiteral("2021");
+    auto k = abre<TFrm_TransparenciaFolha_Centros_02>();
+    QCOMPARE(Lista(k.get(), "ComboMesAno")->currentIndex(), -1);
+    Clica(k.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{kCancelado});
+    QVERIFY(arquivos(QStringLiteral("TransparenciaFolha")).isEmpty());
+    QVERIFY(Botao(k.get(), "Botao_Gerar")->isEnabled());
+  }
+};
+
+QTEST_MAIN(TstFrmTransparencia)
+#include "tst_frm_transparencia.moc"

@@ -1,0 +1,283 @@
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+#include "LinhasArquivo.h"
+#include "app/dados/Conexao.h"
+#include "exports/ScriptsTransparencia.h"
+#include "exports/Transparencia.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace transparencia;
+
+Q_DECLARE_METATYPE(transparencia::Modelo)
+
+namespace {
+
+// 2020: "jose da silva" (CPF with marks, transparency "S") active all year, gross 2000,00, net
+// 1234,50; "MARIA" (CPF without marks, transparency "N") active in March, net 800,00; "ZECA"
+// (transparency "S") active in March with net 0; "SUSTADO" suspended in March.
+void Cenario(bd::Conexao& con) {
+  for (const char* s : {
+           "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')",
+           "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES ('0001', 'ESCOLA', "
+           "'0009')",
+           "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0009', 'EDUCAÇÃO')",
+           "INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'DIRETOR')",
+       })
+    con.executar(QString::fromUtf8(s));
+  struct Pessoa {
+    const char *id, *nome, *cpf, *transparencia;
+  };
+  for (const Pessoa& p : {Pessoa{"00000001", "jose da silva", "123.456.789-09", "S"},
+                          Pessoa{"00000002", "MARIA", "12345678909", "N"},
+                          Pessoa{"00000003", "ZECA", "111.222.333-44", "S"},
+                          Pessoa{"00000004", "SUSTADO", "111.222.333-44", "S"}}) {
+    Insere(con,
+           ServidorTeste{.id = QString::fromLatin1(p.id), .nome = QString::fromLatin1(p.nome)});
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C, TRANSPARENCIA = :T WHERE "
+                                "IDSERVIDOR = :I"),
+                 {{QStringLiteral("C"), QString::fromLatin1(p.cpf)},
+                  {QStringLiteral("T"), QString::fromLatin1(p.transparencia)},
+                  {QStringLiteral("I"), QString::fromLatin1(p.id)}});
+  }
+  for (int m = 1; m <= 12; ++m)
+    Insere(con, MensalTeste{.servidor = QStringLiteral("00000001"),
+                            .mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')),
+                            .cargo = QStringLiteral("0001"),
+                            .locacao = QStringLiteral("0001"),
+                            .bruto = R("2000,00"),
+                            .liquido = R("1234,50")});
+  Insere(con, MensalTeste{.servidor = QStringLiteral("00000002"),
+                          .mes = QStringLiteral("03"),
+                          .cargo = QStringLiteral("0001"),
+                          .bruto = R("900,00"),
+                          .liquido = R("800,00")});
+  Insere(con, MensalTeste{.servidor = QStringLiteral("00000003"),
+                          .mes = QStringLiteral("03"),
+                          .bruto = R("0,00"),
+                          .liquido = R("0,00")});
+  Insere(con, MensalTeste{.servidor = QStringLiteral("00000004"),
+                          .mes = QStringLiteral("03"),
+                          .situacao = QStringLiteral("SUSTADO"),
+                          .bruto = R("900,00"),
+                          .liquido = R("800,00")});
+  con.executar(QStringLiteral("UPDATE MENSAL SET N_DESCONTOS = N_BRUTO - N_LIQUIDO"));
+}
+
+}  // namespace
+
+class TstTransparencia : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  std::optional<QTemporaryDir> saida;
+
+  bd::Conexao& con() { return banco->conexao(); }
+  QString caminho(const QString& nome) const { return QDir(saida->path()).filePath(nome); }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    saida.emplace();
+  }
+  void cleanup() {
+    saida.reset();
+    banco.reset();
+  }
+
+  void mascaraCpf_data() {
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("mascara");
+    QTest::newRow("pontuado") << "123.456.789-09"
+                              << "***.456.789-**";
+    QTest::newRow("sem pontos") << "12345678909"
+                                << "***.456.789-**";
+  }
+  void mascaraCpf() {
+    QFETCH(QString, cpf);
+    QTEST(MascaraCpf(cpf), "mascara");
+  }
+
+  // Every active employee with a positive net pay, the transparency flag ignored.
+  void mensal() {
+    Cenario(con());
+    int total = -1;
+    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
+                        {[&](int n) { total = n; }, {}, {}}),
+             2);
+    QCOMPARE(total, 2);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))),
+             (QStringList{"00000001;JOSE DA SILVA;***.456.789-**;0001;PROFESSOR;1234,50;",
+                          "00000002;MARIA;***.456.789-**;0001;PROFESSOR;800,00;"}));
+  }
+
+  void mensalVazio() {
+    QCOMPARE(GeraMensal(con(), saida->path(), QString(), QStringLiteral("2020")), 0);
+    QFile f(caminho(QStringLiteral("TRANSPARENCIA_.csv")));
+    QVERIFY(f.exists());
+    QCOMPARE(f.size(), 0);
+  }
+
+  // The months in order, one line per active month of each employee marked for transparency.
+  void anual() {
+    Cenario(con());
+    QCOMPARE(LeAnual(con(), QStringLiteral("2020")), 13);
+    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020")), 13);
+    const QStringList l = LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2020.csv")));
+    QCOMPARE(l.size(), 14);
+    QCOMPARE(l[0], QStringLiteral("NOME;CPF;CARGO;LOCACAO;N_REMUNERACAO;N_ABONO;N_EVENTUAIS;"
+                                  "N_DESCONTOS;N_LIQUIDO;VINCULO;ANO;MES;MATRICULA"));
+    QCOMPARE(l[1], QStringLiteral("jose da silva;123.456.789-09;PROFESSOR;ESCOLA;2000.00;0.00;"
+                                  "0.00;765.50;1234.50;1;2020;01;00000001"));
+    QCOMPARE(l[3], QStringLiteral("ZECA;111.222.333-44;;;0.00;0.00;0.00;0.00;0.00;1;2020;03;"
+                                  "00000003"));
+    QStringList meses;
+    for (int i = 1; i < l.size(); ++i)
+      if (l[i].endsWith(QLatin1String("00000001"))) meses << l[i].section(u';', 11, 11);
+    QCOMPARE(meses.size(), 12);
+    QCOMPARE(meses.last(), QStringLiteral("12"));
+  }
+
+  void anualVazio() {
+    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2019")), 0);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2019.csv"))).size(), 1);
+  }
+
+  // --- Scripts ---
+
+  void nomesECabeca_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tamanho");
+    QTest::newRow("locacao") << Modelo::LocacaoI
+                             << "script_TransparenciaFolha_Locacao_Modelo_I_032020.sql" << 487;
+    QTest::newRow("secretaria") << Modelo::SecretariaI
+                                << "script_TransparenciaFolha_Secretaria_Modelo_I_032020.sql"
+                                << 487;
+    QTest::newRow("II") << Modelo::II << "script_TransparenciaFolha_Modelo_II_032020.sql" << 423;
+  }
+  void nomesECabeca() {
+    QFETCH(Modelo, modelo);
+    QTEST(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020")), "nome");
+    const QString cabeca = CabecaInsert(modelo);
+    QTEST(int(cabeca.size()), "tamanho");
+    QVERIFY(cabeca.startsWith(QStringLiteral("INSERT INTO SALARIOS_SUBSIDIOS(") +
+                              QString(22, QLatin1Char(' ')) + QStringLiteral("MATRICULA,")));
+    QVERIFY(cabeca.endsWith(QStringLiteral("N_LIQUIDO) VALUES ")));
+    QCOMPARE(LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
+             QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 03 AND ANO = 2020;"));
+  }
+
+  void textoSql() {
+    QCOMPARE(TextoSql(QStringLiteral("JOÃO DA CONCEIÇÃO")), QStringLiteral("'JOAO DA CONCEICAO'"));
+    QCOMPARE(TextoSql(QStringLiteral("D'ÁVILA")), QStringLiteral("'D''AVILA'"));
+    QCOMPARE(TextoSql(QString()), QStringLiteral("''"));
+  }
+
+  // One employee: the DELETE line, the head, one row ending "  );".
+  void umServidor_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::addColumn<QString>("linha");
+    const QString inicio = QStringLiteral(
+        "( '00000001'  , '03'  , '2020'  , '1'  , '123.456.789-09'  , 'JOAO DA CONCEICAO'  , ");
+    const QString fim = QStringLiteral("1234.50  , 0.00  , 0.00  , 0.00  , 1234.50  );");
+    QTest::newRow("locacao") << Modelo::LocacaoI
+                             << inicio + QStringLiteral("'PROFESSOR'  , ''  , 'ESCOLA'  , ") + fim;
+    QTest::newRow("secretaria") << Modelo::SecretariaI
+                                << inicio + QStringLiteral("'PROFESSOR'  , ''  , 'EDUCACAO'  , ") +
+                                       fim;
+    QTest::newRow("II") << Modelo::II << inicio + QStringLiteral("'PROFESSOR'  , ") + fim;
+  }
+  void umServidor() {
+    QFETCH(Modelo, modelo);
+    QFETCH(QString, linha);
+    Cenario(con());
+    con().executar(
+        QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, IDVINCULO, "
+                       "CPF, TRANSPARENCIA) VALUES ('00000001', 'JOÃO DA CONCEIÇÃO', '1', "
+                       "'123.456.789-09', 'S')")
+            .replace(QLatin1String("'00000001', 'JO"), QLatin1String("'00000009', 'JO")));
+    con().executar(QStringLiteral("DELETE FROM SERVIDORES WHERE IDSERVIDOR <> '00000009'"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDSERVIDOR = '00000001'"));
+    con().executar(
+        QStringLiteral("UPDATE MENSAL SET N_LIQUIDO = 1234.5, N_BRUTO = 1234.5, "
+                       "N_DESCONTOS = NULL"));
+    bool perguntou = false;
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"),
+                        {{}, [&] { return perguntou = true; }, {}}),
+             1);
+    QVERIFY(perguntou);
+    const QStringList l =
+        LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
+    QCOMPARE(l, (QStringList{LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
+                             CabecaInsert(modelo), linha}));
+  }
+
+  void recusado() {
+    Cenario(con());
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::LocacaoI, QStringLiteral("03"),
+                        QStringLiteral("2020"), {{}, [] { return false; }, {}}),
+             -1);
+    QVERIFY(QDir(saida->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  // The scripts run on a database made from the web table's columns, a quote in a name
+  // included; run twice, the month keeps one copy.
+  void executaEmSqlite_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::newRow("locacao") << Modelo::LocacaoI;
+    QTest::newRow("secretaria") << Modelo::SecretariaI;
+    QTest::newRow("II") << Modelo::II;
+  }
+  void executaEmSqlite() {
+    QFETCH(Modelo, modelo);
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite.isEmpty()) QSKIP("sqlite3 ausente (scripts/setup o instala)");
+    Cenario(con());
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'D''ÁVILA', TRANSPARENCIA = "
+                       "'S' WHERE IDSERVIDOR = '00000002'"));
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020")),
+             3);
+    QStringList colunas;
+    // The DELETE line compares the month and year as numbers: the web table keeps them so.
+    for (const QString& c : ColunasScript(modelo))
+      colunas << c + (c.startsWith(QLatin1String("N_")) ? QStringLiteral(" NUMERIC(15,2)")
+                      : c == QLatin1String("MES") || c == QLatin1String("ANO")
+                          ? QStringLiteral(" INTEGER")
+                          : QStringLiteral(" VARCHAR(200)"));
+    QFile script(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QByteArray corpo = script.readAll();
+    QProcess p;
+    p.start(sqlite, {QStringLiteral(":memory:")});
+    p.write("CREATE TABLE SALARIOS_SUBSIDIOS (" + colunas.join(QStringLiteral(", ")).toUtf8() +
+            ");\n" + corpo + corpo +
+            "SELECT COUNT(*), SUM(N_LIQUIDO) FROM SALARIOS_SUBSIDIOS;\n"
+            "SELECT NOME FROM SALARIOS_SUBSIDIOS ORDER BY NOME;\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+             QStringLiteral("3|2034.5\nD'AVILA\nZECA\njose da silva\n"));
+  }
+
+  // A month without employees: the DELETE line alone, which runs.
+  void semLinhasScript() {
+    QCOMPARE(
+        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        0);
+    QCOMPARE(LinhasArquivo(
+                 caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")))),
+             (QStringList{QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 03 AND ANO = "
+                                         "2020;")}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstTransparencia)
+#include "tst_transparencia.moc"

@@ -6,8 +6,8 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/dados/uWin1252.h"
 #include "exports/ConjuntoArquivos.h"
+#include "exports/LinhaCsv.h"
 
 namespace atuarial {
 
@@ -205,13 +205,6 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
   return v;
 }
 
-QByteArray Linha(const QStringList& valores) {
-  QString linha;
-  for (const QString& v : valores)
-    linha += Campo(v) + QLatin1Char(';');
-  return win1252::codificarSubstituindo(linha + QStringLiteral("\r\n"));
-}
-
 QStringList Dependencias() {
   QStringList nomes;
   for (int n = 1; n <= kDependentesDescritos; ++n)
@@ -351,14 +344,6 @@ QString Numero(Dinheiro valor) {
   return texto;
 }
 
-QString Campo(const QString& texto) {
-  QString v = texto;
-  v.replace(QLatin1Char(';'), QLatin1Char(','));
-  v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return v;
-}
-
 QStringList Secretarias(bd::Conexao& con) {
   QStringList itens{QStringLiteral("TODAS")};
   for (const bd::Linha& l : con.consultar(QStringLiteral(
@@ -379,10 +364,10 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
 
   ConjuntoArquivos destino(pasta);
   destino.novo(NomeArquivo(p));
-  destino.grava(Linha(Colunas(p)));
+  destino.grava(csv::Linha(Colunas(p)));
   int pessoas = 0;
   while (c.proximo()) {
-    destino.grava(Linha(Valores(p, e, s, orgao, c, dependentes)));
+    destino.grava(csv::Linha(Valores(p, e, s, orgao, c, dependentes)));
     ++pessoas;
     if (passo) passo();
   }

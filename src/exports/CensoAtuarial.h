@@ -44,8 +44,6 @@ using Passo = std::function<void()>;
 
 // 2500,5 for 2.500,50; 1800 for 1.800,00; 0; -3,25.
 QString Numero(Dinheiro valor);
-// A value as a ";" file carries it: ";" becomes "," and line breaks blanks.
-QString Campo(const QString& texto);
 
 // "TODAS" followed by "code-NAME" of every secretariat in code order.
 QStringList Secretarias(bd::Conexao& con);

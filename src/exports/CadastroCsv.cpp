@@ -1,0 +1,140 @@
+#include "exports/CadastroCsv.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "exports/ConjuntoArquivos.h"
+#include "exports/LinhaCsv.h"
+
+namespace cadastro_csv {
+
+namespace {
+
+// Each column: its name in the file and, when it differs, the register's column.
+struct Coluna {
+  const char* nome;
+  const char* fonte;
+};
+
+constexpr std::array<Coluna, kColunas> kTabela{{
+    {"MATRICULA", "IDSERVIDOR"},
+    {"NOME", "SERVIDOR"},
+    {"D_ADMISSAO", nullptr},
+    {"D_NASCIMENTO", nullptr},
+    {"PAI", nullptr},
+    {"MAE", nullptr},
+    {"CPF", nullptr},
+    {"RG", nullptr},
+    {"RGUF", nullptr},
+    {"RGORGAO", nullptr},
+    {"D_RG", nullptr},
+    {"PISPASEP", nullptr},
+    {"D_PISPASEP", nullptr},
+    {"CEP", nullptr},
+    {"ENDERECO", nullptr},
+    {"NUMERO", nullptr},
+    {"COMPLEMENTO", nullptr},
+    {"BAIRRO", nullptr},
+    {"CIDADE", nullptr},
+    {"UF", nullptr},
+    {"TITULO", nullptr},
+    {"TITULOSECAO", nullptr},
+    {"TITULOZONA", nullptr},
+    {"NATURALIDADE", nullptr},
+    {"NATURALIDADEUF", nullptr},
+    {"DDD_FONE", nullptr},
+    {"FONE", nullptr},
+    {"DDD_CELULAR", nullptr},
+    {"CELULAR", nullptr},
+    {"EMAIL", nullptr},
+    {"CODIGO_BANCO", "IDBANCO"},
+    {"BANCO_AGENCIA", nullptr},
+    {"BANCO_AGENCIA_DIGITO", nullptr},
+    {"BANCO_CONTA", nullptr},
+    {"BANCO_CONTA_DIGITO", nullptr},
+    {"BANCO_OPERACAO", nullptr},
+    {"PARTICIPA_RAIS", "RAIS"},
+    {"PARTICIPA_DIRF", "DIRF"},
+    {"PARTICIPA_SEFIP", "SEFIP"},
+    {"PARTICIPA_SICAP", "SICAP"},
+    {"PARTICIPA_DECIMO", "DECIMO"},
+    {"VINCULO", "IDVINCULO"},
+    {"ESCOLARIDADE", "IDESCOLARIDADE"},
+    {"CARTEIRA_PROFISSIONAL", nullptr},
+    {"CARTEIRA_SERIE", nullptr},
+    {"CARTEIRA_UF", nullptr},
+    {"D_CARTEIRA", nullptr},
+    {"SEXO", nullptr},
+    {"ESTADOCIVIL", nullptr},
+    {"RACA", nullptr},
+    {"REGIME", nullptr},
+}};
+
+QString Texto(const bd::Valor& v) {
+  if (v.tipo() == bd::Valor::Tipo::Data) return v.data().toString(QStringLiteral("dd/MM/yyyy"));
+  return v.texto();
+}
+
+}  // namespace
+
+const QStringList& Colunas() {
+  static const QStringList nomes = [] {
+    QStringList n;
+    for (const Coluna& c : kTabela)
+      n << QString::fromLatin1(c.nome);
+    return n;
+  }();
+  return nomes;
+}
+
+QList<int> TodasAsColunas() {
+  QList<int> todas;
+  for (int i = 0; i < kColunas; ++i)
+    todas << i;
+  return todas;
+}
+
+int ContaServidores(bd::Conexao& con) {
+  return int(con.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
+}
+
+int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
+         const Passo& passo) {
+  QList<int> colunas;
+  for (int i : escolhidas)
+    if (i >= 0 && i < kColunas && !colunas.contains(i)) colunas << i;
+  std::sort(colunas.begin(), colunas.end());
+
+  QStringList fontes;
+  for (const Coluna& c : kTabela)
+    fontes << QString::fromLatin1(c.fonte ? c.fonte : c.nome);
+  bd::Transacao t(con);
+  bd::Comando cmd(con, QStringLiteral("SELECT ") + fontes.join(QStringLiteral(", ")) +
+                           QStringLiteral(" FROM SERVIDORES ORDER BY SERVIDOR, IDSERVIDOR"));
+  bd::Cursor c = cmd.abrir(t);
+
+  const QFileInfo destinoInfo(caminho);
+  ConjuntoArquivos destino(destinoInfo.absolutePath());
+  destino.novo(destinoInfo.fileName());
+  QStringList cabeca;
+  for (int i : colunas)
+    cabeca << Colunas().at(i);
+  destino.grava(csv::Linha(cabeca));
+  int linhas = 0;
+  while (c.proximo()) {
+    QStringList valores;
+    for (int i : colunas)
+      valores << Texto(c.valor(i));
+    destino.grava(csv::Linha(valores));
+    ++linhas;
+    if (passo) passo();
+  }
+  destino.confirma();
+  return linhas;
+}
+
+}  // namespace cadastro_csv

@@ -1,6 +1,7 @@
 #include "exports/janelas/RegistraExportacoes.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "exports/janelas/uFrm_ContraChequeONLINE.h"
 #include "exports/janelas/uFrm_Sicap.h"
 
 namespace {
@@ -17,4 +18,7 @@ void RegistraJanelasExportacoes() {
   registra<TFrm_SICAP_2020>("TFrm_SICAP_2020");
   registra<TFrm_Sicap>("TFrm_Sicap");
   registra<TFrm_SicapU>("TFrm_SicapU");
+  registra<TFrm_ContraChequeONLINE>("TFrm_ContraChequeONLINE");
+  registra<TFrm_ContraChequeONLINE_Centros>("TFrm_ContraChequeONLINE_Centros");
+  registra<TFrm_HoleriteTavorONLINE>("TFrm_HoleriteTavorONLINE");
 }

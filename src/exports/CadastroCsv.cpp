@@ -79,6 +79,14 @@ QString Texto(const bd::Valor& v) {
   return v.texto();
 }
 
+QString SqlCadastro() {
+  QStringList fontes;
+  for (const Coluna& c : kTabela)
+    fontes << QString::fromLatin1(c.fonte ? c.fonte : c.nome);
+  return QStringLiteral("SELECT ") + fontes.join(QStringLiteral(", ")) +
+         QStringLiteral(" FROM SERVIDORES ORDER BY SERVIDOR, IDSERVIDOR");
+}
+
 }  // namespace
 
 const QStringList& Colunas() {
@@ -109,12 +117,8 @@ int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
     if (i >= 0 && i < kColunas && !colunas.contains(i)) colunas << i;
   std::sort(colunas.begin(), colunas.end());
 
-  QStringList fontes;
-  for (const Coluna& c : kTabela)
-    fontes << QString::fromLatin1(c.fonte ? c.fonte : c.nome);
   bd::Transacao t(con);
-  bd::Comando cmd(con, QStringLiteral("SELECT ") + fontes.join(QStringLiteral(", ")) +
-                           QStringLiteral(" FROM SERVIDORES ORDER BY SERVIDOR, IDSERVIDOR"));
+  bd::Comando cmd(con, SqlCadastro());
   bd::Cursor c = cmd.abrir(t);
 
   const QFileInfo destinoInfo(caminho);
@@ -134,6 +138,19 @@ int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
     if (passo) passo();
   }
   destino.confirma();
+  return linhas;
+}
+
+qint64 LeCadastro(bd::Conexao& con) {
+  bd::Transacao t(con);
+  bd::Comando cmd(con, SqlCadastro());
+  bd::Cursor c = cmd.abrir(t);
+  qint64 linhas = 0;
+  while (c.proximo()) {
+    for (int i = 0; i < kColunas; ++i)
+      (void)c.valor(i);
+    ++linhas;
+  }
   return linhas;
 }
 

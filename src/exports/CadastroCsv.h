@@ -33,4 +33,7 @@ int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
 // Every column.
 QList<int> TodasAsColunas();
 
+// The register's rows read without writing anything (what the file costs the database).
+qint64 LeCadastro(bd::Conexao& con);
+
 }  // namespace cadastro_csv

@@ -205,6 +205,11 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
   return v;
 }
 
+QString SqlPessoas(const Escolhas& e) {
+  return QString::fromLatin1(kPessoas) + Selecao(e) +
+         QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
+}
+
 QStringList Dependencias() {
   QStringList nomes;
   for (int n = 1; n <= kDependentesDescritos; ++n)
@@ -357,8 +362,7 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   bd::Transacao t(con);
   const Dependentes dependentes =
       p == Populacao::Pensionistas ? Dependentes() : LeDependentes(t, p, e, s);
-  bd::Comando cmd(con, QString::fromLatin1(kPessoas) + Selecao(e) +
-                           QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR"));
+  bd::Comando cmd(con, SqlPessoas(e));
   cmd.definir(Parametros(p, e, s));
   bd::Cursor c = cmd.abrir(t);
 
@@ -373,6 +377,20 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   }
   destino.confirma();
   return pessoas;
+}
+
+qint64 Le(bd::Conexao& con, Populacao p, const Escolhas& e, const Sessao& s) {
+  bd::Transacao t(con);
+  qint64 linhas = p == Populacao::Pensionistas ? 0 : LeDependentes(t, p, e, s).size();
+  bd::Comando cmd(con, SqlPessoas(e));
+  cmd.definir(Parametros(p, e, s));
+  bd::Cursor c = cmd.abrir(t);
+  while (c.proximo()) {
+    for (int i = 0; i < c.quantidadeColunas(); ++i)
+      (void)c.valor(i);
+    ++linhas;
+  }
+  return linhas;
 }
 
 }  // namespace atuarial

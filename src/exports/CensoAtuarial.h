@@ -52,4 +52,7 @@ QStringList Secretarias(bd::Conexao& con);
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {});
 
+// The file's rows read without writing anything (what the file costs the database).
+qint64 Le(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
+
 }  // namespace atuarial

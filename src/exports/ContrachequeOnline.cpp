@@ -64,6 +64,17 @@ bd::Parametros Parametros(const Pedido& p) {
   return par;
 }
 
+// The payslip lines of the selected employees, each employee's lines together.
+QString SqlDasLinhas(const Pedido& p) {
+  return QStringLiteral(
+             "SELECT A.IDSERVIDOR, A.CPF, A.RG, A.PISPASEP, A.SERVIDOR, C.CARGO, L.LOCACAO,"
+             " A.D_ADMISSAO, V.VINCULO, H.CENTRO, B.BANCO, A.BANCO_AGENCIA, A.BANCO_AGENCIA_DIGITO,"
+             " A.BANCO_CONTA, A.BANCO_CONTA_DIGITO, F.IDEVENTO, E.EVENTO, F.AUTOMATICA,"
+             " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO") +
+         QString::fromLatin1(kSelecao) + QString::fromLatin1(kLinhas) + Condicao(p) + Ordem(p) +
+         QStringLiteral(", F.IDEVENTO");
+}
+
 QString Juntos(const QString& a, const QString& b) {
   return a + QLatin1Char('-') + b;
 }
@@ -231,14 +242,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   const bool portal = p.modelo == Modelo::Portal;
   bd::Transacao t(con);
   const bool semCentro = portal && TiraCentroDeCusto(t);
-  const QString sql =
-      QStringLiteral(
-          "SELECT A.IDSERVIDOR, A.CPF, A.RG, A.PISPASEP, A.SERVIDOR, C.CARGO, L.LOCACAO,"
-          " A.D_ADMISSAO, V.VINCULO, H.CENTRO, B.BANCO, A.BANCO_AGENCIA, A.BANCO_AGENCIA_DIGITO,"
-          " A.BANCO_CONTA, A.BANCO_CONTA_DIGITO, F.IDEVENTO, E.EVENTO, F.AUTOMATICA,"
-          " F.REFERENCIA, F.TIPO, F.N_VALOR, E.CONSIGNAVEL, E.DEDUZCONSIG, E.CONSIGNADO") +
-      QString::fromLatin1(kSelecao) + QString::fromLatin1(kLinhas) + Condicao(p) + Ordem(p) +
-      QStringLiteral(", F.IDEVENTO");
+  const QString sql = SqlDasLinhas(p);
   bd::Comando cmd(con, sql);
   cmd.definir(Parametros(p));
   bd::Cursor c = cmd.abrir(t);
@@ -332,6 +336,20 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   escritor.termina();
   destino.confirma();
   return funcionarios;
+}
+
+qint64 LeLinhas(bd::Conexao& con, const Pedido& p) {
+  bd::Transacao t(con);
+  bd::Comando cmd(con, SqlDasLinhas(p));
+  cmd.definir(Parametros(p));
+  bd::Cursor c = cmd.abrir(t);
+  qint64 linhas = 0;
+  while (c.proximo()) {
+    for (int i = 0; i < c.quantidadeColunas(); ++i)
+      (void)c.valor(i);
+    ++linhas;
+  }
+  return linhas;
 }
 
 QList<Funcionario> Funcionarios(bd::Conexao& con, const Pedido& p) {

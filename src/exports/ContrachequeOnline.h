@@ -71,6 +71,9 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado);
 // Writes the script into `pasta` (which must exist). Answers the employees selected.
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
                const Passo& passo = {});
+// The script's lines read without writing anything (what the script costs the database).
+qint64 LeLinhas(bd::Conexao& con, const Pedido& pedido);
+
 // One row of the employees listing.
 struct Funcionario {
   QString matricula, nome, cpf, vinculo, cargo, mes, ano;

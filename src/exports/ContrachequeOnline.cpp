@@ -352,20 +352,34 @@ qint64 LeLinhas(bd::Conexao& con, const Pedido& p) {
   return linhas;
 }
 
+QString SqlFuncionarios(Modelo modelo) {
+  Pedido p;
+  p.modelo = modelo;
+  QString sql = QStringLiteral(
+                    "SELECT A.IDSERVIDOR, A.SERVIDOR, A.CPF, A.D_ADMISSAO, V.VINCULO, C.CARGO,"
+                    " D.MES, D.ANO") +
+                QString::fromLatin1(kSelecao) + Condicao(p);
+  if (modelo == Modelo::Portal) sql += QString::fromLatin1(kTemLinha);
+  return sql + Ordem(p);
+}
+
+QList<QPair<QString, QString>> ValoresDosParametros(const Pedido& p) {
+  QList<QPair<QString, QString>> valores;
+  const bd::Parametros parametros = Parametros(p);
+  for (const auto& [nome, valor] : parametros.itens())
+    valores.append({nome, valor.texto()});
+  return valores;
+}
+
 QList<Funcionario> Funcionarios(bd::Conexao& con, const Pedido& p) {
-  QString sql =
-      QStringLiteral("SELECT A.IDSERVIDOR, A.SERVIDOR, A.CPF, A.D_ADMISSAO, V.VINCULO, C.CARGO") +
-      QString::fromLatin1(kSelecao) + Condicao(p);
-  if (p.modelo == Modelo::Portal) sql += QString::fromLatin1(kTemLinha);
-  sql += Ordem(p);
   bd::Transacao t(con);
-  bd::Comando cmd(con, sql);
+  bd::Comando cmd(con, SqlFuncionarios(p.modelo));
   cmd.definir(Parametros(p));
   bd::Cursor c = cmd.abrir(t);
   QList<Funcionario> lista;
   while (c.proximo())
-    lista.append({c.texto(0), c.texto(1), c.texto(2), c.texto(4), c.texto(5), p.mes, p.ano,
-                  c.valor(3).nulo() ? QDate() : c.valor(3).data()});
+    lista.append({c.texto(0), c.texto(1), c.texto(2), c.texto(4), c.texto(5), c.texto(6),
+                  c.texto(7), c.valor(3).nulo() ? QDate() : c.valor(3).data()});
   return lista;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -73,6 +74,11 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
                const Passo& passo = {});
 // The script's lines read without writing anything (what the script costs the database).
 qint64 LeLinhas(bd::Conexao& con, const Pedido& pedido);
+
+// The query of the employees the script selects (Funcionarios), with its columns IDSERVIDOR,
+// SERVIDOR, CPF, D_ADMISSAO, VINCULO, CARGO, MES, ANO, and its parameters' values as text.
+QString SqlFuncionarios(Modelo modelo);
+QList<QPair<QString, QString>> ValoresDosParametros(const Pedido& pedido);
 
 // One row of the employees listing.
 struct Funcionario {

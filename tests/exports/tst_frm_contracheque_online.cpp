@@ -13,7 +13,9 @@
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_ContraChequeONLINE.h"
 #include "registers/ProtocoloProcura.h"
+#include "reports/engine/JanelaPrevia.h"
 #include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -140,11 +142,40 @@ class TstFrmContrachequeOnline : public QObject {
     QVERIFY(Edicao(j.get(), "DCentro2")->text().isEmpty());
   }
 
-  void tituloDaListagem() {
-    auto j = abre<TFrm_ContraChequeONLINE>();
+  void listagem_data() {
+    QTest::addColumn<bool>("centros");
+    QTest::newRow("200") << false;
+    QTest::newRow("201") << true;
+  }
+  void listagem() {
+    QFETCH(bool, centros);
+    std::optional<rel::Documento> impresso;
+    const rel::Visualizador anterior =
+        rel::InstalaVisualizador([&](const rel::Documento& d) { impresso = d; });
+    std::unique_ptr<QDialog> j;
+    if (centros) {
+      j = abre<TFrm_ContraChequeONLINE_Centros>();
+      Edicao(j.get(), "CCentro3")->setText(QStringLiteral("0012"));
+    } else {
+      j = abre<TFrm_ContraChequeONLINE>();
+    }
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     Clica(j.get(), "BitBtn1");
+    rel::InstalaVisualizador(anterior);
     QCOMPARE(Global.TituloRelatorio, QStringLiteral("Relatório dos Contracheques "));
+    QVERIFY(impresso.has_value());
+    const QStringList corpo = CorpoDoDocumento(*impresso);
+    QCOMPARE(corpo.size(), 3);
+    QVERIFY2(corpo.at(0).contains(QStringLiteral("00000002|BRUNO|123.456.789-02|04/01/2010")),
+             qPrintable(corpo.at(0)));
+    QVERIFY2(corpo.at(0).endsWith(QStringLiteral("|03|2020")), qPrintable(corpo.at(0)));
+    QVERIFY2(corpo.at(1).contains(QStringLiteral("00000001|JOANA D'ARC")), qPrintable(corpo.at(1)));
+    QVERIFY2(corpo.at(2).contains(QStringLiteral("Total de Registros : 002")),
+             qPrintable(corpo.at(2)));
+    const QString cabeca =
+        TextosDaBanda(impresso->paginas.front(), QStringLiteral("PageHeaderBand1"));
+    QVERIFY2(cabeca.contains(QStringLiteral("Exercício : 03/2020")), qPrintable(cabeca));
+    QVERIFY2(cabeca.contains(QStringLiteral("Relatório dos Contracheques ")), qPrintable(cabeca));
   }
 };
 

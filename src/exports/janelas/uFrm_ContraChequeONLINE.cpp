@@ -14,11 +14,10 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "exports/LogExportacoes.h"
+#include "exports/janelas/uFrm_Relatorio200.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace {
-
-AbreListagemContracheques gListagem = nullptr;
 
 QLineEdit* SoLeitura(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
@@ -39,10 +38,6 @@ QString Contador(const char* rotulo, int n) {
 }
 
 }  // namespace
-
-void RegistraListagemContracheques(AbreListagemContracheques abre) {
-  gListagem = abre;
-}
 
 // --- JanelaContracheque ---
 
@@ -178,17 +173,16 @@ void JanelaContracheque::Gera() {
 // --- JanelaContrachequeComListagem ---
 
 JanelaContrachequeComListagem::JanelaContrachequeComListagem(contracheque::Modelo modelo,
-                                                             const char* listagem, QWidget* pai)
-    : JanelaContracheque(modelo, pai), listagem_(listagem) {
+                                                             QWidget* pai)
+    : JanelaContracheque(modelo, pai) {
   BitBtn1 = Botao(QStringLiteral("BitBtn1"), QStringLiteral("Relatório dos Contracheques "), this);
   connect(BitBtn1, &QPushButton::clicked, this, &JanelaContrachequeComListagem::Lista);
 }
 
 void JanelaContrachequeComListagem::Lista() {
   if (!Valida()) return;
-  QList<contracheque::Funcionario> lista;
   try {
-    lista = Seleciona();
+    Seleciona();
   } catch (const std::exception& e) {
     RegistraFalha(lcExportacoes, QStringLiteral("relatório dos contracheques on-line"), e);
     Erro(TextoDoErro(e));
@@ -197,7 +191,7 @@ void JanelaContrachequeComListagem::Lista() {
   QString titulo = BitBtn1->text();
   if (const qsizetype e = titulo.indexOf(QLatin1Char('&')); e >= 0) titulo.remove(e, 1);
   Global.TituloRelatorio = titulo;
-  if (gListagem) gListagem(QString::fromLatin1(listagem_), lista, ComboMesAno->currentText(), this);
+  AbreListagemContrachequesOnline(PedidoDosCampos(), ComboMesAno->currentText());
 }
 
 // --- The three dialogs ---
@@ -223,7 +217,7 @@ void Dispoe(QGridLayout* g, QLabel* rotulo, QComboBox* campo1, QLineEdit* l00, Q
 }  // namespace
 
 TFrm_ContraChequeONLINE::TFrm_ContraChequeONLINE(QWidget* pai)
-    : JanelaContrachequeComListagem(contracheque::Modelo::Geral, "TFrm_Relatorio200", pai) {
+    : JanelaContrachequeComListagem(contracheque::Modelo::Geral, pai) {
   setObjectName(QStringLiteral("Frm_ContraChequeONLINE"));
   setWindowTitle(QStringLiteral("Contracheque ON LINE - Mensal, Geral por Unidade Autônoma"));
   auto* g = new QGridLayout(this);
@@ -237,7 +231,7 @@ TFrm_ContraChequeONLINE::TFrm_ContraChequeONLINE(QWidget* pai)
 }
 
 TFrm_ContraChequeONLINE_Centros::TFrm_ContraChequeONLINE_Centros(QWidget* pai)
-    : JanelaContrachequeComListagem(contracheque::Modelo::Centros, "TFrm_Relatorio201", pai) {
+    : JanelaContrachequeComListagem(contracheque::Modelo::Centros, pai) {
   setObjectName(QStringLiteral("Frm_ContraChequeONLINE_Centros"));
   setWindowTitle(
       QStringLiteral("Contracheque ON LINE - Mensal por Unidade Autônoma e Centros de Custos."));

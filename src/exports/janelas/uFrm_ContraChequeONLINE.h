@@ -43,24 +43,16 @@ class JanelaContracheque : public QDialog {
   QPushButton *Botao_Gerar, *Botao_Fechar;
 };
 
-// The listing of the employees a script selects ("Relatório dos Contracheques "), opened by
-// the report module; without it the button does nothing.
-using AbreListagemContracheques = void (*)(const QString& classe,
-                                           const QList<contracheque::Funcionario>& funcionarios,
-                                           const QString& periodo, QWidget* dono);
-void RegistraListagemContracheques(AbreListagemContracheques abre);
-
 // The two dialogs with the employees listing.
 class JanelaContrachequeComListagem : public JanelaContracheque {
   Q_OBJECT
  public:
-  JanelaContrachequeComListagem(contracheque::Modelo modelo, const char* listagem, QWidget* pai);
-  // "Relatório dos Contracheques ".
+  JanelaContrachequeComListagem(contracheque::Modelo modelo, QWidget* pai);
+  // "Relatório dos Contracheques ": the listing of the selection, previewed.
   void Lista();
 
  protected:
   QPushButton* BitBtn1;
-  const char* listagem_;
 };
 
 // Online payslips of every employee of a unit.

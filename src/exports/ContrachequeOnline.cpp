@@ -16,6 +16,8 @@ namespace contracheque {
 namespace {
 
 const QString kTabela = QStringLiteral("retornos");
+// Between two values of a row.
+const QString kSeparador = QStringLiteral("  , ");
 
 // Employees active in the month whose register row publishes the payslip and whose month
 // record's cost centre belongs to the unit.
@@ -103,9 +105,10 @@ class Escritor {
  public:
   explicit Escritor(ConjuntoArquivos& destino) : destino_(destino) {}
   void linha(const QString& texto) { grava(texto + QStringLiteral("\r\n")); }
-  void registro(const QStringList& valores) {
+  // The row's values already joined by the separator.
+  void registro(const QString& valores) {
     if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(','));
-    pendente_ = QStringLiteral("( ") + valores.join(QStringLiteral("  , ")) + QStringLiteral("  )");
+    pendente_ = QStringLiteral("( ") + valores + QStringLiteral("  )");
   }
   bool escreveuRegistro() const { return !pendente_.isEmpty(); }
   void termina() {
@@ -261,7 +264,10 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
 
   // One employee's rows are kept until his last line is known: the portal repeats his line
   // count on each of them.
-  QList<QStringList> linhas;
+  const QString fimPortal = kSeparador + Texto(p.orgao.nome) + kSeparador + Texto(topo1) +
+                            kSeparador + Texto(QStringLiteral("CNPJ : ") + p.orgao.cnpj);
+  QStringList linhas;
+  QString inicio, meio;
   int funcionarios = 0;
   bool cabeca = false;
   auto fechaFuncionario = [&] {
@@ -270,10 +276,10 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
       escritor.linha(CabecaInsert(p.modelo));
       cabeca = true;
     }
-    for (QStringList& valores : linhas) {
-      if (portal) valores.insert(35, QString::number(linhas.size()));
-      escritor.registro(valores);
-    }
+    const QString ultima =
+        kSeparador + QString::number(linhas.size()) + kSeparador + Texto(QStringLiteral("OBS"));
+    for (const QString& l : linhas)
+      escritor.registro(portal ? l + ultima : l);
     linhas.clear();
     ++funcionarios;
     if (passo) passo();
@@ -305,32 +311,38 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
     if (sim[1] && !sim[2]) a.base -= valor;
     if (sim[1] && sim[2]) a.consignado += valor;
 
-    const QString cpf = Texto(c.texto(1));
-    const QString item = QString::number(a.item);
-    const QString agencia = Texto(Juntos(c.texto(11), c.texto(12)));
-    const QString conta = Texto(Juntos(c.texto(13), c.texto(14)));
-    const QString centro = Texto(semCentro ? QString() : c.texto(9));
-    QStringList v;
-    if (portal) {
-      v << cpf << p.ano << p.mes << Texto(p.unidade.cnpj) << Texto(p.unidade.codigo) << item
-        << Texto(id) << Texto(iCnpj) << Texto(QString()) << cpf;
-    } else {
-      v << cpf << p.ano << p.mes << item << Texto(id);
+    if (a.item == 1) {
+      // The employee's values, the same on each of his rows.
+      const QString cpf = Texto(c.texto(1));
+      const QString centro = Texto(semCentro ? QString() : c.texto(9));
+      QStringList antes, depois;
+      if (portal) {
+        antes << cpf << p.ano << p.mes << Texto(p.unidade.cnpj) << Texto(p.unidade.codigo);
+        depois << Texto(id) << Texto(iCnpj) << Texto(QString()) << cpf;
+      } else {
+        antes << cpf << p.ano << p.mes;
+        depois << Texto(id);
+      }
+      depois << Texto(c.texto(2)) << Texto(c.texto(3)) << Texto(c.texto(4)) << Texto(c.texto(5))
+             << Texto(c.texto(6)) << Data(c.valor(7).nulo() ? QDate() : c.valor(7).data())
+             << Texto(c.texto(8)) << centro << Texto(c.texto(10))
+             << Texto(Juntos(c.texto(11), c.texto(12))) << Texto(Juntos(c.texto(13), c.texto(14)));
+      inicio = antes.join(kSeparador) + kSeparador;
+      meio = kSeparador + depois.join(kSeparador);
     }
-    v << Texto(c.texto(2)) << Texto(c.texto(3)) << Texto(c.texto(4)) << Texto(c.texto(5))
-      << Texto(c.texto(6)) << Data(c.valor(7).nulo() ? QDate() : c.valor(7).data())
-      << Texto(c.texto(8)) << centro << Texto(c.texto(10)) << agencia << conta << Texto(c.texto(15))
-      << Texto(c.texto(16)) << Texto(c.texto(17)) << Texto(c.texto(18)) << Valor(credito)
-      << Valor(debito) << Valor(a.proventos) << Valor(a.descontos);
+    QString linha = inicio + QString::number(a.item) + meio;
+    for (const QString& v :
+         {Texto(c.texto(15)), Texto(c.texto(16)), Texto(c.texto(17)), Texto(c.texto(18)),
+          Valor(credito), Valor(debito), Valor(a.proventos), Valor(a.descontos)})
+      linha += kSeparador + v;
     if (portal) {
-      v << Valor(a.margem()) << Valor(a.liquido())
-        << Texto(QStringLiteral("( ") + ValorPorExtenso(a.liquido()) + QStringLiteral(" )"))
-        << Texto(p.orgao.nome) << Texto(topo1) << Texto(QStringLiteral("CNPJ : ") + p.orgao.cnpj)
-        << Texto(QStringLiteral("OBS"));
+      linha += kSeparador + Valor(a.margem()) + kSeparador + Valor(a.liquido()) + kSeparador +
+               Texto(QStringLiteral("( ") + ValorPorExtenso(a.liquido()) + QStringLiteral(" )")) +
+               fimPortal;
     } else {
-      v << Valor(a.liquido()) << Valor(a.margem());
+      linha += kSeparador + Valor(a.liquido()) + kSeparador + Valor(a.margem());
     }
-    linhas.append(v);
+    linhas.append(linha);
   }
   fechaFuncionario();
   escritor.termina();

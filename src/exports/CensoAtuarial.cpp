@@ -393,4 +393,9 @@ qint64 Le(bd::Conexao& con, Populacao p, const Escolhas& e, const Sessao& s) {
   return linhas;
 }
 
+int Conta(bd::Conexao& con, Populacao p, const Escolhas& e, const Sessao& s) {
+  return int(
+      con.valor(QStringLiteral("SELECT COUNT(*)") + Selecao(e), Parametros(p, e, s)).inteiro());
+}
+
 }  // namespace atuarial

@@ -52,6 +52,9 @@ QStringList Secretarias(bd::Conexao& con);
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {});
 
+// The persons the file holds (the dialog's gauge).
+int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
+
 // The file's rows read without writing anything (what the file costs the database).
 qint64 Le(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
 

@@ -256,6 +256,8 @@ class TstCensoAtuarial : public QObject {
     const Arquivo a = gera(Populacao::Ativos, Orgao::Corpo, e);
     QCOMPARE(a.linhas.size(), 1);
     QCOMPARE(a.valor(0, QStringLiteral("MATRICULA")), QStringLiteral("00000002"));
+    QCOMPARE(Conta(con(), Populacao::Ativos, e, sessao()), 1);
+    QCOMPARE(Conta(con(), Populacao::Ativos, Escolhas(), sessao()), 2);
     QCOMPARE(Secretarias(con()), (QStringList{"TODAS", "0003-EDUCACAO", "0004-SAUDE"}));
   }
 

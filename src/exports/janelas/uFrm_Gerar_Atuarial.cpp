@@ -126,15 +126,15 @@ void JanelaAtuarial::Gera() {
                                 Global.OrgaoNome, Global.ListaOrgaos};
   Botao_CSV->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  Gauge1->setValue(0);
   bool feito = false;
   try {
+    Gauge1->setRange(
+        0, std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao)));
+    Gauge1->setValue(0);
     atuarial::Gera(ConexaoPrincipal(),
                    QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos")),
-                   populacao_, escolhas, sessao, orgao_, [this] {
-                     Gauge1->setMaximum(std::max(Gauge1->maximum(), Gauge1->value() + 1));
-                     Gauge1->setValue(Gauge1->value() + 1);
-                   });
+                   populacao_, escolhas, sessao, orgao_,
+                   [this] { Gauge1->setValue(Gauge1->value() + 1); });
     feito = true;
   } catch (const std::exception& e) {
     RegistraFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), e);

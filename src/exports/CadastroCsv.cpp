@@ -110,17 +110,21 @@ int ContaServidores(bd::Conexao& con) {
   return int(con.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
 }
 
-int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
-         const Passo& passo) {
+namespace {
+
+// The chosen positions, each once, in the table's order.
+QList<int> Ordenadas(const QList<int>& escolhidas) {
   QList<int> colunas;
   for (int i : escolhidas)
     if (i >= 0 && i < kColunas && !colunas.contains(i)) colunas << i;
   std::sort(colunas.begin(), colunas.end());
+  return colunas;
+}
 
-  bd::Transacao t(con);
-  bd::Comando cmd(con, SqlCadastro());
-  bd::Cursor c = cmd.abrir(t);
-
+// Writes the file whole: the header, then a line for each row `proxima` yields (false when
+// there is none left).
+int Grava(const QString& caminho, const QList<int>& colunas,
+          const std::function<bool(QStringList& valores)>& proxima, const Passo& passo) {
   const QFileInfo destinoInfo(caminho);
   ConjuntoArquivos destino(destinoInfo.absolutePath());
   destino.novo(destinoInfo.fileName());
@@ -129,16 +133,64 @@ int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
     cabeca << Colunas().at(i);
   destino.grava(csv::Linha(cabeca));
   int linhas = 0;
-  while (c.proximo()) {
-    QStringList valores;
-    for (int i : colunas)
-      valores << Texto(c.valor(i));
+  QStringList valores;
+  while (proxima(valores)) {
     destino.grava(csv::Linha(valores));
     ++linhas;
     if (passo) passo();
   }
   destino.confirma();
   return linhas;
+}
+
+}  // namespace
+
+int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
+         const Passo& passo) {
+  const QList<int> colunas = Ordenadas(escolhidas);
+  bd::Transacao t(con);
+  bd::Comando cmd(con, SqlCadastro());
+  bd::Cursor c = cmd.abrir(t);
+  return Grava(
+      caminho, colunas,
+      [&](QStringList& valores) {
+        if (!c.proximo()) return false;
+        valores.clear();
+        for (int i : colunas)
+          valores << Texto(c.valor(i));
+        return true;
+      },
+      passo);
+}
+
+QList<QStringList> LeRegistros(bd::Conexao& con) {
+  bd::Transacao t(con);
+  bd::Comando cmd(con, SqlCadastro());
+  bd::Cursor c = cmd.abrir(t);
+  QList<QStringList> registros;
+  while (c.proximo()) {
+    QStringList r;
+    for (int i = 0; i < kColunas; ++i)
+      r << Texto(c.valor(i));
+    registros.append(r);
+  }
+  return registros;
+}
+
+int GravaRegistros(const QString& caminho, const QList<QStringList>& registros,
+                   const QList<int>& escolhidas) {
+  const QList<int> colunas = Ordenadas(escolhidas);
+  qsizetype proximo = 0;
+  return Grava(caminho, colunas,
+               [&](QStringList& valores) {
+                 if (proximo >= registros.size()) return false;
+                 const QStringList& r = registros.at(proximo++);
+                 valores.clear();
+                 for (int i : colunas)
+                   valores << r.value(i);
+                 return true;
+               },
+               {});
 }
 
 qint64 LeCadastro(bd::Conexao& con) {

@@ -30,6 +30,12 @@ int ContaServidores(bd::Conexao& con);
 // Colunas(), written in the table's order). Answers the employees written.
 int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
          const Passo& passo = {});
+// The register's rows as the files write their values (51 texts each), in the files' order.
+QList<QStringList> LeRegistros(bd::Conexao& con);
+// Writes `caminho` from rows read before, with the columns at `escolhidas`.
+int GravaRegistros(const QString& caminho, const QList<QStringList>& registros,
+                   const QList<int>& escolhidas);
+
 // Every column.
 QList<int> TodasAsColunas();
 

@@ -86,6 +86,17 @@ class TstCadastroCsv : public QObject {
         QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA, O FILHO;987.654.321-00;\r\n"));
   }
 
+  void registrosLidosAntes() {
+    const QList<QStringList> registros = LeRegistros(con());
+    QCOMPARE(registros.size(), 2);
+    QCOMPARE(registros.at(1).size(), 51);
+    con().executar(QStringLiteral("DELETE FROM SERVIDORES"));
+    const QString caminho = saida->filePath(QStringLiteral("NomeCpf.CSV"));
+    QCOMPARE(GravaRegistros(caminho, registros, {6, 1}), 2);
+    QCOMPARE(Bytes(caminho), QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA, O "
+                                        "FILHO;987.654.321-00;\r\n"));
+  }
+
   void cadastroVazioTemCabecalho() {
     con().executar(QStringLiteral("DELETE FROM SERVIDORES"));
     const QString caminho = saida->filePath(QStringLiteral("x.csv"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -121,6 +122,10 @@ class TstFrmCensoCadastro : public QObject {
     QCOMPARE(check->count(), 51);
     check->item(1)->setCheckState(Qt::Checked);
     check->item(6)->setCheckState(Qt::Checked);
+    QCOMPARE(Controle<QTableView>(j.get(), "DBGrid1")->model()->rowCount(), 1);
+    // The rows are those read when the dialog was shown.
+    ::Insere(modulo->conexao(),
+             ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
     Edicao(j.get(), "Nome")->setText(QStringLiteral("NomeCpf"));
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(proposto, pasta(QStringLiteral("Exportar_CSV_2020/NomeCpf.CSV")));

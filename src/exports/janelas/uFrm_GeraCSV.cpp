@@ -1,5 +1,6 @@
 #include "exports/janelas/uFrm_GeraCSV.h"
 
+#include <QAbstractTableModel>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
@@ -29,6 +31,34 @@ QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
 }
 
 }  // namespace
+
+// The rows the dialog read, under the column names, for its grid.
+class ModeloRegistros : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  QList<QStringList> registros;
+
+  void define(QList<QStringList> r) {
+    beginResetModel();
+    registros = std::move(r);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& pai) const override {
+    return pai.isValid() ? 0 : int(registros.size());
+  }
+  int columnCount(const QModelIndex& pai) const override {
+    return pai.isValid() ? 0 : cadastro_csv::kColunas;
+  }
+  QVariant data(const QModelIndex& i, int papel) const override {
+    if (papel != Qt::DisplayRole || !i.isValid()) return {};
+    return registros.at(i.row()).value(i.column());
+  }
+  QVariant headerData(int secao, Qt::Orientation o, int papel) const override {
+    if (papel != Qt::DisplayRole) return {};
+    return o == Qt::Horizontal ? QVariant(cadastro_csv::Colunas().value(secao))
+                               : QVariant(secao + 1);
+  }
+};
 
 // --- TFrm_GeraCSV_Geral ---
 
@@ -104,6 +134,11 @@ TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
   Nome->setObjectName(QStringLiteral("Nome"));
   Arquivo = new QLabel(this);
   Arquivo->setObjectName(QStringLiteral("Arquivo"));
+  modelo_ = new ModeloRegistros(this);
+  DBGrid1 = new QTableView(this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setModel(modelo_);
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Botao_Gerar = Botao("Botao_Gerar", QStringLiteral("Gerar Arquivo CSV"), this);
   Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
 
@@ -115,6 +150,7 @@ TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
   g->addWidget(Arquivo, 4, 0, 1, 2);
   g->addWidget(Botao_Gerar, 5, 0);
   g->addWidget(Botao_Fechar, 5, 1);
+  g->addWidget(DBGrid1, 0, 2, 6, 1);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_Gerador_CSV_2020::Gera);
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   // Enter moves the focus to the next control.
@@ -132,6 +168,17 @@ bool TFrm_Gerador_CSV_2020::eventFilter(QObject* alvo, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrm_Gerador_CSV_2020::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  try {
+    modelo_->define(cadastro_csv::LeRegistros(ConexaoPrincipal()));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("leitura do cadastro"), e);
+    Erro(TextoDoErro(e));
+  }
+  Nome->setFocus();
 }
 
 void TFrm_Gerador_CSV_2020::MarcaTodos(bool marcado) {
@@ -158,7 +205,7 @@ void TFrm_Gerador_CSV_2020::Gera() {
   Botao_Fechar->setEnabled(false);
   bool feito = false;
   try {
-    cadastro_csv::Gera(ConexaoPrincipal(), caminho, colunas);
+    cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
     feito = true;
   } catch (const std::exception& e) {
     RegistraFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), e);

@@ -8,6 +8,8 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QTableView;
+class ModeloRegistros;
 
 // The employee register, every column, into "Exportar_CSV/Cadastro.csv".
 class TFrm_GeraCSV_Geral : public QDialog {
@@ -22,7 +24,8 @@ class TFrm_GeraCSV_Geral : public QDialog {
   QPushButton *Botao_CSV, *Botao_Fechar;
 };
 
-// The employee register with the ticked columns, into a file the user names.
+// The employee register with the ticked columns, into a file the user names. The rows are
+// those read when the dialog is shown (and shown in its grid); each file writes them again.
 class TFrm_Gerador_CSV_2020 : public QDialog {
   Q_OBJECT
  public:
@@ -37,10 +40,13 @@ class TFrm_Gerador_CSV_2020 : public QDialog {
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void MarcaTodos(bool marcado);
 
+  ModeloRegistros* modelo_;
+  QTableView* DBGrid1;
   QListWidget* Check;
   QLineEdit* Nome;
   QLabel* Arquivo;

@@ -4,6 +4,7 @@
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 #include "app/nucleo/uExtenso.h"
@@ -242,6 +243,10 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado) {
 }
 
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Passo& passo) {
+  // Month and year stand unquoted in the script: digits only.
+  if (p.mes.size() != 2 || p.ano.size() != 4 || SomenteNumeros(p.mes) != p.mes ||
+      SomenteNumeros(p.ano) != p.ano)
+    throw ErroFolha(QStringLiteral("Período inválido para o script: %1/%2").arg(p.mes, p.ano));
   const bool portal = p.modelo == Modelo::Portal;
   bd::Transacao t(con);
   const bool semCentro = portal && TiraCentroDeCusto(t);

@@ -245,6 +245,26 @@ class TstContrachequeOnline : public QObject {
     QCOMPARE(Funcionarios(con(), pedido(Modelo::Portal)).size(), 1);
   }
 
+  void periodoSoComDigitos_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::newRow("vazio") << ""
+                           << "";
+    QTest::newRow("injeção") << "03"
+                             << "2020;DROP TABLE retornos";
+    QTest::newRow("letras") << "0a"
+                            << "2020";
+  }
+  void periodoSoComDigitos() {
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Pedido p = pedido(Modelo::Geral);
+    p.mes = mes;
+    p.ano = ano;
+    QVERIFY_THROWS_EXCEPTION(std::exception, GeraScript(con(), saida->path(), p));
+    QVERIFY(QDir(saida->path()).isEmpty());
+  }
+
   void falhaDeEscritaInterrompe() {
     Pedido p = pedido(Modelo::Geral);
     QVERIFY_THROWS_EXCEPTION(std::exception,

@@ -1,6 +1,7 @@
 #include "exports/ContrachequeOnline.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -292,6 +293,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
 
   QString atual;
   Acumulado a;
+  QHash<QString, QString> eventos;
   while (c.proximo()) {
     const QString id = c.texto(0);
     if (id != atual) {
@@ -336,9 +338,14 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
       meio = kSeparador + depois.join(kSeparador);
     }
     QString linha = inicio + QString::number(a.item) + meio;
-    for (const QString& v :
-         {Texto(c.texto(15)), Texto(c.texto(16)), Texto(c.texto(17)), Texto(c.texto(18)),
-          Valor(credito), Valor(debito), Valor(a.proventos), Valor(a.descontos)})
+    // The event's code and name, the same on every payslip that has the event.
+    const QString evento = c.texto(15);
+    auto conhecido = eventos.constFind(evento);
+    if (conhecido == eventos.constEnd())
+      conhecido = eventos.insert(evento, Texto(evento) + kSeparador + Texto(c.texto(16)));
+    linha += kSeparador + *conhecido;
+    for (const QString& v : {Texto(c.texto(17)), Texto(c.texto(18)), Valor(credito), Valor(debito),
+                             Valor(a.proventos), Valor(a.descontos)})
       linha += kSeparador + v;
     if (portal) {
       linha += kSeparador + Valor(a.margem()) + kSeparador + Valor(a.liquido()) + kSeparador +

@@ -26,6 +26,9 @@
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/uGlobal.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
+#include "exports/CadastroCsv.h"
+#include "exports/CensoAtuarial.h"
+#include "exports/ContrachequeOnline.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Sicap.h"
 #include "exports/Siope.h"
@@ -146,6 +149,86 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
          [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
 }
 
+// The online-payslip scripts of U1 (the unit dialog, the cost-centre dialog with C1 and with
+// every slot empty, the portal), the census files (the plain dialogs on the first item of
+// every list, the "_2" dialogs on the second item and the lowest secretariat) and the
+// employee register CSV files.
+void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& lista) {
+  if (!Global.ListaOrgaos.isEmpty()) {
+    contracheque::Pedido base;
+    base.mes = s.mes;
+    base.ano = s.ano;
+    base.unidade = contracheque::UnidadeDaLinha(Global.ListaOrgaos.first());
+    base.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
+                  Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};
+    const QStringList vazios(7, QStringLiteral("0000"));
+    QStringList comC1 = vazios;
+    if (!s.centro.isEmpty()) comC1[0] = s.centro;
+    const std::tuple<const char*, const char*, contracheque::Modelo, QStringList> scripts[] = {
+        {"Contracheque on-line", "ContrachequeOnLine", contracheque::Modelo::Geral, {}},
+        {"Contracheque centro C1", "CentroDeCusto/ContrachequeOnLine",
+         contracheque::Modelo::Centros, comC1},
+        {"Contracheque centros 0000", "CentroDeCusto0000/ContrachequeOnLine",
+         contracheque::Modelo::Centros, vazios},
+        {"Holerites portal", "HoleritesTavorOnLine", contracheque::Modelo::Portal, {}}};
+    for (const auto& [nome, pasta, modelo, centros] : scripts) {
+      contracheque::Pedido p = base;
+      p.modelo = modelo;
+      p.centros = centros;
+      lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
+                    [=](bd::Conexao& con, const QString& destino) {
+                      contracheque::GeraScript(con, destino, p);
+                    },
+                    [=](bd::Conexao& con) { return contracheque::LeLinhas(con, p); }});
+    }
+  }
+  const atuarial::Sessao sessao{s.mes, s.ano, Global.OrgaoCNPJ, Global.OrgaoNome,
+                                Global.ListaOrgaos};
+  const atuarial::Escolhas primeiros;
+  for (const auto populacao : {atuarial::Populacao::Ativos, atuarial::Populacao::Aposentados,
+                               atuarial::Populacao::Pensionistas}) {
+    atuarial::Escolhas segundos;
+    segundos.composicao = segundos.poder = segundos.tipoBeneficio = QStringLiteral("2");
+    segundos.populacao =
+        populacao == atuarial::Populacao::Aposentados ? QStringLiteral("9") : QStringLiteral("2");
+    segundos.secretaria = QStringLiteral("TODA");  // the lowest secretariat, read when run
+    for (const auto& [escolhas, orgao, pasta] :
+         {std::tuple{primeiros, atuarial::Orgao::Corpo, "Calculo_Atuarial_Arquivos"},
+          std::tuple{segundos, atuarial::Orgao::UnidadeDoCentro,
+                     "OrgaoDoCentro/Calculo_Atuarial_Arquivos"}}) {
+      const bool porCentro = orgao == atuarial::Orgao::UnidadeDoCentro;
+      const auto escolhe = [=](bd::Conexao& con) {
+        atuarial::Escolhas e = escolhas;
+        if (porCentro) {
+          const QStringList secretarias = atuarial::Secretarias(con);
+          if (secretarias.size() > 1) e.secretaria = secretarias.at(1).left(4);
+        }
+        return e;
+      };
+      lista.append(
+          {QStringLiteral("Atuarial ") + atuarial::NomeArquivo(populacao) +
+               (porCentro ? QStringLiteral(" _2") : QString()),
+           QString::fromLatin1(pasta),
+           [=](bd::Conexao& con, const QString& destino) {
+             atuarial::Gera(con, destino, populacao, escolhe(con), sessao, orgao);
+           },
+           [=](bd::Conexao& con) { return atuarial::Le(con, populacao, escolhe(con), sessao); }});
+    }
+  }
+  const std::tuple<const char*, const char*, const char*, QList<int>> csvs[] = {
+      {"Cadastro CSV", "Exportar_CSV", "Cadastro.csv", cadastro_csv::TodasAsColunas()},
+      {"CSV 2020 todas", "Exportar_CSV_2020", "Servidores.CSV", cadastro_csv::TodasAsColunas()},
+      {"CSV 2020 nome e CPF", "Exportar_CSV_2020", "NomeCpf.CSV", {1, 6}}};
+  for (const auto& [nome, pasta, arquivo, colunas] : csvs) {
+    const QString a = QString::fromLatin1(arquivo);
+    lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
+                  [=](bd::Conexao& con, const QString& destino) {
+                    cadastro_csv::Gera(con, QDir(destino).filePath(a), colunas);
+                  },
+                  [](bd::Conexao& con) { return cadastro_csv::LeCadastro(con); }});
+  }
+}
+
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
@@ -170,6 +253,7 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
   }
   if (s.mensal() && !s.unidade.isEmpty()) ExportacoesGrupoFasitec(s, lista);
   ExportacoesTransparencia(s, lista);
+  ExportacoesCadastroContrachequesCenso(s, lista);
   return lista;
 }
 
@@ -232,6 +316,13 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
            "PREVIDENCIA, N_BRUTO, N_LIQUIDO) SELECT IDSERVIDOR, '04', ANO, SITUACAO, IDCENTRO, "
            "IDCARGO, IDLOCACAO, PREVIDENCIA, 2500, 2100 FROM MENSAL WHERE MES = '03' AND ANO = "
            "'2020'",
+           // The online payslip, the census's populations, secretariats and RPPS lines.
+           "UPDATE SERVIDORES SET HOLERITE = 'S'",
+           "UPDATE MENSAL SET SITUACAOFUNCIONAL = IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 20) = 1, "
+           "'APOSENTADO', IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 20) = 2, 'PENSIONISTA', "
+           "'TRABALHANDO'))",
+           "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', 'Educacao')",
+           "UPDATE LOCACOES SET IDSECRETARIA = '0001'",
        })
     con.executar(QString::fromUtf8(sql));
 }

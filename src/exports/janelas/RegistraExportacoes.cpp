@@ -1,6 +1,9 @@
 #include "exports/janelas/RegistraExportacoes.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "exports/janelas/uFrm_ContraChequeONLINE.h"
+#include "exports/janelas/uFrm_GeraCSV.h"
+#include "exports/janelas/uFrm_Gerar_Atuarial.h"
 #include "exports/janelas/uFrm_Sicap.h"
 #include "exports/janelas/uFrm_Transparencia.h"
 
@@ -24,4 +27,15 @@ void RegistraJanelasExportacoes() {
   registra<TFrm_TransparenciaFolha_Centros>("TFrm_TransparenciaFolha_Centros");
   registra<TFrm_TransparenciaFolha_Centros_02>("TFrm_TransparenciaFolha_Centros_02");
   registra<TFrm_TransparenciaFolha_Centros_B>("TFrm_TransparenciaFolha_Centros_B");
+  registra<TFrm_ContraChequeONLINE>("TFrm_ContraChequeONLINE");
+  registra<TFrm_ContraChequeONLINE_Centros>("TFrm_ContraChequeONLINE_Centros");
+  registra<TFrm_HoleriteTavorONLINE>("TFrm_HoleriteTavorONLINE");
+  registra<TFrm_Gerar_Atuarial>("TFrm_Gerar_Atuarial");
+  registra<TFrm_Gerar_Aposentados>("TFrm_Gerar_Aposentados");
+  registra<TFrm_Gerar_Pensionistas>("TFrm_Gerar_Pensionistas");
+  registra<TFrm_Gerar_Atuarial_2>("TFrm_Gerar_Atuarial_2");
+  registra<TFrm_Gerar_Aposentados_2>("TFrm_Gerar_Aposentados_2");
+  registra<TFrm_Gerar_Pensionistas_2>("TFrm_Gerar_Pensionistas_2");
+  registra<TFrm_GeraCSV_Geral>("TFrm_GeraCSV_Geral");
+  registra<TFrm_Gerador_CSV_2020>("TFrm_Gerador_CSV_2020");
 }

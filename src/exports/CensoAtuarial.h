@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The actuarial census of the body's own pension regime for one payroll month: the active
+// employees, the retirees and the pensioners of bond "1", one ";" file each, with a header
+// line and every line ended by ";". Written whole, Windows-1252 with CR LF. Database and file
+// failures throw ErroFolha.
+namespace atuarial {
+
+enum class Populacao { Ativos, Aposentados, Pensionistas };
+
+// "Ativos.csv", "Aposentados.csv", "Pensionistas.csv".
+QString NomeArquivo(Populacao populacao);
+// The file's columns in order (69, 63, 31).
+const QStringList& Colunas(Populacao populacao);
+
+// The one-character codes of the dialog's lists and the chosen secretariat ("TODA": all).
+struct Escolhas {
+  QString composicao = QStringLiteral("1"), poder = QStringLiteral("1"),
+          populacao = QStringLiteral("1"), tipoBeneficio = QStringLiteral("1"),
+          secretaria = QStringLiteral("TODA");
+};
+
+// The session's period and body, and, for the census by unit, the installation's unit list.
+struct Sessao {
+  QString mes, ano, orgaoCnpj, orgaoNome;
+  QStringList listaOrgaos;
+};
+
+// How the organ of each person is named: the whole body, or the autonomous unit of the cost
+// centre of his month record.
+enum class Orgao { Corpo, UnidadeDoCentro };
+
+using Passo = std::function<void()>;
+
+// 2500,5 for 2.500,50; 1800 for 1.800,00; 0; -3,25.
+QString Numero(Dinheiro valor);
+
+// "TODAS" followed by "code-NAME" of every secretariat in code order.
+QStringList Secretarias(bd::Conexao& con);
+
+// Writes the population's file into `pasta` (which must exist). Answers the persons written.
+int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
+         const Sessao& sessao, Orgao orgao, const Passo& passo = {});
+
+// The persons the file holds (the dialog's gauge).
+int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
+
+// The file's rows read without writing anything (what the file costs the database).
+qint64 Le(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);
+
+}  // namespace atuarial

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The online-payslip SQL scripts: one payroll month of one autonomous unit for the web table
+// `retornos`, which the clerk runs on the web database. A DELETE of the month, then one
+// multi-row INSERT with one row per payslip line (lines with an amount above zero), each row
+// carrying the employee's running totals and consignable margin. Written whole (see
+// ConjuntoArquivos), Windows-1252 with CR LF; every text literal has its quotes doubled so a
+// name with an apostrophe can neither break nor extend the script. Values reach the queries
+// bound. Database and file failures throw ErroFolha.
+namespace contracheque {
+
+// A line of the session's unit list: code at characters 1-4, id at 8-9, CNPJ at 13-30, name
+// from 34 on.
+struct Unidade {
+  QString id, nome, codigo, cnpj;
+};
+Unidade UnidadeDaLinha(const QString& linha);
+
+// The three scripts: the whole unit, the unit's employees in up to seven cost centres, and
+// the portal shared by several bodies (37 columns, DELETE limited to the unit).
+enum class Modelo { Geral, Centros, Portal };
+
+// The body's identity the portal script prints on each payslip.
+struct Orgao {
+  QString nome, endereco, bairro, cep, cidade, uf, telefone, cnpj;
+};
+
+struct Pedido {
+  Modelo modelo = Modelo::Geral;
+  QString mes, ano;  // "03", "2020"
+  Unidade unidade;
+  QStringList centros;  // Centros: the seven slot codes ("0000": none)
+  Orgao orgao;          // Portal
+};
+
+// Called after each employee written.
+using Passo = std::function<void()>;
+
+// "script_032020_FUNDOMUNICIPALDESADE.sql".
+QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeUnidade);
+
+// The web table's columns, in order.
+const QStringList& Colunas(Modelo modelo);
+
+// --- Pieces of the script, exposed for the tests ---
+// A text literal: quotes doubled, accents taken off, enclosed in quotes.
+QString Texto(const QString& valor);
+// 'yyyy/mm/dd', '//' for no date.
+QString Data(const QDate& data);
+// 1234.50, -12.50.
+QString Valor(Dinheiro valor);
+QString LinhaDelete(const Pedido& pedido);
+QString CabecaInsert(Modelo modelo);
+
+// The consignable margin: 30% of the base less the consigned amount, zero when not positive.
+Dinheiro Margem(Dinheiro base, Dinheiro consignado);
+
+// Writes the script into `pasta` (which must exist). Answers the employees selected.
+int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
+               const Passo& passo = {});
+// The script's lines read without writing anything (what the script costs the database).
+qint64 LeLinhas(bd::Conexao& con, const Pedido& pedido);
+
+// The query of the employees the script selects (Funcionarios), with its columns IDSERVIDOR,
+// SERVIDOR, CPF, D_ADMISSAO, VINCULO, CARGO, MES, ANO, and its parameters' values as text.
+QString SqlFuncionarios(Modelo modelo);
+QList<QPair<QString, QString>> ValoresDosParametros(const Pedido& pedido);
+
+// One row of the employees listing.
+struct Funcionario {
+  QString matricula, nome, cpf, vinculo, cargo, mes, ano;
+  QDate admissao;
+};
+// The employees the script selects, as the listing prints them: the general and cost-centre
+// selections also those without a line, the portal only those with one.
+QList<Funcionario> Funcionarios(bd::Conexao& con, const Pedido& pedido);
+
+}  // namespace contracheque

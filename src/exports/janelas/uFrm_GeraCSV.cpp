@@ -1,0 +1,217 @@
+#include "exports/janelas/uFrm_GeraCSV.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "exports/CadastroCsv.h"
+#include "exports/LogExportacoes.h"
+
+namespace {
+
+QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+// The rows the dialog read, under the column names, for its grid.
+class ModeloRegistros : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  QList<QStringList> registros;
+
+  void define(QList<QStringList> r) {
+    beginResetModel();
+    registros = std::move(r);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& pai) const override {
+    return pai.isValid() ? 0 : int(registros.size());
+  }
+  int columnCount(const QModelIndex& pai) const override {
+    return pai.isValid() ? 0 : cadastro_csv::kColunas;
+  }
+  QVariant data(const QModelIndex& i, int papel) const override {
+    if (papel != Qt::DisplayRole || !i.isValid()) return {};
+    return registros.at(i.row()).value(i.column());
+  }
+  QVariant headerData(int secao, Qt::Orientation o, int papel) const override {
+    if (papel != Qt::DisplayRole) return {};
+    return o == Qt::Horizontal ? QVariant(cadastro_csv::Colunas().value(secao))
+                               : QVariant(secao + 1);
+  }
+};
+
+// --- TFrm_GeraCSV_Geral ---
+
+TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("Frm_GeraCSV_Geral"));
+  setWindowTitle(QStringLiteral("Exporta dados(CSV) - SIOPE"));
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1->setValue(0);
+  Botao_CSV = Botao("Botao_CSV", QStringLiteral("&Exporta para C S V (Excel)"), this);
+  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  auto* g = new QGridLayout(this);
+  g->addWidget(Gauge1, 0, 0, 1, 2);
+  g->addWidget(Botao_CSV, 1, 0);
+  g->addWidget(Botao_Fechar, 1, 1);
+  connect(Botao_CSV, &QPushButton::clicked, this, &TFrm_GeraCSV_Geral::Gera);
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFrm_GeraCSV_Geral::Gera() {
+  Botao_CSV->setEnabled(false);
+  Botao_Fechar->setEnabled(false);
+  bool feito = false;
+  try {
+    Gauge1->setRange(0, std::max(1, cadastro_csv::ContaServidores(ConexaoPrincipal())));
+    Gauge1->setValue(0);
+    cadastro_csv::Gera(
+        ConexaoPrincipal(),
+        QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv")),
+        cadastro_csv::TodasAsColunas(), [this] { Gauge1->setValue(Gauge1->value() + 1); });
+    feito = true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), e);
+    Erro(TextoDoErro(e));
+  }
+  Botao_CSV->setEnabled(true);
+  Botao_Fechar->setEnabled(true);
+  if (feito) Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+}
+
+// --- TFrm_Gerador_CSV_2020 ---
+
+TFrm_Gerador_CSV_2020::EscolheArquivo TFrm_Gerador_CSV_2020::escolheArquivo =
+    [](QWidget* dono, const QString& proposto) {
+      QFileDialog d(dono);
+      d.setAcceptMode(QFileDialog::AcceptSave);
+      d.setNameFilter(QStringLiteral("*.csv"));
+      d.setDefaultSuffix(QStringLiteral("csv"));
+      d.selectFile(proposto);
+      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()
+                 ? d.selectedFiles().first()
+                 : QString();
+    };
+
+TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
+  setObjectName(QStringLiteral("Frm_Gerador_CSV_2020"));
+  setWindowTitle(QStringLiteral("Gerador CSV"));
+  Check = new QListWidget(this);
+  Check->setObjectName(QStringLiteral("Check"));
+  for (const QString& coluna : cadastro_csv::Colunas()) {
+    auto* item = new QListWidgetItem(coluna, Check);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  Check->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Check, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Marcar todos"), this, [this] { MarcaTodos(true); });
+    menu.addAction(QStringLiteral("Desmarcar todos"), this, [this] { MarcaTodos(false); });
+    menu.exec(Check->viewport()->mapToGlobal(ponto));
+  });
+  Nome = new QLineEdit(this);
+  Nome->setObjectName(QStringLiteral("Nome"));
+  Arquivo = new QLabel(this);
+  Arquivo->setObjectName(QStringLiteral("Arquivo"));
+  modelo_ = new ModeloRegistros(this);
+  DBGrid1 = new QTableView(this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setModel(modelo_);
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Botao_Gerar = Botao("Botao_Gerar", QStringLiteral("Gerar Arquivo CSV"), this);
+  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+
+  auto* g = new QGridLayout(this);
+  g->addWidget(new QLabel(QStringLiteral("Marque os campos desejados"), this), 0, 0, 1, 2);
+  g->addWidget(Check, 1, 0, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Nome do Arquivo sem extensão"), this), 2, 0, 1, 2);
+  g->addWidget(Nome, 3, 0, 1, 2);
+  g->addWidget(Arquivo, 4, 0, 1, 2);
+  g->addWidget(Botao_Gerar, 5, 0);
+  g->addWidget(Botao_Fechar, 5, 1);
+  g->addWidget(DBGrid1, 0, 2, 6, 1);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_Gerador_CSV_2020::Gera);
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter moves the focus to the next control.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+  Nome->setFocus();
+}
+
+bool TFrm_Gerador_CSV_2020::eventFilter(QObject* alvo, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !qobject_cast<QPushButton*>(alvo)) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(alvo, evento);
+}
+
+void TFrm_Gerador_CSV_2020::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  try {
+    modelo_->define(cadastro_csv::LeRegistros(ConexaoPrincipal()));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("leitura do cadastro"), e);
+    Erro(TextoDoErro(e));
+  }
+  Nome->setFocus();
+}
+
+void TFrm_Gerador_CSV_2020::MarcaTodos(bool marcado) {
+  for (int i = 0; i < Check->count(); ++i)
+    Check->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void TFrm_Gerador_CSV_2020::Gera() {
+  if (Nome->text().isEmpty()) {
+    Atencao(QStringLiteral("Atenção, necessário informar nome do Arquivo!"));
+    Nome->setFocus();
+    return;
+  }
+  const QString caminho = escolheArquivo(
+      this,
+      QDir(Global.PastaSistema)
+          .filePath(QStringLiteral("Exportar_CSV_2020/") + Nome->text() + QStringLiteral(".CSV")));
+  if (caminho.isEmpty()) return;
+  QList<int> colunas;
+  for (int i = 0; i < Check->count(); ++i)
+    if (Check->item(i)->checkState() == Qt::Checked) colunas << i;
+  Arquivo->setText(caminho);
+  Botao_Gerar->setEnabled(false);
+  Botao_Fechar->setEnabled(false);
+  bool feito = false;
+  try {
+    cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
+    feito = true;
+  } catch (const std::exception& e) {
+    RegistraFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), e);
+    Erro(TextoDoErro(e));
+  }
+  Botao_Gerar->setEnabled(true);
+  Botao_Fechar->setEnabled(true);
+  if (feito) Atencao(QStringLiteral("Arquivo Gerado com sucesso!"));
+}

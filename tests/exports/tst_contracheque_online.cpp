@@ -1,0 +1,276 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+#include "CenarioContracheque.h"
+#include "app/dados/Conexao.h"
+#include "exports/ContrachequeOnline.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace contracheque;
+using cenario_contracheque::RodaNoSqlite;
+
+Q_DECLARE_METATYPE(contracheque::Modelo)
+
+namespace {
+
+QStringList Linhas(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  if (!bytes.isEmpty() && !bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF>")};
+  QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+  linhas.removeLast();
+  return linhas;
+}
+
+}  // namespace
+
+class TstContrachequeOnline : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  std::optional<QTemporaryDir> saida;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  Pedido pedido(Modelo modelo) const {
+    Pedido p;
+    p.modelo = modelo;
+    p.mes = QStringLiteral("03");
+    p.ano = QStringLiteral("2020");
+    p.unidade = UnidadeDaLinha(cenario_contracheque::kLinhaUnidade);
+    p.centros = {QStringLiteral("0012"), QStringLiteral("0000"), QStringLiteral("0000"),
+                 QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"),
+                 QStringLiteral("0000")};
+    p.orgao = {QStringLiteral("PREFEITURA DE SÃO JOSÉ"),
+               QStringLiteral("RUA A"),
+               QStringLiteral("CENTRO"),
+               QStringLiteral("77000-000"),
+               QStringLiteral("PALMAS"),
+               QStringLiteral("TO"),
+               QStringLiteral("(63)3333-3333"),
+               QStringLiteral("11.111.111/0001-11")};
+    return p;
+  }
+  QString gera(const Pedido& p) {
+    GeraScript(con(), saida->path(), p);
+    return saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    saida.emplace();
+    cenario_contracheque::Insere(con());
+  }
+  void cleanup() {
+    saida.reset();
+    banco.reset();
+  }
+
+  void nomeDoArquivo() {
+    QCOMPARE(NomeArquivo(QStringLiteral("03"), QStringLiteral("2020"),
+                         UnidadeDaLinha(cenario_contracheque::kLinhaUnidade).nome),
+             QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql"));
+  }
+
+  void unidadeDaLinha() {
+    const Unidade u = UnidadeDaLinha(cenario_contracheque::kLinhaUnidade);
+    QCOMPARE(u.codigo, QStringLiteral("0001"));
+    QCOMPARE(u.id, QStringLiteral("01"));
+    QCOMPARE(u.cnpj, QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(u.nome, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
+  }
+
+  void valores_data() {
+    QTest::addColumn<QString>("obtido");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("apóstrofo") << Texto(QStringLiteral("D'ÁVILA")) << "'D''AVILA'";
+    QTest::newRow("acentos") << Texto(QStringLiteral("AUXILIAR DE SERVIÇOS GERAIS"))
+                             << "'AUXILIAR DE SERVICOS GERAIS'";
+    QTest::newRow("data") << Data(QDate(2009, 2, 1)) << "'2009/02/01'";
+    QTest::newRow("sem data") << Data(QDate()) << "'//'";
+    QTest::newRow("valor") << Valor(R("1234,5")) << "1234.50";
+    QTest::newRow("negativo") << Valor(-R("12,5")) << "-12.50";
+  }
+  void valores() {
+    QFETCH(QString, obtido);
+    QFETCH(QString, esperado);
+    QCOMPARE(obtido, esperado);
+  }
+
+  void margem_data() {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("consignado");
+    QTest::addColumn<QString>("margem");
+    QTest::newRow("trinta por cento") << "2000,00"
+                                      << "0,00"
+                                      << "600,00";
+    QTest::newRow("menos o consignado") << "1820,00"
+                                        << "300,00"
+                                        << "246,00";
+    QTest::newRow("negativa") << "100,00"
+                              << "300,00"
+                              << "0,00";
+    QTest::newRow("base negativa") << "-10,00"
+                                   << "0,00"
+                                   << "0,00";
+    QTest::newRow("meio centavo") << "0,05"
+                                  << "0,00"
+                                  << "0,02";
+  }
+  void margem() {
+    QFETCH(QString, base);
+    QFETCH(QString, consignado);
+    QFETCH(QString, margem);
+    QCOMPARE(Margem(R(qPrintable(base)), R(qPrintable(consignado))), R(qPrintable(margem)));
+  }
+
+  void cabecaInsert_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<int>("colunas");
+    QTest::newRow("geral") << Modelo::Geral << 1019 << 26;
+    QTest::newRow("portal") << Modelo::Portal << 1438 << 37;
+  }
+  void cabecaInsert() {
+    QFETCH(Modelo, modelo);
+    QFETCH(int, tamanho);
+    QFETCH(int, colunas);
+    const QString cabeca = CabecaInsert(modelo);
+    QCOMPARE(cabeca.size(), tamanho);
+    QCOMPARE(Colunas(modelo).size(), colunas);
+    QVERIFY(cabeca.startsWith(QStringLiteral("INSERT INTO retornos (cpf,") +
+                              QString(35, QLatin1Char(' ')) + QStringLiteral("ano,")));
+    QVERIFY(cabeca.endsWith(Colunas(modelo).last() + QStringLiteral(") VALUES ")));
+  }
+
+  // The payslip of the worked example: running totals, net and margin on every row.
+  void exemploDoContracheque_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::newRow("geral") << Modelo::Geral;
+    QTest::newRow("centros") << Modelo::Centros;
+  }
+  void exemploDoContracheque() {
+    QFETCH(Modelo, modelo);
+    const QString script = gera(pedido(modelo));
+    const QStringList linhas = Linhas(script);
+    QCOMPARE(linhas.size(), 5);
+    QCOMPARE(linhas.at(0), QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;"));
+    QCOMPARE(linhas.at(1), CabecaInsert(modelo));
+    QVERIFY(
+        linhas.at(2).startsWith(QStringLiteral("( '123.456.789-01'  , 2020  , 03  , 1  , "
+                                               "'00000001'  , 'RG1'  , ''  , 'JOANA D''ARC'  , "
+                                               "'AUXILIAR DE SERVICOS GERAIS'  , ")));
+    QVERIFY(linhas.at(2).contains(QStringLiteral(", '//'  ,")));
+    QVERIFY(linhas.at(2).endsWith(
+        QStringLiteral("2000.00  , 0.00  , 2000.00  , 0.00  , 2000.00  , 600.00  ),")));
+    QVERIFY(linhas.at(3).endsWith(
+        QStringLiteral("0.00  , 300.00  , 2000.00  , 300.00  , 1700.00  , 300.00  ),")));
+    QVERIFY(linhas.at(4).endsWith(
+        QStringLiteral("0.00  , 180.00  , 2000.00  , 480.00  , 1520.00  , 246.00  );")));
+
+    const QStringList web =
+        RodaNoSqlite(script, Colunas(modelo),
+                     QStringLiteral("SELECT servidor, item, total_descontos, total_liquido, "
+                                    "m_consignavel, admissao FROM retornos ORDER BY item"));
+    QCOMPARE(web, (QStringList{QStringLiteral("JOANA D'ARC|1|0.0|2000.0|600.0|//"),
+                               QStringLiteral("JOANA D'ARC|2|300.0|1700.0|300.0|//"),
+                               QStringLiteral("JOANA D'ARC|3|480.0|1520.0|246.0|//")}));
+  }
+
+  void centrosSemEscolhaSelecionamNinguem() {
+    Pedido p = pedido(Modelo::Centros);
+    p.centros.fill(QStringLiteral("0000"));
+    const QString script = gera(p);
+    QCOMPARE(Linhas(script),
+             QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
+    QVERIFY(Funcionarios(con(), p).isEmpty());
+    RodaNoSqlite(script, Colunas(Modelo::Centros), QStringLiteral("SELECT 1"));
+  }
+
+  void portal() {
+    const Pedido p = pedido(Modelo::Portal);
+    const QString script = gera(p);
+    QVERIFY(script.contains(QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql")));
+    const QStringList linhas = Linhas(script);
+    QCOMPARE(linhas.size(), 5);
+    QVERIFY(linhas.at(0).endsWith(
+        QStringLiteral(" AND substring(i_cnpj,1,25) = '12.345.678/0001-90 - 0001';")));
+    QVERIFY(linhas.at(4).contains(QStringLiteral("'( Um Mil, Quinhentos e Vinte Reais. )'")));
+
+    const QStringList web = RodaNoSqlite(
+        script, Colunas(Modelo::Portal),
+        QStringLiteral("SELECT item, ultima, i_cnpj, centro_custo, total_liquido, m_consignavel, "
+                       "topo_linha_02, obs, nome_prefeitura FROM retornos ORDER BY item"));
+    const QString resto = QStringLiteral(
+        "|12.345.678/0001-90 - 0001 - FUNDO MUNICIPAL DE SAUDE|SAUDE|%1.0|%2.0|CNPJ : "
+        "11.111.111/0001-11|OBS|PREFEITURA DE SAO JOSE");
+    QCOMPARE(web, (QStringList{QStringLiteral("1|3") + resto.arg(2000).arg(600),
+                               QStringLiteral("2|3") + resto.arg(1700).arg(300),
+                               QStringLiteral("3|3") + resto.arg(1520).arg(246)}));
+    // The portal's DELETE leaves the rows of other units.
+    const QStringList depois =
+        RodaNoSqlite(script, Colunas(Modelo::Portal),
+                     QStringLiteral("INSERT INTO retornos (mes, ano, i_cnpj) VALUES (3, 2020, "
+                                    "'98.765.432/0001-10 - 0002 - X');\n.read '") +
+                         script + QStringLiteral("'\nSELECT COUNT(*) FROM retornos"));
+    QCOMPARE(depois, QStringList{QStringLiteral("4")});
+  }
+
+  void portalSemCentroDeCusto() {
+    con().executar(QStringLiteral("INSERT INTO OPCOES (TIRACCUSTO) VALUES ('S')"));
+    const QString script = gera(pedido(Modelo::Portal));
+    const QStringList web = RodaNoSqlite(script, Colunas(Modelo::Portal),
+                                         QStringLiteral("SELECT DISTINCT centro_custo = '' "
+                                                        "FROM retornos"));
+    QCOMPARE(web, QStringList{QStringLiteral("1")});
+  }
+
+  void portalSemTabelaDeOpcoes() {
+    con().executar(QStringLiteral("DROP TABLE OPCOES"));
+    const QString script = gera(pedido(Modelo::Portal));
+    QVERIFY(Linhas(script).at(2).contains(QStringLiteral("'SAUDE'")));
+  }
+
+  void funcionariosDaListagem() {
+    QStringList geral;
+    for (const Funcionario& f : Funcionarios(con(), pedido(Modelo::Geral)))
+      geral << f.matricula + QLatin1Char(' ') + f.cargo + QLatin1Char(' ') + f.mes + f.ano;
+    QCOMPARE(geral, (QStringList{QStringLiteral("00000002 AUXILIAR DE SERVIÇOS GERAIS 032020"),
+                                 QStringLiteral("00000001 AUXILIAR DE SERVIÇOS GERAIS 032020")}));
+    QCOMPARE(Funcionarios(con(), pedido(Modelo::Portal)).size(), 1);
+  }
+
+  void periodoSoComDigitos_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::newRow("vazio") << ""
+                           << "";
+    QTest::newRow("injeção") << "03"
+                             << "2020;DROP TABLE retornos";
+    QTest::newRow("letras") << "0a"
+                            << "2020";
+  }
+  void periodoSoComDigitos() {
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Pedido p = pedido(Modelo::Geral);
+    p.mes = mes;
+    p.ano = ano;
+    QVERIFY_THROWS_EXCEPTION(std::exception, GeraScript(con(), saida->path(), p));
+    QVERIFY(QDir(saida->path()).isEmpty());
+  }
+
+  void falhaDeEscritaInterrompe() {
+    Pedido p = pedido(Modelo::Geral);
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             GeraScript(con(), saida->filePath(QStringLiteral("ausente")), p));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstContrachequeOnline)
+#include "tst_contracheque_online.moc"

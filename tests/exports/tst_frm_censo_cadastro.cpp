@@ -1,0 +1,148 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "exports/janelas/RegistraExportacoes.h"
+#include "exports/janelas/uFrm_GeraCSV.h"
+#include "exports/janelas/uFrm_Gerar_Atuarial.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+QList<QByteArray> Linhas(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QList<QByteArray> l = f.readAll().split('\n');
+  l.removeLast();
+  return l;
+}
+
+}  // namespace
+
+// The census and employee-register CSV dialogs on a real database.
+class TstFrmCensoCadastro : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
+
+  template <class Janela>
+  std::unique_ptr<Janela> abre() {
+    auto j = std::make_unique<Janela>();
+    j->show();
+    return j;
+  }
+
+ private slots:
+  void initTestCase() { RegistraJanelasExportacoes(); }
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("05");
+    Global.AnoFolha = QStringLiteral("2020");
+    bd::Conexao& con = modulo->conexao();
+    con.executar(QStringLiteral(
+        "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0003', 'Educacao')"));
+    ::Insere(con, ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
+    ::Insere(con, MensalTeste{.servidor = QStringLiteral("00000001"),
+                              .mes = QStringLiteral("05"),
+                              .situacaoFuncional = QStringLiteral("APOSENTADO")});
+    for (const char* p : {"Calculo_Atuarial_Arquivos", "Exportar_CSV", "Exportar_CSV_2020"})
+      QVERIFY(QDir(modulo->pasta()).mkpath(QString::fromLatin1(p)));
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void registradas() {
+    for (const char* nome :
+         {"TFrm_Gerar_Atuarial", "TFrm_Gerar_Aposentados", "TFrm_Gerar_Pensionistas",
+          "TFrm_Gerar_Atuarial_2", "TFrm_Gerar_Aposentados_2", "TFrm_Gerar_Pensionistas_2",
+          "TFrm_GeraCSV_Geral", "TFrm_Gerador_CSV_2020"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+  }
+
+  void aposentados() {
+    auto j = abre<TFrm_Gerar_Aposentados>();
+    QComboBox* secretaria = Lista(j.get(), "Secretaria");
+    QCOMPARE(secretaria->count(), 2);
+    QCOMPARE(secretaria->itemText(1), QStringLiteral("0003-EDUCACAO"));
+    Lista(j.get(), "TipoBeneficio")->setCurrentIndex(4);
+    Lista(j.get(), "Poder")->setCurrentIndex(1);
+    Clica(j.get(), "Botao_CSV");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Procedimento concluído com sucesso!")});
+    const QList<QByteArray> l =
+        Linhas(pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")));
+    QCOMPARE(l.size(), 2);
+    const QList<QByteArray> campos = l.at(1).split(';');
+    QCOMPARE(campos.at(6), QByteArray("2"));   // PODER
+    QCOMPARE(campos.at(8), QByteArray("4"));   // POPULACAO_COBERTA
+    QCOMPARE(campos.at(10), QByteArray("5"));  // TIPO_BENEFICIO
+  }
+
+  void cadastroGeral() {
+    auto j = abre<TFrm_GeraCSV_Geral>();
+    Clica(j.get(), "Botao_CSV");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento concluído com sucesso!"));
+    QCOMPARE(Linhas(pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))).size(), 2);
+  }
+
+  void semNomeDoArquivo() {
+    auto j = abre<TFrm_Gerador_CSV_2020>();
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, necessário informar nome do Arquivo!")});
+    QCOMPARE(j->focusWidget(), Edicao(j.get(), "Nome"));
+  }
+
+  void colunasEscolhidas() {
+    QString proposto;
+    TFrm_Gerador_CSV_2020::escolheArquivo = [&](QWidget*, const QString& p) {
+      proposto = p;
+      return p;
+    };
+    auto j = abre<TFrm_Gerador_CSV_2020>();
+    auto* check = Controle<QListWidget>(j.get(), "Check");
+    QCOMPARE(check->count(), 51);
+    check->item(1)->setCheckState(Qt::Checked);
+    check->item(6)->setCheckState(Qt::Checked);
+    QCOMPARE(Controle<QTableView>(j.get(), "DBGrid1")->model()->rowCount(), 1);
+    // The rows are those read when the dialog was shown.
+    ::Insere(modulo->conexao(),
+             ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    Edicao(j.get(), "Nome")->setText(QStringLiteral("NomeCpf"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(proposto, pasta(QStringLiteral("Exportar_CSV_2020/NomeCpf.CSV")));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo Gerado com sucesso!"));
+    QCOMPARE(Linhas(proposto), (QList<QByteArray>{"NOME;CPF;\r", "ANA;123.456.789-09;\r"}));
+    QCOMPARE(Controle<QLabel>(j.get(), "Arquivo")->text(), proposto);
+  }
+
+  void cancelarNaoGrava() {
+    TFrm_Gerador_CSV_2020::escolheArquivo = [](QWidget*, const QString&) { return QString(); };
+    auto j = abre<TFrm_Gerador_CSV_2020>();
+    Edicao(j.get(), "Nome")->setText(QStringLiteral("X"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 0);
+    QVERIFY(QDir(pasta(QStringLiteral("Exportar_CSV_2020"))).isEmpty());
+  }
+};
+
+QTEST_MAIN(TstFrmCensoCadastro)
+#include "tst_frm_censo_cadastro.moc"

@@ -1,0 +1,183 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "CenarioContracheque.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "exports/janelas/RegistraExportacoes.h"
+#include "exports/janelas/uFrm_ContraChequeONLINE.h"
+#include "registers/ProtocoloProcura.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+namespace {
+
+const QString kArquivo = QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql");
+const QString kSucesso = QStringLiteral("Procedimento concluido com sucesso!");
+
+QStringList LinhasDe(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+  l.removeLast();
+  return l;
+}
+
+}  // namespace
+
+// The three online-payslip dialogs on a real database, writing into the installation folder.
+class TstFrmContrachequeOnline : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+
+  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
+
+  template <class Janela>
+  std::unique_ptr<Janela> abre() {
+    auto j = std::make_unique<Janela>();
+    j->show();
+    return j;
+  }
+
+ private slots:
+  void initTestCase() {
+    cad::RegistraJanelasProcura();
+    RegistraJanelasExportacoes();
+  }
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("03");
+    Global.AnoFolha = QStringLiteral("2020");
+    Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
+    Global.ListaOrgaos = {cenario_contracheque::kLinhaUnidade};
+    cenario_contracheque::Insere(modulo->conexao());
+    for (const char* p : {"ContrachequeOnLine", "HoleritesTavorOnLine"})
+      QVERIFY(QDir(modulo->pasta()).mkpath(QString::fromLatin1(p)));
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void registradas() {
+    for (const char* nome :
+         {"TFrm_ContraChequeONLINE", "TFrm_ContraChequeONLINE_Centros", "TFrm_HoleriteTavorONLINE"})
+      QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
+  }
+
+  void periodoDaSessao() {
+    QCOMPARE(Lista(abre<TFrm_ContraChequeONLINE>().get(), "ComboMesAno")->currentText(),
+             QStringLiteral("03/2020"));
+    QCOMPARE(Lista(abre<TFrm_HoleriteTavorONLINE>().get(), "ComboMesAno")->currentText(),
+             QStringLiteral("03/2020"));
+  }
+
+  void unidadeEscolhidaEDesfeita() {
+    auto j = abre<TFrm_HoleriteTavorONLINE>();
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    QCOMPARE(Edicao(j.get(), "L_00")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(j.get(), "L_0")->text(), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
+    QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
+    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("12.345.678/0001-90"));
+    Lista(j.get(), "Campo1")->setCurrentIndex(0);
+    QVERIFY(Edicao(j.get(), "L_0")->text().isEmpty());
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, selecione Unidade Autônoma")});
+  }
+
+  void geraComConfirmacao() {
+    auto j = abre<TFrm_ContraChequeONLINE>();
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(
+        mensagens->textos(),
+        (QStringList{QStringLiteral("Confirma a geração dos Contracheque On-line?"), kSucesso}));
+    QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
+  }
+
+  void recusaNaoGrava() {
+    auto j = abre<TFrm_HoleriteTavorONLINE>();
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             (QStringList{QStringLiteral("Confirma a geração dos Holerites On-line?"),
+                          QStringLiteral("Atenção, procedimento cancelado!")}));
+    QVERIFY(!QFile::exists(pasta(QStringLiteral("HoleritesTavorOnLine/") + kArquivo)));
+    QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  void centrosVaziosNaoSelecionamNinguem() {
+    auto j = abre<TFrm_ContraChequeONLINE_Centros>();
+    QCOMPARE(Edicao(j.get(), "CCentro7")->text(), QStringLiteral("0000"));
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)),
+             QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
+  }
+
+  void limpaOCentro() {
+    auto j = abre<TFrm_ContraChequeONLINE_Centros>();
+    Edicao(j.get(), "CCentro2")->setText(QStringLiteral("0012"));
+    Edicao(j.get(), "DCentro2")->setText(QStringLiteral("SAUDE"));
+    Clica(j.get(), "SpeedButton2");
+    QCOMPARE(Edicao(j.get(), "CCentro2")->text(), QStringLiteral("0000"));
+    QVERIFY(Edicao(j.get(), "DCentro2")->text().isEmpty());
+  }
+
+  void listagem_data() {
+    QTest::addColumn<bool>("centros");
+    QTest::newRow("200") << false;
+    QTest::newRow("201") << true;
+  }
+  void listagem() {
+    QFETCH(bool, centros);
+    std::optional<rel::Documento> impresso;
+    const rel::Visualizador anterior =
+        rel::InstalaVisualizador([&](const rel::Documento& d) { impresso = d; });
+    std::unique_ptr<QDialog> j;
+    if (centros) {
+      j = abre<TFrm_ContraChequeONLINE_Centros>();
+      Edicao(j.get(), "CCentro3")->setText(QStringLiteral("0012"));
+    } else {
+      j = abre<TFrm_ContraChequeONLINE>();
+    }
+    Lista(j.get(), "Campo1")->setCurrentIndex(1);
+    Clica(j.get(), "BitBtn1");
+    rel::InstalaVisualizador(anterior);
+    QCOMPARE(Global.TituloRelatorio, QStringLiteral("Relatório dos Contracheques "));
+    QVERIFY(impresso.has_value());
+    const QStringList corpo = CorpoDoDocumento(*impresso);
+    QCOMPARE(corpo.size(), 3);
+    QVERIFY2(corpo.at(0).contains(QStringLiteral("00000002|BRUNO|123.456.789-02|04/01/2010")),
+             qPrintable(corpo.at(0)));
+    QVERIFY2(corpo.at(0).endsWith(QStringLiteral("|03|2020")), qPrintable(corpo.at(0)));
+    QVERIFY2(corpo.at(1).contains(QStringLiteral("00000001|JOANA D'ARC")), qPrintable(corpo.at(1)));
+    QVERIFY2(corpo.at(2).contains(QStringLiteral("Total de Registros : 002")),
+             qPrintable(corpo.at(2)));
+    const QString cabeca =
+        TextosDaBanda(impresso->paginas.front(), QStringLiteral("PageHeaderBand1"));
+    QVERIFY2(cabeca.contains(QStringLiteral("Exercício : 03/2020")), qPrintable(cabeca));
+    QVERIFY2(cabeca.contains(QStringLiteral("Relatório dos Contracheques ")), qPrintable(cabeca));
+  }
+};
+
+QTEST_MAIN(TstFrmContrachequeOnline)
+#include "tst_frm_contracheque_online.moc"

@@ -7,18 +7,29 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "registers/ProtocoloProcura.h"
 #include "reports/uAbreRelatorio.h"
+#include "reports/uContribuicoesRelatorio.h"
+#include "reports/uDetalhamentoContribuicao.h"
 #include "reports/uFrm_FaixaSalarial.h"
 #include "reports/uFrm_Relatorio102.h"
+#include "reports/uFrm_Relatorio106.h"
 #include "reports/uFrm_Relatorio23.h"
 #include "reports/uFrm_Relatorio38.h"
 #include "reports/uFrm_Relatorio41.h"
 #include "reports/uFrm_RelatoriosBoletim.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
+#include "reports/uGuiasRecolhimento.h"
+#include "reports/uListagensServidores.h"
+#include "reports/uPedidoRelatorio.h"
+#include "reports/uRelatoriosAuditoria.h"
 
 namespace {
+
+// How the salary band's bounds are told and printed.
+QString formataFaixa(Dinheiro valor) {
+  return FormataNumero(QStringLiteral("###,###,##0.00"), valor);
+}
 
 // --- The openers of the forms, one per form and use ---
 
@@ -84,40 +95,90 @@ std::unique_ptr<TFrm_Relatorio> abre41(const PedidoFormulario& p) {
   return f;
 }
 
-// A form this program does not have yet: its row is not available until its opener is set.
-constexpr AbreFormularioSelecao kFalta = nullptr;
+PedidoSelecao pedidoSelecao(const PedidoFormulario& p) {
+  return {p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado()};
+}
+
+// The employee listings of codes 1 (100) and 16 (109).
+template <int numero>
+std::unique_ptr<TFrm_Relatorio> abreListagem(const PedidoFormulario& p) {
+  auto f = CriaListagemServidores(p.conexao, numero);
+  AbreListagemSelecao(*f, pedidoSelecao(p));
+  return f;
+}
+
+// The employees within the salary band (code 30): the bounds as typed, told in the title.
+std::unique_ptr<TFrm_Relatorio> abre300(const PedidoFormulario& p) {
+  auto f = CriaListagemServidores(p.conexao, 300);
+  const RespostasSelecao& r = p.respostas;
+  AbreListagemFaixaSalarial(*f, pedidoSelecao(p), r.faixaInicial, r.faixaFinal);
+  f->Titulo->texto = Global.TituloRelatorio + QStringLiteral(" Faixa : ") +
+                     formataFaixa(r.faixaInicial) + QStringLiteral(" a ") +
+                     formataFaixa(r.faixaFinal);
+  return f;
+}
+
+// The bank transfer authorisation (codes 12 and 13): the letter reads its debit account
+// itself; the group goes after the filters.
+std::unique_ptr<TFrm_Relatorio> abre106(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio106>(p.conexao);
+  AbreAutorizacaoTransferencia(*f, p.conexao, pedidoSelecao(p));
+  return f;
+}
+
+// The audit comparisons (codes 14 and 15) with the period answered.
+template <typename F>
+std::unique_ptr<TFrm_Relatorio> abreAuditoria(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  AbreAuditoria(*f, pedidoSelecao(p), p.respostas.mesCompara, p.respostas.anoCompara);
+  return f;
+}
+
+// The INSS (code 6, form 52) and RPPS (code 20, form 81) guides under the filters: the
+// guide takes the table in force at the end of the period's SEFIP competence, which the
+// dispatch has made sure exists.
+template <int numero>
+std::unique_ptr<TFrm_Relatorio> abreGuia(const PedidoFormulario& p) {
+  auto f = NovaGuiaRecolhimento(numero, p.conexao);
+  f->Abre(p.execucao.mes, p.execucao.ano, p.selecionado(), p.filtros.valores());
+  return f;
+}
+
+// The INSS detail (code 17, form 77) and the RPPS detail of the chosen event (code 18,
+// form 79); the dispatch has made sure the month is a calendar one.
+template <int numero>
+std::unique_ptr<TFrm_Relatorio> abreDetalhamento(const PedidoFormulario& p) {
+  auto f = NovoDetalhamentoContribuicao(numero, p.conexao);
+  f->Abre({p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado(), p.respostas.evento, {}});
+  return f;
+}
 
 using P = PerguntaSelecao;
 using L = LeituraSelecao;
 using V = VisualizacaoSelecao;
 
-// Adding a form: write its opener above and put it in the row in place of kFalta.
 const std::vector<LinhaDespacho> kTabela = {
-    {1, P::Nenhuma, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio100 */}},
+    {1, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<100>}},
     {2, P::Nenhuma, L::Nenhuma, V::Montagem, {abre38}},
     {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre26}},
     {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre21}},
     {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio23>}},
-    {6, P::Nenhuma, L::DataSefip, V::Sozinho, {kFalta /* TFrm_Relatorio52 */}},
+    {6, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<52>}},
     {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio101>}},
     {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio102>}},
     {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio103>}},
     {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio104>}},
     {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio105>}},
-    {12, P::Nenhuma, L::Conta, V::Sozinho, {kFalta /* TFrm_Relatorio106 */}},
-    {13,
-     P::Nenhuma,
-     L::Conta,
-     V::Montagem,
-     {kFalta /* TFrm_Relatorio106 */, abre38NaFolha, abre21}},
-    {14, P::Comparacao, L::Nenhuma, V::Sozinho, {kFalta /* TFrm_Relatorio107 */}},
-    {15, P::Comparacao, L::Nenhuma, V::Sozinho, {kFalta /* TFrm_Relatorio108 */}},
-    {16, P::Nenhuma, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio109 */}},
-    {17, P::Nenhuma, L::UltimoDia, V::Montagem, {kFalta /* TFrm_Relatorio77 */}},
-    {18, P::Evento, L::UltimoDia, V::Montagem, {kFalta /* TFrm_Relatorio79 */}},
+    {12, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre106}},
+    {13, P::Nenhuma, L::Nenhuma, V::Montagem, {abre106, abre38NaFolha, abre21}},
+    {14, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio107>}},
+    {15, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio108>}},
+    {16, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<109>}},
+    {17, P::Nenhuma, L::UltimoDia, V::Montagem, {abreDetalhamento<77>}},
+    {18, P::Evento, L::UltimoDia, V::Montagem, {abreDetalhamento<79>}},
     {19, P::Evento, L::Nenhuma, V::Montagem, {abre41}},
-    {20, P::Nenhuma, L::DataSefip, V::Sozinho, {kFalta /* TFrm_Relatorio81 */}},
-    {30, P::FaixaSalarial, L::Nenhuma, V::Montagem, {kFalta /* TFrm_Relatorio300 */}},
+    {20, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<81>}},
+    {30, P::FaixaSalarial, L::Nenhuma, V::Montagem, {abre300}},
 };
 
 ObservadorFormularios& observador() {
@@ -186,7 +247,7 @@ std::vector<GrupoSelecao> gruposDoPeriodo(bd::Conexao& c, const DescricaoGrupo& 
 
 void constroi(const LinhaDespacho& linha, const PedidoFormulario& pedido,
               std::vector<std::unique_ptr<TFrm_Relatorio>>& formularios) {
-  for (AbreFormularioSelecao abre : linha.formularios)
+  for (AbridorFormulario abre : linha.formularios)
     formularios.push_back(abre(pedido));
 }
 
@@ -216,19 +277,10 @@ void le(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e, Re
     case L::UltimoDia:
       LeUltimoDia(e, r);
       break;
-    case L::Conta:
-      r.conta = LeContaConvenio(c);
-      break;
   }
 }
 
 }  // namespace
-
-bool LinhaDespacho::disponivel() const {
-  for (AbreFormularioSelecao f : formularios)
-    if (!f) return false;
-  return !formularios.empty();
-}
 
 const std::vector<LinhaDespacho>& TabelaDespacho() {
   return kTabela;
@@ -272,28 +324,19 @@ void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono) {
   }
   r.faixaInicial = Global.FaixaSalarialInicial;
   r.faixaFinal = Global.FaixaSalarialFinal;
-  const QString mascara = QStringLiteral("###,###,##0.00");
-  Informacao(QStringLiteral("inicial : ") + FormataNumero(mascara, r.faixaInicial));
-  Informacao(QStringLiteral("final :   ") + FormataNumero(mascara, r.faixaFinal));
+  Informacao(QStringLiteral("inicial : ") + formataFaixa(r.faixaInicial));
+  Informacao(QStringLiteral("final :   ") + formataFaixa(r.faixaFinal));
 }
 
 void LeDataSefip(bd::Conexao& c, const ExecucaoSelecao& e, RespostasSelecao& r) {
-  const bd::Linhas linhas = c.consultar(
-      QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-      {{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}});
-  if (!linhas.isEmpty()) {
-    r.mesSefip = linhas.front()[QStringLiteral("MES_SEFIP")].texto();
-    r.anoSefip = linhas.front()[QStringLiteral("ANO_SEFIP")].texto();
-  }
-  bool mesOk = false, anoOk = false;
-  const int mes = r.mesSefip.trimmed().toInt(&mesOk);
-  const int ano = r.anoSefip.trimmed().toInt(&anoOk);
-  const QDate primeiro = mesOk && anoOk ? QDate(ano, mes, 1) : QDate();
-  if (linhas.isEmpty() || !primeiro.isValid())
+  const CompetenciaSefip competencia = LeCompetenciaSefip(c, e.mes, e.ano);
+  r.mesSefip = competencia.mes;
+  r.anoSefip = competencia.ano;
+  r.dataSefip = competencia.ultimoDia();
+  if (!r.dataSefip.isValid())
     throw ErroFolha(QStringLiteral("Atenção, a folha %1/%2 não tem competência SEFIP válida "
                                    "(mês e ano SEFIP nos parâmetros da folha)")
                         .arg(e.mes, e.ano));
-  r.dataSefip = QDate(ano, mes, DiasNoMes(primeiro));
 }
 
 void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r) {
@@ -302,15 +345,6 @@ void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r) {
     throw ErroFolha(QStringLiteral("Atenção, este relatório precisa de um mês de 01 a 12; "
                                    "a folha %1 não tem último dia do mês")
                         .arg(e.mes));
-}
-
-QString LeContaConvenio(bd::Conexao& c) {
-  const bd::Linhas linhas =
-      c.consultar(QStringLiteral("SELECT FIRST 1 CONTACORRENTE, CONTACORRENTE_DIGITO FROM "
-                                 "CONVENIOS ORDER BY COD_CONVENIO"));
-  if (linhas.isEmpty()) return QStringLiteral(" - ");
-  return linhas.front()[QStringLiteral("CONTACORRENTE")].texto() + QStringLiteral(" - ") +
-         linhas.front()[QStringLiteral("CONTACORRENTE_DIGITO")].texto();
 }
 
 std::vector<GrupoSelecao> GruposDaExecucao(bd::Conexao& c, const ExecucaoSelecao& e) {
@@ -344,10 +378,6 @@ std::vector<std::unique_ptr<TFrm_Relatorio>> MontaFormularios(bd::Conexao& c,
 void DespachaSelecao(bd::Conexao& c, int codigo, const ExecucaoSelecao& e, QWidget* dono) {
   const LinhaDespacho* linha = LinhaDoCodigo(codigo);
   if (!linha) return;
-  if (!linha->disponivel()) {
-    Atencao(QString::fromUtf16(kRelatorioIndisponivel));
-    return;
-  }
   RespostasSelecao r;
   if (!pergunta(*linha, r, dono)) return;
   le(c, *linha, e, r);

@@ -28,7 +28,6 @@ struct RespostasSelecao {
   QString mesSefip, anoSefip;         // codes 6 and 20
   QDate dataSefip;                    // the last day of the SEFIP competence
   QDate ultimoDia;                    // codes 17 and 18: the last day of the chosen month
-  QString conta;                      // codes 12 and 13: "account - digit"
 };
 
 // What one form's opener receives: the run, the answers, and the filters and header suffix
@@ -45,10 +44,11 @@ struct PedidoFormulario {
 
 // Creates a form, fills its datasets and labels; the form is previewed and freed by the
 // dispatch.
-using AbreFormularioSelecao = std::unique_ptr<TFrm_Relatorio> (*)(const PedidoFormulario&);
+using AbridorFormulario = std::unique_ptr<TFrm_Relatorio> (*)(const PedidoFormulario&);
 
 enum class PerguntaSelecao { Nenhuma, Comparacao, Evento, FaixaSalarial };
-enum class LeituraSelecao { Nenhuma, DataSefip, UltimoDia, Conta };
+// What is read before the forms; the forms of codes 12 and 13 read their account themselves.
+enum class LeituraSelecao { Nenhuma, DataSefip, UltimoDia };
 enum class VisualizacaoSelecao { Sozinho, Montagem };
 
 struct LinhaDespacho {
@@ -56,19 +56,14 @@ struct LinhaDespacho {
   PerguntaSelecao pergunta;
   LeituraSelecao leitura;
   VisualizacaoSelecao visualizacao;
-  // In building order; a null entry is a form this program does not have yet.
-  std::vector<AbreFormularioSelecao> formularios;
-  bool disponivel() const;
+  // In building order.
+  std::vector<AbridorFormulario> formularios;
 };
 
 // One row per report code (1 to 20 and 30).
 const std::vector<LinhaDespacho>& TabelaDespacho();
 // The row of a code; null for a code the selector does not know.
 const LinhaDespacho* LinhaDoCodigo(int codigo);
-
-// The message when a code's forms are not in this program yet.
-inline constexpr char16_t kRelatorioIndisponivel[] =
-    u"Atenção, relatório ainda não disponível nesta versão";
 
 // --- The steps of a run (public for the tests) ---
 
@@ -84,9 +79,6 @@ void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono);
 void LeDataSefip(bd::Conexao& conexao, const ExecucaoSelecao& e, RespostasSelecao& r);
 // Codes 17 and 18: the chosen month's last day; throws ErroFolha for the periods 13 to 30.
 void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r);
-// Codes 12 and 13: "account - digit" of the bank agreement of lowest code (" - " when there
-// is none).
-QString LeContaConvenio(bd::Conexao& conexao);
 
 // A group of a grouped run: its code and name ("" for the month records without one).
 struct GrupoSelecao {

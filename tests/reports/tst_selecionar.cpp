@@ -20,13 +20,18 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uDespachoSelecao.h"
+#include "reports/uFrm_Relatorio106.h"
 #include "reports/uFrm_Relatorio38.h"
 #include "reports/uFrm_Selecionar.h"
+#include "reports/uGuiasRecolhimento.h"
+#include "reports/uListagensServidores.h"
+#include "reports/uRelatoriosAuditoria.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/ProcuraTeste.h"
+#include "support/TabelasOficiais.h"
 
 using namespace folha_teste;
 
@@ -79,10 +84,76 @@ class TstSelecionar : public QObject {
     servidorNoCentro(2, QStringLiteral("0002"));
     servidorNoCentro(4, QStringLiteral("0001"));
   }
+  // What every code reads besides the employees: the period's SEFIP competence 12/2020, the
+  // INSS tables from 01/2020, 12/2020 and 01/2021 (employer 20, 22 and 25 %), the RPPS
+  // table, and two bank agreements.
+  void leiturasDosCodigos() {
+    Insere(con(),
+           PeriodoTeste{.mesSefip = QStringLiteral("12"), .anoSefip = QStringLiteral("2020")});
+    const std::tuple<const char*, QDate, int> inss[] = {{"0009", QDate(2020, 1, 1), 2000},
+                                                        {"0010", QDate(2020, 12, 1), 2200},
+                                                        {"0011", QDate(2021, 1, 1), 2500}};
+    for (const auto& [id, data, patronal] : inss) {
+      regras::VersaoInss v = Inss2020Progressiva();
+      v.id = QString::fromLatin1(id);
+      v.data = data;
+      v.patronal = regras::Taxa::emCentesimos(patronal);
+      InsereVersao<regras::Tabela::Inss>(con(), v);
+    }
+    regras::VersaoRpps rpps = Rpps2020();
+    rpps.data = QDate(2020, 1, 1);
+    InsereVersao<regras::Tabela::Rpps>(con(), rpps);
+    for (const char* s : {"INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, "
+                          "CONTACORRENTE_DIGITO) VALUES ('002', '2222', '2')",
+                          "INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, "
+                          "CONTACORRENTE_DIGITO) VALUES ('001', '1111', '1')"})
+      con().executar(QString::fromLatin1(s));
+  }
+  // Answers the code's question: both comparison boxes cancelled, event 001, the band
+  // 1.000,00 to 2.000,00.
+  void respondePergunta(int codigo) {
+    InstalaManipuladorEntrada([](const PedidoEntrada&) -> std::optional<QString> { return {}; });
+    if (codigo == 18 || codigo == 19)
+      EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraEventos"), QStringLiteral("001"));
+    if (codigo == 30)
+      NaJanelaModal(QStringLiteral("TFrm_FaixaSalarial"), [](QDialog& f) {
+        Controle<QLineEdit>(&f, "E_VInicial")->setText(QStringLiteral("1000"));
+        Controle<QLineEdit>(&f, "E_VFinal")->setText(QStringLiteral("2000"));
+        Controle<QPushButton>(&f, "Botao_Fechar")->click();
+      });
+  }
+
   // The forms of the runs, as the dispatch hands them to the preview.
   QStringList nomesDasClasses;
   std::vector<QStringList> selecionados, exercicios, titulos;
   QStringList quantidades;  // employees of each Resumo Geral
+  // Labels of the forms that have them: "NAME=text", in form order.
+  QStringList rotulos;
+  std::optional<regras::Taxa> patronalDaGuia;
+  static QString texto(const rel::Controle* c) { return c ? c->texto : QStringLiteral("-"); }
+  void observaRotulos(TFrm_Relatorio* f) {
+    if (auto* a = dynamic_cast<TFrm_Relatorio106*>(f))
+      rotulos << QStringLiteral("L_CONTA=") + a->L_CONTA->texto
+              << QStringLiteral("Filtro=") + a->Filtro->texto
+              << QStringLiteral("L_Referente=") + a->L_Referente->texto;
+    if (auto* a = dynamic_cast<TFrm_RelatorioAuditoria*>(f))
+      for (const auto* lista : {&a->ATUAL, &a->COMPARA})
+        for (const rel::Controle* c : *lista)
+          if (c) rotulos << c->nome + u'=' + c->texto;
+    if (auto* g = dynamic_cast<TFrm_GuiaRecolhimento*>(f)) {
+      rotulos << QStringLiteral("camp2=") + g->camp[2]->texto;
+      if (g->variante().nomeDoFundo) rotulos << QStringLiteral("QRLabel1=") + g->QRLabel1->texto;
+      patronalDaGuia = g->aliquotas.patronal;
+    }
+  }
+  // The class, or for an employee listing (one class for all) the listing's form name.
+  static QString nomeDoFormulario(TFrm_Relatorio& f) {
+    if (auto* listagem = dynamic_cast<TFrm_ListagemServidores*>(&f))
+      for (const DescricaoListagemServidores& l : ListagensServidores())
+        if (l.sql == f.cdsDados.sql() && l.cpfMascarado == (listagem->L_CPF != nullptr))
+          return l.formulario;
+    return QString::fromLatin1(typeid(f).name());
+  }
   void observa() {
     InstalaObservadorFormularios([this](const std::vector<TFrm_Relatorio*>& fs) {
       nomesDasClasses.clear();
@@ -90,10 +161,11 @@ class TstSelecionar : public QObject {
       exercicios.emplace_back();
       titulos.emplace_back();
       for (TFrm_Relatorio* f : fs) {
-        nomesDasClasses << QString::fromLatin1(typeid(*f).name());
-        selecionados.back() << (f->Selecionado ? f->Selecionado->texto : QStringLiteral("-"));
-        exercicios.back() << f->Exercicio->texto;
-        titulos.back() << f->Titulo->texto;
+        nomesDasClasses << nomeDoFormulario(*f);
+        selecionados.back() << texto(f->Selecionado);
+        exercicios.back() << texto(f->Exercicio);
+        titulos.back() << texto(f->Titulo);
+        observaRotulos(f);
         if (auto* r = dynamic_cast<TFrm_ResumoGeral*>(f))
           quantidades << r->cdsServidores.linhas().front()[QStringLiteral("QUANTIDADE")].texto();
       }
@@ -115,6 +187,8 @@ class TstSelecionar : public QObject {
     exercicios.clear();
     titulos.clear();
     quantidades.clear();
+    rotulos.clear();
+    patronalDaGuia.reset();
     rel::InstalaVisualizador([this](const rel::Documento& d) { vistos.push_back(d); });
   }
   void cleanup() {
@@ -404,17 +478,6 @@ class TstSelecionar : public QObject {
     QCOMPARE(r.ultimoDia, QDate(2021, 2, 28));
   }
 
-  void contaDoConvenio() {
-    QCOMPARE(LeContaConvenio(con()), QStringLiteral(" - "));
-    con().executar(QStringLiteral(
-        "INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, CONTACORRENTE_DIGITO) VALUES "
-        "('002', '2222', '2')"));
-    con().executar(QStringLiteral(
-        "INSERT INTO CONVENIOS (COD_CONVENIO, CONTACORRENTE, CONTACORRENTE_DIGITO) VALUES "
-        "('001', '1111', '1')"));
-    QCOMPARE(LeContaConvenio(con()), QStringLiteral("1111 - 1"));
-  }
-
   void comparacao_data() {
     QTest::addColumn<QStringList>("respostas");  // "" cancels the box
     QTest::addColumn<QString>("mes");
@@ -475,10 +538,16 @@ class TstSelecionar : public QObject {
     QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_FaixaSalarial")));
   }
 
-  // Code 19 closing the event lookup without a choice previews nothing.
+  // Codes 18 and 19 closing the event lookup without a choice preview nothing.
+  void eventoNaoEscolhido_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("18") << 18;
+    QTest::newRow("19") << 19;
+  }
   void eventoNaoEscolhido() {
+    QFETCH(int, codigo);
     TFrm_Selecionar& d = abre();
-    Global.TipoRelatorio = 19;
+    Global.TipoRelatorio = codigo;
     GravadorMensagens msgs;
     NaJanelaModal(QStringLiteral("TFrm_ProcuraEventos"), [](QDialog& l) { l.reject(); });
     d.Botao_Visualizar->click();
@@ -487,42 +556,117 @@ class TstSelecionar : public QObject {
     QVERIFY(d.Botao_Visualizar->isEnabled());
   }
 
-  // Each code of this program opens its forms, filled for the period and the filters.
+  // Each code opens its forms, filled for the chosen period 01/2020 and the filters, with
+  // the answers of its question (the session period is 07/2020).
   void formulariosDoCodigo_data() {
     QTest::addColumn<int>("codigo");
     QTest::addColumn<QStringList>("formularios");
-    QTest::addColumn<bool>("comSelecionado");
-    QTest::newRow("2") << 2 << QStringList{"TFrm_Relatorio38"} << true;
-    QTest::newRow("3") << 3 << QStringList{"TFrm_Relatorio26"} << false;
-    QTest::newRow("4") << 4 << QStringList{"TFrm_Relatorio21"} << false;
-    QTest::newRow("5") << 5 << QStringList{"TFrm_Relatorio23"} << false;
-    QTest::newRow("7") << 7 << QStringList{"TFrm_Relatorio101"} << false;
-    QTest::newRow("8") << 8 << QStringList{"TFrm_Relatorio102"} << true;
-    QTest::newRow("9") << 9 << QStringList{"TFrm_Relatorio103"} << true;
-    QTest::newRow("10") << 10 << QStringList{"TFrm_Relatorio104"} << true;
-    QTest::newRow("11") << 11 << QStringList{"TFrm_Relatorio105"} << true;
+    QTest::addColumn<bool>("cabecalho");  // the selector header on every form
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("rotulosEsperados");
+    const QString item = QStringLiteral("TITULO DO ITEM");
+    const QStringList carta{"L_CONTA=1111 - 1", "Filtro= Situação : ATIVO", "L_Referente=01/2020"};
+    const auto linha = [&](int codigo, QStringList formularios, bool cabecalho,
+                           QStringList rotulos = {}, QString titulo = {}) {
+      QTest::newRow(qPrintable(QString::number(codigo)))
+          << codigo << formularios << cabecalho << (titulo.isNull() ? item : titulo) << rotulos;
+    };
+    linha(1, {"TFrm_Relatorio100"}, true);
+    linha(2, {"TFrm_Relatorio38"}, true);
+    linha(3, {"TFrm_Relatorio26"}, false);
+    linha(4, {"TFrm_Relatorio21"}, false);
+    linha(5, {"TFrm_Relatorio23"}, false);
+    linha(6, {"TFrm_Relatorio52"}, false, {"camp2= Situação : ATIVO"});
+    linha(7, {"TFrm_Relatorio101"}, false);
+    linha(8, {"TFrm_Relatorio102"}, true);
+    linha(9, {"TFrm_Relatorio103"}, true);
+    linha(10, {"TFrm_Relatorio104"}, true);
+    linha(11, {"TFrm_Relatorio105"}, true);
+    linha(12, {"TFrm_Relatorio106"}, false, carta);
+    linha(13, {"TFrm_Relatorio106", "TFrm_Relatorio38", "TFrm_Relatorio21"}, false, carta);
+    linha(14, {"TFrm_Relatorio107"}, true,
+          {"ATUAL1=01/2020", "ATUAL2=01/2020", "ATUAL3=01/2020", "ATUAL4=01/2020",
+           "COMPARA1=07/2020", "COMPARA2=07/2020", "COMPARA3=07/2020", "COMPARA4=07/2020"});
+    linha(15, {"TFrm_Relatorio108"}, true,
+          {"ATUAL1=01/2020", "ATUAL2=01/2020", "ATUAL3=01/2020", "COMPARA1=07/2020",
+           "COMPARA2=07/2020", "COMPARA3=07/2020"});
+    linha(16, {"TFrm_Relatorio109"}, true);
+    linha(17, {"TFrm_Relatorio77"}, true);
+    linha(18, {"TFrm_Relatorio79"}, true);
+    linha(19, {"TFrm_Relatorio41"}, true, {},
+          "Relatório dos Servidores utilizando Evento : 001 - EVENTO DE TESTE");
+    linha(20, {"TFrm_Relatorio81"}, false,
+          {"camp2= Situação : ATIVO", "QRLabel1=FUNDO MUNICIPAL DE PREVIDÊNCIA"});
+    linha(30, {"TFrm_Relatorio300"}, true, {}, "TITULO DO ITEM Faixa : 1.000,00 a 2.000,00");
   }
   void formulariosDoCodigo() {
     QFETCH(int, codigo);
     QFETCH(QStringList, formularios);
-    QFETCH(bool, comSelecionado);
+    QFETCH(bool, cabecalho);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, rotulosEsperados);
     tresCentros();
+    leiturasDosCodigos();
     TFrm_Selecionar& d = abre();
+    Global.MesFolha = QStringLiteral("07");
     Global.TipoRelatorio = codigo;
     Global.TituloRelatorio = QStringLiteral("TITULO DO ITEM");
+    Global.NomeFundoPrevidencia = QStringLiteral("FUNDO MUNICIPAL DE PREVIDÊNCIA");
     observa();
+    respondePergunta(codigo);
     GravadorMensagens msgs;
     d.Botao_Visualizar->click();
-    QCOMPARE(msgs.textos(), QStringList());
+    const QStringList faixa{"inicial : 1.000,00", "final :   2.000,00"};
+    QCOMPARE(msgs.textos(), codigo == 30 ? faixa : QStringList());
     QCOMPARE(nomesDasClasses.size(), formularios.size());
     for (int i = 0; i < formularios.size(); ++i)
       QVERIFY2(nomesDasClasses[i].endsWith(formularios[i]), qPrintable(nomesDasClasses[i]));
-    QCOMPARE(vistos.size(), std::size_t(formularios.size()));
-    if (comSelecionado) {
+    // Alone: one preview per form; composite: one preview holding them all.
+    const bool montagem = LinhaDoCodigo(codigo)->visualizacao == VisualizacaoSelecao::Montagem;
+    QCOMPARE(vistos.size(), montagem ? std::size_t(1) : std::size_t(formularios.size()));
+    if (cabecalho) {
       QCOMPARE(selecionados.back(), QStringList{QStringLiteral(" Situação : ATIVO")});
       QCOMPARE(exercicios.back(), QStringList{QStringLiteral("Folha : 01/2020")});
-      QCOMPARE(titulos.back(), QStringList{QStringLiteral("TITULO DO ITEM")});
+      QCOMPARE(titulos.back(), QStringList{titulo});
     }
+    QCOMPARE(rotulos, rotulosEsperados);
+  }
+
+  // The payroll of code 13 without grouping: the letter, the Resumo Geral under its own
+  // title, the Boletim, in that order, in one preview.
+  void folhaSemAgrupar() {
+    tresCentros();
+    leiturasDosCodigos();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 13;
+    d.RBNao->setChecked(true);
+    observa();
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QCOMPARE(nomesDasClasses.size(), 3);
+    QVERIFY(nomesDasClasses[0].endsWith(QStringLiteral("TFrm_Relatorio106")));
+    QVERIFY(nomesDasClasses[1].endsWith(QStringLiteral("TFrm_Relatorio38")));
+    QVERIFY(nomesDasClasses[2].endsWith(QStringLiteral("TFrm_Relatorio21")));
+    QCOMPARE(titulos.back()[1], QStringLiteral("Resumo Geral"));
+    QCOMPARE(exercicios.back()[1], QStringLiteral("Folha : 01/2020"));
+  }
+
+  // The INSS guide of a period whose SEFIP competence is 12/2020 takes the table in force on
+  // 31/12/2020 (employer 22 %, not January's 20 % nor 2021's 25 %) and prints 12/2020.
+  void guiaNaCompetenciaSefip() {
+    tresCentros();
+    leiturasDosCodigos();
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 6;
+    observa();
+    d.Botao_Visualizar->click();
+    QCOMPARE(vistos.size(), std::size_t(1));
+    QVERIFY(patronalDaGuia);
+    QVERIFY(*patronalDaGuia == regras::Taxa::emCentesimos(2200));
+    QStringList textos;
+    for (const rel::Pagina& p : vistos.front().paginas)
+      textos << p.textos();
+    QVERIFY(textos.contains(QStringLiteral("12/2020")));
   }
 
   // The payslips carry the period and the employees the filters keep.
@@ -542,27 +686,21 @@ class TstSelecionar : public QObject {
     QVERIFY(!todo.contains(QStringLiteral("SERVIDOR 2")));
   }
 
-  // The codes whose forms this program does not have yet say so, ask nothing and preview
-  // nothing; an unknown code does nothing at all.
-  void codigosSemFormulario_data() {
+  // A code outside the table does nothing at all.
+  void codigoDesconhecido_data() {
     QTest::addColumn<int>("codigo");
-    QTest::addColumn<bool>("avisa");
-    for (int c : {1, 6, 12, 13, 14, 15, 16, 17, 18, 20, 30})
-      QTest::newRow(qPrintable(QString::number(c))) << c << true;
-    QTest::newRow("99") << 99 << false;
-    QTest::newRow("0") << 0 << false;
+    QTest::newRow("99") << 99;
+    QTest::newRow("0") << 0;
   }
-  void codigosSemFormulario() {
+  void codigoDesconhecido() {
     QFETCH(int, codigo);
-    QFETCH(bool, avisa);
     TFrm_Selecionar& d = abre();
     Global.TipoRelatorio = codigo;
     GravadorMensagens msgs;
     InstalaManipuladorEntrada(
         [](const PedidoEntrada&) -> std::optional<QString> { qFatal("asked"); });
     d.Botao_Visualizar->click();
-    QCOMPARE(msgs.textos(),
-             avisa ? QStringList{QString::fromUtf16(kRelatorioIndisponivel)} : QStringList());
+    QCOMPARE(msgs.textos(), QStringList());
     QVERIFY(vistos.empty());
     QVERIFY(d.Botao_Visualizar->isEnabled());
   }

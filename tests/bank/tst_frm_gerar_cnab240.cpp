@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -448,7 +450,16 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!"));
   }
 
-  void bradescoRecusaSemGravar() {
+  // The installation's ledger codes of Bradesco's file.
+  void razoesBradesco() {
+    QFile f(QDir(modulo->pasta()).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[bancos]\r\nbradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
+  }
+
+  // Bradesco mode writes Bradesco's file of the selection under the name it proposes.
+  void bradescoGera() {
+    razoesBradesco();
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
     InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("237"));
@@ -456,20 +467,120 @@ class TstFrmGerarCnab240 : public QObject {
     f.show();
     QVERIFY(f.modoBradesco());
     digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000007"));
     escolheConvenio(f);
     filtraServidor(f, QStringLiteral("00000001"));
+    const QString caminho = saida.filePath(QStringLiteral("FP2905000007.REM"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP2905000007.REM"));
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(Global.ArquivoRemessa, caminho);
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(l[0].mid(26, 25), QStringLiteral("012340705000123456  23456"));
+    QCOMPARE(l[1].mid(62, 18), QStringLiteral("012340705200123452"));
+    QCOMPARE(l[2], QStringLiteral("9") + "0000000010000" + QString(180, ' ') + "000003");
+    respondeArquivo(QString());
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, geração cancelada!"));
+  }
+
+  // An agreement number that gives no five-character company code: only the writer's
+  // refusal, no file, for the whole selection and for the groups alike.
+  void bradescoRecusaOConvenio() {
+    razoesBradesco();
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '12345'"));
+    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000009"), .locacao = "01"});
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000007"));
+    escolheConvenio(f);
+    const QDir pasta(saida.filePath(QStringLiteral("recusado")));
+    QVERIFY(pasta.mkpath(QStringLiteral(".")));
+    respondeArquivo(pasta.filePath(QStringLiteral("recusado.REM")));
+    for (const char* botao : {"Botao_Gerar_Locacoes", "Botao_Gerar_Centros"}) {
+      mensagens->limpar();
+      Clica(&f, botao);
+      QCOMPARE(mensagens->quantidade(), 1);
+      QCOMPARE(mensagens->ultimo(), QStringLiteral("Convênio inválido, Procedimento cancelado!"));
+    }
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000007"));
+    QVERIFY(pasta.entryList(QDir::Files).isEmpty());
+  }
+
+  // One file per work place of the period, numbered from the typed NSA plus one, named in
+  // the chosen folder; the edit keeps the last number.
+  void bradescoPorLocacao_data() {
+    QTest::addColumn<bool>("comNome");
+    QTest::newRow("com nome") << true;
+    QTest::newRow("só número") << false;
+  }
+  void bradescoPorLocacao() {
+    QFETCH(bool, comNome);
+    razoesBradesco();
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    const QStringList ids{"00000001", "00000002", "00000003"};
+    const QStringList locais{"01", "02", "03"};
+    for (int i = 0; i < 3; ++i) {
+      con().executar(QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES (:I, :N)"),
+                     {{QStringLiteral("I"), locais[i]},
+                      {QStringLiteral("N"), QStringLiteral("LOCAL/%1").arg(i + 1)}});
+      InsereServidor(con(), ids[i], QStringLiteral("237"));
+      con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = :L WHERE IDSERVIDOR = :S"),
+                     {{QStringLiteral("L"), locais[i]}, {QStringLiteral("S"), ids[i]}});
+    }
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000042"));
+    escolheConvenio(f);
+    if (!comNome) f.findChild<QCheckBox*>(QStringLiteral("CBRemessaNome"))->setChecked(false);
+    respondeArquivo(saida.filePath(QStringLiteral("qualquer.txt")));
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar_Locacoes");
+    QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP0506000042.REM"));
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000045"));
+    QCOMPARE(f.findChild<QLabel*>(QStringLiteral("L_Filtro"))->text(),
+             QStringLiteral("2 - Locação : 03 - LOCAL/3"));
+    for (int i = 0; i < 3; ++i) {
+      const QString nome =
+          QStringLiteral("FP05060000%1").arg(43 + i) +
+          (comNome ? QStringLiteral("__%1 - LOCAL_%2").arg(locais[i]).arg(i + 1) : QString()) +
+          QStringLiteral(".REM");
+      const QStringList l = Linhas(saida.filePath(nome));
+      QVERIFY2(l.size() == 3, qPrintable(nome));
+      QCOMPARE(l[1].mid(120, 6), ids[i].mid(2, 6));
+    }
+  }
+
+  // An NSA that is not a number refuses the per-group run before any file is offered.
+  void bradescoPorGrupoNsaInvalido() {
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("4A"));
     bool oferecido = false;
     TFrm_Remessa240::instalaEscolhaArquivo([&](QWidget*, const QString&, const QString&) {
       oferecido = true;
       return QString();
     });
-    mensagens->limpar();
-    QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
-    QVERIFY(Botao(&f, "Botao_Gerar_Locacoes")->isEnabled());
-    Clica(&f, "Botao_Gerar");
-    Clica(&f, "Botao_Gerar_Locacoes");
+    Clica(&f, "Botao_Gerar_Centros");
     QVERIFY(!oferecido);
-    QCOMPARE(mensagens->quantidade(), 2);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!\nNSA - Número "
+                                                 "Sequencial do Arquivo, Inválido!"));
   }
 };
 

@@ -355,12 +355,15 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
     if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(false);
     return;
   }
-  const remessa::FiltroSelecao filtro{tipo, e.codigo};
+  carregaSelecao({tipo, e.codigo}, e.nome);
+  if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(true);
+}
+
+void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha,
                                      convenio(QStringLiteral("EMPRESA_BANCO_CODIGO")), filtro);
   modelo_->definirLinhas(*selecao_);
-  L_Filtro->setText(remessa::RotuloFiltro(filtro, e.nome, *selecao_));
-  if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(true);
+  L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }
 
 void TFrm_Remessa240::Autorizacao() {

@@ -79,6 +79,8 @@ class TFrm_Remessa240 : public QDialog {
   // Writes the file; the success message, or the reason it was not written.
   bool grava(const QString& caminho, cnab240::Perfil perfil);
   void fechaSelecao();
+  // Loads the selection of `filtro` into the grid and names it in the filter caption.
+  void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
   // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
   // The generate action of the Banco do Brasil dialogs.

@@ -20,6 +20,7 @@
 #include "bank/janelas/uFrm_GerarCNAB240.h"
 #include "bank/janelas/uFrm_GerarCNAB240_NSGD.h"
 #include "bank/janelas/uFrm_GerarCNABSIAC240.h"
+#include "bank/janelas/uFrm_GerarSIACC150_NSGD.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_PesqConvenios.h"
 #include "reports/engine/JanelaPrevia.h"
@@ -125,8 +126,8 @@ class TstFrmGerarCnab240 : public QObject {
   }
 
   void menuAbreOsDialogos() {
-    for (const char* nome : {"TFrm_GerarCNAB240_NSGD", "TFrm_GerarCNABSIAC240", "TFrm_GerarCNAB240",
-                             "TFrm_BancoDoBrasil"})
+    for (const char* nome : {"TFrm_GerarCNAB240_NSGD", "TFrm_GerarSIACC150_NSGD",
+                             "TFrm_GerarCNABSIAC240", "TFrm_GerarCNAB240", "TFrm_BancoDoBrasil"})
       QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
   }
 
@@ -141,6 +142,9 @@ class TstFrmGerarCnab240 : public QObject {
     QTest::newRow("NSGD") << "Caixa Econômica Federal - CNAB 240 Padrão NSGD"
                           << "TFrm_GerarCNAB240_NSGD"
                           << "Caixa Econômica Federal - CNAB 240 Padrão NSGD" << true << 0;
+    QTest::newRow("SIACC 150") << "Caixa Econômica Federal - SIACC 150 Padrão NSGD"
+                               << "TFrm_GerarSIACC150_NSGD"
+                               << "Caixa Econômica Federal - SIACC 150 Padrão NSGD" << true << 0;
     QTest::newRow("SIACC 240") << "Caixa Econômica - SIACC 240"
                                << "TFrm_GerarCNABSIAC240"
                                << "Caixa Econômica Federal - CNAB SIACC 240" << true << 0;
@@ -269,6 +273,69 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[0].mid(157, 6), QStringLiteral("000012"));
     QCOMPARE(l[2].mid(93, 8), QStringLiteral("29052020"));
+  }
+
+  // The SIACC 150 dialog writes its 150-position file under the Caixa name, with "Todos" as
+  // its only filter, and lists the authorisation with its standard's name.
+  void siacc150GeraOArquivo() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarSIACC150_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("siacc150.rem"));
+    QString filtros;
+    TFrm_Remessa240::instalaEscolhaArquivo(
+        [&](QWidget*, const QString& sugestao, const QString& f) {
+          sugerido = sugestao;
+          filtros = f;
+          return caminho;
+        });
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(),
+             QStringLiteral("FOL_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+                 QStringLiteral("_000012.REM"));
+    QCOMPARE(filtros, QStringLiteral("Todos(*.*)"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+    QCOMPARE(Global.ArquivoRemessa, caminho);
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(l[0].left(14), QStringLiteral("A1123456020001"));
+    QCOMPARE(l[0].mid(73, 6), QStringLiteral("000012"));
+    QCOMPARE(l[1].mid(44, 8), QStringLiteral("20200529"));
+    QCOMPARE(l[2].left(7), QStringLiteral("Z000003"));
+    QString titulo;
+    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+      titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+    });
+    Clica(&f, "Botao_Autorizacao");
+    rel::InstalaVisualizador({});
+    QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão SIACC 150 - NSGD. NSA : 000012")),
+             qPrintable(titulo));
+  }
+
+  // The writer's refusal of the agreement is the only message: no success after it.
+  void siacc150RecusaOConvenio() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_CNPJ = '1234567800019'"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarSIACC150_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("siacc150_recusado.rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("CNPJ Inválida, Procedimento cancelado!"));
+    QVERIFY(!QFile::exists(caminho));
   }
 
   // "Autorização" lists the selection with the payment date and, in the NSGD dialog, the

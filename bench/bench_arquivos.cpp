@@ -33,10 +33,13 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uIniWindows.h"
 #include "bank/ArquivoRegistros.h"
 #include "bank/Cnab240.h"
 #include "bank/HoleriteBradesco.h"
+#include "bank/RemessaBradesco.h"
 #include "bank/SelecaoRemessa.h"
+#include "bank/Siacc150.h"
 #include "payroll/Motor.h"
 #include "returns/GeraSefip.h"
 #include "rules/AjustesCalculo.h"
@@ -93,6 +96,32 @@ QString NomeCaixa(const Execucao& e) {
   return cnab240::NomeArquivoCaixa(e.nsa, e.agora.date());
 }
 
+// Caixa's SIACC 150 file, as its dialog writes it.
+arquivos::ResultadoArquivo Siacc150(const Execucao& e, const bd::Linha& convenio,
+                                    const bd::Linhas& selecao, const QString& caminho) {
+  const siacc150::Remessa r{.convenio = cnab240::ColunasDe(convenio),
+                            .selecao = selecao,
+                            .pagamento = e.data,
+                            .nsa = e.nsa,
+                            .geracao = e.agora.date()};
+  return siacc150::Grava(caminho, r);
+}
+
+// Bradesco's credit file of the whole selection, as its dialog writes it.
+arquivos::ResultadoArquivo Bradesco(const Execucao& e, const bd::Linha& convenio,
+                                    const bd::Linhas& selecao, const QString& caminho) {
+  bradesco::Remessa r = bradesco::DoConvenio(cnab240::ColunasDe(convenio));
+  r.pagamento = e.data;
+  r.geracao = e.agora.date();
+  r.selecao = selecao;
+  r.razoes = bradesco::RazoesBradesco(Global.PastaSistema);
+  return bradesco::Grava(caminho, r);
+}
+QString NomeBradesco(const Execucao& e) {
+  return bradesco::NomeArquivo(e.data.toString(QStringLiteral("dd")),
+                               e.data.toString(QStringLiteral("MM")), e.nsa);
+}
+
 // The bank files built so far.
 const QVector<ArquivoBanco>& ArquivosBanco() {
   static const QVector<ArquivoBanco> arquivos{
@@ -102,6 +131,11 @@ const QVector<ArquivoBanco>& ArquivosBanco() {
        Cnab240(cnab240::Perfil::CaixaSIACC240)},
       {QStringLiteral("001"), [](const Execucao&) { return QStringLiteral("CNAB240.REM"); }, true,
        Cnab240(cnab240::Perfil::BancoDoBrasil)},
+      {QStringLiteral("104"),
+       [](const Execucao& e) { return QStringLiteral("siacc150/") + NomeCaixa(e); }, true,
+       Siacc150},
+      // An empty selection still gives Bradesco's file (header and trailer).
+      {QStringLiteral("237"), NomeBradesco, false, Bradesco},
   };
   return arquivos;
 }
@@ -356,6 +390,18 @@ void holerites(bd::Conexao& con) {
       "F.MES = '03' AND F.ANO = '2020' AND F.TIPO IN ('C', 'D') AND F.N_VALOR > 0) >= 0"));
 }
 
+// The synthetic installation's Bradesco ledger codes.
+void bradescoRazoes(const QString& pasta) {
+  const QString arquivo = QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+  IniWindows ini;
+  ini.carregar(arquivo);
+  ini.escrever(QStringLiteral("bancos"), QStringLiteral("bradesco_razao_empresa"),
+               QStringLiteral("07050"));
+  ini.escrever(QStringLiteral("bancos"), QStringLiteral("bradesco_razao_servidores"),
+               QStringLiteral("07052"));
+  ini.salvar(arquivo);
+}
+
 int sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
@@ -376,6 +422,7 @@ int sintetico(int n) {
   std::printf("period 03/2020 calculated in %.1f s (%d employees, %d failures)\n",
               t.elapsed() / 1000.0, r.calculados, int(r.falhas.size()));
   holerites(con);
+  bradescoRazoes(pasta);
   InitializeGlobals(pasta);
   Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");  // the bench agreements' body
   Global.MesFolha = QStringLiteral("03");

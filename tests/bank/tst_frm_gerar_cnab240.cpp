@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include "bank/janelas/uFrm_GerarCNAB240.h"
 #include "bank/janelas/uFrm_GerarCNAB240_NSGD.h"
 #include "bank/janelas/uFrm_GerarCNABSIAC240.h"
+#include "bank/janelas/uFrm_GerarSIACC150_NSGD.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_PesqConvenios.h"
 #include "reports/engine/JanelaPrevia.h"
@@ -123,8 +126,8 @@ class TstFrmGerarCnab240 : public QObject {
   }
 
   void menuAbreOsDialogos() {
-    for (const char* nome : {"TFrm_GerarCNAB240_NSGD", "TFrm_GerarCNABSIAC240", "TFrm_GerarCNAB240",
-                             "TFrm_BancoDoBrasil"})
+    for (const char* nome : {"TFrm_GerarCNAB240_NSGD", "TFrm_GerarSIACC150_NSGD",
+                             "TFrm_GerarCNABSIAC240", "TFrm_GerarCNAB240", "TFrm_BancoDoBrasil"})
       QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
   }
 
@@ -139,6 +142,9 @@ class TstFrmGerarCnab240 : public QObject {
     QTest::newRow("NSGD") << "Caixa Econômica Federal - CNAB 240 Padrão NSGD"
                           << "TFrm_GerarCNAB240_NSGD"
                           << "Caixa Econômica Federal - CNAB 240 Padrão NSGD" << true << 0;
+    QTest::newRow("SIACC 150") << "Caixa Econômica Federal - SIACC 150 Padrão NSGD"
+                               << "TFrm_GerarSIACC150_NSGD"
+                               << "Caixa Econômica Federal - SIACC 150 Padrão NSGD" << true << 0;
     QTest::newRow("SIACC 240") << "Caixa Econômica - SIACC 240"
                                << "TFrm_GerarCNABSIAC240"
                                << "Caixa Econômica Federal - CNAB SIACC 240" << true << 0;
@@ -267,6 +273,69 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[0].mid(157, 6), QStringLiteral("000012"));
     QCOMPARE(l[2].mid(93, 8), QStringLiteral("29052020"));
+  }
+
+  // The SIACC 150 dialog writes its 150-position file under the Caixa name, with "Todos" as
+  // its only filter, and lists the authorisation with its standard's name.
+  void siacc150GeraOArquivo() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarSIACC150_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("siacc150.rem"));
+    QString filtros;
+    TFrm_Remessa240::instalaEscolhaArquivo(
+        [&](QWidget*, const QString& sugestao, const QString& f) {
+          sugerido = sugestao;
+          filtros = f;
+          return caminho;
+        });
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(),
+             QStringLiteral("FOL_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+                 QStringLiteral("_000012.REM"));
+    QCOMPARE(filtros, QStringLiteral("Todos(*.*)"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+    QCOMPARE(Global.ArquivoRemessa, caminho);
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(l[0].left(14), QStringLiteral("A1123456020001"));
+    QCOMPARE(l[0].mid(73, 6), QStringLiteral("000012"));
+    QCOMPARE(l[1].mid(44, 8), QStringLiteral("20200529"));
+    QCOMPARE(l[2].left(7), QStringLiteral("Z000003"));
+    QString titulo;
+    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+      titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+    });
+    Clica(&f, "Botao_Autorizacao");
+    rel::InstalaVisualizador({});
+    QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão SIACC 150 - NSGD. NSA : 000012")),
+             qPrintable(titulo));
+  }
+
+  // The writer's refusal of the agreement is the only message: no success after it.
+  void siacc150RecusaOConvenio() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_CNPJ = '1234567800019'"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarSIACC150_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    filtraServidor(f, QStringLiteral("00000001"));
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("siacc150_recusado.rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("CNPJ Inválida, Procedimento cancelado!"));
+    QVERIFY(!QFile::exists(caminho));
   }
 
   // "Autorização" lists the selection with the payment date and, in the NSGD dialog, the
@@ -448,7 +517,16 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!"));
   }
 
-  void bradescoRecusaSemGravar() {
+  // The installation's ledger codes of Bradesco's file.
+  void razoesBradesco() {
+    QFile f(QDir(modulo->pasta()).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[bancos]\r\nbradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
+  }
+
+  // Bradesco mode writes Bradesco's file of the selection under the name it proposes.
+  void bradescoGera() {
+    razoesBradesco();
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
     InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("237"));
@@ -456,20 +534,120 @@ class TstFrmGerarCnab240 : public QObject {
     f.show();
     QVERIFY(f.modoBradesco());
     digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000007"));
     escolheConvenio(f);
     filtraServidor(f, QStringLiteral("00000001"));
+    const QString caminho = saida.filePath(QStringLiteral("FP2905000007.REM"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP2905000007.REM"));
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(Global.ArquivoRemessa, caminho);
+    const QStringList l = Linhas(caminho);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(l[0].mid(26, 25), QStringLiteral("012340705000123456  23456"));
+    QCOMPARE(l[1].mid(62, 18), QStringLiteral("012340705200123452"));
+    QCOMPARE(l[2], QStringLiteral("9") + "0000000010000" + QString(180, ' ') + "000003");
+    respondeArquivo(QString());
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, geração cancelada!"));
+  }
+
+  // An agreement number that gives no five-character company code: only the writer's
+  // refusal, no file, for the whole selection and for the groups alike.
+  void bradescoRecusaOConvenio() {
+    razoesBradesco();
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '12345'"));
+    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000009"), .locacao = "01"});
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000007"));
+    escolheConvenio(f);
+    const QDir pasta(saida.filePath(QStringLiteral("recusado")));
+    QVERIFY(pasta.mkpath(QStringLiteral(".")));
+    respondeArquivo(pasta.filePath(QStringLiteral("recusado.REM")));
+    for (const char* botao : {"Botao_Gerar_Locacoes", "Botao_Gerar_Centros"}) {
+      mensagens->limpar();
+      Clica(&f, botao);
+      QCOMPARE(mensagens->quantidade(), 1);
+      QCOMPARE(mensagens->ultimo(), QStringLiteral("Convênio inválido, Procedimento cancelado!"));
+    }
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000007"));
+    QVERIFY(pasta.entryList(QDir::Files).isEmpty());
+  }
+
+  // One file per work place of the period, numbered from the typed NSA plus one, named in
+  // the chosen folder; the edit keeps the last number.
+  void bradescoPorLocacao_data() {
+    QTest::addColumn<bool>("comNome");
+    QTest::newRow("com nome") << true;
+    QTest::newRow("só número") << false;
+  }
+  void bradescoPorLocacao() {
+    QFETCH(bool, comNome);
+    razoesBradesco();
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    const QStringList ids{"00000001", "00000002", "00000003"};
+    const QStringList locais{"01", "02", "03"};
+    for (int i = 0; i < 3; ++i) {
+      con().executar(QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES (:I, :N)"),
+                     {{QStringLiteral("I"), locais[i]},
+                      {QStringLiteral("N"), QStringLiteral("LOCAL/%1").arg(i + 1)}});
+      InsereServidor(con(), ids[i], QStringLiteral("237"));
+      con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = :L WHERE IDSERVIDOR = :S"),
+                     {{QStringLiteral("L"), locais[i]}, {QStringLiteral("S"), ids[i]}});
+    }
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000042"));
+    escolheConvenio(f);
+    if (!comNome) f.findChild<QCheckBox*>(QStringLiteral("CBRemessaNome"))->setChecked(false);
+    respondeArquivo(saida.filePath(QStringLiteral("qualquer.txt")));
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar_Locacoes");
+    QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP0506000042.REM"));
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000045"));
+    QCOMPARE(f.findChild<QLabel*>(QStringLiteral("L_Filtro"))->text(),
+             QStringLiteral("2 - Locação : 03 - LOCAL/3"));
+    for (int i = 0; i < 3; ++i) {
+      const QString nome =
+          QStringLiteral("FP05060000%1").arg(43 + i) +
+          (comNome ? QStringLiteral("__%1 - LOCAL_%2").arg(locais[i]).arg(i + 1) : QString()) +
+          QStringLiteral(".REM");
+      const QStringList l = Linhas(saida.filePath(nome));
+      QVERIFY2(l.size() == 3, qPrintable(nome));
+      QCOMPARE(l[1].mid(120, 6), ids[i].mid(2, 6));
+    }
+  }
+
+  // An NSA that is not a number refuses the per-group run before any file is offered.
+  void bradescoPorGrupoNsaInvalido() {
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("4A"));
     bool oferecido = false;
     TFrm_Remessa240::instalaEscolhaArquivo([&](QWidget*, const QString&, const QString&) {
       oferecido = true;
       return QString();
     });
-    mensagens->limpar();
-    QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
-    QVERIFY(Botao(&f, "Botao_Gerar_Locacoes")->isEnabled());
-    Clica(&f, "Botao_Gerar");
-    Clica(&f, "Botao_Gerar_Locacoes");
+    Clica(&f, "Botao_Gerar_Centros");
     QVERIFY(!oferecido);
-    QCOMPARE(mensagens->quantidade(), 2);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!\nNSA - Número "
+                                                 "Sequencial do Arquivo, Inválido!"));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "bank/janelas/uFrm_GerarCNAB240.h"
 #include "bank/janelas/uFrm_GerarCNAB240_NSGD.h"
 #include "bank/janelas/uFrm_GerarCNABSIAC240.h"
+#include "bank/janelas/uFrm_GerarSIACC150_NSGD.h"
 #include "bank/janelas/uFrm_HoleriteONLINE.h"
 
 void RegistraJanelasBanco() {
@@ -16,6 +17,9 @@ void RegistraJanelasBanco() {
   // The CNAB 240 salary-credit dialogs.
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarCNAB240_NSGD"), [](QWidget* dono) {
     return new TFrm_GerarCNAB240_NSGD(ConexaoPrincipal(), dono);
+  });
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarSIACC150_NSGD"), [](QWidget* dono) {
+    return new TFrm_GerarSIACC150_NSGD(ConexaoPrincipal(), dono);
   });
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarCNABSIAC240"), [](QWidget* dono) {
     return new TFrm_GerarCNABSIAC240(ConexaoPrincipal(), dono);

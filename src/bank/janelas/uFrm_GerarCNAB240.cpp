@@ -1,7 +1,9 @@
 #include "bank/janelas/uFrm_GerarCNAB240.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,16 +12,28 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
+#include "bank/RemessaBradesco.h"
 
 namespace {
 
 const QString kTitulo = QStringLiteral("Banco do Brasil - CNAB 240");
 const QString kGerar = QStringLiteral("Gerar Arquivo Banco do Brasil");
+const QString kCancelada = QStringLiteral("Atenção, geração cancelada!");
+const QString kSucesso = QStringLiteral("Arquivo gerado com sucesso!");
 
-// Bradesco's credit file comes with its own writer; until then its buttons say so.
-void RecusaBradesco() {
-  Atencao(QStringLiteral("Atenção, arquivo Bradesco indisponível nesta versão!"));
-}
+// The work places or cost centres with a month record in the period, by code.
+struct Grupos {
+  remessa::TipoFiltro tipo;
+  const char* sql;
+};
+const Grupos kLocacoes{remessa::TipoFiltro::Locacao,
+                       "SELECT A.IDLOCACAO, B.LOCACAO FROM MENSAL A LEFT JOIN LOCACOES B ON "
+                       "A.IDLOCACAO = B.IDLOCACAO WHERE A.MES = :MES AND A.ANO = :ANO GROUP BY "
+                       "A.IDLOCACAO, B.LOCACAO ORDER BY A.IDLOCACAO"};
+const Grupos kCentros{remessa::TipoFiltro::Centro,
+                      "SELECT A.IDCENTRO, B.CENTRO FROM MENSAL A LEFT JOIN CENTROS B ON "
+                      "A.IDCENTRO = B.IDCENTRO WHERE A.MES = :MES AND A.ANO = :ANO GROUP BY "
+                      "A.IDCENTRO, B.CENTRO ORDER BY A.IDCENTRO"};
 
 }  // namespace
 
@@ -53,8 +67,13 @@ TFrm_GerarCNAB240::TFrm_GerarCNAB240(bd::Conexao& conexao, QWidget* pai)
   CBRemessaNome->setChecked(true);
   linha->addWidget(CBRemessaNome);
   BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("NSA - Válidado"));
-  for (QPushButton* b : {Botao_Gerar_Locacoes, Botao_Gerar_Centros})
-    connect(b, &QPushButton::clicked, this, [this] { protegido([this] { GerarPorGrupo(); }); });
+  Arquivo = new QLabel(this);
+  Arquivo->setObjectName(QStringLiteral("Arquivo"));
+  Arquivo->hide();
+  connect(Botao_Gerar_Locacoes, &QPushButton::clicked, this,
+          [this] { protegido([this] { GerarPorGrupo(remessa::TipoFiltro::Locacao); }); });
+  connect(Botao_Gerar_Centros, &QPushButton::clicked, this,
+          [this] { protegido([this] { GerarPorGrupo(remessa::TipoFiltro::Centro); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { protegido([this] { ValidaNSA(); }); });
   dataMudou();
 }
@@ -75,15 +94,71 @@ void TFrm_GerarCNAB240::convenioEscolhido() {
 }
 
 void TFrm_GerarCNAB240::Gerar() {
-  if (bradesco_) {
-    RecusaBradesco();
+  if (!bradesco_) {
+    geraBancoDoBrasil();
     return;
   }
-  geraBancoDoBrasil();
+  if (!dataValida()) return;
+  const QString caminho = escolheBradesco();
+  if (caminho.isEmpty()) return;
+  if (gravaBradesco(caminho)) Informacao(kSucesso);
 }
 
-void TFrm_GerarCNAB240::GerarPorGrupo() {
-  RecusaBradesco();
+QString TFrm_GerarCNAB240::escolheBradesco() {
+  const QString caminho = escolheArquivo(
+      bradesco::NomeArquivo(Dia->text(), Mes->text(), ED_NSA->text()), QStringLiteral("*.*"));
+  if (caminho.isEmpty()) Atencao(kCancelada);
+  return caminho;
+}
+
+bool TFrm_GerarCNAB240::gravaBradesco(const QString& caminho) {
+  Arquivo->setText(caminho);
+  Global.ArquivoRemessa = caminho;
+  bradesco::Remessa r =
+      bradesco::DoConvenio([this](const QString& coluna) { return convenio(coluna); });
+  r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
+  r.geracao = QDate::currentDate();
+  r.selecao = selecao();
+  r.razoes = bradesco::RazoesBradesco(Global.PastaSistema);
+  const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+  if (!res.gravado) Erro(res.erro);
+  return res.gravado;
+}
+
+void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
+  // The buttons are offered in Bradesco mode only.
+  if (!bradesco_) return;
+  bool ok = false;
+  int numero = ED_NSA->text().toInt(&ok);
+  if (!ok) {
+    Atencao(
+        QStringLiteral("Atenção, procedimento cancelado!\nNSA - Número Sequencial do Arquivo, "
+                       "Inválido!"));
+    return;
+  }
+  if (!dataValida()) return;
+  const QString base = escolheBradesco();
+  if (base.isEmpty()) return;
+  const QString pasta = QFileInfo(base).absolutePath();
+  const Grupos& g = tipo == remessa::TipoFiltro::Centro ? kCentros : kLocacoes;
+  bd::Linhas grupos;
+  {
+    bd::Transacao t(conexao_);
+    grupos = t.consultar(QString::fromLatin1(g.sql), {{QStringLiteral("MES"), Global.MesFolha},
+                                                      {QStringLiteral("ANO"), Global.AnoFolha}});
+  }
+  for (const bd::Linha& grupo : grupos) {
+    const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
+    carregaSelecao({g.tipo, codigo}, nome);
+    const QString caminho = bradesco::NomeArquivoGrupo(pasta, Dia->text(), Mes->text(), numero + 1,
+                                                       CBRemessaNome->isChecked(), codigo, nome);
+    // A refusal concerns the agreement or the installation, the same for every group: the
+    // run stops at the first, and the NSA edit keeps the last number written.
+    if (!gravaBradesco(caminho)) return;
+    ++numero;
+    ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
+  }
+  Informacao(kSucesso);
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

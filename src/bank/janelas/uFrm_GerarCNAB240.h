@@ -5,8 +5,8 @@
 class QCheckBox;
 
 // The Banco do Brasil salary-credit file (segment A only). Opened from "Bradesco" the same
-// dialog is in Bradesco mode (BancoRemessa 237), whose 200-character file is not built yet:
-// its generate buttons refuse.
+// dialog is in Bradesco mode (BancoRemessa 237): Bradesco's 200-character credit file for
+// the selection, or one file per work place or cost centre of the period.
 class TFrm_GerarCNAB240 : public TFrm_Remessa240 {
   Q_OBJECT
 
@@ -15,8 +15,9 @@ class TFrm_GerarCNAB240 : public TFrm_Remessa240 {
   void Gerar() override;
   // "NSA - Válidado": stores the NSA as the agreement's last file number.
   void ValidaNSA();
-  // The per-group buttons (Bradesco mode only).
-  void GerarPorGrupo();
+  // The per-group buttons (Bradesco mode only): one file per work place or cost centre,
+  // numbered from the NSA edit plus one.
+  void GerarPorGrupo(remessa::TipoFiltro tipo);
   bool modoBradesco() const { return bradesco_; }
 
  protected:
@@ -24,7 +25,13 @@ class TFrm_GerarCNAB240 : public TFrm_Remessa240 {
   void convenioEscolhido() override;
 
  private:
+  // The file dialog with Bradesco's proposed name; empty (and said) when cancelled.
+  QString escolheBradesco();
+  // Writes Bradesco's file of the loaded selection; the writer's refusal is shown.
+  bool gravaBradesco(const QString& caminho);
+
   bool bradesco_ = false;
+  QLabel* Arquivo = nullptr;
   QPushButton* Botao_Gerar_Locacoes = nullptr;
   QPushButton* Botao_Gerar_Centros = nullptr;
   QCheckBox* CBRemessaNome = nullptr;

@@ -355,12 +355,15 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
     if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(false);
     return;
   }
-  const remessa::FiltroSelecao filtro{tipo, e.codigo};
+  carregaSelecao({tipo, e.codigo}, e.nome);
+  if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(true);
+}
+
+void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha,
                                      convenio(QStringLiteral("EMPRESA_BANCO_CODIGO")), filtro);
   modelo_->definirLinhas(*selecao_);
-  L_Filtro->setText(remessa::RotuloFiltro(filtro, e.nome, *selecao_));
-  if (opcoes_.gerarPorFiltro) Botao_Gerar->setEnabled(true);
+  L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }
 
 void TFrm_Remessa240::Autorizacao() {
@@ -395,7 +398,13 @@ QString TFrm_Remessa240::escolheArquivo(const QString& nome, const QString& filt
 }
 
 bool TFrm_Remessa240::grava(const QString& caminho, cnab240::Perfil perfil) {
-  const arquivos::ResultadoArquivo r = cnab240::Grava(caminho, dadosArquivo(perfil));
+  return grava(caminho, [this, perfil](const QString& c) {
+    return cnab240::Grava(c, dadosArquivo(perfil));
+  });
+}
+
+bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
+  const arquivos::ResultadoArquivo r = gravador(caminho);
   if (!r.gravado) {
     Erro(r.erro);
     return false;
@@ -405,6 +414,12 @@ bool TFrm_Remessa240::grava(const QString& caminho, cnab240::Perfil perfil) {
 }
 
 void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) {
+  geraCaixa(filtros, perfil == cnab240::Perfil::CaixaSIACC240,
+            [this, perfil](const QString& c) { return cnab240::Grava(c, dadosArquivo(perfil)); });
+}
+
+void TFrm_Remessa240::geraCaixa(const QString& filtros, bool mostraCaminho,
+                                const Gravador& gravador) {
   if (selecao().isEmpty()) {
     Atencao(QStringLiteral("Atenção, informe Servidores!"));
     return;
@@ -416,11 +431,11 @@ void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) 
     Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     return;
   }
-  if (perfil == cnab240::Perfil::CaixaSIACC240)
+  if (mostraCaminho)
     Informacao(caminho);
   else
     Global.ArquivoRemessa = caminho;
-  grava(caminho, perfil);
+  grava(caminho, gravador);
 }
 
 void TFrm_Remessa240::geraBancoDoBrasil() {

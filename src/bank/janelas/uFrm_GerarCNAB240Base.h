@@ -78,9 +78,15 @@ class TFrm_Remessa240 : public QDialog {
   QString escolheArquivo(const QString& nome, const QString& filtros);
   // Writes the file; the success message, or the reason it was not written.
   bool grava(const QString& caminho, cnab240::Perfil perfil);
+  using Gravador = std::function<arquivos::ResultadoArquivo(const QString& caminho)>;
+  bool grava(const QString& caminho, const Gravador& gravador);
   void fechaSelecao();
+  // Loads the selection of `filtro` into the grid and names it in the filter caption.
+  void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
   // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
+  // The same checks and name for another Caixa file, written by `gravador`.
+  void geraCaixa(const QString& filtros, bool mostraCaminho, const Gravador& gravador);
   // The generate action of the Banco do Brasil dialogs.
   void geraBancoDoBrasil();
   void protegido(const std::function<void()>& f);

@@ -1,0 +1,207 @@
+#include "bank/RemessaBradesco.h"
+
+#include <QDir>
+
+#include "app/nucleo/uIniWindows.h"
+
+namespace bradesco {
+
+using namespace arquivos;
+
+namespace {
+
+constexpr int kTamanho = 200;
+
+const QString kAgencia = QStringLiteral("Agência da empresa");
+const QString kRazaoEmpresa = QStringLiteral("Razão da conta da empresa");
+const QString kConta = QStringLiteral("Conta da empresa");
+const QString kContaDv = QStringLiteral("Dígito da conta da empresa");
+const QString kCodigoEmpresa = QStringLiteral("Código da empresa");
+const QString kEmpresa = QStringLiteral("Nome da empresa");
+const QString kGeracao = QStringLiteral("Data de geração");
+const QString kPagamento = QStringLiteral("Data do pagamento");
+const QString kSequencia = QStringLiteral("Número do registro");
+const QString kAgenciaServidor = QStringLiteral("Agência do servidor");
+const QString kRazaoServidor = QStringLiteral("Razão da conta do servidor");
+const QString kContaServidor = QStringLiteral("Conta do servidor");
+const QString kContaDvServidor = QStringLiteral("Dígito da conta do servidor");
+const QString kNome = QStringLiteral("Nome do servidor");
+const QString kMatricula = QStringLiteral("Matrícula do servidor");
+const QString kLiquido = QStringLiteral("Valor líquido");
+const QString kTotal = QStringLiteral("Soma dos valores");
+
+const QString kSecao = QStringLiteral("bancos");
+const QString kChaveRazao = QStringLiteral("bradesco_razao_");
+
+Layout montaHeader() {
+  return Layout(QStringLiteral("Bradesco header"), kTamanho,
+                {fixoNumero(1, 1, QStringLiteral("0")),
+                 fixoNumero(2, 1, QStringLiteral("1")),
+                 fixoTexto(3, 7, QStringLiteral("REMESSA")),
+                 fixoNumero(10, 2, QStringLiteral("03")),
+                 fixoTexto(12, 15, QStringLiteral("CREDITO C/C")),
+                 numero(kAgencia, 27, 5),
+                 numero(kRazaoEmpresa, 32, 5),
+                 numero(kConta, 37, 7, Excesso::Exato),
+                 texto(kContaDv, 44, 1, Excesso::Recusa),
+                 fixoTexto(45, 2),
+                 texto(kCodigoEmpresa, 47, 5, Excesso::Exato),
+                 texto(kEmpresa, 52, 25),
+                 fixoNumero(77, 3, QStringLiteral("237")),
+                 fixoTexto(80, 15, QStringLiteral("BRADESCO")),
+                 data(kGeracao, 95, 8, QStringLiteral("ddMMyyyy")),
+                 fixoNumero(103, 5, QStringLiteral("01600")),
+                 fixoTexto(108, 3, QStringLiteral("BPI")),
+                 data(kPagamento, 111, 8, QStringLiteral("ddMMyyyy")),
+                 fixoTexto(119, 1),
+                 fixoTexto(120, 1, QStringLiteral("N")),
+                 fixoTexto(121, 74),
+                 fixoNumero(195, 6, QStringLiteral("1"))});
+}
+
+Layout montaDetalhe() {
+  return Layout(
+      QStringLiteral("Bradesco detalhe"), kTamanho,
+      {fixoNumero(1, 1, QStringLiteral("1")), fixoTexto(2, 61), numero(kAgenciaServidor, 63, 5),
+       numero(kRazaoServidor, 68, 5), numero(kContaServidor, 73, 7, Excesso::Exato),
+       texto(kContaDvServidor, 80, 1, Excesso::Recusa), fixoTexto(81, 2),
+       texto(kNome, 83, 38, Excesso::Corta), numero(kMatricula, 121, 6), valor(kLiquido, 127, 13),
+       fixoNumero(140, 3, QStringLiteral("298")), fixoTexto(143, 52), numero(kSequencia, 195, 6)});
+}
+
+Layout montaTrailer() {
+  return Layout(QStringLiteral("Bradesco trailer"), kTamanho,
+                {fixoNumero(1, 1, QStringLiteral("9")), valor(kTotal, 2, 13), fixoTexto(15, 180),
+                 numero(kSequencia, 195, 6)});
+}
+
+// Digits zero-filled to the width they are stored with, so positions count from the same
+// place whatever the clerk typed.
+QString preenchido(const QString& v, int largura) {
+  return v.trimmed().rightJustified(largura, u'0');
+}
+
+QString razaoConfigurada(const QString& codigo, const QString& chave) {
+  if (codigo.trimmed().isEmpty())
+    throw ErroArquivo(
+        QStringLiteral("Atenção, informe a razão da conta Bradesco (%1) na seção [bancos] de "
+                       "clientes.ini!")
+            .arg(kChaveRazao + chave));
+  return codigo.trimmed();
+}
+
+QString coluna(const bd::Linha& l, const char* nome) {
+  return l[nome].texto();
+}
+
+}  // namespace
+
+QString Razoes::deServidor(const QString& idServidor) const {
+  const auto i = porServidor.constFind(idServidor.trimmed());
+  return i == porServidor.cend() ? servidores : *i;
+}
+
+Razoes RazoesBradesco(const QString& pasta) {
+  IniWindows ini;
+  ini.carregar(QDir(pasta).filePath(QStringLiteral("clientes.ini")));
+  Razoes r;
+  for (const QString& chave : ini.chaves(kSecao)) {
+    if (!chave.startsWith(kChaveRazao, Qt::CaseInsensitive)) continue;
+    const QString quem = chave.mid(kChaveRazao.size());
+    const QString valor = ini.lerTexto(kSecao, chave).trimmed();
+    if (quem.compare(u"empresa", Qt::CaseInsensitive) == 0)
+      r.empresa = valor;
+    else if (quem.compare(u"servidores", Qt::CaseInsensitive) == 0)
+      r.servidores = valor;
+    else
+      r.porServidor.insert(quem.trimmed(), valor);
+  }
+  return r;
+}
+
+Remessa DoConvenio(const std::function<QString(const QString&)>& convenio) {
+  const auto col = [&convenio](const char* c) { return convenio(QString::fromLatin1(c)); };
+  Remessa r;
+  r.agencia = col("AGENCIA").trimmed();
+  r.conta = preenchido(col("CONTACORRENTE"), 12).mid(5, 7);
+  r.contaDigito = col("CONTACORRENTE_DIGITO").trimmed();
+  r.codigoEmpresa = col("EMPRESA_NUMEROCONVENIO").trimmed().mid(1, 5);
+  r.empresa = col("EMPRESA");
+  return r;
+}
+
+QString MensagemConvenio() {
+  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
+}
+
+QString NomeArquivo(const QString& dia, const QString& mes, const QString& nsa) {
+  return QStringLiteral("FP") + dia + mes + nsa + QStringLiteral(".REM");
+}
+
+QString NomeArquivoGrupo(const QString& pasta, const QString& dia, const QString& mes, int numero,
+                         bool comNome, const QString& codigo, const QString& nome) {
+  QString base = QStringLiteral("FP") + dia + mes + QString::number(numero).rightJustified(6, u'0');
+  if (comNome) {
+    QString sufixo =
+        QStringLiteral("__") + codigo.trimmed() + QStringLiteral(" - ") + nome.trimmed();
+    for (QChar& c : sufixo)
+      if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = u'_';
+    base += sufixo;
+  }
+  return QDir(pasta).filePath(base + QStringLiteral(".REM"));
+}
+
+const Layout& Header() {
+  static const Layout l = montaHeader();
+  return l;
+}
+const Layout& Detalhe() {
+  static const Layout l = montaDetalhe();
+  return l;
+}
+const Layout& Trailer() {
+  static const Layout l = montaTrailer();
+  return l;
+}
+
+void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
+  if (r.codigoEmpresa.size() != 5) throw ErroArquivo(MensagemConvenio());
+  Registro h(Header());
+  h.numero(kAgencia, preenchido(r.agencia, 5))
+      .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
+      .numero(kConta, r.conta)
+      .texto(kContaDv, r.contaDigito.trimmed())
+      .texto(kCodigoEmpresa, r.codigoEmpresa)
+      .texto(kEmpresa, r.empresa)
+      .data(kGeracao, r.geracao)
+      .data(kPagamento, r.pagamento);
+  arquivo.escrever(h);
+
+  Registro d(Detalhe());
+  qint64 sequencia = 2;
+  Dinheiro total;
+  for (const bd::Linha& s : r.selecao) {
+    const QString id = coluna(s, "COD_FUNCIONARIO").trimmed();
+    const Dinheiro liquido = s["LIQUIDO"].dinheiro();
+    total += liquido;
+    d.numero(kAgenciaServidor, preenchido(coluna(s, "BANCO_AGENCIA"), 5))
+        .numero(kRazaoServidor,
+                razaoConfigurada(r.razoes.deServidor(id), QStringLiteral("servidores")))
+        .numero(kContaServidor, preenchido(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
+        .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO").trimmed())
+        .texto(kNome, coluna(s, "NOME"))
+        .numero(kMatricula, preenchido(id, 8).mid(2, 6))
+        .valor(kLiquido, liquido)
+        .numero(kSequencia, sequencia++);
+    arquivo.escrever(d);
+  }
+  Registro t(Trailer());
+  t.valor(kTotal, total).numero(kSequencia, sequencia);
+  arquivo.escrever(t);
+}
+
+ResultadoArquivo Grava(const QString& caminho, const Remessa& r) {
+  return gravaArquivo(caminho, [&r](ArquivoRegistros& a) { Escreve(a, r); });
+}
+
+}  // namespace bradesco

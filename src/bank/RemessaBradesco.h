@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "app/dados/Linha.h"
+#include "bank/ArquivoRegistros.h"
+#include "bank/RegistroFixo.h"
+
+// Bradesco's salary-credit file ("CREDITO C/C"): 200-character records, one header, one
+// detail per employee and one trailer, numbered from 1.
+namespace bradesco {
+
+// The ledger codes ("razão") of the accounts, five digits each: the body's account, the
+// employees' accounts and the employees whose account has another code (by employee id).
+struct Razoes {
+  QString empresa;
+  QString servidores;
+  QHash<QString, QString> porServidor;
+  QString deServidor(const QString& idServidor) const;
+};
+
+// The codes as the installation's clientes.ini (in `pasta`) gives them, section [bancos]:
+// bradesco_razao_empresa, bradesco_razao_servidores and bradesco_razao_<employee id>.
+Razoes RazoesBradesco(const QString& pasta);
+
+// Everything one file is written from.
+struct Remessa {
+  QString agencia;        // the agreement's agency
+  QString conta;          // the agreement's account, seven characters
+  QString contaDigito;    // its check digit
+  QString codigoEmpresa;  // five characters
+  QString empresa;        // the company's name
+  QDate pagamento;
+  QDate geracao;
+  bd::Linhas selecao;  // the employee selection, written in its order
+  Razoes razoes;
+};
+
+// The agreement's fields as the file takes them from a CONVENIOS row: the account's
+// characters 6 to 12 and the agreement number's characters 2 to 6, each number zero-filled
+// to its stored width first.
+Remessa DoConvenio(const std::function<QString(const QString& coluna)>& convenio);
+
+// The refusal of an agreement whose company code is not five characters.
+QString MensagemConvenio();
+
+// The name proposed for the file: "FP" + payment day + month + NSA + ".REM".
+QString NomeArquivo(const QString& dia, const QString& mes, const QString& nsa);
+// The file of one work place or cost centre, in `pasta`: "FP" + day + month + the six-digit
+// `numero`, with "__code - name" when `comNome` (characters a file name cannot hold become
+// "_"), + ".REM".
+QString NomeArquivoGrupo(const QString& pasta, const QString& dia, const QString& mes, int numero,
+                         bool comNome, const QString& codigo, const QString& nome);
+
+const arquivos::Layout& Header();
+const arquivos::Layout& Detalhe();
+const arquivos::Layout& Trailer();
+
+// Writes the records. Throws arquivos::ErroArquivo (the agreement, a ledger code missing
+// from the installation, a refused field).
+void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
+
+// Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).
+arquivos::ResultadoArquivo Grava(const QString& caminho, const Remessa& r);
+
+}  // namespace bradesco

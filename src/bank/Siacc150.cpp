@@ -1,0 +1,167 @@
+#include "bank/Siacc150.h"
+
+namespace siacc150 {
+
+using namespace arquivos;
+
+namespace {
+
+constexpr int kTamanho = 150;
+
+const QString kConvenio = QStringLiteral("Número do convênio");
+const QString kTipoCompromisso = QStringLiteral("Tipo de compromisso");
+const QString kCodigoCompromisso = QStringLiteral("Código do compromisso");
+const QString kEmpresa = QStringLiteral("Nome da empresa");
+const QString kGeracao = QStringLiteral("Data de geração");
+const QString kNsa = QStringLiteral("NSA");
+const QString kAgencia = QStringLiteral("Agência da empresa");
+const QString kConta = QStringLiteral("Conta da empresa");
+const QString kContaDv = QStringLiteral("Dígito da conta da empresa");
+const QString kNome = QStringLiteral("Nome do servidor");
+const QString kAgenciaServidor = QStringLiteral("Agência do servidor");
+const QString kContaServidor = QStringLiteral("Conta do servidor");
+const QString kContaDvServidor = QStringLiteral("Dígito da conta do servidor");
+const QString kPagamento = QStringLiteral("Data do pagamento");
+const QString kLiquido = QStringLiteral("Valor líquido");
+const QString kMatricula = QStringLiteral("Matrícula do servidor");
+const QString kNomeCompleto = QStringLiteral("Nome do servidor (uso da empresa)");
+const QString kSequencia = QStringLiteral("Número do registro");
+const QString kSequenciaFinal = QStringLiteral("Número do registro (final)");
+const QString kQuantidade = QStringLiteral("Quantidade de registros");
+const QString kTotal = QStringLiteral("Soma dos valores");
+
+Layout montaHeader() {
+  return Layout(QStringLiteral("SIACC 150 registro A"), kTamanho,
+                {fixoTexto(1, 1, QStringLiteral("A")),
+                 fixoNumero(2, 1, QStringLiteral("1")),
+                 numero(kConvenio, 3, 6),
+                 numero(kTipoCompromisso, 9, 2),
+                 numero(kCodigoCompromisso, 11, 4),
+                 fixoTexto(15, 8),
+                 texto(kEmpresa, 23, 20),
+                 fixoNumero(43, 3, QStringLiteral("104")),
+                 fixoTexto(46, 20, QStringLiteral("CAIXA ECONOM FEDERAL")),
+                 data(kGeracao, 66, 8, QStringLiteral("yyyyMMdd")),
+                 numero(kNsa, 74, 6),
+                 fixoNumero(80, 2, QStringLiteral("05")),
+                 fixoTexto(82, 17, QStringLiteral("FOLHA PAGAMENTO")),
+                 numero(kAgencia, 99, 4, Excesso::Exato),
+                 numero(kConta, 103, 12),
+                 texto(kContaDv, 115, 1, Excesso::Recusa),
+                 fixoTexto(116, 1, QStringLiteral("P")),
+                 fixoTexto(117, 1, QStringLiteral("P")),
+                 fixoTexto(118, 26),
+                 fixoNumero(144, 6, QStringLiteral("0")),
+                 fixoTexto(150, 1)});
+}
+
+Layout montaDetalhe() {
+  return Layout(QStringLiteral("SIACC 150 registro E"), kTamanho,
+                {fixoTexto(1, 1, QStringLiteral("E")), texto(kNome, 2, 25, Excesso::Corta),
+                 numero(kAgenciaServidor, 27, 4, Excesso::Exato), fixoNumero(31, 1),
+                 numero(kContaServidor, 32, 12, Excesso::Exato),
+                 texto(kContaDvServidor, 44, 1, Excesso::Recusa),
+                 data(kPagamento, 45, 8, QStringLiteral("yyyyMMdd")), valor(kLiquido, 53, 15),
+                 fixoNumero(68, 2, QStringLiteral("03")), numero(kMatricula, 70, 7, Excesso::Exato),
+                 texto(kNomeCompleto, 77, 33, Excesso::Corta),
+                 fixoTexto(110, 20, QStringLiteral("PRESTACAO DE SERVICO")),
+                 numero(kSequencia, 130, 6), fixoTexto(136, 8), numero(kSequenciaFinal, 144, 6),
+                 fixoNumero(150, 1, QStringLiteral("0"))});
+}
+
+Layout montaTrailer() {
+  return Layout(
+      QStringLiteral("SIACC 150 registro Z"), kTamanho,
+      {fixoTexto(1, 1, QStringLiteral("Z")), numero(kQuantidade, 2, 6), valor(kTotal, 8, 17),
+       fixoTexto(25, 119), numero(kSequencia, 144, 6), fixoTexto(150, 1)});
+}
+
+// Digits zero-filled to `largura` before any of their characters are taken.
+QString preenchido(const QString& v, int largura) {
+  return v.trimmed().rightJustified(largura, u'0');
+}
+
+// The last `n` characters of a number zero-filled to at least `n`.
+QString ultimos(const QString& v, int n) {
+  return preenchido(v, n).right(n);
+}
+
+// An empty check digit is written as "0", as in the other Caixa files.
+QString digito(const QString& d) {
+  const QString t = d.trimmed();
+  return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+QString coluna(const bd::Linha& l, const char* nome) {
+  return l[nome].texto();
+}
+
+}  // namespace
+
+QString MensagemCnpj() {
+  return QStringLiteral("CNPJ Inválida, Procedimento cancelado!");
+}
+
+QString MensagemConvenio() {
+  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
+}
+
+const Layout& Header() {
+  static const Layout l = montaHeader();
+  return l;
+}
+const Layout& Detalhe() {
+  static const Layout l = montaDetalhe();
+  return l;
+}
+const Layout& Trailer() {
+  static const Layout l = montaTrailer();
+  return l;
+}
+
+void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
+  const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)).trimmed(); };
+  if (col("EMPRESA_CNPJ").size() < 14) throw ErroArquivo(MensagemCnpj());
+  if (col("EMPRESA_NUMEROCONVENIO").size() < 6) throw ErroArquivo(MensagemConvenio());
+  Registro a(Header());
+  a.numero(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
+      .numero(kTipoCompromisso, preenchido(col("TIPO_COMPROMISSO"), 2))
+      .numero(kCodigoCompromisso, preenchido(col("CODIGO_COMPROMISSO"), 4))
+      .texto(kEmpresa, r.convenio(QStringLiteral("EMPRESA")))
+      .data(kGeracao, r.geracao)
+      .numero(kNsa, r.nsa.trimmed())
+      .numero(kAgencia, ultimos(col("AGENCIA"), 4))
+      .numero(kConta, preenchido(col("CONTACORRENTE"), 12))
+      .texto(kContaDv, digito(col("CONTACORRENTE_DIGITO")));
+  arquivo.escrever(a);
+
+  Registro e(Detalhe());
+  e.data(kPagamento, r.pagamento);
+  qint64 sequencia = 1;
+  Dinheiro total;
+  for (const bd::Linha& s : r.selecao) {
+    const Dinheiro liquido = s["LIQUIDO"].dinheiro();
+    total += liquido;
+    const QString nome = coluna(s, "NOME");
+    e.texto(kNome, nome)
+        .numero(kAgenciaServidor, ultimos(coluna(s, "BANCO_AGENCIA"), 4))
+        .numero(kContaServidor, preenchido(coluna(s, "BANCO_CONTA"), 12).left(12))
+        .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
+        .valor(kLiquido, liquido)
+        .numero(kMatricula, ultimos(coluna(s, "COD_FUNCIONARIO"), 7))
+        .texto(kNomeCompleto, nome)
+        .numero(kSequencia, sequencia)
+        .numero(kSequenciaFinal, sequencia);
+    arquivo.escrever(e);
+    ++sequencia;
+  }
+  Registro z(Trailer());
+  z.numero(kQuantidade, sequencia + 1).valor(kTotal, total).numero(kSequencia, sequencia);
+  arquivo.escrever(z);
+}
+
+ResultadoArquivo Grava(const QString& caminho, const Remessa& r) {
+  return gravaArquivo(caminho, [&r](ArquivoRegistros& a) { Escreve(a, r); });
+}
+
+}  // namespace siacc150

@@ -1,0 +1,189 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "bank/RemessaBradesco.h"
+#include "bank/SelecaoRemessa.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+namespace {
+
+// An employee of 01/2020 with an account at Bradesco.
+struct Cliente {
+  QString id;
+  QString nome = QStringLiteral("ANA");
+  Dinheiro liquido = R("100,00");
+  QString agencia = QStringLiteral("01234");
+  QString conta = QStringLiteral("000001234567");
+  QString contaDv = QStringLiteral("8");
+};
+
+void InsereCliente(bd::Conexao& con, const Cliente& c) {
+  ::Insere(con, ServidorTeste{.id = c.id, .nome = c.nome, .banco = QStringLiteral("00237")});
+  ::Insere(con, MensalTeste{.servidor = c.id, .bruto = c.liquido, .liquido = c.liquido});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_CONTA = :CC, "
+                              "BANCO_CONTA_DIGITO = :CCD WHERE IDSERVIDOR = :ID"),
+               {{QStringLiteral("AG"), c.agencia},
+                {QStringLiteral("CC"), c.conta},
+                {QStringLiteral("CCD"), c.contaDv},
+                {QStringLiteral("ID"), c.id}});
+}
+
+QString trecho(const QString& linha, int de, int ate) {
+  return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+// Bradesco's 200-character credit file, byte by byte, from a real database.
+class TstRemessaBradesco : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir dir;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  bradesco::Remessa remessa() {
+    bradesco::Remessa r;
+    r.agencia = QStringLiteral("123");
+    r.conta = QStringLiteral("7654321");
+    r.contaDigito = QStringLiteral("9");
+    r.codigoEmpresa = QStringLiteral("23456");
+    r.empresa = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE DO INTERIOR");
+    r.pagamento = QDate(2020, 1, 30);
+    r.geracao = QDate(2020, 1, 28);
+    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                        QStringLiteral("237"), {});
+    r.razoes.empresa = QStringLiteral("07050");
+    r.razoes.servidores = QStringLiteral("07052");
+    return r;
+  }
+
+  // The file's lines, checking that each one is 200 characters and ends in CR LF.
+  QStringList grava(const bradesco::Remessa& r) {
+    const QString caminho = dir.filePath(QStringLiteral("FP3001000001.REM"));
+    const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+    if (!res.gravado) qWarning() << res.erro;
+    QFile f(caminho);
+    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.endsWith("\r\n")) return {};
+    QStringList linhas;
+    for (const QByteArray& l : bytes.split('\n')) {
+      if (l.isEmpty()) continue;
+      if (l.size() != 201 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
+      linhas << QString::fromLatin1(l.left(200));
+    }
+    return linhas;
+  }
+
+ private slots:
+  void init() { banco.emplace(); }
+  void cleanup() { banco.reset(); }
+
+  void vazia() {
+    const QStringList l = grava(remessa());
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[0], QStringLiteral("01REMESSA03CREDITO C/C    ") + "00123" + "07050" + "7654321" +
+                       "9" + "  " + "23456" + "PREFEITURA MUNICIPAL DE T" + "237" +
+                       "BRADESCO       " + "28012020" + "01600" + "BPI" + "30012020" + " " + "N" +
+                       QString(74, ' ') + "000001");
+    QCOMPARE(l[1], QStringLiteral("9") + QString(13, '0') + QString(180, ' ') + "000002");
+  }
+
+  void tresServidores() {
+    InsereCliente(con(), {.id = QStringLiteral("00012345"),
+                          .nome = QStringLiteral("JOSÉ DA CONCEIÇÃO LOUREIRO DE ALBUQUERQUE"),
+                          .liquido = R("1,00"),
+                          .agencia = QStringLiteral("123")});
+    InsereCliente(con(), {.id = QStringLiteral("00012346"), .liquido = R("2,50")});
+    InsereCliente(
+        con(),
+        {.id = QStringLiteral("00012347"), .liquido = R("0,99"), .conta = QStringLiteral("98765")});
+    bradesco::Remessa r = remessa();
+    r.razoes.porServidor.insert(QStringLiteral("00012346"), QStringLiteral("00510"));
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 5);
+    QCOMPARE(l[1], QStringLiteral("1") + QString(61, ' ') + "00123" + "07052" + "1234567" + "8" +
+                       "  " + "JOSÉ DA CONCEIÇÃO LOUREIRO DE ALBUQUER" + "012345" +
+                       "0000000000100" + "298" + QString(52, ' ') + "000002");
+    QCOMPARE(trecho(l[2], 68, 72), QStringLiteral("00510"));
+    QCOMPARE(trecho(l[2], 83, 126), QStringLiteral("ANA").leftJustified(38) + "012346");
+    QCOMPARE(trecho(l[2], 127, 139), QStringLiteral("0000000000250"));
+    QCOMPARE(trecho(l[2], 195, 200), QStringLiteral("000003"));
+    // An account stored short is zero-filled to its twelve before its characters are taken.
+    QCOMPARE(trecho(l[3], 73, 79), QStringLiteral("0098765"));
+    QCOMPARE(trecho(l[3], 127, 139), QStringLiteral("0000000000099"));
+    QCOMPARE(trecho(l[3], 195, 200), QStringLiteral("000004"));
+    QCOMPARE(l[4], QStringLiteral("9") + "0000000000449" + QString(180, ' ') + "000005");
+  }
+
+  void convenioInvalido_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("curto") << "2345";
+    QTest::newRow("vazio") << "";
+  }
+  void convenioInvalido() {
+    QFETCH(QString, codigo);
+    bradesco::Remessa r = remessa();
+    r.codigoEmpresa = codigo;
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, bradesco::MensagemConvenio());
+    QVERIFY(!QFile::exists(caminho));
+  }
+
+  // A ledger code the installation does not give refuses the file rather than guessing one.
+  void razaoAusente() {
+    InsereCliente(con(), {.id = QStringLiteral("00000001")});
+    bradesco::Remessa r = remessa();
+    r.razoes.servidores.clear();
+    const arquivos::ResultadoArquivo res =
+        bradesco::Grava(dir.filePath(QStringLiteral("sem.rem")), r);
+    QVERIFY(!res.gravado);
+    QVERIFY2(res.erro.contains(QStringLiteral("bradesco_razao_servidores")), qPrintable(res.erro));
+  }
+
+  void doConvenio() {
+    const QHash<QString, QString> c{{"AGENCIA", "01234"},
+                                    {"CONTACORRENTE", "12345"},
+                                    {"CONTACORRENTE_DIGITO", "7"},
+                                    {"EMPRESA_NUMEROCONVENIO", "123456"},
+                                    {"EMPRESA", "CAMARA"}};
+    const bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
+    QCOMPARE(r.agencia, QStringLiteral("01234"));
+    QCOMPARE(r.conta, QStringLiteral("0012345"));
+    QCOMPARE(r.contaDigito, QStringLiteral("7"));
+    QCOMPARE(r.codigoEmpresa, QStringLiteral("23456"));
+    QCOMPARE(r.empresa, QStringLiteral("CAMARA"));
+  }
+
+  void razoesDoIni() {
+    QFile f(dir.filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        "[bancos]\r\nbradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n"
+        "bradesco_razao_00000042=00510\r\n");
+    f.close();
+    const bradesco::Razoes r = bradesco::RazoesBradesco(dir.path());
+    QCOMPARE(r.empresa, QStringLiteral("07050"));
+    QCOMPARE(r.deServidor(QStringLiteral("00000001")), QStringLiteral("07052"));
+    QCOMPARE(r.deServidor(QStringLiteral("00000042")), QStringLiteral("00510"));
+  }
+
+  void nomes() {
+    QCOMPARE(bradesco::NomeArquivo("05", "06", "000042"), QStringLiteral("FP0506000042.REM"));
+    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("/tmp/x"), "05", "06", 43, false, "01", "A"),
+             QStringLiteral("/tmp/x/FP0506000043.REM"));
+    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("/tmp/x"), "05", "06", 44, true, "02",
+                                        QStringLiteral("SAÚDE/PSF: \"A\"")),
+             QStringLiteral("/tmp/x/FP0506000044__02 - SAÚDE_PSF_ _A_.REM"));
+  }
+};
+
+QTEST_MAIN(TstRemessaBradesco)
+#include "tst_remessa_bradesco.moc"

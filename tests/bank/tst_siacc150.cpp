@@ -1,0 +1,170 @@
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "bank/SelecaoRemessa.h"
+#include "bank/Siacc150.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+namespace {
+
+// An employee of 01/2020 with an account at Caixa.
+struct Cliente {
+  QString id;
+  QString nome = QStringLiteral("ANA");
+  Dinheiro liquido = R("100,00");
+  QString agencia = QStringLiteral("01234");
+  QString conta = QStringLiteral("001300012345");
+  QString contaDv = QStringLiteral("8");
+};
+
+void InsereCliente(bd::Conexao& con, const Cliente& c) {
+  ::Insere(con, ServidorTeste{.id = c.id, .nome = c.nome, .banco = QStringLiteral("00104")});
+  ::Insere(con, MensalTeste{.servidor = c.id, .bruto = c.liquido, .liquido = c.liquido});
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_CONTA = :CC, "
+                              "BANCO_CONTA_DIGITO = :CCD WHERE IDSERVIDOR = :ID"),
+               {{QStringLiteral("AG"), c.agencia},
+                {QStringLiteral("CC"), c.conta},
+                {QStringLiteral("CCD"), c.contaDv},
+                {QStringLiteral("ID"), c.id}});
+}
+
+QString trecho(const QString& linha, int de, int ate) {
+  return linha.mid(de - 1, ate - de + 1);
+}
+
+}  // namespace
+
+// Caixa's SIACC 150 file, byte by byte, from a real database.
+class TstSiacc150 : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir dir;
+  QHash<QString, QString> convenio;
+  bd::Conexao& con() { return banco->conexao(); }
+
+  siacc150::Remessa remessa() {
+    siacc150::Remessa r;
+    r.convenio = [this](const QString& c) { return convenio.value(c); };
+    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                        QStringLiteral("104"), {});
+    r.pagamento = QDate(2020, 1, 30);
+    r.geracao = QDate(2020, 1, 28);
+    r.nsa = QStringLiteral("000007");
+    return r;
+  }
+
+  // The file's lines, checking that each one is 150 characters and ends in CR LF.
+  QStringList grava(const siacc150::Remessa& r) {
+    const QString caminho = dir.filePath(QStringLiteral("siacc150.rem"));
+    const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, r);
+    if (!res.gravado) qWarning() << res.erro;
+    QFile f(caminho);
+    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.endsWith("\r\n")) return {};
+    QStringList linhas;
+    for (const QByteArray& l : bytes.split('\n')) {
+      if (l.isEmpty()) continue;
+      if (l.size() != 151 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
+      linhas << QString::fromLatin1(l.left(150));
+    }
+    return linhas;
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    convenio = {{"EMPRESA_CNPJ", "12345678000190"},
+                {"EMPRESA_NUMEROCONVENIO", "123456"},
+                {"TIPO_COMPROMISSO", "02"},
+                {"CODIGO_COMPROMISSO", "0009"},
+                {"EMPRESA", "PREFEITURA MUNICIPAL DE TESTE"},
+                {"AGENCIA", "00123"},
+                {"CONTACORRENTE", "000300012345"},
+                {"CONTACORRENTE_DIGITO", "6"}};
+  }
+  void cleanup() { banco.reset(); }
+
+  void doisServidores() {
+    InsereCliente(con(), {.id = QStringLiteral("00000123"),
+                          .nome = QStringLiteral("JOSÉ DA CONCEIÇÃO LOUREIRO DE ALBUQUERQUE"),
+                          .liquido = R("1,50")});
+    InsereCliente(con(), {.id = QStringLiteral("00000124"),
+                          .liquido = R("0,75"),
+                          .agencia = QStringLiteral("77"),
+                          .conta = QStringLiteral("12345")});
+    const QStringList l = grava(remessa());
+    QCOMPARE(l.size(), 4);
+    QCOMPARE(l[0], QStringLiteral("A1") + "123456" + "02" + "0009" + QString(8, ' ') +
+                       "PREFEITURA MUNICIPAL" + "104" + "CAIXA ECONOM FEDERAL" + "20200128" +
+                       "000007" + "05" + "FOLHA PAGAMENTO  " + "0123" + "000300012345" + "6" +
+                       "PP" + QString(26, ' ') + "000000" + " ");
+    QCOMPARE(l[1], QStringLiteral("E") + "JOSÉ DA CONCEIÇÃO LOUREIR" + "1234" + "0" +
+                       "001300012345" + "8" + "20200130" + "000000000000150" + "03" + "0000123" +
+                       "JOSÉ DA CONCEIÇÃO LOUREIRO DE ALB" + "PRESTACAO DE SERVICO" + "000001" +
+                       QString(8, ' ') + "000001" + "0");
+    QCOMPARE(trecho(l[2], 2, 26), QStringLiteral("ANA").leftJustified(25));
+    QCOMPARE(trecho(l[2], 27, 44), QStringLiteral("0077") + "0" + "000000012345" + "8");
+    QCOMPARE(trecho(l[2], 53, 67), QStringLiteral("000000000000075"));
+    QCOMPARE(trecho(l[2], 70, 76), QStringLiteral("0000124"));
+    QCOMPARE(trecho(l[2], 77, 109), QStringLiteral("ANA").leftJustified(33));
+    QCOMPARE(trecho(l[2], 130, 150), QStringLiteral("000002") + QString(8, ' ') + "000002" + "0");
+    QCOMPARE(l[3], QStringLiteral("Z") + "000004" + "00000000000000225" + QString(119, ' ') +
+                       "000003" + " ");
+  }
+
+  // The agreement's agency and account as the file takes them.
+  void agenciaDoConvenio_data() {
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("esperada");
+    QTest::newRow("00123") << "00123"
+                           << "0123";
+    QTest::newRow("123") << "123"
+                         << "0123";
+    QTest::newRow("01234") << "01234"
+                           << "1234";
+  }
+  void agenciaDoConvenio() {
+    QFETCH(QString, agencia);
+    QFETCH(QString, esperada);
+    convenio[QStringLiteral("AGENCIA")] = agencia;
+    const QStringList l = grava(remessa());
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(trecho(l[0], 99, 102), esperada);
+    QCOMPARE(l[1], QStringLiteral("Z") + "000002" + QString(17, '0') + QString(119, ' ') +
+                       "000001" + " ");
+  }
+
+  // Refused before anything is written.
+  void recusas_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("CNPJ curto") << "EMPRESA_CNPJ"
+                                << "1234567800019" << siacc150::MensagemCnpj();
+    QTest::newRow("convênio curto") << "EMPRESA_NUMEROCONVENIO"
+                                    << "12345" << siacc150::MensagemConvenio();
+    QTest::newRow("convênio vazio") << "EMPRESA_NUMEROCONVENIO"
+                                    << "" << siacc150::MensagemConvenio();
+  }
+  void recusas() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, mensagem);
+    convenio[coluna] = valor;
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, remessa());
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, mensagem);
+    QVERIFY(!QFile::exists(caminho));
+  }
+};
+
+QTEST_MAIN(TstSiacc150)
+#include "tst_siacc150.moc"

@@ -1,9 +1,12 @@
 #include "returns/GeraManad.h"
 
+#include <QDir>
+
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "app/nucleo/uIniWindows.h"
 #include "bank/ArquivoRegistros.h"
 
 namespace manad {
@@ -211,6 +214,16 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho) {
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Arquivo gerado com sucesso!") : a.erro;
   return r;
+}
+
+Analista AnalistaInstalado(const QString& pastaSistema) {
+  IniWindows ini;
+  ini.carregar(QDir(pastaSistema).filePath(QStringLiteral("clientes.ini")));
+  const auto ler = [&](const char* chave) {
+    return ini.lerTexto(QStringLiteral("manad"), QString::fromLatin1(chave));
+  };
+  return {ler("nome"),     ler("cargo"), ler("cnpj"), ler("cpf"),
+          ler("telefone"), ler("fax"),   ler("email")};
 }
 
 }  // namespace manad

@@ -84,3 +84,9 @@ struct Resultado {
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho);
 
 }  // namespace manad
+
+namespace manad {
+// The analyst of section [manad] of clientes.ini in the program folder (keys nome, cargo,
+// cnpj, cpf, telefone, fax, email); empty fields when missing.
+Analista AnalistaInstalado(const QString& pastaSistema);
+}  // namespace manad

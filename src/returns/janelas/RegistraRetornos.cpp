@@ -2,6 +2,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "returns/janelas/uFrm_GerarSEFIP.h"
+#include "returns/janelas/uFrm_Manad.h"
 #include "returns/janelas/uFrm_Manad_Top.h"
 
 void RegistraJanelasRetornos() {
@@ -11,4 +12,6 @@ void RegistraJanelasRetornos() {
                                [](QWidget* dono) { return new TFrm_GerarSEFIP_Novo(dono); });
   RegistroDeJanelas::registrar(QStringLiteral("TFrm_Manad_Top"),
                                [](QWidget* dono) { return new TFrm_Manad_Top(dono); });
+  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Manad"),
+                               [](QWidget* dono) { return new TFrm_Manad(dono); });
 }

@@ -48,37 +48,37 @@ QString Linha(const QStringList& valores) {
   return r;
 }
 
+QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
+                             const QString& cnpj) {
+  bd::Transacao t(con);
+  const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  QHash<QString, Dinheiro> deducoes;
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
+    deducoes.insert(l[0].texto(), l[1].dinheiro());
+  const QString competencia = ano + mes;
+  QVector<QStringList> r;
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados), periodo)) {
+    const QString id = l[0].texto();
+    const Dinheiro bruto = l[6].nulo() ? Dinheiro{} : l[6].dinheiro();
+    const QDate admissao = l[5].data();
+    r.append({competencia, id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+              admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+              QString(), QString(), Remuneracao(bruto - deducoes.value(id)), QStringLiteral("0"),
+              cnpj});
+  }
+  return r;
+}
+
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
                const QString& caminho) {
   Resultado r;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        bd::Transacao t(con);
-        const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
-        QHash<QString, Dinheiro> deducoes;
-        for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
-          deducoes.insert(l[0].texto(), l[1].dinheiro());
+        const QVector<QStringList> linhas = Carrega(con, mes, ano, cnpj);
         f.escreverLinha(kCabecalho);
-        const QString competencia = ano + mes;
-        for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados), periodo)) {
-          const QString id = l[0].texto();
-          const Dinheiro bruto = l[6].nulo() ? Dinheiro{} : l[6].dinheiro();
-          const QDate admissao = l[5].data();
-          f.escreverLinha(Linha(
-              {competencia,
-               id,
-               l[1].texto(),
-               l[2].texto(),
-               l[3].texto(),
-               l[4].texto(),
-               admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-               {},
-               {},
-               Remuneracao(bruto - deducoes.value(id)),
-               QStringLiteral("0"),
-               cnpj}));
-        }
+        for (const QStringList& l : linhas)
+          f.escreverLinha(Linha(l));
       });
   r.gravado = a.gravado;
   r.linhas = a.linhas;

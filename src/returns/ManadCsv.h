@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "app/dados/uDinheiro.h"
 
@@ -25,6 +26,10 @@ QString Remuneracao(Dinheiro valor);
 // One line of the file from its twelve values, each followed by ";" (a ";" inside a value
 // becomes ",": the receivers read no quotes).
 QString Linha(const QStringList& valores);
+
+// The twelve values of every employee's line, by name. Throws bd::ErroBanco.
+QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
+                             const QString& cnpj);
 
 struct Resultado {
   bool gravado = false;

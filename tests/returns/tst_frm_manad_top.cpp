@@ -99,6 +99,15 @@ class TstFrmManadTop : public QObject {
     QVERIFY(Botao(janela, "Botao_Pesquisar")->isEnabled());
   }
 
+  void dataIlegivel() {
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/02/2019"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Data Inválida!"));
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento Cancelado! \n\nData Inválida!"));
+    QVERIFY(pedido.isEmpty());
+  }
+
   void orgaoSemCnpj() {
     Global.OrgaoCNPJ.clear();
     abre();

@@ -217,6 +217,13 @@ class TstManad : public QObject {
              std::optional<QString>(QStringLiteral("Procedimento Cancelado! \n\n") + mensagem));
   }
 
+  void dataIlegivel() {
+    Cabecalho c = cabecalho();
+    c.fim = QDate::fromString(QStringLiteral("31/02/2019"), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(ConfereCabecalho(c),
+             std::optional<QString>(QStringLiteral("Procedimento Cancelado! \n\nData Inválida!")));
+  }
+
   void mesmaDataAceita() {
     Cabecalho c = cabecalho();
     c.fim = c.inicio;

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -41,7 +42,9 @@
 #include "bank/SelecaoRemessa.h"
 #include "bank/Siacc150.h"
 #include "payroll/Motor.h"
+#include "returns/GeraManad.h"
 #include "returns/GeraSefip.h"
+#include "returns/ManadCsv.h"
 #include "rules/AjustesCalculo.h"
 
 namespace {
@@ -164,6 +167,57 @@ ArquivoPeriodo Sefip() {
       }};
 }
 
+// The MANAD file of the period's year as its dialog writes it with its first purpose ("61"),
+// from 01/01 to 31/12 of that year.
+manad::Cabecalho CabecalhoManad(const Execucao& e) {
+  manad::Cabecalho c;
+  c.nomeArquivo = QStringLiteral("MANAD_") + e.ano;
+  c.orgao = Global.OrgaoNome;
+  c.cnpj = Global.OrgaoCNPJ;
+  c.codigoIbge = Global.OrgaoCodigoIBGE;
+  c.uf = Global.OrgaoUF;
+  c.responsavel = Global.OrgaoResponsavel;
+  c.responsavelCpf = Global.OrgaoResponsavelCPF;
+  c.inicio = QDate(e.ano.toInt(), 1, 1);
+  c.fim = QDate(e.ano.toInt(), 12, 31);
+  c.finalidade = QStringLiteral("61");
+  c.analista = manad::AnalistaInstalado(Global.PastaSistema);
+  return c;
+}
+
+ArquivoPeriodo Manad() {
+  return {
+      [](const Execucao& e) -> std::optional<QString> {
+        return CabecalhoManad(e).nomeArquivo + QStringLiteral(".txt");
+      },
+      [](const Execucao& e, const QString& caminho) {
+        const manad::Resultado r = manad::Gera(e.con, CabecalhoManad(e), caminho);
+        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
+      },
+      [](const Execucao& e) {
+        const manad::Fontes f = manad::Carrega(e.con, e.ano.toInt(), e.ano.toInt());
+        return qint64(f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
+                      f.informacoes.size() + f.lancamentos.size());
+      }};
+}
+
+// The MANAD remuneration list of the period.
+ArquivoPeriodo ManadCsv() {
+  return {
+      [](const Execucao& e) -> std::optional<QString> {
+        return QDir(manadcsv::kPasta)
+            .filePath(QFileInfo(manadcsv::Caminho({}, e.mes, e.ano)).fileName());
+      },
+      [](const Execucao& e, const QString& caminho) {
+        const manadcsv::Resultado r =
+            manadcsv::Gera(e.con, e.mes, e.ano, Global.OrgaoCNPJ, caminho);
+        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
+      },
+      [](const Execucao& e) {
+        return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).size());
+      }};
+}
+
 // The payslip-service file of the period's first batch, kind "I", every employee marked for
 // payslips.
 std::optional<QString> HoleriteDoPeriodo(const Execucao& e) {
@@ -194,6 +248,8 @@ const QVector<ArquivoPeriodo>& ArquivosPeriodo() {
   static const QVector<ArquivoPeriodo> arquivos{
       Sefip(),
       {HoleriteDoPeriodo, GeraHolerite, PisoHolerite},
+      Manad(),
+      ManadCsv(),
   };
   return arquivos;
 }
@@ -425,6 +481,11 @@ int sintetico(int n) {
   bradescoRazoes(pasta);
   InitializeGlobals(pasta);
   Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");  // the bench agreements' body
+  // The identity the MANAD file requires of the body.
+  Global.OrgaoNome = QStringLiteral("PREFEITURA SINTETICA");
+  Global.OrgaoCodigoIBGE = QStringLiteral("2704302");
+  Global.OrgaoResponsavel = QStringLiteral("RESPONSAVEL SINTETICO");
+  Global.OrgaoResponsavelCPF = QStringLiteral("000.000.001-91");
   Global.MesFolha = QStringLiteral("03");
   Global.AnoFolha = QStringLiteral("2020");
   QVector<Tempo> tempos;

@@ -1,0 +1,229 @@
+#include "returns/GeraManad.h"
+
+#include <QDir>
+
+#include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
+#include "app/nucleo/uGlobalRotinas.h"
+#include "app/nucleo/uIniWindows.h"
+#include "bank/ArquivoRegistros.h"
+
+namespace manad {
+
+namespace {
+
+const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
+
+QString registro(const QString& tipo, const QStringList& campos) {
+  return (QStringList{tipo} + campos).join(u'|');
+}
+
+QString contagem(qsizetype n) {
+  return QString::number(n);
+}
+
+const char* const kEmpregados =
+    "SELECT IDSERVIDOR, CPF, PISPASEP, SERVIDOR, D_NASCIMENTO, D_ADMISSAO FROM SERVIDORES "
+    "ORDER BY IDSERVIDOR";
+const char* const kLocacoes = "SELECT IDLOCACAO, LOCACAO FROM LOCACOES ORDER BY IDLOCACAO";
+const char* const kRubricas = "SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO";
+const char* const kInformacoes =
+    "SELECT A.IDSERVIDOR, A.MES, A.IDLOCACAO, B.CBO, B.CARGO FROM MENSAL A "
+    "LEFT JOIN CARGOS B ON A.IDCARGO = B.IDCARGO "
+    "WHERE A.ANO >= :ANO1 AND A.ANO <= :ANO2 ORDER BY A.ANO, A.MES, A.IDSERVIDOR";
+const char* const kLancamentos =
+    "SELECT A.IDSERVIDOR, A.MES, A.IDEVENTO, A.TIPO, A.N_VALOR, C.IDLOCACAO FROM FINANCEIRO A "
+    "LEFT JOIN MENSAL C ON A.IDSERVIDOR = C.IDSERVIDOR AND A.MES = C.MES AND A.ANO = C.ANO "
+    "WHERE A.ANO >= :ANO1 AND A.ANO <= :ANO2 ORDER BY A.ANO, A.MES, A.IDSERVIDOR, A.IDEVENTO";
+
+}  // namespace
+
+QString TipoPeriodo(const QString& mes) {
+  const int m = mes.toInt();
+  if (m >= 1 && m <= 12) return QStringLiteral("1");
+  if (m == 13) return QStringLiteral("2");
+  return QStringLiteral("4");
+}
+
+QString Valor(Dinheiro valor) {
+  return FormataNumero(QStringLiteral("########0.00"), valor);
+}
+
+QString DataDigitos(const QDate& data) {
+  return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
+}
+
+std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
+  if (!c.inicio.isValid() || !c.fim.isValid()) return kCancelado + QStringLiteral("Data Inválida!");
+  if (c.inicio > c.fim) return kCancelado + QStringLiteral("periodo informado inválido.");
+  const std::pair<const QString*, const char*> campos[] = {
+      {&c.nomeArquivo, "Nome do Arquivo não informado."},
+      {&c.cnpj, "CNPJ não informada."},
+      {&c.orgao, "Órgão não informado."},
+      {&c.codigoIbge, "Código Município no IBGE não informado."},
+      {&c.responsavel, "Responsável não informado."},
+      {&c.responsavelCpf, "CPF ou CNPJ do Responsável não informado."},
+  };
+  for (const auto& [valor, mensagem] : campos)
+    if (valor->trimmed().isEmpty()) return kCancelado + QString::fromUtf8(mensagem);
+  return std::nullopt;
+}
+
+QStringList Linhas(const Cabecalho& c, const Fontes& f) {
+  const QString cnpj = SomenteNumeros(c.cnpj);
+  const QString uf = c.uf.trimmed().isEmpty() ? QStringLiteral("AL") : c.uf.trimmed();
+  const QString inicio = DataDigitos(c.inicio);
+  const QString fim = DataDigitos(c.fim);
+  const QString um = QStringLiteral("1");
+  QStringList r;
+  r.reserve(24 + f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
+            f.informacoes.size() + f.lancamentos.size());
+  r << registro(QStringLiteral("0000"), {c.orgao,
+                                         cnpj,
+                                         {},
+                                         {},
+                                         {},
+                                         uf,
+                                         {},
+                                         c.codigoIbge,
+                                         {},
+                                         {},
+                                         um,
+                                         inicio,
+                                         fim,
+                                         kVersaoLeiaute,
+                                         c.finalidade.left(2),
+                                         QStringLiteral("2")});
+  r << registro(QStringLiteral("0001"), {QStringLiteral("0")});
+  const Analista& a = c.analista;
+  r << registro(QStringLiteral("0100"), {a.nome, a.cargo, inicio, fim, SomenteNumeros(a.cnpj),
+                                         SomenteNumeros(a.cpf), a.telefone, a.fax, a.email});
+  r << registro(QStringLiteral("0990"), {QStringLiteral("4")});
+
+  const qsizetype inicioK = r.size();
+  r << registro(QStringLiteral("K001"), {QStringLiteral("0")});
+  for (const Empregado& e : f.empregados)
+    r << registro(QStringLiteral("K050"), {cnpj,
+                                           {},
+                                           e.codigo,
+                                           SomenteNumeros(e.cpf),
+                                           SomenteNumeros(e.pis),
+                                           {},
+                                           e.nome,
+                                           DataDigitos(e.nascimento),
+                                           DataDigitos(e.admissao),
+                                           {},
+                                           um,
+                                           QStringLiteral("4"),
+                                           {},
+                                           {}});
+  for (const Locacao& l : f.locacoes)
+    r << registro(QStringLiteral("K100"), {{}, l.codigo, cnpj, l.nome, {}});
+  for (const Rubrica& e : f.rubricas)
+    r << registro(QStringLiteral("K150"), {cnpj, {}, e.codigo, e.nome});
+  const QString zero = Valor(Dinheiro{});
+  for (const Informacao& i : f.informacoes)
+    r << registro(QStringLiteral("K250"), {cnpj,
+                                           TipoPeriodo(i.mes),
+                                           i.locacao,
+                                           i.servidor,
+                                           {},
+                                           {},
+                                           i.cbo,
+                                           {},
+                                           i.cargo,
+                                           {},
+                                           {},
+                                           zero,
+                                           zero});
+  for (const Lancamento& l : f.lancamentos)
+    r << registro(QStringLiteral("K300"),
+                  {cnpj,
+                   TipoPeriodo(l.mes),
+                   l.locacao,
+                   l.servidor,
+                   {},
+                   l.rubrica,
+                   Valor(l.valor),
+                   l.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
+                   um,
+                   um});
+  r << registro(QStringLiteral("K990"), {contagem(r.size() - inicioK + 1)});
+
+  r << registro(QStringLiteral("9001"), {QStringLiteral("0")});
+  const std::pair<const char*, qsizetype> tipos[] = {
+      {"0000", 1},
+      {"0001", 1},
+      {"0100", 1},
+      {"0990", 1},
+      {"K001", 1},
+      {"K050", f.empregados.size()},
+      {"K100", f.locacoes.size()},
+      {"K150", f.rubricas.size()},
+      {"K250", f.informacoes.size()},
+      {"K300", f.lancamentos.size()},
+      {"K990", 1},
+      {"9001", 1},
+      {"9990", 1},
+      {"9999", 1},
+      {"9900", 15},
+  };
+  for (const auto& [tipo, n] : tipos)
+    r << registro(QStringLiteral("9900"), {QString::fromLatin1(tipo), contagem(n)});
+  // The receivers expect 17 here, whatever the block's real count.
+  r << registro(QStringLiteral("9990"), {QStringLiteral("17")});
+  r << registro(QStringLiteral("9999"), {contagem(r.size() + 1)});
+  return r;
+}
+
+Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
+  bd::Transacao t(con);
+  Fontes f;
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados)))
+    f.empregados.append(
+        {l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].data(), l[5].data()});
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLocacoes)))
+    f.locacoes.append({l[0].texto(), l[1].texto()});
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kRubricas)))
+    f.rubricas.append({l[0].texto(), l[1].texto()});
+  const bd::Parametros anos{
+      {QStringLiteral("ANO1"), QString::number(anoInicial).rightJustified(4, u'0')},
+      {QStringLiteral("ANO2"), QString::number(anoFinal).rightJustified(4, u'0')}};
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kInformacoes), anos))
+    f.informacoes.append({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto()});
+  for (const bd::Linha& l : t.consultar(QString::fromLatin1(kLancamentos), anos))
+    f.lancamentos.append(
+        {l[0].texto(), l[1].texto(), l[2].texto(), l[5].texto(), l[3].texto(), l[4].dinheiro()});
+  return f;
+}
+
+Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho) {
+  Resultado r;
+  if (auto m = ConfereCabecalho(c)) {
+    r.mensagem = *m;
+    return r;
+  }
+  const arquivos::ResultadoArquivo a =
+      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
+        const QStringList linhas = Linhas(c, Carrega(con, c.inicio.year(), c.fim.year()));
+        for (const QString& l : linhas)
+          f.escreverLinha(l);
+      });
+  r.gravado = a.gravado;
+  r.linhas = a.linhas;
+  r.mensagem = a.gravado ? QStringLiteral("Arquivo gerado com sucesso!") : a.erro;
+  return r;
+}
+
+Analista AnalistaInstalado(const QString& pastaSistema) {
+  IniWindows ini;
+  ini.carregar(QDir(pastaSistema).filePath(QStringLiteral("clientes.ini")));
+  const auto ler = [&](const char* chave) {
+    return ini.lerTexto(QStringLiteral("manad"), QString::fromLatin1(chave));
+  };
+  return {ler("nome"),     ler("cargo"), ler("cnpj"), ler("cpf"),
+          ler("telefone"), ler("fax"),   ler("email")};
+}
+
+}  // namespace manad

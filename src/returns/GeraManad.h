@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The MANAD file (layout "003"): the body, its employees, work places, events and every
+// payroll record and entry of the years of the chosen dates, as "|"-separated records of
+// blocks 0, K and 9. Written whole or not at all; nothing in the database changes.
+namespace manad {
+
+inline const QString kVersaoLeiaute = QStringLiteral("003");
+
+// The analyst responsible for the payroll system: installation data, empty by default.
+struct Analista {
+  QString nome, cargo, cnpj, cpf, telefone, fax, email;
+};
+
+struct Cabecalho {
+  QString nomeArquivo;
+  QString orgao, cnpj, codigoIbge, uf;
+  QString responsavel, responsavelCpf;
+  QDate inicio, fim;
+  QString finalidade = QStringLiteral("61");  // "61", "62" or "90"
+  Analista analista;
+};
+
+struct Empregado {
+  QString codigo, cpf, pis, nome;
+  QDate nascimento, admissao;
+};
+struct Locacao {
+  QString codigo, nome;
+};
+struct Rubrica {
+  QString codigo, nome;
+};
+struct Informacao {  // one month record
+  QString servidor, mes, locacao, cbo, cargo;
+};
+struct Lancamento {  // one payroll entry
+  QString servidor, mes, rubrica, locacao;
+  QString tipo;  // the event's type: "C" credit, anything else a debit
+  Dinheiro valor;
+};
+
+struct Fontes {
+  QVector<Empregado> empregados;
+  QVector<Locacao> locacoes;
+  QVector<Rubrica> rubricas;
+  QVector<Informacao> informacoes;
+  QVector<Lancamento> lancamentos;
+};
+
+// "1" for months 01 to 12, "2" for the thirteenth salary, "4" for complementary periods.
+QString TipoPeriodo(const QString& mes);
+// "########0.00" with a decimal comma.
+QString Valor(Dinheiro valor);
+// ddmmaaaa; empty for a missing date.
+QString DataDigitos(const QDate& data);
+
+// The checks of the dialog before it asks for the file, in order: the refusal, or nothing.
+std::optional<QString> ConfereCabecalho(const Cabecalho& c);
+
+// Every line of the file, in order.
+QStringList Linhas(const Cabecalho& c, const Fontes& f);
+// The sources of the years of the start and end dates. Throws bd::ErroBanco.
+Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal);
+
+struct Resultado {
+  bool gravado = false;
+  QString mensagem;
+  qint64 linhas = 0;
+};
+// Checks, reads and writes `caminho`.
+Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho);
+
+}  // namespace manad
+
+namespace manad {
+// The analyst of section [manad] of clientes.ini in the program folder (keys nome, cargo,
+// cnpj, cpf, telefone, fax, email); empty fields when missing.
+Analista AnalistaInstalado(const QString& pastaSistema);
+}  // namespace manad

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The MANAD remuneration list: every employee of the register with his remuneration for
+// social-security purposes in one payroll period, ";"-separated. Written whole or not at all.
+namespace manadcsv {
+
+inline const QString kPasta = QStringLiteral("Exportar_MANAD");
+inline const QString kCabecalho = QStringLiteral(
+    "COMPETENCIA;IDSERVIDOR;NOME;PISPASEP;VINCULO;CARGO;D_ADMISSAO;AFASTAMENTO;CODAFASTAMENTO;"
+    "REMUNERACAO;DECIMO;CNPJ;");
+
+// The file of the period: Exportar_MANAD/MANAD_AAAAMM.csv under the program folder.
+QString Caminho(const QString& pastaSistema, const QString& mes, const QString& ano);
+// A remuneration in general number format: no trailing decimal zeros, decimal comma.
+QString Remuneracao(Dinheiro valor);
+// One line of the file from its twelve values, each followed by ";" (a ";" inside a value
+// becomes ",": the receivers read no quotes).
+QString Linha(const QStringList& valores);
+
+// The twelve values of every employee's line, by name. Throws bd::ErroBanco.
+QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
+                             const QString& cnpj);
+
+struct Resultado {
+  bool gravado = false;
+  QString mensagem;
+  qint64 linhas = 0;
+};
+// Reads the period's employees and entries and writes `caminho`.
+Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
+               const QString& caminho);
+
+}  // namespace manadcsv

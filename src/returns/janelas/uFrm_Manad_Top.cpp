@@ -1,0 +1,178 @@
+#include "returns/janelas/uFrm_Manad_Top.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+
+using namespace folhajanelas;
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kTitulo = QStringLiteral("MANAD - MAnual Normativo dos Arquivos Digitais");
+
+QDate dataDe(const QLineEdit* e) {
+  return QDate::fromString(e->text(), kFormatoData);
+}
+
+}  // namespace
+
+TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("TFrm_Manad_Top"));
+  setWindowTitle(kTitulo);
+  escolheCaminho = [this](const QString& proposto) {
+    return QFileDialog::getSaveFileName(this, kTitulo, proposto, QStringLiteral("*.*"));
+  };
+  auto* v = new QVBoxLayout(this);
+  auto* f = new QFormLayout;
+  Data_01 = edicaoData("Data_01");
+  f->addRow(QStringLiteral("Data Inicial"), Data_01);
+  Data_02 = edicaoData("Data_02");
+  f->addRow(QStringLiteral("Data Final"), Data_02);
+  Campo1 = new QComboBox(this);
+  Campo1->setObjectName(QStringLiteral("Campo1"));
+  Campo1->addItems({QStringLiteral("61 - Solicitação de Auditor-Fiscal da Secretaria da Receita "
+                                   "Previdenciária através de MPF"),
+                    QStringLiteral("62 - Entrega na Secretaria da Receita Previdenciária - "
+                                   "Movimento Anual de Órgão Público, conforme intimação"),
+                    QStringLiteral("90 - Dados Internos UF")});
+  f->addRow(QStringLiteral("Escolha Código da Finalidade"), Campo1);
+  LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + Global.AnoFolha, this);
+  LNomeArquivo->setObjectName(QStringLiteral("LNomeArquivo"));
+  f->addRow(QStringLiteral("Nome do Arquivo :"), LNomeArquivo);
+  LCNPJ = somenteLeitura("LCNPJ", Global.OrgaoCNPJ);
+  f->addRow(QStringLiteral("CNPJ :"), LCNPJ);
+  LOrgao = somenteLeitura("LOrgao", Global.OrgaoNome);
+  f->addRow(QStringLiteral("Órgão"), LOrgao);
+  LCodigoIBGE = somenteLeitura("LCodigoIBGE", Global.OrgaoCodigoIBGE);
+  f->addRow(QStringLiteral("Código Município no IBGE"), LCodigoIBGE);
+  LResponsavel = somenteLeitura("LResponsavel", Global.OrgaoResponsavel);
+  f->addRow(QStringLiteral("Responsável"), LResponsavel);
+  LResponsavelCPFCNPJ = somenteLeitura("LResponsavelCPFCNPJ", Global.OrgaoResponsavelCPF);
+  f->addRow(QStringLiteral("C P F / C N P J"), LResponsavelCPFCNPJ);
+  v->addLayout(f);
+
+  const manad::Analista a = manad::AnalistaInstalado(Global.PastaSistema);
+  auto* grupo = new QGroupBox(QStringLiteral("Analista de Sistemas Responsável pela Folha"), this);
+  auto* g = new QFormLayout(grupo);
+  LAnalista_Nome = somenteLeitura("LAnalista_Nome", a.nome);
+  g->addRow(QStringLiteral("Analista"), LAnalista_Nome);
+  LAnalista_Cargo = somenteLeitura("LAnalista_Cargo", a.cargo);
+  g->addRow(QStringLiteral("Cargo"), LAnalista_Cargo);
+  LAnalista_CNPJ = somenteLeitura("LAnalista_CNPJ", a.cnpj);
+  g->addRow(QStringLiteral("CNPJ"), LAnalista_CNPJ);
+  LAnalista_CPF = somenteLeitura("LAnalista_CPF", a.cpf);
+  g->addRow(QStringLiteral("CPF"), LAnalista_CPF);
+  LAnalista_Fone = somenteLeitura("LAnalista_Fone", a.telefone);
+  g->addRow(QStringLiteral("Telefone"), LAnalista_Fone);
+  LAnalista_Fax = somenteLeitura("LAnalista_Fax", a.fax);
+  g->addRow(QStringLiteral("Fax"), LAnalista_Fax);
+  LAnalista_Email = somenteLeitura("LAnalista_Email", a.email);
+  g->addRow(QStringLiteral("E-mail"), LAnalista_Email);
+  v->addWidget(grupo);
+
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  v->addWidget(Gauge1);
+  Botao_Pesquisar = CriaBotao(this, "Botao_Pesquisar", QStringLiteral("&Gerar Arquivo Manad"));
+  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  adicionaBotoes(v, Botao_Pesquisar, Botao_Fechar);
+  connect(Botao_Pesquisar, &QPushButton::clicked, this, &TFrm_Manad_Top::Botao_PesquisarClick);
+}
+
+QLineEdit* TFrm_Manad_Top::edicaoData(const char* nome) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setInputMask(QStringLiteral("99/99/9999"));
+  connect(e, &QLineEdit::editingFinished, this, [this, e] { dataSaida(e); });
+  return e;
+}
+
+QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto) {
+  auto* e = new QLineEdit(texto, this);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(true);
+  return e;
+}
+
+void TFrm_Manad_Top::dataSaida(QLineEdit* campo) {
+  const QDate d = dataDe(campo);
+  if (!d.isValid()) {
+    Atencao(QStringLiteral("Data Inválida!"));
+    campo->setFocus();
+    return;
+  }
+  campo->setText(d.toString(kFormatoData));
+}
+
+void TFrm_Manad_Top::showEvent(QShowEvent* e) {
+  Data_01->setText(QStringLiteral("01/01/") + Global.AnoFolha);
+  Data_02->setText(QDate::currentDate().toString(kFormatoData));
+  JanelaDeExecucao::showEvent(e);
+  Data_01->setFocus();
+}
+
+void TFrm_Manad_Top::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  JanelaDeExecucao::keyPressEvent(e);
+}
+
+manad::Cabecalho TFrm_Manad_Top::cabecalho() const {
+  manad::Cabecalho c;
+  c.nomeArquivo = LNomeArquivo->text().trimmed();
+  c.orgao = LOrgao->text();
+  c.cnpj = LCNPJ->text();
+  c.codigoIbge = LCodigoIBGE->text();
+  c.uf = Global.OrgaoUF;
+  c.responsavel = LResponsavel->text();
+  c.responsavelCpf = LResponsavelCPFCNPJ->text();
+  c.inicio = dataDe(Data_01);
+  c.fim = dataDe(Data_02);
+  c.finalidade = Campo1->currentText().left(2);
+  c.analista = {LAnalista_Nome->text(), LAnalista_Cargo->text(), LAnalista_CNPJ->text(),
+                LAnalista_CPF->text(),  LAnalista_Fone->text(),  LAnalista_Fax->text(),
+                LAnalista_Email->text()};
+  return c;
+}
+
+void TFrm_Manad_Top::Botao_PesquisarClick() {
+  if (emExecucao()) return;
+  const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
+  const manad::Cabecalho c = cabecalho();
+  if (const auto recusa = manad::ConfereCabecalho(c)) {
+    Atencao(*recusa);
+    return;
+  }
+  const QString caminho = escolheCaminho(c.nomeArquivo + QStringLiteral(".txt"));
+  if (caminho.isEmpty()) {
+    Atencao(QStringLiteral("Atenção, geração cancelada!"));
+    return;
+  }
+  try {
+    Gauge1->setValue(0);
+    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho);
+    Gauge1->setMaximum(1);
+    Gauge1->setValue(r.gravado ? 1 : 0);
+    if (r.gravado)
+      Atencao(r.mensagem);
+    else
+      Erro(r.mensagem);
+  } catch (const std::exception& e) {
+    Erro(TextoDoErro(e));
+  }
+}

@@ -1,0 +1,143 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "returns/janelas/RegistraRetornos.h"
+#include "returns/janelas/uFrm_Manad_Top.h"
+#include "shell/uPadroesMenu.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+// The MANAD dialog on a real database: its menu item, its defaults, the analyst of the
+// installation, the checks before the file, the cancelled save dialog and the file written.
+class TstFrmManadTop : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  QPointer<TFrm_Manad_Top> janela;
+  QString pedido;
+
+  void abre() {
+    janela = new TFrm_Manad_Top;
+    janela->escolheCaminho = [this](const QString& proposto) {
+      pedido = proposto;
+      return QDir(Global.PastaSistema).filePath(proposto);
+    };
+    janela->show();
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+    Global.MesFolha = QStringLiteral("03");
+    Global.AnoFolha = QStringLiteral("2019");
+    Global.OrgaoNome = QStringLiteral("PREFEITURA DE TESTE");
+    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");
+    Global.OrgaoCodigoIBGE = QStringLiteral("2704302");
+    Global.OrgaoResponsavel = QStringLiteral("JOAO");
+    Global.OrgaoResponsavelCPF = QStringLiteral("123.456.789-09");
+    Global.OrgaoUF = QStringLiteral("AL");
+    pedido.clear();
+  }
+  void cleanup() {
+    delete janela.data();
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void abrePeloMenu() {
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasRetornos();
+    bool visto = false;
+    NaJanelaModal(QStringLiteral("TFrm_Manad_Top"), [&](QDialog& d) {
+      visto = true;
+      QCOMPARE(d.windowTitle(), QStringLiteral("MANAD - MAnual Normativo dos Arquivos Digitais"));
+      QCOMPARE(Edicao(&d, "Data_01")->text(), QStringLiteral("01/01/2019"));
+      QCOMPARE(Edicao(&d, "Data_02")->text(),
+               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+      QCOMPARE(Edicao(&d, "LNomeArquivo")->text(), QStringLiteral("MANAD_2019"));
+      QCOMPARE(Lista(&d, "Campo1")->currentText().left(2), QStringLiteral("61"));
+    });
+    const QString legenda = QStringLiteral("Manad - Versão 1.0.0.2");
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (QString::fromUtf16(i.legenda) == legenda) ExecutaItemMenu(i, legenda, nullptr);
+    QVERIFY(visto);
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void analistaDaInstalacao() {
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\r\n[manad]\r\nnome=ANA\r\ncpf=111.222.333-44\r\nemail=ana@x.com\r\n");
+    ini.close();
+    abre();
+    QCOMPARE(Edicao(janela, "LAnalista_Nome")->text(), QStringLiteral("ANA"));
+    QCOMPARE(Edicao(janela, "LAnalista_CPF")->text(), QStringLiteral("111.222.333-44"));
+    QCOMPARE(Edicao(janela, "LAnalista_Email")->text(), QStringLiteral("ana@x.com"));
+    QCOMPARE(Edicao(janela, "LAnalista_Fax")->text(), QString());
+  }
+
+  void inicioDepoisDoFim() {
+    abre();
+    Cola(Edicao(janela, "Data_01"), QStringLiteral("01/02/2019"));
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/01/2019"));
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Procedimento Cancelado! \n\nperiodo informado inválido."));
+    QVERIFY(pedido.isEmpty());
+    QVERIFY(Botao(janela, "Botao_Pesquisar")->isEnabled());
+  }
+
+  void dataIlegivel() {
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/02/2019"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Data Inválida!"));
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento Cancelado! \n\nData Inválida!"));
+    QVERIFY(pedido.isEmpty());
+  }
+
+  void orgaoSemCnpj() {
+    Global.OrgaoCNPJ.clear();
+    abre();
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Procedimento Cancelado! \n\nCNPJ não informada."));
+    QVERIFY(pedido.isEmpty());
+  }
+
+  void cancelado() {
+    abre();
+    janela->escolheCaminho = [](const QString&) { return QString(); };
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, geração cancelada!"));
+  }
+
+  void gera() {
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/12/2019"));
+    Escolhe(Lista(janela, "Campo1"), 1);
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(pedido, QStringLiteral("MANAD_2019.txt"));
+    QFile f(QDir(Global.PastaSistema).filePath(pedido));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readLine(),
+             QByteArray("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
+                        "31122019|003|62|2\r\n"));
+  }
+};
+
+QTEST_MAIN(TstFrmManadTop)
+#include "tst_frm_manad_top.moc"

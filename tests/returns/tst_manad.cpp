@@ -1,0 +1,291 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "returns/GeraManad.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace manad;
+
+namespace {
+
+Cabecalho cabecalho() {
+  Cabecalho c;
+  c.nomeArquivo = QStringLiteral("MANAD_2019");
+  c.orgao = QStringLiteral("PREFEITURA DE TESTE");
+  c.cnpj = QStringLiteral("12.345.678/0001-90");
+  c.codigoIbge = QStringLiteral("2704302");
+  c.uf = QStringLiteral("AL");
+  c.responsavel = QStringLiteral("JOAO");
+  c.responsavelCpf = QStringLiteral("123.456.789-09");
+  c.inicio = QDate(2019, 1, 1);
+  c.fim = QDate(2019, 12, 31);
+  c.finalidade = QStringLiteral("62");
+  return c;
+}
+
+Fontes fontes(int empregados, int locacoes, int rubricas, int informacoes, int lancamentos) {
+  Fontes f;
+  for (int i = 0; i < empregados; ++i)
+    f.empregados.append({QString::number(i), {}, {}, {}, {}, {}});
+  for (int i = 0; i < locacoes; ++i)
+    f.locacoes.append({QString::number(i), {}});
+  for (int i = 0; i < rubricas; ++i)
+    f.rubricas.append({QString::number(i), {}});
+  for (int i = 0; i < informacoes; ++i)
+    f.informacoes.append({QStringLiteral("1"), QStringLiteral("01"), {}, {}, {}});
+  for (int i = 0; i < lancamentos; ++i)
+    f.lancamentos.append({QStringLiteral("1"), QStringLiteral("01"), {}, {}, {}, {}});
+  return f;
+}
+
+QStringList doTipo(const QStringList& linhas, const QString& tipo) {
+  QStringList r;
+  for (const QString& l : linhas)
+    if (l.startsWith(tipo + u'|')) r << l;
+  return r;
+}
+
+QStringList linhasDoArquivo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
+  QStringList r;
+  for (const QByteArray& l : bytes.chopped(2).split('\n'))
+    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+  return r;
+}
+
+}  // namespace
+
+class TstManad : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void semFontesDa24Linhas() {
+    const QStringList l = Linhas(cabecalho(), {});
+    QCOMPARE(l.size(), 24);
+    QCOMPARE(l[3], QStringLiteral("0990|4"));
+    QCOMPARE(l[4], QStringLiteral("K001|0"));
+    QCOMPARE(l[5], QStringLiteral("K990|2"));
+    QCOMPARE(l[6], QStringLiteral("9001|0"));
+    const QStringList esperadas = {"9900|0000|1", "9900|0001|1", "9900|0100|1", "9900|0990|1",
+                                   "9900|K001|1", "9900|K050|0", "9900|K100|0", "9900|K150|0",
+                                   "9900|K250|0", "9900|K300|0", "9900|K990|1", "9900|9001|1",
+                                   "9900|9990|1", "9900|9999|1", "9900|9900|15"};
+    QCOMPARE(l.mid(7, 15), esperadas);
+    QCOMPARE(l[22], QStringLiteral("9990|17"));
+    QCOMPARE(l[23], QStringLiteral("9999|24"));
+  }
+
+  void contagens() {
+    const QStringList l = Linhas(cabecalho(), fontes(10, 5, 40, 130, 2000));
+    QCOMPARE(l.size(), 2209);
+    QCOMPARE(doTipo(l, QStringLiteral("K990")), QStringList{QStringLiteral("K990|2187")});
+    QCOMPARE(l.last(), QStringLiteral("9999|2209"));
+    QVERIFY(l.contains(QStringLiteral("9900|K300|2000")));
+    QVERIFY(l.contains(QStringLiteral("9900|K250|130")));
+    QVERIFY(l.contains(QStringLiteral("9900|K150|40")));
+    QVERIFY(l.contains(QStringLiteral("9900|K100|5")));
+    QVERIFY(l.contains(QStringLiteral("9900|K050|10")));
+  }
+
+  void registro0000() {
+    const QStringList l = Linhas(cabecalho(), {});
+    QCOMPARE(l[0], QStringLiteral("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|"
+                                  "01012019|31122019|003|62|2"));
+    QCOMPARE(l[1], QStringLiteral("0001|0"));
+  }
+
+  void ufDoOrgao() {
+    Cabecalho c = cabecalho();
+    c.uf = QStringLiteral("PE");
+    QVERIFY(Linhas(c, {})[0].contains(QStringLiteral("||||PE||")));
+    c.uf.clear();
+    QVERIFY(Linhas(c, {})[0].contains(QStringLiteral("||||AL||")));
+  }
+
+  void analista() {
+    Cabecalho c = cabecalho();
+    c.inicio = QDate(2019, 3, 1);
+    c.fim = QDate(2019, 6, 30);
+    c.analista = {QStringLiteral("ANA"),
+                  QStringLiteral("ANALISTA"),
+                  {},
+                  QStringLiteral("111.222.333-44"),
+                  QStringLiteral("(82)3333-4444"),
+                  {},
+                  QStringLiteral("ana@x.com")};
+    QCOMPARE(Linhas(c, {})[2],
+             QStringLiteral("0100|ANA|ANALISTA|01032019|30062019||11122233344|(82)3333-4444||"
+                            "ana@x.com"));
+  }
+
+  void tipoPeriodo_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("13") << "13"
+                        << "2";
+    QTest::newRow("14") << "14"
+                        << "4";
+    QTest::newRow("05") << "05"
+                        << "1";
+    QTest::newRow("12") << "12"
+                        << "1";
+    QTest::newRow("30") << "30"
+                        << "4";
+  }
+  void tipoPeriodo() {
+    QFETCH(QString, mes);
+    QFETCH(QString, tipo);
+    QCOMPARE(TipoPeriodo(mes), tipo);
+  }
+
+  void valores_data() {
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("1234,5") << R("1234.50") << "1234,50";
+    QTest::newRow("zero") << Dinheiro{} << "0,00";
+    QTest::newRow("milhão") << R("1234567.89") << "1234567,89";
+    QTest::newRow("negativo") << -R("0.05") << "-0,05";
+  }
+  void valores() {
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(Valor(valor), texto);
+  }
+
+  void registrosK() {
+    Fontes f;
+    f.empregados.append({QStringLiteral("000123"), QStringLiteral("123.456.789-09"),
+                         QStringLiteral("123.45678.90-1"), QStringLiteral("MARIA"),
+                         QDate(1980, 5, 6), QDate(2010, 1, 4)});
+    f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA")});
+    f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
+    f.informacoes.append({QStringLiteral("000123"), QStringLiteral("13"), QStringLiteral("0001"),
+                          QStringLiteral("231205"), QStringLiteral("PROFESSOR")});
+    f.lancamentos.append({QStringLiteral("000123"), QStringLiteral("05"), QStringLiteral("001"),
+                          QStringLiteral("0001"), QStringLiteral("C"), R("1234.50")});
+    f.lancamentos.append({QStringLiteral("000123"),
+                          QStringLiteral("14"),
+                          QStringLiteral("200"),
+                          {},
+                          QStringLiteral("D"),
+                          R("10.00")});
+    const QStringList l = Linhas(cabecalho(), f);
+    QCOMPARE(l[5], QStringLiteral("K050|12345678000190||000123|12345678909|12345678901||MARIA|"
+                                  "06051980|04012010||1|4||"));
+    QCOMPARE(l[6], QStringLiteral("K100||0001|12345678000190|ESCOLA|"));
+    QCOMPARE(l[7], QStringLiteral("K150|12345678000190||001|SALARIO"));
+    QCOMPARE(l[8],
+             QStringLiteral("K250|12345678000190|2|0001|000123|||231205||PROFESSOR|||0,00|0,00"));
+    QCOMPARE(l[9], QStringLiteral("K300|12345678000190|1|0001|000123||001|1234,50|P|1|1"));
+    QCOMPARE(l[10], QStringLiteral("K300|12345678000190|4||000123||200|10,00|D|1|1"));
+    QCOMPARE(l[11], QStringLiteral("K990|8"));
+  }
+
+  void conferencias_data() {
+    QTest::addColumn<int>("campo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("datas") << -1 << "periodo informado inválido.";
+    QTest::newRow("nome") << 0 << "Nome do Arquivo não informado.";
+    QTest::newRow("cnpj") << 1 << "CNPJ não informada.";
+    QTest::newRow("orgao") << 2 << "Órgão não informado.";
+    QTest::newRow("ibge") << 3 << "Código Município no IBGE não informado.";
+    QTest::newRow("responsavel") << 4 << "Responsável não informado.";
+    QTest::newRow("cpf") << 5 << "CPF ou CNPJ do Responsável não informado.";
+  }
+  void conferencias() {
+    QFETCH(int, campo);
+    QFETCH(QString, mensagem);
+    Cabecalho c = cabecalho();
+    QString* campos[] = {&c.nomeArquivo, &c.cnpj,        &c.orgao,
+                         &c.codigoIbge,  &c.responsavel, &c.responsavelCpf};
+    if (campo < 0) {
+      c.inicio = QDate(2020, 1, 1);
+      c.cnpj.clear();  // the dates come first
+    } else {
+      for (int i = campo; i < 6; ++i)
+        campos[i]->clear();  // the first empty one is reported
+    }
+    QCOMPARE(ConfereCabecalho(c),
+             std::optional<QString>(QStringLiteral("Procedimento Cancelado! \n\n") + mensagem));
+  }
+
+  void dataIlegivel() {
+    Cabecalho c = cabecalho();
+    c.fim = QDate::fromString(QStringLiteral("31/02/2019"), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(ConfereCabecalho(c),
+             std::optional<QString>(QStringLiteral("Procedimento Cancelado! \n\nData Inválida!")));
+  }
+
+  void mesmaDataAceita() {
+    Cabecalho c = cabecalho();
+    c.fim = c.inicio;
+    QCOMPARE(ConfereCabecalho(c), std::nullopt);
+  }
+
+  void geraDoBanco() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    InsereCadastrosDoServidor(con);
+    Insere(con, ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    Insere(con, EventoTeste{.id = QStringLiteral("901"), .nome = QStringLiteral("GRATIFICACAO")});
+    Insere(con, MensalTeste{.servidor = QStringLiteral("000001"),
+                            .mes = QStringLiteral("13"),
+                            .ano = QStringLiteral("2019"),
+                            .cargo = QStringLiteral("0001"),
+                            .locacao = QStringLiteral("0001")});
+    Insere(con, MensalTeste{.servidor = QStringLiteral("000001"),
+                            .mes = QStringLiteral("01"),
+                            .ano = QStringLiteral("2020")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .mes = QStringLiteral("13"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("901"),
+                                .valor = R("1234.50")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .mes = QStringLiteral("01"),
+                                .ano = QStringLiteral("2020"),
+                                .evento = QStringLiteral("901"),
+                                .valor = R("1.00")});
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("MANAD_2019.txt"));
+    const Resultado r = Gera(con, cabecalho(), caminho);
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
+    const QStringList l = linhasDoArquivo(caminho);
+    QCOMPARE(l.size(), int(r.linhas));
+    QCOMPARE(
+        doTipo(l, QStringLiteral("K250")),
+        QStringList{QStringLiteral("K250|12345678000190|2|0001|000001|||%1||PROFESSOR|||0,00|0,00")
+                        .arg(con.consultar(QStringLiteral(
+                            "SELECT CBO FROM CARGOS WHERE IDCARGO = '0001'"))[0][0]
+                                 .texto())});
+    QCOMPARE(doTipo(l, QStringLiteral("K300")),
+             QStringList{QStringLiteral("K300|12345678000190|2|0001|000001||901|1234,50|P|1|1")});
+    QCOMPARE(doTipo(l, QStringLiteral("K050")),
+             QStringList{QStringLiteral("K050|12345678000190||000001||||ANA||04012010||1|4||")});
+    QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
+  }
+
+  void refusalWritesNothing() {
+    BancoTeste banco;
+    Cabecalho c = cabecalho();
+    c.cnpj.clear();
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("M.txt"));
+    const Resultado r = Gera(banco.conexao(), c, caminho);
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Procedimento Cancelado! \n\nCNPJ não informada."));
+    QVERIFY(!QFile::exists(caminho));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstManad)
+#include "tst_manad.moc"

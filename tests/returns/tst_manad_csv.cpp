@@ -1,0 +1,163 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "returns/ManadCsv.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace manadcsv;
+
+namespace {
+
+QStringList linhasDoArquivo(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
+  QStringList r;
+  for (const QByteArray& l : bytes.chopped(2).split('\n'))
+    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+  return r;
+}
+
+const QString kCnpj = QStringLiteral("12.345.678/0001-90");
+
+}  // namespace
+
+// The MANAD remuneration list on a real database.
+class TstManadCsv : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir pasta;
+  bd::Conexao& con() { return banco->conexao(); }
+  QString caminho(const QString& mes = QStringLiteral("03")) const {
+    return Caminho(pasta.path(), mes, QStringLiteral("2020"));
+  }
+
+  void evento(const QString& id, const QString& classe) {
+    Insere(con(), EventoTeste{.id = id});
+    con().executar(QStringLiteral("UPDATE EVENTOS SET MANAD = :M WHERE IDEVENTO = :ID"),
+                   {{QStringLiteral("M"), classe}, {QStringLiteral("ID"), id}});
+  }
+  void lancamento(const QString& servidor, const QString& evento, const char* valor,
+                  const QString& tipo = QStringLiteral("D")) {
+    Insere(con(), LancamentoTeste{.servidor = servidor,
+                                  .mes = QStringLiteral("03"),
+                                  .evento = evento,
+                                  .tipo = tipo,
+                                  .valor = R(valor)});
+  }
+  QStringList gera(const QString& mes = QStringLiteral("03")) {
+    const Resultado r = Gera(con(), mes, QStringLiteral("2020"), kCnpj, caminho(mes));
+    if (!r.gravado) qWarning() << r.mensagem;
+    return linhasDoArquivo(caminho(mes));
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    InsereCadastrosDoServidor(con());
+    evento(QStringLiteral("801"), QStringLiteral("F - Faltas"));
+    evento(QStringLiteral("802"), QStringLiteral("I - Indenizatórias"));
+    evento(QStringLiteral("803"), {});
+  }
+  void cleanup() { banco.reset(); }
+
+  void caminhoDoPeriodo() {
+    QCOMPARE(Caminho(QStringLiteral("/p"), QStringLiteral("03"), QStringLiteral("2020")),
+             QStringLiteral("/p/Exportar_MANAD/MANAD_202003.csv"));
+  }
+
+  void remuneracao_data() {
+    QTest::addColumn<QString>("bruto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("F e I descontados") << "3000.00"
+                                       << "2650";
+    QTest::newRow("meio real") << "3000.50"
+                               << "3000,5";
+    QTest::newRow("negativa") << "100.00"
+                              << "-250";
+  }
+  void remuneracao() {
+    QFETCH(QString, bruto);
+    QFETCH(QString, esperado);
+    const QString id = QStringLiteral("000001");
+    Insere(con(), ServidorTeste{.id = id, .nome = QStringLiteral("ANA")});
+    Insere(con(), MensalTeste{.servidor = id,
+                              .mes = QStringLiteral("03"),
+                              .cargo = QStringLiteral("0001"),
+                              .bruto = *Dinheiro::deTexto(bruto)});
+    if (bruto != u"3000.50") {
+      lancamento(id, QStringLiteral("801"), "150.00");
+      lancamento(id, QStringLiteral("802"), "200.00", QStringLiteral("C"));
+    }
+    lancamento(id, QStringLiteral("803"), "999.00");  // no class: no change
+    const QStringList l = gera();
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[0], kCabecalho);
+    const QStringList campos = l[1].split(u';');
+    QCOMPARE(campos.size(), 13);
+    QCOMPARE(campos[0], QStringLiteral("202003"));
+    QCOMPARE(campos[1], id);
+    QCOMPARE(campos[2], QStringLiteral("ANA"));
+    QCOMPARE(campos[5], QStringLiteral("PROFESSOR"));
+    QCOMPARE(campos[6], QStringLiteral("04/01/2010"));
+    QCOMPARE(campos[9], esperado);
+    QCOMPARE(campos[10], QStringLiteral("0"));
+    QCOMPARE(campos[11], kCnpj);
+    QCOMPARE(campos[12], QString());
+  }
+
+  void cabecalhoExato() {
+    const QStringList l = gera();
+    QCOMPARE(l, QStringList{QStringLiteral(
+                    "COMPETENCIA;IDSERVIDOR;NOME;PISPASEP;VINCULO;CARGO;D_ADMISSAO;AFASTAMENTO;"
+                    "CODAFASTAMENTO;REMUNERACAO;DECIMO;CNPJ;")});
+  }
+
+  void semRegistroDoMes() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("BIA")});
+    const QStringList l = gera();
+    QCOMPARE(l.size(), 2);
+    const QStringList campos = l[1].split(u';');
+    QCOMPARE(campos[5], QString());
+    QCOMPARE(campos[9], QStringLiteral("0"));
+    QCOMPARE(campos[10], QStringLiteral("0"));
+  }
+
+  void decimoTerceiro() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("BIA")});
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("000002"),
+                              .mes = QStringLiteral("13"),
+                              .bruto = R("1000.00")});
+    const QStringList l = gera(QStringLiteral("13"));
+    QVERIFY(caminho(QStringLiteral("13")).endsWith(QStringLiteral("MANAD_202013.csv")));
+    QCOMPARE(l.size(), 2);
+    QVERIFY(l[1].startsWith(QStringLiteral("202013;000002;BIA;")));
+    QCOMPARE(l[1].split(u';')[9], QStringLiteral("1000"));
+  }
+
+  void pontoEVirgulaNoNome() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000003"), .nome = QStringLiteral("A;B")});
+    const QStringList l = gera();
+    QCOMPARE(l[1].split(u';').size(), 13);
+    QCOMPARE(l[1].split(u';')[2], QStringLiteral("A,B"));
+  }
+
+  void ordemPorNome() {
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ZECA")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("ANA")});
+    const QStringList l = gera();
+    QCOMPARE(l.size(), 3);
+    QVERIFY(l[1].contains(QStringLiteral(";ANA;")));
+    QVERIFY(l[2].contains(QStringLiteral(";ZECA;")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstManadCsv)
+#include "tst_manad_csv.moc"

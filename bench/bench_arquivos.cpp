@@ -42,7 +42,9 @@
 #include "bank/SelecaoRemessa.h"
 #include "bank/Siacc150.h"
 #include "payroll/Motor.h"
+#include "returns/GeraDirf.h"
 #include "returns/GeraManad.h"
+#include "returns/GeraRais.h"
 #include "returns/GeraSefip.h"
 #include "returns/ManadCsv.h"
 #include "rules/AjustesCalculo.h"
@@ -243,13 +245,60 @@ qint64 PisoHolerite(const Execucao& e) {
   return holerite::LeDadosHolerite(e.con, e.mes, e.ano, TodosHolerite());
 }
 
+// The yearly returns, written for period 12 with the period's year as the base year: the DIRF
+// as its dialog writes it, the RAIS dated --data with zeroed contribution CNPJs.
+bool PeriodoAnual(const Execucao& e) {
+  return e.mes == u"12";
+}
+int AnoBase(const Execucao& e) {
+  return e.ano.toInt();
+}
+qint64 PisoAnual(const Execucao& e) {
+  bd::Transacao t(e.con);
+  return qint64(t.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.N_VALOR FROM "
+                                           "FINANCEIRO F WHERE F.ANO = :ANO"),
+                            {{QStringLiteral("ANO"), e.ano}})
+                    .size());
+}
+
+ArquivoPeriodo Dirf() {
+  return {[](const Execucao& e) -> std::optional<QString> {
+            if (!PeriodoAnual(e)) return std::nullopt;
+            return dirf::NomeArquivo(AnoBase(e));
+          },
+          [](const Execucao& e, const QString& caminho) {
+            dirf::Pedido p;
+            p.anoBase = AnoBase(e);
+            const dirf::Resultado r = dirf::Gera(e.con, p, caminho);
+            return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem,
+                                              r.beneficiarios};
+          },
+          PisoAnual};
+}
+
+ArquivoPeriodo Rais() {
+  return {[](const Execucao& e) -> std::optional<QString> {
+            if (!PeriodoAnual(e)) return std::nullopt;
+            return rais::NomeArquivo(AnoBase(e));
+          },
+          [](const Execucao& e, const QString& caminho) {
+            rais::Pedido p;
+            p.anoBase = AnoBase(e);
+            p.dia = e.data.toString(QStringLiteral("dd"));
+            p.mes = e.data.toString(QStringLiteral("MM"));
+            p.ano = e.data.toString(QStringLiteral("yyyy"));
+            p.cnpjMensal = p.cnpjAnual = QString(14, u'0');
+            const rais::Resultado r = rais::Gera(e.con, p, caminho);
+            return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem,
+                                              r.vinculos + 3};
+          },
+          PisoAnual};
+}
+
 // The period's files built so far (payslip service, SEFIP, MANAD, DIRF, RAIS).
 const QVector<ArquivoPeriodo>& ArquivosPeriodo() {
   static const QVector<ArquivoPeriodo> arquivos{
-      Sefip(),
-      {HoleriteDoPeriodo, GeraHolerite, PisoHolerite},
-      Manad(),
-      ManadCsv(),
+      Sefip(), {HoleriteDoPeriodo, GeraHolerite, PisoHolerite}, Manad(), ManadCsv(), Dirf(), Rais(),
   };
   return arquivos;
 }

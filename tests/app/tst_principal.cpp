@@ -656,6 +656,7 @@ class TstPrincipal : public QObject {
   }
 
   void itemSemFormularioFicaDesabilitado() {
+    RegistroDeJanelas::esquecer(QStringLiteral("TFrm_Escolaridade"));
     auto janela = criaJanela(modulo->pasta());
     entraComTudo(*janela);
     const int i = indiceDe(QStringLiteral("Ajustar Grau de Instrução da RAIS, baseado no SICAP"),
@@ -692,6 +693,7 @@ class TstPrincipal : public QObject {
     registraTeste("TFrm_Servidores");
     registraTeste("TFrm_GerarSEFIP");
     registraTeste("TFrm_Usuarios");
+    RegistroDeJanelas::esquecer(QStringLiteral("TFrm_Gerar_DIRF2014"));
     auto janela = criaJanela(modulo->pasta());
     entraComTudo(*janela);
     auto* barra = janela->findChild<QToolBar*>(QStringLiteral("ToolBar1"));

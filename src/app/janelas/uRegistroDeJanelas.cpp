@@ -75,3 +75,7 @@ void RegistroDeJanelas::esquecerTudo() {
   r.listagens.clear();
   r.instancias.clear();
 }
+
+void RegistroDeJanelas::esquecer(const QString& nome) {
+  registro().janelas.remove(nome);
+}

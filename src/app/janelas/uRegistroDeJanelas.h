@@ -51,4 +51,6 @@ class RegistroDeJanelas {
 
   // Forgets every factory and instance (tests).
   static void esquecerTudo();
+  // Forgets one window's factory, as if its form were not built (tests).
+  static void esquecer(const QString& nome);
 };

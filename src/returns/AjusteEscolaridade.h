@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace bd {
+class Conexao;
+}
+
+// The RAIS schooling code of every employee filled from the register's schooling code.
+namespace escolaridade {
+
+// The RAIS code of a register schooling code; any unknown one, empty included, is "05".
+QString CodigoRais(const QString& idEscolaridade);
+
+struct Resultado {
+  int ajustados = 0;
+  int falhas = 0;  // rows that could not be written, skipped and logged
+};
+
+// One update per employee, each committed on its own; a failing row is skipped. Reports the
+// progress (position, total). Throws bd::ErroBanco when the employees cannot be read.
+Resultado Ajusta(bd::Conexao& con, const std::function<void(int, int)>& progresso = {});
+
+}  // namespace escolaridade

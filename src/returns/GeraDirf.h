@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The yearly income-tax withholding return (DIRF): the body, its responsible person and, for
+// every person grouped by CPF, the year's amounts by the record code each event carries.
+// Written whole or not at all; nothing in the database changes.
+namespace dirf {
+
+// The record codes in file order; an event feeds the one its VINCULACAO_DIRF names.
+inline constexpr const char* kCodigos[] = {
+    "RTPA", "RTRT", "RTPO", "RTPP", "RTDP", "RTIRF", "CJAC",  "CJAA",  "ESRT", "ESPO",
+    "ESPP", "ESDP", "ESPA", "ESIR", "ESDJ", "RIP65", "RIDAC", "RIIRP", "RIAP", "RIMOG"};
+
+inline constexpr int kAnoBasePadrao = 2019;
+
+struct Pedido {
+  int anoBase = kAnoBasePadrao;  // the calendar year; the reference year is the next one
+  QString retificadora = QStringLiteral("N");
+  QString recibo;
+};
+
+// "DIRF<reference year>.TXT".
+QString NomeArquivo(int anoBase);
+// An amount as cents without separator or leading zeros ("50" for 0,50); empty unless above 0.
+QString TextoValor(Dinheiro valor);
+// The relation of an alimony beneficiary by its TIPO; empty for an unknown one.
+QString Dependencia(const QString& tipo);
+
+struct Resultado {
+  bool gravado = false;
+  QString mensagem;  // the end message, or the refusal or the write's reason
+  int beneficiarios = 0;
+};
+
+// Reports the progress over the employee rows (position, total).
+using Progresso = std::function<void(int, int)>;
+
+// Writes `caminho` for the request. With no qualifying employee nothing is written.
+// Throws bd::ErroBanco on a database failure.
+Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
+               const Progresso& progresso = {});
+
+}  // namespace dirf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "app/dados/uDinheiro.h"
+
+namespace bd {
+class Conexao;
+}
+
+// The yearly RAIS return: a responsible-person record, the body's establishment record, one
+// record per employment bond in CPF order and a closing record, each 551 characters.
+// Written whole or not at all; nothing in the database changes.
+namespace rais {
+
+inline constexpr int kTamanhoRegistro = 551;
+inline constexpr int kAnoBasePadrao = 2019;
+
+// "GDRAIS<reference year>.TXT".
+QString NomeArquivo(int anoBase);
+
+// The dialog's inputs, used as typed.
+struct Pedido {
+  int anoBase = kAnoBasePadrao;
+  QString dia, mes, ano;          // the date of generation
+  QString cnpjMensal, cnpjAnual;  // union and associative contributions
+};
+
+// The amounts as the file writes them: cents zero-filled to 9. A negative amount or one of
+// ten million or more is refused (arquivos::ErroArquivo) naming `campo`.
+QString Valor9(Dinheiro valor, const QString& campo);
+// The CBO "4110.10" as "411010".
+QString Cbo(const QString& cbo);
+
+struct Resultado {
+  bool gravado = false;
+  QString mensagem;  // the end message, or the refusal or the write's reason
+  int vinculos = 0;
+};
+
+// Writes `caminho` for the request; with no qualifying bond nothing is written. Throws
+// bd::ErroBanco on a database failure.
+Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho);
+// How many bonds the file would report.
+int ContaVinculos(bd::Conexao& con, int anoBase);
+
+}  // namespace rais

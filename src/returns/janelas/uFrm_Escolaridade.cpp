@@ -1,0 +1,45 @@
+#include "returns/janelas/uFrm_Escolaridade.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "returns/AjusteEscolaridade.h"
+#include "returns/LogRetornos.h"
+
+TFrm_Escolaridade::TFrm_Escolaridade(QWidget* pai) : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("Frm_Escolaridade"));
+  setWindowTitle(QStringLiteral("Ajusta Grau de Instrução RAIS, baseado no SICAP"));
+  auto* v = new QVBoxLayout(this);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  v->addWidget(Gauge1);
+  Button1 = new QPushButton(QStringLiteral("Atualizar"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button2 = new QPushButton(QStringLiteral("Fechar"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  adicionaBotoes(v, Button1, Button2);
+  connect(Button1, &QPushButton::clicked, this, &TFrm_Escolaridade::Button1Click);
+}
+
+void TFrm_Escolaridade::Button1Click() {
+  if (emExecucao()) return;
+  if (!Confirma(QStringLiteral("Confirma ajuste do grau de instrução de todos os servidores?"),
+                false))
+    return;
+  const Execucao execucao(*this, {Button1, Button2});
+  Gauge1->setValue(0);
+  try {
+    escolaridade::Ajusta(ConexaoPrincipal(), [this](int posicao, int total) {
+      Gauge1->setMaximum(total);
+      Gauge1->setValue(posicao);
+    });
+    Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), e);
+    Erro(TextoDoErro(e));
+  }
+}

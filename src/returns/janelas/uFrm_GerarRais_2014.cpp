@@ -1,0 +1,166 @@
+#include "returns/janelas/uFrm_GerarRais_2014.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "returns/LogRetornos.h"
+
+using namespace folhajanelas;
+
+namespace {
+const QString kCriticas = QStringLiteral("TFrm_Relatorio111");
+}  // namespace
+
+TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("Frm_GerarRais_2014"));
+  escolhe_ = [](QWidget* dono, const QString& proposto) {
+    return QFileDialog::getSaveFileName(dono, QString(), proposto);
+  };
+  auto* v = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  AnoBase = edicao("AnoBase", 4);
+  AnoBase->setText(QString::number(rais::kAnoBasePadrao));
+  form->addRow(QStringLiteral("Ano Base"), AnoBase);
+  Dia = edicao("Dia", 2);
+  Mes = edicao("Mes", 2);
+  Ano = edicao("Ano", 4);
+  auto* data = new QHBoxLayout;
+  data->addWidget(Dia);
+  data->addWidget(Mes);
+  data->addWidget(Ano);
+  form->addRow(QStringLiteral("Data de geração"), data);
+  CNPJ_Mensal = edicao("CNPJ_Mensal", 14);
+  form->addRow(QStringLiteral("CNPJ Contribuição Sindical - Mensal"), CNPJ_Mensal);
+  CNPJ_ANUAL = edicao("CNPJ_ANUAL", 14);
+  form->addRow(QStringLiteral("CNPJ Contribuição Associativa - Anual"), CNPJ_ANUAL);
+  v->addLayout(form);
+  Total = new QLabel(this);
+  Total->setObjectName(QStringLiteral("Total"));
+  v->addWidget(Total);
+  Button1 = new QPushButton(QStringLiteral("Críticas dos dados para geração da RAIS"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  v->addWidget(Button1);
+  Button1->setEnabled(RegistroDeJanelas::temJanela(kCriticas));
+  Botao_Gerar = new QPushButton(this);
+  Botao_Gerar->setObjectName(QStringLiteral("Botao_Gerar"));
+  Botao_Gerar->setEnabled(false);
+  Botao_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+  Botao_Fechar->setObjectName(QStringLiteral("Botao_Fechar"));
+  adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
+  connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_GerarRais_2014::Botao_GerarClick);
+  connect(Button1, &QPushButton::clicked, this, &TFrm_GerarRais_2014::Button1Click);
+  connect(AnoBase, &QLineEdit::editingFinished, this, &TFrm_GerarRais_2014::contaServidores);
+  mostraAno();
+}
+
+QLineEdit* TFrm_GerarRais_2014::edicao(const char* nome, int tamanho) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setMaxLength(tamanho);
+  // A full edit passes the focus on.
+  connect(e, &QLineEdit::textEdited, this, [this, e, tamanho] {
+    if (e->text().size() == tamanho) focusNextChild();
+  });
+  connect(e, &QLineEdit::textChanged, this, &TFrm_GerarRais_2014::confere);
+  return e;
+}
+
+int TFrm_GerarRais_2014::anoBase() const {
+  bool ok = false;
+  const int ano = AnoBase->text().toInt(&ok);
+  return ok && AnoBase->text().size() == 4 ? ano : 0;
+}
+
+void TFrm_GerarRais_2014::mostraAno() {
+  const int ano = anoBase();
+  const QString ref = ano ? QString::number(ano + 1) : QString();
+  setWindowTitle(QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2")
+                     .arg(ref, ano ? QString::number(ano) : QString()));
+  Botao_Gerar->setText(QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ref));
+}
+
+// Enabled exactly when every edit has its full length.
+void TFrm_GerarRais_2014::confere() {
+  if (!Botao_Gerar) return;
+  mostraAno();
+  const bool completo = anoBase() != 0 && Dia->text().size() == 2 && Mes->text().size() == 2 &&
+                        Ano->text().size() == 4 && CNPJ_Mensal->text().size() == 14 &&
+                        CNPJ_ANUAL->text().size() == 14;
+  Botao_Gerar->setEnabled(completo && !emExecucao());
+}
+
+rais::Pedido TFrm_GerarRais_2014::pedido() const {
+  rais::Pedido p;
+  p.anoBase = anoBase();
+  p.dia = Dia->text();
+  p.mes = Mes->text();
+  p.ano = Ano->text();
+  p.cnpjMensal = CNPJ_Mensal->text();
+  p.cnpjAnual = CNPJ_ANUAL->text();
+  return p;
+}
+
+void TFrm_GerarRais_2014::contaServidores() {
+  if (anoBase() == 0) return;
+  try {
+    const int n = rais::ContaVinculos(ConexaoPrincipal(), anoBase());
+    Total->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n) +
+                   QStringLiteral(" Funcionários."));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("RAIS"), e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+void TFrm_GerarRais_2014::showEvent(QShowEvent* e) {
+  JanelaDeExecucao::showEvent(e);
+  contaServidores();
+}
+
+void TFrm_GerarRais_2014::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  JanelaDeExecucao::keyPressEvent(e);
+}
+
+void TFrm_GerarRais_2014::Botao_GerarClick() {
+  if (emExecucao() || !Botao_Gerar->isEnabled()) return;
+  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+  const rais::Pedido p = pedido();
+  try {
+    if (rais::ContaVinculos(ConexaoPrincipal(), p.anoBase) == 0) {
+      Atencao(QStringLiteral(
+          "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS"));
+      return;
+    }
+    const QString caminho =
+        escolhe_(this, QDir(Global.PastaSistema).filePath(rais::NomeArquivo(p.anoBase)));
+    if (caminho.isEmpty()) return;  // cancelled: nothing is written
+    Atencao(rais::Gera(ConexaoPrincipal(), p, caminho).mensagem);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("arquivo RAIS"), e);
+    Erro(TextoDoErro(e));
+  }
+}
+
+void TFrm_GerarRais_2014::Button1Click() {
+  if (!RegistroDeJanelas::temJanela(kCriticas)) return;
+  if (QDialog* w = RegistroDeJanelas::criaJanela(kCriticas, this)) {
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+  }
+}

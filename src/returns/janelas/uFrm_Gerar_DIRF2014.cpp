@@ -1,0 +1,83 @@
+#include "returns/janelas/uFrm_Gerar_DIRF2014.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dados/ErroFolha.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "returns/GeraDirf.h"
+#include "returns/LogRetornos.h"
+
+using namespace folhajanelas;
+
+TFrm_Gerar_DIRF2014::TFrm_Gerar_DIRF2014(QWidget* pai) : JanelaDeExecucao(pai) {
+  setObjectName(QStringLiteral("Frm_Gerar_DIRF2014"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* v = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  AnoBase = new QLineEdit(QString::number(dirf::kAnoBasePadrao), this);
+  AnoBase->setObjectName(QStringLiteral("AnoBase"));
+  AnoBase->setMaxLength(4);
+  AnoBase->setValidator(new QIntValidator(1900, 9998, AnoBase));
+  form->addRow(QStringLiteral("Ano Base"), AnoBase);
+  v->addLayout(form);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  v->addWidget(Gauge1);
+  Botao_Atualiza = new QPushButton(this);
+  Botao_Atualiza->setObjectName(QStringLiteral("Botao_Atualiza"));
+  Botao_Fechar = new QPushButton(QStringLiteral("&Fechar   "), this);
+  Botao_Fechar->setObjectName(QStringLiteral("Botao_Fechar"));
+  adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
+  connect(Botao_Atualiza, &QPushButton::clicked, this, &TFrm_Gerar_DIRF2014::Botao_AtualizaClick);
+  connect(AnoBase, &QLineEdit::textChanged, this, &TFrm_Gerar_DIRF2014::mostraAno);
+  mostraAno();
+}
+
+int TFrm_Gerar_DIRF2014::anoBase() const {
+  bool ok = false;
+  const int ano = AnoBase->text().toInt(&ok);
+  return ok && AnoBase->text().size() == 4 ? ano : 0;
+}
+
+// The captions follow the base year; an incomplete year cannot be generated.
+void TFrm_Gerar_DIRF2014::mostraAno() {
+  const int ano = anoBase();
+  const QString ref = ano ? QString::number(ano + 1) : QString();
+  setWindowTitle(QStringLiteral("DIRF %1 Ano Base %2").arg(ref, ano ? QString::number(ano) : ""));
+  Botao_Atualiza->setText(QStringLiteral("&Gerar Dirf %1").arg(ref));
+  Botao_Atualiza->setEnabled(ano != 0 && !emExecucao());
+}
+
+QString TFrm_Gerar_DIRF2014::arquivo() const {
+  return QDir(Global.PastaSistema).filePath(dirf::NomeArquivo(anoBase()));
+}
+
+void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
+  if (emExecucao() || anoBase() == 0) return;
+  const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
+  dirf::Pedido p;
+  p.anoBase = anoBase();
+  Gauge1->setValue(0);
+  int contador = 0;
+  const auto progresso = [&](int posicao, int total) {
+    Gauge1->setMaximum(total);
+    Gauge1->setValue(posicao);
+    if (++contador % 20 == 0) QCoreApplication::processEvents();
+  };
+  try {
+    const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), progresso);
+    Atencao(r.mensagem);
+  } catch (const std::exception& e) {
+    RegistraFalha(lcRetornos, QStringLiteral("arquivo DIRF"), e);
+    Erro(TextoDoErro(e));
+  }
+}

@@ -1,0 +1,279 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "returns/GeraDirf.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace dirf;
+
+namespace {
+
+const QString kCpfA = QStringLiteral("111.222.333-44");
+
+}  // namespace
+
+class TstDirf : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir pasta;
+  bd::Conexao& con() { return banco->conexao(); }
+  QString caminho() const { return QDir(pasta.path()).filePath(NomeArquivo(kAnoBasePadrao)); }
+
+  void orgao() {
+    Insere(con(), OrgaoTeste{});
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET CPF_GESTOR = '999.888.777-66', DIRF_RESPONSAVEL_NOME = 'MARIA  ', "
+        "DIRF_RESPONSAVEL_CPF = '123.456.789-01', DIRF_RESPONSAVEL_DDD = '82', "
+        "DIRF_RESPONSAVEL_TELEFONE = '33334444', DIRF_RESPONSAVEL_RAMAL = '12', "
+        "DIRF_RESPONSAVEL_FAX = '', DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br '"));
+  }
+
+  void evento(const QString& id, const QString& codigo) {
+    con().executar(QStringLiteral("UPDATE OR INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, "
+                                  "VINCULACAO_DIRF) VALUES (:ID, 'EVENTO', 'C', :COD) "
+                                  "MATCHING (IDEVENTO)"),
+                   {{QStringLiteral("ID"), id}, {QStringLiteral("COD"), codigo}});
+  }
+
+  void servidor(const QString& id, const QString& cpf, const QString& nome) {
+    Insere(con(), ServidorTeste{.id = id, .nome = nome});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :CPF, DIRF = 'S' "
+                                  "WHERE IDSERVIDOR = :ID"),
+                   {{QStringLiteral("CPF"), cpf}, {QStringLiteral("ID"), id}});
+  }
+
+  void lancamento(const QString& id, const QString& mes, const QString& ev, const char* valor,
+                  const QString& situacao = QStringLiteral("ATIVO")) {
+    con().executar(
+        QStringLiteral("UPDATE OR INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO) "
+                       "VALUES (:ID, :MES, '2019', :SIT) MATCHING (IDSERVIDOR, MES, ANO)"),
+        {{QStringLiteral("ID"), id},
+         {QStringLiteral("MES"), mes},
+         {QStringLiteral("SIT"), situacao}});
+    Insere(con(), LancamentoTeste{
+                      .servidor = id, .mes = mes, .ano = "2019", .evento = ev, .valor = R(valor)});
+  }
+
+  QStringList linhas() {
+    QFile f(caminho());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
+    QStringList r;
+    for (const QByteArray& l : bytes.chopped(2).split('\n'))
+      r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+    return r;
+  }
+
+  QStringList gera() {
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    if (!r.gravado) return {r.mensagem};
+    return linhas();
+  }
+
+  QStringList comPrefixo(const QStringList& l, const QString& p) {
+    QStringList r;
+    for (const QString& x : l)
+      if (x.startsWith(p)) r << x;
+    return r;
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    QFile::remove(caminho());
+    evento(QStringLiteral("001"), QStringLiteral("RTRT "));
+    evento(QStringLiteral("200"), QStringLiteral("RTRT"));
+    evento(QStringLiteral("301"), QStringLiteral("RTIRF"));
+    evento(QStringLiteral("302"), QStringLiteral("XPTO"));
+  }
+  void cleanup() { banco.reset(); }
+
+  void linhasFixas() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA ") + QString(70, u'B'));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!"));
+    const QStringList l = linhas();
+    QCOMPARE(l,
+             QStringList({"DIRF|2020|2019|N||AT65HD8|",
+                          "RESPO|12345678901|MARIA|82|33334444|12||rh@teste.al.gov.br|",
+                          "DECPJ|12345678000190|PREFEITURA MUNICIPAL DE TESTE|2|99988877766|N|N|N|"
+                          "N|N|N|N|N||",
+                          "IDREC|0561|", "BPFDEC|11122233344|ANA " + QString(56, u'B') + "||N|N|",
+                          "FIMDIRF|"}));
+  }
+
+  void anoBaseNoNomeECabecalho() {
+    QCOMPARE(NomeArquivo(2023), QStringLiteral("DIRF2024.TXT"));
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    const QString outro = QDir(pasta.path()).filePath(NomeArquivo(2023));
+    QVERIFY(Gera(con(), Pedido{.anoBase = 2023, .retificadora = QStringLiteral("N"), .recibo = {}},
+                 outro)
+                .gravado);
+    QFile f(outro);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readLine().startsWith("DIRF|2024|2023|N||AT65HD8|"));
+  }
+
+  void valoresMensais() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
+    lancamento(QStringLiteral("00000001"), "02", "001", "2500,00");
+    // Complementary periods never count; an unknown code feeds nothing.
+    lancamento(QStringLiteral("00000001"), "14", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "30", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "03", "302", "100,00");
+    // A month that was not active is ignored.
+    lancamento(QStringLiteral("00000001"), "04", "301", "10,00", QStringLiteral("SUSTADO"));
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTRT|250000|250000||||||||||||"}));
+  }
+
+  void valorSemZerosEmCentavos_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("0,50") << qint64(50) << "50";
+    QTest::newRow("10,00") << qint64(1000) << "1000";
+    QTest::newRow("1.000,00") << qint64(100000) << "100000";
+    QTest::newRow("1.234,56") << qint64(123456) << "123456";
+    QTest::newRow("zero") << qint64(0) << "";
+    QTest::newRow("negativo") << qint64(-100) << "";
+  }
+  void valorSemZerosEmCentavos() {
+    QFETCH(qint64, centavos);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoValor(Dinheiro::deCentavos(centavos)), texto);
+  }
+
+  void decimoTerceiro() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    // Event 200 from a monthly period goes to the thirteenth column; other events of period
+    // 13 too; event 200 of a complementary period never.
+    lancamento(QStringLiteral("00000001"), "05", "200", "300,00");
+    lancamento(QStringLiteral("00000001"), "13", "001", "0,50");
+    lancamento(QStringLiteral("00000001"), "15", "200", "99,00");
+    lancamento(QStringLiteral("00000001"), "06", "301", "12,34");
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "RT"),
+             QStringList({"RTRT|||||||||||||30050|", "RTIRF||||||1234||||||||"}));
+  }
+
+  void somaNaoPositivaNaoEscreve() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "02", "001", "-100,00");
+    lancamento(QStringLiteral("00000001"), "03", "301", "50,00");
+    lancamento(QStringLiteral("00000001"), "04", "301", "-10,00");
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTIRF|||5000|||||||||||"}));
+  }
+
+  void doisVinculosUmBeneficiario() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("PRIMEIRO VINCULO"));
+    servidor(QStringLiteral("00000002"), kCpfA, QStringLiteral("SEGUNDO VINCULO"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("222.333.444-55"), QStringLiteral("BIA"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
+        "PENSIONISTA, CPF_DEP) VALUES ('00000002', '001', 'DO SEGUNDO', 'FILHO', '2001-02-03', "
+        "'S', '555.666.777-88')"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000002"), "01", "001", "500,00");
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233344|PRIMEIRO VINCULO||N|N|",
+                                                   "BPFDEC|22233344455|BIA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "INFPA"), QStringList());
+    QCOMPARE(l.mid(4, 3),
+             QStringList({"BPFDEC|11122233344|PRIMEIRO VINCULO||N|N|", "RTRT|150000|||||||||||||",
+                          "BPFDEC|22233344455|BIA||N|N|"}));
+  }
+
+  void dependentesPensionistas() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
+        "PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', 'JOAO', 'FILHO', '2001-02-03', 'S', "
+        "'555.666.777-88')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
+        "PENSIONISTA, CPF_DEP) VALUES ('00000001', '002', 'ZE', 'PRIMO', NULL, 'S', '')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, PENSIONISTA) "
+        "VALUES ('00000001', '003', 'SEM PENSAO', 'FILHO', 'N')"));
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "INFPA"),
+             QStringList({"INFPA|55566677788|20010203|JOAO|04|", "INFPA|||ZE||"}));
+    QCOMPARE(l.indexOf("INFPA|55566677788|20010203|JOAO|04|"), 5);
+  }
+
+  void dependencia_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("relacao");
+    QTest::newRow("cônjuge") << "CONJUGE"
+                             << "03";
+    QTest::newRow("filho") << "FILHO"
+                           << "04";
+    QTest::newRow("pai") << "PAI"
+                         << "08";
+    QTest::newRow("mãe") << "MAE"
+                         << "08";
+    QTest::newRow("neto") << "NETO"
+                          << "10";
+    QTest::newRow("sobrinho") << "SOBRINHO"
+                              << "10";
+    QTest::newRow("outros") << "OUTROS"
+                            << "10";
+    QTest::newRow("desconhecido") << "PRIMO"
+                                  << "";
+    QTest::newRow("vazio") << ""
+                           << "";
+  }
+  void dependencia() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, relacao);
+    QCOMPARE(Dependencia(tipo), relacao);
+  }
+
+  void selecaoPorDatas() {
+    orgao();
+    servidor(QStringLiteral("00000001"), QStringLiteral("100.000.000-01"), QStringLiteral("A"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("100.000.000-02"), QStringLiteral("B"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("100.000.000-03"), QStringLiteral("C"));
+    servidor(QStringLiteral("00000004"), QStringLiteral("100.000.000-04"), QStringLiteral("D"));
+    // Dismissed on the eve of the year: still reported; a day earlier, not.
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2018-12-31' WHERE IDSERVIDOR = '00000001'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2018-12-30' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-01' WHERE IDSERVIDOR = '00000003'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET DIRF = 'N' WHERE IDSERVIDOR = '00000004'"));
+    QCOMPARE(comPrefixo(gera(), "BPFDEC"), QStringList({"BPFDEC|10000000001|A||N|N|"}));
+  }
+
+  void nenhumServidorNaoGrava() {
+    orgao();
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, procedimento cancelado!\nNenhum servidor "
+                                        "selecionado para geração da DIRF"));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstDirf)
+#include "tst_dirf.moc"

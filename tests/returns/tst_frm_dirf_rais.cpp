@@ -1,0 +1,166 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uMenuPrincipal.h"
+#include "returns/janelas/RegistraRetornos.h"
+#include "returns/janelas/uFrm_GerarRais_2014.h"
+#include "returns/janelas/uFrm_Gerar_DIRF2014.h"
+#include "shell/uPadroesMenu.h"
+#include "support/ControlesTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/ModuloPrincipalTeste.h"
+
+// The DIRF and RAIS dialogs on a real database: opened by their menu items, the captions
+// following the base year, the RAIS enabling rule, the save dialog and the files written.
+class TstFrmDirfRais : public QObject {
+  Q_OBJECT
+
+  std::optional<ModuloPrincipalTeste> modulo;
+  std::optional<GravadorMensagens> mensagens;
+  bd::Conexao& con() { return modulo->conexao(); }
+
+  const ItemMenu& item(const QString& legenda) {
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (QString::fromUtf16(i.legenda) == legenda) return i;
+    qFatal("menu item missing");
+  }
+
+  void servidor(const char* campo) {
+    Insere(con(), OrgaoTeste{});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-44', %1 = 'S'")
+                       .arg(QString::fromLatin1(campo)));
+  }
+
+  void preencheRais(TFrm_GerarRais_2014& j) {
+    Cola(Edicao(&j, "Dia"), QStringLiteral("15"));
+    Cola(Edicao(&j, "Mes"), QStringLiteral("03"));
+    Cola(Edicao(&j, "Ano"), QStringLiteral("2020"));
+    Cola(Edicao(&j, "CNPJ_Mensal"), QStringLiteral("00000000000000"));
+    QVERIFY(!Botao(&j, "Botao_Gerar")->isEnabled());
+    Cola(Edicao(&j, "CNPJ_ANUAL"), QStringLiteral("11111111000111"));
+    QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
+  }
+
+ private slots:
+  void init() {
+    modulo.emplace();
+    mensagens.emplace();
+  }
+  void cleanup() {
+    mensagens.reset();
+    modulo.reset();
+  }
+
+  void abertosPeloMenu_data() {
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("DIRF") << "DIRF 2020 - Ano Base 2019"
+                          << "TFrm_Gerar_DIRF2014"
+                          << "DIRF 2020 Ano Base 2019";
+    QTest::newRow("RAIS") << "RAIS 2020 - Ano Base 2019"
+                          << "TFrm_GerarRais_2014"
+                          << "Gerar Arquivo GDRAIS 2020 - Ano Base 2019";
+  }
+  void abertosPeloMenu() {
+    QFETCH(QString, legenda);
+    QFETCH(QString, classe);
+    QFETCH(QString, titulo);
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasRetornos();
+    bool visto = false;
+    NaJanelaModal(classe, [&](QDialog& d) {
+      visto = true;
+      QCOMPARE(d.windowTitle(), titulo);
+    });
+    ExecutaItemMenu(item(legenda), legenda, nullptr);
+    QVERIFY(visto);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegistroDeJanelas::esquecerTudo();
+  }
+
+  void dirfGeraNaPastaDoSistema() {
+    servidor("DIRF");
+    TFrm_Gerar_DIRF2014 j;
+    QCOMPARE(Botao(&j, "Botao_Atualiza")->text(), QStringLiteral("&Gerar Dirf 2020"));
+    Cola(Edicao(&j, "AnoBase"), QStringLiteral("2021"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("DIRF 2022 Ano Base 2021"));
+    QVERIFY(j.arquivo().endsWith(u"DIRF2022.TXT"));
+    QFile::remove(j.arquivo());
+    Clica(&j, "Botao_Atualiza");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo DIRF2022.TXT gerado com sucesso!"));
+    QVERIFY(QFile::exists(j.arquivo()));
+    QVERIFY(Botao(&j, "Botao_Atualiza")->isEnabled());
+    QVERIFY(Botao(&j, "Botao_Fechar")->isEnabled());
+    QFile::remove(j.arquivo());
+  }
+
+  void dirfSemServidores() {
+    Insere(con(), OrgaoTeste{});
+    TFrm_Gerar_DIRF2014 j;
+    QFile::remove(j.arquivo());
+    Clica(&j, "Botao_Atualiza");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, procedimento cancelado!\nNenhum "
+                                                 "servidor selecionado para geração da DIRF"));
+    QVERIFY(!QFile::exists(j.arquivo()));
+  }
+
+  void raisSalvaOndeEscolhido() {
+    servidor("RAIS");
+    TFrm_GerarRais_2014 j;
+    j.show();
+    QCOMPARE(j.findChild<QLabel*>(QStringLiteral("Total"))->text(),
+             QStringLiteral("1 Funcionários."));
+    preencheRais(j);
+    const QString destino = QDir(Global.PastaSistema).filePath(QStringLiteral("rais.txt"));
+    QString proposto;
+    j.defineEscolha([&](QWidget*, const QString& p) {
+      proposto = p;
+      return destino;
+    });
+    QFile::remove(destino);
+    Clica(&j, "Botao_Gerar");
+    QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
+    QFile f(destino);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count("\r\n"), 4);
+    f.close();
+    // A second generation in the same dialog writes the same file.
+    const QByteArray antes = [&] {
+      QFile g(destino);
+      g.open(QIODevice::ReadOnly);
+      return g.readAll();
+    }();
+    Clica(&j, "Botao_Gerar");
+    QFile g(destino);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), antes);
+    QFile::remove(destino);
+  }
+
+  void raisCanceladoNaoGrava() {
+    servidor("RAIS");
+    TFrm_GerarRais_2014 j;
+    j.show();
+    preencheRais(j);
+    j.defineEscolha([](QWidget*, const QString&) { return QString(); });
+    const QString proposto = QDir(Global.PastaSistema).filePath(QStringLiteral("GDRAIS2020.TXT"));
+    QFile::remove(proposto);
+    Clica(&j, "Botao_Gerar");
+    QVERIFY(!QFile::exists(proposto));
+    QCOMPARE(mensagens->quantidade(), 0);
+  }
+};
+
+QTEST_MAIN(TstFrmDirfRais)
+#include "tst_frm_dirf_rais.moc"

@@ -1,0 +1,261 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "returns/GeraRais.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+
+using namespace rais;
+
+namespace {
+
+QString pos(const QString& linha, int de, int ate) {
+  return linha.mid(de - 1, ate - de + 1);
+}
+
+const QString kId = QStringLiteral("00000001");
+
+}  // namespace
+
+class TstRais : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  QTemporaryDir pasta;
+  bd::Conexao& con() { return banco->conexao(); }
+  QString caminho() const { return QDir(pasta.path()).filePath(NomeArquivo(kAnoBasePadrao)); }
+
+  void orgao() {
+    Insere(con(), OrgaoTeste{});
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET ENDERECO = 'RUA DA CONCEIÇÃO', BAIRRO = 'PONTA VERDE', NUMERO = '12', "
+        "CEP_EMPRESA = '57000-123', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600', UF = 'AL', "
+        "TELEFONE_EMPRESA = '(82)3333-4444', EMAIL = 'pm@teste.al.gov.br', "
+        "INSCRICAO_RESPONSAVEL = '12345678000190', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
+        "NOME_RESPONSAVEL = 'JOSÉ DA SILVA', ENDERECO_RESPONSAVEL = 'RUA B', "
+        "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678901', "
+        "CEP_RESPONSAVEL = '57051-000', UF_RESPONSAVEL = 'AL', "
+        "TELEFONE_RESPONSAVEL = '(82)9999-8888', EMAIL_RESPONSAVEL = 'rh@teste.al.gov.br', "
+        "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
+  }
+
+  void servidor(const QString& id, const QString& cpf = QStringLiteral("111.222.333-44")) {
+    Insere(con(), ServidorTeste{.id = id, .nome = QStringLiteral("ANA CONCEIÇÃO")});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = '123.45678.90-1', "
+                       "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "
+                       "CARTEIRA_PROFISSIONAL = '1234', CARTEIRA_SERIE = '12', SEXO = 'F' "
+                       "WHERE IDSERVIDOR = :ID"),
+        {{QStringLiteral("CPF"), cpf}, {QStringLiteral("ID"), id}});
+  }
+
+  void mensal(const QString& id, const QString& mes, const char* bruto, const QString& cargo = {}) {
+    Insere(con(), MensalTeste{.servidor = id,
+                              .mes = mes,
+                              .ano = QStringLiteral("2019"),
+                              .cargo = cargo,
+                              .bruto = R(bruto)});
+  }
+
+  void lancamento(const QString& id, const QString& mes, const QString& ev, const char* valor) {
+    Insere(con(), LancamentoTeste{.servidor = id,
+                                  .mes = mes,
+                                  .ano = QStringLiteral("2019"),
+                                  .evento = ev,
+                                  .valor = R(valor)});
+  }
+
+  Pedido pedido() {
+    Pedido p;
+    p.dia = QStringLiteral("15");
+    p.mes = QStringLiteral("03");
+    p.ano = QStringLiteral("2020");
+    p.cnpjMensal = QStringLiteral("00000000000000");
+    p.cnpjAnual = QStringLiteral("11111111000111");
+    return p;
+  }
+
+  QStringList gera() {
+    const Resultado r = Gera(con(), pedido(), caminho());
+    if (!r.gravado) return {r.mensagem};
+    QFile f(caminho());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
+    QStringList l;
+    for (const QByteArray& x : bytes.chopped(2).split('\n'))
+      l << QString::fromLatin1(x.endsWith('\r') ? x.chopped(1) : x);
+    return l;
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    QFile::remove(caminho());
+  }
+  void cleanup() { banco.reset(); }
+
+  void registrosESequencias() {
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"));  // two bonds of one person: two records
+    const QStringList l = gera();
+    QCOMPARE(l.size(), 5);
+    for (const QString& x : l)
+      QCOMPARE(x.size(), kTamanhoRegistro);
+    QCOMPARE(pos(l[0], 1, 24), QStringLiteral("000001123456780001900001"));
+    QCOMPARE(pos(l[1], 1, 23), QStringLiteral("00000212345678000190001"));
+    QCOMPARE(pos(l[2], 1, 23), QStringLiteral("00000312345678000190002"));
+    QCOMPARE(pos(l[3], 1, 6), QStringLiteral("000004"));
+    QCOMPARE(pos(l[2], 24, 34), pos(l[3], 24, 34));
+    QCOMPARE(pos(l[4], 1, 35), QStringLiteral("00000512345678000190009000001000002"));
+    QCOMPARE(pos(l[4], 36, 551), QString(516, u' '));
+  }
+
+  void registro0() {
+    orgao();
+    servidor(kId);
+    const QString r = gera().value(0);
+    QCOMPARE(pos(r, 25, 39), QStringLiteral("123456780001901"));
+    QCOMPARE(pos(r, 40, 79), QStringLiteral("JOSE DA SILVA").leftJustified(40));
+    QCOMPARE(pos(r, 120, 125), QStringLiteral("000007"));
+    QCOMPARE(pos(r, 147, 165), QStringLiteral("FAROL").leftJustified(19));
+    QCOMPARE(pos(r, 166, 180), QStringLiteral("570510002704302"));
+    QCOMPARE(pos(r, 211, 240), QStringLiteral("AL8209999888821503202015032020"));
+    QCOMPARE(pos(r, 362, 392), QStringLiteral("12345678901") + QString(12, u'0') + "04031970");
+  }
+
+  void registro1() {
+    orgao();
+    servidor(kId);
+    const QString r = gera().value(1);
+    QCOMPARE(pos(r, 76, 115), QStringLiteral("RUA DA CONCEICAO").leftJustified(40));
+    // The district right-aligned.
+    QCOMPARE(pos(r, 143, 161), QStringLiteral("PONTA VERDE").rightJustified(19));
+    QCOMPARE(pos(r, 162, 176), QStringLiteral("570001232704302"));
+    QCOMPARE(pos(r, 265, 301), QStringLiteral("8411600103100000510000000000000002019"));
+    QCOMPARE(pos(r, 344, 357), QStringLiteral("11111111000111"));
+    QCOMPARE(pos(r, 452, 454), QStringLiteral("202"));
+  }
+
+  void valoresDoVinculo() {
+    orgao();
+    servidor(kId);
+    con().executar(QStringLiteral(
+        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', 'PROFESSOR', '2521.05')"));
+    mensal(kId, "01", "1234,56");
+    mensal(kId, "02", "2000,00");
+    mensal(kId, "12", "3000,00", QStringLiteral("0001"));
+    mensal(kId, "13", "500,00");
+    lancamento(kId, "02", "111", "100,00");
+    lancamento(kId, "13", "200", "500,00");
+    const QString r = gera().value(2);
+    QCOMPARE(r.size(), kTamanhoRegistro);
+    QCOMPARE(pos(r, 35, 86), QStringLiteral("ANA CONCEICAO").leftJustified(52));
+    QCOMPARE(pos(r, 87, 136), QStringLiteral("0605198010000007111222333440000123400012040120100"
+                                             "1"));
+    QCOMPARE(pos(r, 137, 145), QStringLiteral("000123456"));
+    QCOMPARE(pos(r, 149, 154), QStringLiteral("252105"));
+    QCOMPARE(pos(r, 163, 180), QStringLiteral("000123456000190000"));
+    QCOMPARE(pos(r, 262, 270), QStringLiteral("000300000"));
+    QCOMPARE(pos(r, 282, 293), QStringLiteral("000050000122"));
+    QCOMPARE(pos(r, 306, 306), QStringLiteral("2"));
+    QCOMPARE(pos(r, 496, 502), QStringLiteral("2704302"));
+  }
+
+  void semMesesZerosECboPadrao() {
+    orgao();
+    servidor(kId);
+    const QString r = gera().value(2);
+    QCOMPARE(pos(r, 137, 145), QString(9, u'0'));
+    QCOMPARE(pos(r, 149, 154), QStringLiteral("411010"));
+    QCOMPARE(pos(r, 163, 270), QString(108, u'0'));
+    QCOMPARE(pos(r, 282, 293), QStringLiteral("000000000002"));
+  }
+
+  void decimoNoMesDoAniversario() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "05", "800,00");
+    lancamento(kId, "05", "200", "300,00");
+    const QString r = gera().value(2);
+    QCOMPARE(pos(r, 163 + 4 * 9, 171 + 4 * 9), QStringLiteral("000050000"));
+    QCOMPARE(pos(r, 282, 292), QStringLiteral("00003000005"));
+  }
+
+  void valorECbo_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("1.234,56") << qint64(123456) << "000123456";
+    QTest::newRow("zero") << qint64(0) << "000000000";
+    QTest::newRow("máximo") << qint64(999999999) << "999999999";
+  }
+  void valorECbo() {
+    QFETCH(qint64, centavos);
+    QFETCH(QString, texto);
+    QCOMPARE(Valor9(Dinheiro::deCentavos(centavos), "x"), texto);
+    QCOMPARE(Cbo(QStringLiteral("4110.10")), QStringLiteral("411010"));
+  }
+
+  void racaVazia_data() {
+    QTest::addColumn<QString>("raca");
+    QTest::addColumn<QString>("escrita");
+    QTest::newRow("nula") << QString() << "2";
+    QTest::newRow("vazia") << ""
+                           << "2";
+    QTest::newRow("4") << "4"
+                       << "4";
+  }
+  void racaVazia() {
+    QFETCH(QString, raca);
+    QFETCH(QString, escrita);
+    orgao();
+    servidor(kId);
+    if (!raca.isNull())
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = :R"),
+                     {{QStringLiteral("R"), raca}});
+    const QString r = gera().value(2);
+    QCOMPARE(r.size(), kTamanhoRegistro);
+    QCOMPARE(pos(r, 293, 293), escrita);
+  }
+
+  void mesNegativoRecusa() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "03", "100,00");
+    lancamento(kId, "03", "115", "150,00");
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(kId), qPrintable(r.mensagem));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  void selecaoVazia() {
+    orgao();
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, procedimento cancelado!\nNenhum servidor "
+                                        "selecionado para geração da RAIS"));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  void corteDoAno() {
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"));
+    servidor(QStringLiteral("00000003"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2019-12-31' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-01' WHERE IDSERVIDOR = '00000003'"));
+    QCOMPARE(ContaVinculos(con(), kAnoBasePadrao), 1);
+    QCOMPARE(NomeArquivo(2019), QStringLiteral("GDRAIS2020.TXT"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstRais)
+#include "tst_rais.moc"

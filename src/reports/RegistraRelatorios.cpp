@@ -1,5 +1,6 @@
 #include "reports/RegistraRelatorios.h"
 
+#include "reports/uFrm_Relatorio111.h"
 #include "reports/uFrm_Relatorio61.h"
 #include "reports/uFrm_Relatorio69.h"
 #include "reports/uFrm_Relatorio70.h"
@@ -17,4 +18,5 @@ void RegistraJanelasRelatorios() {
   RegistraListagensServidores();
   RegistraRelatorios61e64();
   RegistraSelecionar();
+  RegistraRelatorio111();
 }

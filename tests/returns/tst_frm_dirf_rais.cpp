@@ -9,11 +9,14 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "reports/RegistraRelatorios.h"
+#include "reports/engine/JanelaPrevia.h"
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_GerarRais_2014.h"
 #include "returns/janelas/uFrm_Gerar_DIRF2014.h"
 #include "shell/uPadroesMenu.h"
 #include "support/ControlesTeste.h"
+#include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -159,6 +162,79 @@ class TstFrmDirfRais : public QObject {
     Clica(&j, "Botao_Gerar");
     QVERIFY(!QFile::exists(proposto));
     QCOMPARE(mensagens->quantidade(), 0);
+  }
+  // The data check opened by the dialog's button: a bond with a value too short for the
+  // file gets 'N', in red, in that value's column; a complete bond gets 'S' everywhere.
+  void raisCriticas_data() {
+    QTest::addColumn<QString>("falha");       // what makes the second bond incomplete
+    QTest::addColumn<QList<int>>("colunas");  // its flags that read 'N', from 0
+    QTest::newRow("CPF curto") << "CPF = '111.222.333'" << QList<int>{0};
+    QTest::newRow("sem nascimento") << "D_NASCIMENTO = NULL" << QList<int>{3};
+    QTest::newRow("escolaridade de um dígito") << "ESCOLARIDADERAIS = '5'" << QList<int>{4};
+    QTest::newRow("série curta") << "CARTEIRA_SERIE = '123'" << QList<int>{6};
+    // No December record: no position code nor CBO, the position name is not judged.
+    QTest::newRow("sem dezembro") << "IDVINCULO = IDVINCULO" << QList<int>{9, 11};
+  }
+  void raisCriticas() {
+    QFETCH(QString, falha);
+    QFETCH(QList<int>, colunas);
+    Insere(con(), OrgaoTeste{});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BETO")});
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET CPF = '111.222.333-44', PISPASEP = '123.45678.90-1', "
+        "D_NASCIMENTO = '1980-05-01', ESCOLARIDADERAIS = '07', CARTEIRA_PROFISSIONAL = "
+        "'1234567', CARTEIRA_SERIE = '12345', RACA = '2', SEXO = 'F'"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', 'PROFESSOR', '2312-05')"));
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
+                              .mes = QStringLiteral("12"),
+                              .ano = QStringLiteral("2019"),
+                              .cargo = QStringLiteral("0001")});
+    if (!colunas.contains(9))
+      Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002"),
+                                .mes = QStringLiteral("12"),
+                                .ano = QStringLiteral("2019"),
+                                .cargo = QStringLiteral("0001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = :I").arg(falha),
+                   {{"I", QStringLiteral("00000002")}});
+
+    RegistroDeJanelas::esquecerTudo();
+    RegistraJanelasRelatorios();
+    std::optional<rel::Documento> visto;
+    rel::InstalaVisualizador([&](const rel::Documento& d) { visto = d; });
+    {
+      TFrm_GerarRais_2014 j;
+      Clica(&j, "Button1");
+    }
+    rel::InstalaVisualizador({});
+    RegistroDeJanelas::esquecerTudo();
+    QVERIFY(visto);
+    QCOMPARE(mensagens->quantidade(), 0);
+    QVERIFY(TextosDaBanda(visto->paginas.front(), QStringLiteral("PageHeaderBand1"))
+                .contains(u"Folha : 12/2019"));
+
+    // Each detail row's texts with their colours.
+    QList<QList<std::pair<QString, QColor>>> linhas;
+    for (const rel::Pagina& p : visto->paginas)
+      for (const rel::BandaImpressa& b : p.bandas) {
+        if (b.nome != u"DetailBand1") continue;
+        QList<std::pair<QString, QColor>> linha;
+        for (int i = b.primeiroItem; i < b.fimItem; ++i)
+          if (const auto* t = std::get_if<rel::ItemTexto>(&p.itens[size_t(i)]))
+            linha.append({t->texto, QColor::fromRgba(t->cor)});
+        linhas << linha;
+      }
+    QCOMPARE(linhas.size(), 2);
+    for (int l = 0; l < 2; ++l) {
+      QCOMPARE(linhas[l].size(), 14);
+      QCOMPARE(linhas[l][1].first, l == 0 ? QStringLiteral("ANA") : QStringLiteral("BETO"));
+      for (int k = 0; k < 12; ++k) {
+        const bool falta = l == 1 && colunas.contains(k);
+        QCOMPARE(linhas[l][k + 2].first, falta ? QStringLiteral("N") : QStringLiteral("S"));
+        QCOMPARE(linhas[l][k + 2].second, falta ? QColor(Qt::red) : QColor(Qt::black));
+      }
+    }
   }
 };
 

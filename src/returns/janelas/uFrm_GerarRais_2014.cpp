@@ -52,7 +52,7 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   Button1 = new QPushButton(QStringLiteral("Críticas dos dados para geração da RAIS"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   v->addWidget(Button1);
-  Button1->setEnabled(RegistroDeJanelas::temJanela(kCriticas));
+  Button1->setEnabled(RegistroDeJanelas::temListagem(kCriticas));
   Botao_Gerar = new QPushButton(this);
   Botao_Gerar->setObjectName(QStringLiteral("Botao_Gerar"));
   Botao_Gerar->setEnabled(false);
@@ -158,9 +158,38 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
 }
 
 void TFrm_GerarRais_2014::Button1Click() {
-  if (!RegistroDeJanelas::temJanela(kCriticas)) return;
-  if (QDialog* w = RegistroDeJanelas::criaJanela(kCriticas, this)) {
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+  if (!RegistroDeJanelas::temListagem(kCriticas)) return;
+  // The position data of the check are those of December of the base year.
+  const QString mes = QStringLiteral("12");
+  const QString ano = QString::number(rais::kAnoBasePadrao);
+  std::unique_ptr<IFormularioListagem> listagem;
+  IConjuntoDados* orgao = nullptr;
+  IConjuntoDados* dados = nullptr;
+  const auto fecha = [&] {
+    for (IConjuntoDados* c : {dados, orgao})
+      if (c) c->fechar();
+  };
+  try {
+    listagem = RegistroDeJanelas::criaListagem(kCriticas);
+    orgao = listagem->conjunto(QStringLiteral("cdsOrgao"));
+    orgao->fechar();
+    orgao->abrir();
+    dados = listagem->conjunto(QStringLiteral("cdsDados"));
+    dados->fechar();
+    dados->definirParametro(QStringLiteral("MES"), mes);
+    dados->definirParametro(QStringLiteral("ANO"), ano);
+    dados->abrir();
+    listagem->defineRotulo(QStringLiteral("Estado"), Global.NomeEstado);
+    listagem->defineRotulo(QStringLiteral("EMPRESA"), Global.OrgaoNome);
+    listagem->defineRotulo(QStringLiteral("Exercicio"),
+                           QStringLiteral("Folha : ") + mes + u'/' + ano);
+    listagem->defineRotulo(QStringLiteral("Titulo"), Global.TituloRelatorio);
+    listagem->visualizar(this);
+  } catch (const std::exception& e) {
+    fecha();
+    RegistraFalha(lcRetornos, QStringLiteral("críticas da RAIS"), e);
+    Erro(TextoDoErro(e));
+    return;
   }
+  fecha();
 }

@@ -159,9 +159,9 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
 
 void TFrm_GerarRais_2014::Button1Click() {
   if (!RegistroDeJanelas::temListagem(kCriticas)) return;
-  // The position data of the check are those of December of the base year.
+  // The position data of the check are those of December of the base year the dialog shows.
   const QString mes = QStringLiteral("12");
-  const QString ano = QString::number(rais::kAnoBasePadrao);
+  const QString ano = QString::number(anoBase() != 0 ? anoBase() : rais::kAnoBasePadrao);
   std::unique_ptr<IFormularioListagem> listagem;
   IConjuntoDados* orgao = nullptr;
   IConjuntoDados* dados = nullptr;

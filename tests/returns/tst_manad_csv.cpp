@@ -69,8 +69,8 @@ class TstManadCsv : public QObject {
   void cleanup() { banco.reset(); }
 
   void caminhoDoPeriodo() {
-    QCOMPARE(Caminho(QStringLiteral("/p"), QStringLiteral("03"), QStringLiteral("2020")),
-             QStringLiteral("/p/Exportar_MANAD/MANAD_202003.csv"));
+    QCOMPARE(Caminho(QStringLiteral("pasta"), QStringLiteral("03"), QStringLiteral("2020")),
+             QStringLiteral("pasta/Exportar_MANAD/MANAD_202003.csv"));
   }
 
   void remuneracao_data() {

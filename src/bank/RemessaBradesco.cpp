@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 
 namespace bradesco {
@@ -142,11 +143,8 @@ QString NomeArquivoGrupo(const QString& pasta, const QString& dia, const QString
                          bool comNome, const QString& codigo, const QString& nome) {
   QString base = QStringLiteral("FP") + dia + mes + QString::number(numero).rightJustified(6, u'0');
   if (comNome) {
-    QString sufixo =
-        QStringLiteral("__") + codigo.trimmed() + QStringLiteral(" - ") + nome.trimmed();
-    for (QChar& c : sufixo)
-      if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = u'_';
-    base += sufixo;
+    base += NomeDeArquivo(QStringLiteral("__") + codigo.trimmed() + QStringLiteral(" - ") +
+                          nome.trimmed());
   }
   return QDir(pasta).filePath(base + QStringLiteral(".REM"));
 }

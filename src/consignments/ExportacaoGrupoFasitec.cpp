@@ -69,9 +69,7 @@ std::optional<QString> MesDaExportacao(const QString& texto) {
 }
 
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {
-  QString nome = p.nome;
-  for (QChar& c : nome)
-    if (c < u' ' || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+  const QString nome = NomeDeArquivo(p.nome);
   return QStringLiteral("%1%2%3_%4_%5.txt").arg(prefixo, p.mes, p.ano, p.idEmpresa, nome);
 }
 

@@ -145,6 +145,23 @@ class TstRotinas : public QObject {
     QCOMPARE(RemoveEspacosDuplos(texto), esperado);
   }
 
+  void nomeDeArquivo_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("comum") << "SAÚDE - PSF"
+                           << "SAÚDE - PSF";
+    QTest::newRow("barras e dois-pontos") << "A/B\\C:D"
+                                          << "A_B_C_D";
+    QTest::newRow("aspas e curingas") << "\"X\"*?<>|"
+                                      << "_X______";
+    QTest::newRow("controle") << QString("A\tB\nC") << "A_B_C";
+  }
+  void nomeDeArquivo() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(NomeDeArquivo(texto), esperado);
+  }
+
   void trocaTexto_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("procurado");

@@ -177,11 +177,11 @@ class TstRemessaBradesco : public QObject {
 
   void nomes() {
     QCOMPARE(bradesco::NomeArquivo("05", "06", "000042"), QStringLiteral("FP0506000042.REM"));
-    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("/tmp/x"), "05", "06", 43, false, "01", "A"),
-             QStringLiteral("/tmp/x/FP0506000043.REM"));
-    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("/tmp/x"), "05", "06", 44, true, "02",
+    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("saida"), "05", "06", 43, false, "01", "A"),
+             QStringLiteral("saida/FP0506000043.REM"));
+    QCOMPARE(bradesco::NomeArquivoGrupo(QStringLiteral("saida"), "05", "06", 44, true, "02",
                                         QStringLiteral("SAÚDE/PSF: \"A\"")),
-             QStringLiteral("/tmp/x/FP0506000044__02 - SAÚDE_PSF_ _A_.REM"));
+             QStringLiteral("saida/FP0506000044__02 - SAÚDE_PSF_ _A_.REM"));
   }
 };
 

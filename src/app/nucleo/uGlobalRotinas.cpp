@@ -139,6 +139,13 @@ QString RemoveEspacosDuplos(const QString& texto) {
   return r;
 }
 
+QString NomeDeArquivo(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r)
+    if (c < u' ' || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+  return r;
+}
+
 QString TrocaTexto(const QString& texto, const QString& procurado, const QString& substituto) {
   QString t = apara(texto);
   if (procurado.isEmpty()) return t;

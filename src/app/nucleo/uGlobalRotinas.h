@@ -33,6 +33,9 @@ QString CompletaComCaracter(const QString& texto, const QString& preenchimento, 
 
 // Every run of two or more blanks reduced to one; a single blank at either end stays.
 QString RemoveEspacosDuplos(const QString& texto);
+// `texto` as part of a file name: the characters a file name cannot hold (control characters
+// and \ / : * ? " < > |) become "_".
+QString NomeDeArquivo(const QString& texto);
 
 // The trimmed text with the first occurrence of `procurado` (exact, case-sensitive) replaced.
 // When `procurado` does not occur the trimmed text comes back. Text only: values never go

@@ -1,5 +1,6 @@
 #include "reports/engine/JanelaPrevia.h"
 
+#include "app/nucleo/uGlobalRotinas.h"
 #include "reports/engine/LogMotorRelatorios.h"
 
 #include <QApplication>
@@ -300,9 +301,7 @@ bool JanelaPrevia::salva(const QString& caminho, FormatoExportacao formato) {
 }
 
 void JanelaPrevia::salvaComo() {
-  QString nome = documento_.titulo.trimmed();
-  for (QChar c : QStringLiteral("\\/:*?\"<>|"))
-    nome.replace(c, u'_');
+  QString nome = NomeDeArquivo(documento_.titulo.trimmed());
   if (nome.isEmpty()) nome = QStringLiteral("Relatorio");
   FormatoExportacao formato = FormatoExportacao::Pdf;
   const EscolheArquivo& escolha = escolhaArquivo();

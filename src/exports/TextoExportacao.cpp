@@ -1,6 +1,7 @@
 #include "exports/TextoExportacao.h"
 
 #include "app/dados/uWin1252.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "exports/ConjuntoArquivos.h"
 
 namespace exportacao {
@@ -52,11 +53,8 @@ QString MesDoItem(const QString& item) {
 }
 
 QString MesComNome(const QString& mes) {
-  static const char16_t* const nomes[] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
-                                          u"Maio",     u"Junho",     u"Julho",    u"Agosto",
-                                          u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
   if (MesDoItem(mes) != mes) return {};
-  return mes + QStringLiteral(" - ") + QString::fromUtf16(nomes[mes.toInt() - 1]);
+  return ItemDoPeriodo(mes.toInt());
 }
 
 ArquivoTexto::ArquivoTexto(const QString& pasta, const QString& nome)

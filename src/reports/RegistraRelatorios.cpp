@@ -1,5 +1,6 @@
 #include "reports/RegistraRelatorios.h"
 
+#include "reports/uFrm_DialogoPeriodo.h"
 #include "reports/uFrm_Relatorio111.h"
 #include "reports/uFrm_Relatorio61.h"
 #include "reports/uFrm_Relatorio69.h"
@@ -18,5 +19,6 @@ void RegistraJanelasRelatorios() {
   RegistraListagensServidores();
   RegistraRelatorios61e64();
   RegistraSelecionar();
+  RegistraDialogosPeriodo();
   RegistraRelatorio111();
 }

@@ -33,65 +33,20 @@ QString formataFaixa(Dinheiro valor) {
 
 // --- The openers of the forms, one per form and use ---
 
-ValoresPeriodo valoresDe(const PedidoFormulario& p) {
-  ValoresPeriodo v;
-  v.mes = p.execucao.mes;
-  v.ano = p.execucao.ano;
-  v.filtros = p.filtros;
-  v.selecionado = p.selecionado();
-  return v;
-}
-
-template <typename F>
-std::unique_ptr<TFrm_Relatorio> abrePeriodo(const PedidoFormulario& p) {
-  auto f = std::make_unique<F>(p.conexao);
-  f->Abre(valoresDe(p));
-  return f;
-}
-
 // Resumo Geral (code 2).
 std::unique_ptr<TFrm_Relatorio> abre38(const PedidoFormulario& p) {
-  return abrePeriodo<TFrm_Relatorio38>(p);
+  return AbrePeriodo<TFrm_Relatorio38>(p);
 }
 
 // Resumo Geral within the payroll of code 13: the group goes after the period, the filters
 // stay bare, and the title is its own.
 std::unique_ptr<TFrm_Relatorio> abre38NaFolha(const PedidoFormulario& p) {
   auto f = std::make_unique<TFrm_Relatorio38>(p.conexao);
-  ValoresPeriodo v = valoresDe(p);
+  ValoresPeriodo v = ValoresDoPedido(p);
   v.selecionado = p.execucao.descricao;
   f->Abre(v);
   f->Exercicio->texto += p.sufixoGrupo;
   f->Titulo->texto = QStringLiteral("Resumo Geral");
-  return f;
-}
-
-// Payslips (code 3): the letterhead and the period label are the form's own.
-std::unique_ptr<TFrm_Relatorio> abre26(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio26>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
-  return f;
-}
-
-// Boletim de Alterações (code 4, and within code 13 without the group), by name.
-std::unique_ptr<TFrm_Relatorio> abre21(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio21>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
-  return f;
-}
-
-// Resumo Analítico (code 5) and the employees without an account (code 7), by name.
-template <typename F>
-std::unique_ptr<TFrm_Relatorio> abreAnalitico(const PedidoFormulario& p) {
-  auto f = std::make_unique<F>(p.conexao);
-  f->Abre(valoresDe(p), TFrm_ResumoAnalitico::Ordem::Nome);
-  return f;
-}
-
-// The employees using the chosen event (code 19).
-std::unique_ptr<TFrm_Relatorio> abre41(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio41>(p.conexao);
-  f->Abre(valoresDe(p), p.respostas.evento, p.respostas.nomeEvento);
   return f;
 }
 
@@ -160,23 +115,23 @@ using V = VisualizacaoSelecao;
 const std::vector<LinhaDespacho> kTabela = {
     {1, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<100>}},
     {2, P::Nenhuma, L::Nenhuma, V::Montagem, {abre38}},
-    {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre26}},
-    {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre21}},
-    {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio23>}},
+    {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreHolerites26}},
+    {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreBoletim21}},
+    {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio23>}},
     {6, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<52>}},
-    {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreAnalitico<TFrm_Relatorio101>}},
-    {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio102>}},
-    {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio103>}},
-    {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio104>}},
-    {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {abrePeriodo<TFrm_Relatorio105>}},
+    {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio101>}},
+    {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio102>}},
+    {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio103>}},
+    {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio104>}},
+    {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio105>}},
     {12, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre106}},
-    {13, P::Nenhuma, L::Nenhuma, V::Montagem, {abre106, abre38NaFolha, abre21}},
+    {13, P::Nenhuma, L::Nenhuma, V::Montagem, {abre106, abre38NaFolha, AbreBoletim21}},
     {14, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio107>}},
     {15, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio108>}},
     {16, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<109>}},
     {17, P::Nenhuma, L::UltimoDia, V::Montagem, {abreDetalhamento<77>}},
     {18, P::Evento, L::UltimoDia, V::Montagem, {abreDetalhamento<79>}},
-    {19, P::Evento, L::Nenhuma, V::Montagem, {abre41}},
+    {19, P::Evento, L::Nenhuma, V::Montagem, {AbreServidoresEvento<TFrm_Relatorio41>}},
     {20, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<81>}},
     {30, P::FaixaSalarial, L::Nenhuma, V::Montagem, {abre300}},
 };
@@ -263,6 +218,10 @@ bool pergunta(const LinhaDespacho& linha, RespostasSelecao& r, QWidget* dono) {
     case P::FaixaSalarial:
       PerguntaFaixaSalarial(r, dono);
       return true;
+    case P::EventoEServidor:
+      return PerguntaEventoEServidor(r, dono);
+    case P::MesInicial:
+      return PerguntaMesInicial(r, dono);
   }
   return true;
 }
@@ -281,6 +240,33 @@ void le(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e, Re
 }
 
 }  // namespace
+
+ValoresPeriodo ValoresDoPedido(const PedidoFormulario& p) {
+  ValoresPeriodo v;
+  v.mes = p.execucao.mes;
+  v.ano = p.execucao.ano;
+  v.filtros = p.filtros;
+  v.um = p.execucao.um;
+  v.dois = p.execucao.dois;
+  v.nomeUm = p.execucao.nomeUm;
+  v.nomeDois = p.execucao.nomeDois;
+  v.selecionado = p.selecionado();
+  return v;
+}
+
+// Payslips: the letterhead and the period label are the form's own.
+std::unique_ptr<TFrm_Relatorio> AbreHolerites26(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio26>(p.conexao);
+  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  return f;
+}
+
+// Boletim de Alterações, by name.
+std::unique_ptr<TFrm_Relatorio> AbreBoletim21(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_Relatorio21>(p.conexao);
+  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  return f;
+}
 
 const std::vector<LinhaDespacho>& TabelaDespacho() {
   return kTabela;
@@ -309,6 +295,22 @@ bool PerguntaEvento(RespostasSelecao& r, QWidget* dono) {
   r.evento = e.codigo;
   r.nomeEvento = e.nome;
   return e.feita();
+}
+
+bool PerguntaEventoEServidor(RespostasSelecao& r, QWidget* dono) {
+  if (!PerguntaEvento(r, dono)) return false;
+  const cad::EscolhaProcura s = cad::EscolheNaProcura(QStringLiteral("TFrm_ProcuraServidor"), dono);
+  r.servidor = s.codigo;
+  r.nomeServidor = s.nome;
+  return s.feita();
+}
+
+bool PerguntaMesInicial(RespostasSelecao& r, QWidget* dono) {
+  const auto mes = CaixaEntrada(QStringLiteral("Atenção"), QStringLiteral("Informe Mês Inicial"),
+                                QStringLiteral("01"), dono);
+  if (!mes) return false;
+  r.mesInicial = completa(*mes, 2);
+  return true;
 }
 
 void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono) {
@@ -376,18 +378,21 @@ std::vector<std::unique_ptr<TFrm_Relatorio>> MontaFormularios(bd::Conexao& c,
 }
 
 void DespachaSelecao(bd::Conexao& c, int codigo, const ExecucaoSelecao& e, QWidget* dono) {
-  const LinhaDespacho* linha = LinhaDoCodigo(codigo);
-  if (!linha) return;
+  if (const LinhaDespacho* linha = LinhaDoCodigo(codigo)) DespachaLinha(c, *linha, e, dono);
+}
+
+void DespachaLinha(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e,
+                   QWidget* dono) {
   RespostasSelecao r;
-  if (!pergunta(*linha, r, dono)) return;
-  le(c, *linha, e, r);
+  if (!pergunta(linha, r, dono)) return;
+  le(c, linha, e, r);
   // The forms are released when this returns, also when building or previewing fails.
-  const auto formularios = MontaFormularios(c, *linha, e, r);
+  const auto formularios = MontaFormularios(c, linha, e, r);
   std::vector<TFrm_Relatorio*> lista;
   for (const auto& f : formularios)
     lista.push_back(f.get());
   if (observador()) observador()(lista);
-  if (linha->visualizacao == V::Sozinho) {
+  if (linha.visualizacao == V::Sozinho) {
     for (TFrm_Relatorio* f : lista)
       VisualizaFormulario(*f);
   } else {

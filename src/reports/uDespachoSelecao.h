@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/dados/uDinheiro.h"
+#include "reports/uFrm_Relatorio23.h"
 #include "reports/uFrm_Selecionar.h"
+#include "reports/uRelatoriosPeriodo.h"
 
 class QWidget;
 class TFrm_Relatorio;
@@ -28,6 +30,9 @@ struct RespostasSelecao {
   QString mesSefip, anoSefip;         // codes 6 and 20
   QDate dataSefip;                    // the last day of the SEFIP competence
   QDate ultimoDia;                    // codes 17 and 18: the last day of the chosen month
+  // The period dialogs' questions: the employee after the event, the year's first month.
+  QString servidor, nomeServidor;
+  QString mesInicial;
 };
 
 // What one form's opener receives: the run, the answers, and the filters and header suffix
@@ -38,15 +43,27 @@ struct PedidoFormulario {
   const RespostasSelecao& respostas;
   FiltrosRelatorio filtros;
   QString sufixoGrupo;
-  // The header's `Selecionado`: the filter description and the group.
-  QString selecionado() const { return execucao.descricao + sufixoGrupo; }
+  // The header's `Selecionado`: the filter description and the group; null (the form's own
+  // caption) for a period dialog, which has neither.
+  QString selecionado() const {
+    if (execucao.descricao.isNull() && sufixoGrupo.isEmpty()) return {};
+    return execucao.descricao + sufixoGrupo;
+  }
 };
 
 // Creates a form, fills its datasets and labels; the form is previewed and freed by the
 // dispatch.
 using AbridorFormulario = std::unique_ptr<TFrm_Relatorio> (*)(const PedidoFormulario&);
 
-enum class PerguntaSelecao { Nenhuma, Comparacao, Evento, FaixaSalarial };
+// What is asked before the forms are built (the last two by the period dialogs).
+enum class PerguntaSelecao {
+  Nenhuma,
+  Comparacao,
+  Evento,
+  FaixaSalarial,
+  EventoEServidor,
+  MesInicial
+};
 // What is read before the forms; the forms of codes 12 and 13 read their account themselves.
 enum class LeituraSelecao { Nenhuma, DataSefip, UltimoDia };
 enum class VisualizacaoSelecao { Sozinho, Montagem };
@@ -72,6 +89,12 @@ const LinhaDespacho* LinhaDoCodigo(int codigo);
 void PerguntaComparacao(RespostasSelecao& r, QWidget* dono);
 // Codes 18 and 19: the event lookup; false when no event was chosen.
 bool PerguntaEvento(RespostasSelecao& r, QWidget* dono);
+// The period dialogs: the event lookup, then the employee lookup; false when either was closed
+// without a choice.
+bool PerguntaEventoEServidor(RespostasSelecao& r, QWidget* dono);
+// The year dialog: "Informe Mês Inicial", prefilled "01", padded to two characters; false when
+// cancelled.
+bool PerguntaMesInicial(RespostasSelecao& r, QWidget* dono);
 // Code 30: the salary-band dialog, then the two bounds told in two messages.
 void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono);
 // Codes 6 and 20: the SEFIP competence of the period and its last day; throws ErroFolha with
@@ -95,9 +118,45 @@ std::vector<std::unique_ptr<TFrm_Relatorio>> MontaFormularios(bd::Conexao& conex
                                                               const ExecucaoSelecao& e,
                                                               const RespostasSelecao& r);
 
+// A whole run of one row of a code table (the selector's or a period dialog's): the question,
+// the readings, the forms, their preview (alone or composite) and their release, also when a
+// step fails (the error goes on to the caller).
+void DespachaLinha(bd::Conexao& conexao, const LinhaDespacho& linha, const ExecucaoSelecao& e,
+                   QWidget* dono);
+
 // A whole run of the report code: the question, the readings, the forms, their preview (alone
 // or composite) and their release, also when a step fails (the error goes on to the caller).
 void DespachaSelecao(bd::Conexao& conexao, int codigo, const ExecucaoSelecao& e, QWidget* dono);
+
+// --- Openers the period dialogs share with the selector ---
+
+// The period, the filters, the range and the `Selecionado` of a request, as the period forms
+// take them.
+ValoresPeriodo ValoresDoPedido(const PedidoFormulario& p);
+// The form filled through its Abre(ValoresPeriodo).
+template <typename F>
+std::unique_ptr<TFrm_Relatorio> AbrePeriodo(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  f->Abre(ValoresDoPedido(p));
+  return f;
+}
+// The Resumo Analítico members, by name or by net pay.
+template <typename F, TFrm_ResumoAnalitico::Ordem ordem = TFrm_ResumoAnalitico::Ordem::Nome>
+std::unique_ptr<TFrm_Relatorio> AbreAnalitico(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  f->Abre(ValoresDoPedido(p), ordem);
+  return f;
+}
+// The employees using the chosen event, in the member's scope.
+template <typename F>
+std::unique_ptr<TFrm_Relatorio> AbreServidoresEvento(const PedidoFormulario& p) {
+  auto f = std::make_unique<F>(p.conexao);
+  f->Abre(ValoresDoPedido(p), p.respostas.evento, p.respostas.nomeEvento);
+  return f;
+}
+// The payslips (26) and the Boletim de Alterações (21) of the whole body under the filters.
+std::unique_ptr<TFrm_Relatorio> AbreHolerites26(const PedidoFormulario& p);
+std::unique_ptr<TFrm_Relatorio> AbreBoletim21(const PedidoFormulario& p);
 
 // Tests watch the forms of a run just before they are previewed (an empty function stops).
 using ObservadorFormularios = std::function<void(const std::vector<TFrm_Relatorio*>&)>;

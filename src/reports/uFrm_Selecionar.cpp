@@ -1,6 +1,5 @@
 #include "reports/uFrm_Selecionar.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,11 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/janelas/uFiltrosTecla.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/ProtocoloProcura.h"
 #include "reports/uAbreRelatorio.h"
@@ -61,29 +58,12 @@ constexpr DescricaoLinha kLinhas[kLinhasFiltro] = {
      u" Grupo Servidores : "},
 };
 
-constexpr const char16_t* kMeses[12] = {u"Janeiro",  u"Fevereiro", u"Março",    u"Abril",
-                                        u"Maio",     u"Junho",     u"Julho",    u"Agosto",
-                                        u"Setembro", u"Outubro",   u"Novembro", u"Dezembro"};
-constexpr int kPeriodos = 30;
-
 QString texto(const char16_t* t) {
   return QString::fromUtf16(t);
 }
 
 int indiceDe(LinhaFiltro l) {
   return int(l);
-}
-
-// A grey, read-only edit that Tab skips.
-QLineEdit* edicaoCinza(QWidget* dono, const char* nome, int largura, int maximo = 0) {
-  auto* e = new QLineEdit(dono);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  e->setStyleSheet(QStringLiteral("background-color: silver;"));
-  e->setMinimumWidth(largura);
-  if (maximo > 0) e->setMaxLength(maximo);
-  return e;
 }
 
 }  // namespace
@@ -122,21 +102,6 @@ QString DescricaoFiltros(const TextosFiltros& t) {
   return r;
 }
 
-QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno) {
-  if (mes < 1 || mes > 12) return {};
-  const QDate primeiro(ano, mes, 1);
-  if (!primeiro.isValid()) return {};
-  return QStringLiteral("%1/%2/%3")
-      .arg(DiasNoMes(primeiro), 2, 10, QLatin1Char('0'))
-      .arg(textoMes, textoAno);
-}
-
-QString CompletaMes(QString mes) {
-  while (mes.size() < 2)
-    mes.prepend(u'0');
-  return mes;
-}
-
 TFrm_Selecionar::TFrm_Selecionar(QWidget* dono) : QDialog(dono) {
   setObjectName(QStringLiteral("Frm_Selecionar"));
   setWindowTitle(QStringLiteral("Selecione opções"));
@@ -148,39 +113,12 @@ TFrm_Selecionar::TFrm_Selecionar(QWidget* dono) : QDialog(dono) {
 }
 
 void TFrm_Selecionar::montaPeriodo() {
-  auto* linha = new QHBoxLayout;
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  // Two columns of period codes, as the clerk reads them.
-  ListBox1->setFlow(QListView::TopToBottom);
-  ListBox1->setWrapping(true);
-  ListBox1->setResizeMode(QListView::Adjust);
-  ListBox1->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-  for (int i = 1; i <= kPeriodos; ++i) {
-    const QString nome = i <= 12   ? texto(kMeses[i - 1])
-                         : i == 13 ? QStringLiteral("Décimo")
-                                   : QStringLiteral("Complementar");
-    ListBox1->addItem(QStringLiteral("%1 - %2").arg(i, 2, 10, QLatin1Char('0')).arg(nome));
-  }
-  ListBox1->setMinimumSize(260, 170);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
-  linha->addWidget(ListBox1);
-
-  auto* periodo = new QGridLayout;
-  periodo->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
-  periodo->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
-  EMes = new QLineEdit(this);
-  EMes->setObjectName(QStringLiteral("EMes"));
-  EMes->setMaxLength(2);
-  InstalaTeclaValor(EMes);
-  EMes->installEventFilter(this);
-  EAno = edicaoCinza(this, "EAno", 60, 4);
-  periodo->addWidget(EMes, 1, 0);
-  periodo->addWidget(EAno, 1, 1);
-  periodo->setRowStretch(2, 1);
-  linha->addLayout(periodo);
-  static_cast<QVBoxLayout*>(layout())->addLayout(linha);
+  Periodo = new PainelPeriodo(this);
+  ListBox1 = Periodo->ListBox1;
+  EMes = Periodo->EMes;
+  EAno = Periodo->EAno;
+  connect(Periodo, &PainelPeriodo::itemEscolhido, this, [this] { Botao_VisualizarClick(); });
+  static_cast<QVBoxLayout*>(layout())->addWidget(Periodo);
 }
 
 void TFrm_Selecionar::montaFiltros() {
@@ -190,8 +128,8 @@ void TFrm_Selecionar::montaFiltros() {
     const int r = i * 2;
     grade->addWidget(new QLabel(texto(d.rotulo), this), r, 0);
     grade->addWidget(new QLabel(texto(d.rotuloDescricao), this), r, 1);
-    codigos[std::size_t(i)] = edicaoCinza(this, d.codigo, 120);
-    descricoes[std::size_t(i)] = edicaoCinza(this, d.descricao, 354);
+    codigos[std::size_t(i)] = EdicaoSomenteLeitura(this, QString::fromLatin1(d.codigo), 120);
+    descricoes[std::size_t(i)] = EdicaoSomenteLeitura(this, QString::fromLatin1(d.descricao), 354);
     auto* procura = new QToolButton(this);
     procura->setObjectName(QString::fromLatin1(d.botaoProcura));
     procura->setText(texto(d.teclaProcura));
@@ -254,11 +192,7 @@ void TFrm_Selecionar::showEvent(QShowEvent* evento) {
 }
 
 void TFrm_Selecionar::FormShow() {
-  ListBox1->setCurrentRow(Global.MesFolha.toInt() - 1);
-  if (ListBox1->currentRow() < 0) ListBox1->clearSelection();
-  EMes->setText(Global.MesFolha);
-  EAno->setText(Global.AnoFolha);
-  ListBox1->setFocus();
+  Periodo->MostraPeriodoDaSessao();
   const auto s = std::size_t(indiceDe(LinhaFiltro::Situacao));
   codigos[s]->setText(QStringLiteral("ATIVO"));
   descricoes[s]->setText(QStringLiteral("ATIVO"));
@@ -272,13 +206,8 @@ void TFrm_Selecionar::keyPressEvent(QKeyEvent* evento) {
   QDialog::keyPressEvent(evento);
 }
 
-bool TFrm_Selecionar::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == EMes && evento->type() == QEvent::FocusOut) EMesExit();
-  return QDialog::eventFilter(objeto, evento);
-}
-
 void TFrm_Selecionar::ListBox1Click() {
-  if (QListWidgetItem* i = ListBox1->currentItem()) EMes->setText(i->text().left(2));
+  Periodo->ListBox1Click();
 }
 
 void TFrm_Selecionar::ListBox1DblClick() {
@@ -287,15 +216,7 @@ void TFrm_Selecionar::ListBox1DblClick() {
 }
 
 void TFrm_Selecionar::EMesExit() {
-  EMes->setText(CompletaMes(EMes->text()));
-  bool ok = false;
-  const int n = EMes->text().toInt(&ok);
-  if (ok && n >= 1 && n <= kPeriodos) {
-    ListBox1->setCurrentRow(n - 1);
-  } else {
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
-  }
+  Periodo->EMesExit();
 }
 
 void TFrm_Selecionar::Procura(LinhaFiltro linha) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <array>
 
 #include "reports/uFiltrosRelatorio.h"
+#include "reports/uPainelPeriodo.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -26,6 +28,9 @@ struct ExecucaoSelecao {
   // The month's last day "dd/mm/yyyy"; empty for the periods 13 to 30.
   QString ultimoDia;
   AgrupamentoSelecao agrupamento = AgrupamentoSelecao::Nenhum;
+  // The period dialogs' range of codes (first and last, padded, and their names) and dates.
+  QString um, dois, nomeUm, nomeDois;
+  QDate dataInicial, dataFinal;
 };
 
 // The filter rows of the selector, in the order the description names them.
@@ -52,10 +57,6 @@ struct TextosFiltros {
 FiltrosRelatorio NormalizaFiltros(const TextosFiltros& t);
 // " Servidor : code - name Situação : ATIVO ..." for the rows that hold a code, as they stand.
 QString DescricaoFiltros(const TextosFiltros& t);
-// The last day of a month 01-12 of the year as "dd/mm/yyyy"; empty for any other period.
-QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno);
-// "0" in front until the period code has two characters.
-QString CompletaMes(QString mes);
 
 // "Selecione opções": the report selector. The main menu sets the report code and title and
 // shows it; "Visualizar" turns the period, the nine filters and the grouping into the values
@@ -66,6 +67,7 @@ class TFrm_Selecionar : public QDialog {
  public:
   explicit TFrm_Selecionar(QWidget* dono = nullptr);
 
+  PainelPeriodo* Periodo = nullptr;
   QListWidget* ListBox1 = nullptr;
   QLineEdit* EMes = nullptr;
   QLineEdit* EAno = nullptr;
@@ -93,7 +95,6 @@ class TFrm_Selecionar : public QDialog {
  protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void montaPeriodo();

@@ -183,6 +183,17 @@ QString NomeDoMes(int mes, bool abreviado) {
   return abreviado ? nome.left(3) : nome;
 }
 
+QString ItemDoPeriodo(int periodo) {
+  if (periodo < 1 || periodo > kPeriodosFolha) return QString();
+  QString nome = QStringLiteral("Complementar");
+  if (periodo == 13) nome = QStringLiteral("Décimo");
+  if (periodo <= 12) {
+    nome = NomeDoMes(periodo, false);
+    nome[0] = nome[0].toUpper();
+  }
+  return QStringLiteral("%1 - %2").arg(periodo, 2, 10, QLatin1Char('0')).arg(nome);
+}
+
 QString DataPorExtenso(const QString& texto, const QDate& data) {
   return texto + QStringLiteral(", %1 de %2 de %3.")
                      .arg(data.day())

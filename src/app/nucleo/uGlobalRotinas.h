@@ -66,6 +66,11 @@ int DiasNoMes(const QDate& data);
 // "janeiro" .. "dezembro", or its first three letters when `abreviado`; empty outside 1-12.
 QString NomeDoMes(int mes, bool abreviado);
 
+// The payroll periods of a year, as the period lists show them: "01 - Janeiro" .. "12 -
+// Dezembro", "13 - Décimo", "14 - Complementar" .. "30 - Complementar"; empty outside 1-30.
+inline constexpr int kPeriodosFolha = 30;
+QString ItemDoPeriodo(int periodo);
+
 // texto + ", 5 de março de 2020."
 QString DataPorExtenso(const QString& texto, const QDate& data);
 

@@ -222,15 +222,9 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     grade->addWidget(ano_, linha++, 2);
     auto* legenda = new QListWidget(this);
     legenda->setObjectName(QStringLiteral("ListBox1"));
-    for (int m = 1; m <= 30; ++m) {
-      const QString codigo = QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-      // The month's name as a title: "01 - Janeiro".
-      const QString mes = NomeDoMes(m, false);
-      const QString nome = m <= 12   ? mes.left(1).toUpper() + mes.mid(1)
-                           : m == 13 ? QStringLiteral("Décimo")
-                                     : QStringLiteral("Complementar");
-      legenda->addItem(codigo + QStringLiteral(" - ") + nome);
-      if (codigo == Global.MesFolha) legenda->setCurrentRow(m - 1);
+    for (int m = 1; m <= kPeriodosFolha; ++m) {
+      legenda->addItem(ItemDoPeriodo(m));
+      if (legenda->item(m - 1)->text().left(2) == Global.MesFolha) legenda->setCurrentRow(m - 1);
     }
     grade->addWidget(legenda, 0, 9, 12, 1);
     prazo_ = new QLineEdit(QStringLiteral("1"), this);

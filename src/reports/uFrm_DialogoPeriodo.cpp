@@ -1,0 +1,263 @@
+#include "reports/uFrm_DialogoPeriodo.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/dados/Conexao.h"
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/CatalogoProcuras.h"
+#include "registers/ProtocoloProcura.h"
+#include "reports/uAbreRelatorio.h"
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+QString texto(const char16_t* t) {
+  return QString::fromUtf16(t);
+}
+
+// A code edit of the range: digits only, at most the range's length.
+QLineEdit* edicaoCodigo(QWidget* dono, const QString& nome, int tamanho) {
+  auto* e = new QLineEdit(dono);
+  e->setObjectName(nome);
+  e->setMaxLength(tamanho);
+  e->setMaximumWidth(70);
+  InstalaTeclaValor(e);
+  return e;
+}
+
+QToolButton* botaoProcura(QWidget* dono, const QString& nome, const QString& legenda) {
+  auto* b = new QToolButton(dono);
+  b->setObjectName(nome);
+  b->setText(legenda);
+  b->setToolTip(QStringLiteral("Pesquisa"));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QLineEdit* edicaoData(QWidget* dono, const QString& nome) {
+  auto* e = new QLineEdit(dono);
+  e->setObjectName(nome);
+  e->setInputMask(QStringLiteral("99/99/9999"));
+  e->setFrame(false);
+  e->setStyleSheet(QStringLiteral("background-color: skyblue;"));
+  e->setMaximumWidth(110);
+  return e;
+}
+
+}  // namespace
+
+TFrm_DialogoPeriodo::TFrm_DialogoPeriodo(const DescricaoDialogoPeriodo& d, QWidget* dono)
+    : QDialog(dono), descricao_(d) {
+  setObjectName(texto(d.objeto));
+  setWindowTitle(texto(d.titulo));
+  setStyleSheet(QStringLiteral("QDialog { background-color: #a6caf0; }"));
+  auto* corpo = new QVBoxLayout(this);
+  if (d.forma == DescricaoDialogoPeriodo::Forma::Periodo) {
+    Periodo = new PainelPeriodo(this);
+    ListBox1 = Periodo->ListBox1;
+    EMes = Periodo->EMes;
+    EAno = Periodo->EAno;
+    connect(Periodo, &PainelPeriodo::itemEscolhido, this, [this] { Botao_VisualizarClick(); });
+    corpo->addWidget(Periodo);
+  } else {
+    montaAno(corpo);
+  }
+  if (d.faixa) montaFaixa(corpo);
+  if (d.datas) montaDatas(corpo);
+  montaBotoes(corpo);
+  ordemDeTab();
+}
+
+void TFrm_DialogoPeriodo::montaAno(QVBoxLayout* corpo) {
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(new QLabel(QStringLiteral("Ano"), this));
+  EAno = EdicaoSomenteLeitura(this, QStringLiteral("EAno"), 60, 4);
+  linha->addWidget(EAno);
+  linha->addStretch();
+  corpo->addLayout(linha);
+}
+
+void TFrm_DialogoPeriodo::montaFaixa(QVBoxLayout* corpo) {
+  const DescricaoFaixaCodigos& f = *descricao_.faixa;
+  auto* grade = new QGridLayout;
+  Inicio = edicaoCodigo(this, QStringLiteral("Inicio"), f.tamanho);
+  Fim = edicaoCodigo(this, QStringLiteral("Fim"), f.tamanho);
+  Nome1 = EdicaoSomenteLeitura(this, texto(f.nomeUm), 300);
+  Nome2 = EdicaoSomenteLeitura(this, texto(f.nomeDois), 300);
+  SpeedButton1 = botaoProcura(this, QStringLiteral("SpeedButton1"), QStringLiteral("&1"));
+  SpeedButton2 = botaoProcura(this, QStringLiteral("SpeedButton2"), QStringLiteral("&2"));
+  const std::tuple<const char16_t*, QLineEdit*, QLineEdit*, QToolButton*> linhas[] = {
+      {f.rotuloInicial, Inicio, Nome1, SpeedButton1}, {f.rotuloFinal, Fim, Nome2, SpeedButton2}};
+  int r = 0;
+  for (const auto& [rotulo, codigo, nome, botao] : linhas) {
+    grade->addWidget(new QLabel(texto(rotulo), this), r++, 0, 1, 3);
+    grade->addWidget(codigo, r, 0);
+    grade->addWidget(nome, r, 1);
+    grade->addWidget(botao, r++, 2);
+    codigo->installEventFilter(this);
+    QLineEdit* edicao = codigo;
+    connect(botao, &QToolButton::clicked, this, [this, edicao] { Procura(edicao); });
+  }
+  corpo->addLayout(grade);
+}
+
+void TFrm_DialogoPeriodo::montaDatas(QVBoxLayout* corpo) {
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(new QLabel(QStringLiteral("Período"), this));
+  E_DInicial = edicaoData(this, QStringLiteral("E_DInicial"));
+  E_DFinal = edicaoData(this, QStringLiteral("E_DFinal"));
+  linha->addWidget(E_DInicial);
+  linha->addWidget(E_DFinal);
+  linha->addStretch();
+  corpo->addLayout(linha);
+}
+
+void TFrm_DialogoPeriodo::montaBotoes(QVBoxLayout* corpo) {
+  auto* l = new QHBoxLayout;
+  l->addStretch();
+  Botao_Visualizar = new QPushButton(QStringLiteral("&Visualizar"), this);
+  Botao_Visualizar->setObjectName(QStringLiteral("Botao_Visualizar"));
+  Botao_Visualizar->setToolTip(QStringLiteral("Visualizar"));
+  Botao_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+  Botao_Fechar->setObjectName(QStringLiteral("Botao_Fechar"));
+  // Enter moves the focus; it never presses a button by itself.
+  for (QPushButton* b : {Botao_Visualizar, Botao_Fechar}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    l->addWidget(b);
+  }
+  connect(Botao_Visualizar, &QPushButton::clicked, this, [this] { Botao_VisualizarClick(); });
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
+  corpo->addLayout(l);
+}
+
+void TFrm_DialogoPeriodo::ordemDeTab() {
+  QList<QWidget*> ordem;
+  if (EMes) ordem << EMes;
+  if (Inicio) ordem << Inicio << Fim;
+  if (E_DInicial) ordem << E_DInicial << E_DFinal;
+  ordem << Botao_Visualizar << Botao_Fechar;
+  if (ListBox1) {
+    if (descricao_.listaPrimeiro)
+      ordem.prepend(ListBox1);
+    else
+      ordem << ListBox1;
+  }
+  for (qsizetype i = 1; i < ordem.size(); ++i)
+    setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TFrm_DialogoPeriodo::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (!evento->spontaneous()) FormShow();
+}
+
+void TFrm_DialogoPeriodo::FormShow() {
+  if (E_DInicial) {
+    const QString hoje = QDate::currentDate().toString(kFormatoData);
+    E_DInicial->setText(hoje);
+    E_DFinal->setText(hoje);
+  }
+  if (Periodo)
+    Periodo->MostraPeriodoDaSessao();
+  else
+    EAno->setText(Global.AnoFolha);
+}
+
+void TFrm_DialogoPeriodo::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+bool TFrm_DialogoPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::FocusOut && (objeto == Inicio || objeto == Fim))
+    FaixaExit(static_cast<QLineEdit*>(objeto));
+  return QDialog::eventFilter(objeto, evento);
+}
+
+QLineEdit* TFrm_DialogoPeriodo::nomeDe(QLineEdit* codigo) const {
+  return codigo == Inicio ? Nome1 : Nome2;
+}
+
+void TFrm_DialogoPeriodo::FaixaExit(QLineEdit* codigo) {
+  QString c = codigo->text();
+  while (c.size() < codigo->maxLength())
+    c.prepend(u'0');
+  codigo->setText(c);
+  const cad::DescricaoProcura* procura = cad::DescricaoDaProcura(texto(descricao_.faixa->procura));
+  nomeDe(codigo)->setText(
+      ConexaoPrincipal().valor(procura->sqlNome(), {{QStringLiteral("CODIGO"), c}}).texto());
+}
+
+void TFrm_DialogoPeriodo::Procura(QLineEdit* codigo) {
+  const cad::EscolhaProcura e = cad::EscolheNaProcura(texto(descricao_.faixa->procura), this);
+  if (!e.feita()) return;
+  codigo->setText(e.codigo);
+  nomeDe(codigo)->setText(e.nome);
+}
+
+bool TFrm_DialogoPeriodo::MontaExecucao(ExecucaoSelecao& e) {
+  e.mes = EMes ? EMes->text() : QString();
+  e.ano = EAno->text();
+  if (descricao_.confereMes && !MesDeFolhaValido(e.mes)) {
+    Atencao(texto(kMensagemMesInvalido));
+    EMes->setFocus();
+    return false;
+  }
+  if (E_DInicial) {
+    for (QLineEdit* edicao : {E_DInicial, E_DFinal}) {
+      if (!QDate::fromString(edicao->text(), kFormatoData).isValid()) {
+        Atencao(QStringLiteral("Atenção, data inválida!"));
+        edicao->setFocus();
+        return false;
+      }
+    }
+    e.dataInicial = QDate::fromString(E_DInicial->text(), kFormatoData);
+    e.dataFinal = QDate::fromString(E_DFinal->text(), kFormatoData);
+  }
+  e.ultimoDia = UltimoDiaDoMes(e.mes.toInt(), e.ano.toInt(), e.mes, e.ano);
+  if (Inicio) {
+    e.um = Inicio->text();
+    e.dois = Fim->text();
+    e.nomeUm = Nome1->text();
+    e.nomeDois = Nome2->text();
+  }
+  return true;
+}
+
+void TFrm_DialogoPeriodo::Botao_VisualizarClick() {
+  if (Inicio && (Nome1->text().isEmpty() || Nome2->text().isEmpty())) {
+    Atencao(texto(descricao_.faixa->mensagemSemNome));
+    return;
+  }
+  ExecutaPedidoRelatorio(Botao_Visualizar, Botao_Fechar, [this] {
+    ExecucaoSelecao e;
+    if (!MontaExecucao(e)) return;
+    if (const LinhaDespacho* linha = LinhaDoDialogo(descricao_, Global.TipoRelatorio))
+      DespachaLinha(ConexaoPrincipal(), *linha, e, this);
+  });
+}
+
+void RegistraDialogosPeriodo() {
+  for (const DescricaoDialogoPeriodo& d : DialogosPeriodo())
+    RegistroDeJanelas::registrar(texto(d.classe),
+                                 [&d](QWidget* dono) { return new TFrm_DialogoPeriodo(d, dono); });
+}

@@ -1,0 +1,109 @@
+#include "reports/uPainelPeriodo.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
+
+QString CompletaMes(QString mes) {
+  while (mes.size() < 2)
+    mes.prepend(u'0');
+  return mes;
+}
+
+QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno) {
+  if (mes < 1 || mes > 12) return {};
+  const QDate primeiro(ano, mes, 1);
+  if (!primeiro.isValid()) return {};
+  return QStringLiteral("%1/%2/%3")
+      .arg(DiasNoMes(primeiro), 2, 10, QLatin1Char('0'))
+      .arg(textoMes, textoAno);
+}
+
+bool MesDeFolhaValido(const QString& mes) {
+  bool numero = false;
+  mes.toInt(&numero);
+  return numero && mes <= QLatin1String("30") && mes != QLatin1String("00");
+}
+
+QLineEdit* EdicaoSomenteLeitura(QWidget* dono, const QString& nome, int largura, int maximo) {
+  auto* e = new QLineEdit(dono);
+  e->setObjectName(nome);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setStyleSheet(QStringLiteral("background-color: silver;"));
+  e->setMinimumWidth(largura);
+  if (maximo > 0) e->setMaxLength(maximo);
+  return e;
+}
+
+PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
+  auto* linha = new QHBoxLayout(this);
+  linha->setContentsMargins(0, 0, 0, 0);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  // Two columns of period codes, as the clerk reads them.
+  ListBox1->setFlow(QListView::TopToBottom);
+  ListBox1->setWrapping(true);
+  ListBox1->setResizeMode(QListView::Adjust);
+  ListBox1->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+  for (int i = 1; i <= kPeriodosFolha; ++i)
+    ListBox1->addItem(ItemDoPeriodo(i));
+  ListBox1->setMinimumSize(260, 170);
+  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
+    ListBox1Click();
+    emit itemEscolhido();
+  });
+  linha->addWidget(ListBox1);
+
+  auto* periodo = new QGridLayout;
+  periodo->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
+  periodo->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
+  EMes = new QLineEdit(this);
+  EMes->setObjectName(QStringLiteral("EMes"));
+  EMes->setMaxLength(2);
+  InstalaTeclaValor(EMes);
+  EMes->installEventFilter(this);
+  EAno = EdicaoSomenteLeitura(this, QStringLiteral("EAno"), 60, 4);
+  periodo->addWidget(EMes, 1, 0);
+  periodo->addWidget(EAno, 1, 1);
+  periodo->setRowStretch(2, 1);
+  linha->addLayout(periodo);
+}
+
+void PainelPeriodo::MostraPeriodoDaSessao() {
+  ListBox1->setCurrentRow(Global.MesFolha.toInt() - 1);
+  if (ListBox1->currentRow() < 0) ListBox1->clearSelection();
+  EMes->setText(Global.MesFolha);
+  EAno->setText(Global.AnoFolha);
+  ListBox1->setFocus();
+}
+
+bool PainelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == EMes && evento->type() == QEvent::FocusOut) EMesExit();
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void PainelPeriodo::ListBox1Click() {
+  if (QListWidgetItem* i = ListBox1->currentItem()) EMes->setText(i->text().left(2));
+}
+
+void PainelPeriodo::EMesExit() {
+  EMes->setText(CompletaMes(EMes->text()));
+  bool ok = false;
+  const int n = EMes->text().toInt(&ok);
+  if (ok && n >= 1 && n <= kPeriodosFolha) {
+    ListBox1->setCurrentRow(n - 1);
+  } else {
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+  }
+}

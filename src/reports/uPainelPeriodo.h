@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+
+// "0" in front until the period code has two characters.
+QString CompletaMes(QString mes);
+// The last day of a month 01-12 of the year as "dd/mm/yyyy"; empty for any other period.
+QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno);
+
+// The period dialogs take a code from "01" to "30": a number that does not sort after "30"
+// (as text, so a lone "4" does) and is not "00".
+bool MesDeFolhaValido(const QString& mes);
+inline constexpr char16_t kMensagemMesInvalido[] =
+    u"Atenção, favor informar mês/folha Válido, de 01 a 30";
+
+// The period of a report dialog: the thirty periods of the session year in a list, the period
+// code typed or picked, and the year, always the session's (read-only). The report selector
+// and the period dialogs share it.
+class PainelPeriodo : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PainelPeriodo(QWidget* dono);
+
+  QListWidget* ListBox1 = nullptr;
+  QLineEdit* EMes = nullptr;
+  QLineEdit* EAno = nullptr;
+
+  // The session period: its item selected, its code and year in the edits, focus on the list.
+  void MostraPeriodoDaSessao();
+  // A click copies the item's code; leaving the code pads it and selects its item.
+  void ListBox1Click();
+  void EMesExit();
+
+ signals:
+  // A double-click on an item, after its code was copied: the dialog runs its request.
+  void itemEscolhido();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+// A grey, read-only edit that Tab skips.
+QLineEdit* EdicaoSomenteLeitura(QWidget* dono, const QString& nome, int largura, int maximo = 0);

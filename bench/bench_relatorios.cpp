@@ -23,6 +23,10 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_relatorios [payslips] [rows]
 // (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows); part 3 alone:
 // build/bench/bench_relatorios --folha-calculada [employees].
+//
+// 4. build/bench/bench_relatorios --instalacao DIR --periodo MM/AAAA --saida OUTDIR writes the
+//    CSV export of every report of the report selector on a real installation (see
+//    RelatoriosDaInstalacao.h).
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -40,6 +44,7 @@
 
 // The benchmarks' own helper (bench/, outside the sources' include root).
 #include "../bench/CorpoSintetico.h"
+#include "../bench/RelatoriosDaInstalacao.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -469,6 +474,11 @@ int folhaCalculada(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (bench::PedeRelatoriosDaInstalacao(argc, argv)) {
+    bench::ConfiguraPlataforma();
+    QApplication app(argc, argv);
+    return bench::RelatoriosDaInstalacao(app.arguments().mid(1));
+  }
   QApplication app(argc, argv);
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == u"--folha-calculada") {
     InitializeGlobals();

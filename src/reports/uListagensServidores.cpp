@@ -263,8 +263,10 @@ TFrm_ListagemServidores::TFrm_ListagemServidores(bd::Conexao& conexao,
 
 void TFrm_ListagemServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
-  if (L_CPF)
-    L_CPF->texto = MascaraCpf(DadosRelatorio().atual().valor(QStringLiteral("CPF")).texto());
+  if (!L_CPF) return;
+  // The blank row of an empty selection has no columns: its CPF prints blank too.
+  const bd::Valor* cpf = DadosRelatorio().atual().procura(QStringLiteral("CPF"));
+  L_CPF->texto = cpf ? MascaraCpf(cpf->texto()) : QString();
 }
 
 const std::vector<DescricaoListagemServidores>& ListagensServidores() {

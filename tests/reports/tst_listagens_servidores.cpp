@@ -295,6 +295,27 @@ class TstListagensServidores : public QObject {
                           "SummaryBand1: "}));
   }
 
+  // A selection without employees lays out the listing's blank row, the transparency list's
+  // CPF blank as well (it used to stop the run on the missing column).
+  void selecaoVazia_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QStringList>("corpo");
+    QTest::newRow("100") << 100
+                         << QStringList{"DetailBand1: ||||||||||",
+                                        "SummaryBand1: Total de Registros : 000|0,00|0,00|0,00"};
+    QTest::newRow("109 transparência")
+        << 109 << QStringList{"DetailBand1: |||||", "SummaryBand1: "};
+  }
+  void selecaoVazia() {
+    QFETCH(int, numero);
+    QFETCH(QStringList, corpo);
+    pago("00000001", "Ana", "1.500,00", "150,25");
+    PedidoSelecao pedido{QStringLiteral("01"), QStringLiteral("2020"), {}, {}};
+    pedido.filtros.PSERVIDOR = QStringLiteral("00000009");
+    const Documento d = abre(numero, [&](TFrm_Relatorio& f) { AbreListagemSelecao(f, pedido); });
+    QCOMPARE(CorpoDoDocumento(d), corpo);
+  }
+
   // Dismissals (110) or admissions (112) between two dates, both included; first date
   // after the last lists nothing.
   void entreDatas_data() {

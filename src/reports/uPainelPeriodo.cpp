@@ -56,7 +56,8 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
   ListBox1->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
   for (int i = 1; i <= kPeriodosFolha; ++i)
     ListBox1->addItem(ItemDoPeriodo(i));
-  ListBox1->setMinimumSize(260, 170);
+  // Room for the three columns of thirty periods without a scroll bar.
+  ListBox1->setMinimumSize(430, 190);
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
     ListBox1Click();
@@ -73,6 +74,8 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
   InstalaTeclaValor(EMes);
   EMes->installEventFilter(this);
   EAno = EdicaoSomenteLeitura(this, QStringLiteral("EAno"), 60, 4);
+  EMes->setMaximumWidth(60);
+  EAno->setMaximumWidth(70);
   periodo->addWidget(EMes, 1, 0);
   periodo->addWidget(EAno, 1, 1);
   periodo->setRowStretch(2, 1);

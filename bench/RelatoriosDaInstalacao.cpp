@@ -156,6 +156,9 @@ std::unique_ptr<RespondeAoMostrar> respostaDoCodigo(const LinhaDespacho& linha,
                                                  informaFaixa);
     case PerguntaSelecao::Nenhuma:
     case PerguntaSelecao::Comparacao:
+    // Asked only by the period dialogs.
+    case PerguntaSelecao::EventoEServidor:
+    case PerguntaSelecao::MesInicial:
       break;
   }
   return nullptr;

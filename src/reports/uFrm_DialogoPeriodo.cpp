@@ -128,22 +128,10 @@ void TFrm_DialogoPeriodo::montaDatas(QVBoxLayout* corpo) {
 }
 
 void TFrm_DialogoPeriodo::montaBotoes(QVBoxLayout* corpo) {
-  auto* l = new QHBoxLayout;
-  l->addStretch();
-  Botao_Visualizar = new QPushButton(QStringLiteral("&Visualizar"), this);
-  Botao_Visualizar->setObjectName(QStringLiteral("Botao_Visualizar"));
-  Botao_Visualizar->setToolTip(QStringLiteral("Visualizar"));
-  Botao_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-  Botao_Fechar->setObjectName(QStringLiteral("Botao_Fechar"));
-  // Enter moves the focus; it never presses a button by itself.
-  for (QPushButton* b : {Botao_Visualizar, Botao_Fechar}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    l->addWidget(b);
-  }
+  const BotoesRelatorio b = CriaBotoesRelatorio(this, corpo);
+  Botao_Visualizar = b.visualizar;
+  Botao_Fechar = b.fechar;
   connect(Botao_Visualizar, &QPushButton::clicked, this, [this] { Botao_VisualizarClick(); });
-  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::close);
-  corpo->addLayout(l);
 }
 
 void TFrm_DialogoPeriodo::ordemDeTab() {

@@ -1,12 +1,14 @@
 #include "reports/uPainelPeriodo.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobal.h"
@@ -109,4 +111,22 @@ void PainelPeriodo::EMesExit() {
     ListBox1->setCurrentRow(-1);
     ListBox1->clearSelection();
   }
+}
+
+BotoesRelatorio CriaBotoesRelatorio(QDialog* dialogo, QBoxLayout* corpo) {
+  auto* l = new QHBoxLayout;
+  l->addStretch();
+  BotoesRelatorio b{new QPushButton(QStringLiteral("&Visualizar"), dialogo),
+                    new QPushButton(QStringLiteral("&Fechar"), dialogo)};
+  b.visualizar->setObjectName(QStringLiteral("Botao_Visualizar"));
+  b.visualizar->setToolTip(QStringLiteral("Visualizar"));
+  b.fechar->setObjectName(QStringLiteral("Botao_Fechar"));
+  for (QPushButton* botao : {b.visualizar, b.fechar}) {
+    botao->setAutoDefault(false);
+    botao->setDefault(false);
+    l->addWidget(botao);
+  }
+  QObject::connect(b.fechar, &QPushButton::clicked, dialogo, &QDialog::close);
+  corpo->addLayout(l);
+  return b;
 }

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
+class QDialog;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 // "0" in front until the period code has two characters.
 QString CompletaMes(QString mes);
@@ -46,3 +49,11 @@ class PainelPeriodo : public QWidget {
 
 // A grey, read-only edit that Tab skips.
 QLineEdit* EdicaoSomenteLeitura(QWidget* dono, const QString& nome, int largura, int maximo = 0);
+
+// The button row of a report dialog: "&Visualizar" and "&Fechar" (which closes the dialog),
+// added at the end of `corpo`. Neither is a default button: Enter moves the focus.
+struct BotoesRelatorio {
+  QPushButton* visualizar;
+  QPushButton* fechar;
+};
+BotoesRelatorio CriaBotoesRelatorio(QDialog* dialogo, QBoxLayout* corpo);

@@ -61,13 +61,6 @@ class TstDialogosPeriodo : public QObject {
     dialogo->FaixaExit(dialogo->Fim);
   }
   void visualiza() { dialogo->Botao_Visualizar->click(); }
-  // Picks a row of a lookup as the clerk does.
-  static void escolhe(QDialog& procura, const QString& codigo) {
-    cad::PainelPesquisa* p = static_cast<TFrm_Procura&>(procura).painel();
-    p->clicaTitulo(0);
-    QTest::keyClicks(p->procura(), codigo);
-    QTest::keyClick(p->procura(), Qt::Key_Return);
-  }
   static QString texto(const rel::Controle* c) { return c ? c->texto : QStringLiteral("-"); }
   void observa() {
     InstalaObservadorFormularios([this](const std::vector<TFrm_Relatorio*>& fs) {
@@ -287,11 +280,11 @@ class TstDialogosPeriodo : public QObject {
     bool evento = false, servidor = false;
     NaJanelaModal(QStringLiteral("TFrm_ProcuraEventos"), [&](QDialog& l) {
       evento = true;
-      escolhe(l, QStringLiteral("998"));
+      EscolheNaProcura(l, QStringLiteral("998"));
     });
     QuandoAparecer(QStringLiteral("TFrm_ProcuraServidor"), [&](QDialog& l) {
       servidor = true;
-      escolhe(l, QStringLiteral("00000001"));
+      EscolheNaProcura(l, QStringLiteral("00000001"));
     });
     GravadorMensagens msgs;
     d.Botao_Visualizar->click();
@@ -542,10 +535,10 @@ class TstDialogosPeriodo : public QObject {
     if (linha->pergunta == PerguntaSelecao::Evento ||
         linha->pergunta == PerguntaSelecao::EventoEServidor) {
       NaJanelaModal(QStringLiteral("TFrm_ProcuraEventos"),
-                    [](QDialog& l) { escolhe(l, QStringLiteral("101")); });
+                    [](QDialog& l) { EscolheNaProcura(l, QStringLiteral("101")); });
       if (linha->pergunta == PerguntaSelecao::EventoEServidor)
         QuandoAparecer(QStringLiteral("TFrm_ProcuraServidor"), [cheio](QDialog& l) {
-          if (cheio) escolhe(l, QStringLiteral("00000001"));
+          if (cheio) EscolheNaProcura(l, QStringLiteral("00000001"));
         });
     }
     InstalaManipuladorEntrada(

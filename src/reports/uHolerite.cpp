@@ -1,5 +1,8 @@
 #include "reports/uHolerite.h"
 
+#include <array>
+#include <functional>
+
 #include "reports/uRelatoriosServidor.h"
 
 #include "app/janelas/uCores.h"
@@ -30,29 +33,71 @@ const QString& mascaraDinheiro() {
   return m;
 }
 
-QString texto(const bd::Linha& l, const char* coluna) {
-  const QString nome = QString::fromLatin1(coluna);
-  const bd::Valor* v = l.procura(nome);
+QString texto(const bd::Linha& l, QStringView coluna) {
+  const bd::Valor* v = l.procura(coluna);
   return v ? rel::FormataValor(*v, {}) : QString();
 }
 
 // The columns of a line of the slip: an entry, or a blank line completing the slip (type
-// "J").
-const QStringList& colunasLinha() {
-  static const QStringList c{QStringLiteral("COD_RUBRICA"),
-                             QStringLiteral("RUBRICA"),
-                             QStringLiteral("TIPO_AUTOMATICO"),
-                             QStringLiteral("NIVEL"),
-                             QStringLiteral("VLR"),
-                             QStringLiteral("PRAZO"),
-                             QStringLiteral("PRAZO_TOTAL"),
-                             QStringLiteral("TIPO_RUBRICA")};
+// "J"), by position.
+enum ColunaLinha {
+  kCodRubrica,
+  kRubrica,
+  kTipoAutomatico,
+  kNivel,
+  kVlr,
+  kPrazo,
+  kPrazoTotal,
+  kTipoRubrica,
+  kColunasLinha
+};
+
+// Their names, shared by every line of every slip.
+const std::shared_ptr<const bd::Colunas>& colunasLinha() {
+  static const auto c = std::make_shared<const bd::Colunas>(QStringList{
+      QStringLiteral("COD_RUBRICA"), QStringLiteral("RUBRICA"), QStringLiteral("TIPO_AUTOMATICO"),
+      QStringLiteral("NIVEL"), QStringLiteral("VLR"), QStringLiteral("PRAZO"),
+      QStringLiteral("PRAZO_TOTAL"), QStringLiteral("TIPO_RUBRICA")});
   return c;
 }
 
-QString chave(const QString& servidor, int holerite) {
-  return servidor + u'|' + QString::number(holerite);
+bd::Linha linhaEmBranco() {
+  QVector<bd::Valor> v(kColunasLinha);
+  v[kTipoRubrica] = QStringLiteral("J");
+  return bd::Linha(colunasLinha(), std::move(v));
 }
+
+// The type of a line of the slip: "C", "D", or "J" for a blank one; empty for no line.
+QString tipoDaLinha(const bd::Linha& l) {
+  return l.quantidade() == kColunasLinha ? l[kTipoRubrica].texto() : QString();
+}
+
+// The columns an entry is read by, looked up once for the rows of one result.
+class ColunasLancamento {
+ public:
+  // Throws the data layer's error for a missing column.
+  const ColunasLancamento& para(const bd::Linha& e) {
+    if (e.colunas() == colunas_ && colunas_) return *this;
+    colunas_ = e.colunas();
+    const auto indice = [&e](const QString& nome) {
+      const int i = e.colunas() ? e.colunas()->indice(nome) : -1;
+      if (i < 0) (void)e.valor(nome);
+      return i;
+    };
+    for (int c = 0; c < kColunasLinha; ++c)
+      linha[size_t(c)] = indice(colunasLinha()->nomes()[c]);
+    consignavel = indice(QStringLiteral("CONSIGNAVEL"));
+    dedutivel = indice(QStringLiteral("DEDUTIVEL"));
+    consignado = indice(QStringLiteral("CONSIGNADO"));
+    return *this;
+  }
+
+  std::array<int, kColunasLinha> linha{};
+  int consignavel = -1, dedutivel = -1, consignado = -1;
+
+ private:
+  std::shared_ptr<const bd::Colunas> colunas_;
+};
 
 // The columns of the entries query, from FINANCEIRO F and EVENTOS E.
 const char kColunasLancamentos[] =
@@ -101,10 +146,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
                                                            "F.IDEVENTO")),
       opcoesHolerite_(opcoes),
       linhas_([this](const bd::Linha* holerite) {
-        if (!holerite || !holerite->tem(QStringLiteral("HOLERITE"))) return bd::Linhas();
-        return linhasDoHolerite_.value(
-            chave((*holerite)[QStringLiteral("IDSERVIDOR")].texto(),
-                  int((*holerite)[QStringLiteral("HOLERITE")].inteiro())));
+        const int i = holerite ? posicaoDoHolerite(*holerite) : -1;
+        return i < 0 ? bd::Linhas() : linhasDoHolerite_[size_t(i)];
       }) {
   NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsFuncionarios);
   NomeiaConjunto(QStringLiteral("cdsParametros"), cdsParametros);
@@ -133,7 +176,7 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
            Alinhamento::Direita)
       .calculo = [this] {
     const bd::Linha& h = holerites_.atual();
-    return QStringLiteral("Folha : ") + texto(h, "MES") + u'/' + texto(h, "ANO");
+    return QStringLiteral("Folha : ") + texto(h, u"MES") + u'/' + texto(h, u"ANO");
   };
   d.linhaHorizontal(QStringLiteral("LinhaEmpresa"), 22, 0, w);
   // Each value sits right of its label, in the width left to it up to the next item of
@@ -148,26 +191,26 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   };
   const Item itens[] = {
       {"Matricula", u"Matricula : ", 0, 24, kXSegundaColuna - 2,
-       [](const bd::Linha& l) { return texto(l, "IDSERVIDOR"); }},
+       [](const bd::Linha& l) { return texto(l, u"IDSERVIDOR"); }},
       {"Servidor", u"Servidor  :", kXSegundaColuna, 24, w - kXSegundaColuna,
-       [](const bd::Linha& l) { return texto(l, "NOME"); }},
+       [](const bd::Linha& l) { return texto(l, u"NOME"); }},
       {"CPF", u"CPF : ", 0, 29, kXSegundaColuna - 2,
-       [](const bd::Linha& l) { return texto(l, "CPF"); }},
+       [](const bd::Linha& l) { return texto(l, u"CPF"); }},
       {"Cargo", u"Cargo :", kXSegundaColuna, 29, w - kXSegundaColuna,
        [](const bd::Linha& l) {
-         return texto(l, "COD_CARGO") + u' ' + texto(l, "CARGO") + QStringLiteral(" / ") +
-                texto(l, "FUNCAO");
+         return texto(l, u"COD_CARGO") + u' ' + texto(l, u"CARGO") + QStringLiteral(" / ") +
+                texto(l, u"FUNCAO");
        }},
       {"RG", u"RG :", 0, 34, kXSegundaColuna - 2,
-       [](const bd::Linha& l) { return texto(l, "RG"); }},
+       [](const bd::Linha& l) { return texto(l, u"RG"); }},
       {"PISPASEP", u"PIS/PASEP :", kXSegundaColuna, 34, kXAdmissao - kXSegundaColuna,
-       [](const bd::Linha& l) { return texto(l, "PIS_PASEP"); }},
+       [](const bd::Linha& l) { return texto(l, u"PIS_PASEP"); }},
       {"Admissao", u"Admissão :", kXAdmissao, 34, w - kXAdmissao,
-       [](const bd::Linha& l) { return texto(l, "DT_ADMISSAO"); }},
+       [](const bd::Linha& l) { return texto(l, u"DT_ADMISSAO"); }},
       {"Locacao", u"Locação  : ", 0, 39, kXCentro,
-       [](const bd::Linha& l) { return texto(l, "COD_LOCACAO") + u' ' + texto(l, "LOCACAO"); }},
+       [](const bd::Linha& l) { return texto(l, u"COD_LOCACAO") + u' ' + texto(l, u"LOCACAO"); }},
       {"Centro", u"Centro de Custo :", kXCentro, 39, w - kXCentro,
-       [](const bd::Linha& l) { return texto(l, "COD_CENTROCUSTO") + u' ' + texto(l, "CENTRO"); },
+       [](const bd::Linha& l) { return texto(l, u"COD_CENTROCUSTO") + u' ' + texto(l, u"CENTRO"); },
        kLarguraRotuloCentro},
   };
   for (const Item& i : itens) {
@@ -180,10 +223,10 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   }
   d.rotulo(QStringLiteral("Banco"), QString(), QRectF(0, 44, w, 4), Arial(7)).calculo = [this] {
     const bd::Linha& l = holerites_.atual();
-    return QStringLiteral("Banco : ") + texto(l, "BANCO") + QStringLiteral("   Agência : ") +
-           texto(l, "BANCO_AGENCIA") + QStringLiteral(" - ") + texto(l, "BANCO_AGENCIA_DIGITO") +
-           QStringLiteral("   Conta : ") + texto(l, "BANCO_OPERACAO") + u' ' +
-           texto(l, "BANCO_CONTA") + QStringLiteral(" - ") + texto(l, "BANCO_CONTA_DIGITO");
+    return QStringLiteral("Banco : ") + texto(l, u"BANCO") + QStringLiteral("   Agência : ") +
+           texto(l, u"BANCO_AGENCIA") + QStringLiteral(" - ") + texto(l, u"BANCO_AGENCIA_DIGITO") +
+           QStringLiteral("   Conta : ") + texto(l, u"BANCO_OPERACAO") + u' ' +
+           texto(l, u"BANCO_CONTA") + QStringLiteral(" - ") + texto(l, u"BANCO_CONTA_DIGITO");
   };
 
   // The entry list.
@@ -208,8 +251,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
 
   rel::Banda& l = *QRSubDetail1;
   const auto eLinha = [this] {
-    return linhas_.atual().tem(QStringLiteral("TIPO_RUBRICA")) &&
-           linhas_.atual()[QStringLiteral("TIPO_RUBRICA")].texto() != u"J";
+    const QString tipo = tipoDaLinha(linhas_.atual());
+    return !tipo.isNull() && tipo != u"J";
   };
   l.campo(QStringLiteral("COD_RUBRICA"), QStringLiteral("COD_RUBRICA"),
           QRectF(kXCodigo, 0.5, 13, 3.5), Arial(7), Alinhamento::Centro);
@@ -221,20 +264,17 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       .calculo = [this, eLinha] {
     if (!eLinha()) return QString();
     const bd::Linha& r = linhas_.atual();
-    const QString nivel = texto(r, "NIVEL");
+    const QString nivel = rel::FormataValor(r[kNivel], {});
     // A permanent entry shows its reference alone, an instalment its number of the total.
-    const bd::Valor prazo = r[QStringLiteral("PRAZO")];
+    const bd::Valor& prazo = r[kPrazo];
     if (prazo.nulo() || prazo.inteiro() == 999) return nivel;
     return nivel + u' ' + rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) + u'/' +
-           rel::FormataMascara(QStringLiteral("00"), r[QStringLiteral("PRAZO_TOTAL")].inteiro());
+           rel::FormataMascara(QStringLiteral("00"), r[kPrazoTotal].inteiro());
   };
-  const auto valor = [this, eLinha](const char* tipo) {
-    return [this, eLinha, tipo] {
-      if (!eLinha() ||
-          linhas_.atual()[QStringLiteral("TIPO_RUBRICA")].texto() != QLatin1String(tipo))
-        return QString();
-      return rel::FormataMascara(mascaraDinheiro(),
-                                 linhas_.atual()[QStringLiteral("VLR")].dinheiro());
+  const auto valor = [this](const char* tipo) {
+    return [this, tipo] {
+      if (tipoDaLinha(linhas_.atual()) != QLatin1String(tipo)) return QString();
+      return rel::FormataMascara(mascaraDinheiro(), linhas_.atual()[kVlr].dinheiro());
     };
   };
   l.rotulo(QStringLiteral("Proventos"), QString(), QRectF(kXProventos, 0.5, kLarguraValor, 3.5),
@@ -301,8 +341,8 @@ void TFrm_Holerite::AbreHolerites(const QString& mes, const QString& ano,
   cdsParametros.abrir();
 }
 
-QHash<QString, bd::Linhas> TFrm_Holerite::lancamentosPorServidor() {
-  QHash<QString, bd::Linhas> r;
+TFrm_Holerite::Lancamentos TFrm_Holerite::lancamentosPorServidor() {
+  Lancamentos r;
   const bd::Linhas& servidores = cdsFuncionarios.linhas();
   if (servidores.isEmpty()) return r;
   const bd::Linha& primeiro = servidores.front();
@@ -315,8 +355,17 @@ QHash<QString, bd::Linhas> TFrm_Holerite::lancamentosPorServidor() {
   if (servidores.size() == 1)
     c.defineParametro(QStringLiteral("IDSERVIDOR"), primeiro[QStringLiteral("IDSERVIDOR")]);
   c.abrir();
-  for (const bd::Linha& e : c.linhas())
-    r[e[QStringLiteral("IDSERVIDOR")].texto()].append(e);
+  // The entries come by employee: each run of one employee's is looked up once.
+  QString servidor;
+  bd::Linhas* doServidor = nullptr;
+  for (const bd::Linha& e : c.linhas()) {
+    const QString id = e[QStringLiteral("IDSERVIDOR")].texto();
+    if (!doServidor || id != servidor) {
+      servidor = id;
+      doServidor = &r[id];
+    }
+    doServidor->append(e);
+  }
   c.fechar();
   return r;
 }
@@ -328,42 +377,40 @@ void TFrm_Holerite::montaHolerites() {
   if (colunas.isEmpty())
     colunas = {QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")};
   colunas << QStringLiteral("HOLERITE") << QStringLiteral("ULTIMO_HOLERITE");
-  const QHash<QString, bd::Linhas> lancamentos = lancamentosPorServidor();
+  const Lancamentos lancamentos = lancamentosPorServidor();
   QVector<QVector<bd::Valor>> holerites;
-  const auto branca = [] {
-    QVector<bd::Valor> v(colunasLinha().size());
-    v.last() = QStringLiteral("J");
-    return v;
-  };
+  ColunasLancamento colunasLancamento;
   for (const bd::Linha& servidor : cdsFuncionarios.linhas()) {
     const QString id = servidor[QStringLiteral("IDSERVIDOR")].texto();
     Fechamento f;
-    QVector<QVector<bd::Valor>> linhas;
-    for (const bd::Linha& e : lancamentos.value(id)) {
-      const Dinheiro vlr = e[QStringLiteral("VLR")].dinheiro();
-      const QString tipo = e[QStringLiteral("TIPO_RUBRICA")].texto();
-      if (tipo == u"C") f.creditos += vlr;
-      if (tipo == u"D") f.debitos += vlr;
-      f.margem.soma(
-          {e[QStringLiteral("CONSIGNAVEL")].texto(), e[QStringLiteral("DEDUTIVEL")].texto(),
-           e[QStringLiteral("CONSIGNADO")].texto()},
-          vlr);
-      QVector<bd::Valor> v;
-      for (const QString& c : colunasLinha())
-        v << e[c];
-      linhas << v;
+    bd::Linhas linhas;
+    if (const auto doServidor = lancamentos.find(id); doServidor != lancamentos.end()) {
+      linhas.reserve(doServidor->second.size() + kLinhasEmBranco);
+      for (const bd::Linha& e : doServidor->second) {
+        const ColunasLancamento& c = colunasLancamento.para(e);
+        const Dinheiro vlr = e[c.linha[kVlr]].dinheiro();
+        const QString tipo = e[c.linha[kTipoRubrica]].texto();
+        if (tipo == u"C") f.creditos += vlr;
+        if (tipo == u"D") f.debitos += vlr;
+        f.margem.soma({e[c.consignavel].texto(), e[c.dedutivel].texto(), e[c.consignado].texto()},
+                      vlr);
+        QVector<bd::Valor> v;
+        v.reserve(kColunasLinha);
+        for (const int i : c.linha)
+          v << e[i];
+        linhas << bd::Linha(colunasLinha(), std::move(v));
+      }
     }
-    fechamentos_.insert(id, f);
     // Eleven blank lines follow the entries, as far as the last slip has room.
     const int quantos =
         std::max<int>(1, (int(linhas.size()) + kLinhasPorHolerite - 1) / kLinhasPorHolerite);
     const int noUltimo = int(linhas.size()) - (quantos - 1) * kLinhasPorHolerite;
     const int brancas = std::min(kLinhasEmBranco, kLinhasPorHolerite - noUltimo);
     for (int i = 0; i < brancas; ++i)
-      linhas << branca();
-    const bd::Linhas todas = rel::LinhasDe(colunasLinha(), linhas);
+      linhas << linhaEmBranco();
     for (int h = 0; h < quantos; ++h) {
-      linhasDoHolerite_.insert(chave(id, h), todas.mid(h * kLinhasPorHolerite, kLinhasPorHolerite));
+      linhasDoHolerite_.push_back(linhas.mid(h * kLinhasPorHolerite, kLinhasPorHolerite));
+      fechamentos_.push_back(f);
       QVector<bd::Valor> v = servidor.valores();
       v << bd::Valor(h) << bd::Valor(h == quantos - 1 ? QStringLiteral("S") : QStringLiteral("N"));
       holerites << v;
@@ -378,10 +425,22 @@ void TFrm_Holerite::montaHolerites() {
     v[colunas.size() - 2] = bd::Valor(0);
     v.last() = QStringLiteral("S");
     holerites << v;
-    linhasDoHolerite_.insert(chave(QString(), 0), rel::LinhasDe(colunasLinha(), {branca()}));
+    linhasDoHolerite_.push_back({linhaEmBranco()});
+    fechamentos_.push_back(Fechamento());
   }
   holerites_.fechar();
   holerites_.defineLinhas(rel::LinhasDe(colunas, holerites));
+}
+
+int TFrm_Holerite::posicaoDoHolerite(const bd::Linha& holerite) const {
+  // The slips' rows are the ones built above: a row is known by its place among them.
+  const bd::Linhas& todos = holerites_.linhas();
+  const std::less<const bd::Linha*> antes;
+  if (todos.isEmpty() || antes(&holerite, todos.constData()) ||
+      !antes(&holerite, todos.constData() + todos.size()))
+    return -1;
+  const auto i = std::size_t(&holerite - todos.constData());
+  return i < linhasDoHolerite_.size() ? int(i) : -1;
 }
 
 void TFrm_Holerite::DetailBand1BeforePrint(rel::Banda&, bool& imprimir) {
@@ -399,7 +458,7 @@ void TFrm_Holerite::linhaAntes(rel::Banda& banda, bool&) {
 
 QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
   // The blank slip of an empty selection has no month record: the period's message.
-  if (!h.tem(QStringLiteral("I_DIASMATERNIDADE"))) return texto(cdsParametros.atual(), "MENSAGEM");
+  if (!h.tem(QStringLiteral("I_DIASMATERNIDADE"))) return texto(cdsParametros.atual(), u"MENSAGEM");
   const std::int64_t dias = h[QStringLiteral("I_DIASMATERNIDADE")].inteiro();
   if (dias > 0)
     return QStringLiteral("Licença Maternidade\nDias  : ") +
@@ -409,11 +468,11 @@ QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
   // In the employee's birth month the period's birthday message, when it has one.
   const bd::Linha& p = cdsParametros.atual();
   const QDate nascimento = h[QStringLiteral("DT_NASCIMENTO")].data();
-  const QString aniversario = texto(p, "MENSAGEM_ANIVERSARIO");
+  const QString aniversario = texto(p, u"MENSAGEM_ANIVERSARIO");
   if (nascimento.isValid() && !aniversario.trimmed().isEmpty() &&
       nascimento.month() == h[QStringLiteral("MES")].texto().toInt())
     return aniversario;
-  return texto(p, "MENSAGEM");
+  return texto(p, u"MENSAGEM");
 }
 
 void TFrm_Holerite::rodapeAntes(rel::Banda& b, bool& imprimir) {
@@ -421,7 +480,8 @@ void TFrm_Holerite::rodapeAntes(rel::Banda& b, bool& imprimir) {
   imprimir = h.tem(QStringLiteral("ULTIMO_HOLERITE")) &&
              h[QStringLiteral("ULTIMO_HOLERITE")].texto() == u"S";
   if (!imprimir) return;
-  const Fechamento f = fechamentos_.value(h[QStringLiteral("IDSERVIDOR")].texto());
+  const int i = posicaoDoHolerite(h);
+  const Fechamento f = i < 0 ? Fechamento() : fechamentos_[size_t(i)];
   const Dinheiro liquido = f.creditos - f.debitos;
   b.controle(QStringLiteral("TotalProventos")).texto =
       rel::FormataMascara(mascaraDinheiro(), f.creditos);

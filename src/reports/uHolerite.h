@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include <unordered_map>
+#include <vector>
 
 #include "reports/uFrm_Relatorio.h"
 #include "rules/RegrasEventos.h"
@@ -65,8 +66,11 @@ class TFrm_Holerite : public TFrm_Relatorio {
     Dinheiro creditos, debitos;
     regras::MargemConsignavel margem;
   };
+  using Lancamentos = std::unordered_map<QString, bd::Linhas, bd::HashTexto>;
   void montaHolerites();
-  QHash<QString, bd::Linhas> lancamentosPorServidor();
+  Lancamentos lancamentosPorServidor();
+  // The slip's position among the slips' rows, or -1 for a row that is none of them.
+  int posicaoDoHolerite(const bd::Linha& holerite) const;
   QString mensagem(const bd::Linha& holerite) const;
   void rodapeAntes(rel::Banda& banda, bool& imprimir);
   void linhaAntes(rel::Banda& banda, bool& imprimir);
@@ -75,6 +79,8 @@ class TFrm_Holerite : public TFrm_Relatorio {
   QString mes_, ano_;
   rel::ConjuntoLinhas holerites_;
   rel::ConjuntoLinhas linhas_;
-  QHash<QString, bd::Linhas> linhasDoHolerite_;  // by employee and slip number
-  QHash<QString, Fechamento> fechamentos_;       // by employee
+  // By slip, in the order of the slips' rows: its lines, and what its employee's slips end
+  // with.
+  std::vector<bd::Linhas> linhasDoHolerite_;
+  std::vector<Fechamento> fechamentos_;
 };

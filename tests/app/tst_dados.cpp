@@ -80,6 +80,35 @@ class TstDados : public QObject {
     QCOMPARE(l[QStringLiteral("Letra")].texto(), QStringLiteral("A"));
   }
 
+  // The names of a result: any case, accents included; the first of two equal names; names
+  // that differ in one inner letter only; more names than the table's first size.
+  void colunasPorNome_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("indice");
+    QTest::newRow("como guardado") << QStringLiteral("IDSERVIDOR") << 0;
+    QTest::newRow("minúsculas") << QStringLiteral("idservidor") << 0;
+    QTest::newRow("acentos") << QStringLiteral("descrição") << 2;
+    QTest::newRow("misturado") << QStringLiteral("Descrição") << 2;
+    QTest::newRow("repetido: o primeiro") << QStringLiteral("ABCDE") << 3;
+    QTest::newRow("só uma letra do meio difere") << QStringLiteral("ABCXE") << 4;
+    QTest::newRow("guardado em minúsculas") << QStringLiteral("VALOR") << 5;
+    QTest::newRow("última") << QStringLiteral("C14") << 20;
+    QTest::newRow("ausente") << QStringLiteral("ABCYE") << -1;
+    QTest::newRow("vazio") << QString() << -1;
+  }
+  void colunasPorNome() {
+    QFETCH(QString, nome);
+    QFETCH(int, indice);
+    QStringList nomes{QStringLiteral("IDSERVIDOR"), QStringLiteral("NOME"),
+                      QStringLiteral("DESCRIÇÃO"),  QStringLiteral("ABCDE"),
+                      QStringLiteral("ABCXE"),      QStringLiteral("valor"),
+                      QStringLiteral("abcde")};
+    for (int i = 1; nomes.size() < 21; ++i)
+      nomes << QStringLiteral("C%1").arg(i);
+    const bd::Colunas colunas(nomes);
+    QCOMPARE(colunas.indice(nome), indice);
+  }
+
   void dinheiroExato() {
     QFETCH(qint64, centavos);
     const Dinheiro d = Dinheiro::deCentavos(centavos);

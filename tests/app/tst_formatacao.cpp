@@ -151,6 +151,22 @@ class TstFormatacao : public QObject {
     QCOMPARE(FormataNumero(mascara, valor), esperado);
   }
 
+  // Masks used in turn, more of them than are kept analysed, each with its own sections.
+  void mascarasAlternadas() {
+    const struct {
+      const char* mascara;
+      long double valor;
+      const char* esperado;
+    } casos[] = {{"###,###,##0.00", -1234.5L, "-1.234,50"},  {"00", 7, "07"},
+                 {"0.00;(0.00);zero", -2.5L, "(2,50)"},      {"0.00;(0.00);zero", 0, "zero"},
+                 {"Total : ###,###,000", 12, "Total : 012"}, {"##0.00%", 7.5L, "7,50%"},
+                 {"#####0.##", 1500.25L, "1500,25"}};
+    for (int volta = 0; volta < 3; ++volta)
+      for (const auto& c : casos)
+        QCOMPARE(FormataNumero(QString::fromUtf8(c.mascara), c.valor),
+                 QString::fromUtf8(c.esperado));
+  }
+
   void tiposInteirosComuns() {
     QCOMPARE(FormataNumero("00", 7), "07");
     QCOMPARE(FormataNumero("0000", short(12)), "0012");

@@ -1,6 +1,7 @@
 #include "app/janelas/uCores.h"
 
 #include <QHash>
+#include <array>
 
 namespace {
 
@@ -84,5 +85,21 @@ std::optional<QColor> CorPorNome(const QString& nome) {
 }
 
 QColor CorOuPadrao(const QString& nome, const QColor& padrao) {
-  return CorPorNome(nome).value_or(padrao);
+  // Reports colour every line from the two stripe settings: the last names read are kept,
+  // per thread, so that a line does not parse its colour's name again.
+  struct Lida {
+    bool usada = false;
+    QString nome;
+    std::optional<QColor> cor;
+  };
+  thread_local std::array<Lida, 4> lidas;
+  thread_local std::size_t proxima = 0;
+  for (const Lida& l : lidas)
+    if (l.usada && l.nome == nome) return l.cor.value_or(padrao);
+  Lida& nova = lidas[proxima];
+  proxima = (proxima + 1) % lidas.size();
+  nova.usada = true;
+  nova.nome = nome;
+  nova.cor = CorPorNome(nome);
+  return nova.cor.value_or(padrao);
 }

@@ -1,9 +1,11 @@
 #include "app/nucleo/uFormatacao.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -213,15 +215,40 @@ std::vector<QStringView> secoes(QStringView mascara) {
   return r;
 }
 
+// A mask taken apart: each of its sections analysed.
+struct Mascara {
+  QString texto;
+  std::vector<Secao> secoes;
+  std::vector<bool> vazias;
+};
+
+// Reports format every amount of every line with the same few masks: the last masks taken
+// apart are kept, per thread, and not analysed again.
+const Mascara& mascaraAnalisada(const QString& texto) {
+  thread_local std::array<std::optional<Mascara>, 4> analisadas;
+  thread_local std::size_t proxima = 0;
+  for (const std::optional<Mascara>& m : analisadas)
+    if (m && m->texto == texto) return *m;
+  std::optional<Mascara>& nova = analisadas[proxima];
+  proxima = (proxima + 1) % analisadas.size();
+  nova.emplace();
+  nova->texto = texto;
+  for (const QStringView parte : secoes(nova->texto)) {
+    nova->secoes.push_back(analisa(parte));
+    nova->vazias.push_back(parte.isEmpty());
+  }
+  return *nova;
+}
+
 QString formata(const QString& mascara, const Decimal& valor) {
   // Without a mask, the value as it is, up to fifteen decimals.
-  const QString m = mascara.isEmpty() ? QStringLiteral("0.###############") : mascara;
-  const std::vector<QStringView> partes = secoes(m);
-  const bool propriaNegativa = valor.negativo && partes.size() >= 2 && !partes[1].isEmpty();
-  const Secao s = analisa(propriaNegativa ? partes[1] : partes[0]);
+  const Mascara& m =
+      mascaraAnalisada(mascara.isEmpty() ? QStringLiteral("0.###############") : mascara);
+  const bool propriaNegativa = valor.negativo && m.secoes.size() >= 2 && !m.vazias[1];
+  const Secao& s = m.secoes[propriaNegativa ? 1 : 0];
   const Decimal r = arredondado(valor, s.nDecimais);
-  if (partes.size() >= 3 && !partes[2].isEmpty() && ehZero(r)) {
-    const Secao z = analisa(partes[2]);
+  if (m.secoes.size() >= 3 && !m.vazias[2] && ehZero(r)) {
+    const Secao& z = m.secoes[2];
     return escreve(z, arredondado(valor, z.nDecimais), false);
   }
   return escreve(s, r, !propriaNegativa);
@@ -243,7 +270,10 @@ QString FormataNumero(const QString& mascara, Dinheiro valor) {
   Decimal d = deInteiro(valor.centavos() / 100);
   d.negativo = valor.centavos() < 0;
   const std::int64_t c = valor.centavos() % 100;
-  d.fracao = QStringLiteral("%1").arg(c < 0 ? -c : c, 2, 10, QLatin1Char('0'));
+  const auto centavos = char16_t(c < 0 ? -c : c);
+  const QChar digitos[] = {QChar(char16_t(u'0' + centavos / 10)),
+                           QChar(char16_t(u'0' + centavos % 10))};
+  d.fracao = QString(digitos, 2);
   return formata(mascara, d);
 }
 

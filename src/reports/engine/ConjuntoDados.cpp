@@ -1,7 +1,8 @@
 #include "reports/engine/ConjuntoDados.h"
 
-#include <QSet>
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -85,27 +86,35 @@ std::optional<QString> chaveDe(const bd::Linha& linha, const QStringList& coluna
 
 // The rows with their repeated texts shared (codes, event names, flags): a payslip report
 // reads hundreds of thousands of rows that repeat a few hundred texts, and its pages keep
-// what they print.
+// what they print. A column often repeats the text of the row before (the period, the
+// employee, a flag), which is taken without a look-up.
 bd::Linhas compartilhaTextos(bd::Linhas linhas) {
   if (linhas.isEmpty()) return linhas;
-  const auto colunas = std::make_shared<const bd::Colunas>(linhas.first().nomes());
-  QSet<QString> textos;
+  std::unordered_set<QString, bd::HashTexto> textos;
+  std::vector<QString> anteriores;
   for (bd::Linha& linha : linhas) {
     const QVector<bd::Valor>& valores = linha.valores();
+    if (anteriores.size() < size_t(valores.size())) anteriores.resize(size_t(valores.size()));
     QVector<bd::Valor> novos;
     for (qsizetype i = 0; i < valores.size(); ++i) {
       if (valores.at(i).tipo() != bd::Valor::Tipo::Texto) continue;
       const QString texto = valores.at(i).texto();
       if (texto.isEmpty()) continue;
-      const auto achado = textos.constFind(texto);
-      if (achado == textos.cend()) {
-        textos.insert(texto);
-        continue;
+      QString& anterior = anteriores[size_t(i)];
+      const QString* igual = nullptr;
+      if (anterior == texto) {
+        if (anterior.constData() == texto.constData()) continue;  // already shared
+        igual = &anterior;
+      } else {
+        const auto [achado, novo] = textos.insert(texto);
+        anterior = *achado;
+        if (novo) continue;
+        igual = &*achado;
       }
       if (novos.isEmpty()) novos = valores;
-      novos[i] = bd::Valor(*achado);
+      novos[i] = bd::Valor(*igual);
     }
-    if (!novos.isEmpty()) linha = bd::Linha(colunas, std::move(novos));
+    if (!novos.isEmpty()) linha = bd::Linha(linha.colunas(), std::move(novos));
   }
   return linhas;
 }
@@ -123,10 +132,10 @@ void ConjuntoDados::abrir(const bd::Linha* mestre) {
       if (const std::optional<QString> chave = chaveDe(*mestre, chavesMestre_, "mestre")) {
         const auto fatia = fatias_->find(*chave);
         if (fatia != fatias_->end()) {
-          linhas_ = *fatia;
+          linhas_ = fatia->second;
           if (usos_) {
             const auto uso = usos_->find(*chave);
-            if (uso != usos_->end() && --*uso <= 0) fatias_->erase(fatia);
+            if (uso != usos_->end() && --uso->second <= 0) fatias_->erase(fatia);
           }
         }
       }
@@ -157,14 +166,14 @@ void ConjuntoDados::ligaPorChave(const QStringList& colunas, const QStringList& 
 
 void ConjuntoDados::preveMestres(const bd::Linhas& mestres) {
   if (!ligadoPorChave()) return;
-  QHash<QString, int> usos;
+  std::unordered_map<QString, int, bd::HashTexto> usos;
   for (const bd::Linha& m : mestres)
     if (const std::optional<QString> chave = chaveDe(m, chavesMestre_, "mestre")) ++usos[*chave];
   usos_ = std::move(usos);
 }
 
 void ConjuntoDados::carregaFatias() {
-  QHash<QString, bd::Linhas> fatias;
+  std::unordered_map<QString, bd::Linhas, bd::HashTexto> fatias;
   const bd::Linhas todas = carregar(nullptr);
   for (const bd::Linha& l : todas)
     if (const std::optional<QString> chave = chaveDe(l, chaves_, "detalhe"))

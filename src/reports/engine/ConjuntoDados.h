@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
@@ -83,9 +84,9 @@ class ConjuntoDados {
   bool aberto_ = false;
   QStringList chaves_, chavesMestre_;
   // The rows of a link by key, by the key's text; empty until the first master row.
-  std::optional<QHash<QString, bd::Linhas>> fatias_;
+  std::optional<std::unordered_map<QString, bd::Linhas, bd::HashTexto>> fatias_;
   // Master rows still to be served, by key (see preveMestres).
-  std::optional<QHash<QString, int>> usos_;
+  std::optional<std::unordered_map<QString, int, bd::HashTexto>> usos_;
 };
 
 // Rows given by code: a fixed list, or a function of the master row.

@@ -337,6 +337,12 @@ void Paginador::abrePagina() {
   p.tamanho = r_.pagina.tamanho();
   p.esquerdaBandas = r_.pagina.margemEsquerda;
   p.larguraBandas = r_.pagina.larguraUtil();
+  // Pages of a report are much alike: room for as much as the last one held spares the
+  // growing steps, and its trimming when the page closes.
+  if (!doc_.paginas.empty()) {
+    p.itens.reserve(doc_.paginas.back().itens.size());
+    p.bandas.reserve(doc_.paginas.back().bandas.size());
+  }
   doc_.paginas.push_back(std::move(p));
   paginaAberta_ = true;
   y_ = r_.pagina.margemSuperior;

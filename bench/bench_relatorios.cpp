@@ -14,8 +14,8 @@
 // 3. The real forms on a calculated payroll, in a process of its own (so that its peak
 //    memory is its own): the synthetic body of bench_folha (20,000 employees) calculated for
 //    03/2020, then the payslips of the report selector's code 3 and the composite payroll of
-//    code 13 (its Resumo Geral and Boletim de Alterações; the bank authorisation letter is
-//    timed once this program has it). For each: the reading floor (the form's own queries
+//    code 13 (the bank authorisation letter, its Resumo Geral and Boletim de Alterações),
+//    both through the selector's dispatch. For each: the reading floor (the form's own queries
 //    read through the data layer), the whole run (reading and layout), the layout, the
 //    preview's first page and the peak memory, with their ratios to the floor.
 //    Goals: first page under 1 s, the payslip run within 3 x the floor, peak under 1 GB.
@@ -52,9 +52,9 @@
 #include "payroll/Motor.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"
-#include "reports/engine/Montagem.h"
 #include "reports/uDespachoSelecao.h"
 #include "reports/uFrm_Relatorio.h"
+#include "reports/uFrm_Relatorio106.h"
 #include "reports/uFrm_Relatorio38.h"
 #include "reports/uFrm_RelatoriosBoletim.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
@@ -434,36 +434,33 @@ int folhaCalculada(int n) {
     ok = ok && m.previa < 1.0 && m.total() <= 3 * m.piso && picoMb() < 1024;
   }
 
-  // --- Composite payroll (code 13): Resumo Geral and Boletim de Alterações ---
+  // --- Composite payroll (code 13), through the dispatch: the bank authorisation letter,
+  // the Resumo Geral and the Boletim de Alterações in one preview ---
   {
     Medida m;
-    int linhas38 = 0, linhas21 = 0;
+    int linhas = 0;
+    InstalaObservadorFormularios([&](const std::vector<TFrm_Relatorio*>& fs) {
+      m.leitura = segundos(t);
+      auto* carta = static_cast<TFrm_Relatorio106*>(fs.at(0));
+      auto* resumo = static_cast<TFrm_Relatorio38*>(fs.at(1));
+      auto* boletim = static_cast<TFrm_Relatorio21*>(fs.at(2));
+      m.piso = leituraDe(con,
+                         {&carta->cdsTotal, &resumo->cdsServidores, &resumo->cdsDados,
+                          &boletim->cdsFuncionarios, &boletim->cdsFolha_Rubricas},
+                         parametros, &linhas, &m.linhasMb);
+      t.restart();
+    });
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
+      m.layout = segundos(t);
+      m.paginas = d.quantidadePaginas();
+      m.previa = primeiraPaginaDaPrevia(d);
+    });
+    Global.TituloRelatorio = QStringLiteral("Folha de Pagamento");
     t.restart();
-    TFrm_Relatorio38 resumo(con);
-    ValoresPeriodo v;
-    v.mes = e.mes;
-    v.ano = e.ano;
-    v.filtros = e.filtros;
-    v.selecionado = e.descricao;
-    resumo.Abre(v);
-    TFrm_Relatorio21 boletim(con);
-    boletim.Abre(e.mes, e.ano, e.filtros);
-    m.leitura = segundos(t);
-    double mb38 = 0, mb21 = 0;
-    m.piso =
-        leituraDe(con, {&resumo.cdsServidores, &resumo.cdsDados}, parametros, &linhas38, &mb38) +
-        leituraDe(con, {&boletim.cdsFuncionarios, &boletim.cdsFolha_Rubricas}, parametros,
-                  &linhas21, &mb21);
-    m.linhasMb = mb38 + mb21;
-    rel::Montagem montagem;
-    montagem.adiciona(resumo.QR_Relatorio);
-    montagem.adiciona(boletim.QR_Relatorio);
-    t.restart();
-    const rel::Documento d = montagem.prepara();
-    m.layout = segundos(t);
-    m.paginas = d.quantidadePaginas();
-    m.previa = primeiraPaginaDaPrevia(d);
-    imprime("folha de pagamento (código 13)", m, linhas38 + linhas21);
+    DespachaSelecao(con, 13, e, nullptr);
+    InstalaObservadorFormularios({});
+    rel::InstalaVisualizador({});
+    imprime("folha de pagamento (código 13)", m, linhas);
     ok = ok && m.previa < 1.0 && picoMb() < 1024;
   }
   con.fechar();

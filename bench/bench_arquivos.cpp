@@ -481,8 +481,10 @@ void dadosSefip(bd::Conexao& con) {
       "'0.1' WHERE D_NASCIMENTO IS NOT NULL"));
 }
 
-// A receipt type and a batch of 03/2020, and every employee of the calculated period marked
-// for payslips but those whose debits exceed their credits, which the file refuses.
+// A receipt type and a batch of 03/2020, and the Bradesco account holders of the calculated
+// period marked for payslips (the service is the bank's; its file numbers its records in five
+// digits, so a body as large as this one sends its account holders, not everyone), but those
+// whose debits exceed their credits, which the file refuses.
 void holerites(bd::Conexao& con) {
   con.executar(
       QStringLiteral("INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')"));
@@ -490,7 +492,8 @@ void holerites(bd::Conexao& con) {
       QStringLiteral("INSERT INTO LOTESHOLERITES (IDLOTE, DESCRICAO, IDTIPO, MES, ANO) VALUES "
                      "('000000001', 'MARCO 2020', '001', '03', '2020')"));
   con.executar(QStringLiteral(
-      "UPDATE SERVIDORES S SET HOLERITE = 'S' WHERE (SELECT COALESCE(SUM(IIF(F.TIPO = 'C', "
+      "UPDATE SERVIDORES S SET HOLERITE = 'S' WHERE S.IDBANCO = '00237' AND "
+      "(SELECT COALESCE(SUM(IIF(F.TIPO = 'C', "
       "F.N_VALOR, -F.N_VALOR)), 0) FROM FINANCEIRO F WHERE F.IDSERVIDOR = S.IDSERVIDOR AND "
       "F.MES = '03' AND F.ANO = '2020' AND F.TIPO IN ('C', 'D') AND F.N_VALOR > 0) >= 0"));
 }
@@ -541,7 +544,8 @@ int sintetico(int n) {
   const bool ok =
       EscreveArquivos(con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
                       QDir(dir.path()).filePath(QStringLiteral("saida")), tempos);
-  bool meta = true;
+  // A file not written misses the goal too.
+  bool meta = ok;
   for (const Tempo& x : tempos)
     meta = meta && x.arquivo <= 2 * x.piso;
   if (!tempos.isEmpty())

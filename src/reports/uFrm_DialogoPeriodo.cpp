@@ -191,8 +191,11 @@ void TFrm_DialogoPeriodo::FaixaExit(QLineEdit* codigo) {
     c.prepend(u'0');
   codigo->setText(c);
   const cad::DescricaoProcura* procura = cad::DescricaoDaProcura(texto(descricao_.faixa->procura));
+  // Without its register's description no name is found, and the request says so.
   nomeDe(codigo)->setText(
-      ConexaoPrincipal().valor(procura->sqlNome(), {{QStringLiteral("CODIGO"), c}}).texto());
+      procura
+          ? ConexaoPrincipal().valor(procura->sqlNome(), {{QStringLiteral("CODIGO"), c}}).texto()
+          : QString());
 }
 
 void TFrm_DialogoPeriodo::Procura(QLineEdit* codigo) {

@@ -77,10 +77,10 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     tipo_->setText(Global.TipoEvento);
     automatica_->setText(Global.AutomaticoEvento);
   });
-  nomeEvento_ = EdicaoSomenteLeitura("Campo2", this);
-  tipo_ = EdicaoSomenteLeitura("L_Tipo", this);
-  automatica_ = EdicaoSomenteLeitura("L_Automatica", this);
-  auto* pegaEvento = NovoBotao("SpeedButton2", QStringLiteral("..."), this);
+  nomeEvento_ = cad::EdicaoSomenteLeitura("Campo2", this);
+  tipo_ = cad::EdicaoSomenteLeitura("L_Tipo", this);
+  automatica_ = cad::EdicaoSomenteLeitura("L_Automatica", this);
+  auto* pegaEvento = cad::NovoBotao("SpeedButton2", QStringLiteral("..."), this);
   pegaEvento->setToolTip(QStringLiteral("Busca Rubricas"));
   grade->addWidget(new QLabel(QStringLiteral("Evento Complementar"), this), linha, 0);
   grade->addWidget(evento_, linha, 1);
@@ -109,14 +109,14 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(new QLabel(QStringLiteral("Base de Calculo"), this), linha++, 0);
   for (int i = 0; i < 5; ++i, ++linha) {
     QLineEdit* nome =
-        EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(4 + 2 * i)), this);
+        cad::EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(4 + 2 * i)), this);
     QLineEdit* codigo = CodigoDeEvento(QStringLiteral("Campo%1").arg(3 + 2 * i), this,
                                        [nome] { nome->setText(Global.NomeEvento); });
     bases_ << codigo;
     nomesBases_ << nome;
-    auto* pega = NovoBotao(pegas[i], QStringLiteral("..."), this);
+    auto* pega = cad::NovoBotao(pegas[i], QStringLiteral("..."), this);
     pega->setToolTip(QStringLiteral("Busca Rubricas"));
-    auto* registro = NovoBotao(registros[i], QStringLiteral("Eventos"), this);
+    auto* registro = cad::NovoBotao(registros[i], QStringLiteral("Eventos"), this);
     grade->addWidget(codigo, linha, 1);
     grade->addWidget(pega, linha, 2);
     grade->addWidget(registro, linha, 3);
@@ -137,7 +137,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
       f->exec();
     });
     if (!porLocacao) {
-      auto* limpa = NovoBotao(limpas[i], QStringLiteral("X"), this);
+      auto* limpa = cad::NovoBotao(limpas[i], QStringLiteral("X"), this);
       grade->addWidget(limpa, linha, 5);
       connect(limpa, &QPushButton::clicked, this, [codigo, nome] {
         codigo->setText(QStringLiteral("0"));
@@ -146,7 +146,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     }
   }
   if (!porLocacao) {
-    auto* limpa = NovoBotao("SpeedButton36", QStringLiteral("X"), this);
+    auto* limpa = cad::NovoBotao("SpeedButton36", QStringLiteral("X"), this);
     grade->addWidget(limpa, 0, 3);
     connect(limpa, &QPushButton::clicked, this, [this] {
       evento_->setText(QStringLiteral("0"));
@@ -186,12 +186,12 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(anoBase_, linha++, 1);
 
   if (porLocacao) {
-    locacaoInicial_ = AdicionaFiltro(grade, linha++, QStringLiteral("Locação Inicial"), "Campo15",
-                                     "Campo16", QStringLiteral("..."), QStringLiteral("X"),
-                                     QStringLiteral("TFrm_ProcuraLocacoes"), this);
-    locacaoFinal_ = AdicionaFiltro(grade, linha++, QStringLiteral("Locação Final"), "Campo17",
-                                   "Campo18", QStringLiteral("..."), QStringLiteral("X"),
-                                   QStringLiteral("TFrm_ProcuraLocacoes"), this);
+    locacaoInicial_ = cad::AdicionaFiltro(
+        grade, linha++, QStringLiteral("Locação Inicial"), "Campo15", "Campo16",
+        QStringLiteral("..."), QStringLiteral("X"), QStringLiteral("TFrm_ProcuraLocacoes"), this);
+    locacaoFinal_ = cad::AdicionaFiltro(grade, linha++, QStringLiteral("Locação Final"), "Campo17",
+                                        "Campo18", QStringLiteral("..."), QStringLiteral("X"),
+                                        QStringLiteral("TFrm_ProcuraLocacoes"), this);
     // "Limpa tudo" empties the choices; type, base month and year and the code stay.
     auto* limpaTudo = new QAction(QStringLiteral("Limpa tudo"), this);
     limpaTudo->setObjectName(QStringLiteral("LimpaTudo"));
@@ -214,7 +214,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     mes_ = new QLineEdit(Global.MesFolha, this);
     mes_->setObjectName(QStringLiteral("EMes"));
     mes_->setMaxLength(2);
-    ano_ = EdicaoSomenteLeitura("EAno", this);
+    ano_ = cad::EdicaoSomenteLeitura("EAno", this);
     ano_->setMaxLength(4);
     ano_->setText(Global.AnoFolha);
     grade->addWidget(new QLabel(QStringLiteral("Mês/Ano"), this), linha, 0);
@@ -237,7 +237,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     grade->addWidget(prazo_, linha++, 1);
     grade->addWidget(new QLabel(QStringLiteral("Prazo Final"), this), linha, 0);
     grade->addWidget(prazoTotal_, linha++, 1);
-    filtros_ = AdicionaFiltrosServidor(grade, linha, true, this);
+    filtros_ = cad::AdicionaFiltrosServidor(grade, linha, true, this);
   }
 
   senha_ = new QLineEdit(this);
@@ -247,11 +247,11 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(senha_, linha++, 1);
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 9);
-  lancar_ = NovoBotao(
+  lancar_ = cad::NovoBotao(
       "Botao_Imprimir",
       porLocacao ? QStringLiteral("Gerar Rubrica Complementar") : QStringLiteral("Lançar Evento"),
       this);
-  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   fechar_->setToolTip(QStringLiteral("Fechar Tela"));
   grade->addWidget(lancar_, linha, 1);
   grade->addWidget(fechar_, linha, 4);
@@ -326,7 +326,7 @@ PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   } else {
     p.prazo = prazo_->text().trimmed().toInt();
     p.prazoTotal = prazoTotal_->text().trimmed().toInt();
-    p.filtros = FiltrosDe(filtros_);
+    p.filtros = cad::FiltrosDe<Filtros>(filtros_);
   }
   return p;
 }

@@ -84,12 +84,12 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
     grade->addWidget(marca, linha, 0);
     grade->addWidget(lista, linha, 1, 1, 4);
   }
-  filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
+  filtros_ = cad::AdicionaFiltrosServidor(grade, linha, false, this);
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
-  processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
+  processar_ = cad::NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
   processar_->setToolTip(QStringLiteral("Visualizar"));
-  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   grade->addWidget(processar_, linha, 0);
   grade->addWidget(fechar_, linha, 4);
   connect(processar_, &QPushButton::clicked, this, &TFrm_Propriedades::Processa);
@@ -118,7 +118,7 @@ void TFrm_Propriedades::Processa() {
     Atencao(QStringLiteral("Atenção, marque procedimento(s) a realizar."));
     return;
   }
-  p.filtros = FiltrosDe(filtros_);
+  p.filtros = cad::FiltrosDe<Filtros>(filtros_);
   if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
   const Execucao execucao(*this, {processar_, fechar_});
   folhajanelas::ZeraMedidor(progresso_);

@@ -12,6 +12,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/PeriodoFolha.h"
@@ -53,6 +54,12 @@ QLineEdit* CriaSenha(QWidget* pai, char mascara) {
   e->setObjectName(QStringLiteral("Senha"));
   MostraSenhaCom(e, mascara);
   return e;
+}
+
+bool SenhaDeManutencaoConfere(const QLineEdit* senha) {
+  if (senha->text() == Global.SenhaManutencao) return true;
+  Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+  return false;
 }
 
 QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda) {

@@ -77,6 +77,20 @@ bool JanelaSicap::eventFilter(QObject* alvo, QEvent* evento) {
   return QDialog::eventFilter(alvo, evento);
 }
 
+void JanelaSicap::PoeCampos(QGridLayout* grade, int linha) {
+  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), linha, 0);
+  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), linha, 1);
+  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), linha, 2);
+  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), linha, 3);
+  grade->addWidget(L_1, linha + 1, 0);
+  grade->addWidget(L_2, linha + 1, 1);
+  grade->addWidget(L_3, linha + 1, 2);
+  grade->addWidget(L_4, linha + 1, 3);
+  grade->addWidget(Gauge1, linha + 2, 0, 1, 4);
+  grade->addWidget(Botao_Pesquisar, linha + 3, 0, 1, 2);
+  grade->addWidget(Botao_Fechar, linha + 3, 2, 1, 2);
+}
+
 sicap::Cabeca JanelaSicap::CabecaDosCampos() const {
   return {L_2->text(), L_1->text(), L_3->text(), L_4->text()};
 }
@@ -128,17 +142,7 @@ JanelaSicapPorUnidade::JanelaSicapPorUnidade(QWidget* pai) : JanelaSicap(pai) {
   rotulo->setObjectName(QStringLiteral("Label5"));
   grade->addWidget(rotulo, 0, 0, 1, 4);
   grade->addWidget(Campo1, 1, 0, 1, 4);
-  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
-  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
-  grade->addWidget(L_1, 3, 0);
-  grade->addWidget(L_2, 3, 1);
-  grade->addWidget(L_3, 3, 2);
-  grade->addWidget(L_4, 3, 3);
-  grade->addWidget(Gauge1, 4, 0, 1, 4);
-  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
-  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+  PoeCampos(grade, 2);
   EnterAvanca();
 }
 
@@ -213,17 +217,7 @@ TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
   grade->addWidget(Inicio, 1, 0);
   grade->addWidget(SpeedButton1, 1, 1);
   grade->addWidget(Centro1, 1, 2, 1, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
-  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
-  grade->addWidget(L_1, 3, 0);
-  grade->addWidget(L_2, 3, 1);
-  grade->addWidget(L_3, 3, 2);
-  grade->addWidget(L_4, 3, 3);
-  grade->addWidget(Gauge1, 4, 0, 1, 4);
-  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
-  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+  PoeCampos(grade, 2);
 
   connect(Inicio, &QLineEdit::editingFinished, this, &TFrm_SicapU::BuscaCentro);
   connect(SpeedButton1, &QPushButton::clicked, this, [this] {

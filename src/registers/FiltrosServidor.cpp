@@ -5,23 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace cad {
-
-QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
-  return e;
-}
-
-QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
-}
 
 CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
                            const char* nomeCodigo, const char* nomeNome, const QString& escolhe,

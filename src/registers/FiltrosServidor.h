@@ -6,17 +6,11 @@
 #include <functional>
 
 class QGridLayout;
-class QPushButton;
 class QWidget;
 
 // The filter rows of the windows that pick employees for a bulk run or a file: each row a
 // code and a name chosen in a lookup.
 namespace cad {
-
-// A read-only edit named `nome`.
-QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
-// A button named `nome` that is never the dialog's default one.
-QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
 
 // How a window runs what a button does, to catch and show a failure its own way; empty: run
 // as is.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -36,8 +37,18 @@ QLineEdit* Prateado(QLineEdit* e) {
   return e;
 }
 
+// Each control a column of the grid: its label on the first row, the control under it.
+void EmColunas(QGridLayout* grade, QWidget* dono,
+               std::initializer_list<std::pair<QString, QWidget*>> colunas) {
+  int c = 0;
+  for (const auto& [rotulo, w] : colunas) {
+    grade->addWidget(new QLabel(rotulo, dono), 0, c);
+    grade->addWidget(w, 1, c++);
+  }
+}
+
 QLineEdit* SomenteLeitura(const char* nome, QWidget* pai) {
-  return Prateado(cad::EdicaoSomenteLeitura(nome, pai));
+  return Prateado(EdicaoSomenteLeitura(nome, pai));
 }
 
 }  // namespace
@@ -77,16 +88,12 @@ void TFrm_HoleriteONLINE::montar() {
   operacao_ = new QComboBox(this);
   operacao_->setObjectName(QStringLiteral("OperacaoComprovante"));
   operacao_->addItems({QStringLiteral("I - Inclusão"), QStringLiteral("E - Exclusão")});
-  int c = 0;
-  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
-           {QStringLiteral("Dia"), dia_},
-           {QStringLiteral("Mes"), mes_},
-           {QStringLiteral("Ano"), ano_},
-           {QStringLiteral("Tipo de Remessa do Lote"), tipoRemessa_},
-           {QStringLiteral("Operação do Comprovante do Servidor"), operacao_}}) {
-    remessa->addWidget(new QLabel(rotulo, this), 0, c);
-    remessa->addWidget(w, 1, c++);
-  }
+  EmColunas(remessa, this,
+            {{QStringLiteral("Dia"), dia_},
+             {QStringLiteral("Mes"), mes_},
+             {QStringLiteral("Ano"), ano_},
+             {QStringLiteral("Tipo de Remessa do Lote"), tipoRemessa_},
+             {QStringLiteral("Operação do Comprovante do Servidor"), operacao_}});
   connect(dia_, &QLineEdit::editingFinished, this,
           [this] { protegido([&] { validaData(dia_, 31, QStringLiteral("Dia Inválido !!!")); }); });
   connect(mes_, &QLineEdit::editingFinished, this,
@@ -101,22 +108,18 @@ void TFrm_HoleriteONLINE::montar() {
   loteAno_ = SomenteLeitura("LoteAno", this);
   comprovanteLote_ = SomenteLeitura("ComprovanteLote", this);
   transmissaoLote_ = SomenteLeitura("TransmissaoLote", this);
-  auto* pesquisa = cad::NovoBotao("SpeedButton5", QString(), this);
+  auto* pesquisa = NovoBotao("SpeedButton5", QString(), this);
   pesquisa->setToolTip(QStringLiteral("Pesquisa"));
   pesquisa->setText(QStringLiteral("..."));
   connect(pesquisa, &QPushButton::clicked, this, [this] { protegido([&] { EscolheLote(); }); });
-  c = 0;
-  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
-           {QStringLiteral("Número do Lote"), numeroLote_},
-           {QString(), pesquisa},
-           {QStringLiteral("Descrição Lote"), descricaoLote_},
-           {QStringLiteral("Mês"), loteMes_},
-           {QStringLiteral("Ano"), loteAno_},
-           {QStringLiteral("Tipo Comprovante"), comprovanteLote_},
-           {QStringLiteral("Dt.Transmissão"), transmissaoLote_}}) {
-    gl->addWidget(new QLabel(rotulo, this), 0, c);
-    gl->addWidget(w, 1, c++);
-  }
+  EmColunas(gl, this,
+            {{QStringLiteral("Número do Lote"), numeroLote_},
+             {QString(), pesquisa},
+             {QStringLiteral("Descrição Lote"), descricaoLote_},
+             {QStringLiteral("Mês"), loteMes_},
+             {QStringLiteral("Ano"), loteAno_},
+             {QStringLiteral("Tipo Comprovante"), comprovanteLote_},
+             {QStringLiteral("Dt.Transmissão"), transmissaoLote_}});
   v->addWidget(lote);
   v->addWidget(montarFiltros());
 
@@ -133,10 +136,9 @@ void TFrm_HoleriteONLINE::montar() {
 
   auto* acoes = new QHBoxLayout;
   v->addLayout(acoes);
-  auto* ativar = cad::NovoBotao("Botao_Ativar", QStringLiteral("Ativa Dados"), this);
-  auto* gerar =
-      cad::NovoBotao("Botao_Gerar", QStringLiteral("Gerar Holerite Bradesco - 250"), this);
-  auto* fechar = cad::NovoBotao("Botao_Fechar", QStringLiteral("Fechar"), this);
+  auto* ativar = NovoBotao("Botao_Ativar", QStringLiteral("Ativa Dados"), this);
+  auto* gerar = NovoBotao("Botao_Gerar", QStringLiteral("Gerar Holerite Bradesco - 250"), this);
+  auto* fechar = NovoBotao("Botao_Fechar", QStringLiteral("Fechar"), this);
   acoes->addWidget(ativar);
   acoes->addWidget(gerar);
   acoes->addStretch();

@@ -12,6 +12,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -31,13 +32,6 @@ QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* p
   return e;
 }
 
-QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 // --- JanelaSicap ---
@@ -53,8 +47,8 @@ JanelaSicap::JanelaSicap(QWidget* pai) : QDialog(pai) {
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setValue(0);
-  Botao_Pesquisar = Botao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
-  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  Botao_Pesquisar = NovoBotao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   L_3->setText(sicap::BimestreDoMes(Global.MesFolha));
@@ -205,7 +199,7 @@ TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
   setWindowTitle(QStringLiteral("S I C A P - Unidade Autônoma"));
   Inicio = Edicao("Inicio", 4, false, this);
   InstalaTeclaValor(Inicio);
-  SpeedButton1 = Botao("SpeedButton1", QStringLiteral("&1"), this);
+  SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("&1"), this);
   SpeedButton1->setToolTip(QStringLiteral("Pesquisa"));
   Centro1 = Edicao("Centro1", 0, true, this);
   L_4->setReadOnly(true);

@@ -11,6 +11,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uCampoSenha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -63,10 +64,7 @@ bool SenhaDeManutencaoConfere(const QLineEdit* senha) {
 }
 
 QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
+  return NovoBotao(nome, legenda, pai);
 }
 
 void MostraProgresso(QProgressBar* medidor, int feitos, int total) {

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -21,8 +22,8 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
   setWindowTitle(QStringLiteral("Ajusta Conta Corrente"));
   auto* grade = new QGridLayout;
   progresso_ = folhajanelas::CriaMedidor(this);
-  ajusta_ = cad::NovoBotao("Botao_Ajusta", QStringLiteral("A J U S T A"), this);
-  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("Fechar     "), this);
+  ajusta_ = NovoBotao("Botao_Ajusta", QStringLiteral("A J U S T A"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("Fechar     "), this);
   grade->addWidget(progresso_, 0, 0, 1, 2);
   grade->addWidget(ajusta_, 1, 0);
   grade->addWidget(fechar_, 1, 1);
@@ -47,11 +48,11 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
   mes_ = new QLineEdit(this);
   mes_->setObjectName(QStringLiteral("EMes"));
   mes_->setMaxLength(2);
-  ano_ = cad::EdicaoSomenteLeitura("EAno", this);
+  ano_ = EdicaoSomenteLeitura("EAno", this);
   ano_->setText(Global.AnoFolha);
   progresso_ = folhajanelas::CriaMedidor(this);
-  atualizar_ = cad::NovoBotao("Button1", QStringLiteral("Atualizar"), this);
-  fechar_ = cad::NovoBotao("Button2", QStringLiteral("Fechar"), this);
+  atualizar_ = NovoBotao("Button1", QStringLiteral("Atualizar"), this);
+  fechar_ = NovoBotao("Button2", QStringLiteral("Fechar"), this);
   grade->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
   grade->addWidget(mes_, 0, 1);
   grade->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 2);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -77,10 +78,10 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     tipo_->setText(Global.TipoEvento);
     automatica_->setText(Global.AutomaticoEvento);
   });
-  nomeEvento_ = cad::EdicaoSomenteLeitura("Campo2", this);
-  tipo_ = cad::EdicaoSomenteLeitura("L_Tipo", this);
-  automatica_ = cad::EdicaoSomenteLeitura("L_Automatica", this);
-  auto* pegaEvento = cad::NovoBotao("SpeedButton2", QStringLiteral("..."), this);
+  nomeEvento_ = EdicaoSomenteLeitura("Campo2", this);
+  tipo_ = EdicaoSomenteLeitura("L_Tipo", this);
+  automatica_ = EdicaoSomenteLeitura("L_Automatica", this);
+  auto* pegaEvento = NovoBotao("SpeedButton2", QStringLiteral("..."), this);
   pegaEvento->setToolTip(QStringLiteral("Busca Rubricas"));
   grade->addWidget(new QLabel(QStringLiteral("Evento Complementar"), this), linha, 0);
   grade->addWidget(evento_, linha, 1);
@@ -109,14 +110,14 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(new QLabel(QStringLiteral("Base de Calculo"), this), linha++, 0);
   for (int i = 0; i < 5; ++i, ++linha) {
     QLineEdit* nome =
-        cad::EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(4 + 2 * i)), this);
+        EdicaoSomenteLeitura(qPrintable(QStringLiteral("Campo%1").arg(4 + 2 * i)), this);
     QLineEdit* codigo = CodigoDeEvento(QStringLiteral("Campo%1").arg(3 + 2 * i), this,
                                        [nome] { nome->setText(Global.NomeEvento); });
     bases_ << codigo;
     nomesBases_ << nome;
-    auto* pega = cad::NovoBotao(pegas[i], QStringLiteral("..."), this);
+    auto* pega = NovoBotao(pegas[i], QStringLiteral("..."), this);
     pega->setToolTip(QStringLiteral("Busca Rubricas"));
-    auto* registro = cad::NovoBotao(registros[i], QStringLiteral("Eventos"), this);
+    auto* registro = NovoBotao(registros[i], QStringLiteral("Eventos"), this);
     grade->addWidget(codigo, linha, 1);
     grade->addWidget(pega, linha, 2);
     grade->addWidget(registro, linha, 3);
@@ -137,7 +138,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
       f->exec();
     });
     if (!porLocacao) {
-      auto* limpa = cad::NovoBotao(limpas[i], QStringLiteral("X"), this);
+      auto* limpa = NovoBotao(limpas[i], QStringLiteral("X"), this);
       grade->addWidget(limpa, linha, 5);
       connect(limpa, &QPushButton::clicked, this, [codigo, nome] {
         codigo->setText(QStringLiteral("0"));
@@ -146,7 +147,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     }
   }
   if (!porLocacao) {
-    auto* limpa = cad::NovoBotao("SpeedButton36", QStringLiteral("X"), this);
+    auto* limpa = NovoBotao("SpeedButton36", QStringLiteral("X"), this);
     grade->addWidget(limpa, 0, 3);
     connect(limpa, &QPushButton::clicked, this, [this] {
       evento_->setText(QStringLiteral("0"));
@@ -214,7 +215,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     mes_ = new QLineEdit(Global.MesFolha, this);
     mes_->setObjectName(QStringLiteral("EMes"));
     mes_->setMaxLength(2);
-    ano_ = cad::EdicaoSomenteLeitura("EAno", this);
+    ano_ = EdicaoSomenteLeitura("EAno", this);
     ano_->setMaxLength(4);
     ano_->setText(Global.AnoFolha);
     grade->addWidget(new QLabel(QStringLiteral("Mês/Ano"), this), linha, 0);
@@ -247,11 +248,11 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(senha_, linha++, 1);
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 9);
-  lancar_ = cad::NovoBotao(
+  lancar_ = NovoBotao(
       "Botao_Imprimir",
       porLocacao ? QStringLiteral("Gerar Rubrica Complementar") : QStringLiteral("Lançar Evento"),
       this);
-  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   fechar_->setToolTip(QStringLiteral("Fechar Tela"));
   grade->addWidget(lancar_, linha, 1);
   grade->addWidget(fechar_, linha, 4);

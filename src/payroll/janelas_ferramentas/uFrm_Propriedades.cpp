@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -87,9 +88,9 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
   filtros_ = cad::AdicionaFiltrosServidor(grade, linha, false, this);
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
-  processar_ = cad::NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
+  processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
   processar_->setToolTip(QStringLiteral("Visualizar"));
-  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   grade->addWidget(processar_, linha, 0);
   grade->addWidget(fechar_, linha, 4);
   connect(processar_, &QPushButton::clicked, this, &TFrm_Propriedades::Processa);

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -34,11 +35,11 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
   int linha = 0;
   grade->addWidget(new QLabel(QStringLiteral("PCCS - Plano de Cargos, Carreira e Salários"), this),
                    linha++, 0, 1, 4);
-  pccs_ = cad::EdicaoSomenteLeitura("CPCCS", this);
-  nomePccs_ = cad::EdicaoSomenteLeitura("DPCCS", this);
-  auto* escolhe = cad::NovoBotao("SpeedButton6", QStringLiteral("&b"), this);
+  pccs_ = EdicaoSomenteLeitura("CPCCS", this);
+  nomePccs_ = EdicaoSomenteLeitura("DPCCS", this);
+  auto* escolhe = NovoBotao("SpeedButton6", QStringLiteral("&b"), this);
   escolhe->setToolTip(QStringLiteral("Pesquisa"));
-  auto* limpa = cad::NovoBotao("SpeedButton13", QStringLiteral("&c"), this);
+  auto* limpa = NovoBotao("SpeedButton13", QStringLiteral("&c"), this);
   limpa->setToolTip(QStringLiteral("Pesquisa"));
   grade->addWidget(pccs_, linha, 0);
   grade->addWidget(escolhe, linha, 1);
@@ -73,8 +74,8 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
   });
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 4);
-  processar_ = cad::NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
-  fechar_ = cad::NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  processar_ = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
+  fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   fechar_->setToolTip(QStringLiteral("Fechar Tela"));
   grade->addWidget(processar_, linha, 0);
   grade->addWidget(fechar_, linha, 3);

@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "../bench/CorpoSintetico.h"
+#include "../bench/InstalacaoSintetica.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -513,11 +514,8 @@ void bradescoRazoes(const QString& pasta) {
 int sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
-  instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"));
-  bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
-  p.escritaForcada = false;
   bd::Conexao con;
-  con.abrir(p);
+  bench::AbreInstalacaoNova(pasta, con);
   QElapsedTimer t;
   t.start();
   bench::CriaCorpoSintetico(con, n);

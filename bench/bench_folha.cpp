@@ -18,12 +18,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "../bench/CorpoSintetico.h"
+#include "../bench/InstalacaoSintetica.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
-#include "../bench/CorpoSintetico.h"
 #include "payroll/Motor.h"
 #include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
@@ -55,11 +56,8 @@ double mede(bd::Conexao& con, const QString& mes, int& calculados) {
 int sintetico(int n) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
-  instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"));
-  bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
-  p.escritaForcada = false;
   bd::Conexao con;
-  con.abrir(p);
+  bench::AbreInstalacaoNova(pasta, con);
   QElapsedTimer t;
   t.start();
   bench::CriaCorpoSintetico(con, n);

@@ -283,7 +283,7 @@ EnderecoFixo EnderecoSIACC(const QString& pasta) {
 
 QString ContaSIACC(const QString& operacao, const QString& conta) {
   const QString op = operacao.trimmed().isEmpty() ? QStringLiteral("000") : operacao.trimmed();
-  const QString c = conta.trimmed().rightJustified(12, u'0');
+  const QString c = DigitosPreenchidos(conta, 12);
   if (op == u"000") return (op + c.mid(3, 9)).rightJustified(12, u'0');
   return (op.rightJustified(4, u'0') + c.mid(4, 8)).rightJustified(12, u'0');
 }

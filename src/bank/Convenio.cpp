@@ -54,4 +54,8 @@ ProblemaConvenio VerificaConvenio(const std::function<QString(const QString& col
   return {};
 }
 
+QString MensagemConvenio() {
+  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
+}
+
 }  // namespace remessa

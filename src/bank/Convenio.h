@@ -31,4 +31,8 @@ struct ProblemaConvenio {
 };
 ProblemaConvenio VerificaConvenio(const std::function<QString(const QString& coluna)>& valor);
 
+// The refusal of an agreement a file cannot be written from (its company code or agreement
+// number short).
+QString MensagemConvenio();
+
 }  // namespace remessa

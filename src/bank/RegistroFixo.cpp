@@ -218,6 +218,10 @@ QString Registro::montar() const {
   return linha_;
 }
 
+QString DigitosPreenchidos(const QString& digitos, int largura) {
+  return digitos.trimmed().rightJustified(largura, u'0');
+}
+
 QString centavosPreenchidos(Dinheiro quantia, int tamanho, const QString& campo) {
   if (quantia.centavos() < 0)
     throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não aceita valor negativo: %2")

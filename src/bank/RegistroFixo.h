@@ -103,6 +103,10 @@ class Registro {
   QVector<bool> preenchido_;
 };
 
+// Digits as typed, trimmed and zero-filled on the left to `largura`, so that the characters
+// a file takes from them count from the same place whatever was typed.
+QString DigitosPreenchidos(const QString& digitos, int largura);
+
 // The amount as the files write it: cents, zero-filled to the width; a negative amount or
 // one wider than the field is refused naming the field.
 QString centavosPreenchidos(Dinheiro valor, int tamanho, const QString& campo);

@@ -76,12 +76,6 @@ Layout montaTrailer() {
                  numero(kSequencia, 195, 6)});
 }
 
-// Digits zero-filled to the width they are stored with, so positions count from the same
-// place whatever the clerk typed.
-QString preenchido(const QString& v, int largura) {
-  return v.trimmed().rightJustified(largura, u'0');
-}
-
 QString razaoConfigurada(const QString& codigo, const QString& chave) {
   if (codigo.trimmed().isEmpty())
     throw ErroArquivo(
@@ -124,15 +118,11 @@ Remessa DoConvenio(const std::function<QString(const QString&)>& convenio) {
   const auto col = [&convenio](const char* c) { return convenio(QString::fromLatin1(c)); };
   Remessa r;
   r.agencia = col("AGENCIA").trimmed();
-  r.conta = preenchido(col("CONTACORRENTE"), 12).mid(5, 7);
+  r.conta = DigitosPreenchidos(col("CONTACORRENTE"), 12).mid(5, 7);
   r.contaDigito = col("CONTACORRENTE_DIGITO").trimmed();
   r.codigoEmpresa = col("EMPRESA_NUMEROCONVENIO").trimmed().mid(1, 5);
   r.empresa = col("EMPRESA");
   return r;
-}
-
-QString MensagemConvenio() {
-  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
 }
 
 QString NomeArquivo(const QString& dia, const QString& mes, const QString& nsa) {
@@ -165,7 +155,7 @@ const Layout& Trailer() {
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   if (r.codigoEmpresa.size() != 5) throw ErroArquivo(MensagemConvenio());
   Registro h(Header());
-  h.numero(kAgencia, preenchido(r.agencia, 5))
+  h.numero(kAgencia, DigitosPreenchidos(r.agencia, 5))
       .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
       .numero(kConta, r.conta)
       .texto(kContaDv, r.contaDigito.trimmed())
@@ -182,13 +172,13 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     const QString id = coluna(s, "COD_FUNCIONARIO").trimmed();
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     total += liquido;
-    d.numero(kAgenciaServidor, preenchido(coluna(s, "BANCO_AGENCIA"), 5))
+    d.numero(kAgenciaServidor, DigitosPreenchidos(coluna(s, "BANCO_AGENCIA"), 5))
         .numero(kRazaoServidor,
                 razaoConfigurada(r.razoes.deServidor(id), QStringLiteral("servidores")))
-        .numero(kContaServidor, preenchido(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
+        .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
         .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO").trimmed())
         .texto(kNome, coluna(s, "NOME"))
-        .numero(kMatricula, preenchido(id, 8).mid(2, 6))
+        .numero(kMatricula, DigitosPreenchidos(id, 8).mid(2, 6))
         .valor(kLiquido, liquido)
         .numero(kSequencia, sequencia++);
     arquivo.escrever(d);

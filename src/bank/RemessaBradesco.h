@@ -7,6 +7,7 @@
 
 #include "app/dados/Linha.h"
 #include "bank/ArquivoRegistros.h"
+#include "bank/Convenio.h"
 #include "bank/RegistroFixo.h"
 
 // Bradesco's salary-credit file ("CREDITO C/C"): 200-character records, one header, one
@@ -45,7 +46,7 @@ struct Remessa {
 Remessa DoConvenio(const std::function<QString(const QString& coluna)>& convenio);
 
 // The refusal of an agreement whose company code is not five characters.
-QString MensagemConvenio();
+using remessa::MensagemConvenio;
 
 // The name proposed for the file: "FP" + payment day + month + NSA + ".REM".
 QString NomeArquivo(const QString& dia, const QString& mes, const QString& nsa);

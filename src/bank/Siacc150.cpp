@@ -76,14 +76,9 @@ Layout montaTrailer() {
        fixoTexto(25, 119), numero(kSequencia, 144, 6), fixoTexto(150, 1)});
 }
 
-// Digits zero-filled to `largura` before any of their characters are taken.
-QString preenchido(const QString& v, int largura) {
-  return v.trimmed().rightJustified(largura, u'0');
-}
-
 // The last `n` characters of a number zero-filled to at least `n`.
 QString ultimos(const QString& v, int n) {
-  return preenchido(v, n).right(n);
+  return DigitosPreenchidos(v, n).right(n);
 }
 
 // An empty check digit is written as "0", as in the other Caixa files.
@@ -100,10 +95,6 @@ QString coluna(const bd::Linha& l, const char* nome) {
 
 QString MensagemCnpj() {
   return QStringLiteral("CNPJ Inválida, Procedimento cancelado!");
-}
-
-QString MensagemConvenio() {
-  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
 }
 
 const Layout& Header() {
@@ -125,13 +116,13 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   if (col("EMPRESA_NUMEROCONVENIO").size() < 6) throw ErroArquivo(MensagemConvenio());
   Registro a(Header());
   a.numero(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
-      .numero(kTipoCompromisso, preenchido(col("TIPO_COMPROMISSO"), 2))
-      .numero(kCodigoCompromisso, preenchido(col("CODIGO_COMPROMISSO"), 4))
+      .numero(kTipoCompromisso, DigitosPreenchidos(col("TIPO_COMPROMISSO"), 2))
+      .numero(kCodigoCompromisso, DigitosPreenchidos(col("CODIGO_COMPROMISSO"), 4))
       .texto(kEmpresa, r.convenio(QStringLiteral("EMPRESA")))
       .data(kGeracao, r.geracao)
       .numero(kNsa, r.nsa.trimmed())
       .numero(kAgencia, ultimos(col("AGENCIA"), 4))
-      .numero(kConta, preenchido(col("CONTACORRENTE"), 12))
+      .numero(kConta, DigitosPreenchidos(col("CONTACORRENTE"), 12))
       .texto(kContaDv, digito(col("CONTACORRENTE_DIGITO")));
   arquivo.escrever(a);
 
@@ -145,7 +136,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     const QString nome = coluna(s, "NOME");
     e.texto(kNome, nome)
         .numero(kAgenciaServidor, ultimos(coluna(s, "BANCO_AGENCIA"), 4))
-        .numero(kContaServidor, preenchido(coluna(s, "BANCO_CONTA"), 12).left(12))
+        .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).left(12))
         .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
         .valor(kLiquido, liquido)
         .numero(kMatricula, ultimos(coluna(s, "COD_FUNCIONARIO"), 7))

@@ -6,6 +6,7 @@
 
 #include "app/dados/Linha.h"
 #include "bank/ArquivoRegistros.h"
+#include "bank/Convenio.h"
 #include "bank/RegistroFixo.h"
 
 // Caixa's SIACC 150 salary-credit file: 150-position records, a header "A", one detail "E"
@@ -23,7 +24,7 @@ struct Remessa {
 
 // The refusals of an agreement without a full CNPJ or agreement number.
 QString MensagemCnpj();
-QString MensagemConvenio();
+using remessa::MensagemConvenio;
 
 const arquivos::Layout& Header();
 const arquivos::Layout& Detalhe();

@@ -4,6 +4,5 @@
 #include "employees/uFrm_Servidores.h"
 
 void RegistraJanelasServidores() {
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Servidores"),
-                               [](QWidget* dono) { return new TFrm_Servidores(dono); });
+  RegistroDeJanelas::registrar<TFrm_Servidores>("TFrm_Servidores");
 }

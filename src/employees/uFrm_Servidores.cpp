@@ -19,6 +19,7 @@
 #include "registers/AbreCadastro.h"
 #include "registers/CampoPesquisa.h"
 #include "registers/ControlesCadastro.h"
+#include "registers/ImportacaoLegado.h"
 #include "registers/ProtocoloProcura.h"
 
 using cad::CampoTela;
@@ -413,27 +414,11 @@ QString tituloDoCadastro(srv::SituacaoPeriodo situacao) {
 
 // The hidden import tab: its code, gauge and button, which runs the registered import.
 void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {
-  auto* grade = new QGridLayout(corpo);
-  auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
-  auto* senha = new QLineEdit(corpo);
-  senha->setObjectName(QStringLiteral("SSenha"));
-  senha->setEchoMode(QLineEdit::Password);
-  rotulo->setBuddy(senha);
-  auto* gauge = new QProgressBar(corpo);
-  gauge->setObjectName(QStringLiteral("Gauge1"));
-  gauge->setRange(0, 1);
-  gauge->setValue(0);
-  auto* botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
-  botao->setObjectName(QStringLiteral("BitBtn8"));
-  botao->setAutoDefault(false);
-  grade->addWidget(rotulo, 0, 0);
-  grade->addWidget(senha, 1, 0);
-  grade->addWidget(gauge, 2, 0, 1, 2);
-  grade->addWidget(botao, 3, 0);
-  grade->setColumnStretch(1, 1);
-  grade->setRowStretch(4, 1);
-  QObject::connect(botao, &QPushButton::clicked, &f,
-                   [&f, senha, gauge] { srv::ImportaNoRegistro(f, senha->text(), gauge); });
+  const cad::ControlesImportacao c = cad::MontaControlesImportacao(corpo, "BitBtn8");
+  c.grade->setRowStretch(4, 1);
+  QObject::connect(c.botao, &QPushButton::clicked, &f, [&f, senha = c.senha, gauge = c.medidor] {
+    srv::ImportaNoRegistro(f, senha->text(), gauge);
+  });
 }
 
 // The tabs besides "Cadastro", in their order; two of them live inside another one.

@@ -135,43 +135,9 @@ QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeU
 }
 
 const QStringList& Colunas(Modelo modelo) {
-  static const QStringList geral = {"cpf",
-                                    "ano",
-                                    "mes",
-                                    "item",
-                                    "matricula",
-                                    "rg",
-                                    "pis_pasep",
-                                    "servidor",
-                                    "cargo",
-                                    "locacao",
-                                    "admissao",
-                                    "regime",
-                                    "centro_custo",
-                                    "banco",
-                                    "agencia",
-                                    "conta",
-                                    "rubrica",
-                                    "descricao",
-                                    "a_i",
-                                    "referencia",
-                                    "proventos",
-                                    "descontos",
-                                    "total_proventos",
-                                    "total_descontos",
-                                    "total_liquido",
-                                    "m_consignavel"};
-  static const QStringList portal = {"cpf",
-                                     "ano",
-                                     "mes",
-                                     "cnpj",
-                                     "codigoua",
-                                     "item",
-                                     "matricula",
-                                     "i_cnpj",
-                                     "mat_ant",
-                                     "cpf_a",
-                                     "rg",
+  // The employee's, the event's and the running totals' columns: both models write these
+  // values the same way, in this order.
+  static const QStringList comuns = {"rg",
                                      "pis_pasep",
                                      "servidor",
                                      "cargo",
@@ -189,15 +155,14 @@ const QStringList& Colunas(Modelo modelo) {
                                      "proventos",
                                      "descontos",
                                      "total_proventos",
-                                     "total_descontos",
-                                     "m_consignavel",
-                                     "total_liquido",
-                                     "total_extenso",
-                                     "nome_prefeitura",
-                                     "topo_linha_01",
-                                     "topo_linha_02",
-                                     "ultima",
-                                     "obs"};
+                                     "total_descontos"};
+  static const QStringList geral = QStringList{"cpf", "ano", "mes", "item", "matricula"} + comuns +
+                                   QStringList{"total_liquido", "m_consignavel"};
+  static const QStringList portal =
+      QStringList{"cpf",  "ano",       "mes",    "cnpj",    "codigoua",
+                  "item", "matricula", "i_cnpj", "mat_ant", "cpf_a"} +
+      comuns + QStringList{"m_consignavel", "total_liquido", "total_extenso", "nome_prefeitura",
+                           "topo_linha_01", "topo_linha_02", "ultima",        "obs"};
   return modelo == Modelo::Portal ? portal : geral;
 }
 

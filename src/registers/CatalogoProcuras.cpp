@@ -10,6 +10,13 @@ QString DescricaoProcura::sqlNome() const {
       .arg(colunaNome, tabela, colunaChave);
 }
 
+void DescricaoProcura::guardaEscolha(const QStringList& valores) const {
+  if (codigo) Global.*codigo = valores.value(0);
+  if (nome) Global.*nome = valores.value(nomeIgualCodigo ? 0 : 1);
+  for (const auto& [coluna, variavel] : outrasVariaveis)
+    Global.*variavel = valores.value(coluna);
+}
+
 namespace {
 
 // The common shape: a key and an upper-cased name, ordered on the key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -47,6 +48,9 @@ struct DescricaoProcura {
 
   // "SELECT <nome> FROM <tabela> WHERE <chave> = :CODIGO"; empty without a table.
   QString sqlNome() const;
+  // Sets the session variables of the choice (code, name and the others) from a row's
+  // columns in the lookup's order; a column the row lacks gives an empty text.
+  void guardaEscolha(const QStringList& valores) const;
 };
 
 // The lookups of the registers; other subsystems add theirs with RegistraProcura.

@@ -143,31 +143,37 @@ ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& s
   return imp;
 }
 
+ControlesImportacao MontaControlesImportacao(QWidget* corpo, const char* nomeBotao) {
+  ControlesImportacao c;
+  c.grade = new QGridLayout(corpo);
+  auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
+  c.senha = new QLineEdit(corpo);
+  c.senha->setObjectName(QStringLiteral("SSenha"));
+  c.senha->setEchoMode(QLineEdit::Password);
+  rotulo->setBuddy(c.senha);
+  c.medidor = new QProgressBar(corpo);
+  c.medidor->setObjectName(QStringLiteral("Gauge1"));
+  c.medidor->setRange(0, 1);
+  c.medidor->setValue(0);
+  c.botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
+  c.botao->setObjectName(QString::fromLatin1(nomeBotao));
+  c.botao->setAutoDefault(false);
+  c.grade->addWidget(rotulo, 0, 0);
+  c.grade->addWidget(c.senha, 1, 0);
+  c.grade->addWidget(c.medidor, 2, 0, 1, 2);
+  c.grade->addWidget(c.botao, 3, 0);
+  c.grade->setColumnStretch(1, 1);
+  return c;
+}
+
 void AdicionaPaginaImportacao(DescricaoCadastro& d, ImportacaoLegado imp) {
   PaginaCadastro pg;
   pg.objeto = imp.objeto;
   pg.titulo = QStringLiteral("Importação");
   pg.montar = [imp](TFrm_Cadastro& f, QWidget* corpo) {
-    auto* grid = new QGridLayout(corpo);
-    auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
-    auto* senha = new QLineEdit(corpo);
-    senha->setObjectName(QStringLiteral("SSenha"));
-    senha->setEchoMode(QLineEdit::Password);
-    rotulo->setBuddy(senha);
-    auto* gauge = new QProgressBar(corpo);
-    gauge->setObjectName(QStringLiteral("Gauge1"));
-    gauge->setRange(0, 1);
-    gauge->setValue(0);
-    auto* botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
-    botao->setObjectName(QStringLiteral("BitBtn5"));
-    botao->setAutoDefault(false);
-    grid->addWidget(rotulo, 0, 0);
-    grid->addWidget(senha, 1, 0);
-    grid->addWidget(gauge, 2, 0, 1, 2);
-    grid->addWidget(botao, 3, 0);
-    grid->setColumnStretch(1, 1);
-    QObject::connect(botao, &QPushButton::clicked, &f,
-                     [&f, imp, senha] { ImportaDoLegado(f, imp, senha->text()); });
+    const ControlesImportacao c = MontaControlesImportacao(corpo, "BitBtn5");
+    QObject::connect(c.botao, &QPushButton::clicked, &f,
+                     [&f, imp, senha = c.senha] { ImportaDoLegado(f, imp, senha->text()); });
   };
   d.paginas << pg;
 }

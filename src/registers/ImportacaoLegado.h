@@ -7,6 +7,11 @@
 #include "app/dados/Parametros.h"
 #include "registers/DescricaoCadastro.h"
 
+class QGridLayout;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
 class TFrm_Cadastro;
 
 namespace cad {
@@ -45,8 +50,17 @@ ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& s
                                          const QString& colunaCodigo, const QString& colunaNome,
                                          std::function<bd::Parametros()> demais = {});
 
-// Adds the tab: the code edit "Senha" (SSenha), the gauge (Gauge1) and the button
-// "I M P O R T A R" (BitBtn5).
+// The controls of an import tab, one under the other on `corpo`: the code edit "Senha"
+// (SSenha), the gauge (Gauge1) and the button "I M P O R T A R" named `nomeBotao`.
+struct ControlesImportacao {
+  QGridLayout* grade = nullptr;
+  QLineEdit* senha = nullptr;
+  QProgressBar* medidor = nullptr;
+  QPushButton* botao = nullptr;
+};
+ControlesImportacao MontaControlesImportacao(QWidget* corpo, const char* nomeBotao);
+
+// Adds the tab: its controls, with the button BitBtn5.
 void AdicionaPaginaImportacao(DescricaoCadastro& d, ImportacaoLegado importacao);
 
 // The button's work, with the code typed. A wrong code changes nothing ("Atenção, senha

@@ -244,8 +244,7 @@ TFrm_GrupoCentros::~TFrm_GrupoCentros() {
 }
 
 void cad::RegistraGrupoCentros() {
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_GrupoCentros"),
-                               [](QWidget* dono) { return new TFrm_GrupoCentros(dono); });
+  RegistroDeJanelas::registrar<TFrm_GrupoCentros>("TFrm_GrupoCentros");
 }
 
 void TFrm_GrupoCentros::protegido(const std::function<void()>& f) {

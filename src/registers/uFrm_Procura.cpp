@@ -50,11 +50,7 @@ void TFrm_Procura::Escolhe(int linha) {
     valores << QString();
   for (int i = 0; i < colunas; ++i)
     Global.RegistroSelecionado[std::size_t(i)] = valores[i];
-  const QString codigo = valores.value(0);
-  if (d_.codigo) Global.*d_.codigo = codigo;
-  if (d_.nome) Global.*d_.nome = d_.nomeIgualCodigo ? codigo : valores.value(1);
-  for (const auto& [coluna, variavel] : d_.outrasVariaveis)
-    Global.*variavel = valores.value(coluna);
+  d_.guardaEscolha(valores);
   if (d_.aoEscolher) d_.aoEscolher(valores);
   accept();
 }

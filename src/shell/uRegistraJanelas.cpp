@@ -2,23 +2,22 @@
 
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "bank/janelas/RegistraBanco.h"
 #include "consignments/janelas/RegistraConsignados.h"
 #include "employees/RegistraServidores.h"
+#include "exports/janelas/RegistraExportacoes.h"
 #include "imports/janelas/RegistraImportacoes.h"
+#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas_ferramentas/RegistraFerramentas.h"
 #include "payroll/registro/CalculoNoRegistro.h"
 #include "registers/RegistraCadastros.h"
 #include "reports/RegistraRelatorios.h"
-#include "bank/janelas/RegistraBanco.h"
-#include "exports/janelas/RegistraExportacoes.h"
 #include "returns/janelas/RegistraRetornos.h"
-#include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 
 void RegistraJanelas() {
   // Application shell: the schema upgrade ("Apoio" and the tool bar).
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_AtualizaBancoDados"),
-                               [](QWidget* dono) { return new TFrm_AtualizaBancoDados(dono); });
+  RegistroDeJanelas::registrar<TFrm_AtualizaBancoDados>("TFrm_AtualizaBancoDados");
   RegistraJanelasCadastros();
   RegistraJanelasServidores();
   // The employee register calculates the month on screen with the payroll's calculation.

@@ -20,8 +20,7 @@ class QWidget;
 // RegistraJanelas calls once at start-up:
 //
 //   void RegistraJanelasCadastros() {
-//     RegistroDeJanelas::registrar("TFrm_Orgaos",
-//                                  [](QWidget* dono) { return new TFrm_Orgaos(dono); });
+//     RegistroDeJanelas::registrar<TFrm_Orgaos>("TFrm_Orgaos");
 //   }
 class RegistroDeJanelas {
  public:
@@ -33,6 +32,12 @@ class RegistroDeJanelas {
 
   // A second registration under the same name replaces the first.
   static void registrar(const QString& nome, FabricaJanela fabrica);
+  // The factory of a form built from its owner alone.
+  template <class Janela>
+  static void registrar(const char* nome) {
+    registrar(QString::fromLatin1(nome),
+              [](QWidget* dono) -> QDialog* { return new Janela(dono); });
+  }
   static void registrarListagem(const QString& nome, FabricaListagem fabrica);
 
   static bool temJanela(const QString& nome);

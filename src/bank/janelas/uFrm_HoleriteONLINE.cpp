@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/LogBanco.h"
+#include "registers/FiltrosServidor.h"
 #include "registers/ModeloLinhas.h"
 #include "registers/ProtocoloProcura.h"
 
@@ -27,39 +29,26 @@ const QString kTitulo = QStringLiteral("Holerite ON-LINE - Bradesco");
 const QString kSelecioneLote =
     QStringLiteral("Atenção, Selecione Lote de Holerites para transmissão.");
 
-// The nine employee filters: label, edits, buttons and their lookup, in the file's order.
-struct Filtro {
-  const char* rotulo;
-  const char *codigo, *nome, *escolhe, *limpa, *procura;
-};
-constexpr Filtro kFiltros[] = {
-    {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
-    {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
-    {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
-    {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
-    {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
-    {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
-    {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
-    {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
-    {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
-     "TFrm_ProcuraGrupoServidores"},
-};
-
-QLineEdit* SomenteLeitura(const char* nome, QWidget* pai) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
+// This window greys what the clerk cannot type in.
+QLineEdit* Prateado(QLineEdit* e) {
   QPalette p = e->palette();
   p.setColor(QPalette::Base, kClSilver);
   e->setPalette(p);
   return e;
 }
 
-QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
+// Each control a column of the grid: its label on the first row, the control under it.
+void EmColunas(QGridLayout* grade, QWidget* dono,
+               std::initializer_list<std::pair<QString, QWidget*>> colunas) {
+  int c = 0;
+  for (const auto& [rotulo, w] : colunas) {
+    grade->addWidget(new QLabel(rotulo, dono), 0, c);
+    grade->addWidget(w, 1, c++);
+  }
+}
+
+QLineEdit* SomenteLeitura(const char* nome, QWidget* pai) {
+  return Prateado(EdicaoSomenteLeitura(nome, pai));
 }
 
 }  // namespace
@@ -99,16 +88,12 @@ void TFrm_HoleriteONLINE::montar() {
   operacao_ = new QComboBox(this);
   operacao_->setObjectName(QStringLiteral("OperacaoComprovante"));
   operacao_->addItems({QStringLiteral("I - Inclusão"), QStringLiteral("E - Exclusão")});
-  int c = 0;
-  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
-           {QStringLiteral("Dia"), dia_},
-           {QStringLiteral("Mes"), mes_},
-           {QStringLiteral("Ano"), ano_},
-           {QStringLiteral("Tipo de Remessa do Lote"), tipoRemessa_},
-           {QStringLiteral("Operação do Comprovante do Servidor"), operacao_}}) {
-    remessa->addWidget(new QLabel(rotulo, this), 0, c);
-    remessa->addWidget(w, 1, c++);
-  }
+  EmColunas(remessa, this,
+            {{QStringLiteral("Dia"), dia_},
+             {QStringLiteral("Mes"), mes_},
+             {QStringLiteral("Ano"), ano_},
+             {QStringLiteral("Tipo de Remessa do Lote"), tipoRemessa_},
+             {QStringLiteral("Operação do Comprovante do Servidor"), operacao_}});
   connect(dia_, &QLineEdit::editingFinished, this,
           [this] { protegido([&] { validaData(dia_, 31, QStringLiteral("Dia Inválido !!!")); }); });
   connect(mes_, &QLineEdit::editingFinished, this,
@@ -123,22 +108,18 @@ void TFrm_HoleriteONLINE::montar() {
   loteAno_ = SomenteLeitura("LoteAno", this);
   comprovanteLote_ = SomenteLeitura("ComprovanteLote", this);
   transmissaoLote_ = SomenteLeitura("TransmissaoLote", this);
-  auto* pesquisa = Botao("SpeedButton5", QString(), this);
+  auto* pesquisa = NovoBotao("SpeedButton5", QString(), this);
   pesquisa->setToolTip(QStringLiteral("Pesquisa"));
   pesquisa->setText(QStringLiteral("..."));
   connect(pesquisa, &QPushButton::clicked, this, [this] { protegido([&] { EscolheLote(); }); });
-  c = 0;
-  for (const auto& [rotulo, w] : std::initializer_list<std::pair<QString, QWidget*>>{
-           {QStringLiteral("Número do Lote"), numeroLote_},
-           {QString(), pesquisa},
-           {QStringLiteral("Descrição Lote"), descricaoLote_},
-           {QStringLiteral("Mês"), loteMes_},
-           {QStringLiteral("Ano"), loteAno_},
-           {QStringLiteral("Tipo Comprovante"), comprovanteLote_},
-           {QStringLiteral("Dt.Transmissão"), transmissaoLote_}}) {
-    gl->addWidget(new QLabel(rotulo, this), 0, c);
-    gl->addWidget(w, 1, c++);
-  }
+  EmColunas(gl, this,
+            {{QStringLiteral("Número do Lote"), numeroLote_},
+             {QString(), pesquisa},
+             {QStringLiteral("Descrição Lote"), descricaoLote_},
+             {QStringLiteral("Mês"), loteMes_},
+             {QStringLiteral("Ano"), loteAno_},
+             {QStringLiteral("Tipo Comprovante"), comprovanteLote_},
+             {QStringLiteral("Dt.Transmissão"), transmissaoLote_}});
   v->addWidget(lote);
   v->addWidget(montarFiltros());
 
@@ -155,9 +136,9 @@ void TFrm_HoleriteONLINE::montar() {
 
   auto* acoes = new QHBoxLayout;
   v->addLayout(acoes);
-  auto* ativar = Botao("Botao_Ativar", QStringLiteral("Ativa Dados"), this);
-  auto* gerar = Botao("Botao_Gerar", QStringLiteral("Gerar Holerite Bradesco - 250"), this);
-  auto* fechar = Botao("Botao_Fechar", QStringLiteral("Fechar"), this);
+  auto* ativar = NovoBotao("Botao_Ativar", QStringLiteral("Ativa Dados"), this);
+  auto* gerar = NovoBotao("Botao_Gerar", QStringLiteral("Gerar Holerite Bradesco - 250"), this);
+  auto* fechar = NovoBotao("Botao_Fechar", QStringLiteral("Fechar"), this);
   acoes->addWidget(ativar);
   acoes->addWidget(gerar);
   acoes->addStretch();
@@ -169,51 +150,23 @@ void TFrm_HoleriteONLINE::montar() {
 
 QWidget* TFrm_HoleriteONLINE::montarFiltros() {
   auto* caixa = new QGroupBox(this);
-  auto* g = new QGridLayout(caixa);
   int linha = 0;
-  for (const Filtro& f : kFiltros) {
-    Par p{SomenteLeitura(f.codigo, this), SomenteLeitura(f.nome, this)};
-    auto* escolhe = Botao("", QString::fromLatin1(f.escolhe), this);
-    escolhe->setObjectName(QStringLiteral("Botao_Escolhe") + QString::fromLatin1(f.codigo));
-    auto* limpa = Botao("", QString::fromLatin1(f.limpa), this);
-    limpa->setObjectName(QStringLiteral("Botao_Limpa") + QString::fromLatin1(f.codigo));
-    g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), this), linha, 0);
-    g->addWidget(p.codigo, linha, 1);
-    g->addWidget(escolhe, linha, 2);
-    g->addWidget(limpa, linha, 3);
-    g->addWidget(p.nome, linha, 4);
-    const QString procura = QString::fromLatin1(f.procura);
-    connect(escolhe, &QPushButton::clicked, this, [this, p, procura] {
-      protegido([&] {
-        const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, this);
-        if (!e.feita()) return;
-        p.codigo->setText(e.codigo);
-        p.nome->setText(e.nome);
-      });
-    });
-    connect(limpa, &QPushButton::clicked, this, [p] {
-      p.codigo->clear();
-      p.nome->clear();
-    });
-    filtros_ << p;
-    ++linha;
+  filtros_ = cad::AdicionaFiltrosServidor(new QGridLayout(caixa), linha, true, this,
+                                          [this](const std::function<void()>& f) { protegido(f); });
+  for (const cad::CampoFiltro& c : filtros_) {
+    Prateado(c.codigo);
+    Prateado(c.nome);
   }
   return caixa;
 }
 
 void TFrm_HoleriteONLINE::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  filtros_[1].codigo->setText(QStringLiteral("ATIVO"));
-  filtros_[1].nome->setText(QStringLiteral("ATIVO"));
+  cad::SituacaoAtiva(filtros_);
 }
 
 holerite::FiltrosHolerite TFrm_HoleriteONLINE::filtros() const {
-  holerite::FiltrosHolerite f;
-  QString* destinos[] = {&f.servidor, &f.situacao, &f.cargo, &f.centro, &f.locacao,
-                         &f.pccs,     &f.vinculo,  &f.banco, &f.grupo};
-  for (int i = 0; i < filtros_.size(); ++i)
-    *destinos[i] = filtros_[i].codigo->text();
-  return f;
+  return cad::FiltrosDe<holerite::FiltrosHolerite>(filtros_);
 }
 
 holerite::LoteHolerite TFrm_HoleriteONLINE::lote() const {

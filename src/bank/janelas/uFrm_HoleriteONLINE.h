@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "bank/HoleriteBradesco.h"
+#include "registers/FiltrosServidor.h"
 
 class QComboBox;
 class QGridLayout;
@@ -43,10 +44,6 @@ class TFrm_HoleriteONLINE : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  struct Par {
-    QLineEdit* codigo = nullptr;
-    QLineEdit* nome = nullptr;
-  };
   void montar();
   QWidget* montarFiltros();
   bool temLote();
@@ -61,7 +58,7 @@ class TFrm_HoleriteONLINE : public QDialog {
   QComboBox *tipoRemessa_ = nullptr, *operacao_ = nullptr;
   QLineEdit *numeroLote_ = nullptr, *descricaoLote_ = nullptr, *loteMes_ = nullptr,
             *loteAno_ = nullptr, *comprovanteLote_ = nullptr, *transmissaoLote_ = nullptr;
-  QList<Par> filtros_;
+  QList<cad::CampoFiltro> filtros_;
   QString idTipo_;
   cad::ModeloLinhas* modelo_ = nullptr;
   QTableView* grade_ = nullptr;

@@ -7,35 +7,27 @@
 #include "exports/janelas/uFrm_Sicap.h"
 #include "exports/janelas/uFrm_Transparencia.h"
 
-namespace {
-
-template <class Janela>
-void registra(const char* nome) {
-  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
-                               [](QWidget* dono) { return new Janela(dono); });
-}
-
-}  // namespace
-
 void RegistraJanelasExportacoes() {
-  registra<TFrm_SICAP_2020>("TFrm_SICAP_2020");
-  registra<TFrm_Sicap>("TFrm_Sicap");
-  registra<TFrm_SicapU>("TFrm_SicapU");
-  registra<TFrm_GeraCSV>("TFrm_GeraCSV");
-  registra<TFrm_GeraCSV_Transparencia>("TFrm_GeraCSV_Transparencia");
-  registra<TFrm_TransparenciaFolha>("TFrm_TransparenciaFolha");
-  registra<TFrm_TransparenciaFolha_Centros>("TFrm_TransparenciaFolha_Centros");
-  registra<TFrm_TransparenciaFolha_Centros_02>("TFrm_TransparenciaFolha_Centros_02");
-  registra<TFrm_TransparenciaFolha_Centros_B>("TFrm_TransparenciaFolha_Centros_B");
-  registra<TFrm_ContraChequeONLINE>("TFrm_ContraChequeONLINE");
-  registra<TFrm_ContraChequeONLINE_Centros>("TFrm_ContraChequeONLINE_Centros");
-  registra<TFrm_HoleriteTavorONLINE>("TFrm_HoleriteTavorONLINE");
-  registra<TFrm_Gerar_Atuarial>("TFrm_Gerar_Atuarial");
-  registra<TFrm_Gerar_Aposentados>("TFrm_Gerar_Aposentados");
-  registra<TFrm_Gerar_Pensionistas>("TFrm_Gerar_Pensionistas");
-  registra<TFrm_Gerar_Atuarial_2>("TFrm_Gerar_Atuarial_2");
-  registra<TFrm_Gerar_Aposentados_2>("TFrm_Gerar_Aposentados_2");
-  registra<TFrm_Gerar_Pensionistas_2>("TFrm_Gerar_Pensionistas_2");
-  registra<TFrm_GeraCSV_Geral>("TFrm_GeraCSV_Geral");
-  registra<TFrm_Gerador_CSV_2020>("TFrm_Gerador_CSV_2020");
+  RegistroDeJanelas::registrar<TFrm_SICAP_2020>("TFrm_SICAP_2020");
+  RegistroDeJanelas::registrar<TFrm_Sicap>("TFrm_Sicap");
+  RegistroDeJanelas::registrar<TFrm_SicapU>("TFrm_SicapU");
+  RegistroDeJanelas::registrar<TFrm_GeraCSV>("TFrm_GeraCSV");
+  RegistroDeJanelas::registrar<TFrm_GeraCSV_Transparencia>("TFrm_GeraCSV_Transparencia");
+  RegistroDeJanelas::registrar<TFrm_TransparenciaFolha>("TFrm_TransparenciaFolha");
+  RegistroDeJanelas::registrar<TFrm_TransparenciaFolha_Centros>("TFrm_TransparenciaFolha_Centros");
+  RegistroDeJanelas::registrar<TFrm_TransparenciaFolha_Centros_02>(
+      "TFrm_TransparenciaFolha_Centros_02");
+  RegistroDeJanelas::registrar<TFrm_TransparenciaFolha_Centros_B>(
+      "TFrm_TransparenciaFolha_Centros_B");
+  RegistroDeJanelas::registrar<TFrm_ContraChequeONLINE>("TFrm_ContraChequeONLINE");
+  RegistroDeJanelas::registrar<TFrm_ContraChequeONLINE_Centros>("TFrm_ContraChequeONLINE_Centros");
+  RegistroDeJanelas::registrar<TFrm_HoleriteTavorONLINE>("TFrm_HoleriteTavorONLINE");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Atuarial>("TFrm_Gerar_Atuarial");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Aposentados>("TFrm_Gerar_Aposentados");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Pensionistas>("TFrm_Gerar_Pensionistas");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Atuarial_2>("TFrm_Gerar_Atuarial_2");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Aposentados_2>("TFrm_Gerar_Aposentados_2");
+  RegistroDeJanelas::registrar<TFrm_Gerar_Pensionistas_2>("TFrm_Gerar_Pensionistas_2");
+  RegistroDeJanelas::registrar<TFrm_GeraCSV_Geral>("TFrm_GeraCSV_Geral");
+  RegistroDeJanelas::registrar<TFrm_Gerador_CSV_2020>("TFrm_Gerador_CSV_2020");
 }

@@ -15,22 +15,12 @@
 #include <QTableView>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "exports/CadastroCsv.h"
 #include "exports/LogExportacoes.h"
-
-namespace {
-
-QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 // The rows the dialog read, under the column names, for its grid.
 class ModeloRegistros : public QAbstractTableModel {
@@ -68,8 +58,8 @@ TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setValue(0);
-  Botao_CSV = Botao("Botao_CSV", QStringLiteral("&Exporta para C S V (Excel)"), this);
-  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  Botao_CSV = NovoBotao("Botao_CSV", QStringLiteral("&Exporta para C S V (Excel)"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   auto* g = new QGridLayout(this);
   g->addWidget(Gauge1, 0, 0, 1, 2);
   g->addWidget(Botao_CSV, 1, 0);
@@ -139,8 +129,8 @@ TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setModel(modelo_);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Botao_Gerar = Botao("Botao_Gerar", QStringLiteral("Gerar Arquivo CSV"), this);
-  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  Botao_Gerar = NovoBotao("Botao_Gerar", QStringLiteral("Gerar Arquivo CSV"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
 
   auto* g = new QGridLayout(this);
   g->addWidget(new QLabel(QStringLiteral("Marque os campos desejados"), this), 0, 0, 1, 2);

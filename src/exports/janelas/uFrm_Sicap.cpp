@@ -12,6 +12,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -31,13 +32,6 @@ QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* p
   return e;
 }
 
-QPushButton* Botao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 // --- JanelaSicap ---
@@ -53,8 +47,8 @@ JanelaSicap::JanelaSicap(QWidget* pai) : QDialog(pai) {
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setValue(0);
-  Botao_Pesquisar = Botao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
-  Botao_Fechar = Botao("Botao_Fechar", QStringLiteral("&Fechar"), this);
+  Botao_Pesquisar = NovoBotao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   L_3->setText(sicap::BimestreDoMes(Global.MesFolha));
@@ -75,6 +69,20 @@ bool JanelaSicap::eventFilter(QObject* alvo, QEvent* evento) {
     }
   }
   return QDialog::eventFilter(alvo, evento);
+}
+
+void JanelaSicap::PoeCampos(QGridLayout* grade, int linha) {
+  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), linha, 0);
+  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), linha, 1);
+  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), linha, 2);
+  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), linha, 3);
+  grade->addWidget(L_1, linha + 1, 0);
+  grade->addWidget(L_2, linha + 1, 1);
+  grade->addWidget(L_3, linha + 1, 2);
+  grade->addWidget(L_4, linha + 1, 3);
+  grade->addWidget(Gauge1, linha + 2, 0, 1, 4);
+  grade->addWidget(Botao_Pesquisar, linha + 3, 0, 1, 2);
+  grade->addWidget(Botao_Fechar, linha + 3, 2, 1, 2);
 }
 
 sicap::Cabeca JanelaSicap::CabecaDosCampos() const {
@@ -128,17 +136,7 @@ JanelaSicapPorUnidade::JanelaSicapPorUnidade(QWidget* pai) : JanelaSicap(pai) {
   rotulo->setObjectName(QStringLiteral("Label5"));
   grade->addWidget(rotulo, 0, 0, 1, 4);
   grade->addWidget(Campo1, 1, 0, 1, 4);
-  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
-  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
-  grade->addWidget(L_1, 3, 0);
-  grade->addWidget(L_2, 3, 1);
-  grade->addWidget(L_3, 3, 2);
-  grade->addWidget(L_4, 3, 3);
-  grade->addWidget(Gauge1, 4, 0, 1, 4);
-  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
-  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+  PoeCampos(grade, 2);
   EnterAvanca();
 }
 
@@ -201,7 +199,7 @@ TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
   setWindowTitle(QStringLiteral("S I C A P - Unidade Autônoma"));
   Inicio = Edicao("Inicio", 4, false, this);
   InstalaTeclaValor(Inicio);
-  SpeedButton1 = Botao("SpeedButton1", QStringLiteral("&1"), this);
+  SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("&1"), this);
   SpeedButton1->setToolTip(QStringLiteral("Pesquisa"));
   Centro1 = Edicao("Centro1", 0, true, this);
   L_4->setReadOnly(true);
@@ -213,17 +211,7 @@ TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
   grade->addWidget(Inicio, 1, 0);
   grade->addWidget(SpeedButton1, 1, 1);
   grade->addWidget(Centro1, 1, 2, 1, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Código Unidade Autônoma"), this), 2, 0);
-  grade->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Bimestre"), this), 2, 2);
-  grade->addWidget(new QLabel(QStringLiteral("Exercício"), this), 2, 3);
-  grade->addWidget(L_1, 3, 0);
-  grade->addWidget(L_2, 3, 1);
-  grade->addWidget(L_3, 3, 2);
-  grade->addWidget(L_4, 3, 3);
-  grade->addWidget(Gauge1, 4, 0, 1, 4);
-  grade->addWidget(Botao_Pesquisar, 5, 0, 1, 2);
-  grade->addWidget(Botao_Fechar, 5, 2, 1, 2);
+  PoeCampos(grade, 2);
 
   connect(Inicio, &QLineEdit::editingFinished, this, &TFrm_SicapU::BuscaCentro);
   connect(SpeedButton1, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -34,6 +35,9 @@ class JanelaSicap : public QDialog {
   QString Pasta(const QString& nome) const;
   // Enter moves the focus on, from every control created so far.
   void EnterAvanca();
+  // The head's labels and edits (L_1 to L_4), the gauge and the two buttons, on the rows of
+  // a four-column grid from `linha` on.
+  void PoeCampos(QGridLayout* grade, int linha);
 
   QLineEdit *L_1, *L_2, *L_3, *L_4;
   QProgressBar* Gauge1;

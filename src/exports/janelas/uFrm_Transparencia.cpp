@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -24,13 +25,6 @@ namespace {
 
 const QString kConcluido = QStringLiteral("Procedimento concluído com sucesso!");
 const QString kCancelado = QStringLiteral("Atenção, procedimento cancelado!");
-
-QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
-}
 
 QComboBox* NovaLista(const char* nome, const QStringList& itens, QWidget* pai) {
   auto* c = new QComboBox(pai);

@@ -32,10 +32,7 @@ void JanelaImportacao::terminaBotoes(const char* nomeExecuta, const QString& leg
 }
 
 bool JanelaImportacao::autorizado(const QStringList& apagadas) {
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(kMsgSenhaNaoConfere);
-    return false;
-  }
+  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return false;
   return Confirma(imp::TextoConfirmacao(apagadas));
 }
 

@@ -44,7 +44,5 @@ class JanelaImportacao : public folhajanelas::JanelaDeExecucao {
   QVBoxLayout* corpo_ = nullptr;
 };
 
-inline const QString kMsgSenhaNaoConfere =
-    QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
 inline const QString kMsgNadaAlterado =
     QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.");

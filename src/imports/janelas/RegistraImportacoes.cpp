@@ -9,22 +9,13 @@
 #include "imports/janelas/uFrm_Migrando_2.h"
 #include "imports/janelas/uFrm_Pega.h"
 
-namespace {
-
-template <class Janela>
-void registra(const char* nome) {
-  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
-                               [](QWidget* dono) { return new Janela(dono); });
-}
-
-}  // namespace
-
 void RegistraJanelasImportacoes() {
-  registra<TFrm_ImportaDados>("TFrm_ImportaDados");
-  registra<TFrm_ImportaOrcamentoSistemaNovo>("TFrm_ImportaOrcamentoSistemaNovo");
-  registra<TFrm_Migrando_2>("TFrm_Migrando_2");
-  registra<TFrm_Pega>("TFrm_Pega");
-  registra<TFrm_Excel5>("TFrm_Excel5");
+  RegistroDeJanelas::registrar<TFrm_ImportaDados>("TFrm_ImportaDados");
+  RegistroDeJanelas::registrar<TFrm_ImportaOrcamentoSistemaNovo>(
+      "TFrm_ImportaOrcamentoSistemaNovo");
+  RegistroDeJanelas::registrar<TFrm_Migrando_2>("TFrm_Migrando_2");
+  RegistroDeJanelas::registrar<TFrm_Pega>("TFrm_Pega");
+  RegistroDeJanelas::registrar<TFrm_Excel5>("TFrm_Excel5");
   // The employee register's hidden "Importação" tab.
   srv::RegistraImportacaoNoRegistro(ImportaServidoresDoTamaril);
 }

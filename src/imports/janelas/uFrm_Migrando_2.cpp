@@ -22,10 +22,7 @@ TFrm_Migrando_2::TFrm_Migrando_2(QWidget* dono) : JanelaImportacao(dono, kRotulo
 void TFrm_Migrando_2::BitBtn1Click() {
   // Nothing is deleted: the entries of 10/2015 are added to the ones there.
   if (emExecucao()) return;
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(kMsgSenhaNaoConfere);
-    return;
-  }
+  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return;
   imp::ResultadoMigracao r;
   const bool ok = roda(QStringLiteral("Migração de outro sistema"), [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoOutroSistema);

@@ -11,7 +11,9 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uCampoSenha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/PeriodoFolha.h"
@@ -55,11 +57,14 @@ QLineEdit* CriaSenha(QWidget* pai, char mascara) {
   return e;
 }
 
+bool SenhaDeManutencaoConfere(const QLineEdit* senha) {
+  if (senha->text() == Global.SenhaManutencao) return true;
+  Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
+  return false;
+}
+
 QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  return b;
+  return NovoBotao(nome, legenda, pai);
 }
 
 void MostraProgresso(QProgressBar* medidor, int feitos, int total) {

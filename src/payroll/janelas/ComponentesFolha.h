@@ -24,6 +24,10 @@ QProgressBar* CriaMedidor(QWidget* pai);
 // A password edit "Senha" that shows `mascara` for each character typed.
 QLineEdit* CriaSenha(QWidget* pai, char mascara);
 
+// The maintenance password as typed in `senha`; a wrong one is told to the clerk
+// ("Atenção, procedimento cancelado! Senha não confere.") and answers false.
+bool SenhaDeManutencaoConfere(const QLineEdit* senha);
+
 // A button with its object name and caption.
 QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda);
 

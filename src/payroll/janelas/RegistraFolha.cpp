@@ -14,19 +14,13 @@ namespace {
 
 const QString kAtualizarFolha = QStringLiteral("TFrm_AtualizarFolha");
 
-template <class Janela>
-void registra(const char* nome) {
-  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
-                               [](QWidget* dono) { return new Janela(dono); });
-}
-
 }  // namespace
 
 void RegistraJanelasFolha() {
-  registra<TFrm_AtualizarFolha>("TFrm_AtualizarFolha");
-  registra<TFrm_ExcluiFolha>("TFrm_ExcluiFolha");
-  registra<TFrm_ExcluiRubrica>("TFrm_ExcluiRubrica");
-  registra<TFrm_PrioridadeEventos>("TFrm_PrioridadeEventos");
+  RegistroDeJanelas::registrar<TFrm_AtualizarFolha>("TFrm_AtualizarFolha");
+  RegistroDeJanelas::registrar<TFrm_ExcluiFolha>("TFrm_ExcluiFolha");
+  RegistroDeJanelas::registrar<TFrm_ExcluiRubrica>("TFrm_ExcluiRubrica");
+  RegistroDeJanelas::registrar<TFrm_PrioridadeEventos>("TFrm_PrioridadeEventos");
 }
 
 void AbreAtualizacaoAutomatica(QWidget* dono) {

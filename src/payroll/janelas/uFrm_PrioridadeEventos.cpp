@@ -55,10 +55,7 @@ TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao
 
 void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
   if (emExecucao()) return;
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
-    return;
-  }
+  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return;
   // The rebuild deletes every event the body registered: never without the clerk's word.
   if (CheckBox1->isChecked() &&
       !Confirma(QStringLiteral("Confirma a exclusão de todos os eventos e a inclusão somente dos "

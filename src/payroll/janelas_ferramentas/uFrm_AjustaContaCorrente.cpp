@@ -6,12 +6,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "registers/FiltrosServidor.h"
 
 using namespace ferramentas;
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -186,12 +187,12 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   grade->addWidget(anoBase_, linha++, 1);
 
   if (porLocacao) {
-    locacaoInicial_ = AdicionaFiltro(grade, linha++, QStringLiteral("Locação Inicial"), "Campo15",
-                                     "Campo16", QStringLiteral("..."), QStringLiteral("X"),
-                                     QStringLiteral("TFrm_ProcuraLocacoes"), this);
-    locacaoFinal_ = AdicionaFiltro(grade, linha++, QStringLiteral("Locação Final"), "Campo17",
-                                   "Campo18", QStringLiteral("..."), QStringLiteral("X"),
-                                   QStringLiteral("TFrm_ProcuraLocacoes"), this);
+    locacaoInicial_ = cad::AdicionaFiltro(
+        grade, linha++, QStringLiteral("Locação Inicial"), "Campo15", "Campo16",
+        QStringLiteral("..."), QStringLiteral("X"), QStringLiteral("TFrm_ProcuraLocacoes"), this);
+    locacaoFinal_ = cad::AdicionaFiltro(grade, linha++, QStringLiteral("Locação Final"), "Campo17",
+                                        "Campo18", QStringLiteral("..."), QStringLiteral("X"),
+                                        QStringLiteral("TFrm_ProcuraLocacoes"), this);
     // "Limpa tudo" empties the choices; type, base month and year and the code stay.
     auto* limpaTudo = new QAction(QStringLiteral("Limpa tudo"), this);
     limpaTudo->setObjectName(QStringLiteral("LimpaTudo"));
@@ -237,7 +238,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     grade->addWidget(prazo_, linha++, 1);
     grade->addWidget(new QLabel(QStringLiteral("Prazo Final"), this), linha, 0);
     grade->addWidget(prazoTotal_, linha++, 1);
-    filtros_ = AdicionaFiltrosServidor(grade, linha, true, this);
+    filtros_ = cad::AdicionaFiltrosServidor(grade, linha, true, this);
   }
 
   senha_ = new QLineEdit(this);
@@ -326,7 +327,7 @@ PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   } else {
     p.prazo = prazo_->text().trimmed().toInt();
     p.prazoTotal = prazoTotal_->text().trimmed().toInt();
-    p.filtros = FiltrosDe(filtros_);
+    p.filtros = cad::FiltrosDe<Filtros>(filtros_);
   }
   return p;
 }

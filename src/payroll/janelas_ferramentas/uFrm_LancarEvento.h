@@ -3,6 +3,7 @@
 #include "payroll/ferramentas/LancamentoEvento.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "registers/FiltrosServidor.h"
 
 class QComboBox;
 class QLineEdit;
@@ -36,10 +37,10 @@ class TFrm_LancamentoEmMassa : public folhajanelas::JanelaDeExecucao {
   QProgressBar* progresso_;
   QPushButton *lancar_, *fechar_;
   // By location.
-  ferramentas::CampoFiltro locacaoInicial_, locacaoFinal_;
+  cad::CampoFiltro locacaoInicial_, locacaoFinal_;
   // By filters.
   QLineEdit *mes_ = nullptr, *ano_ = nullptr, *prazo_ = nullptr, *prazoTotal_ = nullptr;
-  QList<ferramentas::CampoFiltro> filtros_;
+  QList<cad::CampoFiltro> filtros_;
 };
 
 class TFrm_GeraRubricaComplementar : public TFrm_LancamentoEmMassa {

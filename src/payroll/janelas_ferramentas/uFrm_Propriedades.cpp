@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -84,7 +85,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
     grade->addWidget(marca, linha, 0);
     grade->addWidget(lista, linha, 1, 1, 4);
   }
-  filtros_ = AdicionaFiltrosServidor(grade, linha, false, this);
+  filtros_ = cad::AdicionaFiltrosServidor(grade, linha, false, this);
   progresso_ = folhajanelas::CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
   processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
@@ -118,7 +119,7 @@ void TFrm_Propriedades::Processa() {
     Atencao(QStringLiteral("Atenção, marque procedimento(s) a realizar."));
     return;
   }
-  p.filtros = FiltrosDe(filtros_);
+  p.filtros = cad::FiltrosDe<Filtros>(filtros_);
   if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
   const Execucao execucao(*this, {processar_, fechar_});
   folhajanelas::ZeraMedidor(progresso_);

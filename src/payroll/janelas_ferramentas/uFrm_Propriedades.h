@@ -2,6 +2,7 @@
 
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "registers/FiltrosServidor.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +22,7 @@ class TFrm_Propriedades : public folhajanelas::JanelaDeExecucao {
  private:
   QList<QComboBox*> valores_;
   QList<QCheckBox*> marcas_;
-  QList<ferramentas::CampoFiltro> filtros_;
+  QList<cad::CampoFiltro> filtros_;
   QProgressBar* progresso_;
   QPushButton *processar_, *fechar_;
 };

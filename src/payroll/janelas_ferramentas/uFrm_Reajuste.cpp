@@ -7,12 +7,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/Reajuste.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "registers/FiltrosServidor.h"
 #include "registers/ProtocoloProcura.h"
 
 using namespace ferramentas;

@@ -9,18 +9,11 @@
 #include "returns/janelas/uFrm_Manad_Top.h"
 
 void RegistraJanelasRetornos() {
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarSEFIP"),
-                               [](QWidget* dono) { return new TFrm_GerarSEFIP(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarSEFIP_Novo"),
-                               [](QWidget* dono) { return new TFrm_GerarSEFIP_Novo(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Manad_Top"),
-                               [](QWidget* dono) { return new TFrm_Manad_Top(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Manad"),
-                               [](QWidget* dono) { return new TFrm_Manad(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Gerar_DIRF2014"),
-                               [](QWidget* dono) { return new TFrm_Gerar_DIRF2014(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_GerarRais_2014"),
-                               [](QWidget* dono) { return new TFrm_GerarRais_2014(dono); });
-  RegistroDeJanelas::registrar(QStringLiteral("TFrm_Escolaridade"),
-                               [](QWidget* dono) { return new TFrm_Escolaridade(dono); });
+  RegistroDeJanelas::registrar<TFrm_GerarSEFIP>("TFrm_GerarSEFIP");
+  RegistroDeJanelas::registrar<TFrm_GerarSEFIP_Novo>("TFrm_GerarSEFIP_Novo");
+  RegistroDeJanelas::registrar<TFrm_Manad_Top>("TFrm_Manad_Top");
+  RegistroDeJanelas::registrar<TFrm_Manad>("TFrm_Manad");
+  RegistroDeJanelas::registrar<TFrm_Gerar_DIRF2014>("TFrm_Gerar_DIRF2014");
+  RegistroDeJanelas::registrar<TFrm_GerarRais_2014>("TFrm_GerarRais_2014");
+  RegistroDeJanelas::registrar<TFrm_Escolaridade>("TFrm_Escolaridade");
 }

@@ -5,20 +5,10 @@
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Servidores.h"
 
-namespace {
-
-template <class Janela>
-void registra(const char* nome) {
-  RegistroDeJanelas::registrar(QString::fromLatin1(nome),
-                               [](QWidget* dono) { return new Janela(dono); });
-}
-
-}  // namespace
-
 void RegistraJanelasImportacoesPlanilhas() {
-  registra<TFrm_Excel2>("TFrm_Excel2");
-  registra<TFrm_Excel3>("TFrm_Excel3");
-  registra<TFrm_Excel4>("TFrm_Excel4");
-  registra<TFrm_SICAP_Importar_Mensal>("TFrm_SICAP_Importar_Mensal");
-  registra<TFrm_SICAP_Importar_Servidores>("TFrm_SICAP_Importar_Servidores");
+  RegistroDeJanelas::registrar<TFrm_Excel2>("TFrm_Excel2");
+  RegistroDeJanelas::registrar<TFrm_Excel3>("TFrm_Excel3");
+  RegistroDeJanelas::registrar<TFrm_Excel4>("TFrm_Excel4");
+  RegistroDeJanelas::registrar<TFrm_SICAP_Importar_Mensal>("TFrm_SICAP_Importar_Mensal");
+  RegistroDeJanelas::registrar<TFrm_SICAP_Importar_Servidores>("TFrm_SICAP_Importar_Servidores");
 }

@@ -11,6 +11,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/LeituraPlanilha.h"
 
 using namespace folhajanelas;
 
@@ -31,23 +32,13 @@ TFrm_ExcelSiope::TFrm_ExcelSiope(const importacoes::TabelaSiope& tabela, const Q
 
 void TFrm_ExcelSiope::Botao_GerarClick() {
   if (emExecucao()) return;
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
-    return;
-  }
+  if (!SenhaDeManutencaoConfere(Senha)) return;
   const QString caminho = QDir(Global.PastaSistema).filePath(tabela_.arquivo);
   QList<importacoes::CodigoSiope> codigos;
-  try {
-    codigos = importacoes::LeCodigosSiope(planilha::PlanilhaCsv::abre(caminho), tabela_);
-  } catch (const planilha::ErroPlanilha& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura de %1").arg(caminho), e);
-    Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
-         QStringLiteral("Erro"));
+  if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
+        codigos = importacoes::LeCodigosSiope(planilha, tabela_);
+      }))
     return;
-  } catch (const importacoes::ErroImportacao& e) {
-    Atencao(e.texto());
-    return;
-  }
   if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);

@@ -14,6 +14,7 @@
 #include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoMensal.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/LeituraPlanilha.h"
 
 using namespace folhajanelas;
 
@@ -63,10 +64,7 @@ void TFrm_SICAP_Importar_Mensal::escolheArquivo() {
 
 void TFrm_SICAP_Importar_Mensal::Importa() {
   if (emExecucao()) return;
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
-    return;
-  }
+  if (!SenhaDeManutencaoConfere(Senha)) return;
   const QString caminho = Arquivo->text();
   if (caminho.isEmpty() || caminho == kArquivo) {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
@@ -74,17 +72,10 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     return;
   }
   QList<importacoes::GrupoMensal> grupos;
-  try {
-    grupos = importacoes::LeMensal(planilha::PlanilhaCsv::abre(caminho));
-  } catch (const planilha::ErroPlanilha& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura de %1").arg(caminho), e);
-    Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
-         QStringLiteral("Erro"));
+  if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
+        grupos = importacoes::LeMensal(planilha);
+      }))
     return;
-  } catch (const importacoes::ErroImportacao& e) {
-    Atencao(e.texto());
-    return;
-  }
   if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !Confirma(importacoes::kConfirmaSubstituicao, false)) return;

@@ -15,6 +15,7 @@
 #include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "imports/planilhas/janelas/LeituraPlanilha.h"
 #include "registers/ModeloLinhas.h"
 
 using namespace folhajanelas;
@@ -69,23 +70,13 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
 
 void TFrm_SICAP_Importar_Servidores::Importa() {
   if (emExecucao()) return;
-  if (Senha->text() != Global.SenhaManutencao) {
-    Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
-    return;
-  }
+  if (!SenhaDeManutencaoConfere(Senha)) return;
   const QString caminho = QDir(Global.PastaSistema).filePath(importacoes::kPlanilhaServidores);
   QList<importacoes::ServidorLido> lidos;
-  try {
-    lidos = importacoes::LeServidores(planilha::PlanilhaCsv::abre(caminho));
-  } catch (const planilha::ErroPlanilha& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura de %1").arg(caminho), e);
-    Erro(planilha::kPlanilhaIncompativel + QStringLiteral("\n\n") + e.texto(),
-         QStringLiteral("Erro"));
+  if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
+        lidos = importacoes::LeServidores(planilha);
+      }))
     return;
-  } catch (const importacoes::ErroImportacao& e) {
-    Atencao(e.texto());
-    return;
-  }
   if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});

@@ -37,6 +37,18 @@ const char* const kLancamentos =
     "LEFT JOIN MENSAL C ON A.IDSERVIDOR = C.IDSERVIDOR AND A.MES = C.MES AND A.ANO = C.ANO "
     "WHERE A.ANO >= :ANO1 AND A.ANO <= :ANO2 ORDER BY A.ANO, A.MES, A.IDSERVIDOR, A.IDEVENTO";
 
+// One block of block K: reported at 0 of its rows, then after each line.
+template <class T, class Linha>
+void porBloco(Bloco bloco, const QVector<T>& linhas, const Progresso& progresso, Linha linha) {
+  const int total = int(linhas.size());
+  if (progresso) progresso(bloco, 0, total);
+  int feitos = 0;
+  for (const T& x : linhas) {
+    linha(x);
+    if (progresso) progresso(bloco, ++feitos, total);
+  }
+}
+
 }  // namespace
 
 QString TipoPeriodo(const QString& mes) {
@@ -70,88 +82,96 @@ std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
   return std::nullopt;
 }
 
-QStringList Linhas(const Cabecalho& c, const Fontes& f) {
+void Escreve(const Cabecalho& c, const Fontes& f, const std::function<void(const QString&)>& linha,
+             const Progresso& progresso) {
+  qsizetype escritas = 0;
+  const auto poe = [&](const QString& l) {
+    linha(l);
+    ++escritas;
+  };
   const QString cnpj = SomenteNumeros(c.cnpj);
   const QString uf = c.uf.trimmed().isEmpty() ? QStringLiteral("AL") : c.uf.trimmed();
   const QString inicio = DataDigitos(c.inicio);
   const QString fim = DataDigitos(c.fim);
   const QString um = QStringLiteral("1");
-  QStringList r;
-  r.reserve(24 + f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
-            f.informacoes.size() + f.lancamentos.size());
-  r << registro(QStringLiteral("0000"), {c.orgao,
-                                         cnpj,
-                                         {},
-                                         {},
-                                         {},
-                                         uf,
-                                         {},
-                                         c.codigoIbge,
-                                         {},
-                                         {},
-                                         um,
-                                         inicio,
-                                         fim,
-                                         kVersaoLeiaute,
-                                         c.finalidade.left(2),
-                                         QStringLiteral("2")});
-  r << registro(QStringLiteral("0001"), {QStringLiteral("0")});
+  poe(registro(QStringLiteral("0000"), {c.orgao,
+                                        cnpj,
+                                        {},
+                                        {},
+                                        {},
+                                        uf,
+                                        {},
+                                        c.codigoIbge,
+                                        {},
+                                        {},
+                                        um,
+                                        inicio,
+                                        fim,
+                                        kVersaoLeiaute,
+                                        c.finalidade.left(2),
+                                        QStringLiteral("2")}));
+  poe(registro(QStringLiteral("0001"), {QStringLiteral("0")}));
   const Analista& a = c.analista;
-  r << registro(QStringLiteral("0100"), {a.nome, a.cargo, inicio, fim, SomenteNumeros(a.cnpj),
-                                         SomenteNumeros(a.cpf), a.telefone, a.fax, a.email});
-  r << registro(QStringLiteral("0990"), {QStringLiteral("4")});
+  poe(registro(QStringLiteral("0100"), {a.nome, a.cargo, inicio, fim, SomenteNumeros(a.cnpj),
+                                        SomenteNumeros(a.cpf), a.telefone, a.fax, a.email}));
+  poe(registro(QStringLiteral("0990"), {QStringLiteral("4")}));
 
-  const qsizetype inicioK = r.size();
-  r << registro(QStringLiteral("K001"), {QStringLiteral("0")});
-  for (const Empregado& e : f.empregados)
-    r << registro(QStringLiteral("K050"), {cnpj,
-                                           {},
-                                           e.codigo,
-                                           SomenteNumeros(e.cpf),
-                                           SomenteNumeros(e.pis),
-                                           {},
-                                           e.nome,
-                                           DataDigitos(e.nascimento),
-                                           DataDigitos(e.admissao),
-                                           {},
-                                           um,
-                                           QStringLiteral("4"),
-                                           {},
-                                           {}});
-  for (const Locacao& l : f.locacoes)
-    r << registro(QStringLiteral("K100"), {{}, l.codigo, cnpj, l.nome, {}});
-  for (const Rubrica& e : f.rubricas)
-    r << registro(QStringLiteral("K150"), {cnpj, {}, e.codigo, e.nome});
+  const qsizetype inicioK = escritas;
+  poe(registro(QStringLiteral("K001"), {QStringLiteral("0")}));
+  porBloco(Bloco::Empregados, f.empregados, progresso, [&](const Empregado& e) {
+    poe(registro(QStringLiteral("K050"), {cnpj,
+                                          {},
+                                          e.codigo,
+                                          SomenteNumeros(e.cpf),
+                                          SomenteNumeros(e.pis),
+                                          {},
+                                          e.nome,
+                                          DataDigitos(e.nascimento),
+                                          DataDigitos(e.admissao),
+                                          {},
+                                          um,
+                                          QStringLiteral("4"),
+                                          {},
+                                          {}}));
+  });
+  porBloco(Bloco::Locacoes, f.locacoes, progresso, [&](const Locacao& l) {
+    poe(registro(QStringLiteral("K100"), {{}, l.codigo, cnpj, l.nome, {}}));
+  });
+  porBloco(Bloco::Rubricas, f.rubricas, progresso, [&](const Rubrica& e) {
+    poe(registro(QStringLiteral("K150"), {cnpj, {}, e.codigo, e.nome}));
+  });
   const QString zero = Valor(Dinheiro{});
-  for (const Informacao& i : f.informacoes)
-    r << registro(QStringLiteral("K250"), {cnpj,
-                                           TipoPeriodo(i.mes),
-                                           i.locacao,
-                                           i.servidor,
-                                           {},
-                                           {},
-                                           i.cbo,
-                                           {},
-                                           i.cargo,
-                                           {},
-                                           {},
-                                           zero,
-                                           zero});
-  for (const Lancamento& l : f.lancamentos)
-    r << registro(QStringLiteral("K300"),
-                  {cnpj,
-                   TipoPeriodo(l.mes),
-                   l.locacao,
-                   l.servidor,
-                   {},
-                   l.rubrica,
-                   Valor(l.valor),
-                   l.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
-                   um,
-                   um});
-  r << registro(QStringLiteral("K990"), {contagem(r.size() - inicioK + 1)});
+  porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
+    poe(registro(QStringLiteral("K250"), {cnpj,
+                                          TipoPeriodo(i.mes),
+                                          i.locacao,
+                                          i.servidor,
+                                          {},
+                                          {},
+                                          i.cbo,
+                                          {},
+                                          i.cargo,
+                                          {},
+                                          {},
+                                          zero,
+                                          zero}));
+  });
+  porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& l) {
+    poe(registro(QStringLiteral("K300"),
+                 {cnpj,
+                  TipoPeriodo(l.mes),
+                  l.locacao,
+                  l.servidor,
+                  {},
+                  l.rubrica,
+                  Valor(l.valor),
+                  l.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
+                  um,
+                  um}));
+  });
+  poe(registro(QStringLiteral("K990"), {contagem(escritas - inicioK + 1)}));
 
-  r << registro(QStringLiteral("9001"), {QStringLiteral("0")});
+  poe(registro(QStringLiteral("9001"), {QStringLiteral("0")}));
   const std::pair<const char*, qsizetype> tipos[] = {
       {"0000", 1},
       {"0001", 1},
@@ -170,10 +190,18 @@ QStringList Linhas(const Cabecalho& c, const Fontes& f) {
       {"9900", 15},
   };
   for (const auto& [tipo, n] : tipos)
-    r << registro(QStringLiteral("9900"), {QString::fromLatin1(tipo), contagem(n)});
+    poe(registro(QStringLiteral("9900"), {QString::fromLatin1(tipo), contagem(n)}));
   // The receivers expect 17 here, whatever the block's real count.
-  r << registro(QStringLiteral("9990"), {QStringLiteral("17")});
-  r << registro(QStringLiteral("9999"), {contagem(r.size() + 1)});
+  poe(registro(QStringLiteral("9990"), {QStringLiteral("17")}));
+  poe(registro(QStringLiteral("9999"), {contagem(escritas + 1)}));
+}
+
+QStringList Linhas(const Cabecalho& c, const Fontes& f, const Progresso& progresso) {
+  QStringList r;
+  r.reserve(24 + f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
+            f.informacoes.size() + f.lancamentos.size());
+  Escreve(
+      c, f, [&](const QString& l) { r << l; }, progresso);
   return r;
 }
 
@@ -198,7 +226,8 @@ Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
   return f;
 }
 
-Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho) {
+Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
+               const Progresso& progresso) {
   Resultado r;
   if (auto m = ConfereCabecalho(c)) {
     r.mensagem = *m;
@@ -206,9 +235,9 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho) {
   }
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        const QStringList linhas = Linhas(c, Carrega(con, c.inicio.year(), c.fim.year()));
-        for (const QString& l : linhas)
-          f.escreverLinha(l);
+        Escreve(
+            c, Carrega(con, c.inicio.year(), c.fim.year()),
+            [&](const QString& l) { f.escreverLinha(l); }, progresso);
       });
   r.gravado = a.gravado;
   r.linhas = a.linhas;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "app/dados/uDinheiro.h"
@@ -70,8 +71,21 @@ QString DataDigitos(const QDate& data);
 // The checks of the dialog before it asks for the file, in order: the refusal, or nothing.
 std::optional<QString> ConfereCabecalho(const Cabecalho& c);
 
+// The blocks of rows of block K, in the order they are written: K050 employees, K100 work
+// places, K150 events, K250 payroll records, K300 payroll entries.
+enum class Bloco { Empregados, Locacoes, Rubricas, Informacoes, Lancamentos };
+inline constexpr int kBlocos = 5;
+
+// A run's progress: `feitos` of the `total` lines of `bloco` written. Each block is reported
+// at 0 before its first line and then after every line, so a window that shows it decides
+// how often to repaint.
+using Progresso = std::function<void(Bloco bloco, int feitos, int total)>;
+
+// Every line of the file, in order, each handed to `linha` as it is made.
+void Escreve(const Cabecalho& c, const Fontes& f, const std::function<void(const QString&)>& linha,
+             const Progresso& progresso = {});
 // Every line of the file, in order.
-QStringList Linhas(const Cabecalho& c, const Fontes& f);
+QStringList Linhas(const Cabecalho& c, const Fontes& f, const Progresso& progresso = {});
 // The sources of the years of the start and end dates. Throws bd::ErroBanco.
 Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal);
 
@@ -80,8 +94,9 @@ struct Resultado {
   QString mensagem;
   qint64 linhas = 0;
 };
-// Checks, reads and writes `caminho`.
-Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho);
+// Checks, reads and writes `caminho`, reporting each block's lines as they are written.
+Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
+               const Progresso& progresso = {});
 
 }  // namespace manad
 

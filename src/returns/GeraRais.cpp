@@ -19,7 +19,6 @@ using arquivos::Registro;
 
 namespace {
 
-const QString kCboPadrao = QStringLiteral("4110.10");
 const QString kZero = QStringLiteral("0");
 const QString kBranco = QStringLiteral(" ");
 
@@ -240,9 +239,42 @@ const QString kSelecao = QStringLiteral(
     "AND M.ANO = :ANO LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO WHERE S.RAIS = 'S' "
     "AND S.D_ADMISSAO <= :CORTE AND (S.D_DEMISSAO IS NULL OR S.D_DEMISSAO > :CORTE)");
 
+// The list of bonds: each column's name and what it reads. The file is written from this
+// list, so the defaults here are the file's.
+const std::pair<const char*, const char*> kColunasLista[] = {
+    {"IDSERVIDOR", "S.IDSERVIDOR"},
+    {"COD_FUNCIONARIO", "S.IDSERVIDOR"},
+    {"NOME", "S.SERVIDOR"},
+    {"CPF", "S.CPF"},
+    {"PIS_PASEP", "S.PISPASEP"},
+    {"DATA_NASCIMENTO", "S.D_NASCIMENTO"},
+    {"CODIGO_INSTRUCAO", "S.ESCOLARIDADERAIS"},
+    {"CARTEIRA_PROFISSIONAL", "S.CARTEIRA_PROFISSIONAL"},
+    {"SERIE_CARTEIRAPROF", "S.CARTEIRA_SERIE"},
+    {"DATA_ADMISSAO", "S.D_ADMISSAO"},
+    {"RACA", "COALESCE(NULLIF(TRIM(S.RACA), ''), '2')"},
+    {"CODIGO_SEXO", "CASE S.SEXO WHEN 'F' THEN '2' ELSE '1' END"},
+    {"IDCARGO", "COALESCE(M.IDCARGO, '0000')"},
+    {"CARGO", "C.CARGO"},
+    {"CBO", "COALESCE(NULLIF(TRIM(C.CBO), ''), '4110.10')"},
+};
+
+// The file's order, which the list follows.
+const QString kOrdem = QStringLiteral(" ORDER BY S.CPF, S.IDSERVIDOR");
+
 bd::Parametros parametrosSelecao(int anoBase) {
   return {{QStringLiteral("ANO"), QString::number(anoBase)},
           {QStringLiteral("CORTE"), QDate(anoBase, 12, 31)}};
+}
+
+bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
+  QStringList colunas;
+  for (const auto& [nome, origem] : kColunasLista)
+    colunas
+        << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(origem), QString::fromLatin1(nome));
+  return t.consultar(
+      QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kSelecao + kOrdem,
+      parametrosSelecao(anoBase));
 }
 
 // A negative month is refused naming the employee.
@@ -309,30 +341,25 @@ QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const V
                   const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
   const auto data = [&](const char* n) { return s[n].nulo() ? QDate() : s[n].data(); };
-  QString raca = c("RACA").trimmed();
-  if (raca.isEmpty()) raca = QStringLiteral("2");
-  const QString sexo = c("SEXO") == u"F" ? QStringLiteral("2") : QStringLiteral("1");
-  QString cbo = c("CBO").trimmed();
-  if (cbo.isEmpty()) cbo = kCboPadrao;
   QString mesDecimo = zerosEsq(v.mesDecimo, 2);
   if (mesDecimo == u"13") mesDecimo = QStringLiteral("12");
   Registro r(layout2());
   r.texto(f::sequencia, zerosEsq(QString::number(sequencia), 6))
       .texto(f::cnpj, zerosEsq(SomenteNumeros(o["IDORGAO"].texto()), 14))
-      .texto(f::pis, zerosDir(SomenteNumeros(c("PISPASEP")), 11))
-      .texto(f::nome, brancosDir(TiraAcentos(c("SERVIDOR")).left(52), 52))
-      .texto(f::nascimento, zerosDir(digitosData(data("D_NASCIMENTO")), 8))
-      .texto(f::instrucao, zerosEsq(c("ESCOLARIDADERAIS").left(2), 2))
+      .texto(f::pis, zerosDir(SomenteNumeros(c("PIS_PASEP")), 11))
+      .texto(f::nome, brancosDir(TiraAcentos(c("NOME")).left(52), 52))
+      .texto(f::nascimento, zerosDir(digitosData(data("DATA_NASCIMENTO")), 8))
+      .texto(f::instrucao, zerosEsq(c("CODIGO_INSTRUCAO").left(2), 2))
       .texto(f::cpf, zerosDir(SomenteNumeros(c("CPF")), 11))
       .texto(f::carteira, zerosEsq(c("CARTEIRA_PROFISSIONAL"), 8))
-      .texto(f::serie, zerosEsq(c("CARTEIRA_SERIE"), 5))
-      .texto(f::admissao, zerosEsq(digitosData(data("D_ADMISSAO")), 8))
+      .texto(f::serie, zerosEsq(c("SERIE_CARTEIRAPROF"), 5))
+      .texto(f::admissao, zerosEsq(digitosData(data("DATA_ADMISSAO")), 8))
       .texto(f::salario, Valor9(v.contratual.value_or(Dinheiro{}), f::salario))
-      .texto(f::cbo, Cbo(cbo))
+      .texto(f::cbo, Cbo(c("CBO").trimmed()))
       .texto(f::decimo, Valor9(v.decimo, f::decimo))
       .texto(f::mesDecimo, mesDecimo)
-      .texto(f::raca, raca.left(1))
-      .texto(f::sexo, sexo)
+      .texto(f::raca, c("RACA").trimmed().left(1))
+      .texto(f::sexo, c("CODIGO_SEXO"))
       .texto(f::cnpjAnual, p.cnpjAnual)
       .texto(f::cnpjMensal, p.cnpjMensal)
       .texto(f::ibge, zerosEsq(o["CODIGO_IBGE"].texto(), 7));
@@ -340,7 +367,7 @@ QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const V
     if (v.meses[m - 1] < Dinheiro{})
       throw Recusa(QStringLiteral("Remuneração negativa no mês %1 do servidor %2 - %3.")
                        .arg(m, 2, 10, QChar(u'0'))
-                       .arg(c("IDSERVIDOR"), c("SERVIDOR").trimmed()));
+                       .arg(c("IDSERVIDOR"), c("NOME").trimmed()));
     r.texto(f::mes(m), Valor9(v.meses[m - 1], f::mes(m)));
   }
   return r.montar();
@@ -375,15 +402,25 @@ int ContaVinculos(bd::Conexao& con, int anoBase) {
   return l.isEmpty() ? 0 : int(l.first()[0].inteiro());
 }
 
+const QStringList& ColunasVinculos() {
+  static const QStringList nomes = [] {
+    QStringList n;
+    for (const auto& [nome, origem] : kColunasLista)
+      n << QString::fromLatin1(nome);
+    return n;
+  }();
+  return nomes;
+}
+
+bd::Linhas ListaVinculos(bd::Conexao& con, int anoBase) {
+  bd::Transacao t(con);
+  return listaVinculos(t, anoBase);
+}
+
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
   Resultado r;
   bd::Transacao t(con);
-  const bd::Linhas servidores = t.consultar(
-      QStringLiteral("SELECT S.IDSERVIDOR, S.SERVIDOR, S.CPF, S.PISPASEP, S.D_NASCIMENTO, "
-                     "S.ESCOLARIDADERAIS, S.CARTEIRA_PROFISSIONAL, S.CARTEIRA_SERIE, "
-                     "S.D_ADMISSAO, S.RACA, S.SEXO, C.CBO ") +
-          kSelecao + QStringLiteral(" ORDER BY S.CPF, S.IDSERVIDOR"),
-      parametrosSelecao(p.anoBase));
+  const bd::Linhas servidores = listaVinculos(t, p.anoBase);
   if (servidores.isEmpty()) {
     r.mensagem = QStringLiteral(
         "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS");

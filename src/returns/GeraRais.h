@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "app/dados/Linha.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
@@ -43,5 +45,11 @@ struct Resultado {
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho);
 // How many bonds the file would report.
 int ContaVinculos(bd::Conexao& con, int anoBase);
+// The bonds the file would report, in its order, with the columns of ColunasVinculos: the
+// register's values as the clerk checks them before the file (the race, sex and CBO with the
+// file's defaults, the December position as '0000' when the bond has none). Throws
+// bd::ErroBanco.
+bd::Linhas ListaVinculos(bd::Conexao& con, int anoBase);
+const QStringList& ColunasVinculos();
 
 }  // namespace rais

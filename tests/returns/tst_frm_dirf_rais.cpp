@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <optional>
 
@@ -41,6 +42,30 @@ class TstFrmDirfRais : public QObject {
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-44', %1 = 'S'")
                        .arg(QString::fromLatin1(campo)));
+  }
+
+  // A bond with its RAIS flag, CPF and dates.
+  void vinculo(const QString& id, const QString& cpf, const QString& rais = QStringLiteral("S"),
+               const QDate& admissao = QDate(2010, 1, 4), const QDate& demissao = {}) {
+    Insere(con(), ServidorTeste{.id = id, .admissao = admissao});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C, RAIS = :R, D_DEMISSAO = :D "
+                                  "WHERE IDSERVIDOR = :I"),
+                   {{QStringLiteral("C"), cpf},
+                    {QStringLiteral("R"), rais},
+                    {QStringLiteral("D"), demissao.isValid() ? bd::Valor(demissao) : bd::Valor()},
+                    {QStringLiteral("I"), id}});
+  }
+
+  // The grid's cells of one column, top to bottom.
+  static QStringList coluna(TFrm_GerarRais_2014& j, const QString& nome) {
+    const QAbstractItemModel* m = Controle<QTableView>(&j, "DBGrid1")->model();
+    int c = 0;
+    while (c < m->columnCount() && m->headerData(c, Qt::Horizontal).toString() != nome)
+      ++c;
+    QStringList r;
+    for (int l = 0; l < m->rowCount(); ++l)
+      r << m->index(l, c).data().toString();
+    return r;
   }
 
   void preencheRais(TFrm_GerarRais_2014& j) {
@@ -149,6 +174,73 @@ class TstFrmDirfRais : public QObject {
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(g.readAll(), antes);
     QFile::remove(destino);
+  }
+
+  // The grid lists the bonds the file reports: RAIS 'S', admitted on or before 31/12/2019 and
+  // not dismissed by then.
+  void raisGradeSelecao_data() {
+    QTest::addColumn<QString>("rais");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<bool>("listado");
+    const QDate antes(2010, 1, 4);
+    QTest::newRow("sem RAIS") << "N" << antes << QDate() << false;
+    QTest::newRow("admitido no corte") << "S" << QDate(2019, 12, 31) << QDate() << true;
+    QTest::newRow("admitido depois") << "S" << QDate(2020, 1, 2) << QDate() << false;
+    QTest::newRow("demitido no corte") << "S" << antes << QDate(2019, 12, 31) << false;
+    QTest::newRow("demitido depois") << "S" << antes << QDate(2020, 1, 15) << true;
+  }
+  void raisGradeSelecao() {
+    QFETCH(QString, rais);
+    QFETCH(QDate, admissao);
+    QFETCH(QDate, demissao);
+    QFETCH(bool, listado);
+    Insere(con(), OrgaoTeste{});
+    vinculo(QStringLiteral("00000001"), QStringLiteral("111.111.111-11"));
+    vinculo(QStringLiteral("00000002"), QStringLiteral("222.222.222-22"), rais, admissao, demissao);
+    TFrm_GerarRais_2014 j;
+    j.show();
+    const QStringList esperados =
+        listado ? QStringList{"00000001", "00000002"} : QStringList{"00000001"};
+    QCOMPARE(coluna(j, QStringLiteral("COD_FUNCIONARIO")), esperados);
+    QCOMPARE(j.findChild<QLabel*>(QStringLiteral("Total"))->text(),
+             QStringLiteral("%1 Funcionários.").arg(esperados.size()));
+  }
+
+  // The grid: the list's columns, in CPF order, the file's defaults for a bond without race,
+  // sex or December position, not editable, and read again each time the dialog shows.
+  void raisGradeColunas() {
+    Insere(con(), OrgaoTeste{});
+    vinculo(QStringLiteral("00000001"), QStringLiteral("333.333.333-33"));
+    vinculo(QStringLiteral("00000002"), QStringLiteral("111.111.111-11"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SEXO = 'F', RACA = '8' WHERE "
+                       "IDSERVIDOR = '00000001'"));
+    TFrm_GerarRais_2014 j;
+    j.show();
+    auto* grade = Controle<QTableView>(&j, "DBGrid1");
+    QCOMPARE(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QStringList titulos;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+      titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(titulos, (QStringList{"IDSERVIDOR", "COD_FUNCIONARIO", "NOME", "CPF", "PIS_PASEP",
+                                   "DATA_NASCIMENTO", "CODIGO_INSTRUCAO", "CARTEIRA_PROFISSIONAL",
+                                   "SERIE_CARTEIRAPROF", "DATA_ADMISSAO", "RACA", "CODIGO_SEXO",
+                                   "IDCARGO", "CARGO", "CBO"}));
+    QCOMPARE(coluna(j, QStringLiteral("CPF")), (QStringList{"111.111.111-11", "333.333.333-33"}));
+    QCOMPARE(coluna(j, QStringLiteral("IDSERVIDOR")), (QStringList{"00000002", "00000001"}));
+    QCOMPARE(coluna(j, QStringLiteral("RACA")), (QStringList{"2", "8"}));
+    QCOMPARE(coluna(j, QStringLiteral("CODIGO_SEXO")), (QStringList{"1", "2"}));
+    QCOMPARE(coluna(j, QStringLiteral("IDCARGO")), (QStringList{"0000", "0000"}));
+    QCOMPARE(coluna(j, QStringLiteral("CBO")), (QStringList{"4110.10", "4110.10"}));
+
+    j.hide();
+    vinculo(QStringLiteral("00000003"), QStringLiteral("222.222.222-22"));
+    j.show();
+    QCOMPARE(coluna(j, QStringLiteral("IDSERVIDOR")),
+             (QStringList{"00000002", "00000003", "00000001"}));
+    QCOMPARE(j.findChild<QLabel*>(QStringLiteral("Total"))->text(),
+             QStringLiteral("3 Funcionários."));
   }
 
   void raisCanceladoNaoGrava() {

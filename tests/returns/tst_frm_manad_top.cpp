@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
 
+#include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -136,6 +138,60 @@ class TstFrmManadTop : public QObject {
     QCOMPARE(f.readLine(),
              QByteArray("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
                         "31122019|003|62|2\r\n"));
+  }
+
+  // The gauge follows each block of rows: empty at its start, in the block's colour (blue
+  // employees, purple work places, olive events, aqua payroll records, fuchsia entries),
+  // scaled to the block's rows, full at its end; a long block moves it in steps, not per row.
+  void medidorPorBloco() {
+    bd::Conexao& con = modulo->conexao();
+    InsereCadastrosDoServidor(con);
+    Insere(con, ServidorTeste{.id = QStringLiteral("00000001")});
+    Insere(con, EventoTeste{.id = QStringLiteral("901")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("901"),
+                                .valor = R("1.00")});
+    con.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1500) DO BEGIN "
+        "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDLOCACAO, N_BRUTO) VALUES "
+        "(LPAD(:I, 8, '0'), '05', '2019', 'ATIVO', '0001', 1); I = I + 1; END END"));
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/12/2019"));
+    struct Passo {
+      QColor cor;
+      int maximo, valor;
+    };
+    QList<Passo> passos;
+    auto* medidor = Controle<QProgressBar>(janela, "Gauge1");
+    connect(medidor, &QProgressBar::valueChanged, this, [&](int valor) {
+      passos.append({medidor->palette().color(QPalette::Highlight), medidor->maximum(), valor});
+    });
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+
+    const manad::Fontes f = manad::Carrega(con, 2019, 2019);
+    const std::pair<QColor, qsizetype> blocos[] = {
+        {QColor(0, 0, 255), f.empregados.size()},    {QColor(128, 0, 128), f.locacoes.size()},
+        {QColor(128, 128, 0), f.rubricas.size()},    {QColor(0, 255, 255), f.informacoes.size()},
+        {QColor(255, 0, 255), f.lancamentos.size()},
+    };
+    qsizetype i = 0;
+    for (const auto& [cor, total] : blocos) {
+      QVERIFY(total > 0);
+      QVERIFY(i < passos.size());
+      QCOMPARE(passos[i].cor, cor);
+      QCOMPARE(passos[i].maximo, int(total));
+      QCOMPARE(passos[i].valor, 0);
+      const qsizetype inicio = i;
+      for (; i < passos.size() && passos[i].cor == cor; ++i) {
+        QCOMPARE(passos[i].maximo, int(total));
+        QVERIFY(passos[i].valor >= passos[std::max(inicio, i - 1)].valor);
+      }
+      QCOMPARE(passos[i - 1].valor, int(total));
+      if (total > 1000) QVERIFY2(i - inicio < total / 2, qPrintable(QString::number(i - inicio)));
+    }
+    QCOMPARE(i, passos.size());
   }
 };
 

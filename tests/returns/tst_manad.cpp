@@ -50,6 +50,21 @@ QStringList doTipo(const QStringList& linhas, const QString& tipo) {
   return r;
 }
 
+const char* const kTiposDosBlocos[kBlocos] = {"K050", "K100", "K150", "K250", "K300"};
+
+// A writer's progress as "K050 1/2": the block's record type, the lines done and its total.
+struct ProgressoVisto {
+  QStringList passos;
+  Progresso progresso() {
+    return [this](Bloco b, int feitos, int total) {
+      passos << QStringLiteral("%1 %2/%3")
+                    .arg(QString::fromLatin1(kTiposDosBlocos[int(b)]))
+                    .arg(feitos)
+                    .arg(total);
+    };
+  }
+};
+
 QStringList linhasDoArquivo(const QString& caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -93,6 +108,19 @@ class TstManad : public QObject {
     QVERIFY(l.contains(QStringLiteral("9900|K150|40")));
     QVERIFY(l.contains(QStringLiteral("9900|K100|5")));
     QVERIFY(l.contains(QStringLiteral("9900|K050|10")));
+  }
+
+  // Each block is reported empty before its first line and after every line, in the order
+  // the blocks are written, an empty block included; the lines are the same with or without
+  // someone watching.
+  void progressoPorBloco() {
+    const Fontes f = fontes(2, 1, 0, 3, 2);
+    ProgressoVisto visto;
+    QCOMPARE(Linhas(cabecalho(), f, visto.progresso()), Linhas(cabecalho(), f));
+    const QStringList esperados = {"K050 0/2", "K050 1/2", "K050 2/2", "K100 0/1", "K100 1/1",
+                                   "K150 0/0", "K250 0/3", "K250 1/3", "K250 2/3", "K250 3/3",
+                                   "K300 0/2", "K300 1/2", "K300 2/2"};
+    QCOMPARE(visto.passos, esperados);
   }
 
   void registro0000() {
@@ -256,7 +284,8 @@ class TstManad : public QObject {
                                 .valor = R("1.00")});
     QTemporaryDir pasta;
     const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("MANAD_2019.txt"));
-    const Resultado r = Gera(con, cabecalho(), caminho);
+    ProgressoVisto visto;
+    const Resultado r = Gera(con, cabecalho(), caminho, visto.progresso());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
     const QStringList l = linhasDoArquivo(caminho);
@@ -272,6 +301,12 @@ class TstManad : public QObject {
     QCOMPARE(doTipo(l, QStringLiteral("K050")),
              QStringList{QStringLiteral("K050|12345678000190||000001||||ANA||04012010||1|4||")});
     QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
+    // Each block ends reported whole, at the count of its lines in the file.
+    for (const char* tipo : kTiposDosBlocos) {
+      const QString t = QString::fromLatin1(tipo);
+      const qsizetype n = doTipo(l, t).size();
+      QVERIFY2(visto.passos.contains(QStringLiteral("%1 %2/%2").arg(t).arg(n)), tipo);
+    }
   }
 
   void refusalWritesNothing() {

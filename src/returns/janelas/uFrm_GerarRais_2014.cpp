@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
@@ -15,12 +16,21 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/ModeloLinhas.h"
 #include "returns/LogRetornos.h"
 
 using namespace folhajanelas;
 
 namespace {
 const QString kCriticas = QStringLiteral("TFrm_Relatorio111");
+
+// The grid shows every column of the list under its own name.
+QVector<cad::ColunaPesquisa> colunasDaGrade() {
+  QVector<cad::ColunaPesquisa> c;
+  for (const QString& nome : rais::ColunasVinculos())
+    c.append({nome, nome});
+  return c;
+}
 }  // namespace
 
 TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
@@ -49,6 +59,13 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   Total = new QLabel(this);
   Total->setObjectName(QStringLiteral("Total"));
   v->addWidget(Total);
+  servidores_ = new cad::ModeloLinhas(colunasDaGrade(), this);
+  DBGrid1 = new QTableView(this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->setModel(servidores_);
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  v->addWidget(DBGrid1, 1);
   Button1 = new QPushButton(QStringLiteral("Críticas dos dados para geração da RAIS"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   v->addWidget(Button1);
@@ -61,7 +78,7 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_GerarRais_2014::Botao_GerarClick);
   connect(Button1, &QPushButton::clicked, this, &TFrm_GerarRais_2014::Button1Click);
-  connect(AnoBase, &QLineEdit::editingFinished, this, &TFrm_GerarRais_2014::contaServidores);
+  connect(AnoBase, &QLineEdit::editingFinished, this, &TFrm_GerarRais_2014::leServidores);
   mostraAno();
 }
 
@@ -112,21 +129,22 @@ rais::Pedido TFrm_GerarRais_2014::pedido() const {
   return p;
 }
 
-void TFrm_GerarRais_2014::contaServidores() {
+void TFrm_GerarRais_2014::leServidores() {
   if (anoBase() == 0) return;
   try {
-    const int n = rais::ContaVinculos(ConexaoPrincipal(), anoBase());
-    Total->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n) +
-                   QStringLiteral(" Funcionários."));
+    servidores_->definirLinhas(rais::ListaVinculos(ConexaoPrincipal(), anoBase()));
   } catch (const std::exception& e) {
+    servidores_->limpar();
     RegistraFalha(lcRetornos, QStringLiteral("RAIS"), e);
     Erro(TextoDoErro(e));
   }
+  Total->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(servidores_->rowCount()) +
+                 QStringLiteral(" Funcionários."));
 }
 
 void TFrm_GerarRais_2014::showEvent(QShowEvent* e) {
   JanelaDeExecucao::showEvent(e);
-  contaServidores();
+  leServidores();
 }
 
 void TFrm_GerarRais_2014::keyPressEvent(QKeyEvent* e) {

@@ -8,9 +8,15 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
-// "Gerar Arquivo GDRAIS <ano> - Ano Base <ano base>": the date of generation and the two
-// contribution CNPJs, then GDRAIS<ano>.TXT where the clerk saves it.
+namespace cad {
+class ModeloLinhas;
+}
+
+// "Gerar Arquivo GDRAIS <ano> - Ano Base <ano base>": the bonds the file reports, read again
+// whenever the dialog shows, the date of generation and the two contribution CNPJs, then
+// GDRAIS<ano>.TXT where the clerk saves it.
 class TFrm_GerarRais_2014 : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
@@ -34,11 +40,13 @@ class TFrm_GerarRais_2014 : public folhajanelas::JanelaDeExecucao {
   int anoBase() const;
   void confere();
   void mostraAno();
-  void contaServidores();
+  void leServidores();
 
   EscolheArquivo escolhe_;
   QLineEdit *AnoBase = nullptr, *Dia = nullptr, *Mes = nullptr, *Ano = nullptr,
             *CNPJ_Mensal = nullptr, *CNPJ_ANUAL = nullptr;
   QLabel* Total = nullptr;
+  cad::ModeloLinhas* servidores_ = nullptr;
+  QTableView* DBGrid1 = nullptr;
   QPushButton *Botao_Gerar = nullptr, *Button1 = nullptr, *Botao_Fechar = nullptr;
 };

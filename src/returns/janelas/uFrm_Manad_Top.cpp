@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -25,6 +28,13 @@ const QString kTitulo = QStringLiteral("MANAD - MAnual Normativo dos Arquivos Di
 
 QDate dataDe(const QLineEdit* e) {
   return QDate::fromString(e->text(), kFormatoData);
+}
+
+// The gauge's colour tells the clerk which block of rows is being written.
+QColor corDoBloco(manad::Bloco bloco) {
+  static const char* const nomes[manad::kBlocos] = {"clBlue", "clPurple", "clOlive", "clAqua",
+                                                    "clFuchsia"};
+  return CorOuPadrao(QString::fromLatin1(nomes[int(bloco)]), Qt::blue);
 }
 
 }  // namespace
@@ -83,8 +93,7 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
   g->addRow(QStringLiteral("E-mail"), LAnalista_Email);
   v->addWidget(grupo);
 
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Pesquisar = CriaBotao(this, "Botao_Pesquisar", QStringLiteral("&Gerar Arquivo Manad"));
   Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
@@ -150,6 +159,14 @@ manad::Cabecalho TFrm_Manad_Top::cabecalho() const {
   return c;
 }
 
+// Each block starts the gauge empty, in its own colour, scaled to the block's rows.
+void TFrm_Manad_Top::comecaBloco(manad::Bloco bloco, int total) {
+  QPalette cores = Gauge1->palette();
+  cores.setColor(QPalette::Highlight, corDoBloco(bloco));
+  Gauge1->setPalette(cores);
+  Gauge1->setRange(0, std::max(total, 1));
+}
+
 void TFrm_Manad_Top::Botao_PesquisarClick() {
   if (emExecucao()) return;
   const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
@@ -164,10 +181,12 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
     return;
   }
   try {
-    Gauge1->setValue(0);
-    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho);
-    Gauge1->setMaximum(1);
-    Gauge1->setValue(r.gravado ? 1 : 0);
+    Gauge1->reset();
+    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho,
+                                           [this](manad::Bloco bloco, int feitos, int total) {
+                                             if (feitos == 0) comecaBloco(bloco, total);
+                                             MostraProgresso(Gauge1, feitos, total);
+                                           });
     if (r.gravado)
       Atencao(r.mensagem);
     else

@@ -64,6 +64,16 @@ QString ComMascara(const QString& valor, const QString& mascara) {
   return r + valor.mid(i);
 }
 
+QStringList ColunasDaTabela(bd::Transacao& t, const QString& tabela) {
+  QStringList r;
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
+                                  "WHERE RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION"),
+                   {{QStringLiteral("T"), tabela}}))
+    r << l[0].texto().trimmed();
+  return r;
+}
+
 QString Identificador(const QString& nome) {
   QString n = nome.trimmed();
   return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';

@@ -19,6 +19,20 @@ namespace imp {
 // Told (done, total) as an import goes.
 using Progresso = std::function<void(int feitos, int total)>;
 
+// Rows as an import's grids show them: the columns of the statement that read them, in its
+// order (an empty result has no row to name them), and the rows.
+struct LinhasLidas {
+  QStringList colunas;
+  bd::Linhas linhas;
+};
+
+// What an import tells its two grids, each part optional: a step's source rows as soon as it
+// has read them, and what its target holds once the step is done.
+struct MostraLinhas {
+  std::function<void(const LinhasLidas&)> origem;
+  std::function<void(const LinhasLidas&)> destino;
+};
+
 // A file of the program folder.
 QString ArquivoNaPasta(const QString& nome);
 
@@ -39,6 +53,9 @@ QString Zeros(const QString& texto, int tamanho);
 QString ComMascara(const QString& valor, const QString& mascara);
 
 inline const QString kMascaraPisPasep = QStringLiteral("###.#####.##.#");
+
+// The columns of `tabela` in their order.
+QStringList ColunasDaTabela(bd::Transacao& t, const QString& tabela);
 
 // A table name as an SQL identifier, quoted ("EVENTOS" -> "\"EVENTOS\"").
 QString Identificador(const QString& nome);

@@ -61,16 +61,6 @@ const QVector<TabelaCopiada>& copiadas() {
   return t;
 }
 
-QStringList colunasDaTabela(bd::Transacao& t, const QString& tabela) {
-  QStringList r;
-  for (const bd::Linha& l :
-       t.consultar(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
-                                  "WHERE RDB$RELATION_NAME = :T ORDER BY RDB$FIELD_POSITION"),
-                   {{QStringLiteral("T"), tabela}}))
-    r << l[0].texto().trimmed();
-  return r;
-}
-
 QStringList tabelasDoUsuario(bd::Transacao& t) {
   QStringList r;
   for (const bd::Linha& l :
@@ -126,7 +116,8 @@ QStringList TabelasEsvaziadas(bd::Conexao& atual) {
 
 ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool soSistema,
                                 const Progresso& progresso,
-                                const std::function<void(const QString&)>& rotulo) {
+                                const std::function<void(const QString&)>& rotulo,
+                                const MostraLinhas& grades) {
   const QString contexto = QStringLiteral("Cópia do banco antigo");
   ResultadoCopia r;
   bd::Transacao t(atual);
@@ -142,13 +133,15 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     QStringList colunas = c.colunas;
     if (colunas.isEmpty()) {
       // Matched by name: the two databases may hold the columns in different orders.
-      const QStringList antigas = colunasDaTabela(ta, c.tabela);
-      for (const QString& col : colunasDaTabela(t, c.tabela))
+      const QStringList antigas = ColunasDaTabela(ta, c.tabela);
+      for (const QString& col : ColunasDaTabela(t, c.tabela))
         if (antigas.contains(col)) colunas << col;
     }
-    const QString lista = colunas.join(QStringLiteral(", "));
-    const bd::Linhas origem =
-        ta.consultar(QStringLiteral("SELECT %1 FROM %2 A").arg(lista, c.tabela));
+    // The same statement reads the older rows and, for the grid, the current ones.
+    const QString comando =
+        QStringLiteral("SELECT %1 FROM %2 A").arg(colunas.join(QStringLiteral(", ")), c.tabela);
+    const bd::Linhas origem = ta.consultar(comando);
+    if (grades.origem) grades.origem({colunas, origem});
     feitos = 0;
     total = int(origem.size()) + 1;
     t.executar(QStringLiteral("DELETE FROM ") + c.tabela);
@@ -165,6 +158,7 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
       }
       avanca();
     }
+    if (grades.destino) grades.destino({colunas, t.consultar(comando)});
   }
   const QStringList aEsvaziar = esvaziadas(tabelas);
   feitos = 0;

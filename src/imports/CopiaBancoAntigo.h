@@ -35,9 +35,12 @@ struct ResultadoCopia {
 // column, the current one cannot be written) leaves everything as it was and goes to the
 // caller (bd::ErroBanco). With `soSistema` only the built-in events come, with their base,
 // fixed-base, discount and percentage links (a link to or from another event stays out);
-// the banks come whole either way, column by column by name.
+// the banks come whole either way, column by column by name. `rotulo` is told of each table as
+// it begins; `grades`, for each table, of the older rows read and of the rows the current
+// table then holds (the copied ones, within the copy's transaction).
 ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool soSistema,
                                 const Progresso& progresso = {},
-                                const std::function<void(const QString&)>& rotulo = {});
+                                const std::function<void(const QString&)>& rotulo = {},
+                                const MostraLinhas& grades = {});
 
 }  // namespace imp

@@ -36,8 +36,12 @@ struct ResultadoMigracao {
 // Appends the entries in one transaction on `atual`; nothing is deleted. An entry takes its
 // event's kind, priority and automatic flag, the amount (debits for 'D' lines, credits for
 // 'P', 0 for any other type), instalments 999 of 999 and the date 31/10/2015. A failure
-// leaves everything as it was and goes to the caller (bd::ErroBanco).
+// leaves everything as it was and goes to the caller (bd::ErroBanco). `grades` is told, for
+// each occurrence, of its source lines (the employee, month, year, event, amount and the two
+// instalment columns, as they fill the entry) and, once they are written, of every column of
+// the entries of 10/2015 (within the migration's transaction).
 ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
-                                    const Progresso& progresso = {});
+                                    const Progresso& progresso = {},
+                                    const MostraLinhas& grades = {});
 
 }  // namespace imp

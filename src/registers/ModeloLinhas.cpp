@@ -19,6 +19,15 @@ void ModeloLinhas::definirLinhas(bd::Linhas linhas) {
   if (ordenada_ >= 0) ordenarPor(ordenada_);
 }
 
+void ModeloLinhas::definir(QVector<ColunaPesquisa> colunas, bd::Linhas linhas) {
+  beginResetModel();
+  colunas_ = std::move(colunas);
+  linhas_ = std::move(linhas);
+  ordenada_ = -1;
+  clara_ = -1;
+  endResetModel();
+}
+
 const bd::Valor& ModeloLinhas::valor(int linha, int coluna) const {
   static const bd::Valor nulo;
   const bd::Linha& l = linhas_[linha];

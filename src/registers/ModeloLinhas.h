@@ -18,6 +18,8 @@ class ModeloLinhas : public QAbstractTableModel {
   explicit ModeloLinhas(QVector<ColunaPesquisa> colunas, QObject* pai = nullptr);
 
   void definirLinhas(bd::Linhas linhas);
+  // Other columns with their rows, for a grid over whatever a statement selected; unsorted.
+  void definir(QVector<ColunaPesquisa> colunas, bd::Linhas linhas);
   void limpar() { definirLinhas({}); }
   const bd::Linhas& linhas() const { return linhas_; }
   const QVector<ColunaPesquisa>& colunas() const { return colunas_; }

@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -45,6 +48,55 @@ QStringList coluna(bd::Conexao& c, const QString& sql) {
   }
   return r;
 }
+
+QStringList textos(const bd::Linhas& linhas) {
+  QStringList r;
+  for (const bd::Linha& l : linhas) {
+    QStringList campos;
+    for (const bd::Valor& v : l.valores())
+      campos << v.texto().trimmed();
+    r << campos.join(u'|');
+  }
+  return r;
+}
+
+QTableView* grade(QWidget* j, const char* nome) {
+  return Controle<QTableView>(j, nome);
+}
+
+QColor corDoMedidor(QWidget* j) {
+  return Controle<QProgressBar>(j, "Gauge1")->palette().color(QPalette::Highlight);
+}
+
+// The gauge's bar colour each time a run moves it.
+class CoresDoMedidor {
+ public:
+  explicit CoresDoMedidor(QWidget* j) {
+    QProgressBar* m = Controle<QProgressBar>(j, "Gauge1");
+    ligacao_ = QObject::connect(m, &QProgressBar::valueChanged,
+                                [this, m] { cores << m->palette().color(QPalette::Highlight); });
+  }
+  ~CoresDoMedidor() { QObject::disconnect(ligacao_); }
+  CoresDoMedidor(const CoresDoMedidor&) = delete;
+  CoresDoMedidor& operator=(const CoresDoMedidor&) = delete;
+
+  QList<QColor> cores;
+
+ private:
+  QMetaObject::Connection ligacao_;
+};
+
+// What an import told its grids, call by call.
+struct GradesGravadas {
+  QList<imp::LinhasLidas> origem, destino;
+  imp::MostraLinhas mostra() {
+    return {[this](const imp::LinhasLidas& l) { origem << l; },
+            [this](const imp::LinhasLidas& l) { destino << l; }};
+  }
+};
+
+const QColor kAzul(0, 0, 255);
+const QColor kVermelho(255, 0, 0);
 
 }  // namespace
 
@@ -180,10 +232,23 @@ class TstImportacoesAntigas : public QObject {
     GravadorMensagens msg;
     msg.responder({true});
     TFrm_ImportaDados j;
+    QCOMPARE(corDoMedidor(&j), kAzul);
+    const CoresDoMedidor cores(&j);
     digitaSenha(&j, Global.SenhaManutencao);
     j.CheckBox1->setChecked(soSistema);
     Clica(&j, "Botao_Migrar");
 
+    // The grids hold the last table copied, the banks: the older rows and the ones copied.
+    for (const char* nome : {"DBGrid1", "DBGrid2"}) {
+      QCOMPARE(TitulosDaGrade(grade(&j, nome)), (QStringList{"IDBANCO", "BANCO"}));
+      QCOMPARE(LinhasDaGrade(grade(&j, nome)), QStringList{"00237|BRADESCO"});
+      QVERIFY(GradeSomenteLeitura(grade(&j, nome)));
+    }
+    // Red from the first table read on, and after the run.
+    QVERIFY(!cores.cores.isEmpty());
+    for (const QColor& c : cores.cores)
+      QCOMPARE(c, kVermelho);
+    QCOMPARE(corDoMedidor(&j), kVermelho);
     QCOMPARE(msg.pedidos().first().tipo, TipoMensagem::Confirmacao);
     QVERIFY(!msg.pedidos().first().padraoSim);
     QVERIFY(msg.pedidos().first().texto.startsWith(
@@ -214,6 +279,47 @@ class TstImportacoesAntigas : public QObject {
     QVERIFY(j.Botao_Fechar->isEnabled());
   }
 
+  // Each table copied shows the older rows read and what the current table then holds.
+  void copiaMostraCadaTabela_data() {
+    QTest::addColumn<bool>("soSistema");
+    QTest::addColumn<QStringList>("eventosCopiados");
+    QTest::addColumn<QStringList>("basesCopiadas");
+    QTest::newRow("todos") << false << QStringList{"050", "100", "200"}
+                           << QStringList{"100|050", "200|100"};
+    QTest::newRow("só automáticos") << true << QStringList{"100", "200"} << QStringList{"200|100"};
+  }
+  void copiaMostraCadaTabela() {
+    QFETCH(bool, soSistema);
+    QFETCH(QStringList, eventosCopiados);
+    QFETCH(QStringList, basesCopiadas);
+    bancoAntigo(eventosAntigos);
+    bancoAtual();
+    GradesGravadas g;
+    imp::CopiaBancoAntigo(imp::AbreAntigo(imp::kArquivoBancoAntigo), con(), soSistema, {}, {},
+                          g.mostra());
+    QCOMPARE(g.origem.size(), imp::TabelasCopiadas().size());
+    QCOMPARE(g.destino.size(), imp::TabelasCopiadas().size());
+    const auto primeiras = [](const imp::LinhasLidas& l) {
+      QStringList r;
+      for (const bd::Linha& linha : l.linhas)
+        r << linha[0].texto();
+      std::sort(r.begin(), r.end());
+      return r;
+    };
+    QCOMPARE(g.origem[0].colunas.first(), QStringLiteral("IDEVENTO"));
+    QCOMPARE(g.origem[0].colunas.size(), 14);
+    QCOMPARE(g.destino[0].colunas, g.origem[0].colunas);
+    QCOMPARE(primeiras(g.origem[0]), (QStringList{"050", "100", "200"}));
+    QCOMPARE(primeiras(g.destino[0]), eventosCopiados);
+    QStringList bases = textos(g.destino[1].linhas);
+    std::sort(bases.begin(), bases.end());
+    QCOMPARE(bases, basesCopiadas);
+    // A table the older database holds no row of still names its columns.
+    QCOMPARE(g.origem[3].colunas, (QStringList{"IDEVENTO", "IDEVENTO_DESCONTO"}));
+    QCOMPARE(textos(g.origem[4].linhas), QStringList{"100|0001|01/01/2017|10,0000"});
+    QCOMPARE(textos(g.destino[5].linhas), QStringList{"00237|BRADESCO"});
+  }
+
   void copiaComOAntigoSemEventos() {
     bancoAntigo([](bd::Conexao&) {});
     bancoAtual();
@@ -232,17 +338,21 @@ class TstImportacoesAntigas : public QObject {
     QTest::addColumn<bool>("confirma");
     QTest::addColumn<bool>("faltaTabela");
     QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QColor>("medidor");
     QTest::newRow("senha errada") << "0000" << true << false
-                                  << "Atenção, procedimento cancelado! Senha não confere.";
-    QTest::newRow("não confirmada") << "4321" << false << false << "";
+                                  << "Atenção, procedimento cancelado! Senha não confere." << kAzul;
+    QTest::newRow("não confirmada") << "4321" << false << false << "" << kAzul;
+    // The first tables had been read: red, though nothing they showed was kept.
     QTest::newRow("falha no meio")
-        << "4321" << true << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+        << "4321" << true << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado."
+        << kVermelho;
   }
   void copiaQueNaoAcontece() {
     QFETCH(QString, senha);
     QFETCH(bool, confirma);
     QFETCH(bool, faltaTabela);
     QFETCH(QString, mensagem);
+    QFETCH(QColor, medidor);
     bancoAntigo([faltaTabela](bd::Conexao& a) {
       eventosAntigos(a);
       // The fourth table copied is missing: the first three were already replaced.
@@ -262,6 +372,9 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDBANCO FROM BANCOS")), QStringList{"00999"});
     QVERIFY(j.Botao_Migrar->isEnabled());
     QVERIFY(j.Botao_Fechar->isEnabled());
+    QCOMPARE(corDoMedidor(&j), medidor);
+    QCOMPARE(grade(&j, "DBGrid1")->model()->rowCount(), 0);
+    QCOMPARE(grade(&j, "DBGrid2")->model()->rowCount(), 0);
   }
 
   void copiaSemOBancoAntigo() {
@@ -275,6 +388,9 @@ class TstImportacoesAntigas : public QObject {
     QVERIFY(msg.ultimo().contains(imp::kArquivoBancoAntigo));
     QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
     QVERIFY(j.Botao_Migrar->isEnabled());
+    // No table was read.
+    QCOMPARE(corDoMedidor(&j), kAzul);
+    QCOMPARE(grade(&j, "DBGrid1")->model()->rowCount(), 0);
   }
 
   // --- New body from an old system's database ----------------------------------------------
@@ -467,6 +583,101 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
   }
 
+  // The grids after a run: the source lines of the last occurrence (1094) and every entry of
+  // 10/2015, the ones that were there included; the gauge red from the first occurrence on.
+  void migracaoNasGrades_data() {
+    QTest::addColumn<QStringList>("linhas");  // folha;ocorrência;tipo;desconto;provento
+    QTest::addColumn<QStringList>("origem");
+    QTest::addColumn<QStringList>("lancamentos");  // IDSERVIDOR|IDEVENTO|N_VALOR
+    QTest::newRow("última ocorrência com linhas")
+        << QStringList{"1;370;P;0;15000", "1;50;D;2550;0", "2;1094;X;100;200", "1;370;P;0;99900"}
+        << QStringList{"8|10|2015|465||999|999"}
+        << QStringList{"00000008|465|0,00", "00000009|100|1,00", "00000057|460|25,50",
+                       "00000057|461|150,00"};
+    QTest::newRow("última ocorrência sem linhas")
+        << QStringList{"1;370;P;0;15000"} << QStringList{}
+        << QStringList{"00000009|100|1,00", "00000057|461|150,00"};
+    QTest::newRow("nenhuma linha")
+        << QStringList{} << QStringList{} << QStringList{"00000009|100|1,00"};
+  }
+  void migracaoNasGrades() {
+    QFETCH(QStringList, linhas);
+    QFETCH(QStringList, origem);
+    QFETCH(QStringList, lancamentos);
+    QList<std::tuple<int, int, const char*, int, int>> detalhe;
+    QList<QByteArray> tipos;  // alive while the lines are written
+    for (const QString& l : linhas) {
+      const QStringList c = l.split(u';');
+      tipos << c[2].toLatin1();
+      detalhe << std::make_tuple(c[0].toInt(), c[1].toInt(), tipos.last().constData(), c[3].toInt(),
+                                 c[4].toInt());
+    }
+    outroSistema(detalhe);
+    Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                  .mes = "10",
+                                  .ano = "2015",
+                                  .evento = "100",
+                                  .valor = Dinheiro::deCentavos(100)});
+    Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                  .mes = "09",
+                                  .ano = "2015",
+                                  .evento = "100",
+                                  .valor = Dinheiro::deCentavos(200)});
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    QCOMPARE(corDoMedidor(&j), kAzul);
+    const CoresDoMedidor cores(&j);
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.pedidos().at(0).texto, kConcluida);
+
+    QTableView* g1 = grade(&j, "DBGrid1");
+    QCOMPARE(TitulosDaGrade(g1), (QStringList{"FPA_FUNCIONARIO_ID", "MES", "ANO", "IDEVENTO",
+                                              "VALOR", "I_PRAZO", "I_PRAZOT"}));
+    QCOMPARE(LinhasDaGrade(g1), origem);
+    QTableView* g2 = grade(&j, "DBGrid2");
+    QCOMPARE(TitulosDaGrade(g2).mid(0, 4), (QStringList{"IDSERVIDOR", "MES", "ANO", "IDEVENTO"}));
+    QStringList vistos;
+    const QStringList servidores = ColunaDaGrade(g2, QStringLiteral("IDSERVIDOR"));
+    const QStringList eventos = ColunaDaGrade(g2, QStringLiteral("IDEVENTO"));
+    const QStringList valores = ColunaDaGrade(g2, QStringLiteral("N_VALOR"));
+    for (int i = 0; i < servidores.size(); ++i)
+      vistos << servidores[i] + u'|' + eventos[i] + u'|' + valores[i];
+    QCOMPARE(vistos, lancamentos);
+    QVERIFY(GradeSomenteLeitura(g1));
+    QVERIFY(GradeSomenteLeitura(g2));
+    for (const QColor& c : cores.cores)
+      QCOMPARE(c, kVermelho);
+    QCOMPARE(corDoMedidor(&j), kVermelho);
+  }
+
+  // Each occurrence shows its source lines, as they fill the entries, and then the entries of
+  // the period written so far.
+  void migracaoMostraCadaOcorrencia() {
+    outroSistema({{1, 370, "P", 0, 15000}, {1, 370, "P", 0, 99900}, {2, 50, "D", 700, 0}});
+    GradesGravadas g;
+    imp::MigraOutroSistema(imp::AbreAntigo(imp::kArquivoOutroSistema), con(), {}, g.mostra());
+    QCOMPARE(g.origem.size(), imp::OcorrenciasMigradas().size());
+    QCOMPARE(g.destino.size(), imp::OcorrenciasMigradas().size());
+    for (const imp::LinhasLidas& l : g.origem)
+      QCOMPARE(l.colunas.size(), 7);
+    QCOMPARE(textos(g.origem[0].linhas), QStringList{"8|10|2015|460|7,00|999|999"});
+    QCOMPARE(textos(g.origem[1].linhas),
+             (QStringList{"57|10|2015|461|150,00|999|999", "57|10|2015|461|999,00|999|999"}));
+    QVERIFY(g.origem[2].linhas.isEmpty());
+    const auto chaves = [](const imp::LinhasLidas& l) {
+      QStringList r;
+      for (const bd::Linha& linha : l.linhas)
+        r << linha["IDSERVIDOR"].texto() + u'|' + linha["IDEVENTO"].texto();
+      return r;
+    };
+    QCOMPARE(chaves(g.destino[0]), QStringList{"00000008|460"});
+    // The repeated key was refused: one entry of 461.
+    QCOMPARE(chaves(g.destino[1]), (QStringList{"00000008|460", "00000057|461"}));
+    QCOMPARE(chaves(g.destino[5]), chaves(g.destino[1]));
+    QVERIFY(g.destino[5].colunas.contains(QStringLiteral("N_VALOR")));
+  }
+
   void migracaoQueNaoAcontece() {
     outroSistema({{1, 370, "P", 0, 15000}}, false);
     GravadorMensagens msg;
@@ -477,6 +688,10 @@ class TstImportacoesAntigas : public QObject {
         QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")));
     QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
     QVERIFY(j.BitBtn1->isEnabled());
+    // Stopped before the first occurrence.
+    QCOMPARE(corDoMedidor(&j), kAzul);
+    QCOMPARE(grade(&j, "DBGrid1")->model()->rowCount(), 0);
+    QCOMPARE(grade(&j, "DBGrid2")->model()->rowCount(), 0);
   }
 
   // --- Employees from the staging table ----------------------------------------------------

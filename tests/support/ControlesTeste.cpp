@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -19,6 +20,45 @@ QLineEdit* EdicaoDe(const QWidget* janela, const QString& nome) {
 
 QComboBox* ListaDe(const QWidget* janela, const QString& nome) {
   return janela->findChild<QComboBox*>(nome);
+}
+
+QStringList TitulosDaGrade(const QTableView* grade) {
+  QStringList r;
+  const QAbstractItemModel* m = grade->model();
+  for (int c = 0; c < m->columnCount(); ++c)
+    r << m->headerData(c, Qt::Horizontal).toString();
+  return r;
+}
+
+QStringList LinhasDaGrade(const QTableView* grade) {
+  QStringList r;
+  const QAbstractItemModel* m = grade->model();
+  for (int l = 0; l < m->rowCount(); ++l) {
+    QStringList celulas;
+    for (int c = 0; c < m->columnCount(); ++c)
+      celulas << m->index(l, c).data().toString();
+    r << celulas.join(u'|');
+  }
+  return r;
+}
+
+QStringList ColunaDaGrade(const QTableView* grade, const QString& titulo) {
+  QStringList r;
+  const int c = int(TitulosDaGrade(grade).indexOf(titulo));
+  if (c < 0) return r;
+  const QAbstractItemModel* m = grade->model();
+  for (int l = 0; l < m->rowCount(); ++l)
+    r << m->index(l, c).data().toString();
+  return r;
+}
+
+bool GradeSomenteLeitura(const QTableView* grade) {
+  if (grade->editTriggers() != QAbstractItemView::NoEditTriggers) return false;
+  const QAbstractItemModel* m = grade->model();
+  for (int l = 0; l < m->rowCount(); ++l)
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->flags(m->index(l, c)) & Qt::ItemIsEditable) return false;
+  return true;
 }
 
 QPushButton* Botao(QWidget* janela, const char* nome) {

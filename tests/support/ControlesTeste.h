@@ -10,6 +10,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 // The control; the test stops when the window has none of that name and kind.
@@ -55,6 +56,15 @@ void Escolhe(QComboBox* lista, int indice);
 bool EscolheItem(QWidget* janela, const char* nome, const QString& item);
 // The text a list shows.
 QString ItemAtual(QWidget* janela, const char* nome);
+
+// A grid's column titles; its rows, each the texts of its cells joined by "|"; the texts of
+// the column with that title (none when there is no such column).
+QStringList TitulosDaGrade(const QTableView* grade);
+QStringList LinhasDaGrade(const QTableView* grade);
+QStringList ColunaDaGrade(const QTableView* grade, const QString& titulo);
+// Whether the clerk can change nothing in the grid: no cell is editable and nothing starts
+// an editor.
+bool GradeSomenteLeitura(const QTableView* grade);
 
 // Acts on a window that the code under test is about to show modally (a lookup), once it
 // shows; the window is closed afterwards if the action left it open.

@@ -1,9 +1,11 @@
 #include "imports/janelas/JanelaImportacao.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
@@ -11,6 +13,28 @@
 #include "app/nucleo/uGlobal.h"
 #include "imports/ComumImportacoes.h"
 #include "imports/LogImportacoes.h"
+#include "registers/ModeloLinhas.h"
+
+namespace {
+
+QTableView* grade(QWidget* pai, const char* nome, cad::ModeloLinhas* modelo) {
+  auto* g = new QTableView(pai);
+  g->setObjectName(QString::fromLatin1(nome));
+  g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  return g;
+}
+
+// A statement's columns titled by their names.
+QVector<cad::ColunaPesquisa> colunas(const QStringList& nomes) {
+  QVector<cad::ColunaPesquisa> r;
+  for (const QString& n : nomes)
+    r.append({n, n});
+  return r;
+}
+
+}  // namespace
 
 JanelaImportacao::JanelaImportacao(QWidget* dono, const QString& titulo, const QString& rotulo)
     : JanelaDeExecucao(dono) {
@@ -52,4 +76,28 @@ bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>
 void JanelaImportacao::mostraRotulo(const QString& texto) {
   LImporta->setText(texto);
   LImporta->repaint();
+}
+
+void JanelaImportacao::adicionaGrades() {
+  origem_ = new cad::ModeloLinhas({}, this);
+  destino_ = new cad::ModeloLinhas({}, this);
+  DBGrid1 = grade(this, "DBGrid1", origem_);
+  DBGrid2 = grade(this, "DBGrid2", destino_);
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(DBGrid1);
+  linha->addWidget(DBGrid2);
+  corpo_->addLayout(linha, 1);
+}
+
+imp::MostraLinhas JanelaImportacao::mostraLinhas() {
+  return {[this](const imp::LinhasLidas& l) {
+            origem_->definir(colunas(l.colunas), l.linhas);
+            folhajanelas::PintaMedidor(Gauge1, kCorMedidorCopiando);
+          },
+          [this](const imp::LinhasLidas& l) { destino_->definir(colunas(l.colunas), l.linhas); }};
+}
+
+void JanelaImportacao::limpaGrades() {
+  origem_->definir({}, {});
+  destino_->definir({}, {});
 }

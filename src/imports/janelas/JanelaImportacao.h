@@ -4,9 +4,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "imports/ComumImportacoes.h"
 #include "payroll/janelas/ComponentesFolha.h"
 
+namespace cad {
+class ModeloLinhas;
+}
 class QLabel;
+class QTableView;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -23,6 +28,10 @@ class JanelaImportacao : public folhajanelas::JanelaDeExecucao {
   QProgressBar* Gauge1 = nullptr;
   QPushButton* executa = nullptr;
   QPushButton* fecha = nullptr;
+  // The read-only grids of the windows that have them (adicionaGrades): the rows a step
+  // read and what its target then holds.
+  QTableView* DBGrid1 = nullptr;
+  QTableView* DBGrid2 = nullptr;
 
  protected:
   // `rotulo`: the label's caption while idle. The caller adds its own controls to layout()
@@ -40,9 +49,22 @@ class JanelaImportacao : public folhajanelas::JanelaDeExecucao {
   // The label of the step in course, painted at once.
   void mostraRotulo(const QString& texto);
 
+  // The two grids side by side, below what is there; before terminaBotoes().
+  void adicionaGrades();
+  // What a run tells the grids: a step's source rows fill the first grid and turn the gauge
+  // red (it stays red), what its target holds fills the second.
+  imp::MostraLinhas mostraLinhas();
+  // A run that failed changed nothing: its rows are not shown.
+  void limpaGrades();
+
  private:
   QVBoxLayout* corpo_ = nullptr;
+  cad::ModeloLinhas* origem_ = nullptr;
+  cad::ModeloLinhas* destino_ = nullptr;
 };
+
+// The gauge's colour while an import copies.
+inline const QColor kCorMedidorCopiando{255, 0, 0};
 
 inline const QString kMsgNadaAlterado =
     QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.");

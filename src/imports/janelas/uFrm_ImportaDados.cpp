@@ -21,6 +21,7 @@ TFrm_ImportaDados::TFrm_ImportaDados(QWidget* dono)
   CheckBox1 = new QCheckBox(QStringLiteral("Só Eventos Automáticos"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   corpo()->insertWidget(1, CheckBox1);
+  adicionaGrades();
   terminaBotoes("Botao_Migrar", QStringLiteral("M I G R A R"), "Botao_Fechar",
                 QStringLiteral("Fechar     "));
   connect(Botao_Migrar, &QPushButton::clicked, this, &TFrm_ImportaDados::Botao_MigrarClick);
@@ -41,12 +42,15 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   imp::ResultadoCopia r;
   const bool ok = roda(contexto, [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoBancoAntigo);
-    r = imp::CopiaBancoAntigo(antigo, ConexaoPrincipal(), CheckBox1->isChecked(),
-                              folhajanelas::ProgressoNo(Gauge1),
-                              [this](const QString& t) { mostraRotulo(t); });
+    r = imp::CopiaBancoAntigo(
+        antigo, ConexaoPrincipal(), CheckBox1->isChecked(), folhajanelas::ProgressoNo(Gauge1),
+        [this](const QString& t) { mostraRotulo(t); }, mostraLinhas());
   });
   mostraRotulo(kRotulo);
-  if (!ok) return;
+  if (!ok) {
+    limpaGrades();
+    return;
+  }
   for (const QString& tabela : r.naoEsvaziadas)
     Atencao(QStringLiteral("Problema ao Excluir dados da Tabela ") + tabela);
   Atencao(QStringLiteral("Migração realizada com sucesso!"));

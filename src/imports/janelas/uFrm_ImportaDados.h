@@ -7,7 +7,8 @@ class QCheckBox;
 // "Importa Dados": the events, their lists and the banks copied from the older database of
 // this system (FOLHAAntiga.FDB in the program folder), every other table emptied except the
 // users, the legal tables, the fixed bases and the body. One transaction: a failure changes
-// nothing.
+// nothing. The grids show each copied table as it goes, the older rows and the rows copied, so
+// a run leaves the banks in them; the gauge turns red as the first table is read.
 class TFrm_ImportaDados : public JanelaImportacao {
   Q_OBJECT
 

@@ -15,6 +15,7 @@ const QString kRotulo = QStringLiteral("Migrando dados de outro Banco de Dados")
 
 TFrm_Migrando_2::TFrm_Migrando_2(QWidget* dono) : JanelaImportacao(dono, kRotulo, kRotulo) {
   setObjectName(QStringLiteral("Frm_Migrando_2"));
+  adicionaGrades();
   terminaBotoes("BitBtn1", QStringLiteral("M I G R A R"), "BitBtn2", QStringLiteral("Fechar     "));
   connect(BitBtn1, &QPushButton::clicked, this, &TFrm_Migrando_2::BitBtn1Click);
 }
@@ -27,10 +28,14 @@ void TFrm_Migrando_2::BitBtn1Click() {
   const bool ok = roda(QStringLiteral("Migração de outro sistema"), [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoOutroSistema);
     mostraRotulo(QStringLiteral("M I G R A N D O - E V E N T O S"));
-    r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1));
+    r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1),
+                               mostraLinhas());
   });
   mostraRotulo(kRotulo);
-  if (!ok) return;
+  if (!ok) {
+    limpaGrades();
+    return;
+  }
   Atencao(QStringLiteral("Importação concluida!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

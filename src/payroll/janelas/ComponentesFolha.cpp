@@ -30,13 +30,18 @@ constexpr int kPassos = 500;
 QProgressBar* CriaMedidor(QWidget* pai) {
   auto* m = new QProgressBar(pai);
   m->setObjectName(QStringLiteral("Gauge1"));
-  QPalette cores = m->palette();
-  cores.setColor(QPalette::Highlight, QColor(0, 0, 255));
-  m->setPalette(cores);
+  PintaMedidor(m, kCorMedidor);
   m->setRange(0, 1);
   m->setValue(0);
   m->setAlignment(Qt::AlignCenter);
   return m;
+}
+
+void PintaMedidor(QProgressBar* medidor, const QColor& cor) {
+  QPalette cores = medidor->palette();
+  cores.setColor(QPalette::Highlight, cor);
+  medidor->setPalette(cores);
+  medidor->repaint();
 }
 
 bool RecusaFolhaFechada(const QString& mes, const QString& ano) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -18,8 +19,13 @@ class QWidget;
 // gauge moved while the window stays painted).
 namespace folhajanelas {
 
+// The gauge's bar colour as made.
+inline const QColor kCorMedidor{0, 0, 255};
+
 // The gauge "Gauge1": blue, empty.
 QProgressBar* CriaMedidor(QWidget* pai);
+// The gauge's bar in another colour, painted at once.
+void PintaMedidor(QProgressBar* medidor, const QColor& cor);
 
 // A password edit "Senha" that shows `mascara` for each character typed.
 QLineEdit* CriaSenha(QWidget* pai, char mascara);

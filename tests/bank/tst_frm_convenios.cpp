@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,12 @@ class TstFrmConvenios : public QObject {
   void abre() {
     janela = std::make_unique<TFrm_Convenios>(con());
     janela->show();
+  }
+  // Shown and active, as the clerk has it, so that the focus moves.
+  void abreAtivo() {
+    abre();
+    QApplication::setActiveWindow(janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
   }
   void insereConvenio(const QString& codigo) {
     con().executar(
@@ -141,6 +148,115 @@ class TstFrmConvenios : public QObject {
     QCOMPARE(d.texto(QStringLiteral("EMPRESA_BANCO")), QStringLiteral("Caixa Econômica Federal"));
     Controle<QRadioButton>(&f(), "RadioGroup1_06")->click();
     QCOMPARE(d.texto(QStringLiteral("TIPO_COMPROMISSO")), QStringLiteral("06"));
+  }
+
+  // The bank is picked in the list of the three banks; the code and its name are stored,
+  // and shown again when the agreement is browsed.
+  void bancoDaLista_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("001") << "001"
+                         << "Banco do Brasil";
+    QTest::newRow("104") << "104"
+                         << "Caixa Econômica Federal";
+    QTest::newRow("237") << "237"
+                         << "Bradesco";
+  }
+  void bancoDaLista() {
+    QFETCH(QString, banco);
+    QFETCH(QString, nome);
+    abre();
+    QComboBox* lista = Lista(&f(), "EMPRESA_BANCO_CODIGO");
+    QVERIFY(lista);
+    QStringList itens;
+    for (int i = 0; i < lista->count(); ++i)
+      itens << lista->itemText(i);
+    QCOMPARE(itens, (QStringList{"001", "104", "237"}));
+    QVERIFY(!lista->isEnabled());
+    Clica(&f(), "Botao_Incluir");
+    QVERIFY(lista->isEnabled());
+    // Picked away from the default and back, so that every bank is a change.
+    Escolhe(lista, banco == u"237" ? QStringLiteral("104") : QStringLiteral("237"));
+    Escolhe(lista, banco);
+    QCOMPARE(f().dados().texto(QStringLiteral("EMPRESA_BANCO")), nome);
+    digitaCompleto();
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->quantidade(), 0);
+    const bd::Linha l = *con().primeira(
+        QStringLiteral("SELECT EMPRESA_BANCO_CODIGO, EMPRESA_BANCO FROM CONVENIOS"));
+    QCOMPARE(l[0].texto(), banco);
+    QCOMPARE(l[1].texto(), nome);
+    janela.reset();
+    abre();
+    QCOMPARE(Lista(&f(), "EMPRESA_BANCO_CODIGO")->currentText(), banco);
+    // Shown in capitals, as every edit of the register shows its text.
+    QCOMPARE(Edicao(&f(), "EMPRESA_BANCO")->text(), nome.toUpper());
+  }
+
+  // Enter moves through the edits in their typing order, the bank list among them, past
+  // the code and the bank name that are never typed; what was typed is taken on the way.
+  void enterNaOrdemDeDigitacao_data() {
+    QTest::addColumn<bool>("incluindo");
+    QTest::addColumn<QStringList>("ordem");
+    const QStringList meio{
+        "EMPRESA_NUMEROCONVENIO", "AGENCIA",        "AGENCIA_DIGITO", "CONTACORRENTE",
+        "CONTACORRENTE_DIGITO",   "EMPRESA",        "EMPRESA_CNPJ",   "EMPRESA_ENDERECO",
+        "EMPRESA_NUMERO",         "EMPRESA_BAIRRO", "EMPRESA_CIDADE", "EMPRESA_CEP1",
+        "EMPRESA_CEP2",           "REMESSA",        "RadioGroup1_02", "RadioGroup2_0001"};
+    QTest::newRow("incluindo") << true
+                               << QStringList{"CONVENIO", "EMPRESA_BANCO_CODIGO"} + meio +
+                                      QStringList{"Botao_Salvar"};
+    // Browsing, the list cannot change and is passed; the search and the grid follow.
+    QTest::newRow("navegando") << false
+                               << QStringList{"CONVENIO"} + meio +
+                                      QStringList{"Procura", "DBGrid1", "Botao_Incluir"};
+  }
+  void enterNaOrdemDeDigitacao() {
+    QFETCH(bool, incluindo);
+    QFETCH(QStringList, ordem);
+    if (!incluindo) {
+      con().executar(QStringLiteral(
+          "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA_BANCO_CODIGO, "
+          "TIPO_COMPROMISSO, CODIGO_COMPROMISSO) VALUES ('001', 'X', '104', '02', '0001')"));
+    }
+    abreAtivo();
+    if (incluindo) {
+      Clica(&f(), "Botao_Incluir");
+      QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CONVENIO"));
+    }
+    Controle(&f(), qPrintable(ordem[0]))->setFocus();
+    for (int i = 1; i < ordem.size(); ++i) {
+      QWidget* de = QApplication::focusWidget();
+      QVERIFY(de);
+      QCOMPARE(de->objectName(), ordem[i - 1]);
+      if (incluindo && de->objectName() == u"AGENCIA") QTest::keyClicks(de, QStringLiteral("12"));
+      QTest::keyClick(de, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget()->objectName(), ordem[i]);
+    }
+    if (incluindo) QCOMPARE(f().dados().texto(QStringLiteral("AGENCIA")), QStringLiteral("00012"));
+  }
+
+  // A radio group is one stop of that order; the arrows pick within it.
+  void setasNoGrupoDeRadios() {
+    abreAtivo();
+    Clica(&f(), "Botao_Incluir");
+    QWidget* salarios = Controle(&f(), "RadioGroup1_02");
+    salarios->setFocus();
+    QTest::keyClick(salarios, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroup1_03"));
+    QCOMPARE(f().dados().texto(QStringLiteral("TIPO_COMPROMISSO")), QStringLiteral("03"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioGroup2_0001"));
+  }
+
+  // Enter on a button presses it.
+  void enterPressionaOBotao() {
+    abreAtivo();
+    QWidget* incluir = Botao(&f(), "Botao_Incluir");
+    QCOMPARE(QApplication::focusWidget(), incluir);
+    QTest::keyClick(incluir, Qt::Key_Return);
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CONVENIO"));
   }
 
   void numericosPreenchidosComZeros_data() {

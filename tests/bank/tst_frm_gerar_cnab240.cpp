@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,22 @@ void InsereServidor(bd::Conexao& con, const QString& id, const QString& banco) {
                {{QStringLiteral("ID"), id}});
 }
 
+// A CNAB 240 dialog by its class; "Bradesco" is TFrm_GerarCNAB240 opened in Bradesco mode.
+std::unique_ptr<TFrm_Remessa240> CriaDialogo(const QString& qual, bd::Conexao& con) {
+  Global.BancoRemessa = qual == u"Bradesco" ? 237 : 0;
+  if (qual == u"TFrm_GerarCNAB240_NSGD") return std::make_unique<TFrm_GerarCNAB240_NSGD>(con);
+  if (qual == u"TFrm_GerarCNABSIAC240") return std::make_unique<TFrm_GerarCNABSIAC240>(con);
+  if (qual == u"TFrm_BancoDoBrasil") return std::make_unique<TFrm_BancoDoBrasil>(con);
+  if (qual == u"TFrm_GerarCNAB240" || qual == u"Bradesco")
+    return std::make_unique<TFrm_GerarCNAB240>(con);
+  qFatal("no dialog %s", qPrintable(qual));
+}
+
+// What a list shows: its item, or the value outside its items that it still shows.
+QString Mostrado(const QComboBox* lista) {
+  return lista->currentIndex() >= 0 ? lista->currentText() : lista->placeholderText();
+}
+
 QStringList Linhas(const QString& caminho) {
   QFile f(caminho);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -98,6 +115,12 @@ class TstFrmGerarCnab240 : public QObject {
   static void filtraServidor(TFrm_Remessa240& f, const QString& id) {
     EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraServidor"), id);
     Clica(&f, "bMatricula");
+  }
+  // The dialog shown and active, as the clerk has it, so that the focus moves.
+  static void ativa(QWidget* f) {
+    f->show();
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
   }
   static void digitaData(QWidget* f, const QString& dia, const QString& mes, const QString& ano) {
     Cola(Edicao(f, "Dia"), dia);
@@ -187,32 +210,181 @@ class TstFrmGerarCnab240 : public QObject {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<bool>("ficaNoDia");
+    QTest::addColumn<int>("tecla");
     QTest::newRow("5") << "5"
-                       << "05" << QString() << false;
+                       << "05" << QString() << false << int(Qt::Key_Tab);
     QTest::newRow("32") << "32"
                         << "32"
-                        << "Dia Inválido !!!" << true;
+                        << "Dia Inválido !!!" << true << int(Qt::Key_Tab);
     QTest::newRow("00") << "00"
                         << "00"
-                        << "Dia Inválido !!!" << false;
+                        << "Dia Inválido !!!" << false << int(Qt::Key_Tab);
+    QTest::newRow("5 Enter") << "5"
+                             << "05" << QString() << false << int(Qt::Key_Return);
+    QTest::newRow("32 Enter") << "32"
+                              << "32"
+                              << "Dia Inválido !!!" << true << int(Qt::Key_Return);
   }
   void diaAoSair() {
     QFETCH(QString, digitado);
     QFETCH(QString, texto);
     QFETCH(QString, mensagem);
     QFETCH(bool, ficaNoDia);
+    QFETCH(int, tecla);
     TFrm_GerarCNAB240_NSGD f(con());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    ativa(&f);
     QLineEdit* dia = Edicao(&f, "Dia");
     dia->setFocus();
+    mensagens->limpar();
+    // A full day moves on by itself; Enter on a refused one leaves it again, and is refused
+    // again.
     QTest::keyClicks(dia, digitado);
-    if (dia->hasFocus() && digitado.size() < 2) QTest::keyClick(dia, Qt::Key_Tab);
+    if (dia->hasFocus() && (digitado.size() < 2 || tecla == Qt::Key_Return))
+      QTest::keyClick(dia, Qt::Key(tecla));
     QCOMPARE(dia->text(), texto);
     QCOMPARE(mensagens->ultimo(), mensagem);
     QCOMPARE(dia->hasFocus(), ficaNoDia);
     QCOMPARE(Edicao(&f, "Mes")->hasFocus(), !ficaNoDia);
+  }
+
+  // The agreement's bank shows in the list of the three banks, read only: the stored code
+  // as its item, or as it is when outside them, with the bank's name beside it.
+  void bancoNaLista_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("indice");
+    QTest::newRow("NSGD 001") << "TFrm_GerarCNAB240_NSGD"
+                              << "001"
+                              << "Banco do Brasil" << 0;
+    QTest::newRow("NSGD 104") << "TFrm_GerarCNAB240_NSGD"
+                              << "104"
+                              << "Caixa Econômica Federal" << 1;
+    QTest::newRow("NSGD 237") << "TFrm_GerarCNAB240_NSGD"
+                              << "237"
+                              << "Bradesco" << 2;
+    QTest::newRow("NSGD fora da lista") << "TFrm_GerarCNAB240_NSGD"
+                                        << "341"
+                                        << "Itaú" << -1;
+    QTest::newRow("SIACC 240") << "TFrm_GerarCNABSIAC240"
+                               << "104"
+                               << "Caixa Econômica Federal" << 1;
+    QTest::newRow("Banco do Brasil") << "TFrm_GerarCNAB240"
+                                     << "001"
+                                     << "Banco do Brasil" << 0;
+    QTest::newRow("Bradesco") << "Bradesco"
+                              << "237"
+                              << "Bradesco" << 2;
+    QTest::newRow("Banco do Brasil 2019") << "TFrm_BancoDoBrasil"
+                                          << "001"
+                                          << "Banco do Brasil" << 0;
+  }
+  void bancoNaLista() {
+    QFETCH(QString, dialogo);
+    QFETCH(QString, banco);
+    QFETCH(QString, nome);
+    QFETCH(int, indice);
+    InsereConvenio(con(), QStringLiteral("001"), banco);
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_BANCO = :N"),
+                   {{QStringLiteral("N"), nome}});
+    const auto f = CriaDialogo(dialogo, con());
+    f->show();
+    QComboBox* lista = Lista(f.get(), "EMPRESA_BANCO_CODIGO");
+    QVERIFY(lista);
+    QStringList itens;
+    for (int i = 0; i < lista->count(); ++i)
+      itens << lista->itemText(i);
+    QCOMPARE(itens, (QStringList{"001", "104", "237"}));
+    QCOMPARE(lista->currentIndex(), -1);
+    escolheConvenio(*f);
+    QCOMPARE(lista->currentIndex(), indice);
+    QCOMPARE(Mostrado(lista), banco);
+    QCOMPARE(Edicao(f.get(), "EMPRESA_BANCO")->text(), nome.toUpper());
+    // Only shown: the clerk can neither pick another bank nor stop on it.
+    QVERIFY(!lista->isEnabled());
+    QCOMPARE(lista->focusPolicy(), Qt::NoFocus);
+  }
+
+  // Enter moves to the next control of the typing order from every control that is not a
+  // button: the date parts, the NSA, the grid, the check box.
+  void enterVaiAoSeguinte_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<bool>("semNSA");  // as the Banco do Brasil menu items open it
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("NSGD") << "TFrm_GerarCNAB240_NSGD" << false
+                          << QStringList{"Dia", "Mes", "Ano", "ED_NSA", "bConvenio"};
+    QTest::newRow("NSGD grade") << "TFrm_GerarCNAB240_NSGD" << false
+                                << QStringList{"DBGrid1", "Botao_Autorizacao"};
+    QTest::newRow("SIACC 240") << "TFrm_GerarCNABSIAC240" << false
+                               << QStringList{"Dia", "Mes", "Ano", "ED_NSA", "bConvenio"};
+    QTest::newRow("SIACC 240 grade")
+        << "TFrm_GerarCNABSIAC240" << false << QStringList{"DBGrid1", "Botao_Autorizacao"};
+    QTest::newRow("Banco do Brasil")
+        << "TFrm_GerarCNAB240" << true << QStringList{"Dia", "Mes", "Ano", "bConvenio"};
+    QTest::newRow("Banco do Brasil grade")
+        << "TFrm_GerarCNAB240" << true << QStringList{"DBGrid1", "Botao_Autorizacao"};
+    QTest::newRow("Banco do Brasil nome")
+        << "TFrm_GerarCNAB240" << true << QStringList{"CBRemessaNome", "BitBtn1"};
+    QTest::newRow("Bradesco") << "Bradesco" << false
+                              << QStringList{"Dia", "Mes", "Ano", "ED_NSA", "bConvenio"};
+    QTest::newRow("Bradesco grade")
+        << "Bradesco" << false << QStringList{"DBGrid1", "Botao_Autorizacao"};
+    QTest::newRow("Bradesco nome")
+        << "Bradesco" << false << QStringList{"CBRemessaNome", "BitBtn1"};
+    QTest::newRow("Banco do Brasil 2019")
+        << "TFrm_BancoDoBrasil" << true << QStringList{"Dia", "Mes", "Ano", "bConvenio"};
+    QTest::newRow("Banco do Brasil 2019 grade")
+        << "TFrm_BancoDoBrasil" << true << QStringList{"DBGrid1", "Botao_Autorizacao"};
+  }
+  void enterVaiAoSeguinte() {
+    QFETCH(QString, dialogo);
+    QFETCH(bool, semNSA);
+    QFETCH(QStringList, ordem);
+    const QString banco = dialogo == u"Bradesco" ? QStringLiteral("237") : QStringLiteral("104");
+    InsereConvenio(con(), QStringLiteral("001"), banco);
+    InsereServidor(con(), QStringLiteral("00000001"), banco);
+    const auto f = CriaDialogo(dialogo, con());
+    if (semNSA) {
+      Controle(f.get(), "Label23")->hide();
+      Controle(f.get(), "ED_NSA")->hide();
+    }
+    f->show();
+    escolheConvenio(*f);
+    filtraServidor(*f, QStringLiteral("00000001"));
+    // The lookups took the activation; the clerk is back in the dialog.
+    ativa(f.get());
+    for (const char* parte : {"Dia", "Mes", "Ano"})
+      Edicao(f.get(), parte)->setText(QString::fromLatin1(parte) == u"Ano" ? "2020" : "05");
+    Edicao(f.get(), "ED_NSA")->setText(QStringLiteral("000001"));
+    mensagens->limpar();
+    Controle(f.get(), qPrintable(ordem[0]))->setFocus();
+    for (int i = 1; i < ordem.size(); ++i) {
+      QWidget* de = QApplication::focusWidget();
+      QVERIFY(de);
+      QCOMPARE(de->objectName(), ordem[i - 1]);
+      QTest::keyClick(de, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget()->objectName(), ordem[i]);
+    }
+    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(Edicao(f.get(), "Dia")->text(), QStringLiteral("05"));
+    QCOMPARE(f->selecao().size(), 1);
+  }
+
+  // Enter on a button presses it, and Enter in the lookup it opens still picks there.
+  void enterPressionaOBotao() {
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    ativa(&f);
+    escolheConvenio(f);
+    QPushButton* matricula = Botao(&f, "bMatricula");
+    matricula->setFocus();
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraServidor"), QStringLiteral("00000001"));
+    QTest::keyClick(matricula, Qt::Key_Return);
+    QCOMPARE(f.selecao().size(), 1);
+    QVERIFY(Controle<QLabel>(&f, "L_Filtro")
+                ->text()
+                .startsWith(QStringLiteral("3 - Matricula : 00000001")));
   }
 
   void anoAoSair_data() {
@@ -249,7 +421,7 @@ class TstFrmGerarCnab240 : public QObject {
     QVERIFY(!Botao(&f, "bCentro")->isEnabled());
     escolheConvenio(f);
     QVERIFY(Botao(&f, "bCentro")->isEnabled());
-    QCOMPARE(Edicao(&f, "EMPRESA_BANCO_CODIGO")->text(), QStringLiteral("104"));
+    QCOMPARE(Lista(&f, "EMPRESA_BANCO_CODIGO")->currentText(), QStringLiteral("104"));
     filtraServidor(f, QStringLiteral("00000001"));
     QCOMPARE(f.selecao().size(), 1);
     QVERIFY(Controle<QLabel>(&f, "L_Filtro")

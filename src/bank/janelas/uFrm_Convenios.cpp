@@ -274,7 +274,6 @@ void TFrm_Convenios::montar() {
   direita->addLayout(topo);
   auto* campos = new QGridLayout;
   topo->addLayout(campos, 1);
-  topo->addWidget(montarRadios());
 
   ligacoes_ = new cad::LigacaoCampos(this);
   // Label over edit, four per row; the bank name sits beside its code.
@@ -298,7 +297,8 @@ void TFrm_Convenios::montar() {
     campos->addWidget(rotulo, linha, col);
     campos->addWidget(w, linha + 1, col);
     ligacoes_->ligar(w, c, [this] { return dados_.get(); });
-    w->installEventFilter(this);
+    // What is never typed is left out of the typing order.
+    if (coluna == kChave || coluna == kNomeBanco) w->setFocusPolicy(Qt::NoFocus);
     edicoes_ << w;
     ++i;
     if (coluna == u"EMPRESA_NUMERO") InstalaTeclaValor(w);
@@ -308,6 +308,8 @@ void TFrm_Convenios::montar() {
       });
   }
   ligacoes_->aplicarLarguras();
+  // Made after the edits, the radio groups follow them in the typing order.
+  topo->addWidget(montarRadios());
 
   lProcura_ = new QLabel(QStringLiteral("Informe"), this);
   lProcura_->setObjectName(QStringLiteral("LProcura"));
@@ -382,11 +384,19 @@ void TFrm_Convenios::escolheRadio(const QString& coluna, const QString& valor) {
 }
 
 void TFrm_Convenios::mostraRadios() {
+  // Each group is one stop of the typing order, at its checked button (the first when none
+  // is); the arrows move within it.
   const auto mostra = [](QButtonGroup* g, const QString& valor) {
     g->setExclusive(false);
-    for (QAbstractButton* b : g->buttons())
+    QAbstractButton* parada = nullptr;
+    for (QAbstractButton* b : g->buttons()) {
       b->setChecked(b->property("valor").toString() == valor);
+      if (b->isChecked()) parada = b;
+    }
     g->setExclusive(true);
+    if (!parada && !g->buttons().isEmpty()) parada = g->buttons().first();
+    for (QAbstractButton* b : g->buttons())
+      b->setFocusPolicy(b == parada ? Qt::StrongFocus : Qt::ClickFocus);
   };
   mostra(tipos_, dados_->texto(kTipo));
   mostra(codigos_, dados_->texto(kCodigo));
@@ -526,18 +536,6 @@ void TFrm_Convenios::Procura(const QString& texto) {
   if (ordenado_->rowCount() > 0) grade_->selectRow(ordenado_->rowCount() - 1);
 }
 
-bool TFrm_Convenios::eventFilter(QObject* o, QEvent* e) {
-  // Enter moves on to the next control, as Tab does.
-  if (e->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
-}
-
 void TFrm_Convenios::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   findChild<QWidget*>(QStringLiteral("Botao_Incluir"))->setFocus();
@@ -545,7 +543,15 @@ void TFrm_Convenios::showEvent(QShowEvent* e) {
 
 void TFrm_Convenios::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(e);
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(e);
+    return;
+  }
+  // Enter presses the button that has the focus; anywhere else it moves on as Tab does.
+  if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+    b->click();
+  else
+    focusNextChild();
 }
 
 void TFrm_Convenios::protegido(const std::function<void()>& f) {

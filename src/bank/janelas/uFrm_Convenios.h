@@ -45,7 +45,6 @@ class TFrm_Convenios : public QDialog, public IFormularioComDados {
   void Procura(const QString& texto);
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 

@@ -1,5 +1,6 @@
 #include "bank/janelas/uFrm_GerarCNAB240Base.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,18 +17,21 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "bank/Convenio.h"
 #include "bank/LogBanco.h"
 #include "registers/ModeloLinhas.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace {
 
+const char* const kBancoConvenio = "EMPRESA_BANCO_CODIGO";
+
 // The agreement's read-only fields: column and caption.
 const QVector<QPair<const char*, QString>>& CamposConvenio() {
   static const QVector<QPair<const char*, QString>> c{
       {"COD_CONVENIO", QStringLiteral("Código")},
       {"CONVENIO", QStringLiteral("Convênio")},
-      {"EMPRESA_BANCO_CODIGO", QStringLiteral("Banco")},
+      {kBancoConvenio, QStringLiteral("Banco")},
       {"EMPRESA_BANCO", QString()},
       {"EMPRESA_NUMEROCONVENIO", QStringLiteral("Nº Convênio")},
       {"AGENCIA", QStringLiteral("Agência")},
@@ -44,6 +48,33 @@ const QVector<QPair<const char*, QString>>& CamposConvenio() {
       {"EMPRESA_CEP2", QStringLiteral("-")},
   };
   return c;
+}
+
+// The bank code shows in the list of the three banks an agreement may be with; it only
+// shows the agreement's value, as the other fields do.
+QWidget* CriaCampoConvenio(const QString& coluna, QWidget* pai) {
+  if (coluna == QLatin1String(kBancoConvenio)) {
+    auto* lista = new QComboBox(pai);
+    for (const auto& banco : remessa::BancosConvenio())
+      lista->addItem(banco.first);
+    lista->setCurrentIndex(-1);
+    lista->setEnabled(false);
+    return lista;
+  }
+  auto* e = new QLineEdit(pai);
+  e->setReadOnly(true);
+  return e;
+}
+
+void MostraCampoConvenio(QWidget* campo, const QString& valor) {
+  if (auto* lista = qobject_cast<QComboBox*>(campo)) {
+    const int i = lista->findText(valor);
+    lista->setCurrentIndex(i);
+    // A code outside the three banks is still shown instead of a blank.
+    lista->setPlaceholderText(i < 0 ? valor : QString());
+  } else if (auto* e = qobject_cast<QLineEdit*>(campo)) {
+    e->setText(valor);
+  }
 }
 
 QVector<cad::ColunaPesquisa> ColunasSelecao() {
@@ -122,7 +153,6 @@ void TFrm_Remessa240::montar() {
     r->setBuddy(e);
     data->addWidget(r, 0, coluna);
     data->addWidget(e, 1, coluna);
-    e->installEventFilter(this);
     connect(e, &QLineEdit::editingFinished, this, [this, e] { saiDe(e); });
     return std::make_pair(e, r);
   };
@@ -148,13 +178,12 @@ void TFrm_Remessa240::montar() {
   v->addLayout(campos);
   int i = 0;
   for (const auto& [coluna, titulo] : CamposConvenio()) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(coluna));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    QWidget* w = CriaCampoConvenio(QString::fromLatin1(coluna), this);
+    w->setObjectName(QString::fromLatin1(coluna));
+    w->setFocusPolicy(Qt::NoFocus);
     campos->addWidget(new QLabel(titulo, this), (i / 6) * 2, i % 6);
-    campos->addWidget(e, (i / 6) * 2 + 1, i % 6);
-    camposConvenio_.insert(QString::fromLatin1(coluna), e);
+    campos->addWidget(w, (i / 6) * 2 + 1, i % 6);
+    camposConvenio_.insert(QString::fromLatin1(coluna), w);
     ++i;
   }
 
@@ -212,17 +241,20 @@ void TFrm_Remessa240::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-bool TFrm_Remessa240::eventFilter(QObject* o, QEvent* e) {
-  auto* edicao = qobject_cast<QLineEdit*>(o);
-  if (edicao && e->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    // Enter moves on to the next control, as Tab does.
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
+void TFrm_Remessa240::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(e);
+    return;
   }
-  return QDialog::eventFilter(o, e);
+  // Enter presses the button that has the focus; anywhere else it moves on as Tab does,
+  // except from a date part whose check on leaving has just refused it and kept the focus.
+  QWidget* foco = focusWidget();
+  if (auto* b = qobject_cast<QPushButton*>(foco)) {
+    b->click();
+    return;
+  }
+  if (foco && foco == retido_) return;
+  focusNextChild();
 }
 
 void TFrm_Remessa240::saiDe(QLineEdit* e) {
@@ -230,6 +262,7 @@ void TFrm_Remessa240::saiDe(QLineEdit* e) {
   // leaving it.
   if (avisando_) return;
   const QScopedValueRollback<bool> guarda(avisando_, true);
+  retido_ = nullptr;
   const QString t = e->text();
   if (e == ED_NSA) {
     e->setText(t.rightJustified(6, u'0'));
@@ -252,6 +285,7 @@ void TFrm_Remessa240::saiDe(QLineEdit* e) {
     Atencao(mensagem);
   } else if (valor > (dia ? 31 : 12)) {
     Atencao(mensagem);
+    retido_ = e;
     e->setFocus();
   }
 }
@@ -325,7 +359,7 @@ void TFrm_Remessa240::CarregaConvenio(const QString& codigo) {
   if (!l) return;
   convenio_ = *l;
   for (auto i = camposConvenio_.cbegin(); i != camposConvenio_.cend(); ++i)
-    i.value()->setText(l->valor(i.key()).texto().toUpper());
+    MostraCampoConvenio(i.value(), l->valor(i.key()).texto().toUpper());
   for (QPushButton* b : {bCentro, bLocacao, bMatricula, bGrupoS})
     if (b) b->setEnabled(true);
   fechaSelecao();
@@ -361,7 +395,7 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
 
 void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha,
-                                     convenio(QStringLiteral("EMPRESA_BANCO_CODIGO")), filtro);
+                                     convenio(QString::fromLatin1(kBancoConvenio)), filtro);
   modelo_->definirLinhas(*selecao_);
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }

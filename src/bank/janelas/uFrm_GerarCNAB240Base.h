@@ -61,7 +61,7 @@ class TFrm_Remessa240 : public QDialog {
   const bd::Linhas& selecao() const;
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
   // Payment date complete (2, 2 and 4 characters).
@@ -116,8 +116,10 @@ class TFrm_Remessa240 : public QDialog {
   QPushButton* botao(const QString& nome, const QString& legenda);
 
   cad::ModeloLinhas* modelo_ = nullptr;
-  QHash<QString, QLineEdit*> camposConvenio_;
+  QHash<QString, QWidget*> camposConvenio_;
   std::optional<bd::Linha> convenio_;
   std::optional<bd::Linhas> selecao_;
   bool avisando_ = false;
+  // The date part whose last check on leaving refused its value and kept the focus.
+  QLineEdit* retido_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -22,11 +23,7 @@ QTableView* grade(const QString& objeto, const bd::Linhas& linhas, const QString
     c << cad::ColunaPesquisa{nome, nome};
   auto* modelo = new cad::ModeloLinhas(c, pai);
   modelo->definirLinhas(linhas);
-  auto* g = new QTableView(pai);
-  g->setObjectName(objeto);
-  g->setModel(modelo);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  auto* g = GradeSomenteLeitura(objeto, modelo, pai);
   g->verticalHeader()->setVisible(false);
   return g;
 }

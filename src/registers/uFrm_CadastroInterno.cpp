@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <stdexcept>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "registers/ControlesCadastro.h"
 
@@ -38,10 +39,7 @@ Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
 }
 
 QTableView* Grade(const QString& nome, QWidget* pai) {
-  auto* g = new QTableView(pai);
-  g->setObjectName(nome);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  auto* g = GradeSomenteLeitura(nome, nullptr, pai);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->verticalHeader()->hide();
   g->horizontalHeader()->setStretchLastSection(true);

@@ -86,7 +86,7 @@ TFrm_DialogoPeriodo::TFrm_DialogoPeriodo(const DescricaoDialogoPeriodo& d, QWidg
 void TFrm_DialogoPeriodo::montaAno(QVBoxLayout* corpo) {
   auto* linha = new QHBoxLayout;
   linha->addWidget(new QLabel(QStringLiteral("Ano"), this));
-  EAno = EdicaoSomenteLeitura(this, QStringLiteral("EAno"), 60, 4);
+  EAno = EdicaoCinza(this, QStringLiteral("EAno"), 60, 4);
   linha->addWidget(EAno);
   linha->addStretch();
   corpo->addLayout(linha);
@@ -97,8 +97,8 @@ void TFrm_DialogoPeriodo::montaFaixa(QVBoxLayout* corpo) {
   auto* grade = new QGridLayout;
   Inicio = edicaoCodigo(this, QStringLiteral("Inicio"), f.tamanho);
   Fim = edicaoCodigo(this, QStringLiteral("Fim"), f.tamanho);
-  Nome1 = EdicaoSomenteLeitura(this, texto(f.nomeUm), 300);
-  Nome2 = EdicaoSomenteLeitura(this, texto(f.nomeDois), 300);
+  Nome1 = EdicaoCinza(this, texto(f.nomeUm), 300);
+  Nome2 = EdicaoCinza(this, texto(f.nomeDois), 300);
   SpeedButton1 = botaoProcura(this, QStringLiteral("SpeedButton1"), QStringLiteral("&1"));
   SpeedButton2 = botaoProcura(this, QStringLiteral("SpeedButton2"), QStringLiteral("&2"));
   const std::tuple<const char16_t*, QLineEdit*, QLineEdit*, QToolButton*> linhas[] = {

@@ -128,8 +128,8 @@ void TFrm_Selecionar::montaFiltros() {
     const int r = i * 2;
     grade->addWidget(new QLabel(texto(d.rotulo), this), r, 0);
     grade->addWidget(new QLabel(texto(d.rotuloDescricao), this), r, 1);
-    codigos[std::size_t(i)] = EdicaoSomenteLeitura(this, QString::fromLatin1(d.codigo), 120);
-    descricoes[std::size_t(i)] = EdicaoSomenteLeitura(this, QString::fromLatin1(d.descricao), 354);
+    codigos[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(d.codigo), 120);
+    descricoes[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(d.descricao), 354);
     auto* procura = new QToolButton(this);
     procura->setObjectName(QString::fromLatin1(d.botaoProcura));
     procura->setText(texto(d.teclaProcura));

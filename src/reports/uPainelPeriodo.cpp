@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -35,10 +36,8 @@ bool MesDeFolhaValido(const QString& mes) {
   return numero && mes <= QLatin1String("30") && mes != QLatin1String("00");
 }
 
-QLineEdit* EdicaoSomenteLeitura(QWidget* dono, const QString& nome, int largura, int maximo) {
-  auto* e = new QLineEdit(dono);
-  e->setObjectName(nome);
-  e->setReadOnly(true);
+QLineEdit* EdicaoCinza(QWidget* dono, const QString& nome, int largura, int maximo) {
+  QLineEdit* e = EdicaoSomenteLeitura(nome.toLatin1().constData(), dono);
   e->setFocusPolicy(Qt::NoFocus);
   e->setStyleSheet(QStringLiteral("background-color: silver;"));
   e->setMinimumWidth(largura);
@@ -75,7 +74,7 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
   EMes->setMaxLength(2);
   InstalaTeclaValor(EMes);
   EMes->installEventFilter(this);
-  EAno = EdicaoSomenteLeitura(this, QStringLiteral("EAno"), 60, 4);
+  EAno = EdicaoCinza(this, QStringLiteral("EAno"), 60, 4);
   EMes->setMaximumWidth(60);
   EAno->setMaximumWidth(70);
   periodo->addWidget(EMes, 1, 0);

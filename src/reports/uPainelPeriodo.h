@@ -48,7 +48,7 @@ class PainelPeriodo : public QWidget {
 };
 
 // A grey, read-only edit that Tab skips.
-QLineEdit* EdicaoSomenteLeitura(QWidget* dono, const QString& nome, int largura, int maximo = 0);
+QLineEdit* EdicaoCinza(QWidget* dono, const QString& nome, int largura, int maximo = 0);
 
 // The button row of a report dialog: "&Visualizar" and "&Fechar" (which closes the dialog),
 // added at the end of `corpo`. Neither is a default button: Enter moves the focus.

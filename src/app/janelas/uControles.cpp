@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
   auto* b = new QPushButton(legenda, pai);
@@ -15,4 +16,13 @@ QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {
   e->setObjectName(QString::fromLatin1(nome));
   e->setReadOnly(true);
   return e;
+}
+
+QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo, QWidget* pai) {
+  auto* g = new QTableView(pai);
+  g->setObjectName(nome);
+  if (modelo) g->setModel(modelo);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  return g;
 }

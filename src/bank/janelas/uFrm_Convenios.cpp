@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -324,11 +325,7 @@ void TFrm_Convenios::montar() {
   modelo_ = new cad::ModeloConjunto([this] { return dados_.get(); }, ColunasGrade(), this);
   ordenado_ = new ProxyConvenios(this);
   ordenado_->setSourceModel(modelo_);
-  grade_ = new QTableView(this);
-  grade_->setObjectName(QStringLiteral("DBGrid1"));
-  grade_->setModel(ordenado_);
-  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade_ = GradeSomenteLeitura(QStringLiteral("DBGrid1"), ordenado_, this);
   grade_->setSelectionMode(QAbstractItemView::SingleSelection);
   grade_->horizontalHeader()->setSectionsClickable(true);
   connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this,

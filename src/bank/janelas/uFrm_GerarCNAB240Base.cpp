@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/Convenio.h"
@@ -213,11 +214,7 @@ void TFrm_Remessa240::montar() {
   v->addWidget(L_Filtro);
 
   modelo_ = new cad::ModeloLinhas(ColunasSelecao(), this);
-  DBGrid1 = new QTableView(this);
-  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setModel(modelo_);
-  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), modelo_, this);
   v->addWidget(DBGrid1, 1);
 
   botoes_ = new QVBoxLayout;

@@ -126,11 +126,7 @@ void TFrm_HoleriteONLINE::montar() {
   modelo_ = new cad::ModeloLinhas({{QStringLiteral("IDSERVIDOR"), QStringLiteral("Matricula")},
                                    {QStringLiteral("SERVIDOR"), QStringLiteral("Servidor")}},
                                   this);
-  grade_ = new QTableView(this);
-  grade_->setObjectName(QStringLiteral("DBGrid1"));
-  grade_->setModel(modelo_);
-  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade_ = GradeSomenteLeitura(QStringLiteral("DBGrid1"), modelo_, this);
   grade_->horizontalHeader()->setStretchLastSection(true);
   v->addWidget(grade_, 1);
 

@@ -125,10 +125,7 @@ TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
   Arquivo = new QLabel(this);
   Arquivo->setObjectName(QStringLiteral("Arquivo"));
   modelo_ = new ModeloRegistros(this);
-  DBGrid1 = new QTableView(this);
-  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setModel(modelo_);
-  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), modelo_, this);
   Botao_Gerar = NovoBotao("Botao_Gerar", QStringLiteral("Gerar Arquivo CSV"), this);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "imports/ComumImportacoes.h"
@@ -16,15 +17,6 @@
 #include "registers/ModeloLinhas.h"
 
 namespace {
-
-QTableView* grade(QWidget* pai, const char* nome, cad::ModeloLinhas* modelo) {
-  auto* g = new QTableView(pai);
-  g->setObjectName(QString::fromLatin1(nome));
-  g->setModel(modelo);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  return g;
-}
 
 // A statement's columns titled by their names.
 QVector<cad::ColunaPesquisa> colunas(const QStringList& nomes) {
@@ -81,8 +73,8 @@ void JanelaImportacao::mostraRotulo(const QString& texto) {
 void JanelaImportacao::adicionaGrades() {
   origem_ = new cad::ModeloLinhas({}, this);
   destino_ = new cad::ModeloLinhas({}, this);
-  DBGrid1 = grade(this, "DBGrid1", origem_);
-  DBGrid2 = grade(this, "DBGrid2", destino_);
+  DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), origem_, this);
+  DBGrid2 = GradeSomenteLeitura(QStringLiteral("DBGrid2"), destino_, this);
   auto* linha = new QHBoxLayout;
   linha->addWidget(DBGrid1);
   linha->addWidget(DBGrid2);

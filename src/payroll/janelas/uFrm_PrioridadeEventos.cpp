@@ -10,6 +10,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -34,11 +35,7 @@ TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao
        {QStringLiteral("AUTOMATICO"), QStringLiteral("Automático")},
        {QStringLiteral("PRIORIDADE"), QStringLiteral("Prioridade"), {}, Qt::AlignRight}},
       this);
-  DBGrid1 = new QTableView(this);
-  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setModel(eventos_);
-  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), eventos_, this);
   DBGrid1->horizontalHeader()->setStretchLastSection(true);
   DBGrid1->setMinimumSize(560, 260);
   v->addWidget(DBGrid1, 1);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -60,11 +61,7 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   Total->setObjectName(QStringLiteral("Total"));
   v->addWidget(Total);
   servidores_ = new cad::ModeloLinhas(colunasDaGrade(), this);
-  DBGrid1 = new QTableView(this);
-  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setModel(servidores_);
-  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this);
   v->addWidget(DBGrid1, 1);
   Button1 = new QPushButton(QStringLiteral("Críticas dos dados para geração da RAIS"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -20,17 +21,7 @@
 
 using namespace folhajanelas;
 
-namespace {
-
-QTableView* grade(QWidget* pai, const char* nome, cad::ModeloLinhas* modelo) {
-  auto* g = new QTableView(pai);
-  g->setObjectName(QString::fromLatin1(nome));
-  g->setModel(modelo);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return g;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
     : JanelaDeExecucao(pai) {
@@ -62,9 +53,9 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
                              {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
                               QStringLiteral("###,###,##0.00"), Qt::AlignRight}},
                             this);
-  v->addWidget(grade(this, "DBGrid1", servidores_), 1);
-  v->addWidget(grade(this, "DBGrid2", classes_), 1);
-  v->addWidget(grade(this, "DBGrid3", referencias_), 1);
+  v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this), 1);
+  v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid2"), classes_, this), 1);
+  v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid3"), referencias_, this), 1);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_SICAP_Importar_Servidores::Importa);
 }
 

@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 #include <QDir>
 #include <QProcess>
@@ -364,6 +365,31 @@ struct Medida {
   double total() const { return leitura + layout; }
 };
 
+// Runs a code through the selector's dispatch and measures it: the forms' opening up to the
+// moment they are handed over (where `piso` reads their rows again and returns the floor),
+// then the layout up to the preview.
+Medida medeCodigo(bd::Conexao& con, int codigo, const ExecucaoSelecao& e,
+                  const std::function<double(const std::vector<TFrm_Relatorio*>&)>& piso) {
+  Medida m;
+  QElapsedTimer t;
+  InstalaObservadorFormularios([&](const std::vector<TFrm_Relatorio*>& fs) {
+    m.leitura = segundos(t);
+    m.piso = piso(fs);
+    // The layout runs between this and the preview.
+    t.restart();
+  });
+  rel::InstalaVisualizador([&](const rel::Documento& d) {
+    m.layout = segundos(t);
+    m.paginas = d.quantidadePaginas();
+    m.previa = primeiraPaginaDaPrevia(d);
+  });
+  t.start();
+  DespachaSelecao(con, codigo, e, nullptr);
+  InstalaObservadorFormularios({});
+  rel::InstalaVisualizador({});
+  return m;
+}
+
 void imprime(const char* nome, const Medida& m, int linhas) {
   std::printf("\n%s: %d páginas, %d linhas lidas\n", nome, m.paginas, linhas);
   std::printf("piso (leitura das linhas pela camada de dados): %.2f s\n", m.piso);
@@ -408,26 +434,14 @@ int folhaCalculada(int n) {
 
   // --- Payslips (code 3), through the dispatch ---
   {
-    Medida m;
     int linhas = 0;
-    InstalaObservadorFormularios([&](const std::vector<TFrm_Relatorio*>& fs) {
-      m.leitura = segundos(t);
+    double mb = 0;
+    Medida m = medeCodigo(con, 3, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
       auto* h = static_cast<TFrm_Relatorio26*>(fs.front());
-      m.piso =
-          leituraDe(con, {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
-                    parametros, &linhas, &m.linhasMb);
-      // The layout runs between this and the preview.
-      t.restart();
+      return leituraDe(con, {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
+                       parametros, &linhas, &mb);
     });
-    rel::InstalaVisualizador([&](const rel::Documento& d) {
-      m.layout = segundos(t);
-      m.paginas = d.quantidadePaginas();
-      m.previa = primeiraPaginaDaPrevia(d);
-    });
-    t.restart();
-    DespachaSelecao(con, 3, e, nullptr);
-    InstalaObservadorFormularios({});
-    rel::InstalaVisualizador({});
+    m.linhasMb = mb;
     imprime("holerites", m, linhas);
     std::printf("holerites, execução / piso: razão %.2f (meta: <= 3)\n",
                 m.total() / std::max(m.piso, 1e-9));
@@ -437,29 +451,19 @@ int folhaCalculada(int n) {
   // --- Composite payroll (code 13), through the dispatch: the bank authorisation letter,
   // the Resumo Geral and the Boletim de Alterações in one preview ---
   {
-    Medida m;
     int linhas = 0;
-    InstalaObservadorFormularios([&](const std::vector<TFrm_Relatorio*>& fs) {
-      m.leitura = segundos(t);
+    double mb = 0;
+    Global.TituloRelatorio = QStringLiteral("Folha de Pagamento");
+    Medida m = medeCodigo(con, 13, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
       auto* carta = static_cast<TFrm_Relatorio106*>(fs.at(0));
       auto* resumo = static_cast<TFrm_Relatorio38*>(fs.at(1));
       auto* boletim = static_cast<TFrm_Relatorio21*>(fs.at(2));
-      m.piso = leituraDe(con,
-                         {&carta->cdsTotal, &resumo->cdsServidores, &resumo->cdsDados,
-                          &boletim->cdsFuncionarios, &boletim->cdsFolha_Rubricas},
-                         parametros, &linhas, &m.linhasMb);
-      t.restart();
+      return leituraDe(con,
+                       {&carta->cdsTotal, &resumo->cdsServidores, &resumo->cdsDados,
+                        &boletim->cdsFuncionarios, &boletim->cdsFolha_Rubricas},
+                       parametros, &linhas, &mb);
     });
-    rel::InstalaVisualizador([&](const rel::Documento& d) {
-      m.layout = segundos(t);
-      m.paginas = d.quantidadePaginas();
-      m.previa = primeiraPaginaDaPrevia(d);
-    });
-    Global.TituloRelatorio = QStringLiteral("Folha de Pagamento");
-    t.restart();
-    DespachaSelecao(con, 13, e, nullptr);
-    InstalaObservadorFormularios({});
-    rel::InstalaVisualizador({});
+    m.linhasMb = mb;
     imprime("folha de pagamento (código 13)", m, linhas);
     ok = ok && m.previa < 1.0 && picoMb() < 1024;
   }

@@ -155,6 +155,38 @@ class TstDialogosPeriodo : public QObject {
     QCOMPARE(d.ListBox1->currentItem()->text(), QStringLiteral("07 - Julho"));
   }
 
+  // Tab (and Enter) go through the controls in the dialog's order, round again.
+  void ordemDeTab_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QStringList>("ordem");
+    const QStringList botoes{"Botao_Visualizar", "Botao_Fechar"};
+    QTest::newRow("mes/ano") << "TFrm_MesAno"
+                             << QStringList{"EMes"} + botoes + QStringList{"ListBox1"};
+    QTest::newRow("centro") << "TFrm_MesAnoCentro"
+                            << QStringList{"EMes", "Inicio", "Fim"} + botoes +
+                                   QStringList{"ListBox1"};
+    QTest::newRow("secretaria") << "TFrm_MesAnoSecretaria"
+                                << QStringList{"ListBox1", "EMes", "Inicio", "Fim"} + botoes;
+    QTest::newRow("datas") << "TFrm_Datas"
+                           << QStringList{"ListBox1", "EMes", "E_DInicial", "E_DFinal"} + botoes;
+    QTest::newRow("ano") << "TFrm_Ano" << botoes;
+  }
+  void ordemDeTab() {
+    QFETCH(QString, dialogo);
+    QFETCH(QStringList, ordem);
+    TFrm_DialogoPeriodo& d = abre(dialogo, 1);
+    QWidget* primeiro = d.findChild<QWidget*>(ordem.front());
+    QVERIFY(primeiro);
+    QStringList vistos;
+    QWidget* w = primeiro;
+    do {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&d))
+        vistos << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != primeiro && vistos.size() <= ordem.size());
+    QCOMPARE(vistos, ordem);
+  }
+
   // A code after "30" (as text: a lone "4" too), "00", or no number is refused before
   // anything is built; "1" to "3" pass as they are.
   void mesRecusado_data() {

@@ -44,13 +44,9 @@ bool ExecutaPedidoRelatorio(QWidget* botaoVisualizar, QWidget* botaoFechar,
       if (b) b->setEnabled(true);
     }
   };
-  try {
-    Botoes botoes(botaoVisualizar, botaoFechar);
-    pedido();
-    return true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcRelatorios, QStringLiteral("Relatório ") + Global.TituloRelatorio, e);
-    Erro(TextoDoErro(e));
-    return false;
-  }
+  return ExecutaMostrandoFalha(lcRelatorios, QStringLiteral("Relatório ") + Global.TituloRelatorio,
+                               [&] {
+                                 Botoes botoes(botaoVisualizar, botaoFechar);
+                                 pedido();
+                               });
 }

@@ -1,5 +1,6 @@
 #include "app/nucleo/Mensagens.h"
 
+#include "app/dados/ErroFolha.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -61,4 +62,16 @@ void Erro(const QString& texto, const QString& tituloCaixa) {
 
 void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});
+}
+
+bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
+                           const std::function<void()>& corpo) {
+  try {
+    corpo();
+    return true;
+  } catch (const std::exception& e) {
+    RegistraFalha(categoria, contexto, e);
+    Erro(TextoDoErro(e));
+    return false;
+  }
 }

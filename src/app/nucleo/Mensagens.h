@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QLoggingCategory;
+
 // Every message of the system to the clerk goes through here. The program shows them as
 // message boxes (installed by the window layer at start), tests record the texts and script
 // the answers instead of blocking on a real box, and without either they go to the log.
@@ -33,3 +35,9 @@ void Erro(const QString& texto);
 // The same under a caption of its own.
 void Erro(const QString& texto, const QString& titulo);
 void Informacao(const QString& texto);
+
+// Runs what a button or a handler of a window does: a failure is logged under the library's
+// category with `contexto` and shown in the standard error box instead of escaping into the
+// event loop. False when it failed.
+bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
+                           const std::function<void()>& corpo);

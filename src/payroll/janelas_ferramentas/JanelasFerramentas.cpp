@@ -29,14 +29,7 @@ QString EscolhaDigitada(const cad::DescricaoProcura& d, const QString& digitado)
 }
 
 bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo) {
-  try {
-    corpo();
-    return true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcFerramentas, contexto, e);
-    Erro(TextoDoErro(e));
-    return false;
-  }
+  return ExecutaMostrandoFalha(lcFerramentas, contexto, corpo);
 }
 
 void MostraIgnorados(const QList<Ignorado>& ignorados) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "app/janelas/uControles.h"
+#include "app/nucleo/Mensagens.h"
+#include "registers/LogCadastros.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace cad {
@@ -35,7 +37,7 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
     if (protege)
       protege(escolhe);
     else
-      escolhe();
+      ExecutaMostrandoFalha(lcCadastros, procura, escolhe);
   });
   QObject::connect(apaga, &QPushButton::clicked, dono, [c] {
     c.codigo->clear();

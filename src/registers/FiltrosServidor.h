@@ -12,8 +12,8 @@ class QWidget;
 // code and a name chosen in a lookup.
 namespace cad {
 
-// How a window runs what a button does, to catch and show a failure its own way; empty: run
-// as is.
+// How a window runs what a button does, to catch and show a failure its own way; empty: the
+// failure is logged under the registers' category and shown in the standard error box.
 using Protecao = std::function<void(const std::function<void()>&)>;
 
 // A read-only code edit, a read-only name edit, a pick button and a clear button on a row

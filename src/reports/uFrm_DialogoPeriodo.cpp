@@ -20,6 +20,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/CatalogoProcuras.h"
 #include "registers/ProtocoloProcura.h"
+#include "reports/LogRelatorios.h"
 #include "reports/uAbreRelatorio.h"
 
 namespace {
@@ -186,6 +187,11 @@ QLineEdit* TFrm_DialogoPeriodo::nomeDe(QLineEdit* codigo) const {
 }
 
 void TFrm_DialogoPeriodo::FaixaExit(QLineEdit* codigo) {
+  // Run from a focus change: a failure is shown here, it must not reach the event loop.
+  ExecutaMostrandoFalha(lcRelatorios, QStringLiteral("Nome da faixa"), [&] { leNome(codigo); });
+}
+
+void TFrm_DialogoPeriodo::leNome(QLineEdit* codigo) {
   QString c = codigo->text();
   while (c.size() < codigo->maxLength())
     c.prepend(u'0');
@@ -199,10 +205,13 @@ void TFrm_DialogoPeriodo::FaixaExit(QLineEdit* codigo) {
 }
 
 void TFrm_DialogoPeriodo::Procura(QLineEdit* codigo) {
-  const cad::EscolhaProcura e = cad::EscolheNaProcura(texto(descricao_.faixa->procura), this);
-  if (!e.feita()) return;
-  codigo->setText(e.codigo);
-  nomeDe(codigo)->setText(e.nome);
+  const QString procura = texto(descricao_.faixa->procura);
+  ExecutaMostrandoFalha(lcRelatorios, procura, [&] {
+    const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, this);
+    if (!e.feita()) return;
+    codigo->setText(e.codigo);
+    nomeDe(codigo)->setText(e.nome);
+  });
 }
 
 bool TFrm_DialogoPeriodo::MontaExecucao(ExecucaoSelecao& e) {

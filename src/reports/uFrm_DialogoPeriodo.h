@@ -62,6 +62,7 @@ class TFrm_DialogoPeriodo : public QDialog {
   void montaBotoes(class QVBoxLayout* corpo);
   void ordemDeTab();
   QLineEdit* nomeDe(QLineEdit* codigo) const;
+  void leNome(QLineEdit* codigo);
 
   const DescricaoDialogoPeriodo& descricao_;
 };

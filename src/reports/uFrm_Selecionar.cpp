@@ -17,6 +17,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/ProtocoloProcura.h"
+#include "reports/LogRelatorios.h"
 #include "reports/uAbreRelatorio.h"
 #include "reports/uDespachoSelecao.h"
 
@@ -209,10 +210,13 @@ void TFrm_Selecionar::EMesExit() {
 
 void TFrm_Selecionar::Procura(LinhaFiltro linha) {
   const auto i = std::size_t(indiceDe(linha));
-  const cad::EscolhaProcura e = cad::EscolheNaProcura(texto(kLinhas[i].procura), this);
-  if (!e.feita()) return;
-  codigos[i]->setText(e.codigo);
-  descricoes[i]->setText(e.nome);
+  const QString procura = texto(kLinhas[i].procura);
+  ExecutaMostrandoFalha(lcRelatorios, procura, [&] {
+    const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, this);
+    if (!e.feita()) return;
+    codigos[i]->setText(e.codigo);
+    descricoes[i]->setText(e.nome);
+  });
 }
 
 void TFrm_Selecionar::Limpa(LinhaFiltro linha) {

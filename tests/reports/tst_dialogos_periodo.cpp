@@ -390,6 +390,18 @@ class TstDialogosPeriodo : public QObject {
     QVERIFY(vistos.empty());
   }
 
+  // A database failure while a name is looked up is shown, not thrown into the event loop.
+  void falhaAoLerONome() {
+    TFrm_DialogoPeriodo& d = abre(QStringLiteral("TFrm_MesAnoCentro"), 2);
+    con().fechar();
+    d.Inicio->setText(QStringLiteral("1"));
+    GravadorMensagens msgs;
+    d.FaixaExit(d.Inicio);
+    QCOMPARE(msgs.textos().size(), 1);
+    QCOMPARE(d.Inicio->text(), QStringLiteral("0001"));
+    QVERIFY(d.Nome1->text().isEmpty());
+  }
+
   // The "&1" lookup fills the code and the name; closed without a choice it changes nothing.
   void procuraDaFaixa() {
     Insere(con(), OrgaoTeste{});

@@ -46,26 +46,23 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
   return c;
 }
 
+const DescricaoFiltroServidor kFiltrosServidor[kQuantidadeFiltrosServidor] = {
+    {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
+    {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
+    {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
+    {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
+    {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
+    {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
+    {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
+    {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
+    {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
+     "TFrm_ProcuraGrupoServidores"},
+};
+
 QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,
                                            QWidget* dono, const Protecao& protege) {
-  struct F {
-    const char* rotulo;
-    const char *codigo, *nome, *escolhe, *limpa, *procura;
-  };
-  static constexpr F kFiltros[] = {
-      {"Servidor", "CServidor", "DServidor", "&1", "&2", "TFrm_ProcuraServidor"},
-      {"Situação", "CSituacao", "DSituacao", "&3", "&4", "TFrm_ProcuraSituacao"},
-      {"Cargo", "CCargo", "DCargo", "&5", "&6", "TFrm_ProcuraCargos"},
-      {"Centro de Custo", "CCentro", "DCentro", "&7", "&8", "TFrm_ProcuraCentros"},
-      {"Locação", "CLocacao", "DLocacao", "&9", "&a", "TFrm_ProcuraLocacoes"},
-      {"PCCS", "CPCCS", "DPCCS", "&b", "&c", "TFrm_ProcuraPCCS"},
-      {"Vínculo Empregatício", "CVinculo", "DVinculo", "&d", "&e", "TFrm_ProcuraVinculos"},
-      {"Banco", "CBanco", "DBanco", "&f", "&g", "TFrm_ProcuraBancos"},
-      {"Grupo Servidores", "CGrupoServidores", "DGrupoServidores", "&h", "&i",
-       "TFrm_ProcuraGrupoServidores"},
-  };
   QList<CampoFiltro> campos;
-  for (const F& f : kFiltros) {
+  for (const DescricaoFiltroServidor& f : kFiltrosServidor) {
     if (!comGrupo && campos.size() == 8) break;
     campos << AdicionaFiltro(grade, linha++, QString::fromUtf8(f.rotulo), f.codigo, f.nome,
                              QString::fromLatin1(f.escolhe), QString::fromLatin1(f.limpa),

@@ -27,6 +27,16 @@ CampoFiltro AdicionaFiltro(QGridLayout* grade, int linha, const QString& rotulo,
                            const QString& limpa, const QString& procura, QWidget* dono,
                            const Protecao& protege = {});
 
+// The nine employee filters, in their order (employee, situation, position, cost centre, work
+// place, career plan, bond, bank, employee group): caption, the code and name edits' names,
+// the pick and clear keys, the lookup.
+struct DescricaoFiltroServidor {
+  const char* rotulo;
+  const char *codigo, *nome, *escolhe, *limpa, *procura;
+};
+inline constexpr int kQuantidadeFiltrosServidor = 9;
+extern const DescricaoFiltroServidor kFiltrosServidor[kQuantidadeFiltrosServidor];
+
 // The employee filters (the group only when asked), one row each from `linha` on; the
 // situation starts "ATIVO".
 QList<CampoFiltro> AdicionaFiltrosServidor(QGridLayout* grade, int& linha, bool comGrupo,

@@ -16,6 +16,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/FiltrosServidor.h"
 #include "registers/ProtocoloProcura.h"
 #include "reports/LogRelatorios.h"
 #include "reports/uAbreRelatorio.h"
@@ -23,41 +24,28 @@
 
 namespace {
 
-// One filter row: its captions, edits, lookup and the report parameter it feeds.
+// What the selector adds to the employee filter rows it shares with the other windows (their
+// captions, edit names, keys and lookups, in the same order): the caption over the description
+// edit, its buttons' names and the row's prefix in the filter description.
 struct DescricaoLinha {
-  const char16_t* rotulo;
-  const char16_t* rotuloDescricao;  // over the description edit
-  const char* codigo;
-  const char* descricao;
+  const char16_t* rotuloDescricao;
   const char* botaoProcura;
-  const char16_t* teclaProcura;
   const char* botaoLimpa;
-  const char16_t* teclaLimpa;
-  const char16_t* procura;
-  const char16_t* prefixo;  // in the filter description
+  const char16_t* prefixo;
 };
 
 constexpr DescricaoLinha kLinhas[kLinhasFiltro] = {
-    {u"Servidor", u"Servidor", "CServidor", "DServidor", "SpeedButton1", u"&1", "SpeedButton8",
-     u"&2", u"TFrm_ProcuraServidor", u" Servidor : "},
-    {u"Situação", u"Situação", "CSituacao", "DSituacao", "SpeedButton2", u"&3", "SpeedButton9",
-     u"&4", u"TFrm_ProcuraSituacao", u" Situação : "},
-    {u"Cargo", u"Cargo", "CCargo", "DCargo", "SpeedButton3", u"&5", "SpeedButton10", u"&6",
-     u"TFrm_ProcuraCargos", u" Cargo : "},
-    {u"Centro de Custo", u"Centro de Custo", "CCentro", "DCentro", "SpeedButton4", u"&7",
-     "SpeedButton11", u"&8", u"TFrm_ProcuraCentros", u" Centro de Custo : "},
-    {u"Locação", u"Locação", "CLocacao", "DLocacao", "SpeedButton5", u"&9", "SpeedButton12", u"&a",
-     u"TFrm_ProcuraLocacoes", u" Locação : "},
-    {u"PCCS", u"PCCS - Plano de Cargos, Carreira e Salários", "CPCCS", "DPCCS", "SpeedButton6",
-     u"&b", "SpeedButton13", u"&c", u"TFrm_ProcuraPCCS", u" PCCS : "},
-    {u"Vínculo Empregatício", u"Vínculo Empregatício", "CVinculo", "DVinculo", "SpeedButton7",
-     u"&d", "SpeedButton14", u"&e", u"TFrm_ProcuraVinculos", u" Vínculo : "},
-    {u"Banco", u"Banco", "CBanco", "DBanco", "SpeedButton15", u"&f", "SpeedButton16", u"&g",
-     u"TFrm_ProcuraBancos", u" Banco : "},
-    {u"Grupo Servidores", u"Grupo Servidores", "CGrupoServidores", "DGrupoServidores",
-     "SpeedButton17", u"&h", "SpeedButton18", u"&i", u"TFrm_ProcuraGrupoServidores",
-     u" Grupo Servidores : "},
+    {u"Servidor", "SpeedButton1", "SpeedButton8", u" Servidor : "},
+    {u"Situação", "SpeedButton2", "SpeedButton9", u" Situação : "},
+    {u"Cargo", "SpeedButton3", "SpeedButton10", u" Cargo : "},
+    {u"Centro de Custo", "SpeedButton4", "SpeedButton11", u" Centro de Custo : "},
+    {u"Locação", "SpeedButton5", "SpeedButton12", u" Locação : "},
+    {u"PCCS - Plano de Cargos, Carreira e Salários", "SpeedButton6", "SpeedButton13", u" PCCS : "},
+    {u"Vínculo Empregatício", "SpeedButton7", "SpeedButton14", u" Vínculo : "},
+    {u"Banco", "SpeedButton15", "SpeedButton16", u" Banco : "},
+    {u"Grupo Servidores", "SpeedButton17", "SpeedButton18", u" Grupo Servidores : "},
 };
+static_assert(kLinhasFiltro == cad::kQuantidadeFiltrosServidor);
 
 QString texto(const char16_t* t) {
   return QString::fromUtf16(t);
@@ -126,18 +114,19 @@ void TFrm_Selecionar::montaFiltros() {
   auto* grade = new QGridLayout;
   for (int i = 0; i < kLinhasFiltro; ++i) {
     const DescricaoLinha& d = kLinhas[i];
+    const cad::DescricaoFiltroServidor& f = cad::kFiltrosServidor[i];
     const int r = i * 2;
-    grade->addWidget(new QLabel(texto(d.rotulo), this), r, 0);
+    grade->addWidget(new QLabel(QString::fromUtf8(f.rotulo), this), r, 0);
     grade->addWidget(new QLabel(texto(d.rotuloDescricao), this), r, 1);
-    codigos[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(d.codigo), 120);
-    descricoes[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(d.descricao), 354);
+    codigos[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(f.codigo), 120);
+    descricoes[std::size_t(i)] = EdicaoCinza(this, QString::fromLatin1(f.nome), 354);
     auto* procura = new QToolButton(this);
     procura->setObjectName(QString::fromLatin1(d.botaoProcura));
-    procura->setText(texto(d.teclaProcura));
+    procura->setText(QString::fromLatin1(f.escolhe));
     procura->setToolTip(QStringLiteral("Pesquisa"));
     auto* limpa = new QToolButton(this);
     limpa->setObjectName(QString::fromLatin1(d.botaoLimpa));
-    limpa->setText(texto(d.teclaLimpa));
+    limpa->setText(QString::fromLatin1(f.limpa));
     limpa->setToolTip(QStringLiteral("Pesquisa"));
     const auto linha = LinhaFiltro(i);
     connect(procura, &QToolButton::clicked, this, [this, linha] { Procura(linha); });
@@ -210,7 +199,7 @@ void TFrm_Selecionar::EMesExit() {
 
 void TFrm_Selecionar::Procura(LinhaFiltro linha) {
   const auto i = std::size_t(indiceDe(linha));
-  const QString procura = texto(kLinhas[i].procura);
+  const QString procura = QString::fromLatin1(cad::kFiltrosServidor[i].procura);
   ExecutaMostrandoFalha(lcRelatorios, procura, [&] {
     const cad::EscolhaProcura e = cad::EscolheNaProcura(procura, this);
     if (!e.feita()) return;

@@ -26,12 +26,7 @@ const QString kAtencao = QStringLiteral("Atenção");
 
 // Runs a menu item, showing a failure as every handler of the register does.
 void protegido(const QString& item, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcServidores, item, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcServidores, item, f);
 }
 
 cad::Conjunto* mensal(TFrm_Cadastro& f) {

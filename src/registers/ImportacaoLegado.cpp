@@ -66,13 +66,11 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
   }
   const QString contexto = QStringLiteral("Importação de %1").arg(imp.tabela);
   bd::Linhas origem;
-  try {
-    LeDoLegado([&](bd::Conexao& legado) { origem = legado.consultar(imp.sqlOrigem); });
-  } catch (const std::exception& e) {
-    RegistraFalha(lcCadastros, contexto + QStringLiteral(": leitura do banco legado"), e);
-    Erro(TextoDoErro(e));
+  if (!ExecutaMostrandoFalha(
+          lcCadastros, contexto + QStringLiteral(": leitura do banco legado"), [&] {
+            LeDoLegado([&](bd::Conexao& legado) { origem = legado.consultar(imp.sqlOrigem); });
+          }))
     return false;
-  }
 
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
   QStringList deixados;
@@ -109,13 +107,10 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
   }
 
   // A row still being typed is dropped with the rest of the old register.
-  try {
+  ExecutaMostrandoFalha(lcCadastros, contexto, [&] {
     if (f.dados().editando()) f.dados().cancelar();
     f.AbreRegistro(imp.chaveDepois);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcCadastros, contexto, e);
-    Erro(TextoDoErro(e));
-  }
+  });
   f.AtivaDesativa();
   if (!deixados.isEmpty())
     Atencao(kMsgDeixadosDeFora + QStringLiteral("\n") + deixados.join(QStringLiteral("\n")));

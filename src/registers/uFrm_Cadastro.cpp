@@ -50,12 +50,7 @@ void DaCodigoCalculado(Conjunto& c, const QString& tabela, const cad::CodigoCalc
 }  // namespace
 
 void TFrm_Cadastro::protegido(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcCadastros, d_.titulo, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcCadastros, d_.titulo, f);
 }
 
 TFrm_Cadastro::TFrm_Cadastro(cad::DescricaoCadastro descricao, QWidget* pai)

@@ -248,12 +248,7 @@ void cad::RegistraGrupoCentros() {
 }
 
 void TFrm_GrupoCentros::protegido(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcCadastros, kTitulo, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcCadastros, kTitulo, f);
 }
 
 QPushButton* TFrm_GrupoCentros::botao(const QString& nome) const {

@@ -109,12 +109,7 @@ DescricaoCadastro DescricaoGrupoS() {
         interno::Botao(QStringLiteral("BitBtn5"), QStringLiteral("&Servidores"), corpo);
     g->addWidget(servidores, 4, 0, Qt::AlignLeft);
     QObject::connect(servidores, &QPushButton::clicked, &f, [&f] {
-      try {
-        AbreMembrosDoGrupo(f);
-      } catch (const std::exception& e) {
-        RegistraFalha(lcCadastros, f.descricao().titulo, e);
-        Erro(TextoDoErro(e));
-      }
+      ExecutaMostrandoFalha(lcCadastros, f.descricao().titulo, [&f] { AbreMembrosDoGrupo(f); });
     });
   };
   return d;

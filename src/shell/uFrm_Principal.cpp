@@ -388,23 +388,16 @@ void TFrm_Principal::disparaItem(int indice) {
   if (indice < 0 || std::size_t(indice) >= itens.size()) return;
   if (!confereConcessao(indice)) return;
   // The application's default error box: a handler catches nothing itself.
-  try {
+  ExecutaMostrandoFalha(lcShell, acoes_[indice]->text(), [&] {
     ExecutaItemMenu(itens[std::size_t(indice)], acoes_[indice]->text(), this);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcShell, acoes_[indice]->text(), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }
 
 void TFrm_Principal::mostraMantido(int indice) {
   if (!confereConcessao(indice)) return;
   const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
-  try {
-    MostraDialogoMantido(QString::fromLatin1(item.alvo), this);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcShell, acoes_[indice]->text(), e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcShell, acoes_[indice]->text(),
+                        [&] { MostraDialogoMantido(QString::fromLatin1(item.alvo), this); });
 }
 
 void TFrm_Principal::FormActivate() {

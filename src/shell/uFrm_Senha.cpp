@@ -183,16 +183,15 @@ void TFrm_Senha::Botao_EntrarClick() {
     return;
   }
   bool confere = false;
-  try {
-    if (!dmPrincipal) throw bd::ErroBanco(QStringLiteral("Sem conexão com o banco de dados"));
-    confere = ConfereSenhaLogin(dmPrincipal->TavorConnection, codigoBuscado_, senhaArmazenada_,
-                                campo2_->text());
-  } catch (const std::exception& e) {
-    // The user's code, never the password typed.
-    RegistraFalha(lcShell, QStringLiteral("Entrada: senha do usuário %1").arg(codigoBuscado_), e);
-    Erro(TextoDoErro(e));
+  // A failure is logged with the user's code, never the password typed.
+  if (!ExecutaMostrandoFalha(
+          lcShell, QStringLiteral("Entrada: senha do usuário %1").arg(codigoBuscado_), [&] {
+            if (!dmPrincipal)
+              throw bd::ErroBanco(QStringLiteral("Sem conexão com o banco de dados"));
+            confere = ConfereSenhaLogin(dmPrincipal->TavorConnection, codigoBuscado_,
+                                        senhaArmazenada_, campo2_->text());
+          }))
     return;
-  }
   if (!confere) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     campo2_->setFocus();

@@ -552,10 +552,5 @@ void TFrm_Convenios::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrm_Convenios::protegido(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcBanco, kTitulo, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcBanco, kTitulo, f);
 }

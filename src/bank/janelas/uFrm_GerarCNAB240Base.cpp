@@ -487,10 +487,5 @@ void TFrm_Remessa240::geraBancoDoBrasil() {
 }
 
 void TFrm_Remessa240::protegido(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcBanco, opcoes_.titulo, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcBanco, opcoes_.titulo, f);
 }

@@ -13,7 +13,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
@@ -281,10 +280,5 @@ void TFrm_HoleriteONLINE::validaAno() {
 }
 
 void TFrm_HoleriteONLINE::protegido(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcBanco, kTitulo, e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcBanco, kTitulo, f);
 }

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Conexao.h"
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -39,7 +38,7 @@ void TFrm_CadastraConsignados::Cadastra() {
     Atencao(QStringLiteral("Atenção, faixas de eventos dos consignados com problema:\n\n%1\n\n"
                            "Os eventos que já existem não são alterados.")
                 .arg(problemas.join(u'\n')));
-  try {
+  ExecutaMostrandoFalha(lcConsignados, QStringLiteral("cadastro dos eventos dos consignados"), [&] {
     const consignados::ResultadoCadastro r =
         consignados::CadastraEventos(ConexaoPrincipal(), credores, ProgressoNo(Gauge1));
     QString texto = QStringLiteral(
@@ -50,8 +49,5 @@ void TFrm_CadastraConsignados::Cadastra() {
     if (r.foraDaFaixa > 0)
       texto += QStringLiteral("\nEventos fora de 001 a 999: %1").arg(r.foraDaFaixa);
     Atencao(texto);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcConsignados, QStringLiteral("cadastro dos eventos dos consignados"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

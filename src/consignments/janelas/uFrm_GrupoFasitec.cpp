@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -107,16 +106,12 @@ void TFrm_GrupoFasitecBase::Gera() {
   L_Gerando->setStyleSheet(QStringLiteral("color: blue"));
   const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
                                             L_3->text(),  L_4->text(), porUnidade_};
-  bool ok = true;
-  try {
-    consignados::ExportaGrupoFasitec(
-        ConexaoPrincipal(), p, QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao),
-        ProgressoNo(Gauge1));
-  } catch (const std::exception& e) {
-    ok = false;
-    RegistraFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), e);
-    Erro(TextoDoErro(e));
-  }
+  const bool ok =
+      ExecutaMostrandoFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), [&] {
+        consignados::ExportaGrupoFasitec(
+            ConexaoPrincipal(), p,
+            QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao), ProgressoNo(Gauge1));
+      });
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());
   if (ok) Atencao(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));

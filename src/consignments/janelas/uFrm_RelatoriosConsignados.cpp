@@ -219,7 +219,7 @@ void TFrm_Relatorio702::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
 }
 
 void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
-  try {
+  ExecutaMostrandoFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), [&] {
     std::unique_ptr<TFrm_RelatorioConsignados> f;
     if (numero == 700) {
       auto r = std::make_unique<TFrm_Relatorio700>(ConexaoPrincipal());
@@ -239,8 +239,5 @@ void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
     Global.TotalPaginasRelatorioImportacao = int(documento.paginas.size());
     f->FechaDados();
     rel::Visualiza(documento);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

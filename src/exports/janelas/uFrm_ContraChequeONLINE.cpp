@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -143,7 +142,7 @@ void JanelaContracheque::Gera() {
   Botao_Fechar->setEnabled(false);
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
-  try {
+  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("script dos contracheques on-line"), [&] {
     Seleciona();
     if (!Confirma(portal ? QStringLiteral("Confirma a geração dos Holerites On-line?")
                          : QStringLiteral("Confirma a geração dos Contracheque On-line?"))) {
@@ -161,10 +160,7 @@ void JanelaContracheque::Gera() {
       });
       feito = true;
     }
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("script dos contracheques on-line"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito) Atencao(QStringLiteral("Procedimento concluido com sucesso!"));
@@ -181,13 +177,9 @@ JanelaContrachequeComListagem::JanelaContrachequeComListagem(contracheque::Model
 
 void JanelaContrachequeComListagem::Lista() {
   if (!Valida()) return;
-  try {
-    Seleciona();
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("relatório dos contracheques on-line"), e);
-    Erro(TextoDoErro(e));
+  if (!ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("relatório dos contracheques on-line"),
+                             [&] { Seleciona(); }))
     return;
-  }
   QString titulo = BitBtn1->text();
   if (const qsizetype e = titulo.indexOf(QLatin1Char('&')); e >= 0) titulo.remove(e, 1);
   Global.TituloRelatorio = titulo;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -71,19 +70,14 @@ TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
 void TFrm_GeraCSV_Geral::Gera() {
   Botao_CSV->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  bool feito = false;
-  try {
+  const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
     Gauge1->setRange(0, std::max(1, cadastro_csv::ContaServidores(ConexaoPrincipal())));
     Gauge1->setValue(0);
     cadastro_csv::Gera(
         ConexaoPrincipal(),
         QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv")),
         cadastro_csv::TodasAsColunas(), [this] { Gauge1->setValue(Gauge1->value() + 1); });
-    feito = true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Botao_CSV->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito) Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
@@ -159,12 +153,8 @@ bool TFrm_Gerador_CSV_2020::eventFilter(QObject* alvo, QEvent* evento) {
 
 void TFrm_Gerador_CSV_2020::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  try {
-    modelo_->define(cadastro_csv::LeRegistros(ConexaoPrincipal()));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("leitura do cadastro"), e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("leitura do cadastro"),
+                        [&] { modelo_->define(cadastro_csv::LeRegistros(ConexaoPrincipal())); });
   Nome->setFocus();
 }
 
@@ -190,14 +180,9 @@ void TFrm_Gerador_CSV_2020::Gera() {
   Arquivo->setText(caminho);
   Botao_Gerar->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  bool feito = false;
-  try {
+  const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
     cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
-    feito = true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito) Atencao(QStringLiteral("Arquivo Gerado com sucesso!"));

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -99,12 +98,8 @@ JanelaAtuarial::JanelaAtuarial(Pop populacao, Orgao orgao, QWidget* pai)
 void JanelaAtuarial::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   QStringList itens{QStringLiteral("TODAS")};
-  try {
-    itens = atuarial::Secretarias(ConexaoPrincipal());
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("leitura das secretarias"), e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("leitura das secretarias"),
+                        [&] { itens = atuarial::Secretarias(ConexaoPrincipal()); });
   Secretaria->clear();
   Secretaria->addItems(itens);
   Secretaria->setCurrentIndex(0);
@@ -126,20 +121,17 @@ void JanelaAtuarial::Gera() {
                                 Global.OrgaoNome, Global.ListaOrgaos};
   Botao_CSV->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  bool feito = false;
-  try {
-    Gauge1->setRange(
-        0, std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao)));
-    Gauge1->setValue(0);
-    atuarial::Gera(ConexaoPrincipal(),
-                   QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos")),
-                   populacao_, escolhas, sessao, orgao_,
-                   [this] { Gauge1->setValue(Gauge1->value() + 1); });
-    feito = true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), e);
-    Erro(TextoDoErro(e));
-  }
+  const bool feito =
+      ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), [&] {
+        Gauge1->setRange(
+            0, std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao)));
+        Gauge1->setValue(0);
+        atuarial::Gera(
+            ConexaoPrincipal(),
+            QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos")),
+            populacao_, escolhas, sessao, orgao_,
+            [this] { Gauge1->setValue(Gauge1->value() + 1); });
+      });
   Botao_CSV->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito) Atencao(QStringLiteral("Procedimento concluído com sucesso!"));

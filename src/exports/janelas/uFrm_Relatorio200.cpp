@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -48,10 +47,7 @@ rel::Documento ListagemContrachequesOnline(bd::Conexao& conexao, const contrache
 }
 
 void AbreListagemContrachequesOnline(const contracheque::Pedido& pedido, const QString& periodo) {
-  try {
+  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("relatório dos contracheques on-line"), [&] {
     rel::Visualiza(ListagemContrachequesOnline(ConexaoPrincipal(), pedido, periodo));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("relatório dos contracheques on-line"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

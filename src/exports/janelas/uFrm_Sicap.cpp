@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include "app/dados/Conexao.h"
-#include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -100,17 +99,12 @@ bool JanelaSicap::Executa(int arquivos,
   Gauge1->setValue(0);
   Botao_Pesquisar->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  bool feito = false;
-  try {
+  const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
     escreve([this] {
       Gauge1->setValue(Gauge1->value() + 1);
       Gauge1->repaint();
     });
-    feito = true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Botao_Pesquisar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito) Atencao(sucesso);
@@ -229,7 +223,7 @@ void TFrm_SicapU::BuscaCentro() {
   const QString codigo = CompletaComCaracter(Inicio->text(), QStringLiteral("0"), 4, QString());
   Inicio->setText(codigo);
   QString nome, unidade, cnpj;
-  try {
+  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("leitura do centro de custo"), [&] {
     if (const auto linha = ConexaoPrincipal().primeira(
             QStringLiteral("SELECT CENTRO, CODIGO_UA, CNPJ_UA FROM CENTROS WHERE IDCENTRO = :ID"),
             {{QStringLiteral("ID"), codigo}})) {
@@ -237,10 +231,7 @@ void TFrm_SicapU::BuscaCentro() {
       unidade = linha->valor(1).texto();
       cnpj = linha->valor(2).texto();
     }
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, QStringLiteral("leitura do centro de custo"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Centro1->setText(nome);
   L_1->setText(unidade);
   L_2->setText(cnpj);

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -75,14 +74,7 @@ void JanelaArquivoTexto::Avanca() {
 bool JanelaArquivoTexto::Executa(const std::function<void()>& escreve) {
   Botao->setEnabled(false);
   Botao_Fechar->setEnabled(false);
-  bool feito = false;
-  try {
-    escreve();
-    feito = true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcExportacoes, windowTitle(), e);
-    Erro(TextoDoErro(e));
-  }
+  const bool feito = ExecutaMostrandoFalha(lcExportacoes, windowTitle(), escreve);
   Botao->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   return feito;

@@ -39,13 +39,10 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     return;
   }
   // A record still being typed went with the old employees.
-  try {
+  ExecutaMostrandoFalha(lcImportacoes, contexto, [&] {
     if (f.dados().editando()) f.dados().cancelar();
     f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000001")}});
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoes, contexto, e);
-    Erro(TextoDoErro(e));
-  }
+  });
   f.AtivaDesativa();
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

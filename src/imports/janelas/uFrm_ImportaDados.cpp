@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "imports/CopiaBancoAntigo.h"
@@ -31,13 +30,10 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   if (emExecucao()) return;
   const QString contexto = QStringLiteral("Cópia do banco antigo");
   QStringList apagadas;
-  try {
-    apagadas = imp::TabelasCopiadas() + imp::TabelasEsvaziadas(ConexaoPrincipal());
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoes, contexto, e);
-    Erro(TextoDoErro(e));
+  if (!ExecutaMostrandoFalha(lcImportacoes, contexto, [&] {
+        apagadas = imp::TabelasCopiadas() + imp::TabelasEsvaziadas(ConexaoPrincipal());
+      }))
     return;
-  }
   if (!autorizado(apagadas)) return;
   imp::ResultadoCopia r;
   const bool ok = roda(contexto, [&] {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/dados/ErroFolha.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
@@ -45,14 +44,14 @@ void PintaMedidor(QProgressBar* medidor, const QColor& cor) {
 }
 
 bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
-  try {
-    if (!regras::FolhaFechada(ConexaoPrincipal(), mes, ano)) return false;
-    Atencao(regras::MensagemFolhaFechada());
-  } catch (const std::exception& e) {
-    RegistraFalha(lcProcessamento, QStringLiteral("Situação da folha %1/%2").arg(mes, ano), e);
-    Erro(TextoDoErro(e));
-  }
-  return true;
+  const QString contexto = QStringLiteral("Situação da folha %1/%2").arg(mes, ano);
+  // A period whose state cannot be read is refused too.
+  bool fechada = true;
+  ExecutaMostrandoFalha(lcProcessamento, contexto, [&] {
+    fechada = regras::FolhaFechada(ConexaoPrincipal(), mes, ano);
+    if (fechada) Atencao(regras::MensagemFolhaFechada());
+  });
+  return fechada;
 }
 
 QLineEdit* CriaSenha(QWidget* pai, char mascara) {

@@ -182,12 +182,9 @@ void TFrm_AtualizarFolha::limpaTempos() {
 // The mode is read here, not at creation: the opener sets it after creating the window.
 void TFrm_AtualizarFolha::preparaAtivacao() {
   calculo::EstadoPeriodo p;
-  try {
+  ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura da folha"), [&] {
     p = calculo::LePeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcProcessamento, QStringLiteral("Leitura da folha"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   MMes->setText(p.existe ? Global.MesFolha : QString());
   AAno->setText(p.existe ? Global.AnoFolha : QString());
   IMes->setText(p.mesInformacao);
@@ -237,7 +234,8 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
     cronometro.start();
     L_Inicio->setText(kInicio + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     repaint();
-    try {
+    // A failure ends the run where it was: no end time, no beep.
+    ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Processamento da folha"), [&] {
       const QString& modo = Global.ModoFolha;
       if (modo == u"UPDATE")
         calcula();
@@ -250,11 +248,7 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
       L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
       L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
       QApplication::beep();
-    } catch (const std::exception& e) {
-      // The run ends where it failed: no end time, no beep.
-      RegistraFalha(lcProcessamento, QStringLiteral("Processamento da folha"), e);
-      Erro(TextoDoErro(e));
-    }
+    });
   }
   ++execucoes_;
 }

@@ -70,14 +70,11 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
          TextoDoErro(e));
     return;
   }
-  try {
+  ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), [&] {
     eventos_->definirLinhas(ConexaoPrincipal().consultar(
         QStringLiteral("SELECT IDEVENTO, EVENTO, TIPO, AUTOMATICO, PRIORIDADE FROM EVENTOS "
                        "ORDER BY IDEVENTO")));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   QString texto = QStringLiteral("Procedimento concluido com sucesso!");
   if (!r.ignorados.isEmpty())
     texto += QStringLiteral("\n\nEventos de código não numérico, mantidos como estavam: ") +

@@ -281,23 +281,13 @@ void JanelaPrevia::imprime() {
     default:
       break;
   }
-  try {
-    Imprime(documento_, impressora, de, ate);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcMotorRelatorios, QStringLiteral("Impressão"), e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(lcMotorRelatorios, QStringLiteral("Impressão"),
+                        [&] { Imprime(documento_, impressora, de, ate); });
 }
 
 bool JanelaPrevia::salva(const QString& caminho, FormatoExportacao formato) {
-  try {
-    Exporta(documento_, caminho, formato);
-    return true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcMotorRelatorios, QStringLiteral("Exportação de ") + caminho, e);
-    Erro(TextoDoErro(e));
-  }
-  return false;
+  return ExecutaMostrandoFalha(lcMotorRelatorios, QStringLiteral("Exportação de ") + caminho,
+                               [&] { Exporta(documento_, caminho, formato); });
 }
 
 void JanelaPrevia::salvaComo() {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/AjusteEscolaridade.h"
@@ -32,14 +31,11 @@ void TFrm_Escolaridade::Button1Click() {
     return;
   const Execucao execucao(*this, {Button1, Button2});
   Gauge1->setValue(0);
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
     escolaridade::Ajusta(ConexaoPrincipal(), [this](int posicao, int total) {
       Gauge1->setMaximum(total);
       Gauge1->setValue(posicao);
     });
     Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

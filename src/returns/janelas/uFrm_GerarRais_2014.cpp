@@ -156,7 +156,7 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
   if (emExecucao() || !Botao_Gerar->isEnabled()) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   const rais::Pedido p = pedido();
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo RAIS"), [&] {
     if (rais::ContaVinculos(ConexaoPrincipal(), p.anoBase) == 0) {
       Atencao(QStringLiteral(
           "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS"));
@@ -166,10 +166,7 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
         escolhe_(this, QDir(Global.PastaSistema).filePath(rais::NomeArquivo(p.anoBase)));
     if (caminho.isEmpty()) return;  // cancelled: nothing is written
     Atencao(rais::Gera(ConexaoPrincipal(), p, caminho).mensagem);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcRetornos, QStringLiteral("arquivo RAIS"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }
 
 void TFrm_GerarRais_2014::Button1Click() {

@@ -334,7 +334,7 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
     (recusa->previdencia ? Data_Previdencia : Data_FGTS)->setFocus();
     return;
   }
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo SEFIP"), [&] {
     const QVector<sefip::Selecionado> selecao =
         sefip::CarregaSelecao(ConexaoPrincipal(), p, decimo_);
     mostraSelecao(selecao);
@@ -342,10 +342,7 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
     const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao,
                                            QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo));
     Atencao(r.mensagem);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcRetornos, QStringLiteral("arquivo SEFIP"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }
 
 TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {

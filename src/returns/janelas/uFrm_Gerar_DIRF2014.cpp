@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -73,11 +72,8 @@ void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
     Gauge1->setValue(posicao);
     if (++contador % 20 == 0) QCoreApplication::processEvents();
   };
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo DIRF"), [&] {
     const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), progresso);
     Atencao(r.mensagem);
-  } catch (const std::exception& e) {
-    RegistraFalha(lcRetornos, QStringLiteral("arquivo DIRF"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

@@ -42,13 +42,10 @@ void TFrm_ExcelSiope::Botao_GerarClick() {
   if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
-  try {
-    importacoes::GravaCodigosSiope(ConexaoPrincipal(), tabela_, codigos, ProgressoNo(Gauge1));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("importação de %1").arg(tabela_.tabela),
-                  e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(
+      lcImportacoesPlanilhas, QStringLiteral("importação de %1").arg(tabela_.tabela), [&] {
+        importacoes::GravaCodigosSiope(ConexaoPrincipal(), tabela_, codigos, ProgressoNo(Gauge1));
+      });
 }
 
 TFrm_Excel2::TFrm_Excel2(QWidget* pai)

@@ -81,11 +81,8 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
   if (zerar && !Confirma(importacoes::kConfirmaSubstituicao, false)) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
-  try {
+  ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {
     importacoes::GravaMensal(ConexaoPrincipal(), grupos, {Global.MesFolha, Global.AnoFolha}, zerar,
                              ProgressoNo(Gauge1));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
 }

@@ -73,31 +73,26 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
   Campo->setText(QStringLiteral("Servidores"));
-  try {
+  ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), [&] {
     importacoes::GravaServidores(ConexaoPrincipal(), lidos,
                                  {Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
                                   Global.OrgaoUF, Global.DecimoAniversarioPadrao},
                                  ProgressoNo(Gauge1));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), e);
-    Erro(TextoDoErro(e));
-  }
+  });
   Campo->clear();
   mostraGrades();
 }
 
 void TFrm_SICAP_Importar_Servidores::mostraGrades() {
-  try {
-    bd::Conexao& c = ConexaoPrincipal();
-    servidores_->definirLinhas(c.consultar(
-        QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, CPF FROM SERVIDORES ORDER BY IDSERVIDOR")));
-    classes_->definirLinhas(c.consultar(
-        QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES ORDER BY IDPCCS, IDCLASSE")));
-    referencias_->definirLinhas(c.consultar(
-        QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS ORDER BY "
-                       "IDPCCS, IDCLASSE, IDREFERENCIA")));
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoesPlanilhas, QStringLiteral("leitura dos servidores importados"), e);
-    Erro(TextoDoErro(e));
-  }
+  ExecutaMostrandoFalha(
+      lcImportacoesPlanilhas, QStringLiteral("leitura dos servidores importados"), [&] {
+        bd::Conexao& c = ConexaoPrincipal();
+        servidores_->definirLinhas(c.consultar(QStringLiteral(
+            "SELECT IDSERVIDOR, SERVIDOR, CPF FROM SERVIDORES ORDER BY IDSERVIDOR")));
+        classes_->definirLinhas(c.consultar(QStringLiteral(
+            "SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES ORDER BY IDPCCS, IDCLASSE")));
+        referencias_->definirLinhas(c.consultar(QStringLiteral(
+            "SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS ORDER BY "
+            "IDPCCS, IDCLASSE, IDREFERENCIA")));
+      });
 }

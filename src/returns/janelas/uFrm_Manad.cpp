@@ -8,6 +8,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "returns/LogRetornos.h"
 #include "returns/ManadCsv.h"
 
 using namespace folhajanelas;
@@ -28,7 +29,7 @@ TFrm_Manad::TFrm_Manad(QWidget* pai) : JanelaDeExecucao(pai) {
 void TFrm_Manad::Botao_CSVClick() {
   if (emExecucao()) return;
   const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("CSV do MANAD"), [&] {
     Gauge1->setValue(0);
     const manadcsv::Resultado r =
         manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
@@ -39,7 +40,5 @@ void TFrm_Manad::Botao_CSVClick() {
       Atencao(r.mensagem);
     else
       Erro(r.mensagem);
-  } catch (const std::exception& e) {
-    Erro(TextoDoErro(e));
-  }
+  });
 }

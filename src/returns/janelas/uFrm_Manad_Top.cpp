@@ -18,6 +18,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "returns/LogRetornos.h"
 
 using namespace folhajanelas;
 
@@ -180,7 +181,7 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
     Atencao(QStringLiteral("Atenção, geração cancelada!"));
     return;
   }
-  try {
+  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo MANAD"), [&] {
     Gauge1->reset();
     const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho,
                                            [this](manad::Bloco bloco, int feitos, int total) {
@@ -191,7 +192,5 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
       Atencao(r.mensagem);
     else
       Erro(r.mensagem);
-  } catch (const std::exception& e) {
-    Erro(TextoDoErro(e));
-  }
+  });
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
@@ -24,8 +25,6 @@
 #include "reports/uAbreRelatorio.h"
 
 namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 QString texto(const char16_t* t) {
   return QString::fromUtf16(t);
@@ -50,10 +49,8 @@ QToolButton* botaoProcura(QWidget* dono, const QString& nome, const QString& leg
   return b;
 }
 
-QLineEdit* edicaoData(QWidget* dono, const QString& nome) {
-  auto* e = new QLineEdit(dono);
-  e->setObjectName(nome);
-  e->setInputMask(QStringLiteral("99/99/9999"));
+QLineEdit* edicaoData(QWidget* dono, const char* nome) {
+  QLineEdit* e = EdicaoData(nome, dono);
   e->setFrame(false);
   e->setStyleSheet(QStringLiteral("background-color: skyblue;"));
   e->setMaximumWidth(110);
@@ -120,8 +117,8 @@ void TFrm_DialogoPeriodo::montaFaixa(QVBoxLayout* corpo) {
 void TFrm_DialogoPeriodo::montaDatas(QVBoxLayout* corpo) {
   auto* linha = new QHBoxLayout;
   linha->addWidget(new QLabel(QStringLiteral("Período"), this));
-  E_DInicial = edicaoData(this, QStringLiteral("E_DInicial"));
-  E_DFinal = edicaoData(this, QStringLiteral("E_DFinal"));
+  E_DInicial = edicaoData(this, "E_DInicial");
+  E_DFinal = edicaoData(this, "E_DFinal");
   linha->addWidget(E_DInicial);
   linha->addWidget(E_DFinal);
   linha->addStretch();
@@ -158,7 +155,7 @@ void TFrm_DialogoPeriodo::showEvent(QShowEvent* evento) {
 
 void TFrm_DialogoPeriodo::FormShow() {
   if (E_DInicial) {
-    const QString hoje = QDate::currentDate().toString(kFormatoData);
+    const QString hoje = QDate::currentDate().toString(kFormatoDataEdicao);
     E_DInicial->setText(hoje);
     E_DFinal->setText(hoje);
   }
@@ -224,14 +221,14 @@ bool TFrm_DialogoPeriodo::MontaExecucao(ExecucaoSelecao& e) {
   }
   if (E_DInicial) {
     for (QLineEdit* edicao : {E_DInicial, E_DFinal}) {
-      if (!QDate::fromString(edicao->text(), kFormatoData).isValid()) {
+      if (!DataDaEdicao(edicao).isValid()) {
         Atencao(QStringLiteral("Atenção, data inválida!"));
         edicao->setFocus();
         return false;
       }
     }
-    e.dataInicial = QDate::fromString(E_DInicial->text(), kFormatoData);
-    e.dataFinal = QDate::fromString(E_DFinal->text(), kFormatoData);
+    e.dataInicial = DataDaEdicao(E_DInicial);
+    e.dataFinal = DataDaEdicao(E_DFinal);
   }
   e.ultimoDia = UltimoDiaDoMes(e.mes.toInt(), e.ano.toInt(), e.mes, e.ano);
   if (Inicio) {

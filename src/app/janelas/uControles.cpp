@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/nucleo/Mensagens.h"
+
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
   auto* b = new QPushButton(legenda, pai);
   b->setObjectName(QString::fromLatin1(nome));
@@ -25,4 +27,30 @@ QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo,
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   return g;
+}
+
+QLineEdit* EdicaoData(const char* nome, QWidget* pai) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setInputMask(QStringLiteral("99/99/9999"));
+  return e;
+}
+
+QDate DataDaEdicao(const QLineEdit* edicao) {
+  return QDate::fromString(edicao->text(), kFormatoDataEdicao);
+}
+
+bool EdicaoDataVazia(const QLineEdit* edicao) {
+  return edicao->text().remove(u'/').trimmed().isEmpty();
+}
+
+void ConfereDataAoSair(QLineEdit* edicao, bool aceitaVazia) {
+  if (aceitaVazia && EdicaoDataVazia(edicao)) return;
+  const QDate d = DataDaEdicao(edicao);
+  if (!d.isValid()) {
+    Atencao(QStringLiteral("Data Inválida!"));
+    edicao->setFocus();
+    return;
+  }
+  edicao->setText(d.toString(kFormatoDataEdicao));
 }

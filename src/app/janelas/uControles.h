@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QAbstractItemModel;
@@ -17,3 +18,15 @@ QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
 
 // A read-only grid named `nome` over `modelo` (may be null, set later), selecting whole rows.
 QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo, QWidget* pai);
+
+// How the date edits show a date.
+inline const QString kFormatoDataEdicao = QStringLiteral("dd/MM/yyyy");
+// A date edit named `nome`: "dd/mm/yyyy" under the mask 99/99/9999.
+QLineEdit* EdicaoData(const char* nome, QWidget* pai);
+// The date a date edit holds; invalid when it cannot be read.
+QDate DataDaEdicao(const QLineEdit* edicao);
+// Whether a date edit holds nothing but its mask.
+bool EdicaoDataVazia(const QLineEdit* edicao);
+// Leaving a date edit: an unreadable date shows "Data Inválida!" and keeps the focus there; a
+// readable one is written back in full. An empty edit passes when `aceitaVazia`.
+void ConfereDataAoSair(QLineEdit* edicao, bool aceitaVazia);

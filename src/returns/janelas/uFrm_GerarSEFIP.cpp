@@ -19,6 +19,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/janelas/uCaixaEntrada.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -29,8 +30,6 @@
 using namespace folhajanelas;
 
 namespace {
-
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 // The columns of the selection the grid shows.
 const char* const kColunas[] = {"IDSERVIDOR",
@@ -57,14 +56,6 @@ QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens) {
 QChar primeiro(const QComboBox* c) {
   const QString t = c->currentText();
   return t.isEmpty() ? QChar(u' ') : t.front();
-}
-
-QDate dataDe(const QLineEdit* e) {
-  return QDate::fromString(e->text(), kFormatoData);
-}
-
-bool dataVazia(const QLineEdit* e) {
-  return e->text().remove(u'/').trimmed().isEmpty();
 }
 
 }  // namespace
@@ -217,22 +208,10 @@ QLineEdit* TFrm_GerarSEFIPBase::edicaoCodigo(const char* nome) {
 }
 
 QLineEdit* TFrm_GerarSEFIPBase::edicaoData(const char* nome) {
-  auto* e = new QLineEdit(this);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setInputMask(QStringLiteral("99/99/9999"));
-  connect(e, &QLineEdit::editingFinished, this, [this, e] { dataSaida(e); });
+  QLineEdit* e = EdicaoData(nome, this);
+  // An empty date is the clerk's to fill later; a wrong one is refused at once.
+  connect(e, &QLineEdit::editingFinished, this, [e] { ConfereDataAoSair(e, true); });
   return e;
-}
-
-void TFrm_GerarSEFIPBase::dataSaida(QLineEdit* campo) {
-  if (dataVazia(campo)) return;
-  const QDate d = dataDe(campo);
-  if (!d.isValid()) {
-    Atencao(QStringLiteral("Data Inválida!"));
-    campo->setFocus();
-    return;
-  }
-  campo->setText(d.toString(kFormatoData));
 }
 
 void TFrm_GerarSEFIPBase::codigoSaida(QLineEdit* campo, QLineEdit* nome, const char* sql) {
@@ -299,8 +278,8 @@ sefip::Pedido TFrm_GerarSEFIPBase::pedido() const {
   p.cabecalho.fgts = primeiro(Campo1);
   p.cabecalho.previdencia = primeiro(Campo2);
   p.cabecalho.modalidade = primeiro(Campo3);
-  p.cabecalho.dataFgts = dataDe(Data_FGTS);
-  p.cabecalho.dataPrevidencia = dataDe(Data_Previdencia);
+  p.cabecalho.dataFgts = DataDaEdicao(Data_FGTS);
+  p.cabecalho.dataPrevidencia = DataDaEdicao(Data_Previdencia);
   for (int i = 1; i < vinculos_.size(); ++i)
     if (vinculos_[i]->isChecked()) p.filtros.vinculo = vinculos_[i]->text().left(1);
   p.filtros.locacaoInicial = Inicio->text().trimmed();

@@ -34,7 +34,6 @@ class TFrm_GerarSEFIPBase : public folhajanelas::JanelaDeExecucao {
  private:
   QLineEdit* edicaoCodigo(const char* nome);
   QLineEdit* edicaoData(const char* nome);
-  void dataSaida(QLineEdit* campo);
   void codigoSaida(QLineEdit* campo, QLineEdit* nome, const char* sql);
   void procura(const char* classe, QLineEdit* campo, QLineEdit* nome);
   void mostraSelecao(const QVector<sefip::Selecionado>& selecao);

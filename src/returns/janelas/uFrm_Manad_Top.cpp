@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -24,12 +25,7 @@ using namespace folhajanelas;
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kTitulo = QStringLiteral("MANAD - MAnual Normativo dos Arquivos Digitais");
-
-QDate dataDe(const QLineEdit* e) {
-  return QDate::fromString(e->text(), kFormatoData);
-}
 
 // The gauge's colour tells the clerk which block of rows is being written.
 QColor corDoBloco(manad::Bloco bloco) {
@@ -103,33 +99,20 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
 }
 
 QLineEdit* TFrm_Manad_Top::edicaoData(const char* nome) {
-  auto* e = new QLineEdit(this);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setInputMask(QStringLiteral("99/99/9999"));
-  connect(e, &QLineEdit::editingFinished, this, [this, e] { dataSaida(e); });
+  QLineEdit* e = EdicaoData(nome, this);
+  connect(e, &QLineEdit::editingFinished, this, [e] { ConfereDataAoSair(e, false); });
   return e;
 }
 
 QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto) {
-  auto* e = new QLineEdit(texto, this);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
+  QLineEdit* e = EdicaoSomenteLeitura(nome, this);
+  e->setText(texto);
   return e;
-}
-
-void TFrm_Manad_Top::dataSaida(QLineEdit* campo) {
-  const QDate d = dataDe(campo);
-  if (!d.isValid()) {
-    Atencao(QStringLiteral("Data Inválida!"));
-    campo->setFocus();
-    return;
-  }
-  campo->setText(d.toString(kFormatoData));
 }
 
 void TFrm_Manad_Top::showEvent(QShowEvent* e) {
   Data_01->setText(QStringLiteral("01/01/") + Global.AnoFolha);
-  Data_02->setText(QDate::currentDate().toString(kFormatoData));
+  Data_02->setText(QDate::currentDate().toString(kFormatoDataEdicao));
   JanelaDeExecucao::showEvent(e);
   Data_01->setFocus();
 }
@@ -151,8 +134,8 @@ manad::Cabecalho TFrm_Manad_Top::cabecalho() const {
   c.uf = Global.OrgaoUF;
   c.responsavel = LResponsavel->text();
   c.responsavelCpf = LResponsavelCPFCNPJ->text();
-  c.inicio = dataDe(Data_01);
-  c.fim = dataDe(Data_02);
+  c.inicio = DataDaEdicao(Data_01);
+  c.fim = DataDaEdicao(Data_02);
   c.finalidade = Campo1->currentText().left(2);
   c.analista = {LAnalista_Nome->text(), LAnalista_Cargo->text(), LAnalista_CNPJ->text(),
                 LAnalista_CPF->text(),  LAnalista_Fone->text(),  LAnalista_Fax->text(),

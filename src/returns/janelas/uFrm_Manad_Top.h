@@ -33,7 +33,6 @@ class TFrm_Manad_Top : public folhajanelas::JanelaDeExecucao {
  private:
   QLineEdit* edicaoData(const char* nome);
   QLineEdit* somenteLeitura(const char* nome, const QString& texto);
-  void dataSaida(QLineEdit* campo);
   void comecaBloco(manad::Bloco bloco, int total);
 
   QLineEdit *Data_01, *Data_02, *LNomeArquivo;

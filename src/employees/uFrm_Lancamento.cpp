@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/dados/uArredondamento.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -122,13 +123,5 @@ void TFrm_Lancamento::Lancar() {
 }
 
 void TFrm_Lancamento::keyPressEvent(QKeyEvent* e) {
-  // Enter moves to the next field as Tab does; on the button it presses it.
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
-      b->click();
-    else
-      focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  if (!EnterPassaAoSeguinte(this, e, true)) QDialog::keyPressEvent(e);
 }

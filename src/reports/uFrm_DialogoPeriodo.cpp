@@ -166,11 +166,7 @@ void TFrm_DialogoPeriodo::FormShow() {
 }
 
 void TFrm_DialogoPeriodo::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
+  if (!EnterPassaAoSeguinte(this, evento)) QDialog::keyPressEvent(evento);
 }
 
 bool TFrm_DialogoPeriodo::eventFilter(QObject* objeto, QEvent* evento) {

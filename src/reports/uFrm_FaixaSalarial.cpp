@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/uDinheiro.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -64,9 +65,5 @@ void TFrm_FaixaSalarial::done(int resultado) {
 }
 
 void TFrm_FaixaSalarial::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
+  if (!EnterPassaAoSeguinte(this, evento)) QDialog::keyPressEvent(evento);
 }

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -177,11 +178,7 @@ void TFrm_Selecionar::FormShow() {
 }
 
 void TFrm_Selecionar::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
+  if (!EnterPassaAoSeguinte(this, evento)) QDialog::keyPressEvent(evento);
 }
 
 void TFrm_Selecionar::ListBox1Click() {

@@ -1,5 +1,7 @@
 #include "app/janelas/uControles.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -53,4 +55,16 @@ void ConfereDataAoSair(QLineEdit* edicao, bool aceitaVazia) {
     return;
   }
   edicao->setText(d.toString(kFormatoDataEdicao));
+}
+
+bool EnterPassaAoSeguinte(QWidget* janela, const QKeyEvent* tecla, bool pressionaBotao) {
+  if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+  if (auto* b = qobject_cast<QPushButton*>(janela->focusWidget()); b && pressionaBotao) {
+    b->click();
+    return true;
+  }
+  // The window moves the focus on as it does for Tab.
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(janela, &tab);
+  return true;
 }

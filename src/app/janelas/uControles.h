@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -30,3 +31,8 @@ bool EdicaoDataVazia(const QLineEdit* edicao);
 // Leaving a date edit: an unreadable date shows "Data Inválida!" and keeps the focus there; a
 // readable one is written back in full. An empty edit passes when `aceitaVazia`.
 void ConfereDataAoSair(QLineEdit* edicao, bool aceitaVazia);
+
+// The dialogs' key preview: Enter (either key) moves the focus to the next control as Tab
+// does; with `pressionaBotao`, Enter on a focused button presses it instead. True when the
+// key was Enter and has been dealt with.
+bool EnterPassaAoSeguinte(QWidget* janela, const QKeyEvent* tecla, bool pressionaBotao = false);

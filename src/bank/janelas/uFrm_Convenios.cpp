@@ -540,15 +540,7 @@ void TFrm_Convenios::showEvent(QShowEvent* e) {
 
 void TFrm_Convenios::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) return;
-  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
-    QDialog::keyPressEvent(e);
-    return;
-  }
-  // Enter presses the button that has the focus; anywhere else it moves on as Tab does.
-  if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
-    b->click();
-  else
-    focusNextChild();
+  if (!EnterPassaAoSeguinte(this, e, true)) QDialog::keyPressEvent(e);
 }
 
 void TFrm_Convenios::protegido(const std::function<void()>& f) {

@@ -239,19 +239,10 @@ void TFrm_Remessa240::showEvent(QShowEvent* e) {
 }
 
 void TFrm_Remessa240::keyPressEvent(QKeyEvent* e) {
-  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
-    QDialog::keyPressEvent(e);
-    return;
-  }
-  // Enter presses the button that has the focus; anywhere else it moves on as Tab does,
-  // except from a date part whose check on leaving has just refused it and kept the focus.
-  QWidget* foco = focusWidget();
-  if (auto* b = qobject_cast<QPushButton*>(foco)) {
-    b->click();
-    return;
-  }
-  if (foco && foco == retido_) return;
-  focusNextChild();
+  // A date part whose check on leaving has just refused it keeps the focus on Enter.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && retido_ && focusWidget() == retido_) return;
+  if (!EnterPassaAoSeguinte(this, e, true)) QDialog::keyPressEvent(e);
 }
 
 void TFrm_Remessa240::saiDe(QLineEdit* e) {

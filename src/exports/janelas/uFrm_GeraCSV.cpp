@@ -141,13 +141,10 @@ TFrm_Gerador_CSV_2020::TFrm_Gerador_CSV_2020(QWidget* pai) : QDialog(pai) {
 }
 
 bool TFrm_Gerador_CSV_2020::eventFilter(QObject* alvo, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !qobject_cast<QPushButton*>(alvo)) {
-      focusNextChild();
-      return true;
-    }
-  }
+  // A button keeps its own Enter.
+  if (evento->type() == QEvent::KeyPress && !qobject_cast<QPushButton*>(alvo) &&
+      EnterPassaAoSeguinte(this, static_cast<QKeyEvent*>(evento)))
+    return true;
   return QDialog::eventFilter(alvo, evento);
 }
 

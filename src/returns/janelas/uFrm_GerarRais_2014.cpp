@@ -145,11 +145,7 @@ void TFrm_GerarRais_2014::showEvent(QShowEvent* e) {
 }
 
 void TFrm_GerarRais_2014::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  JanelaDeExecucao::keyPressEvent(e);
+  if (!EnterPassaAoSeguinte(this, e)) JanelaDeExecucao::keyPressEvent(e);
 }
 
 void TFrm_GerarRais_2014::Botao_GerarClick() {

@@ -247,11 +247,7 @@ void TFrm_GerarSEFIPBase::showEvent(QShowEvent* e) {
 }
 
 void TFrm_GerarSEFIPBase::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  JanelaDeExecucao::keyPressEvent(e);
+  if (!EnterPassaAoSeguinte(this, e)) JanelaDeExecucao::keyPressEvent(e);
 }
 
 void TFrm_GerarSEFIPBase::PercentualSEFIP1Click() {

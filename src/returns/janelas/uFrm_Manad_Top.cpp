@@ -118,11 +118,7 @@ void TFrm_Manad_Top::showEvent(QShowEvent* e) {
 }
 
 void TFrm_Manad_Top::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  JanelaDeExecucao::keyPressEvent(e);
+  if (!EnterPassaAoSeguinte(this, e)) JanelaDeExecucao::keyPressEvent(e);
 }
 
 manad::Cabecalho TFrm_Manad_Top::cabecalho() const {

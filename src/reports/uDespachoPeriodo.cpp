@@ -40,7 +40,7 @@ Formulario abreBoletimFaixa(const PedidoFormulario& p) {
 template <typename F>
 Formulario abreResumoFaixa(const PedidoFormulario& p) {
   auto f = AbrePeriodo<F>(p);
-  f->Titulo->texto += QStringLiteral(" | ") + TextoFaixa(ValoresDoPedido(p));
+  f->Titulo->texto = TituloComFaixa(f->Titulo->texto, ValoresDoPedido(p));
   return f;
 }
 
@@ -98,8 +98,7 @@ Formulario abreAno(const PedidoFormulario& p) {
 // The active employees of a range of secretariats (67).
 Formulario abreSecretarias(const PedidoFormulario& p) {
   auto f = CriaListagemServidores(p.conexao, 67);
-  const ExecucaoSelecao& e = p.execucao;
-  AbreListagemSecretarias(*f, p.conexao, e.mes, e.ano, e.um, e.dois);
+  AbreListagemSecretarias(*f, ValoresDoPedido(p));
   return f;
 }
 

@@ -5,6 +5,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "reports/uAbreRelatorio.h"
 #include "reports/uListagemRelatorio.h"
+#include "reports/uRelatoriosPeriodo.h"
 
 namespace {
 
@@ -310,30 +311,14 @@ void AbreListagemEntreDatas(TFrm_Relatorio& f, const QString& mes, const QString
                         {{QStringLiteral("DT1"), primeira}, {QStringLiteral("DT2"), ultima}});
 }
 
-namespace {
-
-QString nomeSecretaria(bd::Conexao& conexao, const QString& codigo) {
-  return conexao
-      .valor(QStringLiteral("SELECT SECRETARIA FROM SECRETARIAS WHERE IDSECRETARIA = "
-                            "CAST(:C AS VARCHAR(100))"),
-             {{QStringLiteral("C"), codigo}})
-      .texto();
-}
-
-}  // namespace
-
-void AbreListagemSecretarias(TFrm_Relatorio& f, bd::Conexao& conexao, const QString& mes,
-                             const QString& ano, const QString& primeira, const QString& ultima) {
+void AbreListagemSecretarias(TFrm_Relatorio& f, const ValoresPeriodo& v) {
   f.AbreOrgao();
-  f.AbreDados({{QStringLiteral("MES"), mes},
-               {QStringLiteral("ANO"), ano},
-               {QStringLiteral("SECREI"), primeira},
-               {QStringLiteral("SECREF"), ultima}});
+  f.AbreDados({{QStringLiteral("MES"), v.mes},
+               {QStringLiteral("ANO"), v.ano},
+               {QStringLiteral("SECREI"), v.um},
+               {QStringLiteral("SECREF"), v.dois}});
   f.Estado->texto = Global.NomeEstado;
   f.EMPRESA->texto = Global.OrgaoNome;
   f.Exercicio->texto = QStringLiteral("Exercício : ") + Global.AnoFolha;
-  f.Titulo->texto = Global.TituloRelatorio + QStringLiteral(" | ") + primeira +
-                    QStringLiteral(" - ") + nomeSecretaria(conexao, primeira) +
-                    QStringLiteral(" a ") + ultima + QStringLiteral(" - ") +
-                    nomeSecretaria(conexao, ultima);
+  f.Titulo->texto = TituloComFaixa(Global.TituloRelatorio, v);
 }

@@ -8,6 +8,7 @@
 
 #include "reports/uListagensCadastro.h"
 #include "reports/uPedidoRelatorio.h"
+#include "reports/uRelatoriosPeriodo.h"
 
 // The employee listings: employees (each SERVIDORES row a bond) with their personal dates
 // and, where the listing is of a payroll period, their month record of that period (left
@@ -70,7 +71,6 @@ void AbreListagemEntreDatas(TFrm_Relatorio& formulario, const QString& mes, cons
                             const QDate& primeira, const QDate& ultima);
 
 // 67 from the secretariat period dialog: the active employees of the period whose work
-// place belongs to a secretariat between the two codes typed (compared as text). The
-// title takes the two secretariats, by code and name.
-void AbreListagemSecretarias(TFrm_Relatorio& formulario, bd::Conexao& conexao, const QString& mes,
-                             const QString& ano, const QString& primeira, const QString& ultima);
+// place belongs to a secretariat between the two codes (um, dois; compared as text). The
+// title takes the two secretariats, by code and the names the dialog shows.
+void AbreListagemSecretarias(TFrm_Relatorio& formulario, const ValoresPeriodo& valores);

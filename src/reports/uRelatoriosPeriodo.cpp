@@ -21,6 +21,10 @@ QString TextoFaixa(const ValoresPeriodo& v) {
          QStringLiteral(" - ") + v.nomeDois;
 }
 
+QString TituloComFaixa(const QString& titulo, const ValoresPeriodo& v) {
+  return titulo + QStringLiteral(" | ") + TextoFaixa(v);
+}
+
 const bd::Valor& ValorDe(const bd::Linha& linha, const QString& coluna) {
   static const bd::Valor nulo;
   const bd::Valor* v = linha.procura(coluna);

@@ -31,6 +31,8 @@ QList<QPair<QString, QString>> ParametrosComFiltros(const ValoresPeriodo& v);
 QList<QPair<QString, QString>> ParametrosComFaixa(const ValoresPeriodo& v);
 // "first code - first name a last code - last name".
 QString TextoFaixa(const ValoresPeriodo& v);
+// A report's title with its range: title " | " and the range.
+QString TituloComFaixa(const QString& titulo, const ValoresPeriodo& v);
 
 // A column of a row, read as the reports read it: a row without the column (the blank row
 // of an empty report) reads as null.

@@ -45,6 +45,13 @@ class TstListagensServidores : public QObject {
 
   bd::Conexao& con() { return modulo_->conexao(); }
   void sql(const QString& s, const bd::Parametros& p = {}) { con().executar(s, p); }
+  // A secretariat's name as stored, as the dialog shows a typed code's.
+  QString nomeSecretaria(const QString& codigo) {
+    return con()
+        .valor(QStringLiteral("SELECT SECRETARIA FROM SECRETARIAS WHERE IDSECRETARIA = :C"),
+               {{QStringLiteral("C"), codigo}})
+        .texto();
+  }
 
   // An employee and, when `situacao` is given, the month record of 01/2020.
   void servidor(const char* id, const char* nome, const char* cpf, const char* vinculo,
@@ -376,8 +383,14 @@ class TstListagensServidores : public QObject {
     Global.AnoFolha = QStringLiteral("2020");
     const auto lista = [&](const char* i, const char* f) {
       return abre(67, [&](TFrm_Relatorio& form) {
-        AbreListagemSecretarias(form, con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                QString::fromLatin1(i), QString::fromLatin1(f));
+        ValoresPeriodo v;
+        v.mes = QStringLiteral("01");
+        v.ano = QStringLiteral("2020");
+        v.um = QString::fromLatin1(i);
+        v.dois = QString::fromLatin1(f);
+        v.nomeUm = nomeSecretaria(v.um);
+        v.nomeDois = nomeSecretaria(v.dois);
+        AbreListagemSecretarias(form, v);
       });
     };
     const Documento d = lista("0001", "0002");

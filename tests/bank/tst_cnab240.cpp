@@ -30,17 +30,7 @@ struct Favorecido {
 void Insere(bd::Conexao& con, const QString& banco, const Favorecido& f) {
   ::Insere(con, ServidorTeste{.id = f.id, .nome = f.nome, .banco = QStringLiteral("00") + banco});
   ::Insere(con, MensalTeste{.servidor = f.id, .bruto = f.liquido, .liquido = f.liquido});
-  con.executar(
-      QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_AGENCIA_DIGITO = :AGD, "
-                     "BANCO_CONTA = :CC, BANCO_CONTA_DIGITO = :CCD, BANCO_OPERACAO = :OP, "
-                     "CPF = :CPF WHERE IDSERVIDOR = :ID"),
-      {{QStringLiteral("AG"), f.agencia},
-       {QStringLiteral("AGD"), f.agenciaDv},
-       {QStringLiteral("CC"), f.conta},
-       {QStringLiteral("CCD"), f.contaDv},
-       {QStringLiteral("OP"), f.operacao},
-       {QStringLiteral("CPF"), f.cpf},
-       {QStringLiteral("ID"), f.id}});
+  InsereConta(con, f.id, {f.agencia, f.agenciaDv, f.conta, f.contaDv, f.operacao, f.cpf});
 }
 
 void InsereConvenio(bd::Conexao& con, const QString& banco) {
@@ -57,10 +47,6 @@ void InsereConvenio(bd::Conexao& con, const QString& banco) {
 }
 
 const QDateTime kGeracao(QDate(2020, 6, 1), QTime(14, 5, 9));
-
-QString trecho(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
-}
 
 }  // namespace
 
@@ -136,9 +122,9 @@ class TstCnab240 : public QObject {
                        QStringLiteral("CAIXA").leftJustified(30) + QString(10, ' ') + "1" +
                        "01062020" + "140509" + "000007" + "080" + "01600" + QString(54, ' ') +
                        "000" + QString(12, ' '));
-    QCOMPARE(trecho(l[1], 1, 52), QStringLiteral("10400011C3001041 212345678000190123456020009") +
+    QCOMPARE(Trecho(l[1], 1, 52), QStringLiteral("10400011C3001041 212345678000190123456020009") +
                                       "01" + QString(6, ' '));
-    QCOMPARE(trecho(l[1], 143, 222), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
+    QCOMPARE(Trecho(l[1], 143, 222), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
                                          QStringLiteral("CENTRO").leftJustified(15) +
                                          QStringLiteral("MACEIO").leftJustified(20) + "57000" +
                                          "123" + "AL");
@@ -149,13 +135,13 @@ class TstCnab240 : public QObject {
                        QString(8, '0') + QString(15, '0') +
                        QStringLiteral("PAGAMENTO DE PRESTACAO DE SERVICO ").leftJustified(40) +
                        "00" + QString(10, ' ') + "0" + QString(10, ' '));
-    QCOMPARE(trecho(l[3], 1, 32), QStringLiteral("1040001300002B   100012345678909"));
-    QCOMPARE(trecho(l[3], 33, 150), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
+    QCOMPARE(Trecho(l[3], 1, 32), QStringLiteral("1040001300002B   100012345678909"));
+    QCOMPARE(Trecho(l[3], 33, 150), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
                                         QString(15, ' ') +
                                         QStringLiteral("CENTRO").leftJustified(15) +
                                         QStringLiteral("MACEIO").leftJustified(20) + "57000" +
                                         "123" + "AL" + "29052020" + "000000000123456");
-    QCOMPARE(trecho(l[3], 151, 240), QString(60, '0') + QString(30, ' '));
+    QCOMPARE(Trecho(l[3], 151, 240), QString(60, '0') + QString(30, ' '));
     QCOMPARE(l[4], QStringLiteral("10400015") + QString(9, ' ') + "000004" + "000000000000123456" +
                        QString(18, '0') + "000000" + QString(175, ' '));
     QCOMPARE(l[5], QStringLiteral("10499999") + QString(9, ' ') + "000001" + "000006" + "000000" +
@@ -170,8 +156,8 @@ class TstCnab240 : public QObject {
     r.uf = QStringLiteral("PE");
     const QStringList l = grava(r);
     QCOMPARE(l.size(), 6);
-    QCOMPARE(trecho(l[1], 221, 222), QStringLiteral("PE"));
-    QCOMPARE(trecho(l[3], 126, 127), QStringLiteral("PE"));
+    QCOMPARE(Trecho(l[1], 221, 222), QStringLiteral("PE"));
+    QCOMPARE(Trecho(l[3], 126, 127), QStringLiteral("PE"));
   }
 
   // The batch total is the exact sum of the written amounts.
@@ -182,9 +168,9 @@ class TstCnab240 : public QObject {
     Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000002"), .liquido = R("0,05")});
     const QStringList l = grava(remessa(Perfil::CaixaNSGD, QStringLiteral("104")));
     QCOMPARE(l.size(), 8);
-    QCOMPARE(trecho(l[6], 24, 41), QStringLiteral("000000000000123461"));
-    QCOMPARE(trecho(l[6], 18, 23), QStringLiteral("000006"));
-    QCOMPARE(trecho(l[7], 24, 29), QStringLiteral("000008"));
+    QCOMPARE(Trecho(l[6], 24, 41), QStringLiteral("000000000000123461"));
+    QCOMPARE(Trecho(l[6], 18, 23), QStringLiteral("000006"));
+    QCOMPARE(Trecho(l[7], 24, 29), QStringLiteral("000008"));
   }
 
   void bancoDoBrasilTresServidores() {
@@ -193,29 +179,29 @@ class TstCnab240 : public QObject {
       Insere(con(), QStringLiteral("001"), {.id = QString::fromLatin1(id)});
     const QStringList l = grava(remessa(Perfil::BancoDoBrasil, QStringLiteral("001")));
     QCOMPARE(l.size(), 7);
-    QCOMPARE(trecho(l[0], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
-    QCOMPARE(trecho(l[0], 103, 132), QStringLiteral("BANCO DO CONVENIO").leftJustified(30));
-    QCOMPARE(trecho(l[0], 158, 163), QStringLiteral("000001"));
-    QCOMPARE(trecho(l[0], 164, 166), QStringLiteral("030"));
-    QCOMPARE(trecho(l[0], 167, 171), QStringLiteral("00000"));
-    QCOMPARE(trecho(l[0], 223, 225), QStringLiteral("CSP"));
-    QCOMPARE(trecho(l[1], 14, 16), QStringLiteral("020"));
-    QCOMPARE(trecho(l[1], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
+    QCOMPARE(Trecho(l[0], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
+    QCOMPARE(Trecho(l[0], 103, 132), QStringLiteral("BANCO DO CONVENIO").leftJustified(30));
+    QCOMPARE(Trecho(l[0], 158, 163), QStringLiteral("000001"));
+    QCOMPARE(Trecho(l[0], 164, 166), QStringLiteral("030"));
+    QCOMPARE(Trecho(l[0], 167, 171), QStringLiteral("00000"));
+    QCOMPARE(Trecho(l[0], 223, 225), QStringLiteral("CSP"));
+    QCOMPARE(Trecho(l[1], 14, 16), QStringLiteral("020"));
+    QCOMPARE(Trecho(l[1], 33, 52), QStringLiteral("000123456") + QStringLiteral("0126       "));
     QStringList sequencias, segmentos;
     for (int i = 2; i <= 4; ++i) {
-      sequencias << trecho(l[i], 9, 13);
-      segmentos << trecho(l[i], 14, 14);
-      QCOMPARE(trecho(l[i], 18, 20), QStringLiteral("018"));
-      QCOMPARE(trecho(l[i], 135, 177), QString(43, ' '));
-      QCOMPARE(trecho(l[i], 178, 217), QStringLiteral("Salario 05/2020").leftJustified(40));
-      QCOMPARE(trecho(l[i], 218, 229), QString(12, ' '));
+      sequencias << Trecho(l[i], 9, 13);
+      segmentos << Trecho(l[i], 14, 14);
+      QCOMPARE(Trecho(l[i], 18, 20), QStringLiteral("018"));
+      QCOMPARE(Trecho(l[i], 135, 177), QString(43, ' '));
+      QCOMPARE(Trecho(l[i], 178, 217), QStringLiteral("Salario 05/2020").leftJustified(40));
+      QCOMPARE(Trecho(l[i], 218, 229), QString(12, ' '));
     }
-    QCOMPARE(trecho(l[2], 74, 93), QStringLiteral("00000001").leftJustified(20));
+    QCOMPARE(Trecho(l[2], 74, 93), QStringLiteral("00000001").leftJustified(20));
     QCOMPARE(sequencias, (QStringList{"00001", "00002", "00003"}));
     QCOMPARE(segmentos, (QStringList{"A", "A", "A"}));
-    QCOMPARE(trecho(l[5], 18, 23), QStringLiteral("000005"));
-    QCOMPARE(trecho(l[5], 60, 65), QString(6, ' '));
-    QCOMPARE(trecho(l[6], 24, 29), QStringLiteral("000007"));
+    QCOMPARE(Trecho(l[5], 18, 23), QStringLiteral("000005"));
+    QCOMPARE(Trecho(l[5], 60, 65), QString(6, ' '));
+    QCOMPARE(Trecho(l[6], 24, 29), QStringLiteral("000007"));
   }
 
   void contaSIACC_data() {
@@ -253,19 +239,19 @@ class TstCnab240 : public QObject {
             .operacao = QStringLiteral("037")});
     const QStringList l = grava(remessa(Perfil::CaixaSIACC240, QStringLiteral("104")));
     QCOMPARE(l.size(), 6);
-    QCOMPARE(trecho(l[1], 39, 44), QStringLiteral("060003"));
-    QCOMPARE(trecho(l[2], 18, 20), QStringLiteral("018"));
-    QCOMPARE(trecho(l[2], 30, 41), QStringLiteral("003712345678"));
-    QCOMPARE(trecho(l[2], 74, 93), QStringLiteral("012345") + QString(13, ' ') + "1");
-    QCOMPARE(trecho(l[2], 135, 154), QStringLiteral("000000000   01N10001"));
-    QCOMPARE(trecho(l[2], 178, 217), QString(40, ' '));
-    QCOMPARE(trecho(l[3], 9, 14), QStringLiteral("00002B"));
-    QCOMPARE(trecho(l[3], 33, 125),
+    QCOMPARE(Trecho(l[1], 39, 44), QStringLiteral("060003"));
+    QCOMPARE(Trecho(l[2], 18, 20), QStringLiteral("018"));
+    QCOMPARE(Trecho(l[2], 30, 41), QStringLiteral("003712345678"));
+    QCOMPARE(Trecho(l[2], 74, 93), QStringLiteral("012345") + QString(13, ' ') + "1");
+    QCOMPARE(Trecho(l[2], 135, 154), QStringLiteral("000000000   01N10001"));
+    QCOMPARE(Trecho(l[2], 178, 217), QString(40, ' '));
+    QCOMPARE(Trecho(l[3], 9, 14), QStringLiteral("00002B"));
+    QCOMPARE(Trecho(l[3], 33, 125),
              QStringLiteral("RUA FIXA").rightJustified(30) + "00012" + QString(15, ' ') +
                  QStringLiteral("FAROL").rightJustified(15) +
                  QStringLiteral("MACEIO").rightJustified(20) + "57051" + "000");
-    QCOMPARE(trecho(l[4], 18, 23), QStringLiteral("000004"));
-    QCOMPARE(trecho(l[5], 24, 29), QStringLiteral("000006"));
+    QCOMPARE(Trecho(l[4], 18, 23), QStringLiteral("000004"));
+    QCOMPARE(Trecho(l[5], 24, 29), QStringLiteral("000006"));
   }
 
   // The positions of the FEBRABAN CNAB 240 standard (file header, segment A, file trailer),
@@ -326,12 +312,12 @@ class TstCnab240 : public QObject {
         {5, 36, 240, QString(205, ' ')},
     };
     for (const Posicao& p : febraban)
-      QVERIFY2(trecho(l[p.registro], p.de, p.ate) == p.conteudo,
+      QVERIFY2(Trecho(l[p.registro], p.de, p.ate) == p.conteudo,
                qPrintable(QStringLiteral("registro %1, posições %2-%3: \"%4\"")
                               .arg(p.registro)
                               .arg(p.de)
                               .arg(p.ate)
-                              .arg(trecho(l[p.registro], p.de, p.ate))));
+                              .arg(Trecho(l[p.registro], p.de, p.ate))));
   }
 
   // Refused before anything is written: an NSA that is no positive number, an agreement

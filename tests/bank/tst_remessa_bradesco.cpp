@@ -24,16 +24,7 @@ struct Cliente {
 void InsereCliente(bd::Conexao& con, const Cliente& c) {
   ::Insere(con, ServidorTeste{.id = c.id, .nome = c.nome, .banco = QStringLiteral("00237")});
   ::Insere(con, MensalTeste{.servidor = c.id, .bruto = c.liquido, .liquido = c.liquido});
-  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_CONTA = :CC, "
-                              "BANCO_CONTA_DIGITO = :CCD WHERE IDSERVIDOR = :ID"),
-               {{QStringLiteral("AG"), c.agencia},
-                {QStringLiteral("CC"), c.conta},
-                {QStringLiteral("CCD"), c.contaDv},
-                {QStringLiteral("ID"), c.id}});
-}
-
-QString trecho(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
+  InsereConta(con, c.id, {.agencia = c.agencia, .conta = c.conta, .contaDv = c.contaDv});
 }
 
 }  // namespace
@@ -110,14 +101,14 @@ class TstRemessaBradesco : public QObject {
     QCOMPARE(l[1], QStringLiteral("1") + QString(61, ' ') + "00123" + "07052" + "1234567" + "8" +
                        "  " + "JOSÉ DA CONCEIÇÃO LOUREIRO DE ALBUQUER" + "012345" +
                        "0000000000100" + "298" + QString(52, ' ') + "000002");
-    QCOMPARE(trecho(l[2], 68, 72), QStringLiteral("00510"));
-    QCOMPARE(trecho(l[2], 83, 126), QStringLiteral("ANA").leftJustified(38) + "012346");
-    QCOMPARE(trecho(l[2], 127, 139), QStringLiteral("0000000000250"));
-    QCOMPARE(trecho(l[2], 195, 200), QStringLiteral("000003"));
+    QCOMPARE(Trecho(l[2], 68, 72), QStringLiteral("00510"));
+    QCOMPARE(Trecho(l[2], 83, 126), QStringLiteral("ANA").leftJustified(38) + "012346");
+    QCOMPARE(Trecho(l[2], 127, 139), QStringLiteral("0000000000250"));
+    QCOMPARE(Trecho(l[2], 195, 200), QStringLiteral("000003"));
     // An account stored short is zero-filled to its twelve before its characters are taken.
-    QCOMPARE(trecho(l[3], 73, 79), QStringLiteral("0098765"));
-    QCOMPARE(trecho(l[3], 127, 139), QStringLiteral("0000000000099"));
-    QCOMPARE(trecho(l[3], 195, 200), QStringLiteral("000004"));
+    QCOMPARE(Trecho(l[3], 73, 79), QStringLiteral("0098765"));
+    QCOMPARE(Trecho(l[3], 127, 139), QStringLiteral("0000000000099"));
+    QCOMPARE(Trecho(l[3], 195, 200), QStringLiteral("000004"));
     QCOMPARE(l[4], QStringLiteral("9") + "0000000000449" + QString(180, ' ') + "000005");
   }
 

@@ -38,12 +38,9 @@ void Insere(bd::Conexao& con, const Pago& p) {
                             .locacao = p.locacao,
                             .bruto = p.liquido,
                             .liquido = p.liquido});
-  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_AGENCIA_DIGITO = "
-                              "'1', BANCO_CONTA = :CC, BANCO_CONTA_DIGITO = '2', BANCO_OPERACAO = "
-                              "'001', CPF = '111.111.111-11' WHERE IDSERVIDOR = :ID"),
-               {{QStringLiteral("AG"), p.agencia},
-                {QStringLiteral("CC"), p.conta},
-                {QStringLiteral("ID"), p.id}});
+  InsereConta(con, p.id,
+              {p.agencia, QStringLiteral("1"), p.conta, QStringLiteral("2"), QStringLiteral("001"),
+               QStringLiteral("111.111.111-11")});
 }
 
 QStringList codigos(const bd::Linhas& linhas) {

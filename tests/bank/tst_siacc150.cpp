@@ -25,16 +25,7 @@ struct Cliente {
 void InsereCliente(bd::Conexao& con, const Cliente& c) {
   ::Insere(con, ServidorTeste{.id = c.id, .nome = c.nome, .banco = QStringLiteral("00104")});
   ::Insere(con, MensalTeste{.servidor = c.id, .bruto = c.liquido, .liquido = c.liquido});
-  con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = :AG, BANCO_CONTA = :CC, "
-                              "BANCO_CONTA_DIGITO = :CCD WHERE IDSERVIDOR = :ID"),
-               {{QStringLiteral("AG"), c.agencia},
-                {QStringLiteral("CC"), c.conta},
-                {QStringLiteral("CCD"), c.contaDv},
-                {QStringLiteral("ID"), c.id}});
-}
-
-QString trecho(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
+  InsereConta(con, c.id, {.agencia = c.agencia, .conta = c.conta, .contaDv = c.contaDv});
 }
 
 }  // namespace
@@ -109,12 +100,12 @@ class TstSiacc150 : public QObject {
                        "001300012345" + "8" + "20200130" + "000000000000150" + "03" + "0000123" +
                        "JOSÉ DA CONCEIÇÃO LOUREIRO DE ALB" + "PRESTACAO DE SERVICO" + "000001" +
                        QString(8, ' ') + "000001" + "0");
-    QCOMPARE(trecho(l[2], 2, 26), QStringLiteral("ANA").leftJustified(25));
-    QCOMPARE(trecho(l[2], 27, 44), QStringLiteral("0077") + "0" + "000000012345" + "8");
-    QCOMPARE(trecho(l[2], 53, 67), QStringLiteral("000000000000075"));
-    QCOMPARE(trecho(l[2], 70, 76), QStringLiteral("0000124"));
-    QCOMPARE(trecho(l[2], 77, 109), QStringLiteral("ANA").leftJustified(33));
-    QCOMPARE(trecho(l[2], 130, 150), QStringLiteral("000002") + QString(8, ' ') + "000002" + "0");
+    QCOMPARE(Trecho(l[2], 2, 26), QStringLiteral("ANA").leftJustified(25));
+    QCOMPARE(Trecho(l[2], 27, 44), QStringLiteral("0077") + "0" + "000000012345" + "8");
+    QCOMPARE(Trecho(l[2], 53, 67), QStringLiteral("000000000000075"));
+    QCOMPARE(Trecho(l[2], 70, 76), QStringLiteral("0000124"));
+    QCOMPARE(Trecho(l[2], 77, 109), QStringLiteral("ANA").leftJustified(33));
+    QCOMPARE(Trecho(l[2], 130, 150), QStringLiteral("000002") + QString(8, ' ') + "000002" + "0");
     QCOMPARE(l[3], QStringLiteral("Z") + "000004" + "00000000000000225" + QString(119, ' ') +
                        "000003" + " ");
   }
@@ -136,7 +127,7 @@ class TstSiacc150 : public QObject {
     convenio[QStringLiteral("AGENCIA")] = agencia;
     const QStringList l = grava(remessa());
     QCOMPARE(l.size(), 2);
-    QCOMPARE(trecho(l[0], 99, 102), esperada);
+    QCOMPARE(Trecho(l[0], 99, 102), esperada);
     QCOMPARE(l[1], QStringLiteral("Z") + "000002" + QString(17, '0') + QString(119, ' ') +
                        "000001" + " ");
   }

@@ -146,3 +146,23 @@ void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo) {
                               "IF (NEW.IDEVENTO = '%1') THEN EXCEPTION E_RECUSA_EVENTO; END")
                    .arg(codigo));
 }
+
+void InsereConta(bd::Conexao& con, const QString& servidor, const ContaTeste& c) {
+  const std::pair<const char*, const QString*> campos[] = {
+      {"BANCO_AGENCIA", &c.agencia},   {"BANCO_AGENCIA_DIGITO", &c.agenciaDv},
+      {"BANCO_CONTA", &c.conta},       {"BANCO_CONTA_DIGITO", &c.contaDv},
+      {"BANCO_OPERACAO", &c.operacao}, {"CPF", &c.cpf}};
+  QStringList atribuicoes;
+  bd::Parametros p{{QStringLiteral("ID"), servidor}};
+  int n = 0;
+  for (const auto& [coluna, valor] : campos) {
+    if (valor->isNull()) continue;
+    const QString nome = QStringLiteral("V%1").arg(n++);
+    atribuicoes << QString::fromLatin1(coluna) + QStringLiteral(" = :") + nome;
+    p(nome, *valor);
+  }
+  if (atribuicoes.isEmpty()) return;
+  con.executar(QStringLiteral("UPDATE SERVIDORES SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE IDSERVIDOR = :ID"),
+               p);
+}

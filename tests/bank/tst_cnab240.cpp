@@ -7,6 +7,7 @@
 #include "app/dados/Transacao.h"
 #include "bank/Cnab240.h"
 #include "bank/SelecaoRemessa.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

@@ -6,6 +6,7 @@
 #include "app/dados/Conexao.h"
 #include "bank/RemessaBradesco.h"
 #include "bank/SelecaoRemessa.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

@@ -7,6 +7,7 @@
 #include "app/dados/Conexao.h"
 #include "bank/SelecaoRemessa.h"
 #include "bank/Siacc150.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

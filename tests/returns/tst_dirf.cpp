@@ -6,6 +6,7 @@
 
 #include "app/dados/Conexao.h"
 #include "returns/GeraDirf.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -60,16 +61,7 @@ class TstDirf : public QObject {
                       .servidor = id, .mes = mes, .ano = "2019", .evento = ev, .valor = R(valor)});
   }
 
-  QStringList linhas() {
-    QFile f(caminho());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-    QStringList r;
-    for (const QByteArray& l : bytes.chopped(2).split('\n'))
-      r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
-    return r;
-  }
+  QStringList linhas() { return LinhasCrLf(caminho()); }
 
   QStringList gera() {
     const Resultado r = Gera(con(), Pedido{}, caminho());

@@ -6,6 +6,7 @@
 
 #include "app/dados/Conexao.h"
 #include "returns/GeraManad.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -64,17 +65,6 @@ struct ProgressoVisto {
     };
   }
 };
-
-QStringList linhasDoArquivo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-  QStringList r;
-  for (const QByteArray& l : bytes.chopped(2).split('\n'))
-    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
-  return r;
-}
 
 }  // namespace
 
@@ -288,7 +278,7 @@ class TstManad : public QObject {
     const Resultado r = Gera(con, cabecalho(), caminho, visto.progresso());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
-    const QStringList l = linhasDoArquivo(caminho);
+    const QStringList l = LinhasCrLf(caminho);
     QCOMPARE(l.size(), int(r.linhas));
     QCOMPARE(
         doTipo(l, QStringLiteral("K250")),

@@ -6,23 +6,13 @@
 
 #include "app/dados/Conexao.h"
 #include "returns/ManadCsv.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace manadcsv;
 
 namespace {
-
-QStringList linhasDoArquivo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-  QStringList r;
-  for (const QByteArray& l : bytes.chopped(2).split('\n'))
-    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
-  return r;
-}
 
 const QString kCnpj = QStringLiteral("12.345.678/0001-90");
 
@@ -55,7 +45,7 @@ class TstManadCsv : public QObject {
   QStringList gera(const QString& mes = QStringLiteral("03")) {
     const Resultado r = Gera(con(), mes, QStringLiteral("2020"), kCnpj, caminho(mes));
     if (!r.gravado) qWarning() << r.mensagem;
-    return linhasDoArquivo(caminho(mes));
+    return LinhasCrLf(caminho(mes));
   }
 
  private slots:

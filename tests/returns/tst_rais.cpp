@@ -6,16 +6,13 @@
 
 #include "app/dados/Conexao.h"
 #include "returns/GeraRais.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace rais;
 
 namespace {
-
-QString pos(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
-}
 
 const QString kId = QStringLiteral("00000001");
 
@@ -82,14 +79,7 @@ class TstRais : public QObject {
   QStringList gera() {
     const Resultado r = Gera(con(), pedido(), caminho());
     if (!r.gravado) return {r.mensagem};
-    QFile f(caminho());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-    QStringList l;
-    for (const QByteArray& x : bytes.chopped(2).split('\n'))
-      l << QString::fromLatin1(x.endsWith('\r') ? x.chopped(1) : x);
-    return l;
+    return LinhasCrLf(caminho());
   }
 
  private slots:
@@ -107,39 +97,39 @@ class TstRais : public QObject {
     QCOMPARE(l.size(), 5);
     for (const QString& x : l)
       QCOMPARE(x.size(), kTamanhoRegistro);
-    QCOMPARE(pos(l[0], 1, 24), QStringLiteral("000001123456780001900001"));
-    QCOMPARE(pos(l[1], 1, 23), QStringLiteral("00000212345678000190001"));
-    QCOMPARE(pos(l[2], 1, 23), QStringLiteral("00000312345678000190002"));
-    QCOMPARE(pos(l[3], 1, 6), QStringLiteral("000004"));
-    QCOMPARE(pos(l[2], 24, 34), pos(l[3], 24, 34));
-    QCOMPARE(pos(l[4], 1, 35), QStringLiteral("00000512345678000190009000001000002"));
-    QCOMPARE(pos(l[4], 36, 551), QString(516, u' '));
+    QCOMPARE(Trecho(l[0], 1, 24), QStringLiteral("000001123456780001900001"));
+    QCOMPARE(Trecho(l[1], 1, 23), QStringLiteral("00000212345678000190001"));
+    QCOMPARE(Trecho(l[2], 1, 23), QStringLiteral("00000312345678000190002"));
+    QCOMPARE(Trecho(l[3], 1, 6), QStringLiteral("000004"));
+    QCOMPARE(Trecho(l[2], 24, 34), Trecho(l[3], 24, 34));
+    QCOMPARE(Trecho(l[4], 1, 35), QStringLiteral("00000512345678000190009000001000002"));
+    QCOMPARE(Trecho(l[4], 36, 551), QString(516, u' '));
   }
 
   void registro0() {
     orgao();
     servidor(kId);
     const QString r = gera().value(0);
-    QCOMPARE(pos(r, 25, 39), QStringLiteral("123456780001901"));
-    QCOMPARE(pos(r, 40, 79), QStringLiteral("JOSE DA SILVA").leftJustified(40));
-    QCOMPARE(pos(r, 120, 125), QStringLiteral("000007"));
-    QCOMPARE(pos(r, 147, 165), QStringLiteral("FAROL").leftJustified(19));
-    QCOMPARE(pos(r, 166, 180), QStringLiteral("570510002704302"));
-    QCOMPARE(pos(r, 211, 240), QStringLiteral("AL8209999888821503202015032020"));
-    QCOMPARE(pos(r, 362, 392), QStringLiteral("12345678901") + QString(12, u'0') + "04031970");
+    QCOMPARE(Trecho(r, 25, 39), QStringLiteral("123456780001901"));
+    QCOMPARE(Trecho(r, 40, 79), QStringLiteral("JOSE DA SILVA").leftJustified(40));
+    QCOMPARE(Trecho(r, 120, 125), QStringLiteral("000007"));
+    QCOMPARE(Trecho(r, 147, 165), QStringLiteral("FAROL").leftJustified(19));
+    QCOMPARE(Trecho(r, 166, 180), QStringLiteral("570510002704302"));
+    QCOMPARE(Trecho(r, 211, 240), QStringLiteral("AL8209999888821503202015032020"));
+    QCOMPARE(Trecho(r, 362, 392), QStringLiteral("12345678901") + QString(12, u'0') + "04031970");
   }
 
   void registro1() {
     orgao();
     servidor(kId);
     const QString r = gera().value(1);
-    QCOMPARE(pos(r, 76, 115), QStringLiteral("RUA DA CONCEICAO").leftJustified(40));
+    QCOMPARE(Trecho(r, 76, 115), QStringLiteral("RUA DA CONCEICAO").leftJustified(40));
     // The district right-aligned.
-    QCOMPARE(pos(r, 143, 161), QStringLiteral("PONTA VERDE").rightJustified(19));
-    QCOMPARE(pos(r, 162, 176), QStringLiteral("570001232704302"));
-    QCOMPARE(pos(r, 265, 301), QStringLiteral("8411600103100000510000000000000002019"));
-    QCOMPARE(pos(r, 344, 357), QStringLiteral("11111111000111"));
-    QCOMPARE(pos(r, 452, 454), QStringLiteral("202"));
+    QCOMPARE(Trecho(r, 143, 161), QStringLiteral("PONTA VERDE").rightJustified(19));
+    QCOMPARE(Trecho(r, 162, 176), QStringLiteral("570001232704302"));
+    QCOMPARE(Trecho(r, 265, 301), QStringLiteral("8411600103100000510000000000000002019"));
+    QCOMPARE(Trecho(r, 344, 357), QStringLiteral("11111111000111"));
+    QCOMPARE(Trecho(r, 452, 454), QStringLiteral("202"));
   }
 
   void valoresDoVinculo() {
@@ -155,26 +145,26 @@ class TstRais : public QObject {
     lancamento(kId, "13", "200", "500,00");
     const QString r = gera().value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
-    QCOMPARE(pos(r, 35, 86), QStringLiteral("ANA CONCEICAO").leftJustified(52));
-    QCOMPARE(pos(r, 87, 136), QStringLiteral("0605198010000007111222333440000123400012040120100"
-                                             "1"));
-    QCOMPARE(pos(r, 137, 145), QStringLiteral("000123456"));
-    QCOMPARE(pos(r, 149, 154), QStringLiteral("252105"));
-    QCOMPARE(pos(r, 163, 180), QStringLiteral("000123456000190000"));
-    QCOMPARE(pos(r, 262, 270), QStringLiteral("000300000"));
-    QCOMPARE(pos(r, 282, 293), QStringLiteral("000050000122"));
-    QCOMPARE(pos(r, 306, 306), QStringLiteral("2"));
-    QCOMPARE(pos(r, 496, 502), QStringLiteral("2704302"));
+    QCOMPARE(Trecho(r, 35, 86), QStringLiteral("ANA CONCEICAO").leftJustified(52));
+    QCOMPARE(Trecho(r, 87, 136), QStringLiteral("0605198010000007111222333440000123400012040120100"
+                                                "1"));
+    QCOMPARE(Trecho(r, 137, 145), QStringLiteral("000123456"));
+    QCOMPARE(Trecho(r, 149, 154), QStringLiteral("252105"));
+    QCOMPARE(Trecho(r, 163, 180), QStringLiteral("000123456000190000"));
+    QCOMPARE(Trecho(r, 262, 270), QStringLiteral("000300000"));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000050000122"));
+    QCOMPARE(Trecho(r, 306, 306), QStringLiteral("2"));
+    QCOMPARE(Trecho(r, 496, 502), QStringLiteral("2704302"));
   }
 
   void semMesesZerosECboPadrao() {
     orgao();
     servidor(kId);
     const QString r = gera().value(2);
-    QCOMPARE(pos(r, 137, 145), QString(9, u'0'));
-    QCOMPARE(pos(r, 149, 154), QStringLiteral("411010"));
-    QCOMPARE(pos(r, 163, 270), QString(108, u'0'));
-    QCOMPARE(pos(r, 282, 293), QStringLiteral("000000000002"));
+    QCOMPARE(Trecho(r, 137, 145), QString(9, u'0'));
+    QCOMPARE(Trecho(r, 149, 154), QStringLiteral("411010"));
+    QCOMPARE(Trecho(r, 163, 270), QString(108, u'0'));
+    QCOMPARE(Trecho(r, 282, 293), QStringLiteral("000000000002"));
   }
 
   void decimoNoMesDoAniversario() {
@@ -183,8 +173,8 @@ class TstRais : public QObject {
     mensal(kId, "05", "800,00");
     lancamento(kId, "05", "200", "300,00");
     const QString r = gera().value(2);
-    QCOMPARE(pos(r, 163 + 4 * 9, 171 + 4 * 9), QStringLiteral("000050000"));
-    QCOMPARE(pos(r, 282, 292), QStringLiteral("00003000005"));
+    QCOMPARE(Trecho(r, 163 + 4 * 9, 171 + 4 * 9), QStringLiteral("000050000"));
+    QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00003000005"));
   }
 
   void valorECbo_data() {
@@ -220,7 +210,7 @@ class TstRais : public QObject {
                      {{QStringLiteral("R"), raca}});
     const QString r = gera().value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
-    QCOMPARE(pos(r, 293, 293), escrita);
+    QCOMPARE(Trecho(r, 293, 293), escrita);
   }
 
   void mesNegativoRecusa() {

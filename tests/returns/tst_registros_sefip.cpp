@@ -2,6 +2,7 @@
 
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/RegistrosSefip.h"
+#include "support/ArquivoTeste.h"
 
 using namespace sefip;
 
@@ -53,10 +54,6 @@ Trabalhador trabalhador() {
 }
 
 // Positions from 1, both included.
-QString pos(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
-}
-
 }  // namespace
 
 class TstRegistrosSefip : public QObject {
@@ -96,60 +93,61 @@ class TstRegistrosSefip : public QObject {
     c.modalidade = u'1';
     const QString l =
         Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
-    QCOMPARE(pos(l, 3, 53), QString(51, u' '));
-    QCOMPARE(pos(l, 54, 55), QStringLiteral("11"));
-    QCOMPARE(pos(l, 56, 69), QStringLiteral("12345678000190"));
-    QCOMPARE(pos(l, 70, 99), QStringLiteral("JOAO DA SILVA").leftJustified(30));
-    QCOMPARE(pos(l, 190, 197), QStringLiteral("57051000"));
-    QCOMPARE(pos(l, 198, 217), QStringLiteral("MACEIO").leftJustified(20));
-    QCOMPARE(pos(l, 220, 231), QStringLiteral("  8299998888"));
-    QCOMPARE(pos(l, 292, 300), QStringLiteral("202003115"));
-    QCOMPARE(pos(l, 301, 319), QStringLiteral("2115042020220042020"));
-    QCOMPARE(pos(l, 327, 341), QStringLiteral("112345678000190"));
+    QCOMPARE(Trecho(l, 3, 53), QString(51, u' '));
+    QCOMPARE(Trecho(l, 54, 55), QStringLiteral("11"));
+    QCOMPARE(Trecho(l, 56, 69), QStringLiteral("12345678000190"));
+    QCOMPARE(Trecho(l, 70, 99), QStringLiteral("JOAO DA SILVA").leftJustified(30));
+    QCOMPARE(Trecho(l, 190, 197), QStringLiteral("57051000"));
+    QCOMPARE(Trecho(l, 198, 217), QStringLiteral("MACEIO").leftJustified(20));
+    QCOMPARE(Trecho(l, 220, 231), QStringLiteral("  8299998888"));
+    QCOMPARE(Trecho(l, 292, 300), QStringLiteral("202003115"));
+    QCOMPARE(Trecho(l, 301, 319), QStringLiteral("2115042020220042020"));
+    QCOMPARE(Trecho(l, 327, 341), QStringLiteral("112345678000190"));
     // On time: no dates.
     const QString noPrazo = Registro00(orgao(), Cabecalho{}, QStringLiteral("03"),
                                        QStringLiteral("2020"), Forma::Mensal);
-    QCOMPARE(pos(noPrazo, 301, 319), QStringLiteral("1         1        "));
+    QCOMPARE(Trecho(noPrazo, 301, 319), QStringLiteral("1         1        "));
   }
 
   void registro10() {
     const QString l = Registro10(orgao(), Forma::Mensal, Dinheiro::deCentavos(5000),
                                  Dinheiro::deCentavos(123450));
-    QCOMPARE(pos(l, 3, 17), QStringLiteral("112345678000190"));
-    QCOMPARE(pos(l, 18, 53), QString(36, u'0'));
-    QCOMPARE(pos(l, 54, 93), QStringLiteral("PREFEITURA MUNICIPAL DE SAO JOSE").leftJustified(40));
-    QCOMPARE(pos(l, 164, 171), QStringLiteral("57000123"));
-    QCOMPARE(pos(l, 192, 205), QStringLiteral("AL  8233334444"));
-    QCOMPARE(pos(l, 206, 229), QStringLiteral("N8411600A1501582") + QStringLiteral("00002402"));
-    QCOMPARE(pos(l, 235, 249), QStringLiteral("000000000005000"));
-    QCOMPARE(pos(l, 250, 264), QStringLiteral("000000000123450"));
+    QCOMPARE(Trecho(l, 3, 17), QStringLiteral("112345678000190"));
+    QCOMPARE(Trecho(l, 18, 53), QString(36, u'0'));
+    QCOMPARE(Trecho(l, 54, 93),
+             QStringLiteral("PREFEITURA MUNICIPAL DE SAO JOSE").leftJustified(40));
+    QCOMPARE(Trecho(l, 164, 171), QStringLiteral("57000123"));
+    QCOMPARE(Trecho(l, 192, 205), QStringLiteral("AL  8233334444"));
+    QCOMPARE(Trecho(l, 206, 229), QStringLiteral("N8411600A1501582") + QStringLiteral("00002402"));
+    QCOMPARE(Trecho(l, 235, 249), QStringLiteral("000000000005000"));
+    QCOMPARE(Trecho(l, 250, 264), QStringLiteral("000000000123450"));
     QCOMPARE(Registro10(orgao(), Forma::Misto, {}, {}).at(213), QChar(u'N'));
   }
 
   void registro30() {
     const QString l = Registro30(orgao(), trabalhador(), Forma::Mensal);
-    QCOMPARE(pos(l, 33, 43), QStringLiteral("12345678901"));
-    QCOMPARE(pos(l, 44, 53), QStringLiteral("0401201001"));
-    QCOMPARE(pos(l, 54, 123), QStringLiteral("JOSE DOS SANTOS").leftJustified(70));
-    QCOMPARE(pos(l, 124, 134), QStringLiteral("00000000001"));
-    QCOMPARE(pos(l, 135, 146), QStringLiteral("001234500001"));
-    QCOMPARE(pos(l, 147, 167), QStringLiteral("010220100605198004110"));
-    QCOMPARE(pos(l, 168, 182), QStringLiteral("000000000123450"));
-    QCOMPARE(pos(l, 183, 197), QStringLiteral("000000000005000"));
-    QCOMPARE(pos(l, 198, 201), QStringLiteral("   5"));
-    QCOMPARE(pos(l, 202, 261), QString(60, u'0'));
+    QCOMPARE(Trecho(l, 33, 43), QStringLiteral("12345678901"));
+    QCOMPARE(Trecho(l, 44, 53), QStringLiteral("0401201001"));
+    QCOMPARE(Trecho(l, 54, 123), QStringLiteral("JOSE DOS SANTOS").leftJustified(70));
+    QCOMPARE(Trecho(l, 124, 134), QStringLiteral("00000000001"));
+    QCOMPARE(Trecho(l, 135, 146), QStringLiteral("001234500001"));
+    QCOMPARE(Trecho(l, 147, 167), QStringLiteral("010220100605198004110"));
+    QCOMPARE(Trecho(l, 168, 182), QStringLiteral("000000000123450"));
+    QCOMPARE(Trecho(l, 183, 197), QStringLiteral("000000000005000"));
+    QCOMPARE(Trecho(l, 198, 201), QStringLiteral("   5"));
+    QCOMPARE(Trecho(l, 202, 261), QString(60, u'0'));
   }
 
   void categoriaSemCarteiraNemOpcao() {
     Trabalhador t = trabalhador();
     t.categoria = QStringLiteral("12 - DEMAIS AGENTE PÚBLICO");
     const QString l = Registro30(orgao(), t, Forma::Mensal);
-    QCOMPARE(pos(l, 52, 53), QStringLiteral("12"));
-    QCOMPARE(pos(l, 135, 154), QString(20, u' '));
+    QCOMPARE(Trecho(l, 52, 53), QStringLiteral("12"));
+    QCOMPARE(Trecho(l, 135, 154), QString(20, u' '));
     t.categoria = QStringLiteral("01");
     t.carteira.clear();
     t.serie.clear();
-    QCOMPARE(pos(Registro30(orgao(), t, Forma::Mensal), 135, 154),
+    QCOMPARE(Trecho(Registro30(orgao(), t, Forma::Mensal), 135, 154),
              QString(12, u' ') + QStringLiteral("01022010"));
   }
 
@@ -175,7 +173,7 @@ class TstRegistrosSefip : public QObject {
     t.cbo = cbo;
     t.ocorrencia = ocorrencia;
     const QString l = Registro30(orgao(), t, Forma::Mensal);
-    QCOMPARE(pos(l, 163, 167) + u'|' + pos(l, 198, 201), esperado);
+    QCOMPARE(Trecho(l, 163, 167) + u'|' + Trecho(l, 198, 201), esperado);
   }
 
   void nomeLongoCortadoEm70() {
@@ -183,32 +181,32 @@ class TstRegistrosSefip : public QObject {
     t.nome = QString(80, u'A');
     const QString l = Registro30(orgao(), t, Forma::Mensal);
     QCOMPARE(l.size(), 360);
-    QCOMPARE(pos(l, 54, 123), QString(70, u'A'));
+    QCOMPARE(Trecho(l, 54, 123), QString(70, u'A'));
   }
 
   void formaDecimo() {
     const QString r00 = Registro00(orgao(), Cabecalho{}, QStringLiteral("13"),
                                    QStringLiteral("2020"), Forma::Decimo);
-    QCOMPARE(pos(r00, 292, 297), QStringLiteral("202013"));
+    QCOMPARE(Trecho(r00, 292, 297), QStringLiteral("202013"));
     QCOMPARE(r00.at(300), QChar(u' '));
     const QString r10 =
         Registro10(orgao(), Forma::Decimo, Dinheiro::deCentavos(5000), Dinheiro::deCentavos(700));
     QCOMPARE(r10.at(213), QChar(u'N'));
-    QCOMPARE(pos(r10, 235, 264), QString(30, u'0'));
+    QCOMPARE(Trecho(r10, 235, 264), QString(30, u'0'));
     const QString r30 = Registro30(orgao(), trabalhador(), Forma::Decimo);
-    QCOMPARE(pos(r30, 168, 197), QString(30, u'0'));
-    QCOMPARE(pos(r30, 232, 246), QStringLiteral("000000000123450"));
+    QCOMPARE(Trecho(r30, 168, 197), QString(30, u'0'));
+    QCOMPARE(Trecho(r30, 232, 246), QStringLiteral("000000000123450"));
     // Accents out, blanks kept.
-    QCOMPARE(pos(r30, 54, 123), QStringLiteral("JOSE  DOS   SANTOS").leftJustified(70));
+    QCOMPARE(Trecho(r30, 54, 123), QStringLiteral("JOSE  DOS   SANTOS").leftJustified(70));
   }
 
   void registros32e90() {
     const QString l = Registro32(orgao(), trabalhador(), QStringLiteral("Z1"), QDate(2020, 3, 2));
-    QCOMPARE(pos(l, 124, 133), QStringLiteral("Z102032020"));
-    QCOMPARE(pos(l, 134, 359), QString(226, u' '));
+    QCOMPARE(Trecho(l, 124, 133), QStringLiteral("Z102032020"));
+    QCOMPARE(Trecho(l, 134, 359), QString(226, u' '));
     const QString r90 = Registro90();
-    QCOMPARE(pos(r90, 1, 53), QStringLiteral("90") + QString(51, u'9'));
-    QCOMPARE(pos(r90, 54, 359), QString(306, u' '));
+    QCOMPARE(Trecho(r90, 1, 53), QStringLiteral("90") + QString(51, u'9'));
+    QCOMPARE(Trecho(r90, 54, 359), QString(306, u' '));
   }
 
   void digitosPorMascara() {

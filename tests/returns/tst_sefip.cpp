@@ -6,27 +6,13 @@
 
 #include "app/dados/Conexao.h"
 #include "returns/GeraSefip.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace sefip;
 
 namespace {
-
-QStringList linhasDoArquivo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-  QStringList r;
-  for (const QByteArray& l : bytes.chopped(2).split('\n'))
-    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
-  return r;
-}
-
-QString pos(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
-}
 
 // An employee reported to the SEFIP, with what record 30 needs.
 struct Empregado {
@@ -107,7 +93,7 @@ class TstSefip : public QObject {
 
   QStringList registros30() {
     QStringList r;
-    for (const QString& l : linhasDoArquivo(caminho()))
+    for (const QString& l : LinhasCrLf(caminho()))
       if (l.startsWith(u"30")) r << l;
     return r;
   }
@@ -124,7 +110,7 @@ class TstSefip : public QObject {
     const Resultado r = gera(pedido());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"));
-    const QStringList l = linhasDoArquivo(caminho());
+    const QStringList l = LinhasCrLf(caminho());
     QCOMPARE(l.size(), 4);
     QStringList tipos;
     for (const QString& x : l) {
@@ -151,9 +137,9 @@ class TstSefip : public QObject {
     lancamento(QStringLiteral("00000001"), QStringLiteral("150"), "300,00");
     const Resultado r = gera(pedido(QStringLiteral("03"), percentual));
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
-    const QStringList l = linhasDoArquivo(caminho());
-    QCOMPARE(pos(l[1], 235, 249), QStringLiteral("000000000005000"));
-    QCOMPARE(pos(registros30().value(0), 168, 182), base);
+    const QStringList l = LinhasCrLf(caminho());
+    QCOMPARE(Trecho(l[1], 235, 249), QStringLiteral("000000000005000"));
+    QCOMPARE(Trecho(registros30().value(0), 168, 182), base);
   }
 
   void deducaoBaixaSoAMensal() {
@@ -162,7 +148,7 @@ class TstSefip : public QObject {
     fixturaPadrao();
     lancamento(QStringLiteral("00000001"), QStringLiteral("401"), "100,00", "D");
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(pos(registros30().value(0), 168, 182), QStringLiteral("000000000085000"));
+    QCOMPARE(Trecho(registros30().value(0), 168, 182), QStringLiteral("000000000085000"));
 
     // The thirteenth-salary file over the same lines of period 13.
     empregado({.id = QStringLiteral("00000002"), .mes = QStringLiteral("13")});
@@ -171,15 +157,15 @@ class TstSefip : public QObject {
     const Resultado r = gera(pedido(QStringLiteral("13")));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"));
     const QString l30 = registros30().value(0);
-    QCOMPARE(pos(l30, 168, 197), QString(30, u'0'));
-    QCOMPARE(pos(l30, 232, 246), QStringLiteral("000000000100000"));
+    QCOMPARE(Trecho(l30, 168, 197), QString(30, u'0'));
+    QCOMPARE(Trecho(l30, 232, 246), QStringLiteral("000000000100000"));
   }
 
   void decimoTerceiroDoMes() {
     fixturaPadrao();
     lancamento(QStringLiteral("00000001"), QStringLiteral("200"), "400,00");
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(pos(registros30().value(0), 183, 197), QStringLiteral("000000000040000"));
+    QCOMPARE(Trecho(registros30().value(0), 183, 197), QStringLiteral("000000000040000"));
   }
 
   void movimentos() {
@@ -198,9 +184,9 @@ class TstSefip : public QObject {
     Q_UNUSED(id);
     QVERIFY(gera(pedido()).gravado);
     QStringList movs;
-    const QStringList l = linhasDoArquivo(caminho());
+    const QStringList l = LinhasCrLf(caminho());
     for (const QString& x : l)
-      if (x.startsWith(u"32")) movs << pos(x, 124, 133);
+      if (x.startsWith(u"32")) movs << Trecho(x, 124, 133);
     QCOMPARE(movs,
              QStringList({"Q101022018", "Q110032020", "Z101062018", "P105012020", "P104022020"}));
     QCOMPARE(l.size(), 4 + 1 + 5);
@@ -220,7 +206,7 @@ class TstSefip : public QObject {
     QVERIFY(!r.gravado);
     QCOMPARE(r.mensagem,
              QStringLiteral("Atenção, necessário informar Nome do Servidor : 00000003"));
-    QCOMPARE(linhasDoArquivo(caminho()), QStringList({"ANTERIOR"}));
+    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
   }
 
   void dataDaPrevidencia_data() {
@@ -330,10 +316,10 @@ class TstSefip : public QObject {
     orgao();
     empregado({.id = QStringLiteral("00000001")});
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(linhasDoArquivo(caminho()).value(1).at(213), QChar(u'A'));
+    QCOMPARE(LinhasCrLf(caminho()).value(1).at(213), QChar(u'A'));
     empregado({.id = QStringLiteral("00000002"), .fgts = QStringLiteral("S")});
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(linhasDoArquivo(caminho()).value(1).at(213), QChar(u'N'));
+    QCOMPARE(LinhasCrLf(caminho()).value(1).at(213), QChar(u'N'));
   }
 
   void filtros() {
@@ -369,7 +355,7 @@ class TstSefip : public QObject {
         "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
         "('00000001', '01', '2020-03-10', NULL)"));
     QVERIFY(gera(pedido()).gravado);
-    const QStringList l = linhasDoArquivo(caminho());
+    const QStringList l = LinhasCrLf(caminho());
     QCOMPARE(l.size(), 6);
     struct Campo {
       int registro;  // line of the file
@@ -424,7 +410,7 @@ class TstSefip : public QObject {
         {5, 360, 360, "*"},
     };
     for (const Campo& c : campos)
-      QCOMPARE(pos(l[c.registro], c.inicio, c.fim), QString::fromLatin1(c.esperado));
+      QCOMPARE(Trecho(l[c.registro], c.inicio, c.fim), QString::fromLatin1(c.esperado));
   }
 };
 

@@ -109,11 +109,6 @@ struct ContaTeste {
 };
 void InsereConta(bd::Conexao& con, const QString& servidor, const ContaTeste& c);
 
-// Positions `de` to `ate` (1-based, both included) of a fixed-width record.
-inline QString Trecho(const QString& linha, int de, int ate) {
-  return linha.mid(de - 1, ate - de + 1);
-}
-
 // The registers a test employee's record points at: bank 00001 (ServidorTeste's), bond 1, post
 // 0001, work place 0001, cost centre 0012, and user 0001, the test session's, allowed in that
 // centre.

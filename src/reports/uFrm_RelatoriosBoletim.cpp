@@ -156,21 +156,15 @@ void TFrm_BoletimAlteracoes::montaLinhas(double w) {
   QRSubDetail1->linhaEmBrancoSeVazio = true;
   GroupHeaderBand1 =
       &QR_Relatorio.adicionaCabecalho(*QRSubDetail1, QStringLiteral("GroupHeaderBand1"), 7);
-  const struct {
-    const char16_t* titulo;
-    double x, largura;
-    Alinhamento alinhamento;
-  } titulos[] = {{u"Rubrica", kXCodigo, 13, Alinhamento::Centro},
-                 {u"Descrição", kXDescricao, 76, Alinhamento::Esquerda},
-                 {u"Aut.", kXAutomatica, 9, Alinhamento::Centro},
-                 {u"Nível", kXNivel, 18, Alinhamento::Centro},
-                 {u"Prazo/Total", kXPrazo, 22, Alinhamento::Centro},
-                 {u"Proventos", kXProventos, kLarguraValor, Alinhamento::Direita},
-                 {u"Descontos", kXDescontos, kLarguraValor, Alinhamento::Direita}};
-  int n = 0;
-  for (const auto& t : titulos)
-    GroupHeaderBand1->rotulo(QStringLiteral("Titulo%1").arg(++n), QString::fromUtf16(t.titulo),
-                             QRectF(t.x, 1, t.largura, 4), Arial(8, true), t.alinhamento);
+  GroupHeaderBand1->titulosDeColuna(
+      {{u"Rubrica", kXCodigo, 13, Alinhamento::Centro},
+       {u"Descrição", kXDescricao, 76, Alinhamento::Esquerda},
+       {u"Aut.", kXAutomatica, 9, Alinhamento::Centro},
+       {u"Nível", kXNivel, 18, Alinhamento::Centro},
+       {u"Prazo/Total", kXPrazo, 22, Alinhamento::Centro},
+       {u"Proventos", kXProventos, kLarguraValor, Alinhamento::Direita},
+       {u"Descontos", kXDescontos, kLarguraValor, Alinhamento::Direita}},
+      Arial(8, true));
   GroupHeaderBand1->linhaHorizontal(QStringLiteral("LinhaTitulos1"), 5.6, 0, w);
   GroupHeaderBand1->linhaHorizontal(QStringLiteral("LinhaTitulos2"), 6.4, 0, w);
 

@@ -234,20 +234,13 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       &QR_Relatorio.adicionaSubDetalhe(QStringLiteral("QRSubDetail1"), kAlturaLinha, linhas_);
   Cabecalho = &QR_Relatorio.adicionaCabecalho(*QRSubDetail1, QStringLiteral("Cabecalho"), 6);
   Cabecalho->cor = kClSilver;
-  const struct {
-    const char16_t* titulo;
-    double x, largura;
-    Alinhamento alinhamento;
-  } titulos[] = {{u"Rubrica", kXCodigo, 13, Alinhamento::Centro},
-                 {u"Descrição", kXDescricao, 89, Alinhamento::Esquerda},
-                 {u"Aut.", kXAutomatica, 9, Alinhamento::Centro},
-                 {u"Referência", kXReferencia, 25, Alinhamento::Esquerda},
-                 {u"Proventos", kXProventos, kLarguraValor, Alinhamento::Direita},
-                 {u"Descontos", kXDescontos, kLarguraValor, Alinhamento::Direita}};
-  int n = 0;
-  for (const auto& t : titulos)
-    Cabecalho->rotulo(QStringLiteral("Titulo%1").arg(++n), QString::fromUtf16(t.titulo),
-                      QRectF(t.x, 1, t.largura, 4), Arial(7, true), t.alinhamento);
+  Cabecalho->titulosDeColuna({{u"Rubrica", kXCodigo, 13, Alinhamento::Centro},
+                              {u"Descrição", kXDescricao, 89, Alinhamento::Esquerda},
+                              {u"Aut.", kXAutomatica, 9, Alinhamento::Centro},
+                              {u"Referência", kXReferencia, 25, Alinhamento::Esquerda},
+                              {u"Proventos", kXProventos, kLarguraValor, Alinhamento::Direita},
+                              {u"Descontos", kXDescontos, kLarguraValor, Alinhamento::Direita}},
+                             Arial(7, true));
 
   rel::Banda& l = *QRSubDetail1;
   const auto eLinha = [this] {

@@ -34,6 +34,14 @@ Controle& Banda::rotulo(const QString& nome, const QString& texto, const QRectF&
   return c;
 }
 
+void Banda::titulosDeColuna(std::initializer_list<TituloColuna> titulos, const Fonte& fonte,
+                            double y, double altura) {
+  int n = 0;
+  for (const TituloColuna& t : titulos)
+    rotulo(QStringLiteral("Titulo%1").arg(++n), QString::fromUtf16(t.texto),
+           QRectF(t.esquerda, y, t.largura, altura), fonte, t.alinhamento);
+}
+
 Controle& Banda::campo(const QString& nome, const QString& campo, const QRectF& area,
                        const Fonte& fonte, Alinhamento alinhamento, const QString& mascara) {
   Controle& c = adiciona(TipoControle::Campo, nome, area);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -171,6 +172,14 @@ class Banda {
                   const QString& mascara = {});
   Controle& memo(const QString& nome, const QString& texto, const QRectF& area,
                  const Fonte& fonte = {});
+  // A row of column titles "Titulo1", "Titulo2", ... at height y, each over its column.
+  struct TituloColuna {
+    const char16_t* texto;
+    double esquerda, largura;
+    Alinhamento alinhamento;
+  };
+  void titulosDeColuna(std::initializer_list<TituloColuna> titulos, const Fonte& fonte,
+                       double y = 1, double altura = 4);
   // A horizontal line across [esquerda, esquerda + largura] at height y.
   Controle& linhaHorizontal(const QString& nome, double y, double esquerda, double largura,
                             double espessura = 0.3);

@@ -81,6 +81,11 @@ Campo fixoTexto(int inicio, int tamanho, const QString& conteudo) {
   return c;
 }
 
+Campo preenchido(Campo c, Preenchimento p) {
+  c.preenchimento = p;
+  return c;
+}
+
 Layout::Layout(QString nome, int tamanho, QVector<Campo> campos)
     : nome_(std::move(nome)), tamanho_(tamanho), campos_(std::move(campos)) {
   const auto erro = [this](const QString& motivo) {
@@ -144,7 +149,18 @@ QString Registro::ajusta(const Campo& c, QString conteudo, bool numerico) const 
                             .arg(conteudo));
     conteudo.truncate(c.tamanho);
   }
-  if (numerico) return QString(c.tamanho - conteudo.size(), u'0') + conteudo;
+  const qsizetype falta = c.tamanho - conteudo.size();
+  switch (c.preenchimento) {
+    case Preenchimento::Padrao:
+      break;
+    case Preenchimento::ZerosAEsquerda:
+      return QString(falta, u'0') + conteudo;
+    case Preenchimento::ZerosADireita:
+      return conteudo + QString(falta, u'0');
+    case Preenchimento::BrancosAEsquerda:
+      return QString(falta, u' ') + conteudo;
+  }
+  if (numerico) return QString(falta, u'0') + conteudo;
   return conteudo.leftJustified(c.tamanho, u' ');
 }
 
@@ -154,7 +170,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
   if (c.tipo == Tipo::Numero) return numero(nome, valor);
   confereTipo(c, Tipo::Texto);
   QString t = ajusta(c, valor, false);
-  if (c.semAcentos) t = TiraAcentos(t);
+  if (c.semAcentos) t = TiraAcentosAscii(t);
   coloca(i, t);
   return *this;
 }

@@ -29,6 +29,15 @@ enum class Excesso {
   Exato,   // the value must already have the field's width (a column written as stored)
 };
 
+// How a value shorter than its field is filled, where the layout does not follow its kind's
+// rule.
+enum class Preenchimento {
+  Padrao,            // the kind's: numbers and dates zero-filled on the left, texts on the right
+  ZerosAEsquerda,    // right-aligned, zeros before it (a code kept as typed, in a text field)
+  ZerosADireita,     // left-aligned, zeros after it
+  BrancosAEsquerda,  // right-aligned, blanks before it
+};
+
 struct Campo {
   QString nome;    // as the messages name it ("Agência da empresa")
   int inicio = 0;  // first position, from 1
@@ -37,8 +46,9 @@ struct Campo {
   QString fixo;  // constant content; a field without it must be given a value
   bool temFixo = false;
   Excesso excesso = Excesso::Padrao;
-  bool semAcentos = false;  // text through TiraAcentos
+  bool semAcentos = false;  // text through TiraAcentosAscii
   QString formato;          // dates: "ddMMyyyy", "yyyyMMdd", "hhmmss", ...
+  Preenchimento preenchimento = Preenchimento::Padrao;
 };
 
 // The errors of a file that is refused: the text names the field and the reason.
@@ -56,6 +66,8 @@ Campo data(const QString& nome, int inicio, int tamanho, const QString& formato)
 // Constant content ("0001", "CAIXA"), filled to the width by the kind's rule.
 Campo fixoNumero(int inicio, int tamanho, const QString& conteudo = {});
 Campo fixoTexto(int inicio, int tamanho, const QString& conteudo = {});
+// The field filled its own way.
+Campo preenchido(Campo campo, Preenchimento preenchimento);
 
 class Layout {
  public:

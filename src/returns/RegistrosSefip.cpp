@@ -288,7 +288,7 @@ bool ComOpcaoFgts(const QString& categoria) {
 }
 
 QString NomeTrabalhador(const QString& nome, Forma forma) {
-  const QString semAcentos = TiraAcentos(nome);
+  const QString semAcentos = TiraAcentosAscii(nome);
   return (forma == Forma::Decimo ? semAcentos : ::RemoveEspacosDuplos(semAcentos)).left(70);
 }
 

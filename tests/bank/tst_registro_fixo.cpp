@@ -63,6 +63,35 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(linha, QStringLiteral("10400012Jose      0012345605032020X0077 "));
   }
 
+  // A field filled its own way: zeros or blanks on the side the layout says.
+  void preenchimentoDoCampo_data() {
+    QTest::addColumn<arquivos::Campo>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("texto com zeros à esquerda")
+        << preenchido(texto(QStringLiteral("C"), 1, 6), Preenchimento::ZerosAEsquerda) << "S/N"
+        << "000S/N";
+    QTest::newRow("número com zeros à direita")
+        << preenchido(numero(QStringLiteral("C"), 1, 6), Preenchimento::ZerosADireita) << "123"
+        << "123000";
+    QTest::newRow("texto com brancos à esquerda")
+        << preenchido(texto(QStringLiteral("C"), 1, 6), Preenchimento::BrancosAEsquerda) << "AB"
+        << "    AB";
+    QTest::newRow("padrão do número") << numero(QStringLiteral("C"), 1, 6) << "123"
+                                      << "000123";
+    QTest::newRow("padrão do texto") << texto(QStringLiteral("C"), 1, 6) << "AB"
+                                     << "AB    ";
+  }
+  void preenchimentoDoCampo() {
+    QFETCH(arquivos::Campo, campo);
+    QFETCH(QString, valor);
+    QFETCH(QString, esperado);
+    const Layout l(QStringLiteral("Teste"), 6, {campo});
+    Registro r(l);
+    r.texto(QStringLiteral("C"), valor);
+    QCOMPARE(r.montar(), esperado);
+  }
+
   void valorEmCentavosPreenchido_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::addColumn<QString>("esperado");
@@ -206,7 +235,8 @@ class TstRegistroFixo : public QObject {
         a.escrever(completo());
       Registro ruim = completo();
       if (falha == 0) ruim.numero(QStringLiteral("Agência"), QStringLiteral("1234567"));
-      if (falha == 1) ruim.texto(QStringLiteral("Nome"), QStringLiteral("日本"));
+      // A field kept as stored (the name is cleaned to ASCII).
+      if (falha == 1) ruim.texto(QStringLiteral("Dígito"), QStringLiteral("日"));
       if (falha == 2) a.escrever(QStringLiteral("curta"), 40);
       a.escrever(ruim);
     });

@@ -7,6 +7,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/Convenio.h"
+#include "bank/CpfArquivo.h"
 
 namespace cnab240 {
 
@@ -57,6 +58,7 @@ const QString kSoma = QStringLiteral("Soma dos valores");
 const QString kRegistrosArquivo = QStringLiteral("Registros do arquivo");
 
 const QString kNomeCaixa = QStringLiteral("CAIXA");
+const QString kChaveSIACC = QStringLiteral("siacc240_");
 const QString kInformacaoCaixa = QStringLiteral("PAGAMENTO DE PRESTACAO DE SERVICO ");
 
 bool caixa(Perfil p) {
@@ -154,12 +156,11 @@ Layout montaSegmentoB() {
   c << numero(kSequencia, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
     << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << texto(kLogradouro, 33, 30)
     << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << texto(kBairro, 83, 15)
-    << texto(kCidade, 98, 20)
-    // Numeric, but the installation's address may leave them empty: written as blanks.
-    << texto(kCep, 118, 5, Excesso::Exato) << texto(kSufixoCep, 123, 3, Excesso::Exato)
-    << texto(kUf, 126, 2, Excesso::Exato) << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy"))
-    << valor(kValorDocumento, 136, 15) << fixoNumero(151, 15) << fixoNumero(166, 15)
-    << fixoNumero(181, 15) << fixoNumero(196, 15) << fixoTexto(211, 30);
+    << texto(kCidade, 98, 20) << numero(kCep, 118, 5, Excesso::Exato)
+    << numero(kSufixoCep, 123, 3, Excesso::Exato) << texto(kUf, 126, 2, Excesso::Exato)
+    << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy")) << valor(kValorDocumento, 136, 15)
+    << fixoNumero(151, 15) << fixoNumero(166, 15) << fixoNumero(181, 15) << fixoNumero(196, 15)
+    << fixoTexto(211, 30);
   return Layout(QStringLiteral("CNAB 240 segmento B"), kTamanho, c);
 }
 
@@ -276,9 +277,23 @@ EnderecoFixo EnderecoSIACC(const QString& pasta) {
   ini.carregar(QDir(pasta).filePath(QStringLiteral("clientes.ini")));
   const QString secao = QStringLiteral("bancos");
   const auto le = [&](const char* chave) {
-    return ini.lerTexto(secao, QStringLiteral("siacc240_") + QString::fromLatin1(chave));
+    return ini.lerTexto(secao, kChaveSIACC + QString::fromLatin1(chave));
   };
   return {le("logradouro"), le("numero"), le("bairro"), le("cidade"), le("cep")};
+}
+
+QString RecusaEnderecoSIACC(const EnderecoFixo& e) {
+  const auto digitos = [](const QString& v) { return !v.isEmpty() && SomenteNumeros(v) == v; };
+  QStringList chaves;
+  if (!digitos(e.numero.trimmed())) chaves << kChaveSIACC + QStringLiteral("numero");
+  QString cep = e.cep.trimmed();
+  if (cep.size() == 9 && cep[5] == u'-') cep.remove(5, 1);
+  if (!digitos(cep) || cep.size() != 8) chaves << kChaveSIACC + QStringLiteral("cep");
+  if (chaves.isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, arquivo não gerado: informe em números, na seção [bancos] do "
+             "clientes.ini, o endereço do segmento B do SIACC 240: ") +
+         chaves.join(QStringLiteral(", "));
 }
 
 QString ContaSIACC(const QString& operacao, const QString& conta) {
@@ -335,10 +350,9 @@ void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& 
   arquivo.escrever(hl);
 }
 
-// Zero-filled on the left; an empty value of the installation's address stays blank.
+// Zero-filled on the left.
 QString zeros(const QString& v, int n) {
-  const QString t = v.trimmed();
-  return t.isEmpty() ? QString(n, u' ') : t.rightJustified(n, u'0');
+  return v.trimmed().rightJustified(n, u'0');
 }
 
 // Segment B with what is the same for every employee: the agreement's address, or for
@@ -364,8 +378,8 @@ Registro segmentoBBase(const Remessa& r) {
       .texto(kNumero, zeros(numero, 5))
       .texto(kBairro, bairro)
       .texto(kCidade, cidade)
-      .texto(kCep, zeros(cep1, 5))
-      .texto(kSufixoCep, zeros(cep2, 3))
+      .numero(kCep, zeros(cep1, 5))
+      .numero(kSufixoCep, zeros(cep2, 3))
       .texto(kUf, ufDe(r))
       .data(kVencimento, r.pagamento);
   return b;
@@ -406,7 +420,7 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
     arquivo.escrever(a);
     if (p == Perfil::BancoDoBrasil) continue;
     b.numero(kSequencia, ++t.detalhes)
-        .numero(kCpf, SomenteNumeros(campoDe(s, "CPF")))
+        .numero(kCpf, DigitosCpf(campoDe(s, "CPF")))
         .valor(kValorDocumento, liquido);
     arquivo.escrever(b);
   }
@@ -419,6 +433,14 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const Perfil p = r.perfil;
   const QString nsa = caixa(p) ? nsaValido(r) : QString();
   confereConvenio(r);
+  if (p == Perfil::CaixaSIACC240)
+    if (const QString m = RecusaEnderecoSIACC(r.endereco); !m.isEmpty()) throw ErroArquivo(m);
+  // Segment B carries the CPF.
+  if (p != Perfil::BancoDoBrasil)
+    if (const QString m = RecusaCpf(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
+                                    QStringLiteral("NOME"), QStringLiteral("CPF"));
+        !m.isEmpty())
+      throw ErroArquivo(m);
   escreveHeaders(arquivo, r, nsa);
   const Totais t = escreveDetalhes(arquivo, r);
   // The counts and the sum come from the records written.

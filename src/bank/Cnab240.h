@@ -26,9 +26,14 @@ struct EnderecoFixo {
 };
 
 // The address as the installation's clientes.ini (in `pasta`) gives it, section [bancos]:
-// siacc240_logradouro, siacc240_numero, siacc240_bairro, siacc240_cidade, siacc240_cep;
-// a missing key is written as blanks.
+// siacc240_logradouro, siacc240_numero, siacc240_bairro, siacc240_cidade, siacc240_cep.
+// The texts may be empty (blanks in the file); the number and the CEP are numeric fields.
 EnderecoFixo EnderecoSIACC(const QString& pasta);
+
+// The refusal of a SIACC 240 file whose address lacks the number or the CEP, or holds one
+// that is not digits (the CEP: 8 digits, with or without its hyphen), naming the keys of
+// clientes.ini; empty when both are there.
+QString RecusaEnderecoSIACC(const EnderecoFixo& endereco);
 
 // Everything one file is written from.
 struct Remessa {
@@ -65,8 +70,9 @@ QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao);
 // The message of an NSA that is not a whole number above zero.
 QString MensagemNSA();
 
-// Writes the file's records. Throws arquivos::ErroArquivo (a refused field, the agreement
-// or the NSA, with a message for the clerk).
+// Writes the file's records. Throws arquivos::ErroArquivo (a refused field, the agreement,
+// the NSA, the SIACC 240 address, or employees without a valid CPF in the profiles that
+// carry it, with a message for the clerk) before any record is written.
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

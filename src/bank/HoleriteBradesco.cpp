@@ -4,6 +4,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "bank/CpfArquivo.h"
 #include "bank/LogBanco.h"
 
 namespace holerite {
@@ -173,9 +174,7 @@ Dinheiro Soma(const QVector<Lancamento>& ls) {
 // What of an employee does not fit the file; empty when everything does.
 QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
   QStringList p;
-  const QString cpf = Digitos(s[QStringLiteral("CPF")].texto());
-  if (!cpf.isEmpty() && cpf.size() != 11)
-    p << QStringLiteral("CPF \"%1\" sem 11 dígitos").arg(s[QStringLiteral("CPF")].texto());
+  if (const QString cpf = ProblemaCpf(s[QStringLiteral("CPF")].texto()); !cpf.isEmpty()) p << cpf;
   const Dinheiro creditos = Soma(l.creditos), debitos = Soma(l.debitos);
   const Dinheiro liquido = creditos - debitos;
   if (liquido.centavos() < 0)
@@ -256,7 +255,7 @@ Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar ti
 void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
                      const Lancamentos& l) {
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
-  const QString cpf = Digitos(col("CPF"));
+  const QString cpf = DigitosCpf(col("CPF"));
   Registro r(Funcionario());
   r.texto(QStringLiteral("Operação"), QString(a.operacao))
       .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)

@@ -70,7 +70,7 @@ struct ArquivoHolerite {
 };
 
 // Writes the file of the batch's period at `caminho`. Employees whose values do not fit
-// their fields (a negative net, an amount too wide, a CPF that is not 11 digits), and a CNPJ
+// their fields (a negative net, an amount too wide, a CPF missing or invalid), and a CNPJ
 // that is not 14 digits, refuse the whole run before anything is written, the message
 // listing them; any other refusal or failure also leaves no file.
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,

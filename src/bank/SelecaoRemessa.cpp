@@ -1,21 +1,29 @@
 #include "bank/SelecaoRemessa.h"
 
+#include <QStringList>
 #include "app/dados/Conexao.h"
+
 #include "app/dados/Transacao.h"
 
 namespace remessa {
 
 namespace {
 
-// An agency or account of zeros only, whatever its length, is no account.
-const char* const kSelecao =
+const char* const kColunas =
     "SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, A.MES, A.ANO, A.N_BRUTO AS BRUTO, "
     "A.N_DESCONTOS AS DESCONTOS, A.N_LIQUIDO AS LIQUIDO, B.SERVIDOR AS NOME, B.BANCO_AGENCIA, "
-    "B.BANCO_AGENCIA_DIGITO, B.BANCO_CONTA, B.BANCO_CONTA_DIGITO, B.BANCO_OPERACAO, B.CPF "
+    "B.BANCO_AGENCIA_DIGITO, B.BANCO_CONTA, B.BANCO_CONTA_DIGITO, B.BANCO_OPERACAO, B.CPF ";
+
+// The employees paid in the period at the agreement's bank, with or without an account.
+const char* const kPagos =
     "FROM MENSAL A LEFT JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
     "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0 AND A.SITUACAO = 'ATIVO' "
-    "AND NOT (B.BANCO_CONTA SIMILAR TO '0+') AND NOT (B.BANCO_AGENCIA SIMILAR TO '0+') "
     "AND B.IDBANCO = :IDBANCO";
+
+// An agency or account that is null, empty, blank or zeros only (any length) is no account.
+const char* const kSemConta =
+    "(COALESCE(TRIM(LEADING '0' FROM TRIM(B.BANCO_AGENCIA)), '') = '' "
+    "OR COALESCE(TRIM(LEADING '0' FROM TRIM(B.BANCO_CONTA)), '') = '')";
 
 QString clausula(TipoFiltro tipo) {
   switch (tipo) {
@@ -38,7 +46,8 @@ QString clausula(TipoFiltro tipo) {
 }  // namespace
 
 QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome) {
-  QString sql = QString::fromLatin1(kSelecao) + clausula(tipo);
+  QString sql = QString::fromLatin1(kColunas) + QString::fromLatin1(kPagos) +
+                QStringLiteral(" AND NOT ") + QString::fromLatin1(kSemConta) + clausula(tipo);
   if (ordenadaPorNome) sql += QStringLiteral(" ORDER BY B.SERVIDOR");
   return sql;
 }
@@ -62,6 +71,27 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
   bd::Transacao t(conexao);
   return t.consultar(SqlSelecao(filtro.tipo, ordenadaPorNome),
                      ParametrosSelecao(mes, ano, bancoConvenio, filtro));
+}
+
+bd::Linhas CarregaSemConta(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                           const QString& bancoConvenio, const FiltroSelecao& filtro) {
+  bd::Transacao t(conexao);
+  return t.consultar(QStringLiteral("SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, B.SERVIDOR AS NOME ") +
+                         QString::fromLatin1(kPagos) + QStringLiteral(" AND ") +
+                         QString::fromLatin1(kSemConta) + clausula(filtro.tipo) +
+                         QStringLiteral(" ORDER BY A.IDSERVIDOR"),
+                     ParametrosSelecao(mes, ano, bancoConvenio, filtro));
+}
+
+QString MensagemSemConta(const bd::Linhas& semConta) {
+  if (semConta.isEmpty()) return {};
+  QStringList nomes;
+  for (const bd::Linha& l : semConta)
+    nomes << l[QStringLiteral("COD_FUNCIONARIO")].texto().trimmed() + QStringLiteral(" - ") +
+                 l[QStringLiteral("NOME")].texto().trimmed();
+  return QStringLiteral(
+             "Servidores fora do arquivo por não terem agência ou conta bancária informada:\n") +
+         nomes.join(u'\n');
 }
 
 QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao) {

@@ -10,10 +10,12 @@ class Conexao;
 }
 
 // The employees a bank file pays: the month records of the period with positive net pay,
-// active, whose employee holds an account (not all zeros) at the agreement's bank,
-// narrowed by at most one filter. Every bank file and the authorisation listing read these
-// rows, with the columns COD_FUNCIONARIO, MES, ANO, BRUTO, DESCONTOS, LIQUIDO, NOME,
-// BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA, BANCO_CONTA_DIGITO, BANCO_OPERACAO, CPF.
+// active, whose employee holds an account at the agreement's bank, narrowed by at most one
+// filter. An agency or account that is null, empty, blank or zeros only is no account: the
+// employee is left out of every bank file and named to the clerk. Every bank file and the
+// authorisation listing read these rows, with the columns COD_FUNCIONARIO, MES, ANO, BRUTO,
+// DESCONTOS, LIQUIDO, NOME, BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA, BANCO_CONTA_DIGITO,
+// BANCO_OPERACAO, CPF.
 namespace remessa {
 
 // The number is the one the dialogs show as the first character of their filter caption.
@@ -40,6 +42,13 @@ bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
 bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QString& ano,
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome = false);
+
+// The employees the selection leaves out for want of an agency or account (otherwise they
+// would be paid), by code: columns COD_FUNCIONARIO and NOME. Throws bd::ErroBanco.
+bd::Linhas CarregaSemConta(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                           const QString& bancoConvenio, const FiltroSelecao& filtro);
+// The end message's lines naming them; empty when there is none.
+QString MensagemSemConta(const bd::Linhas& semConta);
 
 // The dialogs' caption of the filter in force (L_Filtro), whose first character is the
 // filter's number ("Filtro" for none): the code and `nome` of the pick; for one employee, the

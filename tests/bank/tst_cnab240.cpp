@@ -25,7 +25,7 @@ struct Favorecido {
   QString conta = QStringLiteral("000000012345");
   QString contaDv = QStringLiteral("2");
   QString operacao = QStringLiteral("001");
-  QString cpf = QStringLiteral("111.111.111-11");
+  QString cpf = QStringLiteral("529.982.247-25");
 };
 
 void Insere(bd::Conexao& con, const QString& banco, const Favorecido& f) {
@@ -319,6 +319,85 @@ class TstCnab240 : public QObject {
                               .arg(p.de)
                               .arg(p.ate)
                               .arg(Trecho(l[p.registro], p.de, p.ate))));
+  }
+
+  // The name keeps to printable ASCII: Ñ, typographic quotes and dashes as plain ones.
+  void nomeSemCaracteresForaDoLeiaute() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000001"), .nome = QStringLiteral("NUÑEZ D’AVILA – FILHO")});
+    const QStringList l = grava(remessa(Perfil::CaixaNSGD, QStringLiteral("104")));
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(Trecho(l[2], 44, 73), QStringLiteral("NUNEZ D'AVILA - FILHO").leftJustified(30));
+  }
+
+  // The profiles with segment B refuse employees without a valid CPF, naming each, and leave
+  // an earlier file as it was; Banco do Brasil's file carries no CPF.
+  void semCpfRecusa_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<bool>("recusa");
+    QTest::newRow("Caixa NSGD") << int(Perfil::CaixaNSGD) << "104" << true;
+    QTest::newRow("SIACC 240") << int(Perfil::CaixaSIACC240) << "104" << true;
+    QTest::newRow("Banco do Brasil") << int(Perfil::BancoDoBrasil) << "001" << false;
+  }
+  void semCpfRecusa() {
+    QFETCH(int, perfil);
+    QFETCH(QString, banco);
+    QFETCH(bool, recusa);
+    InsereConvenio(con(), banco);
+    Insere(con(), banco, {.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), banco,
+           {.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA"), .cpf = QString()});
+    Insere(con(), banco,
+           {.id = QStringLiteral("00000003"),
+            .nome = QStringLiteral("CAIO"),
+            .cpf = QStringLiteral("123.456.789-00")});
+    const QString caminho = dir.filePath(QStringLiteral("anterior.rem"));
+    QVERIFY(GravaAnterior(caminho));
+    const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, remessa(Perfil(perfil), banco));
+    QCOMPARE(res.gravado, !recusa);
+    QCOMPARE(LinhasCrLf(caminho) == QStringList({"ANTERIOR"}), recusa);
+    if (!recusa) return;
+    QVERIFY2(res.erro.contains(QStringLiteral("00000002 - BIA: CPF não informado")),
+             qPrintable(res.erro));
+    QVERIFY2(res.erro.contains(QStringLiteral("00000003 - CAIO: CPF \"123.456.789-00\" inválido")),
+             qPrintable(res.erro));
+    QVERIFY(!res.erro.contains(QStringLiteral("ANA")));
+  }
+
+  // The SIACC 240 address's number and CEP are numeric fields: missing or not digits, the
+  // file is refused naming the keys of clientes.ini.
+  void siacc240SemNumeroOuCep_data() {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QStringList>("chaves");
+    QTest::newRow("sem CEP") << "12"
+                             << "" << QStringList{"siacc240_cep"};
+    QTest::newRow("sem número") << ""
+                                << "57051000" << QStringList{"siacc240_numero"};
+    QTest::newRow("número S/N, CEP curto")
+        << "S/N"
+        << "57051" << QStringList{"siacc240_numero", "siacc240_cep"};
+    QTest::newRow("CEP com letra") << "12"
+                                   << "5705I-000" << QStringList{"siacc240_cep"};
+  }
+  void siacc240SemNumeroOuCep() {
+    QFETCH(QString, numero);
+    QFETCH(QString, cep);
+    QFETCH(QStringList, chaves);
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    cnab240::Remessa r = remessa(Perfil::CaixaSIACC240, QStringLiteral("104"));
+    r.endereco.numero = numero;
+    r.endereco.cep = cep;
+    const QString caminho = dir.filePath(QStringLiteral("siacc.rem"));
+    const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QVERIFY(!QFile::exists(caminho));
+    for (const QString& chave : {QStringLiteral("siacc240_numero"), QStringLiteral("siacc240_cep")})
+      QVERIFY2(res.erro.contains(chave) == chaves.contains(chave), qPrintable(res.erro));
+    QVERIFY(res.erro.contains(QStringLiteral("[bancos]")));
   }
 
   // Refused before anything is written: an NSA that is no positive number, an agreement

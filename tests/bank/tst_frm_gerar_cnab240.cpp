@@ -59,7 +59,7 @@ void InsereServidor(bd::Conexao& con, const QString& id, const QString& banco) {
   con.executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_AGENCIA = '01234', "
                               "BANCO_AGENCIA_DIGITO = '1', BANCO_CONTA = '000000012345', "
                               "BANCO_CONTA_DIGITO = '2', BANCO_OPERACAO = '037', "
-                              "CPF = '111.111.111-11' WHERE IDSERVIDOR = :ID"),
+                              "CPF = '529.982.247-25' WHERE IDSERVIDOR = :ID"),
                {{QStringLiteral("ID"), id}});
 }
 
@@ -607,8 +607,11 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, informe Servidores!"));
   }
 
+  // The SIACC 240 address's number and CEP are numeric: while clientes.ini lacks one, the
+  // file is refused naming the key; with both, segment B carries them.
   void siacc240MostraOCaminhoEGrava() {
-    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    const QString arquivoIni = QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini"));
+    QFile ini(arquivoIni);
     QVERIFY(ini.open(QIODevice::Append));
     ini.write("\r\n[bancos]\r\nsiacc240_logradouro=RUA FIXA\r\nsiacc240_cep=57051-000\r\n");
     ini.close();
@@ -624,6 +627,17 @@ class TstFrmGerarCnab240 : public QObject {
     respondeArquivo(caminho);
     mensagens->limpar();
     Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->textos().size(), 2);
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("siacc240_numero")),
+             qPrintable(mensagens->ultimo()));
+    QVERIFY(!mensagens->ultimo().contains(QStringLiteral("siacc240_cep")));
+    QVERIFY(!QFile::exists(caminho));
+
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("siacc240_numero=12\r\n");
+    ini.close();
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              (QStringList{caminho, QStringLiteral("Arquivo ") + caminho +
                                        QStringLiteral(" Gerado com SUCESSO !")}));
@@ -631,8 +645,37 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[2].mid(29, 12), QStringLiteral("003700012345"));
     QCOMPARE(l[3].mid(32, 30), QStringLiteral("RUA FIXA").rightJustified(30));
-    QCOMPARE(l[3].mid(62, 5), QString(5, u' '));
+    QCOMPARE(l[3].mid(62, 5), QStringLiteral("00012"));
     QCOMPARE(l[3].mid(117, 8), QStringLiteral("57051000"));
+  }
+
+  // An employee without agency or account is left out of the file, and the end message
+  // names him.
+  void semContaNomeadoNaMensagemFinal() {
+    InsereCadastrosDoServidor(con());
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000002"), QStringLiteral("104"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET SERVIDOR = 'BIA', BANCO_CONTA = '   ' WHERE IDSERVIDOR = "
+        "'00000002'"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraCentros"), QStringLiteral("0012"));
+    Clica(&f, "bCentro");
+    QCOMPARE(f.selecao().size(), 1);
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("1"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    const QString caminho = saida.filePath(QStringLiteral("semconta.rem"));
+    respondeArquivo(caminho);
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo ") + caminho +
+                 QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo por não "
+                                "terem agência ou conta bancária informada:\n00000002 - BIA"));
+    QCOMPARE(Linhas(caminho).size(), 6);
   }
 
   // With the option on, picking the agreement proposes its last file number plus one;

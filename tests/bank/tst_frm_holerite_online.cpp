@@ -60,7 +60,7 @@ class TstFrmHoleriteOnline : public QObject {
     lote(QStringLiteral("000000002"), QDate(2020, 4, 1));
     ::Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     con().executar(
-        QStringLiteral("UPDATE SERVIDORES SET HOLERITE = 'S', CPF = '123.456.789-01', "
+        QStringLiteral("UPDATE SERVIDORES SET HOLERITE = 'S', CPF = '123.456.789-09', "
                        "BANCO_AGENCIA = '1', BANCO_CONTA = '2'"));
     ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"), .mes = "03"});
     janela.reset(static_cast<TFrm_HoleriteONLINE*>(

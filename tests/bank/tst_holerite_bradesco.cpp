@@ -18,7 +18,7 @@ namespace {
 struct Marcado {
   QString id;
   QString nome = QStringLiteral("JOSÉ DA SILVA");
-  QString cpf = QStringLiteral("123.456.789-01");
+  QString cpf = QStringLiteral("123.456.789-09");
   bool semMensal = false;
   QString situacao = QStringLiteral("ATIVO");
 };
@@ -187,7 +187,7 @@ class TstHoleriteBradesco : public QObject {
     QCOMPARE(l.size(), 11);
     const QString esperado =
         QStringLiteral("1I001032020050420200237012340000000098765 7123456789") +
-        QStringLiteral("01") + QStringLiteral("123.45678.90-1") + QStringLiteral("       123456") +
+        QStringLiteral("09") + QStringLiteral("123.45678.90-1") + QStringLiteral("       123456") +
         QStringLiteral("     4321") + QStringLiteral("JOSÉ DA SILVA SAURO DE ALBUQUE") +
         QStringLiteral("00000001    ") +
         QStringLiteral("AGENTE ADMINISTRATIVO DE SERVIÇOS GERAIS") + QStringLiteral("04012010") +
@@ -238,16 +238,19 @@ class TstHoleriteBradesco : public QObject {
     if (situacao == u"TODOS") QCOMPARE(l[17].mid(132, 40), QString(40, u' '));
   }
 
-  // Two employees without a CPF are two blocks, their CPF fields zeros.
-  void semCpfUmBlocoPorMatricula() {
+  // Employees without a CPF would be written with zeros: the run is refused naming each one,
+  // and nothing is written.
+  void semCpfRecusa() {
     Insere(con(), Marcado{.id = QStringLiteral("00000001"), .cpf = QString()});
     Insere(con(), Marcado{.id = QStringLiteral("00000002"), .cpf = QString()});
-    Lanca(con(), QStringLiteral("00000002"), QStringLiteral("301"), QStringLiteral("C"),
-          R("50,00"));
-    const QStringList l = gera(arquivo());
-    QCOMPARE(l.size(), 2 + 8 + 9);
-    QCOMPARE(l[1].mid(43, 11), QString(11, u'0'));
-    QCOMPARE(l[9].mid(120, 12), QStringLiteral("00000002    "));
+    Insere(con(), Marcado{.id = QStringLiteral("00000003")});
+    const arquivos::ResultadoArquivo r =
+        holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY(!QFile::exists(caminho()));
+    const QStringList linhas = r.erro.split(u'\n');
+    QCOMPARE(linhas.mid(1), (QStringList{"00000001 - JOSÉ DA SILVA: CPF não informado",
+                                         "00000002 - JOSÉ DA SILVA: CPF não informado"}));
   }
 
   // A transmitted batch refuses "I" and accepts "A" and "S".

@@ -40,7 +40,7 @@ void Insere(bd::Conexao& con, const Pago& p) {
                             .liquido = p.liquido});
   InsereConta(con, p.id,
               {p.agencia, QStringLiteral("1"), p.conta, QStringLiteral("2"), QStringLiteral("001"),
-               QStringLiteral("111.111.111-11")});
+               QStringLiteral("529.982.247-25")});
 }
 
 QStringList codigos(const bd::Linhas& linhas) {
@@ -117,6 +117,45 @@ class TstSelecaoRemessa : public QObject {
     QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
   }
 
+  // An agency or account that is null, empty, blank or zeros only is no account: the
+  // employee is left out of the selection and named among those left out; a real account
+  // is in, and an employee of another bank is neither.
+  void semContaFicaDeForaENomeado_data() {
+    QTest::addColumn<bool>("agencia");
+    QTest::addColumn<bool>("nula");
+    QTest::addColumn<QString>("valor");
+    for (const bool agencia : {true, false}) {
+      const char* campo = agencia ? "agência" : "conta";
+      QTest::addRow("%s NULL", campo) << agencia << true << QString();
+      QTest::addRow("%s vazia", campo) << agencia << false << QStringLiteral("");
+      QTest::addRow("%s em branco", campo) << agencia << false << QStringLiteral("   ");
+      QTest::addRow("%s 0", campo) << agencia << false << QStringLiteral("0");
+      // As wide as the column: 5 for the agency, 12 for the account.
+      QTest::addRow("%s de zeros", campo) << agencia << false << QString(agencia ? 5 : 12, u'0');
+    }
+  }
+  void semContaFicaDeForaENomeado() {
+    QFETCH(bool, agencia);
+    QFETCH(bool, nula);
+    QFETCH(QString, valor);
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Pago p{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")};
+    (agencia ? p.agencia : p.conta) = nula ? QString() : valor;
+    Insere(con(), p);
+    Pago outro{.id = QStringLiteral("00000003"),
+               .nome = QStringLiteral("CAIO"),
+               .banco = QStringLiteral("00001")};
+    (agencia ? outro.agencia : outro.conta) = nula ? QString() : valor;
+    Insere(con(), outro);
+    QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
+    const bd::Linhas fora = remessa::CarregaSemConta(
+        con(), QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("104"), {});
+    QCOMPARE(codigos(fora), QStringList{QStringLiteral("00000002")});
+    const QString aviso = remessa::MensagemSemConta(fora);
+    QVERIFY2(aviso.endsWith(QStringLiteral("\n00000002 - BIA")), qPrintable(aviso));
+    QCOMPARE(remessa::MensagemSemConta({}), QString());
+  }
+
   // Each filter replaces the one before: a centre then a work place leaves only the work
   // place's clause, bound rather than written into the text.
   void filtroSubstituiOAnterior() {
@@ -158,7 +197,7 @@ class TstSelecaoRemessa : public QObject {
     QTest::newRow("centro") << 1 << false << QStringLiteral("1 - Centro de Custo : 0001 - SAUDE");
     QTest::newRow("locação") << 2 << false << QStringLiteral("2 - Locação : 0001 - SAUDE");
     QTest::newRow("matrícula") << 3 << true
-                               << QStringLiteral("3 - Matricula : 00000001 - ANA - 111.111.111-11");
+                               << QStringLiteral("3 - Matricula : 00000001 - ANA - 529.982.247-25");
     QTest::newRow("matrícula sem ninguém")
         << 3 << false << QStringLiteral("3 - Matricula :  -  - ");
     QTest::newRow("grupo") << 4 << false

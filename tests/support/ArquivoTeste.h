@@ -24,3 +24,10 @@ inline QStringList LinhasCrLf(const QString& caminho) {
 inline QString Trecho(const QString& linha, int de, int ate) {
   return linha.mid(de - 1, ate - de + 1);
 }
+
+// An earlier file at `caminho`, for the tests of a refused run, which must leave it as it was;
+// false when it cannot be written.
+inline bool GravaAnterior(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::WriteOnly) && f.write("ANTERIOR\r\n") == 10;
+}

@@ -101,7 +101,7 @@ void TFrm_GerarCNAB240::Gerar() {
   if (!dataValida()) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
-  if (gravaBradesco(caminho)) Informacao(kSucesso);
+  if (gravaBradesco(caminho)) Informacao(comSemConta(kSucesso, semConta()));
 }
 
 QString TFrm_GerarCNAB240::escolheBradesco() {
@@ -147,9 +147,11 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     grupos = t.consultar(QString::fromLatin1(g.sql), {{QStringLiteral("MES"), Global.MesFolha},
                                                       {QStringLiteral("ANO"), Global.AnoFolha}});
   }
+  bd::Linhas semConta;
   for (const bd::Linha& grupo : grupos) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
     carregaSelecao({g.tipo, codigo}, nome);
+    semConta += this->semConta();
     const QString caminho = bradesco::NomeArquivoGrupo(pasta, Dia->text(), Mes->text(), numero + 1,
                                                        CBRemessaNome->isChecked(), codigo, nome);
     // A refusal concerns the agreement or the installation, the same for every group: the
@@ -158,7 +160,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  Informacao(kSucesso);
+  Informacao(comSemConta(kSucesso, semConta));
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

@@ -361,6 +361,7 @@ QString TFrm_Remessa240::convenio(const QString& coluna) const {
 
 void TFrm_Remessa240::fechaSelecao() {
   selecao_.reset();
+  semConta_.clear();
   modelo_->limpar();
 }
 
@@ -382,8 +383,9 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
 }
 
 void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
-  selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha,
-                                     convenio(QString::fromLatin1(kBancoConvenio)), filtro);
+  const QString banco = convenio(QString::fromLatin1(kBancoConvenio));
+  selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+  semConta_ = remessa::CarregaSemConta(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
   modelo_->definirLinhas(*selecao_);
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }
@@ -431,8 +433,14 @@ bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
     Erro(r.erro);
     return false;
   }
-  Informacao(QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+  Informacao(comSemConta(
+      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), semConta_));
   return true;
+}
+
+QString TFrm_Remessa240::comSemConta(const QString& mensagem, const bd::Linhas& semConta) {
+  const QString fora = remessa::MensagemSemConta(semConta);
+  return fora.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + fora;
 }
 
 void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) {

@@ -81,8 +81,13 @@ class TFrm_Remessa240 : public QDialog {
   using Gravador = std::function<arquivos::ResultadoArquivo(const QString& caminho)>;
   bool grava(const QString& caminho, const Gravador& gravador);
   void fechaSelecao();
-  // Loads the selection of `filtro` into the grid and names it in the filter caption.
+  // Loads the selection of `filtro` into the grid and names it in the filter caption, and
+  // the employees it leaves out for want of an account.
   void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
+  // Those employees, since the selection was last loaded.
+  const bd::Linhas& semConta() const { return semConta_; }
+  // An end message followed by the names of `semConta` (the employees left out).
+  static QString comSemConta(const QString& mensagem, const bd::Linhas& semConta);
   // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
   // The same checks and name for another Caixa file, written by `gravador`.
@@ -119,6 +124,7 @@ class TFrm_Remessa240 : public QDialog {
   QHash<QString, QWidget*> camposConvenio_;
   std::optional<bd::Linha> convenio_;
   std::optional<bd::Linhas> selecao_;
+  bd::Linhas semConta_;
   bool avisando_ = false;
   // The date part whose last check on leaving refused its value and kept the focus.
   QLineEdit* retido_ = nullptr;

@@ -1,0 +1,39 @@
+#include "bank/CpfArquivo.h"
+
+#include <QStringList>
+
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace arquivos {
+
+QString DigitosCpf(const QString& cpf) {
+  const QString d = SomenteNumeros(cpf);
+  if (d.size() != 11) return {};
+  // The check of the digits is the register's, on the mask it keeps.
+  const QString mascarado = d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+  return ValidaCPF(mascarado) ? d : QString();
+}
+
+QString ProblemaCpf(const QString& cpf) {
+  if (cpf.trimmed().isEmpty()) return QStringLiteral("CPF não informado");
+  if (DigitosCpf(cpf).isEmpty()) return QStringLiteral("CPF \"%1\" inválido").arg(cpf.trimmed());
+  return {};
+}
+
+QString RecusaCpf(const bd::Linhas& linhas, const QString& id, const QString& nome,
+                  const QString& cpf) {
+  QStringList servidores;
+  for (const bd::Linha& l : linhas) {
+    const QString problema = ProblemaCpf(l[cpf].texto());
+    if (!problema.isEmpty())
+      servidores << QStringLiteral("%1 - %2: %3")
+                        .arg(l[id].texto().trimmed(), l[nome].texto().trimmed(), problema);
+  }
+  if (servidores.isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, arquivo não gerado: servidores sem CPF válido (informe o CPF no cadastro "
+             "do servidor):\n") +
+         servidores.join(u'\n');
+}
+
+}  // namespace arquivos

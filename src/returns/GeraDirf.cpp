@@ -3,12 +3,16 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "bank/ArquivoRegistros.h"
+#include "bank/CpfArquivo.h"
+#include "returns/AnoBase.h"
+#include "returns/LogRetornos.h"
 
 namespace dirf {
 
@@ -20,7 +24,7 @@ const QString kLeiaute = QStringLiteral("AT65HD8");
 const QString kReceita = QStringLiteral("0561");
 
 using Valores = std::array<Dinheiro, kCampos>;
-// Per CPF, per record code, the thirteen accumulators.
+// Per CPF (its digits), per record code, the thirteen accumulators.
 using Acumulados = QHash<QString, QHash<QString, Valores>>;
 
 QString semBrancosFinais(QString s) {
@@ -74,7 +78,7 @@ Acumulados leValores(bd::Transacao& t, int anoBase) {
     else if (!eventoDecimo(l["IDEVENTO"].texto()) && mes >= 1 && mes <= 12)
       campo = mes - 1;
     if (campo < 0) continue;
-    r[l["CPF"].texto()][codigo][campo] += l["N_VALOR"].dinheiro();
+    r[arquivos::DigitosCpf(l["CPF"].texto())][codigo][campo] += l["N_VALOR"].dinheiro();
   }
   return r;
 }
@@ -157,6 +161,14 @@ QString Dependencia(const QString& tipo) {
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso) {
   Resultado r;
+  const auto recusa = [&r, &caminho](const QString& motivo) {
+    qCWarning(lcRetornos).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
+    r.mensagem = motivo;
+    return r;
+  };
+  if (const QString m = retornos::RecusaAnoBase(QStringLiteral("DIRF"), p.anoBase, kAnoBasePadrao);
+      !m.isEmpty())
+    return recusa(m);
   bd::Transacao t(con);
   // Bonds admitted by the end of the year and not dismissed before its eve, one row each,
   // a person's bonds next to each other.
@@ -171,20 +183,31 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
         "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da DIRF");
     return r;
   }
+  // One beneficiary per person: without a valid CPF, people would merge or vanish.
+  if (const QString m = arquivos::RecusaCpf(servidores, QStringLiteral("IDSERVIDOR"),
+                                            QStringLiteral("SERVIDOR"), QStringLiteral("CPF"));
+      !m.isEmpty())
+    return recusa(m);
+  // A person's bonds next to each other, however each CPF is punctuated.
+  QVector<std::pair<QString, const bd::Linha*>> porCpf;
+  for (const bd::Linha& s : servidores)
+    porCpf.append({arquivos::DigitosCpf(s["CPF"].texto()), &s});
+  std::stable_sort(porCpf.begin(), porCpf.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   const QStringList inicio = cabecalhos(t, p);
   const Acumulados valores = leValores(t, p.anoBase);
-  const int total = int(servidores.size());
+  const int total = int(porCpf.size());
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         for (const QString& l : inicio)
           f.escreverLinha(l);
         int i = 0;
         while (i < total) {
-          const bd::Linha& primeiro = servidores[i];
-          const QString cpf = primeiro["CPF"].texto();
-          f.escreverLinha(linha({QStringLiteral("BPFDEC"), SomenteNumeros(cpf),
-                                 nome60(primeiro["SERVIDOR"].texto()), QString(),
-                                 QStringLiteral("N"), QStringLiteral("N")}));
+          const QString cpf = porCpf[i].first;
+          const bd::Linha& primeiro = *porCpf[i].second;
+          f.escreverLinha(
+              linha({QStringLiteral("BPFDEC"), cpf, nome60(primeiro["SERVIDOR"].texto()), QString(),
+                     QStringLiteral("N"), QStringLiteral("N")}));
           for (const QString& l : dependentes(t, primeiro["IDSERVIDOR"].texto()))
             f.escreverLinha(l);
           for (const QString& l : registrosValores(valores.value(cpf)))
@@ -194,7 +217,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
           do {
             ++i;
             if (progresso) progresso(i, total);
-          } while (i < total && servidores[i]["CPF"].texto() == cpf);
+          } while (i < total && porCpf[i].first == cpf);
         }
         f.escreverLinha(QStringLiteral("FIMDIRF|"));
       });

@@ -19,6 +19,7 @@ inline constexpr const char* kCodigos[] = {
     "RTPA", "RTRT", "RTPO", "RTPP", "RTDP", "RTIRF", "CJAC",  "CJAA",  "ESRT", "ESPO",
     "ESPP", "ESDP", "ESPA", "ESIR", "ESDJ", "RIP65", "RIDAC", "RIIRP", "RIAP", "RIMOG"};
 
+// The base year whose layout the file is written in (identifier "AT65HD8").
 inline constexpr int kAnoBasePadrao = 2019;
 
 struct Pedido {
@@ -43,8 +44,9 @@ struct Resultado {
 // Reports the progress over the employee rows (position, total).
 using Progresso = std::function<void(int, int)>;
 
-// Writes `caminho` for the request. With no qualifying employee nothing is written.
-// Throws bd::ErroBanco on a database failure.
+// Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
+// qualifying employee, for a base year other than kAnoBasePadrao, or when an employee has no
+// valid CPF (each one named). Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso = {});
 

@@ -9,7 +9,10 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "bank/ArquivoRegistros.h"
+#include "bank/CpfArquivo.h"
 #include "bank/RegistroFixo.h"
+#include "returns/AnoBase.h"
+#include "returns/LogRetornos.h"
 
 namespace rais {
 
@@ -19,35 +22,42 @@ using arquivos::Registro;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kBranco = QStringLiteral(" ");
+using arquivos::Campo;
+using arquivos::Excesso;
+using arquivos::fixoNumero;
+using arquivos::preenchido;
+using arquivos::Preenchimento;
 
-// The variable fields are built to their width here (zeros or blanks on either side) and
-// placed as text cut to the width; the layouts own the positions and the constants.
-arquivos::Campo t(const QString& nome, int inicio, int tamanho) {
-  return arquivos::texto(nome, inicio, tamanho, arquivos::Excesso::Corta);
+// The kinds of the fields. Every value is trimmed before it is filled (poeValor).
+// A text: its first characters, blanks on the right, without accents in records 0 and 1.
+Campo texto(const QString& nome, int inicio, int tamanho, bool semAcentos = true) {
+  return arquivos::texto(nome, inicio, tamanho, Excesso::Corta, semAcentos);
 }
-QString zerosEsq(const QString& s, int n) {
-  return CompletaComCaracter(s, kZero, n, "E");
+// A text filled its own way: a code kept as typed with zeros on either side, or a text
+// right-aligned in blanks.
+Campo texto(const QString& nome, int inicio, int tamanho, Preenchimento p) {
+  return arquivos::preenchido(texto(nome, inicio, tamanho), p);
 }
-QString zerosDir(const QString& s, int n) {
-  return CompletaComCaracter(s, kZero, n, "D");
+// Digits, zero-filled on the left (or on the right); the first ones when `corta`.
+Campo numero(const QString& nome, int inicio, int tamanho, Preenchimento p = Preenchimento::Padrao,
+             bool corta = false) {
+  return arquivos::preenchido(
+      arquivos::numero(nome, inicio, tamanho, corta ? Excesso::Corta : Excesso::Padrao), p);
 }
-QString brancosDir(const QString& s, int n) {
-  return CompletaComCaracter(s, kBranco, n, "D");
+// A date as ddmmyyyy; no date gives zeros.
+Campo data(const QString& nome, int inicio) {
+  return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy"));
 }
-QString brancosEsq(const QString& s, int n) {
-  return CompletaComCaracter(s, kBranco, n, "E");
+// An amount in cents, zero-filled to 9.
+Campo valor(const QString& nome, int inicio) {
+  return arquivos::valor(nome, inicio, 9);
 }
-// A date as its dd/mm/yyyy digits; no date gives nothing.
-QString digitosData(const QDate& d) {
-  return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-QString zeros(int n) {
-  return QString(n, u'0');
-}
+
+constexpr auto kZerosAEsquerda = Preenchimento::ZerosAEsquerda;
+constexpr auto kZerosADireita = Preenchimento::ZerosADireita;
 
 namespace f {
+const QString sequencia = QStringLiteral("Sequência");
 const QString cnpj = QStringLiteral("CNPJ do estabelecimento");
 const QString inscResp = QStringLiteral("Inscrição do responsável");
 const QString tipoResp = QStringLiteral("Tipo de inscrição do responsável");
@@ -82,7 +92,6 @@ const QString anoBase = QStringLiteral("Ano-base");
 const QString cnpjAnual = QStringLiteral("CNPJ contribuição associativa");
 const QString cnpjMensal = QStringLiteral("CNPJ contribuição sindical");
 const QString indSindical = QStringLiteral("Indicador de contribuição sindical");
-const QString sequencia = QStringLiteral("Sequência");
 const QString pis = QStringLiteral("PIS/PASEP");
 const QString nome = QStringLiteral("Nome do empregado");
 const QString nascimento = QStringLiteral("Data de nascimento");
@@ -103,72 +112,137 @@ QString mes(int m) {
 }
 }  // namespace f
 
+// Positions 1-23 of every record: its sequence, the body's CNPJ, "00" and its type.
+QVector<Campo> inicio(const char* tipo, const char* sequencia = nullptr) {
+  return {sequencia ? fixoNumero(1, 6, QString::fromLatin1(sequencia)) : numero(f::sequencia, 1, 6),
+          numero(f::cnpj, 7, 14), fixoNumero(21, 2), fixoNumero(23, 1, QString::fromLatin1(tipo))};
+}
+
 const Layout& layout0() {
-  static const Layout l(
-      QStringLiteral("RAIS registro 0"), kTamanhoRegistro,
-      {fixoTexto(1, 6, "000001"),    t(f::cnpj, 7, 14),        fixoTexto(21, 4, "0001"),
-       t(f::inscResp, 25, 14),       t(f::tipoResp, 39, 1),    t(f::nomeResp, 40, 40),
-       t(f::endResp, 80, 40),        t(f::numResp, 120, 6),    fixoTexto(126, 21),
-       t(f::bairroResp, 147, 19),    t(f::cepResp, 166, 8),    t(f::ibge, 174, 7),
-       t(f::nomeMunicipio, 181, 30), t(f::ufResp, 211, 2),     t(f::dddResp, 213, 2),
-       t(f::foneResp, 215, 9),       fixoTexto(224, 1, "2"),   t(f::dataRet, 225, 8),
-       t(f::dataGer, 233, 8),        t(f::emailResp, 241, 45), t(f::nomeResp52, 286, 52),
-       fixoTexto(338, 24),           t(f::cpfResp, 362, 11),   t(f::crea, 373, 12),
-       t(f::nascResp, 385, 8),       fixoTexto(393, 159)});
+  static const Layout l = [] {
+    QVector<Campo> c = inicio("0", "000001");
+    c += {fixoNumero(24, 1, QStringLiteral("1")),
+          texto(f::inscResp, 25, 14, kZerosAEsquerda),
+          texto(f::tipoResp, 39, 1),
+          texto(f::nomeResp, 40, 40),
+          texto(f::endResp, 80, 40),
+          texto(f::numResp, 120, 6, kZerosAEsquerda),
+          fixoTexto(126, 21),
+          texto(f::bairroResp, 147, 19),
+          numero(f::cepResp, 166, 8, kZerosADireita, true),
+          texto(f::ibge, 174, 7, kZerosAEsquerda),
+          texto(f::nomeMunicipio, 181, 30),
+          texto(f::ufResp, 211, 2),
+          numero(f::dddResp, 213, 2),
+          numero(f::foneResp, 215, 9),
+          fixoNumero(224, 1, QStringLiteral("2")),
+          texto(f::dataRet, 225, 8),
+          texto(f::dataGer, 233, 8),
+          texto(f::emailResp, 241, 45),
+          texto(f::nomeResp52, 286, 52),
+          fixoTexto(338, 24),
+          texto(f::cpfResp, 362, 11, kZerosADireita),
+          texto(f::crea, 373, 12, kZerosADireita),
+          data(f::nascResp, 385),
+          fixoTexto(393, 159)};
+    return Layout(QStringLiteral("RAIS registro 0"), kTamanhoRegistro, c);
+  }();
   return l;
 }
 
 const Layout& layout1() {
-  static const Layout l(
-      QStringLiteral("RAIS registro 1"), kTamanhoRegistro,
-      {fixoTexto(1, 6, "000002"), t(f::cnpj, 7, 14), fixoTexto(21, 3, "001"), t(f::empresa, 24, 52),
-       t(f::endereco, 76, 40), t(f::numero, 116, 6), fixoTexto(122, 21), t(f::bairro, 143, 19),
-       t(f::cep, 162, 8), t(f::ibge, 170, 7), t(f::nomeMunicipio, 177, 30), t(f::uf, 207, 2),
-       t(f::ddd, 209, 2), t(f::fone, 211, 9), t(f::email, 220, 45), t(f::cnae, 265, 7),
-       // Legal nature 1031, no owners, data-base month 05, a CNPJ inscription.
-       fixoTexto(272, 26, "1031000005100" + zeros(13)), t(f::anoBase, 298, 4),
-       fixoTexto(302, 42, "322" + zeros(30) + "2" + zeros(8)), t(f::cnpjAnual, 344, 14),
-       fixoTexto(358, 9, zeros(9)), t(f::cnpjMensal, 367, 14),
-       fixoTexto(381, 71, zeros(41) + "12" + zeros(14)), t(f::indSindical, 452, 1),
-       fixoTexto(453, 2, "02"), fixoTexto(455, 97)});
+  static const Layout l = [] {
+    QVector<Campo> c = inicio("1", "000002");
+    c += {texto(f::empresa, 24, 52),
+          texto(f::endereco, 76, 40),
+          texto(f::numero, 116, 6, kZerosAEsquerda),
+          fixoTexto(122, 21),
+          texto(f::bairro, 143, 19, Preenchimento::BrancosAEsquerda),
+          numero(f::cep, 162, 8, kZerosADireita, true),
+          texto(f::ibge, 170, 7, kZerosAEsquerda),
+          texto(f::nomeMunicipio, 177, 30),
+          texto(f::uf, 207, 2),
+          numero(f::ddd, 209, 2),
+          numero(f::fone, 211, 9),
+          texto(f::email, 220, 45),
+          texto(f::cnae, 265, 7, kZerosADireita),
+          fixoNumero(272, 4, QStringLiteral("1031")),  // legal nature
+          fixoNumero(276, 4),                          // owners
+          fixoNumero(280, 2, QStringLiteral("05")),    // data-base month
+          fixoNumero(282, 1, QStringLiteral("1")),     // a CNPJ inscription
+          fixoNumero(283, 1),
+          fixoNumero(284, 2),
+          fixoNumero(286, 12),
+          numero(f::anoBase, 298, 4),
+          fixoNumero(302, 1, QStringLiteral("3")),  // size class
+          fixoNumero(303, 1, QStringLiteral("2")),
+          fixoNumero(304, 1, QStringLiteral("2")),
+          fixoNumero(305, 6),
+          fixoNumero(311, 6),
+          fixoNumero(317, 18),
+          fixoNumero(335, 1, QStringLiteral("2")),
+          fixoNumero(336, 8),
+          texto(f::cnpjAnual, 344, 14),
+          fixoNumero(358, 9),
+          texto(f::cnpjMensal, 367, 14),
+          fixoNumero(381, 9),
+          fixoNumero(390, 14),
+          fixoNumero(404, 9),
+          fixoNumero(413, 14),
+          fixoNumero(427, 9),
+          fixoNumero(436, 1, QStringLiteral("1")),
+          fixoNumero(437, 1, QStringLiteral("2")),
+          fixoNumero(438, 14),
+          numero(f::indSindical, 452, 1),
+          fixoNumero(453, 2, QStringLiteral("02")),
+          fixoTexto(455, 85),
+          fixoTexto(540, 12)};
+    return Layout(QStringLiteral("RAIS registro 1"), kTamanhoRegistro, c);
+  }();
   return l;
 }
 
 const Layout& layout2() {
   static const Layout l = [] {
-    QVector<arquivos::Campo> c = {t(f::sequencia, 1, 6),
-                                  t(f::cnpj, 7, 14),
-                                  fixoTexto(21, 3, "002"),
-                                  t(f::pis, 24, 11),
-                                  t(f::nome, 35, 52),
-                                  t(f::nascimento, 87, 8),
-                                  fixoTexto(95, 6, "100000"),
-                                  t(f::instrucao, 101, 2),
-                                  t(f::cpf, 103, 11),
-                                  t(f::carteira, 114, 8),
-                                  t(f::serie, 122, 5),
-                                  t(f::admissao, 127, 8),
-                                  fixoTexto(135, 2, "01"),
-                                  t(f::salario, 137, 9),
-                                  fixoTexto(146, 3, "140"),
-                                  t(f::cbo, 149, 6),
-                                  fixoTexto(155, 8, "31" + zeros(6))};
+    QVector<Campo> c = inicio("2");
+    c += {numero(f::pis, 24, 11, kZerosADireita),
+          texto(f::nome, 35, 52),
+          data(f::nascimento, 87),
+          fixoNumero(95, 2, QStringLiteral("10")),  // nationality
+          fixoNumero(97, 4),                        // arrival year
+          texto(f::instrucao, 101, 2, kZerosAEsquerda),
+          numero(f::cpf, 103, 11),
+          texto(f::carteira, 114, 8, kZerosAEsquerda),
+          texto(f::serie, 122, 5, kZerosAEsquerda),
+          data(f::admissao, 127),
+          fixoNumero(135, 2, QStringLiteral("01")),  // admission type
+          valor(f::salario, 137),
+          fixoNumero(146, 1, QStringLiteral("1")),   // salary type
+          fixoNumero(147, 2, QStringLiteral("40")),  // weekly hours
+          texto(f::cbo, 149, 6, false),
+          fixoNumero(155, 2, QStringLiteral("31")),  // bond type
+          fixoNumero(157, 2),                        // dismissal code
+          fixoNumero(159, 4)};                       // dismissal date
     for (int m = 1; m <= 12; ++m)
-      c.append(t(f::mes(m), 163 + (m - 1) * 9, 9));
-    c += {fixoTexto(271, 11, zeros(11)),
-          t(f::decimo, 282, 9),
-          t(f::mesDecimo, 291, 2),
-          t(f::raca, 293, 1),
-          fixoTexto(294, 12, "202" + zeros(9)),
-          t(f::sexo, 306, 1),
-          fixoTexto(307, 79, zeros(79)),
-          t(f::cnpjAnual, 386, 14),
-          fixoTexto(400, 30, zeros(30)),
-          t(f::cnpjMensal, 430, 14),
-          fixoTexto(444, 52, zeros(52)),
-          t(f::ibge, 496, 7),
-          fixoTexto(503, 36, zeros(36)),
-          fixoTexto(539, 1, "2"),
+      c.append(valor(f::mes(m), 163 + (m - 1) * 9));
+    c += {fixoNumero(271, 9),
+          fixoNumero(280, 2),
+          valor(f::decimo, 282),
+          numero(f::mesDecimo, 291, 2),
+          texto(f::raca, 293, 1, false),
+          fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
+          fixoNumero(295, 1),
+          fixoNumero(296, 1, QStringLiteral("2")),
+          fixoNumero(297, 9),
+          texto(f::sexo, 306, 1, false),
+          fixoNumero(307, 79),
+          texto(f::cnpjAnual, 386, 14, false),
+          fixoNumero(400, 30),
+          texto(f::cnpjMensal, 430, 14, false),
+          fixoNumero(444, 52),
+          texto(f::ibge, 496, 7, kZerosAEsquerda),
+          fixoNumero(503, 36),
+          fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
   }();
@@ -176,18 +250,35 @@ const Layout& layout2() {
 }
 
 const Layout& layout9() {
-  static const Layout l(QStringLiteral("RAIS registro 9"), kTamanhoRegistro,
-                        {t(f::sequencia, 1, 6), t(f::cnpj, 7, 14), fixoTexto(21, 3, "009"),
-                         fixoTexto(24, 6, "000001"), t(f::vinculos, 30, 6), fixoTexto(36, 516)});
+  static const Layout l = [] {
+    QVector<Campo> c = inicio("9");
+    c += {fixoNumero(24, 6, QStringLiteral("1")), numero(f::vinculos, 30, 6), fixoTexto(36, 516)};
+    return Layout(QStringLiteral("RAIS registro 9"), kTamanhoRegistro, c);
+  }();
   return l;
+}
+
+// Every value is trimmed before it is filled, and a text is the first characters of its
+// column: the file's fields read "the first N characters of" a column.
+void poeValor(Registro& r, const QString& campo, const QString& valor) {
+  const Campo& c = r.layout().campos()[r.layout().indice(campo)];
+  r.texto(campo, (c.tipo == arquivos::Tipo::Texto ? valor.left(c.tamanho) : valor).trimmed());
+}
+
+QDate dataDe(const bd::Linha& l, const char* coluna) {
+  return l[coluna].nulo() ? QDate() : l[coluna].data();
+}
+
+QString cnpjDe(const bd::Linha& orgao) {
+  return SomenteNumeros(orgao["IDORGAO"].texto());
 }
 
 // The area code and the number of a masked telephone: its first two digits and the next eight.
 QString ddd(const QString& fone) {
-  return zerosEsq(SomenteNumeros(fone).left(2), 2);
+  return SomenteNumeros(fone).left(2);
 }
 QString telefone(const QString& fone) {
-  return zerosEsq(SomenteNumeros(fone).mid(2, 8), 9);
+  return SomenteNumeros(fone).mid(2, 8);
 }
 
 // A month of the year as a number, 0 when the text is not one.
@@ -286,98 +377,103 @@ class Recusa : public ErroFolha {
 QString registro0(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
   const QString data = p.dia + p.mes + p.ano;
+  const QString tipo = c("TIPO_INSC_RESPONSAVEL").trimmed();
   Registro r(layout0());
-  r.texto(f::cnpj, zerosEsq(SomenteNumeros(c("IDORGAO")), 14))
-      .texto(f::inscResp, zerosEsq(c("INSCRICAO_RESPONSAVEL"), 14))
-      .texto(f::tipoResp,
-             c("TIPO_INSC_RESPONSAVEL").isEmpty() ? kZero : c("TIPO_INSC_RESPONSAVEL").left(1))
-      .texto(f::nomeResp, brancosDir(c("NOME_RESPONSAVEL").left(40), 40))
-      .texto(f::endResp, brancosDir(c("ENDERECO_RESPONSAVEL").left(40), 40))
-      .texto(f::numResp, zerosEsq(c("NUMERO_RESPONSAVEL").left(6), 6))
-      .texto(f::bairroResp, brancosDir(c("BAIRRO_RESPONSAVEL").left(19), 19))
-      .texto(f::cepResp, zerosDir(SomenteNumeros(c("CEP_RESPONSAVEL")).left(8), 8))
-      .texto(f::ibge, zerosEsq(c("CODIGO_IBGE"), 7))
-      .texto(f::nomeMunicipio, brancosDir(c("ORGAO").left(30), 30))
-      .texto(f::ufResp, brancosDir(c("UF_RESPONSAVEL"), 2))
-      .texto(f::dddResp, ddd(c("TELEFONE_RESPONSAVEL")))
-      .texto(f::foneResp, telefone(c("TELEFONE_RESPONSAVEL")))
-      .texto(f::dataRet, data)
-      .texto(f::dataGer, data)
-      .texto(f::emailResp, brancosDir(c("EMAIL_RESPONSAVEL").left(45), 45))
-      .texto(f::nomeResp52, brancosDir(c("NOME_RESPONSAVEL").left(52), 52))
-      .texto(f::cpfResp, zerosDir(c("CPF_RESPONSAVEL"), 11))
-      .texto(f::crea, zerosDir(c("CREA"), 12))
-      .texto(f::nascResp, zerosDir(digitosData(o["D_NASCIMENTO_RESPONSAVEL"].nulo()
-                                                   ? QDate()
-                                                   : o["D_NASCIMENTO_RESPONSAVEL"].data()),
-                                   8));
-  return TiraAcentos(r.montar());
+  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
+  poe(f::cnpj, cnpjDe(o));
+  poe(f::inscResp, c("INSCRICAO_RESPONSAVEL"));
+  poe(f::tipoResp, tipo.isEmpty() ? QStringLiteral("0") : tipo.left(1));
+  poe(f::nomeResp, c("NOME_RESPONSAVEL"));
+  poe(f::endResp, c("ENDERECO_RESPONSAVEL"));
+  poe(f::numResp, c("NUMERO_RESPONSAVEL"));
+  poe(f::bairroResp, c("BAIRRO_RESPONSAVEL"));
+  poe(f::cepResp, SomenteNumeros(c("CEP_RESPONSAVEL")));
+  poe(f::ibge, c("CODIGO_IBGE"));
+  poe(f::nomeMunicipio, c("ORGAO"));
+  poe(f::ufResp, c("UF_RESPONSAVEL"));
+  poe(f::dddResp, ddd(c("TELEFONE_RESPONSAVEL")));
+  poe(f::foneResp, telefone(c("TELEFONE_RESPONSAVEL")));
+  poe(f::dataRet, data);
+  poe(f::dataGer, data);
+  poe(f::emailResp, c("EMAIL_RESPONSAVEL"));
+  poe(f::nomeResp52, c("NOME_RESPONSAVEL"));
+  poe(f::cpfResp, c("CPF_RESPONSAVEL"));
+  poe(f::crea, c("CREA"));
+  r.data(f::nascResp, dataDe(o, "D_NASCIMENTO_RESPONSAVEL"));
+  return r.montar();
 }
 
 QString registro1(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
   Registro r(layout1());
-  r.texto(f::cnpj, zerosEsq(SomenteNumeros(c("IDORGAO")), 14))
-      .texto(f::empresa, brancosDir(c("ORGAO").left(52), 52))
-      .texto(f::endereco, brancosDir(c("ENDERECO").left(40), 40))
-      .texto(f::numero, zerosEsq(c("NUMERO").left(6), 6))
-      .texto(f::bairro, brancosEsq(c("BAIRRO").left(19), 19))
-      .texto(f::cep, zerosDir(SomenteNumeros(c("CEP_EMPRESA")).left(8), 8))
-      .texto(f::ibge, zerosEsq(c("CODIGO_IBGE"), 7))
-      .texto(f::nomeMunicipio, brancosDir(c("ORGAO").left(30), 30))
-      .texto(f::uf, brancosDir(c("UF"), 2))
-      .texto(f::ddd, ddd(c("TELEFONE_EMPRESA")))
-      .texto(f::fone, telefone(c("TELEFONE_EMPRESA")))
-      .texto(f::email, brancosDir(c("EMAIL").left(45), 45))
-      .texto(f::cnae, zerosDir(c("CODIGO_CNAE").left(7), 7))
-      .texto(f::anoBase, QString::number(p.anoBase))
-      .texto(f::cnpjAnual, p.cnpjAnual)
-      .texto(f::cnpjMensal, p.cnpjMensal)
-      .texto(f::indSindical, p.cnpjMensal.startsWith(u"000") ? QStringLiteral("2") : "1");
-  return TiraAcentos(r.montar());
+  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
+  poe(f::cnpj, cnpjDe(o));
+  poe(f::empresa, c("ORGAO"));
+  poe(f::endereco, c("ENDERECO"));
+  poe(f::numero, c("NUMERO"));
+  poe(f::bairro, c("BAIRRO"));
+  poe(f::cep, SomenteNumeros(c("CEP_EMPRESA")));
+  poe(f::ibge, c("CODIGO_IBGE"));
+  poe(f::nomeMunicipio, c("ORGAO"));
+  poe(f::uf, c("UF"));
+  poe(f::ddd, ddd(c("TELEFONE_EMPRESA")));
+  poe(f::fone, telefone(c("TELEFONE_EMPRESA")));
+  poe(f::email, c("EMAIL"));
+  poe(f::cnae, c("CODIGO_CNAE"));
+  r.numero(f::anoBase, std::int64_t(p.anoBase));
+  poe(f::cnpjAnual, p.cnpjAnual);
+  poe(f::cnpjMensal, p.cnpjMensal);
+  poe(f::indSindical, p.cnpjMensal.startsWith(u"000") ? QStringLiteral("2") : QStringLiteral("1"));
+  return r.montar();
 }
 
 QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
                   const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
-  const auto data = [&](const char* n) { return s[n].nulo() ? QDate() : s[n].data(); };
-  QString mesDecimo = zerosEsq(v.mesDecimo, 2);
-  if (mesDecimo == u"13") mesDecimo = QStringLiteral("12");
-  Registro r(layout2());
-  r.texto(f::sequencia, zerosEsq(QString::number(sequencia), 6))
-      .texto(f::cnpj, zerosEsq(SomenteNumeros(o["IDORGAO"].texto()), 14))
-      .texto(f::pis, zerosDir(SomenteNumeros(c("PIS_PASEP")), 11))
-      .texto(f::nome, brancosDir(TiraAcentos(c("NOME")).left(52), 52))
-      .texto(f::nascimento, zerosDir(digitosData(data("DATA_NASCIMENTO")), 8))
-      .texto(f::instrucao, zerosEsq(c("CODIGO_INSTRUCAO").left(2), 2))
-      .texto(f::cpf, zerosDir(SomenteNumeros(c("CPF")), 11))
-      .texto(f::carteira, zerosEsq(c("CARTEIRA_PROFISSIONAL"), 8))
-      .texto(f::serie, zerosEsq(c("SERIE_CARTEIRAPROF"), 5))
-      .texto(f::admissao, zerosEsq(digitosData(data("DATA_ADMISSAO")), 8))
-      .texto(f::salario, Valor9(v.contratual.value_or(Dinheiro{}), f::salario))
-      .texto(f::cbo, Cbo(c("CBO").trimmed()))
-      .texto(f::decimo, Valor9(v.decimo, f::decimo))
-      .texto(f::mesDecimo, mesDecimo)
-      .texto(f::raca, c("RACA").trimmed().left(1))
-      .texto(f::sexo, c("CODIGO_SEXO"))
-      .texto(f::cnpjAnual, p.cnpjAnual)
-      .texto(f::cnpjMensal, p.cnpjMensal)
-      .texto(f::ibge, zerosEsq(o["CODIGO_IBGE"].texto(), 7));
-  for (int m = 1; m <= 12; ++m) {
+  for (int m = 1; m <= 12; ++m)
     if (v.meses[m - 1] < Dinheiro{})
       throw Recusa(QStringLiteral("Remuneração negativa no mês %1 do servidor %2 - %3.")
                        .arg(m, 2, 10, QChar(u'0'))
                        .arg(c("IDSERVIDOR"), c("NOME").trimmed()));
-    r.texto(f::mes(m), Valor9(v.meses[m - 1], f::mes(m)));
+  // "13" is December's thirteenth salary.
+  const QString mesDecimo = v.mesDecimo.trimmed() == u"13" ? QStringLiteral("12") : v.mesDecimo;
+  Registro r(layout2());
+  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
+  try {
+    r.numero(f::sequencia, std::int64_t(sequencia));
+    poe(f::cnpj, cnpjDe(o));
+    poe(f::pis, SomenteNumeros(c("PIS_PASEP")));
+    poe(f::nome, c("NOME"));
+    r.data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"));
+    poe(f::instrucao, c("CODIGO_INSTRUCAO"));
+    poe(f::cpf, arquivos::DigitosCpf(c("CPF")));
+    poe(f::carteira, c("CARTEIRA_PROFISSIONAL"));
+    poe(f::serie, c("SERIE_CARTEIRAPROF"));
+    r.data(f::admissao, dataDe(s, "DATA_ADMISSAO"));
+    r.valor(f::salario, v.contratual.value_or(Dinheiro{}));
+    poe(f::cbo, Cbo(c("CBO").trimmed()));
+    r.valor(f::decimo, v.decimo);
+    poe(f::mesDecimo, mesDecimo);
+    poe(f::raca, c("RACA"));
+    poe(f::sexo, c("CODIGO_SEXO"));
+    poe(f::cnpjAnual, p.cnpjAnual);
+    poe(f::cnpjMensal, p.cnpjMensal);
+    poe(f::ibge, o["CODIGO_IBGE"].texto());
+    for (int m = 1; m <= 12; ++m)
+      r.valor(f::mes(m), v.meses[m - 1]);
+  } catch (const arquivos::ErroArquivo& e) {
+    // Which employee's record was refused, for the clerk to correct.
+    throw arquivos::ErroArquivo(QStringLiteral("Servidor %1 - %2: %3")
+                                    .arg(c("IDSERVIDOR"), c("NOME").trimmed(), e.texto()));
   }
   return r.montar();
 }
 
 QString registro9(int sequencia, const bd::Linha& o, int vinculos) {
   Registro r(layout9());
-  r.texto(f::sequencia, zerosEsq(QString::number(sequencia), 6))
-      .texto(f::cnpj, zerosEsq(SomenteNumeros(o["IDORGAO"].texto()), 14))
-      .texto(f::vinculos, zerosEsq(QString::number(vinculos), 6));
+  r.numero(f::sequencia, std::int64_t(sequencia))
+      .numero(f::cnpj, cnpjDe(o))
+      .numero(f::vinculos, std::int64_t(vinculos));
   return r.montar();
 }
 
@@ -417,8 +513,18 @@ bd::Linhas ListaVinculos(bd::Conexao& con, int anoBase) {
   return listaVinculos(t, anoBase);
 }
 
+QString RecusaAnoBase(int anoBase) {
+  return retornos::RecusaAnoBase(QStringLiteral("RAIS"), anoBase, kAnoBasePadrao);
+}
+
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
   Resultado r;
+  const auto recusa = [&r, &caminho](const QString& motivo) {
+    qCWarning(lcRetornos).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
+    r.mensagem = motivo;
+    return r;
+  };
+  if (const QString m = RecusaAnoBase(p.anoBase); !m.isEmpty()) return recusa(m);
   bd::Transacao t(con);
   const bd::Linhas servidores = listaVinculos(t, p.anoBase);
   if (servidores.isEmpty()) {
@@ -426,6 +532,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
         "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS");
     return r;
   }
+  if (const QString m = arquivos::RecusaCpf(servidores, QStringLiteral("IDSERVIDOR"),
+                                            QStringLiteral("NOME"), QStringLiteral("CPF"));
+      !m.isEmpty())
+    return recusa(m);
   const bd::Linhas orgaos = t.consultar(QStringLiteral(
       "SELECT IDORGAO, ORGAO, ENDERECO, BAIRRO, NUMERO, CEP_EMPRESA, CODIGO_IBGE, CODIGO_CNAE, "
       "UF, TELEFONE_EMPRESA, EMAIL, INSCRICAO_RESPONSAVEL, TIPO_INSC_RESPONSAVEL, "

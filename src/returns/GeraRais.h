@@ -16,6 +16,7 @@ class Conexao;
 namespace rais {
 
 inline constexpr int kTamanhoRegistro = 551;
+// The base year whose record layout the file is written in.
 inline constexpr int kAnoBasePadrao = 2019;
 
 // "GDRAIS<reference year>.TXT".
@@ -40,8 +41,13 @@ struct Resultado {
   int vinculos = 0;
 };
 
-// Writes `caminho` for the request; with no qualifying bond nothing is written. Throws
-// bd::ErroBanco on a database failure.
+// The refusal of a base year other than kAnoBasePadrao, naming it; empty for that year.
+QString RecusaAnoBase(int anoBase);
+
+// Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
+// qualifying bond, for a base year other than kAnoBasePadrao, when a bond has no valid CPF
+// (each one named) or a value does not fit its field. Throws bd::ErroBanco on a database
+// failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho);
 // How many bonds the file would report.
 int ContaVinculos(bd::Conexao& con, int anoBase);

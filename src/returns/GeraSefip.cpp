@@ -81,13 +81,13 @@ QString sqlLancamentos(bool decimo) {
 
 // Every maternity leave and absence of the history, started or ended by the reference date.
 const char* const kMovimentos =
-    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA "
-    "FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO FROM MATERNIDADE "
+    "SELECT IDSERVIDOR, 1 AS ORDEM, MOVIMENTO, 'Q1' AS CODIGO, D_AFASTAMENTO AS DATA, "
+    "0 AS AFASTAMENTO FROM MATERNIDADE WHERE D_AFASTAMENTO <= :DT1 "
+    "UNION ALL SELECT IDSERVIDOR, 2, MOVIMENTO, 'Z1', D_RETORNO, 0 FROM MATERNIDADE "
     "WHERE D_RETORNO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO FROM SUSTADO "
+    "UNION ALL SELECT IDSERVIDOR, 3, MOVIMENTO, MOVIMENTO_SEFIP, D_AFASTAMENTO, 1 FROM SUSTADO "
     "WHERE D_AFASTAMENTO <= :DT1 "
-    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO FROM SUSTADO "
+    "UNION ALL SELECT IDSERVIDOR, 4, MOVIMENTO, MOVIMENTO_SEFIP, D_RETORNO, 1 FROM SUSTADO "
     "WHERE D_RETORNO <= :DT1 "
     "ORDER BY 1, 2, 3";
 
@@ -258,6 +258,16 @@ std::optional<QString> confereTrabalhador(const Trabalhador& t) {
   return std::nullopt;
 }
 
+// An absence written as movement must have its SEFIP code.
+std::optional<QString> confereMovimento(const Trabalhador& t, const Movimento& m) {
+  if (!m.codigo.trimmed().isEmpty()) return std::nullopt;
+  return QStringLiteral(
+             "Atenção, Procedimento cancelado, afastamento %1 de %2 sem código de movimentação "
+             "SEFIP do Servidor : %3 - %4")
+      .arg(m.afastamento.trimmed(), m.data.toString(QStringLiteral("dd/MM/yyyy")), t.idServidor,
+           t.nome.trimmed());
+}
+
 // A refusal that leaves the file unwritten.
 class Recusa : public ErroFolha {
  public:
@@ -305,7 +315,8 @@ QVector<Selecionado> CarregaSelecao(bd::Conexao& con, const Pedido& p, bool deci
                      {{QStringLiteral("DT1"), DataReferencia(p.mes, p.ano)}})) {
       const auto i = porId.constFind(l[0].texto());
       if (i == porId.cend()) continue;
-      r[*i].movimentos.append({l[3].texto(), l[4].data()});
+      r[*i].movimentos.append(
+          {l[3].texto(), l[4].data(), l[5].inteiro() == 1 ? l[2].texto() : QString()});
     }
   }
   return r;
@@ -378,8 +389,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const QVector<Sel
           }
           f.escrever(Registro30(orgao, t, forma), kTamanhoRegistro);
           if (decimo) continue;
-          for (const Movimento& m : s.movimentos)
+          for (const Movimento& m : s.movimentos) {
+            if (auto recusa = confereMovimento(t, m)) throw Recusa(*recusa);
             f.escrever(Registro32(orgao, t, m.codigo, m.data), kTamanhoRegistro);
+          }
         }
         f.escrever(Registro90(), kTamanhoRegistro);
       });

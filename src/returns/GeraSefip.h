@@ -50,6 +50,7 @@ struct Lancamento {
 struct Movimento {
   QString codigo;
   QDate data;
+  QString afastamento;  // the absence's number (SUSTADO.MOVIMENTO); empty for a maternity leave
 };
 struct Selecionado {
   bd::Linha dados;  // the selection's row

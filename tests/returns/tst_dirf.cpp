@@ -14,7 +14,7 @@ using namespace dirf;
 
 namespace {
 
-const QString kCpfA = QStringLiteral("111.222.333-44");
+const QString kCpfA = QStringLiteral("111.222.333-96");
 
 }  // namespace
 
@@ -99,21 +99,59 @@ class TstDirf : public QObject {
                           "RESPO|12345678901|MARIA|82|33334444|12||rh@teste.al.gov.br|",
                           "DECPJ|12345678000190|PREFEITURA MUNICIPAL DE TESTE|2|99988877766|N|N|N|"
                           "N|N|N|N|N||",
-                          "IDREC|0561|", "BPFDEC|11122233344|ANA " + QString(56, u'B') + "||N|N|",
+                          "IDREC|0561|", "BPFDEC|11122233396|ANA " + QString(56, u'B') + "||N|N|",
                           "FIMDIRF|"}));
   }
 
-  void anoBaseNoNomeECabecalho() {
+  // The file has the 2019 base year's layout (identifier AT65HD8): another base year is
+  // refused, named, and nothing is written.
+  void outroAnoBaseRecusado() {
     QCOMPARE(NomeArquivo(2023), QStringLiteral("DIRF2024.TXT"));
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
-    const QString outro = QDir(pasta.path()).filePath(NomeArquivo(2023));
-    QVERIFY(Gera(con(), Pedido{.anoBase = 2023, .retificadora = QStringLiteral("N"), .recibo = {}},
-                 outro)
-                .gravado);
-    QFile f(outro);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readLine().startsWith("DIRF|2024|2023|N||AT65HD8|"));
+    const QString outro = QDir(pasta.path()).filePath(NomeArquivo(2020));
+    const Resultado r = Gera(
+        con(), Pedido{.anoBase = 2020, .retificadora = QStringLiteral("N"), .recibo = {}}, outro);
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("ano-base 2020")), qPrintable(r.mensagem));
+    QVERIFY(r.mensagem.contains(QStringLiteral("ano-base 2019")));
+    QVERIFY(!QFile::exists(outro));
+  }
+
+  // Employees without a valid CPF would be one beneficiary with their incomes added: the
+  // file is refused naming each one, and an earlier file stays as it was.
+  void semCpfRecusa() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QString(), QStringLiteral("BIA"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("   "), QStringLiteral("CAIO"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = NULL WHERE IDSERVIDOR = '00000002'"));
+    lancamento(QStringLiteral("00000002"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000003"), "01", "001", "500,00");
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("00000002 - BIA: CPF não informado")),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(QStringLiteral("00000003 - CAIO: CPF não informado")),
+             qPrintable(r.mensagem));
+    QVERIFY(!r.mensagem.contains(QStringLiteral("ANA")));
+    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // A person is one beneficiary by the CPF's digits, however each bond's CPF is punctuated.
+  void mesmoCpfSemMascara() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("11122233396"), QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000003"), "01", "001", "500,00");
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "BPFDEC"),
+             QStringList({"BPFDEC|11122233396|ANA||N|N|", "BPFDEC|22233344405|BIA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "RTRT"), QStringList({"RTRT|150000|||||||||||||"}));
   }
 
   void valoresMensais() {
@@ -176,7 +214,7 @@ class TstDirf : public QObject {
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("PRIMEIRO VINCULO"));
     servidor(QStringLiteral("00000002"), kCpfA, QStringLiteral("SEGUNDO VINCULO"));
-    servidor(QStringLiteral("00000003"), QStringLiteral("222.333.444-55"), QStringLiteral("BIA"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
         "PENSIONISTA, CPF_DEP) VALUES ('00000002', '001', 'DO SEGUNDO', 'FILHO', '2001-02-03', "
@@ -184,12 +222,12 @@ class TstDirf : public QObject {
     lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
     lancamento(QStringLiteral("00000002"), "01", "001", "500,00");
     const QStringList l = gera();
-    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233344|PRIMEIRO VINCULO||N|N|",
-                                                   "BPFDEC|22233344455|BIA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|PRIMEIRO VINCULO||N|N|",
+                                                   "BPFDEC|22233344405|BIA||N|N|"}));
     QCOMPARE(comPrefixo(l, "INFPA"), QStringList());
     QCOMPARE(l.mid(4, 3),
-             QStringList({"BPFDEC|11122233344|PRIMEIRO VINCULO||N|N|", "RTRT|150000|||||||||||||",
-                          "BPFDEC|22233344455|BIA||N|N|"}));
+             QStringList({"BPFDEC|11122233396|PRIMEIRO VINCULO||N|N|", "RTRT|150000|||||||||||||",
+                          "BPFDEC|22233344405|BIA||N|N|"}));
   }
 
   void dependentesPensionistas() {
@@ -241,10 +279,10 @@ class TstDirf : public QObject {
 
   void selecaoPorDatas() {
     orgao();
-    servidor(QStringLiteral("00000001"), QStringLiteral("100.000.000-01"), QStringLiteral("A"));
-    servidor(QStringLiteral("00000002"), QStringLiteral("100.000.000-02"), QStringLiteral("B"));
-    servidor(QStringLiteral("00000003"), QStringLiteral("100.000.000-03"), QStringLiteral("C"));
-    servidor(QStringLiteral("00000004"), QStringLiteral("100.000.000-04"), QStringLiteral("D"));
+    servidor(QStringLiteral("00000001"), QStringLiteral("100.000.001-08"), QStringLiteral("A"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("100.000.002-80"), QStringLiteral("B"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("100.000.003-61"), QStringLiteral("C"));
+    servidor(QStringLiteral("00000004"), QStringLiteral("100.000.004-42"), QStringLiteral("D"));
     // Dismissed on the eve of the year: still reported; a day earlier, not.
     con().executar(QStringLiteral(
         "UPDATE SERVIDORES SET D_DEMISSAO = '2018-12-31' WHERE IDSERVIDOR = '00000001'"));
@@ -254,7 +292,7 @@ class TstDirf : public QObject {
         "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-01' WHERE IDSERVIDOR = '00000003'"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET DIRF = 'N' WHERE IDSERVIDOR = '00000004'"));
-    QCOMPARE(comPrefixo(gera(), "BPFDEC"), QStringList({"BPFDEC|10000000001|A||N|N|"}));
+    QCOMPARE(comPrefixo(gera(), "BPFDEC"), QStringList({"BPFDEC|10000000108|A||N|N|"}));
   }
 
   void nenhumServidorNaoGrava() {

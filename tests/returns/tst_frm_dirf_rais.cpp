@@ -40,7 +40,7 @@ class TstFrmDirfRais : public QObject {
   void servidor(const char* campo) {
     Insere(con(), OrgaoTeste{});
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
-    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-44', %1 = 'S'")
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-96', %1 = 'S'")
                        .arg(QString::fromLatin1(campo)));
   }
 
@@ -124,8 +124,17 @@ class TstFrmDirfRais : public QObject {
     QCOMPARE(j.windowTitle(), QStringLiteral("DIRF 2022 Ano Base 2021"));
     QVERIFY(j.arquivo().endsWith(u"DIRF2022.TXT"));
     QFile::remove(j.arquivo());
+    // The file has the 2019 base year's layout: another year is refused, named.
     Clica(&j, "Botao_Atualiza");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo DIRF2022.TXT gerado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, procedimento cancelado! O arquivo DIRF é gerado no leiaute "
+                            "do ano-base 2019; o ano-base 2021 não é atendido."));
+    QVERIFY(!QFile::exists(j.arquivo()));
+    Edicao(&j, "AnoBase")->clear();
+    Cola(Edicao(&j, "AnoBase"), QStringLiteral("2019"));
+    QFile::remove(j.arquivo());
+    Clica(&j, "Botao_Atualiza");
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!"));
     QVERIFY(QFile::exists(j.arquivo()));
     QVERIFY(Botao(&j, "Botao_Atualiza")->isEnabled());
     QVERIFY(Botao(&j, "Botao_Fechar")->isEnabled());

@@ -16,6 +16,73 @@ namespace {
 
 const QString kId = QStringLiteral("00000001");
 
+// Record 1 of the body of orgao() and pedido() below, position by position as the layout's
+// table gives it: first position, width, content.
+struct Posicao {
+  const char* nome;
+  int inicio, tamanho;
+  QString texto;
+};
+const QVector<Posicao>& Registro1() {
+  static const QVector<Posicao> p{
+      {"sequência", 1, 6, "000002"},
+      {"CNPJ", 7, 14, "12345678000190"},
+      {"00", 21, 2, "00"},
+      {"tipo", 23, 1, "1"},
+      {"razão social", 24, 52, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE").leftJustified(52)},
+      {"endereço", 76, 40, QStringLiteral("RUA DA CONCEICAO").leftJustified(40)},
+      {"número", 116, 6, "000012"},
+      {"complemento", 122, 21, QString(21, u' ')},
+      {"bairro", 143, 19, QStringLiteral("PONTA VERDE").rightJustified(19)},
+      {"CEP", 162, 8, "57000123"},
+      {"município", 170, 7, "2704302"},
+      {"nome do município", 177, 30,
+       QStringLiteral("PREFEITURA MUNICIPAL DE TESTE").leftJustified(30)},
+      {"UF", 207, 2, "AL"},
+      {"DDD", 209, 2, "82"},
+      {"telefone", 211, 9, "033334444"},
+      {"e-mail", 220, 45, QStringLiteral("pm@teste.al.gov.br").leftJustified(45)},
+      {"CNAE", 265, 7, "8411600"},
+      {"natureza jurídica", 272, 4, "1031"},
+      {"proprietários", 276, 4, "0000"},
+      {"mês data-base", 280, 2, "05"},
+      {"tipo de inscrição", 282, 1, "1"},
+      {"22", 283, 1, "0"},
+      {"23", 284, 2, "00"},
+      {"24", 286, 12, QString(12, u'0')},
+      {"ano-base", 298, 4, "2019"},
+      {"porte", 302, 1, "3"},
+      {"27", 303, 1, "2"},
+      {"28", 304, 1, "2"},
+      {"29", 305, 6, "000000"},
+      {"30", 311, 6, "000000"},
+      {"31", 317, 3, "000"},
+      {"32", 320, 3, "000"},
+      {"33", 323, 3, "000"},
+      {"34", 326, 3, "000"},
+      {"35", 329, 3, "000"},
+      {"36", 332, 3, "000"},
+      {"37", 335, 1, "2"},
+      {"38", 336, 8, QString(8, u'0')},
+      {"CNPJ contribuição associativa", 344, 14, "11111111000111"},
+      {"40", 358, 9, QString(9, u'0')},
+      {"CNPJ contribuição sindical", 367, 14, QString(14, u'0')},
+      {"42", 381, 9, QString(9, u'0')},
+      {"43", 390, 14, QString(14, u'0')},
+      {"44", 404, 9, QString(9, u'0')},
+      {"45", 413, 14, QString(14, u'0')},
+      {"46", 427, 9, QString(9, u'0')},
+      {"47", 436, 1, "1"},
+      {"48", 437, 1, "2"},
+      {"49", 438, 14, QString(14, u'0')},
+      {"indicador sindical", 452, 1, "2"},
+      {"51", 453, 2, "02"},
+      {"52", 455, 85, QString(85, u' ')},
+      {"53", 540, 12, QString(12, u' ')},
+  };
+  return p;
+}
+
 }  // namespace
 
 class TstRais : public QObject {
@@ -40,8 +107,9 @@ class TstRais : public QObject {
         "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
   }
 
-  void servidor(const QString& id, const QString& cpf = QStringLiteral("111.222.333-44")) {
-    Insere(con(), ServidorTeste{.id = id, .nome = QStringLiteral("ANA CONCEIÇÃO")});
+  void servidor(const QString& id, const QString& cpf = QStringLiteral("111.222.333-96"),
+                const QString& nome = QStringLiteral("ANA CONCEIÇÃO")) {
+    Insere(con(), ServidorTeste{.id = id, .nome = nome});
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = '123.45678.90-1', "
                        "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "
@@ -132,6 +200,82 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 452, 454), QStringLiteral("202"));
   }
 
+  // Every position of record 1 against the layout's table.
+  void registro1PosicaoAPosicao_data() {
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("texto");
+    for (const Posicao& p : Registro1())
+      QTest::addRow("%d %s", p.inicio, p.nome) << p.inicio << p.tamanho << p.texto;
+  }
+  void registro1PosicaoAPosicao() {
+    QFETCH(int, inicio);
+    QFETCH(int, tamanho);
+    QFETCH(QString, texto);
+    // One file for every row of the table.
+    static QString registro;
+    if (registro.isEmpty()) {
+      orgao();
+      servidor(kId);
+      registro = gera().value(1);
+    }
+    QCOMPARE(registro.size(), kTamanhoRegistro);
+    QCOMPARE(Trecho(registro, inicio, inicio + tamanho - 1), texto);
+  }
+  // The table covers the record, each position once.
+  void tabelaDoRegistro1() {
+    int proxima = 1;
+    for (const Posicao& p : Registro1()) {
+      QCOMPARE(p.inicio, proxima);
+      QCOMPARE(p.texto.size(), p.tamanho);
+      proxima += p.tamanho;
+    }
+    QCOMPARE(proxima - 1, kTamanhoRegistro);
+  }
+
+  // Names keep to printable ASCII.
+  void nomeSemCaracteresForaDoLeiaute() {
+    orgao();
+    servidor(kId, QStringLiteral("111.222.333-96"), QStringLiteral("NUÑEZ D’AVILA – FILHO"));
+    const QString r = gera().value(2);
+    QCOMPARE(Trecho(r, 35, 86), QStringLiteral("NUNEZ D'AVILA - FILHO").leftJustified(52));
+  }
+
+  // Bonds without a valid CPF refuse the file, each named; an earlier file stays.
+  void semCpfRecusa() {
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"), QString(), QStringLiteral("BIA"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("111.222.333-44"), QStringLiteral("CAIO"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = NULL WHERE IDSERVIDOR = '00000002'"));
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("00000002 - BIA: CPF não informado")),
+             qPrintable(r.mensagem));
+    QVERIFY2(
+        r.mensagem.contains(QStringLiteral("00000003 - CAIO: CPF \"111.222.333-44\" inválido")),
+        qPrintable(r.mensagem));
+    QVERIFY(!r.mensagem.contains(kId));
+    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The file has the 2019 base year's layout: another base year is refused, named.
+  void outroAnoBaseRecusado() {
+    orgao();
+    servidor(kId);
+    Pedido p = pedido();
+    p.anoBase = 2020;
+    const Resultado r = Gera(con(), p, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("ano-base 2020")), qPrintable(r.mensagem));
+    QVERIFY(r.mensagem.contains(QStringLiteral("2019")));
+    QCOMPARE(r.mensagem, RecusaAnoBase(2020));
+    QVERIFY(RecusaAnoBase(kAnoBasePadrao).isEmpty());
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
   void valoresDoVinculo() {
     orgao();
     servidor(kId);
@@ -146,7 +290,7 @@ class TstRais : public QObject {
     const QString r = gera().value(2);
     QCOMPARE(r.size(), kTamanhoRegistro);
     QCOMPARE(Trecho(r, 35, 86), QStringLiteral("ANA CONCEICAO").leftJustified(52));
-    QCOMPARE(Trecho(r, 87, 136), QStringLiteral("0605198010000007111222333440000123400012040120100"
+    QCOMPARE(Trecho(r, 87, 136), QStringLiteral("0605198010000007111222333960000123400012040120100"
                                                 "1"));
     QCOMPARE(Trecho(r, 137, 145), QStringLiteral("000123456"));
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("252105"));

@@ -193,15 +193,46 @@ class TstSefip : public QObject {
     QVERIFY(l[3].startsWith(u"30"));
   }
 
+  // An absence without its SEFIP movement code would be a record 32 with a blank code: the
+  // run is refused naming the employee and the absence, and an earlier file stays.
+  void afastamentoSemCodigoRecusa_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("nulo") << QString();
+    QTest::newRow("vazio") << QStringLiteral("");
+    QTest::newRow("em branco") << QStringLiteral("  ");
+  }
+  void afastamentoSemCodigoRecusa() {
+    QFETCH(QString, codigo);
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    con().executar(
+        QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+                       "MOVIMENTO_SEFIP) VALUES ('00000001', '02', '2020-01-05', NULL, :C)"),
+        {{QStringLiteral("C"), codigo.isNull() ? bd::Valor() : bd::Valor(codigo)}});
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = gera(pedido());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, Procedimento cancelado, afastamento 02 de "
+                                        "05/01/2020 sem código de movimentação SEFIP do Servidor "
+                                        ": 00000001 - ANA"));
+    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The worker's name keeps to printable ASCII.
+  void nomeSemCaracteresForaDoLeiaute() {
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("NUÑEZ D’AVILA – FILHO")});
+    QVERIFY(gera(pedido()).gravado);
+    QCOMPARE(Trecho(registros30().value(0), 54, 123),
+             QStringLiteral("NUNEZ D'AVILA - FILHO").leftJustified(70));
+  }
+
   void nomeEmBrancoRecusaEGuardaOArquivoAnterior() {
     orgao();
     for (int i = 1; i <= 3; ++i)
       empregado({.id = QStringLiteral("0000000%1").arg(i),
                  .nome = i == 3 ? QStringLiteral("   ") : QStringLiteral("SERVIDOR")});
-    QFile anterior(caminho());
-    QVERIFY(anterior.open(QIODevice::WriteOnly));
-    anterior.write("ANTERIOR\r\n");
-    anterior.close();
+    QVERIFY(GravaAnterior(caminho()));
     const Resultado r = gera(pedido());
     QVERIFY(!r.gravado);
     QCOMPARE(r.mensagem,

@@ -153,6 +153,10 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   const rais::Pedido p = pedido();
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo RAIS"), [&] {
+    if (const QString recusa = rais::RecusaAnoBase(p.anoBase); !recusa.isEmpty()) {
+      Atencao(recusa);
+      return;
+    }
     if (rais::ContaVinculos(ConexaoPrincipal(), p.anoBase) == 0) {
       Atencao(QStringLiteral(
           "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS"));

@@ -78,20 +78,30 @@ QString consultaDados(const V& v) {
 
 // The base events of the contribution: the base as calculated and, exactly, the part of each
 // line under the ceiling (the line less the employee's percentage above it; none when the
-// month record has no percentage).
+// month record has no percentage). Form 77 reads the bases of both INSS events at once, each
+// under its event (CONTRIBUICAO), and each block takes its own event's.
 QString consultaDetalhamento(const V& v) {
-  const QString principal =
-      v.numero == 77 ? QStringLiteral("EB.IDEVENTO = :PRINCIPAL OR EB.IDEVENTO = :PRINCIPAL2")
-                     : QStringLiteral("EB.IDEVENTO = :IDEVENTO");
-  return QStringLiteral(
-             "SELECT A.IDEVENTO, C.EVENTO, COUNT(A.IDEVENTO) AS QUANTIDADE, "
+  const bool f77 = v.numero == 77;
+  const QString base = f77 ? QStringLiteral(
+                                 "JOIN EVENTOS_BASE EB ON EB.IDEVENTO_BASE = A.IDEVENTO AND "
+                                 "(EB.IDEVENTO = :PRINCIPAL OR EB.IDEVENTO = :PRINCIPAL2) ")
+                           : QString();
+  const QString filtroBase =
+      f77 ? QString()
+          : QStringLiteral(
+                "A.IDEVENTO IN (SELECT EB.IDEVENTO_BASE FROM EVENTOS_BASE EB WHERE "
+                "EB.IDEVENTO = :IDEVENTO) AND ");
+  const QString grupo = f77 ? QStringLiteral("EB.IDEVENTO, ") : QString();
+  return QStringLiteral("SELECT ") +
+         (f77 ? QStringLiteral("EB.IDEVENTO AS CONTRIBUICAO, ") : QString()) +
+         QStringLiteral(
+             "A.IDEVENTO, C.EVENTO, COUNT(A.IDEVENTO) AS QUANTIDADE, "
              "SUM(A.N_VALOR) AS VALOR_NORMAL, SUM(A.N_VALOR * (100 - COALESCE(B.%1, 0)) * 0.01) "
              "AS VALOR_REAL")
              .arg(coluna(v.inss, "N_INSS_ACIMA", "N_RPPS_ACIMA")) +
-         juncoes() + condicoesLinhas(v) +
-         QStringLiteral("A.IDEVENTO IN (SELECT EB.IDEVENTO_BASE FROM EVENTOS_BASE EB WHERE ") +
-         principal + QStringLiteral(") AND ") + escopo(v) +
-         QStringLiteral(" GROUP BY A.IDEVENTO, C.EVENTO ORDER BY A.IDEVENTO, C.EVENTO");
+         juncoes() + base + condicoesLinhas(v) + filtroBase + escopo(v) +
+         QStringLiteral(" GROUP BY ") + grupo + QStringLiteral("A.IDEVENTO, C.EVENTO ORDER BY ") +
+         grupo + QStringLiteral("A.IDEVENTO, C.EVENTO");
 }
 
 // Month records of the scope (MENSAL A, SERVIDORES D).
@@ -151,6 +161,8 @@ TFrm_DetalhamentoContribuicao::TFrm_DetalhamentoContribuicao(bd::Conexao& conexa
       conexao_(conexao),
       variante_(variante) {
   cdsDados.defineSql(consultaDados(variante));
+  if (variante.numero == 77)
+    cdsDetalhamento.ligaPorChave({QStringLiteral("CONTRIBUICAO")}, {QStringLiteral("IDEVENTO")});
   NomeiaConjunto(QStringLiteral("cdsDetalhamento"), cdsDetalhamento);
   NomeiaConjunto(QStringLiteral("cdsServidores"), cdsServidores);
   if (variante.numero == 77) {
@@ -423,6 +435,13 @@ void TFrm_DetalhamentoContribuicao::QR_RelatorioBeforePrint() {
   totalNormal_ = Dinheiro();
   totalReal_ = ValorExato();
   aliquotaServidor_ = regras::Taxa();
+  // The allowances advanced on the regime's behalf are deducted once, in the monthly
+  // contribution's block; a period without it deducts them in its thirteenth's.
+  blocoDeducoes_.clear();
+  for (const bd::Linha& l : cdsDados.linhas()) {
+    const QString ev = TextoDe(l, QStringLiteral("IDEVENTO"));
+    if (blocoDeducoes_.isEmpty() || ev == evento::kInss) blocoDeducoes_ = ev;
+  }
 }
 
 void TFrm_DetalhamentoContribuicao::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
@@ -516,9 +535,12 @@ void TFrm_DetalhamentoContribuicao::fechamento77() {
   const ValorExato ratFap = aliquotas.ratFap();
   const ValorExato valorPatronal = (patronal * base).centesimo();
   const ValorExato valorRat = (ratFap * base).centesimo();
-  const Dinheiro familia = DinheiroDe(cdsSalarioFamilia.atual(), QStringLiteral("VALOR"));
+  const bool deduz = TextoDe(cdsDados.atual(), QStringLiteral("IDEVENTO")) == blocoDeducoes_;
+  const Dinheiro familia =
+      deduz ? DinheiroDe(cdsSalarioFamilia.atual(), QStringLiteral("VALOR")) : Dinheiro();
   const Dinheiro maternidade =
-      DinheiroDe(cdsSalarioMaternidade.atual(), QStringLiteral("N_VLRMATERNIDADE"));
+      deduz ? DinheiroDe(cdsSalarioMaternidade.atual(), QStringLiteral("N_VLRMATERNIDADE"))
+            : Dinheiro();
   const auto texto = [this](const char* nome, const QString& t) {
     Figura(QString::fromLatin1(nome)).texto = t;
   };

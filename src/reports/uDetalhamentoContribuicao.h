@@ -14,9 +14,10 @@
 // share, RAT × FAP, what the employees had withheld and, on the INSS detail of all
 // employees, the net due). A period without the contribution's lines prints nothing.
 //
-// Four forms share it: the INSS detail of all employees (77, events 998 and 995, the closing
-// figures under each event's block) and of one employee's chosen event (78), the RPPS detail
-// of a chosen event of all employees (79) and of one employee (80).
+// Four forms share it: the INSS detail of all employees (77, events 998 and 995, each
+// event's block with its own bases and closing figures, the allowances deducted once) and of one
+// employee's chosen event (78), the RPPS detail of a chosen event of all employees (79) and of one
+// employee (80).
 class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
  public:
   struct Variante {
@@ -96,6 +97,8 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
   ValorExato totalReal_;
   // The master row's employee rate (78 and 80).
   regras::Taxa aliquotaServidor_;
+  // Form 77: the contribution event whose block deducts the family allowance and maternity.
+  QString blocoDeducoes_;
 };
 
 class TFrm_Relatorio77 : public TFrm_DetalhamentoContribuicao {

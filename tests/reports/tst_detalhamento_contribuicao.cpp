@@ -9,6 +9,7 @@
 #include "reports/engine/Documento.h"
 #include "reports/engine/Pintor.h"
 #include "reports/uDetalhamentoContribuicao.h"
+#include "reports/uGuiasRecolhimento.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/TabelasOficiais.h"
@@ -180,37 +181,72 @@ class TstDetalhamentoContribuicao : public QObject {
     QVERIFY(bandas(QStringLiteral("PageFooterBand1")).constFirst().startsWith(u"Pág.  1"));
   }
 
-  // Form 77 with the monthly and the thirteenth contribution: each row closes with its own
-  // block's figures and its own retained amount.
+  // Form 77 with the monthly and the thirteenth contribution: each block is closed on its own
+  // event's bases, with its own retained amount; the family allowance and maternity are
+  // deducted once, in the monthly block; the two nets add up to the INSS collection guide's.
   void inssDoisBlocos() {
-    servidor(QStringLiteral("00000001"), QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000001"), QStringLiteral("ANA"), {}, {}, R("100,00"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SEFIP = 'S'"));
+    const auto contribuicao = [this](const QString& evento, const char* valor, const char* base,
+                                     const char* patronal) {
+      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                    .evento = evento,
+                                    .tipo = QStringLiteral("D"),
+                                    .valor = R(valor),
+                                    .saldo = R(base),
+                                    .valorPatronal = R(patronal)});
+    };
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "3.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("200"), "1.000,00");
-    linha(QStringLiteral("00000001"), QStringLiteral("998"), "240,00", QStringLiteral("D"));
-    linha(QStringLiteral("00000001"), QStringLiteral("995"), "80,00", QStringLiteral("D"));
+    linha(QStringLiteral("00000001"), QStringLiteral("898"), "50,00");
+    contribuicao(QStringLiteral("998"), "240,00", "3.000,00", "600,00");
+    contribuicao(QStringLiteral("995"), "80,00", "1.000,00", "200,00");
     imprime<TFrm_Relatorio77>(pedido());
     const QStringList mestre = bandas(QStringLiteral("DetailBand1"));
     QCOMPARE(mestre.size(), 2);
     QVERIFY(mestre[0].startsWith(u"995|"));
     QVERIFY(mestre[1].startsWith(u"998|"));
-    QCOMPARE(bandas(QStringLiteral("QRSubDetail1")).size(), 4);
+    QCOMPARE(bandas(QStringLiteral("QRSubDetail1")),
+             (QStringList{QStringLiteral("200|Décimo terceiro|1|1.000,00|1.000,00"),
+                          QStringLiteral("100|Salário base|1|3.000,00|3.000,00")}));
     const QStringList rodape = bandas(QStringLiteral("GroupFooterBand1"));
     QCOMPARE(rodape.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-      const QStringList t = rodape[i].split(u'|');
-      QCOMPARE(t[0], QStringLiteral("Total de Registros   : 000002"));
-      QCOMPARE(t[2], QStringLiteral("4.000,00"));
-      QCOMPARE(t[t.indexOf(QStringLiteral("[ + ] Patronal")) + 1], QStringLiteral("800,00"));
-      QCOMPARE(t[t.indexOf(QStringLiteral("[ + ] RAT")) + 1], QStringLiteral("120,00"));
-    }
     const auto figura = [&rodape](int i, const char* legenda) {
       const QStringList t = rodape[i].split(u'|');
       return t[t.indexOf(QString::fromUtf8(legenda)) + 1];
     };
-    QCOMPARE(figura(0, "[ + ] Segurado"), QStringLiteral("80,00"));
-    QCOMPARE(figura(0, "[ = ] Valor Líquido"), QStringLiteral("1.000,00"));
-    QCOMPARE(figura(1, "[ + ] Segurado"), QStringLiteral("240,00"));
-    QCOMPARE(figura(1, "[ = ] Valor Líquido"), QStringLiteral("1.160,00"));
+    const struct {
+      const char* base;
+      const char* segurado;
+      const char* patronal;
+      const char* rat;
+      const char* familia;
+      const char* maternidade;
+      const char* liquido;
+    } esperado[] = {{"1.000,00", "80,00", "200,00", "30,00", "0,00", "0,00", "310,00"},
+                    {"3.000,00", "240,00", "600,00", "90,00", "50,00", "100,00", "780,00"}};
+    for (int i = 0; i < 2; ++i) {
+      const QStringList t = rodape[i].split(u'|');
+      QCOMPARE(t[0], QStringLiteral("Total de Registros   : 000001"));
+      QCOMPARE(t[2], QString::fromLatin1(esperado[i].base));
+      QCOMPARE(figura(i, "[ + ] Segurado"), QString::fromLatin1(esperado[i].segurado));
+      QCOMPARE(figura(i, "[ + ] Patronal"), QString::fromLatin1(esperado[i].patronal));
+      QCOMPARE(figura(i, "[ + ] RAT"), QString::fromLatin1(esperado[i].rat));
+      QCOMPARE(figura(i, "[ - ] Salário Família"), QString::fromLatin1(esperado[i].familia));
+      QCOMPARE(figura(i, "[ - ] Salário Maternidade"),
+               QString::fromLatin1(esperado[i].maternidade));
+      QCOMPARE(figura(i, "[ = ] Valor Líquido"), QString::fromLatin1(esperado[i].liquido));
+    }
+
+    // The guide of the same period and selection: 310,00 + 780,00.
+    TFrm_Relatorio52 guia(con());
+    guia.Abre(QStringLiteral("01"), QStringLiteral("2020"),
+              TFrm_GuiaRecolhimento::DescricaoGeral());
+    doc = guia.Prepara();
+    guia.FechaDados();
+    const QStringList t = textos();
+    QCOMPARE(t[t.indexOf(QStringLiteral("20 - ( = ) Valor Líquido")) + 1],
+             QStringLiteral("1.090,00"));
   }
 
   // The thirteenth-salary payroll, no calendar month, takes the table in force at the end of

@@ -17,6 +17,20 @@ Dinheiro R(const char* t) {
   return *Dinheiro::deTexto(QString::fromLatin1(t));
 }
 
+// The person's own CPF, with valid check digits, masked as the register keeps it: the bank
+// and return files refuse a CPF that fails them.
+QString cpfDaPessoa(int pessoa) {
+  QString d = QString::number(pessoa).rightJustified(9, u'0');
+  for (int peso = 10; peso <= 11; ++peso) {
+    int soma = 0;
+    for (int i = 0; i < d.size(); ++i)
+      soma += (d[i].unicode() - u'0') * (peso - i);
+    const int digito = 11 - soma % 11;
+    d += QChar(u'0' + (digito > 9 ? 0 : digito));
+  }
+  return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+}
+
 void tabelas(bd::Conexao& con) {
   con.executar(QStringLiteral(
       "INSERT INTO INSS (IDINSS, D_DATA, N_INICIAL1, N_FINAL1, N_ALIQUOTA1, N_INICIAL2, N_FINAL2, "
@@ -127,7 +141,7 @@ void servidores(bd::Conexao& con, int n) {
            return QVector<bd::Valor>{
                id8(i),
                QStringLiteral("SERVIDOR %1").arg(i),
-               QStringLiteral("%1").arg(pessoa, 11, 10, QLatin1Char('0')),
+               cpfDaPessoa(pessoa),
                QDate(2000 + i % 21, 1 + i % 12, 1 + i % 28),
                QDate(1960 + i % 40, 1 + i % 12, 10),
                QString(i % 7 == 0    ? u'3'

@@ -8,11 +8,15 @@
 //     profile as they are (the period already calculated). The payment date and the RAIS
 //     date are --data, by default the last day of the period's month (13: 31/12; 14 to 30:
 //     the last day of the period's SEFIP month); the file sequence number is 000001; the
-//     employee selection has no filter; the generation date and time come from the clock.
-//     Exit status 0 when every file was written, 1 when one was refused or failed.
+//     employee selection of the bank files has no filter, the payslip service's is the one
+//     its dialog opens with (situation ATIVO); the generation date and time come from the
+//     clock. Bank files go under bancos/<COD_CONVENIO>/: NSGD/, SIACC240/, SIACC150/,
+//     BB/CNAB240.REM, BRADESCO/FP<dd><mm>000001.REM. Exit status 0 when every file was
+//     written, 1 when one was refused or failed.
 //   build/bench/bench_arquivos [--servidores N]
 //     builds the synthetic body of bench_folha (20,000 employees by default) with an
-//     agreement of each bank and bank data on every employee, calculates 03/2020 and writes
+//     agreement of each bank and bank data on every employee, the Bradesco ledger codes and
+//     the SIACC 240 address in its clientes.ini, calculates 03/2020 and writes
 //     every file as above, printing each file's time and its ratio to its floor (goal: at
 //     most 2 x).
 //
@@ -61,10 +65,11 @@ struct Execucao {
   QString nsa = QStringLiteral("000001");
 };
 
-// A bank file written for every agreement of its bank, under bancos/<COD_CONVENIO>/.
+// A bank file written for every agreement of its bank, under bancos/<COD_CONVENIO>/, in the
+// folder of its kind: NSGD/, SIACC240/, SIACC150/, BB/, BRADESCO/.
 struct ArquivoBanco {
   QString banco;  // the agreement's bank code: "001", "104", "237"
-  // Its path below the agreement's folder.
+  // Its path below the agreement's folder (its kind's folder and its name).
   std::function<QString(const Execucao&)> nome;
   // An empty selection writes no file (the dialog refuses it).
   bool recusaSelecaoVazia = true;
@@ -131,17 +136,21 @@ QString NomeBradesco(const Execucao& e) {
 // The bank files built so far.
 const QVector<ArquivoBanco>& ArquivosBanco() {
   static const QVector<ArquivoBanco> arquivos{
-      {QStringLiteral("104"), NomeCaixa, true, Cnab240(cnab240::Perfil::CaixaNSGD)},
       {QStringLiteral("104"),
-       [](const Execucao& e) { return QStringLiteral("siacc240/") + NomeCaixa(e); }, true,
+       [](const Execucao& e) { return QStringLiteral("NSGD/") + NomeCaixa(e); }, true,
+       Cnab240(cnab240::Perfil::CaixaNSGD)},
+      {QStringLiteral("104"),
+       [](const Execucao& e) { return QStringLiteral("SIACC240/") + NomeCaixa(e); }, true,
        Cnab240(cnab240::Perfil::CaixaSIACC240)},
-      {QStringLiteral("001"), [](const Execucao&) { return QStringLiteral("CNAB240.REM"); }, true,
-       Cnab240(cnab240::Perfil::BancoDoBrasil)},
+      {QStringLiteral("001"), [](const Execucao&) { return QStringLiteral("BB/CNAB240.REM"); },
+       true, Cnab240(cnab240::Perfil::BancoDoBrasil)},
       {QStringLiteral("104"),
-       [](const Execucao& e) { return QStringLiteral("siacc150/") + NomeCaixa(e); }, true,
+       [](const Execucao& e) { return QStringLiteral("SIACC150/") + NomeCaixa(e); }, true,
        Siacc150},
       // An empty selection still gives Bradesco's file (header and trailer).
-      {QStringLiteral("237"), NomeBradesco, false, Bradesco},
+      {QStringLiteral("237"),
+       [](const Execucao& e) { return QStringLiteral("BRADESCO/") + NomeBradesco(e); }, false,
+       Bradesco},
   };
   return arquivos;
 }
@@ -221,21 +230,21 @@ ArquivoPeriodo ManadCsv() {
       }};
 }
 
-// The payslip-service file of the period's first batch, kind "I", every employee marked for
-// payslips.
+// The payslip-service file of the period's first batch, kind "I", for the selection its
+// dialog opens with: situation ATIVO, every other filter off ('0').
 std::optional<QString> HoleriteDoPeriodo(const Execucao& e) {
   if (!holerite::PrimeiroLote(e.con, e.mes, e.ano)) return std::nullopt;
   return holerite::NomeArquivoHolerite();
 }
-holerite::FiltrosHolerite TodosHolerite() {
+holerite::FiltrosHolerite FiltrosHolerite() {
   holerite::FiltrosHolerite f;
-  f.situacao = QStringLiteral("TODOS");
+  f.situacao = QStringLiteral("ATIVO");
   return f;
 }
 arquivos::ResultadoArquivo GeraHolerite(const Execucao& e, const QString& caminho) {
   holerite::ArquivoHolerite a;
   a.lote = *holerite::PrimeiroLote(e.con, e.mes, e.ano);
-  a.filtros = TodosHolerite();
+  a.filtros = FiltrosHolerite();
   a.dataRemessa = e.data;
   a.codigoEmpresa = Global.CodigoEmpresaHolerite;
   a.cnpj = Global.OrgaoCNPJ;
@@ -243,13 +252,14 @@ arquivos::ResultadoArquivo GeraHolerite(const Execucao& e, const QString& caminh
   return holerite::GeraHoleriteBradesco(e.con, a, caminho);
 }
 qint64 PisoHolerite(const Execucao& e) {
-  return holerite::LeDadosHolerite(e.con, e.mes, e.ano, TodosHolerite());
+  return holerite::LeDadosHolerite(e.con, e.mes, e.ano, FiltrosHolerite());
 }
 
-// The yearly returns, written for period 12 with the period's year as the base year: the DIRF
-// as its dialog writes it, the RAIS dated --data with zeroed contribution CNPJs.
-bool PeriodoAnual(const Execucao& e) {
-  return e.mes == u"12";
+// The yearly returns, written for period 12 of the base year their layouts serve, with the
+// period's year as the base year: the DIRF as its dialog writes it, the RAIS dated --data
+// with zeroed contribution CNPJs.
+bool PeriodoAnual(const Execucao& e, int anoDoLeiaute) {
+  return e.mes == u"12" && e.ano.toInt() == anoDoLeiaute;
 }
 int AnoBase(const Execucao& e) {
   return e.ano.toInt();
@@ -264,7 +274,7 @@ qint64 PisoAnual(const Execucao& e) {
 
 ArquivoPeriodo Dirf() {
   return {[](const Execucao& e) -> std::optional<QString> {
-            if (!PeriodoAnual(e)) return std::nullopt;
+            if (!PeriodoAnual(e, dirf::kAnoBasePadrao)) return std::nullopt;
             return dirf::NomeArquivo(AnoBase(e));
           },
           [](const Execucao& e, const QString& caminho) {
@@ -279,7 +289,7 @@ ArquivoPeriodo Dirf() {
 
 ArquivoPeriodo Rais() {
   return {[](const Execucao& e) -> std::optional<QString> {
-            if (!PeriodoAnual(e)) return std::nullopt;
+            if (!PeriodoAnual(e, rais::kAnoBasePadrao)) return std::nullopt;
             return rais::NomeArquivo(AnoBase(e));
           },
           [](const Execucao& e, const QString& caminho) {
@@ -483,9 +493,9 @@ void dadosSefip(bd::Conexao& con) {
 }
 
 // A receipt type and a batch of 03/2020, and the Bradesco account holders of the calculated
-// period marked for payslips (the service is the bank's; its file numbers its records in five
-// digits, so a body as large as this one sends its account holders, not everyone), but those
-// whose debits exceed their credits, which the file refuses.
+// period marked for payslips (all of them active) (the service is the bank's; its file numbers its
+// records in five digits, so a body as large as this one sends its account holders, not everyone),
+// but those whose debits exceed their credits, which the file refuses.
 void holerites(bd::Conexao& con) {
   con.executar(
       QStringLiteral("INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')"));
@@ -499,15 +509,19 @@ void holerites(bd::Conexao& con) {
       "F.MES = '03' AND F.ANO = '2020' AND F.TIPO IN ('C', 'D') AND F.N_VALOR > 0) >= 0"));
 }
 
-// The synthetic installation's Bradesco ledger codes.
-void bradescoRazoes(const QString& pasta) {
+// The synthetic installation's Bradesco ledger codes and SIACC 240 address.
+void configuracaoBancos(const QString& pasta) {
   const QString arquivo = QDir(pasta).filePath(QStringLiteral("clientes.ini"));
   IniWindows ini;
   ini.carregar(arquivo);
-  ini.escrever(QStringLiteral("bancos"), QStringLiteral("bradesco_razao_empresa"),
-               QStringLiteral("07050"));
-  ini.escrever(QStringLiteral("bancos"), QStringLiteral("bradesco_razao_servidores"),
-               QStringLiteral("07052"));
+  const QString secao = QStringLiteral("bancos");
+  for (const auto& [chave, valor] :
+       {std::pair{"bradesco_razao_empresa", "07050"},
+        std::pair{"bradesco_razao_servidores", "07052"},
+        std::pair{"siacc240_logradouro", "RUA DO COMERCIO"}, std::pair{"siacc240_numero", "100"},
+        std::pair{"siacc240_bairro", "CENTRO"}, std::pair{"siacc240_cidade", "MACEIO"},
+        std::pair{"siacc240_cep", "57000-000"}})
+    ini.escrever(secao, QString::fromLatin1(chave), QString::fromLatin1(valor));
   ini.salvar(arquivo);
 }
 
@@ -528,7 +542,7 @@ int sintetico(int n) {
   std::printf("period 03/2020 calculated in %.1f s (%d employees, %d failures)\n",
               t.elapsed() / 1000.0, r.calculados, int(r.falhas.size()));
   holerites(con);
-  bradescoRazoes(pasta);
+  configuracaoBancos(pasta);
   InitializeGlobals(pasta);
   Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");  // the bench agreements' body
   // The identity the MANAD file requires of the body.

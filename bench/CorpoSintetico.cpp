@@ -196,8 +196,9 @@ void servidores(bd::Conexao& con, int n) {
                         "'FILHO', 'N', '2012-05-10', '2026-05-10', '2026-05-10', '2033-05-10')"),
          n / 3, [](int k) { return QVector<bd::Valor>{id8(3 * (k + 1))}; });
   emLote(con,
-         QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) "
-                        "VALUES (?, '01', '2020-03-10', '2020-04-01')"),
+         // A sickness absence, with the SEFIP movement code the file refuses to go without.
+         QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO, "
+                        "MOVIMENTO_SEFIP) VALUES (?, '01', '2020-03-10', '2020-04-01', 'P1')"),
          n / 50, [](int k) { return QVector<bd::Valor>{id8(50 * (k + 1))}; });
   emLote(con,
          QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "

@@ -184,13 +184,19 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
   }
   const atuarial::Sessao sessao{s.mes, s.ano, Global.OrgaoCNPJ, Global.OrgaoNome,
                                 Global.ListaOrgaos};
-  const atuarial::Escolhas primeiros;
   for (const auto populacao : {atuarial::Populacao::Ativos, atuarial::Populacao::Aposentados,
                                atuarial::Populacao::Pensionistas}) {
-    atuarial::Escolhas segundos;
-    segundos.composicao = segundos.poder = segundos.tipoBeneficio = QStringLiteral("2");
-    segundos.populacao =
-        populacao == atuarial::Populacao::Aposentados ? QStringLiteral("9") : QStringLiteral("2");
+    // The first and the second item of each of the file's own lists ("4 - Civis aposentados"
+    // and "9 -  Militares inativos" for retirees).
+    const atuarial::Escolhas primeiros(populacao);
+    atuarial::Escolhas segundos(populacao);
+    const auto segundo = [](const QStringList& itens) {
+      return atuarial::CodigoDoItem(itens.value(1));
+    };
+    segundos.composicao = segundo(atuarial::ItensComposicao());
+    segundos.poder = segundo(atuarial::ItensPoder());
+    segundos.populacao = segundo(atuarial::ItensPopulacao(populacao));
+    segundos.tipoBeneficio = segundo(atuarial::ItensTipoBeneficio(populacao));
     segundos.secretaria = QStringLiteral("TODA");  // the lowest secretariat, read when run
     for (const auto& [escolhas, orgao, pasta] :
          {std::tuple{primeiros, atuarial::Orgao::Corpo, "Calculo_Atuarial_Arquivos"},

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -38,6 +39,15 @@ QString ajusta(const QString& texto, int tamanho) {
       QStringLiteral("Atenção, linha %1 do arquivo: %2 (\"%3\").\n\nNada foi importado.")
           .arg(linha)
           .arg(oque, texto));
+}
+
+// Month and year that are no numbers mean the sheet is not what the import reads: columns
+// shifted, or a text the reader does not decode (UTF-16), rather than a wrong period.
+[[noreturn]] void recusaLeiaute(int linha) {
+  throw ErroImportacao(
+      QStringLiteral("Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha %1 "
+                     "não traz mês e ano nas colunas B e C.\n\nNada foi importado.")
+          .arg(linha));
 }
 
 int inteiro(const QString& texto, bool& ok) {
@@ -103,7 +113,18 @@ void zera(bd::Transacao& t, const Periodo& periodo) {
 class Gravacao {
  public:
   Gravacao(bd::Transacao& t, const Periodo& periodo)
-      : t_(t), eventos_(catalogo(t)), data_(dataDoPeriodo(t, periodo)) {}
+      : t_(t), eventos_(catalogo(t)), data_(dataDoPeriodo(t, periodo)) {
+    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
+      servidores_.insert(l[0].texto());
+  }
+
+  // What rejects a line whatever its lender: no payroll deducts a loan of an employee the
+  // register lacks, and a negative debit would pay the employee.
+  std::optional<Motivo> recusa(const LinhaLida& l) const {
+    if (!servidores_.contains(l.servidor)) return Motivo::ServidorNaoCadastrado;
+    if (l.valor.centavos() < 0) return Motivo::ValorNegativo;
+    return std::nullopt;
+  }
 
   bool lancamentoExiste(const QString& servidor, const QString& mes, const QString& ano,
                         const QString& evento) {
@@ -167,14 +188,15 @@ class Gravacao {
   bd::Transacao& t_;
   QHash<QString, Evento> eventos_;
   QDate data_;
+  QSet<QString> servidores_;
 };
 
 QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
+  planilha::ExigeLinhaDeDados(p, 2);
   bool okMes = false, okAno = false;
   const int mes2 = inteiro(p.celula(2, u"B"), okMes);
   const int ano2 = inteiro(p.celula(2, u"C"), okAno);
-  if (!okMes || !okAno)
-    throw ErroImportacao(QStringLiteral("Atenção, mês/ano do arquivo não é válido!\n\nLinha 2."));
+  if (!okMes || !okAno) recusaLeiaute(2);
   if (mes2 != periodo.mes.toInt())
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
   if (ano2 != periodo.ano.toInt())
@@ -190,9 +212,7 @@ QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo
     bool ok1 = false, ok2 = false;
     l.mes.toInt(&ok1);
     l.ano.toInt(&ok2);
-    if (!ok1 || !ok2)
-      throw ErroImportacao(
-          QStringLiteral("Atenção, mês/ano do arquivo não é válido!\n\nLinha %1.").arg(r));
+    if (!ok1 || !ok2) recusaLeiaute(r);
     l.banco = NormalizaBanco(p.celula(r, u"D"));
     l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
     l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
@@ -222,14 +242,34 @@ QString FormataCpf(const QString& celula) {
       .arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
 }
 
+QString TextoMotivo(Motivo motivo) {
+  switch (motivo) {
+    case Motivo::ServidorNaoCadastrado:
+      return QStringLiteral("servidor não cadastrado");
+    case Motivo::ValorNegativo:
+      return QStringLiteral("valor negativo");
+    case Motivo::SemCredor:
+      return QStringLiteral("banco sem credor");
+    case Motivo::AlemDoLimite:
+      return QStringLiteral("empréstimos do credor além dos seus eventos");
+    case Motivo::OutroPeriodo:
+      return QStringLiteral("mês/ano diferente da folha");
+    case Motivo::EventoNaoConsignado:
+      return QStringLiteral("evento não consignado");
+    case Motivo::LancamentoExistente:
+      break;
+  }
+  return QStringLiteral("lançamento já existe");
+}
+
 QString TextoRejeitada(int numero, const LinhaRejeitada& r) {
   const QString prazo = (r.prazo ? QString::number(*r.prazo) : QString()) + u'/' +
                         (r.prazoTotal ? QString::number(*r.prazoTotal) : QString());
-  return QStringLiteral("%1 - Servidor : %2 Evento : %3 Vlr : %4 Prazo : %5 CPF : %6")
+  return QStringLiteral("%1 - Servidor : %2 Evento : %3 Vlr : %4 Prazo : %5 CPF : %6 Motivo : %7")
       .arg(numero, 3, 10, QChar(u'0'))
       .arg(r.servidor, r.evento ? CodigoEvento(*r.evento) : QString(),
            FormataNumero(QStringLiteral("###,###,##0.00"), r.valor).rightJustified(10),
-           prazo.rightJustified(5), r.cpf);
+           prazo.rightJustified(5), r.cpf, TextoMotivo(r.motivo));
 }
 
 QStringList ResultadoImportacao::textos() const {
@@ -273,13 +313,22 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
     const QString codigo = evento ? CodigoEvento(*evento) : QString();
     const bool doPeriodo =
         l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();
-    if (evento && doPeriodo && !alemDoLimite && gravacao.consignado(codigo) &&
-        !gravacao.lancamentoExiste(l.servidor, l.mes, l.ano, codigo)) {
+    const std::optional<Motivo> motivo = [&]() -> std::optional<Motivo> {
+      if (const auto m = gravacao.recusa(l)) return m;
+      if (!evento) return Motivo::SemCredor;
+      if (alemDoLimite) return Motivo::AlemDoLimite;
+      if (!doPeriodo) return Motivo::OutroPeriodo;
+      if (!gravacao.consignado(codigo)) return Motivo::EventoNaoConsignado;
+      if (gravacao.lancamentoExiste(l.servidor, l.mes, l.ano, codigo))
+        return Motivo::LancamentoExistente;
+      return std::nullopt;
+    }();
+    if (!motivo) {
       gravacao.lanca(l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal);
       ++r.importados;
     } else {
       gravacao.rejeita(r, {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
-                           l.prazoTotal, l.cpf});
+                           l.prazoTotal, l.cpf, *motivo});
     }
     if (progresso) progresso(++feitos, int(linhas.size()));
   }
@@ -299,6 +348,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
                          "como consignado.")
               .arg(kEventoSimples));
   }
+  planilha::ExigeLinhaDeDados(planilha, 1);
   QList<LinhaLida> linhas;
   for (int r = 1; r <= planilha.ultimaLinha(); ++r) {
     if (planilha.linhaVazia(r)) continue;
@@ -316,12 +366,15 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   const int evento = kEventoSimples.toInt();
   int feitos = 0;
   for (const LinhaLida& l : linhas) {
-    if (!gravacao.lancamentoExiste(l.servidor, periodo.mes, periodo.ano, kEventoSimples)) {
+    std::optional<Motivo> motivo = gravacao.recusa(l);
+    if (!motivo && gravacao.lancamentoExiste(l.servidor, periodo.mes, periodo.ano, kEventoSimples))
+      motivo = Motivo::LancamentoExistente;
+    if (!motivo) {
       gravacao.lanca(l.servidor, periodo.mes, periodo.ano, kEventoSimples, l.valor, 0, 0);
       ++r.importados;
     } else {
-      gravacao.rejeita(
-          r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0, 0, l.cpf});
+      gravacao.rejeita(r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0,
+                           0, l.cpf, *motivo});
     }
     if (progresso) progresso(++feitos, int(linhas.size()));
   }

@@ -6,15 +6,12 @@
 #include <functional>
 #include <optional>
 
-#include "app/dados/ErroFolha.h"
 #include "app/dados/uDinheiro.h"
 #include "consignments/Credores.h"
+#include "consignments/planilha/PlanilhaCsv.h"
 
 namespace bd {
 class Conexao;
-}
-namespace planilha {
-class PlanilhaCsv;
 }
 
 // The month's consignment instalments loaded from the consignment manager's sheets. The whole
@@ -33,12 +30,21 @@ struct Periodo {
   QString mes, ano;
 };
 
-// A sheet the import refuses (a period that differs, a line that cannot be read, the simple
-// import's event missing): the message for the clerk; nothing was changed.
-class ErroImportacao : public ErroFolha {
- public:
-  explicit ErroImportacao(const QString& texto) : ErroFolha(texto) {}
+// A sheet the import refuses (no data line, a period that differs, a line that cannot be
+// read, the simple import's event missing): the message for the clerk; nothing was changed.
+using ErroImportacao = planilha::ErroImportacao;
+
+// Why a line is rejected; the list line ends with its text.
+enum class Motivo {
+  ServidorNaoCadastrado,
+  ValorNegativo,  // a negative debit would be a credit
+  SemCredor,      // the bank code names no lender
+  AlemDoLimite,   // more loans of one lender than it has events
+  OutroPeriodo,
+  EventoNaoConsignado,
+  LancamentoExistente,  // the employee has the event in the period already
 };
+QString TextoMotivo(Motivo motivo);
 
 struct LinhaRejeitada {
   QString servidor;  // eight characters
@@ -47,6 +53,7 @@ struct LinhaRejeitada {
   Dinheiro valor;
   std::optional<int> prazo, prazoTotal;
   QString cpf;  // "000.000.000-00"
+  Motivo motivo = Motivo::LancamentoExistente;
 };
 
 // The list line of the n-th rejected line (from 1).
@@ -66,6 +73,9 @@ QString FormataCpf(const QString& celula);          // its digits in "000.000.00
 // Removes the period's consignment entries and the month's rejected lines, in one
 // transaction.
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo);
+
+// Both imports refuse a sheet without a data line before anything is deleted, and reject
+// (never book) a line of an employee the register lacks or of a negative instalment.
 
 // The monthly sheet: a heading row, then matrícula, month, year, lender's bank code,
 // instalment, total, value and CPF from column A. Throws ErroImportacao (nothing changed) or

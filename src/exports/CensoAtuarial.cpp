@@ -5,6 +5,7 @@
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "exports/ConjuntoArquivos.h"
 #include "exports/LinhaCsv.h"
@@ -63,16 +64,23 @@ constexpr const char* kSelecao =
     " AND G.ANO = B.ANO AND G.IDEVENTO = '997'"
     " WHERE B.SITUACAOFUNCIONAL = :SITUACAO AND A.IDVINCULO = '1'";
 
-QString Situacao(Populacao p) {
+// The one of three things that belongs to the population.
+template <typename T>
+const T& PorPopulacao(Populacao p, const T& ativos, const T& aposentados, const T& pensionistas) {
   switch (p) {
     case Populacao::Ativos:
-      return QStringLiteral("TRABALHANDO");
+      return ativos;
     case Populacao::Aposentados:
-      return QStringLiteral("APOSENTADO");
+      return aposentados;
     case Populacao::Pensionistas:
       break;
   }
-  return QStringLiteral("PENSIONISTA");
+  return pensionistas;
+}
+
+QString Situacao(Populacao p) {
+  return PorPopulacao(p, QStringLiteral("TRABALHANDO"), QStringLiteral("APOSENTADO"),
+                      QStringLiteral("PENSIONISTA"));
 }
 
 QString Selecao(const Escolhas& e) {
@@ -205,6 +213,25 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
   return v;
 }
 
+// A code the file's list does not offer ("1 - Servidores Ativos" in the retirees' file)
+// would be a plausible wrong census: refused, naming the list and the file.
+void ExigeDaLista(const QString& codigo, const QStringList& itens, const char* lista, Populacao p) {
+  for (const QString& item : itens)
+    if (CodigoDoItem(item) == codigo) return;
+  throw ErroFolha(QStringLiteral("Atenção, procedimento cancelado! O código \"%1\" não é da "
+                                 "lista \"%2\" do arquivo %3.")
+                      .arg(codigo, QString::fromUtf8(lista), NomeArquivo(p)));
+}
+
+void ExigeEscolhasDoArquivo(Populacao p, const Escolhas& e) {
+  ExigeDaLista(e.composicao, ItensComposicao(), "Composição da massa", p);
+  ExigeDaLista(e.poder, ItensPoder(), "Poder", p);
+  if (!ItensPopulacao(p).isEmpty())
+    ExigeDaLista(e.populacao, ItensPopulacao(p), "População Coberta", p);
+  if (!ItensTipoBeneficio(p).isEmpty())
+    ExigeDaLista(e.tipoBeneficio, ItensTipoBeneficio(p), "Tipo do Benefício", p);
+}
+
 QString SqlPessoas(const Escolhas& e) {
   return QString::fromLatin1(kPessoas) + Selecao(e) +
          QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
@@ -220,16 +247,62 @@ QStringList Dependencias() {
 
 }  // namespace
 
+const QStringList& ItensComposicao() {
+  static const QStringList itens{
+      QStringLiteral("1 - Fundo em Capitalização ou sem Segregação da Massa"),
+      QStringLiteral("2 - Fundo em Repartição (Em caso de segregação da Massa)"),
+      QStringLiteral("3 - Beneficiário sob responsabilidade direta do ente Federativo(Mantidos "
+                     "pelo Tesouro)")};
+  return itens;
+}
+
+const QStringList& ItensPoder() {
+  static const QStringList itens{
+      QStringLiteral("1 - Executivo"),          QStringLiteral("2 - Legislativo"),
+      QStringLiteral("3 - Judiciário"),         QStringLiteral("4 - Ministério Público"),
+      QStringLiteral("5 - Tribunal de Contas"), QStringLiteral("6 - Defensoria Pública")};
+  return itens;
+}
+
+const QStringList& ItensPopulacao(Populacao p) {
+  static const QStringList ativos{
+      QStringLiteral("1 - Servidores Ativos"), QStringLiteral("2 - Servidores Ativos Iminentes"),
+      QStringLiteral("3 - Outros - Ativos"), QStringLiteral("8 - Militares em atividade")};
+  static const QStringList aposentados{QStringLiteral("4 - Civis aposentados"),
+                                       QStringLiteral("9 -  Militares inativos")};
+  static const QStringList nenhum;
+  return PorPopulacao(p, ativos, aposentados, nenhum);
+}
+
+const QStringList& ItensTipoBeneficio(Populacao p) {
+  static const QStringList aposentados{
+      QStringLiteral("1 - Aposentadoria por Idade"),
+      QStringLiteral("2 - Aposentadoria por Tempo de Contribuição"),
+      QStringLiteral("3 - Aposentadoria Compulsória"),
+      QStringLiteral("4 - Aposentadoria por Invalidez"),
+      QStringLiteral("5 - Aposentadoria como Professor"),
+      QStringLiteral("6 - Aposentadoria Especial - atividade de risco (Art. 40,  § 4º, inc. II, "
+                     "CF)"),
+      QStringLiteral("7 - Aposentadoria Especial -  atividade prejudiciais à saúde ou "
+                     "integridade física (Art. 40,  § 4º, inc. III, CF)")};
+  static const QStringList nenhum;
+  return p == Populacao::Aposentados ? aposentados : nenhum;
+}
+
+QString CodigoDoItem(const QString& item) {
+  return item.left(1);
+}
+
+Escolhas::Escolhas(Populacao p)
+    : composicao(CodigoDoItem(ItensComposicao().value(0))),
+      poder(CodigoDoItem(ItensPoder().value(0))),
+      populacao(CodigoDoItem(ItensPopulacao(p).value(0))),
+      tipoBeneficio(CodigoDoItem(ItensTipoBeneficio(p).value(0))),
+      secretaria(QStringLiteral("TODA")) {}
+
 QString NomeArquivo(Populacao p) {
-  switch (p) {
-    case Populacao::Ativos:
-      return QStringLiteral("Ativos.csv");
-    case Populacao::Aposentados:
-      return QStringLiteral("Aposentados.csv");
-    case Populacao::Pensionistas:
-      break;
-  }
-  return QStringLiteral("Pensionistas.csv");
+  return PorPopulacao(p, QStringLiteral("Ativos.csv"), QStringLiteral("Aposentados.csv"),
+                      QStringLiteral("Pensionistas.csv"));
 }
 
 const QStringList& Colunas(Populacao p) {
@@ -324,15 +397,7 @@ const QStringList& Colunas(Populacao p) {
                                                                "TEMPO_BENEFICIO_ANOS",
                                                                "PREVIDENCIA_COMPLEMENTAR",
                                                                "TETO_CONSTITUCIONAL"};
-  switch (p) {
-    case Populacao::Ativos:
-      return ativos;
-    case Populacao::Aposentados:
-      return aposentados;
-    case Populacao::Pensionistas:
-      break;
-  }
-  return pensionistas;
+  return PorPopulacao(p, ativos, aposentados, pensionistas);
 }
 
 QString Numero(Dinheiro valor) {
@@ -359,6 +424,7 @@ QStringList Secretarias(bd::Conexao& con) {
 
 int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e, const Sessao& s,
          Orgao orgao, const Passo& passo) {
+  ExigeEscolhasDoArquivo(p, e);
   bd::Transacao t(con);
   const Dependentes dependentes =
       p == Populacao::Pensionistas ? Dependentes() : LeDependentes(t, p, e, s);

@@ -23,11 +23,25 @@ QString NomeArquivo(Populacao populacao);
 // The file's columns in order (69, 63, 31).
 const QStringList& Colunas(Populacao populacao);
 
-// The one-character codes of the dialog's lists and the chosen secretariat ("TODA": all).
+// The dialogs' lists. Each item begins with the one-character code the file receives; the
+// first item is what the list starts on.
+const QStringList& ItensComposicao();
+const QStringList& ItensPoder();
+// The covered populations of the population's file (none for pensioners, whose file has no
+// such column).
+const QStringList& ItensPopulacao(Populacao populacao);
+// The retirement kinds (retirees only; none for the other files).
+const QStringList& ItensTipoBeneficio(Populacao populacao);
+// The code of a list item: its first character.
+QString CodigoDoItem(const QString& item);
+
+// The codes chosen in the dialog's lists and the chosen secretariat ("TODA": all). Made for
+// one file, every code starts as the first item of that file's own list (retirees: "4 - Civis
+// aposentados"), so that no default is wrong for a file; a list the file lacks leaves its
+// code empty.
 struct Escolhas {
-  QString composicao = QStringLiteral("1"), poder = QStringLiteral("1"),
-          populacao = QStringLiteral("1"), tipoBeneficio = QStringLiteral("1"),
-          secretaria = QStringLiteral("TODA");
+  explicit Escolhas(Populacao populacao);
+  QString composicao, poder, populacao, tipoBeneficio, secretaria;
 };
 
 // The session's period and body, and, for the census by unit, the installation's unit list.
@@ -49,6 +63,7 @@ QString Numero(Dinheiro valor);
 QStringList Secretarias(bd::Conexao& con);
 
 // Writes the population's file into `pasta` (which must exist). Answers the persons written.
+// Codes that are not of the file's lists are refused (ErroFolha) before anything is written.
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {});
 

@@ -97,6 +97,8 @@ QByteArray Codifica(QStringView texto) {
       saida += "&lt;";
     else if (c == u'>')
       saida += "&gt;";
+    else if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+      saida += ' ';  // XML 1.0 forbids the other control characters, even as references
     else if (c <= 0xFF)
       saida += char(c);
     else {

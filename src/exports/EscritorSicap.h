@@ -63,8 +63,8 @@ QString TextoDinheiro(Dinheiro valor);
 QString ValorTexto(const bd::Valor& valor, Regra regra);
 
 // The text as ISO-8859-1 bytes for an element's content: "&", "<" and ">" as their entities,
-// so that any name keeps the file well-formed, and a character beyond ISO-8859-1 ("–") as a
-// numeric character reference.
+// so that any name keeps the file well-formed, a control character other than tab, CR and LF
+// as a blank, and a character beyond ISO-8859-1 ("–") as a numeric character reference.
 QByteArray Codifica(QStringView texto);
 
 // Writes one file of the set, `registro` + ".xml": the declaration, one record per remaining

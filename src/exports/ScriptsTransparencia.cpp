@@ -99,9 +99,11 @@ QStringList ColunasScript(Modelo modelo) {
   return colunas;
 }
 
+// Month and year as the INSERT writes them: a web table that keeps them as text matches
+// only the quoted form, and a second run must replace the month, not add it again.
 QString LinhaDelete(const QString& mes, const QString& ano) {
-  return QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE MES = ") + mes +
-         QStringLiteral(" AND ANO = ") + ano + QLatin1Char(';');
+  return QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE MES = ") +
+         TextoSql(mes) + QStringLiteral(" AND ANO = ") + TextoSql(ano) + QLatin1Char(';');
 }
 
 QString CabecaInsert(Modelo modelo) {

@@ -28,7 +28,7 @@ QString NomeScript(Modelo modelo, const QString& mes, const QString& ano);
 
 // The web table's columns the model fills, in order.
 QStringList ColunasScript(Modelo modelo);
-// "DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 03 AND ANO = 2020;".
+// "DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';".
 QString LinhaDelete(const QString& mes, const QString& ano);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);

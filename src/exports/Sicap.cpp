@@ -282,8 +282,9 @@ QString Detalhamento2018() {
                    "UNION ALL");
 }
 
-// Bimester "7": the positive entries of every period of the year of the employees active in
-// the unit in December, each dated by the SEFIP competence of its period.
+// Bimester "7": the positive entries of the year's thirteenth-salary and complementary
+// periods ("13" to "30"; the monthly pay went with bimesters 1 to 6) of the employees active
+// in the unit in December, each dated by the SEFIP competence of its period.
 QString Detalhamento7() {
   return QStringLiteral("SELECT ") + ListaDetalhamento2018("F.MES_SEFIP") +
          QStringLiteral(
@@ -293,8 +294,10 @@ QString Detalhamento7() {
              " LEFT JOIN CARGOS D ON D.IDCARGO = C.IDCARGO"
              " LEFT JOIN CENTROS E ON E.IDCENTRO = C.IDCENTRO"
              " LEFT JOIN PARAMETROS F ON F.MES = A.MES AND F.ANO = A.ANO"
-             " WHERE A.ANO = :ANO AND A.N_VALOR > 0 AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
-             " AND E.CODIGO_UA = :CODIGO_UA AND E.CNPJ_UA = :CNPJ_UA");
+             " WHERE A.ANO = :ANO AND A.MES BETWEEN '13' AND '%1' AND A.N_VALOR > 0"
+             " AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
+             " AND E.CODIGO_UA = :CODIGO_UA AND E.CNPJ_UA = :CNPJ_UA")
+             .arg(kPeriodosFolha);
 }
 
 // --- Cost centre ---

@@ -1,6 +1,7 @@
 #include "rules/PeriodoFolha.h"
 
 #include "app/dados/Conexao.h"
+#include "app/dados/Transacao.h"
 
 namespace regras {
 
@@ -40,6 +41,23 @@ bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano) {
 
 QString MensagemFolhaFechada() {
   return QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
+}
+
+std::optional<std::pair<QString, QString>> FolhaFechadaComLancamentos(bd::Transacao& t) {
+  const auto linha = t.primeira(
+      QStringLiteral("SELECT FIRST 1 P.MES, P.ANO FROM PARAMETROS P WHERE P.SITUACAO = 'FECHADA' "
+                     "AND EXISTS (SELECT 1 FROM FINANCEIRO F WHERE F.MES = P.MES AND F.ANO = "
+                     "P.ANO) ORDER BY P.ANO, P.MES"));
+  if (!linha) return std::nullopt;
+  return std::pair{(*linha)[0].texto(), (*linha)[1].texto()};
+}
+
+QString MensagemFolhaFechadaComLancamentos(const QString& mes, const QString& ano) {
+  return MensagemFolhaFechada() +
+         QStringLiteral(
+             " A folha %1/%2 está fechada e tem lançamentos, que seriam excluídos com "
+             "os de todas as folhas.")
+             .arg(mes, ano);
 }
 
 }  // namespace regras

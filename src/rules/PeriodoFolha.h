@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace bd {
 class Conexao;
-}
+class Transacao;
+}  // namespace bd
 
 // What every part of the system reads of a payroll period's dating: the employee register,
 // the bulk tools and the payroll calculation date a period's entries, and refuse a period
@@ -35,5 +37,12 @@ QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano);
 bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano);
 // What the clerk is told when a run meets a closed period.
 QString MensagemFolhaFechada();
+
+// The first closed period (by year, then period) that holds entries, as month and year; none
+// when no closed period holds any. A tool that deletes the entries of every period must
+// refuse while there is one. Throws bd::ErroBanco.
+std::optional<std::pair<QString, QString>> FolhaFechadaComLancamentos(bd::Transacao& t);
+// The refusal that names that period.
+QString MensagemFolhaFechadaComLancamentos(const QString& mes, const QString& ano);
 
 }  // namespace regras

@@ -70,6 +70,10 @@ class TstConsignados : public QObject {
   void init() {
     banco.emplace();
     CadastraEventos(con(), credores(), {});
+    // The employees the sheets name; 999 is never registered.
+    for (const char* id :
+         {"00000001", "00000005", "00000006", "00000007", "00000123", "00000456", "00000789"})
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
   }
   void cleanup() { banco.reset(); }
 
@@ -138,22 +142,30 @@ class TstConsignados : public QObject {
   // --- The monthly import ---
 
   void periodoDaPlanilha_data() {
-    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("mês") << kCabecalho + linha("1", "001", "10,00", "2")
+    QTest::newRow("mês") << (kCabecalho + linha("1", "001", "10,00", "2")).toUtf8()
                          << "Atenção, mês do arquivo não é igual ao mês da folha";
-    QTest::newRow("ano") << kCabecalho + linha("1", "001", "10,00", "1", "2019")
+    QTest::newRow("ano") << (kCabecalho + linha("1", "001", "10,00", "1", "2019")).toUtf8()
                          << "Atenção, ano do arquivo não é igual ao ano da folha";
-    QTest::newRow("só o cabeçalho")
-        << kCabecalho << "Atenção, mês/ano do arquivo não é válido!\n\nLinha 2.";
+    // A name column inserted, or a UTF-16 file: no month where it belongs.
+    const QString leiaute = QStringLiteral(
+        "Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha 2 não traz mês "
+        "e ano nas colunas B e C.\n\nNada foi importado.");
+    QTest::newRow("colunas deslocadas")
+        << (kCabecalho + QStringLiteral("1;JOSÉ;1;2020;001;3;24;10,00;1\r\n")).toUtf8() << leiaute;
+    const QString texto = kCabecalho + linha("1", "001");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    QTest::newRow("UTF-16") << utf16 << leiaute;
   }
   void periodoDaPlanilha() {
-    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
     QFETCH(QString, mensagem);
     Insere(con(), LancamentoTeste{
                       .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
     try {
-      ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+      ImportaMensal(con(), planilha::PlanilhaCsv::deBytes(bytes), kPeriodo, credores());
       QFAIL("importou");
     } catch (const ErroImportacao& e) {
       QCOMPARE(e.texto(), mensagem);
@@ -174,9 +186,9 @@ class TstConsignados : public QObject {
     // The fourth line of 123 comes after another employee: it starts again and collides.
     QCOMPARE(r.textos(),
              QStringList({"001 - Servidor : 00000123 Evento : 551 Vlr :      40,00 Prazo :  3/24 "
-                          "CPF : 123.456.789-01",
+                          "CPF : 123.456.789-01 Motivo : lançamento já existe",
                           "002 - Servidor : 00000789 Evento :  Vlr :      50,00 Prazo :  3/24 "
-                          "CPF : 123.456.789-01"}));
+                          "CPF : 123.456.789-01 Motivo : banco sem credor"}));
     QCOMPARE(rejeitadasGuardadas(), QStringList({"123 1/2020 551 40.00 123.456.789-01 3/24",
                                                  "789 1/2020 0 50.00 123.456.789-01 3/24"}));
     QCOMPARE(
@@ -196,6 +208,9 @@ class TstConsignados : public QObject {
     const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
     QCOMPARE(r.importados, 16);
     QCOMPARE(r.rejeitadas.size(), 3);
+    QCOMPARE(
+        QList<Motivo>({r.rejeitadas[0].motivo, r.rejeitadas[1].motivo, r.rejeitadas[2].motivo}),
+        QList<Motivo>({Motivo::AlemDoLimite, Motivo::EventoNaoConsignado, Motivo::OutroPeriodo}));
     QCOMPARE(rejeitadasGuardadas(), QStringList({"5 1/2020 761 11.00 123.456.789-01 3/24",
                                                  "6 1/2020 887 7.00 123.456.789-01 3/24",
                                                  "7 2/2020 751 9.99 123.456.789-01 3/24"}));
@@ -247,6 +262,89 @@ class TstConsignados : public QObject {
     QVERIFY(rejeitadasGuardadas().isEmpty());
   }
 
+  // A sheet without a data line replaces nothing: refused before the period's entries go.
+  void planilhaSemDados_data() {
+    QTest::addColumn<bool>("simples");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("mensal vazia") << false << QString();
+    QTest::newRow("mensal linhas em branco") << false << QStringLiteral("\r\n \r\n;;;\r\n");
+    QTest::newRow("mensal só o cabeçalho") << false << kCabecalho;
+    QTest::newRow("mensal cabeçalho e brancos")
+        << false << kCabecalho + QStringLiteral(";;\r\n\r\n");
+    QTest::newRow("simples vazia") << true << QString();
+    QTest::newRow("simples linhas em branco") << true << QStringLiteral("\r\n\r\n; ;\t;\r\n");
+  }
+  void planilhaSemDados() {
+    QFETCH(bool, simples);
+    QFETCH(QString, texto);
+    evento088(QStringLiteral("S"));
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000005", .evento = "088", .tipo = "D", .valor = R("9,00")});
+    con().executar(
+        QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, "
+                       "I_IDEVENTO, N_VALOR) VALUES (2, 1, 2020, 0, 1)"));
+    const QStringList antes = lancamentos();
+    try {
+      if (simples)
+        ImportaSimples(con(), planilhaDe(texto), kPeriodo);
+      else
+        ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), planilha::kPlanilhaSemDados);
+    }
+    QCOMPARE(lancamentos(), antes);
+    QCOMPARE(rejeitadasGuardadas().size(), 1);
+  }
+
+  // An employee the register lacks and a negative instalment are rejected with their reasons
+  // and stored for the rejected-lines report; the other lines are booked.
+  void rejeitaServidorDesconhecidoEValorNegativo_data() {
+    QTest::addColumn<bool>("simples");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("guardadas");
+    QTest::newRow("mensal") << false
+                            << kCabecalho + linha("123", "001", "10,00") +
+                                   linha("999", "001", "20,00") + linha("456", "001", "-50,00") +
+                                   linha("789", "104", "30,00")
+                            << QStringList({"456 1/2020 751 -50.00 123.456.789-01 3/24",
+                                            "999 1/2020 751 20.00 123.456.789-01 3/24"});
+    QTest::newRow("simples") << true
+                             << QStringLiteral(
+                                    "a;123;123.456.789-01;x;10,00\r\n"
+                                    "a;999;123.456.789-01;x;20,00\r\n"
+                                    "a;456;123.456.789-01;x;-50,00\r\n"
+                                    "a;789;123.456.789-01;x;30,00\r\n")
+                             << QStringList({"456 1/2020 88 -50.00 123.456.789-01 0/0",
+                                             "999 1/2020 88 20.00 123.456.789-01 0/0"});
+  }
+  void rejeitaServidorDesconhecidoEValorNegativo() {
+    QFETCH(bool, simples);
+    QFETCH(QString, texto);
+    QFETCH(QStringList, guardadas);
+    evento088(QStringLiteral("S"));
+    const ResultadoImportacao r =
+        simples ? ImportaSimples(con(), planilhaDe(texto), kPeriodo)
+                : ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 2);
+    QCOMPARE(r.rejeitadas.size(), 2);
+    QCOMPARE(r.rejeitadas[0].servidor, QStringLiteral("00000999"));
+    QCOMPARE(r.rejeitadas[0].motivo, Motivo::ServidorNaoCadastrado);
+    QCOMPARE(r.rejeitadas[1].servidor, QStringLiteral("00000456"));
+    QCOMPARE(r.rejeitadas[1].motivo, Motivo::ValorNegativo);
+    QVERIFY(r.textos()[0].endsWith(QStringLiteral("Motivo : servidor não cadastrado")));
+    QVERIFY(r.textos()[1].endsWith(QStringLiteral("Motivo : valor negativo")));
+    QCOMPARE(rejeitadasGuardadas(), guardadas);
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR IN "
+                                       "('00000999', '00000456') OR N_VALOR < 0"))
+                 .inteiro(),
+             0);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO")).inteiro(), 2);
+  }
+
   // --- The simple import ---
 
   void simplesSemEvento088Consignado_data() {
@@ -280,9 +378,9 @@ class TstConsignados : public QObject {
                                          "00000123 01/2020 088 150.50 0/0 D"}));
     QCOMPARE(r.textos(),
              QStringList({"001 - Servidor : 00000123 Evento : 088 Vlr :     150,00 Prazo :   0/0 "
-                          "CPF : 123.456.789-01",
+                          "CPF : 123.456.789-01 Motivo : lançamento já existe",
                           "002 - Servidor : 00000123 Evento : 088 Vlr :      20,00 Prazo :   0/0 "
-                          "CPF : 123.456.789-01"}));
+                          "CPF : 123.456.789-01 Motivo : lançamento já existe"}));
     // The third line's key is taken by the second's.
     QCOMPARE(rejeitadasGuardadas(), QStringList({"123 1/2020 88 150.00 123.456.789-01 0/0"}));
   }

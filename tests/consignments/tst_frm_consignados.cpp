@@ -15,6 +15,7 @@
 #include "consignments/janelas/uFrm_CadastraConsignados.h"
 #include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
 #include "consignments/janelas/uFrm_GrupoFasitec.h"
+#include "consignments/planilha/PlanilhaCsv.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
@@ -136,6 +137,8 @@ class TstFrmConsignados : public QObject {
   }
 
   void importaListaEOfereceAAtualizacao() {
+    Insere(con(), ServidorTeste{.id = "00000002"});
+    Insere(con(), ServidorTeste{.id = "00000003"});
     auto j =
         janela(planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
                         "2;1;2020;001;1;10;100,00;11122233344\r\n"
@@ -155,7 +158,7 @@ class TstFrmConsignados : public QObject {
     QCOMPARE(lista->count(), 3);
     QCOMPARE(lista->item(2)->text(),
              QStringLiteral("001 - Servidor : 00000003 Evento :  Vlr :      20,00 Prazo :  1/10 "
-                            "CPF : 111.222.333-44"));
+                            "CPF : 111.222.333-44 Motivo : banco sem credor"));
     QVERIFY(!Botao(j.get(), "Botao_Gerar")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Passo2")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
@@ -169,6 +172,16 @@ class TstFrmConsignados : public QObject {
     QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
     QCOMPARE(Atualizacao::aberturas, 0);
     QCOMPARE(consignados(), 0);
+    QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
+  }
+
+  // A sheet with the heading alone is refused before the period's entries go: no success.
+  void planilhaSemDadosNadaMuda() {
+    auto j = janela(planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n\r\n"));
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{planilha::kPlanilhaSemDados});
+    QCOMPARE(consignados(), 1);
+    QCOMPARE(Atualizacao::aberturas, 0);
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
   }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "exports/CensoAtuarial.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -97,10 +98,11 @@ class TstCensoAtuarial : public QObject {
             QStringLiteral("PREFEITURA"),
             QStringList{QStringLiteral("0001 - 01 - 12.345.678/0001-90 - FUNDO; DE SAUDE")}};
   }
-  Arquivo gera(Populacao p, Orgao orgao = Orgao::Corpo, const Escolhas& e = {}) {
+  Arquivo gera(Populacao p, Orgao orgao, const Escolhas& e) {
     Gera(con(), saida->path(), p, e, sessao(), orgao);
     return Le(saida->filePath(NomeArquivo(p)));
   }
+  Arquivo gera(Populacao p, Orgao orgao = Orgao::Corpo) { return gera(p, orgao, Escolhas(p)); }
 
  private slots:
   void init() {
@@ -251,18 +253,59 @@ class TstCensoAtuarial : public QObject {
   }
 
   void secretariaEscolhida() {
-    Escolhas e;
+    Escolhas e(Populacao::Ativos);
     e.secretaria = QStringLiteral("0004");
     const Arquivo a = gera(Populacao::Ativos, Orgao::Corpo, e);
     QCOMPARE(a.linhas.size(), 1);
     QCOMPARE(a.valor(0, QStringLiteral("MATRICULA")), QStringLiteral("00000002"));
     QCOMPARE(Conta(con(), Populacao::Ativos, e, sessao()), 1);
-    QCOMPARE(Conta(con(), Populacao::Ativos, Escolhas(), sessao()), 2);
+    QCOMPARE(Conta(con(), Populacao::Ativos, Escolhas(Populacao::Ativos), sessao()), 2);
     QCOMPARE(Secretarias(con()), (QStringList{"TODAS", "0003-EDUCACAO", "0004-SAUDE"}));
   }
 
+  // Each file starts on the first item of its own lists: the retirees' file never says
+  // "1 - Servidores Ativos".
+  void escolhasIniciaisDeCadaArquivo_data() {
+    QTest::addColumn<Populacao>("populacao");
+    QTest::addColumn<QString>("coberta");
+    QTest::addColumn<QString>("beneficio");
+    QTest::newRow("ativos") << Populacao::Ativos << "1"
+                            << "";
+    QTest::newRow("aposentados") << Populacao::Aposentados << "4"
+                                 << "1";
+    QTest::newRow("pensionistas") << Populacao::Pensionistas << ""
+                                  << "";
+  }
+  void escolhasIniciaisDeCadaArquivo() {
+    QFETCH(Populacao, populacao);
+    QFETCH(QString, coberta);
+    QFETCH(QString, beneficio);
+    const Escolhas e(populacao);
+    QCOMPARE(e.populacao, coberta);
+    QCOMPARE(e.tipoBeneficio, beneficio);
+    QCOMPARE(e.composicao, QStringLiteral("1"));
+    QCOMPARE(e.poder, QStringLiteral("1"));
+    QCOMPARE(e.secretaria, QStringLiteral("TODA"));
+    if (populacao != Populacao::Pensionistas)
+      QCOMPARE(gera(populacao).valor(0, QStringLiteral("POPULACAO_COBERTA")), coberta);
+  }
+
+  // A code the file's list does not offer is refused before anything is written.
+  void codigoForaDaListaDoArquivo() {
+    try {
+      Gera(con(), saida->path(), Populacao::Aposentados, Escolhas(Populacao::Ativos), sessao(),
+           Orgao::Corpo);
+      QFAIL("gerou");
+    } catch (const ErroFolha& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, procedimento cancelado! O código \"1\" não é "
+                                         "da lista \"População Coberta\" do arquivo "
+                                         "Aposentados.csv."));
+    }
+    QVERIFY(!QFile::exists(saida->filePath(NomeArquivo(Populacao::Aposentados))));
+  }
+
   void escolhasDoDialogo() {
-    Escolhas e;
+    Escolhas e(Populacao::Aposentados);
     e.composicao = QStringLiteral("3");
     e.poder = QStringLiteral("2");
     e.populacao = QStringLiteral("4");

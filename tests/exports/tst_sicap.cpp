@@ -8,6 +8,7 @@
 #include "exports/EscritorSicap.h"
 #include "exports/Sicap.h"
 #include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
 
 using namespace sicap;
 using cenario_sicap::Le;
@@ -111,6 +112,11 @@ class TstSicap : public QObject {
     QTest::newRow("latin-1") << "Ç" << QByteArray("\xC7");
     QTest::newRow("fora do latin-1") << "A–B€" << QByteArray("A&#8211;B&#8364;");
     QTest::newRow("fora do plano básico") << "😀" << QByteArray("&#128512;");
+    QTest::newRow("controle") << QStringLiteral(
+                                     "A\x0B"
+                                     "B\x01"
+                                     "C\tD\r\nE")
+                              << QByteArray("A B C\tD\r\nE");
   }
   void codifica() {
     QFETCH(QString, texto);
@@ -242,6 +248,22 @@ class TstSicap : public QObject {
     QCOMPARE(rubricas[0].last().first, QStringLiteral("CodTipoRubrica"));
   }
 
+  // A name holding a control character (a vertical tab pasted from elsewhere) still gives a
+  // well-formed file, in both layouts: the character is written as a blank.
+  void caractereDeControleNoNome() {
+    cenario_sicap::Insere(con());
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = "
+                                  "'00000002'"),
+                   {{QStringLiteral("N"), QStringLiteral("JOSE\x0BSILVA")}});
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    QCOMPARE(Valores(Le(arquivo("Servidores")), "Nome"),
+             (QStringList{"ANA & FILHOS <LTDA>", "JOSE SILVA"}));
+    QTemporaryDir de2018;
+    GeraSicap2018(con(), de2018.path(), CabecaDe("2"), QStringLiteral("2020"));
+    QCOMPARE(Valores(Le(de2018.filePath(QStringLiteral("Servidores.xml"))), "Nome"),
+             (QStringList{"ANA & FILHOS <LTDA>", "JOSE SILVA"}));
+  }
+
   // An employee whose month data differ is written once per month.
   void sicap2020DadosDiferentes() {
     cenario_sicap::Insere(con());
@@ -296,11 +318,12 @@ class TstSicap : public QObject {
     QCOMPARE(Valores(Le(arquivo("LotacoesServidores")), "CodLotacao"), QStringList{"0001"});
   }
 
-  // Bimester 7: the positive entries of the session year's periods, dated by their SEFIP
-  // month; another year's entries stay out.
+  // Bimester 7: the positive entries of the session year's thirteenth-salary and
+  // complementary periods only, dated by their SEFIP month; the monthly pay (sent with
+  // bimesters 1 to 6) and another year's entries stay out.
   void sicap2018Bimestre7() {
     cenario_sicap::Insere(con());
-    for (const char* mes : {"12", "13"}) {
+    for (const char* mes : {"12", "13", "14", "30"}) {
       con().executar(QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDCENTRO) "
                                     "VALUES ('00000001', :M, '2020', 'ATIVO', '0012')"),
                      {{"M", QString::fromLatin1(mes)}});
@@ -311,14 +334,18 @@ class TstSicap : public QObject {
     con().executar(
         QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
                        "N_VALOR) VALUES ('00000001', '13', '2020', '200', 'C', 900)"));
+    for (const auto& [mes, valor] : {std::pair{"12", "500,00"}, {"14", "80,00"}, {"30", "30,00"}})
+      con().executar(QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                                    "N_VALOR) VALUES ('00000001', :M, '2020', '200', 'C', :V)"),
+                     {{"M", QString::fromLatin1(mes)}, {"V", R(valor)}});
     con().executar(
         QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
                        "N_VALOR) VALUES ('00000001', '13', '2019', '200', 'C', 700)"));
     GeraSicap2018(con(), saida->path(), CabecaDe("7"), QStringLiteral("2020"));
     const QList<Registro> detalhe = Le(arquivo("DetalhamentoRemuneracaoServidores"));
-    QCOMPARE(Conjunto(Valores(detalhe, "Valor")), (QSet<QString>{"1234.50", "900.00"}));
-    QCOMPARE(detalhe.size(), 5);  // 101 of February to May, and the thirteenth
-    QVERIFY(Valores(detalhe, "CodMesReferencia").contains("12"));
+    QCOMPARE(detalhe.size(), 3);
+    QCOMPARE(Conjunto(Valores(detalhe, "Valor")), (QSet<QString>{"900.00", "80.00", "30.00"}));
+    QCOMPARE(Conjunto(Valores(detalhe, "CodMesReferencia")), QSet<QString>{"12"});
     QCOMPARE(Valores(Le(arquivo("Servidores")), "Matricula"), QStringList{"00000001"});
   }
 

@@ -170,7 +170,7 @@ class TstTransparencia : public QObject {
                               QString(22, QLatin1Char(' ')) + QStringLiteral("MATRICULA,")));
     QVERIFY(cabeca.endsWith(QStringLiteral("N_LIQUIDO) VALUES ")));
     QCOMPARE(LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
-             QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 03 AND ANO = 2020;"));
+             QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';"));
   }
 
   void textoSql() {
@@ -227,15 +227,21 @@ class TstTransparencia : public QObject {
   }
 
   // The scripts run on a database made from the web table's columns, a quote in a name
-  // included; run twice, the month keeps one copy.
+  // included; run twice, the month keeps one copy, whether the table keeps the month and the
+  // year as numbers or as text.
   void executaEmSqlite_data() {
     QTest::addColumn<Modelo>("modelo");
-    QTest::newRow("locacao") << Modelo::LocacaoI;
-    QTest::newRow("secretaria") << Modelo::SecretariaI;
-    QTest::newRow("II") << Modelo::II;
+    QTest::addColumn<QString>("tipoMesAno");
+    for (const char* tipo : {"INTEGER", "VARCHAR(4)"}) {
+      const QString t = QString::fromLatin1(tipo);
+      QTest::addRow("locacao %s", tipo) << Modelo::LocacaoI << t;
+      QTest::addRow("secretaria %s", tipo) << Modelo::SecretariaI << t;
+      QTest::addRow("II %s", tipo) << Modelo::II << t;
+    }
   }
   void executaEmSqlite() {
     QFETCH(Modelo, modelo);
+    QFETCH(QString, tipoMesAno);
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite.isEmpty()) QSKIP("sqlite3 ausente (scripts/setup o instala)");
     Cenario(con());
@@ -245,11 +251,10 @@ class TstTransparencia : public QObject {
     QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020")),
              3);
     QStringList colunas;
-    // The DELETE line compares the month and year as numbers: the web table keeps them so.
     for (const QString& c : ColunasScript(modelo))
       colunas << c + (c.startsWith(QLatin1String("N_")) ? QStringLiteral(" NUMERIC(15,2)")
                       : c == QLatin1String("MES") || c == QLatin1String("ANO")
-                          ? QStringLiteral(" INTEGER")
+                          ? QLatin1Char(' ') + tipoMesAno
                           : QStringLiteral(" VARCHAR(200)"));
     QFile script(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
     QVERIFY(script.open(QIODevice::ReadOnly));
@@ -274,8 +279,8 @@ class TstTransparencia : public QObject {
         0);
     QCOMPARE(LinhasArquivo(
                  caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")))),
-             (QStringList{QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 03 AND ANO = "
-                                         "2020;")}));
+             (QStringList{QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND "
+                                         "ANO = '2020';")}));
   }
 };
 

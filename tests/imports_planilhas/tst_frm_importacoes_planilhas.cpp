@@ -8,7 +8,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
-#include "imports/planilhas/CelulasPlanilha.h"
+#include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/uFrm_Excel2.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
@@ -23,6 +23,10 @@ namespace {
 const QString kSenha = QStringLiteral("SENHA DE TESTE");
 const QString kSenhaNaoConfere =
     QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
+const QString kConfirmaZerar = QStringLiteral(
+    "Confirma a importação? Os lançamentos de todas as folhas, de todos os períodos e de todos "
+    "os servidores, e todos os eventos serão excluídos; os eventos do sistema são criados de "
+    "novo.");
 
 }  // namespace
 
@@ -98,16 +102,37 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
     mensagens->responder({false});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(mensagens->textos(), QStringList{kConfirmaZerar});
     QVERIFY(!mensagens->pedidos()[0].padraoSim);
     QCOMPARE(contagem("FINANCEIRO"), 1);
     mensagens->limpar();
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(mensagens->textos(), QStringList{kConfirmaZerar});
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
+  }
+
+  // "Zerar valores mensais" would delete a closed period's entries: refused before it asks,
+  // naming the period, with nothing changed.
+  void zerarComFolhaFechadaNadaMuda() {
+    Insere(con(), PeriodoTeste{.mes = "12", .ano = "2019", .situacao = "FECHADA"});
+    Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                  .mes = "12",
+                                  .ano = "2019",
+                                  .evento = "100",
+                                  .valor = R("1,00")});
+    auto j = mensal(planilhaMensal("10,00"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, procedimento cancelado, Folha Fechada! A folha "
+                                        "12/2019 está fechada e tem lançamentos, que seriam "
+                                        "excluídos com os de todas as folhas.")});
+    QCOMPARE(contagem("FINANCEIRO"), 2);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
 
   // Entries are never written into a closed payroll, as with every payroll tool.
@@ -152,13 +177,16 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Edicao(&j, "Senha")->setText(kSenha);
     mensagens->responder({false});
     Clica(&j, "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    const QString confirmacao = QStringLiteral(
+        "Confirma a importação? O conteúdo das tabelas SERVIDORES, CARGOS, PCCS, CENTROS e "
+        "LOCACOES será substituído pela única linha lida da planilha.");
+    QCOMPARE(mensagens->textos(), QStringList{confirmacao});
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000009"));
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(mensagens->textos(), QStringList{confirmacao});
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));
     QCOMPARE(contagem("SERVIDORES"), 1);
@@ -196,9 +224,25 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Edicao(&j, "Senha")->setText(kSenha);
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{importacoes::kConfirmaSubstituicao});
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Confirma a importação? O conteúdo da tabela "
+                                        "CATEGORIATIPO será substituído pela única linha lida da "
+                                        "planilha.")});
     QCOMPARE(con().valor(QStringLiteral("SELECT I_TIPO || TIPO FROM CATEGORIATIPO")).texto(),
              QStringLiteral("5NOVO"));
+  }
+
+  // A code sheet with blank lines only is refused before the question: the table stays.
+  void siopeSemDadosNadaMuda() {
+    con().executar(QStringLiteral("INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'A')"));
+    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
+    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("\r\n;\r\n"));
+    TFrm_Excel3 j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(), QStringList{planilha::kPlanilhaSemDados});
+    QCOMPARE(contagem("CATEGORIATIPO"), 1);
   }
 
   void siopeTitulos() {

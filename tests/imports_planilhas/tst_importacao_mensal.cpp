@@ -217,6 +217,75 @@ class TstImportacaoMensal : public QObject {
     QCOMPARE(lancamentos()[0].left(21), QStringLiteral("00000001 02/2024 007 "));
   }
 
+  // "Zerar valores mensais" never empties a closed period: refused, naming the first closed
+  // period that holds entries, with nothing changed. A closed period without entries, or
+  // entries only in open periods, do not stop it.
+  void zerarComFolhaFechada_data() {
+    QTest::addColumn<bool>("recusa");
+    QTest::newRow("fechadas com lançamentos") << true;
+    QTest::newRow("fechada sem lançamentos") << false;
+  }
+  void zerarComFolhaFechada() {
+    QFETCH(bool, recusa);
+    Insere(con(), PeriodoTeste{.mes = "03", .ano = "2020", .situacao = "FECHADA"});
+    Insere(con(), PeriodoTeste{.mes = "13", .ano = "2019", .situacao = "FECHADA"});
+    Insere(con(), PeriodoTeste{.mes = "01", .ano = "2021", .situacao = "FECHADA"});
+    Insere(con(), PeriodoTeste{.mes = "02", .ano = "2024"});
+    Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                  .mes = "02",
+                                  .ano = "2024",
+                                  .evento = "100",
+                                  .valor = R("1,00")});
+    if (recusa) {
+      Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                    .mes = "03",
+                                    .ano = "2020",
+                                    .evento = "100",
+                                    .valor = R("1,00")});
+      Insere(con(), LancamentoTeste{.servidor = "00000009",
+                                    .mes = "13",
+                                    .ano = "2019",
+                                    .evento = "100",
+                                    .valor = R("1,00")});
+    }
+    const QStringList antes = lancamentos();
+    const int eventos = contagem("EVENTOS");
+    const QString mensagem = QStringLiteral(
+        "Atenção, procedimento cancelado, Folha Fechada! A folha 13/2019 está fechada e tem "
+        "lançamentos, que seriam excluídos com os de todas as folhas.");
+    QCOMPARE(RecusaZerar(con()), recusa ? std::optional(mensagem) : std::nullopt);
+    try {
+      importa(kCabecalho + linha("1", {grupo("7", "10,00", "0")}), true);
+      QVERIFY(!recusa);
+    } catch (const ErroImportacao& e) {
+      QVERIFY(recusa);
+      QCOMPARE(e.texto(), mensagem);
+      QCOMPARE(lancamentos(), antes);
+      QCOMPARE(contagem("EVENTOS"), eventos);
+      return;
+    }
+    QCOMPARE(lancamentos().size(), 1);
+  }
+
+  // A sheet without a data line is refused, zerar or not, before anything is deleted.
+  void planilhaSemDados_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("vazia") << QString();
+    QTest::newRow("linhas em branco") << QStringLiteral("\r\n;;\r\n \r\n");
+    QTest::newRow("só o cabeçalho") << kCabecalho;
+  }
+  void planilhaSemDados() {
+    QFETCH(QString, texto);
+    Insere(con(), LancamentoTeste{.servidor = "00000009", .evento = "100", .valor = R("1,00")});
+    try {
+      importa(texto, true);
+      QFAIL("a planilha foi aceita");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), planilha::kPlanilhaSemDados);
+    }
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+  }
+
   void celulaRuimNomeiaLinhaEColunaENadaMuda_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("mensagem");

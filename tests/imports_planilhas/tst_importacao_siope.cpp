@@ -89,6 +89,48 @@ class TstImportacaoSiope : public QObject {
     QCOMPARE(conteudo(kSiopeLocais), (QStringList{"007=CRECHE", "101=ESCOLA"}));
   }
 
+  // A sheet without a code replaces nothing: refused before the table is emptied.
+  void planilhaSemDados_data() {
+    QTest::addColumn<const TabelaSiope*>("tabela");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("locais vazia") << &kSiopeLocais << QString();
+    QTest::newRow("tipos linhas em branco") << &kSiopeTiposCategoria << "\r\n;\r\n ; \r\n";
+    QTest::newRow("categorias brancos") << &kSiopeCategorias << "  \r\n\r\n";
+  }
+  void planilhaSemDados() {
+    QFETCH(const TabelaSiope*, tabela);
+    QFETCH(QString, texto);
+    importa(*tabela, linhas(3));
+    try {
+      importa(*tabela, texto);
+      QFAIL("a planilha foi aceita");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), planilha::kPlanilhaSemDados);
+    }
+    QCOMPARE(conteudo(*tabela).size(), 3);
+  }
+
+  void confirmacaoNomeiaTabelasELinhas_data() {
+    QTest::addColumn<QStringList>("tabelas");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("uma tabela") << QStringList{"CATEGORIATIPO"} << 14
+                                << "Confirma a importação? O conteúdo da tabela CATEGORIATIPO será "
+                                   "substituído pelas 14 linhas lidas da planilha.";
+    QTest::newRow("uma linha") << QStringList{"CATEGORIATIPO"} << 1
+                               << "Confirma a importação? O conteúdo da tabela CATEGORIATIPO será "
+                                  "substituído pela única linha lida da planilha.";
+    QTest::newRow("várias tabelas, nenhuma linha")
+        << QStringList{"SERVIDORES", "CARGOS", "PCCS"} << 0
+        << "Confirma a importação? O conteúdo das tabelas SERVIDORES, CARGOS e PCCS será "
+           "apagado: a planilha não tem nenhuma linha.";
+  }
+  void confirmacaoNomeiaTabelasELinhas() {
+    QFETCH(QStringList, tabelas);
+    QFETCH(int, linhas);
+    QTEST(ConfirmacaoSubstituicao(tabelas, linhas), "texto");
+  }
+
   void celulaRuim_data() {
     QTest::addColumn<const TabelaSiope*>("tabela");
     QTest::addColumn<QString>("texto");

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "app/dados/uWin1252.h"
 
@@ -136,6 +137,17 @@ bool PlanilhaCsv::linhaVazia(int linha) const {
   for (const QString& c : linhas_[linha - 1])
     if (!c.isEmpty()) return false;
   return true;
+}
+
+bool PlanilhaCsv::temDados(int primeira) const {
+  for (int linha = std::max(primeira, 1); linha <= ultimaLinha_; ++linha)
+    for (const QString& c : linhas_[linha - 1])
+      if (!c.trimmed().isEmpty()) return true;
+  return false;
+}
+
+void ExigeLinhaDeDados(const PlanilhaCsv& planilha, int primeira) {
+  if (!planilha.temDados(primeira)) throw ErroImportacao(kPlanilhaSemDados);
 }
 
 std::optional<Dinheiro> ValorDaPlanilha(QStringView texto) {

@@ -27,6 +27,18 @@ class ErroPlanilha : public ErroFolha {
   explicit ErroPlanilha(const QString& texto) : ErroFolha(texto) {}
 };
 
+// A sheet an import refuses for what it holds, with the message for the clerk; nothing was
+// changed.
+class ErroImportacao : public ErroFolha {
+ public:
+  explicit ErroImportacao(const QString& texto) : ErroFolha(texto) {}
+};
+
+// What the clerk is told of a sheet without a data line.
+inline const QString kPlanilhaSemDados = QStringLiteral(
+    "Atenção, procedimento cancelado! O arquivo não tem nenhuma linha de dados (está vazio, só "
+    "tem linhas em branco ou só o cabeçalho).\n\nNada foi importado.");
+
 // Column number from 1 for letters "A" .. "Z", "AA" ..; 0 for anything else.
 int NumeroColuna(QStringView letras);
 
@@ -44,6 +56,8 @@ class PlanilhaCsv {
   QString celula(int linha, int coluna) const;
   // Whether every cell of the row is empty.
   bool linhaVazia(int linha) const;
+  // Whether a row from `primeira` on has a cell with more than blanks.
+  bool temDados(int primeira) const;
   QChar delimitador() const { return delimitador_; }
 
  private:
@@ -51,6 +65,11 @@ class PlanilhaCsv {
   int ultimaLinha_ = 0;
   QChar delimitador_ = u';';
 };
+
+// Refuses (ErroImportacao, kPlanilhaSemDados) a sheet without a data line from row `primeira`
+// (the first row after any heading) on. Every import that replaces data from a sheet calls it
+// before anything is deleted: an empty file must never empty the tables.
+void ExigeLinhaDeDados(const PlanilhaCsv& planilha, int primeira);
 
 // An amount as a sheet writes it, read exactly: "1.234,56", "1234,56", "1234.56" and "1234"
 // all as written (a "." is a thousands mark only when a "," follows it as the decimal mark),

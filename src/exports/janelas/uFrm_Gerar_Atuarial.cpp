@@ -24,55 +24,22 @@ QComboBox* ListaFixa(const char* nome, const QStringList& itens, QWidget* pai) {
   return c;
 }
 
-QString Codigo(const QComboBox* lista) {
-  return lista ? lista->currentText().left(1) : "1";
-}
-
 }  // namespace
 
 JanelaAtuarial::JanelaAtuarial(Pop populacao, Orgao orgao, QWidget* pai)
     : QDialog(pai), populacao_(populacao), orgao_(orgao) {
   setWindowTitle(QStringLiteral("Cálculo Atuarial"));
   auto* f = new QFormLayout(this);
-  ComposicaoMassa = ListaFixa(
-      "ComposicaoMassa",
-      {QStringLiteral("1 - Fundo em Capitalização ou sem Segregação da Massa"),
-       QStringLiteral("2 - Fundo em Repartição (Em caso de segregação da Massa)"),
-       QStringLiteral("3 - Beneficiário sob responsabilidade direta do ente Federativo(Mantidos "
-                      "pelo Tesouro)")},
-      this);
+  ComposicaoMassa = ListaFixa("ComposicaoMassa", atuarial::ItensComposicao(), this);
   f->addRow(QStringLiteral("Composição da massa"), ComposicaoMassa);
-  Poder = ListaFixa(
-      "Poder",
-      {QStringLiteral("1 - Executivo"), QStringLiteral("2 - Legislativo"),
-       QStringLiteral("3 - Judiciário"), QStringLiteral("4 - Ministério Público"),
-       QStringLiteral("5 - Tribunal de Contas"), QStringLiteral("6 - Defensoria Pública")},
-      this);
+  Poder = ListaFixa("Poder", atuarial::ItensPoder(), this);
   f->addRow(QStringLiteral("Poder"), Poder);
-  if (populacao == Pop::Ativos) {
-    ListaPopulacao = ListaFixa(
-        "Populacao",
-        {QStringLiteral("1 - Servidores Ativos"), QStringLiteral("2 - Servidores Ativos Iminentes"),
-         QStringLiteral("3 - Outros - Ativos"), QStringLiteral("8 - Militares em atividade")},
-        this);
+  if (!atuarial::ItensPopulacao(populacao).isEmpty()) {
+    ListaPopulacao = ListaFixa("Populacao", atuarial::ItensPopulacao(populacao), this);
     f->addRow(QStringLiteral("População Coberta"), ListaPopulacao);
-  } else if (populacao == Pop::Aposentados) {
-    ListaPopulacao = ListaFixa(
-        "Populacao",
-        {QStringLiteral("4 - Civis aposentados"), QStringLiteral("9 -  Militares inativos")}, this);
-    f->addRow(QStringLiteral("População Coberta"), ListaPopulacao);
-    TipoBeneficio = ListaFixa(
-        "TipoBeneficio",
-        {QStringLiteral("1 - Aposentadoria por Idade"),
-         QStringLiteral("2 - Aposentadoria por Tempo de Contribuição"),
-         QStringLiteral("3 - Aposentadoria Compulsória"),
-         QStringLiteral("4 - Aposentadoria por Invalidez"),
-         QStringLiteral("5 - Aposentadoria como Professor"),
-         QStringLiteral("6 - Aposentadoria Especial - atividade de risco (Art. 40,  § 4º, inc. II, "
-                        "CF)"),
-         QStringLiteral("7 - Aposentadoria Especial -  atividade prejudiciais à saúde ou "
-                        "integridade física (Art. 40,  § 4º, inc. III, CF)")},
-        this);
+  }
+  if (!atuarial::ItensTipoBeneficio(populacao).isEmpty()) {
+    TipoBeneficio = ListaFixa("TipoBeneficio", atuarial::ItensTipoBeneficio(populacao), this);
     f->addRow(QStringLiteral("Tipo do Benefício"), TipoBeneficio);
   }
   Secretaria = ListaFixa("Secretaria", {QStringLiteral("TODAS")}, this);
@@ -106,11 +73,11 @@ void JanelaAtuarial::showEvent(QShowEvent* evento) {
 }
 
 atuarial::Escolhas JanelaAtuarial::EscolhasDosCampos() const {
-  atuarial::Escolhas e;
-  e.composicao = Codigo(ComposicaoMassa);
-  e.poder = Codigo(Poder);
-  e.populacao = Codigo(ListaPopulacao);
-  e.tipoBeneficio = Codigo(TipoBeneficio);
+  atuarial::Escolhas e(populacao_);
+  e.composicao = atuarial::CodigoDoItem(ComposicaoMassa->currentText());
+  e.poder = atuarial::CodigoDoItem(Poder->currentText());
+  if (ListaPopulacao) e.populacao = atuarial::CodigoDoItem(ListaPopulacao->currentText());
+  if (TipoBeneficio) e.tipoBeneficio = atuarial::CodigoDoItem(TipoBeneficio->currentText());
   e.secretaria = Secretaria->currentText().left(4);
   return e;
 }

@@ -10,6 +10,23 @@ constexpr int kMaximoDigitos = 15;
 
 }  // namespace
 
+QString ConfirmacaoSubstituicao(const QStringList& tabelas, int linhas) {
+  QString nomes = tabelas.value(0);
+  for (qsizetype i = 1; i < tabelas.size(); ++i)
+    nomes += (i + 1 == tabelas.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) + tabelas[i];
+  const QString conteudo = tabelas.size() == 1 ? QStringLiteral("O conteúdo da tabela %1")
+                                               : QStringLiteral("O conteúdo das tabelas %1");
+  QString destino;
+  if (linhas == 0)
+    destino = QStringLiteral("será apagado: a planilha não tem nenhuma linha.");
+  else if (linhas == 1)
+    destino = QStringLiteral("será substituído pela única linha lida da planilha.");
+  else
+    destino = QStringLiteral("será substituído pelas %1 linhas lidas da planilha.").arg(linhas);
+  return QStringLiteral("Confirma a importação? ") + conteudo.arg(nomes) + QLatin1Char(' ') +
+         destino;
+}
+
 QString LetrasColuna(int numero) {
   QString letras;
   while (numero > 0) {

@@ -2,12 +2,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
 #include <optional>
 
-#include "app/dados/ErroFolha.h"
 #include "app/dados/uDinheiro.h"
+#include "consignments/planilha/PlanilhaCsv.h"
 
 // What the spreadsheet imports share: the refusal that names the bad cell, and the readings
 // of a cell that more than one import makes.
@@ -15,15 +16,12 @@ namespace importacoes {
 
 using Progresso = std::function<void(int feitos, int total)>;
 
-// The question every import asks before it deletes what the tables hold.
-inline const QString kConfirmaSubstituicao =
-    QStringLiteral("Confirma a importação? Os dados atuais serão substituídos.");
+// The question an import asks before it replaces what `tabelas` hold with the `linhas` rows
+// it read: a wrong or empty file shows before anything is deleted.
+QString ConfirmacaoSubstituicao(const QStringList& tabelas, int linhas);
 
 // A sheet the import refuses, with the message for the clerk; nothing was changed.
-class ErroImportacao : public ErroFolha {
- public:
-  explicit ErroImportacao(const QString& texto) : ErroFolha(texto) {}
-};
+using ErroImportacao = planilha::ErroImportacao;
 
 // The letters of column `numero` (1 is "A", 27 "AA").
 QString LetrasColuna(int numero);

@@ -8,6 +8,7 @@
 #include "consignments/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "rules/ImportacaoEventos.h"
+#include "rules/PeriodoFolha.h"
 
 namespace importacoes {
 
@@ -29,7 +30,19 @@ Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, int coluna) {
   return *v;
 }
 
+// No tool writes into a closed period: clearing every period would empty the closed ones.
+std::optional<QString> recusaZerar(bd::Transacao& t) {
+  const auto fechada = regras::FolhaFechadaComLancamentos(t);
+  if (!fechada) return std::nullopt;
+  return regras::MensagemFolhaFechadaComLancamentos(fechada->first, fechada->second);
+}
+
 }  // namespace
+
+std::optional<QString> RecusaZerar(bd::Conexao& conexao) {
+  bd::Transacao t(conexao);
+  return recusaZerar(t);
+}
 
 std::optional<Dinheiro> ValorMensal(const QString& celula) {
   QString numero;
@@ -54,6 +67,7 @@ QDate DataDoLancamentoMensal(const PeriodoMensal& periodo) {
 }
 
 QList<GrupoMensal> LeMensal(const planilha::PlanilhaCsv& p) {
+  planilha::ExigeLinhaDeDados(p, 2);
   QList<GrupoMensal> grupos;
   for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
     for (int k = 0; k < kGruposMensal; ++k) {
@@ -88,6 +102,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const QList<GrupoMensal>& grup
   ResultadoMensal r;
   bd::Transacao t(conexao);
   if (zerar) {
+    if (const auto recusa = recusaZerar(t)) throw ErroImportacao(*recusa);
     t.executar(QStringLiteral("DELETE FROM FINANCEIRO"));
     regras::ExcluiCatalogoEventos(t);
     // No payroll runs without the built-in events.

@@ -56,8 +56,18 @@ struct ResultadoMensal {
   int lancamentos = 0;  // entries stored
 };
 
+// What "Zerar valores mensais" asks before it deletes.
+inline const QString kConfirmaZerarMensal = QStringLiteral(
+    "Confirma a importação? Os lançamentos de todas as folhas, de todos os períodos e de todos os "
+    "servidores, e todos os eventos serão excluídos; os eventos do sistema são criados de novo.");
+
+// Why the entries of every period may not be deleted: the refusal that names the first closed
+// period holding entries; none when they may. Throws bd::ErroBanco.
+std::optional<QString> RecusaZerar(bd::Conexao& conexao);
+
 // In one transaction: when `zerar`, every entry of every period and every event are deleted
-// first and the built-in events made again; then each new event code is added (the first
+// first and the built-in events made again (refused with ErroImportacao, nothing changed,
+// while a closed period holds entries); then each new event code is added (the first
 // group that brings it gives its description and kind) and each group stored as an entry of
 // the period, unless the period has that employee's event already (first one wins). Throws
 // bd::ErroBanco, having changed nothing.

@@ -27,11 +27,6 @@ const QDate kDataReferencia(2019, 7, 1);
 const QString kMascaraCpf = QStringLiteral("###.###.###-##");
 const QString kMascaraPis = QStringLiteral("###.#####.##.#");
 
-// The registers the import empties, in this order.
-const QStringList kCadastrosEsvaziados = {QStringLiteral("SERVIDORES"), QStringLiteral("CARGOS"),
-                                          QStringLiteral("PCCS"), QStringLiteral("CENTROS"),
-                                          QStringLiteral("LOCACOES")};
-
 QString digitos(const QString& texto, int tamanho) {
   return ZerosAEsquerda(SomenteNumeros(texto), tamanho);
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "app/dados/Valor.h"
@@ -40,6 +41,11 @@ struct ServidorLido {
   QString locacao, nomeLocacao;
   Dinheiro salario;
 };
+
+// The registers the import empties, in this order.
+inline const QStringList kCadastrosEsvaziados = {
+    QStringLiteral("SERVIDORES"), QStringLiteral("CARGOS"), QStringLiteral("PCCS"),
+    QStringLiteral("CENTROS"), QStringLiteral("LOCACOES")};
 
 // What the import takes from the session.
 struct SessaoServidores {

@@ -44,6 +44,7 @@ int largura(bd::Transacao& t, const TabelaSiope& tabela) {
 QList<CodigoSiope> LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& tabela) {
   QList<CodigoSiope> codigos;
   QSet<QString> vistos;
+  planilha::ExigeLinhaDeDados(p, 1);
   for (int linha = 1; linha <= p.ultimaLinha(); ++linha) {
     if (p.celula(linha, kColunaChave).trimmed().isEmpty() &&
         p.celula(linha, kColunaTexto).trimmed().isEmpty())

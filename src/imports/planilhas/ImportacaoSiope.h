@@ -49,9 +49,9 @@ struct CodigoSiope {
   QString texto;
 };
 
-// Reads and checks the sheet: an empty row is skipped; a row with text but no code, a code
-// too long or an integer key that is not a whole number is refused (ErroImportacao naming the
-// cell). A code repeated counts once, the first time.
+// Reads and checks the sheet: a sheet without a code is refused; an empty row is skipped; a row
+// with text but no code, a code too long or an integer key that is not a whole number is refused
+// (ErroImportacao naming the cell). A code repeated counts once, the first time.
 QList<CodigoSiope> LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const TabelaSiope& tabela);
 
 // Deletes every row of the table and inserts the codes, in one transaction; texts longer than

@@ -39,7 +39,8 @@ void TFrm_ExcelSiope::Botao_GerarClick() {
         codigos = importacoes::LeCodigosSiope(planilha, tabela_);
       }))
     return;
-  if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
+  if (!Confirma(importacoes::ConfirmacaoSubstituicao({tabela_.tabela}, int(codigos.size())), false))
+    return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(

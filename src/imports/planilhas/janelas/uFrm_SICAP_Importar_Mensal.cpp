@@ -62,6 +62,18 @@ void TFrm_SICAP_Importar_Mensal::escolheArquivo() {
   if (!caminho.isEmpty()) Arquivo->setText(caminho);
 }
 
+bool TFrm_SICAP_Importar_Mensal::PodeZerar() {
+  std::optional<QString> recusa;
+  if (!ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("folhas fechadas"),
+                             [&] { recusa = importacoes::RecusaZerar(ConexaoPrincipal()); }))
+    return false;
+  if (recusa) {
+    Atencao(*recusa);
+    return false;
+  }
+  return Confirma(importacoes::kConfirmaZerarMensal, false);
+}
+
 void TFrm_SICAP_Importar_Mensal::Importa() {
   if (emExecucao()) return;
   if (!SenhaDeManutencaoConfere(Senha)) return;
@@ -78,7 +90,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     return;
   if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
-  if (zerar && !Confirma(importacoes::kConfirmaSubstituicao, false)) return;
+  if (zerar && !PodeZerar()) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {

@@ -11,7 +11,8 @@ class QPushButton;
 // "Importação SICAP - Folha de Pagamento": one month of payroll entries from the legacy
 // monthly sheet into the session period, guarded by the maintenance password. The sheet is
 // read and checked whole before anything is written; "Zerar valores mensais" first deletes
-// every entry and event (the built-in events are made again), after a confirmation.
+// every entry of every period and every event (the built-in events are made again), after a
+// confirmation, and never while a closed period holds entries.
 class TFrm_SICAP_Importar_Mensal : public folhajanelas::JanelaDeExecucao {
   Q_OBJECT
 
@@ -21,6 +22,9 @@ class TFrm_SICAP_Importar_Mensal : public folhajanelas::JanelaDeExecucao {
 
  private:
   void escolheArquivo();
+  // "Zerar valores mensais" deletes the entries of every period: refused while a closed
+  // period holds entries, else asked.
+  bool PodeZerar();
 
   QCheckBox* Zerar_Valores_Mensais;
   QLineEdit* Senha;

@@ -21,8 +21,6 @@
 
 using namespace folhajanelas;
 
-namespace {}  // namespace
-
 TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
     : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_SICAP_Importar_Servidores"));
@@ -69,7 +67,10 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
       }))
     return;
   if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
-  if (!Confirma(importacoes::kConfirmaSubstituicao, false)) return;
+  if (!Confirma(importacoes::ConfirmacaoSubstituicao(importacoes::kCadastrosEsvaziados,
+                                                     int(lidos.size())),
+                false))
+    return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
   ZeraMedidor(Gauge1);
   Campo->setText(QStringLiteral("Servidores"));

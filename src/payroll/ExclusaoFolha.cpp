@@ -4,12 +4,14 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "payroll/LogCalculo.h"
+#include "rules/ReservaFolha.h"
 
 namespace exclusao {
 
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
                                    const ProgressoExclusao& progresso) {
   ResultadoExclusaoFolha r;
+  const regras::ReservaFolha reserva(con, mes, ano);
   bd::Transacao t(con);
   const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
@@ -68,6 +70,7 @@ int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
+  const regras::ReservaFolha reserva(con, mes, ano);
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);

@@ -8,7 +8,8 @@ class Conexao;
 }
 
 // Deleting a period's payroll, or one event's entries from it. Each runs in one transaction:
-// it is all deleted, or, when the database refuses any row, nothing is.
+// it is all deleted, or, when the database refuses any row, nothing is. Each holds the period
+// while it works and is refused (regras::FolhaEmUso) while a run holds it.
 namespace exclusao {
 
 // Progress: rows done and the total.

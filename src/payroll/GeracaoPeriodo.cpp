@@ -9,6 +9,7 @@
 #include "app/dados/Transacao.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/LogCalculo.h"
+#include "rules/ReservaFolha.h"
 
 namespace geracao {
 
@@ -111,6 +112,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
                              const ProgressoGeracao& progresso) {
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
+  const regras::ReservaFolha reserva(con, mes, ano);
   bd::Transacao t(con);
   const int mensaisOrigem = contagem(t, "MENSAL", mesOrigem, anoOrigem);
   if (mensaisOrigem == 0) {

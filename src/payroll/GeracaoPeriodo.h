@@ -40,9 +40,10 @@ std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& praz
 // generation).
 using ProgressoGeracao = std::function<void(int feitos, int total)>;
 
-// Generates period `mes`/`ano` from `mesOrigem`/`anoOrigem`. Refusals (no source, period
-// already generated) write nothing. Throws bd::ErroBanco when the copy fails; nothing is
-// written then.
+// Generates period `mes`/`ano` from `mesOrigem`/`anoOrigem`, holding the period while it
+// copies. Refusals (no source, period already generated) write nothing. Throws
+// regras::FolhaEmUso while a run holds the period, bd::ErroBanco when the copy fails; nothing
+// is written then.
 ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
                              const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
                              const ProgressoGeracao& progresso = {});

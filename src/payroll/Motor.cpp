@@ -15,6 +15,7 @@
 #include "payroll/ContextoBanco.h"
 #include "payroll/LogCalculo.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 #include "rules/TabelasLegais.h"
 
 namespace calculo {
@@ -70,44 +71,93 @@ QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QStr
   return r;
 }
 
-// The employees with a month record in the period, secondary bonds first (by their main
-// bond's key, descending), then the main bonds, each in IDSERVIDOR order.
+// The employees with a month record in the period (or the one employee of `servidor`),
+// secondary bonds first (by their main bond's key, descending), then the main bonds, each in
+// IDSERVIDOR order.
+QString sqlFichas(bool umServidor) {
+  return QStringLiteral(
+             "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
+             "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2 "
+             "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
+             "AND M.ANO = :ANO %1 ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
+             "S.IDSERVIDOR")
+      .arg(umServidor ? QStringLiteral("WHERE S.IDSERVIDOR = :S") : QString(),
+           (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
+            Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
+               .join(QStringLiteral(", ")));
+}
+
+// One employee's entries of the period, in PRIORIDADE, IDEVENTO, TIPO order.
+const QString kLancamentosDoServidor =
+    QStringLiteral(
+        "SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = "
+        ":ANO ORDER BY PRIORIDADE, IDEVENTO, TIPO")
+        .arg(kColunasLancamento);
+
+Ficha fichaDaLinha(const bd::Linha& l) {
+  Ficha f;
+  f.idServidor = l[0].texto();
+  f.cpf = l[1].texto();
+  f.admissao = l[2].data();
+  f.nascimento = l[3].data();
+  f.demissao = l[4].data();
+  f.decimo = marcado(l[5]);
+  f.vinculo = l[6].texto();
+  f.vinculoPrincipal = l[7].texto().trimmed();
+  f.origemPensao = l[8].texto().trimmed();
+  const auto mensal = [&l](const QString& c) { return l[c]; };
+  LeColunas(f.mensal, ColunasMensalLidas(), mensal);
+  LeColunas(f.mensal, ColunasMensalGravadas(), mensal);
+  return f;
+}
+
 QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano,
                         const QString& servidor = {}) {
-  QVector<Ficha> fichas;
   bd::Parametros par{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   if (!servidor.isEmpty()) par(QStringLiteral("S"), servidor);
-  const bd::Linhas ls = con.consultar(
-      QStringLiteral(
-          "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
-          "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2 "
-          "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
-          "AND M.ANO = :ANO %1 ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
-          "S.IDSERVIDOR")
-          .arg(servidor.isEmpty() ? QString() : QStringLiteral("WHERE S.IDSERVIDOR = :S"),
-               (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
-                Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
-                   .join(QStringLiteral(", "))),
-      par);
+  const bd::Linhas ls = con.consultar(sqlFichas(!servidor.isEmpty()), par);
+  QVector<Ficha> fichas;
   fichas.reserve(ls.size());
-  for (const bd::Linha& l : ls) {
-    Ficha f;
-    f.idServidor = l[0].texto();
-    f.cpf = l[1].texto();
-    f.admissao = l[2].data();
-    f.nascimento = l[3].data();
-    f.demissao = l[4].data();
-    f.decimo = marcado(l[5]);
-    f.vinculo = l[6].texto();
-    f.vinculoPrincipal = l[7].texto().trimmed();
-    f.origemPensao = l[8].texto().trimmed();
-    const auto mensal = [&l](const QString& c) { return l[c]; };
-    LeColunas(f.mensal, ColunasMensalLidas(), mensal);
-    LeColunas(f.mensal, ColunasMensalGravadas(), mensal);
-    fichas.append(std::move(f));
-  }
+  for (const bd::Linha& l : ls)
+    fichas.append(fichaDaLinha(l));
   return fichas;
 }
+
+// Nothing of an employee is stored without its month record in the period.
+ErroFolha semRegistroMensal(const QString& servidor, const QString& mes, const QString& ano) {
+  return ErroFolha(QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2/%3; "
+                                  "nada foi gravado.")
+                       .arg(servidor, mes, ano));
+}
+
+// The run reads each employee's month record and entries again inside the transaction that
+// stores him, so that what another workstation committed since the run began (a situation,
+// a typed entry) is calculated and kept, never overwritten by the copy read at the start.
+class Releitura {
+ public:
+  Releitura(bd::Conexao& con, const QString& mes, const QString& ano)
+      : ficha_(con, sqlFichas(true)), lancamentos_(con, kLancamentosDoServidor) {
+    for (bd::Comando* c : {&ficha_, &lancamentos_})
+      c->definir(QStringLiteral("MES"), mes).definir(QStringLiteral("ANO"), ano);
+  }
+
+  // `f` as stored now, with the dependants and absence periods read at the start. Throws
+  // ErroFolha when its month record is gone, bd::ErroBanco.
+  Ficha le(bd::Transacao& t, const Ficha& f, const QString& mes, const QString& ano) {
+    const bd::Linhas ls = ficha_.definir(QStringLiteral("S"), f.idServidor).consultar(t);
+    if (ls.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
+    Ficha atual = fichaDaLinha(ls.front());
+    for (const bd::Linha& l : lancamentos_.definir(QStringLiteral("S"), f.idServidor).consultar(t))
+      atual.lancamentos.append(leLancamento(l));
+    atual.dependentes = f.dependentes;
+    atual.sustados = f.sustados;
+    atual.maternidades = f.maternidades;
+    return atual;
+  }
+
+ private:
+  bd::Comando ficha_, lancamentos_;
+};
 
 const QSet<QString> kForaDosOutrosVinculos(evento::kForaDosOutrosVinculos.begin(),
                                            evento::kForaDosOutrosVinculos.end());
@@ -174,6 +224,11 @@ Gravador::~Gravador() = default;
 
 void Gravador::grava(const Ficha& f) {
   bd::Transacao t(con_);
+  grava(t, f);
+  t.confirmar();
+}
+
+void Gravador::grava(bd::Transacao& t, const Ficha& f) {
   cmd_->apaga.definir(QStringLiteral("S"), f.idServidor)
       .definir(QStringLiteral("MES"), mes_)
       .definir(QStringLiteral("ANO"), ano_);
@@ -188,19 +243,15 @@ void Gravador::grava(const Ficha& f) {
                  [&](const QString&, const bd::Valor& v) { cmd_->mensal.definirPosicao(i++, v); });
   for (const bd::Valor& v : {bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
     cmd_->mensal.definirPosicao(i++, v);
-  // The month record was read at the start of the run: if it is gone (or, against its key,
-  // doubled) nothing of the employee is stored.
+  // If the month record is gone (or, against its key, doubled) nothing of the employee is
+  // stored.
   if (const int alterados = cmd_->mensal.executar(t); alterados != 1)
-    throw ErroFolha(
-        alterados == 0
-            ? QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2/%3; "
-                             "nada foi gravado.")
-                  .arg(f.idServidor, mes_, ano_)
-            : QStringLiteral("Atenção, o servidor %1 tem %4 registros mensais na folha %2/%3; "
-                             "nada foi gravado.")
-                  .arg(f.idServidor, mes_, ano_)
-                  .arg(alterados));
-  t.confirmar();
+    throw alterados == 0
+        ? semRegistroMensal(f.idServidor, mes_, ano_)
+        : ErroFolha(QStringLiteral("Atenção, o servidor %1 tem %4 registros mensais na folha "
+                                   "%2/%3; nada foi gravado.")
+                        .arg(f.idServidor, mes_, ano_)
+                        .arg(alterados));
 }
 
 // --- One employee from the database ---------------------------------------------------------
@@ -283,13 +334,9 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
   if (fs.isEmpty()) return std::nullopt;
   Ficha f = fs.front();
   const bd::Parametros s{{QStringLiteral("S"), servidor}};
-  for (const bd::Linha& l : con.consultar(
-           QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND "
-                          "ANO = :ANO ORDER BY PRIORIDADE, IDEVENTO, TIPO")
-               .arg(kColunasLancamento),
-           {{QStringLiteral("S"), servidor},
-            {QStringLiteral("MES"), mes},
-            {QStringLiteral("ANO"), ano}}))
+  for (const bd::Linha& l : con.consultar(kLancamentosDoServidor, {{QStringLiteral("S"), servidor},
+                                                                   {QStringLiteral("MES"), mes},
+                                                                   {QStringLiteral("ANO"), ano}}))
     f.lancamentos.append(leLancamento(l));
   for (const bd::Linha& l : con.consultar(
            QStringLiteral("SELECT PERMANENTE, D_INSS, D_RPPS, D_IRRF FROM DEPENDENTES WHERE "
@@ -348,6 +395,9 @@ QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QStri
 ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                               const Progresso& progresso) {
   ResumoExecucao r;
+  // Held until the run returns: a second run of the period is refused at once, and nothing
+  // closes the period under this one.
+  const regras::ReservaFolha reserva(con_, mes, ano);
   const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
   if (!ep.aberto()) {
     r.folhaFechada = true;
@@ -407,6 +457,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   };
 
   Gravador gravador(con_, mes, ano);
+  Releitura releitura(con_, mes, ano);
   QSet<QString> contribuicoesLancadas;
   const int total = int(fichas.size());
   // The caller learns the total once the period is read, before the first employee.
@@ -416,12 +467,15 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
-      CalculaServidor(f, p, *ctx, fontes);
-      gravador.grava(f);
-      for (const Lancamento& x : f.lancamentos)
+      bd::Transacao t(con_);
+      Ficha atual = releitura.le(t, f, mes, ano);
+      CalculaServidor(atual, p, *ctx, fontes);
+      gravador.grava(t, atual);
+      t.confirmar();
+      for (const Lancamento& x : atual.lancamentos)
         contribuicoesLancadas.insert(x.evento);
-      guardados.insert(f.idServidor, f.lancamentos);
-      situacoes.insert(f.idServidor, f.mensal.situacao);
+      guardados.insert(f.idServidor, atual.lancamentos);
+      situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
     } catch (const std::exception& e) {
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);

@@ -11,12 +11,15 @@
 
 namespace bd {
 class Conexao;
-}
+class Transacao;
+}  // namespace bd
 
 // The run over all employees of a period: each employee with a month record in the period
 // is read, calculated and stored in a transaction of its own, secondary bonds before their
 // main bond; an employee that fails keeps what it had and is listed at the end; the run goes
-// on.
+// on. The run holds its period (regras::ReservaFolha) from start to end, and reads each
+// employee's month record and entries again in the transaction that stores him, so nothing
+// another workstation commits meanwhile is overwritten.
 namespace calculo {
 
 struct FalhaServidor {
@@ -41,8 +44,8 @@ class Motor {
  public:
   explicit Motor(bd::Conexao& con) : con_(con) {}
 
-  // Calculates and stores every employee of the period. Throws bd::ErroBanco when the run
-  // cannot start (its reads fail).
+  // Calculates and stores every employee of the period. Throws regras::FolhaEmUso when
+  // another run holds the period, bd::ErroBanco when the run cannot start (its reads fail).
   ResumoExecucao calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                          const Progresso& progresso = {});
 
@@ -90,6 +93,8 @@ class Gravador {
   // Throws bd::ErroBanco, or ErroFolha when the update of the month record does not change
   // exactly one row; nothing of the employee is written then.
   void grava(const Ficha& f);
+  // The same inside the caller's transaction, which the caller commits.
+  void grava(bd::Transacao& t, const Ficha& f);
 
  private:
   struct Comandos;

@@ -5,12 +5,18 @@
 #include <QPushButton>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 
 namespace cad {
 
 bool AbreCadastro(const QString& classe, QWidget* dono,
                   const std::function<void(QDialog&)>& depois) {
   if (!RegistroDeJanelas::temJanela(classe)) return false;
+  if (!JanelaConcedida(classe)) {
+    Atencao(MensagemNaoAutorizado());
+    return false;
+  }
   QPointer<QDialog>& instancia = RegistroDeJanelas::instancia(classe);
   if (!instancia) instancia = RegistroDeJanelas::criaJanela(classe, dono);
   struct Destroi {

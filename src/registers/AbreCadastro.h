@@ -14,7 +14,8 @@ namespace cad {
 // by a click on its toggle, shown modally and destroyed afterwards, also when showing it
 // failed. `depois` runs on the window after it closed and before it is destroyed (a caller
 // that reads the row the clerk left it on). False, and nothing shown, while no window of that
-// class is registered.
+// class is registered; false, after telling the user, when his grants do not open it from the
+// menu (JanelaConcedida).
 bool AbreCadastro(const QString& classe, QWidget* dono,
                   const std::function<void(QDialog&)>& depois = {});
 

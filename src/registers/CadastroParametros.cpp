@@ -1,6 +1,11 @@
 #include "registers/CadastroParametros.h"
 
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "registers/LogCadastros.h"
+#include "registers/uFrm_Cadastro.h"
+#include "rules/ReservaFolha.h"
 
 namespace cad {
 
@@ -69,6 +74,17 @@ DescricaoCadastro DescricaoParametros() {
   d.sqlPesquisaComposta = QStringLiteral("SELECT MES, ANO, DESCRICAO FROM PARAMETROS");
   d.colunasPesquisaComposta = d.colunasPesquisa;
   d.parametrosEscolha = {QStringLiteral("UM"), QStringLiteral("DOIS")};
+  // Closing, changing or deleting a period waits for no run: refused while one holds it.
+  d.verificarAntesSalvar = d.previoExcluir = [](TFrm_Cadastro& f) {
+    const Conjunto& p = f.dados();
+    if (p.vazio() || p.atual() < 0) return true;
+    bool livre = false;
+    ExecutaMostrandoFalha(lcCadastros, QStringLiteral("Situação da folha"), [&] {
+      livre = !regras::RecusaFolhaEmUso(ConexaoPrincipal(), p.texto(QStringLiteral("MES")),
+                                        p.texto(QStringLiteral("ANO")));
+    });
+    return livre;
+  };
   return d;
 }
 

@@ -30,6 +30,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "shell/uBarraMenu.h"
 #include "shell/uDestaqueFoco.h"
 #include "shell/uEncerramento.h"
@@ -449,6 +450,8 @@ void TFrm_Principal::guardaConcessoes(const QVector<EstadoItemMenu>& estados) {
   concedidos_.resize(estados.size());
   for (qsizetype i = 0; i < estados.size(); ++i)
     concedidos_[i] = estados[i].concedido;
+  // The registers' buttons that open other registers ask the same grants.
+  DefineJanelasConcedidas(JanelasDosItensConcedidos(concedidos_));
 }
 
 void TFrm_Principal::Timer_PrincipalTimer() {

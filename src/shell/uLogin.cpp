@@ -2,6 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uSenhas.h"
@@ -28,19 +29,13 @@ std::optional<UsuarioLogin> BuscaUsuarioLogin(bd::Conexao& conexao, const QStrin
   return u;
 }
 
-bool SenhaEmHash(const QString& armazenada) {
-  return armazenada.startsWith(QStringLiteral("$argon2id$"));
-}
-
 bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QString& armazenada,
                        const QString& digitada) {
+  if (armazenada.isEmpty()) return false;
   if (SenhaEmHash(armazenada)) return ConfereHashSenha(digitada, armazenada);
   if (DecodificaSenha(armazenada, Global.ChaveSenha) != digitada) return false;
   try {
-    conexao.executar(
-        QStringLiteral("UPDATE USUARIOS SET SENHA = :SENHA, CONFIRMA = NULL "
-                       "WHERE IDUSUARIO = CAST(:UM AS VARCHAR(4))"),
-        {{QStringLiteral("SENHA"), GeraHashSenha(digitada)}, {QStringLiteral("UM"), codigo}});
+    TrocaSenhaAntigaPorHash(conexao, codigo, armazenada, digitada);
   } catch (const std::exception& e) {
     // Kept in the older form until the database can hold the hash; the login goes on, and
     // the log keeps why (the user's code, never the password).

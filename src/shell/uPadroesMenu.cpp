@@ -14,8 +14,9 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
-#include "shell/uEncerramento.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "registers/ProtocoloProcura.h"
+#include "shell/uEncerramento.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void abreCadastro(const QString& alvo, QWidget* dono) {
 
 void abreUsuarios(const QString& alvo, QWidget* dono) {
   if (Global.NivelUsuario != QStringLiteral("AVANÇADO")) {
-    Atencao(QStringLiteral("Atenção, você não é autorizado."));
+    Atencao(MensagemNaoAutorizado());
     return;
   }
   QDialog* f = criaSeVazio(alvo, dono);

@@ -1,6 +1,8 @@
 #include <QTest>
 
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "shell/uDireitosMenu.h"
 
 namespace {
@@ -154,6 +156,25 @@ class TstDireitosMenu : public QObject {
     QVERIFY(!itens[1].habilitado);
     for (qsizetype i = 2; i < itens.size(); ++i)
       QVERIFY(itens[i].habilitado);
+  }
+
+  // What the grants open from other windows' buttons: the targets of the granted items, as
+  // the main window keeps them once it applied the rights.
+  void janelasConcedidasSaoAsDosItensConcedidos() {
+    QVector<EstadoItemMenu> itens = menuDaTabela();
+    AplicaDireitosMenu(itens, QStringList{QStringLiteral("Cargos")});
+    QVector<bool> concedidos;
+    for (const EstadoItemMenu& e : itens)
+      concedidos << e.concedido;
+    ReiniciaGlobais();
+    QVERIFY(JanelaConcedida(QStringLiteral("TFrm_Eventos")));  // rights not applied yet
+    DefineJanelasConcedidas(JanelasDosItensConcedidos(concedidos));
+    QVERIFY(JanelaConcedida(QStringLiteral("TFrm_Cargos")));
+    QVERIFY(!JanelaConcedida(QStringLiteral("TFrm_Eventos")));
+    QVERIFY(!JanelaConcedida(QStringLiteral("TFrm_Bancos")));
+    // A window no menu item opens is governed by no grant.
+    QVERIFY(JanelaConcedida(QStringLiteral("TFrm_SemItemNoMenu")));
+    ReiniciaGlobais();
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
+#include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uSenhas.h"
@@ -290,6 +291,45 @@ class TstInstalacao : public QObject {
     c.fechar();
     QTemporaryDir vazia;
     QVERIFY_THROWS_EXCEPTION(ErroInstalacao, instalacao::AtualizaInstalacao(vazia.path()));
+  }
+
+  // The upgrade keeps no password in the older reversible form: each becomes the hash of
+  // what it decodes to, all at once; no password, or one already hashed, stays as it is.
+  void atualizarGuardaSenhasAntigasComoHash() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    const QString hash = GeraHashSenha(QStringLiteral("NOVA"));
+    {
+      bd::Conexao c;
+      c.abrir(instalacao::ParametrosLocais(tmp.path()));
+      const QList<std::pair<const char*, bd::Valor>> usuarios = {
+          {"0002", CodificaSenha(QStringLiteral("VELHA"), kChaveSenha)},
+          {"0003", CodificaSenha(QStringLiteral("JOÃO1"), kChaveSenha)},
+          {"0004", QStringLiteral("")},
+          {"0005", bd::Valor()},
+          {"0006", hash}};
+      for (const auto& [codigo, senha] : usuarios)
+        c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, CONFIRMA) "
+                                  "VALUES (:ID, 'USUARIO', :SENHA, 'X')"),
+                   {{QStringLiteral("ID"), codigo}, {QStringLiteral("SENHA"), senha}});
+    }
+    QVERIFY(instalacao::AtualizaInstalacao(tmp.path()).isEmpty());
+    auto linha = [&](const char* codigo) {
+      return *usuario(tmp.path(), QString::fromLatin1(codigo));
+    };
+    auto senha = [&](const char* codigo) { return linha(codigo)["SENHA"]; };
+    QVERIFY(ConfereHashSenha(QStringLiteral("VELHA"), senha("0002").texto()));
+    QVERIFY(ConfereHashSenha(QStringLiteral("JOÃO1"), senha("0003").texto()));
+    QVERIFY(linha("0002")["CONFIRMA"].nulo());
+    QCOMPARE(senha("0004").texto(), QString());
+    QVERIFY(!senha("0004").nulo());
+    QVERIFY(senha("0005").nulo());
+    QCOMPARE(senha("0006").texto(), hash);
+    QVERIFY(!linha("0006")["CONFIRMA"].nulo());
+    bd::Conexao c;
+    c.abrir(instalacao::ParametrosLocais(tmp.path()));
+    for (const bd::Linha& l : c.consultar(QStringLiteral("SELECT SENHA FROM USUARIOS")))
+      QVERIFY2(l[0].texto().isEmpty() || SenhaEmHash(l[0].texto()), qPrintable(l[0].texto()));
   }
 
   void senhaDoUsuario() {

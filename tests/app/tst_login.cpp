@@ -66,7 +66,10 @@ class TstLogin : public QObject {
                   GeraHashSenha(QStringLiteral("SEGREDO1")), QStringLiteral("MÉDIO"));
     insereUsuario(QStringLiteral("0020"), QStringLiteral("JOSE ANTIGO"),
                   CodificaSenha(QStringLiteral("VELHA"), kChaveSenha));
-    insereUsuario(QStringLiteral("0030"), QStringLiteral("SEM SENHA"), QString());
+    insereUsuario(QStringLiteral("0030"), QStringLiteral("SEM SENHA"), QStringLiteral(""));
+    con().executar(
+        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA) "
+                       "VALUES ('0031', 'SENHA NULA', NULL)"));
   }
 
   void cleanupTestCase() { modulo.reset(); }
@@ -321,14 +324,27 @@ class TstLogin : public QObject {
     QCOMPARE(senhaGravada(QStringLiteral("0021")), antes);
   }
 
-  void senhaVaziaEntraComSenhaVazia() {
+  // A user without a stored password (empty or null) does not log in, whatever is typed:
+  // the administrator sets one first.
+  void semSenhaGravadaNaoEntra_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("digitada");
+    QTest::newRow("vazia, nada digitado") << QStringLiteral("30") << QString();
+    QTest::newRow("vazia, algo digitado") << QStringLiteral("30") << QStringLiteral("X");
+    QTest::newRow("nula, nada digitado") << QStringLiteral("31") << QString();
+  }
+  void semSenhaGravadaNaoEntra() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, digitada);
     GravadorMensagens msgs;
     TFrm_Senha d;
     d.show();
-    informaCodigo(d, QStringLiteral("30"));
+    informaCodigo(d, codigo);
+    achar<QLineEdit>(&d, "Campo2")->setText(digitada);
     d.Botao_EntrarClick();
-    QCOMPARE(msgs.quantidade(), 0);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, senha inválida!")});
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(Global.IdUsuario.isEmpty());
   }
 
   void cancelarEncerraOPrograma() {

@@ -6,6 +6,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
 #include "support/GravadorMensagens.h"
+#include "support/ServidorFirebirdTeste.h"
 #include "support/SessaoTeste.h"
 
 // Network mode through a real Firebird server on this machine (scripts/test starts a
@@ -17,14 +18,10 @@ class TstRede : public QObject {
 
  private slots:
   void initTestCase() {
-    servidor = qEnvironmentVariable("FOLHA_SERVIDOR_TESTE");
-    usuario = qEnvironmentVariable("FOLHA_SERVIDOR_USUARIO");
-    senha = qEnvironmentVariable("FOLHA_SERVIDOR_SENHA");
-    if (servidor.isEmpty()) {
-      if (qEnvironmentVariableIsSet("FOLHA_EXIGE_SERVIDOR"))
-        QFAIL("FOLHA_SERVIDOR_TESTE is not set: the test server did not start");
-      QSKIP("no test server (run through scripts/test)");
-    }
+    EXIGE_SERVIDOR_FIREBIRD(s);
+    servidor = s.servidor;
+    usuario = s.usuario;
+    senha = s.senha;
   }
 
   void redeLeEGravaOMesmoBanco() {

@@ -13,6 +13,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "employees/CalculoServidor.h"
 #include "employees/uFrm_Lancamento.h"
 #include "employees/uFrm_Servidores.h"
@@ -928,7 +929,23 @@ class TstFrmServidores : public QObject {
     QCOMPARE(e(&f, "DBEdit_Principal")->text(), QString());
   }
 
+  // The side button opens the register as the menu does: only when the user's grants open
+  // it from the menu (every register before the rights are applied).
+  void botaoDeCadastroAbreORegistroPeloNome_data() {
+    QTest::addColumn<bool>("direitosAplicados");
+    QTest::addColumn<QStringList>("concedidas");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("antes dos direitos") << false << QStringList() << true;
+    QTest::newRow("concedido") << true << QStringList{QStringLiteral("TFrm_Cargos")} << true;
+    QTest::newRow("não concedido") << true << QStringList{QStringLiteral("TFrm_Centros")} << false;
+  }
   void botaoDeCadastroAbreORegistroPeloNome() {
+    QFETCH(bool, direitosAplicados);
+    QFETCH(QStringList, concedidas);
+    QFETCH(bool, abre);
+    if (direitosAplicados)
+      DefineJanelasConcedidas(QSet<QString>(concedidas.begin(), concedidas.end()));
+    GravadorMensagens msgs;
     bool navegando = false;
     RegistroDeJanelas::registrar(QStringLiteral("TFrm_Cargos"), [&](QWidget* dono) {
       auto* d = new QDialog(dono);
@@ -944,8 +961,10 @@ class TstFrmServidores : public QObject {
     bool mostrado = false;
     quandoModal<QDialog>([&](QDialog&) { mostrado = true; });
     clica(&f, "SpeedButton2");  // browsing does not matter
-    QVERIFY(navegando);
-    QVERIFY(mostrado);
+    QCOMPARE(navegando, abre);
+    QCOMPARE(mostrado, abre);
+    QCOMPARE(msgs.textos(),
+             abre ? QStringList() : QStringList{QStringLiteral("Atenção, você não é autorizado.")});
     QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_Cargos")));
     RegistroDeJanelas::esquecerTudo();
     cad::RegistraJanelasProcura();

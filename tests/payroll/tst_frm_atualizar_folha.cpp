@@ -14,6 +14,7 @@
 #include "payroll/GeracaoPeriodo.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
+#include "rules/ReservaFolha.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -597,6 +598,42 @@ class TstFrmAtualizarFolha : public QObject {
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 3);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 3);
+  }
+
+  // While another workstation's run holds the period, the run and the generation are refused
+  // at once, naming the period, and write nothing; once it is over they run.
+  void folhaEmCalculoEmOutraEstacao_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("sql");  // what the run writes
+    QTest::newRow("cálculo") << QStringLiteral("UPDATE")
+                             << QStringLiteral(
+                                    "SELECT COUNT(*) FROM MENSAL WHERE MES = '03' AND "
+                                    "N_LIQUIDO IS NOT NULL");
+    QTest::newRow("geração") << QStringLiteral("MONTHLY")
+                             << QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'");
+  }
+  void folhaEmCalculoEmOutraEstacao() {
+    QFETCH(QString, modo);
+    QFETCH(QString, sql);
+    marco2021();
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QString::fromLatin1(modo == u"UPDATE" ? "03" : "02"),
+           QStringLiteral("2021"), QStringLiteral("N"));
+    const int antes = conta(sql);
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    auto calculo = std::make_optional<regras::ReservaFolha>(*outra, QStringLiteral("03"),
+                                                            QStringLiteral("2021"));
+    GravadorMensagens msgs;
+    auto d = abre(modo);
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(),
+             QStringList{regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2021"))});
+    QCOMPARE(conta(sql), antes);
+    calculo.reset();
+    msgs.limpar();
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(), QStringList());
+    QVERIFY(conta(sql) > antes);
   }
 
   // Entries already in the period (imported before it was generated) stay as they were; the

@@ -8,6 +8,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "registers/CadastroParametros.h"
 #include "registers/uFrm_Cadastro.h"
+#include "rules/ReservaFolha.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -250,6 +251,32 @@ class TstFrmParametros : public QObject {
     f->EscolheLinhaComposta(0);
     QCOMPARE(EdicaoDe(f.get(), "K1")->text(), QStringLiteral("13"));
     QCOMPARE(EdicaoDe(f.get(), "K2")->text(), QStringLiteral("2020"));
+  }
+
+  // While a run on another workstation holds the period, closing it (or deleting it) is
+  // refused at once, naming the period; once the run is over the same save closes it.
+  void fechamentoDuranteCalculoRecusado() {
+    periodo(QStringLiteral("01"), QStringLiteral("2020"));
+    auto f = abre();
+    GravadorMensagens msgs;
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    auto calculo = std::make_optional<regras::ReservaFolha>(*outra, QStringLiteral("01"),
+                                                            QStringLiteral("2020"));
+    const QString recusa = regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020"));
+    Clica(f.get(), "Botao_Excluir");
+    QCOMPARE(msgs.textos(), QStringList{recusa});
+    Clica(f.get(), "Botao_Alterar");
+    Escolhe(ListaDe(f.get(), QStringLiteral("C6")), QStringLiteral("FECHADA"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(), (QStringList{recusa, recusa}));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Parâmetros - Alterando"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS")).texto(),
+             QStringLiteral("ABERTA"));
+    calculo.reset();
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 2);
+    QCOMPARE(con().valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS")).texto(),
+             QStringLiteral("FECHADA"));
   }
 };
 

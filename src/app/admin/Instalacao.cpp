@@ -10,6 +10,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/CriaBanco.h"
+#include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
@@ -205,8 +206,7 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
     RegistraFalha(lcAdmin, QStringLiteral("Conexão com o banco de dados %1").arg(arquivo), e);
     throw ErroInstalacao(e.texto());
   }
-  esquema::AtualizacaoBanco atualizacao(conexao);
-  return atualizacao.executarTodos();
+  return AtualizaBancoDeDados(conexao);
 }
 
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {

@@ -11,9 +11,10 @@ namespace bd {
 
 using interno::Status;
 
-Transacao::Transacao(Conexao& conexao) : conexao_(conexao) {
-  static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                      isc_tpb_rec_version, isc_tpb_wait};
+Transacao::Transacao(Conexao& conexao, Espera espera) : conexao_(conexao) {
+  const unsigned char tpb[] = {
+      isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+      static_cast<unsigned char>(espera == Espera::Aguarda ? isc_tpb_wait : isc_tpb_nowait)};
   IAttachment* att = conexao_.anexo();
   Status st;
   try {

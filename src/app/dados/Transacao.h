@@ -14,12 +14,17 @@ namespace bd {
 class Conexao;
 class Comando;
 
-// A read-committed, waiting, read-write transaction, started on construction. Destroying
-// it without confirmar() rolls it back, so an exception between the first statement and
-// the commit leaves nothing written.
+// A read-committed, read-write transaction, started on construction. Destroying it without
+// confirmar() rolls it back, so an exception between the first statement and the commit
+// leaves nothing written.
 class Transacao {
  public:
-  explicit Transacao(Conexao& conexao);
+  // What a statement does when another transaction holds the row it writes or locks.
+  enum class Espera {
+    Aguarda,    // waits until the other ends
+    NaoAguarda  // fails at once (the engine's lock conflict, isc_lock_conflict)
+  };
+  explicit Transacao(Conexao& conexao, Espera espera = Espera::Aguarda);
   ~Transacao();
   Transacao(const Transacao&) = delete;
   Transacao& operator=(const Transacao&) = delete;

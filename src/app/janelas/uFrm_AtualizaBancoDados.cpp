@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/udmPrincipal.h"
 
 namespace {
@@ -113,12 +114,11 @@ void TFrm_AtualizaBancoDados::closeEvent(QCloseEvent* e) {
 void TFrm_AtualizaBancoDados::BitBtn1Click() {
   Gauge1->setMaximum(esquema::AtualizacaoBanco::quantidade());
   Gauge1->setValue(0);
-  esquema::AtualizacaoBanco atualizacao(conexao_);
   emExecucao_ = true;
   const auto fim = qScopeGuard([this] { emExecucao_ = false; });
   // The gauge moves before each statement runs, so it reaches the end even when every
   // statement fails. The window keeps repainting; clicks wait until the run is over.
-  falhas_ = atualizacao.executarTodos([this](int numero) {
+  falhas_ = AtualizaBancoDeDados(conexao_, [this](int numero) {
     Gauge1->setValue(numero);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });

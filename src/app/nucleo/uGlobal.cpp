@@ -5,11 +5,13 @@
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 
 TGlobais Global;
 
 void ReiniciaGlobais() {
   Global = TGlobais{};
+  DefineJanelasConcedidas(std::nullopt);
 }
 
 void InitializeGlobals() {

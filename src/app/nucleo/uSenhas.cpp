@@ -36,6 +36,10 @@ bool ConfereHashSenha(const QString& senha, const QString& hash) {
                                   static_cast<unsigned long long>(s.size())) == 0;
 }
 
+bool SenhaEmHash(const QString& armazenada) {
+  return armazenada.startsWith(QStringLiteral("$argon2id$"));
+}
+
 QString GeraSenhaAleatoria(int tamanho) {
   iniciar();
   static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";

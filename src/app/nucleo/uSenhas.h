@@ -14,6 +14,10 @@ QString GeraHashSenha(const QString& senha);
 // (an empty column, a password stored by an older version) never matches.
 bool ConfereHashSenha(const QString& senha, const QString& hash);
 
+// Whether a stored password is such a hash (anything else not empty is the older reversible
+// form).
+bool SenhaEmHash(const QString& armazenada);
+
 // A new random password of `tamanho` capital letters and digits, without the look-alikes
 // (0/O, 1/I): typed passwords are turned to capitals, so it must survive that.
 QString GeraSenhaAleatoria(int tamanho = 12);

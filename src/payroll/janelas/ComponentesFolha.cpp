@@ -16,6 +16,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 
 namespace folhajanelas {
 
@@ -49,7 +50,10 @@ bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
   bool fechada = true;
   ExecutaMostrandoFalha(lcProcessamento, contexto, [&] {
     fechada = regras::FolhaFechada(ConexaoPrincipal(), mes, ano);
-    if (fechada) Atencao(regras::MensagemFolhaFechada());
+    if (fechada)
+      Atencao(regras::MensagemFolhaFechada());
+    else
+      fechada = regras::RecusaFolhaEmUso(ConexaoPrincipal(), mes, ano);
   });
   return fechada;
 }

@@ -48,8 +48,9 @@ std::function<void(int feitos, int total)> ProgressoNo(QProgressBar* medidor);
 void ZeraMedidor(QProgressBar* medidor);
 
 // Every tool that writes payroll data asks this before it writes: true, after telling the
-// clerk, when the period is closed, so that a closed payroll is never changed. A period that
-// cannot be read refuses too (the failure is logged and shown).
+// clerk, when the period is closed, so that a closed payroll is never changed, or while a run
+// holds it (regras::ReservaFolha). A period that cannot be read refuses too (the failure is
+// logged and shown).
 bool RecusaFolhaFechada(const QString& mes, const QString& ano);
 
 // A window that runs something long (the payroll update, its maintenance and the bulk tools):

@@ -23,6 +23,7 @@
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 
 namespace {
 
@@ -285,6 +286,9 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   try {
     r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
                              IAno->text(), folhajanelas::ProgressoNo(Gauge1));
+  } catch (const regras::FolhaEmUso& e) {
+    Atencao(e.texto());
+    return;
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
     Erro(QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e nada foi "

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
-#include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/RegistraFolha.h"
+#include "registers/AbreCadastro.h"
 #include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
 
@@ -129,14 +129,10 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
       codigo->setText(e.codigo);
       nome->setText(e.nome);
     });
-    // The event register, to look at or register events; nothing comes back.
-    connect(registro, &QPushButton::clicked, this, [this] {
-      const QString alvo = QStringLiteral("TFrm_Eventos");
-      if (!RegistroDeJanelas::temJanela(alvo)) return;
-      std::unique_ptr<QDialog> f(RegistroDeJanelas::criaJanela(alvo, this));
-      if (auto* b = f->findChild<QPushButton*>(QStringLiteral("Botao_AtivaDesativa"))) b->click();
-      f->exec();
-    });
+    // The event register, to look at or register events, as the user's grants open it;
+    // nothing comes back.
+    connect(registro, &QPushButton::clicked, this,
+            [this] { cad::AbreCadastro(QStringLiteral("TFrm_Eventos"), this); });
     if (!porLocacao) {
       auto* limpa = NovoBotao(limpas[i], QStringLiteral("X"), this);
       grade->addWidget(limpa, linha, 5);

@@ -1,0 +1,47 @@
+#include "rules/ReservaFolha.h"
+
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
+#include "app/nucleo/Mensagens.h"
+
+namespace regras {
+
+QString MensagemFolhaEmUso(const QString& mes, const QString& ano) {
+  return QStringLiteral(
+             "Atenção, procedimento cancelado, a folha %1/%2 está sendo calculada em outra "
+             "estação de trabalho. Tente novamente quando o cálculo terminar.")
+      .arg(mes, ano);
+}
+
+bool ConflitoDeBloqueio(const bd::ErroBanco& e) {
+  constexpr qint64 kConflitoDeBloqueio = 335544345;  // isc_lock_conflict
+  return e.tem(kConflitoDeBloqueio);
+}
+
+ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano)
+    : t_(std::make_unique<bd::Transacao>(con, bd::Transacao::Espera::NaoAguarda)) {
+  try {
+    // The lock changes nothing; letting it go by a rollback lets a writer that waited on the
+    // row go on instead of failing.
+    t_->consultar(QStringLiteral("SELECT MES FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO "
+                                 "WITH LOCK"),
+                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  } catch (const bd::ErroBanco& e) {
+    if (ConflitoDeBloqueio(e)) throw FolhaEmUso(MensagemFolhaEmUso(mes, ano));
+    throw;
+  }
+}
+
+ReservaFolha::~ReservaFolha() = default;
+
+bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) {
+  try {
+    const ReservaFolha reserva(con, mes, ano);
+  } catch (const FolhaEmUso& e) {
+    Atencao(e.texto());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace regras

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/dados/ErroFolha.h"
+
+namespace bd {
+class Conexao;
+class ErroBanco;
+class Transacao;
+}  // namespace bd
+
+// One run over a payroll period at a time, on every workstation: the run holds the period's
+// PARAMETROS row with a row lock, taken without waiting and kept until the run ends, and what
+// must not change the period under a run (a second run, a generation, deleting its payroll,
+// closing it, the bulk tools) takes the same hold or asks whether it is free. The database
+// lets the lock go when its holder ends, also when that workstation dies mid-run.
+namespace regras {
+
+// The refusal of a period that another run holds.
+class FolhaEmUso : public ErroFolha {
+ public:
+  using ErroFolha::ErroFolha;
+};
+
+// What the clerk is told, naming the period.
+QString MensagemFolhaEmUso(const QString& mes, const QString& ano);
+
+// Whether a statement of a transaction that does not wait met a row another transaction
+// holds (isc_lock_conflict).
+bool ConflitoDeBloqueio(const bd::ErroBanco& e);
+
+class ReservaFolha {
+ public:
+  // Takes the hold on the period. A period without a PARAMETROS row has nothing to hold
+  // (no run can work on it). Throws FolhaEmUso when another holds it, bd::ErroBanco when the
+  // row cannot be read.
+  ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano);
+  // Lets it go.
+  ~ReservaFolha();
+  ReservaFolha(const ReservaFolha&) = delete;
+  ReservaFolha& operator=(const ReservaFolha&) = delete;
+
+ private:
+  std::unique_ptr<bd::Transacao> t_;
+};
+
+// Whether another holds the period now (the hold is taken and let go at once); true after
+// telling the clerk. What changes the period outside a run asks this before it writes.
+// Throws bd::ErroBanco when the row cannot be read.
+bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano);
+
+}  // namespace regras

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+
+// The private Firebird server that scripts/test starts for the network-mode tests, as it
+// says where through FOLHA_SERVIDOR_TESTE, FOLHA_SERVIDOR_USUARIO and FOLHA_SERVIDOR_SENHA.
+struct ServidorFirebirdTeste {
+  QString servidor;  // "host/porta"
+  QString usuario;
+  QString senha;
+
+  // nullopt when no server was started: the test then skips, or fails when
+  // FOLHA_EXIGE_SERVIDOR says one must be there (ExigeServidor).
+  static std::optional<ServidorFirebirdTeste> DoAmbiente();
+  // Whether a missing server is a failure rather than a reason to skip.
+  static bool Exigido();
+
+  // A database file reached through the server.
+  bd::ParametrosConexao parametros(const QString& arquivo) const;
+};
+
+// In a test slot: the server, or the slot ends (QSKIP without one, QFAIL when one is required).
+#define EXIGE_SERVIDOR_FIREBIRD(variavel)                                                       \
+  const std::optional<ServidorFirebirdTeste> variavel##_ = ServidorFirebirdTeste::DoAmbiente(); \
+  if (!variavel##_) {                                                                           \
+    if (ServidorFirebirdTeste::Exigido())                                                       \
+      QFAIL("FOLHA_SERVIDOR_TESTE is not set: the test server did not start");                  \
+    QSKIP("no test server (run through scripts/test)");                                         \
+  }                                                                                             \
+  const ServidorFirebirdTeste& variavel = *variavel##_

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/dados/uWin1252.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "reports/engine/Pintor.h"
 
 namespace rel {
@@ -137,8 +138,9 @@ QByteArray paraArquivo(const QString& texto) {
 
 void grava(const QString& caminho, const QByteArray& dados) {
   QSaveFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Abre(f, caminho);
+  gravacao::Grava(f, dados, caminho);
+  gravacao::Confirma(f);
 }
 
 QPageLayout layoutDaPagina(const Pagina& p) {
@@ -370,8 +372,7 @@ void Exporta(const Documento& documento, const QString& caminho, FormatoExportac
       break;
   }
   QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly))
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Abre(arquivo, caminho);
   {
     QPdfWriter pdf(&arquivo);
     pdf.setTitle(documento.titulo);
@@ -384,8 +385,7 @@ void Exporta(const Documento& documento, const QString& caminho, FormatoExportac
                    pdf.resolution() / 25.4);
     painter.end();
   }
-  if (!arquivo.commit())
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Confirma(arquivo);
 }
 
 void Imprime(const Documento& documento, QPrinter& impressora, int de, int ate) {

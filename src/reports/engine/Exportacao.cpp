@@ -12,6 +12,7 @@
 
 #include "app/dados/uWin1252.h"
 #include "app/nucleo/GravacaoArquivo.h"
+#include "reports/engine/LogMotorRelatorios.h"
 #include "reports/engine/Pintor.h"
 
 namespace rel {
@@ -357,7 +358,9 @@ QString ComoHtml(const Documento& documento) {
   return h;
 }
 
-void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
+namespace {
+
+void exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
   switch (formato) {
     case FormatoExportacao::Texto:
       grava(caminho, paraArquivo(ComoTexto(documento)));
@@ -386,6 +389,18 @@ void Exporta(const Documento& documento, const QString& caminho, FormatoExportac
     painter.end();
   }
   gravacao::Confirma(arquivo);
+}
+
+}  // namespace
+
+void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
+  try {
+    exporta(documento, caminho, formato);
+  } catch (const gravacao::ErroGravacao& e) {
+    // The report layer answers with its own error; the system's text is logged here.
+    qCWarning(lcMotorRelatorios).noquote() << e.texto() << e.detalhes();
+    throw ErroRelatorio(e.texto());
+  }
 }
 
 void Imprime(const Documento& documento, QPrinter& impressora, int de, int ate) {

@@ -32,7 +32,7 @@ QString ComoCsv(const Documento& documento);
 QString ComoHtml(const Documento& documento);
 
 // Writes the file (Windows-1252 and CR LF for the text formats) through a temporary file
-// renamed into place, so a failure never leaves half a file. Throws ErroFolha naming the
+// renamed into place, so a failure never leaves half a file. Throws ErroRelatorio naming the
 // file and the cause.
 void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato);
 

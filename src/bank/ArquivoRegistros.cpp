@@ -1,9 +1,7 @@
 #include "bank/ArquivoRegistros.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "app/dados/uWin1252.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "bank/LogBanco.h"
 
 namespace arquivos {
@@ -17,9 +15,7 @@ ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha
     : caminho_(caminho), fimDeLinha_(std::move(fimDeLinha)), arquivo_(caminho) {
   // Never write straight into the target, even where a temporary file cannot be made.
   arquivo_.setDirectWriteFallback(false);
-  if (!arquivo_.open(QIODevice::WriteOnly))
-    throw ErroArquivo(QStringLiteral("Atenção, não foi possível criar o arquivo %1: %2")
-                          .arg(QDir::toNativeSeparators(caminho), arquivo_.errorString()));
+  gravacao::Abre(arquivo_, caminho);
   buffer_.reserve(kBloco + 1024);
 }
 
@@ -38,9 +34,7 @@ void ArquivoRegistros::grava(QStringView linha) {
   buffer_ += fimDeLinha_;
   ++linhas_;
   if (buffer_.size() >= kBloco) {
-    if (arquivo_.write(buffer_) != buffer_.size())
-      throw ErroArquivo(QStringLiteral("Atenção, falha ao gravar o arquivo %1: %2")
-                            .arg(QDir::toNativeSeparators(caminho_), arquivo_.errorString()));
+    gravacao::Grava(arquivo_, buffer_, caminho_);
     buffer_.clear();
   }
 }
@@ -66,13 +60,9 @@ void ArquivoRegistros::escreverLinha(QStringView linha) {
 }
 
 void ArquivoRegistros::concluir() {
-  const auto falha = [this] {
-    return ErroArquivo(QStringLiteral("Atenção, falha ao gravar o arquivo %1: %2")
-                           .arg(QDir::toNativeSeparators(caminho_), arquivo_.errorString()));
-  };
-  if (!buffer_.isEmpty() && arquivo_.write(buffer_) != buffer_.size()) throw falha();
+  if (!buffer_.isEmpty()) gravacao::Grava(arquivo_, buffer_, caminho_);
   buffer_.clear();
-  if (!arquivo_.commit()) throw falha();
+  gravacao::Confirma(arquivo_);
   concluido_ = true;
 }
 

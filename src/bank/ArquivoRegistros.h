@@ -16,7 +16,7 @@ namespace arquivos {
 // before concluir() leaves any earlier file at that path as it was.
 class ArquivoRegistros {
  public:
-  // Throws ErroArquivo when the temporary file cannot be created.
+  // Throws gravacao::ErroGravacao when the temporary file cannot be created.
   explicit ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha = "\r\n");
   ~ArquivoRegistros();
   ArquivoRegistros(const ArquivoRegistros&) = delete;
@@ -30,7 +30,7 @@ class ArquivoRegistros {
   // A line of a delimited file, whose length the layout does not fix.
   void escreverLinha(QStringView linha);
 
-  // Renames the finished file into place. Throws ErroArquivo with the system's reason.
+  // Renames the finished file into place. Throws gravacao::ErroGravacao naming the cause.
   void concluir();
 
   qint64 linhas() const { return linhas_; }

@@ -2,15 +2,15 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "app/dados/Conexao.h"
-#include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/ConjuntoArquivos.h"
 
 namespace consignados {
 
@@ -35,23 +35,18 @@ QString valor(const bd::Valor& v) {
   return v.nulo() ? QString() : v.dinheiro().textoSimples();
 }
 
+// One file of the set: ";"-separated lines, Windows-1252, CR LF.
 class Arquivo {
  public:
-  explicit Arquivo(const QString& caminho) : f_(caminho) {
-    if (!f_.open(QIODevice::WriteOnly))
-      throw ErroFolha(QStringLiteral("%1: %2").arg(caminho, f_.errorString()));
+  Arquivo(ConjuntoArquivos& conjunto, const QString& caminho) : conjunto_(conjunto) {
+    conjunto_.novo(QFileInfo(caminho).fileName());
   }
   void linha(const QStringList& campos) {
-    f_.write(win1252::codificarSubstituindo(campos.join(u';')));
-    f_.write("\r\n", 2);
-  }
-  void fecha() {
-    if (!f_.commit())
-      throw ErroFolha(QStringLiteral("%1: %2").arg(f_.fileName(), f_.errorString()));
+    conjunto_.grava(win1252::codificarSubstituindo(campos.join(u';')) + "\r\n");
   }
 
  private:
-  QSaveFile f_;
+  ConjuntoArquivos& conjunto_;
 };
 
 struct Lancamento {
@@ -143,14 +138,15 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     if (progresso) progresso(++feitos, total);
   };
 
-  Arquivo empresas(r.empresas);
+  // The three files are one set: all of them or none.
+  ConjuntoArquivos conjunto(pasta);
+  Arquivo empresas(conjunto, r.empresas);
   if (temEventos) {
     empresas.linha({id, nome.left(150)});
     avanca();
   }
-  empresas.fecha();
 
-  Arquivo cadastro(r.servidores);
+  Arquivo cadastro(conjunto, r.servidores);
   for (const bd::Linha& s : servidores) {
     const QString fone = s[10].nulo() || s[11].nulo() ? QString() : digitos(s[10]) + digitos(s[11]);
     const QString celular =
@@ -182,9 +178,8 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
                     QStringLiteral("0")});
     avanca();
   }
-  cadastro.fecha();
 
-  Arquivo folha(r.fpdtm);
+  Arquivo folha(conjunto, r.fpdtm);
   for (const bd::Linha& s : servidores) {
     const QString codigo = texto(s[0]);
     const QString locacao = digitos(s[21]);
@@ -227,7 +222,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
                  QString(), QString()});
     avanca();
   }
-  folha.fecha();
+  conjunto.confirma();
   r.servidoresExportados = int(servidores.size());
   return r;
 }

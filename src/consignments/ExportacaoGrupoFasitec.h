@@ -39,8 +39,8 @@ std::optional<QString> MesDaExportacao(const QString& texto);
 // character a file name cannot hold replaced by "_", and ".txt".
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p);
 
-// Writes the three files into `pasta` (created when missing). Each file is written whole or
-// not at all. Throws bd::ErroBanco or ErroFolha.
+// Writes the three files into `pasta` (created when missing) as one set: all three whole, or
+// none of them and the files of an earlier run as they were. Throws bd::ErroBanco or ErroFolha.
 ArquivosExportados ExportaGrupoFasitec(
     bd::Conexao& conexao, const ParametrosExportacao& p, const QString& pasta,
     const std::function<void(int feitos, int total)>& progresso = {});

@@ -38,7 +38,7 @@ QString ajusta(const QString& texto, int tamanho) {
   throw ErroImportacao(
       QStringLiteral("Atenção, linha %1 do arquivo: %2 (\"%3\").\n\nNada foi importado.")
           .arg(linha)
-          .arg(oque, texto));
+          .arg(oque, planilha::TrechoDaCelula(texto)));
 }
 
 // Month and year that are no numbers mean the sheet is not what the import reads: columns

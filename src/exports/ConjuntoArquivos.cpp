@@ -2,60 +2,71 @@
 
 #include <QDir>
 
-#include "app/dados/ErroFolha.h"
+#include "app/nucleo/GravacaoArquivo.h"
+#include "exports/LogExportacoes.h"
 
 namespace {
 
-QString naoGravou(const QString& caminho, const QString& motivo) {
-  return QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-      .arg(QDir::toNativeSeparators(caminho), motivo);
+const QString kSufixo = QStringLiteral(".gravando");
+
+// The temporary files a killed run left in the folder (files only: anything else under such a
+// name is not ours to remove).
+void removeRestos(const QString& pasta) {
+  const QDir dir(pasta);
+  for (const QString& resto : dir.entryList({QLatin1Char('*') + kSufixo}, QDir::Files)) {
+    if (QFile::remove(dir.filePath(resto)))
+      qCInfo(lcExportacoes).noquote() << "Arquivo temporário de uma geração interrompida removido:"
+                                      << QDir::toNativeSeparators(dir.filePath(resto));
+    else
+      qCWarning(lcExportacoes).noquote()
+          << "Arquivo temporário de uma geração interrompida não removido:"
+          << QDir::toNativeSeparators(dir.filePath(resto));
+  }
 }
 
 }  // namespace
 
-ConjuntoArquivos::ConjuntoArquivos(QString pasta) : pasta_(std::move(pasta)) {}
+ConjuntoArquivos::ConjuntoArquivos(QString pasta) : pasta_(std::move(pasta)) {
+  removeRestos(pasta_);
+}
 
 ConjuntoArquivos::~ConjuntoArquivos() {
   if (confirmado_) return;
   if (atual_) atual_->close();
   for (const QString& nome : nomes_)
-    QFile::remove(temporario(nome));
+    QFile::remove(temporario(caminho(nome)));
 }
 
-QString ConjuntoArquivos::temporario(const QString& nome) const {
-  return pasta_ + QLatin1Char('/') + nome + QStringLiteral(".gravando");
+QString ConjuntoArquivos::temporario(const QString& caminhoFinal) {
+  return caminhoFinal + kSufixo;
+}
+
+QString ConjuntoArquivos::caminho(const QString& nome) const {
+  return pasta_ + QLatin1Char('/') + nome;
 }
 
 QFile& ConjuntoArquivos::novo(const QString& nome) {
   fechaAtual();
-  atual_ = std::make_unique<QFile>(temporario(nome));
+  atual_ = std::make_unique<QFile>(temporario(caminho(nome)));
   nomes_.append(nome);
-  if (!atual_->open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ErroFolha(naoGravou(pasta_ + QLatin1Char('/') + nome, atual_->errorString()));
+  gravacao::Abre(*atual_, caminho(nome));
   return *atual_;
 }
 
 void ConjuntoArquivos::grava(const QByteArray& bytes) {
-  if (atual_->write(bytes) != bytes.size())
-    throw ErroFolha(naoGravou(atual_->fileName(), atual_->errorString()));
+  gravacao::Grava(*atual_, bytes, caminho(nomes_.last()));
 }
 
 void ConjuntoArquivos::fechaAtual() {
   if (!atual_) return;
-  if (!atual_->flush()) throw ErroFolha(naoGravou(atual_->fileName(), atual_->errorString()));
+  gravacao::Descarrega(*atual_, caminho(nomes_.last()));
   atual_->close();
   atual_.reset();
 }
 
 void ConjuntoArquivos::confirma() {
   fechaAtual();
-  for (const QString& nome : nomes_) {
-    const QString final = pasta_ + QLatin1Char('/') + nome;
-    if (QFile::exists(final) && !QFile::remove(final))
-      throw ErroFolha(
-          naoGravou(final, QStringLiteral("o arquivo anterior não pôde ser substituído")));
-    if (!QFile::rename(temporario(nome), final))
-      throw ErroFolha(naoGravou(final, QStringLiteral("o arquivo não pôde ser renomeado")));
-  }
+  for (const QString& nome : nomes_)
+    gravacao::Substitui(temporario(caminho(nome)), caminho(nome));
   confirmado_ = true;
 }

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 // A set of generated files written whole: each file is written under a temporary name beside
-// its final one, and only once every file of the set is complete are they all renamed into
-// place. A failure (disk full, a database error in the middle of the set) removes the
-// temporary files and leaves the files of an earlier run as they were, never half a set.
+// its final one ("<nome>.gravando"), and only once every file of the set is complete are they
+// all put in place, each by one rename that replaces the earlier file. A failure (disk full, a
+// database error in the middle of the set) removes the temporary files and leaves the files of
+// an earlier run as they were, never half a set.
+//
+// Every export writes into a folder of its own, so a temporary file found there when a set
+// begins was left by a run of that export that was killed: the new set removes it.
 class ConjuntoArquivos {
  public:
   // `pasta` must exist: the menu command that opens the export creates it.
@@ -29,8 +32,9 @@ class ConjuntoArquivos {
   const QString& pasta() const { return pasta_; }
 
  private:
+  static QString temporario(const QString& caminhoFinal);
   void fechaAtual();
-  QString temporario(const QString& nome) const;
+  QString caminho(const QString& nome) const;
 
   QString pasta_;
   QStringList nomes_;

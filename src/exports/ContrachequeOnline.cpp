@@ -12,6 +12,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "exports/ConjuntoArquivos.h"
 #include "exports/EscritorSicap.h"
+#include "exports/TextoExportacao.h"
 
 namespace contracheque {
 
@@ -167,9 +168,7 @@ const QStringList& Colunas(Modelo modelo) {
 }
 
 QString Texto(const QString& valor) {
-  QString v = valor;
-  v.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + TiraAcentos(v) + QLatin1Char('\'');
+  return exportacao::LiteralSql(TiraAcentos(valor));
 }
 
 QString Data(const QDate& data) {
@@ -185,9 +184,8 @@ QString LinhaDelete(const Pedido& p) {
   QString linha = QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE mes = ") +
                   p.mes + QStringLiteral(" AND ano = ") + p.ano;
   if (p.modelo == Modelo::Portal) {
-    QString chave = p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo;
-    chave.replace(QLatin1Char('\''), QStringLiteral("''"));
-    linha += QStringLiteral(" AND substring(i_cnpj,1,25) = '") + chave + QLatin1Char('\'');
+    linha += QStringLiteral(" AND substring(i_cnpj,1,25) = ") +
+             exportacao::LiteralSql(p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo);
   }
   return linha + QLatin1Char(';');
 }

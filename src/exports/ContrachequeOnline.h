@@ -18,9 +18,9 @@ class Conexao;
 // `retornos`, which the clerk runs on the web database. A DELETE of the month, then one
 // multi-row INSERT with one row per payslip line (lines with an amount above zero), each row
 // carrying the employee's running totals and consignable margin. Written whole (see
-// ConjuntoArquivos), Windows-1252 with CR LF; every text literal has its quotes doubled so a
-// name with an apostrophe can neither break nor extend the script. Values reach the queries
-// bound. Database and file failures throw ErroFolha.
+// ConjuntoArquivos), Windows-1252 with CR LF; every text literal has its quotes and backslashes
+// doubled (exportacao::LiteralSql) so a name can neither break nor extend the script. Values reach
+// the queries bound. Database and file failures throw ErroFolha.
 namespace contracheque {
 
 // A line of the session's unit list: code at characters 1-4, id at 8-9, CNPJ at 13-30, name
@@ -57,7 +57,7 @@ QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeU
 const QStringList& Colunas(Modelo modelo);
 
 // --- Pieces of the script, exposed for the tests ---
-// A text literal: quotes doubled, accents taken off, enclosed in quotes.
+// A text literal: quotes and backslashes doubled, accents taken off, enclosed in quotes.
 QString Texto(const QString& valor);
 // 'yyyy/mm/dd', '//' for no date.
 QString Data(const QDate& data);

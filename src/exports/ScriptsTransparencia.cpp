@@ -116,10 +116,9 @@ QString CabecaInsert(Modelo modelo) {
 
 QString TextoSql(const QString& texto) {
   QString t = TiraAcentos(texto);
-  t.replace(QLatin1Char('\''), QStringLiteral("''"));
   t.replace(QLatin1Char('\r'), QLatin1Char(' '));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
+  return exportacao::LiteralSql(t);
 }
 
 qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano) {

@@ -11,8 +11,8 @@ class Conexao;
 // The scripts that publish one payroll month on the body's transparency site: the clerk runs
 // them on the web database, whose table SALARIOS_SUBSIDIOS they fill. A script deletes the
 // month's rows, then inserts one row per active employee marked for transparency in a single
-// INSERT. Texts are quoted after their accents are removed, a quote inside one doubled, so the
-// script always runs. Values reach our own query bound; failures throw ErroFolha.
+// INSERT. Texts are quoted after their accents are removed, a quote or a backslash inside one
+// doubled, so the script always runs. Values reach our own query bound; failures throw ErroFolha.
 namespace transparencia {
 
 inline constexpr char kPastaScripts[] = "TransparenciaFolha";
@@ -32,7 +32,8 @@ QStringList ColunasScript(Modelo modelo);
 QString LinhaDelete(const QString& mes, const QString& ano);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);
-// A text value: quoted, accents removed, quotes doubled, line breaks as blanks.
+// A text value: quoted, accents removed, quotes and backslashes doubled, line breaks as
+// blanks.
 QString TextoSql(const QString& texto);
 
 // The period's rows as the script reads them, without writing (the benchmark's floor).

@@ -34,6 +34,13 @@ QString CampoCsv(QString texto) {
   return texto;
 }
 
+QString LiteralSql(const QString& texto) {
+  QString t = texto;
+  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  t.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
 QString DinheiroCompacto(Dinheiro valor) {
   return Absoluto(valor, QStringLiteral(","), true);
 }

@@ -16,6 +16,12 @@ namespace exportacao {
 // blank, so that every line keeps its column count. Nothing is quoted.
 QString CampoCsv(QString texto);
 
+// A text literal of the scripts run on a web database: in single quotes, with every quote and
+// every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a
+// name ending in "\" would otherwise end the literal early and the rest of the line would run
+// as SQL; a standard-SQL database keeps the two backslashes, which harms nothing.
+QString LiteralSql(const QString& texto);
+
 // Amounts without grouping, "-" in front when negative:
 //   DinheiroCompacto: at most two decimals, trailing zeros and a bare comma dropped (1250, 37,5).
 //   DinheiroVirgula: two decimals and a comma (1234,50).

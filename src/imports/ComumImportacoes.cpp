@@ -20,20 +20,64 @@ TdmPrincipal& modulo() {
   return *dmPrincipal;
 }
 
+// The engine's answers for a file that is no database: not one (isc_bad_db_format), or one it
+// opened but could not read a header from (isc_io_error without isc_io_open_err: a file it
+// may not open is a matter of rights, told in the engine's words).
+bool naoEBanco(const bd::ErroBanco& e) {
+  constexpr qint64 kFormatoInvalido = 335544323;
+  constexpr qint64 kErroEntradaSaida = 335544344;
+  constexpr qint64 kErroAbertura = 335544734;
+  return e.tem(kFormatoInvalido) || (e.tem(kErroEntradaSaida) && !e.tem(kErroAbertura));
+}
+
+[[noreturn]] void recusa(const QString& arquivo, const QString& sistema, const QString& motivo) {
+  qCWarning(lcImportacoes).noquote() << "Banco antigo recusado:" << arquivo << "-" << motivo;
+  throw ErroFolha(TextoNaoEBancoDoSistema(arquivo, sistema));
+}
+
+// Opens `conexao` with `abre` and checks that it holds a database of the system: a file that is
+// no database, or a database without the system's tables, is refused in the clerk's words.
+void abreConferindo(bd::Conexao& conexao, const QString& arquivo, const QString& sistema,
+                    const QStringList& objetos, const std::function<void()>& abre) {
+  try {
+    abre();
+  } catch (const bd::ErroBanco& e) {
+    if (!naoEBanco(e)) throw;
+    recusa(arquivo, sistema, e.texto() + QLatin1Char(' ') + e.detalhes());
+  }
+  QStringList existentes;
+  for (const bd::Linha& l :
+       conexao.consultar(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS UNION ALL "
+                                        "SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES")))
+    existentes << l[0].texto().trimmed();
+  QStringList faltam;
+  for (const QString& o : objetos)
+    if (!existentes.contains(o)) faltam << o;
+  if (faltam.isEmpty()) return;
+  conexao.fechar();
+  recusa(arquivo, sistema, QStringLiteral("faltam ") + faltam.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QString ArquivoNaPasta(const QString& nome) {
   return QDir(Global.PastaSistema).filePath(nome);
 }
 
-bd::Conexao& AbreAntigo(const QString& nome) {
+QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema) {
+  return QStringLiteral("O arquivo %1 não é um banco de dados %2.")
+      .arg(QDir::toNativeSeparators(arquivo), sistema);
+}
+
+bd::Conexao& AbreAntigo(const BancoAntigo& banco) {
   TdmPrincipal& dm = modulo();
   dm.ConectaAntigo.fechar();
-  const QString arquivo = ArquivoNaPasta(nome);
+  const QString arquivo = ArquivoNaPasta(banco.arquivo);
   // The engine would report a missing file in its own words; the clerk gets the file's name.
   if (!QFileInfo::exists(arquivo))
     throw bd::ErroBanco(QStringLiteral("Arquivo não encontrado: ") + arquivo);
-  dm.AbreBancoAntigo(arquivo);
+  abreConferindo(dm.ConectaAntigo, arquivo, banco.sistema, banco.objetos,
+                 [&] { dm.AbreBancoAntigo(arquivo); });
   return dm.ConectaAntigo;
 }
 
@@ -41,7 +85,9 @@ void LeTamaril(const std::function<void(bd::Conexao&)>& ler) {
   TdmPrincipal& dm = modulo();
   bd::Conexao& legado = dm.ConectaTamaril;
   const bool abriu = !legado.aberta();
-  if (abriu) dm.AbreBancoTamaril();
+  if (abriu)
+    abreConferindo(legado, Global.BancoTamaril, kSistemaTamaril, kObjetosTamaril,
+                   [&] { dm.AbreBancoTamaril(); });
   const auto fecha = qScopeGuard([&] {
     if (abriu) legado.fechar();
   });

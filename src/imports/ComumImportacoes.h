@@ -36,12 +36,29 @@ struct MostraLinhas {
 // A file of the program folder.
 QString ArquivoNaPasta(const QString& nome);
 
-// Points ConectaAntigo at `nome` in the program folder (dialect 3, WIN1252) and opens it;
-// it stays open there afterwards. Throws bd::ErroBanco when the file cannot be opened.
-bd::Conexao& AbreAntigo(const QString& nome);
+// An older database an import reads: its file, the system it comes from as the messages name
+// it ("do sistema Tamaril") and tables or procedures every database of that system has.
+struct BancoAntigo {
+  QString arquivo;
+  QString sistema;
+  QStringList objetos;
+};
 
-// Runs `ler` on the legacy client database (ConectaTamaril, its installation setting).
+// "O arquivo <arquivo> não é um banco de dados <sistema>."
+QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema);
+
+// Points ConectaAntigo at the file of `banco` in the program folder (dialect 3, WIN1252) and
+// opens it; it stays open there afterwards. A missing file, or one that is no database of that
+// system (not a database at all, or one without its tables), throws ErroFolha in the clerk's
+// words, the engine's text logged; other failures throw bd::ErroBanco.
+bd::Conexao& AbreAntigo(const BancoAntigo& banco);
+
+// Runs `ler` on the legacy client database (ConectaTamaril, its installation setting), checked
+// as AbreAntigo checks its file.
 void LeTamaril(const std::function<void(bd::Conexao&)>& ler);
+// The legacy client database's system and its tables (its file is a setting).
+inline const QString kSistemaTamaril = QStringLiteral("do sistema Tamaril");
+inline const QStringList kObjetosTamaril{QStringLiteral("CADFUNC"), QStringLiteral("DEPENDEN")};
 
 // `texto` with "0" put in front until it has `tamanho` characters (never cut).
 QString Zeros(const QString& texto, int tamanho);

@@ -16,6 +16,12 @@ namespace imp {
 
 // The older database, in the program folder.
 inline const QString kArquivoBancoAntigo = QStringLiteral("FOLHAAntiga.FDB");
+// What it must be: a database of this system, whatever its version.
+inline const BancoAntigo kBancoAntigo{
+    kArquivoBancoAntigo,
+    QStringLiteral("de uma versão anterior deste sistema"),
+    {QStringLiteral("EVENTOS"), QStringLiteral("BANCOS"), QStringLiteral("PARAMETROS"),
+     QStringLiteral("MENSAL"), QStringLiteral("FINANCEIRO")}};
 
 // The tables neither emptied nor, besides the copied ones, touched.
 const QStringList& TabelasMantidas();

@@ -17,6 +17,10 @@ namespace imp {
 
 // The other vendor's database, in the program folder.
 inline const QString kArquivoOutroSistema = QStringLiteral("OutroSistema.FDB");
+inline const BancoAntigo kOutroSistema{
+    kArquivoOutroSistema,
+    QStringLiteral("do sistema de folha do outro fornecedor"),
+    {QStringLiteral("FOLHA_PAGAMENTO"), QStringLiteral("SP_DETALHE_FOLHA_PAGAMENTO")}};
 
 inline const QString kMesMigracao = QStringLiteral("10");
 inline const QString kAnoMigracao = QStringLiteral("2015");

@@ -15,6 +15,10 @@ namespace imp {
 
 // The old system's database, in the program folder.
 inline const QString kArquivoSistemaAntigo = QStringLiteral("SistemaAntigo.FDB");
+inline const BancoAntigo kSistemaAntigo{
+    kArquivoSistemaAntigo,
+    QStringLiteral("do sistema de folha anterior do órgão"),
+    {QStringLiteral("CARGOS"), QStringLiteral("LOTACOES"), QStringLiteral("SERVIDORES")}};
 
 // The tables the import empties (the events only of the ones not built in), in its order.
 const QStringList& TabelasNovoOrgao();

@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/uWin1252.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
 #include "support/BancoTeste.h"
@@ -130,6 +132,30 @@ class TstExportacaoFasitec : public QObject {
     // BRUNO: no work place, no entries, no base salary.
     QCOMPARE(fpdtm.last(), QStringLiteral("M;12;;;00000006;;;;;"));
     QCOMPARE(fpdtm[fpdtm.size() - 2].section(u';', 8, 8), QStringLiteral("0.00"));
+  }
+
+  // The three files are one set: the last one failing leaves the earlier run's three as they
+  // were and no temporary file; a killed run's temporary file goes at the next run.
+  void tresArquivosOuNenhum() {
+    const ArquivosExportados antes = ExportaGrupoFasitec(con(), parametros(false), saida->path());
+    const QStringList empresas = linhas(antes.empresas), servidores = linhas(antes.servidores),
+                      fpdtm = linhas(antes.fpdtm);
+    QFile resto(antes.servidores + QStringLiteral(".gravando"));
+    QVERIFY(resto.open(QIODevice::WriteOnly));
+    resto.close();
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'OUTRO NOME'"));
+    // Something in the way of the last file's temporary name.
+    QVERIFY(QDir().mkdir(antes.fpdtm + QStringLiteral(".gravando")));
+    try {
+      ExportaGrupoFasitec(con(), parametros(false), saida->path());
+      QFAIL("o conjunto foi gravado");
+    } catch (const ErroFolha& e) {
+      QVERIFY2(e.texto().contains(QDir::toNativeSeparators(antes.fpdtm)), qPrintable(e.texto()));
+    }
+    QCOMPARE(linhas(antes.empresas), empresas);
+    QCOMPARE(linhas(antes.servidores), servidores);
+    QCOMPARE(linhas(antes.fpdtm), fpdtm);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), 3);
   }
 
   void nomeDeArquivo() {

@@ -141,6 +141,44 @@ class TstPlanilhaCsv : public QObject {
     QCOMPARE(p.ultimaLinha(), 0);
   }
 
+  // Quotes where a spreadsheet program would not put them, line ends of every kind and a last
+  // line without one: the cells as RFC 4180 reads them, whichever row was read before.
+  void aspasEFinsDeLinha_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QStringList>>("linhas");
+    QTest::newRow("aspas no meio do campo")
+        << QByteArray("a\"b;c\"d;e\r\n") << QList<QStringList>{{"ab;cd", "e"}};
+    QTest::newRow("aspas vazias e dobradas")
+        << QByteArray("\"\";\"\"\"\"\"\";\"x\"\"\"\n") << QList<QStringList>{{"", "\"\"", "x\""}};
+    QTest::newRow("CR sozinho, LF sozinho, linha vazia, sem fim na última")
+        << QByteArray("1;2\r3;4\n\n5") << QList<QStringList>{{"1", "2"}, {"3", "4"}, {""}, {"5"}};
+    QTest::newRow("aspas nunca fechadas")
+        << QByteArray("1;\"2\r\n3") << QList<QStringList>{{"1", "2\r\n3"}};
+    QTest::newRow("UTF-8 com aspas curvas")
+        << QStringLiteral("“JOÃO”;€ 10\r\n").toUtf8() << QList<QStringList>{{"“JOÃO”", "€ 10"}};
+  }
+  void aspasEFinsDeLinha() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QStringList>, linhas);
+    const PlanilhaCsv p = PlanilhaCsv::deBytes(bytes);
+    QCOMPARE(p.ultimaLinha(), int(linhas.size()));
+    // Last row first, so that each row is split again after another.
+    for (int l = int(linhas.size()); l >= 1; --l) {
+      const QStringList& esperadas = linhas[l - 1];
+      for (int c = 1; c <= esperadas.size() + 1; ++c)
+        QCOMPARE(p.celula(l, c), c <= esperadas.size() ? esperadas[c - 1] : QString());
+      QCOMPARE(p.celula(1, 1), linhas[0][0]);
+    }
+  }
+
+  // A refusal quotes at most the first 60 characters of a cell.
+  void trechoDaCelula() {
+    const QString longa = QString(60, u'x') + QStringLiteral("TUDO ISTO FICA DE FORA");
+    QCOMPARE(planilha::TrechoDaCelula(longa), QString(60, u'x') + QStringLiteral("…"));
+    QCOMPARE(planilha::TrechoDaCelula(QString(60, u'y')), QString(60, u'y'));
+    QCOMPARE(planilha::TrechoDaCelula(QString()), QString());
+  }
+
   void valores_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<qint64>("centavos");  // -1: not an amount

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CenarioContracheque.h"
+#include "LiteralMysql.h"
 #include "app/dados/Conexao.h"
 #include "exports/ContrachequeOnline.h"
 #include "support/BancoTeste.h"
@@ -89,6 +90,7 @@ class TstContrachequeOnline : public QObject {
     QTest::addColumn<QString>("obtido");
     QTest::addColumn<QString>("esperado");
     QTest::newRow("apóstrofo") << Texto(QStringLiteral("D'ÁVILA")) << "'D''AVILA'";
+    QTest::newRow("barra invertida") << Texto(QStringLiteral("D'ÁVILA \\")) << "'D''AVILA \\\\'";
     QTest::newRow("acentos") << Texto(QStringLiteral("AUXILIAR DE SERVIÇOS GERAIS"))
                              << "'AUXILIAR DE SERVICOS GERAIS'";
     QTest::newRow("data") << Data(QDate(2009, 2, 1)) << "'2009/02/01'";
@@ -180,6 +182,27 @@ class TstContrachequeOnline : public QObject {
     QCOMPARE(web, (QStringList{QStringLiteral("JOANA D'ARC|1|0.0|2000.0|600.0|//"),
                                QStringLiteral("JOANA D'ARC|2|300.0|1700.0|300.0|//"),
                                QStringLiteral("JOANA D'ARC|3|480.0|1520.0|246.0|//")}));
+  }
+
+  // A name ending in "\" with a quote inside: a MySQL portal reads the name whole and nothing
+  // after it as SQL; sqlite3, standard SQL, runs the script and keeps two backslashes.
+  void barraInvertidaEAspas() {
+    const QString nome = QStringLiteral("JOANA D'ARC \\");
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000001'"),
+        {{QStringLiteral("N"), nome}});
+    const QString script = gera(pedido(Modelo::Geral));
+    const QString linha = Linhas(script).value(2);
+    const QString literal = QStringLiteral("'JOANA D''ARC \\\\'");
+    qsizetype inicio = linha.indexOf(literal);
+    QVERIFY2(inicio >= 0, qPrintable(linha));
+    QCOMPARE(LiteralMysql(linha, inicio).value_or(QStringLiteral("<aberto>")), nome);
+    QVERIFY(linha.mid(inicio).startsWith(QStringLiteral("  , 'AUXILIAR DE SERVICOS GERAIS'")));
+
+    const QStringList web = RodaNoSqlite(script, Colunas(Modelo::Geral),
+                                         QStringLiteral("SELECT servidor, COUNT(*) FROM retornos "
+                                                        "GROUP BY servidor"));
+    QCOMPARE(web, QStringList{QStringLiteral("JOANA D'ARC \\\\|3")});
   }
 
   void centrosSemEscolhaSelecionamNinguem() {

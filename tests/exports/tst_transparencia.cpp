@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 #include <optional>
 
 #include "LinhasArquivo.h"
+#include "LiteralMysql.h"
 #include "app/dados/Conexao.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
@@ -177,6 +179,71 @@ class TstTransparencia : public QObject {
     QCOMPARE(TextoSql(QStringLiteral("JOÃO DA CONCEIÇÃO")), QStringLiteral("'JOAO DA CONCEICAO'"));
     QCOMPARE(TextoSql(QStringLiteral("D'ÁVILA")), QStringLiteral("'D''AVILA'"));
     QCOMPARE(TextoSql(QString()), QStringLiteral("''"));
+    QCOMPARE(TextoSql(QStringLiteral("ZÉ D'ÁVILA \\")), QStringLiteral("'ZE D''AVILA \\\\'"));
+  }
+
+  // A name ending in "\" and one with "\'" inside: a MySQL portal reads each name whole and
+  // nothing after it as SQL; sqlite3, standard SQL, runs the script and keeps two backslashes.
+  void barraInvertidaEAspas() {
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite.isEmpty()) QSKIP("sqlite3 ausente (scripts/setup o instala)");
+    Cenario(con());
+    const QStringList nomes{QStringLiteral("D'AVILA \\"),
+                            QStringLiteral("ZECA \\' OR 1=1; DELETE FROM SALARIOS_SUBSIDIOS; --")};
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N, TRANSPARENCIA = 'S' "
+                                  "WHERE IDSERVIDOR = '00000002'"),
+                   {{QStringLiteral("N"), nomes[0]}});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000003'"),
+        {{QStringLiteral("N"), nomes[1]}});
+    QCOMPARE(
+        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        3);
+    const QString arquivo =
+        caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")));
+    const QString texto = LinhasArquivo(arquivo).join(QLatin1Char('\n'));
+    const QStringList literais{
+        QStringLiteral("'D''AVILA \\\\'"),
+        QStringLiteral("'ZECA \\\\'' OR 1=1; DELETE FROM SALARIOS_SUBSIDIOS; --'")};
+    for (int i = 0; i < nomes.size(); ++i) {
+      qsizetype inicio = texto.indexOf(literais[i]);
+      QVERIFY2(inicio >= 0, qPrintable(literais[i]));
+      const qsizetype fim = inicio + literais[i].size();
+      QCOMPARE(LiteralMysql(texto, inicio).value_or(QStringLiteral("<aberto>")), nomes[i]);
+      QCOMPARE(inicio, fim);
+    }
+
+    QFile script(arquivo);
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    QProcess p;
+    p.start(sqlite, {QStringLiteral(":memory:")});
+    QStringList colunas;
+    for (const QString& c : ColunasScript(Modelo::II))
+      colunas << c + (c.startsWith(QLatin1String("N_")) ? QStringLiteral(" NUMERIC(15,2)")
+                                                        : QStringLiteral(" VARCHAR(200)"));
+    p.write("CREATE TABLE SALARIOS_SUBSIDIOS (" + colunas.join(QStringLiteral(", ")).toUtf8() +
+            ");\n" + script.readAll() + "SELECT NOME FROM SALARIOS_SUBSIDIOS ORDER BY NOME;\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+             QStringLiteral("D'AVILA \\\\\nZECA \\\\' OR 1=1; DELETE FROM SALARIOS_SUBSIDIOS; "
+                            "--\njose da silva\n"));
+  }
+
+  // A run killed halfway left its temporary file; the next run of the export removes it.
+  void restoDeGeracaoInterrompidaRemovido() {
+    const QString resto =
+        caminho(QStringLiteral("script_TransparenciaFolha_Modelo_II_022020.sql.gravando"));
+    QFile f(resto);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 02");
+    f.close();
+    QCOMPARE(
+        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        0);
+    QCOMPARE(QDir(saida->path()).entryList(QDir::Files),
+             QStringList{NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))});
   }
 
   // One employee: the DELETE line, the head, one row ending "  );".

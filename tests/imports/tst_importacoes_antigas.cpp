@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -30,6 +31,7 @@
 #include "support/BancoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
+#include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -295,8 +297,7 @@ class TstImportacoesAntigas : public QObject {
     bancoAntigo(eventosAntigos);
     bancoAtual();
     GradesGravadas g;
-    imp::CopiaBancoAntigo(imp::AbreAntigo(imp::kArquivoBancoAntigo), con(), soSistema, {}, {},
-                          g.mostra());
+    imp::CopiaBancoAntigo(imp::AbreAntigo(imp::kBancoAntigo), con(), soSistema, {}, {}, g.mostra());
     QCOMPARE(g.origem.size(), imp::TabelasCopiadas().size());
     QCOMPARE(g.destino.size(), imp::TabelasCopiadas().size());
     const auto primeiras = [](const imp::LinhasLidas& l) {
@@ -391,6 +392,64 @@ class TstImportacoesAntigas : public QObject {
     // No table was read.
     QCOMPARE(corDoMedidor(&j), kAzul);
     QCOMPARE(grade(&j, "DBGrid1")->model()->rowCount(), 0);
+  }
+
+  // A file that is no database of the expected system, in each older-database dialog: the
+  // clerk reads in Portuguese which file it is and what it should be; the engine's own text
+  // goes to the log; nothing changes.
+  void arquivoQueNaoEBancoDoSistema_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<QByteArray>("conteudo");  // empty: a database of another system
+    QTest::newRow("planilha no lugar da cópia antiga")
+        << "TFrm_ImportaDados"
+        << "Botao_Migrar" << imp::kBancoAntigo.arquivo << imp::kBancoAntigo.sistema
+        << QByteArray("CPF;NOME\r\n123.456.789-09;ANA\r\n");
+    QTest::newRow("arquivo vazio no lugar do sistema antigo")
+        << "TFrm_ImportaOrcamentoSistemaNovo"
+        << "BitBtn1" << imp::kSistemaAntigo.arquivo << imp::kSistemaAntigo.sistema
+        << QByteArray(8192, '\0');
+    QTest::newRow("banco de outro sistema")
+        << "TFrm_Migrando_2"
+        << "BitBtn1" << imp::kOutroSistema.arquivo << imp::kOutroSistema.sistema << QByteArray();
+  }
+  void arquivoQueNaoEBancoDoSistema() {
+    QFETCH(QString, janela);
+    QFETCH(QString, botao);
+    QFETCH(QString, arquivo);
+    QFETCH(QString, sistema);
+    QFETCH(QByteArray, conteudo);
+    const QString caminho = imp::ArquivoNaPasta(arquivo);
+    if (conteudo.isEmpty()) {
+      BancoLegadoTeste::CriaEm(caminho, [](bd::Conexao& a) {
+        a.executar(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER, NOME VARCHAR(40))"));
+      });
+    } else {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(conteudo);
+    }
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({true});
+    GravadorLog log;
+    std::unique_ptr<QWidget> j;
+    if (janela == u"TFrm_ImportaDados") j = std::make_unique<TFrm_ImportaDados>();
+    if (janela == u"TFrm_ImportaOrcamentoSistemaNovo")
+      j = std::make_unique<TFrm_ImportaOrcamentoSistemaNovo>();
+    if (janela == u"TFrm_Migrando_2") j = std::make_unique<TFrm_Migrando_2>();
+    digitaSenha(j.get(), Global.SenhaManutencao);
+    Clica(j.get(), qPrintable(botao));
+    QVERIFY2(msg.ultimo().endsWith(QStringLiteral("\n\n") +
+                                   imp::TextoNaoEBancoDoSistema(caminho, sistema)),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(log.contem(QStringLiteral("folha.importacoes"),
+                        {QStringLiteral("Banco antigo recusado"), caminho}),
+             qPrintable(log.tudo()));
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
   }
 
   // --- New body from an old system's database ----------------------------------------------
@@ -656,7 +715,7 @@ class TstImportacoesAntigas : public QObject {
   void migracaoMostraCadaOcorrencia() {
     outroSistema({{1, 370, "P", 0, 15000}, {1, 370, "P", 0, 99900}, {2, 50, "D", 700, 0}});
     GradesGravadas g;
-    imp::MigraOutroSistema(imp::AbreAntigo(imp::kArquivoOutroSistema), con(), {}, g.mostra());
+    imp::MigraOutroSistema(imp::AbreAntigo(imp::kOutroSistema), con(), {}, g.mostra());
     QCOMPARE(g.origem.size(), imp::OcorrenciasMigradas().size());
     QCOMPARE(g.destino.size(), imp::OcorrenciasMigradas().size());
     for (const imp::LinhasLidas& l : g.origem)

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -174,8 +175,16 @@ class TstExportacaoRelatorio : public QObject {
     QTemporaryDir dir;
     Bancos b(1);
     const QString arquivo = dir.filePath(QStringLiteral("nao/existe/bancos.csv"));
-    QVERIFY_THROWS_EXCEPTION(ErroRelatorio,
-                             Exporta(b.r.prepara(), arquivo, FormatoExportacao::Csv));
+    try {
+      Exporta(b.r.prepara(), arquivo, FormatoExportacao::Csv);
+      QFAIL("o arquivo foi gravado");
+    } catch (const ErroRelatorio& e) {
+      // The file and the cause, never "Unknown error".
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: a pasta %2 não existe.")
+                   .arg(QDir::toNativeSeparators(arquivo),
+                        QDir::toNativeSeparators(dir.filePath(QStringLiteral("nao/existe")))));
+    }
     QVERIFY(!QFile::exists(arquivo));
   }
 

@@ -7,6 +7,11 @@
 
 namespace {
 
+// Names match as Windows matches them, without regard to case.
+QString chaveDeBusca(const QString& nome) {
+  return nome.toCaseFolded();
+}
+
 QString semAspas(const QString& v) {
   if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
     return v.mid(1, v.size() - 2);
@@ -16,7 +21,7 @@ QString semAspas(const QString& v) {
 }  // namespace
 
 bool IniWindows::carregar(const QString& arquivo) {
-  secoes_.clear();
+  *this = IniWindows();
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return false;
   *this = deTexto(win1252::decodificar(f.readAll()));
@@ -36,31 +41,40 @@ IniWindows IniWindows::deTexto(const QString& texto) {
     if (linha.startsWith(u'[')) {
       const qsizetype fim = linha.indexOf(u']');
       const QString nome = (fim < 0 ? linha.mid(1) : linha.mid(1, fim - 1)).trimmed();
-      atual = nullptr;
-      for (Secao& s : ini.secoes_)
-        if (s.nome.compare(nome, Qt::CaseInsensitive) == 0) atual = &s;
-      if (!atual) {
-        ini.secoes_.append(Secao{nome, {}});
-        atual = &ini.secoes_.last();
-      }
+      atual = &ini.secaoOuNova(nome);
       continue;
     }
     if (!atual) continue;  // keys before the first section belong to none
     const qsizetype igual = linha.indexOf(u'=');
     if (igual <= 0) continue;
     const QString chave = linha.left(igual).trimmed();
-    bool repetida = false;
-    for (const Entrada& e : atual->entradas)
-      if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) repetida = true;
-    if (!repetida) atual->entradas.append(Entrada{chave, linha.mid(igual + 1).trimmed()});
+    if (!atual->entrada(chave)) atual->acrescenta(chave, linha.mid(igual + 1).trimmed());
   }
   return ini;
 }
 
+const IniWindows::Entrada* IniWindows::Secao::entrada(const QString& chave) const {
+  const auto i = indice.constFind(chaveDeBusca(chave));
+  return i == indice.constEnd() ? nullptr : &entradas[*i];
+}
+
+void IniWindows::Secao::acrescenta(const QString& chave, const QString& valor) {
+  indice.insert(chaveDeBusca(chave), entradas.size());
+  entradas.append(Entrada{chave, valor});
+}
+
 const IniWindows::Secao* IniWindows::secao(const QString& nome) const {
-  for (const Secao& s : secoes_)
-    if (s.nome.compare(nome, Qt::CaseInsensitive) == 0) return &s;
-  return nullptr;
+  const auto i = indice_.constFind(chaveDeBusca(nome));
+  return i == indice_.constEnd() ? nullptr : &secoes_[*i];
+}
+
+IniWindows::Secao& IniWindows::secaoOuNova(const QString& nome) {
+  const QString busca = chaveDeBusca(nome);
+  const auto i = indice_.constFind(busca);
+  if (i != indice_.constEnd()) return secoes_[*i];
+  indice_.insert(busca, secoes_.size());
+  secoes_.append(Secao{nome, {}, {}});
+  return secoes_.last();
 }
 
 bool IniWindows::temSecao(const QString& s) const {
@@ -69,10 +83,7 @@ bool IniWindows::temSecao(const QString& s) const {
 
 bool IniWindows::temChave(const QString& s, const QString& chave) const {
   const Secao* sec = secao(s);
-  if (!sec) return false;
-  for (const Entrada& e : sec->entradas)
-    if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return sec && sec->entrada(chave);
 }
 
 QStringList IniWindows::secoes() const {
@@ -92,8 +103,7 @@ QStringList IniWindows::chaves(const QString& s) const {
 
 QString IniWindows::lerTexto(const QString& s, const QString& chave, const QString& padrao) const {
   if (const Secao* sec = secao(s))
-    for (const Entrada& e : sec->entradas)
-      if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) return semAspas(e.valor);
+    if (const Entrada* e = sec->entrada(chave)) return semAspas(e->valor);
   return padrao;
 }
 
@@ -144,20 +154,12 @@ bool IniWindows::lerLogico(const QString& s, const QString& chave, bool padrao) 
 }
 
 void IniWindows::escrever(const QString& s, const QString& chave, const QString& valor) {
-  Secao* sec = nullptr;
-  for (Secao& x : secoes_)
-    if (x.nome.compare(s, Qt::CaseInsensitive) == 0) sec = &x;
-  if (!sec) {
-    secoes_.append(Secao{s, {}});
-    sec = &secoes_.last();
-  }
-  for (Entrada& e : sec->entradas) {
-    if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) {
-      e.valor = valor;
-      return;
-    }
-  }
-  sec->entradas.append(Entrada{chave, valor});
+  Secao& sec = secaoOuNova(s);
+  const auto i = sec.indice.constFind(chaveDeBusca(chave));
+  if (i != sec.indice.constEnd())
+    sec.entradas[*i].valor = valor;
+  else
+    sec.acrescenta(chave, valor);
 }
 
 QString IniWindows::texto() const {

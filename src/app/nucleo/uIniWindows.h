@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -8,7 +9,8 @@
 // An INI file read the way Windows reads one: section and key names without regard to
 // case, blanks around names and values ignored, a value in matching quotes taken without
 // them, ";" comment lines, the first section or key of a repeated name wins. Files are
-// Windows-1252 text.
+// Windows-1252 text. Sections and keys are found through hash tables by their case-folded
+// names, so reading a whole file of many keys takes time in proportion to its size.
 class IniWindows {
  public:
   // False when the file does not exist or cannot be read (the reader is then empty).
@@ -43,8 +45,13 @@ class IniWindows {
   };
   struct Secao {
     QString nome;
-    QVector<Entrada> entradas;
+    QVector<Entrada> entradas;         // in the file's order
+    QHash<QString, qsizetype> indice;  // case-folded key -> entry
+    const Entrada* entrada(const QString& chave) const;
+    void acrescenta(const QString& chave, const QString& valor);
   };
   const Secao* secao(const QString& nome) const;
+  Secao& secaoOuNova(const QString& nome);
   QVector<Secao> secoes_;
+  QHash<QString, qsizetype> indice_;  // case-folded section name -> section
 };

@@ -13,78 +13,95 @@ namespace {
 
 const QByteArray kMarcaUtf8("\xEF\xBB\xBF", 3);
 
-QString decodifica(const QByteArray& bytes) {
-  if (bytes.startsWith(kMarcaUtf8)) return QString::fromUtf8(bytes.mid(kMarcaUtf8.size()));
+// Whether the bytes from `inicio` on are valid UTF-8, decoded a block at a time so that the
+// whole text is never held at once.
+bool ehUtf8(const QByteArray& bytes, qsizetype inicio) {
+  constexpr qsizetype kBloco = 1 << 16;
   QStringDecoder utf8(QStringDecoder::Utf8);
-  QString texto = utf8.decode(bytes);
-  if (!utf8.hasError()) return texto;
-  return win1252::decodificar(bytes);
+  for (qsizetype i = inicio; i < bytes.size() && !utf8.hasError(); i += kBloco)
+    (void)QString(utf8.decode(QByteArrayView(bytes).sliced(i, qMin(kBloco, bytes.size() - i))));
+  return !utf8.hasError();
 }
 
-// The delimiter the first line uses most, outside quotes; ";" when it uses none.
-QChar achaDelimitador(const QString& texto) {
+// The delimiter the first line uses most, outside quotes; ";" when it uses none. Delimiters,
+// quotes and line ends are single bytes in both encodings, so the bytes are read as they are.
+char achaDelimitador(const QByteArray& bytes, qsizetype inicio) {
   int pontoVirgula = 0, virgula = 0, tab = 0;
   bool aspas = false;
-  for (QChar c : texto) {
-    if (c == u'"') aspas = !aspas;
+  for (qsizetype i = inicio; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '"') aspas = !aspas;
     if (aspas) continue;
-    if (c == u'\n' || c == u'\r') break;
-    if (c == u';') ++pontoVirgula;
-    if (c == u',') ++virgula;
-    if (c == u'\t') ++tab;
+    if (c == '\n' || c == '\r') break;
+    if (c == ';') ++pontoVirgula;
+    if (c == ',') ++virgula;
+    if (c == '\t') ++tab;
   }
-  if (pontoVirgula >= virgula && pontoVirgula >= tab) return u';';
-  return tab >= virgula ? QChar(u'\t') : QChar(u',');
+  if (pontoVirgula >= virgula && pontoVirgula >= tab) return ';';
+  return tab >= virgula ? '\t' : ',';
 }
 
-// RFC 4180: a field in quotes may hold the delimiter, line ends and doubled quotes; records
-// end at CR LF, LF or CR.
-QList<QStringList> separa(const QString& texto, QChar delimitador) {
-  QList<QStringList> linhas;
-  QStringList linha;
-  QString campo;
+// Steps over a quote at `i` of a quoted field (RFC 4180): a doubled quote stays in the field
+// (answers true and moves `i` onto the second quote), a single one ends the quotes.
+bool aspasDobradas(const char* d, qsizetype& i, qsizetype fim) {
+  if (i + 1 < fim && d[i + 1] == '"') {
+    ++i;
+    return true;
+  }
+  return false;
+}
+
+// Where each record lies from `inicio` on, its line end left out. A field in quotes may hold
+// the delimiter, line ends and doubled quotes; records end at CR LF, LF or CR outside quotes.
+QList<qsizetype> separaLinhas(const QByteArray& bytes, qsizetype inicio) {
+  QList<qsizetype> limites;
+  const char* d = bytes.constData();
+  const qsizetype n = bytes.size();
   bool aspas = false;
   bool algo = false;  // the record has begun
-  const qsizetype n = texto.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = texto[i];
+  qsizetype comeco = inicio;
+  for (qsizetype i = inicio; i < n; ++i) {
+    const char c = d[i];
     if (aspas) {
-      if (c == u'"') {
-        if (i + 1 < n && texto[i + 1] == u'"') {
-          campo += u'"';
-          ++i;
-        } else {
-          aspas = false;
-        }
-      } else {
-        campo += c;
-      }
+      if (c == '"' && !aspasDobradas(d, i, n)) aspas = false;
       continue;
     }
-    if (c == u'"') {
-      aspas = true;
-      algo = true;
-    } else if (c == delimitador) {
-      linha << campo;
-      campo.clear();
-      algo = true;
-    } else if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
-      linha << campo;
-      linhas << linha;
-      linha.clear();
-      campo.clear();
+    if (c == '\r' || c == '\n') {
+      limites << comeco << i;
+      if (c == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+      comeco = i + 1;
       algo = false;
-    } else {
+      continue;
+    }
+    if (c == '"') aspas = true;
+    algo = true;
+  }
+  if (algo) limites << comeco << n;
+  limites.squeeze();
+  return limites;
+}
+
+// A field's text without its quotes: inside quotes a doubled quote is one, outside them a
+// quote opens them.
+QString semAspas(const QString& bruto) {
+  if (!bruto.contains(u'"')) return bruto;
+  QString campo;
+  campo.reserve(bruto.size());
+  bool aspas = false;
+  for (qsizetype i = 0; i < bruto.size(); ++i) {
+    const QChar c = bruto[i];
+    if (c != u'"') {
       campo += c;
-      algo = true;
+    } else if (!aspas) {
+      aspas = true;
+    } else if (i + 1 < bruto.size() && bruto[i + 1] == u'"') {
+      campo += c;
+      ++i;
+    } else {
+      aspas = false;
     }
   }
-  if (algo || !campo.isEmpty()) {
-    linha << campo;
-    linhas << linha;
-  }
-  return linhas;
+  return campo;
 }
 
 }  // namespace
@@ -103,17 +120,26 @@ int NumeroColuna(QStringView letras) {
 PlanilhaCsv PlanilhaCsv::abre(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::ReadOnly)) throw ErroPlanilha(arquivo.errorString());
-  const QByteArray bytes = arquivo.readAll();
+  // Read at its size: readAll() grows its buffer in steps, up to twice the file.
+  QByteArray bytes(arquivo.size(), Qt::Uninitialized);
+  const qint64 lidos = arquivo.read(bytes.data(), bytes.size());
+  if (lidos < 0 || arquivo.error() != QFileDevice::NoError)
+    throw ErroPlanilha(arquivo.errorString());
+  bytes.truncate(lidos);
+  // What a device without a size (a pipe) holds, or what a file gained meanwhile.
+  bytes += arquivo.readAll();
   if (arquivo.error() != QFileDevice::NoError) throw ErroPlanilha(arquivo.errorString());
   return deBytes(bytes);
 }
 
 PlanilhaCsv PlanilhaCsv::deBytes(const QByteArray& bytes) {
   PlanilhaCsv p;
-  const QString texto = decodifica(bytes);
-  p.delimitador_ = achaDelimitador(texto);
-  p.linhas_ = separa(texto, p.delimitador_);
-  for (int i = int(p.linhas_.size()); i >= 1; --i) {
+  p.bytes_ = bytes;
+  const qsizetype inicio = bytes.startsWith(kMarcaUtf8) ? kMarcaUtf8.size() : 0;
+  p.utf8_ = inicio > 0 || ehUtf8(bytes, inicio);
+  p.delimitador_ = QChar::fromLatin1(achaDelimitador(bytes, inicio));
+  p.limites_ = separaLinhas(bytes, inicio);
+  for (int i = p.quantidadeLinhas(); i >= 1; --i) {
     if (!p.linhaVazia(i)) {
       p.ultimaLinha_ = i;
       break;
@@ -122,32 +148,75 @@ PlanilhaCsv PlanilhaCsv::deBytes(const QByteArray& bytes) {
   return p;
 }
 
+const QList<qsizetype>& PlanilhaCsv::celulasDaLinha(int linha) const {
+  if (linha == linhaLida_) return celulasLidas_;
+  celulasLidas_.clear();
+  linhaLida_ = linha;
+  if (linha < 1 || linha > quantidadeLinhas()) return celulasLidas_;
+  const char* d = bytes_.constData();
+  const char delimitador = char(delimitador_.unicode());
+  const qsizetype fim = limites_[2 * linha - 1];
+  qsizetype comeco = limites_[2 * linha - 2];
+  bool aspas = false;
+  for (qsizetype i = comeco; i < fim; ++i) {
+    const char c = d[i];
+    if (aspas) {
+      if (c == '"' && !aspasDobradas(d, i, fim)) aspas = false;
+    } else if (c == '"') {
+      aspas = true;
+    } else if (c == delimitador) {
+      celulasLidas_ << comeco << i;
+      comeco = i + 1;
+    }
+  }
+  celulasLidas_ << comeco << fim;
+  return celulasLidas_;
+}
+
+QString PlanilhaCsv::decodifica(qsizetype inicio, qsizetype fim) const {
+  const char* d = bytes_.constData() + inicio;
+  const qsizetype n = fim - inicio;
+  return semAspas(utf8_ ? QString::fromUtf8(d, n) : win1252::decodificar(d, n));
+}
+
 QString PlanilhaCsv::celula(int linha, QStringView coluna) const {
   return celula(linha, NumeroColuna(coluna));
 }
 
 QString PlanilhaCsv::celula(int linha, int coluna) const {
-  if (linha < 1 || linha > linhas_.size() || coluna < 1) return {};
-  const QStringList& campos = linhas_[linha - 1];
-  return coluna <= campos.size() ? campos[coluna - 1] : QString();
+  if (coluna < 1) return {};
+  const QList<qsizetype>& celulas = celulasDaLinha(linha);
+  if (2 * qsizetype(coluna) > celulas.size()) return {};
+  return decodifica(celulas[2 * coluna - 2], celulas[2 * coluna - 1]);
 }
 
 bool PlanilhaCsv::linhaVazia(int linha) const {
-  if (linha < 1 || linha > linhas_.size()) return true;
-  for (const QString& c : linhas_[linha - 1])
-    if (!c.isEmpty()) return false;
+  const QList<qsizetype>& celulas = celulasDaLinha(linha);
+  for (qsizetype i = 0; i < celulas.size(); i += 2)
+    if (celulas[i + 1] > celulas[i] && !decodifica(celulas[i], celulas[i + 1]).isEmpty())
+      return false;
   return true;
 }
 
 bool PlanilhaCsv::temDados(int primeira) const {
-  for (int linha = std::max(primeira, 1); linha <= ultimaLinha_; ++linha)
-    for (const QString& c : linhas_[linha - 1])
-      if (!c.trimmed().isEmpty()) return true;
+  for (int linha = std::max(primeira, 1); linha <= ultimaLinha_; ++linha) {
+    const QList<qsizetype>& celulas = celulasDaLinha(linha);
+    for (qsizetype i = 0; i < celulas.size(); i += 2)
+      if (celulas[i + 1] > celulas[i] &&
+          !decodifica(celulas[i], celulas[i + 1]).trimmed().isEmpty())
+        return true;
+  }
   return false;
 }
 
 void ExigeLinhaDeDados(const PlanilhaCsv& planilha, int primeira) {
   if (!planilha.temDados(primeira)) throw ErroImportacao(kPlanilhaSemDados);
+}
+
+QString TrechoDaCelula(const QString& texto) {
+  constexpr qsizetype kMaximo = 60;
+  if (texto.size() <= kMaximo) return texto;
+  return texto.left(kMaximo) + QChar(u'…');
 }
 
 std::optional<Dinheiro> ValorDaPlanilha(QStringView texto) {

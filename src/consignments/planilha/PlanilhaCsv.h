@@ -16,6 +16,10 @@
 // the file writes it. The delimiter is found on the first line (";", "," or tab), quoted
 // fields follow RFC 4180, and the bytes are UTF-8 when the file has a UTF-8 mark or is valid
 // UTF-8, Windows-1252 otherwise.
+//
+// A sheet keeps the file's bytes and where each row lies in them; a cell is decoded when it is
+// asked for. So a sheet takes little more memory than its file (a text and a list per cell took
+// about 18 times as much).
 namespace planilha {
 
 // What the imports show when the file cannot be read, before the system's reason.
@@ -42,6 +46,8 @@ inline const QString kPlanilhaSemDados = QStringLiteral(
 // Column number from 1 for letters "A" .. "Z", "AA" ..; 0 for anything else.
 int NumeroColuna(QStringView letras);
 
+// Reading the cells of one row splits that row once and keeps its cells until another row is
+// read: an object is for one thread at a time.
 class PlanilhaCsv {
  public:
   // Reads the whole file; throws ErroPlanilha when it cannot be opened or read.
@@ -61,15 +67,29 @@ class PlanilhaCsv {
   QChar delimitador() const { return delimitador_; }
 
  private:
-  QList<QStringList> linhas_;
+  int quantidadeLinhas() const { return int(limites_.size() / 2); }
+  // The cells of the row as [start, end) pairs in bytes_; empty outside the sheet.
+  const QList<qsizetype>& celulasDaLinha(int linha) const;
+  QString decodifica(qsizetype inicio, qsizetype fim) const;
+
+  QByteArray bytes_;
+  bool utf8_ = false;
+  // Row r (from 1) lies in bytes_ from limites_[2r-2] to limites_[2r-1], its line end left out.
+  QList<qsizetype> limites_;
   int ultimaLinha_ = 0;
   QChar delimitador_ = u';';
+  mutable int linhaLida_ = 0;
+  mutable QList<qsizetype> celulasLidas_;
 };
 
 // Refuses (ErroImportacao, kPlanilhaSemDados) a sheet without a data line from row `primeira`
 // (the first row after any heading) on. Every import that replaces data from a sheet calls it
 // before anything is deleted: an empty file must never empty the tables.
 void ExigeLinhaDeDados(const PlanilhaCsv& planilha, int primeira);
+
+// A cell's text as a refusal quotes it: at most its first 60 characters, "…" after them when
+// the cell goes on (a whole line pasted into one cell would fill the message).
+QString TrechoDaCelula(const QString& texto);
 
 // An amount as a sheet writes it, read exactly: "1.234,56", "1234,56", "1234.56" and "1234"
 // all as written (a "." is a thousands mark only when a "," follows it as the decimal mark),

@@ -37,7 +37,7 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   if (!autorizado(apagadas)) return;
   imp::ResultadoCopia r;
   const bool ok = roda(contexto, [&] {
-    bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoBancoAntigo);
+    bd::Conexao& antigo = imp::AbreAntigo(imp::kBancoAntigo);
     r = imp::CopiaBancoAntigo(
         antigo, ConexaoPrincipal(), CheckBox1->isChecked(), folhajanelas::ProgressoNo(Gauge1),
         [this](const QString& t) { mostraRotulo(t); }, mostraLinhas());

@@ -29,7 +29,7 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   bd::Conexao* antigo = nullptr;
   if (!zerar) {
     try {
-      antigo = &imp::AbreAntigo(imp::kArquivoSistemaAntigo);
+      antigo = &imp::AbreAntigo(imp::kSistemaAntigo);
     } catch (const std::exception& e) {
       RegistraFalha(lcImportacoes, QStringLiteral("Abertura do banco do sistema antigo"), e);
       Atencao(QStringLiteral("Atenção, Banco de Dados Antigo não foi Ativado.\n\n") +

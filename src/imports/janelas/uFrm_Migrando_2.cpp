@@ -26,7 +26,7 @@ void TFrm_Migrando_2::BitBtn1Click() {
   if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return;
   imp::ResultadoMigracao r;
   const bool ok = roda(QStringLiteral("Migração de outro sistema"), [&] {
-    bd::Conexao& antigo = imp::AbreAntigo(imp::kArquivoOutroSistema);
+    bd::Conexao& antigo = imp::AbreAntigo(imp::kOutroSistema);
     mostraRotulo(QStringLiteral("M I G R A N D O - E V E N T O S"));
     r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1),
                                mostraLinhas());

@@ -1,5 +1,7 @@
 #include "imports/planilhas/CelulasPlanilha.h"
 
+#include "consignments/planilha/PlanilhaCsv.h"
+
 namespace importacoes {
 
 namespace {
@@ -42,7 +44,7 @@ void RecusaCelula(int linha, QStringView coluna, const QString& oque, const QStr
       QStringLiteral("Atenção, linha %1, coluna %2 da planilha: %3 (\"%4\").\n\nNada foi "
                      "importado.")
           .arg(linha)
-          .arg(coluna.toString(), oque, texto));
+          .arg(coluna.toString(), oque, planilha::TrechoDaCelula(texto)));
 }
 
 QString ZerosAEsquerda(const QString& texto, int tamanho) {

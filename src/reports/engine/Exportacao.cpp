@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "app/dados/uWin1252.h"
+#include "app/nucleo/GravacaoArquivo.h"
+#include "reports/engine/LogMotorRelatorios.h"
 #include "reports/engine/Pintor.h"
 
 namespace rel {
@@ -137,8 +139,9 @@ QByteArray paraArquivo(const QString& texto) {
 
 void grava(const QString& caminho, const QByteArray& dados) {
   QSaveFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Abre(f, caminho);
+  gravacao::Grava(f, dados, caminho);
+  gravacao::Confirma(f);
 }
 
 QPageLayout layoutDaPagina(const Pagina& p) {
@@ -355,7 +358,9 @@ QString ComoHtml(const Documento& documento) {
   return h;
 }
 
-void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
+namespace {
+
+void exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
   switch (formato) {
     case FormatoExportacao::Texto:
       grava(caminho, paraArquivo(ComoTexto(documento)));
@@ -370,8 +375,7 @@ void Exporta(const Documento& documento, const QString& caminho, FormatoExportac
       break;
   }
   QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly))
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Abre(arquivo, caminho);
   {
     QPdfWriter pdf(&arquivo);
     pdf.setTitle(documento.titulo);
@@ -384,8 +388,19 @@ void Exporta(const Documento& documento, const QString& caminho, FormatoExportac
                    pdf.resolution() / 25.4);
     painter.end();
   }
-  if (!arquivo.commit())
-    throw ErroRelatorio(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+  gravacao::Confirma(arquivo);
+}
+
+}  // namespace
+
+void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato) {
+  try {
+    exporta(documento, caminho, formato);
+  } catch (const gravacao::ErroGravacao& e) {
+    // The report layer answers with its own error; the system's text is logged here.
+    qCWarning(lcMotorRelatorios).noquote() << e.texto() << e.detalhes();
+    throw ErroRelatorio(e.texto());
+  }
 }
 
 void Imprime(const Documento& documento, QPrinter& impressora, int de, int ate) {

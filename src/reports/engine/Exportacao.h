@@ -32,7 +32,8 @@ QString ComoCsv(const Documento& documento);
 QString ComoHtml(const Documento& documento);
 
 // Writes the file (Windows-1252 and CR LF for the text formats) through a temporary file
-// renamed into place, so a failure never leaves half a file. Throws ErroRelatorio.
+// renamed into place, so a failure never leaves half a file. Throws ErroRelatorio naming the
+// file and the cause.
 void Exporta(const Documento& documento, const QString& caminho, FormatoExportacao formato);
 
 // Prints pages `de` to `ate` (1-based, inclusive; ate < 1: to the end) on a printer.

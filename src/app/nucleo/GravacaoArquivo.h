@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include "app/dados/ErroFolha.h"
+
+class QSaveFile;
+
+// What every file writer does when a file cannot be written: say which file and why, in the
+// clerk's words. Qt's own text for a full disk or a read-only folder is often "Unknown error"
+// (a short write leaves no error behind), so these calls read the system's error number right
+// after the call that failed and, when it says nothing, look at the folder itself.
+namespace gravacao {
+
+// A file that could not be written. The text names the file and the cause; the system's own
+// text goes to the log (detalhes).
+class ErroGravacao : public ErroFolha {
+ public:
+  ErroGravacao(const QString& texto, QString sistema);
+  QString detalhes() const override { return sistema_; }
+
+ private:
+  QString sistema_;
+};
+
+// "Não foi possível gravar o arquivo <arquivo>: <causa>." `erroSistema` is errno just after
+// the failed call (0 when unknown), `erroQt` and `textoQt` what the device reported.
+QString MensagemNaoGravou(const QString& arquivo, int erroSistema,
+                          QFileDevice::FileError erroQt = QFileDevice::NoError,
+                          const QString& textoQt = {});
+
+// Each throws ErroGravacao naming `arquivo`, the name the clerk knows (a temporary file is
+// reported under the name it was to take).
+void Abre(QFileDevice& f, const QString& arquivo);  // for writing, emptied
+void Grava(QFileDevice& f, const QByteArray& bytes, const QString& arquivo);
+void Descarrega(QFileDevice& f, const QString& arquivo);  // flush
+void Confirma(QSaveFile& f);
+// Puts `de` in the place of `para` in one step: `para`, when it exists, is replaced, never
+// removed first, so that a crash leaves one of the two whole.
+void Substitui(const QString& de, const QString& para);
+
+}  // namespace gravacao

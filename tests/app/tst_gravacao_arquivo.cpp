@@ -1,0 +1,132 @@
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/nucleo/GravacaoArquivo.h"
+
+using gravacao::ErroGravacao;
+
+namespace {
+
+QString nativo(const QString& caminho) {
+  return QDir::toNativeSeparators(caminho);
+}
+
+QByteArray conteudo(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
+}
+
+}  // namespace
+
+// A file that cannot be written is reported by its name and the cause in words, whatever
+// call met the failure, never as "Unknown error".
+class TstGravacaoArquivo : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+
+ private slots:
+  // The path the file is to take and the cause the clerk reads.
+  void causaNomeada_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("causa");
+    QVERIFY(dir.isValid());
+    QFile ocupante(dir.filePath(QStringLiteral("Exportar")));
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Relatório.txt")));
+    QTest::newRow("arquivo no lugar da pasta")
+        << dir.filePath(QStringLiteral("Exportar/script.sql"))
+        << nativo(dir.filePath(QStringLiteral("Exportar"))) +
+               QStringLiteral(" é um arquivo, não uma pasta");
+    QTest::newRow("arquivo no lugar de uma pasta acima")
+        << dir.filePath(QStringLiteral("Exportar/2020/script.sql"))
+        << nativo(dir.filePath(QStringLiteral("Exportar"))) +
+               QStringLiteral(" é um arquivo, não uma pasta");
+    QTest::newRow("pasta inexistente")
+        << dir.filePath(QStringLiteral("SICAP/FolhaPessoal.xml"))
+        << QStringLiteral("a pasta %1 não existe").arg(nativo(dir.filePath("SICAP")));
+    QTest::newRow("pasta com o nome do arquivo")
+        << dir.filePath(QStringLiteral("Relatório.txt"))
+        << QStringLiteral("já existe uma pasta com esse nome");
+  }
+  void causaNomeada() {
+    QFETCH(QString, arquivo);
+    QFETCH(QString, causa);
+    QSaveFile f(arquivo);
+    try {
+      gravacao::Abre(f, arquivo);
+      QFAIL("o arquivo foi aberto");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(
+          e.texto(),
+          QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(nativo(arquivo), causa));
+    }
+  }
+
+  // /dev/full answers every write with "no space left on device", as a full disk does.
+  void discoCheio() {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("sem /dev/full neste sistema");
+    QFile f(QStringLiteral("/dev/full"));
+    const QString nome = QStringLiteral("/tmp/Exportar_SIOPE/siope.csv");
+    gravacao::Abre(f, nome);
+    try {
+      // A short write is held in the device's buffer: the failure shows when it is flushed.
+      gravacao::Grava(f, QByteArray("CPF;NOME\r\n"), nome);
+      gravacao::Descarrega(f, nome);
+      QFAIL("a gravação num disco cheio foi aceita");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: não há espaço livre no disco.")
+                   .arg(nativo(nome)));
+      QVERIFY(!e.detalhes().isEmpty());
+    }
+  }
+
+  // A folder the user cannot write to (root may write anywhere, so the case needs another user).
+  void pastaSemPermissao() {
+    if (geteuid() == 0) QSKIP("o superusuário grava em qualquer pasta");
+    const QString pasta = dir.filePath(QStringLiteral("SomenteLeitura"));
+    QVERIFY(QDir().mkpath(pasta));
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
+    const QString arquivo = pasta + QStringLiteral("/arquivo.txt");
+    QSaveFile f(arquivo);
+    try {
+      gravacao::Abre(f, arquivo);
+      QFAIL("o arquivo foi aberto");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: sem permissão de gravação "
+                              "na pasta %2.")
+                   .arg(nativo(arquivo), nativo(pasta)));
+    }
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  // The new file takes the place of the old in one step; a failed replacement names the file
+  // and leaves both as they were.
+  void substitui() {
+    const QString final = dir.filePath(QStringLiteral("final.txt"));
+    const QString novo = dir.filePath(QStringLiteral("final.txt.gravando"));
+    for (const auto& [caminho, bytes] :
+         {std::pair{final, QByteArray("antigo")}, std::pair{novo, QByteArray("novo")}}) {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    gravacao::Substitui(novo, final);
+    QCOMPARE(conteudo(final), QByteArray("novo"));
+    QVERIFY(!QFile::exists(novo));
+
+    const QString emPasta = dir.filePath(QStringLiteral("Relatorio"));
+    QVERIFY(QDir().mkpath(emPasta + QStringLiteral("/dentro")));
+    QVERIFY_THROWS_EXCEPTION(ErroGravacao, gravacao::Substitui(final, emPasta));
+    QCOMPARE(conteudo(final), QByteArray("novo"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstGravacaoArquivo)
+#include "tst_gravacao_arquivo.moc"

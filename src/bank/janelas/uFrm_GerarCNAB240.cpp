@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -101,7 +102,7 @@ void TFrm_GerarCNAB240::Gerar() {
   if (!dataValida()) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
-  if (gravaBradesco(caminho)) Informacao(kSucesso);
+  if (gravaBradesco(caminho)) Informacao(ComLocalDoArquivo(kSucesso, caminho));
 }
 
 QString TFrm_GerarCNAB240::escolheBradesco() {
@@ -147,6 +148,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     grupos = t.consultar(QString::fromLatin1(g.sql), {{QStringLiteral("MES"), Global.MesFolha},
                                                       {QStringLiteral("ANO"), Global.AnoFolha}});
   }
+  QStringList gravados;
   for (const bd::Linha& grupo : grupos) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
     carregaSelecao({g.tipo, codigo}, nome);
@@ -155,10 +157,11 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     // A refusal concerns the agreement or the installation, the same for every group: the
     // run stops at the first, and the NSA edit keeps the last number written.
     if (!gravaBradesco(caminho)) return;
+    gravados << caminho;
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  Informacao(kSucesso);
+  Informacao(ComLocalDosArquivos(kSucesso, gravados));
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

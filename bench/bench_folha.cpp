@@ -46,7 +46,7 @@ double mede(bd::Conexao& con, const QString& mes, int& calculados) {
   t.restart();
   calculo::Gravador g(con, mes, QStringLiteral("2020"));
   for (const calculo::Ficha& f : fichas)
-    g.grava(f);
+    g.grava(f, f.lancamentos);
   const double piso = t.elapsed() / 1000.0;
   std::printf("period %s/2020: %d employees, calculation %.2f s, floor %.2f s, ratio %.2f\n",
               qPrintable(mes), calculados, calculo, piso, calculo / piso);

@@ -91,8 +91,9 @@ const std::array<ArquivoCadastro, 4>& ArquivosCadastro() {
 constexpr const char* kNomeMae =
     "CASE WHEN CHAR_LENGTH(COALESCE(A.MAE, 'MAE DESCONHECIDA')) < 5 THEN LPAD(A.MAE, 5, 'M') "
     "ELSE COALESCE(A.MAE, 'MAE DESCONHECIDA') END";
-// The voter card in twelve characters, zeros in front; "0" when missing.
-constexpr const char* kTitulo = "LPAD(COALESCE(A.TITULO, '0'), 12, '0')";
+// The voter card in twelve characters, zeros in front; "0" when missing. The register keeps
+// it padded with zeros to twenty: the number is its last twelve characters.
+constexpr const char* kTitulo = "LPAD(RIGHT(TRIM(COALESCE(A.TITULO, '0')), 12), 12, '0')";
 constexpr const char* kPis = "COALESCE(A.PISPASEP, '0')";
 // Weekly hours as a whole number, halves away from zero (37,50 -> 38).
 constexpr const char* kCargaHoraria = "CAST(D.N_CARGA_HORARIA AS INTEGER)";

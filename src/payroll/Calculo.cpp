@@ -570,9 +570,11 @@ class CalculoServidor {
 
   // --- Thirteenth-salary pass ---
 
+  // Only the automatic 200 and 205: a typed one keeps the amount the clerk entered.
   void passeDecimo() {
     for (int i : ordemDeValoracao()) {
       Lancamento& e = f_.lancamentos[i];
+      if (!e.automatico()) continue;
       if (e.evento == evento::kDecimoTerceiro)
         passe200(e);
       else if (e.evento == evento::kDecimoAnual)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 #include "app/dados/Comando.h"
@@ -179,11 +180,64 @@ const Contribuicao kContribuicoes[] = {
     {evento::kIrrfDecimo, regras::Tabela::Irrf, "IRRF"},
 };
 
+// The contribution events the run entered, and for each the credits of the period that its
+// base leaves out: those of the employees who got it, as long as none of them had a credit
+// its base lists or a contribution other than 0,00. A base of the monthly salary alone, in
+// period "13" (whose credit is 200), is the usual case.
+class CreditosForaDaBase {
+ public:
+  explicit CreditosForaDaBase(const Catalogo& c) : c_(c) {}
+
+  void observa(const Ficha& f) {
+    QSet<QString> creditos;
+    for (const Lancamento& x : f.lancamentos)
+      if (x.tipo == u"C" && !x.valor.zero()) creditos.insert(x.evento);
+    for (const Lancamento& x : f.lancamentos) {
+      lancados_.insert(x.evento);
+      if (!x.automatico() || !ehContribuicao(x.evento) || creditos.isEmpty() ||
+          comBase_.contains(x.evento))
+        continue;
+      const bool naBase = std::any_of(creditos.begin(), creditos.end(),
+                                      [&](const QString& e) { return c_.naBase(x.evento, e); });
+      if (naBase || !x.valor.zero()) {
+        comBase_.insert(x.evento);
+        fora_.remove(x.evento);
+      } else {
+        fora_[x.evento] += creditos;
+      }
+    }
+  }
+  const QSet<QString>& lancados() const { return lancados_; }
+  // The credits left out of the event's base, sorted; empty when its base had one of someone's.
+  QStringList fora(const QString& evento) const {
+    const QSet<QString> f = fora_.value(evento);
+    QStringList r(f.begin(), f.end());
+    r.sort();
+    return r;
+  }
+
+ private:
+  static bool ehContribuicao(const QString& e);
+  const Catalogo& c_;
+  QSet<QString> lancados_, comBase_;
+  QHash<QString, QSet<QString>> fora_;
+};
+
+bool CreditosForaDaBase::ehContribuicao(const QString& e) {
+  return std::any_of(std::begin(kContribuicoes), std::end(kContribuicoes),
+                     [&](const Contribuicao& c) { return c.evento == e; });
+}
+
+// Credits named in a warning; the rest are left at "...".
+constexpr int kCreditosNomeados = 8;
+
 // What the run's end summary warns about, for the contribution events it entered: each
-// table without a version in force at `data` once, then each event whose base lists nothing.
-// Both give a contribution of 0,00 that no failure reports.
+// table without a version in force at `data` once, then each event whose base lists nothing,
+// then each whose base lists none of the credits it was entered with. All give a
+// contribution of 0,00 that no failure reports.
 QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
-                                   const QSet<QString>& lancados) {
+                                   const CreditosForaDaBase& creditos) {
+  const QSet<QString>& lancados = creditos.lancados();
   QStringList avisos;
   std::array<bool, regras::kTabelas.size()> vistas{};
   for (const Contribuicao& c : kContribuicoes) {
@@ -198,6 +252,19 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
     if (lancados.contains(c.evento) && !ctx.temEventosDeBase(c.evento))
       avisos << QStringLiteral("Atenção, o evento %1 não possui eventos de base").arg(c.evento);
   }
+  for (const Contribuicao& c : kContribuicoes) {
+    QStringList fora = creditos.fora(c.evento);
+    if (fora.isEmpty() || !ctx.temEventosDeBase(c.evento)) continue;
+    if (fora.size() > kCreditosNomeados) {
+      fora.erase(fora.begin() + kCreditosNomeados, fora.end());
+      fora << QStringLiteral("...");
+    }
+    avisos << QStringLiteral(
+                  "Atenção, o evento %1 ficou 0,00 para todos: sua base (\"Base de "
+                  "Cálculo ( + )\" em \"Eventos\") não inclui nenhum dos créditos "
+                  "da folha (%2)")
+                  .arg(c.evento, fora.join(QStringLiteral(", ")));
+  }
   return avisos;
 }
 
@@ -207,14 +274,15 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
 
 struct Gravador::Comandos {
   Comandos(bd::Conexao& con)
-      : apaga(con,
-              QStringLiteral(
-                  "DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO")),
+      : apagaAutomaticos(con, QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
+                                             "MES = :MES AND ANO = :ANO AND AUTOMATICA = 'S'")),
+        apagaUm(con, QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES "
+                                    "AND ANO = :ANO AND IDEVENTO = :E")),
         insere(con, InsercaoLancamento()),
         mensal(con, QStringLiteral(
                         "UPDATE MENSAL SET %1 = ? WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")
                         .arg(Nomes(ColunasMensalGravadas()).join(QStringLiteral(" = ?, ")))) {}
-  bd::Comando apaga, insere, mensal;
+  bd::Comando apagaAutomaticos, apagaUm, insere, mensal;
 };
 
 Gravador::Gravador(bd::Conexao& con, const QString& mes, const QString& ano)
@@ -222,18 +290,29 @@ Gravador::Gravador(bd::Conexao& con, const QString& mes, const QString& ano)
 
 Gravador::~Gravador() = default;
 
-void Gravador::grava(const Ficha& f) {
+void Gravador::grava(const Ficha& f, const QVector<Lancamento>& guardados) {
   bd::Transacao t(con_);
-  grava(t, f);
+  grava(t, f, guardados);
   t.confirmar();
 }
 
-void Gravador::grava(bd::Transacao& t, const Ficha& f) {
-  cmd_->apaga.definir(QStringLiteral("S"), f.idServidor)
-      .definir(QStringLiteral("MES"), mes_)
-      .definir(QStringLiteral("ANO"), ano_);
-  cmd_->apaga.executar(t);
+void Gravador::grava(bd::Transacao& t, const Ficha& f, const QVector<Lancamento>& guardados) {
+  // Every automatic row is rebuilt; a typed row the calculation left as it was stays in the
+  // database untouched (its NULLs too), one it replaced or changed is deleted by its key.
+  QSet<QString> mantidos;
+  for (const Lancamento& g : guardados)
+    if (!g.automatico() && f.lancamentos.contains(g)) mantidos.insert(g.evento);
+  const auto chave = [&](bd::Comando& c) -> bd::Comando& {
+    return c.definir(QStringLiteral("S"), f.idServidor)
+        .definir(QStringLiteral("MES"), mes_)
+        .definir(QStringLiteral("ANO"), ano_);
+  };
+  chave(cmd_->apagaAutomaticos).executar(t);
+  for (const Lancamento& g : guardados)
+    if (!g.automatico() && !mantidos.contains(g.evento))
+      chave(cmd_->apagaUm).definir(QStringLiteral("E"), g.evento).executar(t);
   for (const Lancamento& x : f.lancamentos) {
+    if (!x.automatico() && mantidos.contains(x.evento)) continue;
     bd::Comando& c = cmd_->insere;
     DefineInsercaoLancamento(c, f.idServidor, mes_, ano_, x);
     c.executar(t);
@@ -458,7 +537,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
 
   Gravador gravador(con_, mes, ano);
   Releitura releitura(con_, mes, ano);
-  QSet<QString> contribuicoesLancadas;
+  CreditosForaDaBase creditos(*ctx);
   const int total = int(fichas.size());
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
@@ -469,11 +548,13 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       fontes.historico = historicos.take(f.idServidor);
       bd::Transacao t(con_);
       Ficha atual = releitura.le(t, f, mes, ano);
+      // The entries as the database holds them now: typed rows the calculation leaves as
+      // they are stay untouched.
+      const QVector<Lancamento> lidos = atual.lancamentos;
       CalculaServidor(atual, p, *ctx, fontes);
-      gravador.grava(t, atual);
+      gravador.grava(t, atual, lidos);
       t.confirmar();
-      for (const Lancamento& x : atual.lancamentos)
-        contribuicoesLancadas.insert(x.evento);
+      creditos.observa(atual);
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
@@ -486,7 +567,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     if (progresso) progresso(i + 1, total);
   }
   const QDate data = p.dataDasEntradas();
-  r.avisos = avisosDasContribuicoes(*ctx, data, contribuicoesLancadas);
+  r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);
   return r;

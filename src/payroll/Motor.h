@@ -90,11 +90,13 @@ class Gravador {
  public:
   Gravador(bd::Conexao& con, const QString& mes, const QString& ano);
   ~Gravador();
-  // Throws bd::ErroBanco, or ErroFolha when the update of the month record does not change
-  // exactly one row; nothing of the employee is written then.
-  void grava(const Ficha& f);
+  // `guardados` are the employee's entries as the database holds them: the typed ones that
+  // `f` still has unchanged are not written again. Throws bd::ErroBanco, or ErroFolha when
+  // the update of the month record does not change exactly one row; nothing of the employee
+  // is written then.
+  void grava(const Ficha& f, const QVector<Lancamento>& guardados);
   // The same inside the caller's transaction, which the caller commits.
-  void grava(bd::Transacao& t, const Ficha& f);
+  void grava(bd::Transacao& t, const Ficha& f, const QVector<Lancamento>& guardados);
 
  private:
   struct Comandos;

@@ -63,6 +63,8 @@ void PainelPesquisa::reiniciar(bd::Linhas linhas) {
   procura_->setVisible(opcoes_.procuraSempreVisivel);
   modelo_->definirColunaClara(-1);
   modelo_->definirLinhas(std::move(linhas));
+  // Each column as wide as what it holds (a CPF, a date), the last one taking the rest.
+  grade_->resizeColumnsToContents();
   if (modelo_->rowCount() > 0) grade_->selectRow(0);
 }
 

@@ -47,15 +47,28 @@ bool eventoDecimo(const QString& evento) {
   return decimo.contains(evento.trimmed());
 }
 
-// The year's lines of active months with their CPF and record code; split into the months
-// and the thirteenth salary below.
-Acumulados leValores(bd::Transacao& t, int anoBase) {
+const QSet<QString>& codigosDirf() {
   static const QSet<QString> codigos = [] {
     QSet<QString> s;
     for (const char* c : kCodigos)
       s.insert(QString::fromLatin1(c));
     return s;
   }();
+  return codigos;
+}
+
+// Whether some event feeds a record code: without one the file would hold no amount.
+bool temEventoVinculado(bd::Transacao& t) {
+  for (const bd::Linha& l : t.consultar(QStringLiteral(
+           "SELECT DISTINCT TRIM(VINCULACAO_DIRF) FROM EVENTOS WHERE VINCULACAO_DIRF IS NOT NULL")))
+    if (codigosDirf().contains(l[0].texto())) return true;
+  return false;
+}
+
+// The year's lines of active months with their CPF and record code; split into the months
+// and the thirteenth salary below.
+Acumulados leValores(bd::Transacao& t, int anoBase) {
+  const QSet<QString>& codigos = codigosDirf();
   Acumulados r;
   const bd::Linhas linhas = t.consultar(
       QStringLiteral("SELECT S.CPF, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR "
@@ -141,6 +154,12 @@ QStringList registrosValores(const QHash<QString, Valores>& porCodigo) {
 
 }  // namespace
 
+QString MensagemSemEventoVinculado() {
+  return QStringLiteral(
+      "Atenção, procedimento cancelado!\nNenhum evento está vinculado à DIRF: escolha o código "
+      "de cada evento em \"Financeiro\" > \"Eventos\", campo \"Vínculação DIRF\".");
+}
+
 QString NomeArquivo(int anoBase) {
   return QStringLiteral("DIRF%1.TXT").arg(anoBase + 1);
 }
@@ -188,6 +207,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                                             QStringLiteral("SERVIDOR"), QStringLiteral("CPF"));
       !m.isEmpty())
     return recusa(m);
+  if (!temEventoVinculado(t)) {
+    r.mensagem = MensagemSemEventoVinculado();
+    return r;
+  }
   // A person's bonds next to each other, however each CPF is punctuated.
   QVector<std::pair<QString, const bd::Linha*>> porCpf;
   for (const bd::Linha& s : servidores)

@@ -30,6 +30,9 @@ struct Pedido {
 
 // "DIRF<reference year>.TXT".
 QString NomeArquivo(int anoBase);
+// The refusal when no event names a record code ("Vínculação DIRF" of the event register):
+// the file would hold no amount.
+QString MensagemSemEventoVinculado();
 // An amount as cents without separator or leading zeros ("50" for 0,50); empty unless above 0.
 QString TextoValor(Dinheiro valor);
 // The relation of an alimony beneficiary by its TIPO; empty for an unknown one.

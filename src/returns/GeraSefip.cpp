@@ -152,9 +152,12 @@ Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia,
   return o;
 }
 
-// The checks of the responsible (record 00) and of the company (record 10), in file order.
-std::optional<QString> confereOrgao(const Orgao& o, const Pedido& p, Forma forma,
-                                    const std::optional<QString>& ratRecusado) {
+// Where the responsible is kept, told with each of its refusals.
+const QString kOndeResponsavel =
+    QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
+
+// The checks of the responsible (record 00).
+std::optional<QString> confereResponsavel(const Orgao& o, Forma forma) {
   if (SomenteNumeros(o.inscricaoResponsavel).isEmpty())
     return QStringLiteral("Atenção, necessário informar Inscrição do Responsável");
   const std::pair<const QString*, Texto> responsavel[] = {
@@ -179,11 +182,16 @@ std::optional<QString> confereOrgao(const Orgao& o, const Pedido& p, Forma forma
                          u"Atenção, necessário informar Cidade do Responsável"},
                         forma))
     return m;
-  if (auto m = faltando(o.emailResponsavel,
-                        {u"Atenção, necessário informar dados do Email do Responsável",
-                         u"Atenção, necessário informar Email do Responsável"},
-                        forma))
-    return m;
+  return faltando(o.emailResponsavel,
+                  {u"Atenção, necessário informar dados do Email do Responsável",
+                   u"Atenção, necessário informar Email do Responsável"},
+                  forma);
+}
+
+// The checks of the responsible and of the company (record 10), in file order.
+std::optional<QString> confereOrgao(const Orgao& o, const Pedido& p, Forma forma,
+                                    const std::optional<QString>& ratRecusado) {
+  if (auto m = confereResponsavel(o, forma)) return *m + kOndeResponsavel;
   if (p.cabecalho.previdencia == u'2') {
     const bool decimo = forma == Forma::Decimo;
     const int ano = p.ano.toInt();

@@ -91,8 +91,12 @@ class TstInstalacao : public QObject {
     QCOMPARE(Global.OrgaoNome, o.orgao);
     QCOMPARE(Global.OrgaoCNPJ, QStringLiteral("12.345.678/0001-90"));
     QCOMPARE(Global.OrgaoCidade, o.cidade);
-    QCOMPARE(Global.ListaCompetencias.size(), 12);
+    // The twelve months, the current one first, then the thirteenth salary.
+    QCOMPARE(Global.ListaCompetencias.size(), 13);
     QCOMPARE(Global.ListaCompetencias.first(), QStringLiteral("05/2021"));
+    QCOMPARE(Global.ListaCompetencias.mid(1, 4),
+             (QStringList{"01/2021", "02/2021", "03/2021", "04/2021"}));
+    QCOMPARE(Global.ListaCompetencias.last(), QStringLiteral("13/2021"));
     QCOMPARE(Global.ListaOrgaos.size(), 1);
     const QString unidade = Global.ListaOrgaos.first();
     QCOMPARE(unidade.mid(0, 4), QStringLiteral("0000"));
@@ -185,17 +189,18 @@ class TstInstalacao : public QObject {
     QCOMPARE(Global.OrgaoNome, QStringLiteral("MEU"));
   }
 
+  // The twelve months, the current one first, then the year's thirteenth salary.
   void competenciasPadrao_data() {
     QTest::addColumn<QDate>("hoje");
     QTest::addColumn<QStringList>("esperado");
     QTest::newRow("janeiro") << QDate(2020, 1, 31)
-                             << QStringList{"01/2020", "02/2020", "03/2020", "04/2020",
-                                            "05/2020", "06/2020", "07/2020", "08/2020",
-                                            "09/2020", "10/2020", "11/2020", "12/2020"};
+                             << QStringList{"01/2020", "02/2020", "03/2020", "04/2020", "05/2020",
+                                            "06/2020", "07/2020", "08/2020", "09/2020", "10/2020",
+                                            "11/2020", "12/2020", "13/2020"};
     QTest::newRow("dezembro") << QDate(2019, 12, 1)
-                              << QStringList{"12/2019", "01/2019", "02/2019", "03/2019",
-                                             "04/2019", "05/2019", "06/2019", "07/2019",
-                                             "08/2019", "09/2019", "10/2019", "11/2019"};
+                              << QStringList{"12/2019", "01/2019", "02/2019", "03/2019", "04/2019",
+                                             "05/2019", "06/2019", "07/2019", "08/2019", "09/2019",
+                                             "10/2019", "11/2019", "13/2019"};
   }
   void competenciasPadrao() {
     QFETCH(QDate, hoje);

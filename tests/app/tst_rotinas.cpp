@@ -4,6 +4,7 @@
 
 #include "app/dados/uArredondamento.h"
 #include "app/dados/uDinheiro.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -13,6 +14,31 @@ class TstRotinas : public QObject {
   Q_OBJECT
 
  private slots:
+  // A success message with where the files are: the folder, then the name or the names; a
+  // folder of its own for an export of many files.
+  void localDosArquivos_data() {
+    QTest::addColumn<QStringList>("caminhos");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("um arquivo") << QStringList{"/srv/folha/SEFIP.RE"}
+                                << "Gerado!\n\nPasta: /srv/folha\nArquivo: SEFIP.RE";
+    QTest::newRow("dois na mesma pasta")
+        << QStringList{"/srv/folha/remessa/A.REM", "/srv/folha/remessa/B DA SAÚDE.REM"}
+        << "Gerado!\n\nPasta: /srv/folha/remessa\nArquivos: A.REM, B DA SAÚDE.REM";
+    QTest::newRow("duas pastas") << QStringList{"/a/X.TXT", "/b/Y.TXT", "/a/Z.TXT"}
+                                 << "Gerado!\n\nPasta: /a\nArquivos: X.TXT, Z.TXT\n\nPasta: "
+                                    "/b\nArquivo: Y.TXT";
+  }
+  void localDosArquivos() {
+    QFETCH(QStringList, caminhos);
+    QFETCH(QString, esperado);
+    QCOMPARE(ComLocalDosArquivos(QStringLiteral("Gerado!"), caminhos), esperado);
+  }
+  void localDaPasta() {
+    QCOMPARE(ComLocalDaPasta(QStringLiteral("XMLS Gerados com sucesso!"),
+                             QStringLiteral("/srv/folha/SICAP_2020")),
+             QStringLiteral("XMLS Gerados com sucesso!\n\nPasta: /srv/folha/SICAP_2020"));
+  }
+
   void somenteNumeros_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");

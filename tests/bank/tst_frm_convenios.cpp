@@ -88,6 +88,21 @@ class TstFrmConvenios : public QObject {
     modulo.reset();
   }
 
+  // The body's name, CNPJ and city are shown whole at their columns' widths, and the window
+  // fits a 1366-pixel screen.
+  void empresaCnpjCidadeInteiros() {
+    con().executar(QStringLiteral(
+        "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA, EMPRESA_CNPJ, EMPRESA_CIDADE) "
+        "VALUES ('001', 'X', 'PREFEITURA MUNICIPAL DE MACEIÓ', '12345678000190', "
+        "'SÃO MIGUEL DOS MILAG')"));
+    abre();
+    for (const char* nome : {"EMPRESA", "EMPRESA_CNPJ", "EMPRESA_CIDADE"}) {
+      QLineEdit* e = Edicao(&f(), nome);
+      QVERIFY2(e->width() > e->fontMetrics().horizontalAdvance(e->text()), nome);
+    }
+    QVERIFY(f().width() <= 1366);
+  }
+
   // "Remessas Bancos" > "Convênios" opens the register browsing every agreement.
   void abertoPeloMenu() {
     insereConvenio(QStringLiteral("001"));

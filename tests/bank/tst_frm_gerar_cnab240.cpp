@@ -758,7 +758,9 @@ class TstFrmGerarCnab240 : public QObject {
     Clica(&f, "Botao_Gerar");
     QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP2905000007.REM"));
     QCOMPARE(mensagens->quantidade(), 1);
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\nArquivo: FP2905000007.REM")
+                 .arg(QDir::toNativeSeparators(QDir(saida.path()).absolutePath())));
     QCOMPARE(Global.ArquivoRemessa, caminho);
     const QStringList l = Linhas(caminho);
     QCOMPARE(l.size(), 3);
@@ -831,19 +833,25 @@ class TstFrmGerarCnab240 : public QObject {
     Clica(&f, "Botao_Gerar_Locacoes");
     QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("FP0506000042.REM"));
     QCOMPARE(mensagens->quantidade(), 1);
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
     QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000045"));
     QCOMPARE(f.findChild<QLabel*>(QStringLiteral("L_Filtro"))->text(),
              QStringLiteral("2 - Locação : 03 - LOCAL/3"));
+    QStringList nomes;
     for (int i = 0; i < 3; ++i) {
       const QString nome =
           QStringLiteral("FP05060000%1").arg(43 + i) +
           (comNome ? QStringLiteral("__%1 - LOCAL_%2").arg(locais[i]).arg(i + 1) : QString()) +
           QStringLiteral(".REM");
+      nomes << nome;
       const QStringList l = Linhas(saida.filePath(nome));
       QVERIFY2(l.size() == 3, qPrintable(nome));
       QCOMPARE(l[1].mid(120, 6), ids[i].mid(2, 6));
     }
+    // The folder once, then every file of the run.
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\nArquivos: %2")
+                 .arg(QDir::toNativeSeparators(QDir(saida.path()).absolutePath()),
+                      nomes.join(QStringLiteral(", "))));
   }
 
   // An NSA that is not a number refuses the per-group run before any file is offered.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/janelas/RegistraBanco.h"
 #include "bank/janelas/uFrm_HoleriteONLINE.h"
@@ -138,8 +139,9 @@ class TstFrmHoleriteOnline : public QObject {
     escolheLote(lote);
     controles::achar<QComboBox>(janela.get(), "TipoRemessa")->setCurrentIndex(tipo);
     clica(janela.get(), "Botao_Gerar");
-    QCOMPARE(msgs.textos(), QStringList{mensagem});
     const bool gravado = mensagem.startsWith(QStringLiteral("Arquivo"));
+    QCOMPARE(msgs.textos(),
+             QStringList{gravado ? ComLocalDoArquivo(mensagem, caminho()) : mensagem});
     QCOMPARE(QFile::exists(caminho()), gravado);
     if (gravado) QCOMPARE(QFileInfo(caminho()).size(), qint64(10 * 252));
     QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Fechar")->isEnabled());

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "consignments/Credores.h"
 #include "consignments/janelas/RegistraConsignados.h"
@@ -234,8 +235,9 @@ class TstFrmConsignados : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Mês inválido!"));
     Edicao(&j, "L_3")->setText(QStringLiteral("1"));
     Clica(&j, "Botao_Pesquisar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));
     const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"), pasta.path()));
     QVERIFY(pasta.exists(
         QStringLiteral("GrupoFasitec_FPDTM_012020_0003_FUNDO MUNICIPAL DE SAÚDE.txt")));
     QVERIFY(Botao(&j, "Botao_Pesquisar")->isEnabled());
@@ -247,7 +249,10 @@ class TstFrmConsignados : public QObject {
     TFrm_GrupoFasitecGeral j;
     QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0012"));
     Clica(&j, "Botao_Pesquisar");
-    QCOMPARE(mensagens->textos(), QStringList({"Arquivo(s) gerado(s) com sucesso!"}));
+    QCOMPARE(mensagens->textos(),
+             QStringList{
+                 ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
+                                 Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))});
     QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }

@@ -347,6 +347,52 @@ class TstFrmServidores : public QObject {
     QCOMPARE(e(&f, "DBEdit_CARGO")->text(), QStringLiteral("PROFESSOR"));
   }
 
+  // "Obtêm o Resultado" while a new bond is being inserted shows the month's totals the
+  // calculation wrote in memory at once, not at Salvar; nothing is stored.
+  void resultadoAoIncluirMostraTotais() {
+    GravadorMensagens msgs;
+    srv::RegistraCalculoServidor([](cad::Conjunto& r, const srv::PeriodoFolha&) {
+      // As the payroll's calculation leaves the record: the totals set in place.
+      cad::Conjunto* m = r.detalhe(srv::kMensal);
+      m->definirDireto(QStringLiteral("N_BRUTO"), Dinheiro::deCentavos(250000));
+      m->definirDireto(QStringLiteral("N_DESCONTOS"), Dinheiro::deCentavos(27500));
+      m->definirDireto(QStringLiteral("N_LIQUIDO"), Dinheiro::deCentavos(222500));
+    });
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    preencheObrigatorios(&f);
+    QCOMPARE(e(&f, "DBEdit_Bruto")->text(), QStringLiteral("0,00"));
+    clica(&f, "BCalculo");
+    QCOMPARE(e(&f, "DBEdit_Bruto")->text(), QStringLiteral("2.500,00"));
+    QCOMPARE(e(&f, "DBEdit_Descontos")->text(), QStringLiteral("275,00"));
+    QCOMPARE(e(&f, "DBEdit_Liquido")->text(), QStringLiteral("2.225,00"));
+    // What was typed stays.
+    QCOMPARE(e(&f, "C1J")->text(), QStringLiteral("MARIA DA SILVA"));
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(v("SELECT COUNT(*) FROM SERVIDORES").inteiro(), 0);
+    QCOMPARE(msgs.textos(), QStringList());
+  }
+
+  // What the clerk reads at 1366 pixels: the names beside the codes wide enough for a long
+  // name, and the search grid's CPF column its whole width.
+  void nomesECpfInteiros() {
+    servidor();
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    for (const char* nome : {"K7", "DBEdit_CARGO", "DBEdit_CENTRO", "DBEdit_LOCACAO",
+                             "DBEdit_VINCULO", "DBEdit_ESCOLARIDADE", "DBEdit_PCCS"}) {
+      QLineEdit* n = e(&f, QString::fromLatin1(nome));
+      QVERIFY2(n->minimumWidth() >= n->fontMetrics().horizontalAdvance(QString(30, u'N')), nome);
+    }
+    f.paginas()->setCurrentWidget(w(&f, "TabPesquisaS"));
+    auto* grade = w<QTableView>(&f, "DBGrid1");
+    QCOMPARE(grade->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("C P F"));
+    QVERIFY(grade->columnWidth(3) >
+            grade->fontMetrics().horizontalAdvance(QStringLiteral("529.982.247-25")));
+  }
+
   // Every tab filled, stored, found again by both searches and shown as it was.
   void cadastroCompletoVoltaComoFoi() {
     GravadorMensagens msgs;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_GeraCSV.h"
@@ -86,7 +87,9 @@ class TstFrmCensoCadastro : public QObject {
     Lista(j.get(), "Poder")->setCurrentIndex(1);
     Clica(j.get(), "Botao_CSV");
     QCOMPARE(mensagens->textos(),
-             QStringList{QStringLiteral("Procedimento concluído com sucesso!")});
+             QStringList{ComLocalDoArquivo(
+                 QStringLiteral("Procedimento concluído com sucesso!"),
+                 pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")))});
     const QList<QByteArray> l =
         Linhas(pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")));
     QCOMPARE(l.size(), 2);
@@ -99,7 +102,9 @@ class TstFrmCensoCadastro : public QObject {
   void cadastroGeral() {
     auto j = abre<TFrm_GeraCSV_Geral>();
     Clica(j.get(), "Botao_CSV");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento concluído com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
+                               pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))));
     QCOMPARE(Linhas(pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))).size(), 2);
   }
 
@@ -129,7 +134,8 @@ class TstFrmCensoCadastro : public QObject {
     Edicao(j.get(), "Nome")->setText(QStringLiteral("NomeCpf"));
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(proposto, pasta(QStringLiteral("Exportar_CSV_2020/NomeCpf.CSV")));
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo Gerado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo Gerado com sucesso!"), proposto));
     QCOMPARE(Linhas(proposto), (QList<QByteArray>{"NOME;CPF;\r", "ANA;123.456.789-09;\r"}));
     QCOMPARE(Controle<QLabel>(j.get(), "Arquivo")->text(), proposto);
   }

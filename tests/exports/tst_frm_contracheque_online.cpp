@@ -9,6 +9,7 @@
 
 #include "CenarioContracheque.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_ContraChequeONLINE.h"
@@ -103,9 +104,9 @@ class TstFrmContrachequeOnline : public QObject {
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(
-        mensagens->textos(),
-        (QStringList{QStringLiteral("Confirma a geração dos Contracheque On-line?"), kSucesso}));
+    QCOMPARE(mensagens->textos(),
+             (QStringList{QStringLiteral("Confirma a geração dos Contracheque On-line?"),
+                          ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine")))}));
     QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
@@ -128,7 +129,8 @@ class TstFrmContrachequeOnline : public QObject {
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine"))));
     QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)),
              QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
   }

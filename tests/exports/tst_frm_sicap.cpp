@@ -10,6 +10,7 @@
 
 #include "CenarioSicap.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_Sicap.h"
@@ -136,7 +137,8 @@ class TstFrmSicap : public QObject {
     auto j = abre<TFrm_SICAP_2020>(QStringLiteral("03"));
     Escolhe(Lista(j.get(), "Campo1"), 1);
     Clica(j.get(), "Botao_Pesquisar");
-    QCOMPARE(mensagens->textos(), QStringList{kSucesso});
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP_2020")))});
     QCOMPARE(arquivos(QStringLiteral("SICAP_2020")).size(), 9);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 9);
     QVERIFY(Botao(j.get(), "Botao_Pesquisar")->isEnabled());
@@ -163,7 +165,8 @@ class TstFrmSicap : public QObject {
     auto j = abre<TFrm_Sicap>(QStringLiteral("04"));
     Escolhe(Lista(j.get(), "Campo1"), 1);
     Clica(j.get(), "Botao_Pesquisar");
-    QCOMPARE(mensagens->textos(), QStringList{kSucesso});
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP")))});
     QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 7);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 7);
   }
@@ -198,7 +201,8 @@ class TstFrmSicap : public QObject {
     QCOMPARE(Edicao(j.get(), "Inicio")->text(), QStringLiteral("0012"));
     QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
     Clica(j.get(), "Botao_Pesquisar");
-    QCOMPARE(mensagens->textos(), QStringList{kSucessoUnidade});
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(kSucessoUnidade, pasta(QStringLiteral("SICAP")))});
     QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 6);
     const auto servidores = cenario_sicap::Le(pasta(QStringLiteral("SICAP/Servidores.xml")));
     QCOMPARE(servidores.size(), 2);

@@ -10,6 +10,7 @@
 
 #include "LinhasArquivo.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_Transparencia.h"
@@ -93,7 +94,8 @@ class TstFrmTransparencia : public QObject {
     QCOMPARE(Lista(j.get(), "LSelecao")->currentText(), QStringLiteral("01 - Bimestre"));
     Escolhe(Lista(j.get(), "LSelecao"), 2);
     Clica(j.get(), "BCSV");
-    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(kConcluido, pasta(QStringLiteral("Exportar_SIOPE")))});
     QCOMPARE(arquivos(QStringLiteral("Exportar_SIOPE")),
              QStringList{QStringLiteral("SIOPE_03 - Bimestre.csv")});
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_SIOPE/SIOPE_03 - Bimestre.csv"))).size(),
@@ -118,7 +120,9 @@ class TstFrmTransparencia : public QObject {
     QCOMPARE(Lista(j.get(), "LSelecao")->count(), 13);
     Escolhe(Lista(j.get(), "LSelecao"), 2);
     Clica(j.get(), "BCSV");
-    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{ComLocalDaPasta(kConcluido, pasta(QStringLiteral("Exportar_TRANSPARENCIA")))});
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_TRANSPARENCIA/TRANSPARENCIA_03 - "
                                                 "Março.csv"))),
              QStringList{QStringLiteral("00000001;ANA;***.456.789-**;;;1234,50;")});
@@ -129,7 +133,9 @@ class TstFrmTransparencia : public QObject {
     criaPasta(QStringLiteral("Exportar_Transparencia"));
     auto j = abre<TFrm_TransparenciaFolha>();
     Clica(j.get(), "BCSV");
-    QCOMPARE(mensagens->textos(), QStringList{kConcluido});
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{ComLocalDaPasta(kConcluido, pasta(QStringLiteral("Exportar_Transparencia")))});
     QCOMPARE(
         LinhasArquivo(pasta(QStringLiteral("Exportar_Transparencia/TransparenciaFolha_2020.csv")))
             .size(),
@@ -149,8 +155,9 @@ class TstFrmTransparencia : public QObject {
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             (QStringList{QStringLiteral("Confirma a geração da Transparência Folha - Modelo II?"),
-                          kConcluidoScript}));
+             (QStringList{
+                 QStringLiteral("Confirma a geração da Transparência Folha - Modelo II?"),
+                 ComLocalDaPasta(kConcluidoScript, pasta(QStringLiteral("TransparenciaFolha")))}));
     QCOMPARE(Controle<QLabel>(j.get(), "NGeral")->text(), QStringLiteral("Registros : 000001"));
     QCOMPARE(Controle<QLabel>(j.get(), "NGeral_I")->text(),
              QStringLiteral("Registro Atual : 000001"));

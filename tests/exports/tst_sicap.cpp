@@ -169,6 +169,34 @@ class TstSicap : public QObject {
     QCOMPARE(MesesBimestreUnidade(bimestre), naUnidade);
   }
 
+  // The voter card as the register keeps it, padded with zeros to twenty, goes without the
+  // padding: its last twelve characters; a shorter one gets zeros in front, a missing one is
+  // all zeros. Both layouts.
+  void tituloEleitoralSemPreenchimento_data() {
+    QTest::addColumn<bd::Valor>("titulo");
+    QTest::addColumn<QString>("enviado");
+    QTest::newRow("preenchido a 20") << bd::Valor("00000000123456789012") << "123456789012";
+    QTest::newRow("12 dígitos") << bd::Valor("123456789012") << "123456789012";
+    QTest::newRow("curto") << bd::Valor("1234") << "000000001234";
+    QTest::newRow("brancos finais") << bd::Valor("0000000123456789012 ") << "123456789012";
+    QTest::newRow("vazio") << bd::Valor() << "000000000000";
+  }
+  void tituloEleitoralSemPreenchimento() {
+    QFETCH(bd::Valor, titulo);
+    QFETCH(QString, enviado);
+    cenario_sicap::Insere(con());
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET TITULO = :T"),
+                   {{QStringLiteral("T"), titulo}});
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    QCOMPARE(Valores(Le(arquivo("Servidores")), "TituloEleitoral"),
+             (QStringList{enviado, enviado}));
+    QTemporaryDir de2018;
+    GeraSicap2018(con(), de2018.path(), CabecaDe("2", "2021"), QStringLiteral("2020"));
+    QCOMPARE(Valores(Le(QDir(de2018.path()).filePath(QStringLiteral("Servidores.xml"))),
+                     "TituloEleitoral"),
+             (QStringList{enviado, enviado}));
+  }
+
   // A body without employees: the nine files, those without rows in exactly three lines.
   void sicap2020SemRegistros() {
     int passos = 0;

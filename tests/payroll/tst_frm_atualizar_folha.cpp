@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -227,7 +228,15 @@ class TstFrmAtualizarFolha : public QObject {
     if (modo != u"OUTRO") QCOMPARE(d->Botao_Atualiza->text(), titulo);
     QCOMPARE(d->Botao_Atualiza->isEnabled(), recusa.isEmpty());
     QCOMPARE(d->L_FolhaFechada->isVisible(), !recusa.isEmpty());
-    if (!recusa.isEmpty()) QCOMPARE(d->L_FolhaFechada->text(), recusa);
+    if (!recusa.isEmpty()) {
+      QCOMPARE(d->L_FolhaFechada->text(), recusa);
+      // The banner is one line wide enough for its text: never broken inside a word.
+      const QFontMetrics fm(d->L_FolhaFechada->font());
+      QVERIFY(!d->L_FolhaFechada->wordWrap());
+      QVERIFY(d->L_FolhaFechada->width() >= fm.horizontalAdvance(recusa));
+      QVERIFY(d->L_FolhaFechada->height() < 2 * fm.lineSpacing());
+      QVERIFY(d->L_FolhaFechada->geometry().right() <= d->width());
+    }
     const QStringList periodos = {d->MMes->text(), d->AAno->text(), d->IMes->text(),
                                   d->IAno->text(), d->SMes->text(), d->SAno->text()};
     if (situacao.isEmpty())

@@ -521,6 +521,116 @@ class TstMotor : public QObject {
       QCOMPARE(eventos("00000006", "03"), QStringList({"101", "200", "897", "994", "997"}));
   }
 
+  // Period "13" whose contribution bases list the monthly salary but not 200: 998 and 999
+  // come out 0,00 for everyone and the summary names them and the credit left out. With 200
+  // in their bases they are taken on it, and an exempt income tax is no cause for a warning.
+  void decimoComBasesDoMes_data() {
+    QTest::addColumn<bool>("duzentosNaBase");
+    QTest::addColumn<Dinheiro>("salario");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::addColumn<Dinheiro>("inss");
+    QTest::addColumn<Dinheiro>("irrf");
+    auto fora = [](const char* e) {
+      return QStringLiteral(
+                 "Atenção, o evento %1 ficou 0,00 para todos: sua base (\"Base de "
+                 "Cálculo ( + )\" em \"Eventos\") não inclui nenhum dos créditos da "
+                 "folha (200)")
+          .arg(QString::fromLatin1(e));
+    };
+    QTest::newRow("bases só do mês")
+        << false << R("2400.00") << QStringList{fora("998"), fora("999")} << Dinheiro()
+        << Dinheiro();
+    // INSS on 2.400,00 (progressive, 31/12/2020): 1.045,00 x 7,5 % = 78,38; 1.044,60 x 9 % =
+    // 94,01; 310,40 x 12 % = 37,25; 209,64. IRRF on 2.400,00 - 209,64 = 2.190,36: x 7,5 %
+    // = 164,28 - 142,80 = 21,48.
+    QTest::newRow("200 nas bases")
+        << true << R("2400.00") << QStringList() << R("209.64") << R("21.48");
+    // INSS on 1.500,00: 78,38 + 455,00 x 9 % = 40,95; 119,33. IRRF base 1.380,67: exempt.
+    QTest::newRow("isento") << true << R("1500.00") << QStringList() << R("119.33") << Dinheiro();
+  }
+  void decimoComBasesDoMes() {
+    QFETCH(bool, duzentosNaBase);
+    QFETCH(Dinheiro, salario);
+    QFETCH(QStringList, avisos);
+    QFETCH(Dinheiro, inss);
+    QFETCH(Dinheiro, irrf);
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    for (const char* mes : {"01", "02"})
+      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                    .mes = QString::fromLatin1(mes),
+                                    .evento = QStringLiteral("101"),
+                                    .valor = salario});
+    mensal("00000003", "13", {"DESCONTA_INSS", "DESCONTA_IRRF"});
+    if (duzentosNaBase) {
+      lista("EVENTOS_BASE", "IDEVENTO_BASE", "998", {"200"});
+      lista("EVENTOS_BASE", "IDEVENTO_BASE", "999", {"200"});
+    }
+    GravadorLog log;
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{});
+    QCOMPARE(r.calculados, 1);
+    QCOMPARE(r.avisos, avisos);
+    QCOMPARE(valor("00000003", "13", "200"), salario);  // the salary once, 12/12
+    QCOMPARE(valor("00000003", "13", "998"), inss);
+    QCOMPARE(valor("00000003", "13", "999"), irrf);
+  }
+
+  // In period "13" only the automatic 200 and 205 are valued: a typed 200 (an employee
+  // without DECIMO) and a typed 205 keep the amounts typed, and a typed row the run leaves
+  // as it is is not written again (its NULLs stay NULL). The automatic 200 of the same
+  // period is valued from the year's history.
+  void decimoNaoValoraDigitados() {
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "205", {"101"});
+    for (const char* id : {"00000001", "00000003"})
+      for (const char* mes : {"01", "02"})
+        Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(id),
+                                      .mes = QString::fromLatin1(mes),
+                                      .evento = QStringLiteral("101"),
+                                      .valor = R("2000.00")});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'N' WHERE IDSERVIDOR = '00000003'"));
+    mensal("00000001", "13", {});
+    mensal("00000003", "13", {});
+    // A typed 200 of 100,00 and a typed 205 of 50,00 (AUTOMATICA "N" and NULL).
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                  .mes = QStringLiteral("13"),
+                                  .evento = QStringLiteral("200"),
+                                  .valor = R("100.00"),
+                                  .automatica = QStringLiteral("N")});
+    for (const char* id : {"00000001", "00000003"})
+      Insere(con(), LancamentoTeste{.servidor = QString::fromLatin1(id),
+                                    .mes = QStringLiteral("13"),
+                                    .evento = QStringLiteral("205"),
+                                    .valor = R("50.00")});
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{});
+    QCOMPARE(r.calculados, 2);
+    QVERIFY(r.falhas.isEmpty());
+    // Without the rule: 200 would be 2.000,00 (the salary, 12/12), 205 4.000,00 (2 x 2.000,00).
+    QCOMPARE(valor("00000003", "13", "200"), R("100.00"));
+    QCOMPARE(valor("00000003", "13", "205"), R("50.00"));
+    QCOMPARE(valor("00000001", "13", "205"), R("50.00"));
+    // DECIMO "S": the automatic 200 is the salary once, 12/12.
+    QCOMPARE(valor("00000001", "13", "200"), R("2000.00"));
+    const bd::Linhas digitados = con().consultar(QStringLiteral(
+        "SELECT IDSERVIDOR, IDEVENTO, AUTOMATICA, REFERENCIA, N_BASE, I_DIAS, D_DATA FROM "
+        "FINANCEIRO WHERE MES = '13' AND IDEVENTO IN ('200', '205') AND (AUTOMATICA IS NULL OR "
+        "AUTOMATICA <> 'S') ORDER BY IDSERVIDOR, IDEVENTO"));
+    QCOMPARE(digitados.size(), 3);
+    for (const bd::Linha& l : digitados) {
+      const QString qual = l[0].texto() + u'/' + l[1].texto();
+      QCOMPARE(l[2].texto(), l[1].texto() == u"200" ? QStringLiteral("N") : QString());
+      QVERIFY2(l[2].nulo() == (l[1].texto() == u"205"), qPrintable(qual));
+      QVERIFY2(l[3].nulo() && l[4].nulo() && l[5].nulo() && l[6].nulo(), qPrintable(qual));
+    }
+    // 100,00 + 50,00 of credits, nothing to deduct.
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = "
+                                       "'00000003' AND MES = '13'"))
+                 .dinheiro(),
+             R("150.00"));
+  }
+
   // Period "13": the thirteenth salary from the year's history; period "14": 998 without
   // 898, credits based on the SEFIP month.
   void decimoEComplementar() {

@@ -79,11 +79,37 @@ class TstPreviaRelatorio : public QObject {
     QCOMPARE(j.paginaAtual(), 2);
   }
 
+  // The preview opens at the report's zoom when the page fits the window's width at it, at
+  // the page's width when it does not; a zoom the clerk chose stays whatever the window.
+  void zoomInicialCabeNaJanela() {
+    const Documento d = tresPaginas();
+    JanelaPrevia j(d);
+    j.show();
+    j.showNormal();
+    auto* zoom = filho<QComboBox>(&j, "Zoom");
+    QWidget* folha = filho<QWidget>(&j, "Folha");
+    QWidget* area = folha->parentWidget();  // the scroll area's viewport
+    // A4 at 120 % is about 952 pixels wide at 96 dpi.
+    j.resize(700, 600);
+    QCOMPARE(zoom->currentText(), QStringLiteral("Largura da página"));
+    QVERIFY(j.zoom() < 120);
+    QVERIFY2(folha->width() <= area->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(folha->width()).arg(area->width())));
+    j.resize(1400, 900);
+    QCOMPARE(j.zoom(), 120);
+    QCOMPARE(zoom->currentText(), QStringLiteral("120%"));
+    j.defineZoom(100);
+    j.resize(700, 600);
+    QCOMPARE(j.zoom(), 100);
+  }
+
   void zoomEPintura() {
     const Documento d = tresPaginas();
     JanelaPrevia j(d);
     j.show();
-    QCOMPARE(j.zoom(), 120);  // from the report's settings
+    j.showNormal();
+    j.resize(1400, 900);
+    QCOMPARE(j.zoom(), 120);  // from the report's settings: the page fits
     QWidget* folha = filho<QWidget>(&j, "Folha");
     j.defineZoom(100);
     const int largura100 = folha->width();

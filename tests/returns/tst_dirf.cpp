@@ -185,6 +185,29 @@ class TstDirf : public QObject {
     QCOMPARE(TextoValor(Dinheiro::deCentavos(centavos)), texto);
   }
 
+  // Without an event linked to a record code the file would hold the beneficiaries and no
+  // amount: refused, and nothing is written.
+  void semEventoVinculado_data() {
+    QTest::addColumn<QString>("vinculacao");
+    QTest::newRow("vazia") << QString();
+    QTest::newRow("brancos") << "     ";
+    QTest::newRow("código desconhecido") << "XPTO";
+  }
+  void semEventoVinculado() {
+    QFETCH(QString, vinculacao);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = :V"),
+        {{QStringLiteral("V"), vinculacao.isNull() ? bd::Valor() : bd::Valor(vinculacao)}});
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, MensagemSemEventoVinculado());
+    QVERIFY(r.mensagem.contains(QStringLiteral("\"Financeiro\" > \"Eventos\"")));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
   void decimoTerceiro() {
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));

@@ -12,6 +12,7 @@
 #include "app/nucleo/uMenuPrincipal.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "returns/GeraDirf.h"
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_GerarRais_2014.h"
 #include "returns/janelas/uFrm_Gerar_DIRF2014.h"
@@ -118,6 +119,8 @@ class TstFrmDirfRais : public QObject {
 
   void dirfGeraNaPastaDoSistema() {
     servidor("DIRF");
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
     TFrm_Gerar_DIRF2014 j;
     QCOMPARE(Botao(&j, "Botao_Atualiza")->text(), QStringLiteral("&Gerar Dirf 2020"));
     Cola(Edicao(&j, "AnoBase"), QStringLiteral("2021"));
@@ -134,11 +137,24 @@ class TstFrmDirfRais : public QObject {
     Cola(Edicao(&j, "AnoBase"), QStringLiteral("2019"));
     QFile::remove(j.arquivo());
     Clica(&j, "Botao_Atualiza");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!"));
+    // Where the file is: the program folder and its name.
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!\n\nPasta: %1\nArquivo: "
+                            "DIRF2020.TXT")
+                 .arg(QDir::toNativeSeparators(QDir(Global.PastaSistema).absolutePath())));
     QVERIFY(QFile::exists(j.arquivo()));
     QVERIFY(Botao(&j, "Botao_Atualiza")->isEnabled());
     QVERIFY(Botao(&j, "Botao_Fechar")->isEnabled());
     QFile::remove(j.arquivo());
+  }
+
+  void dirfSemEventoVinculado() {
+    servidor("DIRF");
+    TFrm_Gerar_DIRF2014 j;
+    QFile::remove(j.arquivo());
+    Clica(&j, "Botao_Atualiza");
+    QCOMPARE(mensagens->textos(), QStringList{dirf::MensagemSemEventoVinculado()});
+    QVERIFY(!QFile::exists(j.arquivo()));
   }
 
   void dirfSemServidores() {

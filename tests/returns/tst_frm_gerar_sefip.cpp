@@ -10,6 +10,7 @@
 
 #include "app/janelas/uCaixaEntrada.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "returns/janelas/RegistraRetornos.h"
@@ -143,7 +144,8 @@ class TstFrmGerarSefip : public QObject {
     QVERIFY(!QFile::exists(arquivo()));
     Cola(Edicao(janela, "Data_Previdencia"), QStringLiteral("11/04/2020"));
     Clica(janela, "Botao_Gerar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"), arquivo()));
     QVERIFY(QFile::exists(arquivo()));
     QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
   }
@@ -214,7 +216,9 @@ class TstFrmGerarSefip : public QObject {
     orgao();
     abre(true);
     Clica(janela, "Botao_Gerar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"),
+                               arquivo()));
     QFile f(arquivo());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().count("\r\n"), 4);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "returns/ManadCsv.h"
@@ -54,8 +55,10 @@ class TstFrmManad : public QObject {
     for (const ItemMenu& i : ItensMenuPrincipal())
       if (QString::fromUtf16(i.legenda) == legenda) ExecutaItemMenu(i, legenda, nullptr);
     QVERIFY(visto);
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento concluído com sucesso!"));
     QFile f(manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha));
+    QCOMPARE(
+        mensagens->ultimo(),
+        ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), f.fileName()));
     QVERIFY(f.fileName().endsWith(QStringLiteral("Exportar_MANAD/MANAD_202003.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().split('\n').size(), 3);  // header, one employee, the final CR LF

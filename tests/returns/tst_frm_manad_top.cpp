@@ -9,6 +9,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "returns/janelas/RegistraRetornos.h"
@@ -131,8 +132,9 @@ class TstFrmManadTop : public QObject {
     Cola(Edicao(janela, "Data_02"), QStringLiteral("31/12/2019"));
     Escolhe(Lista(janela, "Campo1"), 1);
     Clica(janela, "Botao_Pesquisar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
     QCOMPARE(pedido, QStringLiteral("MANAD_2019.txt"));
+    QCOMPARE(mensagens->ultimo(), ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"),
+                                                    QDir(Global.PastaSistema).filePath(pedido)));
     QFile f(QDir(Global.PastaSistema).filePath(pedido));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readLine(),
@@ -168,7 +170,8 @@ class TstFrmManadTop : public QObject {
       passos.append({medidor->palette().color(QPalette::Highlight), medidor->maximum(), valor});
     });
     Clica(janela, "Botao_Pesquisar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo gerado com sucesso!"));
+    QVERIFY(
+        mensagens->ultimo().startsWith(QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: ")));
 
     const manad::Fontes f = manad::Carrega(con, 2019, 2019);
     const std::pair<QColor, qsizetype> blocos[] = {

@@ -283,20 +283,31 @@ class TstSefip : public QObject {
     QVERIFY(ConfereDatas(p)->previdencia);
   }
 
+  // A refusal of the responsible says where it is kept.
   void recusasDoOrgao_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("mensagem");
+    const QString onde =
+        QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
     QTest::newRow("inscrição") << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '..'"
                                << "03"
-                               << "Atenção, necessário informar Inscrição do Responsável";
-    QTest::newRow("contato décimo") << "UPDATE ORGAO SET NOME_CONTATO_RESP = ' '"
-                                    << "13"
-                                    << "Atenção, necessário informar Nome Contato do Responsável";
+                               << "Atenção, necessário informar Inscrição do Responsável" + onde;
+    QTest::newRow("contato décimo")
+        << "UPDATE ORGAO SET NOME_CONTATO_RESP = ' '"
+        << "13"
+        << "Atenção, necessário informar Nome Contato do Responsável" + onde;
     QTest::newRow("CEP responsável") << "UPDATE ORGAO SET CEP_RESPONSAVEL = '57051-00'"
                                      << "03"
                                      << "Atenção, Procedimento cancelado, nescessário informar "
-                                        "CEP do Responsável!";
+                                        "CEP do Responsável!" +
+                                            onde;
+    QTest::newRow("órgão sem responsável")
+        << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = NULL, NOME_RESPONSAVEL = NULL, "
+           "NOME_CONTATO_RESP = NULL, ENDERECO_RESPONSAVEL = NULL, BAIRRO_RESPONSAVEL = NULL, "
+           "CEP_RESPONSAVEL = NULL, CIDADE_RESPONSAVEL = NULL, EMAIL_RESPONSAVEL = NULL"
+        << "03"
+        << "Atenção, necessário informar Inscrição do Responsável" + onde;
     QTest::newRow("CEP empresa") << "UPDATE ORGAO SET CEP_EMPRESA = NULL"
                                  << "03"
                                  << "Atenção, Procedimento cancelado, nescessário informar CEP "

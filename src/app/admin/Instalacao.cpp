@@ -111,6 +111,8 @@ QStringList CompetenciasPadrao(const QDate& hoje) {
   QStringList r{competencia(hoje.month())};
   for (int mes = 1; mes <= 12; ++mes)
     if (mes != hoje.month()) r.append(competencia(mes));
+  // The thirteenth salary is calculated in a period of its own.
+  r.append(competencia(13));
   return r;
 }
 

@@ -65,7 +65,8 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta);
 // does). Refuses an empty password and an unknown user.
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha);
 
-// The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first.
+// The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first,
+// then the year's thirteenth salary ("13/AAAA").
 QStringList CompetenciasPadrao(const QDate& hoje);
 
 // A CPF as the users register keeps it ("529.982.247-25"), from its 11 digits with or

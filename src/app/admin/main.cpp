@@ -200,7 +200,7 @@ QString textoDeUso() {
       "  --cidade CIDADE        cidade do órgão\n"
       "  --competencias LISTA   competências oferecidas na entrada, MM/AAAA separadas por\n"
       "                         vírgula (padrão: os meses do ano corrente, o mês atual\n"
-      "                         primeiro)\n"
+      "                         primeiro, e o décimo terceiro, 13/AAAA)\n"
       "  --usuario NOME         nome do usuário 0001 (padrão: ADMINISTRADOR)\n"
       "  --cpf CPF              CPF do usuário 0001, com ou sem pontuação (sem esta opção,\n"
       "                         é pedido depois da senha)\n"

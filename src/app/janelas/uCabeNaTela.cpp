@@ -178,3 +178,10 @@ class AjusteATela : public QObject {
 void CabeNaTela(QDialog* janela) {
   if (janela) new AjusteATela(janela);
 }
+
+void LarguraParaCaracteres(QWidget* controle, int caracteres) {
+  // The frame and the text margins of a line edit.
+  constexpr int kMargens = 12;
+  controle->setMinimumWidth(
+      controle->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('N'))) + kMargens);
+}

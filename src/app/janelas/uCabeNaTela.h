@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QWidget;
 
 // Makes a window fit the screen it opens on, whatever the size its layout asks for: every
 // window must be usable on a 1366 x 768 screen.
@@ -13,3 +14,8 @@ class QDialog;
 //
 // The window registry applies it to every window it creates.
 void CabeNaTela(QDialog* janela);
+
+// A control at least as wide as `caracteres` capitals of its font (the registers keep their
+// texts in capitals): a name shown beside its code is read whole at 1366 pixels, whatever the
+// other rows of its grid ask.
+void LarguraParaCaracteres(QWidget* controle, int caracteres);

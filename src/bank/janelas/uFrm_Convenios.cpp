@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -39,11 +40,13 @@ const QString kTipo = QStringLiteral("TIPO_COMPROMISSO");
 const QString kCodigo = QStringLiteral("CODIGO_COMPROMISSO");
 const int kLarguraChave = 3;
 
-// The edits in their typing order: column, label; the columns padded with zeros, to width.
+// The edits in their typing order: column, label; the columns padded with zeros, to width;
+// the body's name, CNPJ and city wide enough for the text they hold.
 struct Edicao {
   const char* coluna;
   QString rotulo;
   int zeros = 0;
+  int caracteres = 0;
 };
 const QVector<Edicao>& Edicoes() {
   static const QVector<Edicao> e{
@@ -56,12 +59,12 @@ const QVector<Edicao>& Edicoes() {
       {"AGENCIA_DIGITO", QStringLiteral("Dígito")},
       {"CONTACORRENTE", QStringLiteral("Operação 0000 / Conta Corrente"), 12},
       {"CONTACORRENTE_DIGITO", QStringLiteral("Dígito")},
-      {"EMPRESA", QStringLiteral("Empresa")},
-      {"EMPRESA_CNPJ", QStringLiteral("CNPJ"), 14},
+      {"EMPRESA", QStringLiteral("Empresa"), 0, 30},
+      {"EMPRESA_CNPJ", QStringLiteral("CNPJ"), 14, 14},
       {"EMPRESA_ENDERECO", QStringLiteral("Endereço")},
       {"EMPRESA_NUMERO", QStringLiteral("Número"), 5},
       {"EMPRESA_BAIRRO", QStringLiteral("Bairro")},
-      {"EMPRESA_CIDADE", QStringLiteral("Cidade")},
+      {"EMPRESA_CIDADE", QStringLiteral("Cidade"), 0, 20},
       {"EMPRESA_CEP1", QStringLiteral("CEP"), 5},
       {"EMPRESA_CEP2", QStringLiteral("-"), 3},
       {"REMESSA", QStringLiteral("Nº Última Remessa")},
@@ -292,6 +295,7 @@ void TFrm_Convenios::montar() {
       c.formato.clear();
     }
     QWidget* w = cad::CriaControle(c, this);
+    if (e.caracteres > 0) LarguraParaCaracteres(w, e.caracteres);
     const int linha = (i / 4) * 2, col = i % 4;
     auto* rotulo = new QLabel(e.rotulo, this);
     rotulo->setBuddy(w);

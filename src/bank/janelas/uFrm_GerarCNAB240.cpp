@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -101,7 +102,8 @@ void TFrm_GerarCNAB240::Gerar() {
   if (!dataValida()) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
-  if (gravaBradesco(caminho)) Informacao(comSemConta(kSucesso, semConta()));
+  if (gravaBradesco(caminho))
+    Informacao(comSemConta(ComLocalDoArquivo(kSucesso, caminho), semConta()));
 }
 
 QString TFrm_GerarCNAB240::escolheBradesco() {
@@ -148,6 +150,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
                                                       {QStringLiteral("ANO"), Global.AnoFolha}});
   }
   bd::Linhas semConta;
+  QStringList gravados;
   for (const bd::Linha& grupo : grupos) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
     carregaSelecao({g.tipo, codigo}, nome);
@@ -157,10 +160,11 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     // A refusal concerns the agreement or the installation, the same for every group: the
     // run stops at the first, and the NSA edit keeps the last number written.
     if (!gravaBradesco(caminho)) return;
+    gravados << caminho;
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  Informacao(comSemConta(kSucesso, semConta));
+  Informacao(comSemConta(ComLocalDosArquivos(kSucesso, gravados), semConta));
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

@@ -15,6 +15,7 @@
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/LogBanco.h"
@@ -244,7 +245,7 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
     Erro(r.erro);
     return;
   }
-  Informacao(QStringLiteral("Arquivo gerado com sucesso!"));
+  Informacao(ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"), caminho));
 }
 
 void TFrm_HoleriteONLINE::validaData(QLineEdit* e, int limite, const QString& mensagem) {

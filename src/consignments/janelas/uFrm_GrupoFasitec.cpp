@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -106,15 +107,13 @@ void TFrm_GrupoFasitecBase::Gera() {
   L_Gerando->setStyleSheet(QStringLiteral("color: blue"));
   const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
                                             L_3->text(),  L_4->text(), porUnidade_};
-  const bool ok =
-      ExecutaMostrandoFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), [&] {
-        consignados::ExportaGrupoFasitec(
-            ConexaoPrincipal(), p,
-            QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao), ProgressoNo(Gauge1));
-      });
+  const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
+  const bool ok = ExecutaMostrandoFalha(
+      lcConsignados, QStringLiteral("exportação Grupo Fasitec"),
+      [&] { consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1)); });
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());
-  if (ok) Atencao(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"));
+  if (ok) Atencao(ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"), pasta));
 }
 
 TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -142,15 +143,15 @@ void JanelaContracheque::Gera() {
   Botao_Fechar->setEnabled(false);
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
+  const QString pasta = QDir(Global.PastaSistema)
+                            .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
+                                             : QStringLiteral("ContrachequeOnLine"));
   ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("script dos contracheques on-line"), [&] {
     Seleciona();
     if (!Confirma(portal ? QStringLiteral("Confirma a geração dos Holerites On-line?")
                          : QStringLiteral("Confirma a geração dos Contracheque On-line?"))) {
       Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     } else {
-      const QString pasta = QDir(Global.PastaSistema)
-                                .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
-                                                 : QStringLiteral("ContrachequeOnLine"));
       int atual = 0;
       contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
         ++atual;
@@ -163,7 +164,7 @@ void JanelaContracheque::Gera() {
   });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(QStringLiteral("Procedimento concluido com sucesso!"));
+  if (feito) Atencao(ComLocalDaPasta(QStringLiteral("Procedimento concluido com sucesso!"), pasta));
 }
 
 // --- JanelaContrachequeComListagem ---

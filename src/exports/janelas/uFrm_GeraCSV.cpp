@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "app/janelas/uControles.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -70,17 +71,18 @@ TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
 void TFrm_GeraCSV_Geral::Gera() {
   Botao_CSV->setEnabled(false);
   Botao_Fechar->setEnabled(false);
+  const QString caminho =
+      QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv"));
   const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
     Gauge1->setRange(0, std::max(1, cadastro_csv::ContaServidores(ConexaoPrincipal())));
     Gauge1->setValue(0);
-    cadastro_csv::Gera(
-        ConexaoPrincipal(),
-        QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv")),
-        cadastro_csv::TodasAsColunas(), [this] { Gauge1->setValue(Gauge1->value() + 1); });
+    cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
+                       [this] { Gauge1->setValue(Gauge1->value() + 1); });
   });
   Botao_CSV->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+  if (feito)
+    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), caminho));
 }
 
 // --- TFrm_Gerador_CSV_2020 ---
@@ -182,5 +184,5 @@ void TFrm_Gerador_CSV_2020::Gera() {
   });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(QStringLiteral("Arquivo Gerado com sucesso!"));
+  if (feito) Atencao(ComLocalDoArquivo(QStringLiteral("Arquivo Gerado com sucesso!"), caminho));
 }

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -88,20 +89,21 @@ void JanelaAtuarial::Gera() {
                                 Global.OrgaoNome, Global.ListaOrgaos};
   Botao_CSV->setEnabled(false);
   Botao_Fechar->setEnabled(false);
+  const QString pasta =
+      QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   const bool feito =
       ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), [&] {
         Gauge1->setRange(
             0, std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao)));
         Gauge1->setValue(0);
-        atuarial::Gera(
-            ConexaoPrincipal(),
-            QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos")),
-            populacao_, escolhas, sessao, orgao_,
-            [this] { Gauge1->setValue(Gauge1->value() + 1); });
+        atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
+                       [this] { Gauge1->setValue(Gauge1->value() + 1); });
       });
   Botao_CSV->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+  if (feito)
+    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
+                              QDir(pasta).filePath(atuarial::NomeArquivo(populacao_))));
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

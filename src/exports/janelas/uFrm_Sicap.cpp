@@ -13,6 +13,7 @@
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -89,7 +90,7 @@ QString JanelaSicap::Pasta(const QString& nome) const {
   return QDir(Global.PastaSistema).filePath(nome);
 }
 
-bool JanelaSicap::Executa(int arquivos,
+bool JanelaSicap::Executa(int arquivos, const QString& pasta,
                           const std::function<void(const std::function<void()>& passo)>& escreve,
                           const QString& sucesso) {
   Gauge1->setRange(0, arquivos);
@@ -104,7 +105,7 @@ bool JanelaSicap::Executa(int arquivos,
   });
   Botao_Pesquisar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(sucesso);
+  if (feito) Atencao(ComLocalDaPasta(sucesso, pasta));
   return feito;
 }
 
@@ -158,7 +159,7 @@ void TFrm_SICAP_2020::Gera() {
   const sicap::Cabeca cabeca = CabecaDosCampos();
   const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.AnoFolha);
   Executa(
-      sicap::kArquivos2020,
+      sicap::kArquivos2020, pasta,
       [&](const std::function<void()>& passo) {
         sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo);
       },
@@ -176,7 +177,7 @@ void TFrm_Sicap::Gera() {
   const sicap::Cabeca cabeca = CabecaDosCampos();
   const QString pasta = Pasta(QStringLiteral("SICAP"));
   Executa(
-      sicap::kArquivos2018,
+      sicap::kArquivos2018, pasta,
       [&](const std::function<void()>& passo) {
         sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo);
       },
@@ -243,7 +244,7 @@ void TFrm_SicapU::Gera() {
   const QString pasta = Pasta(QStringLiteral("SICAP"));
   const QString centro = Inicio->text();
   Executa(
-      sicap::kArquivosUnidade,
+      sicap::kArquivosUnidade, pasta,
       [&](const std::function<void()>& passo) {
         sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro, passo);
       },

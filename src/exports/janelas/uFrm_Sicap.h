@@ -26,9 +26,10 @@ class JanelaSicap : public QDialog {
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
-  // Runs `escreve` with the gauge set for `arquivos` files; the message on success. Answers
-  // whether the set was written.
-  bool Executa(int arquivos, const std::function<void(const std::function<void()>& passo)>& escreve,
+  // Runs `escreve` with the gauge set for `arquivos` files written into `pasta`; the message
+  // on success, with the folder. Answers whether the set was written.
+  bool Executa(int arquivos, const QString& pasta,
+               const std::function<void(const std::function<void()>& passo)>& escreve,
                const QString& sucesso);
   // The head of every record from L_1 to L_4.
   sicap::Cabeca CabecaDosCampos() const;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/janelas/uControles.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -130,7 +131,7 @@ void TFrm_GeraCSV::BCSVClick() {
             ConexaoPrincipal(), Pasta("Exportar_SIOPE"), item, ano, [this](int n) { Inicia(n); },
             [this] { Avanca(); });
       }))
-    Atencao(kConcluido);
+    Atencao(ComLocalDaPasta(kConcluido, Pasta("Exportar_SIOPE")));
 }
 
 // --- TFrm_GeraCSV_Transparencia ---
@@ -160,7 +161,7 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
         transparencia::GeraMensal(ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
                                   {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}});
       }))
-    Atencao(kConcluido);
+    Atencao(ComLocalDaPasta(kConcluido, Pasta(transparencia::kPastaMensal)));
 }
 
 // --- TFrm_TransparenciaFolha ---
@@ -205,7 +206,7 @@ void TFrm_TransparenciaFolha::BCSVClick() {
         transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
                                  {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
       }))
-    Atencao(kConcluido);
+    Atencao(ComLocalDaPasta(kConcluido, Pasta(transparencia::kPastaAnual)));
 }
 
 // --- The publication scripts ---
@@ -267,7 +268,9 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
                               ano, progresso);
   });
   if (!feito) return;
-  Atencao(confirmou ? QStringLiteral("Procedimento concluido com sucesso!") : kCancelado);
+  Atencao(confirmou ? ComLocalDaPasta(QStringLiteral("Procedimento concluido com sucesso!"),
+                                      Pasta(transparencia::kPastaScripts))
+                    : kCancelado);
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

@@ -135,7 +135,9 @@ void TFrm_AtualizarFolha::montar() {
   L_FolhaFechada = new QLabel(kFolhaFechada, this);
   L_FolhaFechada->setObjectName(QStringLiteral("L_FolhaFechada"));
   L_FolhaFechada->setAlignment(Qt::AlignCenter);
-  L_FolhaFechada->setWordWrap(true);
+  // One line: the spaced-out title would otherwise break between its letters; the window
+  // widens for the longest refusal.
+  L_FolhaFechada->setWordWrap(false);
   L_FolhaFechada->setStyleSheet(
       QStringLiteral("QLabel { color: red; background-color: black; font-weight: bold; }"));
   L_FolhaFechada->hide();

@@ -172,7 +172,9 @@ JanelaPrevia::JanelaPrevia(const Documento& documento, QWidget* parent)
 
   resize(1000, 700);
   setWindowState(windowState() | Qt::WindowMaximized);
-  modoZoom_ = documento_.configuracao.zoomPrevia > 0 ? documento_.configuracao.zoomPrevia : 100;
+  zoomDoRelatorio_ =
+      documento_.configuracao.zoomPrevia > 0 ? documento_.configuracao.zoomPrevia : 100;
+  modoZoom_ = zoomDoRelatorio_;
   atualiza();
 }
 
@@ -186,6 +188,13 @@ int JanelaPrevia::zoom() const {
   double k = area.width() / p->tamanho.width();
   if (modoZoom_ == 0) k = std::min(k, area.height() / p->tamanho.height());
   return std::max(10, int(std::lround(k / pxPorMmReal * 100)));
+}
+
+int JanelaPrevia::zoomInicial() const {
+  const Pagina* p = documento_.vazio() ? nullptr : &documento_.paginas[size_t(pagina_ - 1)];
+  if (!p) return zoomDoRelatorio_;
+  const double largura = p->tamanho.width() * logicalDpiX() / 25.4 * zoomDoRelatorio_ / 100.0;
+  return largura > rolagem_->viewport()->width() - 24 ? -1 : zoomDoRelatorio_;
 }
 
 void JanelaPrevia::aplicaZoom() {
@@ -219,6 +228,7 @@ void JanelaPrevia::mostraPagina(int numero) {
 }
 
 void JanelaPrevia::defineZoom(int percentual) {
+  zoomEscolhido_ = true;
   modoZoom_ = percentual < -1 ? 100 : percentual;
   atualiza();
 }
@@ -258,6 +268,13 @@ void JanelaPrevia::keyPressEvent(QKeyEvent* evento) {
 
 void JanelaPrevia::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
+  if (!zoomEscolhido_) {
+    if (const int z = zoomInicial(); z != modoZoom_) {
+      modoZoom_ = z;
+      atualiza();
+      return;
+    }
+  }
   if (modoZoom_ <= 0) aplicaZoom();
 }
 

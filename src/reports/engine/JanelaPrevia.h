@@ -39,7 +39,9 @@ class JanelaPrevia : public QDialog {
   int zoom() const;
 
   void mostraPagina(int numero);
-  // Percent of the page's actual size; 0 fits the whole page, -1 fits its width.
+  // Percent of the page's actual size; 0 fits the whole page, -1 fits its width. Until it is
+  // called the preview shows the report's own zoom, or the page's width when the page at that
+  // zoom is wider than the window.
   void defineZoom(int percentual);
   // Saves in the given format; shows an error box and returns false when it fails.
   bool salva(const QString& caminho, FormatoExportacao formato);
@@ -59,10 +61,14 @@ class JanelaPrevia : public QDialog {
  private:
   void atualiza();
   void aplicaZoom();
+  // The zoom the preview opens at, for the window's present size.
+  int zoomInicial() const;
 
   const Documento documento_;
   int pagina_ = 1;
   int modoZoom_ = 100;  // percent, 0 whole page, -1 page width
+  int zoomDoRelatorio_ = 100;
+  bool zoomEscolhido_ = false;
   FolhaPrevia* folha_ = nullptr;
   QScrollArea* rolagem_ = nullptr;
   QSpinBox* numeroPagina_ = nullptr;

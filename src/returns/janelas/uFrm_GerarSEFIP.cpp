@@ -21,6 +21,7 @@
 #include "app/janelas/uCaixaEntrada.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -314,9 +315,9 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
         sefip::CarregaSelecao(ConexaoPrincipal(), p, decimo_);
     mostraSelecao(selecao);
     const sefip::Forma forma = decimo_ ? sefip::Forma::Decimo : sefip::FormaMensal(selecao);
-    const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao,
-                                           QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo));
-    Atencao(r.mensagem);
+    const QString caminho = QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo);
+    const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao, caminho);
+    Atencao(r.gravado ? ComLocalDoArquivo(r.mensagem, caminho) : r.mensagem);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -74,6 +75,6 @@ void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
   };
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo DIRF"), [&] {
     const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), progresso);
-    Atencao(r.mensagem);
+    Atencao(r.gravado ? ComLocalDoArquivo(r.mensagem, arquivo()) : r.mensagem);
   });
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -31,13 +32,14 @@ void TFrm_Manad::Botao_CSVClick() {
   const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("CSV do MANAD"), [&] {
     Gauge1->setValue(0);
-    const manadcsv::Resultado r =
-        manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
-                       manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha));
+    const QString caminho =
+        manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
+    const manadcsv::Resultado r = manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha,
+                                                 Global.AnoFolha, Global.OrgaoCNPJ, caminho);
     Gauge1->setMaximum(1);
     Gauge1->setValue(r.gravado ? 1 : 0);
     if (r.gravado)
-      Atencao(r.mensagem);
+      Atencao(ComLocalDoArquivo(r.mensagem, caminho));
     else
       Erro(r.mensagem);
   });

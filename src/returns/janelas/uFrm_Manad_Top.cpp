@@ -16,6 +16,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -168,7 +169,7 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
                                              MostraProgresso(Gauge1, feitos, total);
                                            });
     if (r.gravado)
-      Atencao(r.mensagem);
+      Atencao(ComLocalDoArquivo(r.mensagem, caminho));
     else
       Erro(r.mensagem);
   });

@@ -14,8 +14,13 @@ QString MensagemFolhaEmUso(const QString& mes, const QString& ano) {
 }
 
 bool ConflitoDeBloqueio(const bd::ErroBanco& e) {
-  constexpr qint64 kConflitoDeBloqueio = 335544345;  // isc_lock_conflict
-  return e.tem(kConflitoDeBloqueio);
+  // The engine reports a row held by a live transaction as an update conflict (under
+  // "deadlock"), naming that transaction; a lock of its own as a lock conflict.
+  constexpr qint64 kConflitoDeAtualizacao = 335544451;  // isc_update_conflict
+  constexpr qint64 kTransacaoConcorrente = 335544878;   // isc_concurrent_transaction
+  constexpr qint64 kConflitoDeBloqueio = 335544345;     // isc_lock_conflict
+  return e.tem(kConflitoDeAtualizacao) || e.tem(kTransacaoConcorrente) ||
+         e.tem(kConflitoDeBloqueio);
 }
 
 ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano)

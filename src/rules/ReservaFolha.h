@@ -28,7 +28,7 @@ class FolhaEmUso : public ErroFolha {
 QString MensagemFolhaEmUso(const QString& mes, const QString& ano);
 
 // Whether a statement of a transaction that does not wait met a row another transaction
-// holds (isc_lock_conflict).
+// holds.
 bool ConflitoDeBloqueio(const bd::ErroBanco& e);
 
 class ReservaFolha {

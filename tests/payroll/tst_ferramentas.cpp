@@ -10,6 +10,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uTitulosConcediveis.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
 #include "payroll/ferramentas/Comum.h"
 #include "payroll/janelas_ferramentas/RegistraFerramentas.h"
@@ -18,6 +19,7 @@
 #include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
 #include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
 #include "registers/ProtocoloProcura.h"
+#include "rules/ReservaFolha.h"
 #include "support/ControlesTeste.h"
 #include "support/ExecucaoTeste.h"
 #include "support/FixturasBanco.h"
@@ -460,18 +462,28 @@ class TstFerramentas : public QObject {
              dirf);
   }
 
-  // No tool writes while the period it would write into is closed: the same message as the
-  // calculation's, before any question, and nothing changed.
+  // No tool writes while the period it would write into is closed, or while another
+  // workstation's run holds it: the same message as the calculation's, or the one naming the
+  // period, before any question, and nothing changed.
   void folhaFechada_data() {
     QTest::addColumn<QString>("ferramenta");
+    QTest::addColumn<bool>("emCalculo");
     for (const char* f :
          {"lançamento por locação", "lançamento por filtros", "lançamento em outro mês", "reajuste",
-          "exclusão de reajuste", "propriedades", "contas correntes", "PCCS do cargo"})
-      QTest::newRow(f) << QString::fromUtf8(f);
+          "exclusão de reajuste", "propriedades", "contas correntes", "PCCS do cargo"}) {
+      QTest::newRow(f) << QString::fromUtf8(f) << false;
+      QTest::newRow(QByteArray(f).append(" em cálculo").constData())
+          << QString::fromUtf8(f) << true;
+    }
   }
   void folhaFechada() {
     QFETCH(QString, ferramenta);
-    Insere(con(), PeriodoTeste{.situacao = QStringLiteral("FECHADA")});
+    QFETCH(bool, emCalculo);
+    Insere(con(), PeriodoTeste{.situacao = emCalculo ? QStringLiteral("ABERTA")
+                                                     : QStringLiteral("FECHADA")});
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    std::optional<regras::ReservaFolha> calculo;
+    if (emCalculo) calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"));
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("02")});
     evento050();
     con().executar(
@@ -535,7 +547,10 @@ class TstFerramentas : public QObject {
       Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
       Clica(j.get(), "Button1");
     }
-    QCOMPARE(mensagens->textos(), QStringList{kFolhaFechada});
+    QCOMPARE(mensagens->textos(),
+             QStringList{emCalculo ? regras::MensagemFolhaEmUso(QStringLiteral("01"),
+                                                                QStringLiteral("2020"))
+                                   : kFolhaFechada});
     QCOMPARE(estado(), antes);
     QCOMPARE(Atualizacao::aberturas, 0);
     for (QPushButton* b : j->findChildren<QPushButton*>())
@@ -625,6 +640,33 @@ class TstFerramentas : public QObject {
     }
     // The run over, the window closes again.
     QVERIFY(j->close());
+  }
+
+  // "Eventos" beside a base opens the event register as the menu would: not for a user whose
+  // grants do not open it.
+  void botaoEventosSegueOsDireitos_data() {
+    QTest::addColumn<bool>("concedido");
+    QTest::newRow("concedido") << true;
+    QTest::newRow("não concedido") << false;
+  }
+  void botaoEventosSegueOsDireitos() {
+    QFETCH(bool, concedido);
+    int aberturas = 0;
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_Eventos"), [&aberturas](QWidget* dono) {
+      auto* d = new QDialog(dono);
+      QTimer::singleShot(0, d, [d, &aberturas] {
+        ++aberturas;
+        d->accept();
+      });
+      return d;
+    });
+    DefineJanelasConcedidas(concedido ? QSet<QString>{QStringLiteral("TFrm_Eventos")}
+                                      : QSet<QString>{QStringLiteral("TFrm_Cargos")});
+    auto j = std::make_unique<TFrm_LancarEvento>();
+    Clica(j.get(), "SpeedButton4");
+    DefineJanelasConcedidas(std::nullopt);
+    QCOMPARE(aberturas, concedido ? 1 : 0);
+    QCOMPARE(mensagens->textos(), concedido ? QStringList() : QStringList{MensagemNaoAutorizado()});
   }
 
   // The legend of the period codes, the session month selected.

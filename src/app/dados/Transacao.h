@@ -22,7 +22,7 @@ class Transacao {
   // What a statement does when another transaction holds the row it writes or locks.
   enum class Espera {
     Aguarda,    // waits until the other ends
-    NaoAguarda  // fails at once (the engine's lock conflict, isc_lock_conflict)
+    NaoAguarda  // fails at once (the engine's update or lock conflict)
   };
   explicit Transacao(Conexao& conexao, Espera espera = Espera::Aguarda);
   ~Transacao();

@@ -11,8 +11,8 @@
 
 class TFrm_Relatorio;
 
-// A report form of the reports subsystem seen as a menu listing: the bridge through which a
-// report issue wires its listing forms into the menu.
+// A report form of the reports subsystem seen as a menu listing: the bridge through which the
+// reports library wires its listing forms into the menu.
 //
 //   RegistraListagemRelatorio("TFrm_Relatorio7", [] {
 //     return std::make_unique<TFrm_Relatorio7>(dmPrincipal->TavorConnection);

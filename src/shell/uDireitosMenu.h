@@ -23,14 +23,13 @@ struct EstadoItemMenu {
   bool concedido = true;
 };
 
-// Applies the rights:
-// 1. every item of levels 2 and 3 that is not a sub-menu header (class 4) is disabled;
-// 2.-3. with the granted titles read, each level-2 item whose title matches a granted title
-//    (both without blanks at the ends) and each level-3 item whose title equals one exactly
-//    is enabled again, in every menu;
-// 4. register items (class 1) left disabled disappear.
-// Without titles (they could not be read) only step 1 is done. Menus of level 1 are never
-// touched, and nothing becomes visible. Finally an item whose forms are missing is disabled.
+// Applies the rights: every item of levels 2 and 3 that is not a sub-menu header (class 4)
+// is disabled; then, with the granted titles read, each level-2 item whose title matches a
+// granted title (both without blanks at the ends) and each level-3 item whose title equals
+// one exactly is enabled again, in every menu; last, register items (class 1) left disabled
+// disappear. Without titles (they could not be read) only the first step is done. Menus of
+// level 1 are never touched, and nothing becomes visible. Finally an item whose forms are
+// missing is disabled.
 // Each item's `concedido` tells what the grants allow, whatever the item's look.
 void AplicaDireitosMenu(QVector<EstadoItemMenu>& itens,
                         const std::optional<QStringList>& titulosConcedidos);

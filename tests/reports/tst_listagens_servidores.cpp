@@ -407,6 +407,7 @@ class TstListagensServidores : public QObject {
 
   // --- Salary by transparency category (61, 64) ---
 
+ private:
   // Events of the categories, entries of the period and the secretariats' work places.
   void categorias() {
     for (const char* s :
@@ -441,6 +442,7 @@ class TstListagensServidores : public QObject {
     lanca("00000002", "805", "999,00");
     lanca("00000003", "801", "500,00");
   }
+ private slots:
 
   // The whole body: each active employee with his categories; two social-security entries
   // summed; entries without a category add nothing; no work place prints empty.

@@ -31,8 +31,6 @@ class Dinheiro {
 
   constexpr std::int64_t centavos() const { return centavos_; }
   long double real() const { return static_cast<long double>(centavos_) / 100.0L; }
-  // For the listings that add amounts in double precision and round only on display.
-  double paraDouble() const { return static_cast<double>(centavos_) / 100.0; }
   constexpr bool zero() const { return centavos_ == 0; }
 
   // Plain text with a decimal point and no thousands separator ("-1234.56"), for logs

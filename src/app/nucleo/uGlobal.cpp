@@ -22,10 +22,10 @@ void InitializeGlobals() {
 void InitializeGlobals(const QString& pastaSistema) {
   TGlobais& g = Global;
 
-  // 1. The program folder.
+  // The program folder.
   g.PastaSistema = QDir(pastaSistema).absolutePath();
 
-  // 2. Installation file; everything takes its default when the file or a key is missing.
+  // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;
   ini.carregar(QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini")));
   const QString dados = QStringLiteral("dados_cliente");
@@ -44,7 +44,7 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 
-  // 3. Maintenance password of the risky tools.
+  // Maintenance password of the risky tools.
   g.SenhaManutencao =
       ini.lerTexto(inst, QStringLiteral("senha_manutencao"), QStringLiteral("TRIMBALOQUEZ"));
   // Operator code of the bulk payroll tools.
@@ -52,7 +52,7 @@ void InitializeGlobals(const QString& pastaSistema) {
   // The message line of every payslip sent to Bradesco's payslip service.
   g.MensagemHolerite = ini.lerTexto(QStringLiteral("bancos"), QStringLiteral("mensagem_holerite"));
 
-  // 4.-6. Shell flags and report look.
+  // Nobody logged in yet; the alternating colours of report rows and the column headers.
   g.LoginEfetuado = false;
   g.AlternaCorFaixa = true;
   g.AlternaCorSubFaixa = true;
@@ -63,18 +63,18 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.CorCabecalhoColunas = QStringLiteral("clSilver");
   g.TituloRelatorio.clear();
 
-  // 7.-9.
+  // The state printed in report headers, the key of the stored password form, the title.
   g.NomeEstado =
       ini.lerTexto(inst, QStringLiteral("nome_estado"), QStringLiteral("ESTADO DE ALAGOAS"));
   g.ChaveSenha = kChaveSenha;
   g.TituloSistema = QString::fromUtf8(kTituloSistema);
 
-  // 10.
+  // The installation code and how the database is reached (web, network, local).
   g.CodigoCliente = codigo;
   g.ModoWeb = web;
   g.ModoRede = rede;
 
-  // 11. The installation profile of the code, when the profiles file has one.
+  // The installation profile of the code, when the profiles file has one.
   IniWindows perfis;
   perfis.carregar(QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis)));
   if (const auto p = LePerfilCliente(perfis, codigo)) {
@@ -111,7 +111,7 @@ void InitializeGlobals(const QString& pastaSistema) {
     g.EventoConsignadoBV = p->EventoConsignadoBV;
   }
 
-  // 12. The built-in system events.
+  // The built-in system events.
   for (int i = 1; i <= 20; ++i) {
     const TEventoSistema e = EventoSistemaPadrao(i);
     g.EventosSistemaCodigos[i] = e.Codigo;

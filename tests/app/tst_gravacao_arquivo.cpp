@@ -71,7 +71,7 @@ class TstGravacaoArquivo : public QObject {
   void discoCheio() {
     if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("sem /dev/full neste sistema");
     QFile f(QStringLiteral("/dev/full"));
-    const QString nome = QStringLiteral("/tmp/Exportar_SIOPE/siope.csv");
+    const QString nome = QStringLiteral("Exportar_SIOPE/siope.csv");
     gravacao::Abre(f, nome);
     try {
       // A short write is held in the device's buffer: the failure shows when it is flushed.

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTest>
 #include <cfenv>
 #include <cmath>
@@ -19,24 +20,27 @@ class TstRotinas : public QObject {
   void localDosArquivos_data() {
     QTest::addColumn<QStringList>("caminhos");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("um arquivo") << QStringList{"/srv/folha/SEFIP.RE"}
-                                << "Gerado!\n\nPasta: /srv/folha\nArquivo: SEFIP.RE";
+    QTest::newRow("um arquivo") << QStringList{"folha/SEFIP.RE"}
+                                << "Gerado!\n\nPasta: %1/folha\nArquivo: SEFIP.RE";
     QTest::newRow("dois na mesma pasta")
-        << QStringList{"/srv/folha/remessa/A.REM", "/srv/folha/remessa/B DA SAÚDE.REM"}
-        << "Gerado!\n\nPasta: /srv/folha/remessa\nArquivos: A.REM, B DA SAÚDE.REM";
-    QTest::newRow("duas pastas") << QStringList{"/a/X.TXT", "/b/Y.TXT", "/a/Z.TXT"}
-                                 << "Gerado!\n\nPasta: /a\nArquivos: X.TXT, Z.TXT\n\nPasta: "
-                                    "/b\nArquivo: Y.TXT";
+        << QStringList{"folha/remessa/A.REM", "folha/remessa/B DA SAÚDE.REM"}
+        << "Gerado!\n\nPasta: %1/folha/remessa\nArquivos: A.REM, B DA SAÚDE.REM";
+    QTest::newRow("duas pastas") << QStringList{"a/X.TXT", "b/Y.TXT", "a/Z.TXT"}
+                                 << "Gerado!\n\nPasta: %1/a\nArquivos: X.TXT, Z.TXT\n\nPasta: "
+                                    "%1/b\nArquivo: Y.TXT";
   }
+  // Relative paths are named from the current folder, as the program folder is.
   void localDosArquivos() {
     QFETCH(QStringList, caminhos);
     QFETCH(QString, esperado);
-    QCOMPARE(ComLocalDosArquivos(QStringLiteral("Gerado!"), caminhos), esperado);
+    QCOMPARE(ComLocalDosArquivos(QStringLiteral("Gerado!"), caminhos),
+             esperado.arg(QDir::toNativeSeparators(QDir::currentPath())));
   }
   void localDaPasta() {
     QCOMPARE(ComLocalDaPasta(QStringLiteral("XMLS Gerados com sucesso!"),
-                             QStringLiteral("/srv/folha/SICAP_2020")),
-             QStringLiteral("XMLS Gerados com sucesso!\n\nPasta: /srv/folha/SICAP_2020"));
+                             QStringLiteral("folha/SICAP_2020")),
+             QStringLiteral("XMLS Gerados com sucesso!\n\nPasta: %1/folha/SICAP_2020")
+                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
   }
 
   void somenteNumeros_data() {

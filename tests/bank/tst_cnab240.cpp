@@ -15,6 +15,10 @@ using cnab240::Perfil;
 
 namespace {
 
+// The refusal of an NSA that is not a positive number of up to six digits.
+const QString kMensagemNsa =
+    QStringLiteral("Atenção, procedimento cancelado! Informe NSA - Número Sequencial do Arquivo");
+
 // An employee of 01/2020 paid at the agreement's bank.
 struct Favorecido {
   QString id;
@@ -85,17 +89,8 @@ class TstCnab240 : public QObject {
     const QString caminho = dir.filePath(QStringLiteral("teste.rem"));
     const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, r);
     if (!res.gravado) qWarning() << res.erro;
-    QFile f(caminho);
-    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    QStringList linhas;
-    for (const QByteArray& l : bytes.split('\n')) {
-      if (l.isEmpty()) continue;
-      if (l.size() != 241 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
-      linhas << QString::fromLatin1(l.left(240));
-    }
-    if (!bytes.endsWith("\r\n")) return {};
-    return linhas;
+    if (!res.gravado) return {};
+    return LinhasDeLargura(caminho, 240);
   }
 
  private slots:
@@ -357,7 +352,7 @@ class TstCnab240 : public QObject {
     QVERIFY(GravaAnterior(caminho));
     const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, remessa(Perfil(perfil), banco));
     QCOMPARE(res.gravado, !recusa);
-    QCOMPARE(LinhasCrLf(caminho) == QStringList({"ANTERIOR"}), recusa);
+    QCOMPARE(LinhasArquivo(caminho) == QStringList({"ANTERIOR"}), recusa);
     if (!recusa) return;
     QVERIFY2(res.erro.contains(QStringLiteral("00000002 - BIA: CPF não informado")),
              qPrintable(res.erro));
@@ -407,9 +402,9 @@ class TstCnab240 : public QObject {
     QTest::addColumn<QString>("coluna");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("NSA zero") << "000000"
-                              << "" << cnab240::MensagemNSA();
+                              << "" << kMensagemNsa;
     QTest::newRow("NSA com letra") << "00A001"
-                                   << "" << cnab240::MensagemNSA();
+                                   << "" << kMensagemNsa;
     QTest::newRow("dígito vazio") << "000001"
                                   << "AGENCIA_DIGITO"
                                   << "Dígito da agência";

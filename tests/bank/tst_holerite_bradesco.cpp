@@ -5,8 +5,8 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
-#include "app/dados/uWin1252.h"
 #include "bank/HoleriteBradesco.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -75,18 +75,8 @@ class TstHoleriteBradesco : public QObject {
   QStringList gera(const ArquivoHolerite& a) {
     const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(con(), a, caminho());
     if (!r.gravado) qWarning() << r.erro;
-    QFile f(caminho());
-    if (!r.gravado || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    QStringList linhas;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-      const QByteArray registro = bytes.mid(i, 252);
-      if (registro.size() != 252 || !registro.endsWith("\r\n")) return {QStringLiteral("torta")};
-      linhas << win1252::decodificar(registro.left(250));
-      i += 252;
-    }
-    return linhas;
+    if (!r.gravado) return {};
+    return LinhasDeLargura(caminho(), 250);
   }
 
   // The position and the events the blocks print.

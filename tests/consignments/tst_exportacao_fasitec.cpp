@@ -5,25 +5,12 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
-#include "app/dados/uWin1252.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
 using namespace consignados;
-
-namespace {
-
-QStringList linhas(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("(sem arquivo)")};
-  QString t = win1252::decodificar(f.readAll());
-  if (!t.endsWith(QStringLiteral("\r\n")) && !t.isEmpty()) return {QStringLiteral("(sem CR LF)")};
-  t.chop(2);
-  return t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n"));
-}
-
-}  // namespace
 
 // The consignment manager's three files, written from a real database.
 class TstExportacaoFasitec : public QObject {
@@ -95,8 +82,8 @@ class TstExportacaoFasitec : public QObject {
     QCOMPARE(a.servidoresExportados, 1);
     QCOMPARE(a.empresas, saida->filePath("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA; DE TESTE.txt"));
     QCOMPARE(a.fpdtm, saida->filePath("GrupoFasitec_FPDTM_012020_0012_CÂMARA; DE TESTE.txt"));
-    QCOMPARE(linhas(a.empresas), QStringList({"12;CÂMARA, DE TESTE"}));
-    const QStringList servidores = linhas(a.servidores);
+    QCOMPARE(LinhasArquivo(a.empresas), QStringList({"12;CÂMARA, DE TESTE"}));
+    const QStringList servidores = LinhasArquivo(a.servidores);
     QCOMPARE(servidores.size(), 1);
     const QStringList s = servidores[0].split(u';');
     QCOMPARE(s.size(), 25);
@@ -107,7 +94,7 @@ class TstExportacaoFasitec : public QObject {
     QCOMPARE(s[20], QStringLiteral("12"));
     QCOMPARE(s[21], QStringLiteral("AUXILIAR"));
 
-    const QStringList fpdtm = linhas(a.fpdtm);
+    const QStringList fpdtm = LinhasArquivo(a.fpdtm);
     QStringList tipos;
     for (const QString& l : fpdtm)
       tipos << l.left(1) + QString::number(l.split(u';').size());
@@ -128,7 +115,7 @@ class TstExportacaoFasitec : public QObject {
   void arquivosGerais() {
     const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(false), saida->path());
     QCOMPARE(a.servidoresExportados, 2);
-    const QStringList fpdtm = linhas(a.fpdtm);
+    const QStringList fpdtm = LinhasArquivo(a.fpdtm);
     // BRUNO: no work place, no entries, no base salary.
     QCOMPARE(fpdtm.last(), QStringLiteral("M;12;;;00000006;;;;;"));
     QCOMPARE(fpdtm[fpdtm.size() - 2].section(u';', 8, 8), QStringLiteral("0.00"));
@@ -138,8 +125,9 @@ class TstExportacaoFasitec : public QObject {
   // were and no temporary file; a killed run's temporary file goes at the next run.
   void tresArquivosOuNenhum() {
     const ArquivosExportados antes = ExportaGrupoFasitec(con(), parametros(false), saida->path());
-    const QStringList empresas = linhas(antes.empresas), servidores = linhas(antes.servidores),
-                      fpdtm = linhas(antes.fpdtm);
+    const QStringList empresas = LinhasArquivo(antes.empresas),
+                      servidores = LinhasArquivo(antes.servidores),
+                      fpdtm = LinhasArquivo(antes.fpdtm);
     QFile resto(antes.servidores + QStringLiteral(".gravando"));
     QVERIFY(resto.open(QIODevice::WriteOnly));
     resto.close();
@@ -152,9 +140,9 @@ class TstExportacaoFasitec : public QObject {
     } catch (const ErroFolha& e) {
       QVERIFY2(e.texto().contains(QDir::toNativeSeparators(antes.fpdtm)), qPrintable(e.texto()));
     }
-    QCOMPARE(linhas(antes.empresas), empresas);
-    QCOMPARE(linhas(antes.servidores), servidores);
-    QCOMPARE(linhas(antes.fpdtm), fpdtm);
+    QCOMPARE(LinhasArquivo(antes.empresas), empresas);
+    QCOMPARE(LinhasArquivo(antes.servidores), servidores);
+    QCOMPARE(LinhasArquivo(antes.fpdtm), fpdtm);
     QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), 3);
   }
 

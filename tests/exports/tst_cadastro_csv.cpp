@@ -5,6 +5,7 @@
 
 #include "app/dados/Conexao.h"
 #include "exports/CadastroCsv.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -59,23 +60,23 @@ class TstCadastroCsv : public QObject {
   void cadastroInteiro() {
     const QString caminho = saida->filePath(QStringLiteral("Cadastro.csv"));
     QCOMPARE(Gera(con(), caminho, TodasAsColunas()), 2);
-    const QList<QByteArray> linhas = Bytes(caminho).split('\n');
-    QCOMPARE(linhas.size(), 4);
-    QCOMPARE(linhas.at(0), Colunas().join(QLatin1Char(';')).toLatin1() + ";\r");
+    const QStringList linhas = LinhasArquivo(caminho);
+    QCOMPARE(linhas.size(), 3);
+    QCOMPARE(linhas.at(0), Colunas().join(u';') + u';');
     // By name: BÁRBARA, then ZECA with his ";" carried as ",".
-    const QList<QByteArray> barbara = linhas.at(1).split(';');
+    const QStringList barbara = linhas.at(1).split(u';');
     QCOMPARE(barbara.size(), 52);
-    QCOMPARE(barbara.at(1), QByteArray("B\xC1RBARA"));
-    QCOMPARE(barbara.at(2), QByteArray("04/01/2010"));
-    QCOMPARE(barbara.at(30), QByteArray("00001"));
-    QCOMPARE(barbara.at(51), QByteArray("\r"));
-    const QList<QByteArray> zeca = linhas.at(2).split(';');
+    QCOMPARE(barbara.at(1), QStringLiteral("BÁRBARA"));
+    QCOMPARE(barbara.at(2), QStringLiteral("04/01/2010"));
+    QCOMPARE(barbara.at(30), QStringLiteral("00001"));
+    QCOMPARE(barbara.at(51), QString());
+    const QStringList zeca = linhas.at(2).split(u';');
     QCOMPARE(zeca.size(), 52);
-    QCOMPARE(zeca.at(1), QByteArray("ZECA, O FILHO"));
-    QCOMPARE(zeca.at(3), QByteArray("05/03/1970"));
-    QCOMPARE(zeca.at(4), QByteArray());
-    QCOMPARE(zeca.at(30), QByteArray());
-    QCOMPARE(zeca.at(41), QByteArray("1"));
+    QCOMPARE(zeca.at(1), QStringLiteral("ZECA, O FILHO"));
+    QCOMPARE(zeca.at(3), QStringLiteral("05/03/1970"));
+    QCOMPARE(zeca.at(4), QString());
+    QCOMPARE(zeca.at(30), QString());
+    QCOMPARE(zeca.at(41), QStringLiteral("1"));
   }
 
   void nomeECpf() {

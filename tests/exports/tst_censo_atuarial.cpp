@@ -6,6 +6,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "exports/CensoAtuarial.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -22,7 +23,7 @@ const QString kCnpjAutarquia = QStringLiteral("55.555.555/0001-55");
 struct Arquivo {
   QStringList cabeca;
   QList<QStringList> linhas;
-  bool fimDeLinhaCorreto = true;
+  bool fimDeLinhaCorreto = true;  // every line ends in ";"
 
   QString valor(int linha, const QString& coluna) const {
     const qsizetype i = cabeca.indexOf(coluna);
@@ -31,13 +32,9 @@ struct Arquivo {
 };
 
 Arquivo Le(const QString& caminho) {
-  QFile f(caminho);
   Arquivo a;
-  if (!f.open(QIODevice::ReadOnly)) return a;
-  QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-  if (linhas.takeLast() != QString()) a.fimDeLinhaCorreto = false;
-  for (const QString& l : linhas) {
-    if (!l.endsWith(QLatin1Char(';')) || l.contains(QLatin1Char('\n'))) a.fimDeLinhaCorreto = false;
+  for (const QString& l : LinhasArquivo(caminho)) {
+    if (!l.endsWith(QLatin1Char(';'))) a.fimDeLinhaCorreto = false;
     QStringList campos = l.split(QLatin1Char(';'));
     campos.removeLast();
     if (a.cabeca.isEmpty())

@@ -9,49 +9,25 @@
 #include <memory>
 #include <optional>
 
+#include "DialogoExportacaoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_GeraCSV.h"
 #include "exports/janelas/uFrm_Gerar_Atuarial.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
-#include "support/GravadorMensagens.h"
-#include "support/ModuloPrincipalTeste.h"
-
-namespace {
-
-QList<QByteArray> Linhas(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QList<QByteArray> l = f.readAll().split('\n');
-  l.removeLast();
-  return l;
-}
-
-}  // namespace
 
 // The census and employee-register CSV dialogs on a real database.
-class TstFrmCensoCadastro : public QObject {
+class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
   Q_OBJECT
-
-  std::optional<ModuloPrincipalTeste> modulo;
-  std::optional<GravadorMensagens> mensagens;
-  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
-
-  template <class Janela>
-  std::unique_ptr<Janela> abre() {
-    auto j = std::make_unique<Janela>();
-    j->show();
-    return j;
-  }
 
  private slots:
   void initTestCase() { RegistraJanelasExportacoes(); }
   void init() {
-    modulo.emplace();
-    mensagens.emplace();
+    prepara();
     Global.MesFolha = QStringLiteral("05");
     Global.AnoFolha = QStringLiteral("2020");
     bd::Conexao& con = modulo->conexao();
@@ -63,12 +39,9 @@ class TstFrmCensoCadastro : public QObject {
                               .mes = QStringLiteral("05"),
                               .situacaoFuncional = QStringLiteral("APOSENTADO")});
     for (const char* p : {"Calculo_Atuarial_Arquivos", "Exportar_CSV", "Exportar_CSV_2020"})
-      QVERIFY(QDir(modulo->pasta()).mkpath(QString::fromLatin1(p)));
+      criaPasta(QString::fromLatin1(p));
   }
-  void cleanup() {
-    mensagens.reset();
-    modulo.reset();
-  }
+  void cleanup() { desfaz(); }
 
   void registradas() {
     for (const char* nome :
@@ -90,13 +63,13 @@ class TstFrmCensoCadastro : public QObject {
              QStringList{ComLocalDoArquivo(
                  QStringLiteral("Procedimento concluído com sucesso!"),
                  pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")))});
-    const QList<QByteArray> l =
-        Linhas(pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")));
+    const QStringList l =
+        LinhasArquivo(pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")));
     QCOMPARE(l.size(), 2);
-    const QList<QByteArray> campos = l.at(1).split(';');
-    QCOMPARE(campos.at(6), QByteArray("2"));   // PODER
-    QCOMPARE(campos.at(8), QByteArray("4"));   // POPULACAO_COBERTA
-    QCOMPARE(campos.at(10), QByteArray("5"));  // TIPO_BENEFICIO
+    const QStringList campos = l.at(1).split(u';');
+    QCOMPARE(campos.at(6), QStringLiteral("2"));   // PODER
+    QCOMPARE(campos.at(8), QStringLiteral("4"));   // POPULACAO_COBERTA
+    QCOMPARE(campos.at(10), QStringLiteral("5"));  // TIPO_BENEFICIO
   }
 
   void cadastroGeral() {
@@ -105,7 +78,7 @@ class TstFrmCensoCadastro : public QObject {
     QCOMPARE(mensagens->ultimo(),
              ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
                                pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))));
-    QCOMPARE(Linhas(pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))).size(), 2);
+    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))).size(), 2);
   }
 
   void semNomeDoArquivo() {
@@ -136,7 +109,7 @@ class TstFrmCensoCadastro : public QObject {
     QCOMPARE(proposto, pasta(QStringLiteral("Exportar_CSV_2020/NomeCpf.CSV")));
     QCOMPARE(mensagens->ultimo(),
              ComLocalDoArquivo(QStringLiteral("Arquivo Gerado com sucesso!"), proposto));
-    QCOMPARE(Linhas(proposto), (QList<QByteArray>{"NOME;CPF;\r", "ANA;123.456.789-09;\r"}));
+    QCOMPARE(LinhasArquivo(proposto), (QStringList{"NOME;CPF;", "ANA;123.456.789-09;"}));
     QCOMPARE(Controle<QLabel>(j.get(), "Arquivo")->text(), proposto);
   }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "CenarioContracheque.h"
+#include "DialogoExportacaoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
@@ -15,41 +16,20 @@
 #include "exports/janelas/uFrm_ContraChequeONLINE.h"
 #include "registers/ProtocoloProcura.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
-#include "support/GravadorMensagens.h"
-#include "support/ModuloPrincipalTeste.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql");
 const QString kSucesso = QStringLiteral("Procedimento concluido com sucesso!");
 
-QStringList LinhasDe(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-  l.removeLast();
-  return l;
-}
-
 }  // namespace
 
 // The three online-payslip dialogs on a real database, writing into the installation folder.
-class TstFrmContrachequeOnline : public QObject {
+class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTeste {
   Q_OBJECT
-
-  std::optional<ModuloPrincipalTeste> modulo;
-  std::optional<GravadorMensagens> mensagens;
-
-  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
-
-  template <class Janela>
-  std::unique_ptr<Janela> abre() {
-    auto j = std::make_unique<Janela>();
-    j->show();
-    return j;
-  }
 
  private slots:
   void initTestCase() {
@@ -57,20 +37,16 @@ class TstFrmContrachequeOnline : public QObject {
     RegistraJanelasExportacoes();
   }
   void init() {
-    modulo.emplace();
-    mensagens.emplace();
+    prepara();
     Global.MesFolha = QStringLiteral("03");
     Global.AnoFolha = QStringLiteral("2020");
     Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
     Global.ListaOrgaos = {cenario_contracheque::kLinhaUnidade};
     cenario_contracheque::Insere(modulo->conexao());
     for (const char* p : {"ContrachequeOnLine", "HoleritesTavorOnLine"})
-      QVERIFY(QDir(modulo->pasta()).mkpath(QString::fromLatin1(p)));
+      criaPasta(QString::fromLatin1(p));
   }
-  void cleanup() {
-    mensagens.reset();
-    modulo.reset();
-  }
+  void cleanup() { desfaz(); }
 
   void registradas() {
     for (const char* nome :
@@ -107,7 +83,7 @@ class TstFrmContrachequeOnline : public QObject {
     QCOMPARE(mensagens->textos(),
              (QStringList{QStringLiteral("Confirma a geração dos Contracheque On-line?"),
                           ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine")))}));
-    QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
+    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
 
@@ -131,7 +107,7 @@ class TstFrmContrachequeOnline : public QObject {
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->ultimo(),
              ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine"))));
-    QCOMPARE(LinhasDe(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)),
+    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)),
              QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
   }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "CenarioSicap.h"
+#include "DialogoExportacaoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
@@ -16,8 +17,6 @@
 #include "exports/janelas/uFrm_Sicap.h"
 #include "registers/ProtocoloProcura.h"
 #include "support/ControlesTeste.h"
-#include "support/GravadorMensagens.h"
-#include "support/ModuloPrincipalTeste.h"
 
 namespace {
 
@@ -30,26 +29,14 @@ const QString kIncompleto = QStringLiteral("Atenção, procedimento cancelado, d
 }  // namespace
 
 // The three SICAP dialogs, on a real database, writing into the test installation's folder.
-class TstFrmSicap : public QObject {
+class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
   Q_OBJECT
 
-  std::optional<ModuloPrincipalTeste> modulo;
-  std::optional<GravadorMensagens> mensagens;
-  bd::Conexao& con() { return modulo->conexao(); }
-
-  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
-  QStringList arquivos(const QString& nome) const {
-    return QDir(pasta(nome)).entryList(QDir::Files, QDir::Name);
-  }
-  // The folder the menu command creates before the dialog opens.
-  void criaPasta(const QString& nome) { QVERIFY(QDir(modulo->pasta()).mkpath(nome)); }
-
+  // The dialog opened on month `mes` of the payroll.
   template <class Janela>
   std::unique_ptr<Janela> abre(const QString& mes) {
     Global.MesFolha = mes;
-    auto j = std::make_unique<Janela>();
-    j->show();
-    return j;
+    return DialogoExportacaoTeste::abre<Janela>();
   }
 
  private slots:
@@ -58,16 +45,12 @@ class TstFrmSicap : public QObject {
     RegistraJanelasExportacoes();
   }
   void init() {
-    modulo.emplace();
-    mensagens.emplace();
+    prepara();
     Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA"),
                           QStringLiteral("0002 - 02 - 98.765.432/0001-10 - FUNDO")};
     cenario_sicap::Insere(con());
   }
-  void cleanup() {
-    mensagens.reset();
-    modulo.reset();
-  }
+  void cleanup() { desfaz(); }
 
   void registradas() {
     for (const char* nome : {"TFrm_SICAP_2020", "TFrm_Sicap", "TFrm_SicapU"})

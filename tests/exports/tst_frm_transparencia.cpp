@@ -8,16 +8,15 @@
 #include <memory>
 #include <optional>
 
-#include "LinhasArquivo.h"
+#include "DialogoExportacaoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_Transparencia.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
-#include "support/GravadorMensagens.h"
-#include "support/ModuloPrincipalTeste.h"
 
 namespace {
 
@@ -38,42 +37,20 @@ void Cenario(bd::Conexao& con) {
 }  // namespace
 
 // The SIOPE and transparency dialogs on a real database, writing into the test installation.
-class TstFrmTransparencia : public QObject {
+class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
   Q_OBJECT
-
-  std::optional<ModuloPrincipalTeste> modulo;
-  std::optional<GravadorMensagens> mensagens;
-  bd::Conexao& con() { return modulo->conexao(); }
-
-  QString pasta(const QString& nome) const { return QDir(modulo->pasta()).filePath(nome); }
-  QStringList arquivos(const QString& nome) const {
-    return QDir(pasta(nome)).entryList(QDir::Files, QDir::Name);
-  }
-  // The folder the menu command creates before the dialog opens.
-  void criaPasta(const QString& nome) { QVERIFY(QDir(modulo->pasta()).mkpath(nome)); }
-
-  template <class Janela>
-  std::unique_ptr<Janela> abre() {
-    auto j = std::make_unique<Janela>();
-    j->show();
-    return j;
-  }
 
  private slots:
   void initTestCase() { RegistraJanelasExportacoes(); }
   void init() {
-    modulo.emplace();
-    mensagens.emplace();
+    prepara();
     Global.MesFolha = QStringLiteral("03");
     Global.AnoFolha = QStringLiteral("2020");
     Global.ListaAnos = {QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2021")};
     Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
     Cenario(con());
   }
-  void cleanup() {
-    mensagens.reset();
-    modulo.reset();
-  }
+  void cleanup() { desfaz(); }
 
   void registradas() {
     for (const char* nome :

@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "LinhasArquivo.h"
 #include "app/dados/Conexao.h"
 #include "exports/Siope.h"
 #include "exports/TextoExportacao.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

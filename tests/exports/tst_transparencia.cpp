@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <optional>
 
-#include "LinhasArquivo.h"
 #include "LiteralMysql.h"
 #include "app/dados/Conexao.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

@@ -61,7 +61,7 @@ class TstDirf : public QObject {
                       .servidor = id, .mes = mes, .ano = "2019", .evento = ev, .valor = R(valor)});
   }
 
-  QStringList linhas() { return LinhasCrLf(caminho()); }
+  QStringList linhas() { return LinhasArquivo(caminho()); }
 
   QStringList gera() {
     const Resultado r = Gera(con(), Pedido{}, caminho());
@@ -137,7 +137,7 @@ class TstDirf : public QObject {
     QVERIFY2(r.mensagem.contains(QStringLiteral("00000003 - CAIO: CPF não informado")),
              qPrintable(r.mensagem));
     QVERIFY(!r.mensagem.contains(QStringLiteral("ANA")));
-    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
   // A person is one beneficiary by the CPF's digits, however each bond's CPF is punctuated.

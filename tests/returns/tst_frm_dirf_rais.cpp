@@ -17,6 +17,7 @@
 #include "returns/janelas/uFrm_GerarRais_2014.h"
 #include "returns/janelas/uFrm_Gerar_DIRF2014.h"
 #include "shell/uPadroesMenu.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
@@ -184,10 +185,7 @@ class TstFrmDirfRais : public QObject {
     Clica(&j, "Botao_Gerar");
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
-    QFile f(destino);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().count("\r\n"), 4);
-    f.close();
+    QCOMPARE(LinhasArquivo(destino).size(), 4);
     // A second generation in the same dialog writes the same file.
     const QByteArray antes = [&] {
       QFile g(destino);

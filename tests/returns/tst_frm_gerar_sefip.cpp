@@ -16,6 +16,7 @@
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_GerarSEFIP.h"
 #include "shell/uPadroesMenu.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -219,9 +220,7 @@ class TstFrmGerarSefip : public QObject {
     QCOMPARE(mensagens->ultimo(),
              ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"),
                                arquivo()));
-    QFile f(arquivo());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().count("\r\n"), 4);
+    QCOMPARE(LinhasArquivo(arquivo()).size(), 4);
   }
 };
 

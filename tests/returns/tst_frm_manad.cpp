@@ -12,6 +12,7 @@
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_Manad.h"
 #include "shell/uPadroesMenu.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -60,8 +61,7 @@ class TstFrmManad : public QObject {
         mensagens->ultimo(),
         ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), f.fileName()));
     QVERIFY(f.fileName().endsWith(QStringLiteral("Exportar_MANAD/MANAD_202003.csv")));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().split('\n').size(), 3);  // header, one employee, the final CR LF
+    QCOMPARE(LinhasArquivo(f.fileName()).size(), 2);  // header, one employee
     RegistroDeJanelas::esquecerTudo();
   }
 };

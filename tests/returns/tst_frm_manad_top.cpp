@@ -15,6 +15,7 @@
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_Manad_Top.h"
 #include "shell/uPadroesMenu.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
@@ -135,11 +136,9 @@ class TstFrmManadTop : public QObject {
     QCOMPARE(pedido, QStringLiteral("MANAD_2019.txt"));
     QCOMPARE(mensagens->ultimo(), ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"),
                                                     QDir(Global.PastaSistema).filePath(pedido)));
-    QFile f(QDir(Global.PastaSistema).filePath(pedido));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readLine(),
-             QByteArray("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
-                        "31122019|003|62|2\r\n"));
+    QCOMPARE(LinhasArquivo(QDir(Global.PastaSistema).filePath(pedido)).value(0),
+             QStringLiteral("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
+                            "31122019|003|62|2"));
   }
 
   // The gauge follows each block of rows: empty at its start, in the block's colour (blue

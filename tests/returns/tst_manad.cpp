@@ -278,7 +278,7 @@ class TstManad : public QObject {
     const Resultado r = Gera(con, cabecalho(), caminho, visto.progresso());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo gerado com sucesso!"));
-    const QStringList l = LinhasCrLf(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), int(r.linhas));
     QCOMPARE(
         doTipo(l, QStringLiteral("K250")),

@@ -45,7 +45,7 @@ class TstManadCsv : public QObject {
   QStringList gera(const QString& mes = QStringLiteral("03")) {
     const Resultado r = Gera(con(), mes, QStringLiteral("2020"), kCnpj, caminho(mes));
     if (!r.gravado) qWarning() << r.mensagem;
-    return LinhasCrLf(caminho(mes));
+    return LinhasArquivo(caminho(mes));
   }
 
  private slots:
@@ -128,8 +128,8 @@ class TstManadCsv : public QObject {
     const QStringList l = gera(QStringLiteral("13"));
     QVERIFY(caminho(QStringLiteral("13")).endsWith(QStringLiteral("MANAD_202013.csv")));
     QCOMPARE(l.size(), 2);
-    QVERIFY(l[1].startsWith(QStringLiteral("202013;000002;BIA;")));
-    QCOMPARE(l[1].split(u';')[9], QStringLiteral("1000"));
+    QCOMPARE(l[1],
+             QStringLiteral("202013;000002;BIA;;EFETIVO;;04/01/2010;;;1000;0;12.345.678/0001-90;"));
   }
 
   void pontoEVirgulaNoNome() {
@@ -144,8 +144,10 @@ class TstManadCsv : public QObject {
     Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("ANA")});
     const QStringList l = gera();
     QCOMPARE(l.size(), 3);
-    QVERIFY(l[1].contains(QStringLiteral(";ANA;")));
-    QVERIFY(l[2].contains(QStringLiteral(";ZECA;")));
+    QCOMPARE(l[1],
+             QStringLiteral("202003;000002;ANA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-90;"));
+    QCOMPARE(l[2],
+             QStringLiteral("202003;000001;ZECA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-90;"));
   }
 };
 

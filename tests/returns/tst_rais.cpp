@@ -147,7 +147,7 @@ class TstRais : public QObject {
   QStringList gera() {
     const Resultado r = Gera(con(), pedido(), caminho());
     if (!r.gravado) return {r.mensagem};
-    return LinhasCrLf(caminho());
+    return LinhasArquivo(caminho());
   }
 
  private slots:
@@ -258,7 +258,7 @@ class TstRais : public QObject {
         r.mensagem.contains(QStringLiteral("00000003 - CAIO: CPF \"111.222.333-44\" inválido")),
         qPrintable(r.mensagem));
     QVERIFY(!r.mensagem.contains(kId));
-    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
   // The file has the 2019 base year's layout: another base year is refused, named.

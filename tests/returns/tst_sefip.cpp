@@ -93,7 +93,7 @@ class TstSefip : public QObject {
 
   QStringList registros30() {
     QStringList r;
-    for (const QString& l : LinhasCrLf(caminho()))
+    for (const QString& l : LinhasArquivo(caminho()))
       if (l.startsWith(u"30")) r << l;
     return r;
   }
@@ -110,7 +110,7 @@ class TstSefip : public QObject {
     const Resultado r = gera(pedido());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"));
-    const QStringList l = LinhasCrLf(caminho());
+    const QStringList l = LinhasArquivo(caminho());
     QCOMPARE(l.size(), 4);
     QStringList tipos;
     for (const QString& x : l) {
@@ -137,7 +137,7 @@ class TstSefip : public QObject {
     lancamento(QStringLiteral("00000001"), QStringLiteral("150"), "300,00");
     const Resultado r = gera(pedido(QStringLiteral("03"), percentual));
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
-    const QStringList l = LinhasCrLf(caminho());
+    const QStringList l = LinhasArquivo(caminho());
     QCOMPARE(Trecho(l[1], 235, 249), QStringLiteral("000000000005000"));
     QCOMPARE(Trecho(registros30().value(0), 168, 182), base);
   }
@@ -184,7 +184,7 @@ class TstSefip : public QObject {
     Q_UNUSED(id);
     QVERIFY(gera(pedido()).gravado);
     QStringList movs;
-    const QStringList l = LinhasCrLf(caminho());
+    const QStringList l = LinhasArquivo(caminho());
     for (const QString& x : l)
       if (x.startsWith(u"32")) movs << Trecho(x, 124, 133);
     QCOMPARE(movs,
@@ -215,7 +215,7 @@ class TstSefip : public QObject {
     QCOMPARE(r.mensagem, QStringLiteral("Atenção, Procedimento cancelado, afastamento 02 de "
                                         "05/01/2020 sem código de movimentação SEFIP do Servidor "
                                         ": 00000001 - ANA"));
-    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
   // The worker's name keeps to printable ASCII.
@@ -237,7 +237,7 @@ class TstSefip : public QObject {
     QVERIFY(!r.gravado);
     QCOMPARE(r.mensagem,
              QStringLiteral("Atenção, necessário informar Nome do Servidor : 00000003"));
-    QCOMPARE(LinhasCrLf(caminho()), QStringList({"ANTERIOR"}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
   void dataDaPrevidencia_data() {
@@ -358,10 +358,10 @@ class TstSefip : public QObject {
     orgao();
     empregado({.id = QStringLiteral("00000001")});
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(LinhasCrLf(caminho()).value(1).at(213), QChar(u'A'));
+    QCOMPARE(LinhasArquivo(caminho()).value(1).at(213), QChar(u'A'));
     empregado({.id = QStringLiteral("00000002"), .fgts = QStringLiteral("S")});
     QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(LinhasCrLf(caminho()).value(1).at(213), QChar(u'N'));
+    QCOMPARE(LinhasArquivo(caminho()).value(1).at(213), QChar(u'N'));
   }
 
   void filtros() {
@@ -397,7 +397,7 @@ class TstSefip : public QObject {
         "INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, D_RETORNO) VALUES "
         "('00000001', '01', '2020-03-10', NULL)"));
     QVERIFY(gera(pedido()).gravado);
-    const QStringList l = LinhasCrLf(caminho());
+    const QStringList l = LinhasArquivo(caminho());
     QCOMPARE(l.size(), 6);
     struct Campo {
       int registro;  // line of the file

@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <source_location>
 
-// Reading the fixed-width files the writers produce.
+// Reading the text files the system writes: Windows-1252, every line ended by CR LF.
 
-// The lines of a file whose every line ends in CR LF (Windows-1252 read byte for byte);
-// "<sem CR LF no fim>" when the last line does not end so, nothing when it cannot be read.
-inline QStringList LinhasCrLf(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (!bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF no fim>")};
-  QStringList r;
-  for (const QByteArray& l : bytes.chopped(2).split('\n'))
-    r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
-  return r;
-}
+// The lines of such a file, without their CR LF. The test fails, naming the file and the
+// caller's line, when the file cannot be read, when it does not end in CR LF or when it holds a
+// CR or an LF that is not part of a CR LF; an empty file has no lines.
+QStringList LinhasArquivo(const QString& caminho,
+                          std::source_location onde = std::source_location::current());
+
+// The lines of a fixed-width file, read as LinhasArquivo reads them; the test also fails when a
+// line is not `largura` characters long.
+QStringList LinhasDeLargura(const QString& caminho, qsizetype largura,
+                            std::source_location onde = std::source_location::current());
 
 // Positions `de` to `ate` (1-based, both included) of a fixed-width record.
 inline QString Trecho(const QString& linha, int de, int ate) {
@@ -27,7 +24,4 @@ inline QString Trecho(const QString& linha, int de, int ate) {
 
 // An earlier file at `caminho`, for the tests of a refused run, which must leave it as it was;
 // false when it cannot be written.
-inline bool GravaAnterior(const QString& caminho) {
-  QFile f(caminho);
-  return f.open(QIODevice::WriteOnly) && f.write("ANTERIOR\r\n") == 10;
-}
+bool GravaAnterior(const QString& caminho);

@@ -26,6 +26,7 @@
 #include "registers/uFrm_PesqConvenios.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "shell/uPadroesMenu.h"
+#include "support/ArquivoTeste.h"
 #include "support/ControlesTeste.h"
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
@@ -34,6 +35,10 @@
 #include "support/ProcuraTeste.h"
 
 namespace {
+
+// The refusal of an NSA that is not a positive number of up to six digits.
+const QString kMensagemNsa =
+    QStringLiteral("Atenção, procedimento cancelado! Informe NSA - Número Sequencial do Arquivo");
 
 void InsereConvenio(bd::Conexao& con, const QString& codigo, const QString& banco,
                     int remessa = 0) {
@@ -77,12 +82,6 @@ std::unique_ptr<TFrm_Remessa240> CriaDialogo(const QString& qual, bd::Conexao& c
 // What a list shows: its item, or the value outside its items that it still shows.
 QString Mostrado(const QComboBox* lista) {
   return lista->currentIndex() >= 0 ? lista->currentText() : lista->placeholderText();
-}
-
-QStringList Linhas(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -441,7 +440,7 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
     QCOMPARE(Global.ArquivoRemessa, caminho);
-    const QStringList l = Linhas(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[0].mid(157, 6), QStringLiteral("000012"));
     QCOMPARE(l[2].mid(93, 8), QStringLiteral("29052020"));
@@ -474,7 +473,7 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
     QCOMPARE(Global.ArquivoRemessa, caminho);
-    const QStringList l = Linhas(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 3);
     QCOMPARE(l[0].left(14), QStringLiteral("A1123456020001"));
     QCOMPARE(l[0].mid(73, 6), QStringLiteral("000012"));
@@ -548,7 +547,7 @@ class TstFrmGerarCnab240 : public QObject {
                                     << "Atenção, informe Servidores!";
     QTest::newRow("NSA zero") << true << "000000"
                               << "29"
-                              << "05" << cnab240::MensagemNSA();
+                              << "05" << kMensagemNsa;
     QTest::newRow("dia 00") << true << "000001"
                             << "00"
                             << "05"
@@ -641,7 +640,7 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->textos(),
              (QStringList{caminho, QStringLiteral("Arquivo ") + caminho +
                                        QStringLiteral(" Gerado com SUCESSO !")}));
-    const QStringList l = Linhas(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[2].mid(29, 12), QStringLiteral("003700012345"));
     QCOMPARE(l[3].mid(32, 30), QStringLiteral("RUA FIXA").rightJustified(30));
@@ -675,7 +674,7 @@ class TstFrmGerarCnab240 : public QObject {
              QStringLiteral("Arquivo ") + caminho +
                  QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo por não "
                                 "terem agência ou conta bancária informada:\n00000002 - BIA"));
-    QCOMPARE(Linhas(caminho).size(), 6);
+    QCOMPARE(LinhasArquivo(caminho).size(), 6);
   }
 
   // With the option on, picking the agreement proposes its last file number plus one;
@@ -693,10 +692,10 @@ class TstFrmGerarCnab240 : public QObject {
              QStringLiteral("42"));
     Edicao(&f, "ED_NSA")->setText(QStringLiteral("4 OR 1=1"));
     Clica(&f, "BitBtn1");
-    QCOMPARE(mensagens->ultimo(), cnab240::MensagemNSA());
+    QCOMPARE(mensagens->ultimo(), kMensagemNsa);
     Edicao(&f, "ED_NSA")->clear();
     Clica(&f, "BitBtn1");
-    QCOMPARE(mensagens->ultimo(), cnab240::MensagemNSA());
+    QCOMPARE(mensagens->ultimo(), kMensagemNsa);
   }
 
   // Banco do Brasil mode: the generate button follows the filter, the per-group buttons
@@ -724,7 +723,7 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("CNAB240.REM"));
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
-    const QStringList l = Linhas(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 5);
     QCOMPARE(l[2].mid(177, 40), QStringLiteral("Salario 01/2020").leftJustified(40));
     respondeArquivo(QString());
@@ -762,7 +761,7 @@ class TstFrmGerarCnab240 : public QObject {
              QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\nArquivo: FP2905000007.REM")
                  .arg(QDir::toNativeSeparators(QDir(saida.path()).absolutePath())));
     QCOMPARE(Global.ArquivoRemessa, caminho);
-    const QStringList l = Linhas(caminho);
+    const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 3);
     QCOMPARE(l[0].mid(26, 25), QStringLiteral("012340705000123456  23456"));
     QCOMPARE(l[1].mid(62, 18), QStringLiteral("012340705200123452"));
@@ -843,7 +842,7 @@ class TstFrmGerarCnab240 : public QObject {
           (comNome ? QStringLiteral("__%1 - LOCAL_%2").arg(locais[i]).arg(i + 1) : QString()) +
           QStringLiteral(".REM");
       nomes << nome;
-      const QStringList l = Linhas(saida.filePath(nome));
+      const QStringList l = LinhasArquivo(saida.filePath(nome));
       QVERIFY2(l.size() == 3, qPrintable(nome));
       QCOMPARE(l[1].mid(120, 6), ids[i].mid(2, 6));
     }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The refusal of a company code that is not five digits.
+const QString kMensagemConvenio = QStringLiteral("Convênio inválido, Procedimento cancelado!");
+
 // An employee of 01/2020 with an account at Bradesco.
 struct Cliente {
   QString id;
@@ -59,17 +62,8 @@ class TstRemessaBradesco : public QObject {
     const QString caminho = dir.filePath(QStringLiteral("FP3001000001.REM"));
     const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
     if (!res.gravado) qWarning() << res.erro;
-    QFile f(caminho);
-    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    if (!bytes.endsWith("\r\n")) return {};
-    QStringList linhas;
-    for (const QByteArray& l : bytes.split('\n')) {
-      if (l.isEmpty()) continue;
-      if (l.size() != 201 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
-      linhas << QString::fromLatin1(l.left(200));
-    }
-    return linhas;
+    if (!res.gravado) return {};
+    return LinhasDeLargura(caminho, 200);
   }
 
  private slots:
@@ -125,7 +119,7 @@ class TstRemessaBradesco : public QObject {
     const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
     const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
     QVERIFY(!res.gravado);
-    QCOMPARE(res.erro, bradesco::MensagemConvenio());
+    QCOMPARE(res.erro, kMensagemConvenio);
     QVERIFY(!QFile::exists(caminho));
   }
 

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The refusal of a CNPJ shorter than fourteen digits.
+const QString kMensagemCnpj = QStringLiteral("CNPJ Inválida, Procedimento cancelado!");
+// The refusal of an agreement number shorter than six digits.
+const QString kMensagemConvenio = QStringLiteral("Convênio inválido, Procedimento cancelado!");
+
 // An employee of 01/2020 with an account at Caixa.
 struct Cliente {
   QString id;
@@ -56,17 +61,8 @@ class TstSiacc150 : public QObject {
     const QString caminho = dir.filePath(QStringLiteral("siacc150.rem"));
     const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, r);
     if (!res.gravado) qWarning() << res.erro;
-    QFile f(caminho);
-    if (!res.gravado || !f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    if (!bytes.endsWith("\r\n")) return {};
-    QStringList linhas;
-    for (const QByteArray& l : bytes.split('\n')) {
-      if (l.isEmpty()) continue;
-      if (l.size() != 151 || !l.endsWith('\r')) return {QStringLiteral("linha de tamanho errado")};
-      linhas << QString::fromLatin1(l.left(150));
-    }
-    return linhas;
+    if (!res.gravado) return {};
+    return LinhasDeLargura(caminho, 150);
   }
 
  private slots:
@@ -139,11 +135,11 @@ class TstSiacc150 : public QObject {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("CNPJ curto") << "EMPRESA_CNPJ"
-                                << "1234567800019" << siacc150::MensagemCnpj();
+                                << "1234567800019" << kMensagemCnpj;
     QTest::newRow("convênio curto") << "EMPRESA_NUMEROCONVENIO"
-                                    << "12345" << siacc150::MensagemConvenio();
+                                    << "12345" << kMensagemConvenio;
     QTest::newRow("convênio vazio") << "EMPRESA_NUMEROCONVENIO"
-                                    << "" << siacc150::MensagemConvenio();
+                                    << "" << kMensagemConvenio;
   }
   void recusas() {
     QFETCH(QString, coluna);

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
-#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "employees/CalculoServidor.h"
@@ -547,39 +546,46 @@ class TstFrmServidores : public QObject {
 
   void horaExtra_data() {
     QTest::addColumn<qlonglong>("base");
+    QTest::addColumn<QString>("baseMostrada");
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("horas");
     QTest::addColumn<QString>("simples");
     QTest::addColumn<QString>("rotulo");
     QTest::addColumn<QString>("hora");
     QTest::addColumn<QString>("valor");
-    QTest::newRow("2.400 a 50%") << 240000LL << "Botao_HoraExtra50"
+    QTest::addColumn<qlonglong>("centavos");
+    QTest::newRow("2.400 a 50%") << 240000LL << "2400,00"
+                                 << "Botao_HoraExtra50"
                                  << "8"
                                  << "10,00"
                                  << "Valor hora extra 50%"
                                  << "15,00"
-                                 << "120,00";
-    QTest::newRow("2.400 a 100%") << 240000LL << "Botao_HoraExtra100"
+                                 << "120,00" << 12000LL;
+    QTest::newRow("2.400 a 100%") << 240000LL << "2400,00"
+                                  << "Botao_HoraExtra100"
                                   << "8"
                                   << "10,00"
                                   << "Valor hora extra 100%"
                                   << "20,00"
-                                  << "160,00";
-    QTest::newRow("1.000 a 50%") << 100000LL << "Botao_HoraExtra50"
+                                  << "160,00" << 16000LL;
+    QTest::newRow("1.000 a 50%") << 100000LL << "1000,00"
+                                 << "Botao_HoraExtra50"
                                  << "3"
                                  << "4,17"
                                  << "Valor hora extra 50%"
                                  << "6,25"
-                                 << "18,75";
+                                 << "18,75" << 1875LL;
   }
   void horaExtra() {
     QFETCH(qlonglong, base);
+    QFETCH(QString, baseMostrada);
     QFETCH(QString, botao);
     QFETCH(QString, horas);
     QFETCH(QString, simples);
     QFETCH(QString, rotulo);
     QFETCH(QString, hora);
     QFETCH(QString, valor);
+    QFETCH(qlonglong, centavos);
     servidor();
     evento("300", "VENCIMENTO", "C", "N", "N", "S");
     evento("301", "HORA EXTRA", "C", "N");
@@ -608,16 +614,12 @@ class TstFrmServidores : public QObject {
     });
     clica(&f, botao);
     QCOMPARE(vistos,
-             QStringList({FormataNumero(QStringLiteral("#####0.00"), Dinheiro::deCentavos(base)),
-                          simples, rotulo, hora, "1", "1", valor})
-                 .join(u'|'));
+             QStringList({baseMostrada, simples, rotulo, hora, "1", "1", valor}).join(u'|'));
     cad::Conjunto* fin = f.nivel({srv::kFinanceiro});
     fin->irPara(1);
     QCOMPARE(fin->texto(QStringLiteral("IDEVENTO")), QStringLiteral("301"));
     QCOMPARE(fin->texto(QStringLiteral("REFERENCIA")), horas);
-    QCOMPARE(FormataNumero(QStringLiteral("###,###,##0.00"),
-                           fin->valor(QStringLiteral("N_VALOR")).dinheiro()),
-             valor);
+    QCOMPARE(fin->valor(QStringLiteral("N_VALOR")).dinheiro(), Dinheiro::deCentavos(centavos));
     QCOMPARE(fin->valor(QStringLiteral("I_PRAZOT")).inteiro(), 1);
     QCOMPARE(msgs.textos(), QStringList());
   }
@@ -651,7 +653,8 @@ class TstFrmServidores : public QObject {
     abre(f, "00000001");
     clica(&f, "Botao_Alterar");
     clica(&f, "Botao_Credito");
-    QCOMPARE(msgs.textos(), QStringList{srv::MensagemSemCompetenciaSefip("14", "2020")});
+    QCOMPARE(msgs.textos(), QStringList{"Atenção, procedimento cancelado! Informe em Parâmetros "
+                                        "a competência SEFIP da folha 14/2020."});
     QCOMPARE(f.nivel({srv::kFinanceiro})->quantidade(), 0);
   }
 

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "LiteralMysql.h"
 #include "app/dados/Conexao.h"
 #include "exports/ContrachequeOnline.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 
@@ -15,20 +17,6 @@ using namespace contracheque;
 using cenario_contracheque::RodaNoSqlite;
 
 Q_DECLARE_METATYPE(contracheque::Modelo)
-
-namespace {
-
-QStringList Linhas(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  if (!bytes.isEmpty() && !bytes.endsWith("\r\n")) return {QStringLiteral("<sem CR LF>")};
-  QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-  linhas.removeLast();
-  return linhas;
-}
-
-}  // namespace
 
 class TstContrachequeOnline : public QObject {
   Q_OBJECT
@@ -55,6 +43,31 @@ class TstContrachequeOnline : public QObject {
                QStringLiteral("(63)3333-3333"),
                QStringLiteral("11.111.111/0001-11")};
     return p;
+  }
+  // The portal's three rows of the worked example, each with the net in words.
+  static QStringList LinhasDoPortal() {
+    const QString joana = QStringLiteral(
+        "( '123.456.789-01'  , 2020  , 03  , '12.345.678/0001-90'  , '0001'  , %1  , '00000001'  , "
+        "'12.345.678/0001-90 - 0001 - FUNDO MUNICIPAL DE SAUDE'  , ''  , '123.456.789-01'  , "
+        "'RG1'  , ''  , 'JOANA D''ARC'  , 'AUXILIAR DE SERVICOS GERAIS'  , 'POSTO CENTRAL'  , "
+        "'//'  , ''  , 'SAUDE'  , ''  , '-'  , '-'  , ");
+    const QString orgao = QStringLiteral(
+        "'PREFEITURA DE SAO JOSE'  , 'RUA A Bairro: CENTRO CEP: 77000-000 PALMAS-TO  Fone: "
+        "(63)3333-3333'  , 'CNPJ : 11.111.111/0001-11'  , 3  , 'OBS'  )");
+    return {
+        joana.arg(1) +
+            QStringLiteral("'100'  , 'SALARIO BASE'  , 'N'  , ''  , 2000.00  , 0.00  , "
+                           "2000.00  , 0.00  , 600.00  , 2000.00  , '( Dois Mil Reais. )'  , ") +
+            orgao + u',',
+        joana.arg(2) +
+            QStringLiteral("'500'  , 'EMPRESTIMO'  , 'N'  , ''  , 0.00  , 300.00  , 2000.00  , "
+                           "300.00  , 300.00  , 1700.00  , '( Um Mil, Setecentos Reais. )'  , ") +
+            orgao + u',',
+        joana.arg(3) +
+            QStringLiteral(
+                "'998'  , 'PREVIDENCIA'  , 'N'  , ''  , 0.00  , 180.00  , 2000.00  , "
+                "480.00  , 246.00  , 1520.00  , '( Um Mil, Quinhentos e Vinte Reais. )'  , ") +
+            orgao + u';'};
   }
   QString gera(const Pedido& p) {
     GeraScript(con(), saida->path(), p);
@@ -159,21 +172,24 @@ class TstContrachequeOnline : public QObject {
   void exemploDoContracheque() {
     QFETCH(Modelo, modelo);
     const QString script = gera(pedido(modelo));
-    const QStringList linhas = Linhas(script);
+    const QStringList linhas = LinhasArquivo(script);
     QCOMPARE(linhas.size(), 5);
     QCOMPARE(linhas.at(0), QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;"));
     QCOMPARE(linhas.at(1), CabecaInsert(modelo));
-    QVERIFY(
-        linhas.at(2).startsWith(QStringLiteral("( '123.456.789-01'  , 2020  , 03  , 1  , "
-                                               "'00000001'  , 'RG1'  , ''  , 'JOANA D''ARC'  , "
-                                               "'AUXILIAR DE SERVICOS GERAIS'  , ")));
-    QVERIFY(linhas.at(2).contains(QStringLiteral(", '//'  ,")));
-    QVERIFY(linhas.at(2).endsWith(
-        QStringLiteral("2000.00  , 0.00  , 2000.00  , 0.00  , 2000.00  , 600.00  ),")));
-    QVERIFY(linhas.at(3).endsWith(
-        QStringLiteral("0.00  , 300.00  , 2000.00  , 300.00  , 1700.00  , 300.00  ),")));
-    QVERIFY(linhas.at(4).endsWith(
-        QStringLiteral("0.00  , 180.00  , 2000.00  , 480.00  , 1520.00  , 246.00  );")));
+    // No admission date: "//".
+    const QString joana = QStringLiteral(
+        "( '123.456.789-01'  , 2020  , 03  , %1  , '00000001'  , 'RG1'  , ''  , 'JOANA D''ARC'  , "
+        "'AUXILIAR DE SERVICOS GERAIS'  , 'POSTO CENTRAL'  , '//'  , ''  , 'SAUDE'  , ''  , '-'  , "
+        "'-'  , ");
+    QCOMPARE(linhas.at(2), joana.arg(1) + QStringLiteral("'100'  , 'SALARIO BASE'  , 'N'  , ''  , "
+                                                         "2000.00  , 0.00  , 2000.00  , 0.00  , "
+                                                         "2000.00  , 600.00  ),"));
+    QCOMPARE(linhas.at(3), joana.arg(2) + QStringLiteral("'500'  , 'EMPRESTIMO'  , 'N'  , ''  , "
+                                                         "0.00  , 300.00  , 2000.00  , 300.00  , "
+                                                         "1700.00  , 300.00  ),"));
+    QCOMPARE(linhas.at(4), joana.arg(3) + QStringLiteral("'998'  , 'PREVIDENCIA'  , 'N'  , ''  , "
+                                                         "0.00  , 180.00  , 2000.00  , 480.00  , "
+                                                         "1520.00  , 246.00  );"));
 
     const QStringList web =
         RodaNoSqlite(script, Colunas(modelo),
@@ -192,7 +208,7 @@ class TstContrachequeOnline : public QObject {
         QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000001'"),
         {{QStringLiteral("N"), nome}});
     const QString script = gera(pedido(Modelo::Geral));
-    const QString linha = Linhas(script).value(2);
+    const QString linha = LinhasArquivo(script).value(2);
     const QString literal = QStringLiteral("'JOANA D''ARC \\\\'");
     qsizetype inicio = linha.indexOf(literal);
     QVERIFY2(inicio >= 0, qPrintable(linha));
@@ -209,7 +225,7 @@ class TstContrachequeOnline : public QObject {
     Pedido p = pedido(Modelo::Centros);
     p.centros.fill(QStringLiteral("0000"));
     const QString script = gera(p);
-    QCOMPARE(Linhas(script),
+    QCOMPARE(LinhasArquivo(script),
              QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
     QVERIFY(Funcionarios(con(), p).isEmpty());
     RodaNoSqlite(script, Colunas(Modelo::Centros), QStringLiteral("SELECT 1"));
@@ -218,12 +234,13 @@ class TstContrachequeOnline : public QObject {
   void portal() {
     const Pedido p = pedido(Modelo::Portal);
     const QString script = gera(p);
-    QVERIFY(script.contains(QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql")));
-    const QStringList linhas = Linhas(script);
+    QCOMPARE(QFileInfo(script).fileName(),
+             QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql"));
+    const QStringList linhas = LinhasArquivo(script);
     QCOMPARE(linhas.size(), 5);
-    QVERIFY(linhas.at(0).endsWith(
-        QStringLiteral(" AND substring(i_cnpj,1,25) = '12.345.678/0001-90 - 0001';")));
-    QVERIFY(linhas.at(4).contains(QStringLiteral("'( Um Mil, Quinhentos e Vinte Reais. )'")));
+    QCOMPARE(linhas.at(0), QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020 AND "
+                                          "substring(i_cnpj,1,25) = '12.345.678/0001-90 - 0001';"));
+    QCOMPARE(linhas.mid(2), LinhasDoPortal());
 
     const QStringList web = RodaNoSqlite(
         script, Colunas(Modelo::Portal),
@@ -256,7 +273,7 @@ class TstContrachequeOnline : public QObject {
   void portalSemTabelaDeOpcoes() {
     con().executar(QStringLiteral("DROP TABLE OPCOES"));
     const QString script = gera(pedido(Modelo::Portal));
-    QVERIFY(Linhas(script).at(2).contains(QStringLiteral("'SAUDE'")));
+    QCOMPARE(LinhasArquivo(script).mid(2), LinhasDoPortal());
   }
 
   void funcionariosDaListagem() {

@@ -272,8 +272,14 @@ class TstSicap : public QObject {
                                        {"CodCargo", "0001"},
                                        {"Descricao", "PROFESSOR"}}}));
     const QList<Registro> rubricas = Le(arquivo("RubricasFolhaServidores"));
-    QVERIFY(!rubricas.isEmpty());
+    QCOMPARE(rubricas.size(), 20);
     QCOMPARE(rubricas[0].last().first, QStringLiteral("CodTipoRubrica"));
+    QCOMPARE(Valores(rubricas, "CodRubricaSal"),
+             (QStringList{"100", "101", "102", "103", "191", "192", "193", "194", "200", "887",
+                          "888", "897", "898", "991", "994", "995", "996", "997", "998", "999"}));
+    QCOMPARE(Valores(rubricas, "CodTipoRubrica"),
+             (QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "1", "1",
+                          "1", "1", "1", "2", "2", "2", "2", "2", "2", "2"}));
   }
 
   // A name holding a control character (a vertical tab pasted from elsewhere) still gives a
@@ -418,14 +424,24 @@ class TstSicap : public QObject {
   // Reading a set without writing it reads the rows its files carry.
   void leituraSemEscrita() {
     cenario_sicap::Insere(con());
+    const auto registros = [](const QString& pasta) {
+      qint64 n = 0;
+      for (const QString& nome : QDir(pasta).entryList(QDir::Files))
+        n += Le(QDir(pasta).filePath(nome)).size();
+      return n;
+    };
+    QTemporaryDir de2018, daUnidade;
     GeraSicap2020(con(), saida->path(), CabecaDe("2"));
-    qint64 registros = 0;
-    for (const QString& nome : QDir(saida->path()).entryList(QDir::Files))
-      registros += Le(saida->filePath(nome)).size();
-    QCOMPARE(LeSicap2020(con(), CabecaDe("2")), registros);
-    QVERIFY(LeSicap2018(con(), CabecaDe("2"), QStringLiteral("2020")) > 0);
-    QVERIFY(LeSicapUnidade(con(), CabecaDe("2"), QStringLiteral("2020"), QStringLiteral("0012")) >
-            0);
+    GeraSicap2018(con(), de2018.path(), CabecaDe("2"), QStringLiteral("2020"));
+    GeraSicapUnidade(con(), daUnidade.path(), CabecaDe("2"), QStringLiteral("2020"),
+                     QStringLiteral("0012"));
+    QCOMPARE(registros(saida->path()), 43);
+    QCOMPARE(registros(de2018.path()), 29);
+    QCOMPARE(registros(daUnidade.path()), 29);
+    QCOMPARE(LeSicap2020(con(), CabecaDe("2")), 43);
+    QCOMPARE(LeSicap2018(con(), CabecaDe("2"), QStringLiteral("2020")), 29);
+    QCOMPARE(LeSicapUnidade(con(), CabecaDe("2"), QStringLiteral("2020"), QStringLiteral("0012")),
+             29);
   }
 
   // A failure in the middle of a set leaves the earlier set whole and no temporary file.

@@ -276,23 +276,24 @@ class TstFormularioRelatorio : public QObject {
   void contadorETotais_data() {
     QTest::addColumn<int>("linhas");
     QTest::addColumn<QString>("contagem");
-    QTest::newRow("uma") << 1 << "Total de Registros : 001";
-    QTest::newRow("sete") << 7 << "Total de Registros : 007";
-    QTest::newRow("milhar") << 1234 << "Total de Registros : 1.234";
+    QTest::addColumn<QString>("total");
+    // Row i is worth 1,00 and i cents.
+    QTest::newRow("uma") << 1 << "Total de Registros : 001"
+                         << "1,01";
+    QTest::newRow("sete") << 7 << "Total de Registros : 007"
+                          << "7,28";
+    QTest::newRow("milhar") << 1234 << "Total de Registros : 1.234"
+                            << "8.853,95";
   }
 
   void contadorETotais() {
     QFETCH(int, linhas);
     QFETCH(QString, contagem);
+    QFETCH(QString, total);
     insereLinhas(linhas);
     executa(QStringLiteral("Lista"));
     const Documento& d = *visto_;
-    qint64 centavos = 0;
-    for (int i = 1; i <= linhas; ++i)
-      centavos += i + 100;
-    QCOMPARE(resumo(d),
-             (QStringList{contagem, rel::FormataMascara(QStringLiteral("###,###,##0.00"),
-                                                        Dinheiro::deCentavos(centavos))}));
+    QCOMPARE(resumo(d), (QStringList{contagem, total}));
     QStringList cores;
     const QStringList det = detalhes(d, &cores);
     QCOMPARE(det.size(), linhas);

@@ -6,7 +6,6 @@
 #include "app/nucleo/uGlobal.h"
 #include "payroll/Motor.h"
 #include "reports/engine/Exportacao.h"
-#include "reports/engine/MascaraExibicao.h"
 #include "reports/uFrm_Relatorio25.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
 #include "support/DocumentoTeste.h"
@@ -346,18 +345,25 @@ class TstHolerites : public QObject {
         matricula = b.texto.section(QStringLiteral("Matricula : |"), 1).section(u'|', 0, 0);
       if (b.nome == u"Rodape") totais.insert(matricula, b.texto.section(u'|', 0, 4));
     }
-    const bd::Linhas mensais = con().consultar(
-        QStringLiteral("SELECT IDSERVIDOR, N_BRUTO, N_DESCONTOS, N_LIQUIDO FROM MENSAL WHERE "
-                       "MES = '01' AND ANO = '2020' AND N_LIQUIDO > 0"));
-    QCOMPARE(totais.size(), mensais.size());
-    for (const bd::Linha& m : mensais) {
-      const auto dinheiro = [](const bd::Valor& v) {
-        return rel::FormataMascara(QStringLiteral("###,###,##0.00"), v.dinheiro());
-      };
-      QCOMPARE(totais.value(m[0].texto()),
-               QStringLiteral("Total Proventos/Descontos :|%1|%2|Total Líquido :|%3")
-                   .arg(dinheiro(m[1]), dinheiro(m[2]), dinheiro(m[3])));
-    }
+    // The month records as the calculation stored them: gross, deductions and net, in cents.
+    QHash<QString, QList<qint64>> mensais;
+    for (const bd::Linha& m : con().consultar(
+             QStringLiteral("SELECT IDSERVIDOR, N_BRUTO, N_DESCONTOS, N_LIQUIDO FROM MENSAL WHERE "
+                            "MES = '01' AND ANO = '2020' AND N_LIQUIDO > 0")))
+      mensais.insert(m[0].texto(), {m[1].dinheiro().centavos(), m[2].dinheiro().centavos(),
+                                    m[3].dinheiro().centavos()});
+    QCOMPARE(mensais, (QHash<QString, QList<qint64>>{{"00000001", {200000, 30000, 170000}},
+                                                     {"00000002", {150000, 15000, 135000}},
+                                                     {"00000003", {100000, 40000, 60000}},
+                                                     {"00000004", {120000, 0, 120000}},
+                                                     {"00000005", {90000, 0, 90000}}}));
+    const QString rodape = QStringLiteral("Total Proventos/Descontos :|%1|%2|Total Líquido :|%3");
+    QCOMPARE(totais,
+             (QHash<QString, QString>{{"00000001", rodape.arg("2.000,00", "300,00", "1.700,00")},
+                                      {"00000002", rodape.arg("1.500,00", "150,00", "1.350,00")},
+                                      {"00000003", rodape.arg("1.000,00", "400,00", "600,00")},
+                                      {"00000004", rodape.arg("1.200,00", "0,00", "1.200,00")},
+                                      {"00000005", rodape.arg("900,00", "0,00", "900,00")}}));
   }
 
   // Every text shows whole in its place.

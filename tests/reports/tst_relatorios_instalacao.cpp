@@ -4,12 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/dados/uWin1252.h"
 #include "payroll/Motor.h"
-#include "reports/engine/MascaraExibicao.h"
-#include "reports/uDespachoSelecao.h"
 #include "reports/uFrm_Relatorio.h"
 #include "rules/AjustesCalculo.h"
+#include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FolhaRelatoriosTeste.h"
 #include "support/ProcessoTeste.h"
@@ -43,11 +41,6 @@ class TstRelatoriosInstalacao : public QObject {
   QStringList argumentos(const QString& periodo = QStringLiteral("01/2020")) const {
     return {QStringLiteral("--instalacao"), pasta(), QStringLiteral("--periodo"), periodo,
             QStringLiteral("--saida"),      saida};
-  }
-  static QString leCsv(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return win1252::decodificar(f.readAll());
   }
 
  private slots:
@@ -92,19 +85,20 @@ class TstRelatoriosInstalacao : public QObject {
     const Execucao e = roda(argumentos());
     QVERIFY2(e.codigo == 0, qPrintable(e.saida));
 
-    QStringList esperados;
-    for (const LinhaDespacho& l : TabelaDespacho())
-      if (l.codigo != 15 && l.codigo != 17 && l.codigo != 18)
-        esperados << QStringLiteral("codigo_%1.csv").arg(l.codigo, 2, 10, QLatin1Char('0'));
-    QCOMPARE(QDir(saida).entryList(QDir::Files, QDir::Name), esperados);
+    QCOMPARE(QDir(saida).entryList(QDir::Files, QDir::Name),
+             (QStringList{"codigo_01.csv", "codigo_02.csv", "codigo_03.csv", "codigo_04.csv",
+                          "codigo_05.csv", "codigo_06.csv", "codigo_07.csv", "codigo_08.csv",
+                          "codigo_09.csv", "codigo_10.csv", "codigo_11.csv", "codigo_12.csv",
+                          "codigo_13.csv", "codigo_14.csv", "codigo_16.csv", "codigo_19.csv",
+                          "codigo_20.csv", "codigo_30.csv"}));
 
-    const QString csv = leCsv(QDir(saida).filePath(QStringLiteral("codigo_03.csv")));
-    QVERIFY(csv.contains(u"PREFEITURA DA PASTA"));
-    QVERIFY(!csv.contains(u"OUTRA PASTA"));
+    const QStringList csv = LinhasArquivo(QDir(saida).filePath(QStringLiteral("codigo_03.csv")));
+    QVERIFY(csv.join(u'\n').contains(u"PREFEITURA DA PASTA"));
+    QVERIFY(!csv.join(u'\n').contains(u"OUTRA PASTA"));
     // The net pay of each slip, by the employee code of the slip it closes.
     QHash<QString, QString> liquidos;
     QString matricula;
-    for (const QString& linha : csv.split(QStringLiteral("\r\n"))) {
+    for (const QString& linha : csv) {
       const QStringList campos = linha.split(u';');
       for (qsizetype i = 0; i + 1 < campos.size(); ++i) {
         const QString rotulo = campos[i].trimmed();
@@ -113,14 +107,19 @@ class TstRelatoriosInstalacao : public QObject {
       }
     }
     banco->reabrir();
-    QHash<QString, QString> calculados;
+    QHash<QString, qint64> calculados;
     for (const bd::Linha& m : banco->conexao().consultar(
              QStringLiteral("SELECT IDSERVIDOR, N_LIQUIDO FROM MENSAL WHERE MES = '01' AND "
                             "ANO = '2020' AND SITUACAO = 'ATIVO'")))
-      calculados.insert(m[0].texto(), rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro),
-                                                          m[1].dinheiro()));
-    QCOMPARE(calculados.size(), 4);
-    QCOMPARE(liquidos, calculados);
+      calculados.insert(m[0].texto(), m[1].dinheiro().centavos());
+    QCOMPARE(
+        calculados,
+        (QHash<QString, qint64>{
+            {"00000001", 170000}, {"00000002", 135000}, {"00000003", 60000}, {"00000005", 90000}}));
+    QCOMPARE(liquidos, (QHash<QString, QString>{{"00000001", "1.700,00"},
+                                                {"00000002", "1.350,00"},
+                                                {"00000003", "600,00"},
+                                                {"00000005", "900,00"}}));
   }
 
   // A code that ends with a message prints it with its code, and the next codes run: period

@@ -1,10 +1,10 @@
 #include "reports/RegistraRelatorios.h"
 
+#include "reports/uFrm_CriticaRais.h"
 #include "reports/uFrm_DialogoPeriodo.h"
-#include "reports/uFrm_Relatorio111.h"
-#include "reports/uFrm_Relatorio61.h"
-#include "reports/uFrm_Relatorio69.h"
-#include "reports/uFrm_Relatorio70.h"
+#include "reports/uFrm_ListagemGruposServidores.h"
+#include "reports/uFrm_ResumoPorVinculo.h"
+#include "reports/uFrm_SalarioServidores.h"
 #include "reports/uFrm_Selecionar.h"
 #include "reports/uListagemRelatorio.h"
 #include "reports/uListagensCadastro.h"
@@ -13,12 +13,12 @@
 
 void RegistraJanelasRelatorios() {
   RegistraListagensCadastro();
-  RegistraRelatorio69();
+  RegistraListagemGruposServidores();
   RegistraRelatoriosServidor();
-  RegistraRelatorio70();
+  RegistraResumoPorVinculo();
   RegistraListagensServidores();
-  RegistraRelatorios61e64();
+  RegistraSalarioServidores();
   RegistraSelecionar();
   RegistraDialogosPeriodo();
-  RegistraRelatorio111();
+  RegistraCriticaRais();
 }

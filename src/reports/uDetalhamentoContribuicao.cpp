@@ -596,26 +596,26 @@ void TFrm_DetalhamentoContribuicao::fechamento80() {
 }
 
 // number, INSS, one employee, base under the ceiling.
-TFrm_Relatorio77::TFrm_Relatorio77(bd::Conexao& c)
+TFrm_DetalhamentoInss::TFrm_DetalhamentoInss(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{77, true, false, true}) {}
-TFrm_Relatorio78::TFrm_Relatorio78(bd::Conexao& c)
+TFrm_DetalhamentoInssServidor::TFrm_DetalhamentoInssServidor(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{78, true, true, true}) {}
-TFrm_Relatorio79::TFrm_Relatorio79(bd::Conexao& c)
+TFrm_DetalhamentoRpps::TFrm_DetalhamentoRpps(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{79, false, false, false}) {}
-TFrm_Relatorio80::TFrm_Relatorio80(bd::Conexao& c)
+TFrm_DetalhamentoRppsServidor::TFrm_DetalhamentoRppsServidor(bd::Conexao& c)
     : TFrm_DetalhamentoContribuicao(c, V{80, false, true, true}) {}
 
 std::unique_ptr<TFrm_DetalhamentoContribuicao> NovoDetalhamentoContribuicao(int numero,
                                                                             bd::Conexao& c) {
   switch (numero) {
     case 77:
-      return std::make_unique<TFrm_Relatorio77>(c);
+      return std::make_unique<TFrm_DetalhamentoInss>(c);
     case 78:
-      return std::make_unique<TFrm_Relatorio78>(c);
+      return std::make_unique<TFrm_DetalhamentoInssServidor>(c);
     case 79:
-      return std::make_unique<TFrm_Relatorio79>(c);
+      return std::make_unique<TFrm_DetalhamentoRpps>(c);
     case 80:
-      return std::make_unique<TFrm_Relatorio80>(c);
+      return std::make_unique<TFrm_DetalhamentoRppsServidor>(c);
     default:
       return nullptr;
   }

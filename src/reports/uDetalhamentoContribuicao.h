@@ -101,21 +101,21 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
   QString blocoDeducoes_;
 };
 
-class TFrm_Relatorio77 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoInss : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio77(bd::Conexao& c);
+  explicit TFrm_DetalhamentoInss(bd::Conexao& c);
 };
-class TFrm_Relatorio78 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoInssServidor : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio78(bd::Conexao& c);
+  explicit TFrm_DetalhamentoInssServidor(bd::Conexao& c);
 };
-class TFrm_Relatorio79 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoRpps : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio79(bd::Conexao& c);
+  explicit TFrm_DetalhamentoRpps(bd::Conexao& c);
 };
-class TFrm_Relatorio80 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoRppsServidor : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio80(bd::Conexao& c);
+  explicit TFrm_DetalhamentoRppsServidor(bd::Conexao& c);
 };
 
 // The detail report of that form number (77, 78, 79 or 80) for the dispatch of the report

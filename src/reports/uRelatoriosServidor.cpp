@@ -1,11 +1,11 @@
 #include "reports/uRelatoriosServidor.h"
 
 #include "app/nucleo/udmPrincipal.h"
-#include "reports/uFrm_Relatorio25.h"
-#include "reports/uFrm_Relatorio34.h"
-#include "reports/uFrm_Relatorio62.h"
-#include "reports/uFrm_Relatorio65.h"
-#include "reports/uFrm_Relatorio68.h"
+#include "reports/uFrm_CertidaoTempoServico.h"
+#include "reports/uFrm_FichaFinanceiraEventos.h"
+#include "reports/uFrm_FichaFinanceiraPeriodos.h"
+#include "reports/uFrm_HoleriteServidor.h"
+#include "reports/uFrm_ResumoGeralServidor.h"
 #include "reports/uListagemRelatorio.h"
 
 namespace {
@@ -25,9 +25,9 @@ OpcoesFormulario OpcoesRetrato() {
 }
 
 void RegistraRelatoriosServidor() {
-  registra<TFrm_Relatorio25>("TFrm_Relatorio25");
-  registra<TFrm_Relatorio34>("TFrm_Relatorio34");
-  registra<TFrm_Relatorio62>("TFrm_Relatorio62");
-  registra<TFrm_Relatorio65>("TFrm_Relatorio65");
-  registra<TFrm_Relatorio68>("TFrm_Relatorio68");
+  registra<TFrm_HoleriteServidor>("TFrm_Relatorio25");
+  registra<TFrm_CertidaoTempoServico>("TFrm_Relatorio34");
+  registra<TFrm_FichaFinanceiraPeriodos>("TFrm_Relatorio62");
+  registra<TFrm_FichaFinanceiraEventos>("TFrm_Relatorio65");
+  registra<TFrm_ResumoGeralServidor>("TFrm_Relatorio68");
 }

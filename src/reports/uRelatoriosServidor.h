@@ -6,7 +6,8 @@
 OpcoesFormulario OpcoesRetrato();
 
 // Registers with the window registry, as listings, the reports the employee register prints
-// for the employee on screen: the payslip (TFrm_Relatorio25), the service-time certificate
-// (TFrm_Relatorio34), the financial records A and B (TFrm_Relatorio62, TFrm_Relatorio65) and
-// the month summary (TFrm_Relatorio68, also opened by a hidden menu item).
+// for the employee on screen: the payslip (TFrm_HoleriteServidor), the service-time certificate
+// (TFrm_CertidaoTempoServico), the financial records A and B (TFrm_FichaFinanceiraPeriodos,
+// TFrm_FichaFinanceiraEventos) and the month summary (TFrm_ResumoGeralServidor, also opened by a
+// hidden menu item).
 void RegistraRelatoriosServidor();

@@ -20,8 +20,8 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uDespachoSelecao.h"
-#include "reports/uFrm_Relatorio106.h"
-#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
+#include "reports/uFrm_ResumoGeral.h"
 #include "reports/uFrm_Selecionar.h"
 #include "reports/uGuiasRecolhimento.h"
 #include "reports/uListagensServidores.h"
@@ -132,7 +132,7 @@ class TstSelecionar : public QObject {
   std::optional<regras::Taxa> patronalDaGuia;
   static QString texto(const rel::Controle* c) { return c ? c->texto : QStringLiteral("-"); }
   void observaRotulos(TFrm_Relatorio* f) {
-    if (auto* a = dynamic_cast<TFrm_Relatorio106*>(f))
+    if (auto* a = dynamic_cast<TFrm_AutorizacaoTransferencia*>(f))
       rotulos << QStringLiteral("L_CONTA=") + a->L_CONTA->texto
               << QStringLiteral("Filtro=") + a->Filtro->texto
               << QStringLiteral("L_Referente=") + a->L_Referente->texto;

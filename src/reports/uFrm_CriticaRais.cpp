@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio111.h"
+#include "reports/uFrm_CriticaRais.h"
 
 #include <array>
 
@@ -52,7 +52,7 @@ constexpr double kFlags = 86;
 
 }  // namespace
 
-TFrm_Relatorio111::TFrm_Relatorio111(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+TFrm_CriticaRais::TFrm_CriticaRais(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
   cdsDados.defineSql(sql());
   // Two-line captions: the flag columns are narrow.
   ColumnHeaderBand1->altura = kAlturaColunas;
@@ -72,7 +72,7 @@ TFrm_Relatorio111::TFrm_Relatorio111(bd::Conexao& conexao) : TFrm_Relatorio(cone
   }
 }
 
-void TFrm_Relatorio111::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_CriticaRais::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
   rel::ConjuntoDados& dados = DadosRelatorio();
   if (dados.vazio()) return;
@@ -83,7 +83,7 @@ void TFrm_Relatorio111::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
   }
 }
 
-void RegistraRelatorio111() {
+void RegistraCriticaRais() {
   RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio111"),
-                            [] { return std::make_unique<TFrm_Relatorio111>(ConexaoPrincipal()); });
+                            [] { return std::make_unique<TFrm_CriticaRais>(ConexaoPrincipal()); });
 }

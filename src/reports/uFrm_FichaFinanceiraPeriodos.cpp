@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio62.h"
+#include "reports/uFrm_FichaFinanceiraPeriodos.h"
 
 #include "app/esquema/EventosSistema.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -26,7 +26,8 @@ QString somaEventos(const char* coluna, const QStringList& eventos, const char* 
 
 }  // namespace
 
-TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+TFrm_FichaFinanceiraPeriodos::TFrm_FichaFinanceiraPeriodos(bd::Conexao& conexao)
+    : TFrm_Relatorio(conexao) {
   bd::Parametros codigos;
   cdsDados.defineSql(
       QStringLiteral("SELECT M.IDSERVIDOR, M.MES, M.ANO, M.N_BRUTO, M.N_LIQUIDO, M.N_FALTAS, "
@@ -87,7 +88,7 @@ TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexa
   }
 }
 
-void TFrm_Relatorio62::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_FichaFinanceiraPeriodos::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
   // With no period the summary keeps its design caption.
   Registros->texto = cdsDados.vazio()

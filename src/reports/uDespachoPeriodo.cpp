@@ -74,15 +74,22 @@ Formulario abreGuia(const PedidoFormulario& p) {
   return f;
 }
 
-// The INSS and RPPS detail reports: of every employee (77, 79) or of the chosen one (78, 80);
-// the chosen event goes into the title of 79. Form 77 covers the INSS events by itself.
+// The INSS and RPPS detail reports: of every employee (77, 79) or of the chosen one (78, 80).
+// Form 77 covers the INSS events by itself.
 template <int numero>
 Formulario abreDetalhamento(const PedidoFormulario& p) {
   auto f = NovoDetalhamentoContribuicao(numero, p.conexao);
   const RespostasSelecao& r = p.respostas;
   f->Abre({p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado(), r.evento, r.servidor});
-  if (numero == 79)
-    f->Titulo->texto += QStringLiteral(" - ") + r.evento + QStringLiteral(" - ") + r.nomeEvento;
+  return f;
+}
+
+// The same with the chosen event in the title (the RPPS detail of every employee, 79).
+template <int numero>
+Formulario abreDetalhamentoDoEvento(const PedidoFormulario& p) {
+  Formulario f = abreDetalhamento<numero>(p);
+  const RespostasSelecao& r = p.respostas;
+  f->Titulo->texto += QStringLiteral(" - ") + r.evento + QStringLiteral(" - ") + r.nomeEvento;
   return f;
 }
 
@@ -144,7 +151,7 @@ const std::vector<LinhaDespacho>& tabelaMesAno() {
       // The INSS detail of every employee covers its own events: no event is asked.
       {14, P::Nenhuma, L::UltimoDia, V::Sozinho, {abreDetalhamento<77>}},
       {15, P::EventoEServidor, L::UltimoDia, V::Sozinho, {abreDetalhamento<78>}},
-      {16, P::Evento, L::UltimoDia, V::Sozinho, {abreDetalhamento<79>}},
+      {16, P::Evento, L::UltimoDia, V::Sozinho, {abreDetalhamentoDoEvento<79>}},
       {17, P::EventoEServidor, L::UltimoDia, V::Sozinho, {abreDetalhamento<80>}},
   };
   return t;

@@ -302,23 +302,23 @@ using V = TFrm_GuiaRecolhimento::Variante;
 
 }  // namespace
 
-// number, INSS events, INSS boxes, scope, by bond, maternity from the month, RAT, fund's name.
+// INSS events, INSS boxes, scope, by bond, maternity from the month, RAT, fund's name.
 TFrm_GuiaRppsGeral::TFrm_GuiaRppsGeral(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{49, false, false, Escopo::Orgao, true, false, false}) {}
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Orgao, true, false, false}) {}
 TFrm_GuiaRppsCentros::TFrm_GuiaRppsCentros(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{50, false, false, Escopo::Centros, false, false, false}) {}
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Centros, false, false, false}) {}
 TFrm_GuiaRppsLocacoes::TFrm_GuiaRppsLocacoes(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{51, false, false, Escopo::Locacoes, false, false, false}) {}
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Locacoes, false, false, false}) {}
 // RAT × FAP on every INSS guide: the cost-centre and work-place guides owe the same RAT as
 // the whole body's for the same lines.
 TFrm_GuiaInssFiltros::TFrm_GuiaInssFiltros(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{52, true, true, Escopo::Selecao, true, true, true}) {}
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Selecao, true, true, true}) {}
 TFrm_GuiaInssCentros::TFrm_GuiaInssCentros(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{53, true, true, Escopo::Centros, false, true, true}) {}
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Centros, false, true, true}) {}
 TFrm_GuiaInssLocacoes::TFrm_GuiaInssLocacoes(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{54, true, true, Escopo::Locacoes, false, true, true}) {}
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Locacoes, false, true, true}) {}
 TFrm_GuiaRppsFiltros::TFrm_GuiaRppsFiltros(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{81, false, true, Escopo::Selecao, true, true, false, true}) {}
+    : TFrm_GuiaRecolhimento(c, V{false, true, Escopo::Selecao, true, true, false, true}) {}
 
 std::unique_ptr<TFrm_GuiaRecolhimento> NovaGuiaRecolhimento(int numero, bd::Conexao& c) {
   switch (numero) {

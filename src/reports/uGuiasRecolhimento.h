@@ -26,7 +26,6 @@ class TFrm_GuiaRecolhimento : public TFrm_Relatorio {
     Selecao,   // positive lines of SEFIP employees under the selector's nine filters
   };
   struct Variante {
-    int numero;
     // The events of the general regime (998/995, 898, 788); otherwise the body's own
     // (997/994, 897, 787).
     bool eventosInss;

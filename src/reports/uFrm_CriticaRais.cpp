@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
-
 namespace {
 
 using rel::Alinhamento;
@@ -81,9 +78,4 @@ void TFrm_CriticaRais::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir)
     const bool falta = dados.atual().valor(campo).texto() != u"S";
     banda.controle(campo).cor = falta ? QColor(Qt::red) : QColor(Qt::black);
   }
-}
-
-void RegistraCriticaRais() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio111"),
-                            [] { return std::make_unique<TFrm_CriticaRais>(ConexaoPrincipal()); });
 }

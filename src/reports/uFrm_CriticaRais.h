@@ -13,6 +13,3 @@ class TFrm_CriticaRais : public TFrm_Relatorio {
 
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers the listing with the window registry, for the RAIS dialog.
-void RegistraCriticaRais();

@@ -1,8 +1,5 @@
 #include "reports/uFrm_ListagemGruposServidores.h"
 
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
-
 namespace {
 
 constexpr double kColunaCodigo = 0, kLarguraCodigo = 20;
@@ -44,10 +41,4 @@ void TFrm_ListagemGruposServidores::DetailBand1BeforePrint(rel::Banda& banda, bo
   // Every group row takes the first row colour.
   FaixaCor = true;
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
-}
-
-void RegistraListagemGruposServidores() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio69"), [] {
-    return std::make_unique<TFrm_ListagemGruposServidores>(ConexaoPrincipal());
-  });
 }

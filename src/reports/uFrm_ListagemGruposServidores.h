@@ -15,6 +15,3 @@ class TFrm_ListagemGruposServidores : public TFrm_Relatorio {
 
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers the listing with the window registry under its form name.
-void RegistraListagemGruposServidores();

@@ -1,8 +1,5 @@
 #include "reports/uFrm_ResumoPorVinculo.h"
 
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
-
 TFrm_ResumoPorVinculo::TFrm_ResumoPorVinculo(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
   cdsDados.defineSql(QStringLiteral(
       "SELECT A.MES, A.ANO, B.IDVINCULO, C.VINCULO, SUM(A.N_BRUTO) AS VALOR FROM MENSAL A "
@@ -18,10 +15,4 @@ TFrm_ResumoPorVinculo::TFrm_ResumoPorVinculo(bd::Conexao& conexao) : TFrm_Relato
   AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), kXValor, kLValor,
                  rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
   ttt1 = &AdicionaTotal(QStringLiteral("ttt1"), QStringLiteral("VALOR"), kXValor, kLValor);
-}
-
-void RegistraResumoPorVinculo() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio70"), [] {
-    return std::make_unique<TFrm_ResumoPorVinculo>(ConexaoPrincipal());
-  });
 }

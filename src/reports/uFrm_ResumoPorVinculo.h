@@ -11,6 +11,3 @@ class TFrm_ResumoPorVinculo : public TFrm_Relatorio {
 
   rel::Controle* ttt1 = nullptr;
 };
-
-// Registers the listing with the window registry under its form name.
-void RegistraResumoPorVinculo();

@@ -1,8 +1,6 @@
 #include "reports/uFrm_SalarioServidores.h"
 
-#include "app/nucleo/udmPrincipal.h"
 #include "reports/engine/MascaraExibicao.h"
-#include "reports/uListagemRelatorio.h"
 
 namespace {
 
@@ -108,13 +106,4 @@ void TFrm_SalarioServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imp
   }
   for (size_t i = 0; i < 8; ++i)
     N[i]->texto = rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), somas[i]);
-}
-
-void RegistraSalarioServidores() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio61"), [] {
-    return std::make_unique<TFrm_SalarioServidores>(ConexaoPrincipal(), false);
-  });
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio64"), [] {
-    return std::make_unique<TFrm_SalarioServidores>(ConexaoPrincipal(), true);
-  });
 }

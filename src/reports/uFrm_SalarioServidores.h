@@ -21,6 +21,3 @@ class TFrm_SalarioServidores : public TFrm_Relatorio {
   void QR_RelatorioBeforePrint() override;
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers listings 61 and 64 with the window registry.
-void RegistraSalarioServidores();

@@ -2,9 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "reports/uAbreRelatorio.h"
-#include "reports/uListagemRelatorio.h"
 #include "reports/uRelatoriosPeriodo.h"
 
 namespace {
@@ -280,13 +278,6 @@ std::unique_ptr<TFrm_Relatorio> CriaListagemServidores(bd::Conexao& conexao, int
   for (const DescricaoListagemServidores& d : ListagensServidores())
     if (d.numero == numero) return std::make_unique<TFrm_ListagemServidores>(conexao, d);
   return nullptr;
-}
-
-void RegistraListagensServidores() {
-  for (int numero : {35, 36, 55, 56, 400})
-    RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio%1").arg(numero), [numero] {
-      return CriaListagemServidores(ConexaoPrincipal(), numero);
-    });
 }
 
 void AbreListagemSelecao(TFrm_Relatorio& f, const PedidoSelecao& pedido) {

@@ -54,11 +54,11 @@
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/uDespachoSelecao.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
 #include "reports/uFrm_Relatorio.h"
-#include "reports/uFrm_Relatorio106.h"
-#include "reports/uFrm_Relatorio38.h"
 #include "reports/uFrm_RelatoriosBoletim.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
+#include "reports/uFrm_ResumoGeral.h"
 #include "rules/AjustesCalculo.h"
 
 namespace {
@@ -437,7 +437,7 @@ int folhaCalculada(int n) {
     int linhas = 0;
     double mb = 0;
     Medida m = medeCodigo(con, 3, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
-      auto* h = static_cast<TFrm_Relatorio26*>(fs.front());
+      auto* h = static_cast<TFrm_HoleritesFiltros*>(fs.front());
       return leituraDe(con, {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
                        parametros, &linhas, &mb);
     });
@@ -455,9 +455,9 @@ int folhaCalculada(int n) {
     double mb = 0;
     Global.TituloRelatorio = QStringLiteral("Folha de Pagamento");
     Medida m = medeCodigo(con, 13, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
-      auto* carta = static_cast<TFrm_Relatorio106*>(fs.at(0));
-      auto* resumo = static_cast<TFrm_Relatorio38*>(fs.at(1));
-      auto* boletim = static_cast<TFrm_Relatorio21*>(fs.at(2));
+      auto* carta = static_cast<TFrm_AutorizacaoTransferencia*>(fs.at(0));
+      auto* resumo = static_cast<TFrm_ResumoGeralFiltros*>(fs.at(1));
+      auto* boletim = static_cast<TFrm_BoletimFiltros*>(fs.at(2));
       return leituraDe(con,
                        {&carta->cdsTotal, &resumo->cdsServidores, &resumo->cdsDados,
                         &boletim->cdsFuncionarios, &boletim->cdsFolha_Rubricas},

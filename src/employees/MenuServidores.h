@@ -18,10 +18,10 @@ void ClonaDadosServidorAntigo(TFrm_Cadastro& f);
 void BuscaDadosDeFolha(TFrm_Cadastro& f);
 
 // The reports, each refused with "Conclua Digitação !" while the month record is being
-// edited: "Holerite" (action "Holerite", TFrm_Relatorio25), "CTD - Certidão de Tempo de
-// Serviço" ("CertidaoTempoServico", TFrm_Relatorio34), "Ficha Financeira - A"
-// ("FichaFinanceiraA", TFrm_Relatorio62), "Ficha Financeira - B" ("FichaFinanceiraB",
-// TFrm_Relatorio65) and "Resumo Geral" ("ResumoGeral", TFrm_Relatorio68).
+// edited: "Holerite" (action "Holerite", TFrm_HoleriteServidor), "CTD - Certidão de Tempo de
+// Serviço" ("CertidaoTempoServico", TFrm_CertidaoTempoServico), "Ficha Financeira - A"
+// ("FichaFinanceiraA", TFrm_FichaFinanceiraPeriodos), "Ficha Financeira - B" ("FichaFinanceiraB",
+// TFrm_FichaFinanceiraEventos) and "Resumo Geral" ("ResumoGeral", TFrm_ResumoGeralServidor).
 void Holerite(TFrm_Cadastro& f);
 void CertidaoTempoServico(TFrm_Cadastro& f);
 void FichaFinanceiraA(TFrm_Cadastro& f);

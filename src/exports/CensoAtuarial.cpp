@@ -7,6 +7,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "exports/ConjuntoArquivos.h"
 #include "exports/LinhaCsv.h"
 
@@ -61,7 +62,7 @@ constexpr const char* kSelecao =
     " LEFT JOIN LOCACOES D ON D.IDLOCACAO = B.IDLOCACAO"
     " LEFT JOIN CENTROS E ON E.IDCENTRO = B.IDCENTRO"
     " LEFT JOIN FINANCEIRO G ON G.IDSERVIDOR = A.IDSERVIDOR AND G.MES = B.MES"
-    " AND G.ANO = B.ANO AND G.IDEVENTO = '997'"
+    " AND G.ANO = B.ANO AND G.IDEVENTO = :EVENTO_RPPS"
     " WHERE B.SITUACAOFUNCIONAL = :SITUACAO AND A.IDVINCULO = '1'";
 
 // The one of three things that belongs to the population.
@@ -92,7 +93,8 @@ QString Selecao(const Escolhas& e) {
 bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
   bd::Parametros par{{QStringLiteral("MES"), s.mes},
                      {QStringLiteral("ANO"), s.ano},
-                     {QStringLiteral("SITUACAO"), Situacao(p)}};
+                     {QStringLiteral("SITUACAO"), Situacao(p)},
+                     {QStringLiteral("EVENTO_RPPS"), evento::kRpps}};
   if (e.secretaria != QLatin1String("TODA")) par(QStringLiteral("SECRE"), e.secretaria);
   return par;
 }

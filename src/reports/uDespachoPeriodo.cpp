@@ -2,11 +2,11 @@
 
 #include "app/nucleo/uGlobal.h"
 #include "reports/uDetalhamentoContribuicao.h"
-#include "reports/uFrm_Relatorio38.h"
-#include "reports/uFrm_Relatorio41.h"
 #include "reports/uFrm_RelatoriosBoletim.h"
 #include "reports/uFrm_RelatoriosFolhaPagamento.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
+#include "reports/uFrm_ResumoGeral.h"
+#include "reports/uFrm_ServidoresEvento.h"
 #include "reports/uGuiasRecolhimento.h"
 #include "reports/uListagensServidores.h"
 
@@ -74,21 +74,28 @@ Formulario abreGuia(const PedidoFormulario& p) {
   return f;
 }
 
-// The INSS and RPPS detail reports: of every employee (77, 79) or of the chosen one (78, 80);
-// the chosen event goes into the title of 79. Form 77 covers the INSS events by itself.
+// The INSS and RPPS detail reports: of every employee (77, 79) or of the chosen one (78, 80).
+// Form 77 covers the INSS events by itself.
 template <int numero>
 Formulario abreDetalhamento(const PedidoFormulario& p) {
   auto f = NovoDetalhamentoContribuicao(numero, p.conexao);
   const RespostasSelecao& r = p.respostas;
   f->Abre({p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado(), r.evento, r.servidor});
-  if (numero == 79)
-    f->Titulo->texto += QStringLiteral(" - ") + r.evento + QStringLiteral(" - ") + r.nomeEvento;
+  return f;
+}
+
+// The same with the chosen event in the title (the RPPS detail of every employee, 79).
+template <int numero>
+Formulario abreDetalhamentoDoEvento(const PedidoFormulario& p) {
+  Formulario f = abreDetalhamento<numero>(p);
+  const RespostasSelecao& r = p.respostas;
+  f->Titulo->texto += QStringLiteral(" - ") + r.evento + QStringLiteral(" - ") + r.nomeEvento;
   return f;
 }
 
 // The year's Resumo Geral (66) from the month answered.
 Formulario abreAno(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio66>(p.conexao);
+  auto f = std::make_unique<TFrm_ResumoGeralAno>(p.conexao);
   ValoresPeriodo v = ValoresDoPedido(p);
   v.mes = p.respostas.mesInicial;
   f->Abre(v);
@@ -115,24 +122,36 @@ Formulario abreEntreDatas(const PedidoFormulario& p) {
 
 const std::vector<LinhaDespacho>& tabelaMesAno() {
   static const std::vector<LinhaDespacho> t = {
-      {1, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreHolerites26}},
-      {2, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio38>}},
+      {1, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreHoleritesFiltros}},
+      {2, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_ResumoGeralFiltros>}},
       {3, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<49>}},
       {4, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<52>}},
-      {5, P::Evento, L::Nenhuma, V::Sozinho, {AbreServidoresEvento<TFrm_Relatorio41>}},
-      {6, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreBoletim21}},
+      {5, P::Evento, L::Nenhuma, V::Sozinho, {AbreServidoresEvento<TFrm_ServidoresEventoFiltros>}},
+      {6, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreBoletimFiltros}},
       {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreFolha<22>}},
-      {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio23>}},
+      {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_ResumoAnaliticoGeral>}},
       // By net pay, whatever its menu caption says.
-      {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio23, Ordem::Liquido>}},
+      {9,
+       P::Nenhuma,
+       L::Nenhuma,
+       V::Sozinho,
+       {AbreAnalitico<TFrm_ResumoAnaliticoGeral, Ordem::Liquido>}},
       {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreFolha<37>}},
       {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {abreFolha<44>}},
-      {12, P::Nenhuma, L::Nenhuma, V::Montagem, {AbreBoletim21, AbrePeriodo<TFrm_Relatorio38>}},
-      {13, P::Evento, L::Nenhuma, V::Sozinho, {AbreServidoresEvento<TFrm_Relatorio74>}},
+      {12,
+       P::Nenhuma,
+       L::Nenhuma,
+       V::Montagem,
+       {AbreBoletimFiltros, AbrePeriodo<TFrm_ResumoGeralFiltros>}},
+      {13,
+       P::Evento,
+       L::Nenhuma,
+       V::Sozinho,
+       {AbreServidoresEvento<TFrm_ServidoresEventoSemSalarioAutomatico>}},
       // The INSS detail of every employee covers its own events: no event is asked.
       {14, P::Nenhuma, L::UltimoDia, V::Sozinho, {abreDetalhamento<77>}},
       {15, P::EventoEServidor, L::UltimoDia, V::Sozinho, {abreDetalhamento<78>}},
-      {16, P::Evento, L::UltimoDia, V::Sozinho, {abreDetalhamento<79>}},
+      {16, P::Evento, L::UltimoDia, V::Sozinho, {abreDetalhamentoDoEvento<79>}},
       {17, P::EventoEServidor, L::UltimoDia, V::Sozinho, {abreDetalhamento<80>}},
   };
   return t;
@@ -164,26 +183,27 @@ std::vector<LinhaDespacho> tabelaFaixa() {
 
 template <typename Evento>
 std::vector<LinhaDespacho> tabelaCentros() {
-  return tabelaFaixa<TFrm_Relatorio27, TFrm_Relatorio39, 50, 53, Evento, TFrm_Relatorio24, 30,
-                     TFrm_Relatorio32, 45, 46>();
+  return tabelaFaixa<TFrm_HoleritesCentros, TFrm_ResumoGeralCentros, 50, 53, Evento,
+                     TFrm_BoletimCentros, 30, TFrm_ResumoAnaliticoCentros, 45, 46>();
 }
 
 const std::vector<LinhaDespacho>& tabelaMesAnoCentro() {
-  static const std::vector<LinhaDespacho> t = tabelaCentros<TFrm_Relatorio42>();
+  static const std::vector<LinhaDespacho> t = tabelaCentros<TFrm_ServidoresEventoCentros>();
   return t;
 }
 
 const std::vector<LinhaDespacho>& tabelaMesAnoLocacao() {
   static const std::vector<LinhaDespacho> t =
-      tabelaFaixa<TFrm_Relatorio28, TFrm_Relatorio40, 51, 54, TFrm_Relatorio43, TFrm_Relatorio29,
-                  31, TFrm_Relatorio33, 47, 48>();
+      tabelaFaixa<TFrm_HoleritesLocacoes, TFrm_ResumoGeralLocacoes, 51, 54,
+                  TFrm_ServidoresEventoLocacoes, TFrm_BoletimLocacoes, 31,
+                  TFrm_ResumoAnaliticoLocacoes, 47, 48>();
   return t;
 }
 
 // The bond dialog's menu opens only its code 5; the other codes run the cost-centre rows with
 // the bond codes as the range.
 const std::vector<LinhaDespacho>& tabelaMesAnoVinculo() {
-  static const std::vector<LinhaDespacho> t = tabelaCentros<TFrm_Relatorio59>();
+  static const std::vector<LinhaDespacho> t = tabelaCentros<TFrm_ServidoresEventoVinculos>();
   return t;
 }
 

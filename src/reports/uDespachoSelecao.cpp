@@ -11,14 +11,14 @@
 #include "reports/uAbreRelatorio.h"
 #include "reports/uContribuicoesRelatorio.h"
 #include "reports/uDetalhamentoContribuicao.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
 #include "reports/uFrm_FaixaSalarial.h"
-#include "reports/uFrm_Relatorio102.h"
-#include "reports/uFrm_Relatorio106.h"
-#include "reports/uFrm_Relatorio23.h"
-#include "reports/uFrm_Relatorio38.h"
-#include "reports/uFrm_Relatorio41.h"
 #include "reports/uFrm_RelatoriosBoletim.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
+#include "reports/uFrm_ResumoAnalitico.h"
+#include "reports/uFrm_ResumoGeral.h"
+#include "reports/uFrm_ResumoPorGrupo.h"
+#include "reports/uFrm_ServidoresEvento.h"
 #include "reports/uGuiasRecolhimento.h"
 #include "reports/uListagensServidores.h"
 #include "reports/uPedidoRelatorio.h"
@@ -35,13 +35,13 @@ QString formataFaixa(Dinheiro valor) {
 
 // Resumo Geral (code 2).
 std::unique_ptr<TFrm_Relatorio> abre38(const PedidoFormulario& p) {
-  return AbrePeriodo<TFrm_Relatorio38>(p);
+  return AbrePeriodo<TFrm_ResumoGeralFiltros>(p);
 }
 
 // Resumo Geral within the payroll of code 13: the group goes after the period, the filters
 // stay bare, and the title is its own.
 std::unique_ptr<TFrm_Relatorio> abre38NaFolha(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio38>(p.conexao);
+  auto f = std::make_unique<TFrm_ResumoGeralFiltros>(p.conexao);
   ValoresPeriodo v = ValoresDoPedido(p);
   v.selecionado = p.execucao.descricao;
   f->Abre(v);
@@ -76,7 +76,7 @@ std::unique_ptr<TFrm_Relatorio> abre300(const PedidoFormulario& p) {
 // The bank transfer authorisation (codes 12 and 13): the letter reads its debit account
 // itself; the group goes after the filters.
 std::unique_ptr<TFrm_Relatorio> abre106(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio106>(p.conexao);
+  auto f = std::make_unique<TFrm_AutorizacaoTransferencia>(p.conexao);
   AbreAutorizacaoTransferencia(*f, p.conexao, pedidoSelecao(p));
   return f;
 }
@@ -115,23 +115,23 @@ using V = VisualizacaoSelecao;
 const std::vector<LinhaDespacho> kTabela = {
     {1, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<100>}},
     {2, P::Nenhuma, L::Nenhuma, V::Montagem, {abre38}},
-    {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreHolerites26}},
-    {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreBoletim21}},
-    {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio23>}},
+    {3, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreHoleritesFiltros}},
+    {4, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreBoletimFiltros}},
+    {5, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_ResumoAnaliticoGeral>}},
     {6, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<52>}},
-    {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_Relatorio101>}},
-    {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio102>}},
-    {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio103>}},
-    {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio104>}},
-    {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_Relatorio105>}},
+    {7, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbreAnalitico<TFrm_ResumoAnaliticoSemConta>}},
+    {8, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_ResumoPorLocacao>}},
+    {9, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_ResumoPorCentro>}},
+    {10, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_ResumoPorBanco>}},
+    {11, P::Nenhuma, L::Nenhuma, V::Sozinho, {AbrePeriodo<TFrm_ResumoPorAgencia>}},
     {12, P::Nenhuma, L::Nenhuma, V::Sozinho, {abre106}},
-    {13, P::Nenhuma, L::Nenhuma, V::Montagem, {abre106, abre38NaFolha, AbreBoletim21}},
-    {14, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio107>}},
-    {15, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_Relatorio108>}},
+    {13, P::Nenhuma, L::Nenhuma, V::Montagem, {abre106, abre38NaFolha, AbreBoletimFiltros}},
+    {14, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_AuditoriaEventos>}},
+    {15, P::Comparacao, L::Nenhuma, V::Sozinho, {abreAuditoria<TFrm_AuditoriaServidores>}},
     {16, P::Nenhuma, L::Nenhuma, V::Montagem, {abreListagem<109>}},
     {17, P::Nenhuma, L::UltimoDia, V::Montagem, {abreDetalhamento<77>}},
     {18, P::Evento, L::UltimoDia, V::Montagem, {abreDetalhamento<79>}},
-    {19, P::Evento, L::Nenhuma, V::Montagem, {AbreServidoresEvento<TFrm_Relatorio41>}},
+    {19, P::Evento, L::Nenhuma, V::Montagem, {AbreServidoresEvento<TFrm_ServidoresEventoFiltros>}},
     {20, P::Nenhuma, L::DataSefip, V::Sozinho, {abreGuia<81>}},
     {30, P::FaixaSalarial, L::Nenhuma, V::Montagem, {abre300}},
 };
@@ -255,15 +255,15 @@ ValoresPeriodo ValoresDoPedido(const PedidoFormulario& p) {
 }
 
 // Payslips: the letterhead and the period label are the form's own.
-std::unique_ptr<TFrm_Relatorio> AbreHolerites26(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio26>(p.conexao);
+std::unique_ptr<TFrm_Relatorio> AbreHoleritesFiltros(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_HoleritesFiltros>(p.conexao);
   f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
   return f;
 }
 
 // Boletim de Alterações, by name.
-std::unique_ptr<TFrm_Relatorio> AbreBoletim21(const PedidoFormulario& p) {
-  auto f = std::make_unique<TFrm_Relatorio21>(p.conexao);
+std::unique_ptr<TFrm_Relatorio> AbreBoletimFiltros(const PedidoFormulario& p) {
+  auto f = std::make_unique<TFrm_BoletimFiltros>(p.conexao);
   f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
   return f;
 }

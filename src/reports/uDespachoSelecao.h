@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/dados/uDinheiro.h"
-#include "reports/uFrm_Relatorio23.h"
+#include "reports/uFrm_ResumoAnalitico.h"
 #include "reports/uFrm_Selecionar.h"
 #include "reports/uRelatoriosPeriodo.h"
 
@@ -155,8 +155,8 @@ std::unique_ptr<TFrm_Relatorio> AbreServidoresEvento(const PedidoFormulario& p) 
   return f;
 }
 // The payslips (26) and the Boletim de Alterações (21) of the whole body under the filters.
-std::unique_ptr<TFrm_Relatorio> AbreHolerites26(const PedidoFormulario& p);
-std::unique_ptr<TFrm_Relatorio> AbreBoletim21(const PedidoFormulario& p);
+std::unique_ptr<TFrm_Relatorio> AbreHoleritesFiltros(const PedidoFormulario& p);
+std::unique_ptr<TFrm_Relatorio> AbreBoletimFiltros(const PedidoFormulario& p);
 
 // Tests watch the forms of a run just before they are previewed (an empty function stops).
 using ObservadorFormularios = std::function<void(const std::vector<TFrm_Relatorio*>&)>;

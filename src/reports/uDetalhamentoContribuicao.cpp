@@ -36,9 +36,9 @@ QString coluna(bool inss, const char* inssColuna, const char* rppsColuna) {
   return QString::fromLatin1(inss ? inssColuna : rppsColuna);
 }
 
-// The contribution events of the variant, on the alias `a` (77: both INSS events).
+// The contribution events of the variant, on the alias `a`.
 QString condicaoEvento(const V& v, const QString& a) {
-  if (v.numero == 77)
+  if (v.eventosDoRegime)
     return QStringLiteral("(%1.IDEVENTO = :PRINCIPAL OR %1.IDEVENTO = :PRINCIPAL2)").arg(a);
   return QStringLiteral("%1.IDEVENTO = :IDEVENTO").arg(a);
 }
@@ -78,22 +78,22 @@ QString consultaDados(const V& v) {
 
 // The base events of the contribution: the base as calculated and, exactly, the part of each
 // line under the ceiling (the line less the employee's percentage above it; none when the
-// month record has no percentage). Form 77 reads the bases of both INSS events at once, each
-// under its event (CONTRIBUICAO), and each block takes its own event's.
+// month record has no percentage). With both events of the regime the bases of both are read
+// at once, each under its event (CONTRIBUICAO), and each block takes its own event's.
 QString consultaDetalhamento(const V& v) {
-  const bool f77 = v.numero == 77;
-  const QString base = f77 ? QStringLiteral(
-                                 "JOIN EVENTOS_BASE EB ON EB.IDEVENTO_BASE = A.IDEVENTO AND "
-                                 "(EB.IDEVENTO = :PRINCIPAL OR EB.IDEVENTO = :PRINCIPAL2) ")
-                           : QString();
+  const bool ambos = v.eventosDoRegime;
+  const QString base = ambos ? QStringLiteral(
+                                   "JOIN EVENTOS_BASE EB ON EB.IDEVENTO_BASE = A.IDEVENTO AND "
+                                   "(EB.IDEVENTO = :PRINCIPAL OR EB.IDEVENTO = :PRINCIPAL2) ")
+                             : QString();
   const QString filtroBase =
-      f77 ? QString()
-          : QStringLiteral(
-                "A.IDEVENTO IN (SELECT EB.IDEVENTO_BASE FROM EVENTOS_BASE EB WHERE "
-                "EB.IDEVENTO = :IDEVENTO) AND ");
-  const QString grupo = f77 ? QStringLiteral("EB.IDEVENTO, ") : QString();
+      ambos ? QString()
+            : QStringLiteral(
+                  "A.IDEVENTO IN (SELECT EB.IDEVENTO_BASE FROM EVENTOS_BASE EB WHERE "
+                  "EB.IDEVENTO = :IDEVENTO) AND ");
+  const QString grupo = ambos ? QStringLiteral("EB.IDEVENTO, ") : QString();
   return QStringLiteral("SELECT ") +
-         (f77 ? QStringLiteral("EB.IDEVENTO AS CONTRIBUICAO, ") : QString()) +
+         (ambos ? QStringLiteral("EB.IDEVENTO AS CONTRIBUICAO, ") : QString()) +
          QStringLiteral(
              "A.IDEVENTO, C.EVENTO, COUNT(A.IDEVENTO) AS QUANTIDADE, "
              "SUM(A.N_VALOR) AS VALOR_NORMAL, SUM(A.N_VALOR * (100 - COALESCE(B.%1, 0)) * 0.01) "
@@ -161,11 +161,11 @@ TFrm_DetalhamentoContribuicao::TFrm_DetalhamentoContribuicao(bd::Conexao& conexa
       conexao_(conexao),
       variante_(variante) {
   cdsDados.defineSql(consultaDados(variante));
-  if (variante.numero == 77)
+  if (variante.eventosDoRegime)
     cdsDetalhamento.ligaPorChave({QStringLiteral("CONTRIBUICAO")}, {QStringLiteral("IDEVENTO")});
   NomeiaConjunto(QStringLiteral("cdsDetalhamento"), cdsDetalhamento);
   NomeiaConjunto(QStringLiteral("cdsServidores"), cdsServidores);
-  if (variante.numero == 77) {
+  if (variante.eventosDoRegime) {
     cdsSalarioFamilia.defineSql(consultaSalarioFamilia(variante));
     cdsSalarioMaternidade.defineSql(consultaSalarioMaternidade(variante));
     NomeiaConjunto(QStringLiteral("cdsSalarioFamilia"), cdsSalarioFamilia);
@@ -246,10 +246,8 @@ void TFrm_DetalhamentoContribuicao::montaDetalhamento() {
   titulo("CabDEvento", QStringLiteral("Evento"), kXEvento, kLEvento, Alinhamento::Esquerda);
   titulo("CabDQuantidade", QStringLiteral("Quant.Utilizada"), kXQuant - 3, kLQuant + 6,
          Alinhamento::Centro);
-  titulo("CabDBase",
-         variante_.numero == 77 ? QStringLiteral("Base de Cálculo Patronal")
-                                : QStringLiteral("Base de Cálculo"),
-         kXBase, kLBase, Alinhamento::Direita);
+  titulo("CabDBase", QString::fromUtf16(variante_.legendaBase), kXBase, kLBase,
+         Alinhamento::Direita);
   if (variante_.comReal)
     titulo("CabDReal", QStringLiteral("Base de Cálculo para Retenção"), kXReal, kLBase,
            Alinhamento::Direita);
@@ -257,7 +255,7 @@ void TFrm_DetalhamentoContribuicao::montaDetalhamento() {
 }
 
 rel::Banda& TFrm_DetalhamentoContribuicao::bandaFechamento() const {
-  return variante_.numero == 77 ? *GroupFooterBand1 : *SummaryBand1;
+  return variante_.fechamentoPorBloco ? *GroupFooterBand1 : *SummaryBand1;
 }
 
 rel::Controle& TFrm_DetalhamentoContribuicao::Figura(const QString& nome) const {
@@ -265,8 +263,8 @@ rel::Controle& TFrm_DetalhamentoContribuicao::Figura(const QString& nome) const 
 }
 
 void TFrm_DetalhamentoContribuicao::montaFechamento() {
-  const bool f77 = variante_.numero == 77;
-  if (f77) {
+  const bool porBloco = variante_.fechamentoPorBloco;
+  if (porBloco) {
     GroupFooterBand1 =
         &QR_Relatorio.adicionaRodape(*QRSubDetail1, QStringLiteral("GroupFooterBand1"), 10);
     // The summary prints empty: the closing figures close each event's block. The frame's
@@ -280,18 +278,18 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
   }
   rel::Banda& b = bandaFechamento();
   const rel::Fonte f = courier();
-  double y = f77 ? 1.5 : 2;
+  double y = porBloco ? 1.5 : 2;
 
   // The first line: the counters, then the totals under their columns.
   Registros = &b.rotulo(QStringLiteral("Registros"), QString(), QRectF(0, y, 60, 4), f);
-  if (!f77) b.rotulo(QStringLiteral("Servidores"), QString(), QRectF(62, y, 60, 4), f);
+  if (!porBloco) b.rotulo(QStringLiteral("Servidores"), QString(), QRectF(62, y, 60, 4), f);
   b.rotulo(QStringLiteral("DD0"), QString(), QRectF(kXQuant, y, kLQuant, 4), f,
            Alinhamento::Centro);
   b.rotulo(QStringLiteral("DD1"), QString(), QRectF(kXBase, y, kLBase, 4), f, Alinhamento::Direita);
   if (variante_.comReal)
     b.rotulo(QStringLiteral("DD2"), QString(), QRectF(kXReal, y, kLBase, 4), f,
              Alinhamento::Direita);
-  if (f77) {
+  if (porBloco) {
     b.rotulo(QStringLiteral("LTexto"), QStringLiteral("Base de Cálculo"), QRectF(kXBase, y, 27, 4),
              f);
     b.rotulo(QStringLiteral("LRetencaoTexto"), QStringLiteral("Base de Cálculo"),
@@ -317,8 +315,8 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
   };
   const QString faixa =
       variante_.inss ? QStringLiteral("%Aliquota INSS") : QStringLiteral("%Aliquota RPPS");
-  switch (variante_.numero) {
-    case 77:
+  switch (variante_.fechamento) {
+    case Fechamento::InssGeral:
       linha({Item{"Servidores", {}, 60, false}, legenda("LegPatronal", "%Patronal       :", 30),
              valor("LPatronal", 16), valor("LPatronal2", 28),
              legenda("LINSSFaixaTexto", "%Aliquotas INSS", 27), Item{"LINSSFaixa", {}, 46, false}});
@@ -342,7 +340,7 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
       linha({legenda("LegValorLiquido", "[ = ] Valor Líquido", 44), valor("LValorLiquido", 28)},
             true);
       break;
-    case 78:
+    case Fechamento::InssServidor:
       linha({legenda("LegPatronal", "%Patronal       :", 30), valor("LPatronal", 16),
              Item{"LINSSFaixaTexto", faixa, 27, false}, valor("LINSSFaixa", 16)});
       linha({legenda("LegRat", "%RAT :", 11), valor("LRat", 16), legenda("LegFap", "%FAP :", 11),
@@ -353,12 +351,12 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
              valor("LPatronalTotal2", 16)});
       linha({legenda("LegValorPatronal", "Valor Patronal :", 30), valor("LValorPatronal", 28)});
       break;
-    case 79:
+    case Fechamento::Rpps:
       linha({legenda("LegPatronal", "%Patronal       :", 30), valor("LPatronal", 16),
              valor("LPatronal2", 16)});
       linha({legenda("LegValorPatronal", "Valor Patronal :", 30), valor("LValorPatronal", 28)});
       break;
-    default:
+    case Fechamento::RppsServidor:
       linha({legenda("LegPatronal", "%Patronal       :", 30), valor("LPatronal", 16),
              valor("LPatronal2", 16), Item{"LINSSFaixaTexto", faixa, 27, false},
              valor("LINSSFaixa", 16)});
@@ -368,7 +366,7 @@ void TFrm_DetalhamentoContribuicao::montaFechamento() {
       break;
   }
   y += kAlturaLinha + 1.5;
-  if (f77) {
+  if (porBloco) {
     b.altura = y;
   } else {
     b.altura = y + 1;
@@ -396,7 +394,7 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
     valores << qMakePair(QStringLiteral("IDSERVIDOR"), p.servidor);
   else
     valores << p.filtros.valores();
-  if (variante_.numero == 77) {
+  if (variante_.eventosDoRegime) {
     valores << qMakePair(QStringLiteral("PRINCIPAL"), evento::kInss)
             << qMakePair(QStringLiteral("PRINCIPAL2"), evento::kInssDecimo)
             << qMakePair(QStringLiteral("FAMILIA"), evento::kFamiliaInss);
@@ -411,7 +409,7 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
   };
   abre(cdsServidores);
   AbreDados(valores);
-  if (variante_.numero == 77) {
+  if (variante_.eventosDoRegime) {
     abre(cdsSalarioFamilia);
     abre(cdsSalarioMaternidade);
   }
@@ -473,9 +471,7 @@ void TFrm_DetalhamentoContribuicao::DetailBand1BeforePrint(rel::Banda& banda, bo
   const std::int64_t servidores =
       s.tem(QStringLiteral("QUANTIDADE")) ? s[QStringLiteral("QUANTIDADE")].inteiro() : 0;
   Figura(QStringLiteral("Servidores")).texto =
-      (variante_.numero == 77 ? QStringLiteral("Total de Servidores  : ")
-                              : QStringLiteral("Total de Servidores : ")) +
-      seisDigitos(servidores);
+      QString::fromUtf16(variante_.legendaServidores) + seisDigitos(servidores);
 
   const auto dinheiroOuVazio = [](Dinheiro d) {
     return d > Dinheiro() ? FormataValor(d) : QString();
@@ -484,7 +480,7 @@ void TFrm_DetalhamentoContribuicao::DetailBand1BeforePrint(rel::Banda& banda, bo
   t1_->texto = dinheiroOuVazio(credito_);
   t2_->texto = dinheiroOuVazio(debito_);
   t3_->texto = FormataValor(totalCredito_ - totalDebito_);
-  if (variante_.numero == 77) {
+  if (variante_.fechamento == Fechamento::InssGeral) {
     retido_ = totalDebito_;
     Figura(QStringLiteral("LValorINSSRetido")).texto = FormataValor(retido_);
     Figura(QStringLiteral("LValorINSSRetido2")).texto = FormataValor(retido_);
@@ -503,9 +499,7 @@ void TFrm_DetalhamentoContribuicao::QRSubDetail1BeforePrint(rel::Banda&, bool&) 
   totalNormal_ += normal;
   totalReal_ += real;
 
-  Registros->texto = (variante_.numero == 77 ? QStringLiteral("Total de Registros   : ")
-                                             : QStringLiteral("Total de Registros  : ")) +
-                     seisDigitos(linhasBloco_);
+  Registros->texto = QString::fromUtf16(variante_.legendaRegistros) + seisDigitos(linhasBloco_);
   d1_->texto = FormataValor(normal);
   if (d2_) d2_->texto = FormataValor(real);
   Figura(QStringLiteral("DD0")).texto =
@@ -513,23 +507,23 @@ void TFrm_DetalhamentoContribuicao::QRSubDetail1BeforePrint(rel::Banda&, bool&) 
   Figura(QStringLiteral("DD1")).texto = FormataValor(totalNormal_);
   if (variante_.comReal) Figura(QStringLiteral("DD2")).texto = FormataValor(totalReal_);
 
-  switch (variante_.numero) {
-    case 77:
-      fechamento77();
+  switch (variante_.fechamento) {
+    case Fechamento::InssGeral:
+      fechamentoInssGeral();
       break;
-    case 78:
-      fechamento78();
+    case Fechamento::InssServidor:
+      fechamentoInssServidor();
       break;
-    case 79:
-      fechamento79();
+    case Fechamento::Rpps:
+      fechamentoRpps();
       break;
-    default:
-      fechamento80();
+    case Fechamento::RppsServidor:
+      fechamentoRppsServidor();
       break;
   }
 }
 
-void TFrm_DetalhamentoContribuicao::fechamento77() {
+void TFrm_DetalhamentoContribuicao::fechamentoInssGeral() {
   const ValorExato base(totalNormal_);
   const ValorExato patronal(aliquotas.patronal);
   const ValorExato ratFap = aliquotas.ratFap();
@@ -562,7 +556,7 @@ void TFrm_DetalhamentoContribuicao::fechamento77() {
         FormataValor(ValorExato(retido_ - (familia + maternidade)) + valorPatronal + valorRat));
 }
 
-void TFrm_DetalhamentoContribuicao::fechamento78() {
+void TFrm_DetalhamentoContribuicao::fechamentoInssServidor() {
   const ValorExato patronal(aliquotas.patronal);
   const ValorExato ratFap = aliquotas.ratFap();
   const ValorExato total = patronal + ratFap;
@@ -580,7 +574,7 @@ void TFrm_DetalhamentoContribuicao::fechamento78() {
   texto("LValorPatronal", FormataValor((total * ValorExato(totalNormal_)).centesimo()));
 }
 
-void TFrm_DetalhamentoContribuicao::fechamento79() {
+void TFrm_DetalhamentoContribuicao::fechamentoRpps() {
   const ValorExato patronal(aliquotas.patronal);
   Figura(QStringLiteral("LPatronal")).texto = FormataTaxa(patronal);
   Figura(QStringLiteral("LPatronal2")).texto = FormataTaxa(patronal);
@@ -588,34 +582,76 @@ void TFrm_DetalhamentoContribuicao::fechamento79() {
       FormataValor((patronal * ValorExato(totalNormal_)).centesimo());
 }
 
-void TFrm_DetalhamentoContribuicao::fechamento80() {
-  fechamento79();
+void TFrm_DetalhamentoContribuicao::fechamentoRppsServidor() {
+  fechamentoRpps();
   Figura(QStringLiteral("LINSSFaixa")).texto = FormataTaxa(aliquotaServidor_);
   Figura(QStringLiteral("LValorINSSRetido")).texto =
       FormataValor((ValorExato(aliquotaServidor_) * totalReal_).centesimo());
 }
 
-// number, INSS, one employee, base under the ceiling.
-TFrm_Relatorio77::TFrm_Relatorio77(bd::Conexao& c)
-    : TFrm_DetalhamentoContribuicao(c, V{77, true, false, true}) {}
-TFrm_Relatorio78::TFrm_Relatorio78(bd::Conexao& c)
-    : TFrm_DetalhamentoContribuicao(c, V{78, true, true, true}) {}
-TFrm_Relatorio79::TFrm_Relatorio79(bd::Conexao& c)
-    : TFrm_DetalhamentoContribuicao(c, V{79, false, false, false}) {}
-TFrm_Relatorio80::TFrm_Relatorio80(bd::Conexao& c)
-    : TFrm_DetalhamentoContribuicao(c, V{80, false, true, true}) {}
+namespace {
+
+using F = TFrm_DetalhamentoContribuicao::Fechamento;
+
+const V kInss{.inss = true,
+              .porServidor = false,
+              .comReal = true,
+              .eventosDoRegime = true,
+              .fechamentoPorBloco = true,
+              .fechamento = F::InssGeral,
+              .legendaBase = u"Base de Cálculo Patronal",
+              .legendaServidores = u"Total de Servidores  : ",
+              .legendaRegistros = u"Total de Registros   : "};
+const V kInssServidor{.inss = true,
+                      .porServidor = true,
+                      .comReal = true,
+                      .eventosDoRegime = false,
+                      .fechamentoPorBloco = false,
+                      .fechamento = F::InssServidor,
+                      .legendaBase = u"Base de Cálculo",
+                      .legendaServidores = u"Total de Servidores : ",
+                      .legendaRegistros = u"Total de Registros  : "};
+const V kRpps{.inss = false,
+              .porServidor = false,
+              .comReal = false,
+              .eventosDoRegime = false,
+              .fechamentoPorBloco = false,
+              .fechamento = F::Rpps,
+              .legendaBase = u"Base de Cálculo",
+              .legendaServidores = u"Total de Servidores : ",
+              .legendaRegistros = u"Total de Registros  : "};
+const V kRppsServidor{.inss = false,
+                      .porServidor = true,
+                      .comReal = true,
+                      .eventosDoRegime = false,
+                      .fechamentoPorBloco = false,
+                      .fechamento = F::RppsServidor,
+                      .legendaBase = u"Base de Cálculo",
+                      .legendaServidores = u"Total de Servidores : ",
+                      .legendaRegistros = u"Total de Registros  : "};
+
+}  // namespace
+
+TFrm_DetalhamentoInss::TFrm_DetalhamentoInss(bd::Conexao& c)
+    : TFrm_DetalhamentoContribuicao(c, kInss) {}
+TFrm_DetalhamentoInssServidor::TFrm_DetalhamentoInssServidor(bd::Conexao& c)
+    : TFrm_DetalhamentoContribuicao(c, kInssServidor) {}
+TFrm_DetalhamentoRpps::TFrm_DetalhamentoRpps(bd::Conexao& c)
+    : TFrm_DetalhamentoContribuicao(c, kRpps) {}
+TFrm_DetalhamentoRppsServidor::TFrm_DetalhamentoRppsServidor(bd::Conexao& c)
+    : TFrm_DetalhamentoContribuicao(c, kRppsServidor) {}
 
 std::unique_ptr<TFrm_DetalhamentoContribuicao> NovoDetalhamentoContribuicao(int numero,
                                                                             bd::Conexao& c) {
   switch (numero) {
     case 77:
-      return std::make_unique<TFrm_Relatorio77>(c);
+      return std::make_unique<TFrm_DetalhamentoInss>(c);
     case 78:
-      return std::make_unique<TFrm_Relatorio78>(c);
+      return std::make_unique<TFrm_DetalhamentoInssServidor>(c);
     case 79:
-      return std::make_unique<TFrm_Relatorio79>(c);
+      return std::make_unique<TFrm_DetalhamentoRpps>(c);
     case 80:
-      return std::make_unique<TFrm_Relatorio80>(c);
+      return std::make_unique<TFrm_DetalhamentoRppsServidor>(c);
     default:
       return nullptr;
   }

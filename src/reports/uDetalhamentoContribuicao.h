@@ -14,26 +14,47 @@
 // share, RAT × FAP, what the employees had withheld and, on the INSS detail of all
 // employees, the net due). A period without the contribution's lines prints nothing.
 //
-// Four forms share it: the INSS detail of all employees (77, events 998 and 995, each
-// event's block with its own bases and closing figures, the allowances deducted once) and of one
-// employee's chosen event (78), the RPPS detail of a chosen event of all employees (79) and of one
-// employee (80).
+// Four forms share it, each described by its Variante: the INSS detail of all employees
+// (77, events 998 and 995, each event's block with its own bases and closing figures, the
+// allowances deducted once) and of one employee's chosen event (78), the RPPS detail of a
+// chosen event of all employees (79) and of one employee (80).
 class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
  public:
+  // The closing figures of a block.
+  enum class Fechamento {
+    InssGeral,     // employer, RAT × FAP, withheld, the allowances deducted and the net due
+    InssServidor,  // employer, the employee's rate, RAT × FAP, withheld and the employer's value
+    Rpps,          // the employer's rate and value
+    RppsServidor,  // the employer's rate and value, the employee's rate and what was withheld
+  };
+
+  // What sets each form apart.
   struct Variante {
-    int numero;
     bool inss;         // general regime; otherwise the body's own
     bool porServidor;  // one employee's lines; otherwise the selector's filters
     bool comReal;      // the base under the ceiling ("Base de Cálculo para Retenção")
+    // Both contribution events of the general regime at once (the monthly and the
+    // thirteenth), each block with its own base events, and the family allowance and
+    // maternity pay read to be deducted once; otherwise the one chosen event.
+    bool eventosDoRegime;
+    // Each block closes right under it (a group footer; the summary prints empty); otherwise
+    // the report closes once, in the summary, with the head count beside the row count.
+    bool fechamentoPorBloco;
+    Fechamento fechamento;
+    // Captions as each form spaces them: the base events' base column, the head count and
+    // the count of base events.
+    const char16_t* legendaBase;
+    const char16_t* legendaServidores;
+    const char16_t* legendaRegistros;
   };
 
   // What the opener gives the form.
   struct Pedido {
     QString mes, ano;
-    FiltrosRelatorio filtros;  // 77 and 79
-    QString selecionado;       // the selector's description of its filters (77 and 79)
-    QString evento;            // the chosen event (78, 79, 80)
-    QString servidor;          // the chosen employee (78, 80)
+    FiltrosRelatorio filtros;  // of all employees
+    QString selecionado;       // the selector's description of its filters (of all employees)
+    QString evento;            // the chosen event (without eventosDoRegime)
+    QString servidor;          // the chosen employee (porServidor)
   };
 
   TFrm_DetalhamentoContribuicao(bd::Conexao& conexao, const Variante& variante);
@@ -44,13 +65,13 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
   rel::ConjuntoConsulta cdsDetalhamento;
   // Head count of the employees with a line of the contribution in the period.
   rel::ConjuntoConsulta cdsServidores;
-  // Form 77: the family-allowance total and the month records' maternity pay.
+  // With eventosDoRegime: the family-allowance total and the month records' maternity pay.
   rel::ConjuntoConsulta cdsSalarioFamilia;
   rel::ConjuntoConsulta cdsSalarioMaternidade;
 
   rel::SubDetalhe* QRSubDetail1 = nullptr;
   rel::Banda* GroupHeaderBand1 = nullptr;
-  rel::Banda* GroupFooterBand1 = nullptr;  // form 77 only
+  rel::Banda* GroupFooterBand1 = nullptr;  // fechamentoPorBloco only
   rel::Banda* PageFooterBand1 = nullptr;
 
   // Rates of the table in force at the last day of the chosen month.
@@ -72,10 +93,10 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
   void montaColunas();
   void montaDetalhamento();
   void montaFechamento();
-  void fechamento77();
-  void fechamento78();
-  void fechamento79();
-  void fechamento80();
+  void fechamentoInssGeral();
+  void fechamentoInssServidor();
+  void fechamentoRpps();
+  void fechamentoRppsServidor();
   rel::Banda& bandaFechamento() const;
   QString tituloServidor(const Pedido& p) const;
 
@@ -95,27 +116,27 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
   std::int64_t totalQuantidade_ = 0;
   Dinheiro totalNormal_;
   ValorExato totalReal_;
-  // The master row's employee rate (78 and 80).
+  // The master row's employee rate (porServidor).
   regras::Taxa aliquotaServidor_;
-  // Form 77: the contribution event whose block deducts the family allowance and maternity.
+  // InssGeral: the contribution event whose block deducts the family allowance and maternity.
   QString blocoDeducoes_;
 };
 
-class TFrm_Relatorio77 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoInss : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio77(bd::Conexao& c);
+  explicit TFrm_DetalhamentoInss(bd::Conexao& c);
 };
-class TFrm_Relatorio78 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoInssServidor : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio78(bd::Conexao& c);
+  explicit TFrm_DetalhamentoInssServidor(bd::Conexao& c);
 };
-class TFrm_Relatorio79 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoRpps : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio79(bd::Conexao& c);
+  explicit TFrm_DetalhamentoRpps(bd::Conexao& c);
 };
-class TFrm_Relatorio80 : public TFrm_DetalhamentoContribuicao {
+class TFrm_DetalhamentoRppsServidor : public TFrm_DetalhamentoContribuicao {
  public:
-  explicit TFrm_Relatorio80(bd::Conexao& c);
+  explicit TFrm_DetalhamentoRppsServidor(bd::Conexao& c);
 };
 
 // The detail report of that form number (77, 78, 79 or 80) for the dispatch of the report

@@ -315,11 +315,11 @@ void TFrm_BoletimAlteracoes::linhaAntes(rel::Banda& banda) {
   SummaryBand1->controle(QStringLiteral("TTT3G")).texto = dinheiro(creditosGeral_ - debitosGeral_);
 }
 
-TFrm_Relatorio21::TFrm_Relatorio21(bd::Conexao& conexao)
+TFrm_BoletimFiltros::TFrm_BoletimFiltros(bd::Conexao& conexao)
     : TFrm_BoletimAlteracoes(conexao, Escopo::Filtros) {}
 
-void TFrm_Relatorio21::Abre(const QString& mes, const QString& ano,
-                            const FiltrosRelatorio& filtros) {
+void TFrm_BoletimFiltros::Abre(const QString& mes, const QString& ano,
+                               const FiltrosRelatorio& filtros) {
   bd::Parametros p;
   for (const auto& [nome, valor] : filtros.valores())
     p(nome, valor);
@@ -331,8 +331,8 @@ void TFrm_BoletimFaixa::Abre(const QString& mes, const QString& ano, const QStri
   AbreBoletim(mes, ano, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
 }
 
-TFrm_Relatorio24::TFrm_Relatorio24(bd::Conexao& conexao)
+TFrm_BoletimCentros::TFrm_BoletimCentros(bd::Conexao& conexao)
     : TFrm_BoletimFaixa(conexao, Escopo::CentroCusto) {}
 
-TFrm_Relatorio29::TFrm_Relatorio29(bd::Conexao& conexao)
+TFrm_BoletimLocacoes::TFrm_BoletimLocacoes(bd::Conexao& conexao)
     : TFrm_BoletimFaixa(conexao, Escopo::Locacao) {}

@@ -48,9 +48,9 @@ class TFrm_BoletimAlteracoes : public TFrm_Relatorio {
 
 // Every employee, narrowed by the report selector's nine filters (A4 landscape). Without
 // filters it lists also an employee without a month record in the period.
-class TFrm_Relatorio21 : public TFrm_BoletimAlteracoes {
+class TFrm_BoletimFiltros : public TFrm_BoletimAlteracoes {
  public:
-  explicit TFrm_Relatorio21(bd::Conexao& conexao);
+  explicit TFrm_BoletimFiltros(bd::Conexao& conexao);
   void Abre(const QString& mes, const QString& ano, const FiltrosRelatorio& filtros = {});
 };
 
@@ -62,12 +62,12 @@ class TFrm_BoletimFaixa : public TFrm_BoletimAlteracoes {
   void Abre(const QString& mes, const QString& ano, const QString& um, const QString& dois);
 };
 
-class TFrm_Relatorio24 : public TFrm_BoletimFaixa {
+class TFrm_BoletimCentros : public TFrm_BoletimFaixa {
  public:
-  explicit TFrm_Relatorio24(bd::Conexao& conexao);
+  explicit TFrm_BoletimCentros(bd::Conexao& conexao);
 };
 
-class TFrm_Relatorio29 : public TFrm_BoletimFaixa {
+class TFrm_BoletimLocacoes : public TFrm_BoletimFaixa {
  public:
-  explicit TFrm_Relatorio29(bd::Conexao& conexao);
+  explicit TFrm_BoletimLocacoes(bd::Conexao& conexao);
 };

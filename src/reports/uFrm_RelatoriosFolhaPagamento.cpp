@@ -231,23 +231,23 @@ void TFrm_FolhaPagamento::grupoAntes() {
 std::unique_ptr<TFrm_FolhaPagamento> CriaFolhaPagamento(int numero, bd::Conexao& conexao) {
   switch (numero) {
     case 22:
-      return std::make_unique<TFrm_Relatorio22>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoGeral>(conexao);
     case 30:
-      return std::make_unique<TFrm_Relatorio30>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoCentros>(conexao);
     case 31:
-      return std::make_unique<TFrm_Relatorio31>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoLocacoes>(conexao);
     case 37:
-      return std::make_unique<TFrm_Relatorio37>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoGeralComConta>(conexao);
     case 44:
-      return std::make_unique<TFrm_Relatorio44>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoGeralSemConta>(conexao);
     case 45:
-      return std::make_unique<TFrm_Relatorio45>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoCentrosComConta>(conexao);
     case 46:
-      return std::make_unique<TFrm_Relatorio46>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoCentrosSemConta>(conexao);
     case 47:
-      return std::make_unique<TFrm_Relatorio47>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoLocacoesComConta>(conexao);
     case 48:
-      return std::make_unique<TFrm_Relatorio48>(conexao);
+      return std::make_unique<TFrm_FolhaPagamentoLocacoesSemConta>(conexao);
     default:
       return nullptr;
   }

@@ -49,50 +49,51 @@ class TFrm_FolhaPagamento : public TFrm_Relatorio {
 };
 
 // Month/year dialog: the whole period.
-class TFrm_Relatorio22 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoGeral : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio22(bd::Conexao& c) : TFrm_FolhaPagamento(c, Escopo::Geral, Conta::Todas) {}
+  explicit TFrm_FolhaPagamentoGeral(bd::Conexao& c)
+      : TFrm_FolhaPagamento(c, Escopo::Geral, Conta::Todas) {}
 };
-class TFrm_Relatorio37 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoGeralComConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio37(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoGeralComConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::Geral, Conta::ComConta) {}
 };
-class TFrm_Relatorio44 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoGeralSemConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio44(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoGeralSemConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::Geral, Conta::SemConta) {}
 };
 // Cost-centre (and bond) dialog: a range of cost centres.
-class TFrm_Relatorio30 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoCentros : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio30(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoCentros(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::CentroCusto, Conta::Todas) {}
 };
-class TFrm_Relatorio45 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoCentrosComConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio45(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoCentrosComConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::CentroCusto, Conta::ComConta) {}
 };
-class TFrm_Relatorio46 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoCentrosSemConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio46(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoCentrosSemConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::CentroCusto, Conta::SemConta) {}
 };
 // Work-place dialog: a range of work places.
-class TFrm_Relatorio31 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoLocacoes : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio31(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoLocacoes(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::Locacao, Conta::Todas) {}
 };
-class TFrm_Relatorio47 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoLocacoesComConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio47(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoLocacoesComConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::Locacao, Conta::ComConta) {}
 };
-class TFrm_Relatorio48 : public TFrm_FolhaPagamento {
+class TFrm_FolhaPagamentoLocacoesSemConta : public TFrm_FolhaPagamento {
  public:
-  explicit TFrm_Relatorio48(bd::Conexao& c)
+  explicit TFrm_FolhaPagamentoLocacoesSemConta(bd::Conexao& c)
       : TFrm_FolhaPagamento(c, Escopo::Locacao, Conta::SemConta) {}
 };
 

@@ -6,7 +6,7 @@ const char kLiquidoPositivo[] = "INFORMACOES.N_LIQUIDO > 0";
 
 }  // namespace
 
-TFrm_Relatorio26::TFrm_Relatorio26(bd::Conexao& conexao)
+TFrm_HoleritesFiltros::TFrm_HoleritesFiltros(bd::Conexao& conexao)
     : TFrm_Holerite(
           conexao,
           SqlFuncionarios(QString::fromLatin1(kLiquidoPositivo) + QStringLiteral(" AND ") +
@@ -14,8 +14,8 @@ TFrm_Relatorio26::TFrm_Relatorio26(bd::Conexao& conexao)
                                                                   QStringLiteral("INFORMACOES")))),
           {}) {}
 
-void TFrm_Relatorio26::Abre(const QString& mes, const QString& ano,
-                            const FiltrosRelatorio& filtros) {
+void TFrm_HoleritesFiltros::Abre(const QString& mes, const QString& ano,
+                                 const FiltrosRelatorio& filtros) {
   bd::Parametros p;
   for (const auto& [nome, valor] : filtros.valores())
     p(nome, valor);
@@ -35,8 +35,8 @@ void TFrm_HoleriteFaixa::Abre(const QString& mes, const QString& ano, const QStr
   AbreHolerites(mes, ano, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
 }
 
-TFrm_Relatorio27::TFrm_Relatorio27(bd::Conexao& conexao)
+TFrm_HoleritesCentros::TFrm_HoleritesCentros(bd::Conexao& conexao)
     : TFrm_HoleriteFaixa(conexao, QStringLiteral("INFORMACOES.IDCENTRO")) {}
 
-TFrm_Relatorio28::TFrm_Relatorio28(bd::Conexao& conexao)
+TFrm_HoleritesLocacoes::TFrm_HoleritesLocacoes(bd::Conexao& conexao)
     : TFrm_HoleriteFaixa(conexao, QStringLiteral("INFORMACOES.IDLOCACAO")) {}

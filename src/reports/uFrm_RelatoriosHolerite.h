@@ -9,9 +9,9 @@
 
 // Every employee of the period, narrowed by the report selector's nine filters (no
 // situation imposed: suspended and dismissed employees with a positive net print too).
-class TFrm_Relatorio26 : public TFrm_Holerite {
+class TFrm_HoleritesFiltros : public TFrm_Holerite {
  public:
-  explicit TFrm_Relatorio26(bd::Conexao& conexao);
+  explicit TFrm_HoleritesFiltros(bd::Conexao& conexao);
   // The opener's steps: the period and the filters, the period's messages.
   void Abre(const QString& mes, const QString& ano, const FiltrosRelatorio& filtros = {});
 };
@@ -24,12 +24,12 @@ class TFrm_HoleriteFaixa : public TFrm_Holerite {
   void Abre(const QString& mes, const QString& ano, const QString& um, const QString& dois);
 };
 
-class TFrm_Relatorio27 : public TFrm_HoleriteFaixa {
+class TFrm_HoleritesCentros : public TFrm_HoleriteFaixa {
  public:
-  explicit TFrm_Relatorio27(bd::Conexao& conexao);
+  explicit TFrm_HoleritesCentros(bd::Conexao& conexao);
 };
 
-class TFrm_Relatorio28 : public TFrm_HoleriteFaixa {
+class TFrm_HoleritesLocacoes : public TFrm_HoleriteFaixa {
  public:
-  explicit TFrm_Relatorio28(bd::Conexao& conexao);
+  explicit TFrm_HoleritesLocacoes(bd::Conexao& conexao);
 };

@@ -302,40 +302,40 @@ using V = TFrm_GuiaRecolhimento::Variante;
 
 }  // namespace
 
-// number, INSS events, INSS boxes, scope, by bond, maternity from the month, RAT, fund's name.
-TFrm_Relatorio49::TFrm_Relatorio49(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{49, false, false, Escopo::Orgao, true, false, false}) {}
-TFrm_Relatorio50::TFrm_Relatorio50(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{50, false, false, Escopo::Centros, false, false, false}) {}
-TFrm_Relatorio51::TFrm_Relatorio51(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{51, false, false, Escopo::Locacoes, false, false, false}) {}
+// INSS events, INSS boxes, scope, by bond, maternity from the month, RAT, fund's name.
+TFrm_GuiaRppsGeral::TFrm_GuiaRppsGeral(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Orgao, true, false, false}) {}
+TFrm_GuiaRppsCentros::TFrm_GuiaRppsCentros(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Centros, false, false, false}) {}
+TFrm_GuiaRppsLocacoes::TFrm_GuiaRppsLocacoes(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{false, false, Escopo::Locacoes, false, false, false}) {}
 // RAT × FAP on every INSS guide: the cost-centre and work-place guides owe the same RAT as
 // the whole body's for the same lines.
-TFrm_Relatorio52::TFrm_Relatorio52(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{52, true, true, Escopo::Selecao, true, true, true}) {}
-TFrm_Relatorio53::TFrm_Relatorio53(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{53, true, true, Escopo::Centros, false, true, true}) {}
-TFrm_Relatorio54::TFrm_Relatorio54(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{54, true, true, Escopo::Locacoes, false, true, true}) {}
-TFrm_Relatorio81::TFrm_Relatorio81(bd::Conexao& c)
-    : TFrm_GuiaRecolhimento(c, V{81, false, true, Escopo::Selecao, true, true, false, true}) {}
+TFrm_GuiaInssFiltros::TFrm_GuiaInssFiltros(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Selecao, true, true, true}) {}
+TFrm_GuiaInssCentros::TFrm_GuiaInssCentros(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Centros, false, true, true}) {}
+TFrm_GuiaInssLocacoes::TFrm_GuiaInssLocacoes(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{true, true, Escopo::Locacoes, false, true, true}) {}
+TFrm_GuiaRppsFiltros::TFrm_GuiaRppsFiltros(bd::Conexao& c)
+    : TFrm_GuiaRecolhimento(c, V{false, true, Escopo::Selecao, true, true, false, true}) {}
 
 std::unique_ptr<TFrm_GuiaRecolhimento> NovaGuiaRecolhimento(int numero, bd::Conexao& c) {
   switch (numero) {
     case 49:
-      return std::make_unique<TFrm_Relatorio49>(c);
+      return std::make_unique<TFrm_GuiaRppsGeral>(c);
     case 50:
-      return std::make_unique<TFrm_Relatorio50>(c);
+      return std::make_unique<TFrm_GuiaRppsCentros>(c);
     case 51:
-      return std::make_unique<TFrm_Relatorio51>(c);
+      return std::make_unique<TFrm_GuiaRppsLocacoes>(c);
     case 52:
-      return std::make_unique<TFrm_Relatorio52>(c);
+      return std::make_unique<TFrm_GuiaInssFiltros>(c);
     case 53:
-      return std::make_unique<TFrm_Relatorio53>(c);
+      return std::make_unique<TFrm_GuiaInssCentros>(c);
     case 54:
-      return std::make_unique<TFrm_Relatorio54>(c);
+      return std::make_unique<TFrm_GuiaInssLocacoes>(c);
     case 81:
-      return std::make_unique<TFrm_Relatorio81>(c);
+      return std::make_unique<TFrm_GuiaRppsFiltros>(c);
     default:
       return nullptr;
   }

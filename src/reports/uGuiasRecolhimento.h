@@ -26,7 +26,6 @@ class TFrm_GuiaRecolhimento : public TFrm_Relatorio {
     Selecao,   // positive lines of SEFIP employees under the selector's nine filters
   };
   struct Variante {
-    int numero;
     // The events of the general regime (998/995, 898, 788); otherwise the body's own
     // (997/994, 897, 787).
     bool eventosInss;
@@ -85,42 +84,42 @@ class TFrm_GuiaRecolhimento : public TFrm_Relatorio {
 };
 
 // RPPS, whole body, from the period dialog (code 3).
-class TFrm_Relatorio49 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaRppsGeral : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio49(bd::Conexao& c);
+  explicit TFrm_GuiaRppsGeral(bd::Conexao& c);
 };
 // RPPS, a range of cost centres (cost-centre and bond dialogs, code 3).
-class TFrm_Relatorio50 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaRppsCentros : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio50(bd::Conexao& c);
+  explicit TFrm_GuiaRppsCentros(bd::Conexao& c);
 };
 // RPPS, a range of work places (work-place dialog, code 3).
-class TFrm_Relatorio51 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaRppsLocacoes : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio51(bd::Conexao& c);
+  explicit TFrm_GuiaRppsLocacoes(bd::Conexao& c);
 };
 // INSS under the selector's filters (selector code 6, "Guia de Recolhimento - INSS"; period
 // dialog, code 4).
-class TFrm_Relatorio52 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaInssFiltros : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio52(bd::Conexao& c);
+  explicit TFrm_GuiaInssFiltros(bd::Conexao& c);
 };
 // INSS, a range of cost centres (cost-centre and bond dialogs, code 4).
-class TFrm_Relatorio53 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaInssCentros : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio53(bd::Conexao& c);
+  explicit TFrm_GuiaInssCentros(bd::Conexao& c);
 };
 // INSS, a range of work places (work-place dialog, code 4).
-class TFrm_Relatorio54 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaInssLocacoes : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio54(bd::Conexao& c);
+  explicit TFrm_GuiaInssLocacoes(bd::Conexao& c);
 };
 // RPPS on the INSS boxes under the selector's filters (selector code 20, "Guia de
 // Recolhimento - RPPS"): the regime's name is the fund's (NomeFundoPrevidencia) and the RAT
 // is zero.
-class TFrm_Relatorio81 : public TFrm_GuiaRecolhimento {
+class TFrm_GuiaRppsFiltros : public TFrm_GuiaRecolhimento {
  public:
-  explicit TFrm_Relatorio81(bd::Conexao& c);
+  explicit TFrm_GuiaRppsFiltros(bd::Conexao& c);
 };
 
 // The guide of that form number (49, 50, 51, 52, 53, 54 or 81) for the dispatch of the

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "app/janelas/uCores.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "reports/engine/MascaraExibicao.h"
-#include "reports/uListagemRelatorio.h"
 #include "reports/uListagensComBlocos.h"
 
 namespace {
@@ -189,10 +187,4 @@ std::unique_ptr<TFrm_Relatorio> CriaListagemCadastro(bd::Conexao& conexao,
                                                      const DescricaoListagem& descricao) {
   if (auto f = CriaListagemComBlocos(conexao, descricao)) return f;
   return std::make_unique<TFrm_ListagemCadastro>(conexao, descricao);
-}
-
-void RegistraListagensCadastro() {
-  for (const DescricaoListagem& d : ListagensCadastro())
-    RegistraListagemRelatorio(d.formulario,
-                              [&d] { return CriaListagemCadastro(ConexaoPrincipal(), d); });
 }

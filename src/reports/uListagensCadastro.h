@@ -111,6 +111,3 @@ const std::vector<DescricaoListagem>& ListagensCadastro();
 // blocks.
 std::unique_ptr<TFrm_Relatorio> CriaListagemCadastro(bd::Conexao& conexao,
                                                      const DescricaoListagem& descricao);
-
-// Registers every register listing with the window registry, on the main connection.
-void RegistraListagensCadastro();

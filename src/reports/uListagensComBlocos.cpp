@@ -43,9 +43,9 @@ class TFrm_ListagemValoresDatados : public TFrm_ListagemCadastro {
   }
 };
 
-class TFrm_Relatorio5 : public TFrm_ListagemCadastro {
+class TFrm_ListagemPccs : public TFrm_ListagemCadastro {
  public:
-  TFrm_Relatorio5(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
+  TFrm_ListagemPccs(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
     const double x = kEsquerdaBloco;
     rel::SubDetalhe& classes = AdicionaBloco(
         {QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE, I_ANO_INICIAL, I_ANO_FINAL FROM CLASSES "
@@ -81,9 +81,9 @@ class TFrm_Relatorio5 : public TFrm_ListagemCadastro {
   }
 };
 
-class TFrm_Relatorio9 : public TFrm_ListagemCadastro {
+class TFrm_ListagemEventos : public TFrm_ListagemCadastro {
  public:
-  TFrm_Relatorio9(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
+  TFrm_ListagemEventos(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
     AdicionaBloco(CodigoENome(
         QStringLiteral("SELECT B.IDEVENTO, B.IDEVENTO_BASE, E.EVENTO FROM EVENTOS_BASE B "
                        "LEFT JOIN EVENTOS E ON E.IDEVENTO = B.IDEVENTO_BASE "
@@ -117,9 +117,10 @@ class TFrm_Relatorio9 : public TFrm_ListagemCadastro {
 };
 
 // Its rows are cdsUsuarios to the menu.
-class TFrm_Relatorio58 : public TFrm_ListagemCadastro {
+class TFrm_ListagemGruposCentros : public TFrm_ListagemCadastro {
  public:
-  TFrm_Relatorio58(bd::Conexao& c, const DescricaoListagem& d) : TFrm_ListagemCadastro(c, d) {
+  TFrm_ListagemGruposCentros(bd::Conexao& c, const DescricaoListagem& d)
+      : TFrm_ListagemCadastro(c, d) {
     NomeiaConjunto(QStringLiteral("cdsUsuarios"), cdsDados);
     // The group's centres, bare: no captions, nothing under an empty group.
     BlocoListagem centros{QStringLiteral("SELECT G.IDGRUPO, G.IDCENTRO, C.CENTRO FROM GCENTROS G "
@@ -163,9 +164,11 @@ std::unique_ptr<TFrm_Relatorio> CriaListagemComBlocos(bd::Conexao& conexao,
                                                       const DescricaoListagem& descricao) {
   using Fabrica = std::unique_ptr<TFrm_Relatorio> (*)(bd::Conexao&, const DescricaoListagem&);
   static const std::pair<const char*, Fabrica> formularios[] = {
-      {"TFrm_Relatorio1", &criaRelatorio1},          {"TFrm_Relatorio5", &cria<TFrm_Relatorio5>},
-      {"TFrm_Relatorio9", &cria<TFrm_Relatorio9>},   {"TFrm_Relatorio11", &criaRelatorio11},
-      {"TFrm_Relatorio58", &cria<TFrm_Relatorio58>},
+      {"TFrm_Relatorio1", &criaRelatorio1},
+      {"TFrm_Relatorio5", &cria<TFrm_ListagemPccs>},
+      {"TFrm_Relatorio9", &cria<TFrm_ListagemEventos>},
+      {"TFrm_Relatorio11", &criaRelatorio11},
+      {"TFrm_Relatorio58", &cria<TFrm_ListagemGruposCentros>},
   };
   for (const auto& [nome, fabrica] : formularios)
     if (descricao.formulario == QLatin1String(nome)) return fabrica(conexao, descricao);

@@ -2,9 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
-#include "app/nucleo/udmPrincipal.h"
 #include "reports/uAbreRelatorio.h"
-#include "reports/uListagemRelatorio.h"
 #include "reports/uRelatoriosPeriodo.h"
 
 namespace {
@@ -182,9 +180,9 @@ constexpr double kEsquerdaCpf = 114, kLarguraCpf = 30;
 const QString kCpfsRepetidos = QStringLiteral(
     "SELECT CPF FROM SERVIDORES WHERE CPF IS NOT NULL GROUP BY CPF HAVING COUNT(*) > 1");
 
-class TFrm_Relatorio55 : public TFrm_Relatorio {
+class TFrm_ServidoresDuploVinculo : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio55(bd::Conexao& conexao)
+  explicit TFrm_ServidoresDuploVinculo(bd::Conexao& conexao)
       : TFrm_Relatorio(conexao, OpcoesFormulario::ListagemMenu()),
         cdsEles(conexao, QStringLiteral("SELECT A.IDSERVIDOR, A.SERVIDOR, A.CPF, A.D_ADMISSAO, "
                                         "A.HOLERITE, B.SITUACAO ") +
@@ -276,17 +274,10 @@ const std::vector<DescricaoListagemServidores>& ListagensServidores() {
 }
 
 std::unique_ptr<TFrm_Relatorio> CriaListagemServidores(bd::Conexao& conexao, int numero) {
-  if (numero == 55) return std::make_unique<TFrm_Relatorio55>(conexao);
+  if (numero == 55) return std::make_unique<TFrm_ServidoresDuploVinculo>(conexao);
   for (const DescricaoListagemServidores& d : ListagensServidores())
     if (d.numero == numero) return std::make_unique<TFrm_ListagemServidores>(conexao, d);
   return nullptr;
-}
-
-void RegistraListagensServidores() {
-  for (int numero : {35, 36, 55, 56, 400})
-    RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio%1").arg(numero), [numero] {
-      return CriaListagemServidores(ConexaoPrincipal(), numero);
-    });
 }
 
 void AbreListagemSelecao(TFrm_Relatorio& f, const PedidoSelecao& pedido) {

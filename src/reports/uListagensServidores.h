@@ -55,9 +55,6 @@ const std::vector<DescricaoListagemServidores>& ListagensServidores();
 // The listing's form; null for a number that is not an employee listing.
 std::unique_ptr<TFrm_Relatorio> CriaListagemServidores(bd::Conexao& conexao, int numero);
 
-// Registers the listings the main menu previews with the window registry.
-void RegistraListagensServidores();
-
 // --- Openers of the listings the dialogs open (steps before the preview) ---
 
 // 100, 109, 300 from the report selector (codes 1, 16 and 30). Listing 300 takes the

@@ -92,7 +92,7 @@ void TFrm_RelatorioAuditoria::adicionaGrupo(int grupo, double esquerda, const QS
 
 // --- Listing 107 ---
 
-TFrm_Relatorio107::TFrm_Relatorio107(bd::Conexao& conexao)
+TFrm_AuditoriaEventos::TFrm_AuditoriaEventos(bd::Conexao& conexao)
     : TFrm_RelatorioAuditoria(conexao, 4),
       cdsServidores(conexao, contagemServidores()),
       cdsServidoresCompara(conexao, contagemServidores()) {
@@ -136,8 +136,8 @@ TFrm_Relatorio107::TFrm_Relatorio107(bd::Conexao& conexao)
   Diferenca = &s.rotulo(QStringLiteral("Diferenca"), {}, QRectF(0, 15, 120, 4), Arial(7, true));
 }
 
-void TFrm_Relatorio107::AbreContagens(const PedidoSelecao& pedido, const QString& mes2,
-                                      const QString& ano2) {
+void TFrm_AuditoriaEventos::AbreContagens(const PedidoSelecao& pedido, const QString& mes2,
+                                          const QString& ano2) {
   const auto abre = [&](rel::ConjuntoConsulta& c, const QString& mes, const QString& ano) {
     c.fechar();
     c.defineParametro(QStringLiteral("MES"), mes);
@@ -150,12 +150,12 @@ void TFrm_Relatorio107::AbreContagens(const PedidoSelecao& pedido, const QString
   abre(cdsServidoresCompara, mes2, ano2);
 }
 
-void TFrm_Relatorio107::QR_RelatorioBeforePrint() {
+void TFrm_AuditoriaEventos::QR_RelatorioBeforePrint() {
   TFrm_RelatorioAuditoria::QR_RelatorioBeforePrint();
   totais_.fill(Dinheiro());
 }
 
-void TFrm_Relatorio107::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_AuditoriaEventos::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_RelatorioAuditoria::DetailBand1BeforePrint(banda, imprimir);
   const bd::Linha& l = cdsDados.atual();
   for (rel::Controle* c : {C[9], C[10], C[11]})
@@ -203,7 +203,8 @@ void TFrm_Relatorio107::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
 
 // --- Listing 108 ---
 
-TFrm_Relatorio108::TFrm_Relatorio108(bd::Conexao& conexao) : TFrm_RelatorioAuditoria(conexao, 3) {
+TFrm_AuditoriaServidores::TFrm_AuditoriaServidores(bd::Conexao& conexao)
+    : TFrm_RelatorioAuditoria(conexao, 3) {
   cdsDados.defineSql(
       QStringLiteral("SELECT S_IDSERVIDOR, S_SERVIDOR, S_D_ADMISSAO, S_QUANTCREDITOATUAL, "
                      "S_VALORCREDITOATUAL, S_QUANTDEBITOATUAL, S_VALORDEBITOATUAL, "
@@ -238,12 +239,12 @@ TFrm_Relatorio108::TFrm_Relatorio108(bd::Conexao& conexao) : TFrm_RelatorioAudit
                                       Arial(7, true), Alinhamento::Direita));
 }
 
-void TFrm_Relatorio108::QR_RelatorioBeforePrint() {
+void TFrm_AuditoriaServidores::QR_RelatorioBeforePrint() {
   TFrm_RelatorioAuditoria::QR_RelatorioBeforePrint();
   totais_.fill(Dinheiro());
 }
 
-void TFrm_Relatorio108::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_AuditoriaServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_RelatorioAuditoria::DetailBand1BeforePrint(banda, imprimir);
   // The summary keeps its caption: no count follows it.
   Registros->texto = QStringLiteral("Total de Registros :");

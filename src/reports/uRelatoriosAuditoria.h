@@ -38,9 +38,9 @@ class TFrm_RelatorioAuditoria : public TFrm_Relatorio {
                                  double largura, rel::Alinhamento a);
 };
 
-class TFrm_Relatorio107 : public TFrm_RelatorioAuditoria {
+class TFrm_AuditoriaEventos : public TFrm_RelatorioAuditoria {
  public:
-  explicit TFrm_Relatorio107(bd::Conexao& conexao);
+  explicit TFrm_AuditoriaEventos(bd::Conexao& conexao);
 
   rel::ConjuntoConsulta cdsServidores;         // employees of the chosen period
   rel::ConjuntoConsulta cdsServidoresCompara;  // and of the comparison period
@@ -58,9 +58,9 @@ class TFrm_Relatorio107 : public TFrm_RelatorioAuditoria {
   std::array<Dinheiro, 9> totais_{};
 };
 
-class TFrm_Relatorio108 : public TFrm_RelatorioAuditoria {
+class TFrm_AuditoriaServidores : public TFrm_RelatorioAuditoria {
  public:
-  explicit TFrm_Relatorio108(bd::Conexao& conexao);
+  explicit TFrm_AuditoriaServidores(bd::Conexao& conexao);
 
   void QR_RelatorioBeforePrint() override;
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;

@@ -7,6 +7,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "bank/ArquivoRegistros.h"
 #include "bank/CpfArquivo.h"
@@ -294,7 +295,8 @@ struct Valores {
 };
 
 // Each bond's amounts of the year: the gross of every period less the thirteenth salary and
-// the events kept out (111, 115, 116, 200) month by month, and the thirteenth salary.
+// the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
+// salary.
 QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
   QHash<QString, Valores> r;
   const bd::Parametros ano{{QStringLiteral("ANO"), QString::number(anoBase)}};
@@ -308,16 +310,20 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
     const int m = mesDe(l[1].texto());
     if (m >= 1 && m <= 12) v.meses[m - 1] += bruto;
   }
-  for (const bd::Linha& l :
-       t.consultar(QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
-                                  "WHERE ANO = :ANO AND IDEVENTO IN ('111', '115', '116', '200') "
-                                  "ORDER BY IDSERVIDOR, MES"),
-                   ano)) {
+  bd::Parametros foraDaRemuneracao = ano;
+  const QString sqlForaDaRemuneracao =
+      QStringLiteral(
+          "SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE ANO = :ANO "
+          "AND IDEVENTO IN ") +
+      evento::ListaSql(QStringLiteral("EVENTO"), evento::kForaDaRemuneracaoRais,
+                       foraDaRemuneracao) +
+      QStringLiteral(" ORDER BY IDSERVIDOR, MES");
+  for (const bd::Linha& l : t.consultar(sqlForaDaRemuneracao, foraDaRemuneracao)) {
     Valores& v = r[l[0].texto()];
     const Dinheiro valor = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
     const int m = mesDe(l[1].texto());
     if (m >= 1 && m <= 12) v.meses[m - 1] -= valor;
-    if (l[2].texto().trimmed() == u"200" && valor > Dinheiro{}) {
+    if (l[2].texto().trimmed() == evento::kDecimoTerceiro && valor > Dinheiro{}) {
       v.decimo += valor;
       v.mesDecimo = l[1].texto().trimmed();
     }

@@ -64,7 +64,7 @@ class TstRelatoriosConsignados : public QObject {
   void cleanup() { modulo.reset(); }
 
   void resumoSintetico() {
-    TFrm_Relatorio700 f(con());
+    TFrm_ConsignadosPorEvento f(con());
     f.ContaServidores(QStringLiteral("01"), QStringLiteral("2020"), Credores(kBases));
     const rel::Documento d = prepara(f, 700);
     QCOMPARE(TextosDasBandas(d, QStringLiteral("DetailBand1")),
@@ -84,7 +84,7 @@ class TstRelatoriosConsignados : public QObject {
   void contaServidoresDaImportacaoSimples() {
     Insere(con(), EventoTeste{.id = "088", .tipo = "D"});
     desconto("00000002", "088", "10,00");
-    TFrm_Relatorio700 f(con());
+    TFrm_ConsignadosPorEvento f(con());
     f.ContaServidores(QStringLiteral("01"), QStringLiteral("2020"), {});
     const rel::Documento d = prepara(f, 700);
     const QString resumo = TextosDasBandas(d, QStringLiteral("SummaryBand1")).join(u'|');
@@ -92,7 +92,7 @@ class TstRelatoriosConsignados : public QObject {
   }
 
   void analiticoComFaixaVermelha() {
-    TFrm_Relatorio701 f(con());
+    TFrm_ConsignadosLancamentos f(con());
     const rel::Documento d = prepara(f, 701);
     std::vector<BandaLida> detalhes;
     for (const BandaLida& b : BandasLidas(d))
@@ -120,7 +120,7 @@ class TstRelatoriosConsignados : public QObject {
     con().executar(QStringLiteral(
         "INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, I_IDEVENTO, N_VALOR) "
         "VALUES (2, 2, 2020, 751, 1)"));
-    TFrm_Relatorio702 f(con());
+    TFrm_ConsignadosRejeitados f(con());
     const rel::Documento d = prepara(f, 702);
     QCOMPARE(TextosDasBandas(d, QStringLiteral("DetailBand1")),
              QStringList({"00000099||000.000.000-00||001|002|7,00",

@@ -4,7 +4,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
-#include "reports/uFrm_Relatorio106.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -36,7 +36,7 @@ class TstAutorizacaoTransferencia : public QObject {
                                                  QStringLiteral("2020"),
                                                  {},
                                                  QStringLiteral("Todos os Servidores")}) {
-    TFrm_Relatorio106 f(con());
+    TFrm_AutorizacaoTransferencia f(con());
     AbreAutorizacaoTransferencia(f, con(), pedido);
     return f.Prepara();
   }

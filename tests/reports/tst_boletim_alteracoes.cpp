@@ -19,7 +19,7 @@ class TstBoletimAlteracoes : public QObject {
   bd::Conexao& con() { return modulo->conexao(); }
 
   rel::Documento boletim21(const FiltrosRelatorio& filtros = {}) {
-    TFrm_Relatorio21 f(con());
+    TFrm_BoletimFiltros f(con());
     f.Abre(QStringLiteral("01"), QStringLiteral("2020"), filtros);
     return f.Prepara();
   }
@@ -145,9 +145,9 @@ class TstBoletimAlteracoes : public QObject {
     QFETCH(QStringList, esperados);
     std::unique_ptr<TFrm_BoletimFaixa> f;
     if (formulario == 24)
-      f = std::make_unique<TFrm_Relatorio24>(con());
+      f = std::make_unique<TFrm_BoletimCentros>(con());
     else
-      f = std::make_unique<TFrm_Relatorio29>(con());
+      f = std::make_unique<TFrm_BoletimLocacoes>(con());
     f->Abre(QStringLiteral("01"), QStringLiteral("2020"), um, dois);
     const rel::Documento d = f->Prepara();
     QCOMPARE(blocos(d), esperados);

@@ -142,7 +142,7 @@ class TstComparacaoPeriodos : public QObject {
   // By event: counts, credit and debit of both periods and the differences; the employee
   // counts of both periods under the totals.
   void listagemPorEvento() {
-    TFrm_Relatorio107 f(con());
+    TFrm_AuditoriaEventos f(con());
     const Documento d = lista(f, "12", "2019");
     const rel::Pagina& p = d.paginas.at(0);
     QCOMPARE(TextosDaBanda(p, QStringLiteral("ColumnHeaderBand1")),
@@ -167,20 +167,20 @@ class TstComparacaoPeriodos : public QObject {
   // A period compared with itself: no difference on any event, and no employee listed
   // (no page at all).
   void periodoComEleMesmo() {
-    TFrm_Relatorio107 f107(con());
+    TFrm_AuditoriaEventos f107(con());
     for (const QString& l : detalhes(lista(f107, "01", "2020"))) {
       const QStringList c = l.split(u'|');
       QCOMPARE(c[5], QStringLiteral("0,00"));
       QVERIFY(c[8] == u"0,00" || c[11] == u"0,00");
     }
-    TFrm_Relatorio108 f108(con());
+    TFrm_AuditoriaServidores f108(con());
     QVERIFY(lista(f108, "01", "2020").vazio());
   }
 
   // By employee: only the figures that changed; the same credit moved between events is no
   // change.
   void listagemPorServidor() {
-    TFrm_Relatorio108 f(con());
+    TFrm_AuditoriaServidores f(con());
     const Documento d = lista(f, "12", "2019");
     QCOMPARE(detalhes(d), QStringList{"00000001|ANA|04/01/2010|150,00|100,00|-50,00|0,00|30,00|"
                                       "30,00|150,00|70,00|-80,00"});

@@ -125,7 +125,7 @@ class TstDetalhamentoContribuicao : public QObject {
     linha(QStringLiteral("00000002"), QStringLiteral("100"), "2.000,00");
     linha(QStringLiteral("00000002"), QStringLiteral("101"), "500,00");
     linha(QStringLiteral("00000002"), QStringLiteral("998"), "200,00", QStringLiteral("D"));
-    imprime<TFrm_Relatorio77>(pedido());
+    imprime<TFrm_DetalhamentoInss>(pedido());
     QCOMPARE(doc->quantidadePaginas(), 1);
     QVERIFY(textos().contains(QStringLiteral("INSS - Detalhamento de Evento")));
     QVERIFY(textos().contains(QStringLiteral("Seleção: todos")));
@@ -201,7 +201,7 @@ class TstDetalhamentoContribuicao : public QObject {
     linha(QStringLiteral("00000001"), QStringLiteral("898"), "50,00");
     contribuicao(QStringLiteral("998"), "240,00", "3.000,00", "600,00");
     contribuicao(QStringLiteral("995"), "80,00", "1.000,00", "200,00");
-    imprime<TFrm_Relatorio77>(pedido());
+    imprime<TFrm_DetalhamentoInss>(pedido());
     const QStringList mestre = bandas(QStringLiteral("DetailBand1"));
     QCOMPARE(mestre.size(), 2);
     QVERIFY(mestre[0].startsWith(u"995|"));
@@ -239,7 +239,7 @@ class TstDetalhamentoContribuicao : public QObject {
     }
 
     // The guide of the same period and selection: 310,00 + 780,00.
-    TFrm_Relatorio52 guia(con());
+    TFrm_GuiaInssFiltros guia(con());
     guia.Abre(QStringLiteral("01"), QStringLiteral("2020"),
               TFrm_GuiaRecolhimento::DescricaoGeral());
     doc = guia.Prepara();
@@ -275,7 +275,7 @@ class TstDetalhamentoContribuicao : public QObject {
                                   .valor = R("80,00")});
     Pedido p = pedido();
     p.mes = QStringLiteral("13");
-    imprime<TFrm_Relatorio77>(p);
+    imprime<TFrm_DetalhamentoInss>(p);
     const QStringList t = bandas(QStringLiteral("GroupFooterBand1")).constFirst().split(u'|');
     QCOMPARE(t[t.indexOf(QStringLiteral("%Patronal       :")) + 1], QStringLiteral("21,00"));
     QCOMPARE(t[t.indexOf(QStringLiteral("[ + ] Patronal")) + 1], QStringLiteral("210,00"));
@@ -288,7 +288,8 @@ class TstDetalhamentoContribuicao : public QObject {
              bd::Decimal{1400, -2});
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "5.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("998"), "630,00", QStringLiteral("D"));
-    imprime<TFrm_Relatorio78>(pedido(QStringLiteral("998"), QStringLiteral("00000001")));
+    imprime<TFrm_DetalhamentoInssServidor>(
+        pedido(QStringLiteral("998"), QStringLiteral("00000001")));
     QVERIFY(textos().contains(QStringLiteral(
         "INSS - Detalhamento de Evento por Servidor - 998 - INSS - 00000001 - ANA")));
     QVERIFY(textos().contains(QStringLiteral("Seleção")));
@@ -326,7 +327,8 @@ class TstDetalhamentoContribuicao : public QObject {
              bd::Decimal{1400, -2});
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "1.234,56");
     linha(QStringLiteral("00000001"), QStringLiteral("998"), "155,55", QStringLiteral("D"));
-    imprime<TFrm_Relatorio78>(pedido(QStringLiteral("998"), QStringLiteral("00000001")));
+    imprime<TFrm_DetalhamentoInssServidor>(
+        pedido(QStringLiteral("998"), QStringLiteral("00000001")));
     QCOMPARE(bandas(QStringLiteral("QRSubDetail1")),
              QStringList{QStringLiteral("100|Salário base|1|1.234,56|1.111,10")});
     const QStringList t = bandas(QStringLiteral("SummaryBand1")).constFirst().split(u'|');
@@ -365,7 +367,7 @@ class TstDetalhamentoContribuicao : public QObject {
     linha(QStringLiteral("00000002"), QStringLiteral("997"), "280,00", QStringLiteral("D"));
     Pedido p = pedido(QStringLiteral("997"));
     p.filtros.PSERVIDOR = QStringLiteral("00000001");
-    imprime<TFrm_Relatorio79>(p);
+    imprime<TFrm_DetalhamentoRpps>(p);
     QCOMPARE(bandas(QStringLiteral("DetailBand1")),
              QStringList{QStringLiteral("997|RPPS|D|1||420,00")});
     QCOMPARE(bandas(QStringLiteral("QRSubDetail1")),
@@ -383,7 +385,8 @@ class TstDetalhamentoContribuicao : public QObject {
              bd::Decimal{1400, -2}, {}, true);
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "4.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("997"), "420,00", QStringLiteral("D"));
-    imprime<TFrm_Relatorio80>(pedido(QStringLiteral("997"), QStringLiteral("00000001")));
+    imprime<TFrm_DetalhamentoRppsServidor>(
+        pedido(QStringLiteral("997"), QStringLiteral("00000001")));
     QCOMPARE(bandas(QStringLiteral("SummaryBand1")).constFirst().split(u'|'),
              (QStringList{"Total de Registros  : 000001", "Total de Servidores : 000001", "1",
                           "4.000,00", "3.000,00", "%Patronal       :", "28,00", "28,00",
@@ -396,7 +399,7 @@ class TstDetalhamentoContribuicao : public QObject {
     servidor(QStringLiteral("00000001"), QStringLiteral("ANA"), {}, {}, {}, true);
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "3.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("994"), "100,00", QStringLiteral("D"));
-    imprime<TFrm_Relatorio79>(pedido(QStringLiteral("994")));
+    imprime<TFrm_DetalhamentoRpps>(pedido(QStringLiteral("994")));
     QCOMPARE(bandas(QStringLiteral("QRSubDetail1")).size(), 1);
     const QStringList t = bandas(QStringLiteral("SummaryBand1")).constFirst().split(u'|');
     QCOMPARE(t[0], QStringLiteral("Total de Registros  : 000001"));
@@ -408,7 +411,7 @@ class TstDetalhamentoContribuicao : public QObject {
     servidor(QStringLiteral("00000001"), QStringLiteral("ANA"), {}, {}, {}, true);
     linha(QStringLiteral("00000001"), QStringLiteral("100"), "3.000,00");
     linha(QStringLiteral("00000001"), QStringLiteral("997"), "100,00", QStringLiteral("C"));
-    imprime<TFrm_Relatorio79>(pedido(QStringLiteral("997")));
+    imprime<TFrm_DetalhamentoRpps>(pedido(QStringLiteral("997")));
     QCOMPARE(bandas(QStringLiteral("DetailBand1")),
              QStringList{QStringLiteral("997|RPPS|C|1|100,00|")});
   }
@@ -421,9 +424,10 @@ class TstDetalhamentoContribuicao : public QObject {
     linha(QStringLiteral("00000001"), QStringLiteral("998"), "99.999,00", QStringLiteral("D"));
     for (int n : {77, 78}) {
       if (n == 77)
-        imprime<TFrm_Relatorio77>(pedido());
+        imprime<TFrm_DetalhamentoInss>(pedido());
       else
-        imprime<TFrm_Relatorio78>(pedido(QStringLiteral("998"), QStringLiteral("00000001")));
+        imprime<TFrm_DetalhamentoInssServidor>(
+            pedido(QStringLiteral("998"), QStringLiteral("00000001")));
       QVERIFY2(TextosCortados(*doc).isEmpty(), qPrintable(TextosCortados(*doc).join(u';')));
     }
   }

@@ -276,9 +276,10 @@ class TstDialogosPeriodo : public QObject {
   void resumoCompleto_data() {
     QTest::addColumn<QString>("dialogo");
     QTest::addColumn<QStringList>("esperadas");
-    QTest::newRow("geral") << "TFrm_MesAno" << QStringList{"TFrm_Relatorio21", "TFrm_Relatorio38"};
+    QTest::newRow("geral") << "TFrm_MesAno"
+                           << QStringList{"TFrm_BoletimFiltros", "TFrm_ResumoGeralFiltros"};
     QTest::newRow("centros") << "TFrm_MesAnoCentro"
-                             << QStringList{"TFrm_Relatorio24", "TFrm_Relatorio39"};
+                             << QStringList{"TFrm_BoletimCentros", "TFrm_ResumoGeralCentros"};
   }
   void resumoCompleto() {
     QFETCH(QString, dialogo);

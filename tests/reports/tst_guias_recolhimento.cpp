@@ -345,7 +345,7 @@ class TstGuiasRecolhimento : public QObject {
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000002")});  // not in the SEFIP
     Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002")});
     linha(QStringLiteral("00000002"), QStringLiteral("998"), "100,00", R("1.000,00"), R("200,00"));
-    auto f = std::make_unique<TFrm_Relatorio52>(con());
+    auto f = std::make_unique<TFrm_GuiaInssFiltros>(con());
     FiltrosRelatorio filtros;
     filtros.PSERVIDOR = QStringLiteral("00000001");
     f->Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("Servidor: 00000001"),

@@ -6,7 +6,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "payroll/Motor.h"
 #include "reports/engine/Exportacao.h"
-#include "reports/uFrm_Relatorio25.h"
+#include "reports/uFrm_HoleriteServidor.h"
 #include "reports/uFrm_RelatoriosHolerite.h"
 #include "support/DocumentoTeste.h"
 #include "support/FixturasBanco.h"
@@ -27,7 +27,7 @@ class TstHolerites : public QObject {
     return f;
   }
   rel::Documento holerites26(const FiltrosRelatorio& filtros = {}) {
-    TFrm_Relatorio26 f(con());
+    TFrm_HoleritesFiltros f(con());
     f.Abre(QStringLiteral("01"), QStringLiteral("2020"), filtros);
     return f.Prepara();
   }
@@ -134,7 +134,7 @@ class TstHolerites : public QObject {
     if (formulario == 26) {
       d = holerites26();
     } else {
-      TFrm_Relatorio28 f(con());
+      TFrm_HoleritesLocacoes f(con());
       f.Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("0000"),
              QStringLiteral("9999"));
       d = f.Prepara();
@@ -146,7 +146,7 @@ class TstHolerites : public QObject {
   // The employee register's payslip: every slip starts a page.
   void holeritePorPaginaDoCadastro() {
     maisLancamentos("00000001", 17, 17);
-    TFrm_Relatorio25 f(con());
+    TFrm_HoleriteServidor f(con());
     f.AbreHolerites(QStringLiteral("01"), QStringLiteral("2020"),
                     {{QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("00000001")}});
     const rel::Documento d = f.Prepara();
@@ -198,9 +198,9 @@ class TstHolerites : public QObject {
     QFETCH(QStringList, esperados);
     std::unique_ptr<TFrm_HoleriteFaixa> f;
     if (formulario == 27)
-      f = std::make_unique<TFrm_Relatorio27>(con());
+      f = std::make_unique<TFrm_HoleritesCentros>(con());
     else
-      f = std::make_unique<TFrm_Relatorio28>(con());
+      f = std::make_unique<TFrm_HoleritesLocacoes>(con());
     f->Abre(QStringLiteral("01"), QStringLiteral("2020"), um, dois);
     QCOMPARE(matriculas(f->Prepara()), esperados);
   }

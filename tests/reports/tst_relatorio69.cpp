@@ -4,10 +4,10 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
+#include "reports/RegistraRelatorios.h"
 #include "reports/engine/Documento.h"
 #include "reports/engine/JanelaPrevia.h"
-#include "reports/uFrm_Relatorio69.h"
+#include "shell/uPadroesMenu.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using rel::Documento;
@@ -52,7 +52,7 @@ class TstRelatorio69 : public QObject {
   void init() {
     modulo.emplace();
     RegistroDeJanelas::esquecerTudo();
-    RegistraRelatorio69();
+    RegistraJanelasRelatorios();
     Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
     Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL");
     Global.CorFaixa1 = QStringLiteral("clSilver");

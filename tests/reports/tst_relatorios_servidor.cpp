@@ -8,11 +8,11 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "employees/uFrm_Servidores.h"
+#include "reports/RegistraRelatorios.h"
 #include "reports/engine/Documento.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/Pintor.h"
-#include "reports/uRelatoriosServidor.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -146,7 +146,7 @@ class TstRelatoriosServidor : public QObject {
   void init() {
     modulo.emplace();
     RegistroDeJanelas::esquecerTudo();
-    RegistraRelatoriosServidor();
+    RegistraJanelasRelatorios();
     Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
     Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL");
     Global.OrgaoCidade = QStringLiteral("MACEIO");

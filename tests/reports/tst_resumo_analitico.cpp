@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "FolhaPeriodoTeste.h"
-#include "reports/uFrm_Relatorio23.h"
+#include "reports/uFrm_ResumoAnalitico.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using namespace folha_teste;
@@ -82,7 +82,7 @@ class TstResumoAnalitico : public QObject {
     lanca(Matricula(1), QStringLiteral("900"), QStringLiteral("D"), R("10.00"));
     // Without entries: everything in "Outros P.".
     servidor(2, QStringLiteral("ANA"), R("500.00"), R("0.00"));
-    TFrm_Relatorio23 f(con());
+    TFrm_ResumoAnaliticoGeral f(con());
     f.Abre(janeiro());
     const rel::Documento d = f.Prepara();
     QCOMPARE(semDataECpf(Bandas(d, QStringLiteral("DetailBand1"))),
@@ -104,7 +104,7 @@ class TstResumoAnalitico : public QObject {
   }
 
   void vazioImprimeUmaLinhaSemContar() {
-    TFrm_Relatorio23 f(con());
+    TFrm_ResumoAnaliticoGeral f(con());
     f.Abre(janeiro());
     const rel::Documento d = f.Prepara();
     QCOMPARE(Bandas(d, QStringLiteral("DetailBand1")),
@@ -118,7 +118,7 @@ class TstResumoAnalitico : public QObject {
     servidor(1, QStringLiteral("ANA"), R("900.00"), R("0.00"));
     servidor(2, QStringLiteral("BRUNO"), R("300.00"), R("0.00"));
     servidor(3, QStringLiteral("CARLA"), R("1500.00"), R("0.00"));
-    TFrm_Relatorio23 f(con());
+    TFrm_ResumoAnaliticoGeral f(con());
     f.Abre(janeiro(), TFrm_ResumoAnalitico::Ordem::Liquido);
     QStringList nomes;
     for (const QString& l : Bandas(f.Prepara(), QStringLiteral("DetailBand1")))
@@ -135,7 +135,7 @@ class TstResumoAnalitico : public QObject {
     servidor(2, QStringLiteral("BRUNO"), R("200.00"), R("0.00"), QStringLiteral("0001"));
     servidor(3, QStringLiteral("CARLA"), R("300.00"), R("0.00"), QStringLiteral("0001"));
     servidor(4, QStringLiteral("DORA"), R("400.00"), R("0.00"), QStringLiteral("0003"));
-    TFrm_Relatorio32 f(con());
+    TFrm_ResumoAnaliticoCentros f(con());
     ValoresPeriodo v = janeiro();
     v.um = QStringLiteral("0001");
     v.dois = QStringLiteral("0002");
@@ -193,7 +193,7 @@ class TstResumoAnalitico : public QObject {
                       {QStringLiteral("D"), QString::fromLatin1(c.digito)},
                       {QStringLiteral("ID"), Matricula(n)}});
     }
-    TFrm_Relatorio101 f(con());
+    TFrm_ResumoAnaliticoSemConta f(con());
     f.Abre(janeiro());
     const rel::Documento d = f.Prepara();
     QStringList contasListadas;

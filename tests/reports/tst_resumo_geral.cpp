@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "FolhaPeriodoTeste.h"
-#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_ResumoGeral.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using namespace folha_teste;
@@ -68,7 +68,7 @@ class TstResumoGeral : public QObject {
     periodo();
     // An employee active in the period without entries counts as well.
     Servidor(con(), ServidorTeste{.id = Matricula(20)}, MensalTeste{});
-    TFrm_Relatorio38 f(con());
+    TFrm_ResumoGeralFiltros f(con());
     ValoresPeriodo v = janeiro();
     v.selecionado = QStringLiteral("Situação : TODOS");
     const rel::Documento d = prepara(f, v);
@@ -88,7 +88,7 @@ class TstResumoGeral : public QObject {
 
   void periodoVazioNaoTemPagina() {
     periodo();
-    TFrm_Relatorio38 f(con());
+    TFrm_ResumoGeralFiltros f(con());
     ValoresPeriodo v = janeiro();
     v.mes = QStringLiteral("02");
     QVERIFY(prepara(f, v).vazio());
@@ -112,7 +112,7 @@ class TstResumoGeral : public QObject {
       evento(id, QStringLiteral("EVENTO %1").arg(i), QStringLiteral("C"));
       lanca(Matricula(1), id, QStringLiteral("C"), R("1.00"));
     }
-    TFrm_Relatorio38 f(con());
+    TFrm_ResumoGeralFiltros f(con());
     const rel::Documento d = prepara(f, janeiro());
     QCOMPARE(d.quantidadePaginas(), 2);
     QCOMPARE(d.paginas[0].nomesBandas().mid(0, 3),
@@ -158,9 +158,9 @@ class TstResumoGeral : public QObject {
     periodo();
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0005'"));
     std::unique_ptr<TFrm_ResumoGeral> f;
-    if (membro == 38) f = std::make_unique<TFrm_Relatorio38>(con());
-    if (membro == 39) f = std::make_unique<TFrm_Relatorio39>(con());
-    if (membro == 40) f = std::make_unique<TFrm_Relatorio40>(con());
+    if (membro == 38) f = std::make_unique<TFrm_ResumoGeralFiltros>(con());
+    if (membro == 39) f = std::make_unique<TFrm_ResumoGeralCentros>(con());
+    if (membro == 40) f = std::make_unique<TFrm_ResumoGeralLocacoes>(con());
     ValoresPeriodo v = janeiro();
     v.um = um;
     v.dois = dois;
@@ -190,7 +190,7 @@ class TstResumoGeral : public QObject {
                               .situacao = QStringLiteral("INATIVO")});
     lanca(Matricula(3), QStringLiteral("010"), QStringLiteral("C"), R("50.00"),
           QStringLiteral("11"));
-    TFrm_Relatorio66 f(con());
+    TFrm_ResumoGeralAno f(con());
     ValoresPeriodo v = janeiro();
     v.mes = QStringLiteral("11");
     const rel::Documento d = prepara(f, v);
@@ -220,7 +220,7 @@ class TstResumoGeral : public QObject {
     if (filtro == u"PLOCACAO") v.filtros.PLOCACAO = valor;
     if (filtro == u"PVINCULO") v.filtros.PVINCULO = valor;
     if (filtro == u"PSITUACAO") v.filtros.PSITUACAO = valor;
-    TFrm_Relatorio38 f(con());
+    TFrm_ResumoGeralFiltros f(con());
     const rel::Documento d = prepara(f, v);
     const auto soma = [&](const char* tipo) {
       const bd::Linhas l = con().consultar(

@@ -3,9 +3,9 @@
 
 #include "FolhaPeriodoTeste.h"
 #include "payroll/Motor.h"
-#include "reports/uFrm_Relatorio102.h"
-#include "reports/uFrm_Relatorio23.h"
-#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_ResumoAnalitico.h"
+#include "reports/uFrm_ResumoGeral.h"
+#include "reports/uFrm_ResumoPorGrupo.h"
 #include "support/ModuloPrincipalTeste.h"
 #include "support/TabelasOficiais.h"
 
@@ -123,7 +123,7 @@ class TstResumosFolhaCalculada : public QObject {
     v.filtros.PSERVIDOR = servidor;
     const Dinheiro creditos = lancamentos("C", v), debitos = lancamentos("D", v);
     QVERIFY(creditos > Dinheiro() && debitos > Dinheiro());
-    TFrm_Relatorio38 f(con());
+    TFrm_ResumoGeralFiltros f(con());
     f.Abre(v);
     const rel::Documento d = f.Prepara();
     QCOMPARE(f.TT1->texto, FormataDinheiro(creditos));
@@ -149,7 +149,7 @@ class TstResumosFolhaCalculada : public QObject {
     ValoresPeriodo v = marco();
     v.filtros.PLOCACAO = locacao;
     v.filtros.PSERVIDOR = servidor;
-    TFrm_Relatorio23 f(con());
+    TFrm_ResumoAnaliticoGeral f(con());
     f.Abre(v);
     const rel::Documento d = f.Prepara();
     const QStringList linhas = Bandas(d, QStringLiteral("DetailBand1"));
@@ -172,7 +172,7 @@ class TstResumosFolhaCalculada : public QObject {
 
   void resumoPorLocacao() {
     const ValoresPeriodo v = marco();
-    TFrm_Relatorio102 f(con());
+    TFrm_ResumoPorLocacao f(con());
     f.Abre(v);
     f.Prepara();
     QCOMPARE(f.TT0->texto, QStringLiteral("005"));

@@ -5,11 +5,11 @@
 #include "FolhaPeriodoTeste.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uPadroesMenu.h"
 #include "reports/RegistraRelatorios.h"
 #include "reports/engine/JanelaPrevia.h"
-#include "reports/uFrm_Relatorio102.h"
-#include "reports/uFrm_Relatorio70.h"
+#include "reports/uFrm_ResumoPorGrupo.h"
+#include "reports/uFrm_ResumoPorVinculo.h"
+#include "shell/uPadroesMenu.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using namespace folha_teste;
@@ -72,13 +72,13 @@ class TstResumosPorGrupo : public QObject {
   static std::unique_ptr<TFrm_ResumoPorGrupo> formulario(bd::Conexao& c, int n) {
     switch (n) {
       case 102:
-        return std::make_unique<TFrm_Relatorio102>(c);
+        return std::make_unique<TFrm_ResumoPorLocacao>(c);
       case 103:
-        return std::make_unique<TFrm_Relatorio103>(c);
+        return std::make_unique<TFrm_ResumoPorCentro>(c);
       case 104:
-        return std::make_unique<TFrm_Relatorio104>(c);
+        return std::make_unique<TFrm_ResumoPorBanco>(c);
       default:
-        return std::make_unique<TFrm_Relatorio105>(c);
+        return std::make_unique<TFrm_ResumoPorAgencia>(c);
     }
   }
   static const ItemMenu& itemResumoPorVinculo() {
@@ -173,7 +173,7 @@ class TstResumosPorGrupo : public QObject {
         "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES (LPAD(:I + 2, 4, '0'), 'L'); "
         "INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO, IDLOCACAO, N_BRUTO) VALUES "
         "(LPAD(:I, 8, '0'), '01', '2020', 'ATIVO', LPAD(:I + 2, 4, '0'), 1); I = I + 1; END END"));
-    TFrm_Relatorio102 f(con());
+    TFrm_ResumoPorLocacao f(con());
     f.Abre(janeiro());
     const rel::Documento d = f.Prepara();
     QCOMPARE(Bandas(d, QStringLiteral("SummaryBand1")).value(0).section(u'|', 0, 1),

@@ -20,8 +20,8 @@
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/uDespachoSelecao.h"
-#include "reports/uFrm_Relatorio106.h"
-#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
+#include "reports/uFrm_ResumoGeral.h"
 #include "reports/uFrm_Selecionar.h"
 #include "reports/uGuiasRecolhimento.h"
 #include "reports/uListagensServidores.h"
@@ -132,7 +132,7 @@ class TstSelecionar : public QObject {
   std::optional<regras::Taxa> patronalDaGuia;
   static QString texto(const rel::Controle* c) { return c ? c->texto : QStringLiteral("-"); }
   void observaRotulos(TFrm_Relatorio* f) {
-    if (auto* a = dynamic_cast<TFrm_Relatorio106*>(f))
+    if (auto* a = dynamic_cast<TFrm_AutorizacaoTransferencia*>(f))
       rotulos << QStringLiteral("L_CONTA=") + a->L_CONTA->texto
               << QStringLiteral("Filtro=") + a->Filtro->texto
               << QStringLiteral("L_Referente=") + a->L_Referente->texto;
@@ -572,30 +572,31 @@ class TstSelecionar : public QObject {
           << codigo << formularios << cabecalho << (titulo.isNull() ? item : titulo) << rotulos;
     };
     linha(1, {"TFrm_Relatorio100"}, true);
-    linha(2, {"TFrm_Relatorio38"}, true);
-    linha(3, {"TFrm_Relatorio26"}, false);
-    linha(4, {"TFrm_Relatorio21"}, false);
-    linha(5, {"TFrm_Relatorio23"}, false);
-    linha(6, {"TFrm_Relatorio52"}, false, {"camp2= Situação : ATIVO"});
-    linha(7, {"TFrm_Relatorio101"}, false);
-    linha(8, {"TFrm_Relatorio102"}, true);
-    linha(9, {"TFrm_Relatorio103"}, true);
-    linha(10, {"TFrm_Relatorio104"}, true);
-    linha(11, {"TFrm_Relatorio105"}, true);
-    linha(12, {"TFrm_Relatorio106"}, false, carta);
-    linha(13, {"TFrm_Relatorio106", "TFrm_Relatorio38", "TFrm_Relatorio21"}, false, carta);
-    linha(14, {"TFrm_Relatorio107"}, true,
+    linha(2, {"TFrm_ResumoGeralFiltros"}, true);
+    linha(3, {"TFrm_HoleritesFiltros"}, false);
+    linha(4, {"TFrm_BoletimFiltros"}, false);
+    linha(5, {"TFrm_ResumoAnaliticoGeral"}, false);
+    linha(6, {"TFrm_GuiaInssFiltros"}, false, {"camp2= Situação : ATIVO"});
+    linha(7, {"TFrm_ResumoAnaliticoSemConta"}, false);
+    linha(8, {"TFrm_ResumoPorLocacao"}, true);
+    linha(9, {"TFrm_ResumoPorCentro"}, true);
+    linha(10, {"TFrm_ResumoPorBanco"}, true);
+    linha(11, {"TFrm_ResumoPorAgencia"}, true);
+    linha(12, {"TFrm_AutorizacaoTransferencia"}, false, carta);
+    linha(13, {"TFrm_AutorizacaoTransferencia", "TFrm_ResumoGeralFiltros", "TFrm_BoletimFiltros"},
+          false, carta);
+    linha(14, {"TFrm_AuditoriaEventos"}, true,
           {"ATUAL1=01/2020", "ATUAL2=01/2020", "ATUAL3=01/2020", "ATUAL4=01/2020",
            "COMPARA1=07/2020", "COMPARA2=07/2020", "COMPARA3=07/2020", "COMPARA4=07/2020"});
-    linha(15, {"TFrm_Relatorio108"}, true,
+    linha(15, {"TFrm_AuditoriaServidores"}, true,
           {"ATUAL1=01/2020", "ATUAL2=01/2020", "ATUAL3=01/2020", "COMPARA1=07/2020",
            "COMPARA2=07/2020", "COMPARA3=07/2020"});
     linha(16, {"TFrm_Relatorio109"}, true);
-    linha(17, {"TFrm_Relatorio77"}, true);
-    linha(18, {"TFrm_Relatorio79"}, true);
-    linha(19, {"TFrm_Relatorio41"}, true, {},
+    linha(17, {"TFrm_DetalhamentoInss"}, true);
+    linha(18, {"TFrm_DetalhamentoRpps"}, true);
+    linha(19, {"TFrm_ServidoresEventoFiltros"}, true, {},
           "Relatório dos Servidores utilizando Evento : 001 - EVENTO DE TESTE");
-    linha(20, {"TFrm_Relatorio81"}, false,
+    linha(20, {"TFrm_GuiaRppsFiltros"}, false,
           {"camp2= Situação : ATIVO", "QRLabel1=FUNDO MUNICIPAL DE PREVIDÊNCIA"});
     linha(30, {"TFrm_Relatorio300"}, true, {}, "TITULO DO ITEM Faixa : 1.000,00 a 2.000,00");
   }
@@ -644,9 +645,9 @@ class TstSelecionar : public QObject {
     d.Botao_Visualizar->click();
     QCOMPARE(vistos.size(), std::size_t(1));
     QCOMPARE(nomesDasClasses.size(), 3);
-    QVERIFY(nomesDasClasses[0].endsWith(QStringLiteral("TFrm_Relatorio106")));
-    QVERIFY(nomesDasClasses[1].endsWith(QStringLiteral("TFrm_Relatorio38")));
-    QVERIFY(nomesDasClasses[2].endsWith(QStringLiteral("TFrm_Relatorio21")));
+    QVERIFY(nomesDasClasses[0].endsWith(QStringLiteral("TFrm_AutorizacaoTransferencia")));
+    QVERIFY(nomesDasClasses[1].endsWith(QStringLiteral("TFrm_ResumoGeralFiltros")));
+    QVERIFY(nomesDasClasses[2].endsWith(QStringLiteral("TFrm_BoletimFiltros")));
     QCOMPARE(titulos.back()[1], QStringLiteral("Resumo Geral"));
     QCOMPARE(exercicios.back()[1], QStringLiteral("Folha : 01/2020"));
   }

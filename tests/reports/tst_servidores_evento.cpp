@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "FolhaPeriodoTeste.h"
-#include "reports/uFrm_Relatorio41.h"
+#include "reports/uFrm_ServidoresEvento.h"
 #include "support/ModuloPrincipalTeste.h"
 
 using namespace folha_teste;
@@ -56,15 +56,15 @@ class TstServidoresEvento : public QObject {
   static std::unique_ptr<TFrm_ServidoresEvento> formulario(bd::Conexao& c, int membro) {
     switch (membro) {
       case 41:
-        return std::make_unique<TFrm_Relatorio41>(c);
+        return std::make_unique<TFrm_ServidoresEventoFiltros>(c);
       case 42:
-        return std::make_unique<TFrm_Relatorio42>(c);
+        return std::make_unique<TFrm_ServidoresEventoCentros>(c);
       case 43:
-        return std::make_unique<TFrm_Relatorio43>(c);
+        return std::make_unique<TFrm_ServidoresEventoLocacoes>(c);
       case 59:
-        return std::make_unique<TFrm_Relatorio59>(c);
+        return std::make_unique<TFrm_ServidoresEventoVinculos>(c);
       default:
-        return std::make_unique<TFrm_Relatorio74>(c);
+        return std::make_unique<TFrm_ServidoresEventoSemSalarioAutomatico>(c);
     }
   }
   static ValoresPeriodo valores(const QString& um = QStringLiteral("0001"),
@@ -126,7 +126,7 @@ class TstServidoresEvento : public QObject {
     con().executar(
         QStringLiteral("UPDATE MENSAL SET LANCA_SALARIO = 'S' WHERE IDSERVIDOR = "
                        "'00000002'"));
-    TFrm_Relatorio74 f(con());
+    TFrm_ServidoresEventoSemSalarioAutomatico f(con());
     f.Abre(valores(), QStringLiteral("500"), QStringLiteral("EMPRESTIMO"));
     const rel::Documento d = f.Prepara();
     QCOMPARE(nomes(d), QStringList{"ANA 100,00"});
@@ -137,7 +137,7 @@ class TstServidoresEvento : public QObject {
 
   void linhaCompletaECabecalho() {
     periodo();
-    TFrm_Relatorio42 f(con());
+    TFrm_ServidoresEventoCentros f(con());
     ValoresPeriodo v = valores();
     v.nomeUm = QStringLiteral("SAUDE");
     v.dois = QStringLiteral("0003");
@@ -166,7 +166,7 @@ class TstServidoresEvento : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET D_NASCIMENTO = '1980-03-02', CPF = "
                        "'123.456.789-09' WHERE IDSERVIDOR = '00000001'"));
-    TFrm_Relatorio41 f(con());
+    TFrm_ServidoresEventoFiltros f(con());
     ValoresPeriodo v = valores();
     v.filtros.PSERVIDOR = Matricula(1);
     v.selecionado = QStringLiteral("Servidor : 00000001");

@@ -41,3 +41,14 @@ TEventoSistema EventoSistemaPadrao(int i) {
   const EventoSistema& e = kEventosSistema[i - 1];
   return {e.codigo, QString::fromUtf16(e.nome), QString::fromLatin1(e.tipo)};
 }
+
+QString evento::ListaSql(const QString& nome, const QStringList& codigos,
+                         bd::Parametros& parametros) {
+  QStringList marcas;
+  for (qsizetype i = 0; i < codigos.size(); ++i) {
+    const QString parametro = nome + u'_' + QString::number(i + 1);
+    marcas.append(u':' + parametro);
+    parametros(parametro, codigos[i]);
+  }
+  return u'(' + marcas.join(QStringLiteral(", ")) + u')';
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/dados/Parametros.h"
+
 // The event codes the system gives a meaning to, by name. Codes are compared as text, so
 // "98" or "098" is not "998".
 namespace evento {
@@ -42,6 +44,24 @@ inline const QString kAuxilioDoencaInss = QStringLiteral("788");
 inline const QStringList kForaDosOutrosVinculos = {kFamiliaRpps,       kFamiliaInss,
                                                    kMaternidadeRpps,   kMaternidadeInss,
                                                    kAuxilioDoencaRpps, kAuxilioDoencaInss};
+
+// The events of the "Ficha Financeira - A" base salary column: code 001 and the base pay
+// events with the thirteenth salary.
+inline const QStringList kSalarioBaseDaFicha = {
+    QStringLiteral("001"), kSalarioBase, kVencimentos, kSubsidios, kComissaoCargo, kDecimoTerceiro};
+// Each contribution with its thirteenth-salary event.
+inline const QStringList kInssComDecimo = {kInssDecimo, kInss};
+inline const QStringList kRppsComDecimo = {kRppsDecimo, kRpps};
+inline const QStringList kIrrfComDecimo = {kIrrfDecimo, kIrrf};
+
+// The events the RAIS month values leave out of the gross pay: codes 111, 115 and 116 and
+// the thirteenth salary (which the file carries apart).
+inline const QStringList kForaDaRemuneracaoRais = {QStringLiteral("111"), QStringLiteral("115"),
+                                                   QStringLiteral("116"), kDecimoTerceiro};
+
+// An SQL list of event codes as bound parameters, "(:NOME_1, :NOME_2, ...)": each code goes
+// into `parametros` under its name, never into the statement's text.
+QString ListaSql(const QString& nome, const QStringList& codigos, bd::Parametros& parametros);
 
 }  // namespace evento
 

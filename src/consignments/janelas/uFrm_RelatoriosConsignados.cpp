@@ -67,7 +67,7 @@ QString TFrm_RelatorioConsignados::TextoRegistros(const QString& rotulo) const {
 
 // --- 700 ---
 
-TFrm_Relatorio700::TFrm_Relatorio700(bd::Conexao& conexao)
+TFrm_ConsignadosPorEvento::TFrm_ConsignadosPorEvento(bd::Conexao& conexao)
     : TFrm_RelatorioConsignados(conexao), conexao_(conexao) {
   cdsDados.defineSql(QStringLiteral("SELECT F.IDEVENTO, F.TIPO, E.EVENTO, COUNT(*) AS QUANTIDADE, "
                                     "SUM(F.N_VALOR) AS VALOR ") +
@@ -95,8 +95,8 @@ TFrm_Relatorio700::TFrm_Relatorio700(bd::Conexao& conexao)
                                      QRectF(95, 2, 60, 4), rel::Arial(7, true));
 }
 
-void TFrm_Relatorio700::ContaServidores(const QString& mes, const QString& ano,
-                                        const QList<consignados::Credor>& credores) {
+void TFrm_ConsignadosPorEvento::ContaServidores(const QString& mes, const QString& ano,
+                                                const QList<consignados::Credor>& credores) {
   bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   QStringList faixas;
   for (int i = 0; i < credores.size(); ++i) {
@@ -120,13 +120,13 @@ void TFrm_Relatorio700::ContaServidores(const QString& mes, const QString& ano,
               .inteiro());
 }
 
-void TFrm_Relatorio700::QR_RelatorioBeforePrint() {
+void TFrm_ConsignadosPorEvento::QR_RelatorioBeforePrint() {
   TFrm_RelatorioConsignados::QR_RelatorioBeforePrint();
   linhas_ = 0;
   credito_ = debito_ = Dinheiro();
 }
 
-void TFrm_Relatorio700::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_ConsignadosPorEvento::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_RelatorioConsignados::DetailBand1BeforePrint(banda, imprimir);
   Credito->texto.clear();
   Debito->texto.clear();
@@ -156,7 +156,8 @@ void TFrm_Relatorio700::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
 
 // --- 701 ---
 
-TFrm_Relatorio701::TFrm_Relatorio701(bd::Conexao& conexao) : TFrm_RelatorioConsignados(conexao) {
+TFrm_ConsignadosLancamentos::TFrm_ConsignadosLancamentos(bd::Conexao& conexao)
+    : TFrm_RelatorioConsignados(conexao) {
   cdsDados.defineSql(
       QStringLiteral("SELECT F.IDSERVIDOR, S.SERVIDOR, S.CPF, C.CARGO, F.I_PRAZO, F.I_PRAZOT, "
                      "F.N_VALOR, M.SITUACAO ") +
@@ -179,7 +180,7 @@ TFrm_Relatorio701::TFrm_Relatorio701(bd::Conexao& conexao) : TFrm_RelatorioConsi
   AdicionaTotal(QStringLiteral("Total"), QStringLiteral("N_VALOR"), 240, 35);
 }
 
-void TFrm_Relatorio701::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_ConsignadosLancamentos::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_RelatorioConsignados::DetailBand1BeforePrint(banda, imprimir);
   rel::ConjuntoDados& dados = DadosRelatorio();
   if (dados.vazio()) return;
@@ -189,7 +190,8 @@ void TFrm_Relatorio701::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
 
 // --- 702 ---
 
-TFrm_Relatorio702::TFrm_Relatorio702(bd::Conexao& conexao) : TFrm_RelatorioConsignados(conexao) {
+TFrm_ConsignadosRejeitados::TFrm_ConsignadosRejeitados(bd::Conexao& conexao)
+    : TFrm_RelatorioConsignados(conexao) {
   cdsDados.defineSql(QStringLiteral(
       "SELECT R.I_IDSERVIDOR, S.SERVIDOR, R.CPF, C.CARGO, R.I_PRAZO, R.I_PRAZO_TOTAL, R.N_VALOR "
       "FROM RUBRI_CONSIGNADOS R "
@@ -212,7 +214,7 @@ TFrm_Relatorio702::TFrm_Relatorio702(bd::Conexao& conexao) : TFrm_RelatorioConsi
   AdicionaTotal(QStringLiteral("Total"), QStringLiteral("N_VALOR"), 240, 35);
 }
 
-void TFrm_Relatorio702::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_ConsignadosRejeitados::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_RelatorioConsignados::DetailBand1BeforePrint(banda, imprimir);
   if (!DadosRelatorio().vazio())
     Registros->texto = TextoRegistros(QStringLiteral("Total de Registros : "));
@@ -222,14 +224,14 @@ void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
   ExecutaMostrandoFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), [&] {
     std::unique_ptr<TFrm_RelatorioConsignados> f;
     if (numero == 700) {
-      auto r = std::make_unique<TFrm_Relatorio700>(ConexaoPrincipal());
+      auto r = std::make_unique<TFrm_ConsignadosPorEvento>(ConexaoPrincipal());
       r->ContaServidores(Global.MesFolha, Global.AnoFolha,
                          simples ? QList<consignados::Credor>() : consignados::CredoresDaSessao());
       f = std::move(r);
     } else if (numero == 701) {
-      f = std::make_unique<TFrm_Relatorio701>(ConexaoPrincipal());
+      f = std::make_unique<TFrm_ConsignadosLancamentos>(ConexaoPrincipal());
     } else {
-      f = std::make_unique<TFrm_Relatorio702>(ConexaoPrincipal());
+      f = std::make_unique<TFrm_ConsignadosRejeitados>(ConexaoPrincipal());
     }
     f->AbreOrgao();
     f->AbreDados(

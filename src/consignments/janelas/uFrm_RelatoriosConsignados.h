@@ -23,9 +23,9 @@ class TFrm_RelatorioConsignados : public TFrm_Relatorio {
   QString TextoRegistros(const QString& rotulo) const;
 };
 
-class TFrm_Relatorio700 : public TFrm_RelatorioConsignados {
+class TFrm_ConsignadosPorEvento : public TFrm_RelatorioConsignados {
  public:
-  explicit TFrm_Relatorio700(bd::Conexao& conexao);
+  explicit TFrm_ConsignadosPorEvento(bd::Conexao& conexao);
   // The employees with a positive entry in the period: over the lenders' ten events each, or,
   // with no lenders, under the simple import's event.
   void ContaServidores(const QString& mes, const QString& ano,
@@ -44,15 +44,15 @@ class TFrm_Relatorio700 : public TFrm_RelatorioConsignados {
   Dinheiro credito_, debito_;
 };
 
-class TFrm_Relatorio701 : public TFrm_RelatorioConsignados {
+class TFrm_ConsignadosLancamentos : public TFrm_RelatorioConsignados {
  public:
-  explicit TFrm_Relatorio701(bd::Conexao& conexao);
+  explicit TFrm_ConsignadosLancamentos(bd::Conexao& conexao);
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
 
-class TFrm_Relatorio702 : public TFrm_RelatorioConsignados {
+class TFrm_ConsignadosRejeitados : public TFrm_RelatorioConsignados {
  public:
-  explicit TFrm_Relatorio702(bd::Conexao& conexao);
+  explicit TFrm_ConsignadosRejeitados(bd::Conexao& conexao);
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
 

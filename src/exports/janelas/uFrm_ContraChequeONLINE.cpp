@@ -14,7 +14,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "exports/LogExportacoes.h"
-#include "exports/janelas/uFrm_Relatorio200.h"
+#include "exports/janelas/uFrm_ListagemContrachequesOnline.h"
 #include "registers/ProtocoloProcura.h"
 
 namespace {

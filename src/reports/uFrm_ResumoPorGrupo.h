@@ -5,10 +5,10 @@
 
 // Summaries of one period's month records under the selector's nine filters, one row per
 // group with its number of employees, gross, deductions and net, and the grand totals:
-//   TFrm_Relatorio102  by work place;
-//   TFrm_Relatorio103  by cost centre;
-//   TFrm_Relatorio104  by the employee's bank (those without one form one empty group);
-//   TFrm_Relatorio105  by the employee's bank and agency.
+//   TFrm_ResumoPorLocacao  by work place;
+//   TFrm_ResumoPorCentro  by cost centre;
+//   TFrm_ResumoPorBanco  by the employee's bank (those without one form one empty group);
+//   TFrm_ResumoPorAgencia  by the employee's bank and agency.
 // An empty summary gives no page; a footer prints the page number on every page.
 class TFrm_ResumoPorGrupo : public TFrm_Relatorio {
  public:
@@ -37,19 +37,19 @@ class TFrm_ResumoPorGrupo : public TFrm_Relatorio {
   Dinheiro bruto_, desconto_, liquido_;
 };
 
-class TFrm_Relatorio102 : public TFrm_ResumoPorGrupo {
+class TFrm_ResumoPorLocacao : public TFrm_ResumoPorGrupo {
  public:
-  explicit TFrm_Relatorio102(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Locacao) {}
+  explicit TFrm_ResumoPorLocacao(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Locacao) {}
 };
-class TFrm_Relatorio103 : public TFrm_ResumoPorGrupo {
+class TFrm_ResumoPorCentro : public TFrm_ResumoPorGrupo {
  public:
-  explicit TFrm_Relatorio103(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Centro) {}
+  explicit TFrm_ResumoPorCentro(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Centro) {}
 };
-class TFrm_Relatorio104 : public TFrm_ResumoPorGrupo {
+class TFrm_ResumoPorBanco : public TFrm_ResumoPorGrupo {
  public:
-  explicit TFrm_Relatorio104(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Banco) {}
+  explicit TFrm_ResumoPorBanco(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Banco) {}
 };
-class TFrm_Relatorio105 : public TFrm_ResumoPorGrupo {
+class TFrm_ResumoPorAgencia : public TFrm_ResumoPorGrupo {
  public:
-  explicit TFrm_Relatorio105(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Agencia) {}
+  explicit TFrm_ResumoPorAgencia(bd::Conexao& c) : TFrm_ResumoPorGrupo(c, Agrupamento::Agencia) {}
 };

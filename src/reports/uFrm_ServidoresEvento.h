@@ -8,13 +8,15 @@
 // entries and their sum. The header has no logo; its third line names the filters or the
 // range.
 //
-//   TFrm_Relatorio41  landscape, all employees under the selector's nine filters, with the
+//   TFrm_ServidoresEventoFiltros  landscape, all employees under the selector's nine filters, with
+//   the
 //                     birth date; any value but zero (a negative entry subtracts); an
 //                     empty list gives no page;
-//   TFrm_Relatorio42  active employees of a cost-centre range, positive values;
-//   TFrm_Relatorio43  active employees of a work-place range, positive values;
-//   TFrm_Relatorio59  active employees of an employment-bond range, positive values;
-//   TFrm_Relatorio74  active employees whose month record does not launch the salary
+//   TFrm_ServidoresEventoCentros  active employees of a cost-centre range, positive values;
+//   TFrm_ServidoresEventoLocacoes  active employees of a work-place range, positive values;
+//   TFrm_ServidoresEventoVinculos  active employees of an employment-bond range, positive values;
+//   TFrm_ServidoresEventoSemSalarioAutomatico  active employees whose month record does not launch
+//   the salary
 //                     automatically, any value but zero.
 // The four portrait members print an empty list with one blank row and a count of zero.
 class TFrm_ServidoresEvento : public TFrm_Relatorio {
@@ -37,24 +39,28 @@ class TFrm_ServidoresEvento : public TFrm_Relatorio {
   Membro membro_;
 };
 
-class TFrm_Relatorio41 : public TFrm_ServidoresEvento {
+class TFrm_ServidoresEventoFiltros : public TFrm_ServidoresEvento {
  public:
-  explicit TFrm_Relatorio41(bd::Conexao& c) : TFrm_ServidoresEvento(c, Membro::Filtros) {}
+  explicit TFrm_ServidoresEventoFiltros(bd::Conexao& c)
+      : TFrm_ServidoresEvento(c, Membro::Filtros) {}
 };
-class TFrm_Relatorio42 : public TFrm_ServidoresEvento {
+class TFrm_ServidoresEventoCentros : public TFrm_ServidoresEvento {
  public:
-  explicit TFrm_Relatorio42(bd::Conexao& c) : TFrm_ServidoresEvento(c, Membro::Centros) {}
+  explicit TFrm_ServidoresEventoCentros(bd::Conexao& c)
+      : TFrm_ServidoresEvento(c, Membro::Centros) {}
 };
-class TFrm_Relatorio43 : public TFrm_ServidoresEvento {
+class TFrm_ServidoresEventoLocacoes : public TFrm_ServidoresEvento {
  public:
-  explicit TFrm_Relatorio43(bd::Conexao& c) : TFrm_ServidoresEvento(c, Membro::Locacoes) {}
+  explicit TFrm_ServidoresEventoLocacoes(bd::Conexao& c)
+      : TFrm_ServidoresEvento(c, Membro::Locacoes) {}
 };
-class TFrm_Relatorio59 : public TFrm_ServidoresEvento {
+class TFrm_ServidoresEventoVinculos : public TFrm_ServidoresEvento {
  public:
-  explicit TFrm_Relatorio59(bd::Conexao& c) : TFrm_ServidoresEvento(c, Membro::Vinculos) {}
+  explicit TFrm_ServidoresEventoVinculos(bd::Conexao& c)
+      : TFrm_ServidoresEvento(c, Membro::Vinculos) {}
 };
-class TFrm_Relatorio74 : public TFrm_ServidoresEvento {
+class TFrm_ServidoresEventoSemSalarioAutomatico : public TFrm_ServidoresEvento {
  public:
-  explicit TFrm_Relatorio74(bd::Conexao& c)
+  explicit TFrm_ServidoresEventoSemSalarioAutomatico(bd::Conexao& c)
       : TFrm_ServidoresEvento(c, Membro::SemSalarioAutomatico) {}
 };

@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio41.h"
+#include "reports/uFrm_ServidoresEvento.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"

@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio102.h"
+#include "reports/uFrm_ResumoPorGrupo.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"

@@ -1,6 +1,6 @@
-#include "reports/uFrm_Relatorio25.h"
+#include "reports/uFrm_HoleriteServidor.h"
 
-TFrm_Relatorio25::TFrm_Relatorio25(bd::Conexao& conexao)
+TFrm_HoleriteServidor::TFrm_HoleriteServidor(bd::Conexao& conexao)
     : TFrm_Holerite(conexao,
                     SqlFuncionarios(QStringLiteral("INFORMACOES.SITUACAO = 'ATIVO' AND "
                                                    "S.IDSERVIDOR = :COD_FUNCIONARIO")),

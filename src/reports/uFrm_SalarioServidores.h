@@ -10,9 +10,9 @@
 // social security, income tax), the whole body (61) or one secretariat (64, parameter
 // IDSECRETARIA). The category of an entry is the first two characters of its event's
 // TRANSPARENCIA ("01" to "08"); every amount is added as stored, credit or debit.
-class TFrm_Relatorio61 : public TFrm_Relatorio {
+class TFrm_SalarioServidores : public TFrm_Relatorio {
  public:
-  TFrm_Relatorio61(bd::Conexao& conexao, bool porSecretaria);
+  TFrm_SalarioServidores(bd::Conexao& conexao, bool porSecretaria);
 
   // The period's entries with their event's category, read by the detail handler only.
   rel::ConjuntoConsulta cdsFinanceiro;
@@ -21,6 +21,3 @@ class TFrm_Relatorio61 : public TFrm_Relatorio {
   void QR_RelatorioBeforePrint() override;
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers listings 61 and 64 with the window registry.
-void RegistraRelatorios61e64();

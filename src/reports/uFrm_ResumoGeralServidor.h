@@ -7,9 +7,9 @@
 // its credit or debit and the number of entries, the count of lines and of employees and
 // the totals of credits, debits and net pay. The summary ends the page; an employee without
 // active entries prints nothing.
-class TFrm_Relatorio68 : public TFrm_Relatorio {
+class TFrm_ResumoGeralServidor : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio68(bd::Conexao& conexao);
+  explicit TFrm_ResumoGeralServidor(bd::Conexao& conexao);
 
   // The number of active month records of the period (parameters MES, ANO, SERVI).
   rel::ConjuntoConsulta cdsServidores;

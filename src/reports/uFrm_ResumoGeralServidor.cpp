@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio68.h"
+#include "reports/uFrm_ResumoGeralServidor.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"
@@ -20,7 +20,7 @@ QString dinheiroOuVazio(Dinheiro d) {
 
 }  // namespace
 
-TFrm_Relatorio68::TFrm_Relatorio68(bd::Conexao& conexao)
+TFrm_ResumoGeralServidor::TFrm_ResumoGeralServidor(bd::Conexao& conexao)
     : TFrm_Relatorio(conexao,
                      [] {
                        OpcoesFormulario o;
@@ -72,12 +72,12 @@ TFrm_Relatorio68::TFrm_Relatorio68(bd::Conexao& conexao)
   TotalLiquido = total(QStringLiteral("TotalLiquido"), 200);
 }
 
-void TFrm_Relatorio68::QR_RelatorioBeforePrint() {
+void TFrm_ResumoGeralServidor::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   credito_ = debito_ = Dinheiro();
 }
 
-void TFrm_Relatorio68::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
+void TFrm_ResumoGeralServidor::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
   banda.cor = CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
   FaixaCor = !FaixaCor;
   const bd::Linha& linha = cdsDados.atual();

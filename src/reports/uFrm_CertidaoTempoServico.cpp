@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio34.h"
+#include "reports/uFrm_CertidaoTempoServico.h"
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uExtenso.h"
@@ -42,7 +42,7 @@ const QStringList& colunasAno() {
 
 }  // namespace
 
-TFrm_Relatorio34::TFrm_Relatorio34(bd::Conexao& conexao)
+TFrm_CertidaoTempoServico::TFrm_CertidaoTempoServico(bd::Conexao& conexao)
     : TFrm_Relatorio(conexao, OpcoesRetrato()),
       cdsServidores(
           conexao,
@@ -209,13 +209,13 @@ TFrm_Relatorio34::TFrm_Relatorio34(bd::Conexao& conexao)
   s.altura = 65;
 }
 
-QString TFrm_Relatorio34::campo(const char* coluna) const {
+QString TFrm_CertidaoTempoServico::campo(const char* coluna) const {
   const bd::Linha& l = cdsServidores.atual();
   const QString nome = QString::fromLatin1(coluna);
   return l.tem(nome) ? rel::FormataValor(l[nome], {}) : QString();
 }
 
-void TFrm_Relatorio34::QR_RelatorioBeforePrint() {
+void TFrm_CertidaoTempoServico::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   Estado->texto = Global.OrgaoNome;
   EMPRESA->texto = Global.OrgaoEndereco + u' ' + Global.OrgaoBairro + u' ' + Global.OrgaoCidade +
@@ -229,7 +229,7 @@ void TFrm_Relatorio34::QR_RelatorioBeforePrint() {
   cdsAnos.fechar();
 }
 
-void TFrm_Relatorio34::calculaAnos() {
+void TFrm_CertidaoTempoServico::calculaAnos() {
   anos_.clear();
   totalBruto_ = totalFaltas_ = totalLiquido_ = 0;
   // The end of the session month, or of its SEFIP competence; the register refuses a period
@@ -275,7 +275,7 @@ void TFrm_Relatorio34::calculaAnos() {
       rel::FormataMascara(mascara, totalLiquido_);
 }
 
-QString TFrm_Relatorio34::sentenca() const {
+QString TFrm_CertidaoTempoServico::sentenca() const {
   // The net days as whole years of 365 days, months of 30 days and the days left.
   const std::int64_t liquido = std::max<std::int64_t>(totalLiquido_, 0);
   const std::int64_t anos = liquido / 365;
@@ -293,4 +293,4 @@ QString TFrm_Relatorio34::sentenca() const {
          NumeroPorExtenso(double(dias)) + QStringLiteral(") dia(s).");
 }
 
-void TFrm_Relatorio34::DetailBand1BeforePrint(rel::Banda&, bool&) {}
+void TFrm_CertidaoTempoServico::DetailBand1BeforePrint(rel::Banda&, bool&) {}

@@ -14,9 +14,9 @@
 //
 // Parameters: cdsDados IDSERVIDOR, MES (initial month), MESATUAL (session month), ANO;
 // cdsInformacoes IDSERVIDOR, MESATUAL, ANO; cdsDependentes IDSERVIDOR, MES, ANO.
-class TFrm_Relatorio65 : public TFrm_Relatorio {
+class TFrm_FichaFinanceiraEventos : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio65(bd::Conexao& conexao);
+  explicit TFrm_FichaFinanceiraEventos(bd::Conexao& conexao);
 
   static constexpr int kColunas = 13;  // January to December and the thirteenth salary
   using Totais13 = std::array<Dinheiro, kColunas>;

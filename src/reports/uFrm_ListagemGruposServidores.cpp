@@ -1,7 +1,4 @@
-#include "reports/uFrm_Relatorio69.h"
-
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
+#include "reports/uFrm_ListagemGruposServidores.h"
 
 namespace {
 
@@ -12,7 +9,7 @@ constexpr double kAlturaMembro = 4;
 
 }  // namespace
 
-TFrm_Relatorio69::TFrm_Relatorio69(bd::Conexao& conexao)
+TFrm_ListagemGruposServidores::TFrm_ListagemGruposServidores(bd::Conexao& conexao)
     : TFrm_Relatorio(conexao),
       cdsServidores(conexao,
                     QStringLiteral("SELECT A.IDGRUPO, A.IDSERVIDOR, B.SERVIDOR FROM "
@@ -40,13 +37,8 @@ TFrm_Relatorio69::TFrm_Relatorio69(bd::Conexao& conexao)
                       rel::Arial(7));
 }
 
-void TFrm_Relatorio69::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_ListagemGruposServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   // Every group row takes the first row colour.
   FaixaCor = true;
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
-}
-
-void RegistraRelatorio69() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio69"),
-                            [] { return std::make_unique<TFrm_Relatorio69>(ConexaoPrincipal()); });
 }

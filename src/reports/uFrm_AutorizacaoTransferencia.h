@@ -12,9 +12,9 @@
 //
 // The report's rows are `cdsTotal` (parameters MES, ANO and the nine filters). No body
 // record: the letter prints no logo and reads no ORGAO row.
-class TFrm_Relatorio106 : public TFrm_Relatorio {
+class TFrm_AutorizacaoTransferencia : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio106(bd::Conexao& conexao);
+  explicit TFrm_AutorizacaoTransferencia(bd::Conexao& conexao);
 
   rel::ConjuntoConsulta cdsTotal;
   rel::ConjuntoConsulta& DadosRelatorio() override { return cdsTotal; }
@@ -46,5 +46,5 @@ class TFrm_Relatorio106 : public TFrm_Relatorio {
 QString ContaDaAutorizacao(bd::Conexao& conexao);
 
 // Fills the letter as the report selector does (codes 12 and 13) before the preview.
-void AbreAutorizacaoTransferencia(TFrm_Relatorio106& formulario, bd::Conexao& conexao,
+void AbreAutorizacaoTransferencia(TFrm_AutorizacaoTransferencia& formulario, bd::Conexao& conexao,
                                   const PedidoSelecao& pedido);

@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio65.h"
+#include "reports/uFrm_FichaFinanceiraEventos.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"
@@ -23,7 +23,7 @@ constexpr int kLinhasIdentificacao = 9;
 // The month columns end at the frame's right edge (the usable width `w`); the event's name
 // takes what is left.
 double larguraEvento(double w) {
-  return w - 1 - TFrm_Relatorio65::kColunas * kLarguraValor;
+  return w - 1 - TFrm_FichaFinanceiraEventos::kColunas * kLarguraValor;
 }
 double colunaX(double w, int i) {
   return larguraEvento(w) + 1 + i * kLarguraValor;
@@ -39,7 +39,7 @@ const QString& mascaraDinheiro() {
 // complementary payrolls none.
 QString colunasDosMeses() {
   QStringList r;
-  for (int i = 0; i < TFrm_Relatorio65::kColunas; ++i)
+  for (int i = 0; i < TFrm_FichaFinanceiraEventos::kColunas; ++i)
     r << QStringLiteral(
              "SUM(CASE WHEN F.MES = '%1' AND M.SITUACAO = 'ATIVO' AND P.MES IS NOT NULL THEN "
              "F.N_VALOR ELSE 0 END) AS %2")
@@ -62,7 +62,7 @@ QString campos(const rel::ConjuntoDados& dados, std::initializer_list<const char
 
 }  // namespace
 
-TFrm_Relatorio65::TFrm_Relatorio65(bd::Conexao& conexao)
+TFrm_FichaFinanceiraEventos::TFrm_FichaFinanceiraEventos(bd::Conexao& conexao)
     : TFrm_Relatorio(conexao),
       cdsInformacoes(
           conexao,
@@ -238,8 +238,8 @@ TFrm_Relatorio65::TFrm_Relatorio65(bd::Conexao& conexao)
   linhaDeTotais(*SummaryBand1, QStringLiteral("Liquido"), 1.5 + 2 * kAlturaLinha, true);
 }
 
-void TFrm_Relatorio65::linhaDeTotais(rel::Banda& banda, const QString& prefixo, double y,
-                                     bool negrito) {
+void TFrm_FichaFinanceiraEventos::linhaDeTotais(rel::Banda& banda, const QString& prefixo, double y,
+                                                bool negrito) {
   banda.rotulo(prefixo + QStringLiteral("Rotulo"), QString(),
                QRectF(0, y, larguraEvento(LarguraUtil()), 3.4), Arial(6, negrito));
   for (int k = 0; k < kColunas; ++k)
@@ -248,14 +248,14 @@ void TFrm_Relatorio65::linhaDeTotais(rel::Banda& banda, const QString& prefixo, 
                  Alinhamento::Direita);
 }
 
-void TFrm_Relatorio65::mostraTotais(rel::Banda& banda, const QString& prefixo,
-                                    const Totais13& totais) {
+void TFrm_FichaFinanceiraEventos::mostraTotais(rel::Banda& banda, const QString& prefixo,
+                                               const Totais13& totais) {
   for (int k = 0; k < kColunas; ++k)
     banda.controle(prefixo + QStringLiteral("%1").arg(k + 1)).texto =
         rel::FormataMascara(mascaraDinheiro(), totais[size_t(k)]);
 }
 
-int TFrm_Relatorio65::dependentes(const QString& coluna) const {
+int TFrm_FichaFinanceiraEventos::dependentes(const QString& coluna) const {
   // From the first day of the initial month on; a permanent dependant always counts.
   int n = 0;
   for (const bd::Linha& d : cdsDependentes.linhas()) {
@@ -269,14 +269,14 @@ int TFrm_Relatorio65::dependentes(const QString& coluna) const {
   return n;
 }
 
-void TFrm_Relatorio65::QR_RelatorioBeforePrint() {
+void TFrm_FichaFinanceiraEventos::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   linhas_ = creditos_ = debitos_ = 0;
   geral_ = credito_ = debito_ = liquido_ = Totais13{};
   QR_Relatorio.titulo = Titulo->texto;
 }
 
-void TFrm_Relatorio65::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
+void TFrm_FichaFinanceiraEventos::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
   banda.cor = CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
   FaixaCor = !FaixaCor;
   const bd::Linha& l = cdsDados.atual();

@@ -1,9 +1,6 @@
-#include "reports/uFrm_Relatorio70.h"
+#include "reports/uFrm_ResumoPorVinculo.h"
 
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
-
-TFrm_Relatorio70::TFrm_Relatorio70(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+TFrm_ResumoPorVinculo::TFrm_ResumoPorVinculo(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
   cdsDados.defineSql(QStringLiteral(
       "SELECT A.MES, A.ANO, B.IDVINCULO, C.VINCULO, SUM(A.N_BRUTO) AS VALOR FROM MENSAL A "
       "LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR "
@@ -18,9 +15,4 @@ TFrm_Relatorio70::TFrm_Relatorio70(bd::Conexao& conexao) : TFrm_Relatorio(conexa
   AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), kXValor, kLValor,
                  rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
   ttt1 = &AdicionaTotal(QStringLiteral("ttt1"), QStringLiteral("VALOR"), kXValor, kLValor);
-}
-
-void RegistraRelatorio70() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio70"),
-                            [] { return std::make_unique<TFrm_Relatorio70>(ConexaoPrincipal()); });
 }

@@ -1,5 +1,6 @@
-#include "reports/uFrm_Relatorio62.h"
+#include "reports/uFrm_FichaFinanceiraPeriodos.h"
 
+#include "app/esquema/EventosSistema.h"
 #include "reports/engine/MascaraExibicao.h"
 
 namespace {
@@ -10,33 +11,39 @@ using rel::Arial;
 constexpr double kAlturaCabecalhoColunas = 9;
 constexpr double kLarguraValor = 22;
 
-// The sum of a column of the period's entries of the events listed.
-QString somaEventos(const char* coluna, const char* eventos, const char* nome) {
+// The sum of a column of the period's entries of the events listed, the codes bound under
+// `nome`.
+QString somaEventos(const char* coluna, const QStringList& eventos, const char* nome,
+                    bd::Parametros& codigos) {
   return QStringLiteral(
              "(SELECT COALESCE(SUM(F.%1), 0) FROM FINANCEIRO F WHERE F.IDSERVIDOR = "
              "M.IDSERVIDOR AND F.MES = M.MES AND F.ANO = M.ANO AND F.N_VALOR > 0 AND "
-             "F.IDEVENTO IN (%2)) AS %3")
-      .arg(QString::fromLatin1(coluna), QString::fromLatin1(eventos), QString::fromLatin1(nome));
+             "F.IDEVENTO IN %2) AS %3")
+      .arg(QString::fromLatin1(coluna),
+           evento::ListaSql(QString::fromLatin1(nome), eventos, codigos),
+           QString::fromLatin1(nome));
 }
 
 }  // namespace
 
-TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+TFrm_FichaFinanceiraPeriodos::TFrm_FichaFinanceiraPeriodos(bd::Conexao& conexao)
+    : TFrm_Relatorio(conexao) {
+  bd::Parametros codigos;
   cdsDados.defineSql(
       QStringLiteral("SELECT M.IDSERVIDOR, M.MES, M.ANO, M.N_BRUTO, M.N_LIQUIDO, M.N_FALTAS, "
                      "P.MES_SEFIP, P.ANO_SEFIP, P.DESCRICAO, ") +
-      QStringList{
-          somaEventos("N_VALOR", "'001', '100', '101', '102', '103', '200'", "SALARIO_BASE"),
-          somaEventos("N_BASE", "'995', '998'", "BASE_INSS"),
-          somaEventos("N_VALOR", "'995', '998'", "VALOR_INSS"),
-          somaEventos("N_BASE", "'994', '997'", "BASE_RPPS"),
-          somaEventos("N_VALOR", "'994', '997'", "VALOR_RPPS"),
-          somaEventos("N_BASE", "'996', '999'", "BASE_IRRF"),
-          somaEventos("N_VALOR", "'996', '999'", "VALOR_IRRF")}
+      QStringList{somaEventos("N_VALOR", evento::kSalarioBaseDaFicha, "SALARIO_BASE", codigos),
+                  somaEventos("N_BASE", evento::kInssComDecimo, "BASE_INSS", codigos),
+                  somaEventos("N_VALOR", evento::kInssComDecimo, "VALOR_INSS", codigos),
+                  somaEventos("N_BASE", evento::kRppsComDecimo, "BASE_RPPS", codigos),
+                  somaEventos("N_VALOR", evento::kRppsComDecimo, "VALOR_RPPS", codigos),
+                  somaEventos("N_BASE", evento::kIrrfComDecimo, "BASE_IRRF", codigos),
+                  somaEventos("N_VALOR", evento::kIrrfComDecimo, "VALOR_IRRF", codigos)}
           .join(QStringLiteral(", ")) +
       QStringLiteral(" FROM MENSAL M LEFT JOIN PARAMETROS P ON P.MES = M.MES AND P.ANO = M.ANO "
                      "WHERE M.IDSERVIDOR = :IDSERVIDOR AND M.ANO = :ANO AND M.MES >= :MES AND "
                      "M.N_LIQUIDO > 0 AND M.SITUACAO = 'ATIVO' ORDER BY P.MES_SEFIP, M.MES"));
+  cdsDados.defineParametros(codigos);
 
   Servidor =
       &PageHeaderBand1->rotulo(QStringLiteral("Servidor"), QString(),
@@ -81,7 +88,7 @@ TFrm_Relatorio62::TFrm_Relatorio62(bd::Conexao& conexao) : TFrm_Relatorio(conexa
   }
 }
 
-void TFrm_Relatorio62::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_FichaFinanceiraPeriodos::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
   // With no period the summary keeps its design caption.
   Registros->texto = cdsDados.vazio()

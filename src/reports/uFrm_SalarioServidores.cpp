@@ -1,8 +1,6 @@
-#include "reports/uFrm_Relatorio61.h"
+#include "reports/uFrm_SalarioServidores.h"
 
-#include "app/nucleo/udmPrincipal.h"
 #include "reports/engine/MascaraExibicao.h"
-#include "reports/uListagemRelatorio.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ constexpr double kInicioValores = 136.5, kLarguraValor = 17.4, kPassoValor = 17.
 
 }  // namespace
 
-TFrm_Relatorio61::TFrm_Relatorio61(bd::Conexao& conexao, bool porSecretaria)
+TFrm_SalarioServidores::TFrm_SalarioServidores(bd::Conexao& conexao, bool porSecretaria)
     : TFrm_Relatorio(conexao, OpcoesFormulario::ListagemMenu()),
       cdsFinanceiro(conexao, kSqlFinanceiro) {
   cdsDados.defineSql(
@@ -88,14 +86,14 @@ TFrm_Relatorio61::TFrm_Relatorio61(bd::Conexao& conexao, bool porSecretaria)
   }
 }
 
-void TFrm_Relatorio61::QR_RelatorioBeforePrint() {
+void TFrm_SalarioServidores::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   // The entries are read again for each run, for the period the opener gave the report.
   cdsFinanceiro.fechar();
   cdsFinanceiro.herdaParametros(cdsDados);
 }
 
-void TFrm_Relatorio61::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_SalarioServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
   std::array<Dinheiro, 8> somas{};
   if (!cdsDados.vazio()) {
@@ -108,13 +106,4 @@ void TFrm_Relatorio61::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir)
   }
   for (size_t i = 0; i < 8; ++i)
     N[i]->texto = rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), somas[i]);
-}
-
-void RegistraRelatorios61e64() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio61"), [] {
-    return std::make_unique<TFrm_Relatorio61>(ConexaoPrincipal(), false);
-  });
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio64"), [] {
-    return std::make_unique<TFrm_Relatorio61>(ConexaoPrincipal(), true);
-  });
 }

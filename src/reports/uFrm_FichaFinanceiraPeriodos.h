@@ -7,9 +7,9 @@
 // month and then their code, each with its base salary, gross and net pay, the INSS, RPPS
 // and IRRF bases and amounts and the absences, and the column totals with the count of
 // periods. Parameters of cdsDados: IDSERVIDOR, MES (initial month), ANO.
-class TFrm_Relatorio62 : public TFrm_Relatorio {
+class TFrm_FichaFinanceiraPeriodos : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio62(bd::Conexao& conexao);
+  explicit TFrm_FichaFinanceiraPeriodos(bd::Conexao& conexao);
 
   rel::Controle* Servidor = nullptr;  // "Servidor : " number " - " name
 

@@ -5,9 +5,9 @@
 // "Relatório dos Grupos de Servidores": each employee group (cdsUsuarios) with its members
 // printed under it, every group row in the first row colour, and the count of groups in
 // the summary.
-class TFrm_Relatorio69 : public TFrm_Relatorio {
+class TFrm_ListagemGruposServidores : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio69(bd::Conexao& conexao);
+  explicit TFrm_ListagemGruposServidores(bd::Conexao& conexao);
 
   // The members of each group, read once for the whole listing.
   rel::ConjuntoConsulta cdsServidores;
@@ -15,6 +15,3 @@ class TFrm_Relatorio69 : public TFrm_Relatorio {
 
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers the listing with the window registry under its form name.
-void RegistraRelatorio69();

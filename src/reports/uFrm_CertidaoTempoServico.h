@@ -10,9 +10,9 @@
 //
 // Parameters of cdsServidores: UM (the employee), MES and ANO (the session period, for the
 // position and work place of its month record).
-class TFrm_Relatorio34 : public TFrm_Relatorio {
+class TFrm_CertidaoTempoServico : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio34(bd::Conexao& conexao);
+  explicit TFrm_CertidaoTempoServico(bd::Conexao& conexao);
 
   rel::ConjuntoConsulta cdsServidores;
   // One line per year of the certificate, computed when the report starts.

@@ -12,10 +12,11 @@
 // record's) and everything else (gross less those), then gross, deductions and net; totals
 // per group and for the whole report.
 //
-//   TFrm_Relatorio23   the whole body under the selector's nine filters;
-//   TFrm_Relatorio32   active employees of a cost-centre range, one group per cost centre;
-//   TFrm_Relatorio33   active employees of a work-place range, one group per work place;
-//   TFrm_Relatorio101  the employees without a complete bank account under the nine
+//   TFrm_ResumoAnaliticoGeral   the whole body under the selector's nine filters;
+//   TFrm_ResumoAnaliticoCentros   active employees of a cost-centre range, one group per cost
+//   centre; TFrm_ResumoAnaliticoLocacoes   active employees of a work-place range, one group per
+//   work place; TFrm_ResumoAnaliticoSemConta  the employees without a complete bank account under
+//   the nine
 //                      filters, with the account in place of the position.
 //
 // A group closes with its band (count and totals) just before the next group's first row,
@@ -66,19 +67,21 @@ class TFrm_ResumoAnalitico : public TFrm_Relatorio {
   int registrosGrupo_ = 0;
 };
 
-class TFrm_Relatorio23 : public TFrm_ResumoAnalitico {
+class TFrm_ResumoAnaliticoGeral : public TFrm_ResumoAnalitico {
  public:
-  explicit TFrm_Relatorio23(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::Geral) {}
+  explicit TFrm_ResumoAnaliticoGeral(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::Geral) {}
 };
-class TFrm_Relatorio32 : public TFrm_ResumoAnalitico {
+class TFrm_ResumoAnaliticoCentros : public TFrm_ResumoAnalitico {
  public:
-  explicit TFrm_Relatorio32(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::Centros) {}
+  explicit TFrm_ResumoAnaliticoCentros(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::Centros) {}
 };
-class TFrm_Relatorio33 : public TFrm_ResumoAnalitico {
+class TFrm_ResumoAnaliticoLocacoes : public TFrm_ResumoAnalitico {
  public:
-  explicit TFrm_Relatorio33(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::Locacoes) {}
+  explicit TFrm_ResumoAnaliticoLocacoes(bd::Conexao& c)
+      : TFrm_ResumoAnalitico(c, Membro::Locacoes) {}
 };
-class TFrm_Relatorio101 : public TFrm_ResumoAnalitico {
+class TFrm_ResumoAnaliticoSemConta : public TFrm_ResumoAnalitico {
  public:
-  explicit TFrm_Relatorio101(bd::Conexao& c) : TFrm_ResumoAnalitico(c, Membro::SemConta) {}
+  explicit TFrm_ResumoAnaliticoSemConta(bd::Conexao& c)
+      : TFrm_ResumoAnalitico(c, Membro::SemConta) {}
 };

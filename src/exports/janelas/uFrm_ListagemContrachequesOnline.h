@@ -9,15 +9,15 @@ class QWidget;
 
 // The employees an online-payslip script selects, one row each: the general dialog's listing
 // (200) and the cost-centre dialog's (201), twins over the same selection as the script.
-class TFrm_Relatorio200 : public TFrm_Relatorio {
+class TFrm_ListagemContrachequesOnline : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio200(bd::Conexao& conexao,
-                             contracheque::Modelo modelo = contracheque::Modelo::Geral);
+  explicit TFrm_ListagemContrachequesOnline(
+      bd::Conexao& conexao, contracheque::Modelo modelo = contracheque::Modelo::Geral);
 };
 
-class TFrm_Relatorio201 : public TFrm_Relatorio200 {
+class TFrm_ListagemContrachequesOnlineCentros : public TFrm_ListagemContrachequesOnline {
  public:
-  explicit TFrm_Relatorio201(bd::Conexao& conexao);
+  explicit TFrm_ListagemContrachequesOnlineCentros(bd::Conexao& conexao);
 };
 
 // Lays out the listing of `pedido` (200 for the general selection, 201 for the cost-centre

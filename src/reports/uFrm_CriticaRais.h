@@ -7,12 +7,9 @@
 // length the file needs; an 'N' prints in red. The position data come from the employee's
 // month record of the period given by the parameters MES and ANO (December of the base
 // year), through its position code to CARGOS.
-class TFrm_Relatorio111 : public TFrm_Relatorio {
+class TFrm_CriticaRais : public TFrm_Relatorio {
  public:
-  explicit TFrm_Relatorio111(bd::Conexao& conexao);
+  explicit TFrm_CriticaRais(bd::Conexao& conexao);
 
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 };
-
-// Registers the listing with the window registry, for the RAIS dialog.
-void RegistraRelatorio111();

@@ -7,7 +7,7 @@
 // page.
 //
 // Parameters: cdsFuncionarios MES, ANO, COD_FUNCIONARIO; cdsParametros MES, ANO.
-class TFrm_Relatorio25 : public TFrm_Holerite {
+class TFrm_HoleriteServidor : public TFrm_Holerite {
  public:
-  explicit TFrm_Relatorio25(bd::Conexao& conexao);
+  explicit TFrm_HoleriteServidor(bd::Conexao& conexao);
 };

@@ -1,9 +1,6 @@
-#include "reports/uFrm_Relatorio111.h"
+#include "reports/uFrm_CriticaRais.h"
 
 #include <array>
-
-#include "app/nucleo/udmPrincipal.h"
-#include "reports/uListagemRelatorio.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ constexpr double kFlags = 86;
 
 }  // namespace
 
-TFrm_Relatorio111::TFrm_Relatorio111(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
+TFrm_CriticaRais::TFrm_CriticaRais(bd::Conexao& conexao) : TFrm_Relatorio(conexao) {
   cdsDados.defineSql(sql());
   // Two-line captions: the flag columns are narrow.
   ColumnHeaderBand1->altura = kAlturaColunas;
@@ -72,7 +69,7 @@ TFrm_Relatorio111::TFrm_Relatorio111(bd::Conexao& conexao) : TFrm_Relatorio(cone
   }
 }
 
-void TFrm_Relatorio111::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
+void TFrm_CriticaRais::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) {
   TFrm_Relatorio::DetailBand1BeforePrint(banda, imprimir);
   rel::ConjuntoDados& dados = DadosRelatorio();
   if (dados.vazio()) return;
@@ -81,9 +78,4 @@ void TFrm_Relatorio111::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir
     const bool falta = dados.atual().valor(campo).texto() != u"S";
     banda.controle(campo).cor = falta ? QColor(Qt::red) : QColor(Qt::black);
   }
-}
-
-void RegistraRelatorio111() {
-  RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio111"),
-                            [] { return std::make_unique<TFrm_Relatorio111>(ConexaoPrincipal()); });
 }

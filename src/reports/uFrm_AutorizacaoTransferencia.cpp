@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio106.h"
+#include "reports/uFrm_AutorizacaoTransferencia.h"
 
 #include <QDate>
 
@@ -44,7 +44,7 @@ OpcoesFormulario opcoes106() {
 
 }  // namespace
 
-TFrm_Relatorio106::TFrm_Relatorio106(bd::Conexao& conexao)
+TFrm_AutorizacaoTransferencia::TFrm_AutorizacaoTransferencia(bd::Conexao& conexao)
     : TFrm_Relatorio(conexao, opcoes106()),
       cdsTotal(conexao, kSql +
                             BlocoFiltroPadrao(
@@ -58,7 +58,7 @@ TFrm_Relatorio106::TFrm_Relatorio106(bd::Conexao& conexao)
   montaResumo();
 }
 
-void TFrm_Relatorio106::montaCabecalho() {
+void TFrm_AutorizacaoTransferencia::montaCabecalho() {
   // Of the frame's header only the body's name and the page number.
   for (rel::Controle* c : {Imagem, Estado, Titulo, Exercicio})
     c->habilitado = false;
@@ -72,7 +72,7 @@ void TFrm_Relatorio106::montaCabecalho() {
                           Arial(14, true), Alinhamento::Centro);
 }
 
-void TFrm_Relatorio106::montaTitulo() {
+void TFrm_AutorizacaoTransferencia::montaTitulo() {
   const double w = LarguraUtil();
   rel::Banda& b = QR_Relatorio.adicionaBanda(rel::TipoBanda::Titulo, QStringLiteral("TitleBand1"),
                                              kAlturaTitulo);
@@ -93,7 +93,7 @@ void TFrm_Relatorio106::montaTitulo() {
       &b.rotulo(QStringLiteral("L_Referente"), {}, QRectF(42, 18, 30, 5), Arial(10, true));
 }
 
-void TFrm_Relatorio106::montaColunas() {
+void TFrm_AutorizacaoTransferencia::montaColunas() {
   rel::Banda& c = *ColumnHeaderBand1;
   // A line under the captions only, on the page's own colour.
   c.cor = QColor();
@@ -132,7 +132,7 @@ void TFrm_Relatorio106::montaColunas() {
   campo("LIQUIDO", kValor, kLValor, Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
 }
 
-void TFrm_Relatorio106::montaResumo() {
+void TFrm_AutorizacaoTransferencia::montaResumo() {
   const double w = LarguraUtil();
   rel::Banda& s = *SummaryBand1;
   s.altura = kAlturaResumo;
@@ -152,14 +152,14 @@ void TFrm_Relatorio106::montaResumo() {
   s.linhaHorizontal(QStringLiteral("Assinatura"), 32, w / 3, w / 3);
 }
 
-void TFrm_Relatorio106::QR_RelatorioBeforePrint() {
+void TFrm_AutorizacaoTransferencia::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   Total = Dinheiro();
 }
 
-void TFrm_Relatorio106::PageHeaderBand1BeforePrint(rel::Banda&, bool&) {}
+void TFrm_AutorizacaoTransferencia::PageHeaderBand1BeforePrint(rel::Banda&, bool&) {}
 
-void TFrm_Relatorio106::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
+void TFrm_AutorizacaoTransferencia::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
   banda.cor = FaixaCor ? kCor3DLight : QColor(Qt::white);
   FaixaCor = !FaixaCor;
   // Only real transfers count: the blank row of an empty selection is no transfer, and
@@ -182,7 +182,7 @@ QString ContaDaAutorizacao(bd::Conexao& conexao) {
          (*convenio)[QStringLiteral("CONTACORRENTE_DIGITO")].texto();
 }
 
-void AbreAutorizacaoTransferencia(TFrm_Relatorio106& f, bd::Conexao& conexao,
+void AbreAutorizacaoTransferencia(TFrm_AutorizacaoTransferencia& f, bd::Conexao& conexao,
                                   const PedidoSelecao& pedido) {
   DefineParametrosSelecao(f, pedido);
   f.cdsTotal.abrir();

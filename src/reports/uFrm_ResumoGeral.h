@@ -10,10 +10,10 @@
 // on a page where an event line printed after them; the summary ends its page.
 //
 // Four members share the layout, told apart by their scope:
-//   TFrm_Relatorio38  one period, all employees, under the selector's nine filters;
-//   TFrm_Relatorio39  one period, active employees of a cost-centre range (UM, DOIS);
-//   TFrm_Relatorio40  one period, active employees of a work-place range (UM, DOIS);
-//   TFrm_Relatorio66  every period of the year from an initial month on (MES compared as
+//   TFrm_ResumoGeralFiltros  one period, all employees, under the selector's nine filters;
+//   TFrm_ResumoGeralCentros  one period, active employees of a cost-centre range (UM, DOIS);
+//   TFrm_ResumoGeralLocacoes  one period, active employees of a work-place range (UM, DOIS);
+//   TFrm_ResumoGeralAno  every period of the year from an initial month on (MES compared as
 //                     text, so the thirteenth and complementary periods come in), active
 //                     employees, each counted once.
 class TFrm_ResumoGeral : public TFrm_Relatorio {
@@ -47,19 +47,19 @@ class TFrm_ResumoGeral : public TFrm_Relatorio {
   Dinheiro creditos_, debitos_;
 };
 
-class TFrm_Relatorio38 : public TFrm_ResumoGeral {
+class TFrm_ResumoGeralFiltros : public TFrm_ResumoGeral {
  public:
-  explicit TFrm_Relatorio38(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Filtros) {}
+  explicit TFrm_ResumoGeralFiltros(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Filtros) {}
 };
-class TFrm_Relatorio39 : public TFrm_ResumoGeral {
+class TFrm_ResumoGeralCentros : public TFrm_ResumoGeral {
  public:
-  explicit TFrm_Relatorio39(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Centros) {}
+  explicit TFrm_ResumoGeralCentros(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Centros) {}
 };
-class TFrm_Relatorio40 : public TFrm_ResumoGeral {
+class TFrm_ResumoGeralLocacoes : public TFrm_ResumoGeral {
  public:
-  explicit TFrm_Relatorio40(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Locacoes) {}
+  explicit TFrm_ResumoGeralLocacoes(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Locacoes) {}
 };
-class TFrm_Relatorio66 : public TFrm_ResumoGeral {
+class TFrm_ResumoGeralAno : public TFrm_ResumoGeral {
  public:
-  explicit TFrm_Relatorio66(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Ano) {}
+  explicit TFrm_ResumoGeralAno(bd::Conexao& c) : TFrm_ResumoGeral(c, Escopo::Ano) {}
 };

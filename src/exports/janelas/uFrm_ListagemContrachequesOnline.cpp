@@ -1,4 +1,4 @@
-#include "exports/janelas/uFrm_Relatorio200.h"
+#include "exports/janelas/uFrm_ListagemContrachequesOnline.h"
 
 #include <memory>
 
@@ -10,7 +10,8 @@
 
 using rel::Alinhamento;
 
-TFrm_Relatorio200::TFrm_Relatorio200(bd::Conexao& conexao, contracheque::Modelo modelo)
+TFrm_ListagemContrachequesOnline::TFrm_ListagemContrachequesOnline(bd::Conexao& conexao,
+                                                                   contracheque::Modelo modelo)
     : TFrm_Relatorio(conexao) {
   cdsDados.defineSql(contracheque::SqlFuncionarios(modelo));
   NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsDados);
@@ -26,15 +27,16 @@ TFrm_Relatorio200::TFrm_Relatorio200(bd::Conexao& conexao, contracheque::Modelo 
   AdicionaColuna(QStringLiteral("Ano"), QStringLiteral("ANO"), w - 12, 12, Alinhamento::Centro);
 }
 
-TFrm_Relatorio201::TFrm_Relatorio201(bd::Conexao& conexao)
-    : TFrm_Relatorio200(conexao, contracheque::Modelo::Centros) {}
+TFrm_ListagemContrachequesOnlineCentros::TFrm_ListagemContrachequesOnlineCentros(
+    bd::Conexao& conexao)
+    : TFrm_ListagemContrachequesOnline(conexao, contracheque::Modelo::Centros) {}
 
 rel::Documento ListagemContrachequesOnline(bd::Conexao& conexao, const contracheque::Pedido& pedido,
                                            const QString& periodo) {
-  std::unique_ptr<TFrm_Relatorio200> f =
+  std::unique_ptr<TFrm_ListagemContrachequesOnline> f =
       pedido.modelo == contracheque::Modelo::Centros
-          ? std::make_unique<TFrm_Relatorio201>(conexao)
-          : std::make_unique<TFrm_Relatorio200>(conexao, pedido.modelo);
+          ? std::make_unique<TFrm_ListagemContrachequesOnlineCentros>(conexao)
+          : std::make_unique<TFrm_ListagemContrachequesOnline>(conexao, pedido.modelo);
   f->AbreOrgao();
   f->AbreDados(contracheque::ValoresDosParametros(pedido));
   f->Estado->texto = Global.NomeEstado;

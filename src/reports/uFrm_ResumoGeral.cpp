@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio38.h"
+#include "reports/uFrm_ResumoGeral.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"

@@ -1,4 +1,4 @@
-#include "reports/uFrm_Relatorio23.h"
+#include "reports/uFrm_ResumoAnalitico.h"
 
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"

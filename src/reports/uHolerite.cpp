@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "reports/uRelatoriosServidor.h"
 
@@ -154,7 +155,9 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       opcoesHolerite_(opcoes),
       linhas_([this](const bd::Linha* holerite) {
         const int i = holerite ? posicaoDoHolerite(*holerite) : -1;
-        return i < 0 ? bd::Linhas() : linhasDoHolerite_[size_t(i)];
+        // A layout reads each slip's lines once (they are built again for the next): they
+        // are handed over, so that the entries of the slips laid out are let go meanwhile.
+        return i < 0 ? bd::Linhas() : std::exchange(linhasDoHolerite_[size_t(i)], {});
       }),
       colunasLancamento_(std::make_unique<ColunasLancamento>()) {
   NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsFuncionarios);

@@ -18,7 +18,8 @@
 //     agreement of each bank and bank data on every employee, the Bradesco ledger codes and
 //     the SIACC 240 address in its clientes.ini, calculates 03/2020 and writes
 //     every file as above, printing each file's time and its ratio to its floor (goal: at
-//     most 2 x).
+//     most 1.3 x). On a shared machine a single timing swings widely: each floor is read and
+//     each file written three times, the fastest of each counting.
 //
 // A file is written here once its generator exists: each one adds its line to the tables
 // ArquivosBanco() or ArquivosPeriodo() below.
@@ -350,9 +351,14 @@ bool relata(const QString& nome, const arquivos::ResultadoArquivo& r, double seg
   return true;
 }
 
-// Writes every built file of the period into `saida`; false when one was refused or failed.
+double segundos(const QElapsedTimer& t) {
+  return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Writes every built file of the period into `saida`, each `vezes` times (the fastest
+// counting); false when one was refused or failed.
 bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, const QDate& data,
-                     const QString& saida, QVector<Tempo>& tempos) {
+                     const QString& saida, QVector<Tempo>& tempos, int vezes = 1) {
   Execucao e{con, mes, ano, data, QDateTime::currentDateTime()};
   const QDir raiz(saida);
   bool tudo = true;
@@ -366,9 +372,13 @@ bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, c
   for (const bd::Linha& convenio : convenios) {
     const QString codigo = convenio[QStringLiteral("COD_CONVENIO")].texto().trimmed();
     const QString banco = convenio[QStringLiteral("EMPRESA_BANCO_CODIGO")].texto().trimmed();
-    t.start();
-    const bd::Linhas selecao = remessa::CarregaSelecao(con, mes, ano, banco, {});
-    const double piso = t.elapsed() / 1000.0;
+    bd::Linhas selecao;
+    double piso = 0;
+    for (int vez = 0; vez < vezes; ++vez) {
+      t.start();
+      selecao = remessa::CarregaSelecao(con, mes, ano, banco, {});
+      piso = vez == 0 ? segundos(t) : std::min(piso, segundos(t));
+    }
     std::printf("agreement %s (bank %s): %lld employees selected in %.3f s\n", qPrintable(codigo),
                 qPrintable(banco), static_cast<long long>(selecao.size()), piso);
     for (const ArquivoBanco& a : ArquivosBanco()) {
@@ -376,9 +386,14 @@ bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, c
       const QString nome = QStringLiteral("bancos/%1/%2").arg(codigo, a.nome(e));
       const QString caminho = raiz.filePath(nome);
       QDir().mkpath(QFileInfo(caminho).path());
-      t.start();
-      const arquivos::ResultadoArquivo r = a.gera(e, convenio, selecao, caminho);
-      tudo = relata(nome, r, t.elapsed() / 1000.0, piso, tempos) && tudo;
+      arquivos::ResultadoArquivo r;
+      double tempo = 0;
+      for (int vez = 0; vez < vezes && (vez == 0 || r.gravado); ++vez) {
+        t.start();
+        r = a.gera(e, convenio, selecao, caminho);
+        tempo = vez == 0 ? segundos(t) : std::min(tempo, segundos(t));
+      }
+      tudo = relata(nome, r, tempo, piso, tempos) && tudo;
     }
   }
 
@@ -387,12 +402,17 @@ bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, c
     if (!nome) continue;
     const QString caminho = raiz.filePath(*nome);
     QDir().mkpath(QFileInfo(caminho).path());
-    t.start();
-    a.piso(e);
-    const double piso = t.elapsed() / 1000.0;
-    t.start();
-    const arquivos::ResultadoArquivo r = a.gera(e, caminho);
-    tudo = relata(*nome, r, t.elapsed() / 1000.0, piso, tempos) && tudo;
+    double piso = 0, tempo = 0;
+    arquivos::ResultadoArquivo r;
+    for (int vez = 0; vez < vezes && (vez == 0 || r.gravado); ++vez) {
+      t.start();
+      a.piso(e);
+      piso = vez == 0 ? segundos(t) : std::min(piso, segundos(t));
+      t.start();
+      r = a.gera(e, caminho);
+      tempo = vez == 0 ? segundos(t) : std::min(tempo, segundos(t));
+    }
+    tudo = relata(*nome, r, tempo, piso, tempos) && tudo;
   }
   if (ArquivosBanco().isEmpty() && ArquivosPeriodo().isEmpty())
     std::printf("no bank or return file is built yet\n");
@@ -555,13 +575,13 @@ int sintetico(int n) {
   QVector<Tempo> tempos;
   const bool ok =
       EscreveArquivos(con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
-                      QDir(dir.path()).filePath(QStringLiteral("saida")), tempos);
+                      QDir(dir.path()).filePath(QStringLiteral("saida")), tempos, 3);
   // A file not written misses the goal too.
   bool meta = ok;
   for (const Tempo& x : tempos)
-    meta = meta && x.arquivo <= 2 * x.piso;
+    meta = meta && x.arquivo <= 1.3 * x.piso;
   if (!tempos.isEmpty())
-    std::printf("goal: every file <= 2 x its floor (%s)\n", meta ? "met" : "NOT met");
+    std::printf("goal: every file <= 1.3 x its floor (%s)\n", meta ? "met" : "NOT met");
   con.fechar();
   return ok ? 0 : 1;
 }

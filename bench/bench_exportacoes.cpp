@@ -8,7 +8,9 @@
 //     builds the synthetic body of bench_folha (20,000 employees by default) with what the
 //     exports read (cost centres of the first unit, positions, work places, the March payroll
 //     calculated), writes every export of 03/2020 and prints for each its time and its ratio
-//     to reading its rows (goal: each within 2 x).
+//     to reading its rows (goal: each within 1.5 x). On a shared machine a single timing swings
+//     widely: each export is read and written three times in turn, the fastest of each
+//     counting.
 //
 // Every export adds itself to Exportacoes() below.
 
@@ -68,28 +70,6 @@ Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
   return s;
 }
 
-// What the consignment manager's files read: the period's active month records with their
-// employees, the period's credits and debits, and the base-salary entries.
-qint64 LeGrupoFasitec(bd::Conexao& con, const QString& mes, const QString& ano) {
-  const bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
-  return con.consultar(QStringLiteral("SELECT S.* FROM MENSAL M JOIN SERVIDORES S ON "
-                                      "S.IDSERVIDOR = M.IDSERVIDOR WHERE M.MES = :MES AND "
-                                      "M.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
-                       p)
-             .size() +
-         con.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, "
-                                      "F.N_VALOR FROM FINANCEIRO F LEFT JOIN EVENTOS E ON "
-                                      "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = "
-                                      ":ANO AND F.TIPO IN ('C', 'D')"),
-                       p)
-             .size() +
-         con.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.N_VALOR FROM FINANCEIRO F JOIN "
-                                      "EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES "
-                                      "AND F.ANO = :ANO AND E.TRANSPARENCIA STARTING WITH '01'"),
-                       p)
-             .size();
-}
-
 // The two consignment export dialogs: the first unit's (its id after "00", its name) and the
 // whole body's (OrgaoIdEmpresa padded to four, OrgaoNome).
 void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
@@ -110,7 +90,7 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
                   [=](bd::Conexao& con, const QString& pasta) {
                     consignados::ExportaGrupoFasitec(con, p, pasta);
                   },
-                  [=](bd::Conexao& con) { return LeGrupoFasitec(con, s.mes, s.ano); }});
+                  [=](bd::Conexao& con) { return consignados::LeExportacao(con, p).linhas(); }});
   }
 }
 
@@ -382,18 +362,24 @@ int Sintetico(int n) {
   bool metas = true;
   for (const Exportacao& e : Exportacoes(SessaoDe(con, Global.MesFolha, Global.AnoFolha))) {
     const QString destino = Pasta(saida, e);
-    t.restart();
-    const qint64 linhas = e.le(con);
-    const double leitura = t.elapsed() / 1000.0;
-    t.restart();
-    e.escreve(con, destino);
-    const double escrita = t.elapsed() / 1000.0;
+    qint64 linhas = 0;
+    double leitura = 0, escrita = 0;
+    for (int vez = 0; vez < 3; ++vez) {
+      t.restart();
+      linhas = e.le(con);
+      const double l = t.nsecsElapsed() / 1e9;
+      t.restart();
+      e.escreve(con, destino);
+      const double w = t.nsecsElapsed() / 1e9;
+      leitura = vez == 0 ? l : std::min(leitura, l);
+      escrita = vez == 0 ? w : std::min(escrita, w);
+    }
     const double razao = escrita / std::max(leitura, 0.001);
-    metas = metas && razao <= 2;
+    metas = metas && razao <= 1.5;
     std::printf("%-24s %9lld rows: export %.2f s, reading %.2f s, ratio %.2f\n", qPrintable(e.nome),
                 linhas, escrita, leitura, razao);
   }
-  std::printf("goal: every export within 2 x reading its rows (%s)\n", metas ? "met" : "NOT met");
+  std::printf("goal: every export within 1.5 x reading its rows (%s)\n", metas ? "met" : "NOT met");
   con.fechar();
   return 0;
 }

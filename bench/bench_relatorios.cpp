@@ -18,7 +18,10 @@
 //    both through the selector's dispatch. For each: the reading floor (the form's own queries
 //    read through the data layer), the whole run (reading and layout), the layout, the
 //    preview's first page and the peak memory, with their ratios to the floor.
-//    Goals: first page under 1 s, the payslip run within 3 x the floor, peak under 1 GB.
+//    Goals: first page under 1 s; for the payslips, the run within 1.6 x the floor and the
+//    process's peak within 3 x the heap their rows take; peak under 1 GB.
+//    On a shared machine a single timing swings widely: the floor is the fastest of three
+//    readings, and the payslips run twice, the faster run counting.
 //
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_relatorios [payslips] [rows]
 // (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows); part 3 alone:
@@ -334,27 +337,31 @@ double primeiraPaginaDaPrevia(const rel::Documento& d) {
 }
 
 // The reading floor of a form: its datasets' queries read again through the data layer,
-// with the parameters the run gave them.
+// with the parameters the run gave them; the fastest of `vezes` readings.
 // The heap the rows take while they are held goes to `mb`.
 double leituraDe(bd::Conexao& con, std::initializer_list<rel::ConjuntoConsulta*> conjuntos,
-                 const bd::Parametros& parametros, int* linhas, double* mb) {
-  const double antes = heapMb();
-  std::vector<bd::Linhas> lidas;
-  QElapsedTimer t;
-  t.start();
-  int n = 0;
-  for (rel::ConjuntoConsulta* c : conjuntos) {
-    bd::Parametros p;
-    for (const QString& nome : c->parametros())
-      for (const auto& [chave, valor] : parametros.itens())
-        if (chave == nome) p(nome, valor);
-    lidas.push_back(con.consultar(c->sql(), p));
-    n += int(lidas.back().size());
+                 const bd::Parametros& parametros, int* linhas, double* mb, int vezes = 1) {
+  double melhor = 0;
+  for (int vez = 0; vez < vezes; ++vez) {
+    const double antes = heapMb();
+    std::vector<bd::Linhas> lidas;
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    for (rel::ConjuntoConsulta* c : conjuntos) {
+      bd::Parametros p;
+      for (const QString& nome : c->parametros())
+        for (const auto& [chave, valor] : parametros.itens())
+          if (chave == nome) p(nome, valor);
+      lidas.push_back(con.consultar(c->sql(), p));
+      n += int(lidas.back().size());
+    }
+    const double s = segundos(t);
+    *linhas = n;
+    *mb = heapMb() - antes;
+    melhor = vez == 0 ? s : std::min(melhor, s);
   }
-  const double s = segundos(t);
-  *linhas = n;
-  *mb = heapMb() - antes;
-  return s;
+  return melhor;
 }
 
 // One run as the selector does it, timed: forms filled (reading), laid out, previewed.
@@ -432,20 +439,35 @@ int folhaCalculada(int n) {
     parametros(nome, valor);
   bool ok = true;
 
-  // --- Payslips (code 3), through the dispatch ---
+  // --- Payslips (code 3), through the dispatch, twice: the faster run and floor count ---
   {
     int linhas = 0;
     double mb = 0;
-    Medida m = medeCodigo(con, 3, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
-      auto* h = static_cast<TFrm_HoleritesFiltros*>(fs.front());
-      return leituraDe(con, {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
-                       parametros, &linhas, &mb);
-    });
+    Medida m;
+    double pico = 0;  // after the first run: the second would count the first one's leftovers
+    for (int vez = 0; vez < 2; ++vez) {
+      const Medida x = medeCodigo(con, 3, e, [&](const std::vector<TFrm_Relatorio*>& fs) {
+        auto* h = static_cast<TFrm_HoleritesFiltros*>(fs.front());
+        return leituraDe(con,
+                         {&h->cdsFuncionarios, &h->cdsParametros, &h->cdsFolha_RubricasPeriodo},
+                         parametros, &linhas, &mb, 3);
+      });
+      const double piso = vez == 0 ? x.piso : std::min(m.piso, x.piso);
+      if (vez == 0 || x.total() < m.total()) m = x;
+      m.piso = piso;
+      if (vez == 0) pico = picoMb();
+    }
     m.linhasMb = mb;
     imprime("holerites", m, linhas);
-    std::printf("holerites, execução / piso: razão %.2f (meta: <= 3)\n",
-                m.total() / std::max(m.piso, 1e-9));
-    ok = ok && m.previa < 1.0 && m.total() <= 3 * m.piso && picoMb() < 1024;
+    const double razao = m.total() / std::max(m.piso, 1e-9);
+    const double razaoPico = pico / std::max(mb, 1e-9);
+    std::printf("holerites, execução / piso: razão %.2f (meta: <= 1.6, %s)\n", razao,
+                razao <= 1.6 ? "atingida" : "NÃO atingida");
+    std::printf(
+        "holerites, pico após a primeira execução: %.0f MB, razão às linhas lidas %.1f "
+        "(meta: <= 3, %s)\n",
+        pico, razaoPico, razaoPico <= 3 ? "atingida" : "NÃO atingida");
+    ok = ok && m.previa < 1.0 && razao <= 1.6 && razaoPico <= 3 && pico < 1024;
   }
 
   // --- Composite payroll (code 13), through the dispatch: the bank authorisation letter,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <initializer_list>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -41,12 +42,20 @@ class Arquivo {
   Arquivo(ConjuntoArquivos& conjunto, const QString& caminho) : conjunto_(conjunto) {
     conjunto_.novo(QFileInfo(caminho).fileName());
   }
-  void linha(const QStringList& campos) {
-    conjunto_.grava(win1252::codificarSubstituindo(campos.join(u';')) + "\r\n");
+  void linha(std::initializer_list<QString> campos) {
+    // One buffer for every line: a file of one line per entry builds a great many.
+    linha_.clear();
+    for (const QString& c : campos) {
+      if (&c != campos.begin()) linha_ += u';';
+      linha_ += c;
+    }
+    linha_ += u"\r\n";
+    conjunto_.grava(win1252::codificarSubstituindo(linha_));
   }
 
  private:
   ConjuntoArquivos& conjunto_;
+  QString linha_;
 };
 
 struct Lancamento {
@@ -68,21 +77,10 @@ QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao
   return QStringLiteral("%1%2%3_%4_%5.txt").arg(prefixo, p.mes, p.ano, p.idEmpresa, nome);
 }
 
-ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
-                                       const QString& pasta,
-                                       const std::function<void(int, int)>& progresso) {
-  QDir().mkpath(pasta);
-  const QDir dir(pasta);
-  const QString id = QString::number(p.idEmpresa.toInt());
-  const QString nome = texto(bd::Valor(p.nome));
-  bd::Parametros periodo{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p) {
+  const bd::Parametros periodo{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
   bd::Transacao t(conexao);
-
-  ArquivosExportados r;
-  r.empresas = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_EMPRESAS_"), p));
-  r.servidores = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_SERVIDORES_"), p));
-  r.fpdtm = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_FPDTM_"), p));
-
+  LeituraExportacao r;
   // The employees with an active month record in the period (in the unit's cost centres).
   bd::Parametros pServidores = periodo;
   QString centros;
@@ -92,7 +90,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
         "AND CC.CNPJ_UA = :CNPJ");
     pServidores(QStringLiteral("UA"), p.codigoUA)(QStringLiteral("CNPJ"), p.cnpjUA);
   }
-  const bd::Linhas servidores = t.consultar(
+  r.servidores = t.consultar(
       QStringLiteral(
           "SELECT S.IDSERVIDOR, S.CPF, S.SERVIDOR, S.ENDERECO, S.NUMERO, S.COMPLEMENTO, S.BAIRRO, "
           "S.CIDADE, S.UF, S.CEP, S.DDD_FONE, S.FONE, S.DDD_CELULAR, S.CELULAR, S.D_NASCIMENTO, "
@@ -108,29 +106,51 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
                          "WHERE M.MES = :MES AND M.ANO = :ANO AND M.SITUACAO = 'ATIVO' "
                          "ORDER BY S.IDSERVIDOR"),
       pServidores);
-  // The period's credits and debits, and each employee's base salary: the entry of the
-  // lowest event code among the base-salary events.
-  QHash<QString, QList<Lancamento>> lancamentos;
-  for (const bd::Linha& l : t.consultar(
-           QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, F.N_VALOR "
-                          "FROM FINANCEIRO F LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-                          "WHERE F.MES = :MES AND F.ANO = :ANO AND F.TIPO IN ('C', 'D') "
-                          "ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
-           periodo))
-    lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), texto(l[3]), l[4]};
-  QHash<QString, QString> salarioBase;
-  for (const bd::Linha& l : t.consultar(
-           QStringLiteral("SELECT F.IDSERVIDOR, F.N_VALOR FROM FINANCEIRO F JOIN EVENTOS E ON "
-                          "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = :ANO AND "
-                          "E.TRANSPARENCIA STARTING WITH '01' ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
-           periodo))
-    if (!salarioBase.contains(l[0].texto()))
-      salarioBase.insert(l[0].texto(), l[1].dinheiro().textoSimples());
-  const bool temEventos =
+  // The period's credits and debits, and the base-salary entries.
+  r.lancamentos =
+      t.consultar(QStringLiteral("SELECT F.IDSERVIDOR, F.TIPO, F.IDEVENTO, E.EVENTO, F.N_VALOR "
+                                 "FROM FINANCEIRO F LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+                                 "WHERE F.MES = :MES AND F.ANO = :ANO AND F.TIPO IN ('C', 'D') "
+                                 "ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
+                  periodo);
+  r.salariosBase = t.consultar(
+      QStringLiteral("SELECT F.IDSERVIDOR, F.N_VALOR FROM FINANCEIRO F JOIN EVENTOS E ON "
+                     "E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MES AND F.ANO = :ANO AND "
+                     "E.TRANSPARENCIA STARTING WITH '01' ORDER BY F.IDSERVIDOR, F.IDEVENTO"),
+      periodo);
+  r.temEventos =
       t.valor(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
                              "EVENTOS)"))
           .inteiro() > 0;
   t.confirmar();
+  return r;
+}
+
+ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
+                                       const QString& pasta,
+                                       const std::function<void(int, int)>& progresso) {
+  QDir().mkpath(pasta);
+  const QDir dir(pasta);
+  const QString id = QString::number(p.idEmpresa.toInt());
+  const QString nome = texto(bd::Valor(p.nome));
+
+  ArquivosExportados r;
+  r.empresas = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_EMPRESAS_"), p));
+  r.servidores = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_SERVIDORES_"), p));
+  r.fpdtm = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_FPDTM_"), p));
+
+  const LeituraExportacao lidos = LeExportacao(conexao, p);
+  const bd::Linhas& servidores = lidos.servidores;
+  const bool temEventos = lidos.temEventos;
+  // Each employee's credits and debits, and his base salary: the entry of the lowest event
+  // code among the base-salary events.
+  QHash<QString, QList<Lancamento>> lancamentos;
+  for (const bd::Linha& l : lidos.lancamentos)
+    lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), texto(l[3]), l[4]};
+  QHash<QString, QString> salarioBase;
+  for (const bd::Linha& l : lidos.salariosBase)
+    if (!salarioBase.contains(l[0].texto()))
+      salarioBase.insert(l[0].texto(), l[1].dinheiro().textoSimples());
 
   const int total = (temEventos ? 1 : 0) + 2 * int(servidores.size());
   int feitos = 0;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Linha.h"
+
 namespace bd {
 class Conexao;
 }
@@ -38,6 +40,16 @@ std::optional<QString> MesDaExportacao(const QString& texto);
 // The file's name: the prefix, month and year, "_", the identifier, "_", the name with every
 // character a file name cannot hold replaced by "_", and ".txt".
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p);
+
+// What the files are written from, read in one transaction: the employees with an active
+// month record in the period (in the unit's cost centres), the period's credits and debits,
+// the base-salary entries, and whether the catalogue has events.
+struct LeituraExportacao {
+  bd::Linhas servidores, lancamentos, salariosBase;
+  bool temEventos = false;
+  qint64 linhas() const { return servidores.size() + lancamentos.size() + salariosBase.size(); }
+};
+LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p);
 
 // Writes the three files into `pasta` (created when missing) as one set: all three whole, or
 // none of them and the files of an earlier run as they were. Throws bd::ErroBanco or ErroFolha.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "reports/uRelatoriosServidor.h"
 
@@ -61,19 +62,12 @@ const std::shared_ptr<const bd::Colunas>& colunasLinha() {
   return c;
 }
 
-bd::Linha linhaEmBranco() {
-  QVector<bd::Valor> v(kColunasLinha);
-  v[kTipoRubrica] = QStringLiteral("J");
-  return bd::Linha(colunasLinha(), std::move(v));
-}
+}  // namespace
 
-// The type of a line of the slip: "C", "D", or "J" for a blank one; empty for no line.
-QString tipoDaLinha(const bd::Linha& l) {
-  return l.quantidade() == kColunasLinha ? l[kTipoRubrica].texto() : QString();
-}
-
-// The columns an entry is read by, looked up once for the rows of one result.
-class ColunasLancamento {
+// The columns a line of the slip is read by, looked up once for the rows of one result: an
+// entry is the entries query's own row, and a blank line completing a slip a row over the
+// same columns, all null but the type "J".
+class TFrm_Holerite::ColunasLancamento {
  public:
   // Throws the data layer's error for a missing column.
   const ColunasLancamento& para(const bd::Linha& e) {
@@ -86,18 +80,32 @@ class ColunasLancamento {
     };
     for (int c = 0; c < kColunasLinha; ++c)
       linha[size_t(c)] = indice(colunasLinha()->nomes()[c]);
-    consignavel = indice(QStringLiteral("CONSIGNAVEL"));
-    dedutivel = indice(QStringLiteral("DEDUTIVEL"));
-    consignado = indice(QStringLiteral("CONSIGNADO"));
+    const bool lancamento = e.quantidade() > kColunasLinha;
+    consignavel = lancamento ? indice(QStringLiteral("CONSIGNAVEL")) : -1;
+    dedutivel = lancamento ? indice(QStringLiteral("DEDUTIVEL")) : -1;
+    consignado = lancamento ? indice(QStringLiteral("CONSIGNADO")) : -1;
+    QVector<bd::Valor> v(e.quantidade());
+    v[linha[kTipoRubrica]] = QStringLiteral("J");
+    emBranco = bd::Linha(colunas_, std::move(v));
     return *this;
+  }
+
+  // The value of one of the line's columns; null for no line.
+  const bd::Valor* valor(const bd::Linha& l, int coluna) {
+    if (l.quantidade() == 0) return nullptr;
+    return &l[para(l).linha[size_t(coluna)]];
   }
 
   std::array<int, kColunasLinha> linha{};
   int consignavel = -1, dedutivel = -1, consignado = -1;
+  // The blank line over these columns, shared by every slip.
+  bd::Linha emBranco;
 
  private:
   std::shared_ptr<const bd::Colunas> colunas_;
 };
+
+namespace {
 
 // The columns of the entries query, from FINANCEIRO F and EVENTOS E.
 const char kColunasLancamentos[] =
@@ -147,8 +155,11 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       opcoesHolerite_(opcoes),
       linhas_([this](const bd::Linha* holerite) {
         const int i = holerite ? posicaoDoHolerite(*holerite) : -1;
-        return i < 0 ? bd::Linhas() : linhasDoHolerite_[size_t(i)];
-      }) {
+        // A layout reads each slip's lines once (they are built again for the next): they
+        // are handed over, so that the entries of the slips laid out are let go meanwhile.
+        return i < 0 ? bd::Linhas() : std::exchange(linhasDoHolerite_[size_t(i)], {});
+      }),
+      colunasLancamento_(std::make_unique<ColunasLancamento>()) {
   NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsFuncionarios);
   NomeiaConjunto(QStringLiteral("cdsParametros"), cdsParametros);
   QR_Relatorio.defineDados(&holerites_);
@@ -257,17 +268,19 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       .calculo = [this, eLinha] {
     if (!eLinha()) return QString();
     const bd::Linha& r = linhas_.atual();
-    const QString nivel = rel::FormataValor(r[kNivel], {});
+    const QString nivel = rel::FormataValor(*colunasLancamento_->valor(r, kNivel), {});
     // A permanent entry shows its reference alone, an instalment its number of the total.
-    const bd::Valor& prazo = r[kPrazo];
+    const bd::Valor& prazo = *colunasLancamento_->valor(r, kPrazo);
     if (prazo.nulo() || prazo.inteiro() == 999) return nivel;
     return nivel + u' ' + rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) + u'/' +
-           rel::FormataMascara(QStringLiteral("00"), r[kPrazoTotal].inteiro());
+           rel::FormataMascara(QStringLiteral("00"),
+                               colunasLancamento_->valor(r, kPrazoTotal)->inteiro());
   };
   const auto valor = [this](const char* tipo) {
     return [this, tipo] {
       if (tipoDaLinha(linhas_.atual()) != QLatin1String(tipo)) return QString();
-      return rel::FormataMascara(mascaraDinheiro(), linhas_.atual()[kVlr].dinheiro());
+      return rel::FormataMascara(mascaraDinheiro(),
+                                 colunasLancamento_->valor(linhas_.atual(), kVlr)->dinheiro());
     };
   };
   l.rotulo(QStringLiteral("Proventos"), QString(), QRectF(kXProventos, 0.5, kLarguraValor, 3.5),
@@ -334,6 +347,8 @@ void TFrm_Holerite::AbreHolerites(const QString& mes, const QString& ano,
   cdsParametros.abrir();
 }
 
+TFrm_Holerite::~TFrm_Holerite() = default;
+
 TFrm_Holerite::Lancamentos TFrm_Holerite::lancamentosPorServidor() {
   Lancamentos r;
   const bd::Linhas& servidores = cdsFuncionarios.linhas();
@@ -348,50 +363,53 @@ TFrm_Holerite::Lancamentos TFrm_Holerite::lancamentosPorServidor() {
   if (servidores.size() == 1)
     c.defineParametro(QStringLiteral("IDSERVIDOR"), primeiro[QStringLiteral("IDSERVIDOR")]);
   c.abrir();
-  // The entries come by employee: each run of one employee's is looked up once.
-  QString servidor;
-  bd::Linhas* doServidor = nullptr;
-  for (const bd::Linha& e : c.linhas()) {
-    const QString id = e[QStringLiteral("IDSERVIDOR")].texto();
-    if (!doServidor || id != servidor) {
-      servidor = id;
-      doServidor = &r[id];
-    }
-    doServidor->append(e);
-  }
+  r.linhas = c.linhas();
   c.fechar();
+  // The entries come by employee: each run of one employee's is kept as its range.
+  const qsizetype n = r.linhas.size();
+  const int id = n ? r.linhas.front().colunas()->indice(QStringLiteral("IDSERVIDOR")) : -1;
+  for (qsizetype i = 0; i < n;) {
+    const QString servidor = r.linhas[i][id].texto();
+    qsizetype fim = i + 1;
+    while (fim < n && r.linhas[fim][id].texto() == servidor)
+      ++fim;
+    r.porServidor.emplace(servidor, std::pair{i, fim});
+    i = fim;
+  }
   return r;
 }
 
 void TFrm_Holerite::montaHolerites() {
   linhasDoHolerite_.clear();
   fechamentos_.clear();
-  QStringList colunas = cdsFuncionarios.atual().nomes();
-  if (colunas.isEmpty())
-    colunas = {QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")};
-  colunas << QStringLiteral("HOLERITE") << QStringLiteral("ULTIMO_HOLERITE");
+  ultimos_.clear();
   const Lancamentos lancamentos = lancamentosPorServidor();
-  QVector<QVector<bd::Valor>> holerites;
-  ColunasLancamento colunasLancamento;
+  ColunasLancamento& c = *colunasLancamento_;
+  // The blank line over the entries' columns (over the line's own without entries).
+  const bd::Linha emBranco =
+      c.para(lancamentos.linhas.isEmpty()
+                 ? bd::Linha(colunasLinha(), QVector<bd::Valor>(kColunasLinha))
+                 : lancamentos.linhas.front())
+          .emBranco;
+  bd::Linhas holerites;
   for (const bd::Linha& servidor : cdsFuncionarios.linhas()) {
     const QString id = servidor[QStringLiteral("IDSERVIDOR")].texto();
     Fechamento f;
     bd::Linhas linhas;
-    if (const auto doServidor = lancamentos.find(id); doServidor != lancamentos.end()) {
-      linhas.reserve(doServidor->second.size() + kLinhasEmBranco);
-      for (const bd::Linha& e : doServidor->second) {
-        const ColunasLancamento& c = colunasLancamento.para(e);
+    if (const auto doServidor = lancamentos.porServidor.find(id);
+        doServidor != lancamentos.porServidor.end()) {
+      const auto [inicio, fim] = doServidor->second;
+      linhas.reserve(fim - inicio + kLinhasEmBranco);
+      for (qsizetype i = inicio; i < fim; ++i) {
+        const bd::Linha& e = lancamentos.linhas[i];
+        c.para(e);
         const Dinheiro vlr = e[c.linha[kVlr]].dinheiro();
         const QString tipo = e[c.linha[kTipoRubrica]].texto();
         if (tipo == u"C") f.creditos += vlr;
         if (tipo == u"D") f.debitos += vlr;
         f.margem.soma({e[c.consignavel].texto(), e[c.dedutivel].texto(), e[c.consignado].texto()},
                       vlr);
-        QVector<bd::Valor> v;
-        v.reserve(kColunasLinha);
-        for (const int i : c.linha)
-          v << e[i];
-        linhas << bd::Linha(colunasLinha(), std::move(v));
+        linhas << e;
       }
     }
     // Eleven blank lines follow the entries, as far as the last slip has room.
@@ -400,29 +418,36 @@ void TFrm_Holerite::montaHolerites() {
     const int noUltimo = int(linhas.size()) - (quantos - 1) * kLinhasPorHolerite;
     const int brancas = std::min(kLinhasEmBranco, kLinhasPorHolerite - noUltimo);
     for (int i = 0; i < brancas; ++i)
-      linhas << linhaEmBranco();
+      linhas << emBranco;
     for (int h = 0; h < quantos; ++h) {
-      linhasDoHolerite_.push_back(linhas.mid(h * kLinhasPorHolerite, kLinhasPorHolerite));
+      linhasDoHolerite_.push_back(
+          quantos == 1 ? linhas : linhas.mid(h * kLinhasPorHolerite, kLinhasPorHolerite));
       fechamentos_.push_back(f);
-      QVector<bd::Valor> v = servidor.valores();
-      v << bd::Valor(h) << bd::Valor(h == quantos - 1 ? QStringLiteral("S") : QStringLiteral("N"));
-      holerites << v;
+      ultimos_.push_back(h == quantos - 1);
+      holerites << servidor;
     }
   }
   if (holerites.isEmpty() && opcoesHolerite_.holeriteEmBrancoSeVazio) {
     // One blank slip: empty fields, one blank line, totals of 0,00.
+    QStringList colunas = cdsFuncionarios.atual().nomes();
+    if (colunas.isEmpty())
+      colunas = {QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")};
     QVector<bd::Valor> v(colunas.size());
     v[colunas.indexOf(QStringLiteral("IDSERVIDOR"))] = QString();
     v[colunas.indexOf(QStringLiteral("MES"))] = mes_;
     v[colunas.indexOf(QStringLiteral("ANO"))] = ano_;
-    v[colunas.size() - 2] = bd::Valor(0);
-    v.last() = QStringLiteral("S");
-    holerites << v;
-    linhasDoHolerite_.push_back({linhaEmBranco()});
+    holerites << bd::Linha(std::make_shared<const bd::Colunas>(colunas), std::move(v));
+    linhasDoHolerite_.push_back({emBranco});
     fechamentos_.push_back(Fechamento());
+    ultimos_.push_back(true);
   }
   holerites_.fechar();
-  holerites_.defineLinhas(rel::LinhasDe(colunas, holerites));
+  holerites_.defineLinhas(std::move(holerites));
+}
+
+QString TFrm_Holerite::tipoDaLinha(const bd::Linha& linha) const {
+  const bd::Valor* tipo = colunasLancamento_->valor(linha, kTipoRubrica);
+  return tipo ? tipo->texto() : QString();
 }
 
 int TFrm_Holerite::posicaoDoHolerite(const bd::Linha& holerite) const {
@@ -439,7 +464,7 @@ int TFrm_Holerite::posicaoDoHolerite(const bd::Linha& holerite) const {
 void TFrm_Holerite::DetailBand1BeforePrint(rel::Banda&, bool& imprimir) {
   // Without a slip (an employee not active in the period, on the employee register's
   // payslip) the page stays empty.
-  imprimir = holerites_.atual().tem(QStringLiteral("HOLERITE"));
+  imprimir = posicaoDoHolerite(holerites_.atual()) >= 0;
   // The slip's lines are already read: the last of them takes the second colour.
   FaixaCor = linhas_.quantidade() % 2 == 0;
 }
@@ -470,11 +495,10 @@ QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
 
 void TFrm_Holerite::rodapeAntes(rel::Banda& b, bool& imprimir) {
   const bd::Linha& h = holerites_.atual();
-  imprimir = h.tem(QStringLiteral("ULTIMO_HOLERITE")) &&
-             h[QStringLiteral("ULTIMO_HOLERITE")].texto() == u"S";
-  if (!imprimir) return;
   const int i = posicaoDoHolerite(h);
-  const Fechamento f = i < 0 ? Fechamento() : fechamentos_[size_t(i)];
+  imprimir = i >= 0 && ultimos_[size_t(i)];
+  if (!imprimir) return;
+  const Fechamento& f = fechamentos_[size_t(i)];
   const Dinheiro liquido = f.creditos - f.debitos;
   b.controle(QStringLiteral("TotalProventos")).texto =
       rel::FormataMascara(mascaraDinheiro(), f.creditos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,7 @@ class TFrm_Holerite : public TFrm_Relatorio {
   };
 
   TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionarios, const Opcoes& opcoes);
+  ~TFrm_Holerite() override;
 
   static constexpr int kLinhasPorHolerite = 14;
   static constexpr int kLinhasEmBranco = 11;
@@ -66,12 +68,19 @@ class TFrm_Holerite : public TFrm_Relatorio {
     Dinheiro creditos, debitos;
     regras::MargemConsignavel margem;
   };
-  using Lancamentos = std::unordered_map<QString, bd::Linhas, bd::HashTexto>;
+  // The period's entries, by employee: the range of his among the rows.
+  struct Lancamentos {
+    bd::Linhas linhas;
+    std::unordered_map<QString, std::pair<qsizetype, qsizetype>, bd::HashTexto> porServidor;
+  };
+  class ColunasLancamento;
   void montaHolerites();
   Lancamentos lancamentosPorServidor();
   // The slip's position among the slips' rows, or -1 for a row that is none of them.
   int posicaoDoHolerite(const bd::Linha& holerite) const;
   QString mensagem(const bd::Linha& holerite) const;
+  // The type of a line of the slip: "C", "D", or "J" for a blank one; empty for no line.
+  QString tipoDaLinha(const bd::Linha& linha) const;
   void rodapeAntes(rel::Banda& banda, bool& imprimir);
   void linhaAntes(rel::Banda& banda, bool& imprimir);
 
@@ -83,4 +92,7 @@ class TFrm_Holerite : public TFrm_Relatorio {
   // with.
   std::vector<bd::Linhas> linhasDoHolerite_;
   std::vector<Fechamento> fechamentos_;
+  // Whether the slip is its employee's last (the one that ends with the totals).
+  std::vector<bool> ultimos_;
+  std::unique_ptr<ColunasLancamento> colunasLancamento_;
 };

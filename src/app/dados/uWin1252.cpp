@@ -84,19 +84,27 @@ QByteArray codificarOuFalhar(QStringView texto) {
 }
 
 QByteArray codificarSubstituindo(QStringView texto, char substituto) {
-  QByteArray r;
-  r.reserve(texto.size());
+  // One byte per character at most: written in place, the common characters (those that
+  // keep their code) without a look-up.
+  QByteArray r(texto.size(), Qt::Uninitialized);
+  char* out = r.data();
+  qsizetype n = 0;
+  const char16_t* in = texto.utf16();
   for (qsizetype i = 0; i < texto.size(); ++i) {
-    const char16_t c = texto[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
-        QChar::isLowSurrogate(texto[i + 1].unicode())) {
-      r.append(substituto);  // one replacement for the whole pair
+    const char16_t c = in[i];
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out[n++] = char(c);
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && QChar::isLowSurrogate(in[i + 1])) {
+      out[n++] = substituto;  // one replacement for the whole pair
       ++i;
       continue;
     }
     const int b = byteDe(c);
-    r.append(b < 0 ? substituto : char(b));
+    out[n++] = b < 0 ? substituto : char(b);
   }
+  r.truncate(n);
   return r;
 }
 

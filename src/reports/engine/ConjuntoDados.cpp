@@ -93,9 +93,11 @@ bd::Linhas compartilhaTextos(bd::Linhas linhas) {
   std::unordered_set<QString, bd::HashTexto> textos;
   std::vector<QString> anteriores;
   for (bd::Linha& linha : linhas) {
-    const QVector<bd::Valor>& valores = linha.valores();
+    // The row's values taken out of it, so that changing them copies nothing.
+    const std::shared_ptr<const bd::Colunas> colunas = linha.colunas();
+    QVector<bd::Valor> valores = linha.valores();
+    linha = bd::Linha();
     if (anteriores.size() < size_t(valores.size())) anteriores.resize(size_t(valores.size()));
-    QVector<bd::Valor> novos;
     for (qsizetype i = 0; i < valores.size(); ++i) {
       if (valores.at(i).tipo() != bd::Valor::Tipo::Texto) continue;
       const QString texto = valores.at(i).texto();
@@ -111,10 +113,9 @@ bd::Linhas compartilhaTextos(bd::Linhas linhas) {
         if (novo) continue;
         igual = &*achado;
       }
-      if (novos.isEmpty()) novos = valores;
-      novos[i] = bd::Valor(*igual);
+      valores[i] = bd::Valor(*igual);
     }
-    if (!novos.isEmpty()) linha = bd::Linha(linha.colunas(), std::move(novos));
+    linha = bd::Linha(colunas, std::move(valores));
   }
   return linhas;
 }

@@ -337,12 +337,10 @@ void Paginador::abrePagina() {
   p.tamanho = r_.pagina.tamanho();
   p.esquerdaBandas = r_.pagina.margemEsquerda;
   p.larguraBandas = r_.pagina.larguraUtil();
-  // Pages of a report are much alike: room for as much as the last one held spares the
-  // growing steps, and its trimming when the page closes.
-  if (!doc_.paginas.empty()) {
-    p.itens.reserve(doc_.paginas.back().itens.size());
-    p.bandas.reserve(doc_.paginas.back().bandas.size());
-  }
+  // Pages of a report are much alike: room for as much as the fullest one so far held
+  // spares the growing steps (each a copy of the page's items).
+  p.itens.reserve(itensPorPagina_);
+  p.bandas.reserve(bandasPorPagina_);
   doc_.paginas.push_back(std::move(p));
   paginaAberta_ = true;
   y_ = r_.pagina.margemSuperior;
@@ -373,10 +371,13 @@ void Paginador::fechaPagina(bool ultima) {
     }
     if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
   }
-  // A finished page keeps no spare room: a long report holds tens of thousands of them.
+  // A finished page keeps little spare room: a long report holds tens of thousands of them.
+  // Room of up to an eighth is kept rather than paid for with a copy of the page's items.
   Pagina& p = doc_.paginas.back();
-  p.itens.shrink_to_fit();
-  p.bandas.shrink_to_fit();
+  itensPorPagina_ = std::max(itensPorPagina_, p.itens.size());
+  bandasPorPagina_ = std::max(bandasPorPagina_, p.bandas.size());
+  if (p.itens.capacity() - p.itens.size() > p.itens.size() / 8) p.itens.shrink_to_fit();
+  if (p.bandas.capacity() - p.bandas.size() > p.bandas.size() / 8) p.bandas.shrink_to_fit();
   paginaAberta_ = false;
 }
 

@@ -99,6 +99,8 @@ class Paginador {
   // The shared copy of the last font printed: consecutive texts mostly share one.
   Fonte ultimaFonte_;
   FonteImpressa ultimaImpressa_;
+  // The most items and bands a page has held so far: room a new page reserves.
+  size_t itensPorPagina_ = 0, bandasPorPagina_ = 0;
 };
 
 }  // namespace rel

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/dados/uDinheiro.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
-#include "consignments/planilha/PlanilhaCsv.h"
 
 namespace bd {
 class Conexao;

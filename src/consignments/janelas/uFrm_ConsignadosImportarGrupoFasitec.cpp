@@ -14,9 +14,9 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/ImportacaoConsignados.h"
 #include "consignments/LogConsignados.h"
-#include "consignments/planilha/PlanilhaCsv.h"
 #include "payroll/janelas/RegistraFolha.h"
 
 using namespace folhajanelas;

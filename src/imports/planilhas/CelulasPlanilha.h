@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/dados/uDinheiro.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 
 // What the spreadsheet imports share: the refusal that names the bad cell, and the readings
 // of a cell that more than one import makes.

@@ -9,7 +9,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/LeituraPlanilha.h"
 

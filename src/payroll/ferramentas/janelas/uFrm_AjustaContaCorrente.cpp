@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_AjustaContaCorrente.h"
+#include "payroll/ferramentas/janelas/uFrm_AjustaContaCorrente.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 #include "rules/ReservaFolha.h"
 

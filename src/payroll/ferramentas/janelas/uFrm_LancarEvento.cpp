@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_LancarEvento.h"
+#include "payroll/ferramentas/janelas/uFrm_LancarEvento.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/janelas/uJanelaDeExecucao.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 
 class QCheckBox;

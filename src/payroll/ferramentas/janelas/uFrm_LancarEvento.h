@@ -2,7 +2,7 @@
 
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "payroll/ferramentas/LancamentoEvento.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
+#include "payroll/ferramentas/janelas/uFrm_Propriedades.h"
 
 #include <QCheckBox>
 #include <QComboBox>

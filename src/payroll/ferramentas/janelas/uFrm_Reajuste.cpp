@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
+#include "payroll/ferramentas/janelas/uFrm_Reajuste.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/Reajuste.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 #include "registers/ProtocoloProcura.h"
 #include "rules/ReservaFolha.h"

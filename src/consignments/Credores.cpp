@@ -69,7 +69,7 @@ QStringList ProblemasDasFaixas(const QList<Credor>& credores, const QStringList&
 }
 
 ResultadoCadastro CadastraEventos(bd::Conexao& conexao, const QList<Credor>& credores,
-                                  const std::function<void(int, int)>& progresso) {
+                                  const Progresso& progresso) {
   ResultadoCadastro r;
   bd::Transacao t(conexao);
   QSet<QString> existentes;

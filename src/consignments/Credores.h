@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "app/dados/Progresso.h"
+
 namespace bd {
 class Conexao;
 }
@@ -51,6 +53,6 @@ struct ResultadoCadastro {
 // Creates the lenders' events that the catalogue lacks, in lender order, in one
 // transaction; an event already there keeps its name and flags. Throws bd::ErroBanco.
 ResultadoCadastro CadastraEventos(bd::Conexao& conexao, const QList<Credor>& credores,
-                                  const std::function<void(int feitos, int total)>& progresso);
+                                  const Progresso& progresso);
 
 }  // namespace consignados

@@ -127,8 +127,7 @@ LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao&
 }
 
 ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
-                                       const QString& pasta,
-                                       const std::function<void(int, int)>& progresso) {
+                                       const QString& pasta, const Progresso& progresso) {
   QDir().mkpath(pasta);
   const QDir dir(pasta);
   const QString id = QString::number(p.idEmpresa.toInt());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/dados/Linha.h"
+#include "app/dados/Progresso.h"
 
 namespace bd {
 class Conexao;
@@ -53,8 +54,7 @@ LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao&
 
 // Writes the three files into `pasta` (created when missing) as one set: all three whole, or
 // none of them and the files of an earlier run as they were. Throws bd::ErroBanco or ErroFolha.
-ArquivosExportados ExportaGrupoFasitec(
-    bd::Conexao& conexao, const ParametrosExportacao& p, const QString& pasta,
-    const std::function<void(int feitos, int total)>& progresso = {});
+ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
+                                       const QString& pasta, const Progresso& progresso = {});
 
 }  // namespace consignados

@@ -6,9 +6,10 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
-#include "consignments/planilha/PlanilhaCsv.h"
 
 namespace bd {
 class Conexao;
@@ -19,8 +20,6 @@ class Conexao;
 // and the month's rejected lines are replaced. A line that cannot be booked is rejected:
 // listed and kept in RUBRI_CONSIGNADOS, never booked under another event.
 namespace consignados {
-
-using Progresso = std::function<void(int feitos, int total)>;
 
 // The simple sheet books every line under this event.
 inline const QString kEventoSimples = QStringLiteral("088");

@@ -6,6 +6,7 @@
 
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
+#include "app/dados/Progresso.h"
 
 namespace bd {
 class Conexao;
@@ -15,9 +16,6 @@ class Transacao;
 // What the imports from older databases share: where their files are, the second
 // connection, the one way a row is written and how codes and masked numbers are formed.
 namespace imp {
-
-// Told (done, total) as an import goes.
-using Progresso = std::function<void(int feitos, int total)>;
 
 // Rows as an import's grids show them: the columns of the statement that read them, in its
 // order (an empty result has no row to name them), and the rows.

@@ -9,7 +9,7 @@
 namespace exclusao {
 
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
-                                   const ProgressoExclusao& progresso) {
+                                   const Progresso& progresso) {
   ResultadoExclusaoFolha r;
   const regras::ReservaFolha reserva(con, mes, ano);
   bd::Transacao t(con);
@@ -56,7 +56,7 @@ ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const Q
 }
 
 int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const QString& evento,
-                 ServidoresDaExclusao quem, const ProgressoExclusao& progresso) {
+                 ServidoresDaExclusao quem, const Progresso& progresso) {
   const QString lancaSalario = quem == ServidoresDaExclusao::Todos ? QStringLiteral("T")
                                : quem == ServidoresDaExclusao::SalarioAutomatico
                                    ? QStringLiteral("S")

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Progresso.h"
+
 namespace bd {
 class Conexao;
 }
@@ -11,9 +13,6 @@ class Conexao;
 // it is all deleted, or, when the database refuses any row, nothing is. Each holds the period
 // while it works and is refused (regras::FolhaEmUso) while a run holds it.
 namespace exclusao {
-
-// Progress: rows done and the total.
-using ProgressoExclusao = std::function<void(int feitos, int total)>;
 
 struct ResultadoExclusaoFolha {
   bool folhaFechada = false;  // refused: nothing deleted
@@ -25,7 +24,7 @@ struct ResultadoExclusaoFolha {
 // table stay. A closed period ("FECHADA") is refused. Throws bd::ErroBanco; nothing is
 // deleted then.
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
-                                   const ProgressoExclusao& progresso = {});
+                                   const Progresso& progresso = {});
 
 // Whose entries of the event go: every employee's (also of employees without a month record
 // in the period), or only those whose month record launches the salary automatically
@@ -35,6 +34,6 @@ enum class ServidoresDaExclusao { Todos, SalarioAutomatico, SalarioInformado };
 // Deletes the event's entries of the period for those employees; the number deleted.
 // Throws bd::ErroBanco; nothing is deleted then.
 int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const QString& evento,
-                 ServidoresDaExclusao quem, const ProgressoExclusao& progresso = {});
+                 ServidoresDaExclusao quem, const Progresso& progresso = {});
 
 }  // namespace exclusao

@@ -109,7 +109,7 @@ std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& praz
 
 ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
                              const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
-                             const ProgressoGeracao& progresso) {
+                             const Progresso& progresso) {
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
   const regras::ReservaFolha reserva(con, mes, ano);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Progresso.h"
+
 namespace bd {
 class Conexao;
 class Valor;
@@ -36,16 +38,12 @@ struct ResultadoGeracao {
 // An empty instalment or count counts as 0.
 std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal);
 
-// Progress: rows done and the total (source month records, plus source entries for a monthly
-// generation).
-using ProgressoGeracao = std::function<void(int feitos, int total)>;
-
 // Generates period `mes`/`ano` from `mesOrigem`/`anoOrigem`, holding the period while it
 // copies. Refusals (no source, period already generated) write nothing. Throws
 // regras::FolhaEmUso while a run holds the period, bd::ErroBanco when the copy fails; nothing
 // is written then.
 ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
                              const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
-                             const ProgressoGeracao& progresso = {});
+                             const Progresso& progresso = {});
 
 }  // namespace geracao

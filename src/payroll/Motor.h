@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/dados/Progresso.h"
 #include "payroll/Contexto.h"
 
 namespace bd {
@@ -36,9 +37,6 @@ struct ResumoExecucao {
   // period's date, or whose base lists no event. Each is logged too.
   QStringList avisos;
 };
-
-// Progress: employees done and the total, after each employee.
-using Progresso = std::function<void(int feitos, int total)>;
 
 class Motor {
  public:

@@ -9,7 +9,7 @@
 namespace prioridades {
 
 ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
-                                       const ProgressoPrioridades& progresso) {
+                                       const Progresso& progresso) {
   ResultadoPrioridades r;
   bd::Transacao t(con);
   if (refazOriginais) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Progresso.h"
 #include "rules/RegrasEventos.h"
 
 namespace bd {
@@ -27,11 +28,9 @@ struct ResultadoPrioridades {
   QStringList ignorados;  // codes that are not whole numbers: left as they were
 };
 
-using ProgressoPrioridades = std::function<void(int feitos, int total)>;
-
 // Sets the priorities, after rebuilding the catalogue when `refazOriginais`, all in one
 // transaction. Throws bd::ErroBanco; nothing is changed then.
 ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
-                                       const ProgressoPrioridades& progresso = {});
+                                       const Progresso& progresso = {});
 
 }  // namespace prioridades

@@ -1,6 +1,5 @@
 #include "registers/ImportacaoLegado.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -37,13 +37,6 @@ QString sqlInsercao(const QString& tabela, const bd::Parametros& p) {
   }
   return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
       .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-}
-
-void avanca(QProgressBar* gauge, int passos) {
-  if (!gauge) return;
-  gauge->setValue(gauge->value() + passos);
-  // The bar moves while the rows are written; the clerk's clicks wait for the end.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace
@@ -79,24 +72,31 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     bd::Transacao t(con);
     const int existentes =
         int(t.valor(QStringLiteral("SELECT COUNT(*) FROM ") + imp.tabela).inteiro());
+    const int total = std::max(1, existentes + int(origem.size()));
     if (gauge) {
-      gauge->setRange(0, std::max(1, existentes + int(origem.size())));
+      gauge->setRange(0, total);
       gauge->setValue(0);
     }
-    avanca(gauge, t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
+    // The bar moves while the rows are written; the clerk's clicks wait for the end.
+    int feitos = 0;
+    const auto avanca = [&](int passos) {
+      feitos += passos;
+      if (gauge) MostraProgresso(gauge, feitos, total);
+    };
+    avanca(t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
     std::unique_ptr<bd::Comando> insere;
     for (const bd::Linha& l : origem) {
       const QString recusa = imp.recusar ? imp.recusar(l) : QString();
       if (!recusa.isEmpty()) {
         qCWarning(lcCadastros).noquote() << contexto << "- fora da importação:" << recusa;
         deixados << recusa;
-        avanca(gauge, 1);
+        avanca(1);
         continue;
       }
       const bd::Parametros p = imp.mapear(l);
       if (!insere) insere = std::make_unique<bd::Comando>(con, sqlInsercao(imp.tabela, p));
       insere->definir(p).executar(t);
-      avanca(gauge, 1);
+      avanca(1);
     }
     insere.reset();
     t.confirmar();
@@ -146,10 +146,7 @@ ControlesImportacao MontaControlesImportacao(QWidget* corpo, const char* nomeBot
   c.senha->setObjectName(QStringLiteral("SSenha"));
   c.senha->setEchoMode(QLineEdit::Password);
   rotulo->setBuddy(c.senha);
-  c.medidor = new QProgressBar(corpo);
-  c.medidor->setObjectName(QStringLiteral("Gauge1"));
-  c.medidor->setRange(0, 1);
-  c.medidor->setValue(0);
+  c.medidor = CriaMedidor(corpo);
   c.botao = new QPushButton(QStringLiteral("I M P O R T A R"), corpo);
   c.botao->setObjectName(QString::fromLatin1(nomeBotao));
   c.botao->setAutoDefault(false);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -182,10 +183,7 @@ void Importa(TFrm_Cadastro& f) {
     QVector<regras::RubricaLegada> rubricas;
     cad::LeDoLegado(
         [&rubricas](bd::Conexao& legado) { rubricas = regras::LeRubricasLegadas(legado); });
-    regras::ImportaEventos(ConexaoPrincipal(), rubricas, [gauge](int feito, int total) {
-      gauge->setMaximum(std::max(total, 1));
-      gauge->setValue(feito);
-    });
+    regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e);
     Erro(QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!\n\n") +
@@ -198,11 +196,7 @@ void Importa(TFrm_Cadastro& f) {
 
 void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {
   auto* v = new QVBoxLayout(corpo);
-  auto* gauge = new QProgressBar(corpo);
-  gauge->setObjectName(QStringLiteral("Gauge1"));
-  gauge->setRange(0, 1);
-  gauge->setValue(0);
-  v->addWidget(gauge);
+  v->addWidget(CriaMedidor(corpo));
   auto* rotulo = new QLabel(QStringLiteral("Senha"), corpo);
   auto* senha = new QLineEdit(corpo);
   senha->setObjectName(QStringLiteral("SSenha"));

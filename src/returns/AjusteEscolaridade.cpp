@@ -18,7 +18,7 @@ QString CodigoRais(const QString& idEscolaridade) {
   return tabela.value(idEscolaridade, QStringLiteral("05"));
 }
 
-Resultado Ajusta(bd::Conexao& con, const std::function<void(int, int)>& progresso) {
+Resultado Ajusta(bd::Conexao& con, const Progresso& progresso) {
   bd::Linhas servidores;
   {
     bd::Transacao t(con);

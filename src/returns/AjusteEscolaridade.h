@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Progresso.h"
+
 namespace bd {
 class Conexao;
 }
@@ -20,6 +22,6 @@ struct Resultado {
 
 // One update per employee, each committed on its own; a failing row is skipped. Reports the
 // progress (position, total). Throws bd::ErroBanco when the employees cannot be read.
-Resultado Ajusta(bd::Conexao& con, const std::function<void(int, int)>& progresso = {});
+Resultado Ajusta(bd::Conexao& con, const Progresso& progresso = {});
 
 }  // namespace escolaridade

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
@@ -43,9 +44,6 @@ struct Resultado {
   QString mensagem;  // the end message, or the refusal or the write's reason
   int beneficiarios = 0;
 };
-
-// Reports the progress over the employee rows (position, total).
-using Progresso = std::function<void(int, int)>;
 
 // Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
 // qualifying employee, for a base year other than kAnoBasePadrao, or when an employee has no

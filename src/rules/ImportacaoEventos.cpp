@@ -102,7 +102,7 @@ QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presen
 }
 
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
-                                   const std::function<void(int, int)>& progresso) {
+                                   const Progresso& progresso) {
   ResultadoImportacao r;
   bd::Transacao t(destino);
   r.excluidos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());

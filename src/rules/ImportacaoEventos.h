@@ -6,6 +6,7 @@
 #include <QVector>
 #include <functional>
 
+#include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
@@ -63,6 +64,6 @@ QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presen
 // On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
 // `progresso` is told (done, total) as the work goes: total = events + rubrics.
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
-                                   const std::function<void(int, int)>& progresso = {});
+                                   const Progresso& progresso = {});
 
 }  // namespace regras

@@ -3,6 +3,9 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/udmPrincipal.h"
+#include "rules/LogRegras.h"
+#include "rules/PeriodoFolha.h"
 
 namespace regras {
 
@@ -47,6 +50,20 @@ bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) 
     return true;
   }
   return false;
+}
+
+bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
+  const QString contexto = QStringLiteral("Situação da folha %1/%2").arg(mes, ano);
+  // A period whose state cannot be read is refused too.
+  bool fechada = true;
+  ExecutaMostrandoFalha(lcRegras, contexto, [&] {
+    fechada = FolhaFechada(ConexaoPrincipal(), mes, ano);
+    if (fechada)
+      Atencao(MensagemFolhaFechada());
+    else
+      fechada = RecusaFolhaEmUso(ConexaoPrincipal(), mes, ano);
+  });
+  return fechada;
 }
 
 }  // namespace regras

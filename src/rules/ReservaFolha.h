@@ -51,4 +51,10 @@ class ReservaFolha {
 // Throws bd::ErroBanco when the row cannot be read.
 bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano);
 
+// Every tool that writes payroll data asks this, on the main connection, before it writes:
+// true, after telling the clerk, when the period is closed, so that a closed payroll is never
+// changed, or while a run holds it. A period that cannot be read refuses too (the failure is
+// logged and shown).
+bool RecusaFolhaFechada(const QString& mes, const QString& ano);
+
 }  // namespace regras

@@ -495,7 +495,7 @@ class TstEsquema : public QObject {
     const QStringList antes = catalogo(con());
     AtualizacaoBanco a(con());
     int progresso = 0;
-    const auto falhas = a.executarTodos([&](int numero) { progresso = numero; });
+    const auto falhas = a.executarTodos([&](int numero, int) { progresso = numero; });
     QVERIFY2(falhas.isEmpty(), qPrintable(esquema::DescreveFalhas(falhas)));
     QCOMPARE(progresso, 213);
     QCOMPARE(catalogo(con()), antes);
@@ -698,7 +698,7 @@ class TstEsquema : public QObject {
     con().fechar();
     AtualizacaoBanco a(con());
     int progresso = 0;
-    const auto falhas = a.executarTodos([&](int n) { progresso = n; });
+    const auto falhas = a.executarTodos([&](int n, int) { progresso = n; });
     QCOMPARE(progresso, 213);
     QCOMPARE(falhas.size(), 213);
     QVERIFY(!falhas[0].mensagem.isEmpty());

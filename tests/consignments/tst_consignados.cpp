@@ -1,9 +1,9 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
 #include "consignments/ImportacaoConsignados.h"
-#include "consignments/planilha/PlanilhaCsv.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 

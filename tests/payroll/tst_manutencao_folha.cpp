@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/PrioridadeEventos.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
 #include "payroll/janelas/uFrm_ExcluiFolha.h"
@@ -202,7 +202,7 @@ class TstManutencaoFolha : public QObject {
     QFETCH(int, minimo);
     QFETCH(int, maximo);
     QProgressBar medidor;
-    const auto progresso = folhajanelas::ProgressoNo(&medidor);
+    const auto progresso = ProgressoNo(&medidor);
     const ContadorPassagens contador;
     progresso(0, linhas);
     for (int i = 1; i <= linhas; ++i)

@@ -122,7 +122,7 @@ QList<FalhaComando> AtualizacaoBanco::executarTodos(const Progresso& antes) {
   QList<FalhaComando> falhas;
   const int n = quantidade();
   for (int i = 1; i <= n; ++i) {
-    if (antes) antes(i);
+    if (antes) antes(i, n);
     QString mensagem;
     if (executar(i, &mensagem) == DesfechoComando::Falhou)
       falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/dados/Progresso.h"
+
 namespace bd {
 class Conexao;
 class ErroBanco;
@@ -53,9 +55,8 @@ class AtualizacaoBanco {
   // log. A statement that adds several columns adds each one that is missing.
   DesfechoComando executar(int numero, QString* mensagem = nullptr);
 
-  // Called with the statement's number just before it runs.
-  using Progresso = std::function<void(int numero)>;
-  // The whole list in order; the statements that failed for real.
+  // The whole list in order; the statements that failed for real. `antes` is told each
+  // statement's number (of quantidade()) just before it runs.
   QList<FalhaComando> executarTodos(const Progresso& antes = {});
 
  private:

@@ -1,16 +1,13 @@
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 
-#include "app/janelas/uCores.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 
+#include "app/janelas/uCores.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -61,7 +58,7 @@ TFrm_AtualizaBancoDados::TFrm_AtualizaBancoDados(QWidget* pai)
     : TFrm_AtualizaBancoDados(dmPrincipal->TavorConnection, pai) {}
 
 TFrm_AtualizaBancoDados::TFrm_AtualizaBancoDados(bd::Conexao& conexao, QWidget* pai)
-    : QDialog(pai), conexao_(conexao) {
+    : JanelaDeExecucao(pai), conexao_(conexao) {
   montar();
 }
 
@@ -103,25 +100,16 @@ void TFrm_AtualizaBancoDados::montar() {
     move(tela->availableGeometry().center() - rect().center());
 }
 
-void TFrm_AtualizaBancoDados::closeEvent(QCloseEvent* e) {
-  // The title bar's close waits for the end of a run, as Fechar does.
-  if (emExecucao_)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
 void TFrm_AtualizaBancoDados::BitBtn1Click() {
   Gauge1->setMaximum(esquema::AtualizacaoBanco::quantidade());
   Gauge1->setValue(0);
-  emExecucao_ = true;
-  const auto fim = qScopeGuard([this] { emExecucao_ = false; });
-  // The gauge moves before each statement runs, so it reaches the end even when every
-  // statement fails. The window keeps repainting; clicks wait until the run is over.
-  falhas_ = AtualizaBancoDeDados(conexao_, [this](int numero) {
-    Gauge1->setValue(numero);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
+  {
+    // The title bar's close waits for the end of the run; the buttons stay as they are.
+    const Execucao execucao(*this, {});
+    // The gauge moves before each statement runs, so it reaches the end even when every
+    // statement fails. The window keeps repainting; clicks wait until the run is over.
+    falhas_ = AtualizaBancoDeDados(conexao_, ProgressoNo(Gauge1));
+  }
   if (!falhas_.isEmpty())
     Atencao(QStringLiteral("Atenção, os comandos abaixo não foram executados na atualização "
                            "do banco de dados:\n\n") +

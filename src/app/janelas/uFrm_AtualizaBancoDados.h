@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 
 #include "app/esquema/AtualizacaoBanco.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QProgressBar;
 class QPushButton;
@@ -15,8 +15,8 @@ class Conexao;
 // "Atualizar Banco de Dados": runs the upgrade list on the main connection when the user
 // presses "Atualizar", with a gauge of the statements run. Statements whose work is
 // already done pass in silence; the others are listed at the end. A dialog with a title bar,
-// so that it can be moved off what it covers.
-class TFrm_AtualizaBancoDados : public QDialog {
+// so that it can be moved off what it covers; while the list runs it does not close.
+class TFrm_AtualizaBancoDados : public JanelaDeExecucao {
   Q_OBJECT
 
  public:
@@ -31,9 +31,6 @@ class TFrm_AtualizaBancoDados : public QDialog {
   // The statements of the last run that failed for real.
   const QList<esquema::FalhaComando>& falhas() const { return falhas_; }
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
  private slots:
   void BitBtn1Click();
   void BitBtn2Click();
@@ -43,5 +40,4 @@ class TFrm_AtualizaBancoDados : public QDialog {
 
   bd::Conexao& conexao_;
   QList<esquema::FalhaComando> falhas_;
-  bool emExecucao_ = false;
 };

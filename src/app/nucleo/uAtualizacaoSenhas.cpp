@@ -34,8 +34,7 @@ int ConverteSenhasAntigas(bd::Conexao& con) {
   return convertidas;
 }
 
-QList<esquema::FalhaComando> AtualizaBancoDeDados(
-    bd::Conexao& con, const esquema::AtualizacaoBanco::Progresso& antes) {
+QList<esquema::FalhaComando> AtualizaBancoDeDados(bd::Conexao& con, const Progresso& antes) {
   esquema::AtualizacaoBanco atualizacao(con);
   QList<esquema::FalhaComando> falhas = atualizacao.executarTodos(antes);
   const QString passo = QStringLiteral("Conversão das senhas na forma antiga");

@@ -27,5 +27,4 @@ int ConverteSenhasAntigas(bd::Conexao& con);
 // The schema upgrade as installations run it: the statement list, then every password still
 // in the older form converted, all at once. The failures of both; a failed conversion is
 // listed after the last statement.
-QList<esquema::FalhaComando> AtualizaBancoDeDados(
-    bd::Conexao& con, const esquema::AtualizacaoBanco::Progresso& antes = {});
+QList<esquema::FalhaComando> AtualizaBancoDeDados(bd::Conexao& con, const Progresso& antes = {});

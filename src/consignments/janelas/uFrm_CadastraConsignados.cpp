@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "consignments/Credores.h"
 #include "consignments/LogConsignados.h"
-
-using namespace folhajanelas;
 
 TFrm_CadastraConsignados::TFrm_CadastraConsignados(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_CadastraConsignados"));
@@ -19,8 +19,8 @@ TFrm_CadastraConsignados::TFrm_CadastraConsignados(QWidget* pai) : JanelaDeExecu
   auto* v = new QVBoxLayout(this);
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_Cadastrar = CriaBotao(this, "Botao_Cadastrar", QStringLiteral("&Cadastrar"));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Cadastrar = NovoBotao("Botao_Cadastrar", QStringLiteral("&Cadastrar"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Cadastrar, Botao_Fechar);
   connect(Botao_Cadastrar, &QPushButton::clicked, this, &TFrm_CadastraConsignados::Cadastra);
 }

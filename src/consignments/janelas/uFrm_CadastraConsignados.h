@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QProgressBar;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 // Creates the ten payroll events of each consignment lender that the event catalogue lacks.
 // Lenders whose ranges are unsound (outside 001..999, over another lender's or over a
 // built-in event) are named before anything is written.
-class TFrm_CadastraConsignados : public folhajanelas::JanelaDeExecucao {
+class TFrm_CadastraConsignados : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

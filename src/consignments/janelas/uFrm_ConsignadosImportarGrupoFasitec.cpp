@@ -11,15 +11,16 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/ImportacaoConsignados.h"
 #include "consignments/LogConsignados.h"
-#include "consignments/planilha/PlanilhaCsv.h"
 #include "payroll/janelas/RegistraFolha.h"
-
-using namespace folhajanelas;
+#include "rules/ReservaFolha.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TFrm_ConsignadosImportar::TFrm_ConsignadosImportar(bool simples, QWidget* pai)
   Senha = adicionaSenha(v, '*');
   auto* linhaArquivo = new QHBoxLayout;
   SpeedButton1 =
-      CriaBotao(this, "SpeedButton1", QStringLiteral("Selecione arquivo CSV para importação"));
+      NovoBotao("SpeedButton1", QStringLiteral("Selecione arquivo CSV para importação"), this);
   Arquivo = new QLabel(kArquivo, this);
   Arquivo->setObjectName(QStringLiteral("Arquivo"));
   linhaArquivo->addWidget(SpeedButton1);
@@ -71,20 +72,20 @@ TFrm_ConsignadosImportar::TFrm_ConsignadosImportar(bool simples, QWidget* pai)
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Gerar =
-      CriaBotao(this, "Botao_Gerar", QStringLiteral("1 - IMPORTAR CSV / Consignado Mensal "));
-  Botao_Passo2 = CriaBotao(this, "Botao_Passo2",
-                           QStringLiteral("2 - Resumo da Importação - Sintético       "));
-  Botao_Passo3 = CriaBotao(this, "Botao_Passo3",
-                           QStringLiteral("3 - Resumo da Importação - Analítico       "));
+      NovoBotao("Botao_Gerar", QStringLiteral("1 - IMPORTAR CSV / Consignado Mensal "), this);
+  Botao_Passo2 = NovoBotao("Botao_Passo2",
+                           QStringLiteral("2 - Resumo da Importação - Sintético       "), this);
+  Botao_Passo3 = NovoBotao("Botao_Passo3",
+                           QStringLiteral("3 - Resumo da Importação - Analítico       "), this);
   Botao_Passo4 =
-      CriaBotao(this, "Botao_Passo4", QStringLiteral("4 - Consignados não importados     "));
+      NovoBotao("Botao_Passo4", QStringLiteral("4 - Consignados não importados     "), this);
   for (QPushButton* b : {Botao_Gerar, Botao_Passo2, Botao_Passo3, Botao_Passo4})
     v->addWidget(b);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
   v->addWidget(ListBox1, 1);
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   v->addWidget(Botao_Fechar);
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   connect(SpeedButton1, &QPushButton::clicked, this, &TFrm_ConsignadosImportar::escolheArquivo);
@@ -128,7 +129,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
     return;
   }
-  if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {

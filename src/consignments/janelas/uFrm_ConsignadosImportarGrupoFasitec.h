@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/janelas/uContratosJanelas.h"
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,7 +18,7 @@ class QPushButton;
 // consignment entries and rejected lines are replaced; the lines it could not book are
 // listed; then the automatic payroll update is offered. Its three buttons open the check
 // reports. The simple sheet's dialog differs only in what it reads.
-class TFrm_ConsignadosImportar : public folhajanelas::JanelaDeExecucao, public IFormularioComDados {
+class TFrm_ConsignadosImportar : public JanelaDeExecucao, public IFormularioComDados {
   Q_OBJECT
 
  public:

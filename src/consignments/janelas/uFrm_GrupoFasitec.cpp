@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "consignments/ExportacaoGrupoFasitec.h"
 #include "consignments/LogConsignados.h"
-
-using namespace folhajanelas;
 
 namespace {
 
@@ -65,8 +65,8 @@ TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
   v->addWidget(L_Gerando);
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_Pesquisar = CriaBotao(this, "Botao_Pesquisar", QStringLiteral("&Gerar "));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Pesquisar = NovoBotao("Botao_Pesquisar", QStringLiteral("&Gerar "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Pesquisar, Botao_Fechar);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, &TFrm_GrupoFasitecBase::Gera);
   connect(L_3, &QLineEdit::editingFinished, this, [this] {

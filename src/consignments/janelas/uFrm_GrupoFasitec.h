@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +11,7 @@ class QPushButton;
 // The consignment manager's three files of a period, for one autonomous unit (its employees
 // are those of the unit's cost centres) or for the whole body. Only the month and the year
 // may be typed; the rest comes from the unit chosen or from the body's identity.
-class TFrm_GrupoFasitecBase : public folhajanelas::JanelaDeExecucao {
+class TFrm_GrupoFasitecBase : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

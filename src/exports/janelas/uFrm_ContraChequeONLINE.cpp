@@ -1,6 +1,5 @@
 #include "exports/janelas/uFrm_ContraChequeONLINE.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -9,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -42,7 +42,7 @@ QString Contador(const char* rotulo, int n) {
 // --- JanelaContracheque ---
 
 JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai)
-    : QDialog(pai), modelo_(modelo) {
+    : JanelaDeExecucao(pai), modelo_(modelo) {
   const bool portal = modelo == contracheque::Modelo::Portal;
   Label5 = new QLabel(QStringLiteral("Escolha Unidade Autônoma para Transmissão"), this);
   Label5->setObjectName(QStringLiteral("Label5"));
@@ -54,9 +54,7 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
   L_2 = SoLeitura("L_2", this);
   ComboMesAno = new QComboBox(this);
   ComboMesAno->setObjectName(QStringLiteral("ComboMesAno"));
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setValue(0);
+  Gauge1 = CriaMedidor(this);
   NGeral = new QLabel(QStringLiteral("Registros :"), this);
   NGeral->setObjectName(QStringLiteral("NGeral"));
   NGeral_I = new QLabel(QStringLiteral("Registro Atual :"), this);
@@ -139,31 +137,29 @@ QList<contracheque::Funcionario> JanelaContracheque::Seleciona() {
 
 void JanelaContracheque::Gera() {
   if (!Valida()) return;
-  Botao_Gerar->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
   const QString pasta = QDir(Global.PastaSistema)
                             .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
                                              : QStringLiteral("ContrachequeOnLine"));
-  ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("script dos contracheques on-line"), [&] {
-    Seleciona();
-    if (!Confirma(portal ? QStringLiteral("Confirma a geração dos Holerites On-line?")
-                         : QStringLiteral("Confirma a geração dos Contracheque On-line?"))) {
-      Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
-    } else {
-      int atual = 0;
-      contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
-        ++atual;
-        Gauge1->setValue(atual);
-        NGeral_I->setText(Contador("Registro Atual : ", atual));
-        if (atual % 2 == 0) QApplication::processEvents();
-      });
-      feito = true;
-    }
-  });
-  Botao_Gerar->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
+  {
+    const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+    ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("script dos contracheques on-line"), [&] {
+      const int total = int(Seleciona().size());
+      if (!Confirma(portal ? QStringLiteral("Confirma a geração dos Holerites On-line?")
+                           : QStringLiteral("Confirma a geração dos Contracheque On-line?"))) {
+        Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
+      } else {
+        int atual = 0;
+        contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
+          ++atual;
+          NGeral_I->setText(Contador("Registro Atual : ", atual));
+          MostraProgresso(Gauge1, atual, total);
+        });
+        feito = true;
+      }
+    });
+  }
   if (feito) Atencao(ComLocalDaPasta(QStringLiteral("Procedimento concluido com sucesso!"), pasta));
 }
 

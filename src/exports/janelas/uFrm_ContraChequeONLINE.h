@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "app/janelas/uJanelaDeExecucao.h"
 
 #include "exports/ContrachequeOnline.h"
 
@@ -17,7 +17,7 @@ class QPushButton;
 // the period list (the session's period preselected), the gauge with its two counters, and
 // the run that writes the script (buttons disabled while it lasts, confirmation first, a
 // failure logged and shown in the error box).
-class JanelaContracheque : public QDialog {
+class JanelaContracheque : public JanelaDeExecucao {
   Q_OBJECT
  public:
   JanelaContracheque(contracheque::Modelo modelo, QWidget* pai);

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -52,12 +53,10 @@ class ModeloRegistros : public QAbstractTableModel {
 
 // --- TFrm_GeraCSV_Geral ---
 
-TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
+TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_GeraCSV_Geral"));
   setWindowTitle(QStringLiteral("Exporta dados(CSV) - SIOPE"));
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setValue(0);
+  Gauge1 = CriaMedidor(this);
   Botao_CSV = NovoBotao("Botao_CSV", QStringLiteral("&Exporta para C S V (Excel)"), this);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   auto* g = new QGridLayout(this);
@@ -69,18 +68,20 @@ TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : QDialog(pai) {
 }
 
 void TFrm_GeraCSV_Geral::Gera() {
-  Botao_CSV->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
   const QString caminho =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv"));
-  const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
-    Gauge1->setRange(0, std::max(1, cadastro_csv::ContaServidores(ConexaoPrincipal())));
-    Gauge1->setValue(0);
-    cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
-                       [this] { Gauge1->setValue(Gauge1->value() + 1); });
-  });
-  Botao_CSV->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
+  bool feito = false;
+  {
+    const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
+    feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
+      const int total = std::max(1, cadastro_csv::ContaServidores(ConexaoPrincipal()));
+      Gauge1->setRange(0, total);
+      Gauge1->setValue(0);
+      int feitos = 0;
+      cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
+                         [&] { MostraProgresso(Gauge1, ++feitos, total); });
+    });
+  }
   if (feito)
     Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), caminho));
 }

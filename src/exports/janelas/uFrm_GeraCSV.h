@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+
 #include <functional>
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +14,7 @@ class QTableView;
 class ModeloRegistros;
 
 // The employee register, every column, into "Exportar_CSV/Cadastro.csv".
-class TFrm_GeraCSV_Geral : public QDialog {
+class TFrm_GeraCSV_Geral : public JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit TFrm_GeraCSV_Geral(QWidget* pai = nullptr);

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -28,7 +29,7 @@ QComboBox* ListaFixa(const char* nome, const QStringList& itens, QWidget* pai) {
 }  // namespace
 
 JanelaAtuarial::JanelaAtuarial(Pop populacao, Orgao orgao, QWidget* pai)
-    : QDialog(pai), populacao_(populacao), orgao_(orgao) {
+    : JanelaDeExecucao(pai), populacao_(populacao), orgao_(orgao) {
   setWindowTitle(QStringLiteral("Cálculo Atuarial"));
   auto* f = new QFormLayout(this);
   ComposicaoMassa = ListaFixa("ComposicaoMassa", atuarial::ItensComposicao(), this);
@@ -45,9 +46,7 @@ JanelaAtuarial::JanelaAtuarial(Pop populacao, Orgao orgao, QWidget* pai)
   }
   Secretaria = ListaFixa("Secretaria", {QStringLiteral("TODAS")}, this);
   f->addRow(QStringLiteral("Secretaria"), Secretaria);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setValue(0);
+  Gauge1 = CriaMedidor(this);
   f->addRow(Gauge1);
   const QString legenda = populacao == Pop::Ativos        ? QStringLiteral("&Ativos")
                           : populacao == Pop::Aposentados ? QStringLiteral("&Aposentados")
@@ -87,20 +86,22 @@ void JanelaAtuarial::Gera() {
   const atuarial::Escolhas escolhas = EscolhasDosCampos();
   const atuarial::Sessao sessao{Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
                                 Global.OrgaoNome, Global.ListaOrgaos};
-  Botao_CSV->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
   const QString pasta =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
-  const bool feito =
-      ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), [&] {
-        Gauge1->setRange(
-            0, std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao)));
-        Gauge1->setValue(0);
-        atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
-                       [this] { Gauge1->setValue(Gauge1->value() + 1); });
-      });
-  Botao_CSV->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
+  bool feito = false;
+  {
+    const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
+    feito =
+        ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivo do cálculo atuarial"), [&] {
+          const int total =
+              std::max(1, atuarial::Conta(ConexaoPrincipal(), populacao_, escolhas, sessao));
+          Gauge1->setRange(0, total);
+          Gauge1->setValue(0);
+          int feitos = 0;
+          atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
+                         [&] { MostraProgresso(Gauge1, ++feitos, total); });
+        });
+  }
   if (feito)
     Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
                               QDir(pasta).filePath(atuarial::NomeArquivo(populacao_))));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/janelas/uJanelaDeExecucao.h"
 
 #include "exports/CensoAtuarial.h"
 
@@ -11,7 +11,7 @@ class QPushButton;
 // The actuarial census dialogs ("Cálculo Atuarial"): the lists whose first character is the
 // code the file receives, the secretariat list refilled when shown, and the button that writes
 // the population's file into "Calculo_Atuarial_Arquivos".
-class JanelaAtuarial : public QDialog {
+class JanelaAtuarial : public JanelaDeExecucao {
   Q_OBJECT
  public:
   JanelaAtuarial(atuarial::Populacao populacao, atuarial::Orgao orgao, QWidget* pai);

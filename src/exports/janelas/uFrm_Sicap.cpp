@@ -13,6 +13,7 @@
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -36,7 +37,7 @@ QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* p
 
 // --- JanelaSicap ---
 
-JanelaSicap::JanelaSicap(QWidget* pai) : QDialog(pai) {
+JanelaSicap::JanelaSicap(QWidget* pai) : JanelaDeExecucao(pai) {
   setWindowTitle(QStringLiteral("S I C A P"));
   L_1 = Edicao("L_1", 4, true, this);
   L_2 = Edicao("L_2", 0, true, this);
@@ -44,9 +45,7 @@ JanelaSicap::JanelaSicap(QWidget* pai) : QDialog(pai) {
   L_4 = Edicao("L_4", 4, false, this);
   InstalaTeclaValor(L_1);
   InstalaTeclaValor(L_3);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setValue(0);
+  Gauge1 = CriaMedidor(this);
   Botao_Pesquisar = NovoBotao("Botao_Pesquisar", QStringLiteral("&XML SICAP"), this);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
@@ -95,16 +94,14 @@ bool JanelaSicap::Executa(int arquivos, const QString& pasta,
                           const QString& sucesso) {
   Gauge1->setRange(0, arquivos);
   Gauge1->setValue(0);
-  Botao_Pesquisar->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
-    escreve([this] {
-      Gauge1->setValue(Gauge1->value() + 1);
-      Gauge1->repaint();
+  bool feito = false;
+  {
+    const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
+    int escritos = 0;
+    feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
+      escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); });
     });
-  });
-  Botao_Pesquisar->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
+  }
   if (feito) Atencao(ComLocalDaPasta(sucesso, pasta));
   return feito;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
+
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QComboBox;
 class QGridLayout;
@@ -17,7 +18,7 @@ struct Cabeca;
 // What the SICAP dialogs share: the bimester and year edits, the gauge, the two buttons, Enter
 // moving to the next control, and the run that writes a set (buttons disabled while it lasts,
 // a failure logged and shown in the error box).
-class JanelaSicap : public QDialog {
+class JanelaSicap : public JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit JanelaSicap(QWidget* pai);

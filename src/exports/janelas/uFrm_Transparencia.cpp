@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -42,12 +43,10 @@ QLabel* Rotulo(const QString& texto, QWidget* pai) {
 // --- JanelaArquivoTexto ---
 
 JanelaArquivoTexto::JanelaArquivoTexto(QWidget* pai, const char* botao, const QString& legenda)
-    : QDialog(pai) {
+    : JanelaDeExecucao(pai) {
   Botao = NovoBotao(botao, legenda, this);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setValue(0);
+  Gauge1 = CriaMedidor(this);
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -62,23 +61,19 @@ QString JanelaArquivoTexto::Pasta(const char* nome) const {
 }
 
 void JanelaArquivoTexto::Inicia(int total) {
-  Gauge1->setRange(0, std::max(total, 1));
+  total_ = std::max(total, 1);
+  feitos_ = 0;
+  Gauge1->setRange(0, total_);
   Gauge1->setValue(0);
 }
 
 void JanelaArquivoTexto::Avanca() {
-  Gauge1->setValue(Gauge1->value() + 1);
-  // A repaint now and then keeps the gauge moving without slowing a long file.
-  if (Gauge1->value() % 256 == 0) Gauge1->repaint();
+  MostraProgresso(Gauge1, ++feitos_, total_);
 }
 
 bool JanelaArquivoTexto::Executa(const std::function<void()>& escreve) {
-  Botao->setEnabled(false);
-  Botao_Fechar->setEnabled(false);
-  const bool feito = ExecutaMostrandoFalha(lcExportacoes, windowTitle(), escreve);
-  Botao->setEnabled(true);
-  Botao_Fechar->setEnabled(true);
-  return feito;
+  const Execucao execucao(*this, {Botao, Botao_Fechar});
+  return ExecutaMostrandoFalha(lcExportacoes, windowTitle(), escreve);
 }
 
 // --- TFrm_GeraCSV ---
@@ -260,8 +255,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
   };
   progresso.passo = [this] {
     Avanca();
-    NGeral_I->setText(
-        QStringLiteral("Registro Atual : %1").arg(Gauge1->value(), 6, 10, QLatin1Char('0')));
+    NGeral_I->setText(QStringLiteral("Registro Atual : %1").arg(Feitos(), 6, 10, QLatin1Char('0')));
   };
   const bool feito = Executa([&] {
     transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts), modelo_, mes,

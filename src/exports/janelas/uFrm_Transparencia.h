@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
+
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,7 @@ enum class Modelo;
 
 // What the SIOPE and transparency dialogs share: the action button, "&Fechar", the gauge, and
 // the run (both buttons disabled while it lasts, a failure logged and shown in the error box).
-class JanelaArquivoTexto : public QDialog {
+class JanelaArquivoTexto : public JanelaDeExecucao {
   Q_OBJECT
  public:
   JanelaArquivoTexto(QWidget* pai, const char* botao, const QString& legenda);
@@ -25,15 +26,20 @@ class JanelaArquivoTexto : public QDialog {
  protected:
   // Runs `escreve`; answers whether it ended without failure.
   bool Executa(const std::function<void()>& escreve);
-  // The gauge's maximum, then one step.
+  // The gauge's maximum, then one step; the steps taken so far.
   void Inicia(int total);
   void Avanca();
+  int Feitos() const { return feitos_; }
   // A year list filled from ListaAnos with the session year selected (the first when absent).
   QComboBox* ListaAnos();
   QString Pasta(const char* nome) const;
 
   QPushButton *Botao, *Botao_Fechar;
   QProgressBar* Gauge1;
+
+ private:
+  int feitos_ = 0;
+  int total_ = 1;
 };
 
 // The SIOPE file of a bimester into Exportar_SIOPE.

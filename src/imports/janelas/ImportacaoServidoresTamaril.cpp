@@ -3,6 +3,7 @@
 #include <QProgressBar>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -31,8 +32,7 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
       for (auto i = fins.cbegin(); i != fins.cend(); ++i)
         p(i.key(), i.value());
     };
-    r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro,
-                                      folhajanelas::ProgressoNo(gauge));
+    r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcImportacoes, contexto, e);
     Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));

@@ -10,6 +10,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "imports/ComumImportacoes.h"
@@ -36,25 +37,25 @@ JanelaImportacao::JanelaImportacao(QWidget* dono, const QString& titulo, const Q
   LImporta = new QLabel(rotulo, this);
   LImporta->setObjectName(QStringLiteral("LImporta"));
   corpo_->addWidget(LImporta);
-  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1 = CriaMedidor(this);
   corpo_->addWidget(Gauge1);
 }
 
 void JanelaImportacao::terminaBotoes(const char* nomeExecuta, const QString& legendaExecuta,
                                      const char* nomeFecha, const QString& legendaFecha) {
-  executa = folhajanelas::CriaBotao(this, nomeExecuta, legendaExecuta);
-  fecha = folhajanelas::CriaBotao(this, nomeFecha, legendaFecha);
+  executa = NovoBotao(nomeExecuta, legendaExecuta, this);
+  fecha = NovoBotao(nomeFecha, legendaFecha, this);
   adicionaBotoes(corpo_, executa, fecha);
 }
 
 bool JanelaImportacao::autorizado(const QStringList& apagadas) {
-  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return false;
+  if (!SenhaDeManutencaoConfere(Senha)) return false;
   return Confirma(imp::TextoConfirmacao(apagadas));
 }
 
 bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>& importa) {
   const Execucao execucao(*this, {executa, fecha});
-  folhajanelas::ZeraMedidor(Gauge1);
+  ZeraMedidor(Gauge1);
   try {
     importa();
     return true;
@@ -84,7 +85,7 @@ void JanelaImportacao::adicionaGrades() {
 imp::MostraLinhas JanelaImportacao::mostraLinhas() {
   return {[this](const imp::LinhasLidas& l) {
             origem_->definir(colunas(l.colunas), l.linhas);
-            folhajanelas::PintaMedidor(Gauge1, kCorMedidorCopiando);
+            PintaMedidor(Gauge1, kCorMedidorCopiando);
           },
           [this](const imp::LinhasLidas& l) { destino_->definir(colunas(l.colunas), l.linhas); }};
 }

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "imports/ComumImportacoes.h"
-#include "payroll/janelas/ComponentesFolha.h"
 
 namespace cad {
 class ModeloLinhas;
@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 // The frame of the imports from older databases: the maintenance password, the label of the
 // table being handled, the gauge and the two buttons; the buttons come back after any end.
-class JanelaImportacao : public folhajanelas::JanelaDeExecucao {
+class JanelaImportacao : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -24,8 +25,7 @@ void TFrm_Excel5::Botao_GerarClick() {
   imp::ResultadoEstagio r;
   const bool ok = roda(QStringLiteral("Importação da tabela IMPORTANDO_SERVIDORES"), [&] {
     r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                                        Global.DecimoAniversarioPadrao,
-                                        folhajanelas::ProgressoNo(Gauge1));
+                                        Global.DecimoAniversarioPadrao, ProgressoNo(Gauge1));
   });
   if (!ok) return;
   if (!r.errosServidor.isEmpty())

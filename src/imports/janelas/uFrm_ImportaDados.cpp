@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "imports/CopiaBancoAntigo.h"
@@ -39,7 +40,7 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   const bool ok = roda(contexto, [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kBancoAntigo);
     r = imp::CopiaBancoAntigo(
-        antigo, ConexaoPrincipal(), CheckBox1->isChecked(), folhajanelas::ProgressoNo(Gauge1),
+        antigo, ConexaoPrincipal(), CheckBox1->isChecked(), ProgressoNo(Gauge1),
         [this](const QString& t) { mostraRotulo(t); }, mostraLinhas());
   });
   mostraRotulo(kRotulo);

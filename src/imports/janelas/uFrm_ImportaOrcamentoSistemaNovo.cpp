@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "imports/LogImportacoes.h"
@@ -39,7 +40,7 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   }
   imp::ResultadoNovoOrgao r;
   const bool ok = roda(QStringLiteral("Empresa nova"), [&] {
-    r = imp::NovoOrgao(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1),
+    r = imp::NovoOrgao(antigo, ConexaoPrincipal(), ProgressoNo(Gauge1),
                        [this](const QString& t) { mostraRotulo(t); });
   });
   mostraRotulo(QStringLiteral("Importa Orçamento"));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -23,13 +24,12 @@ TFrm_Migrando_2::TFrm_Migrando_2(QWidget* dono) : JanelaImportacao(dono, kRotulo
 void TFrm_Migrando_2::BitBtn1Click() {
   // Nothing is deleted: the entries of 10/2015 are added to the ones there.
   if (emExecucao()) return;
-  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return;
+  if (!SenhaDeManutencaoConfere(Senha)) return;
   imp::ResultadoMigracao r;
   const bool ok = roda(QStringLiteral("Migração de outro sistema"), [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kOutroSistema);
     mostraRotulo(QStringLiteral("M I G R A N D O - E V E N T O S"));
-    r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), folhajanelas::ProgressoNo(Gauge1),
-                               mostraLinhas());
+    r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), ProgressoNo(Gauge1), mostraLinhas());
   });
   mostraRotulo(kRotulo);
   if (!ok) {

@@ -3,15 +3,15 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
-#include "payroll/janelas/ComponentesFolha.h"
 
 TFrm_Pega::TFrm_Pega(QWidget* dono) : QDialog(dono) {
   setObjectName(QStringLiteral("Frm_Pega"));
   setWindowTitle(QStringLiteral("Pega Informação"));
   auto* botoes = new QHBoxLayout(this);
-  Botao_Pega = folhajanelas::CriaBotao(this, "Botao_Pega", QStringLiteral("PEGA"));
-  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Pega = NovoBotao("Botao_Pega", QStringLiteral("PEGA"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   botoes->addWidget(Botao_Pega);
   botoes->addStretch();
   botoes->addWidget(Botao_Fechar);

@@ -1,6 +1,6 @@
 #include "imports/planilhas/CelulasPlanilha.h"
 
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 
 namespace importacoes {
 

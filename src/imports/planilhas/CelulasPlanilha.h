@@ -7,14 +7,13 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 
 // What the spreadsheet imports share: the refusal that names the bad cell, and the readings
 // of a cell that more than one import makes.
 namespace importacoes {
-
-using Progresso = std::function<void(int feitos, int total)>;
 
 // The question an import asks before it replaces what `tabelas` hold with the `linhas` rows
 // it read: a wrong or empty file shows before anything is deleted.

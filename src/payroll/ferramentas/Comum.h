@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/dados/Parametros.h"
+#include "app/dados/Progresso.h"
 #include "app/dados/Valor.h"
 
 // What the bulk payroll tools share: the list of rows a run left out, the progress callback,
@@ -23,9 +24,6 @@ struct Ignorado {
 // The one message that ends a run which left rows out: their count and names; empty when
 // none was left out.
 QString ResumoIgnorados(const QList<Ignorado>& ignorados);
-
-// Called after each row with how many are done and how many there are.
-using Progresso = std::function<void(int feitos, int total)>;
 
 // A typed decimal: "10", "12,5", "1.234,56" (dots as thousands marks when a comma is the
 // decimal mark), "12.5"; nullopt when it is no number.

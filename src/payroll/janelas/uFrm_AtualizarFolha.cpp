@@ -15,11 +15,13 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ContextoBanco.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/AjustesCalculo.h"
 #include "rules/PeriodoFolha.h"
@@ -130,7 +132,7 @@ void TFrm_AtualizarFolha::montar() {
 
   // The banner lies over the gauge.
   auto* sobreposto = new QGridLayout;
-  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1 = CriaMedidor(this);
   Gauge1->setMinimumSize(520, 40);
   L_FolhaFechada = new QLabel(kFolhaFechada, this);
   L_FolhaFechada->setObjectName(QStringLiteral("L_FolhaFechada"));
@@ -158,9 +160,8 @@ void TFrm_AtualizarFolha::montar() {
   periodos->addWidget(quadroPeriodo(this, QStringLiteral("F O L H A   S E F I P"), SMes, SAno));
   v->addLayout(periodos);
 
-  Botao_Atualiza =
-      folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar Folha     "));
-  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
+  Botao_Atualiza = NovoBotao("Botao_Atualiza", QStringLiteral("&Atualizar Folha     "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar     "), this);
   adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
   connect(Botao_Atualiza, &QPushButton::clicked, this, &TFrm_AtualizarFolha::Botao_AtualizaClick);
 }
@@ -259,9 +260,8 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
 void TFrm_AtualizarFolha::calcula() {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
-  ultimoCalculo_ =
-      calculo::Motor(ConexaoPrincipal())
-          .calcula(mes, ano, regras::AjustesDaSessao(), folhajanelas::ProgressoNo(Gauge1));
+  ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
+                       .calcula(mes, ano, regras::AjustesDaSessao(), ProgressoNo(Gauge1));
   const calculo::ResumoExecucao& r = ultimoCalculo_;
   Global.FolhaAberta = !r.folhaFechada;
   auto estado = [&](const char16_t* situacao) {
@@ -287,7 +287,7 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   geracao::ResultadoGeracao r;
   try {
     r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
-                             IAno->text(), folhajanelas::ProgressoNo(Gauge1));
+                             IAno->text(), ProgressoNo(Gauge1));
   } catch (const regras::FolhaEmUso& e) {
     Atencao(e.texto());
     return;

@@ -2,9 +2,9 @@
 
 #include <QString>
 
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "payroll/GeracaoPeriodo.h"
 #include "payroll/Motor.h"
-#include "payroll/janelas/ComponentesFolha.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class QPushButton;
 // The run keeps the window painted and the gauge moving (the steps report progress after
 // every row or employee); it ends with the start, end and elapsed times and a beep, and shows
 // the calculation's warnings and the employees whose calculation failed.
-class TFrm_AtualizarFolha : public folhajanelas::JanelaDeExecucao {
+class TFrm_AtualizarFolha : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -6,13 +6,16 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ExclusaoFolha.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 
 TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_ExcluiFolha"));
@@ -20,12 +23,11 @@ TFrm_ExcluiFolha::TFrm_ExcluiFolha(QWidget* dono) : JanelaDeExecucao(dono) {
   auto* v = new QVBoxLayout(this);
   v->setSizeConstraint(QLayout::SetFixedSize);
   Senha = adicionaSenha(v, '#');
-  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1 = CriaMedidor(this);
   Gauge1->setMinimumWidth(400);
   v->addWidget(Gauge1);
-  Botao_Imprimir =
-      folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
-  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Imprimir = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   Botao_Fechar->setToolTip(QStringLiteral("Fechar Tela"));
   adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
   connect(Botao_Imprimir, &QPushButton::clicked, this, &TFrm_ExcluiFolha::Botao_ImprimirClick);
@@ -38,14 +40,14 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
-  folhajanelas::ZeraMedidor(Gauge1);
+  ZeraMedidor(Gauge1);
   // Asked only of a period that can be deleted; the deletion checks again as it starts.
-  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {
     r = exclusao::ExcluiFolha(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                              folhajanelas::ProgressoNo(Gauge1));
+                              ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
     Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -9,7 +9,7 @@ class QPushButton;
 // "Exclui Folha": deletes the session period's payroll (its entries and month records, not
 // its PARAMETROS row), guarded by the operator code. A closed period is refused; the clerk
 // confirms; everything goes in one transaction, or nothing does.
-class TFrm_ExcluiFolha : public folhajanelas::JanelaDeExecucao {
+class TFrm_ExcluiFolha : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

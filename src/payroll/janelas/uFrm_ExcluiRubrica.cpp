@@ -10,14 +10,17 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ExclusaoFolha.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "registers/ProtocoloProcura.h"
+#include "rules/ReservaFolha.h"
 
 TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
   setObjectName(QStringLiteral("Frm_ExcluiRubrica"));
@@ -55,11 +58,10 @@ TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
     v->addWidget(r);
 
   Senha = adicionaSenha(v, '#');
-  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_Imprimir =
-      folhajanelas::CriaBotao(this, "Botao_Imprimir", QStringLiteral("Processar Arquivo"));
-  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Imprimir = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Imprimir, Botao_Fechar);
 
   connect(SpeedButton1, &QToolButton::clicked, this, &TFrm_ExcluiRubrica::SpeedButton1Click);
@@ -85,17 +87,17 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
-  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   const exclusao::ServidoresDaExclusao quem =
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico
       : RB_Manual->isChecked()   ? exclusao::ServidoresDaExclusao::SalarioInformado
                                  : exclusao::ServidoresDaExclusao::Todos;
-  folhajanelas::ZeraMedidor(Gauge1);
+  ZeraMedidor(Gauge1);
   int excluidos = 0;
   try {
     excluidos = exclusao::ExcluiEvento(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                                       Campo3->text(), quem, folhajanelas::ProgressoNo(Gauge1));
+                                       Campo3->text(), quem, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
     Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -12,7 +12,7 @@ class QToolButton;
 // only those whose salary is launched automatically, or typed), guarded by the maintenance
 // password, refused on a closed period and confirmed by the clerk, in one transaction; then
 // offers to recalculate the period (the update dialog in its automatic start).
-class TFrm_ExcluiRubrica : public folhajanelas::JanelaDeExecucao {
+class TFrm_ExcluiRubrica : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

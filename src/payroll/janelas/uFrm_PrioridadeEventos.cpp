@@ -11,11 +11,12 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/PrioridadeEventos.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
 #include "registers/ModeloLinhas.h"
 
@@ -40,11 +41,10 @@ TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao
   DBGrid1->setMinimumSize(560, 260);
   v->addWidget(DBGrid1, 1);
 
-  Gauge1 = folhajanelas::CriaMedidor(this);
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_Atualiza =
-      folhajanelas::CriaBotao(this, "Botao_Atualiza", QStringLiteral("&Atualizar      "));
-  Botao_Fechar = folhajanelas::CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar     "));
+  Botao_Atualiza = NovoBotao("Botao_Atualiza", QStringLiteral("&Atualizar      "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar     "), this);
   adicionaBotoes(v, Botao_Atualiza, Botao_Fechar);
   connect(Botao_Atualiza, &QPushButton::clicked, this,
           &TFrm_PrioridadeEventos::Botao_AtualizaClick);
@@ -52,18 +52,18 @@ TFrm_PrioridadeEventos::TFrm_PrioridadeEventos(QWidget* dono) : JanelaDeExecucao
 
 void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
   if (emExecucao()) return;
-  if (!folhajanelas::SenhaDeManutencaoConfere(Senha)) return;
+  if (!SenhaDeManutencaoConfere(Senha)) return;
   // The rebuild deletes every event the body registered: never without the clerk's word.
   if (CheckBox1->isChecked() &&
       !Confirma(QStringLiteral("Confirma a exclusão de todos os eventos e a inclusão somente dos "
                                "eventos originais ?")))
     return;
   const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
-  folhajanelas::ZeraMedidor(Gauge1);
+  ZeraMedidor(Gauge1);
   prioridades::ResultadoPrioridades r;
   try {
     r = prioridades::AjustaPrioridades(ConexaoPrincipal(), CheckBox1->isChecked(),
-                                       folhajanelas::ProgressoNo(Gauge1));
+                                       ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
     Erro(QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n") +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -16,7 +16,7 @@ class ModeloLinhas;
 // rebuilding the catalogue with only the built-in events when the check box asks for it and
 // the clerk confirms; guarded by the maintenance password, in one transaction. The grid then shows
 // the events.
-class TFrm_PrioridadeEventos : public folhajanelas::JanelaDeExecucao {
+class TFrm_PrioridadeEventos : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

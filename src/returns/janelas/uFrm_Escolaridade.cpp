@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/AjusteEscolaridade.h"
@@ -13,8 +14,7 @@ TFrm_Escolaridade::TFrm_Escolaridade(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_Escolaridade"));
   setWindowTitle(QStringLiteral("Ajusta Grau de Instrução RAIS, baseado no SICAP"));
   auto* v = new QVBoxLayout(this);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Button1 = new QPushButton(QStringLiteral("Atualizar"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -30,12 +30,9 @@ void TFrm_Escolaridade::Button1Click() {
                 false))
     return;
   const Execucao execucao(*this, {Button1, Button2});
-  Gauge1->setValue(0);
+  ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
-    escolaridade::Ajusta(ConexaoPrincipal(), [this](int posicao, int total) {
-      Gauge1->setMaximum(total);
-      Gauge1->setValue(posicao);
-    });
+    escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
     Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
   });
 }

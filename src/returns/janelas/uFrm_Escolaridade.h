@@ -1,13 +1,13 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QProgressBar;
 class QPushButton;
 
 // "Ajusta Grau de Instrução RAIS, baseado no SICAP": every employee's RAIS schooling code
 // from the register's schooling code, after the clerk confirms.
-class TFrm_Escolaridade : public folhajanelas::JanelaDeExecucao {
+class TFrm_Escolaridade : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

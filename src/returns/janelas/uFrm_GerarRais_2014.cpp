@@ -20,8 +20,6 @@
 #include "registers/ModeloLinhas.h"
 #include "returns/LogRetornos.h"
 
-using namespace folhajanelas;
-
 namespace {
 const QString kCriticas = QStringLiteral("TFrm_Relatorio111");
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "returns/GeraRais.h"
 
 class QLabel;
@@ -17,7 +17,7 @@ class ModeloLinhas;
 // "Gerar Arquivo GDRAIS <ano> - Ano Base <ano base>": the bonds the file reports, read again
 // whenever the dialog shows, the date of generation and the two contribution CNPJs, then
 // GDRAIS<ano>.TXT where the clerk saves it.
-class TFrm_GerarRais_2014 : public folhajanelas::JanelaDeExecucao {
+class TFrm_GerarRais_2014 : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -28,8 +28,6 @@
 #include "registers/ProtocoloProcura.h"
 #include "returns/LogRetornos.h"
 
-using namespace folhajanelas;
-
 namespace {
 
 // The columns of the selection the grid shows.
@@ -164,8 +162,8 @@ TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
                GCentro2, "TFrm_ProcuraGCentros");
   v->addLayout(faixa);
 
-  Botao_Gerar = CriaBotao(this, "Botao_Gerar", QStringLiteral("Gerar Arquivo SEFIP"));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Gerar = NovoBotao("Botao_Gerar", QStringLiteral("Gerar Arquivo SEFIP"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_GerarSEFIPBase::Botao_GerarClick);
 

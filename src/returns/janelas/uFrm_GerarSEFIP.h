@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "returns/GeraSefip.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ class QTableWidget;
 // "Gerar Arquivo SEFIP": the header indicators of the return, the employees' filters and the
 // generation of SEFIP.RE in the program folder. The monthly dialog (periods 01 to 12) and
 // the thirteenth-salary one (period 13) differ only in the writer they run.
-class TFrm_GerarSEFIPBase : public folhajanelas::JanelaDeExecucao {
+class TFrm_GerarSEFIPBase : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -1,6 +1,5 @@
 #include "returns/janelas/uFrm_Gerar_DIRF2014.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QIntValidator>
@@ -9,14 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/GeraDirf.h"
 #include "returns/LogRetornos.h"
-
-using namespace folhajanelas;
 
 TFrm_Gerar_DIRF2014::TFrm_Gerar_DIRF2014(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_Gerar_DIRF2014"));
@@ -29,8 +27,7 @@ TFrm_Gerar_DIRF2014::TFrm_Gerar_DIRF2014(QWidget* pai) : JanelaDeExecucao(pai) {
   AnoBase->setValidator(new QIntValidator(1900, 9998, AnoBase));
   form->addRow(QStringLiteral("Ano Base"), AnoBase);
   v->addLayout(form);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Atualiza = new QPushButton(this);
   Botao_Atualiza->setObjectName(QStringLiteral("Botao_Atualiza"));
@@ -66,15 +63,9 @@ void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
   const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
   dirf::Pedido p;
   p.anoBase = anoBase();
-  Gauge1->setValue(0);
-  int contador = 0;
-  const auto progresso = [&](int posicao, int total) {
-    Gauge1->setMaximum(total);
-    Gauge1->setValue(posicao);
-    if (++contador % 20 == 0) QCoreApplication::processEvents();
-  };
+  ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo DIRF"), [&] {
-    const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), progresso);
+    const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), ProgressoNo(Gauge1));
     Atencao(r.gravado ? ComLocalDoArquivo(r.mensagem, arquivo()) : r.mensagem);
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // "DIRF <ano> Ano Base <ano base>": writes DIRF<ano>.TXT in the program folder for the
 // base year typed in "Ano Base".
-class TFrm_Gerar_DIRF2014 : public folhajanelas::JanelaDeExecucao {
+class TFrm_Gerar_DIRF2014 : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -12,17 +14,14 @@
 #include "returns/LogRetornos.h"
 #include "returns/ManadCsv.h"
 
-using namespace folhajanelas;
-
 TFrm_Manad::TFrm_Manad(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("TFrm_Manad"));
   setWindowTitle(QStringLiteral("Exporta dados(CSV) - MANAD"));
   auto* v = new QVBoxLayout(this);
-  Gauge1 = new QProgressBar(this);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_CSV = CriaBotao(this, "Botao_CSV", QStringLiteral("&Exporta para C S V (MANAD)"));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_CSV = NovoBotao("Botao_CSV", QStringLiteral("&Exporta para C S V (MANAD)"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_CSV, Botao_Fechar);
   connect(Botao_CSV, &QPushButton::clicked, this, &TFrm_Manad::Botao_CSVClick);
 }
@@ -31,13 +30,12 @@ void TFrm_Manad::Botao_CSVClick() {
   if (emExecucao()) return;
   const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("CSV do MANAD"), [&] {
-    Gauge1->setValue(0);
+    ZeraMedidor(Gauge1);
     const QString caminho =
         manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
     const manadcsv::Resultado r = manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha,
                                                  Global.AnoFolha, Global.OrgaoCNPJ, caminho);
-    Gauge1->setMaximum(1);
-    Gauge1->setValue(r.gravado ? 1 : 0);
+    MostraProgresso(Gauge1, r.gravado ? 1 : 0, 1);
     if (r.gravado)
       Atencao(ComLocalDoArquivo(r.mensagem, caminho));
     else

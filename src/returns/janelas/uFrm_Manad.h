@@ -1,13 +1,13 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QProgressBar;
 class QPushButton;
 
 // "Exporta dados(CSV) - MANAD": the remuneration list of the login's period into
 // Exportar_MANAD under the program folder. No choice: the period is the login's.
-class TFrm_Manad : public folhajanelas::JanelaDeExecucao {
+class TFrm_Manad : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

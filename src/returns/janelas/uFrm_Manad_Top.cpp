@@ -16,13 +16,12 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/LogRetornos.h"
-
-using namespace folhajanelas;
 
 namespace {
 
@@ -93,8 +92,8 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
 
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
-  Botao_Pesquisar = CriaBotao(this, "Botao_Pesquisar", QStringLiteral("&Gerar Arquivo Manad"));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+  Botao_Pesquisar = NovoBotao("Botao_Pesquisar", QStringLiteral("&Gerar Arquivo Manad"), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Pesquisar, Botao_Fechar);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, &TFrm_Manad_Top::Botao_PesquisarClick);
 }
@@ -142,9 +141,7 @@ manad::Cabecalho TFrm_Manad_Top::cabecalho() const {
 
 // Each block starts the gauge empty, in its own colour, scaled to the block's rows.
 void TFrm_Manad_Top::comecaBloco(manad::Bloco bloco, int total) {
-  QPalette cores = Gauge1->palette();
-  cores.setColor(QPalette::Highlight, corDoBloco(bloco));
-  Gauge1->setPalette(cores);
+  PintaMedidor(Gauge1, corDoBloco(bloco));
   Gauge1->setRange(0, std::max(total, 1));
 }
 

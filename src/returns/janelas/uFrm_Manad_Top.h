@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "returns/GeraManad.h"
 
 class QComboBox;
@@ -12,7 +12,7 @@ class QPushButton;
 
 // "MANAD - MAnual Normativo dos Arquivos Digitais": the dates, the purpose and the file name
 // of the MANAD file; the body's and the analyst's data shown as the installation gives them.
-class TFrm_Manad_Top : public folhajanelas::JanelaDeExecucao {
+class TFrm_Manad_Top : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -2,7 +2,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/CelulasPlanilha.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 

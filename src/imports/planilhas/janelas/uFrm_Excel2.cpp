@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/LeituraPlanilha.h"
-
-using namespace folhajanelas;
 
 TFrm_ExcelSiope::TFrm_ExcelSiope(const importacoes::TabelaSiope& tabela, const QString& titulo,
                                  QWidget* pai)
@@ -24,8 +24,8 @@ TFrm_ExcelSiope::TFrm_ExcelSiope(const importacoes::TabelaSiope& tabela, const Q
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Gerar =
-      CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+      NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_ExcelSiope::Botao_GerarClick);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "imports/planilhas/ImportacaoSiope.h"
-#include "payroll/janelas/ComponentesFolha.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -10,7 +10,7 @@ class QPushButton;
 // The SIOPE code-sheet imports: each replaces one code table with the sheet "A/..." under the
 // program folder, guarded by the maintenance password; the sheet is read and checked whole,
 // the replacement confirmed, then written in one transaction.
-class TFrm_ExcelSiope : public folhajanelas::JanelaDeExecucao {
+class TFrm_ExcelSiope : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

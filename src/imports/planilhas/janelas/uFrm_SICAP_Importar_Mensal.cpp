@@ -8,15 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoMensal.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/LeituraPlanilha.h"
-
-using namespace folhajanelas;
+#include "rules/ReservaFolha.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   v->addWidget(Zerar_Valores_Mensais);
   Senha = adicionaSenha(v, '@');
   SpeedButton1 =
-      CriaBotao(this, "SpeedButton1", QStringLiteral("Selecione arquivo CSV para importação"));
+      NovoBotao("SpeedButton1", QStringLiteral("Selecione arquivo CSV para importação"), this);
   v->addWidget(SpeedButton1);
   Arquivo = new QLabel(kArquivo, this);
   Arquivo->setObjectName(QStringLiteral("Arquivo"));
@@ -47,8 +48,8 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Gerar =
-      CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+      NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
   connect(SpeedButton1, &QPushButton::clicked, this, &TFrm_SICAP_Importar_Mensal::escolheArquivo);
   connect(Botao_Gerar, &QPushButton::clicked, this, &TFrm_SICAP_Importar_Mensal::Importa);
@@ -88,7 +89,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
         grupos = importacoes::LeMensal(planilha);
       }))
     return;
-  if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
   const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 // read and checked whole before anything is written; "Zerar valores mensais" first deletes
 // every entry of every period and every event (the built-in events are made again), after a
 // confirmation, and never while a closed period holds entries.
-class TFrm_SICAP_Importar_Mensal : public folhajanelas::JanelaDeExecucao {
+class TFrm_SICAP_Importar_Mensal : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

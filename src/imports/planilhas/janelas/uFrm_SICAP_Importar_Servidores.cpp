@@ -10,16 +10,16 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/LeituraPlanilha.h"
 #include "registers/ModeloLinhas.h"
-
-using namespace folhajanelas;
+#include "rules/ReservaFolha.h"
 
 TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
     : JanelaDeExecucao(pai) {
@@ -33,8 +33,8 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
   Botao_Gerar =
-      CriaBotao(this, "Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "));
-  Botao_Fechar = CriaBotao(this, "Botao_Fechar", QStringLiteral("&Fechar"));
+      NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);
+  Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   adicionaBotoes(v, Botao_Gerar, Botao_Fechar);
   servidores_ = new cad::ModeloLinhas({{QStringLiteral("IDSERVIDOR"), QStringLiteral("Matrícula")},
                                        {QStringLiteral("SERVIDOR"), QStringLiteral("Servidor")},
@@ -66,7 +66,7 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
         lidos = importacoes::LeServidores(planilha);
       }))
     return;
-  if (RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if (!Confirma(importacoes::ConfirmacaoSubstituicao(importacoes::kCadastrosEsvaziados,
                                                      int(lidos.size())),
                 false))

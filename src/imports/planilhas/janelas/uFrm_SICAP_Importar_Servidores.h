@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 namespace cad {
 class ModeloLinhas;
@@ -15,7 +15,7 @@ class QPushButton;
 // The sheet is read and checked whole, the replacement of the registers confirmed, then
 // everything written in one transaction. Three grids show the employees, classes and salary
 // references the database holds after a run.
-class TFrm_SICAP_Importar_Servidores : public folhajanelas::JanelaDeExecucao {
+class TFrm_SICAP_Importar_Servidores : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

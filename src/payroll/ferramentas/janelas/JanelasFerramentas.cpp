@@ -1,11 +1,11 @@
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
-#include "payroll/janelas_ferramentas/LogFerramentas.h"
+#include "payroll/ferramentas/janelas/LogFerramentas.h"
 #include "registers/CatalogoProcuras.h"
 
 namespace ferramentas {

@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_AjustaContaCorrente.h"
+#include "payroll/ferramentas/janelas/uFrm_AjustaContaCorrente.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,13 +7,15 @@
 #include <QPushButton>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/AjustesCadastro.h"
-#include "payroll/janelas/ComponentesFolha.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
+#include "rules/ReservaFolha.h"
 
 using namespace ferramentas;
 
@@ -21,7 +23,7 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
   setObjectName(QStringLiteral("Frm_AjustaContaCorrente"));
   setWindowTitle(QStringLiteral("Ajusta Conta Corrente"));
   auto* grade = new QGridLayout;
-  progresso_ = folhajanelas::CriaMedidor(this);
+  progresso_ = CriaMedidor(this);
   ajusta_ = NovoBotao("Botao_Ajusta", QStringLiteral("A J U S T A"), this);
   fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("Fechar     "), this);
   grade->addWidget(progresso_, 0, 0, 1, 2);
@@ -33,12 +35,11 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
-  if (emExecucao() || folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (emExecucao() || regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
-  folhajanelas::ZeraMedidor(progresso_);
-  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [this] {
-    AjustaContasCorrentes(ConexaoPrincipal(), folhajanelas::ProgressoNo(progresso_));
-  });
+  ZeraMedidor(progresso_);
+  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"),
+                    [this] { AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_)); });
 }
 
 TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
@@ -50,7 +51,7 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
   mes_->setMaxLength(2);
   ano_ = EdicaoSomenteLeitura("EAno", this);
   ano_->setText(Global.AnoFolha);
-  progresso_ = folhajanelas::CriaMedidor(this);
+  progresso_ = CriaMedidor(this);
   atualizar_ = NovoBotao("Button1", QStringLiteral("Atualizar"), this);
   fechar_ = NovoBotao("Button2", QStringLiteral("Fechar"), this);
   grade->addWidget(new QLabel(QStringLiteral("Mês"), this), 0, 0);
@@ -75,12 +76,12 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
 }
 
 void TFrm_IncluiPCCS::Atualiza() {
-  if (emExecucao() || folhajanelas::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
+  if (emExecucao() || regras::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
   const Execucao execucao(*this, {atualizar_, fechar_});
-  folhajanelas::ZeraMedidor(progresso_);
+  ZeraMedidor(progresso_);
   if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [this] {
         AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
-                            folhajanelas::ProgressoNo(progresso_));
+                            ProgressoNo(progresso_));
       }))
     Atencao(QStringLiteral("Ajuste realizado com sucesso!"));
 }

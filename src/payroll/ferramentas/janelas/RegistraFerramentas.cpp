@@ -1,10 +1,10 @@
-#include "payroll/janelas_ferramentas/RegistraFerramentas.h"
+#include "payroll/ferramentas/janelas/RegistraFerramentas.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
-#include "payroll/janelas_ferramentas/uFrm_AjustaContaCorrente.h"
-#include "payroll/janelas_ferramentas/uFrm_LancarEvento.h"
-#include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
-#include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
+#include "payroll/ferramentas/janelas/uFrm_AjustaContaCorrente.h"
+#include "payroll/ferramentas/janelas/uFrm_LancarEvento.h"
+#include "payroll/ferramentas/janelas/uFrm_Propriedades.h"
+#include "payroll/ferramentas/janelas/uFrm_Reajuste.h"
 
 void RegistraJanelasFerramentas() {
   RegistroDeJanelas::registrar<TFrm_GeraRubricaComplementar>("TFrm_GeraRubricaComplementar");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -9,7 +9,7 @@ class QPushButton;
 // The general salary adjustment of the career plans' references, applied on a date by a
 // percentage (TFrm_Reajuste) or withdrawn by its date (TFrm_ReajusteExclui); neither while the
 // session's period is closed.
-class TFrm_ReajusteBase : public folhajanelas::JanelaDeExecucao {
+class TFrm_ReajusteBase : public JanelaDeExecucao {
   Q_OBJECT
  public:
   // "Processar Arquivo".

@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_LancarEvento.h"
+#include "payroll/ferramentas/janelas/uFrm_LancarEvento.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,15 +11,17 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "payroll/janelas/ComponentesFolha.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "registers/AbreCadastro.h"
 #include "registers/ProcurasEventos.h"
 #include "registers/ProtocoloProcura.h"
+#include "rules/ReservaFolha.h"
 
 using namespace ferramentas;
 
@@ -242,7 +244,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
   senha_->setEchoMode(QLineEdit::Password);
   grade->addWidget(new QLabel(QStringLiteral("Senha"), this), linha, 0);
   grade->addWidget(senha_, linha++, 1);
-  progresso_ = folhajanelas::CriaMedidor(this);
+  progresso_ = CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 9);
   lancar_ = NovoBotao(
       "Botao_Imprimir",
@@ -338,15 +340,14 @@ void TFrm_LancamentoEmMassa::Lanca() {
   // Neither the period the entries go to nor the session's, recalculated afterwards, may be
   // a closed payroll.
   const PedidoLancamento p = pedido();
-  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   if ((p.mes != Global.MesFolha || p.ano != Global.AnoFolha) &&
-      folhajanelas::RecusaFolhaFechada(p.mes, p.ano))
+      regras::RecusaFolhaFechada(p.mes, p.ano))
     return;
-  folhajanelas::ZeraMedidor(progresso_);
+  ZeraMedidor(progresso_);
   ResultadoLancamento r;
-  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()), [&] {
-        r = LancaEvento(ConexaoPrincipal(), p, folhajanelas::ProgressoNo(progresso_));
-      }))
+  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()),
+                         [&] { r = LancaEvento(ConexaoPrincipal(), p, ProgressoNo(progresso_)); }))
     return;
   MostraIgnorados(r.ignorados);
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
+#include "app/janelas/uJanelaDeExecucao.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // Every employee's bank agency, account and their digits padded with zeros to their widths;
 // not while the session's period is closed.
-class TFrm_AjustaContaCorrente : public folhajanelas::JanelaDeExecucao {
+class TFrm_AjustaContaCorrente : public JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit TFrm_AjustaContaCorrente(QWidget* pai = nullptr);
@@ -22,7 +22,7 @@ class TFrm_AjustaContaCorrente : public folhajanelas::JanelaDeExecucao {
 
 // The month records of a month of the session year given the plan of their position; not
 // when that month's period is closed.
-class TFrm_IncluiPCCS : public folhajanelas::JanelaDeExecucao {
+class TFrm_IncluiPCCS : public JanelaDeExecucao {
   Q_OBJECT
  public:
   explicit TFrm_IncluiPCCS(QWidget* pai = nullptr);

@@ -1,3 +1,3 @@
-#include "payroll/janelas_ferramentas/LogFerramentas.h"
+#include "payroll/ferramentas/janelas/LogFerramentas.h"
 
 Q_LOGGING_CATEGORY(lcFerramentas, "folha.ferramentas")

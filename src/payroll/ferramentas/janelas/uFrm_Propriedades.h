@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payroll/janelas/ComponentesFolha.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 
 class QCheckBox;
@@ -11,7 +11,7 @@ class QPushButton;
 
 // Up to fourteen employee and month-record properties set at once for every employee the
 // eight filters choose; not while the session's period is closed.
-class TFrm_Propriedades : public folhajanelas::JanelaDeExecucao {
+class TFrm_Propriedades : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/janelas/uJanelaDeExecucao.h"
 #include "payroll/ferramentas/LancamentoEvento.h"
-#include "payroll/janelas/ComponentesFolha.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ class QPushButton;
 // target's or the session's), and ending with the offer of the automatic payroll update. Two
 // windows: by a range of work places on the session period, and by the employee filters on a
 // period whose month may be retyped. The event codes are picked in the lookup or typed.
-class TFrm_LancamentoEmMassa : public folhajanelas::JanelaDeExecucao {
+class TFrm_LancamentoEmMassa : public JanelaDeExecucao {
   Q_OBJECT
 
  public:

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/dados/uWin1252.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 
 using planilha::PlanilhaCsv;
 

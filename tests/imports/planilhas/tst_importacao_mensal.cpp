@@ -2,7 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoMensal.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"

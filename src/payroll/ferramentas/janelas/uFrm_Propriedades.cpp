@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_Propriedades.h"
+#include "payroll/ferramentas/janelas/uFrm_Propriedades.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +9,14 @@
 #include <QPushButton>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/uFrm_Servidores.h"
 #include "payroll/ferramentas/Propriedades.h"
-#include "payroll/janelas/ComponentesFolha.h"
+#include "rules/ReservaFolha.h"
 
 using namespace ferramentas;
 
@@ -86,7 +88,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
     grade->addWidget(lista, linha, 1, 1, 4);
   }
   filtros_ = cad::AdicionaFiltrosServidor(grade, linha, false, this);
-  progresso_ = folhajanelas::CriaMedidor(this);
+  progresso_ = CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 5);
   processar_ = NovoBotao("Botao_Processar", QStringLiteral("&Processar"), this);
   processar_->setToolTip(QStringLiteral("Visualizar"));
@@ -120,12 +122,12 @@ void TFrm_Propriedades::Processa() {
     return;
   }
   p.filtros = cad::FiltrosDe<Filtros>(filtros_);
-  if (folhajanelas::RecusaFolhaFechada(p.mes, p.ano)) return;
+  if (regras::RecusaFolhaFechada(p.mes, p.ano)) return;
   const Execucao execucao(*this, {processar_, fechar_});
-  folhajanelas::ZeraMedidor(progresso_);
+  ZeraMedidor(progresso_);
   ResultadoPropriedades r;
   if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
-        r = AplicaPropriedades(ConexaoPrincipal(), p, folhajanelas::ProgressoNo(progresso_));
+        r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNo(progresso_));
       }))
     MostraIgnorados(r.ignorados);
 }

@@ -1,4 +1,4 @@
-#include "payroll/janelas_ferramentas/uFrm_Reajuste.h"
+#include "payroll/ferramentas/janelas/uFrm_Reajuste.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -8,14 +8,16 @@
 #include <QPushButton>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uJanelaDeExecucao.h"
+#include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ferramentas/Reajuste.h"
-#include "payroll/janelas/ComponentesFolha.h"
-#include "payroll/janelas_ferramentas/JanelasFerramentas.h"
+#include "payroll/ferramentas/janelas/JanelasFerramentas.h"
 #include "registers/FiltrosServidor.h"
 #include "registers/ProtocoloProcura.h"
+#include "rules/ReservaFolha.h"
 
 using namespace ferramentas;
 
@@ -72,7 +74,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
       data_->setText(hoje());
     }
   });
-  progresso_ = folhajanelas::CriaMedidor(this);
+  progresso_ = CriaMedidor(this);
   grade->addWidget(progresso_, linha++, 0, 1, 4);
   processar_ = NovoBotao("Botao_Imprimir", QStringLiteral("Processar Arquivo"), this);
   fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
@@ -86,7 +88,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
 
 void TFrm_ReajusteBase::Processa() {
   if (emExecucao()) return;
-  if (folhajanelas::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   // Withdrawing deletes: No is the answer a stray Enter gives.
   if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
                 : Confirma(QStringLiteral("Deseja aplicar reajuste ?"), true)))
@@ -109,14 +111,14 @@ void TFrm_ReajusteBase::Processa() {
     return;
   }
   const Execucao execucao(*this, {processar_, fechar_});
-  folhajanelas::ZeraMedidor(progresso_);
+  ZeraMedidor(progresso_);
   ResultadoReajuste r;
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), [&] {
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
       }))
     return;
-  folhajanelas::MostraProgresso(progresso_, 1, 1);
+  MostraProgresso(progresso_, 1, 1);
   MostraIgnorados(r.ignorados);
   Atencao(exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!")
                   : QStringLiteral("Reajuste realizado com sucesso!"));

@@ -1,4 +1,4 @@
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 
 #include <QFile>
 #include <QRegularExpression>

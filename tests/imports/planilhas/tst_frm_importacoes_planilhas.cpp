@@ -8,7 +8,7 @@
 
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/janelas/RegistraImportacoesPlanilhas.h"
 #include "imports/planilhas/janelas/uFrm_Excel2.h"
 #include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"

@@ -18,10 +18,10 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
-#include "shell/uEncerramento.h"
-#include "shell/uPadroesMenu.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
+#include "shell/uEncerramento.h"
+#include "shell/uPadroesMenu.h"
 #include "support/GravadorMensagens.h"
 #include "support/SessaoTeste.h"
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoSiope.h"
 #include "support/BancoTeste.h"
 

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
-#include "consignments/planilha/PlanilhaCsv.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"

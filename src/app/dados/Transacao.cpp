@@ -70,6 +70,28 @@ void Transacao::desfazer() {
   }
 }
 
+void Transacao::confirmarEContinuar() {
+  ITransaction* tr = handle();
+  encerrarCursores();
+  Status st;
+  try {
+    tr->commitRetaining(&st);
+  } catch (const FbException& e) {
+    interno::relancar(e);
+  }
+}
+
+void Transacao::desfazerEContinuar() {
+  ITransaction* tr = handle();
+  encerrarCursores();
+  Status st;
+  try {
+    tr->rollbackRetaining(&st);
+  } catch (const FbException& e) {
+    interno::relancar(e);
+  }
+}
+
 void Transacao::abandonar() {
   if (!tr_) return;
   try {

@@ -1,9 +1,9 @@
 // Inserts and reads back 100,000 rows of a FINANCEIRO-like table through the data layer
 // and through the bare Firebird client interface, in the same run, and prints each ratio
 // with its goal: inserting within 1.30 x the bare interface, reading within 1.10 x.
-// Each side inserts three times, each time into a new table, the side going first
-// alternating, and reads five times; the best time of each side counts, so that a busy
-// machine disturbs the ratios less.
+// Each side inserts three times, each time into a new table, and reads five times, the side
+// going first alternating; the best time of each side counts, so that a busy machine
+// disturbs the ratios less.
 // Run by hand: build/bench/bench_dados [rows]
 
 #include <firebird/Interface.h>
@@ -265,8 +265,15 @@ int main(int argc, char** argv) {
     for (int r = 0; r < kLeituras; ++r) {
       tc = {};
       tb = {};
-      tLe[0] = std::min(tLe[0], camadaLe(con, tc));
-      tLe[1] = std::min(tLe[1], bare.le(tb));
+      const auto camada = [&] { tLe[0] = std::min(tLe[0], camadaLe(con, tc)); };
+      const auto nua = [&] { tLe[1] = std::min(tLe[1], bare.le(tb)); };
+      if (r % 2 == 0) {
+        camada();
+        nua();
+      } else {
+        nua();
+        camada();
+      }
     }
   } catch (const FbException& e) {
     char buf[512];

@@ -216,6 +216,18 @@ struct Bare {
   }
 };
 
+// Round `r` of both sides, the data layer going first in even rounds.
+template <typename A, typename B>
+void alternando(int r, const A& camada, const B& nua) {
+  if (r % 2 == 0) {
+    camada();
+    nua();
+  } else {
+    nua();
+    camada();
+  }
+}
+
 // One operation's line: both times, their ratio and its goal.
 void imprime(const char* operacao, const double t[2], double meta) {
   const double razao = t[0] / t[1];
@@ -251,29 +263,16 @@ int main(int argc, char** argv) {
     p.banco = camCamada;
     con.abrir(p);
     Bare bare(camBare.toLocal8Bit());
-    for (int r = 0; r < kInsercoes; ++r) {
-      const auto camada = [&] { tIns[0] = std::min(tIns[0], camadaInsere(con, n, r)); };
-      const auto nua = [&] { tIns[1] = std::min(tIns[1], bare.insere(n, r)); };
-      if (r % 2 == 0) {
-        camada();
-        nua();
-      } else {
-        nua();
-        camada();
-      }
-    }
+    for (int r = 0; r < kInsercoes; ++r)
+      alternando(
+          r, [&] { tIns[0] = std::min(tIns[0], camadaInsere(con, n, r)); },
+          [&] { tIns[1] = std::min(tIns[1], bare.insere(n, r)); });
     for (int r = 0; r < kLeituras; ++r) {
       tc = {};
       tb = {};
-      const auto camada = [&] { tLe[0] = std::min(tLe[0], camadaLe(con, tc)); };
-      const auto nua = [&] { tLe[1] = std::min(tLe[1], bare.le(tb)); };
-      if (r % 2 == 0) {
-        camada();
-        nua();
-      } else {
-        nua();
-        camada();
-      }
+      alternando(
+          r, [&] { tLe[0] = std::min(tLe[0], camadaLe(con, tc)); },
+          [&] { tLe[1] = std::min(tLe[1], bare.le(tb)); });
     }
   } catch (const FbException& e) {
     char buf[512];

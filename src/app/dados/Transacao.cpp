@@ -70,26 +70,33 @@ void Transacao::desfazer() {
   }
 }
 
-void Transacao::confirmarEContinuar() {
-  ITransaction* tr = handle();
-  encerrarCursores();
+namespace {
+
+// Commit or rollback retaining.
+void continuar(ITransaction* tr, bool confirma) {
   Status st;
   try {
-    tr->commitRetaining(&st);
+    if (confirma)
+      tr->commitRetaining(&st);
+    else
+      tr->rollbackRetaining(&st);
   } catch (const FbException& e) {
     interno::relancar(e);
   }
 }
 
+}  // namespace
+
+void Transacao::confirmarEContinuar() {
+  ITransaction* tr = handle();
+  encerrarCursores();
+  continuar(tr, true);
+}
+
 void Transacao::desfazerEContinuar() {
   ITransaction* tr = handle();
   encerrarCursores();
-  Status st;
-  try {
-    tr->rollbackRetaining(&st);
-  } catch (const FbException& e) {
-    interno::relancar(e);
-  }
+  continuar(tr, false);
 }
 
 void Transacao::abandonar() {

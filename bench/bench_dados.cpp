@@ -1,5 +1,9 @@
 // Inserts and reads back 100,000 rows of a FINANCEIRO-like table through the data layer
-// and through the bare Firebird client interface, in the same run, and prints the ratio.
+// and through the bare Firebird client interface, in the same run, and prints each ratio
+// with its goal: inserting within 1.30 x the bare interface, reading within 1.10 x.
+// Each side inserts three times, each time into a new table, and reads five times, the side
+// going first alternating; the best time of each side counts, so that a busy machine
+// disturbs the ratios less.
 // Run by hand: build/bench/bench_dados [rows]
 
 #include <firebird/Interface.h>
@@ -20,8 +24,18 @@ using namespace Firebird;
 
 namespace {
 
+constexpr int kInsercoes = 3;
+constexpr int kLeituras = 5;
+constexpr double kMetaInsercao = 1.30;
+constexpr double kMetaLeitura = 1.10;
+
+// The table of insertion round `r`; the reads use round 0's.
+QString tabela(int r) {
+  return QStringLiteral("FIN_BENCH_%1").arg(r);
+}
+
 const char* kTabela =
-    "CREATE TABLE FIN_BENCH (IDSERVIDOR VARCHAR(8) NOT NULL, MES VARCHAR(2) NOT NULL, "
+    "CREATE TABLE %1 (IDSERVIDOR VARCHAR(8) NOT NULL, MES VARCHAR(2) NOT NULL, "
     "ANO VARCHAR(4) NOT NULL, IDEVENTO VARCHAR(3) NOT NULL, TIPO VARCHAR(1), "
     "N_VALOR NUMERIC(15,2), I_PRAZO INTEGER, D_DATA DATE, NOME VARCHAR(40))";
 
@@ -42,13 +56,15 @@ QString nome(int i) {
   return QStringLiteral("Lançamento nº %1").arg(i);
 }
 
-double camadaInsere(bd::Conexao& con, int n) {
+double camadaInsere(bd::Conexao& con, int n, int rodada) {
   QElapsedTimer t;
   t.start();
   bd::Transacao tr(con);
-  bd::Comando c(
-      con, QStringLiteral("INSERT INTO FIN_BENCH (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR, "
-                          "I_PRAZO, D_DATA, NOME) VALUES (:S, :M, :A, :E, :T, :V, :P, :D, :N)"));
+  bd::Comando c(con,
+                QStringLiteral("INSERT INTO %1 (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, N_VALOR, "
+                               "I_PRAZO, D_DATA, NOME) VALUES (:S, :M, :A, :E, :T, :V, :P, "
+                               ":D, :N)")
+                    .arg(tabela(rodada)));
   const QDate dia(2020, 1, 31);
   for (int i = 0; i < n; ++i) {
     c.definir(QStringLiteral("S"), servidor(i));
@@ -71,7 +87,8 @@ double camadaLe(bd::Conexao& con, Totais& tot) {
   t.start();
   bd::Transacao tr(con);
   bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR, I_PRAZO, D_DATA, NOME "
-                                    "FROM FIN_BENCH WHERE MES = :M AND ANO = :A"));
+                                    "FROM %1 WHERE MES = :M AND ANO = :A")
+                         .arg(tabela(0)));
   c.definir(QStringLiteral("M"), QStringLiteral("01"));
   c.definir(QStringLiteral("A"), QStringLiteral("2020"));
   bd::Cursor cur = c.abrir(tr);
@@ -115,16 +132,20 @@ struct Bare {
     std::memcpy(buf + meta->getNullOffset(st, i), &nulo, 2);
   }
 
-  double insere(int n) {
+  double insere(int n, int rodada) {
     QElapsedTimer t;
     t.start();
     const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                  isc_tpb_rec_version, isc_tpb_wait};
     ITransaction* tr = att->startTransaction(&st, sizeof tpb, tpb);
-    IStatement* s = att->prepare(&st, tr, 0,
-                                 "INSERT INTO FIN_BENCH (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
-                                 "N_VALOR, I_PRAZO, D_DATA, NOME) VALUES (?,?,?,?,?,?,?,?,?)",
-                                 3, IStatement::PREPARE_PREFETCH_METADATA);
+    const QByteArray sql = QStringLiteral(
+                               "INSERT INTO %1 (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
+                               "N_VALOR, I_PRAZO, D_DATA, NOME) VALUES "
+                               "(?,?,?,?,?,?,?,?,?)")
+                               .arg(tabela(rodada))
+                               .toLatin1();
+    IStatement* s =
+        att->prepare(&st, tr, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* meta = s->getInputMetadata(&st);
     std::vector<unsigned char> buf(meta->getMessageLength(&st));
     // Offsets looked up per row, as a program without its own layer would.
@@ -159,10 +180,13 @@ struct Bare {
     const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                  isc_tpb_rec_version, isc_tpb_wait};
     ITransaction* tr = att->startTransaction(&st, sizeof tpb, tpb);
-    IStatement* s = att->prepare(&st, tr, 0,
-                                 "SELECT IDSERVIDOR, IDEVENTO, N_VALOR, I_PRAZO, D_DATA, NOME "
-                                 "FROM FIN_BENCH WHERE MES = '01' AND ANO = '2020'",
-                                 3, IStatement::PREPARE_PREFETCH_METADATA);
+    const QByteArray sql = QStringLiteral(
+                               "SELECT IDSERVIDOR, IDEVENTO, N_VALOR, I_PRAZO, D_DATA, "
+                               "NOME FROM %1 WHERE MES = '01' AND ANO = '2020'")
+                               .arg(tabela(0))
+                               .toLatin1();
+    IStatement* s =
+        att->prepare(&st, tr, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* meta = s->getOutputMetadata(&st);
     std::vector<unsigned char> buf(meta->getMessageLength(&st));
     IResultSet* rs = s->openCursor(&st, tr, nullptr, nullptr, meta, 0);
@@ -192,6 +216,25 @@ struct Bare {
   }
 };
 
+// Round `r` of both sides, the data layer going first in even rounds.
+template <typename A, typename B>
+void alternando(int r, const A& camada, const B& nua) {
+  if (r % 2 == 0) {
+    camada();
+    nua();
+  } else {
+    nua();
+    camada();
+  }
+}
+
+// One operation's line: both times, their ratio and its goal.
+void imprime(const char* operacao, const double t[2], double meta) {
+  const double razao = t[0] / t[1];
+  std::printf("%s data layer %.0f ms, bare interface %.0f ms, ratio %.2f (goal: within %.2f, %s)\n",
+              operacao, t[0], t[1], razao, meta, razao <= meta ? "met" : "missed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,25 +250,29 @@ int main(int argc, char** argv) {
     bd::ParametrosConexao p;
     p.banco = c;
     con.criarBanco(p, o);
-    con.executar(QString::fromLatin1(kTabela));
+    for (int r = 0; r < kInsercoes; ++r)
+      con.executar(QString::fromLatin1(kTabela).arg(tabela(r)));
   }
 
   double tIns[2] = {1e300, 1e300}, tLe[2] = {1e300, 1e300};
   Totais tc, tb;
   try {
-    // Each side inserts once into its own file; reads are repeated and the best kept.
+    // Each side writes into its own file.
     bd::Conexao con;
     bd::ParametrosConexao p;
     p.banco = camCamada;
     con.abrir(p);
     Bare bare(camBare.toLocal8Bit());
-    tIns[0] = camadaInsere(con, n);
-    tIns[1] = bare.insere(n);
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kInsercoes; ++r)
+      alternando(
+          r, [&] { tIns[0] = std::min(tIns[0], camadaInsere(con, n, r)); },
+          [&] { tIns[1] = std::min(tIns[1], bare.insere(n, r)); });
+    for (int r = 0; r < kLeituras; ++r) {
       tc = {};
       tb = {};
-      tLe[0] = std::min(tLe[0], camadaLe(con, tc));
-      tLe[1] = std::min(tLe[1], bare.le(tb));
+      alternando(
+          r, [&] { tLe[0] = std::min(tLe[0], camadaLe(con, tc)); },
+          [&] { tLe[1] = std::min(tLe[1], bare.le(tb)); });
     }
   } catch (const FbException& e) {
     char buf[512];
@@ -242,11 +289,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("rows: %d\n", n);
-  std::printf("insert: data layer %.0f ms, bare interface %.0f ms, ratio %.2f\n", tIns[0], tIns[1],
-              tIns[0] / tIns[1]);
-  std::printf("read:   data layer %.0f ms, bare interface %.0f ms, ratio %.2f\n", tLe[0], tLe[1],
-              tLe[0] / tLe[1]);
-  std::printf("total:  ratio %.2f (target: within 1.30)\n",
-              (tIns[0] + tLe[0]) / (tIns[1] + tLe[1]));
+  imprime("insert:", tIns, kMetaInsercao);
+  imprime("read:  ", tLe, kMetaLeitura);
   return 0;
 }

@@ -1,12 +1,18 @@
-// Times the payroll calculation against its floor: the time of merely writing the same
-// entries and month records through the same data layer.
+// Times the payroll calculation against two floors: the time of merely writing the same
+// entries and month records through the same data layer, one transaction per employee,
+// and the time of writing them through Firebird's client interface directly, in one
+// transaction (the bulk floor).
 //
 //   build/bench/bench_folha [--servidores N]
 //     builds a synthetic body of N employees (20,000 by default) in a new installation,
 //     with realistic switches, typed entries, dependants, absences, career plans and the
 //     statutory tables, then times the monthly recalculation of 03/2020 and of period
-//     13/2020 each against its floor, and prints both and their ratio (goals: monthly at
-//     most 2 x the floor, period "13" at most 3 x).
+//     13/2020 each against both floors, and prints the times and ratios (goals: monthly at
+//     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor).
+//   build/bench/bench_folha --escala
+//     builds bodies of 10,000, 20,000 and 40,000 employees, each in a new installation,
+//     times the monthly recalculation of 03/2020 of each and prints the time per employee
+//     of the three and the ratio of the largest to the smallest (goal: within 1.15).
 //   build/bench/bench_folha --instalacao FOLDER --periodo MM/AAAA
 //     runs the calculation ("Atualizar Folha") on that installation's database for that
 //     period and prints the employees calculated and the failures; exit status 0 when the
@@ -17,8 +23,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <stdexcept>
 
 #include "../bench/CorpoSintetico.h"
+#include "../bench/GravacaoDireta.h"
 #include "../bench/InstalacaoSintetica.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
@@ -31,43 +39,102 @@
 
 namespace {
 
-// The run and its floor for one period.
-double mede(bd::Conexao& con, const QString& mes, int& calculados) {
+constexpr double kMetaEmLote = 2;
+constexpr double kMetaEscala = 1.15;
+
+const char* meta(bool cumprida) {
+  return cumprida ? "met" : "missed";
+}
+
+// The recalculation of a period; its seconds.
+double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
   QElapsedTimer t;
   t.start();
   const calculo::ResumoExecucao r =
       calculo::Motor(con).calcula(mes, QStringLiteral("2020"), calculo::Ajustes{});
-  const double calculo = t.elapsed() / 1000.0;
+  const double segundos = t.nsecsElapsed() / 1e9;
   calculados = r.calculados;
   if (!r.falhas.isEmpty())
     std::printf("  %d failures, the first: %s\n", int(r.falhas.size()),
                 qPrintable(r.falhas[0].mensagem));
+  return segundos;
+}
+
+// The run and its two floors for one period; the ratio to the floor through the data layer
+// and the ratio to the bulk floor.
+std::pair<double, double> mede(bd::Conexao& con, const QString& mes) {
+  int calculados = 0;
+  const double calculo = calcula(con, mes, calculados);
   const QVector<calculo::Ficha> fichas = calculo::FichasDoPeriodo(con, mes, QStringLiteral("2020"));
-  t.restart();
+  // The bulk floor first, so that it deletes what the calculation wrote, as the run did.
+  const double emLote = bench::GravaDireto(con.parametros(), fichas, mes, QStringLiteral("2020"));
+
+  const QVector<calculo::Ficha> escritas =
+      calculo::FichasDoPeriodo(con, mes, QStringLiteral("2020"));
+  for (qsizetype i = 0; i < fichas.size(); ++i)
+    if (escritas[i].lancamentos != fichas[i].lancamentos ||
+        !(escritas[i].mensal == fichas[i].mensal))
+      throw std::runtime_error("the bulk floor wrote other values than the run's for employee " +
+                               fichas[i].idServidor.toStdString());
+  QElapsedTimer t;
+  t.start();
   calculo::Gravador g(con, mes, QStringLiteral("2020"));
   for (const calculo::Ficha& f : fichas)
     g.grava(f, f.lancamentos);
-  const double piso = t.elapsed() / 1000.0;
+  const double piso = t.nsecsElapsed() / 1e9;
   std::printf("period %s/2020: %d employees, calculation %.2f s, floor %.2f s, ratio %.2f\n",
               qPrintable(mes), calculados, calculo, piso, calculo / piso);
-  return calculo / piso;
+  const double razao = calculo / emLote;
+  std::printf(
+      "period %s/2020: calculation %.2f s, bulk floor %.2f s, ratio to bulk %.2f (goal: within "
+      "%.0f x the bulk floor, %s)\n",
+      qPrintable(mes), calculo, emLote, razao, kMetaEmLote, meta(razao <= kMetaEmLote));
+  return {calculo / piso, razao};
 }
 
-int sintetico(int n) {
-  QTemporaryDir dir;
+// A new installation with a synthetic body of `n` employees, opened on `con`.
+void corpo(const QTemporaryDir& dir, bd::Conexao& con, int n) {
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
-  bd::Conexao con;
   bench::AbreInstalacaoNova(pasta, con);
   QElapsedTimer t;
   t.start();
   bench::CriaCorpoSintetico(con, n);
   std::printf("synthetic body of %d employees built in %.1f s\n", n, t.elapsed() / 1000.0);
-  int calculados = 0;
-  const double mensal = mede(con, QStringLiteral("03"), calculados);
-  const double decimo = mede(con, QStringLiteral("13"), calculados);
+}
+
+int sintetico(int n) {
+  QTemporaryDir dir;
+  bd::Conexao con;
+  corpo(dir, con, n);
+  const double mensal = mede(con, QStringLiteral("03")).first;
+  const double decimo = mede(con, QStringLiteral("13")).first;
   std::printf("goals: monthly <= 2 x floor (%s), period \"13\" <= 3 x floor (%s)\n",
               mensal <= 2 ? "met" : "NOT met", decimo <= 3 ? "met" : "NOT met");
   con.fechar();
+  return 0;
+}
+
+// The monthly run's time per employee as the body grows: nothing in it may grow faster
+// than the number of employees.
+int escala() {
+  const int tamanhos[] = {10000, 20000, 40000};
+  double porServidor[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    QTemporaryDir dir;
+    bd::Conexao con;
+    corpo(dir, con, tamanhos[k]);
+    int calculados = 0;
+    const double s = calcula(con, QStringLiteral("03"), calculados);
+    porServidor[k] = s * 1000 / calculados;
+    std::printf("period 03/2020: %d employees, calculation %.2f s\n", calculados, s);
+    con.fechar();
+  }
+  const double razao = porServidor[2] / porServidor[0];
+  std::printf(
+      "per employee: 10000 %.3f ms, 20000 %.3f ms, 40000 %.3f ms, ratio 40000/10000 %.2f "
+      "(goal: within %.2f, %s)\n",
+      porServidor[0], porServidor[1], porServidor[2], razao, kMetaEscala,
+      meta(razao <= kMetaEscala));
   return 0;
 }
 
@@ -112,6 +179,7 @@ int main(int argc, char** argv) {
     if (a[i] == u"--periodo") periodo = a[i + 1];
   }
   try {
+    if (a.contains(QStringLiteral("--escala"))) return escala();
     return pasta.isEmpty() ? sintetico(n) : instalacaoReal(pasta, periodo);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(e)));

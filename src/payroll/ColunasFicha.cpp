@@ -83,6 +83,16 @@ QString InsercaoLancamento() {
            QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
+QString ExclusaoLancamentosAutomaticos() {
+  return QStringLiteral(
+      "DELETE FROM FINANCEIRO WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ? AND AUTOMATICA = 'S'");
+}
+
+QString AtualizacaoMensal() {
+  return QStringLiteral("UPDATE MENSAL SET %1 = ? WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")
+      .arg(Nomes(ColunasMensalGravadas()).join(QStringLiteral(" = ?, ")));
+}
+
 void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor, const QString& mes,
                               const QString& ano, const Lancamento& x) {
   int i = 0;

@@ -85,4 +85,10 @@ QString InsercaoLancamento();
 void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor, const QString& mes,
                               const QString& ano, const Lancamento& x);
 
+// The run's other statements of an employee's period, their values by position: the
+// deletion of its automatic entries (employee, month, year) and the update of the written
+// fields of its month record (ColunasMensalGravadas(), then employee, month, year).
+QString ExclusaoLancamentosAutomaticos();
+QString AtualizacaoMensal();
+
 }  // namespace calculo

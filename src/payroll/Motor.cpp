@@ -72,17 +72,19 @@ QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QStr
   return r;
 }
 
-// The employees with a month record in the period (or the one employee of `servidor`),
-// secondary bonds first (by their main bond's key, descending), then the main bonds, each in
-// IDSERVIDOR order.
+// The employees with a month record in the period, secondary bonds first (by their main
+// bond's key, descending), then the main bonds, each in IDSERVIDOR order; or the one
+// employee of `servidor` (one row by the keys: ordering it would only cost the engine a
+// sort per employee of a run).
 QString sqlFichas(bool umServidor) {
   return QStringLiteral(
              "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
              "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2 "
              "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
-             "AND M.ANO = :ANO %1 ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
-             "S.IDSERVIDOR")
-      .arg(umServidor ? QStringLiteral("WHERE S.IDSERVIDOR = :S") : QString(),
+             "AND M.ANO = :ANO %1")
+      .arg(umServidor ? QStringLiteral("WHERE S.IDSERVIDOR = :S")
+                      : QStringLiteral("ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
+                                       "S.IDSERVIDOR"),
            (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
             Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
                .join(QStringLiteral(", ")));
@@ -274,14 +276,11 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
 
 struct Gravador::Comandos {
   Comandos(bd::Conexao& con)
-      : apagaAutomaticos(con, QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
-                                             "MES = :MES AND ANO = :ANO AND AUTOMATICA = 'S'")),
+      : apagaAutomaticos(con, ExclusaoLancamentosAutomaticos()),
         apagaUm(con, QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES "
                                     "AND ANO = :ANO AND IDEVENTO = :E")),
         insere(con, InsercaoLancamento()),
-        mensal(con, QStringLiteral(
-                        "UPDATE MENSAL SET %1 = ? WHERE IDSERVIDOR = ? AND MES = ? AND ANO = ?")
-                        .arg(Nomes(ColunasMensalGravadas()).join(QStringLiteral(" = ?, ")))) {}
+        mensal(con, AtualizacaoMensal()) {}
   bd::Comando apagaAutomaticos, apagaUm, insere, mensal;
 };
 
@@ -302,15 +301,17 @@ void Gravador::grava(bd::Transacao& t, const Ficha& f, const QVector<Lancamento>
   QSet<QString> mantidos;
   for (const Lancamento& g : guardados)
     if (!g.automatico() && f.lancamentos.contains(g)) mantidos.insert(g.evento);
-  const auto chave = [&](bd::Comando& c) -> bd::Comando& {
-    return c.definir(QStringLiteral("S"), f.idServidor)
-        .definir(QStringLiteral("MES"), mes_)
-        .definir(QStringLiteral("ANO"), ano_);
-  };
-  chave(cmd_->apagaAutomaticos).executar(t);
+  int k = 0;
+  for (const QString& v : {f.idServidor, mes_, ano_})
+    cmd_->apagaAutomaticos.definirPosicao(k++, v);
+  cmd_->apagaAutomaticos.executar(t);
   for (const Lancamento& g : guardados)
     if (!g.automatico() && !mantidos.contains(g.evento))
-      chave(cmd_->apagaUm).definir(QStringLiteral("E"), g.evento).executar(t);
+      cmd_->apagaUm.definir(QStringLiteral("S"), f.idServidor)
+          .definir(QStringLiteral("MES"), mes_)
+          .definir(QStringLiteral("ANO"), ano_)
+          .definir(QStringLiteral("E"), g.evento)
+          .executar(t);
   for (const Lancamento& x : f.lancamentos) {
     if (!x.automatico() && mantidos.contains(x.evento)) continue;
     bd::Comando& c = cmd_->insere;
@@ -539,6 +540,17 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   Releitura releitura(con_, mes, ano);
   CreditosForaDaBase creditos(*ctx);
   const int total = int(fichas.size());
+  // Each employee is read and stored in a transaction of its own, committed (or rolled back)
+  // as he is done; the next one's goes on from it, which costs the engine far less than
+  // starting a new one. One that cannot go on is ended, and the next employee starts anew.
+  std::optional<bd::Transacao> t;
+  const auto desfaz = [&t] {
+    try {
+      if (t) t->desfazerEContinuar();
+    } catch (const std::exception&) {
+      t.reset();
+    }
+  };
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
@@ -546,19 +558,20 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
-      bd::Transacao t(con_);
-      Ficha atual = releitura.le(t, f, mes, ano);
+      if (!t) t.emplace(con_);
+      Ficha atual = releitura.le(*t, f, mes, ano);
       // The entries as the database holds them now: typed rows the calculation leaves as
       // they are stay untouched.
       const QVector<Lancamento> lidos = atual.lancamentos;
       CalculaServidor(atual, p, *ctx, fontes);
-      gravador.grava(t, atual, lidos);
-      t.confirmar();
+      gravador.grava(*t, atual, lidos);
+      t->confirmarEContinuar();
       creditos.observa(atual);
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
     } catch (const std::exception& e) {
+      desfaz();
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
       r.falhas.append({f.idServidor, TextoDoErro(e)});
     }

@@ -419,7 +419,7 @@ class TstDados : public QObject {
       ins.definir(QStringLiteral("ID"), i);
       ins.definir(QStringLiteral("N"), i % 7 == 0 ? Valor() : Valor(QString(i, u'x')));
       ins.definir(QStringLiteral("V"), Dinheiro::deCentavos(i));
-      QCOMPARE(ins.executar(t), 1);
+      QCOMPARE(int(ins.executar(t)), 1);
     }
     t.confirmar();
     const auto l =
@@ -438,12 +438,17 @@ class TstDados : public QObject {
     bd::Transacao t(con());
     bd::Comando up(con(), QStringLiteral("UPDATE T_DADOS SET VALOR = VALOR + :V"));
     up.definir(QStringLiteral("V"), Dinheiro::deCentavos(1));
-    QCOMPARE(up.executar(t), 2);
+    QCOMPARE(int(up.executar(t)), 2);
     bd::Comando ins(con(),
                     QStringLiteral("INSERT INTO T_DADOS (ID, VALOR) VALUES (3, 5) RETURNING ID"));
     ins.executar(t);
     QVERIFY(ins.retorno());
     QCOMPARE((*ins.retorno())["ID"].inteiro(), qint64(3));
+    // The count read is that of the run it is read with, after runs whose count nobody read.
+    bd::Comando apaga(con(), QStringLiteral("DELETE FROM T_DADOS WHERE ID <= :ATE"));
+    apaga.definir(QStringLiteral("ATE"), 1).executar(t);
+    QCOMPARE(int(apaga.definir(QStringLiteral("ATE"), 3).executar(t)), 2);
+    QCOMPARE(int(apaga.executar(t)), 0);
     t.confirmar();
   }
 

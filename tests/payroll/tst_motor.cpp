@@ -173,6 +173,33 @@ class TstMotor : public QObject {
                              QStringLiteral("2020")));
   }
 
+  // An employee refused in the middle of the run keeps what he had (his automatic entry,
+  // deleted before the refusal, too); the ones after him are calculated and stored.
+  void recusadoNoMeioMantemOQueTinha() {
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .mes = QStringLiteral("03"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("111.11"),
+                                  .automatica = QStringLiteral("S")});
+    exec(
+        QStringLiteral("CREATE TRIGGER T_RECUSA_1 FOR FINANCEIRO BEFORE INSERT AS BEGIN "
+                       "IF (NEW.IDSERVIDOR = '00000001') THEN EXCEPTION E_TESTE; END"));
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    QCOMPARE(r.calculados, 2);
+    QCOMPARE(r.falhas.size(), 2);
+    QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000001"));
+    QCOMPARE(r.falhas[1].servidor, QStringLiteral("00000004"));
+    QCOMPARE(eventos("00000001", "03"), QStringList({"101"}));
+    QCOMPARE(valor("00000001", "03", "101"), R("111.11"));
+    QVERIFY(con()
+                .valor(QStringLiteral("SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = '00000001' "
+                                      "AND MES = '03'"))
+                .nulo());
+    QCOMPARE(eventos("00000002", "03"), QStringList({"101", "898"}));
+    QCOMPARE(valor("00000003", "03", "101"), R("3000.00"));
+  }
+
   // The run's context answers dated rows by the one series rule: commissions by the latest
   // date not after the day (same date: highest key), career-plan references newest date
   // first and, within a date, in class order; rows without a date or after the day never.

@@ -435,7 +435,17 @@ void Comando::montarEntrada(Transacao& t) {
   }
 }
 
-int Comando::executar(Transacao& t) {
+LinhasAlteradas::operator int() && {
+  if (!executada_) return contadas_;
+  Status st;
+  try {
+    return int(executada_->getAffectedRecords(&st));
+  } catch (const FbException& e) {
+    interno::relancar(e);
+  }
+}
+
+LinhasAlteradas Comando::executar(Transacao& t) {
   preparar(t);
   montarEntrada(t);
   retorno_.reset();
@@ -446,7 +456,7 @@ int Comando::executar(Transacao& t) {
     int n = 0;
     while (c.proximo())
       ++n;
-    return n;
+    return LinhasAlteradas(n);
   }
   Status st;
   try {
@@ -454,7 +464,7 @@ int Comando::executar(Transacao& t) {
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                    comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
     if (comSaida) retorno_ = linhaAtual(t);
-    return int(stmt_->getAffectedRecords(&st));
+    return LinhasAlteradas(stmt_);
   } catch (const FbException& e) {
     interno::relancar(e);
   }
@@ -652,6 +662,13 @@ Dinheiro Cursor::dinheiro(int i) const {
 }
 
 QDate Cursor::data(int i) const {
+  const Campo& c = campo(i);
+  if (c.tipo == SQL_TYPE_DATE) {
+    if (cmd_->saida_->nulo(i)) return QDate();
+    ISC_DATE d;
+    std::memcpy(&d, buffer() + c.deslocamento, sizeof d);
+    return interno::dataDeIsc(d);
+  }
   return valor(i).data();
 }
 

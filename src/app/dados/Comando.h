@@ -24,6 +24,26 @@ class Conexao;
 class Transacao;
 class Cursor;
 
+// The number of rows a run of Comando::executar() changed. The engine is asked only when
+// the number is read, so a statement run many times for its effect alone does not pay a
+// call into the engine per run. It is read as an int within the expression of the call
+// (`const int n = c.executar(t);`), never kept to be read after the statement ran again.
+class LinhasAlteradas {
+ public:
+  // Throws ErroBanco.
+  operator int() &&;
+  LinhasAlteradas(const LinhasAlteradas&) = delete;
+  LinhasAlteradas& operator=(const LinhasAlteradas&) = delete;
+
+ private:
+  friend class Comando;
+  explicit LinhasAlteradas(int contadas) : contadas_(contadas) {}
+  explicit LinhasAlteradas(Firebird::IStatement* executada) : executada_(executada) {}
+
+  Firebird::IStatement* executada_ = nullptr;  // asked when read; else contadas_
+  int contadas_ = 0;
+};
+
 namespace interno {
 struct Campo;
 struct Mensagem;
@@ -57,7 +77,7 @@ class Comando {
   void limparParametros();
 
   // Runs a statement that returns no cursor; the number of rows it changed.
-  int executar(Transacao& t);
+  LinhasAlteradas executar(Transacao& t);
   // Output of EXECUTE PROCEDURE or of RETURNING after executar().
   const std::optional<Linha>& retorno() const { return retorno_; }
 

@@ -20,6 +20,15 @@ IUtil* util() {
   return u;
 }
 
+IStatus* Status::compartilhado() {
+  struct DaThread {
+    IStatus* s = mestre()->getStatus();
+    ~DaThread() { s->dispose(); }
+  };
+  thread_local DaThread d;
+  return d.s;
+}
+
 namespace {
 
 // The engine writes a statement's error in the session's character set (Windows-1252) but an

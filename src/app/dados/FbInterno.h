@@ -14,16 +14,21 @@ namespace bd::interno {
 Firebird::IMaster* mestre();
 Firebird::IUtil* util();
 
-// A status wrapper that throws FbException and is disposed of when it goes out of scope.
+// A status wrapper that throws FbException. Every wrapper of a thread shares one status
+// object, cleared when a wrapper starts and ends: a fetch or an execution does not allocate
+// one of its own. An error is thrown as soon as the engine reports it, and the exception
+// keeps a copy, so the shared object never holds an error for a later call to see.
 class Status {
  public:
-  Status() : w_(mestre()->getStatus()) {}
-  ~Status() { w_.dispose(); }
+  Status() : s_(compartilhado()), w_(s_) { s_->init(); }
+  ~Status() { s_->init(); }
   Status(const Status&) = delete;
   Status& operator=(const Status&) = delete;
   Firebird::ThrowStatusWrapper* operator&() { return &w_; }
 
  private:
+  static Firebird::IStatus* compartilhado();
+  Firebird::IStatus* s_;
   Firebird::ThrowStatusWrapper w_;
 };
 

@@ -70,6 +70,35 @@ void Transacao::desfazer() {
   }
 }
 
+namespace {
+
+// Commit or rollback retaining.
+void continuar(ITransaction* tr, bool confirma) {
+  Status st;
+  try {
+    if (confirma)
+      tr->commitRetaining(&st);
+    else
+      tr->rollbackRetaining(&st);
+  } catch (const FbException& e) {
+    interno::relancar(e);
+  }
+}
+
+}  // namespace
+
+void Transacao::confirmarEContinuar() {
+  ITransaction* tr = handle();
+  encerrarCursores();
+  continuar(tr, true);
+}
+
+void Transacao::desfazerEContinuar() {
+  ITransaction* tr = handle();
+  encerrarCursores();
+  continuar(tr, false);
+}
+
 void Transacao::abandonar() {
   if (!tr_) return;
   try {

@@ -31,6 +31,12 @@ class Transacao {
 
   void confirmar();
   void desfazer();
+  // Commit or roll back the work so far and go on as a new transaction of the same kind:
+  // what follows is committed or rolled back on its own, as in a new Transacao, without the
+  // cost of starting one (the engine's commit and rollback "retaining"). Open cursors are
+  // closed, as by confirmar().
+  void confirmarEContinuar();
+  void desfazerEContinuar();
   bool ativa() const { return tr_ != nullptr; }
   Conexao& conexao() const { return conexao_; }
 

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "app/arquivos/ArquivoRegistros.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
-#include "bank/ArquivoRegistros.h"
 
 namespace manadcsv {
 

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "bank/ArquivoRegistros.h"
-#include "bank/RegistroFixo.h"
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/RegistroFixo.h"
 
 using namespace arquivos;
 

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <functional>
 
-#include "bank/RegistroFixo.h"
+#include "app/arquivos/RegistroFixo.h"
 
 namespace arquivos {
 

@@ -1,8 +1,8 @@
-#include "bank/ArquivoRegistros.h"
+#include "app/arquivos/ArquivoRegistros.h"
 
+#include "app/arquivos/LogArquivos.h"
 #include "app/dados/uWin1252.h"
 #include "app/nucleo/GravacaoArquivo.h"
-#include "bank/LogBanco.h"
 
 namespace arquivos {
 
@@ -77,7 +77,7 @@ ResultadoArquivo gravaArquivo(const QString& caminho,
     r.gravado = true;
     r.linhas = arquivo.linhas();
   } catch (const ErroFolha& e) {
-    RegistraFalha(lcBanco, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
+    RegistraFalha(lcArquivos, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
     r.erro = e.texto();
   }
   return r;

@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QStringList>
 
+#include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/dados/uWin1252.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace consignados {
 
@@ -18,12 +18,7 @@ namespace {
 
 // A text field: as stored, with ";" turned into "," and line breaks into blanks.
 QString texto(const bd::Valor& v, int maximo = -1) {
-  QString t = v.texto();
-  if (maximo >= 0) t = t.left(maximo);
-  t.replace(u';', u',');
-  t.replace(u'\r', u' ');
-  t.replace(u'\n', u' ');
-  return t;
+  return csv::Campo(maximo >= 0 ? v.texto().left(maximo) : v.texto());
 }
 QString digitos(const bd::Valor& v) {
   return SomenteNumeros(v.texto());
@@ -41,9 +36,7 @@ class Arquivo {
   Arquivo(ConjuntoArquivos& conjunto, const QString& caminho) : conjunto_(conjunto) {
     conjunto_.novo(QFileInfo(caminho).fileName());
   }
-  void linha(const QStringList& campos) {
-    conjunto_.grava(win1252::codificarSubstituindo(campos.join(u';')) + "\r\n");
-  }
+  void linha(const QStringList& campos) { conjunto_.linha(campos.join(u';')); }
 
  private:
   ConjuntoArquivos& conjunto_;

@@ -1,8 +1,8 @@
 #include "exports/EscritorSicap.h"
 
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Comando.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace sicap {
 

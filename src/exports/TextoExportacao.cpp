@@ -1,15 +1,11 @@
 #include "exports/TextoExportacao.h"
 
-#include "app/dados/uWin1252.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace exportacao {
 
 namespace {
-
-// Lines are gathered into blocks of this size before they reach the file.
-constexpr qsizetype kBloco = 1 << 16;
 
 QString Absoluto(Dinheiro valor, const QString& separador, bool compacto) {
   const std::int64_t c = valor.centavos();
@@ -26,13 +22,6 @@ QString Absoluto(Dinheiro valor, const QString& separador, bool compacto) {
 }
 
 }  // namespace
-
-QString CampoCsv(QString texto) {
-  texto.replace(QLatin1Char(';'), QLatin1Char(','));
-  texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return texto;
-}
 
 QString LiteralSql(const QString& texto) {
   QString t = texto;
@@ -72,18 +61,10 @@ ArquivoTexto::ArquivoTexto(const QString& pasta, const QString& nome)
 ArquivoTexto::~ArquivoTexto() = default;
 
 void ArquivoTexto::linha(const QString& texto) {
-  pendente_ += win1252::codificarOuFalhar(texto);
-  pendente_ += "\r\n";
-  if (pendente_.size() >= kBloco) descarrega();
-}
-
-void ArquivoTexto::descarrega() {
-  conjunto_->grava(pendente_);
-  pendente_.clear();
+  conjunto_->linha(texto);
 }
 
 void ArquivoTexto::conclui() {
-  descarrega();
   conjunto_->confirma();
 }
 

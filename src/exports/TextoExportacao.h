@@ -8,13 +8,9 @@
 
 class ConjuntoArquivos;
 
-// What the ";"-separated files and the publication scripts share: field and amount texts, the
-// month names, and a text file written whole in Windows-1252 with CR LF.
+// What the ";"-separated files and the publication scripts share: SQL literals, amount texts,
+// the month names, and a text file written whole in Windows-1252 with CR LF.
 namespace exportacao {
-
-// A text as one field of a ";"-separated line: a ";" inside it becomes "," and a CR or LF a
-// blank, so that every line keeps its column count. Nothing is quoted.
-QString CampoCsv(QString texto);
 
 // A text literal of the scripts run on a web database: in single quotes, with every quote and
 // every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a
@@ -37,8 +33,8 @@ QString MesDoItem(const QString& item);
 
 // One text file written whole: the lines go to a temporary file beside the final one, which is
 // put in place by conclui(); a failure before it leaves an earlier file as it was. Every line
-// is encoded in Windows-1252 (a character the code page lacks fails the file) and ended by
-// CR LF. File failures throw ErroFolha.
+// is written by arquivos::LinhasWin1252 (Windows-1252, CR LF; a character the code page lacks
+// fails the file). File failures throw ErroFolha.
 class ArquivoTexto {
  public:
   ArquivoTexto(const QString& pasta, const QString& nome);
@@ -50,10 +46,7 @@ class ArquivoTexto {
   void conclui();
 
  private:
-  void descarrega();
-
   std::unique_ptr<ConjuntoArquivos> conjunto_;
-  QByteArray pendente_;
 };
 
 }  // namespace exportacao

@@ -198,10 +198,6 @@ class TstSiope : public QObject {
     QTEST(exportacao::DinheiroPonto(d), "ponto");
   }
 
-  void campoCsv() {
-    QCOMPARE(exportacao::CampoCsv(QStringLiteral("A;B\r\nC")), QStringLiteral("A,B  C"));
-  }
-
   // No professional: the title line and the two month title lines, nothing else.
   void semLinhas() {
     QCOMPARE(

@@ -3,26 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BytesArquivo.h"
+
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/LinhaCsv.h"
 #include "app/arquivos/LinhasWin1252.h"
-
-namespace {
-
-QByteArray conteudo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void grava(const QString& caminho, const QByteArray& bytes) {
-  QFile f(caminho);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
 
 // The text lines and ";" lines every generated file shares.
 class TstArquivosTexto : public QObject {
@@ -80,8 +66,8 @@ class TstArquivosTexto : public QObject {
   // A set refused on a line of its second file leaves the earlier set as it was.
   void conjuntoRecusadoPreservaOAnterior() {
     QTemporaryDir dir;
-    grava(dir.filePath(QStringLiteral("A.csv")), "anterior A\r\n");
-    grava(dir.filePath(QStringLiteral("B.csv")), "anterior B\r\n");
+    QVERIFY(grava(dir.filePath(QStringLiteral("A.csv")), "anterior A\r\n"));
+    QVERIFY(grava(dir.filePath(QStringLiteral("B.csv")), "anterior B\r\n"));
     try {
       ConjuntoArquivos conjunto(dir.path());
       conjunto.novo(QStringLiteral("A.csv"));

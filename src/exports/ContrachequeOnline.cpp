@@ -10,7 +10,6 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uExtenso.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/EscritorSicap.h"
 #include "exports/TextoExportacao.h"
 
 namespace contracheque {
@@ -175,7 +174,7 @@ QString Data(const QDate& data) {
 }
 
 QString Valor(Dinheiro valor) {
-  return sicap::TextoDinheiro(valor);
+  return valor.textoSimples();
 }
 
 QString LinhaDelete(const Pedido& p) {

@@ -18,13 +18,11 @@ namespace exportacao {
 // as SQL; a standard-SQL database keeps the two backslashes, which harms nothing.
 QString LiteralSql(const QString& texto);
 
-// Amounts without grouping, "-" in front when negative:
+// Amounts without grouping, "-" in front when negative, from Dinheiro::textoSimples (1234.50):
 //   DinheiroCompacto: at most two decimals, trailing zeros and a bare comma dropped (1250, 37,5).
 //   DinheiroVirgula: two decimals and a comma (1234,50).
-//   DinheiroPonto: two decimals and a point (1234.50).
 QString DinheiroCompacto(Dinheiro valor);
 QString DinheiroVirgula(Dinheiro valor);
-QString DinheiroPonto(Dinheiro valor);
 
 // "01 - Janeiro" ... "12 - Dezembro" for the months "01" to "12"; empty for anything else.
 QString MesComNome(const QString& mes);

@@ -53,7 +53,7 @@ bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
 }
 
 QString Ponto(const bd::Valor& v) {
-  return exportacao::DinheiroPonto(v.nulo() ? Dinheiro() : v.dinheiro());
+  return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
 }
 
 QString LinhaMensal(const bd::Linha& l) {
@@ -62,7 +62,7 @@ QString LinhaMensal(const bd::Linha& l) {
 }
 
 QStringList ValoresAnual(const bd::Linha& l) {
-  const QString zero = exportacao::DinheiroPonto(Dinheiro());
+  const QString zero = Dinheiro().textoSimples();
   return QStringList{Campo(l[0].texto()),
                      Campo(l[1].texto()),
                      Campo(l[2].texto()),

@@ -195,7 +195,7 @@ class TstSiope : public QObject {
     const Dinheiro d = *Dinheiro::deTexto(valor);
     QTEST(exportacao::DinheiroCompacto(d), "compacto");
     QTEST(exportacao::DinheiroVirgula(d), "virgula");
-    QTEST(exportacao::DinheiroPonto(d), "ponto");
+    QTEST(d.textoSimples(), "ponto");
   }
 
   // No professional: the title line and the two month title lines, nothing else.

@@ -4,10 +4,10 @@
 
 #include <QDir>
 
+#include "app/arquivos/CpfArquivo.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/Convenio.h"
-#include "bank/CpfArquivo.h"
 
 namespace cnab240 {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
-#include "bank/ArquivoRegistros.h"
-#include "bank/RegistroFixo.h"
 
 // The CNAB 240 salary-credit file: one batch that credits each selected employee's net pay
 // and debits the agreement's account. Three banks' flavours share the records and differ in

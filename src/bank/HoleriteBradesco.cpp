@@ -2,9 +2,9 @@
 
 #include <QHash>
 
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "bank/CpfArquivo.h"
 #include "bank/LogBanco.h"
 
 namespace holerite {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
+#include "app/arquivos/ArquivoRegistros.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
-#include "bank/ArquivoRegistros.h"
 
 namespace bd {
 class Conexao;

@@ -5,10 +5,10 @@
 #include <QString>
 #include <functional>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
-#include "bank/ArquivoRegistros.h"
 #include "bank/Convenio.h"
-#include "bank/RegistroFixo.h"
 
 // Bradesco's salary-credit file ("CREDITO C/C"): 200-character records, one header, one
 // detail per employee and one trailer, numbered from 1.

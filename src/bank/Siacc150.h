@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
-#include "bank/ArquivoRegistros.h"
 #include "bank/Convenio.h"
-#include "bank/RegistroFixo.h"
 
 // Caixa's SIACC 150 salary-credit file: 150-position records, a header "A", one detail "E"
 // per employee and a trailer "Z".

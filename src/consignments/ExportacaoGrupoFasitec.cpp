@@ -7,11 +7,11 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/dados/uWin1252.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace consignados {
 
@@ -19,12 +19,7 @@ namespace {
 
 // A text field: as stored, with ";" turned into "," and line breaks into blanks.
 QString texto(const bd::Valor& v, int maximo = -1) {
-  QString t = v.texto();
-  if (maximo >= 0) t = t.left(maximo);
-  t.replace(u';', u',');
-  t.replace(u'\r', u' ');
-  t.replace(u'\n', u' ');
-  return t;
+  return csv::Campo(maximo >= 0 ? v.texto().left(maximo) : v.texto());
 }
 QString digitos(const bd::Valor& v) {
   return SomenteNumeros(v.texto());
@@ -49,8 +44,7 @@ class Arquivo {
       if (&c != campos.begin()) linha_ += u';';
       linha_ += c;
     }
-    linha_ += u"\r\n";
-    conjunto_.grava(win1252::codificarSubstituindo(linha_));
+    conjunto_.linha(linha_);
   }
 
  private:

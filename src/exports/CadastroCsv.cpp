@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "exports/ConjuntoArquivos.h"
-#include "exports/LinhaCsv.h"
 
 namespace cadastro_csv {
 
@@ -131,11 +131,11 @@ int Grava(const QString& caminho, const QList<int>& colunas,
   QStringList cabeca;
   for (int i : colunas)
     cabeca << Colunas().at(i);
-  destino.grava(csv::Linha(cabeca));
+  destino.linha(csv::Linha(cabeca));
   int linhas = 0;
   QStringList valores;
   while (proxima(valores)) {
-    destino.grava(csv::Linha(valores));
+    destino.linha(csv::Linha(valores));
     ++linhas;
     if (passo) passo();
   }

@@ -3,13 +3,13 @@
 #include <QDate>
 #include <QHash>
 
+#include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
-#include "exports/ConjuntoArquivos.h"
-#include "exports/LinhaCsv.h"
 
 namespace atuarial {
 
@@ -436,10 +436,10 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
 
   ConjuntoArquivos destino(pasta);
   destino.novo(NomeArquivo(p));
-  destino.grava(csv::Linha(Colunas(p)));
+  destino.linha(csv::Linha(Colunas(p)));
   int pessoas = 0;
   while (c.proximo()) {
-    destino.grava(csv::Linha(Valores(p, e, s, orgao, c, dependentes)));
+    destino.linha(csv::Linha(Valores(p, e, s, orgao, c, dependentes)));
     ++pessoas;
     if (passo) passo();
   }

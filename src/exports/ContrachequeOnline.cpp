@@ -3,15 +3,13 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
-#include "app/dados/uWin1252.h"
 #include "app/nucleo/uExtenso.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
-#include "exports/EscritorSicap.h"
 #include "exports/TextoExportacao.h"
 
 namespace contracheque {
@@ -107,7 +105,7 @@ struct Acumulado {
 class Escritor {
  public:
   explicit Escritor(ConjuntoArquivos& destino) : destino_(destino) {}
-  void linha(const QString& texto) { grava(texto + QStringLiteral("\r\n")); }
+  void linha(const QString& texto) { destino_.linha(texto); }
   // The row's values already joined by the separator.
   void registro(const QString& valores) {
     if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(','));
@@ -119,7 +117,6 @@ class Escritor {
   }
 
  private:
-  void grava(const QString& texto) { destino_.grava(win1252::codificarSubstituindo(texto)); }
   ConjuntoArquivos& destino_;
   QString pendente_;
 };
@@ -177,7 +174,7 @@ QString Data(const QDate& data) {
 }
 
 QString Valor(Dinheiro valor) {
-  return sicap::TextoDinheiro(valor);
+  return valor.textoSimples();
 }
 
 QString LinhaDelete(const Pedido& p) {

@@ -1,8 +1,8 @@
 #include "exports/EscritorSicap.h"
 
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Comando.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace sicap {
 
@@ -61,21 +61,12 @@ Coluna Coluna2018(const QString& tag, bd::InfoColuna::Tipo tipo, Layout layout) 
   return {tag, Regra::Texto};
 }
 
-QString TextoDinheiro(Dinheiro valor) {
-  const std::int64_t c = valor.centavos();
-  const std::uint64_t absoluto = c < 0 ? std::uint64_t(0) - std::uint64_t(c) : std::uint64_t(c);
-  QString texto = QString::number(absoluto / 100) + QLatin1Char('.') +
-                  QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-  if (c < 0) texto.prepend(QLatin1Char('-'));
-  return texto;
-}
-
 QString ValorTexto(const bd::Valor& valor, Regra regra) {
   switch (regra) {
     case Regra::Texto:
       return valor.texto();
     case Regra::Dinheiro:
-      return TextoDinheiro(valor.nulo() ? Dinheiro() : valor.dinheiro());
+      return (valor.nulo() ? Dinheiro() : valor.dinheiro()).textoSimples();
     case Regra::Digitos:
       return SomenteNumeros(valor.texto());
     case Regra::DigitosOuZero: {

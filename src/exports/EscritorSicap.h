@@ -58,8 +58,6 @@ Coluna Coluna2020(const QString& alias);
 enum class Layout { Sicap2018, Unidade };
 Coluna Coluna2018(const QString& tag, bd::InfoColuna::Tipo tipo, Layout layout);
 
-// 1234.50, -15.20, 0.00.
-QString TextoDinheiro(Dinheiro valor);
 QString ValorTexto(const bd::Valor& valor, Regra regra);
 
 // The text as ISO-8859-1 bytes for an element's content: "&", "<" and ">" as their entities,

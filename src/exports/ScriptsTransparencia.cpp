@@ -54,7 +54,7 @@ bd::Linhas Le(bd::Conexao& con, Modelo modelo, const QString& mes, const QString
 }
 
 QString Valor(const bd::Valor& v) {
-  return exportacao::DinheiroPonto(v.nulo() ? Dinheiro() : v.dinheiro());
+  return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
 }
 
 QString LinhaValores(const bd::Linha& l, Modelo modelo, const QString& mes, const QString& ano) {
@@ -70,7 +70,7 @@ QString LinhaValores(const bd::Linha& l, Modelo modelo, const QString& mes, cons
     valores << TextoSql(l[kCargo].texto()) << TextoSql(l[kFuncao].texto())
             << TextoSql(l[kLotacao].texto());
   }
-  const QString zero = exportacao::DinheiroPonto(Dinheiro());
+  const QString zero = Dinheiro().textoSimples();
   valores << Valor(l[kBruto]) << zero << zero << Valor(l[kDescontos]) << Valor(l[kLiquido]);
   return QStringLiteral("( ") + valores.join(QStringLiteral("  , ")) + QStringLiteral("  )");
 }

@@ -5,11 +5,11 @@
 #include <array>
 #include <optional>
 
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace sicap {
 

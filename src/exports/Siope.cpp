@@ -1,5 +1,6 @@
 #include "exports/Siope.h"
 
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
@@ -10,7 +11,7 @@ namespace siope {
 
 namespace {
 
-using exportacao::CampoCsv;
+using csv::Campo;
 using exportacao::DinheiroCompacto;
 
 const QString kTitulo =
@@ -89,14 +90,14 @@ QString LinhaItem(const bd::Linha& l, int numero) {
       QString::number(numero),
       QString::number(l[kMes].texto().toInt()),
       SomenteNumeros(l[kCpf].texto()),
-      CampoCsv(l[kServidor].texto()),
-      CampoCsv(l[kLocal].texto()),
-      CampoCsv(l[kDescricaoLocal].texto()),
+      Campo(l[kServidor].texto()),
+      Campo(l[kLocal].texto()),
+      Campo(l[kDescricaoLocal].texto()),
       DinheiroCompacto(l[kCargaHoraria].dinheiro()),
       Inteiro(l[kTipo]),
-      CampoCsv(l[kNomeTipo].texto()),
+      Campo(l[kNomeTipo].texto()),
       Inteiro(l[kCategoria]),
-      CampoCsv(l[kNomeCategoria].texto()),
+      Campo(l[kNomeCategoria].texto()),
       regime.codigo,
       regime.descricao,
       DinheiroCompacto(l[kSalarioBase].nulo() ? Dinheiro() : l[kSalarioBase].dinheiro()),

@@ -1,38 +1,9 @@
 #include "exports/TextoExportacao.h"
 
-#include "app/dados/uWin1252.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "exports/ConjuntoArquivos.h"
 
 namespace exportacao {
-
-namespace {
-
-// Lines are gathered into blocks of this size before they reach the file.
-constexpr qsizetype kBloco = 1 << 16;
-
-QString Absoluto(Dinheiro valor, const QString& separador, bool compacto) {
-  const std::int64_t c = valor.centavos();
-  const std::uint64_t absoluto = c < 0 ? std::uint64_t(0) - std::uint64_t(c) : std::uint64_t(c);
-  QString texto = QString::number(absoluto / 100);
-  QString decimais = QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-  if (compacto) {
-    while (decimais.endsWith(QLatin1Char('0')))
-      decimais.chop(1);
-  }
-  if (!decimais.isEmpty()) texto += separador + decimais;
-  if (c < 0) texto.prepend(QLatin1Char('-'));
-  return texto;
-}
-
-}  // namespace
-
-QString CampoCsv(QString texto) {
-  texto.replace(QLatin1Char(';'), QLatin1Char(','));
-  texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return texto;
-}
 
 QString LiteralSql(const QString& texto) {
   QString t = texto;
@@ -41,16 +12,18 @@ QString LiteralSql(const QString& texto) {
   return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-QString DinheiroCompacto(Dinheiro valor) {
-  return Absoluto(valor, QStringLiteral(","), true);
-}
-
 QString DinheiroVirgula(Dinheiro valor) {
-  return Absoluto(valor, QStringLiteral(","), false);
+  QString texto = valor.textoSimples();
+  texto[texto.size() - 3] = QLatin1Char(',');
+  return texto;
 }
 
-QString DinheiroPonto(Dinheiro valor) {
-  return Absoluto(valor, QStringLiteral("."), false);
+QString DinheiroCompacto(Dinheiro valor) {
+  QString texto = DinheiroVirgula(valor);
+  while (texto.endsWith(QLatin1Char('0')))
+    texto.chop(1);
+  if (texto.endsWith(QLatin1Char(','))) texto.chop(1);
+  return texto;
 }
 
 QString MesDoItem(const QString& item) {
@@ -72,18 +45,10 @@ ArquivoTexto::ArquivoTexto(const QString& pasta, const QString& nome)
 ArquivoTexto::~ArquivoTexto() = default;
 
 void ArquivoTexto::linha(const QString& texto) {
-  pendente_ += win1252::codificarOuFalhar(texto);
-  pendente_ += "\r\n";
-  if (pendente_.size() >= kBloco) descarrega();
-}
-
-void ArquivoTexto::descarrega() {
-  conjunto_->grava(pendente_);
-  pendente_.clear();
+  conjunto_->linha(texto);
 }
 
 void ArquivoTexto::conclui() {
-  descarrega();
   conjunto_->confirma();
 }
 

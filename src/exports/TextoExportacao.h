@@ -8,13 +8,9 @@
 
 class ConjuntoArquivos;
 
-// What the ";"-separated files and the publication scripts share: field and amount texts, the
-// month names, and a text file written whole in Windows-1252 with CR LF.
+// What the ";"-separated files and the publication scripts share: SQL literals, amount texts,
+// the month names, and a text file written whole in Windows-1252 with CR LF.
 namespace exportacao {
-
-// A text as one field of a ";"-separated line: a ";" inside it becomes "," and a CR or LF a
-// blank, so that every line keeps its column count. Nothing is quoted.
-QString CampoCsv(QString texto);
 
 // A text literal of the scripts run on a web database: in single quotes, with every quote and
 // every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a
@@ -22,13 +18,11 @@ QString CampoCsv(QString texto);
 // as SQL; a standard-SQL database keeps the two backslashes, which harms nothing.
 QString LiteralSql(const QString& texto);
 
-// Amounts without grouping, "-" in front when negative:
+// Amounts without grouping, "-" in front when negative, from Dinheiro::textoSimples (1234.50):
 //   DinheiroCompacto: at most two decimals, trailing zeros and a bare comma dropped (1250, 37,5).
 //   DinheiroVirgula: two decimals and a comma (1234,50).
-//   DinheiroPonto: two decimals and a point (1234.50).
 QString DinheiroCompacto(Dinheiro valor);
 QString DinheiroVirgula(Dinheiro valor);
-QString DinheiroPonto(Dinheiro valor);
 
 // "01 - Janeiro" ... "12 - Dezembro" for the months "01" to "12"; empty for anything else.
 QString MesComNome(const QString& mes);
@@ -37,8 +31,8 @@ QString MesDoItem(const QString& item);
 
 // One text file written whole: the lines go to a temporary file beside the final one, which is
 // put in place by conclui(); a failure before it leaves an earlier file as it was. Every line
-// is encoded in Windows-1252 (a character the code page lacks fails the file) and ended by
-// CR LF. File failures throw ErroFolha.
+// is written by arquivos::LinhasWin1252 (Windows-1252, CR LF; a character the code page lacks
+// fails the file). File failures throw ErroFolha.
 class ArquivoTexto {
  public:
   ArquivoTexto(const QString& pasta, const QString& nome);
@@ -50,10 +44,7 @@ class ArquivoTexto {
   void conclui();
 
  private:
-  void descarrega();
-
   std::unique_ptr<ConjuntoArquivos> conjunto_;
-  QByteArray pendente_;
 };
 
 }  // namespace exportacao

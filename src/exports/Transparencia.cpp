@@ -1,5 +1,6 @@
 #include "exports/Transparencia.h"
 
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
@@ -10,7 +11,7 @@ namespace transparencia {
 
 namespace {
 
-using exportacao::CampoCsv;
+using csv::Campo;
 
 // The month's active employees with a positive net pay; the transparency flag plays no part.
 constexpr const char* kMensal =
@@ -52,34 +53,29 @@ bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
 }
 
 QString Ponto(const bd::Valor& v) {
-  return exportacao::DinheiroPonto(v.nulo() ? Dinheiro() : v.dinheiro());
+  return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
 }
 
 QString LinhaMensal(const bd::Linha& l) {
-  QString linha;
-  for (const QString& campo :
-       {CampoCsv(l[0].texto()), CampoCsv(l[1].texto()), CampoCsv(MascaraCpf(l[2].texto())),
-        CampoCsv(l[3].texto()), CampoCsv(l[4].texto()),
-        exportacao::DinheiroVirgula(l[5].dinheiro())})
-    linha += campo + QLatin1Char(';');
-  return linha;
+  return csv::Linha({l[0].texto(), l[1].texto(), MascaraCpf(l[2].texto()), l[3].texto(),
+                     l[4].texto(), exportacao::DinheiroVirgula(l[5].dinheiro())});
 }
 
 QStringList ValoresAnual(const bd::Linha& l) {
-  const QString zero = exportacao::DinheiroPonto(Dinheiro());
-  return QStringList{CampoCsv(l[0].texto()),
-                     CampoCsv(l[1].texto()),
-                     CampoCsv(l[2].texto()),
-                     CampoCsv(l[3].texto()),
+  const QString zero = Dinheiro().textoSimples();
+  return QStringList{Campo(l[0].texto()),
+                     Campo(l[1].texto()),
+                     Campo(l[2].texto()),
+                     Campo(l[3].texto()),
                      Ponto(l[4]),
                      zero,
                      zero,
                      Ponto(l[5]),
                      Ponto(l[6]),
-                     CampoCsv(l[7].texto()),
+                     Campo(l[7].texto()),
                      l[8].texto(),
                      l[9].texto(),
-                     CampoCsv(l[10].texto())};
+                     Campo(l[10].texto())};
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <array>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "bank/ArquivoRegistros.h"
-#include "bank/CpfArquivo.h"
 #include "returns/AnoBase.h"
 #include "returns/LogRetornos.h"
 

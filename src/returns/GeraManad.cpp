@@ -2,12 +2,12 @@
 
 #include <QDir>
 
+#include "app/arquivos/ArquivoRegistros.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
-#include "bank/ArquivoRegistros.h"
 
 namespace manad {
 

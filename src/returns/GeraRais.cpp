@@ -4,14 +4,14 @@
 #include <QHash>
 #include <array>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "bank/ArquivoRegistros.h"
-#include "bank/CpfArquivo.h"
-#include "bank/RegistroFixo.h"
 #include "returns/AnoBase.h"
 #include "returns/LogRetornos.h"
 

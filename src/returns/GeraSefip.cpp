@@ -1,12 +1,12 @@
 #include "returns/GeraSefip.h"
 
+#include "app/arquivos/ArquivoRegistros.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "bank/ArquivoRegistros.h"
 #include "returns/LogRetornos.h"
 
 namespace sefip {

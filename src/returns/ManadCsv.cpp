@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
-#include "bank/ArquivoRegistros.h"
 
 namespace manadcsv {
 
@@ -37,15 +38,6 @@ QString Caminho(const QString& pastaSistema, const QString& mes, const QString& 
 
 QString Remuneracao(Dinheiro valor) {
   return FormataNumero(QStringLiteral("0.##"), valor);
-}
-
-QString Linha(const QStringList& valores) {
-  QString r;
-  for (const QString& v : valores) {
-    QString t = v;
-    r += t.replace(u';', u',') + u';';
-  }
-  return r;
 }
 
 QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
@@ -78,7 +70,7 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
         const QVector<QStringList> linhas = Carrega(con, mes, ano, cnpj);
         f.escreverLinha(kCabecalho);
         for (const QStringList& l : linhas)
-          f.escreverLinha(Linha(l));
+          f.escreverLinha(csv::Linha(l));
       });
   r.gravado = a.gravado;
   r.linhas = a.linhas;

@@ -23,9 +23,6 @@ inline const QString kCabecalho = QStringLiteral(
 QString Caminho(const QString& pastaSistema, const QString& mes, const QString& ano);
 // A remuneration in general number format: no trailing decimal zeros, decimal comma.
 QString Remuneracao(Dinheiro valor);
-// One line of the file from its twelve values, each followed by ";" (a ";" inside a value
-// becomes ",": the receivers read no quotes).
-QString Linha(const QStringList& valores);
 
 // The twelve values of every employee's line, by name. Throws bd::ErroBanco.
 QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,

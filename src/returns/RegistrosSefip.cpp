@@ -1,8 +1,8 @@
 #include "returns/RegistrosSefip.h"
 
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/uArredondamento.h"
 #include "app/nucleo/uGlobalRotinas.h"
-#include "bank/RegistroFixo.h"
 
 namespace sefip {
 

@@ -195,11 +195,7 @@ class TstSiope : public QObject {
     const Dinheiro d = *Dinheiro::deTexto(valor);
     QTEST(exportacao::DinheiroCompacto(d), "compacto");
     QTEST(exportacao::DinheiroVirgula(d), "virgula");
-    QTEST(exportacao::DinheiroPonto(d), "ponto");
-  }
-
-  void campoCsv() {
-    QCOMPARE(exportacao::CampoCsv(QStringLiteral("A;B\r\nC")), QStringLiteral("A,B  C"));
+    QTEST(d.textoSimples(), "ponto");
   }
 
   // No professional: the title line and the two month title lines, nothing else.

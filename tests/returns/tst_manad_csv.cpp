@@ -63,6 +63,15 @@ class TstManadCsv : public QObject {
              QStringLiteral("pasta/Exportar_MANAD/MANAD_202003.csv"));
   }
 
+  // A line break kept in a name becomes a blank, as in every ";" file: the line stays whole.
+  void quebraDeLinhaNoNome() {
+    Insere(con(),
+           ServidorTeste{.id = QStringLiteral("000004"), .nome = QStringLiteral("ANA\r\nMARIA")});
+    const QStringList l = gera();
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[1].split(u';')[2], QStringLiteral("ANA  MARIA"));
+  }
+
   void remuneracao_data() {
     QTest::addColumn<QString>("bruto");
     QTest::addColumn<QString>("esperado");

@@ -59,8 +59,12 @@ std::optional<Dinheiro> Dinheiro::deTexto(QStringView texto) {
   return deCentavos(negativo ? -c : c);
 }
 
+// The one plain form of an amount: logs, tests and the files that write amounts this way (the
+// SICAP files, the transparency and online-payslip scripts, the consignment manager's files).
 QString Dinheiro::textoSimples() const {
-  const std::int64_t a = centavos_ < 0 ? -centavos_ : centavos_;
+  // The magnitude in unsigned arithmetic, so that even the most negative amount has one.
+  const std::uint64_t a =
+      centavos_ < 0 ? std::uint64_t(0) - std::uint64_t(centavos_) : std::uint64_t(centavos_);
   return QStringLiteral("%1%2.%3")
       .arg(centavos_ < 0 ? QStringLiteral("-") : QString())
       .arg(a / 100)

@@ -6,7 +6,7 @@
 #include <QVector>
 #include <cstdint>
 
-#include "app/dados/ErroFolha.h"
+#include "app/arquivos/ErroArquivo.h"
 #include "app/dados/uDinheiro.h"
 
 // Fixed-width records of the bank and return files. A layout is data: each field has its
@@ -49,12 +49,6 @@ struct Campo {
   bool semAcentos = false;  // text through TiraAcentosAscii
   QString formato;          // dates: "ddMMyyyy", "yyyyMMdd", "hhmmss", ...
   Preenchimento preenchimento = Preenchimento::Padrao;
-};
-
-// The errors of a file that is refused: the text names the field and the reason.
-class ErroArquivo : public ErroFolha {
- public:
-  explicit ErroArquivo(const QString& texto) : ErroFolha(texto) {}
 };
 
 // Field helpers for layouts written as tables.

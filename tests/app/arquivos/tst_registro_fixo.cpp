@@ -3,8 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "bank/ArquivoRegistros.h"
-#include "bank/RegistroFixo.h"
+#include "BytesArquivo.h"
+
+#include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/RegistroFixo.h"
 
 using namespace arquivos;
 
@@ -37,18 +39,6 @@ Registro completo() {
       .texto(QStringLiteral("Dígito"), QStringLiteral("X"))
       .numero(QStringLiteral("Conta"), QStringLiteral("77"));
   return r;
-}
-
-QByteArray conteudo(const QString& caminho) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void grava(const QString& caminho, const QByteArray& bytes) {
-  QFile f(caminho);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 }  // namespace
@@ -229,7 +219,7 @@ class TstRegistroFixo : public QObject {
     QTemporaryDir dir;
     const QString caminho = dir.filePath(QStringLiteral("CNAB240.REM"));
     const QByteArray anterior("arquivo anterior\r\n\xe9\r\n");
-    grava(caminho, anterior);
+    QVERIFY(grava(caminho, anterior));
     const ResultadoArquivo r = gravaArquivo(caminho, [falha](ArquivoRegistros& a) {
       for (int i = 0; i < 5000; ++i)
         a.escrever(completo());

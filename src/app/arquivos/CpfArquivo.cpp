@@ -1,4 +1,4 @@
-#include "bank/CpfArquivo.h"
+#include "app/arquivos/CpfArquivo.h"
 
 #include <QStringList>
 

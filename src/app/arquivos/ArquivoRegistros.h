@@ -6,13 +6,14 @@
 #include <QStringView>
 #include <functional>
 
-#include "bank/RegistroFixo.h"
+#include "app/arquivos/LinhasWin1252.h"
+#include "app/arquivos/RegistroFixo.h"
 
 namespace arquivos {
 
-// A text file of records, Windows-1252, each line ending in CR LF (the last one too) unless
-// the file says otherwise. It is written to a temporary file beside the target and renamed
-// into place only by concluir(): a refused record, a failed write or an object destroyed
+// A text file of records, its lines written by LinhasWin1252 (Windows-1252, each line ending
+// in CR LF unless the file says otherwise). It is written to a temporary file beside the target and
+// renamed into place only by concluir(): a refused record, a failed write or an object destroyed
 // before concluir() leaves any earlier file at that path as it was.
 class ArquivoRegistros {
  public:
@@ -33,16 +34,13 @@ class ArquivoRegistros {
   // Renames the finished file into place. Throws gravacao::ErroGravacao naming the cause.
   void concluir();
 
-  qint64 linhas() const { return linhas_; }
+  qint64 linhas() const { return linhas_.linhas(); }
   const QString& caminho() const { return caminho_; }
 
  private:
-  void grava(QStringView linha);
   QString caminho_;
-  QByteArray fimDeLinha_;
   QSaveFile arquivo_;
-  QByteArray buffer_;
-  qint64 linhas_ = 0;
+  LinhasWin1252 linhas_;
   bool concluido_ = false;
 };
 

@@ -1,42 +1,22 @@
-#include "bank/ArquivoRegistros.h"
+#include "app/arquivos/ArquivoRegistros.h"
 
-#include "app/dados/uWin1252.h"
+#include "app/arquivos/LogArquivos.h"
 #include "app/nucleo/GravacaoArquivo.h"
-#include "bank/LogBanco.h"
 
 namespace arquivos {
 
-namespace {
-// Records are gathered and handed to the file in blocks of about this size.
-constexpr qsizetype kBloco = 1 << 16;
-}  // namespace
-
 ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha)
-    : caminho_(caminho), fimDeLinha_(std::move(fimDeLinha)), arquivo_(caminho) {
+    : caminho_(caminho),
+      arquivo_(caminho),
+      linhas_([this](const QByteArray& bytes) { gravacao::Grava(arquivo_, bytes, caminho_); },
+              std::move(fimDeLinha)) {
   // Never write straight into the target, even where a temporary file cannot be made.
   arquivo_.setDirectWriteFallback(false);
   gravacao::Abre(arquivo_, caminho);
-  buffer_.reserve(kBloco + 1024);
 }
 
 ArquivoRegistros::~ArquivoRegistros() {
   if (!concluido_) arquivo_.cancelWriting();
-}
-
-void ArquivoRegistros::grava(QStringView linha) {
-  QByteArray bytes;
-  const qsizetype falha = win1252::codificar(linha, bytes);
-  if (falha >= 0)
-    throw ErroArquivo(QStringLiteral("Atenção, linha %1 do arquivo: %2")
-                          .arg(linhas_ + 1)
-                          .arg(win1252::mensagemNaoRepresentavel(linha, falha)));
-  buffer_ += bytes;
-  buffer_ += fimDeLinha_;
-  ++linhas_;
-  if (buffer_.size() >= kBloco) {
-    gravacao::Grava(arquivo_, buffer_, caminho_);
-    buffer_.clear();
-  }
 }
 
 void ArquivoRegistros::escrever(const Registro& registro) {
@@ -49,19 +29,18 @@ void ArquivoRegistros::escrever(QStringView linha, int tamanho) {
   if (linha.size() != tamanho)
     throw ErroArquivo(
         QStringLiteral("Atenção, o registro %1 do arquivo tem %2 posições em vez de %3")
-            .arg(linhas_ + 1)
+            .arg(linhas() + 1)
             .arg(linha.size())
             .arg(tamanho));
-  grava(linha);
+  linhas_.escreve(linha);
 }
 
 void ArquivoRegistros::escreverLinha(QStringView linha) {
-  grava(linha);
+  linhas_.escreve(linha);
 }
 
 void ArquivoRegistros::concluir() {
-  if (!buffer_.isEmpty()) gravacao::Grava(arquivo_, buffer_, caminho_);
-  buffer_.clear();
+  linhas_.descarrega();
   gravacao::Confirma(arquivo_);
   concluido_ = true;
 }
@@ -77,7 +56,7 @@ ResultadoArquivo gravaArquivo(const QString& caminho,
     r.gravado = true;
     r.linhas = arquivo.linhas();
   } catch (const ErroFolha& e) {
-    RegistraFalha(lcBanco, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
+    RegistraFalha(lcArquivos, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
     r.erro = e.texto();
   }
   return r;

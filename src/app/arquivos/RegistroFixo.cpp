@@ -1,4 +1,4 @@
-#include "bank/RegistroFixo.h"
+#include "app/arquivos/RegistroFixo.h"
 
 #include <algorithm>
 

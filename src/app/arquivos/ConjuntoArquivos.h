@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <memory>
+#include <optional>
+
+#include "app/arquivos/LinhasWin1252.h"
 
 // A set of generated files written whole: each file is written under a temporary name beside
 // its final one ("<nome>.gravando"), and only once every file of the set is complete are they
@@ -24,7 +28,11 @@ class ConjuntoArquivos {
   // Opens the next file of the set (the previous one is closed). Throws ErroFolha when it
   // cannot be created.
   QFile& novo(const QString& nome);
-  // Writes to the open file; throws ErroFolha when the write fails.
+  // A line of text in the open file, as arquivos::LinhasWin1252 writes it (Windows-1252, CR LF;
+  // a character the code page lacks refuses the set). Throws ErroFolha.
+  void linha(QStringView texto);
+  // Bytes already encoded, written to the open file as they are; throws ErroFolha when the
+  // write fails.
   void grava(const QByteArray& bytes);
   // Closes the last file and puts the whole set in place. Throws ErroFolha on failure.
   void confirma();
@@ -34,10 +42,12 @@ class ConjuntoArquivos {
  private:
   static QString temporario(const QString& caminhoFinal);
   void fechaAtual();
+  void gravaBytes(const QByteArray& bytes);
   QString caminho(const QString& nome) const;
 
   QString pasta_;
   QStringList nomes_;
   std::unique_ptr<QFile> atual_;
+  std::optional<arquivos::LinhasWin1252> linhas_;
   bool confirmado_ = false;
 };

@@ -1,9 +1,9 @@
-#include "exports/ConjuntoArquivos.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 
 #include <QDir>
 
+#include "app/arquivos/LogArquivos.h"
 #include "app/nucleo/GravacaoArquivo.h"
-#include "exports/LogExportacoes.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ void removeRestos(const QString& pasta) {
   const QDir dir(pasta);
   for (const QString& resto : dir.entryList({QLatin1Char('*') + kSufixo}, QDir::Files)) {
     if (QFile::remove(dir.filePath(resto)))
-      qCInfo(lcExportacoes).noquote() << "Arquivo temporário de uma geração interrompida removido:"
-                                      << QDir::toNativeSeparators(dir.filePath(resto));
+      qCInfo(lcArquivos).noquote() << "Arquivo temporário de uma geração interrompida removido:"
+                                   << QDir::toNativeSeparators(dir.filePath(resto));
     else
-      qCWarning(lcExportacoes).noquote()
+      qCWarning(lcArquivos).noquote()
           << "Arquivo temporário de uma geração interrompida não removido:"
           << QDir::toNativeSeparators(dir.filePath(resto));
   }
@@ -50,15 +50,27 @@ QFile& ConjuntoArquivos::novo(const QString& nome) {
   atual_ = std::make_unique<QFile>(temporario(caminho(nome)));
   nomes_.append(nome);
   gravacao::Abre(*atual_, caminho(nome));
+  linhas_.emplace([this](const QByteArray& bytes) { gravaBytes(bytes); });
   return *atual_;
 }
 
+void ConjuntoArquivos::linha(QStringView texto) {
+  linhas_->escreve(texto);
+}
+
 void ConjuntoArquivos::grava(const QByteArray& bytes) {
+  linhas_->descarrega();
+  gravaBytes(bytes);
+}
+
+void ConjuntoArquivos::gravaBytes(const QByteArray& bytes) {
   gravacao::Grava(*atual_, bytes, caminho(nomes_.last()));
 }
 
 void ConjuntoArquivos::fechaAtual() {
   if (!atual_) return;
+  linhas_->descarrega();
+  linhas_.reset();
   gravacao::Descarrega(*atual_, caminho(nomes_.last()));
   atual_->close();
   atual_.reset();

@@ -1,0 +1,3 @@
+#include "app/arquivos/LogArquivos.h"
+
+Q_LOGGING_CATEGORY(lcArquivos, "folha.arquivos")

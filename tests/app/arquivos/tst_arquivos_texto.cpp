@@ -1,0 +1,106 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "BytesArquivo.h"
+
+#include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/LinhasWin1252.h"
+
+// The text lines and ";" lines every generated file shares.
+class TstArquivosTexto : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void campoCsv_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("separador e quebras") << QStringLiteral("A;B\r\nC") << QStringLiteral("A,B  C");
+    QTest::newRow("aspas ficam") << QStringLiteral("\"Zé\" d'Ávila")
+                                 << QStringLiteral("\"Zé\" d'Ávila");
+    QTest::newRow("vazio") << QString() << QString();
+  }
+  void campoCsv() {
+    QFETCH(QString, texto);
+    QTEST(csv::Campo(texto), "esperado");
+  }
+
+  void linhaCsv() {
+    QCOMPARE(csv::Linha({QStringLiteral("JOSÉ;FILHO"), QString(), QStringLiteral("1234.50")}),
+             QStringLiteral("JOSÉ,FILHO;;1234.50;"));
+    QCOMPARE(csv::Linha({}), QString());
+  }
+
+  // Windows-1252 bytes, CR LF after every line, the last one too.
+  void linhasEmWindows1252() {
+    QByteArray saida;
+    arquivos::LinhasWin1252 linhas([&saida](const QByteArray& b) { saida += b; });
+    linhas.escreve(QStringLiteral("Ação – “1”"));
+    linhas.escreve(QString());
+    linhas.descarrega();
+    QCOMPARE(saida, QByteArray("A\xe7\xe3o \x96 \x93"
+                               "1\x94\r\n\r\n"));
+    QCOMPARE(linhas.linhas(), 2);
+  }
+
+  // The one rule for a character the code page lacks: the file is refused, naming the line and
+  // the character; nothing is written in its place.
+  void caractereForaDaPaginaRecusa() {
+    QByteArray saida;
+    arquivos::LinhasWin1252 linhas([&saida](const QByteArray& b) { saida += b; });
+    linhas.escreve(QStringLiteral("primeira"));
+    try {
+      linhas.escreve(QStringLiteral("JOSÉ 😀"));
+      QFAIL("a linha foi aceita");
+    } catch (const arquivos::ErroArquivo& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2 do arquivo: O caractere \"😀\" (U+1F600, "
+                                         "posição 6) não existe na codificação Windows-1252 e não "
+                                         "pode ser gravado."));
+    }
+    QCOMPARE(linhas.linhas(), 1);
+  }
+
+  // A set refused on a line of its second file leaves the earlier set as it was.
+  void conjuntoRecusadoPreservaOAnterior() {
+    QTemporaryDir dir;
+    QVERIFY(grava(dir.filePath(QStringLiteral("A.csv")), "anterior A\r\n"));
+    QVERIFY(grava(dir.filePath(QStringLiteral("B.csv")), "anterior B\r\n"));
+    try {
+      ConjuntoArquivos conjunto(dir.path());
+      conjunto.novo(QStringLiteral("A.csv"));
+      conjunto.linha(csv::Linha({QStringLiteral("novo")}));
+      conjunto.novo(QStringLiteral("B.csv"));
+      conjunto.linha(QStringLiteral("Ω"));
+      conjunto.confirma();
+      QFAIL("o conjunto foi gravado");
+    } catch (const arquivos::ErroArquivo& e) {
+      QVERIFY2(e.texto().startsWith(QStringLiteral("Atenção, linha 1 do arquivo: ")),
+               qPrintable(e.texto()));
+    }
+    QCOMPARE(conteudo(dir.filePath(QStringLiteral("A.csv"))), QByteArray("anterior A\r\n"));
+    QCOMPARE(conteudo(dir.filePath(QStringLiteral("B.csv"))), QByteArray("anterior B\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("A.csv"), QStringLiteral("B.csv")}));
+  }
+
+  // Lines and bytes already encoded reach the file in the order written.
+  void conjuntoGravaLinhasEBytesEmOrdem() {
+    QTemporaryDir dir;
+    {
+      ConjuntoArquivos conjunto(dir.path());
+      conjunto.novo(QStringLiteral("A.txt"));
+      conjunto.linha(QStringLiteral("um"));
+      conjunto.grava("dois\r\n");
+      conjunto.linha(QStringLiteral("três"));
+      conjunto.confirma();
+    }
+    QCOMPARE(conteudo(dir.filePath(QStringLiteral("A.txt"))),
+             QByteArray("um\r\ndois\r\ntr\xeas\r\n"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstArquivosTexto)
+#include "tst_arquivos_texto.moc"

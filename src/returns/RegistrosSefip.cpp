@@ -1,6 +1,7 @@
 #include "returns/RegistrosSefip.h"
 
 #include "app/arquivos/RegistroFixo.h"
+#include "app/arquivos/TextoAscii.h"
 #include "app/dados/uArredondamento.h"
 #include "app/nucleo/uGlobalRotinas.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/nucleo/uGlobalRotinas.h"
+#include "app/arquivos/TextoAscii.h"
 
 namespace arquivos {
 

@@ -23,11 +23,6 @@ QString SomenteLetras(const QString& texto);
 // Å, Ñ, Ý, ÿ and the like stay as they are.
 QString TiraAcentos(const QString& texto);
 
-// The text as the files whose layouts take printable ASCII only (CNAB 240, SEFIP, RAIS) write
-// their names: TiraAcentos, then Ñ and ñ as N and n, the typographic quotes as "'", the dashes
-// as "-", and every other character outside printable ASCII as a blank; same length.
-QString TiraAcentosAscii(const QString& texto);
-
 // Blanks put in front up to `tamanho`; a longer text comes back unchanged.
 QString CompletaEspacos(const QString& texto, int tamanho);
 

@@ -107,7 +107,7 @@ void TFrm_Relatorio61::DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir)
     }
   }
   for (size_t i = 0; i < 8; ++i)
-    N[i]->texto = rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), somas[i]);
+    N[i]->texto = rel::FormataMascara(kMascaraDinheiro, somas[i]);
 }
 
 void RegistraRelatorios61e64() {

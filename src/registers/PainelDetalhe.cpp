@@ -1,152 +1,155 @@
+#include "registers/PainelDetalhe.h"
+
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/nucleo/Mensagens.h"
+#include "registers/EstadoLinhas.h"
+#include "registers/ModeloConjunto.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_CadastroInterno.h"
 
-// The detail panels of the register window: a detail level's fields, grid and buttons.
+namespace cad {
 
-using cad::CampoTela;
-using cad::Conjunto;
-using cad::Estado;
-using namespace cad::interno;
+using namespace interno;
 
-QWidget* TFrm_Cadastro::montarPainelDetalhe(int k, QWidget* pai) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  auto* painel = new QWidget(pai);
-  painel->setObjectName(a.objeto + QStringLiteral("_Painel"));
-  paineisDetalhe_.append(painel);
-  auto* v = new QVBoxLayout(painel);
+PainelDetalhe::PainelDetalhe(TFrm_Cadastro& janela, int k, QWidget* pai)
+    : QWidget(pai), janela_(janela), k_(k) {
+  const AbaDetalhe& a = aba();
+  setObjectName(a.objeto + QStringLiteral("_Painel"));
+  auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
-  const QVector<int> caminho = a.caminho;
-  auto nivelDaAba = [this, caminho] { return nivel(caminho); };
+  auto nivelDaAba = [this] { return linhas(); };
 
   QWidget* corpo = CorpoDeCampos(
-      a.objeto + QStringLiteral("_Campos"), painel,
-      a.montar ? std::function<void(QWidget*)>([this, &a](QWidget* c) { a.montar(*this, c); })
+      a.objeto + QStringLiteral("_Campos"), this,
+      a.montar ? std::function<void(QWidget*)>([this, &a](QWidget* c) { a.montar(janela_, c); })
                : nullptr);
   for (CampoTela c : a.campos) {
-    c.caminho = caminho;
-    ligacoes_->ligar(ControleNoCorpo(c, corpo), c, nivelDaAba,
-                     cad::LigacaoCampos::Invalido::RecusaAoSalvar);
+    c.caminho = a.caminho;
+    janela_.ligacoes_->ligar(ControleNoCorpo(c, corpo), c, nivelDaAba,
+                             LigacaoCampos::Invalido::RecusaAoSalvar);
   }
   v->addWidget(corpo);
 
-  auto* modelo = new cad::ModeloConjunto(nivelDaAba, a.colunasGrade, this);
-  QTableView* g = Grade(a.grade, painel);
-  g->setModel(modelo);
-  v->addWidget(g, 1);
-  modelosDetalhe_.append(modelo);
-  gradesDetalhe_.append(g);
-  connect(g, &QTableView::clicked, this, [this, nivelDaAba](const QModelIndex& i) {
-    Conjunto* c = nivelDaAba();
+  modelo_ = new ModeloConjunto(nivelDaAba, a.colunasGrade, this);
+  grade_ = Grade(a.grade, this);
+  grade_->setModel(modelo_);
+  v->addWidget(grade_, 1);
+  connect(grade_, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    Conjunto* c = linhas();
     if (c && !c->editando()) c->irPara(i.row());
   });
 
   auto* botoes = new QHBoxLayout();
   const QString s = a.sufixo;
-  auto cria = [&](bool existe, const char* nome, const char* texto, auto metodo) {
+  auto cria = [&](bool existe, const char* nome, const char* texto,
+                  void (PainelDetalhe::*metodo)()) {
     if (!existe) return;
-    QPushButton* b = Botao(QString::fromLatin1(nome) + s, QString::fromUtf8(texto), painel);
+    QPushButton* b = Botao(QString::fromLatin1(nome) + s, QString::fromUtf8(texto), this);
     botoes->addWidget(b);
     connect(b, &QPushButton::clicked, this,
-            [this, k, metodo] { protegido([&] { (this->*metodo)(k); }); });
+            [this, metodo] { janela_.protegido([&] { (this->*metodo)(); }); });
     if (qstrcmp(nome, "Botao_Novo") == 0) b->setToolTip(QStringLiteral("Inclui novo registro"));
   };
-  cria(a.botaoNovo, "Botao_Novo", "&Novo", &TFrm_Cadastro::NovoDetalhe);
-  cria(a.botaoSalvar, "Botao_Salvar", "&Salvar", &TFrm_Cadastro::SalvarDetalhe);
-  cria(a.botaoAlterar, "Botao_Alterar", "&Alterar", &TFrm_Cadastro::AlterarDetalhe);
-  cria(a.botaoCancelar, "Botao_Cancelar", "&Cancelar", &TFrm_Cadastro::CancelarDetalhe);
-  cria(a.botaoExcluir, "Botao_Excluir", "&Excluir", &TFrm_Cadastro::ExcluirDetalhe);
+  cria(a.botaoNovo, "Botao_Novo", "&Novo", &PainelDetalhe::Novo);
+  cria(a.botaoSalvar, "Botao_Salvar", "&Salvar", &PainelDetalhe::Salvar);
+  cria(a.botaoAlterar, "Botao_Alterar", "&Alterar", &PainelDetalhe::Alterar);
+  cria(a.botaoCancelar, "Botao_Cancelar", "&Cancelar", &PainelDetalhe::Cancelar);
+  cria(a.botaoExcluir, "Botao_Excluir", "&Excluir", &PainelDetalhe::Excluir);
   QPushButton* toggle = Botao(QStringLiteral("Botao_AtivaDesativa") + s,
-                              QStringLiteral("Ativa/Desativa Campos"), painel);
+                              QStringLiteral("Ativa/Desativa Campos"), this);
   toggle->hide();
-  connect(toggle, &QPushButton::clicked, this, [this, k] { AtivaDesativaDetalhe(k); });
+  connect(toggle, &QPushButton::clicked, this, [this] { AtivaDesativa(); });
   botoes->addStretch();
   v->addLayout(botoes);
-  return painel;
 }
 
-void TFrm_Cadastro::AtivaDesativaDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  Conjunto* c = nivel(a.caminho);
+const AbaDetalhe& PainelDetalhe::aba() const {
+  return janela_.descricao().abas[k_];
+}
+
+Conjunto* PainelDetalhe::linhas() const {
+  return janela_.nivel(aba().caminho);
+}
+
+void PainelDetalhe::mostraLinhas() {
+  modelo_->atualizar();
+  const Conjunto* c = linhas();
+  if (c && c->atual() >= 0) grade_->selectRow(c->atual());
+}
+
+void PainelDetalhe::AtivaDesativa() {
+  const AbaDetalhe& a = aba();
+  Conjunto* c = linhas();
   // Locked while the master row is only being browsed. A level with no parent row to hang
   // on (no class for a reference) still offers Novo, which says what is missing.
-  const bool bloqueada = !dados_->editando();
-  const Estado e = c ? c->estado() : Estado::Fechado;
-  const bool navegando = e != Estado::Inserindo && e != Estado::Editando;
-  auto hab = [&](const QString& nome, bool sim) {
-    if (QWidget* w = paineisDetalhe_[k]->findChild<QWidget*>(nome + a.sufixo))
-      w->setEnabled(!bloqueada && sim);
+  const EstadoLinhas estado(c ? c->estado() : Estado::Fechado, c && !c->vazio(),
+                            !janela_.dados().editando());
+  auto hab = [&](const QString& nome, Acao acao) {
+    if (QWidget* w = findChild<QWidget*>(nome + a.sufixo)) w->setEnabled(estado.permite(acao));
   };
-  hab(QStringLiteral("Botao_Novo"), navegando);
-  hab(QStringLiteral("Botao_Salvar"), !navegando);
-  hab(QStringLiteral("Botao_Cancelar"), !navegando);
-  hab(QStringLiteral("Botao_Alterar"), navegando && c && !c->vazio());
-  hab(QStringLiteral("Botao_Excluir"), navegando && c && !c->vazio());
+  hab(QStringLiteral("Botao_Novo"), Acao::Novo);
+  hab(QStringLiteral("Botao_Salvar"), Acao::Salvar);
+  hab(QStringLiteral("Botao_Cancelar"), Acao::Cancelar);
+  hab(QStringLiteral("Botao_Alterar"), Acao::Alterar);
+  hab(QStringLiteral("Botao_Excluir"), Acao::Excluir);
   // Only the controls bound to this level, by the panel's letters.
-  for (const cad::LigacaoCampos::Ligacao& l : ligacoes_->ligacoes()) {
+  for (const LigacaoCampos::Ligacao& l : janela_.ligacoes_->ligacoes()) {
     if (l.campo.caminho != a.caminho || l.campo.somenteLeitura ||
         l.campo.tipo == CampoTela::Tipo::Imagem)
       continue;
-    const QString n = l.controle->objectName();
-    const QChar primeira = n.isEmpty() ? QChar() : n[0].toUpper();
-    if (qobject_cast<QCheckBox*>(l.controle))
-      cad::DefineEdicao(l.controle, !bloqueada && !navegando);
-    else if (primeira == a.letraChave.toUpper())
-      cad::DefineEdicao(l.controle, !bloqueada && e == Estado::Inserindo);
-    else if (primeira == a.letraCampo.toUpper())
-      cad::DefineEdicao(l.controle, !bloqueada && !navegando);
+    const TipoControle tipo = TipoDoControle(qobject_cast<QCheckBox*>(l.controle) != nullptr,
+                                             l.controle->objectName(), a.letraChave, a.letraCampo);
+    if (tipo == TipoControle::Lista)
+      DefineEscolhaDaLista(l.controle, estado.editavel(tipo));
     else
-      cad::DefineEscolhaDaLista(l.controle, !bloqueada && !navegando);
+      DefineEdicao(l.controle, estado.editavel(tipo));
   }
 }
 
-void TFrm_Cadastro::NovoDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
+void PainelDetalhe::Novo() {
+  const AbaDetalhe& a = aba();
   const QVector<int> caminhoPai =
       a.caminhoChavePai ? *a.caminhoChavePai : a.caminho.mid(0, a.caminho.size() - 1);
-  const Conjunto* pai = nivel(caminhoPai);
-  ligacoes_->puxar(pai);
+  const Conjunto* pai = janela_.nivel(caminhoPai);
+  janela_.puxa(pai);
   if (!pai || pai->atual() < 0 || pai->valor(a.colunaChavePai).texto().isEmpty()) {
     Atencao(a.mensagemSemPai);
     return;
   }
-  Conjunto* c = nivel(a.caminho);
+  Conjunto* c = linhas();
   if (!c) {
     // The level above has no current row to hang the new one on.
     Atencao(a.mensagemSemLinhaPai.isEmpty() ? a.mensagemSemPai : a.mensagemSemLinhaPai);
     return;
   }
   if (a.escolherNovo) {
-    NovoEscolhido(k, *c);
+    novoEscolhido(*c);
     return;
   }
   c->novo();
-  AtivaDesativaDetalhe(k);
-  foca(a.focoNovo);
+  AtivaDesativa();
+  janela_.foca(a.focoNovo);
 }
 
-void TFrm_Cadastro::NovoEscolhido(int k, Conjunto& c) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  const auto fim = qScopeGuard([this, k, &a] {
-    AtivaDesativaDetalhe(k);
-    foca(QStringLiteral("Botao_Novo") + a.sufixo);
+void PainelDetalhe::novoEscolhido(Conjunto& c) {
+  const AbaDetalhe& a = aba();
+  const auto fim = qScopeGuard([this, &a] {
+    AtivaDesativa();
+    janela_.foca(QStringLiteral("Botao_Novo") + a.sufixo);
   });
-  const QString codigo = a.escolherNovo(*this);
-  if (codigo.isEmpty() || (a.verificarEscolha && !a.verificarEscolha(*this, codigo))) return;
+  const QString codigo = a.escolherNovo(janela_);
+  if (codigo.isEmpty() || (a.verificarEscolha && !a.verificarEscolha(janela_, codigo))) return;
   c.novo();
   try {
     c.definir(a.colunaEscolhida, codigo);
     c.postar();
-  } catch (const cad::ErroPostagem& erro) {
+  } catch (const ErroPostagem& erro) {
     c.cancelar();
     Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
   } catch (...) {
@@ -155,49 +158,40 @@ void TFrm_Cadastro::NovoEscolhido(int k, Conjunto& c) {
   }
 }
 
-void TFrm_Cadastro::SalvarDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  Conjunto* c = nivel(a.caminho);
+void PainelDetalhe::Salvar() {
+  const AbaDetalhe& a = aba();
+  Conjunto* c = linhas();
   if (!c || !c->editando()) return;
-  ligacoes_->puxar(c);
-  if (valorRecusado(*c)) return;
-  if (a.verificarAntesSalvar && !a.verificarAntesSalvar(*this, *c)) return;
+  janela_.puxa(c);
+  if (janela_.valorRecusado(*c)) return;
+  if (a.verificarAntesSalvar && !a.verificarAntesSalvar(janela_, *c)) return;
   try {
     c->postar();
-  } catch (const cad::ErroPostagem& erro) {
+  } catch (const ErroPostagem& erro) {
     Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
     return;
   }
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + a.sufixo);
+  AtivaDesativa();
+  janela_.foca(QStringLiteral("Botao_Novo") + a.sufixo);
 }
 
-bool TFrm_Cadastro::valorRecusado(const Conjunto& nivel) {
-  QWidget* w = ligacoes_->recusado(&nivel);
-  if (!w) return false;
-  // The row is not posted: a date that does not exist would be stored as no date at all.
-  Atencao(kMsgJaExiste);
-  mostraControle(w);
-  return true;
-}
-
-void TFrm_Cadastro::AlterarDetalhe(int k) {
-  Conjunto* c = nivel(d_.abas[k].caminho);
+void PainelDetalhe::Alterar() {
+  Conjunto* c = linhas();
   if (!c || c->vazio()) return;
   c->alterar();
-  AtivaDesativaDetalhe(k);
-  foca(d_.abas[k].focoAlterar);
+  AtivaDesativa();
+  janela_.foca(aba().focoAlterar);
 }
 
-void TFrm_Cadastro::CancelarDetalhe(int k) {
-  if (Conjunto* c = nivel(d_.abas[k].caminho)) c->cancelar();
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + d_.abas[k].sufixo);
+void PainelDetalhe::Cancelar() {
+  if (Conjunto* c = linhas()) c->cancelar();
+  AtivaDesativa();
+  janela_.foca(QStringLiteral("Botao_Novo") + aba().sufixo);
 }
 
-void TFrm_Cadastro::ExcluirDetalhe(int k) {
-  const cad::AbaDetalhe& a = d_.abas[k];
-  Conjunto* c = nivel(a.caminho);
+void PainelDetalhe::Excluir() {
+  const AbaDetalhe& a = aba();
+  Conjunto* c = linhas();
   if (!c || c->vazio()) {
     Atencao(kMsgSelecione);
     return;
@@ -209,7 +203,9 @@ void TFrm_Cadastro::ExcluirDetalhe(int k) {
       Atencao(kMsgExclusaoCancelada);
     }
   }
-  AtivaDesativaDetalhe(k);
-  foca(QStringLiteral("Botao_Novo") + a.sufixo);
-  if (a.depoisExcluir) a.depoisExcluir(*this);
+  AtivaDesativa();
+  janela_.foca(QStringLiteral("Botao_Novo") + a.sufixo);
+  if (a.depoisExcluir) a.depoisExcluir(janela_);
 }
+
+}  // namespace cad

@@ -117,8 +117,7 @@ class TstRelatoriosInstalacao : public QObject {
     for (const bd::Linha& m : banco->conexao().consultar(
              QStringLiteral("SELECT IDSERVIDOR, N_LIQUIDO FROM MENSAL WHERE MES = '01' AND "
                             "ANO = '2020' AND SITUACAO = 'ATIVO'")))
-      calculados.insert(m[0].texto(), rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro),
-                                                          m[1].dinheiro()));
+      calculados.insert(m[0].texto(), rel::FormataMascara(kMascaraDinheiro, m[1].dinheiro()));
     QCOMPARE(calculados.size(), 4);
     QCOMPARE(liquidos, calculados);
   }

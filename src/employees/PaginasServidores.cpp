@@ -1,6 +1,8 @@
 #include "employees/PaginasServidores.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "app/nucleo/Mensagens.h"

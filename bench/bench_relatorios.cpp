@@ -209,7 +209,7 @@ class TFrm_HoleriteBench : public TFrm_Relatorio {
       const bd::Linha& l = cdsFolha_Rubricas.atual();
       if (l.quantidade() == 0) return;
       const Dinheiro v = l[QStringLiteral("N_VALOR")].dinheiro();
-      const QString mascara = QString::fromLatin1(kMascaraDinheiro);
+      const QString mascara = kMascaraDinheiro;
       if (l[QStringLiteral("TIPO")].texto() == u"C") {
         creditos += v;
         credito.texto = rel::FormataMascara(mascara, v);
@@ -249,7 +249,7 @@ class TFrm_HoleriteBench : public TFrm_Relatorio {
     rod.rotulo(QStringLiteral("R_ASS"), QStringLiteral("A S S I N A T U R A"),
                QRectF(100, 39, 88, 3), Arial(6), Alinhamento::Centro);
     rod.antesImprimir = [this](rel::Banda&, bool&) {
-      const QString mascara = QString::fromLatin1(kMascaraDinheiro);
+      const QString mascara = kMascaraDinheiro;
       TTT1->texto = rel::FormataMascara(mascara, creditos);
       TTT2->texto = rel::FormataMascara(mascara, debitos);
       TTT3->texto = rel::FormataMascara(mascara, creditos - debitos);
@@ -267,7 +267,7 @@ class TFrm_RelatorioBench : public TFrm_Relatorio {
                    rel::Alinhamento::Centro);
     AdicionaColuna(QStringLiteral("Nome"), QStringLiteral("NOME"), 25, 150);
     AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), 200, 40,
-                   rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                   rel::Alinhamento::Direita, kMascaraDinheiro);
     AdicionaTotal(QStringLiteral("T1"), QStringLiteral("VALOR"), 200, 40);
   }
 };

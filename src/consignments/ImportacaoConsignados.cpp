@@ -268,7 +268,7 @@ QString TextoRejeitada(int numero, const LinhaRejeitada& r) {
   return QStringLiteral("%1 - Servidor : %2 Evento : %3 Vlr : %4 Prazo : %5 CPF : %6 Motivo : %7")
       .arg(numero, 3, 10, QChar(u'0'))
       .arg(r.servidor, r.evento ? CodigoEvento(*r.evento) : QString(),
-           FormataNumero(QStringLiteral("###,###,##0.00"), r.valor).rightJustified(10),
+           FormataNumero(kMascaraDinheiro, r.valor).rightJustified(10),
            prazo.rightJustified(5), r.cpf, TextoMotivo(r.motivo));
 }
 

@@ -14,14 +14,10 @@
 
 namespace {
 
-// A number typed with a decimal comma ("1,5"); nullopt when it is not one.
-std::optional<long double> leNumero(const QString& texto) {
-  QString t = texto.trimmed();
-  t.remove(u'.');
-  t.replace(u',', u'.');
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  return ok ? std::optional<long double>(v) : std::nullopt;
+// A number typed with a decimal comma ("1,5"); nullopt when it is not one. Dots are never
+// decimals here: "1.5" is fifteen.
+std::optional<bd::Decimal> leNumero(const QString& texto) {
+  return bd::DecimalDeTexto(QString(texto).remove(u'.'));
 }
 
 std::optional<int> leInteiro(const QString& texto) {
@@ -118,7 +114,8 @@ void TFrm_Lancamento::Lancar() {
     Atencao(QStringLiteral("Informação inválida!"));
     return;
   }
-  confirmado_ = ValoresLancamento{double(*quantidade), *valor, *prazo, *prazoTotal};
+  confirmado_ =
+      ValoresLancamento{double(bd::Valor(*quantidade).real()), *valor, *prazo, *prazoTotal};
   accept();
 }
 

@@ -28,7 +28,7 @@ struct Periodo {
   QString anoHistorico;        // year of the history of the thirteenth-salary pass
   bool mesDe30Dias = false;
 
-  bool acimaDe12() const { return regras::PeriodoAcimaDe12(mes); }
+  bool acimaDe12() const { return regras::Periodo{mes, ano}.acimaDe12(); }
   bool decimo() const { return mes == QStringLiteral("13"); }
   int anoFolha() const { return ano.toInt(); }
   // The date of the period's entries, by the one rule of the rules library (null when the

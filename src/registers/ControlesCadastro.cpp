@@ -27,8 +27,6 @@ const char* const kPropriedade = "folhaCampoDeDados";
 // the text.)
 const char* const kEditado = "folhaEditado";
 
-const QString kMascaraDinheiro = QStringLiteral("###,###,##0.00");
-
 QString formatoDe(const CampoTela& c) {
   if (!c.formato.isEmpty()) return c.formato;
   return c.tipo == CampoTela::Tipo::Valor ? kMascaraDinheiro : QString();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/nucleo/uFormatacao.h"
 #include "registers/CodigoCalculado.h"
 #include "registers/ConjuntoCadastro.h"
 #include "registers/PesquisaComposta.h"
@@ -59,7 +60,7 @@ struct CampoTela {
   QVector<QPair<QString, QString>> opcoes;
   QString mascara;  // input mask of a line edit ("999.999.999-99" style, as Qt writes it)
   bool maiusculas = true;
-  QString formato = QStringLiteral("###,###,##0.00");
+  QString formato = kMascaraDinheiro;
   // Name in the required-field message ("Campo " + name + " com preenchimento
   // obrigatório!"); the column's name when empty.
   QString nomeExibicao;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/dados/uArredondamento.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uFormatacao.h"
 
@@ -42,10 +43,8 @@ int compara(const bd::Valor& a, const bd::Valor& b) {
   switch (a.tipo()) {
     case bd::Valor::Tipo::Inteiro:
     case bd::Valor::Tipo::Decimal:
-    case bd::Valor::Tipo::Real: {
-      const long double x = a.real(), y = b.real();
-      return x < y ? -1 : x > y ? 1 : 0;
-    }
+    case bd::Valor::Tipo::Real:
+      return bd::ComparaNumeros(a, b);
     case bd::Valor::Tipo::Data:
     case bd::Valor::Tipo::DataHora: {
       const QDateTime x = a.dataHora(), y = b.dataHora();
@@ -81,10 +80,9 @@ int ModeloLinhas::maisProximo(const QString& texto) const {
       case bd::Valor::Tipo::Inteiro:
       case bd::Valor::Tipo::Decimal:
       case bd::Valor::Tipo::Real: {
-        bool ok = false;
-        const double d = QString(texto).replace(u',', u'.').toDouble(&ok);
-        if (!ok) throw std::invalid_argument("not a number");
-        chave = bd::Valor(d);
+        const std::optional<bd::Decimal> d = bd::DecimalDeTexto(texto);
+        if (!d) throw std::invalid_argument("not a number");
+        chave = bd::Valor(*d);
         break;
       }
       case bd::Valor::Tipo::Data:
@@ -128,9 +126,7 @@ QString ModeloLinhas::textoCelula(const bd::Valor& v, const QString& formato) {
   }
   switch (v.tipo()) {
     case bd::Valor::Tipo::Decimal:
-      return v.decimal().escala == -2
-                 ? FormataNumero(QStringLiteral("###,###,##0.00"), v.dinheiro())
-                 : v.texto();
+      return v.decimal().escala == -2 ? FormataNumero(kMascaraDinheiro, v.dinheiro()) : v.texto();
     default:
       return v.texto();
   }

@@ -1,6 +1,7 @@
 #include "registers/PesquisaComposta.h"
 
 #include "app/dados/Transacao.h"
+#include "app/dados/uArredondamento.h"
 #include "app/nucleo/uFormatacao.h"
 
 namespace cad {
@@ -24,16 +25,13 @@ bool TeclaAceitaNaPesquisa(TipoValor tipo, QChar c) {
 namespace {
 
 // A number as the workstation types it: digits with an optional decimal comma.
-bool numeroDigitado(const QString& texto, long double& valor) {
+std::optional<bd::Decimal> numeroDigitado(const QString& texto) {
   QString t = texto.trimmed();
-  if (t.isEmpty()) return false;
-  if (t.count(u',') > 1) return false;
+  if (t.isEmpty()) return std::nullopt;
+  if (t.count(u',') > 1) return std::nullopt;
   for (QChar c : t)
-    if (!(c.isDigit() && c.unicode() <= '9') && c != u',') return false;
-  t.replace(u',', u'.');
-  bool ok = false;
-  valor = static_cast<long double>(t.toDouble(&ok));
-  return ok;
+    if (!(c.isDigit() && c.unicode() <= '9') && c != u',') return std::nullopt;
+  return bd::DecimalDeTexto(t);
 }
 
 }  // namespace
@@ -55,16 +53,17 @@ ValorPesquisa InterpretaValorPesquisa(TipoValor tipo, const QString& d) {
       break;
     case TipoValor::Inteiro:
     case TipoValor::Dinheiro: {
-      long double v = 0;
-      if (!numeroDigitado(d, v)) {
+      const std::optional<bd::Decimal> numero = numeroDigitado(d);
+      if (!numero) {
         r.invalido = true;
         break;
       }
+      const bd::Decimal v = *numero;
       if (tipo == TipoValor::Inteiro) {
         r.exibido = FormataNumero(QStringLiteral("###,###,##0"), v);
         r.comparado = FormataNumero(QStringLiteral("########0"), v);
       } else {
-        r.exibido = FormataNumero(QStringLiteral("###,###,##0.00"), v);
+        r.exibido = FormataNumero(kMascaraDinheiro, v);
         r.comparado = FormataNumero(QStringLiteral("########0.00"), v);
       }
       break;

@@ -2,6 +2,7 @@
 
 #include "app/dados/Transacao.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
 #include "rules/CatalogoEventos.h"
@@ -72,7 +73,7 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
                           {QStringLiteral("FIXA"), QStringLiteral("Valor Fixo")},
                           {QStringLiteral("D_DATA"), QStringLiteral("Data")},
                           {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                           QStringLiteral("###,###,##0.00"), Qt::AlignRight | Qt::AlignVCenter}};
+                           kMascaraDinheiro, Qt::AlignRight | Qt::AlignVCenter}};
   valores.colunaChavePai = QStringLiteral("IDBASE_FIXA");
   valores.mensagemSemPai = QStringLiteral(
       "Atenção, primeiro cadastre a Base de Cálculo Fixa para em seguida cadastrar os valores "

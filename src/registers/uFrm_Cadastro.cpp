@@ -23,7 +23,9 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/EstadoLinhas.h"
 #include "registers/LogCadastros.h"
+#include "registers/PainelDetalhe.h"
 #include "registers/uFrm_CadastroInterno.h"
 
 using cad::CampoTela;
@@ -35,12 +37,6 @@ namespace {
 
 const QString kMsgImagemInvalida =
     QStringLiteral("Atenção, o arquivo escolhido não é uma imagem que o sistema consiga ler!");
-
-// The first character of a control's name, as the toggles read it.
-QChar letra(const QWidget* w) {
-  const QString n = w->objectName();
-  return n.isEmpty() ? QChar() : n[0].toUpper();
-}
 
 // The newer template's code of a new row: the largest stored plus one.
 void DaCodigoCalculado(Conjunto& c, const QString& tabela, const cad::CodigoCalculado& cc) {
@@ -278,7 +274,8 @@ void TFrm_Cadastro::montarPaginas() {
     const cad::AbaDetalhe& a = d_.abas[k];
     QWidget* p = a.pagina.isEmpty() ? nullptr : paginasPorNome_.value(a.pagina);
     if (p) {
-      QWidget* painel = montarPainelDetalhe(k, p);
+      auto* painel = new cad::PainelDetalhe(*this, k, p);
+      paineisDetalhe_.append(painel);
       auto* v = static_cast<QVBoxLayout*>(p->layout());
       // Above a page's inner tabs, below its fields.
       v->insertWidget(p == tabCadastro_ ? 1 : v->count() - (abasInternas_.contains(p) ? 1 : 0),
@@ -287,7 +284,9 @@ void TFrm_Cadastro::montarPaginas() {
       auto* aba = new QWidget(this);
       aba->setObjectName(a.objeto);
       auto* v = new QVBoxLayout(aba);
-      v->addWidget(montarPainelDetalhe(k, aba));
+      auto* painel = new cad::PainelDetalhe(*this, k, aba);
+      paineisDetalhe_.append(painel);
+      v->addWidget(painel);
       paginas_->addTab(aba, a.titulo);
       paginasPorNome_.insert(a.objeto, aba);
     }
@@ -367,11 +366,8 @@ void TFrm_Cadastro::ligarImagensEPesquisas() {
 
 void TFrm_Cadastro::dadosMudaram() {
   ligacoes_->mostrar();
-  for (int k = 0; k < modelosDetalhe_.size(); ++k) {
-    modelosDetalhe_[k]->atualizar();
-    const Conjunto* c = nivel(d_.abas[k].caminho);
-    if (c && c->atual() >= 0) gradesDetalhe_[k]->selectRow(c->atual());
-  }
+  for (cad::PainelDetalhe* p : paineisDetalhe_)
+    p->mostraLinhas();
   if (d_.aoMudarDados) d_.aoMudarDados(*this);
 }
 
@@ -429,25 +425,21 @@ void TFrm_Cadastro::CadastroMostrado() {
 // --- The main toggle ------------------------------------------------------------------
 
 void TFrm_Cadastro::AtivaDesativa() {
-  const Estado e = dados_->estado();
-  if (e == Estado::Fechado) return;
-  const bool navegando = e == Estado::Navegando;
-  const bool temLinha = !dados_->vazio();
-  if (tabSimples_) paginas_->setTabVisible(paginas_->indexOf(tabSimples_), navegando);
-  if (tabComposta_) paginas_->setTabVisible(paginas_->indexOf(tabComposta_), navegando);
-  auto hab = [this](const char* nome, bool sim) {
-    if (QWidget* w = controle(QString::fromLatin1(nome))) w->setEnabled(sim);
+  if (dados_->estado() == Estado::Fechado) return;
+  const cad::EstadoLinhas estado(dados_->estado(), !dados_->vazio());
+  const bool pesquisas = estado.pesquisasVisiveis();
+  if (tabSimples_) paginas_->setTabVisible(paginas_->indexOf(tabSimples_), pesquisas);
+  if (tabComposta_) paginas_->setTabVisible(paginas_->indexOf(tabComposta_), pesquisas);
+  auto hab = [this, &estado](const char* nome, cad::Acao acao) {
+    if (QWidget* w = controle(QString::fromLatin1(nome))) w->setEnabled(estado.permite(acao));
   };
-  hab("Botao_Novo", navegando);
-  hab("Botao_Fechar", navegando);
-  hab("Botao_Salvar", !navegando);
-  hab("Botao_Cancelar", !navegando);
-  hab("Botao_Alterar", navegando && temLinha);
-  hab("Botao_Excluir", navegando && temLinha);
-  QString legenda = titulo_->text();
-  if (e == Estado::Inserindo) legenda += QStringLiteral(" - Incluindo");
-  if (e == Estado::Editando) legenda += QStringLiteral(" - Alterando");
-  setWindowTitle(legenda);
+  hab("Botao_Novo", cad::Acao::Novo);
+  hab("Botao_Fechar", cad::Acao::Fechar);
+  hab("Botao_Salvar", cad::Acao::Salvar);
+  hab("Botao_Cancelar", cad::Acao::Cancelar);
+  hab("Botao_Alterar", cad::Acao::Alterar);
+  hab("Botao_Excluir", cad::Acao::Excluir);
+  setWindowTitle(titulo_->text() + estado.sufixoTitulo());
   const auto extensao = qScopeGuard([this] {
     if (d_.depoisAtivaDesativa) d_.depoisAtivaDesativa(*this);
   });
@@ -456,14 +448,12 @@ void TFrm_Cadastro::AtivaDesativa() {
     if (l.campo.somenteLeitura || l.campo.tipo == CampoTela::Tipo::Imagem ||
         !nivelDoMestre(l.campo.caminho))
       continue;
-    if (qobject_cast<QCheckBox*>(l.controle))
-      cad::DefineEdicao(l.controle, !navegando);
-    else if (letra(l.controle) == u'K')
-      cad::DefineEdicao(l.controle, e == Estado::Inserindo);
-    else if (letra(l.controle) == u'C')
-      cad::DefineEdicao(l.controle, !navegando);
+    const cad::TipoControle tipo = cad::TipoDoControle(
+        qobject_cast<QCheckBox*>(l.controle) != nullptr, l.controle->objectName(), u'K', u'C');
+    if (tipo == cad::TipoControle::Lista)
+      cad::DefineEscolhaDaLista(l.controle, estado.editavel(tipo));
     else
-      cad::DefineEscolhaDaLista(l.controle, !navegando);
+      cad::DefineEdicao(l.controle, estado.editavel(tipo));
   }
   // The detail panels are locked or freed with the master.
   for (int k = 0; k < d_.abas.size(); ++k)
@@ -687,7 +677,42 @@ void TFrm_Cadastro::Pesquisa(int i) {
 // --- Closing and keys -----------------------------------------------------------------------
 
 bool TFrm_Cadastro::podeFechar() const {
-  return !dados_->editando();
+  return cad::EstadoLinhas(dados_->estado(), !dados_->vazio()).permite(cad::Acao::Fechar);
+}
+
+// --- Detail panels --------------------------------------------------------------------------
+
+void TFrm_Cadastro::AtivaDesativaDetalhe(int k) {
+  paineisDetalhe_[k]->AtivaDesativa();
+}
+
+void TFrm_Cadastro::NovoDetalhe(int k) {
+  paineisDetalhe_[k]->Novo();
+}
+
+void TFrm_Cadastro::SalvarDetalhe(int k) {
+  paineisDetalhe_[k]->Salvar();
+}
+
+void TFrm_Cadastro::AlterarDetalhe(int k) {
+  paineisDetalhe_[k]->Alterar();
+}
+
+void TFrm_Cadastro::CancelarDetalhe(int k) {
+  paineisDetalhe_[k]->Cancelar();
+}
+
+void TFrm_Cadastro::ExcluirDetalhe(int k) {
+  paineisDetalhe_[k]->Excluir();
+}
+
+bool TFrm_Cadastro::valorRecusado(const Conjunto& nivel) {
+  QWidget* w = ligacoes_->recusado(&nivel);
+  if (!w) return false;
+  // The row is not posted: a date that does not exist would be stored as no date at all.
+  Atencao(kMsgJaExiste);
+  mostraControle(w);
+  return true;
 }
 
 void TFrm_Cadastro::reject() {

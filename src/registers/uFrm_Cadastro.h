@@ -19,8 +19,9 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 namespace cad {
+class PainelDetalhe;
 class PainelPesquisa;
-}
+}  // namespace cad
 
 // The register window, built from a register's description: the Cadastro tab with the
 // row's controls and the stamps, the searches of its template (simple and composed, or the
@@ -64,6 +65,8 @@ class TFrm_Cadastro : public QDialog {
   // reporting the first empty one.
   bool VerificaObrigatorios();
 
+  // The detail panels' handlers, by the panel's tab.
+  cad::PainelDetalhe& painelDetalhe(int aba) const { return *paineisDetalhe_[aba]; }
   void AtivaDesativaDetalhe(int aba);
   void NovoDetalhe(int aba);
   void SalvarDetalhe(int aba);
@@ -110,6 +113,9 @@ class TFrm_Cadastro : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The panels reach the bound controls and the window's helpers.
+  friend class cad::PainelDetalhe;
+
   void montar();
   // Gives the rows the newer template's computed code.
   void calculaCodigo();
@@ -125,10 +131,7 @@ class TFrm_Cadastro : public QDialog {
   QWidget* montarPaginaSimples();
   QWidget* montarPaginaComposta();
   void montarPaginas();
-  QWidget* montarPainelDetalhe(int aba, QWidget* pai);
   void ligarCampos();
-  // Novo of a list whose rows are picked in a lookup.
-  void NovoEscolhido(int aba, cad::Conjunto& nivel);
   void ligarImagensEPesquisas();
   QWidget* paginaDoCampo(const QString& pagina) const;
   void paginaMostrada(QWidget* pagina);
@@ -164,8 +167,8 @@ class TFrm_Cadastro : public QDialog {
   // Pages by object name; the tab set inside a page that holds other pages.
   QHash<QString, QWidget*> paginasPorNome_;
   QHash<QWidget*, QTabWidget*> abasInternas_;
-  // The panel of each detail tab, and the form layout of each page's default fields.
-  QVector<QWidget*> paineisDetalhe_;
+  // The panel of each detail tab.
+  QVector<cad::PainelDetalhe*> paineisDetalhe_;
   bool montada_ = false;
 
   cad::PainelPesquisa* pesquisa_ = nullptr;
@@ -182,7 +185,4 @@ class TFrm_Cadastro : public QDialog {
   QLabel* procuraCValorC_ = nullptr;
   QListWidget* consulta_ = nullptr;
   QString colunaEscolhida_;
-
-  QVector<cad::ModeloConjunto*> modelosDetalhe_;
-  QVector<QTableView*> gradesDetalhe_;
 };

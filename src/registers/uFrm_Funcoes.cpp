@@ -1,5 +1,6 @@
 #include "registers/uFrm_Funcoes.h"
 
+#include "app/nucleo/uFormatacao.h"
 #include "registers/CadastroSimples.h"
 
 namespace cad {
@@ -32,7 +33,7 @@ AbaDetalhe abaComissoes() {
       {{QStringLiteral("IDCOMISSAO"), QStringLiteral("Código")},
        {QStringLiteral("COMISSAO"), QStringLiteral("Comissão")},
        {QStringLiteral("D_DATA"), QStringLiteral("Data")},
-       {QStringLiteral("N_VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
+       {QStringLiteral("N_VALOR"), QStringLiteral("Valor"), kMascaraDinheiro,
         Qt::AlignRight | Qt::AlignVCenter}},
       kIdFuncao,
       QStringLiteral("Atenção, primeiro cadastre a função para em seguida cadastrar as comissões"));

@@ -1,5 +1,6 @@
 #include "registers/uFrm_PCCS.h"
 
+#include "app/nucleo/uFormatacao.h"
 #include "registers/AbreCadastro.h"
 #include "registers/CadastroSimples.h"
 #include "registers/CampoPesquisa.h"
@@ -80,7 +81,7 @@ AbaDetalhe abaReferencias() {
                  CampoTela::Tipo::Data),
        CampoTela(QStringLiteral("B2"), kValor, QStringLiteral("Valor"), CampoTela::Tipo::Valor)},
       {{QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")},
-       {kValor, QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"),
+       {kValor, QStringLiteral("Valor"), kMascaraDinheiro,
         Qt::AlignRight | Qt::AlignVCenter},
        {QStringLiteral("D_DATA"), QStringLiteral("Data")}},
       kIdPccs,

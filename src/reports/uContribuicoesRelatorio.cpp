@@ -11,7 +11,7 @@
 namespace {
 
 const QString& mascaraDinheiro() {
-  static const QString m = QString::fromLatin1(kMascaraDinheiro);
+  static const QString m = kMascaraDinheiro;
   return m;
 }
 

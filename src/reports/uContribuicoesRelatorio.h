@@ -70,11 +70,11 @@ struct CompetenciaSefip {
 };
 CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano);
 
-// Amounts and rates under the reports' masks: "###,###,##0.00" and "###,###,##0.00%".
+// Amounts and rates under the reports' masks: kMascaraDinheiro, and it followed by "%".
 QString FormataValor(Dinheiro valor);
 QString FormataValor(const ValorExato& valor);
 QString FormataPercentual(const ValorExato& taxa);
-// A rate or factor under "###,###,##0.00", without the sign.
+// A rate or factor under kMascaraDinheiro, without the sign.
 QString FormataTaxa(const ValorExato& taxa);
 
 // The employee rates of a guide: each rate above zero as "9,00%", the first one alone and

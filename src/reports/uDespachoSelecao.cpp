@@ -28,7 +28,7 @@ namespace {
 
 // How the salary band's bounds are told and printed.
 QString formataFaixa(Dinheiro valor) {
-  return FormataNumero(QStringLiteral("###,###,##0.00"), valor);
+  return FormataNumero(kMascaraDinheiro, valor);
 }
 
 // --- The openers of the forms, one per form and use ---

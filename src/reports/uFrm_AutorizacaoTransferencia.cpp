@@ -129,7 +129,7 @@ void TFrm_AutorizacaoTransferencia::montaColunas() {
   d.rotulo(QStringLiteral("TracoConta"), QStringLiteral("-"),
            QRectF(kConta + kLConta + 1, 0.5, 3, 4), Arial(10), Alinhamento::Centro);
   campo("BANCO_CONTA_DIGITO", kConta + kLConta + 5, 6);
-  campo("LIQUIDO", kValor, kLValor, Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+  campo("LIQUIDO", kValor, kLValor, Alinhamento::Direita, kMascaraDinheiro);
 }
 
 void TFrm_AutorizacaoTransferencia::montaResumo() {
@@ -170,7 +170,7 @@ void TFrm_AutorizacaoTransferencia::DetailBand1BeforePrint(rel::Banda& banda, bo
   }
   Transferencias->texto = QStringLiteral("Transferencias : ") +
                           rel::FormataMascara(QStringLiteral("000000"), QuantidadeRegistros);
-  TOTA->texto = rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), Total);
+  TOTA->texto = rel::FormataMascara(kMascaraDinheiro, Total);
 }
 
 QString ContaDaAutorizacao(bd::Conexao& conexao) {

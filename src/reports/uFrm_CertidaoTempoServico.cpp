@@ -26,7 +26,7 @@ const char kMascaraPartes[] = "###,##0";
 QString textoFaltas(Dinheiro faltas) {
   const std::int64_t c = faltas.centavos();
   if (c % 100 == 0) return QString::number(c / 100);
-  QString s = rel::FormataMascara(QStringLiteral("###,###,##0.00"), faltas);
+  QString s = rel::FormataMascara(kMascaraDinheiro, faltas);
   while (s.endsWith(u'0'))
     s.chop(1);
   return s;

@@ -30,7 +30,7 @@ double colunaX(double w, int i) {
 }
 
 const QString& mascaraDinheiro() {
-  static const QString m = QString::fromLatin1(kMascaraDinheiro);
+  static const QString m = kMascaraDinheiro;
   return m;
 }
 

@@ -82,7 +82,7 @@ TFrm_FichaFinanceiraPeriodos::TFrm_FichaFinanceiraPeriodos(bd::Conexao& conexao)
     else
       cab.area.moveTop(2.5);
     DetailBand1->campo(campo, campo, QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
-                       Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                       Alinhamento::Direita, kMascaraDinheiro);
     AdicionaTotal(QStringLiteral("T%1").arg(++i), campo, x, kLarguraValor);
     x += kLarguraValor;
   }

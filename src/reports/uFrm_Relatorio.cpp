@@ -189,7 +189,7 @@ void TFrm_Relatorio::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
       rel::FormataMascara(QString::fromLatin1(kMascaraRegistros), QuantidadeRegistros);
   for (size_t i = 0; i < totais_.size(); ++i)
     totais_[i].rotulo->texto =
-        rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), Totais[i]);
+        rel::FormataMascara(kMascaraDinheiro, Totais[i]);
 }
 
 void TFrm_Relatorio::ColumnHeaderBand1AfterPrint(rel::Banda& banda, bool) {

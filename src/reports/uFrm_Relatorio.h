@@ -7,6 +7,7 @@
 
 #include "app/dados/Parametros.h"
 #include "app/dados/uDinheiro.h"
+#include "app/nucleo/uFormatacao.h"
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/Documento.h"
 #include "reports/engine/Relatorio.h"
@@ -155,4 +156,3 @@ class TFrm_Relatorio {
 
 // Masks of the frame's summary.
 inline const char kMascaraRegistros[] = "Total de Registros : ###,###,000";
-inline const char kMascaraDinheiro[] = "###,###,##0.00";

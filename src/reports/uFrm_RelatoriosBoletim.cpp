@@ -21,7 +21,7 @@ constexpr double kLarguraValor = 22;
 const char kMensagemAniversario[] = "Mensagem : F E L I Z  A N I V E R S Á R I O !";
 
 QString dinheiro(Dinheiro v) {
-  return rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), v);
+  return rel::FormataMascara(kMascaraDinheiro, v);
 }
 
 QString condicao(Escopo e) {

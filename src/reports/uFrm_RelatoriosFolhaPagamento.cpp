@@ -23,7 +23,7 @@ const QColor kCl3DLight{0xE3, 0xE3, 0xE3};
 const char kMascaraServidores[] = "000000";
 
 QString dinheiro(Dinheiro v) {
-  return rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), v);
+  return rel::FormataMascara(kMascaraDinheiro, v);
 }
 
 QString condicaoEscopo(TFrm_FolhaPagamento::Escopo e) {
@@ -76,7 +76,7 @@ TFrm_FolhaPagamento::TFrm_FolhaPagamento(bd::Conexao& conexao, Escopo escopo, Co
   cdsTotal.defineSql(sqlTotal(escopo, conta));
   NomeiaConjunto(QStringLiteral("cdsTotal"), cdsTotal);
   const double w = LarguraUtil();
-  const QString mascara = QString::fromLatin1(kMascaraDinheiro);
+  const QString mascara = kMascaraDinheiro;
   AdicionaColuna(QStringLiteral("Bruto"), QStringLiteral("BRUTO"), kXBruto, kLarguraValor,
                  Alinhamento::Direita, mascara);
   AdicionaColuna(QStringLiteral("Descontos"), QStringLiteral("DESCONTOS"), kXDescontos,

@@ -172,7 +172,7 @@ TFrm_ResumoAnalitico::TFrm_ResumoAnalitico(bd::Conexao& conexao, Membro membro)
               : &DetailBand1->campo(QString::fromLatin1(campos[i - 6]),
                                     QString::fromLatin1(campos[i - 6]),
                                     QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
-                                    Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                                    Alinhamento::Direita, kMascaraDinheiro);
     grupoBanda_[size_t(i)] = valor(*QRGroup1, nome + QStringLiteral("_T"), x, 2, true);
     grupo_[size_t(i)] = valor(*SummaryBand1, nome, x, 2, true);
     geral_[size_t(i)] = valor(*SummaryBand1, QStringLiteral("G") + nome, x, 9, true);

@@ -15,7 +15,7 @@ const char kFiltroServidor[] = "(%1 = :SERVI OR CAST(:SERVI AS VARCHAR(8)) IS NU
 constexpr double kAlturaResumo = 17;
 
 QString dinheiroOuVazio(Dinheiro d) {
-  return d > Dinheiro() ? rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), d) : QString();
+  return d > Dinheiro() ? rel::FormataMascara(kMascaraDinheiro, d) : QString();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void TFrm_ResumoGeralServidor::DetailBand1BeforePrint(rel::Banda& banda, bool&) 
                                       : 0;
   Servidores->texto =
       QStringLiteral("Total de Servidores : ") + rel::FormataMascara(mascara, quantidade);
-  const QString dinheiro = QString::fromLatin1(kMascaraDinheiro);
+  const QString dinheiro = kMascaraDinheiro;
   TotalCredito->texto = rel::FormataMascara(dinheiro, credito_);
   TotalDebito->texto = rel::FormataMascara(dinheiro, debito_);
   TotalLiquido->texto = rel::FormataMascara(dinheiro, credito_ - debito_);

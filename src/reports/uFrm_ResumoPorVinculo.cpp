@@ -13,6 +13,6 @@ TFrm_ResumoPorVinculo::TFrm_ResumoPorVinculo(bd::Conexao& conexao) : TFrm_Relato
   AdicionaColuna(QStringLiteral("Vínculo"), QStringLiteral("VINCULO"), 34, 100);
   constexpr double kXValor = 140, kLValor = 35;
   AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), kXValor, kLValor,
-                 rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                 rel::Alinhamento::Direita, kMascaraDinheiro);
   ttt1 = &AdicionaTotal(QStringLiteral("ttt1"), QStringLiteral("VALOR"), kXValor, kLValor);
 }

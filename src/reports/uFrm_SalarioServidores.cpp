@@ -105,5 +105,5 @@ void TFrm_SalarioServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& imp
     }
   }
   for (size_t i = 0; i < 8; ++i)
-    N[i]->texto = rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), somas[i]);
+    N[i]->texto = rel::FormataMascara(kMascaraDinheiro, somas[i]);
 }

@@ -122,7 +122,7 @@ TFrm_ServidoresEvento::TFrm_ServidoresEvento(bd::Conexao& conexao, Membro membro
   AdicionaColuna(QStringLiteral("Prazo Total"), QStringLiteral("I_PRAZOT"), x[6], l[6],
                  Alinhamento::Centro);
   AdicionaColuna(QStringLiteral("Valor Rubrica"), QStringLiteral("N_VALOR"), x[7], l[7],
-                 Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                 Alinhamento::Direita, kMascaraDinheiro);
   TT1 = &AdicionaTotal(QStringLiteral("TT1"), QStringLiteral("N_VALOR"), x[7], l[7]);
 }
 

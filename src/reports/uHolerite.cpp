@@ -30,7 +30,7 @@ constexpr double kXCodigo = 0, kXDescricao = 14, kXAutomatica = 104, kXReferenci
 constexpr double kXProventos = 140, kXDescontos = 166, kLarguraValor = 24;
 
 const QString& mascaraDinheiro() {
-  static const QString m = QString::fromLatin1(kMascaraDinheiro);
+  static const QString m = kMascaraDinheiro;
   return m;
 }
 

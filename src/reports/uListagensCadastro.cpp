@@ -61,7 +61,7 @@ ItemListagem Campo(const QString& campo, double esquerda, double largura, Alinha
 
 ItemListagem CampoValor(const QString& campo, double esquerda, double largura) {
   return Campo(campo, esquerda, largura, Alinhamento::Direita,
-               QString::fromLatin1(kMascaraDinheiro));
+               kMascaraDinheiro);
 }
 
 ItemListagem Composto(const QStringList& campos, const QString& separador, double esquerda,

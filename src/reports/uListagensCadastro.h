@@ -89,7 +89,7 @@ ItemListagem Rotulo(const QString& texto, double esquerda, double largura,
 ItemListagem Campo(const QString& campo, double esquerda, double largura,
                    rel::Alinhamento alinhamento = rel::Alinhamento::Esquerda,
                    const QString& mascara = {});
-// An amount: right-aligned under "###,###,##0.00".
+// An amount: right-aligned under kMascaraDinheiro.
 ItemListagem CampoValor(const QString& campo, double esquerda, double largura);
 // Columns joined by a separator, which prints also when they are empty.
 ItemListagem Composto(const QStringList& campos, const QString& separador, double esquerda,

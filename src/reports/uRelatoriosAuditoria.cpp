@@ -27,7 +27,7 @@ QString contagemServidores() {
 }
 
 QString valor(Dinheiro d) {
-  return rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), d);
+  return rel::FormataMascara(kMascaraDinheiro, d);
 }
 
 QString seis(int n) {

@@ -32,7 +32,7 @@ const bd::Valor& ValorDe(const bd::Linha& linha, const QString& coluna) {
 }
 
 QString FormataDinheiro(Dinheiro valor) {
-  return rel::FormataMascara(QString::fromLatin1(kMascaraDinheiro), valor);
+  return rel::FormataMascara(kMascaraDinheiro, valor);
 }
 
 QString FormataSeisDigitos(std::int64_t quantidade) {

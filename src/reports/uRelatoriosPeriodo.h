@@ -47,7 +47,7 @@ inline std::int64_t InteiroDe(const bd::Linha& l, const QString& c) {
   return ValorDe(l, c).inteiro();
 }
 
-// An amount under "###,###,##0.00".
+// An amount under kMascaraDinheiro.
 QString FormataDinheiro(Dinheiro valor);
 // A count under "000000".
 QString FormataSeisDigitos(std::int64_t quantidade);

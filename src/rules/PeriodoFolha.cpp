@@ -7,7 +7,7 @@ namespace regras {
 
 std::optional<QDate> DataDoLancamento(const QString& mes, const QString& ano,
                                       const QString& mesSefip, const QString& anoSefip) {
-  const bool sefip = PeriodoAcimaDe12(mes);
+  const bool sefip = Periodo{mes, ano}.acimaDe12();
   const int m = (sefip ? mesSefip : mes).trimmed().toInt();
   const int a = (sefip ? anoSefip : ano).trimmed().toInt();
   if (m < 1 || m > 12 || a < 1) return std::nullopt;
@@ -16,7 +16,7 @@ std::optional<QDate> DataDoLancamento(const QString& mes, const QString& ano,
 }
 
 std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, const QString& ano) {
-  if (!PeriodoAcimaDe12(mes)) return DataDoLancamento(mes, ano, QString(), QString());
+  if (!Periodo{mes, ano}.acimaDe12()) return DataDoLancamento(mes, ano, QString(), QString());
   const auto linha = con.primeira(
       QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
       {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "rules/Periodo.h"
+
 namespace bd {
 class Conexao;
 class Transacao;
@@ -14,12 +16,6 @@ class Transacao;
 // the bulk tools and the payroll calculation date a period's entries, and refuse a period
 // that cannot be dated, only through here.
 namespace regras {
-
-// Periods "13" to "30" (compared as text): the thirteenth-salary and complementary payrolls,
-// which belong to a SEFIP competence of their own.
-inline bool PeriodoAcimaDe12(const QString& mes) {
-  return mes > QStringLiteral("12");
-}
 
 // The date of a period's entries: the last day of the period's month or, for periods above
 // "12" (compared as text: the thirteenth and complementary payrolls), of its SEFIP

@@ -9,6 +9,8 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 
+Q_DECLARE_METATYPE(bd::Valor)
+
 // The shared text, money, date and personal-number routines, reached through uGlobal.h as
 // every form reaches them.
 class TstRotinas : public QObject {
@@ -317,6 +319,35 @@ class TstRotinas : public QObject {
     QTest::newRow("10") << "10" << true << qint64(10) << 0;
     QTest::newRow("vazio") << "" << false << qint64(0) << 0;
     QTest::newRow("letras") << "1,5a" << false << qint64(0) << 0;
+    QTest::newRow(",5") << ",5" << true << qint64(5) << -1;
+    QTest::newRow("-,25") << "-,25" << true << qint64(-25) << -2;
+    QTest::newRow("virgula sozinha") << "," << false << qint64(0) << 0;
+    QTest::newRow("sinal sozinho") << "-" << false << qint64(0) << 0;
+  }
+
+  // Grids and report data sets order numbers by exact value: 0,10 equals 0,1 and 1, and the
+  // difference of a cent at the edge of 18 digits still counts.
+  void comparaNumeros_data() {
+    QTest::addColumn<bd::Valor>("a");
+    QTest::addColumn<bd::Valor>("b");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("escalas diferentes")
+        << bd::Valor(bd::Decimal{10, -2}) << bd::Valor(bd::Decimal{1, -1}) << 0;
+    QTest::newRow("inteiro e decimal")
+        << bd::Valor(qint64(1)) << bd::Valor(bd::Decimal{100, -2}) << 0;
+    QTest::newRow("um centavo em 18 digitos")
+        << bd::Valor(bd::Decimal{999999999999999998, -2})
+        << bd::Valor(bd::Decimal{999999999999999999, -2}) << -1;
+    QTest::newRow("negativo") << bd::Valor(bd::Decimal{-1, -2}) << bd::Valor(qint64(0)) << -1;
+    QTest::newRow("maior") << bd::Valor(bd::Decimal{30, -2}) << bd::Valor(bd::Decimal{29, -2}) << 1;
+    QTest::newRow("real") << bd::Valor(0.5) << bd::Valor(bd::Decimal{5, -1}) << 0;
+  }
+  void comparaNumeros() {
+    QFETCH(bd::Valor, a);
+    QFETCH(bd::Valor, b);
+    QFETCH(int, esperado);
+    QCOMPARE(bd::ComparaNumeros(a, b), esperado);
+    QCOMPARE(bd::ComparaNumeros(b, a), -esperado);
   }
   void decimalDeTexto() {
     QFETCH(QString, texto);

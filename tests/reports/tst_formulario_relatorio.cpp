@@ -62,7 +62,7 @@ class TFrm_RelatorioTeste : public TFrm_Relatorio {
                    rel::Alinhamento::Centro);
     AdicionaColuna(QStringLiteral("Nome"), QStringLiteral("NOME"), 25, 120);
     AdicionaColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), 200, 40,
-                   rel::Alinhamento::Direita, QString::fromLatin1(kMascaraDinheiro));
+                   rel::Alinhamento::Direita, kMascaraDinheiro);
     AdicionaTotal(QStringLiteral("T1"), QStringLiteral("VALOR"), 200, 40);
     ++vivos;
   }

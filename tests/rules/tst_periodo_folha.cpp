@@ -11,6 +11,23 @@ class TstPeriodoFolha : public QObject {
   Q_OBJECT
 
  private slots:
+  // The thirteenth-salary and complementary payrolls, by the month as the tables hold it.
+  void acimaDe12_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<bool>("acima");
+    QTest::newRow("01") << "01" << false;
+    QTest::newRow("12") << "12" << false;
+    QTest::newRow("13") << "13" << true;
+    QTest::newRow("14") << "14" << true;
+    QTest::newRow("30") << "30" << true;
+    QTest::newRow("vazio") << "" << false;
+  }
+  void acimaDe12() {
+    QFETCH(QString, mes);
+    QFETCH(bool, acima);
+    QCOMPARE((regras::Periodo{mes, QStringLiteral("2020")}.acimaDe12()), acima);
+  }
+
   void dataDoLancamento_data() {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("mesSefip");

@@ -61,13 +61,30 @@ Decimal ComCasas(Decimal d, int casas) {
   return {ArredondaRazao(n * Potencia10(casas), den), -casas};
 }
 
+int ComparaNumeros(const Valor& a, const Valor& b) {
+  const auto exato = [](const Valor& v) {
+    return v.tipo() == Valor::Tipo::Inteiro || v.tipo() == Valor::Tipo::Decimal;
+  };
+  if (!exato(a) || !exato(b)) {
+    const long double x = a.real(), y = b.real();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  __int128 na = 0, da = 1, nb = 0, db = 1;
+  fracao(a.decimal(), na, da);
+  fracao(b.decimal(), nb, db);
+  // Numerators below 2^63 and denominators powers of ten up to 10^18: the cross products stay
+  // inside 128 bits.
+  const __int128 x = na * db, y = nb * da;
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 std::optional<Decimal> DecimalDeTexto(QStringView texto) {
   QString t = texto.trimmed().toString();
   if (t.contains(u',')) {
     t.remove(u'.');
     t.replace(u',', u'.');
   }
-  static const QRegularExpression numero(QStringLiteral("^([-+]?)(\\d{1,18})(?:\\.(\\d{0,18}))?$"));
+  static const QRegularExpression numero(QStringLiteral("^([-+]?)(\\d{0,18})(?:\\.(\\d{0,18}))?$"));
   const auto m = numero.match(t);
   if (!m.hasMatch()) return std::nullopt;
   // Trailing zeros of the decimals carry no value; dropping them keeps the mantissa in range.
@@ -75,6 +92,8 @@ std::optional<Decimal> DecimalDeTexto(QStringView texto) {
   while (decimais.endsWith(u'0'))
     decimais.chop(1);
   const QString digitos = m.captured(2) + decimais;
+  // ",5" is half, but a sign or a comma alone is no number.
+  if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return std::nullopt;
   if (digitos.size() > 18) return std::nullopt;
   const std::int64_t mantissa = digitos.toLongLong();
   return Decimal{m.captured(1) == u"-" ? -mantissa : mantissa, -int(decimais.size())};

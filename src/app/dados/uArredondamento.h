@@ -33,9 +33,14 @@ bool Positivo(Decimal d);
 // A decimal brought to `casas` decimals, halves away from zero.
 Decimal ComCasas(Decimal d, int casas);
 
-// A decimal typed or stored as text ("2,5", "-0.125", "1.234,5"): nullopt when it is not a
-// plain number. Dots are thousands separators only when a comma marks the decimals.
+// A decimal typed or stored as text ("2,5", "-0.125", "1.234,5", ",5"): nullopt when it is not
+// a plain number. Dots are thousands separators only when a comma marks the decimals.
 std::optional<Decimal> DecimalDeTexto(QStringView texto);
+
+// Two numeric values (integers, exact decimals, binary reals) in order: -1, 0 or 1. Integers
+// and decimals compare exactly, whatever their scales (0,10 equals 0,1; 0,30 is above 0,1 +
+// 0,2 computed in binary); only a binary real is compared as one.
+int ComparaNumeros(const Valor& a, const Valor& b);
 
 }  // namespace bd
 

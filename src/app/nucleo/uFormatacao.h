@@ -7,7 +7,7 @@
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
-// The display masks of screens, reports and files ("###,###,##0.00", "000000",
+// The display masks of screens, reports and files (kMascaraDinheiro, "000000",
 // "##0.00%", "Total de Registros : ###,###,000", "#####0.##", ...) written the Brazilian way
 // whatever the machine's locale: "." groups thousands and "," marks the decimals.
 //
@@ -28,6 +28,9 @@
 // Floating-point values are first taken to 18 significant digits, then rounded to the
 // mask, so a computed 10.125000000000000001 or 10.124999999999999999 both show as 10,13.
 // Money and integers are exact.
+// Amounts of money wherever they are shown: thousands grouped, two decimals.
+inline const QString kMascaraDinheiro = QStringLiteral("###,###,##0.00");
+
 QString FormataNumero(const QString& mascara, long double valor);
 QString FormataNumero(const QString& mascara, double valor);
 QString FormataNumero(const QString& mascara, Dinheiro valor);

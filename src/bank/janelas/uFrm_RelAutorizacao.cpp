@@ -11,8 +11,6 @@ namespace {
 using rel::Alinhamento;
 using rel::Arial;
 
-const QString kMascaraValor = QStringLiteral("###,###,##0.00");
-
 // Columns of the detail and their captions: left edge and width, in millimetres.
 constexpr double kXMatricula = 0, kLMatricula = 20;
 constexpr double kXTitular = 21, kLTitular = 80;
@@ -130,7 +128,7 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
   };
   detalhe.campo(QStringLiteral("LIQUIDO"), QStringLiteral("LIQUIDO"),
                 area.adjusted(kXValor, 0, kXValor + kLValor, 0), Arial(8), Alinhamento::Direita,
-                kMascaraValor);
+                kMascaraDinheiro);
   detalhe.antesImprimir = [this](rel::Banda& b, bool&) { detalheAntes(b); };
 
   rel::Banda& resumo =
@@ -155,7 +153,7 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
     total_ = Dinheiro();
     Transferencias->texto =
         QStringLiteral("Transferencias : ") + FormataInteiro(QStringLiteral("000000"), 0);
-    TOTA->texto = FormataNumero(kMascaraValor, total_);
+    TOTA->texto = FormataNumero(kMascaraDinheiro, total_);
     L_Referente->texto = Global.MesFolha + u'/' + Global.AnoFolha;
     L_FOLHA->texto = Global.PastaSistema;
   };
@@ -172,7 +170,7 @@ void TFrm_RelAutorizacao::detalheAntes(rel::Banda& banda) {
   }
   Transferencias->texto =
       QStringLiteral("Transferencias : ") + FormataInteiro(QStringLiteral("000000"), contador_);
-  TOTA->texto = FormataNumero(kMascaraValor, total_);
+  TOTA->texto = FormataNumero(kMascaraDinheiro, total_);
 }
 
 void TFrm_RelAutorizacao::Abre(const bd::Linhas& selecao, const CabecalhoAutorizacao& c) {

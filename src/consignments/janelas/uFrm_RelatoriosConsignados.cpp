@@ -21,8 +21,6 @@ OpcoesFormulario opcoesConsignados() {
   return o;
 }
 
-const QString kDinheiro = QString::fromLatin1(kMascaraDinheiro);
-
 // The period's positive entries of consignment events, with the event aliased E.
 const QString kEntradasConsignadas =
     QStringLiteral(
@@ -135,7 +133,7 @@ void TFrm_ConsignadosPorEvento::DetailBand1BeforePrint(rel::Banda& banda, bool& 
   const bd::Linha& l = dados.atual();
   const Dinheiro valor = l[QStringLiteral("VALOR")].dinheiro();
   const QString tipo = l[QStringLiteral("TIPO")].texto();
-  const QString texto = valor > Dinheiro() ? FormataNumero(kDinheiro, valor) : QString();
+  const QString texto = valor > Dinheiro() ? FormataNumero(kMascaraDinheiro, valor) : QString();
   if (tipo == u"C") {
     credito_ += valor;
     Credito->texto = texto;
@@ -148,8 +146,8 @@ void TFrm_ConsignadosPorEvento::DetailBand1BeforePrint(rel::Banda& banda, bool& 
   ++linhas_;
   Registros->texto =
       QStringLiteral("Total de Registros  : ") + FormataInteiro(QStringLiteral("000000"), linhas_);
-  TotalCredito->texto = FormataNumero(kDinheiro, credito_);
-  TotalDebito->texto = FormataNumero(kDinheiro, debito_);
+  TotalCredito->texto = FormataNumero(kMascaraDinheiro, credito_);
+  TotalDebito->texto = FormataNumero(kMascaraDinheiro, debito_);
   Servidores->texto = QStringLiteral("Total de Servidores : ") +
                       FormataInteiro(QStringLiteral("000000"), servidores_);
 }
@@ -176,7 +174,7 @@ TFrm_ConsignadosLancamentos::TFrm_ConsignadosLancamentos(bd::Conexao& conexao)
   AdicionaColuna(QStringLiteral("Prazo Total"), QStringLiteral("I_PRAZOT"), 215, 16,
                  Alinhamento::Direita);
   AdicionaColuna(QStringLiteral("Valor Rubrica"), QStringLiteral("N_VALOR"), 240, 35,
-                 Alinhamento::Direita, kDinheiro);
+                 Alinhamento::Direita, kMascaraDinheiro);
   AdicionaTotal(QStringLiteral("Total"), QStringLiteral("N_VALOR"), 240, 35);
 }
 
@@ -210,7 +208,7 @@ TFrm_ConsignadosRejeitados::TFrm_ConsignadosRejeitados(bd::Conexao& conexao)
   AdicionaColuna(QStringLiteral("Prazo Total"), QStringLiteral("I_PRAZO_TOTAL"), 215, 16,
                  Alinhamento::Direita, QStringLiteral("000"));
   AdicionaColuna(QStringLiteral("Valor Rubrica"), QStringLiteral("N_VALOR"), 240, 35,
-                 Alinhamento::Direita, kDinheiro);
+                 Alinhamento::Direita, kMascaraDinheiro);
   AdicionaTotal(QStringLiteral("Total"), QStringLiteral("N_VALOR"), 240, 35);
 }
 

@@ -51,7 +51,7 @@ constexpr Modo kModos[] = {
 // The refusal of a mode that does not fit the period's month (compared as text); empty when
 // it fits.
 QString recusaDoModo(const QString& modo, const QString& mes) {
-  if (modo == u"MONTHLY" && mes > u"12")
+  if (modo == u"MONTHLY" && regras::Periodo{mes, {}}.acimaDe12())
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Mensal.");
   if (modo == u"TENTH" && mes != u"13")
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Décimo Terceiro.");

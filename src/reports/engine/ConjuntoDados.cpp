@@ -8,6 +8,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uArredondamento.h"
 #include "reports/engine/LogMotorRelatorios.h"
 #include "reports/engine/Relatorio.h"
 
@@ -24,10 +25,7 @@ int comparaValores(const bd::Valor& a, const bd::Valor& b) {
   using T = bd::Valor::Tipo;
   if (a.nulo() || b.nulo()) return a.nulo() == b.nulo() ? 0 : (a.nulo() ? -1 : 1);
   const auto numerico = [](T t) { return t == T::Inteiro || t == T::Decimal || t == T::Real; };
-  if (numerico(a.tipo()) && numerico(b.tipo())) {
-    const long double x = a.real(), y = b.real();
-    return x < y ? -1 : (x > y ? 1 : 0);
-  }
+  if (numerico(a.tipo()) && numerico(b.tipo())) return bd::ComparaNumeros(a, b);
   if ((a.tipo() == T::Data || a.tipo() == T::DataHora) &&
       (b.tipo() == T::Data || b.tipo() == T::DataHora)) {
     const QDateTime x = a.dataHora(), y = b.dataHora();

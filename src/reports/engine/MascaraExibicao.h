@@ -7,7 +7,7 @@
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 
-// Display masks of the reports ("###,###,##0.00", "Total de Registros : ###,###,000",
+// Display masks of the reports (kMascaraDinheiro, "Total de Registros : ###,###,000",
 // "00", "dd/mm/yyyy"), written in pt-BR: "." groups thousands, "," precedes the decimals,
 // "%" is a plain character. Every mask the report layer applies goes through these
 // functions, which hand numbers to the system's shared formatter (uFormatacao.h).

@@ -13,6 +13,7 @@
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
@@ -49,7 +50,7 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
                              {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
                              {QStringLiteral("IDREFERENCIA"), QStringLiteral("Referência")},
                              {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                              QStringLiteral("###,###,##0.00"), Qt::AlignRight}},
+                              kMascaraDinheiro, Qt::AlignRight}},
                             this);
   v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this), 1);
   v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid2"), classes_, this), 1);

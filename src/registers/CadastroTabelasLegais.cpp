@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
 #include "registers/ControlesCadastro.h"
 #include "registers/uFrm_Cadastro.h"
 
@@ -34,7 +35,7 @@ CampoTela TetoOculto() {
 
 CampoTela Fator(const QString& controle, const QString& coluna, const QString& rotulo) {
   CampoTela c(controle, coluna, rotulo, CampoTela::Tipo::Decimal);
-  c.formato = QStringLiteral("###,###,##0.0000");
+  c.formato = kMascaraQuatroCasas;
   return c;
 }
 

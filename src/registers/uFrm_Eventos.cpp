@@ -8,6 +8,7 @@
 
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/ImportacaoLegado.h"
@@ -330,16 +331,15 @@ cad::DescricaoCadastro DescricaoEventos() {
   percentuais.grade = QStringLiteral("DBGrid5");
   CampoTela valor(QStringLiteral("B2"), QStringLiteral("N_PERCENTUAL"), QStringLiteral("Valor"),
                   CampoTela::Tipo::Decimal);
-  valor.formato = QStringLiteral("###,###,##0.0000");
+  valor.formato = kMascaraQuatroCasas;
   percentuais.campos = {CampoTela(QStringLiteral("A1"), QStringLiteral("IDPERCENTUAL"), codigo),
                         CampoTela(QStringLiteral("B1"), QStringLiteral("D_DATA"),
                                   QStringLiteral("Data"), CampoTela::Tipo::Data),
                         valor};
-  percentuais.colunasGrade = {
-      {QStringLiteral("IDPERCENTUAL"), codigo},
-      {QStringLiteral("D_DATA"), QStringLiteral("Data")},
-      {QStringLiteral("N_PERCENTUAL"), QStringLiteral("Percentual"),
-       QStringLiteral("###,###,##0.0000"), Qt::AlignRight | Qt::AlignVCenter}};
+  percentuais.colunasGrade = {{QStringLiteral("IDPERCENTUAL"), codigo},
+                              {QStringLiteral("D_DATA"), QStringLiteral("Data")},
+                              {QStringLiteral("N_PERCENTUAL"), QStringLiteral("Percentual"),
+                               kMascaraQuatroCasas, Qt::AlignRight | Qt::AlignVCenter}};
   percentuais.colunaChavePai = kIdEvento;
   percentuais.mensagemSemPai = QStringLiteral(
       "Atenção, primeiro cadastre o Evento para em seguida cadastrar os Percentuais");

@@ -1,3 +1,4 @@
+#include "app/nucleo/uFormatacao.h"
 #include "reports/uListagensCadastro.h"
 
 namespace {
@@ -122,7 +123,7 @@ DescricaoListagem Inss() {
        QStringLiteral("N_INSS_FAP")},
       {t(u"% Patronal"), t(u"%RAT"), t(u"%FAP")}, QStringLiteral("N_INSS_TETO"));
   // The FAP factor with four decimals.
-  d.linhas.back()[2].mascara = QStringLiteral("###,###,##0.0000");
+  d.linhas.back()[2].mascara = kMascaraQuatroCasas;
   return d;
 }
 

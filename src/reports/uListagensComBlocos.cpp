@@ -1,6 +1,7 @@
 #include "reports/uListagensComBlocos.h"
 
 #include "app/janelas/uCores.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 
 namespace {
@@ -105,14 +106,14 @@ class TFrm_ListagemEventos : public TFrm_ListagemCadastro {
     const double x = kEsquerdaBloco;
     ColunaListagem data = Data(QStringLiteral("Data"), QStringLiteral("D_DATA"), x + 56);
     data.item.alinhamento = rel::Alinhamento::Direita;
-    AdicionaBloco({QStringLiteral("SELECT IDEVENTO, IDPERCENTUAL, N_PERCENTUAL, D_DATA "
-                                  "FROM EVENTOS_PERCENTUAL ORDER BY IDPERCENTUAL, IDEVENTO"),
-                   {QStringLiteral("IDEVENTO")},
-                   {Codigo(QStringLiteral("Código"), QStringLiteral("IDPERCENTUAL"), x),
-                    {QStringLiteral("Percentual"),
-                     Campo(QStringLiteral("N_PERCENTUAL"), x + 22, 30, rel::Alinhamento::Direita,
-                           QStringLiteral("###,###,##0.0000"))},
-                    data}});
+    AdicionaBloco(
+        {QStringLiteral("SELECT IDEVENTO, IDPERCENTUAL, N_PERCENTUAL, D_DATA "
+                        "FROM EVENTOS_PERCENTUAL ORDER BY IDPERCENTUAL, IDEVENTO"),
+         {QStringLiteral("IDEVENTO")},
+         {Codigo(QStringLiteral("Código"), QStringLiteral("IDPERCENTUAL"), x),
+          {QStringLiteral("Percentual"), Campo(QStringLiteral("N_PERCENTUAL"), x + 22, 30,
+                                               rel::Alinhamento::Direita, kMascaraQuatroCasas)},
+          data}});
   }
 };
 

@@ -30,6 +30,8 @@
 // Money and integers are exact.
 // Amounts of money wherever they are shown: thousands grouped, two decimals.
 inline const QString kMascaraDinheiro = QStringLiteral("###,###,##0.00");
+// Event values, rates and statutory table figures: thousands grouped, four decimals.
+inline const QString kMascaraQuatroCasas = QStringLiteral("###,###,##0.0000");
 
 QString FormataNumero(const QString& mascara, long double valor);
 QString FormataNumero(const QString& mascara, double valor);

@@ -1,5 +1,7 @@
 #include "consignments/janelas/uFrm_RelatoriosConsignados.h"
 
+#include <memory>
+
 #include "app/dados/Conexao.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/Mensagens.h"
@@ -30,15 +32,49 @@ const QString kEntradasConsignadas =
 
 }  // namespace
 
+namespace {
+
+using FormularioConsignados = std::unique_ptr<TFrm_RelatorioConsignados>;
+
+// After a simple import the employees are counted under its one event, else over the
+// session's lenders.
+FormularioConsignados criaPorEvento(bool simples) {
+  auto r = std::make_unique<TFrm_ConsignadosPorEvento>(ConexaoPrincipal());
+  r->ContaServidores(Global.MesFolha, Global.AnoFolha,
+                     simples ? QList<consignados::Credor>() : consignados::CredoresDaSessao());
+  return r;
+}
+
+template <class Formulario>
+FormularioConsignados cria(bool) {
+  return std::make_unique<Formulario>(ConexaoPrincipal());
+}
+
+struct ListagemConsignados {
+  int numero;
+  const char16_t* titulo;
+  FormularioConsignados (*cria)(bool simples);
+};
+
+// The three listings by the number the import dialogs open them with; the titles keep the
+// blanks the header centres them with.
+constexpr ListagemConsignados kListagens[] = {
+    {700, u"Resumo da Importação - Sintético       ", &criaPorEvento},
+    {701, u"Resumo da Importação - Analítico       ", &cria<TFrm_ConsignadosLancamentos>},
+    {702, u"Consignados não importados - Analítico       ", &cria<TFrm_ConsignadosRejeitados>},
+};
+
+// Any other number is the rejected lines' listing, as the dialogs have always opened it.
+const ListagemConsignados& listagem(int numero) {
+  for (const ListagemConsignados& l : kListagens)
+    if (l.numero == numero) return l;
+  return kListagens[2];
+}
+
+}  // namespace
+
 QString TituloRelatorioConsignados(int numero) {
-  switch (numero) {
-    case 700:
-      return QStringLiteral("Resumo da Importação - Sintético       ");
-    case 701:
-      return QStringLiteral("Resumo da Importação - Analítico       ");
-    default:
-      return QStringLiteral("Consignados não importados - Analítico       ");
-  }
+  return QString::fromUtf16(listagem(numero).titulo);
 }
 
 TFrm_RelatorioConsignados::TFrm_RelatorioConsignados(bd::Conexao& conexao)
@@ -220,17 +256,7 @@ void TFrm_ConsignadosRejeitados::DetailBand1BeforePrint(rel::Banda& banda, bool&
 
 void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
   ExecutaMostrandoFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), [&] {
-    std::unique_ptr<TFrm_RelatorioConsignados> f;
-    if (numero == 700) {
-      auto r = std::make_unique<TFrm_ConsignadosPorEvento>(ConexaoPrincipal());
-      r->ContaServidores(Global.MesFolha, Global.AnoFolha,
-                         simples ? QList<consignados::Credor>() : consignados::CredoresDaSessao());
-      f = std::move(r);
-    } else if (numero == 701) {
-      f = std::make_unique<TFrm_ConsignadosLancamentos>(ConexaoPrincipal());
-    } else {
-      f = std::make_unique<TFrm_ConsignadosRejeitados>(ConexaoPrincipal());
-    }
+    const FormularioConsignados f = listagem(numero).cria(simples);
     f->AbreOrgao();
     f->AbreDados(
         {{QStringLiteral("MES"), Global.MesFolha}, {QStringLiteral("ANO"), Global.AnoFolha}});

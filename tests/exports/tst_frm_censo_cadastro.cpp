@@ -72,6 +72,20 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(campos.at(10), QStringLiteral("5"));  // TIPO_BENEFICIO
   }
 
+  // The body has a retiree and no pensioner: the pensioners' file holds only its header, and
+  // the clerk is warned instead of told it went well.
+  void semNinguemNaPopulacao() {
+    auto j = abre<TFrm_Gerar_Pensionistas>();
+    Clica(j.get(), "Botao_CSV");
+    const QString arquivo = pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Pensionistas.csv"));
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDoArquivo(
+                 QStringLiteral("Atenção, nenhuma pessoa da folha 05/2020 entrou no arquivo com "
+                                "as escolhas feitas: ele só tem a linha dos nomes das colunas."),
+                 arquivo)});
+    QCOMPARE(LinhasArquivo(arquivo).size(), 1);
+  }
+
   void cadastroGeral() {
     auto j = abre<TFrm_GeraCSV_Geral>();
     Clica(j.get(), "Botao_CSV");

@@ -89,6 +89,7 @@ void JanelaAtuarial::Gera() {
   const QString pasta =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   bool feito = false;
+  int pessoas = 0;
   {
     const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
     feito =
@@ -98,13 +99,21 @@ void JanelaAtuarial::Gera() {
           Gauge1->setRange(0, total);
           Gauge1->setValue(0);
           int feitos = 0;
-          atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
-                         [&] { MostraProgresso(Gauge1, ++feitos, total); });
+          pessoas = atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
+                                   [&] { MostraProgresso(Gauge1, ++feitos, total); });
         });
   }
-  if (feito)
-    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
-                              QDir(pasta).filePath(atuarial::NomeArquivo(populacao_))));
+  if (!feito) return;
+  const QString arquivo = QDir(pasta).filePath(atuarial::NomeArquivo(populacao_));
+  // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
+  if (pessoas == 0)
+    Atencao(ComLocalDoArquivo(
+        QStringLiteral("Atenção, nenhuma pessoa da folha %1/%2 entrou no arquivo com as escolhas "
+                       "feitas: ele só tem a linha dos nomes das colunas.")
+            .arg(sessao.mes, sessao.ano),
+        arquivo));
+  else
+    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), arquivo));
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

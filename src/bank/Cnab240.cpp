@@ -7,11 +7,13 @@
 #include "app/arquivos/CpfArquivo.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
+#include "bank/CamposRemessa.h"
 #include "bank/Convenio.h"
 
 namespace cnab240 {
 
 using namespace arquivos;
+using namespace campos_remessa;
 
 namespace {
 
@@ -20,18 +22,9 @@ constexpr int kTamanho = 240;
 // Field names, shared by the layouts and the code that fills them.
 const QString kBanco = QStringLiteral("Banco");
 const QString kCnpj = QStringLiteral("CNPJ da empresa");
-const QString kConvenio = QStringLiteral("Número do convênio");
-const QString kAgencia = QStringLiteral("Agência da empresa");
 const QString kAgenciaDv = QStringLiteral("Dígito da agência da empresa");
-const QString kConta = QStringLiteral("Conta da empresa");
-const QString kContaDv = QStringLiteral("Dígito da conta da empresa");
-const QString kEmpresa = QStringLiteral("Nome da empresa");
 const QString kNomeBanco = QStringLiteral("Nome do banco");
-const QString kDataGeracao = QStringLiteral("Data de geração");
 const QString kHoraGeracao = QStringLiteral("Hora de geração");
-const QString kNsa = QStringLiteral("NSA");
-const QString kTipoCompromisso = QStringLiteral("Tipo de compromisso");
-const QString kCodigoCompromisso = QStringLiteral("Código do compromisso");
 const QString kLogradouro = QStringLiteral("Logradouro");
 const QString kNumero = QStringLiteral("Número do endereço");
 const QString kBairro = QStringLiteral("Bairro");
@@ -39,7 +32,7 @@ const QString kCidade = QStringLiteral("Cidade");
 const QString kCep = QStringLiteral("CEP");
 const QString kSufixoCep = QStringLiteral("Sufixo do CEP");
 const QString kUf = QStringLiteral("UF");
-const QString kSequencia = QStringLiteral("Sequência no lote");
+const QString kSequenciaLote = QStringLiteral("Sequência no lote");
 const QString kBancoFavorecido = QStringLiteral("Banco do favorecido");
 const QString kAgenciaFavorecido = QStringLiteral("Agência do favorecido");
 const QString kAgenciaDvFavorecido = QStringLiteral("Dígito da agência do favorecido");
@@ -47,14 +40,12 @@ const QString kContaFavorecido = QStringLiteral("Conta do favorecido");
 const QString kContaDvFavorecido = QStringLiteral("Dígito da conta do favorecido");
 const QString kNomeFavorecido = QStringLiteral("Nome do favorecido");
 const QString kDocumento = QStringLiteral("Documento da empresa");
-const QString kDataPagamento = QStringLiteral("Data do pagamento");
 const QString kValor = QStringLiteral("Valor do pagamento");
 const QString kInformacao = QStringLiteral("Informação");
 const QString kCpf = QStringLiteral("CPF do favorecido");
 const QString kVencimento = QStringLiteral("Data de vencimento");
 const QString kValorDocumento = QStringLiteral("Valor do documento");
 const QString kRegistrosLote = QStringLiteral("Registros do lote");
-const QString kSoma = QStringLiteral("Soma dos valores");
 const QString kRegistrosArquivo = QStringLiteral("Registros do arquivo");
 
 const QString kNomeCaixa = QStringLiteral("CAIXA");
@@ -99,8 +90,7 @@ Layout montaHeaderArquivo(Perfil p) {
   c << fixoTexto(9, 9);
   empresa(c, p, false);
   c << (bb ? texto(kNomeBanco, 103, 30) : fixoTexto(103, 30, kNomeCaixa)) << fixoTexto(133, 10)
-    << fixoNumero(143, 1, QStringLiteral("1"))
-    << data(kDataGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
+    << fixoNumero(143, 1, QStringLiteral("1")) << data(kGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
     << data(kHoraGeracao, 152, 6, QStringLiteral("hhmmss"))
     << (bb ? fixoNumero(158, 6, QStringLiteral("000001")) : numero(kNsa, 158, 6))
     << fixoNumero(164, 3, bb ? QStringLiteral("030") : QStringLiteral("080"))
@@ -127,7 +117,7 @@ Layout montaHeaderLote(Perfil p) {
 Layout montaSegmentoA(Perfil p) {
   const bool bb = p == Perfil::BancoDoBrasil;
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
-  c << numero(kSequencia, 9, 5) << fixoTexto(14, 1, QStringLiteral("A")) << fixoNumero(15, 1)
+  c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("A")) << fixoNumero(15, 1)
     << fixoNumero(16, 2)
     << fixoNumero(18, 3, p == Perfil::CaixaNSGD ? QStringLiteral("700") : QStringLiteral("018"))
     << numero(kBancoFavorecido, 21, 3, Excesso::Exato) << numero(kAgenciaFavorecido, 24, 5)
@@ -135,7 +125,7 @@ Layout montaSegmentoA(Perfil p) {
     << texto(kContaDvFavorecido, 42, 1, Excesso::Exato) << fixoTexto(43, 1)
     << texto(kNomeFavorecido, 44, 30, Excesso::Corta, true)
     << texto(kDocumento, 74, 20, Excesso::Recusa)
-    << data(kDataPagamento, 94, 8, QStringLiteral("ddMMyyyy"))
+    << data(kPagamento, 94, 8, QStringLiteral("ddMMyyyy"))
     << fixoTexto(102, 3, QStringLiteral("BRL")) << fixoNumero(105, 15) << valor(kValor, 120, 15);
   if (bb) {
     c << fixoTexto(135, 43) << texto(kInformacao, 178, 40) << fixoTexto(218, 12);
@@ -153,7 +143,7 @@ Layout montaSegmentoA(Perfil p) {
 
 Layout montaSegmentoB() {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
-  c << numero(kSequencia, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
+  c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
     << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << texto(kLogradouro, 33, 30)
     << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << texto(kBairro, 83, 15)
     << texto(kCidade, 98, 20) << numero(kCep, 118, 5, Excesso::Exato)
@@ -166,7 +156,7 @@ Layout montaSegmentoB() {
 
 Layout montaTrailerLote(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("5"));
-  c << fixoTexto(9, 9) << numero(kRegistrosLote, 18, 6) << valor(kSoma, 24, 18)
+  c << fixoTexto(9, 9) << numero(kRegistrosLote, 18, 6) << valor(kTotal, 24, 18)
     << fixoNumero(42, 18) << (p == Perfil::BancoDoBrasil ? fixoTexto(60, 6) : fixoNumero(60, 6))
     << fixoTexto(66, 175);
   return Layout(QStringLiteral("CNAB 240 trailer de lote"), kTamanho, c);
@@ -328,7 +318,7 @@ void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& 
   const auto col = [&r](const char* c) { return colunaDe(r, c); };
   Registro h(HeaderArquivo(p));
   preencheEmpresa(h, r);
-  h.data(kDataGeracao, r.geracao).data(kHoraGeracao, r.geracao);
+  h.data(kGeracao, r.geracao).data(kHoraGeracao, r.geracao);
   if (p == Perfil::BancoDoBrasil)
     h.texto(kNomeBanco, col("EMPRESA_BANCO"));
   else
@@ -407,7 +397,7 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
   const Perfil p = r.perfil;
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
   Registro a(SegmentoA(p));
-  a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kDataPagamento, r.pagamento);
+  a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kPagamento, r.pagamento);
   if (p == Perfil::BancoDoBrasil)
     a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
   Registro b = segmentoBBase(r);
@@ -416,10 +406,10 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     t.soma += liquido;
     preencheFavorecido(a, p, s);
-    a.numero(kSequencia, ++t.detalhes).valor(kValor, liquido);
+    a.numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
     arquivo.escrever(a);
     if (p == Perfil::BancoDoBrasil) continue;
-    b.numero(kSequencia, ++t.detalhes)
+    b.numero(kSequenciaLote, ++t.detalhes)
         .numero(kCpf, DigitosCpf(campoDe(s, "CPF")))
         .valor(kValorDocumento, liquido);
     arquivo.escrever(b);
@@ -446,7 +436,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   // The counts and the sum come from the records written.
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
   Registro tl(TrailerLote(p));
-  tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kSoma, t.soma);
+  tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kTotal, t.soma);
   arquivo.escrever(tl);
   Registro ta(TrailerArquivo(p));
   ta.numero(kBanco, banco).numero(kRegistrosArquivo, t.detalhes + 4);

@@ -4,32 +4,20 @@
 
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
+#include "bank/CamposRemessa.h"
 
 namespace bradesco {
 
 using namespace arquivos;
+using namespace campos_remessa;
 
 namespace {
 
 constexpr int kTamanho = 200;
 
-const QString kAgencia = QStringLiteral("Agência da empresa");
 const QString kRazaoEmpresa = QStringLiteral("Razão da conta da empresa");
-const QString kConta = QStringLiteral("Conta da empresa");
-const QString kContaDv = QStringLiteral("Dígito da conta da empresa");
 const QString kCodigoEmpresa = QStringLiteral("Código da empresa");
-const QString kEmpresa = QStringLiteral("Nome da empresa");
-const QString kGeracao = QStringLiteral("Data de geração");
-const QString kPagamento = QStringLiteral("Data do pagamento");
-const QString kSequencia = QStringLiteral("Número do registro");
-const QString kAgenciaServidor = QStringLiteral("Agência do servidor");
 const QString kRazaoServidor = QStringLiteral("Razão da conta do servidor");
-const QString kContaServidor = QStringLiteral("Conta do servidor");
-const QString kContaDvServidor = QStringLiteral("Dígito da conta do servidor");
-const QString kNome = QStringLiteral("Nome do servidor");
-const QString kMatricula = QStringLiteral("Matrícula do servidor");
-const QString kLiquido = QStringLiteral("Valor líquido");
-const QString kTotal = QStringLiteral("Soma dos valores");
 
 const QString kSecao = QStringLiteral("bancos");
 const QString kChaveRazao = QStringLiteral("bradesco_razao_");

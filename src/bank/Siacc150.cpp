@@ -1,34 +1,19 @@
 #include "bank/Siacc150.h"
 
+#include "bank/CamposRemessa.h"
+
 namespace siacc150 {
 
 using namespace arquivos;
+using namespace campos_remessa;
 
 namespace {
 
 constexpr int kTamanho = 150;
 
-const QString kConvenio = QStringLiteral("Número do convênio");
-const QString kTipoCompromisso = QStringLiteral("Tipo de compromisso");
-const QString kCodigoCompromisso = QStringLiteral("Código do compromisso");
-const QString kEmpresa = QStringLiteral("Nome da empresa");
-const QString kGeracao = QStringLiteral("Data de geração");
-const QString kNsa = QStringLiteral("NSA");
-const QString kAgencia = QStringLiteral("Agência da empresa");
-const QString kConta = QStringLiteral("Conta da empresa");
-const QString kContaDv = QStringLiteral("Dígito da conta da empresa");
-const QString kNome = QStringLiteral("Nome do servidor");
-const QString kAgenciaServidor = QStringLiteral("Agência do servidor");
-const QString kContaServidor = QStringLiteral("Conta do servidor");
-const QString kContaDvServidor = QStringLiteral("Dígito da conta do servidor");
-const QString kPagamento = QStringLiteral("Data do pagamento");
-const QString kLiquido = QStringLiteral("Valor líquido");
-const QString kMatricula = QStringLiteral("Matrícula do servidor");
 const QString kNomeCompleto = QStringLiteral("Nome do servidor (uso da empresa)");
-const QString kSequencia = QStringLiteral("Número do registro");
 const QString kSequenciaFinal = QStringLiteral("Número do registro (final)");
 const QString kQuantidade = QStringLiteral("Quantidade de registros");
-const QString kTotal = QStringLiteral("Soma dos valores");
 
 Layout montaHeader() {
   return Layout(QStringLiteral("SIACC 150 registro A"), kTamanho,

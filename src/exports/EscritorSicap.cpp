@@ -112,8 +112,8 @@ QList<Coluna> ColunasCabeca() {
           {QStringLiteral("Exercicio"), Regra::Texto}};
 }
 
-void EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Cabeca& cabeca,
-                    const QList<Coluna>& colunas, bd::Cursor& cursor) {
+qint64 EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Cabeca& cabeca,
+                      const QList<Coluna>& colunas, bd::Cursor& cursor) {
   destino.novo(registro + QStringLiteral(".xml"));
   destino.grava(kDeclaracao);
 
@@ -133,7 +133,9 @@ void EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Ca
 
   QByteArray bloco;
   constexpr qsizetype kBloco = 1 << 16;
+  qint64 registros = 0;
   while (cursor.proximo()) {
+    ++registros;
     bloco += abre;
     bloco += cabecaBytes;
     for (int i = 0; i < colunas.size(); ++i)
@@ -146,6 +148,7 @@ void EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Ca
   }
   bloco += kFim;
   destino.grava(bloco);
+  return registros;
 }
 
 void EscreveArquivoVazio(ConjuntoArquivos& destino, const QString& registro) {

@@ -67,8 +67,9 @@ QByteArray Codifica(QStringView texto);
 
 // Writes one file of the set, `registro` + ".xml": the declaration, one record per remaining
 // row of the cursor (the head's four elements, then the columns in order), the closing line.
-void EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Cabeca& cabeca,
-                    const QList<Coluna>& colunas, bd::Cursor& cursor);
+// Answers the records written.
+qint64 EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Cabeca& cabeca,
+                      const QList<Coluna>& colunas, bd::Cursor& cursor);
 // A file without records: the declaration, <Sicap> and </Sicap>.
 void EscreveArquivoVazio(ConjuntoArquivos& destino, const QString& registro);
 

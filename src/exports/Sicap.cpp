@@ -135,9 +135,11 @@ struct Execucao {
   const Cabeca& cabeca;
   bd::Parametros parametros;
   const Passo& passo;
-  qint64 linhas = 0;
+  qint64 linhas = 0;      // rows read when nothing is written
+  qint64 servidores = 0;  // records of the employees' file
 
-  void escreve(const QString& registro, const QString& sql, Forma forma) {
+  // Answers the file's records (the rows read when nothing is written).
+  qint64 escreve(const QString& registro, const QString& sql, Forma forma) {
     bd::Comando cmd(t.conexao(), sql);
     const QStringList usados = cmd.nomesParametros();
     for (const auto& [nome, valor] : parametros.itens())
@@ -151,16 +153,19 @@ struct Execucao {
                                   forma == Forma::Unidade ? Layout::Unidade : Layout::Sicap2018));
     }
     bd::Cursor cursor = cmd.abrir(t);
+    qint64 registros = 0;
     if (destino) {
-      EscreveArquivo(*destino, registro, cabeca, colunas, cursor);
+      registros = EscreveArquivo(*destino, registro, cabeca, colunas, cursor);
     } else {
       while (cursor.proximo()) {
         for (int i = 0; i < colunas.size(); ++i)
           (void)cursor.valor(i);
-        ++linhas;
+        ++registros;
       }
+      linhas += registros;
     }
     avanca();
+    return registros;
   }
 
   void vazio(const QString& registro) {
@@ -391,7 +396,7 @@ namespace {
 void Conjunto2020(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2020);
   const QString servidores = Servidores2020();
-  e.escreve(QStringLiteral("Servidores"), servidores, Forma::Sicap2020);
+  e.servidores = e.escreve(QStringLiteral("Servidores"), servidores, Forma::Sicap2020);
   e.escreve(QStringLiteral("AlteracoesServidores"), servidores, Forma::Sicap2020);
   // The court's layout has no functional occurrences to report: always an empty file.
   e.vazio(QStringLiteral("OcorrenciasFuncionais"));
@@ -412,7 +417,7 @@ void Conjunto2020(Execucao& e) {
 
 void Conjunto2018(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2018);
-  e.escreve(QStringLiteral("Servidores"), Servidores2018(), Forma::Sicap2018);
+  e.servidores = e.escreve(QStringLiteral("Servidores"), Servidores2018(), Forma::Sicap2018);
   e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"),
             e.cabeca.bimestre == QLatin1String("7") ? Detalhamento7() : Detalhamento2018(),
             Forma::Sicap2018);
@@ -429,7 +434,7 @@ void Conjunto2018(Execucao& e) {
 
 void ConjuntoUnidade(Execucao& e) {
   EscreveCadastros(e, Forma::Sicap2018);
-  e.escreve(QStringLiteral("Servidores"), ServidoresUnidade(), Forma::Unidade);
+  e.servidores = e.escreve(QStringLiteral("Servidores"), ServidoresUnidade(), Forma::Unidade);
   e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"), DetalhamentoUnidade(),
             Forma::Unidade);
 }
@@ -441,8 +446,12 @@ bd::Parametros ParametrosDoCentro(const Cabeca& cabeca, const QString& anoSessao
   return p;
 }
 
+struct Totais {
+  qint64 linhas = 0, servidores = 0;
+};
+
 // Writes the set whole into `pasta`, or only reads its rows when `pasta` is empty.
-qint64 Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&)) {
   bd::Transacao t(con);
   std::optional<ConjuntoArquivos> destino;
@@ -450,47 +459,53 @@ qint64 Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
   Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo};
   conjunto(e);
   if (destino) destino->confirma();
-  return e.linhas;
+  return {e.linhas, e.servidores};
 }
 
 }  // namespace
 
-void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const Passo& passo) {
-  Executa(con, pasta, cabeca,
-          ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio), passo,
-          Conjunto2020);
+qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                     const Passo& passo) {
+  return Executa(con, pasta, cabeca,
+                 ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
+                 passo, Conjunto2020)
+      .servidores;
 }
 
-void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const QString& anoSessao, const Passo& passo) {
-  Executa(con, pasta, cabeca,
-          ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo,
-          Conjunto2018);
+qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                     const QString& anoSessao, const Passo& passo) {
+  return Executa(con, pasta, cabeca,
+                 ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo,
+                 Conjunto2018)
+      .servidores;
 }
 
-void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                      const QString& anoSessao, const QString& centro, const Passo& passo) {
-  Executa(con, pasta, cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), passo,
-          ConjuntoUnidade);
+qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                        const QString& anoSessao, const QString& centro, const Passo& passo) {
+  return Executa(con, pasta, cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), passo,
+                 ConjuntoUnidade)
+      .servidores;
 }
 
 qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca) {
   return Executa(con, QString(), cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
-                 {}, Conjunto2020);
+                 {}, Conjunto2020)
+      .linhas;
 }
 
 qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao) {
   return Executa(con, QString(), cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), {},
-                 Conjunto2018);
+                 Conjunto2018)
+      .linhas;
 }
 
 qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
                       const QString& centro) {
   return Executa(con, QString(), cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), {},
-                 ConjuntoUnidade);
+                 ConjuntoUnidade)
+      .linhas;
 }
 
 }  // namespace sicap

@@ -38,18 +38,21 @@ Meses MesesBimestre2018(const QString& bimestre);
 // Cost centre: "1" to "6" only.
 Meses MesesBimestreUnidade(const QString& bimestre);
 
+// Each Gera answers the records of the employees' file ("Servidores"): none when nobody of
+// the bimester entered the set.
+
 // The 2020 set. Every selection reads the year of the head (`cabeca.exercicio`).
-void GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const Passo& passo = {});
+qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                     const Passo& passo = {});
 
 // The 2018 set. The rows come from the session year `anoSessao`; the head's year is only
 // written.
-void GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                   const QString& anoSessao, const Passo& passo = {});
+qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                     const QString& anoSessao, const Passo& passo = {});
 
 // The 2018 register files and the employee and remuneration files of cost centre `centro`.
-void GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                      const QString& anoSessao, const QString& centro, const Passo& passo = {});
+qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+                        const QString& anoSessao, const QString& centro, const Passo& passo = {});
 
 // The rows of each set read as its files read them, without writing anything: what a set
 // costs the database. Answers the rows read.

@@ -68,6 +68,13 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         const QVector<QStringList> linhas = Carrega(con, mes, ano, cnpj);
+        {
+          bd::Transacao t(con);
+          r.naFolha = t.valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = :MES AND "
+                                             "ANO = :ANO"),
+                              {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+                          .inteiro();
+        }
         f.escreverLinha(kCabecalho);
         for (const QStringList& l : linhas)
           f.escreverLinha(csv::Linha(l));

@@ -32,6 +32,9 @@ struct Resultado {
   bool gravado = false;
   QString mensagem;
   qint64 linhas = 0;
+  // Employees with a month record of the period: with none, every line is the register's
+  // with remuneration 0.
+  qint64 naFolha = 0;
 };
 // Reads the period's employees and entries and writes `caminho`.
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,

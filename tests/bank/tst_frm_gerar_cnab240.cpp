@@ -780,7 +780,9 @@ class TstFrmGerarCnab240 : public QObject {
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
     con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '12345'"));
-    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000009"), .locacao = "01"});
+    // Somebody of the group is paid by the bank: the refusal is the agreement's.
+    InsereServidor(con(), QStringLiteral("00000009"), QStringLiteral("237"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '01', IDCENTRO = '0001'"));
     TFrm_GerarCNAB240 f(con());
     f.show();
     digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
@@ -851,6 +853,66 @@ class TstFrmGerarCnab240 : public QObject {
              QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\nArquivos: %2")
                  .arg(QDir::toNativeSeparators(QDir(saida.path()).absolutePath()),
                       nomes.join(QStringLiteral(", "))));
+  }
+
+  // A credit file that would pay nobody is not written: the whole selection empty, or every
+  // group of the period without anybody the bank pays. A group without anybody is left out
+  // of a run that writes the others, and takes no number.
+  void bradescoSemNinguem_data() {
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<bool>("outroGrupoPago");
+    QTest::addColumn<QString>("mensagem");
+    const QString porGrupo = QStringLiteral(
+        "Atenção, arquivo não gerado: nenhuma pessoa da folha 01/2020 entraria nele com as "
+        "escolhas feitas.");
+    QTest::newRow("seleção vazia") << "Botao_Gerar" << false << "Atenção, informe Servidores!";
+    QTest::newRow("locações") << "Botao_Gerar_Locacoes" << false << porGrupo;
+    QTest::newRow("centros") << "Botao_Gerar_Centros" << false << porGrupo;
+    QTest::newRow("uma locação de dois")
+        << "Botao_Gerar_Locacoes" << true
+        << QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: %1\nArquivo: FP0506000043.REM");
+  }
+  void bradescoSemNinguem() {
+    QFETCH(QString, botao);
+    QFETCH(bool, outroGrupoPago);
+    QFETCH(QString, mensagem);
+    razoesBradesco();
+    Global.BancoRemessa = 237;
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
+    // Paid by another bank: Bradesco's selection of the period has nobody.
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '02', IDCENTRO = '0002'"));
+    if (outroGrupoPago) {
+      InsereServidor(con(), QStringLiteral("00000002"), QStringLiteral("237"));
+      con().executar(
+          QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '01' WHERE IDSERVIDOR = "
+                         "'00000002'"));
+    }
+    TFrm_GerarCNAB240 f(con());
+    f.show();
+    digitaData(&f, QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("2020"));
+    Edicao(&f, "ED_NSA")->setText(QStringLiteral("000042"));
+    escolheConvenio(f);
+    f.findChild<QCheckBox*>(QStringLiteral("CBRemessaNome"))->setChecked(false);
+    const QDir pasta(saida.filePath(QStringLiteral("vazio")));
+    QVERIFY(pasta.mkpath(QStringLiteral(".")));
+    respondeArquivo(pasta.filePath(QStringLiteral("FP0506000042.REM")));
+    mensagens->limpar();
+    if (botao == u"Botao_Gerar")
+      f.Gerar();
+    else
+      Clica(&f, qPrintable(botao));
+    QCOMPARE(mensagens->quantidade(), 1);
+    QCOMPARE(mensagens->ultimo(), mensagem.contains(u"%1")
+                                      ? mensagem.arg(QDir::toNativeSeparators(pasta.absolutePath()))
+                                      : mensagem);
+    if (outroGrupoPago) {
+      QCOMPARE(pasta.entryList(QDir::Files), QStringList{QStringLiteral("FP0506000043.REM")});
+      QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000043"));
+    } else {
+      QVERIFY(pasta.entryList(QDir::Files).isEmpty());
+      QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000042"));
+    }
   }
 
   // An NSA that is not a number refuses the per-group run before any file is offered.

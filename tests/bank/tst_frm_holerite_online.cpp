@@ -147,6 +147,26 @@ class TstFrmHoleriteOnline : public QObject {
     QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Fechar")->isEnabled());
   }
 
+  // The situation cleared matches nobody: a payslip file of nobody is refused before the
+  // file dialog, and nothing is written.
+  void ninguemSelecionado() {
+    GravadorMensagens msgs;
+    escolheLote(QStringLiteral("1"));
+    clica(janela.get(), "Botao_LimpaCSituacao");
+    bool perguntado = false;
+    f().escolheCaminho = [&](const QString&) {
+      perguntado = true;
+      return caminho();
+    };
+    clica(janela.get(), "Botao_Gerar");
+    QCOMPARE(msgs.textos(),
+             QStringList{"Atenção, arquivo não gerado: nenhuma pessoa da folha 03/2020 entraria "
+                         "nele com as escolhas feitas."});
+    QVERIFY(!perguntado);
+    QVERIFY(!QFile::exists(caminho()));
+    QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Gerar")->isEnabled());
+  }
+
   void caminhoCancelado() {
     GravadorMensagens msgs;
     escolheLote(QStringLiteral("1"));

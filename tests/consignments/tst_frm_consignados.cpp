@@ -186,6 +186,27 @@ class TstFrmConsignados : public QObject {
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
   }
 
+  // Every line refused (an employee the register lacks): the period's entries went and none
+  // came, so the clerk is told nothing was imported and why, not that it went well.
+  void todasAsLinhasRecusadas() {
+    const QString arquivo = planilha(
+        "MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
+        "9;1;2020;001;1;10;100,00;11122233344\r\n");
+    auto j = janela(arquivo);
+    mensagens->responder({false});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList({"Deseja atualizar folha?",
+                          QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
+                                         "As linhas recusadas e o motivo estão na lista.")
+                              .arg(QDir::toNativeSeparators(arquivo))}));
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
+    QCOMPARE(consignados(), 0);
+    auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
+    QVERIFY(!lista->isHidden());
+    QCOMPARE(lista->count(), 3);
+  }
+
   void linhaRuimNaoMudaNada() {
     auto j =
         janela(planilha("M;M;A;B;P;T;V;C\r\n2;1;2020;001;1;10;100,00;1\r\n"
@@ -236,14 +257,20 @@ class TstFrmConsignados : public QObject {
     Edicao(&j, "L_3")->setText(QStringLiteral("1"));
     Clica(&j, "Botao_Pesquisar");
     const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
+    // No cost centre belongs to the unit, so nobody is in its files: a warning, not a success.
     QCOMPARE(mensagens->ultimo(),
-             ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"), pasta.path()));
+             ComLocalDaPasta(QStringLiteral("Atenção, nenhuma pessoa da folha 01/2020 entrou no "
+                                            "arquivo com as escolhas feitas: os arquivos dos "
+                                            "servidores e da folha não têm linhas."),
+                             pasta.path()));
     QVERIFY(pasta.exists(
         QStringLiteral("GrupoFasitec_FPDTM_012020_0003_FUNDO MUNICIPAL DE SAÚDE.txt")));
     QVERIFY(Botao(&j, "Botao_Pesquisar")->isEnabled());
   }
 
   void exportacaoGeral() {
+    Insere(con(), ServidorTeste{.id = "00000001"});
+    Insere(con(), MensalTeste{.servidor = "00000001"});
     Global.OrgaoIdEmpresa = QStringLiteral("12");
     Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
     TFrm_GrupoFasitecGeral j;
@@ -255,6 +282,25 @@ class TstFrmConsignados : public QObject {
                                  Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))});
     QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
+  }
+
+  // A month nobody was paid in: the files are still written, and the clerk is warned with the
+  // period and the folder instead of told they were generated.
+  void exportacaoSemNinguem() {
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    TFrm_GrupoFasitecGeral j;
+    Edicao(&j, "L_3")->setText(QStringLiteral("02"));
+    Clica(&j, "Botao_Pesquisar");
+    const QString pasta = Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(
+                 QStringLiteral("Atenção, nenhuma pessoa da folha 02/2020 entrou no arquivo com "
+                                "as escolhas feitas: os arquivos dos servidores e da folha não "
+                                "têm linhas."),
+                 pasta)});
+    QVERIFY(QDir(pasta).exists(
+        QStringLiteral("GrupoFasitec_SERVIDORES_022020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
   void folhaFechada() {

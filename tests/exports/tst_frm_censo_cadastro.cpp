@@ -127,6 +127,37 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(Controle<QLabel>(j.get(), "Arquivo")->text(), proposto);
   }
 
+  // A register with nobody in it: both files hold their column names only, and the clerk is
+  // warned instead of told the export went well.
+  void cadastroVazio_data() {
+    QTest::addColumn<bool>("colunasEscolhidas");
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("todas as colunas") << false << QStringLiteral("Exportar_CSV/Cadastro.csv");
+    QTest::newRow("colunas escolhidas") << true << QStringLiteral("Exportar_CSV_2020/Vazio.CSV");
+  }
+  void cadastroVazio() {
+    QFETCH(bool, colunasEscolhidas);
+    QFETCH(QString, arquivo);
+    con().executar(QStringLiteral("DELETE FROM MENSAL"));
+    con().executar(QStringLiteral("DELETE FROM SERVIDORES"));
+    if (colunasEscolhidas) {
+      TFrm_Gerador_CSV_2020::escolheArquivo = [](QWidget*, const QString& p) { return p; };
+      auto j = abre<TFrm_Gerador_CSV_2020>();
+      Controle<QListWidget>(j.get(), "Check")->item(1)->setCheckState(Qt::Checked);
+      Edicao(j.get(), "Nome")->setText(QStringLiteral("Vazio"));
+      Clica(j.get(), "Botao_Gerar");
+    } else {
+      auto j = abre<TFrm_GeraCSV_Geral>();
+      Clica(j.get(), "Botao_CSV");
+    }
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDoArquivo(
+                 QStringLiteral("Atenção, nenhuma pessoa do cadastro entrou no arquivo com as "
+                                "escolhas feitas: ele só tem a linha dos nomes das colunas."),
+                 pasta(arquivo))});
+    QCOMPARE(LinhasArquivo(pasta(arquivo)).size(), 1);
+  }
+
   void cancelarNaoGrava() {
     TFrm_Gerador_CSV_2020::escolheArquivo = [](QWidget*, const QString&) { return QString(); };
     auto j = abre<TFrm_Gerador_CSV_2020>();

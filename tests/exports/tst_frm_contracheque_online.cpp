@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -99,16 +100,46 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
   }
 
-  void centrosVaziosNaoSelecionamNinguem() {
-    auto j = abre<TFrm_ContraChequeONLINE_Centros>();
-    QCOMPARE(Edicao(j.get(), "CCentro7")->text(), QStringLiteral("0000"));
+  // Nobody selected (empty cost-centre slots, or a period nobody was paid in): the script is
+  // written, only its DELETE line, and the clerk is warned that it publishes nobody.
+  void ninguemSelecionado_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<QString>("periodo");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("centros vazios")
+        << 1 << QStringLiteral("03/2020")
+        << QStringLiteral("ContrachequeOnLine/script_032020_FUNDOMUNICIPALDESADE.sql");
+    QTest::newRow("folha sem ninguém")
+        << 0 << QStringLiteral("02/2020")
+        << QStringLiteral("ContrachequeOnLine/script_022020_FUNDOMUNICIPALDESADE.sql");
+    QTest::newRow("portal") << 2 << QStringLiteral("02/2020")
+                            << QStringLiteral(
+                                   "HoleritesTavorOnLine/script_022020_FUNDOMUNICIPALDESADE.sql");
+  }
+  void ninguemSelecionado() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, periodo);
+    QFETCH(QString, script);
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 0)
+      j = abre<TFrm_ContraChequeONLINE>();
+    else if (dialogo == 1)
+      j = abre<TFrm_ContraChequeONLINE_Centros>();
+    else
+      j = abre<TFrm_HoleriteTavorONLINE>();
+    Escolhe(Lista(j.get(), "ComboMesAno"), periodo);
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->ultimo(),
-             ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine"))));
-    QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)),
-             QStringList{QStringLiteral("DELETE FROM retornos WHERE mes = 03 AND ano = 2020;")});
+             ComLocalDaPasta(QStringLiteral("Atenção, nenhuma pessoa da folha %1 entrou no arquivo "
+                                            "com as escolhas feitas: ele só apaga o que estava "
+                                            "publicado do mês e não publica ninguém.")
+                                 .arg(periodo),
+                             QFileInfo(pasta(script)).absolutePath()));
+    const QStringList linhas = LinhasArquivo(pasta(script));
+    QCOMPARE(linhas.size(), 1);
+    QVERIFY(linhas.first().startsWith(QStringLiteral("DELETE FROM ")));
   }
 
   void limpaOCentro() {

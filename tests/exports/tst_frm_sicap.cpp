@@ -13,6 +13,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
+#include "exports/Sicap.h"
 #include "exports/janelas/RegistraExportacoes.h"
 #include "exports/janelas/uFrm_Sicap.h"
 #include "registers/ProtocoloProcura.h"
@@ -152,6 +153,44 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
              QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP")))});
     QCOMPARE(arquivos(QStringLiteral("SICAP")).size(), 7);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 7);
+  }
+
+  // The sixth bimester has nobody: each set is still written whole, and the clerk is warned
+  // with the bimester and the folder instead of told it went well.
+  void bimestreSemNinguem_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<QString>("nomePasta");
+    QTest::addColumn<int>("quantos");
+    QTest::newRow("2020") << 0 << QStringLiteral("SICAP_2020") << sicap::kArquivos2020;
+    QTest::newRow("2018") << 1 << QStringLiteral("SICAP") << sicap::kArquivos2018;
+    QTest::newRow("centro de custo") << 2 << QStringLiteral("SICAP") << sicap::kArquivosUnidade;
+  }
+  void bimestreSemNinguem() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, nomePasta);
+    QFETCH(int, quantos);
+    criaPasta(nomePasta);
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 2) {
+      j = abre<TFrm_SicapU>(QStringLiteral("12"));
+      Digita(Edicao(j.get(), "Inicio"), QStringLiteral("12"));
+    } else {
+      if (dialogo == 0)
+        j = abre<TFrm_SICAP_2020>(QStringLiteral("12"));
+      else
+        j = abre<TFrm_Sicap>(QStringLiteral("12"));
+      Escolhe(Lista(j.get(), "Campo1"), 1);
+    }
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(
+                 QStringLiteral("Atenção, nenhuma pessoa do bimestre 6 de %1 entrou no arquivo com "
+                                "as escolhas feitas: os arquivos dos servidores e das remunerações "
+                                "não têm registros.")
+                     .arg(Global.AnoFolha),
+                 pasta(nomePasta))});
+    QCOMPARE(arquivos(nomePasta).size(), quantos);
+    QVERIFY(cenario_sicap::Le(pasta(nomePasta + QStringLiteral("/Servidores.xml"))).isEmpty());
   }
 
   void centroDigitado() {

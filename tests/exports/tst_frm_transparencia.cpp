@@ -60,7 +60,8 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
       QVERIFY2(RegistroDeJanelas::temJanela(QString::fromLatin1(nome)), nome);
   }
 
-  // The years of the installation, the session's selected; the first bimester.
+  // The years of the installation, the session's selected; the first bimester. The third
+  // bimester has nobody: the file holds its titles and the clerk is warned, not congratulated.
   void siope() {
     criaPasta(QStringLiteral("Exportar_SIOPE"));
     auto j = abre<TFrm_GeraCSV>();
@@ -72,7 +73,10 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
     Escolhe(Lista(j.get(), "LSelecao"), 2);
     Clica(j.get(), "BCSV");
     QCOMPARE(mensagens->textos(),
-             QStringList{ComLocalDaPasta(kConcluido, pasta(QStringLiteral("Exportar_SIOPE")))});
+             QStringList{ComLocalDaPasta(
+                 QStringLiteral("Atenção, nenhuma pessoa do bimestre 03 de 2020 entrou no arquivo "
+                                "com as escolhas feitas: ele só tem as linhas de título."),
+                 pasta(QStringLiteral("Exportar_SIOPE")))});
     QCOMPARE(arquivos(QStringLiteral("Exportar_SIOPE")),
              QStringList{QStringLiteral("SIOPE_03 - Bimestre.csv")});
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_SIOPE/SIOPE_03 - Bimestre.csv"))).size(),
@@ -140,6 +144,53 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
              QStringLiteral("Registro Atual : 000001"));
     QCOMPARE(arquivos(QStringLiteral("TransparenciaFolha")),
              QStringList{QStringLiteral("script_TransparenciaFolha_Modelo_II_032020.sql")});
+  }
+
+  // A month or year nobody was paid in: each file is still written as its layout says, and
+  // the clerk is warned with the period and the folder instead of told it went well.
+  void semNinguem_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<QString>("nomePasta");
+    QTest::addColumn<QString>("aviso");
+    QTest::newRow("mensal") << 0 << QStringLiteral("Exportar_TRANSPARENCIA")
+                            << QStringLiteral(
+                                   "Atenção, nenhuma pessoa da folha 02/2020 entrou no "
+                                   "arquivo com as escolhas feitas: ele está vazio.");
+    QTest::newRow("anual") << 1 << QStringLiteral("Exportar_Transparencia")
+                           << QStringLiteral(
+                                  "Atenção, nenhuma pessoa do ano 2019 entrou no arquivo "
+                                  "com as escolhas feitas: ele só tem a linha dos nomes "
+                                  "das colunas.");
+    QTest::newRow("script") << 2 << QStringLiteral("TransparenciaFolha")
+                            << QStringLiteral(
+                                   "Atenção, nenhuma pessoa da folha 02/2020 entrou no "
+                                   "arquivo com as escolhas feitas: ele só apaga o que "
+                                   "estava publicado do mês e não publica ninguém.");
+  }
+  void semNinguem() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, nomePasta);
+    QFETCH(QString, aviso);
+    criaPasta(nomePasta);
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 0) {
+      j = abre<TFrm_GeraCSV_Transparencia>();
+      Escolhe(Lista(j.get(), "LSelecao"), 1);
+      Clica(j.get(), "BCSV");
+    } else if (dialogo == 1) {
+      j = abre<TFrm_TransparenciaFolha>();
+      Escolhe(Lista(j.get(), "LAno"), 0);
+      Clica(j.get(), "BCSV");
+    } else {
+      j = abre<TFrm_TransparenciaFolha_Centros_B>();
+      Escolhe(Lista(j.get(), "ComboMesAno"), 0);
+      mensagens->responder({true});
+      Clica(j.get(), "Botao_Gerar");
+    }
+    QVERIFY(!mensagens->textos().isEmpty());
+    QCOMPARE(mensagens->textos().last(), ComLocalDaPasta(aviso, pasta(nomePasta)));
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
+    QCOMPARE(arquivos(nomePasta).size(), 1);
   }
 
   // A refused confirmation, or no period chosen: cancelled, nothing written.

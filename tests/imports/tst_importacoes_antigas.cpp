@@ -110,6 +110,12 @@ class TstImportacoesAntigas : public QObject {
   std::optional<ModuloPrincipalTeste> modulo;
   bd::Conexao& con() { return modulo->conexao(); }
   void exec(const QString& sql, const bd::Parametros& p = {}) { con().executar(sql, p); }
+  // The warning of an import from the older database `arquivo` (in the program folder) that
+  // stored nothing.
+  static QString nadaImportado(const QString& arquivo, const QString& porque) {
+    return QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n%2")
+        .arg(QDir::toNativeSeparators(imp::ArquivoNaPasta(arquivo)), porque);
+  }
   int conta(const QString& tabela) {
     return int(con().valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).inteiro());
   }
@@ -329,7 +335,10 @@ class TstImportacoesAntigas : public QObject {
     TFrm_ImportaDados j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "Botao_Migrar");
-    QCOMPARE(msg.ultimo(), kSucessoCopia);
+    // Nothing came from the older database: a warning, not the success of a migration.
+    QCOMPARE(msg.ultimo(), nadaImportado(imp::kArquivoBancoAntigo,
+                                         QStringLiteral("As tabelas copiadas ficaram vazias.")));
+    QCOMPARE(msg.pedidos().last().tipo, TipoMensagem::Atencao);
     QCOMPARE(conta(QStringLiteral("EVENTOS")), 0);
   }
 
@@ -454,10 +463,10 @@ class TstImportacoesAntigas : public QObject {
 
   // --- New body from an old system's database ----------------------------------------------
 
-  // The old system's registers; without `situacao` its employee table lacks a column.
-  void sistemaAntigo(bool comSituacao = true) {
-    BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoSistemaAntigo), [comSituacao](
-                                                                                  bd::Conexao& a) {
+  // The old system's registers; without `situacao` its employee table lacks a column, without
+  // `servidores` it has no employee.
+  void sistemaAntigo(bool comSituacao = true, bool servidores = true) {
+    BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoSistemaAntigo), [=](bd::Conexao& a) {
       a.executar(
           QStringLiteral("CREATE TABLE CARGOS (CODCARGO VARCHAR(4), DESCRICAO "
                          "VARCHAR(60))"));
@@ -480,6 +489,7 @@ class TstImportacoesAntigas : public QObject {
           "INSERT INTO SERVIDORES (MATRICULA, NOME, CPF, DATANASCIMENTO, PISPASEP, "
           "CODVINCULOEMPREGATICIO, CODESCOLARIDADE, CODCARGO, CODLOTACAO) VALUES (:M, :N, "
           "'111.222.333-44', :D, :P, '12', '5X', '12', '3')");
+      if (!servidores) return;
       a.executar(ins,
                  {{"M", "0350"}, {"N", "BEATRIZ"}, {"D", QDate(1980, 5, 2)}, {"P", "12345678901"}});
       a.executar(ins, {{"M", "0120"}, {"N", "ANA"}, {"D", QDate()}, {"P", ""}});
@@ -544,6 +554,24 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
     QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
     QVERIFY(!modulo->dm().ConectaAntigo.aberta());
+  }
+
+  // An old system without employees: the registers were emptied and nobody came, which the
+  // clerk is told instead of "Importação concluida!".
+  void empresaNovaSemServidores() {
+    sistemaAntigo(true, false);
+    bancoAtual();
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_ImportaOrcamentoSistemaNovo j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(
+        msg.ultimo(),
+        nadaImportado(imp::kArquivoSistemaAntigo,
+                      QStringLiteral("Os cadastros foram esvaziados e nenhum servidor veio.")));
+    QCOMPARE(msg.pedidos().last().tipo, TipoMensagem::Atencao);
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 0);
   }
 
   void empresaNovaQueNaoAcontece_data() {
@@ -648,21 +676,25 @@ class TstImportacoesAntigas : public QObject {
     QTest::addColumn<QStringList>("linhas");  // folha;ocorrência;tipo;desconto;provento
     QTest::addColumn<QStringList>("origem");
     QTest::addColumn<QStringList>("lancamentos");  // IDSERVIDOR|IDEVENTO|N_VALOR
+    QTest::addColumn<bool>("algumaVeio");
     QTest::newRow("última ocorrência com linhas")
         << QStringList{"1;370;P;0;15000", "1;50;D;2550;0", "2;1094;X;100;200", "1;370;P;0;99900"}
         << QStringList{"8|10|2015|465||999|999"}
         << QStringList{"00000008|465|0,00", "00000009|100|1,00", "00000057|460|25,50",
-                       "00000057|461|150,00"};
+                       "00000057|461|150,00"}
+        << true;
     QTest::newRow("última ocorrência sem linhas")
         << QStringList{"1;370;P;0;15000"} << QStringList{}
-        << QStringList{"00000009|100|1,00", "00000057|461|150,00"};
+        << QStringList{"00000009|100|1,00", "00000057|461|150,00"} << true;
+    // Nothing to add is no success: the clerk is told that nothing came.
     QTest::newRow("nenhuma linha")
-        << QStringList{} << QStringList{} << QStringList{"00000009|100|1,00"};
+        << QStringList{} << QStringList{} << QStringList{"00000009|100|1,00"} << false;
   }
   void migracaoNasGrades() {
     QFETCH(QStringList, linhas);
     QFETCH(QStringList, origem);
     QFETCH(QStringList, lancamentos);
+    QFETCH(bool, algumaVeio);
     QList<std::tuple<int, int, const char*, int, int>> detalhe;
     QList<QByteArray> tipos;  // alive while the lines are written
     for (const QString& l : linhas) {
@@ -688,7 +720,11 @@ class TstImportacoesAntigas : public QObject {
     const CoresDoMedidor cores(&j);
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.pedidos().at(0).texto, kConcluida);
+    QCOMPARE(msg.pedidos().at(0).texto,
+             algumaVeio
+                 ? kConcluida
+                 : nadaImportado(imp::kArquivoOutroSistema,
+                                 QStringLiteral("Nenhum lançamento foi acrescentado à folha.")));
 
     QTableView* g1 = grade(&j, "DBGrid1");
     QCOMPARE(TitulosDaGrade(g1), (QStringList{"FPA_FUNCIONARIO_ID", "MES", "ANO", "IDEVENTO",

@@ -51,6 +51,13 @@ class TstFrmGerarSefip : public QObject {
     qFatal("menu item missing");
   }
 
+  static QString semTrabalhador(const QString& mes) {
+    return QStringLiteral(
+               "Atenção, nenhuma pessoa da folha %1/2020 entrou no arquivo com as "
+               "escolhas feitas: ele não tem nenhum registro de trabalhador.")
+        .arg(mes);
+  }
+
   void abre(bool decimo) {
     if (decimo)
       janela = new TFrm_GerarSEFIP_Novo;
@@ -145,8 +152,9 @@ class TstFrmGerarSefip : public QObject {
     QVERIFY(!QFile::exists(arquivo()));
     Cola(Edicao(janela, "Data_Previdencia"), QStringLiteral("11/04/2020"));
     Clica(janela, "Botao_Gerar");
+    // The period has no employee: the file is written, and the clerk is warned it has nobody.
     QCOMPARE(mensagens->ultimo(),
-             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"), arquivo()));
+             ComLocalDoArquivo(semTrabalhador(QStringLiteral("03")), arquivo()));
     QVERIFY(QFile::exists(arquivo()));
     QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
   }
@@ -217,9 +225,10 @@ class TstFrmGerarSefip : public QObject {
     orgao();
     abre(true);
     Clica(janela, "Botao_Gerar");
+    // Nobody in the period: only the opening and closing records, and a warning, not a success.
     QCOMPARE(mensagens->ultimo(),
-             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!"),
-                               arquivo()));
+             ComLocalDoArquivo(semTrabalhador(QStringLiteral("13")), arquivo()));
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(arquivo()).size(), 4);
   }
 };

@@ -43,6 +43,8 @@ class TstFrmManad : public QObject {
     InsereCadastrosDoServidor(modulo->conexao());
     Insere(modulo->conexao(),
            ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    Insere(modulo->conexao(),
+           MensalTeste{.servidor = QStringLiteral("000001"), .mes = QStringLiteral("03")});
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasRetornos();
     bool visto = false;
@@ -63,6 +65,27 @@ class TstFrmManad : public QObject {
     QVERIFY(f.fileName().endsWith(QStringLiteral("Exportar_MANAD/MANAD_202003.csv")));
     QCOMPARE(LinhasArquivo(f.fileName()).size(), 2);  // header, one employee
     RegistroDeJanelas::esquecerTudo();
+  }
+
+  // A period nobody was paid in: the file still lists the register, every remuneration 0, and
+  // the clerk is warned instead of told it went well.
+  void periodoSemFolha() {
+    Insere(modulo->conexao(),
+           ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    Insere(modulo->conexao(),
+           MensalTeste{.servidor = QStringLiteral("000001"), .mes = QStringLiteral("02")});
+    QVERIFY(QDir().mkpath(Global.PastaSistema + QStringLiteral("/Exportar_MANAD")));
+    TFrm_Manad j;
+    j.show();
+    Clica(&j, "Botao_CSV");
+    const QString caminho =
+        manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDoArquivo(
+                 QStringLiteral("Atenção, nenhuma pessoa da folha 03/2020 entrou no arquivo com "
+                                "as escolhas feitas: ele só lista o cadastro, com remuneração 0."),
+                 caminho)});
+    QCOMPARE(LinhasArquivo(caminho).size(), 2);
   }
 };
 

@@ -134,8 +134,14 @@ class TstFrmManadTop : public QObject {
     Escolhe(Lista(janela, "Campo1"), 1);
     Clica(janela, "Botao_Pesquisar");
     QCOMPARE(pedido, QStringLiteral("MANAD_2019.txt"));
-    QCOMPARE(mensagens->ultimo(), ComLocalDoArquivo(QStringLiteral("Arquivo gerado com sucesso!"),
-                                                    QDir(Global.PastaSistema).filePath(pedido)));
+    // The database has no payroll in the range: the file is written as its layout says, and
+    // the clerk is warned instead of told it went well.
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(
+                 QStringLiteral("Atenção, nenhuma pessoa das folhas de 01/01/2019 a 31/12/2019 "
+                                "entrou no arquivo com as escolhas feitas: ele não tem nenhum "
+                                "registro de folha (K250) nem de lançamento (K300)."),
+                 QDir(Global.PastaSistema).filePath(pedido)));
     QCOMPARE(LinhasArquivo(QDir(Global.PastaSistema).filePath(pedido)).value(0),
              QStringLiteral("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
                             "31122019|003|62|2"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/Transacao.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -99,7 +100,7 @@ void TFrm_GerarCNAB240::Gerar() {
     geraBancoDoBrasil();
     return;
   }
-  if (!dataValida()) return;
+  if (!temServidores() || !dataValida()) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
   if (gravaBradesco(caminho))
@@ -155,6 +156,8 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
     carregaSelecao({g.tipo, codigo}, nome);
     semConta += this->semConta();
+    // A group the bank pays nobody of gets no file: an empty credit file is not sent.
+    if (selecao().isEmpty()) continue;
     const QString caminho = bradesco::NomeArquivoGrupo(pasta, Dia->text(), Mes->text(), numero + 1,
                                                        CBRemessaNome->isChecked(), codigo, nome);
     // A refusal concerns the agreement or the installation, the same for every group: the
@@ -163,6 +166,10 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     gravados << caminho;
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
+  }
+  if (gravados.isEmpty()) {
+    Atencao(comSemConta(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), semConta));
+    return;
   }
   Informacao(comSemConta(ComLocalDosArquivos(kSucesso, gravados), semConta));
 }

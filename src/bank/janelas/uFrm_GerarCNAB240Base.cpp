@@ -26,6 +26,7 @@
 namespace {
 
 const char* const kBancoConvenio = "EMPRESA_BANCO_CODIGO";
+const QString kInformeServidores = QStringLiteral("Atenção, informe Servidores!");
 
 // The agreement's read-only fields: column and caption.
 const QVector<QPair<const char*, QString>>& CamposConvenio() {
@@ -450,10 +451,7 @@ void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) 
 
 void TFrm_Remessa240::geraCaixa(const QString& filtros, bool mostraCaminho,
                                 const Gravador& gravador) {
-  if (selecao().isEmpty()) {
-    Atencao(QStringLiteral("Atenção, informe Servidores!"));
-    return;
-  }
+  if (!temServidores()) return;
   if (!nsaValido() || !dataValida()) return;
   const QString caminho =
       escolheArquivo(cnab240::NomeArquivoCaixa(ED_NSA->text(), QDate::currentDate()), filtros);
@@ -468,12 +466,19 @@ void TFrm_Remessa240::geraCaixa(const QString& filtros, bool mostraCaminho,
   grava(caminho, gravador);
 }
 
+bool TFrm_Remessa240::temServidores() const {
+  if (!selecao().isEmpty()) return true;
+  Atencao(kInformeServidores);
+  return false;
+}
+
 void TFrm_Remessa240::geraBancoDoBrasil() {
   // Without an agreement or employees there is nothing to write.
-  if (!temConvenio() || selecao().isEmpty()) {
-    Atencao(QStringLiteral("Atenção, informe Servidores!"));
+  if (!temConvenio()) {
+    Atencao(kInformeServidores);
     return;
   }
+  if (!temServidores()) return;
   if (!dataValida()) return;
   const QString caminho =
       escolheArquivo(QStringLiteral("CNAB240.REM"), QStringLiteral("Todos(*.*);;Rem(*.rem)"));

@@ -88,6 +88,9 @@ class TFrm_Remessa240 : public QDialog {
   const bd::Linhas& semConta() const { return semConta_; }
   // An end message followed by the names of `semConta` (the employees left out).
   static QString comSemConta(const QString& mensagem, const bd::Linhas& semConta);
+  // A bank file pays somebody: an empty selection is refused with "Atenção, informe
+  // Servidores!" before any file is offered.
+  bool temServidores() const;
   // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
   // The same checks and name for another Caixa file, written by `gravador`.

@@ -15,6 +15,7 @@
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -234,6 +235,11 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
     ~Reativa() { f->botoes(true); }
   } reativa{this};
   selecao();
+  // A payslip file of nobody is not sent to the bank.
+  if (modelo_->rowCount() == 0) {
+    Atencao(NinguemParaOArquivo(DaFolha(loteMes_->text(), loteAno_->text())));
+    return;
+  }
   const QString caminho =
       escolheCaminho(QDir(Global.PastaSistema).filePath(holerite::NomeArquivoHolerite()));
   if (caminho.isEmpty()) {

@@ -12,6 +12,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -181,7 +182,12 @@ void TFrm_ConsignadosImportar::Importa() {
     Global.AtualizacaoAutomatica = false;
   }
   if (r.rejeitadas.isEmpty()) ListBox1->setVisible(false);
-  Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
+  // Every line refused: the period lost its entries and gained none, which is no success.
+  if (!apenasZera && r.importados == 0)
+    Atencao(NadaImportado(DoArquivo(caminho),
+                          QStringLiteral("As linhas recusadas e o motivo estão na lista.")));
+  else
+    Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
   // One import per opening of the dialog.
   Botao_Gerar->setEnabled(false);
 }

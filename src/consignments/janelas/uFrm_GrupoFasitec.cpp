@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -108,12 +108,20 @@ void TFrm_GrupoFasitecBase::Gera() {
   const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
                                             L_3->text(),  L_4->text(), porUnidade_};
   const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
-  const bool ok = ExecutaMostrandoFalha(
-      lcConsignados, QStringLiteral("exportação Grupo Fasitec"),
-      [&] { consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1)); });
+  int servidores = 0;
+  const bool ok =
+      ExecutaMostrandoFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), [&] {
+        servidores =
+            consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1))
+                .servidoresExportados;
+      });
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());
-  if (ok) Atencao(ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"), pasta));
+  if (ok)
+    AvisaFimNaPasta(servidores, QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
+                    {DaFolha(p.mes, p.ano),
+                     QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
+                    pasta);
 }
 
 TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {

@@ -8,8 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -139,6 +139,7 @@ void JanelaContracheque::Gera() {
   if (!Valida()) return;
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
+  int pessoas = 0;
   const QString pasta = QDir(Global.PastaSistema)
                             .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
                                              : QStringLiteral("ContrachequeOnLine"));
@@ -151,7 +152,7 @@ void JanelaContracheque::Gera() {
         Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
       } else {
         int atual = 0;
-        contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
+        pessoas = contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
           ++atual;
           NGeral_I->setText(Contador("Registro Atual : ", atual));
           MostraProgresso(Gauge1, atual, total);
@@ -160,7 +161,11 @@ void JanelaContracheque::Gera() {
       }
     });
   }
-  if (feito) Atencao(ComLocalDaPasta(QStringLiteral("Procedimento concluido com sucesso!"), pasta));
+  if (feito) {
+    const contracheque::Pedido p = PedidoDosCampos();
+    AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
+                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta);
+  }
 }
 
 // --- JanelaContrachequeComListagem ---

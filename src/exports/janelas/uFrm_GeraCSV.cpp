@@ -15,8 +15,8 @@
 #include <QTableView>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -51,6 +51,11 @@ class ModeloRegistros : public QAbstractTableModel {
   }
 };
 
+namespace {
+// Both files take the whole register: with nobody in it they hold only their header.
+const SemNinguem kCadastroVazio{QStringLiteral("do cadastro"), kSoNomesDasColunas};
+}  // namespace
+
 // --- TFrm_GeraCSV_Geral ---
 
 TFrm_GeraCSV_Geral::TFrm_GeraCSV_Geral(QWidget* pai) : JanelaDeExecucao(pai) {
@@ -71,6 +76,7 @@ void TFrm_GeraCSV_Geral::Gera() {
   const QString caminho =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv"));
   bool feito = false;
+  int pessoas = 0;
   {
     const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
     feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
@@ -78,12 +84,13 @@ void TFrm_GeraCSV_Geral::Gera() {
       Gauge1->setRange(0, total);
       Gauge1->setValue(0);
       int feitos = 0;
-      cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
-                         [&] { MostraProgresso(Gauge1, ++feitos, total); });
+      pessoas = cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
+                                   [&] { MostraProgresso(Gauge1, ++feitos, total); });
     });
   }
   if (feito)
-    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), caminho));
+    AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
+                      kCadastroVazio, caminho);
 }
 
 // --- TFrm_Gerador_CSV_2020 ---
@@ -180,10 +187,13 @@ void TFrm_Gerador_CSV_2020::Gera() {
   Arquivo->setText(caminho);
   Botao_Gerar->setEnabled(false);
   Botao_Fechar->setEnabled(false);
+  int pessoas = 0;
   const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
-    cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
+    pessoas = cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
   });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
-  if (feito) Atencao(ComLocalDoArquivo(QStringLiteral("Arquivo Gerado com sucesso!"), caminho));
+  if (feito)
+    AvisaFimNoArquivo(pessoas, QStringLiteral("Arquivo Gerado com sucesso!"), kCadastroVazio,
+                      caminho);
 }

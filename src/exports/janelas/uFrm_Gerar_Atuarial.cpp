@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -104,16 +104,10 @@ void JanelaAtuarial::Gera() {
         });
   }
   if (!feito) return;
-  const QString arquivo = QDir(pasta).filePath(atuarial::NomeArquivo(populacao_));
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
-  if (pessoas == 0)
-    Atencao(ComLocalDoArquivo(
-        QStringLiteral("Atenção, nenhuma pessoa da folha %1/%2 entrou no arquivo com as escolhas "
-                       "feitas: ele só tem a linha dos nomes das colunas.")
-            .arg(sessao.mes, sessao.ano),
-        arquivo));
-  else
-    Atencao(ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), arquivo));
+  AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
+                    {DaFolha(sessao.mes, sessao.ano), kSoNomesDasColunas},
+                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)));
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

@@ -13,8 +13,8 @@
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -90,19 +90,24 @@ QString JanelaSicap::Pasta(const QString& nome) const {
 }
 
 bool JanelaSicap::Executa(int arquivos, const QString& pasta,
-                          const std::function<void(const std::function<void()>& passo)>& escreve,
-                          const QString& sucesso) {
+                          const std::function<qint64(const std::function<void()>& passo)>& escreve,
+                          const QString& sucesso, const QString& deOnde) {
   Gauge1->setRange(0, arquivos);
   Gauge1->setValue(0);
   bool feito = false;
+  qint64 servidores = 0;
   {
     const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
     int escritos = 0;
     feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
-      escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); });
+      servidores = escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); });
     });
   }
-  if (feito) Atencao(ComLocalDaPasta(sucesso, pasta));
+  if (feito)
+    AvisaFimNaPasta(servidores, sucesso,
+                    {deOnde, QStringLiteral("os arquivos dos servidores e das remunerações não "
+                                            "têm registros")},
+                    pasta);
   return feito;
 }
 
@@ -158,9 +163,9 @@ void TFrm_SICAP_2020::Gera() {
   Executa(
       sicap::kArquivos2020, pasta,
       [&](const std::function<void()>& passo) {
-        sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo);
+        return sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo);
       },
-      QStringLiteral("XMLS Gerados com sucesso!"));
+      QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, cabeca.exercicio));
 }
 
 // --- TFrm_Sicap ---
@@ -176,9 +181,9 @@ void TFrm_Sicap::Gera() {
   Executa(
       sicap::kArquivos2018, pasta,
       [&](const std::function<void()>& passo) {
-        sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo);
+        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo);
       },
-      QStringLiteral("XMLS Gerados com sucesso!"));
+      QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, Global.AnoFolha));
 }
 
 // --- TFrm_SicapU ---
@@ -243,7 +248,9 @@ void TFrm_SicapU::Gera() {
   Executa(
       sicap::kArquivosUnidade, pasta,
       [&](const std::function<void()>& passo) {
-        sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro, passo);
+        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro,
+                                       passo);
       },
-      QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"));
+      QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
+      DoBimestre(cabeca.bimestre, Global.AnoFolha));
 }

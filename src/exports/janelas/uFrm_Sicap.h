@@ -27,11 +27,12 @@ class JanelaSicap : public JanelaDeExecucao {
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
-  // Runs `escreve` with the gauge set for `arquivos` files written into `pasta`; the message
-  // on success, with the folder. Answers whether the set was written.
+  // Runs `escreve`, which answers the employees written, with the gauge set for `arquivos`
+  // files written into `pasta`; the message on success with the folder, or the warning that
+  // nobody `deOnde` entered the set. Answers whether the set was written.
   bool Executa(int arquivos, const QString& pasta,
-               const std::function<void(const std::function<void()>& passo)>& escreve,
-               const QString& sucesso);
+               const std::function<qint64(const std::function<void()>& passo)>& escreve,
+               const QString& sucesso, const QString& deOnde);
   // The head of every record from L_1 to L_4.
   sicap::Cabeca CabecaDosCampos() const;
   QString Pasta(const QString& nome) const;

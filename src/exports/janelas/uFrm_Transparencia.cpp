@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -121,12 +121,16 @@ TFrm_GeraCSV::TFrm_GeraCSV(QWidget* pai)
 void TFrm_GeraCSV::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
+  int linhas = 0;
   if (Executa([&] {
-        siope::GeraSiope(
+        linhas = siope::GeraSiope(
             ConexaoPrincipal(), Pasta("Exportar_SIOPE"), item, ano, [this](int n) { Inicia(n); },
             [this] { Avanca(); });
       }))
-    Atencao(ComLocalDaPasta(kConcluido, Pasta("Exportar_SIOPE")));
+    AvisaFimNaPasta(
+        linhas, kConcluido,
+        {DoBimestre(item.left(2), ano), QStringLiteral("ele só tem as linhas de título")},
+        Pasta("Exportar_SIOPE"));
 }
 
 // --- TFrm_GeraCSV_Transparencia ---
@@ -152,11 +156,14 @@ TFrm_GeraCSV_Transparencia::TFrm_GeraCSV_Transparencia(QWidget* pai)
 void TFrm_GeraCSV_Transparencia::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
+  int linhas = 0;
   if (Executa([&] {
-        transparencia::GeraMensal(ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
-                                  {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}});
+        linhas = transparencia::GeraMensal(
+            ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
+            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}});
       }))
-    Atencao(ComLocalDaPasta(kConcluido, Pasta(transparencia::kPastaMensal)));
+    AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
+                    Pasta(transparencia::kPastaMensal));
 }
 
 // --- TFrm_TransparenciaFolha ---
@@ -197,11 +204,14 @@ void TFrm_TransparenciaFolha::BCSVClick() {
     for (int c = 0; c < 12; ++c)
       DBGrid1->setItem(r, c, new QTableWidgetItem(valores.value(kOrdem[c])));
   };
+  int linhas = 0;
   if (Executa([&] {
-        transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
-                                 {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
+        linhas =
+            transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
+                                     {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
       }))
-    Atencao(ComLocalDaPasta(kConcluido, Pasta(transparencia::kPastaAnual)));
+    AvisaFimNaPasta(linhas, kConcluido, {QStringLiteral("do ano %1").arg(ano), kSoNomesDasColunas},
+                    Pasta(transparencia::kPastaAnual));
 }
 
 // --- The publication scripts ---
@@ -257,14 +267,18 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     Avanca();
     NGeral_I->setText(QStringLiteral("Registro Atual : %1").arg(Feitos(), 6, 10, QLatin1Char('0')));
   };
+  int linhas = 0;
   const bool feito = Executa([&] {
-    transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts), modelo_, mes,
-                              ano, progresso);
+    linhas = transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts),
+                                       modelo_, mes, ano, progresso);
   });
   if (!feito) return;
-  Atencao(confirmou ? ComLocalDaPasta(QStringLiteral("Procedimento concluido com sucesso!"),
-                                      Pasta(transparencia::kPastaScripts))
-                    : kCancelado);
+  if (!confirmou) {
+    Atencao(kCancelado);
+    return;
+  }
+  AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
+                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts));
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

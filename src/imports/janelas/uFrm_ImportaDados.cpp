@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -50,6 +51,11 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   }
   for (const QString& tabela : r.naoEsvaziadas)
     Atencao(QStringLiteral("Problema ao Excluir dados da Tabela ") + tabela);
-  Atencao(QStringLiteral("Migração realizada com sucesso!"));
+  // An old database with nothing to copy emptied the current tables and filled none.
+  if (r.copiados == 0)
+    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo)),
+                          QStringLiteral("As tabelas copiadas ficaram vazias.")));
+  else
+    Atencao(QStringLiteral("Migração realizada com sucesso!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

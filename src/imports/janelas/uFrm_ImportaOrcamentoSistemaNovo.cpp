@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -45,6 +46,11 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   });
   mostraRotulo(QStringLiteral("Importa Orçamento"));
   if (!ok) return;
-  Atencao(QStringLiteral("Importação concluida!"));
+  // Emptying for a new body is asked for; an old system that gave nobody is not a success.
+  if (!zerar && r.servidores == 0)
+    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)),
+                          QStringLiteral("Os cadastros foram esvaziados e nenhum servidor veio.")));
+  else
+    Atencao(QStringLiteral("Importação concluida!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -36,6 +37,10 @@ void TFrm_Migrando_2::BitBtn1Click() {
     limpaGrades();
     return;
   }
-  Atencao(QStringLiteral("Importação concluida!"));
+  if (r.lancados == 0)
+    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kOutroSistema.arquivo)),
+                          QStringLiteral("Nenhum lançamento foi acrescentado à folha.")));
+  else
+    Atencao(QStringLiteral("Importação concluida!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

@@ -21,7 +21,7 @@
 #include "app/janelas/uCaixaEntrada.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
-#include "app/nucleo/LocalArquivos.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -315,7 +315,14 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
     const sefip::Forma forma = decimo_ ? sefip::Forma::Decimo : sefip::FormaMensal(selecao);
     const QString caminho = QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo);
     const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao, caminho);
-    Atencao(r.gravado ? ComLocalDoArquivo(r.mensagem, caminho) : r.mensagem);
+    if (!r.gravado) {
+      Atencao(r.mensagem);
+      return;
+    }
+    AvisaFimNoArquivo(
+        selecao.size(), r.mensagem,
+        {DaFolha(p.mes, p.ano), QStringLiteral("ele não tem nenhum registro de trabalhador")},
+        caminho);
   });
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -37,7 +37,10 @@ void TFrm_Manad::Botao_CSVClick() {
                                                  Global.AnoFolha, Global.OrgaoCNPJ, caminho);
     MostraProgresso(Gauge1, r.gravado ? 1 : 0, 1);
     if (r.gravado)
-      Atencao(ComLocalDoArquivo(r.mensagem, caminho));
+      AvisaFimNoArquivo(r.naFolha, r.mensagem,
+                        {DaFolha(Global.MesFolha, Global.AnoFolha),
+                         QStringLiteral("ele só lista o cadastro, com remuneração 0")},
+                        caminho);
     else
       Erro(r.mensagem);
   });

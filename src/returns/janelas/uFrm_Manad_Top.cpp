@@ -16,8 +16,8 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
-#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -160,13 +160,21 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
   }
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo MANAD"), [&] {
     Gauge1->reset();
-    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho,
-                                           [this](manad::Bloco bloco, int feitos, int total) {
-                                             if (feitos == 0) comecaBloco(bloco, total);
-                                             MostraProgresso(Gauge1, feitos, total);
-                                           });
+    int folhas = 0;  // month records of the range, the file's payroll
+    const manad::Resultado r = manad::Gera(
+        ConexaoPrincipal(), c, caminho, [this, &folhas](manad::Bloco bloco, int feitos, int total) {
+          if (bloco == manad::Bloco::Informacoes) folhas = total;
+          if (feitos == 0) comecaBloco(bloco, total);
+          MostraProgresso(Gauge1, feitos, total);
+        });
     if (r.gravado)
-      Atencao(ComLocalDoArquivo(r.mensagem, caminho));
+      AvisaFimNoArquivo(
+          folhas, r.mensagem,
+          {QStringLiteral("das folhas de %1 a %2")
+               .arg(c.inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                    c.fim.toString(QStringLiteral("dd/MM/yyyy"))),
+           QStringLiteral("ele não tem nenhum registro de folha (K250) nem de lançamento (K300)")},
+          caminho);
     else
       Erro(r.mensagem);
   });

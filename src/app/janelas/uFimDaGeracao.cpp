@@ -1,0 +1,45 @@
+#include "app/janelas/uFimDaGeracao.h"
+
+#include <QDir>
+
+#include "app/nucleo/LocalArquivos.h"
+#include "app/nucleo/Mensagens.h"
+
+QString DaFolha(const QString& mes, const QString& ano) {
+  return QStringLiteral("da folha %1/%2").arg(mes, ano);
+}
+
+QString DoBimestre(const QString& bimestre, const QString& ano) {
+  return QStringLiteral("do bimestre %1 de %2").arg(bimestre, ano);
+}
+
+QString NinguemNoArquivo(const QString& deOnde, const QString& soTem) {
+  return QStringLiteral("Atenção, nenhuma pessoa %1 entrou no arquivo com as escolhas feitas: %2.")
+      .arg(deOnde, soTem);
+}
+
+QString NinguemParaOArquivo(const QString& deOnde) {
+  return QStringLiteral(
+             "Atenção, arquivo não gerado: nenhuma pessoa %1 entraria nele com as escolhas feitas.")
+      .arg(deOnde);
+}
+
+QString NadaImportado(const QString& origem, const QString& porque) {
+  return QStringLiteral("Atenção, nenhuma linha %1 foi importada.\n\n%2").arg(origem, porque);
+}
+
+QString DoArquivo(const QString& caminho) {
+  return QStringLiteral("do arquivo ") + QDir::toNativeSeparators(caminho);
+}
+
+void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
+                       const QString& caminho) {
+  Atencao(ComLocalDoArquivo(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem),
+                            caminho));
+}
+
+void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
+                     const QString& pasta) {
+  Atencao(
+      ComLocalDaPasta(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem), pasta));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// How a run that writes a file of persons ends for the clerk when nobody entered it: a
+// warning, never "concluído com sucesso", that names the period asked and says what the file
+// holds without them, with the place of the file; or, where an empty file must not be
+// written, the refusal. Every dialog words these the same way.
+
+// What was asked, as the messages name it: "da folha 05/2020".
+QString DaFolha(const QString& mes, const QString& ano);
+// "do bimestre 3 de 2020".
+QString DoBimestre(const QString& bimestre, const QString& ano);
+
+// What a file holds when nobody entered it, as the end of the warning says it.
+inline const QString kSoNomesDasColunas =
+    QStringLiteral("ele só tem a linha dos nomes das colunas");
+inline const QString kArquivoVazio = QStringLiteral("ele está vazio");
+// A publication script of nobody: run at the site, it would only take the month down.
+inline const QString kSoApagaPublicado =
+    QStringLiteral("ele só apaga o que estava publicado do mês e não publica ninguém");
+
+// "Atenção, nenhuma pessoa da folha 05/2020 entrou no arquivo com as escolhas feitas: ele só
+// tem a linha dos nomes das colunas."
+QString NinguemNoArquivo(const QString& deOnde, const QString& soTem);
+
+// The refusal of a file that would pay or name nobody: "Atenção, arquivo não gerado:
+// nenhuma pessoa da folha 05/2020 entraria nele com as escolhas feitas."
+QString NinguemParaOArquivo(const QString& deOnde);
+
+// What is empty when nobody entered: the period asked and what the file then holds.
+struct SemNinguem {
+  QString deOnde;
+  QString soTem;
+};
+
+// Shows the end of a run that wrote `caminho` (a file) or `pasta` (the folder of the files):
+// `sucesso` when `pessoas` entered, the warning of `vazio` otherwise; either with the place.
+void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
+                       const QString& caminho);
+void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
+                     const QString& pasta);
+
+// An import that ran and stored nothing, never reported as a success: "Atenção, nenhuma linha
+// do arquivo C:\Folha\x.csv foi importada." (`origem`, see DoArquivo), a blank line and
+// `porque`, the reason the clerk can act on.
+QString NadaImportado(const QString& origem, const QString& porque);
+// "do arquivo " and the path as the workstation writes it.
+QString DoArquivo(const QString& caminho);

@@ -9,7 +9,9 @@
 // the installation tool's first user all read this one table. It is plain data, so that
 // lower parts of the system can read it too.
 
-// What an item's click does. Each kind is written once, in shell/uPadroesMenu.
+// What an item's click does. Each kind is written once, in shell/uPadroesMenu. A listing's
+// form declares, where it is registered, what the menu opens on it (AberturaListagem): its
+// data sets and its header's period.
 enum class Padrao {
   Nenhum,                    // menu, sub-menu header, separator, or an item without a handler
   Cadastro,                  // register: created, switched to browsing, shown, destroyed
@@ -34,14 +36,6 @@ enum class Padrao {
   Sair,                      // closes the main window (which asks first)
 };
 
-// The header period of a listing.
-enum class Exercicio {
-  DoPadrao,     // register listing: year; period listing: month/year
-  Ano,          // "Exercício : AAAA"
-  MesAno,       // "Exercício : MM/AAAA"
-  FolhaMesAno,  // "Folha : MM/AAAA"
-};
-
 // Session-month condition of the SEFIP dialogs.
 enum class ChecagemMes { Nenhuma, AteDoze, Treze };
 
@@ -54,17 +48,11 @@ struct ItemMenu {
   const char* alvo = nullptr;   // form opened (the lookup, for ProcuraEListagem)
   const char* alvo2 = nullptr;  // ProcuraEListagem: the listing's report form
   const char* atalho = nullptr;
-  const char16_t* pasta = nullptr;  // export folder; "{ANO}" stands for AnoFolha
-  int codigo = 0;                   // TipoRelatorio of report dialogs
-  const char* modoFolha = nullptr;  // ModoFolha of the payroll dialog
-  int bancoRemessa = -1;            // BancoRemessa set by a bank-file item; -1 leaves it
-  // Listing data sets in opening order, "cdsOrgao cdsDados(MES,ANO)": a name with a list
-  // gets those session-period parameters (MES := MesFolha, ANO := AnoFolha, as text) and
-  // the fixed ones below. Null: the pattern's own ("cdsOrgao cdsDados" for a register
-  // listing, "cdsOrgao cdsDados(MES,ANO)" for a period listing).
-  const char* conjuntos = nullptr;
+  const char16_t* pasta = nullptr;   // export folder; "{ANO}" stands for AnoFolha
+  int codigo = 0;                    // TipoRelatorio of report dialogs
+  const char* modoFolha = nullptr;   // ModoFolha of the payroll dialog
+  int bancoRemessa = -1;             // BancoRemessa set by a bank-file item; -1 leaves it
   const char* parametros = nullptr;  // fixed text parameters, "SITUACAO=ATIVO VINCULO=1"
-  Exercicio exercicio = Exercicio::DoPadrao;
   ChecagemMes checagemMes = ChecagemMes::Nenhuma;
   bool textoNoPrimeiro = false;        // consignment import: cdsDados gets MES/ANO as text
   const char16_t* mensagem = nullptr;  // Padrao::Mensagem
@@ -90,16 +78,9 @@ struct ItemMenu {
   constexpr ItemMenu comBancoRemessa(int b) const {
     return com([b](ItemMenu& i) { i.bancoRemessa = b; });
   }
-  constexpr ItemMenu comConjuntos(const char* c) const {
-    return com([c](ItemMenu& i) { i.conjuntos = c; });
-  }
   constexpr ItemMenu comParametros(const char* p) const {
     return com([p](ItemMenu& i) { i.parametros = p; });
   }
-  constexpr ItemMenu comExercicio(Exercicio e) const {
-    return com([e](ItemMenu& i) { i.exercicio = e; });
-  }
-  constexpr ItemMenu soAno() const { return comExercicio(Exercicio::Ano); }
   constexpr ItemMenu comChecagem(ChecagemMes c) const {
     return com([c](ItemMenu& i) { i.checagemMes = c; });
   }

@@ -120,13 +120,10 @@ void criaPasta(const char16_t* nome) {
 
 // --- Listings ---
 
-// "SITUACAO=ATIVO VINCULO=1"
-QVector<std::pair<QString, QString>> leParametros(const char* fixos) {
+QVector<std::pair<QString, QString>> filtrosDe(const ItemMenu& item) {
   QVector<std::pair<QString, QString>> r;
-  for (const QString& parte : latin1(fixos).split(u' ', Qt::SkipEmptyParts)) {
-    const qsizetype igual = parte.indexOf(u'=');
-    r.append({parte.left(igual), parte.mid(igual + 1)});
-  }
+  for (const FiltroListagem& f : item.filtrosFixos())
+    r.append({latin1(f.nome), latin1(f.valor)});
   return r;
 }
 
@@ -279,7 +276,7 @@ void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget*
   // The lookup stays alive, hidden, while the listing is previewed, and goes last.
   cad::EscolheNaProcura(latin1(item.alvo), dono, [&](const cad::EscolhaProcura& e) {
     if (!e.feita()) return;
-    QVector<std::pair<QString, QString>> fixos = leParametros(item.parametros);
+    QVector<std::pair<QString, QString>> fixos = filtrosDe(item);
     fixos.append({QStringLiteral("IDSECRETARIA"), e.codigo});
     visualizaListagem(
         latin1(item.alvo2), fixos,
@@ -384,7 +381,7 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
     case Padrao::ListagemPeriodo:
     case Padrao::VisualizacaoDireta:
       defineTituloRelatorio(legenda);
-      return visualizaListagem(alvo, leParametros(item.parametros), {}, dono);
+      return visualizaListagem(alvo, filtrosDe(item), {}, dono);
     case Padrao::Usuarios:
       return abreUsuarios(alvo, dono);
     case Padrao::Folha:

@@ -37,15 +37,13 @@ const char kSqlLista[] = "SELECT CODIGO, NOME, VALOR FROM LISTA_TESTE ORDER BY C
 // The test form's name as a menu listing.
 const char kListagemTeste[] = "TFrm_RelatorioTeste";
 
-// A main-menu item that lists the test form: a register listing, or a period listing with
-// its fixed parameters.
-ItemMenu itemListagem(Padrao padrao = Padrao::Listagem, const char* parametros = nullptr) {
+// A main-menu item that lists the test form: a register listing, or a period listing.
+ItemMenu itemListagem(Padrao padrao = Padrao::Listagem) {
   ItemMenu item;
   item.nivel = 2;
   item.classe = 2;
   item.padrao = padrao;
   item.alvo = kListagemTeste;
-  item.parametros = parametros;
   return item;
 }
 
@@ -522,7 +520,7 @@ class TstFormularioRelatorio : public QObject {
     };
     declara(somenteAno ? kAberturaPeriodoSoAno : kAberturaPeriodo);
     executa(QStringLiteral("Relatório dos Servidores Ativos - Folha Atual"),
-            itemListagem(Padrao::ListagemPeriodo, "SITUACAO=ATIVO"));
+            itemListagem(Padrao::ListagemPeriodo).comFiltro("SITUACAO", "ATIVO"));
     QCOMPARE(detalhes(*visto_), (QStringList{"01/2020|ATIVO|2,50"}));
     QVERIFY(visto_->paginas[0].textos().contains(exercicio));
   }

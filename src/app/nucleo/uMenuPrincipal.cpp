@@ -72,28 +72,28 @@ constexpr ItemMenu kItens[] = {
   cab(2, u"Relatórios"),
   item(3, u"Relatório dos Servidores - Ordem Alfabética", 2, Listagem, "TFrm_Relatorio2"),
   item(3, u"Relatório dos Servidores Ativos - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=ATIVO"),
+      .comFiltro("SITUACAO", "ATIVO"),
   item(3, u"Relatório dos Servidores Sustados - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=SUSTADO"),
+      .comFiltro("SITUACAO", "SUSTADO"),
   item(3, u"Relatório dos Servidores Inativos - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=DEMITIDO"),
+      .comFiltro("SITUACAO", "DEMITIDO"),
   item(3, u"Relatório dos Servidores - Ordem PCCS", 2, ListagemPeriodo, "TFrm_Relatorio36"),
   item(3, u"Relatório dos Servidores Demitidos", 2, ListagemPeriodo, "TFrm_Relatorio400"),
   sep(3),
   item(3, u"Servidores com Duplo Vínculo", 2, ListagemPeriodo, "TFrm_Relatorio55"),
   sep(3),
   item(3, u"Servidores Ativos - Efetivos", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=1"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "1"),
   item(3, u"Servidores Ativos - Comissionados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=2"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "2"),
   item(3, u"Servidores Ativos - Contratados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=3"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "3"),
   item(3, u"Servidores Ativos - Eletivos", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=6"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "6"),
   item(3, u"Servidores Ativos - Aposentados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=4"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "4"),
   item(3, u"Servidores Ativos - Pensionistas", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=5"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "5"),
   sep(2),
   item(2, u"Exportar dados - CSV(Excel)", 3, PastaEDialogo, "TFrm_GeraCSV_Geral")
       .comPasta(u"Exportar_CSV"),

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <span>
 
 // The main menu as data: every item in menu order, with what its click does. The menu bar
@@ -36,6 +38,13 @@ enum class Padrao {
   Sair,                      // closes the main window (which asks first)
 };
 
+// A fixed text parameter a listing item gives the data sets of its form that take the
+// session period ("SITUACAO" = "ATIVO").
+struct FiltroListagem {
+  const char* nome = nullptr;
+  const char* valor = nullptr;
+};
+
 // Session-month condition of the SEFIP dialogs.
 enum class ChecagemMes { Nenhuma, AteDoze, Treze };
 
@@ -48,16 +57,21 @@ struct ItemMenu {
   const char* alvo = nullptr;   // form opened (the lookup, for ProcuraEListagem)
   const char* alvo2 = nullptr;  // ProcuraEListagem: the listing's report form
   const char* atalho = nullptr;
-  const char16_t* pasta = nullptr;   // export folder; "{ANO}" stands for AnoFolha
-  int codigo = 0;                    // TipoRelatorio of report dialogs
-  const char* modoFolha = nullptr;   // ModoFolha of the payroll dialog
-  int bancoRemessa = -1;             // BancoRemessa set by a bank-file item; -1 leaves it
-  const char* parametros = nullptr;  // fixed text parameters, "SITUACAO=ATIVO VINCULO=1"
+  const char16_t* pasta = nullptr;  // export folder; "{ANO}" stands for AnoFolha
+  int codigo = 0;                   // TipoRelatorio of report dialogs
+  const char* modoFolha = nullptr;  // ModoFolha of the payroll dialog
+  int bancoRemessa = -1;            // BancoRemessa set by a bank-file item; -1 leaves it
+  // Listing: its fixed filters, set in this order (filtrosFixos()).
+  std::array<FiltroListagem, 2> filtros{};
+  std::size_t quantidadeFiltros = 0;
   ChecagemMes checagemMes = ChecagemMes::Nenhuma;
   bool textoNoPrimeiro = false;        // consignment import: cdsDados gets MES/ANO as text
   const char16_t* mensagem = nullptr;  // Padrao::Mensagem
 
   bool separador() const { return legenda[0] == u'-' && legenda[1] == 0; }
+  std::span<const FiltroListagem> filtrosFixos() const {
+    return std::span(filtros).first(quantidadeFiltros);
+  }
 
   // Particulars, for a readable table.
   constexpr ItemMenu oculto() const {
@@ -78,8 +92,9 @@ struct ItemMenu {
   constexpr ItemMenu comBancoRemessa(int b) const {
     return com([b](ItemMenu& i) { i.bancoRemessa = b; });
   }
-  constexpr ItemMenu comParametros(const char* p) const {
-    return com([p](ItemMenu& i) { i.parametros = p; });
+  // One filter more; a third does not build (filtros holds two).
+  constexpr ItemMenu comFiltro(const char* nome, const char* valor) const {
+    return com([nome, valor](ItemMenu& i) { i.filtros.at(i.quantidadeFiltros++) = {nome, valor}; });
   }
   constexpr ItemMenu comChecagem(ChecagemMes c) const {
     return com([c](ItemMenu& i) { i.checagemMes = c; });

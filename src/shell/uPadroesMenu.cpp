@@ -155,9 +155,9 @@ void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QSt
       [&] {
         formulario = RegistroDeJanelas::criaListagem(alvo);
         for (const ConjuntoDaListagem& c : abertura->conjuntos) {
-          const QString nome = latin1(c.nome);
-          IConjuntoDados* cds = formulario->conjunto(nome);
-          if (!cds) faltaNoFormulario(alvo, nome);
+          const QString nomeConjunto = latin1(c.nome);
+          IConjuntoDados* cds = formulario->conjunto(nomeConjunto);
+          if (!cds) faltaNoFormulario(alvo, nomeConjunto);
           usados.append(cds);
           cds->fechar();
           if (c.periodo != PeriodoDoConjunto::Nenhum) {

@@ -43,11 +43,27 @@ std::unique_ptr<TFrm_Relatorio> salarioPorSecretaria(bd::Conexao& c) {
 // The reports opened by their registered name, which keeps the form's number: by the main
 // menu, by the employee register's context menu (the employee on screen) and by the RAIS
 // dialog. The register listings carry their names in their own descriptions
-// (ListagensCadastro).
+// (ListagensCadastro). A listing the main menu previews declares what the menu opens on it;
+// the others are opened by their callers.
 struct RelatorioRegistrado {
   const char* nome;
   Fabrica fabrica;
+  const AberturaListagem* abertura = nullptr;
 };
+
+// The employee's "Resumo Geral" for the session period, previewed straight from the (hidden)
+// menu item; the employee register opens the same form with its employee.
+constexpr ConjuntoDaListagem kConjuntosResumoServidor[] = {
+    {"cdsServidores", PeriodoDoConjunto::MesEAno},
+    {"cdsDados", PeriodoDoConjunto::MesEAno},
+    {"cdsOrgao"}};
+constexpr AberturaListagem kAberturaResumoServidor{kConjuntosResumoServidor,
+                                                   Exercicio::FolhaMesAno};
+
+// The summary by bond: the body, then the year's rows.
+constexpr ConjuntoDaListagem kConjuntosResumoVinculo[] = {{"cdsOrgao"},
+                                                          {"cdsDados", PeriodoDoConjunto::Ano}};
+constexpr AberturaListagem kAberturaResumoVinculo{kConjuntosResumoVinculo, Exercicio::Ano};
 
 constexpr RelatorioRegistrado kRelatorios[] = {
     // The employee register's reports of one employee.
@@ -55,17 +71,17 @@ constexpr RelatorioRegistrado kRelatorios[] = {
     {"TFrm_Relatorio34", cria<TFrm_CertidaoTempoServico>},
     {"TFrm_Relatorio62", cria<TFrm_FichaFinanceiraPeriodos>},
     {"TFrm_Relatorio65", cria<TFrm_FichaFinanceiraEventos>},
-    {"TFrm_Relatorio68", cria<TFrm_ResumoGeralServidor>},
+    {"TFrm_Relatorio68", cria<TFrm_ResumoGeralServidor>, &kAberturaResumoServidor},
     // The main menu's listings.
-    {"TFrm_Relatorio35", listagemServidores<35>},
-    {"TFrm_Relatorio36", listagemServidores<36>},
-    {"TFrm_Relatorio55", listagemServidores<55>},
-    {"TFrm_Relatorio56", listagemServidores<56>},
-    {"TFrm_Relatorio400", listagemServidores<400>},
-    {"TFrm_Relatorio61", salarioGeral},
-    {"TFrm_Relatorio64", salarioPorSecretaria},
-    {"TFrm_Relatorio69", cria<TFrm_ListagemGruposServidores>},
-    {"TFrm_Relatorio70", cria<TFrm_ResumoPorVinculo>},
+    {"TFrm_Relatorio35", listagemServidores<35>, &kAberturaPeriodo},
+    {"TFrm_Relatorio36", listagemServidores<36>, &kAberturaPeriodoSoAno},
+    {"TFrm_Relatorio55", listagemServidores<55>, &kAberturaPeriodoSoAno},
+    {"TFrm_Relatorio56", listagemServidores<56>, &kAberturaPeriodo},
+    {"TFrm_Relatorio400", listagemServidores<400>, &kAberturaPeriodo},
+    {"TFrm_Relatorio61", salarioGeral, &kAberturaPeriodo},
+    {"TFrm_Relatorio64", salarioPorSecretaria, &kAberturaPeriodo},
+    {"TFrm_Relatorio69", cria<TFrm_ListagemGruposServidores>, &kAberturaGrupos},
+    {"TFrm_Relatorio70", cria<TFrm_ResumoPorVinculo>, &kAberturaResumoVinculo},
     // The RAIS dialog's data check.
     {"TFrm_Relatorio111", cria<TFrm_CriticaRais>},
 };
@@ -74,11 +90,12 @@ constexpr RelatorioRegistrado kRelatorios[] = {
 
 void RegistraJanelasRelatorios() {
   for (const DescricaoListagem& d : ListagensCadastro())
-    RegistraListagemRelatorio(d.formulario,
-                              [&d] { return CriaListagemCadastro(ConexaoPrincipal(), d); });
+    RegistraListagemRelatorio(
+        d.formulario, [&d] { return CriaListagemCadastro(ConexaoPrincipal(), d); }, d.abertura);
   for (const RelatorioRegistrado& r : kRelatorios)
-    RegistraListagemRelatorio(QString::fromLatin1(r.nome),
-                              [f = r.fabrica] { return f(ConexaoPrincipal()); });
+    RegistraListagemRelatorio(
+        QString::fromLatin1(r.nome), [f = r.fabrica] { return f(ConexaoPrincipal()); },
+        r.abertura ? std::optional(*r.abertura) : std::nullopt);
   RegistraSelecionar();
   RegistraDialogosPeriodo();
 }

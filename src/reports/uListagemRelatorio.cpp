@@ -71,8 +71,12 @@ void ListagemDeRelatorio::visualizar(QWidget*) {
 }
 
 void RegistraListagemRelatorio(const QString& nome,
-                               std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica) {
-  RegistroDeJanelas::registrarListagem(nome, [nome, fabrica = std::move(fabrica)] {
-    return std::make_unique<ListagemDeRelatorio>(fabrica(), nome);
-  });
+                               std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica,
+                               std::optional<AberturaListagem> abertura) {
+  RegistroDeJanelas::registrarListagem(
+      nome,
+      [nome, fabrica = std::move(fabrica)] {
+        return std::make_unique<ListagemDeRelatorio>(fabrica(), nome);
+      },
+      abertura);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,14 +12,30 @@
 
 class TFrm_Relatorio;
 
+// The openings most listings declare.
+// A register listing: the body, then its rows; the year in the header.
+inline constexpr ConjuntoDaListagem kConjuntosCadastro[] = {{"cdsOrgao"}, {"cdsDados"}};
+inline constexpr AberturaListagem kAberturaCadastro{kConjuntosCadastro, Exercicio::Ano};
+// A listing of the session period: the body, then the rows of the month.
+inline constexpr ConjuntoDaListagem kConjuntosPeriodo[] = {
+    {"cdsOrgao"}, {"cdsDados", PeriodoDoConjunto::MesEAno}};
+inline constexpr AberturaListagem kAberturaPeriodo{kConjuntosPeriodo, Exercicio::MesAno};
+// The same whose header shows the year alone.
+inline constexpr AberturaListagem kAberturaPeriodoSoAno{kConjuntosPeriodo, Exercicio::Ano};
+// The two group listings: the body, then the groups, which they name cdsUsuarios.
+inline constexpr ConjuntoDaListagem kConjuntosGrupos[] = {{"cdsOrgao"}, {"cdsUsuarios"}};
+inline constexpr AberturaListagem kAberturaGrupos{kConjuntosGrupos, Exercicio::Ano};
+
 // A report form of the reports subsystem seen as a menu listing: the bridge through which the
-// reports library wires its listing forms into the menu.
+// reports library wires its listing forms into the menu, each with what the menu opens on it
+// (its AberturaListagem: data sets in opening order, the period each takes, the header's
+// period), declared where the form is registered.
 //
 //   RegistraListagemRelatorio("TFrm_Relatorio7", [] {
 //     return std::make_unique<TFrm_Relatorio7>(dmPrincipal->TavorConnection);
-//   });
+//   }, kAberturaCadastro);
 //
-// The data sets a menu item may ask for are those of the listing contract
+// The data sets a listing may declare are those of the listing contract
 // (ConjuntosDoContrato): cdsOrgao and cdsDados are the frame's; the others (cdsUsuarios of
 // the group listings, cdsdados of the payslip-batch listing, cdsServidores of the direct
 // "Resumo Geral"; cdsFuncionarios, cdsParametros, cdsInformacoes and cdsDependentes of the
@@ -33,7 +50,7 @@ class ListagemDeRelatorio : public IFormularioListagem {
   explicit ListagemDeRelatorio(std::unique_ptr<TFrm_Relatorio> formulario, QString nome = {});
   ~ListagemDeRelatorio() override;
 
-  // The data-set names a listing item of the main menu may pass.
+  // The data-set names a listing may declare for the main menu to open.
   static const QStringList& ConjuntosDoContrato();
 
   // Throws rel::ErroRelatorio for a name the contract or the form does not know.
@@ -50,5 +67,7 @@ class ListagemDeRelatorio : public IFormularioListagem {
   std::vector<std::pair<QString, std::unique_ptr<Conjunto>>> conjuntos_;
 };
 
+// `abertura`: as RegistroDeJanelas::registrarListagem.
 void RegistraListagemRelatorio(const QString& nome,
-                               std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica);
+                               std::function<std::unique_ptr<TFrm_Relatorio>()> fabrica,
+                               std::optional<AberturaListagem> abertura = std::nullopt);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/uFrm_Relatorio.h"
+#include "reports/uListagemRelatorio.h"
 
 // The register listings of the main menu: the contents of one register (or one legal
 // table) as stored, with no period and no filter. A listing is a description, a row of
@@ -47,6 +48,8 @@ struct DescricaoListagem {
   bool linhaSobDetalhe = false;
   // Another name the menu reopens the rows under ("cdsdados"), besides cdsDados.
   QString nomeDados = {};
+  // What the menu opens on it.
+  AberturaListagem abertura = kAberturaCadastro;
 };
 
 // A block of rows under each main row: a query linked to its master's rows by key,

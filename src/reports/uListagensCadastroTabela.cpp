@@ -10,6 +10,11 @@ QString t(const char16_t* s) {
   return QString::fromUtf16(s);
 }
 
+// The payslip service's listings print no body: their rows alone, under the names their
+// forms give them.
+constexpr ConjuntoDaListagem kSoOsTipos[] = {{"cdsDados"}};
+constexpr ConjuntoDaListagem kSoOsLotes[] = {{"cdsdados"}};
+
 // Where a listing's name column starts, right of the code.
 constexpr double kNome = 22;
 
@@ -287,14 +292,20 @@ std::vector<DescricaoListagem> Descricoes() {
        {Codigo(QStringLiteral("Código"), QStringLiteral("IDGRUPO"), 0),
         Texto(QStringLiteral("Grupos de Centros de Custos"), QStringLiteral("GRUPO"), kNome, 150)},
        {},
-       true});
+       true,
+       {},
+       kAberturaGrupos});
   r.push_back(CodigoENome("TFrm_Relatorio60", u"Secretaria", QStringLiteral("SECRETARIAS"),
                           QStringLiteral("IDSECRETARIA"), QStringLiteral("SECRETARIA")));
   // The payslip service's receipt types and batches (names as typed).
   r.push_back({QStringLiteral("TFrm_Relatorio71"),
                QStringLiteral("SELECT IDTIPO, TIPO FROM TIPOCOMPROVANTE ORDER BY IDTIPO"),
                {Codigo(QStringLiteral("Código"), QStringLiteral("IDTIPO"), 0),
-                Texto(QStringLiteral("Tipo"), QStringLiteral("TIPO"), kNome, 150)}});
+                Texto(QStringLiteral("Tipo"), QStringLiteral("TIPO"), kNome, 150)},
+               {},
+               false,
+               {},
+               {kSoOsTipos, Exercicio::Ano}});
   r.push_back(
       {QStringLiteral("TFrm_Relatorio72"),
        QStringLiteral("SELECT A.IDLOTE, A.DESCRICAO, A.IDTIPO, B.TIPO FROM LOTESHOLERITES A "
@@ -305,7 +316,8 @@ std::vector<DescricaoListagem> Descricoes() {
         Texto(QStringLiteral("Tipo de Comprovante"), QStringLiteral("TIPO"), 162, 110)},
        {},
        false,
-       QStringLiteral("cdsdados")});
+       QStringLiteral("cdsdados"),
+       {kSoOsLotes, Exercicio::Ano}});
   // The SIOPE code lists: the places as stored, the category types and categories in capitals.
   r.push_back({QStringLiteral("TFrm_Relatorio73"),
                QStringLiteral("SELECT CODIGO, DESCRICAO FROM SIOPE_LOCALEXERCICIO ORDER BY CODIGO"),

@@ -18,7 +18,8 @@
 // one bond (55) prints its bonds under each CPF in a class of its own.
 //
 // Previewed straight from the main menu: 35 (situation by item), 36, 55, 56 (bond by
-// item), 400; the shell sets MES and ANO of the session and the item's fixed values.
+// item), 400; the menu opens cdsDados with MES and ANO of the session and the item's fixed
+// values, as their registration declares (RegistraJanelasRelatorios).
 // Opened by dialogs, through the functions below: 67 (secretariat period dialog), 100, 109
 // and 300 (report selector), 110 and 112 (date-range dialog).
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVector>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/janelas/uContratosJanelas.h"
@@ -119,88 +120,50 @@ void criaPasta(const char16_t* nome) {
 
 // --- Listings ---
 
-struct ConjuntoListagem {
-  QString nome;
-  QStringList parametrosSessao;  // MES, ANO
-};
-
-// "cdsOrgao cdsDados(MES,ANO)"
-QVector<ConjuntoListagem> leConjuntos(const char* receita) {
-  QVector<ConjuntoListagem> r;
-  for (const QString& parte : latin1(receita).split(u' ', Qt::SkipEmptyParts)) {
-    ConjuntoListagem c;
-    const qsizetype abre = parte.indexOf(u'(');
-    if (abre < 0) {
-      c.nome = parte;
-    } else {
-      c.nome = parte.left(abre);
-      c.parametrosSessao = parte.mid(abre + 1, parte.size() - abre - 2).split(u',');
-    }
-    r.append(c);
-  }
-  return r;
-}
-
-// "SITUACAO=ATIVO VINCULO=1"
-QVector<std::pair<QString, QString>> leParametros(const char* fixos) {
+QVector<std::pair<QString, QString>> filtrosDe(const ItemMenu& item) {
   QVector<std::pair<QString, QString>> r;
-  for (const QString& parte : latin1(fixos).split(u' ', Qt::SkipEmptyParts)) {
-    const qsizetype igual = parte.indexOf(u'=');
-    r.append({parte.left(igual), parte.mid(igual + 1)});
-  }
+  for (const FiltroListagem& f : item.filtrosFixos())
+    r.append({latin1(f.nome), latin1(f.valor)});
   return r;
 }
 
-QString exercicioAno() {
-  return QStringLiteral("Exercício : ") + Global.AnoFolha;
-}
-
-QString exercicioMesAno() {
-  return QStringLiteral("Exercício : ") + Global.MesFolha + u'/' + Global.AnoFolha;
-}
-
-QString textoExercicio(const ItemMenu& item) {
-  switch (item.exercicio) {
+QString textoExercicio(Exercicio exercicio) {
+  switch (exercicio) {
     case Exercicio::Ano:
-      return exercicioAno();
+      return QStringLiteral("Exercício : ") + Global.AnoFolha;
     case Exercicio::MesAno:
-      return exercicioMesAno();
+      return QStringLiteral("Exercício : ") + Global.MesFolha + u'/' + Global.AnoFolha;
     case Exercicio::FolhaMesAno:
       return QStringLiteral("Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha;
-    case Exercicio::DoPadrao:
-      break;
   }
-  return item.padrao == Padrao::Listagem ? exercicioAno() : exercicioMesAno();
+  return {};
 }
 
-// The listing opened after the secretariat lookup.
-constexpr char kConjuntosProcuraEListagem[] = "cdsOrgao cdsDados(MES,ANO)";
-
-const char* receitaDe(const ItemMenu& item) {
-  if (item.padrao == Padrao::ProcuraEListagem) return kConjuntosProcuraEListagem;
-  if (item.conjuntos) return item.conjuntos;
-  return item.padrao == Padrao::Listagem ? "cdsOrgao cdsDados" : "cdsOrgao cdsDados(MES,ANO)";
-}
-
-// A fresh report form: its data sets reopened in order (those with parameters for the
-// session period and the fixed values), the header filled, the preview shown; then the
-// data sets closed and the form destroyed, also when something on the way raises.
-void visualizaListagem(const QString& alvo, const QVector<ConjuntoListagem>& conjuntos,
-                       const QVector<std::pair<QString, QString>>& fixos, const QString& exercicio,
-                       QWidget* dono) {
+// A fresh report form: the data sets its opening declares reopened in order (those that
+// take the session period with it and the fixed values), the header filled (the period its
+// opening declares, then `aposExercicio`), the preview shown; then the data sets closed and
+// the form destroyed, also when something on the way raises.
+void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QString>>& fixos,
+                       const QString& aposExercicio, QWidget* dono) {
+  const std::optional<AberturaListagem> abertura = RegistroDeJanelas::aberturaDaListagem(alvo);
+  if (!abertura)
+    throw std::logic_error(
+        QStringLiteral("%1 não declara o que o menu abre").arg(alvo).toStdString());
   std::unique_ptr<IFormularioListagem> formulario;
   QVector<IConjuntoDados*> usados;
   protegido(
       [&] {
         formulario = RegistroDeJanelas::criaListagem(alvo);
-        for (const ConjuntoListagem& c : conjuntos) {
-          IConjuntoDados* cds = formulario->conjunto(c.nome);
-          if (!cds) faltaNoFormulario(alvo, c.nome);
+        for (const ConjuntoDaListagem& c : abertura->conjuntos) {
+          const QString nomeConjunto = latin1(c.nome);
+          IConjuntoDados* cds = formulario->conjunto(nomeConjunto);
+          if (!cds) faltaNoFormulario(alvo, nomeConjunto);
           usados.append(cds);
           cds->fechar();
-          if (!c.parametrosSessao.isEmpty()) {
-            for (const QString& p : c.parametrosSessao)
-              cds->definirParametro(p, p == u"MES" ? Global.MesFolha : Global.AnoFolha);
+          if (c.periodo != PeriodoDoConjunto::Nenhum) {
+            if (c.periodo == PeriodoDoConjunto::MesEAno)
+              cds->definirParametro(QStringLiteral("MES"), Global.MesFolha);
+            cds->definirParametro(QStringLiteral("ANO"), Global.AnoFolha);
             for (const auto& [nome, valor] : fixos)
               cds->definirParametro(nome, valor);
           }
@@ -208,7 +171,8 @@ void visualizaListagem(const QString& alvo, const QVector<ConjuntoListagem>& con
         }
         formulario->defineRotulo(QStringLiteral("Estado"), Global.NomeEstado);
         formulario->defineRotulo(QStringLiteral("EMPRESA"), Global.OrgaoNome);
-        formulario->defineRotulo(QStringLiteral("Exercicio"), exercicio);
+        formulario->defineRotulo(QStringLiteral("Exercicio"),
+                                 textoExercicio(abertura->exercicio) + aposExercicio);
         formulario->defineRotulo(QStringLiteral("Titulo"), Global.TituloRelatorio);
         formulario->visualizar(dono);
       },
@@ -312,12 +276,11 @@ void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget*
   // The lookup stays alive, hidden, while the listing is previewed, and goes last.
   cad::EscolheNaProcura(latin1(item.alvo), dono, [&](const cad::EscolhaProcura& e) {
     if (!e.feita()) return;
-    QVector<std::pair<QString, QString>> fixos = leParametros(item.parametros);
+    QVector<std::pair<QString, QString>> fixos = filtrosDe(item);
     fixos.append({QStringLiteral("IDSECRETARIA"), e.codigo});
-    visualizaListagem(latin1(item.alvo2), leConjuntos(kConjuntosProcuraEListagem), fixos,
-                      exercicioMesAno() + QStringLiteral("    Secretaria : ") + e.codigo +
-                          QStringLiteral(" - ") + e.nome,
-                      dono);
+    visualizaListagem(
+        latin1(item.alvo2), fixos,
+        QStringLiteral("    Secretaria : ") + e.codigo + QStringLiteral(" - ") + e.nome, dono);
   });
 }
 
@@ -418,8 +381,7 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
     case Padrao::ListagemPeriodo:
     case Padrao::VisualizacaoDireta:
       defineTituloRelatorio(legenda);
-      return visualizaListagem(alvo, leConjuntos(receitaDe(item)), leParametros(item.parametros),
-                               textoExercicio(item), dono);
+      return visualizaListagem(alvo, filtrosDe(item), {}, dono);
     case Padrao::Usuarios:
       return abreUsuarios(alvo, dono);
     case Padrao::Folha:
@@ -458,22 +420,6 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
 
 void MostraDialogoMantido(const QString& alvo, QWidget* dono) {
   criaSeVazio(alvo, dono)->exec();
-}
-
-QStringList ConjuntosDaListagem(const ItemMenu& item) {
-  switch (item.padrao) {
-    case Padrao::Listagem:
-    case Padrao::ListagemPeriodo:
-    case Padrao::VisualizacaoDireta:
-    case Padrao::ProcuraEListagem:
-      break;
-    default:
-      return {};
-  }
-  QStringList r;
-  for (const ConjuntoListagem& c : leConjuntos(receitaDe(item)))
-    r.append(c.nome);
-  return r;
 }
 
 bool AlvoDisponivel(const ItemMenu& item) {

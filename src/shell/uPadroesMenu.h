@@ -27,10 +27,6 @@ inline constexpr char16_t kMensagemSefipMensal[] =
 inline constexpr char16_t kMensagemSefipDecimo[] =
     u"Atenção, gerar arquivo - SEFIP Décimo 8.4 somente na folha 13.";
 
-// The data sets a listing item (register or period listing, direct preview, lookup then
-// listing) opens on its report form, in opening order; empty for other items.
-QStringList ConjuntosDaListagem(const ItemMenu& item);
-
 // Whether every form the item opens has been registered (RegistroDeJanelas). An item
 // without a handler, "Pendências" and "&Sair" need none.
 bool AlvoDisponivel(const ItemMenu& item);

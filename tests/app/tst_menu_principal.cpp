@@ -456,18 +456,26 @@ class TstMenuPrincipal : public QObject {
                           << QString::fromLatin1(particular) << QString::fromUtf16(esperado);
     };
     linha("atalho F2", u"Servidores", "TFrm_Servidores", "atalho", u"F2");
+    linha("ativos", u"Relatório dos Servidores Ativos - Folha Atual", "TFrm_Relatorio35", "filtros",
+          u"SITUACAO=ATIVO");
+    linha("sustados", u"Relatório dos Servidores Sustados - Folha Atual", "TFrm_Relatorio35",
+          "filtros", u"SITUACAO=SUSTADO");
     linha("inativos", u"Relatório dos Servidores Inativos - Folha Atual", "TFrm_Relatorio35",
-          "parametros", u"SITUACAO=DEMITIDO");
-    linha("eletivos", u"Servidores Ativos - Eletivos", "TFrm_Relatorio56", "parametros",
+          "filtros", u"SITUACAO=DEMITIDO");
+    linha("efetivos", u"Servidores Ativos - Efetivos", "TFrm_Relatorio56", "filtros",
+          u"SITUACAO=ATIVO VINCULO=1");
+    linha("comissionados", u"Servidores Ativos - Comissionados", "TFrm_Relatorio56", "filtros",
+          u"SITUACAO=ATIVO VINCULO=2");
+    linha("contratados", u"Servidores Ativos - Contratados", "TFrm_Relatorio56", "filtros",
+          u"SITUACAO=ATIVO VINCULO=3");
+    linha("eletivos", u"Servidores Ativos - Eletivos", "TFrm_Relatorio56", "filtros",
           u"SITUACAO=ATIVO VINCULO=6");
-    linha("aposentados", u"Servidores Ativos - Aposentados", "TFrm_Relatorio56", "parametros",
+    linha("aposentados", u"Servidores Ativos - Aposentados", "TFrm_Relatorio56", "filtros",
           u"SITUACAO=ATIVO VINCULO=4");
-    linha("pccs so ano", u"Relatório dos Servidores - Ordem PCCS", "TFrm_Relatorio36", "exercicio",
-          u"Ano");
-    linha("duplo vinculo so ano", u"Servidores com Duplo Vínculo", "TFrm_Relatorio55", "exercicio",
-          u"Ano");
-    linha("demitidos mes e ano", u"Relatório dos Servidores Demitidos", "TFrm_Relatorio400",
-          "exercicio", u"DoPadrao");
+    linha("pensionistas", u"Servidores Ativos - Pensionistas", "TFrm_Relatorio56", "filtros",
+          u"SITUACAO=ATIVO VINCULO=5");
+    linha("sem filtros demitidos", u"Relatório dos Servidores Demitidos", "TFrm_Relatorio400",
+          "filtros", u"");
     linha("pasta csv", u"Exportar dados - CSV(Excel)", "TFrm_GeraCSV_Geral", "pasta",
           u"Exportar_CSV");
     linha("pasta sicap 2020", u"S I C A P - 2020", "TFrm_SICAP_2020", "pasta", u"SICAP_{ANO}");
@@ -498,16 +506,6 @@ class TstMenuPrincipal : public QObject {
     linha("guia rpps 20", u"Guia de Recolhimento - RPPS", "TFrm_Selecionar", "codigo", u"20");
     linha("faixa 30", u"Relatório dos Servidores - Faixa Salarial", "TFrm_Selecionar", "codigo",
           u"30");
-    linha("grupo centros usa cdsUsuarios", u"Relatório dos Grupos de Centros de Custos",
-          "TFrm_Relatorio58", "conjuntos", u"cdsOrgao cdsUsuarios");
-    linha("lotes sem orgao", u"Relatório dos Lotes Holerites", "TFrm_Relatorio72", "conjuntos",
-          u"cdsdados");
-    linha("tipos sem orgao", u"Relatório dos Tipos de Comprovante", "TFrm_Relatorio71", "conjuntos",
-          u"cdsDados");
-    linha("resumo por vinculo", u"Resumo por Vínculo", "TFrm_Relatorio70", "conjuntos",
-          u"cdsOrgao cdsDados(ANO)");
-    linha("servidor resumo geral", u"Resumo Geral", "TFrm_Relatorio68", "conjuntos",
-          u"cdsServidores(MES,ANO) cdsDados(MES,ANO) cdsOrgao");
     linha("secretaria relatorio 64", u"Salário dos Servidores por Secretaria",
           "TFrm_ProcuraSecretarias", "listagem", u"TFrm_Relatorio64");
     linha("pendencias", u"Pendências", "", "mensagem", u"Ficha do Servidor");
@@ -525,17 +523,29 @@ class TstMenuPrincipal : public QObject {
     const ItemMenu& i = *achado;
     QString valor;
     if (particular == u"atalho") valor = QString::fromLatin1(i.atalho);
-    if (particular == u"parametros") valor = QString::fromLatin1(i.parametros);
-    if (particular == u"exercicio")
-      valor = i.exercicio == Exercicio::Ano ? QStringLiteral("Ano") : QStringLiteral("DoPadrao");
+    if (particular == u"filtros") {
+      QStringList filtros;
+      for (const FiltroListagem& f : i.filtrosFixos())
+        filtros << QString::fromLatin1(f.nome) + u'=' + QString::fromLatin1(f.valor);
+      valor = filtros.join(u' ');
+    }
     if (particular == u"pasta") valor = i.pasta ? QString::fromUtf16(i.pasta) : QString();
     if (particular == u"modo") valor = QString::fromLatin1(i.modoFolha);
     if (particular == u"banco") valor = QString::number(i.bancoRemessa);
     if (particular == u"codigo") valor = QString::number(i.codigo);
-    if (particular == u"conjuntos") valor = QString::fromLatin1(i.conjuntos);
     if (particular == u"listagem") valor = QString::fromLatin1(i.alvo2);
     if (particular == u"mensagem") valor = QString::fromUtf16(i.mensagem);
     QCOMPARE(valor, esperado);
+  }
+
+  // Fixed filters are the employee listings' by situation and bond, and no other item's.
+  void somenteListagensDeServidoresTemFiltros() {
+    QStringList comFiltros;
+    for (const ItemMenu& i : ItensMenuPrincipal())
+      if (!i.filtrosFixos().empty()) comFiltros << QString::fromLatin1(i.alvo);
+    QCOMPARE(comFiltros, (QStringList{"TFrm_Relatorio35", "TFrm_Relatorio35", "TFrm_Relatorio35",
+                                      "TFrm_Relatorio56", "TFrm_Relatorio56", "TFrm_Relatorio56",
+                                      "TFrm_Relatorio56", "TFrm_Relatorio56", "TFrm_Relatorio56"}));
   }
 
   void somenteServidoresTemAtalho() {

@@ -15,6 +15,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "reports/RegistraRelatorios.h"
 #include "reports/engine/Exportacao.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -36,18 +37,52 @@ const char kSqlLista[] = "SELECT CODIGO, NOME, VALOR FROM LISTA_TESTE ORDER BY C
 // The test form's name as a menu listing.
 const char kListagemTeste[] = "TFrm_RelatorioTeste";
 
-// A main-menu item that lists the test form: a register listing, or a period listing with
-// its fixed parameters.
-ItemMenu itemListagem(Padrao padrao = Padrao::Listagem, const char* parametros = nullptr,
-                      Exercicio exercicio = Exercicio::DoPadrao) {
+// A main-menu item that lists the test form: a register listing, or a period listing.
+ItemMenu itemListagem(Padrao padrao = Padrao::Listagem) {
   ItemMenu item;
   item.nivel = 2;
   item.classe = 2;
   item.padrao = padrao;
   item.alvo = kListagemTeste;
-  item.parametros = parametros;
-  item.exercicio = exercicio;
   return item;
+}
+
+// The form a listing item of the main menu previews; empty for other items.
+QString listagemDoItem(const ItemMenu& item) {
+  switch (item.padrao) {
+    case Padrao::Listagem:
+    case Padrao::ListagemPeriodo:
+    case Padrao::VisualizacaoDireta:
+      return QString::fromLatin1(item.alvo);
+    case Padrao::ProcuraEListagem:
+      return QString::fromLatin1(item.alvo2);
+    default:
+      return {};
+  }
+}
+
+// An opening as text: "cdsOrgao cdsDados(MES,ANO) | MesAno".
+QString comoTexto(const AberturaListagem& a) {
+  QStringList conjuntos;
+  for (const ConjuntoDaListagem& c : a.conjuntos) {
+    QString nome = QString::fromLatin1(c.nome);
+    if (c.periodo == PeriodoDoConjunto::MesEAno) nome += QStringLiteral("(MES,ANO)");
+    if (c.periodo == PeriodoDoConjunto::Ano) nome += QStringLiteral("(ANO)");
+    conjuntos << nome;
+  }
+  QString exercicio;
+  switch (a.exercicio) {
+    case Exercicio::Ano:
+      exercicio = QStringLiteral("Ano");
+      break;
+    case Exercicio::MesAno:
+      exercicio = QStringLiteral("MesAno");
+      break;
+    case Exercicio::FolhaMesAno:
+      exercicio = QStringLiteral("FolhaMesAno");
+      break;
+  }
+  return conjuntos.join(u' ') + QStringLiteral(" | ") + exercicio;
 }
 
 // A listing built on the frame: code, name and an amount with its total.
@@ -212,6 +247,12 @@ class TstFormularioRelatorio : public QObject {
                        .arg(n));
   }
 
+  // The test form registered again, declaring `abertura` for the menu to open.
+  void declara(const AberturaListagem& abertura) {
+    RegistraListagemRelatorio(
+        QString::fromLatin1(kListagemTeste), [this] { return fabrica_(); }, abertura);
+  }
+
   // Clicks a main-menu item that lists the test form, with the caption `legenda`.
   void executa(const QString& legenda, const ItemMenu& item = itemListagem()) {
     ExecutaItemMenu(item, legenda, nullptr);
@@ -236,7 +277,7 @@ class TstFormularioRelatorio : public QObject {
     previas_ = 0;
     fabrica_ = [this] { return std::make_unique<TFrm_RelatorioTeste>(con()); };
     RegistroDeJanelas::esquecerTudo();
-    RegistraListagemRelatorio(QString::fromLatin1(kListagemTeste), [this] { return fabrica_(); });
+    declara(kAberturaCadastro);
     rel::InstalaVisualizador([this](const Documento& d) {
       visto_ = d;
       ++previas_;
@@ -477,9 +518,9 @@ class TstFormularioRelatorio : public QObject {
     fabrica_ = [&] {
       return std::make_unique<TFrm_RelatorioTeste>(con(), OpcoesFormulario::ListagemMenu(), sql);
     };
+    declara(somenteAno ? kAberturaPeriodoSoAno : kAberturaPeriodo);
     executa(QStringLiteral("Relatório dos Servidores Ativos - Folha Atual"),
-            itemListagem(Padrao::ListagemPeriodo, "SITUACAO=ATIVO",
-                         somenteAno ? Exercicio::Ano : Exercicio::DoPadrao));
+            itemListagem(Padrao::ListagemPeriodo).comFiltro("SITUACAO", "ATIVO"));
     QCOMPARE(detalhes(*visto_), (QStringList{"01/2020|ATIVO|2,50"}));
     QVERIFY(visto_->paginas[0].textos().contains(exercicio));
   }
@@ -515,17 +556,64 @@ class TstFormularioRelatorio : public QObject {
   }
 
   void conjuntosDoMenuSaoDoContrato() {
-    // Every data-set name a listing item of the main menu passes is one a listing knows.
+    // Every data-set name a listing of the main menu declares is one a listing knows.
+    RegistraJanelasRelatorios();
     QStringList vistos;
-    for (const ItemMenu& item : ItensMenuPrincipal())
-      for (const QString& nome : ConjuntosDaListagem(item)) {
+    for (const ItemMenu& item : ItensMenuPrincipal()) {
+      const QString formulario = listagemDoItem(item);
+      if (formulario.isEmpty()) continue;
+      const std::optional<AberturaListagem> abertura =
+          RegistroDeJanelas::aberturaDaListagem(formulario);
+      QVERIFY2(abertura, qPrintable(formulario));
+      for (const ConjuntoDaListagem& c : abertura->conjuntos) {
+        const QString nome = QString::fromLatin1(c.nome);
         QVERIFY2(ListagemDeRelatorio::ConjuntosDoContrato().contains(nome),
                  qPrintable(QString::fromUtf16(item.legenda) + QStringLiteral(": ") + nome));
         if (!vistos.contains(nome)) vistos.append(nome);
       }
+    }
     vistos.sort();
     QCOMPARE(vistos,
              (QStringList{"cdsDados", "cdsOrgao", "cdsServidores", "cdsUsuarios", "cdsdados"}));
+  }
+
+  // What each listing of the main menu declares the menu opens on it: its data sets in
+  // opening order with the session-period parameters each takes, and its header's period.
+  void aberturaDeCadaListagemDoMenu() {
+    RegistraJanelasRelatorios();
+    const QString cadastro = QStringLiteral("cdsOrgao cdsDados | Ano");
+    const QString periodo = QStringLiteral("cdsOrgao cdsDados(MES,ANO) | MesAno");
+    const QString periodoSoAno = QStringLiteral("cdsOrgao cdsDados(MES,ANO) | Ano");
+    const QString grupos = QStringLiteral("cdsOrgao cdsUsuarios | Ano");
+    QMap<QString, QString> esperadas;
+    for (int n :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 60, 73, 75, 76})
+      esperadas.insert(QStringLiteral("TFrm_Relatorio%1").arg(n), cadastro);
+    for (int n : {35, 56, 61, 64, 400})
+      esperadas.insert(QStringLiteral("TFrm_Relatorio%1").arg(n), periodo);
+    for (int n : {36, 55})
+      esperadas.insert(QStringLiteral("TFrm_Relatorio%1").arg(n), periodoSoAno);
+    for (int n : {58, 69})
+      esperadas.insert(QStringLiteral("TFrm_Relatorio%1").arg(n), grupos);
+    esperadas.insert(QStringLiteral("TFrm_Relatorio71"), QStringLiteral("cdsDados | Ano"));
+    esperadas.insert(QStringLiteral("TFrm_Relatorio72"), QStringLiteral("cdsdados | Ano"));
+    esperadas.insert(QStringLiteral("TFrm_Relatorio70"),
+                     QStringLiteral("cdsOrgao cdsDados(ANO) | Ano"));
+    esperadas.insert(
+        QStringLiteral("TFrm_Relatorio68"),
+        QStringLiteral("cdsServidores(MES,ANO) cdsDados(MES,ANO) cdsOrgao | FolhaMesAno"));
+    QMap<QString, QString> declaradas;
+    for (const ItemMenu& item : ItensMenuPrincipal()) {
+      const QString formulario = listagemDoItem(item);
+      if (formulario.isEmpty()) continue;
+      const std::optional<AberturaListagem> abertura =
+          RegistroDeJanelas::aberturaDaListagem(formulario);
+      declaradas.insert(formulario, abertura ? comoTexto(*abertura) : QStringLiteral("nenhuma"));
+    }
+    QCOMPARE(declaradas.keys(), esperadas.keys());
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
+      QCOMPARE(it.key() + QStringLiteral(": ") + declaradas.value(it.key()),
+               it.key() + QStringLiteral(": ") + it.value());
   }
 
   void conjuntoNomeadoPeloFormulario() {
@@ -535,9 +623,8 @@ class TstFormularioRelatorio : public QObject {
       f->NomeiaConjunto(QStringLiteral("cdsUsuarios"), f->cdsDados);
       return f;
     };
-    ItemMenu item = itemListagem();
-    item.conjuntos = "cdsOrgao cdsUsuarios";
-    executa(QStringLiteral("Relatório dos Grupos de Centros de Custos"), item);
+    declara(kAberturaGrupos);
+    executa(QStringLiteral("Relatório dos Grupos de Centros de Custos"));
     QCOMPARE(detalhes(*visto_), (QStringList{"0001|NOME 1|1,01", "0002|NOME 2|1,02"}));
   }
 
@@ -558,13 +645,15 @@ class TstFormularioRelatorio : public QObject {
     QFETCH(QString, conjuntos);
     QFETCH(QString, erro);
     insereLinhas(2);
-    const QByteArray receita = conjuntos.toLatin1();
-    ItemMenu item = itemListagem();
-    item.conjuntos = receita.constData();
+    const QList<QByteArray> nomes = conjuntos.toLatin1().split(' ');
+    std::vector<ConjuntoDaListagem> declarados;
+    for (const QByteArray& nome : nomes)
+      declarados.push_back({nome.constData()});
+    declara({declarados, Exercicio::Ano});
     // Not an empty listing: an error for the main window's error box (which logs it).
     QString texto;
     try {
-      executa(QStringLiteral("Lista"), item);
+      executa(QStringLiteral("Lista"));
     } catch (const rel::ErroRelatorio& e) {
       texto = e.texto();
     }

@@ -18,6 +18,7 @@
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "reports/RegistraRelatorios.h"
 #include "reports/uFrm_Relatorio.h"
 #include "reports/uListagemRelatorio.h"
 #include "shell/uEncerramento.h"
@@ -170,10 +171,27 @@ void registraDialogo(const char* nome) {
   });
 }
 
+// What the real listings declare the menu opens on them, by form name; read once from their
+// registration.
+QHash<QString, AberturaListagem> aberturasReais;
+
+void leAberturasReais() {
+  RegistraJanelasRelatorios();
+  for (const ItemMenu& i : ItensMenuPrincipal())
+    for (const char* alvo : {i.alvo, i.alvo2})
+      if (alvo)
+        if (const auto a = RegistroDeJanelas::aberturaDaListagem(QString::fromLatin1(alvo)))
+          aberturasReais.insert(QString::fromLatin1(alvo), *a);
+  RegistroDeJanelas::esquecerTudo();
+}
+
+// A stand-in for a listing of the menu, opened as the real one declares.
 void registraListagem(const char* nome) {
-  RegistroDeJanelas::registrarListagem(QString::fromLatin1(nome), [nome] {
-    return std::make_unique<ListagemTeste>(QString::fromLatin1(nome));
-  });
+  const QString formulario = QString::fromLatin1(nome);
+  QVERIFY2(aberturasReais.contains(formulario), nome);
+  RegistroDeJanelas::registrarListagem(
+      formulario, [nome] { return std::make_unique<ListagemTeste>(QString::fromLatin1(nome)); },
+      aberturasReais.value(formulario));
 }
 
 const ItemMenu& itemDoMenu(const QString& legenda, const char* alvo) {
@@ -212,6 +230,7 @@ class TstPadroesMenu : public QObject {
  private slots:
   void initTestCase() {
     InstalaEncerramento([this] { ++encerramentos; });
+    leAberturasReais();
   }
 
   void init() {

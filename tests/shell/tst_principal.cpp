@@ -671,11 +671,15 @@ class TstPrincipal : public QObject {
 
   // An error that ends the form of a menu item shows in the application's error box.
   void erroDoItemVaiParaACaixaDeErro() {
-    RegistraListagemRelatorio(QStringLiteral("TFrm_Relatorio7"), [this] {
-      auto f = std::make_unique<TFrm_Relatorio>(modulo->conexao());
-      f->cdsDados.defineSql(QStringLiteral("SELECT CODIGO FROM TABELA_QUE_NAO_EXISTE"));
-      return f;
-    });
+    const QString bancos7 = QStringLiteral("TFrm_Relatorio7");
+    RegistraListagemRelatorio(
+        bancos7,
+        [this] {
+          auto f = std::make_unique<TFrm_Relatorio>(modulo->conexao());
+          f->cdsDados.defineSql(QStringLiteral("SELECT CODIGO FROM TABELA_QUE_NAO_EXISTE"));
+          return f;
+        },
+        RegistroDeJanelas::aberturaDaListagem(bancos7));
     auto janela = criaJanela(modulo->pasta());
     entraComTudo(*janela);
     QAction* bancos =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "app/dados/Valor.h"
 
@@ -31,11 +32,35 @@ class IFormularioComDados {
   virtual IConjuntoDados* conjunto(const QString& nome) = 0;
 };
 
+// The session-period parameters a listing's data set takes, as text, in this order: MES :=
+// MesFolha, ANO := AnoFolha. A data set that takes them also takes the menu item's fixed
+// filters (SITUACAO, VINCULO, IDSECRETARIA); one that takes none is opened as it is.
+enum class PeriodoDoConjunto { Nenhum, Ano, MesEAno };
+
+struct ConjuntoDaListagem {
+  const char* nome;  // as the form spells it: cdsOrgao, cdsDados, cdsUsuarios, cdsdados, ...
+  PeriodoDoConjunto periodo = PeriodoDoConjunto::Nenhum;
+};
+
+// The period a listing's header label Exercicio shows.
+enum class Exercicio {
+  Ano,          // "Exercício : AAAA"
+  MesAno,       // "Exercício : MM/AAAA"
+  FolhaMesAno,  // "Folha : MM/AAAA"
+};
+
+// What the main menu opens on a listing form before its preview, as the form declares it
+// where it is registered: its data sets in opening order and the period of its header.
+struct AberturaListagem {
+  std::span<const ConjuntoDaListagem> conjuntos;
+  Exercicio exercicio = Exercicio::Ano;
+};
+
 // A listing report form (TFrm_RelatorioNN) as the menu's listing handlers use it:
-// - data sets: cdsOrgao (the first ORGAO row, for the header and its logo; absent from the
-//   payslip-service listings) and the rows to list (cdsDados; cdsUsuarios in the two group
-//   listings; cdsdados in the payslip-batch listing). A period listing sets the text
-//   parameters MES and ANO and, for some listings, SITUACAO, VINCULO or IDSECRETARIA;
+// - data sets: those its opening declares (AberturaListagem), most often cdsOrgao (the
+//   first ORGAO row, for the header and its logo; absent from the payslip-service listings)
+//   and the rows to list (cdsDados; cdsUsuarios in the two group listings; cdsdados in the
+//   payslip-batch listing);
 // - the header labels Estado, EMPRESA, Exercicio and Titulo;
 // - the report QR_Relatorio, whose modal preview offers printing and the export formats.
 // The form is created for one listing and destroyed after its preview closes.

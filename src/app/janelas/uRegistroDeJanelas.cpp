@@ -11,6 +11,7 @@ namespace {
 struct Registro {
   QHash<QString, RegistroDeJanelas::FabricaJanela> janelas;
   QHash<QString, RegistroDeJanelas::FabricaListagem> listagens;
+  QHash<QString, AberturaListagem> aberturas;
   QHash<QString, QPointer<QDialog>> instancias;
 };
 
@@ -30,8 +31,13 @@ void RegistroDeJanelas::registrar(const QString& nome, FabricaJanela fabrica) {
   registro().janelas.insert(nome, std::move(fabrica));
 }
 
-void RegistroDeJanelas::registrarListagem(const QString& nome, FabricaListagem fabrica) {
+void RegistroDeJanelas::registrarListagem(const QString& nome, FabricaListagem fabrica,
+                                          std::optional<AberturaListagem> abertura) {
   registro().listagens.insert(nome, std::move(fabrica));
+  if (abertura)
+    registro().aberturas.insert(nome, *abertura);
+  else
+    registro().aberturas.remove(nome);
 }
 
 bool RegistroDeJanelas::temJanela(const QString& nome) {
@@ -46,6 +52,12 @@ QStringList RegistroDeJanelas::janelas() {
 
 bool RegistroDeJanelas::temListagem(const QString& nome) {
   return registro().listagens.contains(nome);
+}
+
+std::optional<AberturaListagem> RegistroDeJanelas::aberturaDaListagem(const QString& nome) {
+  const auto it = registro().aberturas.constFind(nome);
+  if (it == registro().aberturas.constEnd()) return std::nullopt;
+  return *it;
 }
 
 QDialog* RegistroDeJanelas::criaJanela(const QString& nome, QWidget* dono) {
@@ -73,6 +85,7 @@ void RegistroDeJanelas::esquecerTudo() {
   Registro& r = registro();
   r.janelas.clear();
   r.listagens.clear();
+  r.aberturas.clear();
   r.instancias.clear();
 }
 

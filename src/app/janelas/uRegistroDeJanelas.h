@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/janelas/uContratosJanelas.h"
 
@@ -38,12 +39,19 @@ class RegistroDeJanelas {
     registrar(QString::fromLatin1(nome),
               [](QWidget* dono) -> QDialog* { return new Janela(dono); });
   }
-  static void registrarListagem(const QString& nome, FabricaListagem fabrica);
+  // `abertura`: what the main menu opens on the listing before its preview, for a listing the
+  // menu shows; none for one that its caller opens itself (the employee register's reports,
+  // the RAIS check).
+  static void registrarListagem(const QString& nome, FabricaListagem fabrica,
+                                std::optional<AberturaListagem> abertura = std::nullopt);
 
   static bool temJanela(const QString& nome);
   // The names of the registered windows, sorted.
   static QStringList janelas();
   static bool temListagem(const QString& nome);
+  // What the listing registered under the name declared it opens; none when it declared
+  // nothing or nothing is registered under the name.
+  static std::optional<AberturaListagem> aberturaDaListagem(const QString& nome);
 
   // Throws std::logic_error when no factory was registered under the name.
   static QDialog* criaJanela(const QString& nome, QWidget* dono);

@@ -72,28 +72,28 @@ constexpr ItemMenu kItens[] = {
   cab(2, u"Relatórios"),
   item(3, u"Relatório dos Servidores - Ordem Alfabética", 2, Listagem, "TFrm_Relatorio2"),
   item(3, u"Relatório dos Servidores Ativos - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=ATIVO"),
+      .comFiltro("SITUACAO", "ATIVO"),
   item(3, u"Relatório dos Servidores Sustados - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=SUSTADO"),
+      .comFiltro("SITUACAO", "SUSTADO"),
   item(3, u"Relatório dos Servidores Inativos - Folha Atual", 2, ListagemPeriodo, "TFrm_Relatorio35")
-      .comParametros("SITUACAO=DEMITIDO"),
-  item(3, u"Relatório dos Servidores - Ordem PCCS", 2, ListagemPeriodo, "TFrm_Relatorio36").soAno(),
+      .comFiltro("SITUACAO", "DEMITIDO"),
+  item(3, u"Relatório dos Servidores - Ordem PCCS", 2, ListagemPeriodo, "TFrm_Relatorio36"),
   item(3, u"Relatório dos Servidores Demitidos", 2, ListagemPeriodo, "TFrm_Relatorio400"),
   sep(3),
-  item(3, u"Servidores com Duplo Vínculo", 2, ListagemPeriodo, "TFrm_Relatorio55").soAno(),
+  item(3, u"Servidores com Duplo Vínculo", 2, ListagemPeriodo, "TFrm_Relatorio55"),
   sep(3),
   item(3, u"Servidores Ativos - Efetivos", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=1"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "1"),
   item(3, u"Servidores Ativos - Comissionados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=2"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "2"),
   item(3, u"Servidores Ativos - Contratados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=3"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "3"),
   item(3, u"Servidores Ativos - Eletivos", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=6"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "6"),
   item(3, u"Servidores Ativos - Aposentados", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=4"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "4"),
   item(3, u"Servidores Ativos - Pensionistas", 2, ListagemPeriodo, "TFrm_Relatorio56")
-      .comParametros("SITUACAO=ATIVO VINCULO=5"),
+      .comFiltro("SITUACAO", "ATIVO").comFiltro("VINCULO", "5"),
   sep(2),
   item(2, u"Exportar dados - CSV(Excel)", 3, PastaEDialogo, "TFrm_GeraCSV_Geral")
       .comPasta(u"Exportar_CSV"),
@@ -192,15 +192,12 @@ constexpr ItemMenu kItens[] = {
   cab(2, u"Secretaria"),
   item(3, u"Relatório dos Servidores", 2, DialogoRelatorio, "TFrm_MesAnoSecretaria").comCodigo(1),
   cab(2, u"Servidor").oculto(),
-  item(3, u"Resumo Geral", 2, VisualizacaoDireta, "TFrm_Relatorio68")
-      .comConjuntos("cdsServidores(MES,ANO) cdsDados(MES,ANO) cdsOrgao")
-      .comExercicio(Exercicio::FolhaMesAno),
+  item(3, u"Resumo Geral", 2, VisualizacaoDireta, "TFrm_Relatorio68"),
   sep(2),
   item(2, u"Resumo Geral", 2, DialogoRelatorio, kSelecionar).comCodigo(1),
 
   menu(u"Relatórios Eventuais").oculto(),
-  item(2, u"Resumo por Vínculo", 2, VisualizacaoDireta, "TFrm_Relatorio70")
-      .comConjuntos("cdsOrgao cdsDados(ANO)").soAno(),
+  item(2, u"Resumo por Vínculo", 2, VisualizacaoDireta, "TFrm_Relatorio70"),
 
   menu(u"Relatórios Anuais").oculto(),
   cab(2, u"G E R A L"),
@@ -254,13 +251,11 @@ constexpr ItemMenu kItens[] = {
   sep(2),
   item(2, u"Grupo de Centros de Custos", 1, Cadastro, "TFrm_GrupoCentros"),
   cab(2, u"Relatórios"),
-  item(3, u"Relatório dos Grupos de Centros de Custos", 2, Listagem, "TFrm_Relatorio58")
-      .comConjuntos("cdsOrgao cdsUsuarios"),
+  item(3, u"Relatório dos Grupos de Centros de Custos", 2, Listagem, "TFrm_Relatorio58"),
   sep(2),
   item(2, u"Grupo de Servidores", 1, Cadastro, "TFrm_GrupoS"),
   cab(2, u"Relatórios"),
-  item(3, u"Relatório dos Grupos de Servidores", 2, Listagem, "TFrm_Relatorio69")
-      .comConjuntos("cdsOrgao cdsUsuarios"),
+  item(3, u"Relatório dos Grupos de Servidores", 2, Listagem, "TFrm_Relatorio69"),
 
   menu(u"Usuários"),
   item(2, u"Usuários", 1, Usuarios, "TFrm_Usuarios"),
@@ -312,13 +307,11 @@ constexpr ItemMenu kItens[] = {
   sep(2),
   item(2, u"Tipos de Comprovante", 1, Cadastro, "TFrm_TipoComprovante"),
   cab(2, u"Relatórios"),
-  item(3, u"Relatório dos Tipos de Comprovante", 2, Listagem, "TFrm_Relatorio71")
-      .comConjuntos("cdsDados"),
+  item(3, u"Relatório dos Tipos de Comprovante", 2, Listagem, "TFrm_Relatorio71"),
   sep(2),
   item(2, u"Lotes Holerites", 1, Cadastro, "TFrm_LotesHolerites"),
   cab(2, u"Relatórios"),
-  item(3, u"Relatório dos Lotes Holerites", 2, Listagem, "TFrm_Relatorio72")
-      .comConjuntos("cdsdados"),
+  item(3, u"Relatório dos Lotes Holerites", 2, Listagem, "TFrm_Relatorio72"),
 
   // ------------------------------------------------------------------------- returns
   menu(u"Transmissões"),

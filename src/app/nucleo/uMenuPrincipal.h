@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <span>
 
 // The main menu as data: every item in menu order, with what its click does. The menu bar
@@ -9,7 +11,9 @@
 // the installation tool's first user all read this one table. It is plain data, so that
 // lower parts of the system can read it too.
 
-// What an item's click does. Each kind is written once, in shell/uPadroesMenu.
+// What an item's click does. Each kind is written once, in shell/uPadroesMenu. A listing's
+// form declares, where it is registered, what the menu opens on it (AberturaListagem): its
+// data sets and its header's period.
 enum class Padrao {
   Nenhum,                    // menu, sub-menu header, separator, or an item without a handler
   Cadastro,                  // register: created, switched to browsing, shown, destroyed
@@ -34,12 +38,11 @@ enum class Padrao {
   Sair,                      // closes the main window (which asks first)
 };
 
-// The header period of a listing.
-enum class Exercicio {
-  DoPadrao,     // register listing: year; period listing: month/year
-  Ano,          // "Exercício : AAAA"
-  MesAno,       // "Exercício : MM/AAAA"
-  FolhaMesAno,  // "Folha : MM/AAAA"
+// A fixed text parameter a listing item gives the data sets of its form that take the
+// session period ("SITUACAO" = "ATIVO").
+struct FiltroListagem {
+  const char* nome = nullptr;
+  const char* valor = nullptr;
 };
 
 // Session-month condition of the SEFIP dialogs.
@@ -58,18 +61,17 @@ struct ItemMenu {
   int codigo = 0;                   // TipoRelatorio of report dialogs
   const char* modoFolha = nullptr;  // ModoFolha of the payroll dialog
   int bancoRemessa = -1;            // BancoRemessa set by a bank-file item; -1 leaves it
-  // Listing data sets in opening order, "cdsOrgao cdsDados(MES,ANO)": a name with a list
-  // gets those session-period parameters (MES := MesFolha, ANO := AnoFolha, as text) and
-  // the fixed ones below. Null: the pattern's own ("cdsOrgao cdsDados" for a register
-  // listing, "cdsOrgao cdsDados(MES,ANO)" for a period listing).
-  const char* conjuntos = nullptr;
-  const char* parametros = nullptr;  // fixed text parameters, "SITUACAO=ATIVO VINCULO=1"
-  Exercicio exercicio = Exercicio::DoPadrao;
+  // Listing: its fixed filters, set in this order (filtrosFixos()).
+  std::array<FiltroListagem, 2> filtros{};
+  std::size_t quantidadeFiltros = 0;
   ChecagemMes checagemMes = ChecagemMes::Nenhuma;
   bool textoNoPrimeiro = false;        // consignment import: cdsDados gets MES/ANO as text
   const char16_t* mensagem = nullptr;  // Padrao::Mensagem
 
   bool separador() const { return legenda[0] == u'-' && legenda[1] == 0; }
+  std::span<const FiltroListagem> filtrosFixos() const {
+    return std::span(filtros).first(quantidadeFiltros);
+  }
 
   // Particulars, for a readable table.
   constexpr ItemMenu oculto() const {
@@ -90,16 +92,10 @@ struct ItemMenu {
   constexpr ItemMenu comBancoRemessa(int b) const {
     return com([b](ItemMenu& i) { i.bancoRemessa = b; });
   }
-  constexpr ItemMenu comConjuntos(const char* c) const {
-    return com([c](ItemMenu& i) { i.conjuntos = c; });
+  // One filter more; a third does not build (filtros holds two).
+  constexpr ItemMenu comFiltro(const char* nome, const char* valor) const {
+    return com([nome, valor](ItemMenu& i) { i.filtros.at(i.quantidadeFiltros++) = {nome, valor}; });
   }
-  constexpr ItemMenu comParametros(const char* p) const {
-    return com([p](ItemMenu& i) { i.parametros = p; });
-  }
-  constexpr ItemMenu comExercicio(Exercicio e) const {
-    return com([e](ItemMenu& i) { i.exercicio = e; });
-  }
-  constexpr ItemMenu soAno() const { return comExercicio(Exercicio::Ano); }
   constexpr ItemMenu comChecagem(ChecagemMes c) const {
     return com([c](ItemMenu& i) { i.checagemMes = c; });
   }

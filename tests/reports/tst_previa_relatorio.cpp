@@ -93,14 +93,30 @@ class TstPreviaRelatorio : public QObject {
     j.resize(700, 600);
     QCOMPARE(zoom->currentText(), QStringLiteral("Largura da página"));
     QVERIFY(j.zoom() < 120);
-    QVERIFY2(folha->width() <= area->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(folha->width()).arg(area->width())));
+    QTRY_VERIFY2(folha->width() <= area->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(folha->width()).arg(area->width())));
     j.resize(1400, 900);
     QCOMPARE(j.zoom(), 120);
     QCOMPARE(zoom->currentText(), QStringLiteral("120%"));
     j.defineZoom(100);
     j.resize(700, 600);
     QCOMPARE(j.zoom(), 100);
+  }
+
+  // Opened as the menu opens it, on a screen narrower than the page at the report's zoom:
+  // "Largura da página" fills the visible width from the first paint, not the width the
+  // scroll area had before the window was laid out.
+  void larguraDaPaginaAoAbrir() {
+    const Documento d = tresPaginas();
+    JanelaPrevia j(d);
+    j.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    QCOMPARE(filho<QComboBox>(&j, "Zoom")->currentText(), QStringLiteral("Largura da página"));
+    QWidget* folha = filho<QWidget>(&j, "Folha");
+    QWidget* area = folha->parentWidget();
+    // The scroll area settles its bars once events run.
+    QTRY_VERIFY2(folha->width() <= area->width() && folha->width() >= area->width() - 30,
+                 qPrintable(QStringLiteral("%1 in %2").arg(folha->width()).arg(area->width())));
   }
 
   void zoomEPintura() {

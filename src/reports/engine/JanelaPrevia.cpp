@@ -184,17 +184,26 @@ int JanelaPrevia::zoom() const {
   const Pagina* p = documento_.vazio() ? nullptr : &documento_.paginas[size_t(pagina_ - 1)];
   if (modoZoom_ > 0 || !p) return modoZoom_ > 0 ? modoZoom_ : 100;
   const double pxPorMmReal = logicalDpiX() / 25.4;
-  const QSize area = rolagem_->viewport()->size() - QSize(24, 24);
+  // The room the scroll area gives without scroll bars: the viewport itself is laid out
+  // only after the window, so its size may still be the one it had before the first show.
+  QSize area = rolagem_->maximumViewportSize() - QSize(24, 24);
   double k = area.width() / p->tamanho.width();
-  if (modoZoom_ == 0) k = std::min(k, area.height() / p->tamanho.height());
-  return std::max(10, int(std::lround(k / pxPorMmReal * 100)));
+  if (modoZoom_ == 0) {
+    k = std::min(k, area.height() / p->tamanho.height());
+  } else if (k * p->tamanho.height() > area.height()) {
+    // A page taller than the window brings the vertical bar, which takes from the width.
+    area.rwidth() -= rolagem_->verticalScrollBar()->sizeHint().width();
+    k = area.width() / p->tamanho.width();
+  }
+  // Rounded down: a page one percent too wide would bring the horizontal bar.
+  return std::max(10, int(std::floor(k / pxPorMmReal * 100)));
 }
 
 int JanelaPrevia::zoomInicial() const {
   const Pagina* p = documento_.vazio() ? nullptr : &documento_.paginas[size_t(pagina_ - 1)];
   if (!p) return zoomDoRelatorio_;
   const double largura = p->tamanho.width() * logicalDpiX() / 25.4 * zoomDoRelatorio_ / 100.0;
-  return largura > rolagem_->viewport()->width() - 24 ? -1 : zoomDoRelatorio_;
+  return largura > rolagem_->maximumViewportSize().width() - 24 ? -1 : zoomDoRelatorio_;
 }
 
 void JanelaPrevia::aplicaZoom() {

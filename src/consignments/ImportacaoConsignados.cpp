@@ -268,8 +268,8 @@ QString TextoRejeitada(int numero, const LinhaRejeitada& r) {
   return QStringLiteral("%1 - Servidor : %2 Evento : %3 Vlr : %4 Prazo : %5 CPF : %6 Motivo : %7")
       .arg(numero, 3, 10, QChar(u'0'))
       .arg(r.servidor, r.evento ? CodigoEvento(*r.evento) : QString(),
-           FormataNumero(kMascaraDinheiro, r.valor).rightJustified(10),
-           prazo.rightJustified(5), r.cpf, TextoMotivo(r.motivo));
+           FormataNumero(kMascaraDinheiro, r.valor).rightJustified(10), prazo.rightJustified(5),
+           r.cpf, TextoMotivo(r.motivo));
 }
 
 QStringList ResultadoImportacao::textos() const {
@@ -278,6 +278,16 @@ QStringList ResultadoImportacao::textos() const {
     t << TextoRejeitada(i + 1, rejeitadas[i]);
   return t;
 }
+
+namespace {
+
+// A sheet whose every line was refused is a wrong sheet (another month, another body): the
+// period keeps the entries it had instead of losing them for none.
+void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
+  if (r.importados > 0) t.confirmar();
+}
+
+}  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
   bd::Transacao t(conexao);
@@ -332,7 +342,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
     }
     if (progresso) progresso(++feitos, int(linhas.size()));
   }
-  t.confirmar();
+  confirmaSeImportou(t, r);
   return r;
 }
 
@@ -378,7 +388,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
     }
     if (progresso) progresso(++feitos, int(linhas.size()));
   }
-  t.confirmar();
+  confirmaSeImportou(t, r);
   return r;
 }
 

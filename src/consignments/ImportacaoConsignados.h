@@ -78,7 +78,8 @@ void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo);
 
 // The monthly sheet: a heading row, then matrícula, month, year, lender's bank code,
 // instalment, total, value and CPF from column A. Throws ErroImportacao (nothing changed) or
-// bd::ErroBanco (rolled back).
+// bd::ErroBanco (rolled back). When every line is refused nothing is changed either (the
+// period keeps its entries and its list of refused lines): `importados` is 0.
 ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso = {});

@@ -345,6 +345,37 @@ class TstConsignados : public QObject {
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO")).inteiro(), 2);
   }
 
+  // A sheet whose every line is refused (another body's employees) changes nothing: the
+  // entries of the import before stay, and so does its list of refused lines.
+  void todasRecusadasNadaMuda_data() {
+    QTest::addColumn<bool>("simples");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("mensal") << false << kCabecalho + linha("123", "001", "10,00")
+                            << kCabecalho + linha("999", "001", "20,00");
+    QTest::newRow("simples") << true << QStringLiteral("a;123;123.456.789-01;x;10,00\r\n")
+                             << QStringLiteral("a;999;123.456.789-01;x;20,00\r\n");
+  }
+  void todasRecusadasNadaMuda() {
+    QFETCH(bool, simples);
+    QFETCH(QString, antes);
+    QFETCH(QString, depois);
+    evento088(QStringLiteral("S"));
+    auto importa = [&](const QString& texto) {
+      return simples ? ImportaSimples(con(), planilhaDe(texto), kPeriodo)
+                     : ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    };
+    QCOMPARE(importa(antes).importados, 1);
+    const ResultadoImportacao r = importa(depois);
+    QCOMPARE(r.importados, 0);
+    QCOMPARE(r.rejeitadas.size(), 1);
+    QCOMPARE(r.rejeitadas[0].motivo, Motivo::ServidorNaoCadastrado);
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
+             QStringLiteral("00000123"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO")).inteiro(), 1);
+    QCOMPARE(rejeitadasGuardadas(), QStringList());
+  }
+
   // --- The simple import ---
 
   void simplesSemEvento088Consignado_data() {

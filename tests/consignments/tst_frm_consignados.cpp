@@ -186,25 +186,28 @@ class TstFrmConsignados : public QObject {
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
   }
 
-  // Every line refused (an employee the register lacks): the period's entries went and none
-  // came, so the clerk is told nothing was imported and why, not that it went well.
+  // Every line refused (an employee the register lacks): a wrong sheet changes nothing; the
+  // period keeps its entry, nothing is recalculated, the list shows why and the clerk may
+  // take another sheet.
   void todasAsLinhasRecusadas() {
     const QString arquivo = planilha(
         "MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
         "9;1;2020;001;1;10;100,00;11122233344\r\n");
     auto j = janela(arquivo);
-    mensagens->responder({false});
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             QStringList({"Deseja atualizar folha?",
-                          QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
-                                         "As linhas recusadas e o motivo estão na lista.")
+             QStringList({QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
+                                         "As linhas recusadas e o motivo estão na lista. Os "
+                                         "consignados da folha 01/2020 ficaram como estavam.")
                               .arg(QDir::toNativeSeparators(arquivo))}));
     QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
-    QCOMPARE(consignados(), 0);
+    QCOMPARE(consignados(), 1);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS")).inteiro(), 0);
+    QCOMPARE(Atualizacao::aberturas, 0);
     auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
     QVERIFY(!lista->isHidden());
     QCOMPARE(lista->count(), 3);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
 
   void linhaRuimNaoMudaNada() {

@@ -177,17 +177,21 @@ void TFrm_ConsignadosImportar::Importa() {
     }
     ListBox1->addItems(r.textos());
   }
+  // Every line refused: nothing was changed, so there is nothing to recalculate, and the
+  // clerk may pick the right sheet at once.
+  if (!apenasZera && r.importados == 0) {
+    Atencao(NadaImportado(DoArquivo(caminho),
+                          QStringLiteral("As linhas recusadas e o motivo estão na lista. Os "
+                                         "consignados da folha %1/%2 ficaram como estavam.")
+                              .arg(periodo.mes, periodo.ano)));
+    return;
+  }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {
     AbreAtualizacaoAutomatica(this);
     Global.AtualizacaoAutomatica = false;
   }
   if (r.rejeitadas.isEmpty()) ListBox1->setVisible(false);
-  // Every line refused: the period lost its entries and gained none, which is no success.
-  if (!apenasZera && r.importados == 0)
-    Atencao(NadaImportado(DoArquivo(caminho),
-                          QStringLiteral("As linhas recusadas e o motivo estão na lista.")));
-  else
-    Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
+  Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
   // One import per opening of the dialog.
   Botao_Gerar->setEnabled(false);
 }

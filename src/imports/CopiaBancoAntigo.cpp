@@ -172,7 +172,8 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     }
     avanca();
   }
-  t.confirmar();
+  // An older database that gave no row (a wrong or empty file) must not empty this one.
+  if (r.copiados > 0) t.confirmar();
   return r;
 }
 

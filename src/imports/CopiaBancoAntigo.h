@@ -39,7 +39,8 @@ struct ResultadoCopia {
 
 // The copy, in one transaction on `atual`: a failure (the older database lacks a table or a
 // column, the current one cannot be written) leaves everything as it was and goes to the
-// caller (bd::ErroBanco). With `soSistema` only the built-in events come, with their base,
+// caller (bd::ErroBanco); an older database that gives no row leaves everything as it was too
+// (`copiados` 0). With `soSistema` only the built-in events come, with their base,
 // fixed-base, discount and percentage links (a link to or from another event stays out);
 // the banks come whole either way, column by column by name. `rotulo` is told of each table as
 // it begins; `grades`, for each table, of the older rows read and of the rows the current

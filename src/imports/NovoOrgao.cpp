@@ -183,7 +183,9 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
            chave, r.deixados);
   }
   if (progresso) progresso(total, total);
-  t.confirmar();
+  // An old system that gave no employee (a wrong or empty file) must not empty the registers;
+  // without one the clerk asked for the emptying itself.
+  if (!antigo || r.servidores > 0) t.confirmar();
   return r;
 }
 

@@ -39,7 +39,8 @@ struct ResultadoNovoOrgao {
 // of their registration numbers, renumbered 00000001, 00000002, ...) come in, with one
 // month record each in the open period 01/2018 at cost centre "0001", which is created with
 // the body's name. Without `antigo` nothing else is written. A failure leaves everything as
-// it was and goes to the caller (bd::ErroBanco).
+// it was and goes to the caller (bd::ErroBanco); so does an `antigo` that gives no employee
+// (`servidores` 0), without raising.
 ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual,
                              const Progresso& progresso = {},
                              const std::function<void(const QString&)>& rotulo = {});

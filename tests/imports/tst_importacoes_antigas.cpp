@@ -335,11 +335,14 @@ class TstImportacoesAntigas : public QObject {
     TFrm_ImportaDados j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "Botao_Migrar");
-    // Nothing came from the older database: a warning, not the success of a migration.
+    // Nothing came from the older database: a warning, not the success of a migration, and
+    // the current data stays.
     QCOMPARE(msg.ultimo(), nadaImportado(imp::kArquivoBancoAntigo,
-                                         QStringLiteral("As tabelas copiadas ficaram vazias.")));
+                                         QStringLiteral("Os dados atuais ficaram como estavam.")));
     QCOMPARE(msg.pedidos().last().tipo, TipoMensagem::Atencao);
-    QCOMPARE(conta(QStringLiteral("EVENTOS")), 0);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 1);
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
   }
 
   // A refused confirmation, a wrong password and a failure halfway change nothing.
@@ -566,12 +569,13 @@ class TstImportacoesAntigas : public QObject {
     TFrm_ImportaOrcamentoSistemaNovo j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(
-        msg.ultimo(),
-        nadaImportado(imp::kArquivoSistemaAntigo,
-                      QStringLiteral("Os cadastros foram esvaziados e nenhum servidor veio.")));
+    QCOMPARE(msg.ultimo(),
+             nadaImportado(imp::kArquivoSistemaAntigo,
+                           QStringLiteral("Nenhum servidor veio: os cadastros ficaram como "
+                                          "estavam.")));
     QCOMPARE(msg.pedidos().last().tipo, TipoMensagem::Atencao);
-    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 0);
+    QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
+    QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 1);
   }
 
   void empresaNovaQueNaoAcontece_data() {

@@ -51,10 +51,10 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   }
   for (const QString& tabela : r.naoEsvaziadas)
     Atencao(QStringLiteral("Problema ao Excluir dados da Tabela ") + tabela);
-  // An old database with nothing to copy emptied the current tables and filled none.
+  // An old database with nothing to copy changed nothing.
   if (r.copiados == 0)
     Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo)),
-                          QStringLiteral("As tabelas copiadas ficaram vazias.")));
+                          QStringLiteral("Os dados atuais ficaram como estavam.")));
   else
     Atencao(QStringLiteral("Migração realizada com sucesso!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));

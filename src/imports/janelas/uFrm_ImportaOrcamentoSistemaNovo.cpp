@@ -46,10 +46,11 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   });
   mostraRotulo(QStringLiteral("Importa Orçamento"));
   if (!ok) return;
-  // Emptying for a new body is asked for; an old system that gave nobody is not a success.
+  // Emptying for a new body is asked for; an old system that gave nobody changed nothing.
   if (!zerar && r.servidores == 0)
     Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)),
-                          QStringLiteral("Os cadastros foram esvaziados e nenhum servidor veio.")));
+                          QStringLiteral("Nenhum servidor veio: os cadastros ficaram como "
+                                         "estavam.")));
   else
     Atencao(QStringLiteral("Importação concluida!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));

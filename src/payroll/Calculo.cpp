@@ -333,6 +333,7 @@ class CalculoServidor {
                             }),
              ls.end());
     const QDate data = p_.dataDasEntradas();
+    ls.reserve(ls.size() + lista.size());
     for (const Item& i : lista) {
       const Evento* e = c_.evento(i.evento);
       if (!e)

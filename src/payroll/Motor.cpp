@@ -10,6 +10,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
 #include "app/esquema/EventosSistema.h"
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
@@ -37,17 +38,73 @@ const QString kColunasLancamento =
     (QStringList{QStringLiteral("IDSERVIDOR")} + Nomes(ColunasLancamento()))
         .join(QStringLiteral(", "));
 
+// The run reads its rows unordered and puts them in order itself: the engine's sorts (on
+// disk for a period's rows, one set up per employee for his own) cost more than the reading.
+
+// Two values of a column in the order of an ascending ORDER BY: nulls first, texts as the
+// database sorts them.
+int comparaColuna(const bd::Valor& a, const bd::Valor& b) {
+  if (a.nulo() || b.nulo()) return int(b.nulo()) - int(a.nulo());
+  if (a.tipo() == bd::Valor::Tipo::Texto) return win1252::comparaComoOBanco(a.texto(), b.texto());
+  const std::int64_t x = a.inteiro(), y = b.inteiro();
+  return x < y ? -1 : int(x > y);
+}
+
+struct Chave {
+  QStringView coluna;
+  bool descendente = false;
+};
+
+// The rows as ORDER BY `chaves` gives them; the keys must tell every two rows apart.
+void ordena(QVector<const bd::Linha*>& ls, std::initializer_list<Chave> chaves) {
+  if (ls.size() < 2) return;
+  std::vector<std::pair<int, bool>> k;
+  for (const Chave& c : chaves)
+    k.emplace_back(ls.front()->colunas()->indice(c.coluna), c.descendente);
+  std::sort(ls.begin(), ls.end(), [&k](const bd::Linha* a, const bd::Linha* b) {
+    for (const auto& [i, descendente] : k)
+      if (const int r = comparaColuna(a->valores()[i], b->valores()[i]))
+        return descendente ? r > 0 : r < 0;
+    return false;
+  });
+}
+
+QVector<const bd::Linha*> emOrdem(const bd::Linhas& ls, std::initializer_list<Chave> chaves = {}) {
+  QVector<const bd::Linha*> r;
+  r.reserve(ls.size());
+  for (const bd::Linha& l : ls)
+    r.append(&l);
+  ordena(r, chaves);
+  return r;
+}
+
+// One employee's entries of a period, in PRIORIDADE, IDEVENTO, TIPO order.
+QVector<Lancamento> lancamentosEmOrdem(QVector<const bd::Linha*> ls) {
+  ordena(ls, {{u"PRIORIDADE"}, {u"IDEVENTO"}, {u"TIPO"}});
+  QVector<Lancamento> r;
+  r.reserve(ls.size());
+  for (const bd::Linha* l : ls)
+    r.append(leLancamento(*l));
+  return r;
+}
+QVector<Lancamento> lancamentosEmOrdem(const bd::Linhas& ls) {
+  return lancamentosEmOrdem(emOrdem(ls));
+}
+
 // Every entry of a period, by employee, in PRIORIDADE, IDEVENTO, TIPO order.
 QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QString& mes,
                                                   const QString& ano) {
-  QHash<QString, QVector<Lancamento>> r;
   const bd::Linhas ls =
-      con.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO "
-                                   "ORDER BY IDSERVIDOR, PRIORIDADE, IDEVENTO, TIPO")
+      con.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO")
                         .arg(kColunasLancamento),
                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  QHash<QString, QVector<const bd::Linha*>> porServidor;
   for (const bd::Linha& l : ls)
-    r[l[QStringLiteral("IDSERVIDOR")].texto()].append(leLancamento(l));
+    porServidor[l[0].texto()].append(&l);
+  QHash<QString, QVector<Lancamento>> r;
+  r.reserve(porServidor.size());
+  for (auto i = porServidor.cbegin(); i != porServidor.cend(); ++i)
+    r.insert(i.key(), lancamentosEmOrdem(i.value()));
   return r;
 }
 
@@ -72,29 +129,26 @@ QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QStr
   return r;
 }
 
-// The employees with a month record in the period, secondary bonds first (by their main
-// bond's key, descending), then the main bonds, each in IDSERVIDOR order; or the one
-// employee of `servidor` (one row by the keys: ordering it would only cost the engine a
-// sort per employee of a run).
+// The employees with a month record in the period, with the key of the run's order (their
+// main bond's, blank for a main bond); or the one employee of `servidor`.
 QString sqlFichas(bool umServidor) {
   return QStringLiteral(
              "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
-             "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2 "
+             "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2%3 "
              "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
-             "AND M.ANO = :ANO %1")
-      .arg(umServidor ? QStringLiteral("WHERE S.IDSERVIDOR = :S")
-                      : QStringLiteral("ORDER BY COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, "
-                                       "S.IDSERVIDOR"),
+             "AND M.ANO = :ANO%1")
+      .arg(umServidor ? QStringLiteral(" WHERE S.IDSERVIDOR = :S") : QString(),
            (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
             Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
-               .join(QStringLiteral(", ")));
+               .join(QStringLiteral(", ")),
+           umServidor
+               ? QString()
+               : QStringLiteral(", COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO"));
 }
 
-// One employee's entries of the period, in PRIORIDADE, IDEVENTO, TIPO order.
+// One employee's entries of the period (lancamentosEmOrdem() orders them).
 const QString kLancamentosDoServidor =
-    QStringLiteral(
-        "SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = "
-        ":ANO ORDER BY PRIORIDADE, IDEVENTO, TIPO")
+    QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO")
         .arg(kColunasLancamento);
 
 Ficha fichaDaLinha(const bd::Linha& l) {
@@ -114,6 +168,9 @@ Ficha fichaDaLinha(const bd::Linha& l) {
   return f;
 }
 
+// The period's employees in the run's order: secondary bonds first (by their main bond's
+// key, descending), then the main bonds, each in IDSERVIDOR order; or the one employee of
+// `servidor`.
 QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano,
                         const QString& servidor = {}) {
   bd::Parametros par{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
@@ -121,8 +178,13 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
   const bd::Linhas ls = con.consultar(sqlFichas(!servidor.isEmpty()), par);
   QVector<Ficha> fichas;
   fichas.reserve(ls.size());
-  for (const bd::Linha& l : ls)
-    fichas.append(fichaDaLinha(l));
+  if (!servidor.isEmpty()) {
+    for (const bd::Linha& l : ls)
+      fichas.append(fichaDaLinha(l));
+    return fichas;
+  }
+  for (const bd::Linha* l : emOrdem(ls, {{u"ORDEM_VINCULO", true}, {u"IDSERVIDOR"}}))
+    fichas.append(fichaDaLinha(*l));
   return fichas;
 }
 
@@ -150,8 +212,8 @@ class Releitura {
     const bd::Linhas ls = ficha_.definir(QStringLiteral("S"), f.idServidor).consultar(t);
     if (ls.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
     Ficha atual = fichaDaLinha(ls.front());
-    for (const bd::Linha& l : lancamentos_.definir(QStringLiteral("S"), f.idServidor).consultar(t))
-      atual.lancamentos.append(leLancamento(l));
+    atual.lancamentos =
+        lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), f.idServidor).consultar(t));
     atual.dependentes = f.dependentes;
     atual.sustados = f.sustados;
     atual.maternidades = f.maternidades;
@@ -414,10 +476,10 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
   if (fs.isEmpty()) return std::nullopt;
   Ficha f = fs.front();
   const bd::Parametros s{{QStringLiteral("S"), servidor}};
-  for (const bd::Linha& l : con.consultar(kLancamentosDoServidor, {{QStringLiteral("S"), servidor},
-                                                                   {QStringLiteral("MES"), mes},
-                                                                   {QStringLiteral("ANO"), ano}}))
-    f.lancamentos.append(leLancamento(l));
+  f.lancamentos =
+      lancamentosEmOrdem(con.consultar(kLancamentosDoServidor, {{QStringLiteral("S"), servidor},
+                                                                {QStringLiteral("MES"), mes},
+                                                                {QStringLiteral("ANO"), ano}}));
   for (const bd::Linha& l : con.consultar(
            QStringLiteral("SELECT PERMANENTE, D_INSS, D_RPPS, D_IRRF FROM DEPENDENTES WHERE "
                           "IDSERVIDOR = :S ORDER BY IDDEPENDENTE"),
@@ -500,21 +562,31 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
                     : QHash<QString, QVector<Lancamento>>();
   // The year's history of period "13", read once: only the entries of events that the
   // thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest
-  // period first.
+  // period first, then in IDEVENTO order.
   QHash<QString, QVector<LancamentoHistorico>> historicos;
   if (p.decimo()) {
+    QHash<QString, bool> contados;
     auto conta = [&](const QString& e) {
-      for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual}) {
-        if (ctx->naBase(ev, e) || ctx->noDesconto(ev, e)) return true;
+      auto i = contados.find(e);
+      if (i == contados.end()) {
+        bool c = false;
+        for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual})
+          c = c || ctx->naBase(ev, e) || ctx->noDesconto(ev, e);
+        i = contados.insert(e, c);
       }
-      return false;
+      return *i;
     };
     for (const bd::Linha& l : con_.consultar(
              QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
-                            "ANO = :ANO AND MES <> '13' ORDER BY IDSERVIDOR, MES DESC, IDEVENTO"),
+                            "ANO = :ANO AND MES <> '13'"),
              {{QStringLiteral("ANO"), p.anoHistorico}}))
-      if (conta(l[2].texto()))
-        historicos[l[0].texto()].append({l[1].texto(), l[2].texto(), l[3].dinheiro()});
+      if (const QString e = l[2].texto(); conta(e))
+        historicos[l[0].texto()].append({l[1].texto(), e, l[3].dinheiro()});
+    for (QVector<LancamentoHistorico>& h : historicos)
+      std::sort(h.begin(), h.end(), [](const LancamentoHistorico& a, const LancamentoHistorico& b) {
+        if (const int r = win1252::comparaComoOBanco(a.mes, b.mes)) return r > 0;
+        return win1252::comparaComoOBanco(a.evento, b.evento) < 0;
+      });
   }
 
   Fontes fontes;

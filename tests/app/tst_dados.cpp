@@ -2,12 +2,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 #include <type_traits>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
 #include "support/BancoTeste.h"
 
 using bd::Valor;
@@ -144,6 +146,32 @@ class TstDados : public QObject {
                  .valor(QStringLiteral("SELECT ID FROM T_DADOS WHERE COD = :C"), {{"C", "7"}})
                  .inteiro(),
              qint64(1));
+  }
+
+  // Rows read unordered and put in order in memory come out as the engine's ORDER BY gives
+  // them: byte order of the code page, trailing spaces not counted, a text before the
+  // longer ones it begins (even before a tab).
+  void ordemDosTextosComoADoBanco() {
+    const QStringList textos = {
+        QStringLiteral("10"),      QStringLiteral("1"),    QStringLiteral("1 "),
+        QStringLiteral("1!"),      QStringLiteral("1\t"),  QStringLiteral(""),
+        QStringLiteral("€"),       QStringLiteral("Á"),    QStringLiteral("a"),
+        QStringLiteral("A"),       QStringLiteral("Ž"),    QStringLiteral("ÿ"),
+        QStringLiteral("~"),       QStringLiteral("0001"), QStringLiteral("001 "),
+        QStringLiteral("São João")};
+    for (int i = 0; i < textos.size(); ++i)
+      con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (:I, :N)"),
+                     {{"I", i}, {"N", textos[i]}});
+    QList<int> doBanco;
+    for (const bd::Linha& l :
+         con().consultar(QStringLiteral("SELECT ID FROM T_DADOS ORDER BY NOME, ID")))
+      doBanco << int(l[0].inteiro());
+    QList<int> emMemoria(textos.size());
+    std::iota(emMemoria.begin(), emMemoria.end(), 0);
+    std::stable_sort(emMemoria.begin(), emMemoria.end(), [&](int a, int b) {
+      return win1252::comparaComoOBanco(textos[a], textos[b]) < 0;
+    });
+    QCOMPARE(emMemoria, doBanco);
   }
 
   void textoLongoDemaisERecusadoPeloBanco() {

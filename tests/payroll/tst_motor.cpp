@@ -339,6 +339,54 @@ class TstMotor : public QObject {
 
   // The register's path (the record read, the sources read from the database, the same
   // calculation) gives exactly what the run stored, and writes nothing.
+  // The run reads its rows unordered and orders them itself, as the engine's ORDER BY would:
+  // employees secondary bonds first (by main bond, descending), then by key; an employee's
+  // entries by PRIORIDADE (none first), IDEVENTO, TIPO.
+  void ordemComoADoBanco() {
+    servidor("00000010", "222.222.222-22", "00000003", "03", {"LANCA_SALARIO"});
+    servidor("00000011", "111.111.111-11", "00000001", "03", {"LANCA_SALARIO"});
+    const std::pair<const char*, std::optional<int>> entradas[] = {
+        {"704", std::nullopt}, {"700", 2}, {"703", 1}, {"702", 0}, {"701", std::nullopt}};
+    for (const auto& [evento, prioridade] : entradas)
+      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                    .mes = QStringLiteral("03"),
+                                    .evento = QString::fromLatin1(evento),
+                                    .valor = R("1.00"),
+                                    .automatica = QStringLiteral("N"),
+                                    .prioridade = prioridade});
+    const auto coluna = [&](const QString& sql) {
+      QStringList r;
+      for (const bd::Linha& l : con().consultar(sql))
+        r << l[0].texto();
+      return r;
+    };
+    const QVector<Ficha> fichas =
+        FichasDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020"));
+    QStringList ids;
+    for (const Ficha& f : fichas)
+      ids << f.idServidor;
+    QCOMPARE(ids, coluna(QStringLiteral(
+                      "SELECT S.IDSERVIDOR FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = "
+                      "S.IDSERVIDOR AND M.MES = '03' AND M.ANO = '2020' ORDER BY "
+                      "COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') DESC, S.IDSERVIDOR")));
+    QCOMPARE(ids.first(), QStringLiteral("00000010"));
+    const QStringList doBanco = coluna(
+        QStringLiteral("SELECT IDEVENTO FROM FINANCEIRO WHERE IDSERVIDOR = '00000003' AND MES = "
+                       "'03' AND ANO = '2020' ORDER BY PRIORIDADE, IDEVENTO, TIPO"));
+    QCOMPARE(doBanco.size(), 6);
+    const auto eventos = [](const QVector<Lancamento>& ls) {
+      QStringList r;
+      for (const Lancamento& x : ls)
+        r << x.evento;
+      return r;
+    };
+    QCOMPARE(eventos(fichas[ids.indexOf(QStringLiteral("00000003"))].lancamentos), doBanco);
+    QCOMPARE(eventos(FichaDoServidor(con(), QStringLiteral("00000003"), QStringLiteral("03"),
+                                     QStringLiteral("2020"))
+                         ->lancamentos),
+             doBanco);
+  }
+
   void umServidorIgualAoMotor() {
     Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});

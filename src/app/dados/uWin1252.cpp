@@ -1,5 +1,6 @@
 #include "app/dados/uWin1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace win1252 {
@@ -36,6 +37,35 @@ int byteDe(char16_t c) {
   for (int i = 0; i < 32; ++i)
     if (kFaixa80[i] == c) return 0x80 + i;
   return -1;
+}
+
+namespace {
+
+int posicaoNaOrdem(char16_t c) {
+  if (c < 0x80) return c;
+  const int b = byteDe(c);
+  return b >= 0 ? b : 0x100 + c;
+}
+
+QStringView semEspacosAoFim(QStringView t) {
+  qsizetype n = t.size();
+  while (n > 0 && t[n - 1] == u' ')
+    --n;
+  return t.first(n);
+}
+
+}  // namespace
+
+int comparaComoOBanco(QStringView a, QStringView b) {
+  a = semEspacosAoFim(a);
+  b = semEspacosAoFim(b);
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const int x = posicaoNaOrdem(a[i].unicode());
+    const int y = posicaoNaOrdem(b[i].unicode());
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 qsizetype codificar(QStringView texto, QByteArray& saida) {

@@ -33,6 +33,12 @@ QByteArray codificarOuFalhar(QStringView texto);
 // layout says what to do with such characters; the database never takes this path.
 QByteArray codificarSubstituindo(QStringView texto, char substituto = '?');
 
+// The order in which the database sorts its texts (WIN1252, default collation): trailing
+// spaces left out ("A" and "A " are equal), then byte by byte, a text before any longer one
+// it begins. A character the code page lacks sorts after every byte. Negative, zero or
+// positive.
+int comparaComoOBanco(QStringView a, QStringView b);
+
 // True when every character of the text exists in Windows-1252.
 bool representavel(QStringView texto);
 

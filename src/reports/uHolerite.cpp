@@ -1,5 +1,6 @@
 #include "reports/uHolerite.h"
 
+#include <QStringBuilder>
 #include <array>
 #include <functional>
 #include <utility>
@@ -175,19 +176,17 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   d.forcaNovaPagina = opcoes.holeritePorPagina;
   d.rotulo(QStringLiteral("Empresa"), QString(), QRectF(0, 1, w - 42, 5), Arial(10, true)).calculo =
       [] { return Global.OrgaoNome; };
-  d.rotulo(QStringLiteral("Endereco"), QString(), QRectF(0, 7, w, 4), Arial(7)).calculo = [] {
-    return Global.OrgaoEndereco + QStringLiteral(" Bairro: ") + Global.OrgaoBairro +
-           QStringLiteral(" CEP: ") + Global.OrgaoCEP + u' ' + Global.OrgaoCidade + u'-' +
-           Global.OrgaoUF + QStringLiteral("  Fone: ") + Global.OrgaoTelefone;
+  d.rotulo(QStringLiteral("Endereco"), QString(), QRectF(0, 7, w, 4), Arial(7)).calculo = [this] {
+    return orgao_.endereco;
   };
-  d.rotulo(QStringLiteral("CNPJ"), QString(), QRectF(0, 12, 80, 4), Arial(7)).calculo = [] {
-    return QStringLiteral("CNPJ : ") + Global.OrgaoCNPJ;
+  d.rotulo(QStringLiteral("CNPJ"), QString(), QRectF(0, 12, 80, 4), Arial(7)).calculo = [this] {
+    return orgao_.cnpj;
   };
   d.rotulo(QStringLiteral("Folha"), QString(), QRectF(w - 40, 1, 40, 5), Arial(9, true),
            Alinhamento::Direita)
       .calculo = [this] {
     const bd::Linha& h = holerites_.atual();
-    return QStringLiteral("Folha : ") + texto(h, u"MES") + u'/' + texto(h, u"ANO");
+    return QString(QStringLiteral("Folha : ") % texto(h, u"MES") % u'/' % texto(h, u"ANO"));
   };
   d.linhaHorizontal(QStringLiteral("LinhaEmpresa"), 22, 0, w);
   // Each value sits right of its label, in the width left to it up to the next item of
@@ -209,8 +208,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
        [](const bd::Linha& l) { return texto(l, u"CPF"); }},
       {"Cargo", u"Cargo :", kXSegundaColuna, 29, w - kXSegundaColuna,
        [](const bd::Linha& l) {
-         return texto(l, u"COD_CARGO") + u' ' + texto(l, u"CARGO") + QStringLiteral(" / ") +
-                texto(l, u"FUNCAO");
+         return QString(texto(l, u"COD_CARGO") % u' ' % texto(l, u"CARGO") % QStringLiteral(" / ") %
+                        texto(l, u"FUNCAO"));
        }},
       {"RG", u"RG :", 0, 34, kXSegundaColuna - 2,
        [](const bd::Linha& l) { return texto(l, u"RG"); }},
@@ -219,9 +218,13 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       {"Admissao", u"Admissão :", kXAdmissao, 34, w - kXAdmissao,
        [](const bd::Linha& l) { return texto(l, u"DT_ADMISSAO"); }},
       {"Locacao", u"Locação  : ", 0, 39, kXCentro,
-       [](const bd::Linha& l) { return texto(l, u"COD_LOCACAO") + u' ' + texto(l, u"LOCACAO"); }},
+       [](const bd::Linha& l) {
+         return QString(texto(l, u"COD_LOCACAO") % u' ' % texto(l, u"LOCACAO"));
+       }},
       {"Centro", u"Centro de Custo :", kXCentro, 39, w - kXCentro,
-       [](const bd::Linha& l) { return texto(l, u"COD_CENTROCUSTO") + u' ' + texto(l, u"CENTRO"); },
+       [](const bd::Linha& l) {
+         return QString(texto(l, u"COD_CENTROCUSTO") % u' ' % texto(l, u"CENTRO"));
+       },
        kLarguraRotuloCentro},
   };
   for (const Item& i : itens) {
@@ -234,10 +237,11 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   }
   d.rotulo(QStringLiteral("Banco"), QString(), QRectF(0, 44, w, 4), Arial(7)).calculo = [this] {
     const bd::Linha& l = holerites_.atual();
-    return QStringLiteral("Banco : ") + texto(l, u"BANCO") + QStringLiteral("   Agência : ") +
-           texto(l, u"BANCO_AGENCIA") + QStringLiteral(" - ") + texto(l, u"BANCO_AGENCIA_DIGITO") +
-           QStringLiteral("   Conta : ") + texto(l, u"BANCO_OPERACAO") + u' ' +
-           texto(l, u"BANCO_CONTA") + QStringLiteral(" - ") + texto(l, u"BANCO_CONTA_DIGITO");
+    return QString(
+        QStringLiteral("Banco : ") % texto(l, u"BANCO") % QStringLiteral("   Agência : ") %
+        texto(l, u"BANCO_AGENCIA") % QStringLiteral(" - ") % texto(l, u"BANCO_AGENCIA_DIGITO") %
+        QStringLiteral("   Conta : ") % texto(l, u"BANCO_OPERACAO") % u' ' %
+        texto(l, u"BANCO_CONTA") % QStringLiteral(" - ") % texto(l, u"BANCO_CONTA_DIGITO"));
   };
 
   // The entry list.
@@ -269,9 +273,10 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
     // A permanent entry shows its reference alone, an instalment its number of the total.
     const bd::Valor& prazo = *colunasLancamento_->valor(r, kPrazo);
     if (prazo.nulo() || prazo.inteiro() == 999) return nivel;
-    return nivel + u' ' + rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) + u'/' +
-           rel::FormataMascara(QStringLiteral("00"),
-                               colunasLancamento_->valor(r, kPrazoTotal)->inteiro());
+    return QString(nivel % u' ' % rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) %
+                   u'/' %
+                   rel::FormataMascara(QStringLiteral("00"),
+                                       colunasLancamento_->valor(r, kPrazoTotal)->inteiro()));
   };
   const auto valor = [this](const char* tipo) {
     return [this, tipo] {
@@ -311,9 +316,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   r.rotulo(QStringLiteral("RotPeloLiquido"),
            QStringLiteral("Pelo líquido dos vencimentos acima relacionados."), QRectF(0, 17, 80, 4),
            Arial(7));
-  r.rotulo(QStringLiteral("LocalData"), QString(), QRectF(0, 26, 90, 4), Arial(7)).calculo = [] {
-    return Global.OrgaoCidade + QStringLiteral(" :              /              /");
-  };
+  r.rotulo(QStringLiteral("LocalData"), QString(), QRectF(0, 26, 90, 4), Arial(7)).calculo =
+      [this] { return orgao_.localData; };
   r.linhaHorizontal(QStringLiteral("LinhaAssinatura"), 29, 100, 90);
   r.rotulo(QStringLiteral("Assinatura"), QStringLiteral("A S S I N A T U R A"),
            QRectF(100, 30, 90, 4), Arial(7), Alinhamento::Centro);
@@ -330,6 +334,12 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
 void TFrm_Holerite::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   QR_Relatorio.titulo = QStringLiteral("Holerite");
+  // The body's texts are the same on every slip of a run: one text each, shared by them.
+  orgao_.endereco = Global.OrgaoEndereco % QStringLiteral(" Bairro: ") % Global.OrgaoBairro %
+                    QStringLiteral(" CEP: ") % Global.OrgaoCEP % u' ' % Global.OrgaoCidade % u'-' %
+                    Global.OrgaoUF % QStringLiteral("  Fone: ") % Global.OrgaoTelefone;
+  orgao_.cnpj = QStringLiteral("CNPJ : ") % Global.OrgaoCNPJ;
+  orgao_.localData = Global.OrgaoCidade % QStringLiteral(" :              /              /");
   montaHolerites();
 }
 
@@ -506,7 +516,7 @@ void TFrm_Holerite::rodapeAntes(rel::Banda&, bool& imprimir) {
   // The net prints twice: one text for both.
   rodape_.totalLiquido->texto = rel::FormataMascara(mascaraDinheiro(), liquido);
   rodape_.liquido->texto = rodape_.totalLiquido->texto;
-  rodape_.extenso->texto = QStringLiteral("( ") + ValorPorExtenso(liquido) + QStringLiteral(" )");
+  rodape_.extenso->texto = QStringLiteral("( ") % ValorPorExtenso(liquido) % QStringLiteral(" )");
   rodape_.mensagem->texto = mensagem(h);
   rodape_.margem->texto = QStringLiteral("Margem consignável : ") +
                           rel::FormataMascara(mascaraDinheiro(), f.margem.impressa());

@@ -100,6 +100,10 @@ class TFrm_Holerite : public TFrm_Relatorio {
     rel::Controle *totalProventos = nullptr, *totalDescontos = nullptr, *totalLiquido = nullptr,
                   *liquido = nullptr, *extenso = nullptr, *mensagem = nullptr, *margem = nullptr;
   } rodape_;
+  // The body's texts every slip of the run prints.
+  struct TextosOrgao {
+    QString endereco, cnpj, localData;
+  } orgao_;
   // The type of the line being printed, read once for the line's controls.
   QString tipoDaLinhaAtual_;
 };

@@ -272,6 +272,19 @@ QString FormataNumero(const QString& mascara, double valor) {
 }
 
 QString FormataNumero(const QString& mascara, Dinheiro valor) {
+  // Reports print the same amounts over and over (a salary, a fixed deduction, on every
+  // slip): the texts of the amounts last formatted are kept, per thread, by amount, and
+  // shared by whatever prints them.
+  struct Formatado {
+    QString mascara;
+    std::int64_t centavos = 0;
+    QString texto;
+  };
+  thread_local std::array<Formatado, 1024> formatados;
+  Formatado& f =
+      formatados[std::size_t((std::uint64_t(valor.centavos()) * 0x9E3779B97F4A7C15u) >> 54)];
+  if (!f.texto.isNull() && f.centavos == valor.centavos() && f.mascara == mascara) return f.texto;
+
   Decimal d = deInteiro(valor.centavos() / 100);
   d.negativo = valor.centavos() < 0;
   const std::int64_t c = valor.centavos() % 100;
@@ -279,7 +292,9 @@ QString FormataNumero(const QString& mascara, Dinheiro valor) {
   const QChar digitos[] = {QChar(char16_t(u'0' + centavos / 10)),
                            QChar(char16_t(u'0' + centavos % 10))};
   d.fracao = QString(digitos, 2);
-  return formata(mascara, d);
+  QString texto = formata(mascara, d);
+  f = Formatado{mascara, valor.centavos(), texto};
+  return texto;
 }
 
 QString FormataNumero(const QString& mascara, bd::Decimal valor) {

@@ -32,17 +32,21 @@ QString extenso(const QString& f, Modo modo) {
   const QString pUnidades = CentenaPorExtenso(unidades);
   const QString pCentavos = CentenaPorExtenso(centavos);
 
+  // One text, appended to: a payslip writes its net in words on every slip.
   QString t;
+  t.reserve(pMilhoes.size() + pMilhar.size() + pUnidades.size() + pCentavos.size() + 48);
   if (!pMilhoes.isEmpty()) {
-    t += pMilhoes + (milhoes == u"001" ? QStringLiteral(" Milhao") : QStringLiteral(" Milhoes"));
+    t += pMilhoes;
+    t += milhoes == u"001" ? QStringView(u" Milhao") : QStringView(u" Milhoes");
     // Whatever group follows the millions is set off by a comma, as after the thousands.
-    if (milhar != u"000" || unidades != u"000") t += QStringLiteral(", ");
+    if (milhar != u"000" || unidades != u"000") t += QStringView(u", ");
   }
   if (!pMilhar.isEmpty()) {
+    t += pMilhar;
     if (unidades != u"000")
-      t += pMilhar + QStringLiteral(" Mil, ");
+      t += QStringView(u" Mil, ");
     else
-      t += pMilhar + (dinheiro ? QStringLiteral(" Mil Reais") : QStringLiteral(" Mil "));
+      t += dinheiro ? QStringView(u" Mil Reais") : QStringView(u" Mil ");
   }
   t += pUnidades;
   if (unidades != u"000") {
@@ -51,21 +55,27 @@ QString extenso(const QString& f, Modo modo) {
     if (!dinheiro)
       t += u' ';
     else
-      t += umReal ? QStringLiteral(" Real") : QStringLiteral(" Reais");
+      t += umReal ? QStringView(u" Real") : QStringView(u" Reais");
   }
 
   if (centavos == u"000") {
-    if (dinheiro) return t + u'.';
+    if (dinheiro) {
+      t += u'.';
+      return t;
+    }
     qsizetype fim = t.size();
     while (fim > 0 && t[fim - 1].unicode() <= u' ')
       --fim;
     return t.left(fim);
   }
-  if (pMilhar.isEmpty() && pUnidades.isEmpty() && pMilhoes.isEmpty())
+  if (pMilhar.isEmpty() && pUnidades.isEmpty() && pMilhoes.isEmpty()) {
     t = pCentavos;
-  else
-    t += QStringLiteral(", e ") + pCentavos;
-  return t + (centavos == u"001" ? QStringLiteral(" Centavo.") : QStringLiteral(" Centavos."));
+  } else {
+    t += QStringView(u", e ");
+    t += pCentavos;
+  }
+  t += centavos == u"001" ? QStringView(u" Centavo.") : QStringView(u" Centavos.");
+  return t;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <variant>
 
@@ -480,6 +481,16 @@ Paginador::Esticamento Paginador::esticamento(Banda& banda) {
   return e;
 }
 
+QRgb Paginador::corDoTexto(const QColor& cor) {
+  // Texts are nearly all of one colour: the last one is kept rather than converted again.
+  // (The same bytes are the same colour; different bytes are converted.)
+  if (std::memcmp(&cor, &ultimaCor_, sizeof(QColor)) != 0) {
+    ultimaCor_ = cor;
+    ultimoRgb_ = cor.isValid() ? cor.rgba() : qRgb(0, 0, 0);
+  }
+  return ultimoRgb_;
+}
+
 FonteImpressa Paginador::fonteImpressa(const Fonte& fonte) {
   // The controls of a form name their family with one shared text: the same text is the
   // same family without comparing it. (Every member of a font is compared here.)
@@ -491,8 +502,15 @@ FonteImpressa Paginador::fonteImpressa(const Fonte& fonte) {
              f.familia.size() == fonte.familia.size()) ||
             f.familia == fonte.familia);
   };
-  for (const auto& [usada, impressa] : fontes_)
-    if (igual(usada)) return impressa;
+  // Consecutive texts mostly share their font: the last one found is tried first.
+  if (ultimaFonte_ < fontes_.size() && igual(fontes_[ultimaFonte_].first))
+    return fontes_[ultimaFonte_].second;
+  for (size_t i = 0; i < fontes_.size(); ++i)
+    if (igual(fontes_[i].first)) {
+      ultimaFonte_ = i;
+      return fontes_[i].second;
+    }
+  ultimaFonte_ = fontes_.size();
   fontes_.emplace_back(fonte, FonteImpressa(fonte));
   return fontes_.back().second;
 }
@@ -544,8 +562,7 @@ void Paginador::desenha(Banda& banda, double topo, double altura, const Esticame
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
         p.itens.emplace_back(ItemTexto{a, std::move(texto), fonteImpressa(ctl.fonte),
-                                       ctl.cor.isValid() ? ctl.cor.rgba() : qRgb(0, 0, 0),
-                                       ctl.alinhamento,
+                                       corDoTexto(ctl.cor), ctl.alinhamento,
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
         if (aguardaTotal)
           totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);

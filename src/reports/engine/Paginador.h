@@ -101,6 +101,11 @@ class Paginador {
   // alternating from text to text), without the process-wide table's lock and hash.
   FonteImpressa fonteImpressa(const Fonte& fonte);
   std::vector<std::pair<Fonte, FonteImpressa>> fontes_;
+  size_t ultimaFonte_ = 0;
+  // A text's colour as the page model holds it; black for an invalid colour.
+  QRgb corDoTexto(const QColor& cor);
+  QColor ultimaCor_;
+  QRgb ultimoRgb_ = qRgb(0, 0, 0);
   // The room the open page is filled in, and the room a block moving to a new page passes
   // through; each kept by the run from page to page.
   std::vector<Item> itensDaPagina_, itensMovidos_;

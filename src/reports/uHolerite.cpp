@@ -1,5 +1,6 @@
 #include "reports/uHolerite.h"
 
+#include <QStringBuilder>
 #include <array>
 #include <functional>
 #include <utility>
@@ -175,19 +176,17 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   d.forcaNovaPagina = opcoes.holeritePorPagina;
   d.rotulo(QStringLiteral("Empresa"), QString(), QRectF(0, 1, w - 42, 5), Arial(10, true)).calculo =
       [] { return Global.OrgaoNome; };
-  d.rotulo(QStringLiteral("Endereco"), QString(), QRectF(0, 7, w, 4), Arial(7)).calculo = [] {
-    return Global.OrgaoEndereco + QStringLiteral(" Bairro: ") + Global.OrgaoBairro +
-           QStringLiteral(" CEP: ") + Global.OrgaoCEP + u' ' + Global.OrgaoCidade + u'-' +
-           Global.OrgaoUF + QStringLiteral("  Fone: ") + Global.OrgaoTelefone;
+  d.rotulo(QStringLiteral("Endereco"), QString(), QRectF(0, 7, w, 4), Arial(7)).calculo = [this] {
+    return orgao_.endereco;
   };
-  d.rotulo(QStringLiteral("CNPJ"), QString(), QRectF(0, 12, 80, 4), Arial(7)).calculo = [] {
-    return QStringLiteral("CNPJ : ") + Global.OrgaoCNPJ;
+  d.rotulo(QStringLiteral("CNPJ"), QString(), QRectF(0, 12, 80, 4), Arial(7)).calculo = [this] {
+    return orgao_.cnpj;
   };
   d.rotulo(QStringLiteral("Folha"), QString(), QRectF(w - 40, 1, 40, 5), Arial(9, true),
            Alinhamento::Direita)
       .calculo = [this] {
     const bd::Linha& h = holerites_.atual();
-    return QStringLiteral("Folha : ") + texto(h, u"MES") + u'/' + texto(h, u"ANO");
+    return QString(QStringLiteral("Folha : ") % texto(h, u"MES") % u'/' % texto(h, u"ANO"));
   };
   d.linhaHorizontal(QStringLiteral("LinhaEmpresa"), 22, 0, w);
   // Each value sits right of its label, in the width left to it up to the next item of
@@ -209,8 +208,8 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
        [](const bd::Linha& l) { return texto(l, u"CPF"); }},
       {"Cargo", u"Cargo :", kXSegundaColuna, 29, w - kXSegundaColuna,
        [](const bd::Linha& l) {
-         return texto(l, u"COD_CARGO") + u' ' + texto(l, u"CARGO") + QStringLiteral(" / ") +
-                texto(l, u"FUNCAO");
+         return QString(texto(l, u"COD_CARGO") % u' ' % texto(l, u"CARGO") % QStringLiteral(" / ") %
+                        texto(l, u"FUNCAO"));
        }},
       {"RG", u"RG :", 0, 34, kXSegundaColuna - 2,
        [](const bd::Linha& l) { return texto(l, u"RG"); }},
@@ -219,9 +218,13 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
       {"Admissao", u"Admissão :", kXAdmissao, 34, w - kXAdmissao,
        [](const bd::Linha& l) { return texto(l, u"DT_ADMISSAO"); }},
       {"Locacao", u"Locação  : ", 0, 39, kXCentro,
-       [](const bd::Linha& l) { return texto(l, u"COD_LOCACAO") + u' ' + texto(l, u"LOCACAO"); }},
+       [](const bd::Linha& l) {
+         return QString(texto(l, u"COD_LOCACAO") % u' ' % texto(l, u"LOCACAO"));
+       }},
       {"Centro", u"Centro de Custo :", kXCentro, 39, w - kXCentro,
-       [](const bd::Linha& l) { return texto(l, u"COD_CENTROCUSTO") + u' ' + texto(l, u"CENTRO"); },
+       [](const bd::Linha& l) {
+         return QString(texto(l, u"COD_CENTROCUSTO") % u' ' % texto(l, u"CENTRO"));
+       },
        kLarguraRotuloCentro},
   };
   for (const Item& i : itens) {
@@ -234,10 +237,11 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   }
   d.rotulo(QStringLiteral("Banco"), QString(), QRectF(0, 44, w, 4), Arial(7)).calculo = [this] {
     const bd::Linha& l = holerites_.atual();
-    return QStringLiteral("Banco : ") + texto(l, u"BANCO") + QStringLiteral("   Agência : ") +
-           texto(l, u"BANCO_AGENCIA") + QStringLiteral(" - ") + texto(l, u"BANCO_AGENCIA_DIGITO") +
-           QStringLiteral("   Conta : ") + texto(l, u"BANCO_OPERACAO") + u' ' +
-           texto(l, u"BANCO_CONTA") + QStringLiteral(" - ") + texto(l, u"BANCO_CONTA_DIGITO");
+    return QString(
+        QStringLiteral("Banco : ") % texto(l, u"BANCO") % QStringLiteral("   Agência : ") %
+        texto(l, u"BANCO_AGENCIA") % QStringLiteral(" - ") % texto(l, u"BANCO_AGENCIA_DIGITO") %
+        QStringLiteral("   Conta : ") % texto(l, u"BANCO_OPERACAO") % u' ' %
+        texto(l, u"BANCO_CONTA") % QStringLiteral(" - ") % texto(l, u"BANCO_CONTA_DIGITO"));
   };
 
   // The entry list.
@@ -254,10 +258,7 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
                              Arial(7, true));
 
   rel::Banda& l = *QRSubDetail1;
-  const auto eLinha = [this] {
-    const QString tipo = tipoDaLinha(linhas_.atual());
-    return !tipo.isNull() && tipo != u"J";
-  };
+  const auto eLinha = [this] { return !tipoDaLinhaAtual_.isNull() && tipoDaLinhaAtual_ != u"J"; };
   l.campo(QStringLiteral("COD_RUBRICA"), QStringLiteral("COD_RUBRICA"),
           QRectF(kXCodigo, 0.5, 13, 3.5), Arial(7), Alinhamento::Centro);
   l.campo(QStringLiteral("RUBRICA"), QStringLiteral("RUBRICA"), QRectF(kXDescricao, 0.5, 89, 3.5),
@@ -272,13 +273,14 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
     // A permanent entry shows its reference alone, an instalment its number of the total.
     const bd::Valor& prazo = *colunasLancamento_->valor(r, kPrazo);
     if (prazo.nulo() || prazo.inteiro() == 999) return nivel;
-    return nivel + u' ' + rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) + u'/' +
-           rel::FormataMascara(QStringLiteral("00"),
-                               colunasLancamento_->valor(r, kPrazoTotal)->inteiro());
+    return QString(nivel % u' ' % rel::FormataMascara(QStringLiteral("00"), prazo.inteiro()) %
+                   u'/' %
+                   rel::FormataMascara(QStringLiteral("00"),
+                                       colunasLancamento_->valor(r, kPrazoTotal)->inteiro()));
   };
   const auto valor = [this](const char* tipo) {
     return [this, tipo] {
-      if (tipoDaLinha(linhas_.atual()) != QLatin1String(tipo)) return QString();
+      if (tipoDaLinhaAtual_ != QLatin1String(tipo)) return QString();
       return rel::FormataMascara(mascaraDinheiro(),
                                  colunasLancamento_->valor(linhas_.atual(), kVlr)->dinheiro());
     };
@@ -298,29 +300,30 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
   r.rotulo(QStringLiteral("RotTotais"), QStringLiteral("Total Proventos/Descontos :"),
            QRectF(90, 1.5, 48, 4), Arial(7, true), Alinhamento::Direita);
   const auto total = [&r](const char* nome, double x, double y) {
-    r.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),
-             Arial(7, true), Alinhamento::Direita);
+    return &r.rotulo(QString::fromLatin1(nome), QStringLiteral("0,00"),
+                     QRectF(x, y, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
   };
-  total("TotalProventos", kXProventos, 1.5);
-  total("TotalDescontos", kXDescontos, 1.5);
+  rodape_.totalProventos = total("TotalProventos", kXProventos, 1.5);
+  rodape_.totalDescontos = total("TotalDescontos", kXDescontos, 1.5);
   r.rotulo(QStringLiteral("RotLiquido"), QStringLiteral("Total Líquido :"), QRectF(90, 6.5, 74, 4),
            Arial(7, true), Alinhamento::Direita);
-  total("TotalLiquido", kXDescontos, 6.5);
+  rodape_.totalLiquido = total("TotalLiquido", kXDescontos, 6.5);
   r.rotulo(QStringLiteral("RotDeclaro"), QStringLiteral("Declaro ter recebido a importância R$"),
            QRectF(0, 12, 55, 4), Arial(7));
-  total("Liquido", 56, 12);
-  r.memo(QStringLiteral("Extenso"), QString(), QRectF(82, 12, w - 82, 8), Arial(7));
+  rodape_.liquido = total("Liquido", 56, 12);
+  rodape_.extenso =
+      &r.memo(QStringLiteral("Extenso"), QString(), QRectF(82, 12, w - 82, 8), Arial(7));
   r.rotulo(QStringLiteral("RotPeloLiquido"),
            QStringLiteral("Pelo líquido dos vencimentos acima relacionados."), QRectF(0, 17, 80, 4),
            Arial(7));
-  r.rotulo(QStringLiteral("LocalData"), QString(), QRectF(0, 26, 90, 4), Arial(7)).calculo = [] {
-    return Global.OrgaoCidade + QStringLiteral(" :              /              /");
-  };
+  r.rotulo(QStringLiteral("LocalData"), QString(), QRectF(0, 26, 90, 4), Arial(7)).calculo =
+      [this] { return orgao_.localData; };
   r.linhaHorizontal(QStringLiteral("LinhaAssinatura"), 29, 100, 90);
   r.rotulo(QStringLiteral("Assinatura"), QStringLiteral("A S S I N A T U R A"),
            QRectF(100, 30, 90, 4), Arial(7), Alinhamento::Centro);
-  r.memo(QStringLiteral("Mensagem"), QString(), QRectF(0, 37, w, 12), Arial(7));
-  r.rotulo(QStringLiteral("Margem"), QString(), QRectF(0, 51, 100, 4), Arial(7, true));
+  rodape_.mensagem = &r.memo(QStringLiteral("Mensagem"), QString(), QRectF(0, 37, w, 12), Arial(7));
+  rodape_.margem =
+      &r.rotulo(QStringLiteral("Margem"), QString(), QRectF(0, 51, 100, 4), Arial(7, true));
   r.antesImprimir = [this](rel::Banda& b, bool& i) { rodapeAntes(b, i); };
   // A slip is never cut across two sheets: from its header to its footer's turn (the footer
   // prints on the last slip only), it moves to a new page when the rest of one cannot hold
@@ -331,6 +334,12 @@ TFrm_Holerite::TFrm_Holerite(bd::Conexao& conexao, const QString& sqlFuncionario
 void TFrm_Holerite::QR_RelatorioBeforePrint() {
   TFrm_Relatorio::QR_RelatorioBeforePrint();
   QR_Relatorio.titulo = QStringLiteral("Holerite");
+  // The body's texts are the same on every slip of a run: one text each, shared by them.
+  orgao_.endereco = Global.OrgaoEndereco % QStringLiteral(" Bairro: ") % Global.OrgaoBairro %
+                    QStringLiteral(" CEP: ") % Global.OrgaoCEP % u' ' % Global.OrgaoCidade % u'-' %
+                    Global.OrgaoUF % QStringLiteral("  Fone: ") % Global.OrgaoTelefone;
+  orgao_.cnpj = QStringLiteral("CNPJ : ") % Global.OrgaoCNPJ;
+  orgao_.localData = Global.OrgaoCidade % QStringLiteral(" :              /              /");
   montaHolerites();
 }
 
@@ -369,11 +378,12 @@ TFrm_Holerite::Lancamentos TFrm_Holerite::lancamentosPorServidor() {
   const qsizetype n = r.linhas.size();
   const int id = n ? r.linhas.front().colunas()->indice(QStringLiteral("IDSERVIDOR")) : -1;
   for (qsizetype i = 0; i < n;) {
-    const QString servidor = r.linhas[i][id].texto();
+    // One column of one result: equal values are the same employee, without a text each.
+    const bd::Valor& servidor = r.linhas[i][id];
     qsizetype fim = i + 1;
-    while (fim < n && r.linhas[fim][id].texto() == servidor)
+    while (fim < n && r.linhas[fim][id] == servidor)
       ++fim;
-    r.porServidor.emplace(servidor, std::pair{i, fim});
+    r.porServidor.emplace(servidor.texto(), std::pair{i, fim});
     i = fim;
   }
   return r;
@@ -470,6 +480,7 @@ void TFrm_Holerite::DetailBand1BeforePrint(rel::Banda&, bool& imprimir) {
 }
 
 void TFrm_Holerite::linhaAntes(rel::Banda& banda, bool&) {
+  tipoDaLinhaAtual_ = tipoDaLinha(linhas_.atual());
   banda.cor = CorOuPadrao(FaixaCor ? Global.CorFaixa1 : Global.CorFaixa2, Qt::white);
   FaixaCor = !FaixaCor;
 }
@@ -493,23 +504,20 @@ QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
   return texto(p, u"MENSAGEM");
 }
 
-void TFrm_Holerite::rodapeAntes(rel::Banda& b, bool& imprimir) {
+void TFrm_Holerite::rodapeAntes(rel::Banda&, bool& imprimir) {
   const bd::Linha& h = holerites_.atual();
   const int i = posicaoDoHolerite(h);
   imprimir = i >= 0 && ultimos_[size_t(i)];
   if (!imprimir) return;
   const Fechamento& f = fechamentos_[size_t(i)];
   const Dinheiro liquido = f.creditos - f.debitos;
-  b.controle(QStringLiteral("TotalProventos")).texto =
-      rel::FormataMascara(mascaraDinheiro(), f.creditos);
-  b.controle(QStringLiteral("TotalDescontos")).texto =
-      rel::FormataMascara(mascaraDinheiro(), f.debitos);
-  for (const char* c : {"TotalLiquido", "Liquido"})
-    b.controle(QString::fromLatin1(c)).texto = rel::FormataMascara(mascaraDinheiro(), liquido);
-  b.controle(QStringLiteral("Extenso")).texto =
-      QStringLiteral("( ") + ValorPorExtenso(liquido) + QStringLiteral(" )");
-  b.controle(QStringLiteral("Mensagem")).texto = mensagem(h);
-  b.controle(QStringLiteral("Margem")).texto =
-      QStringLiteral("Margem consignável : ") +
-      rel::FormataMascara(mascaraDinheiro(), f.margem.impressa());
+  rodape_.totalProventos->texto = rel::FormataMascara(mascaraDinheiro(), f.creditos);
+  rodape_.totalDescontos->texto = rel::FormataMascara(mascaraDinheiro(), f.debitos);
+  // The net prints twice: one text for both.
+  rodape_.totalLiquido->texto = rel::FormataMascara(mascaraDinheiro(), liquido);
+  rodape_.liquido->texto = rodape_.totalLiquido->texto;
+  rodape_.extenso->texto = QStringLiteral("( ") % ValorPorExtenso(liquido) % QStringLiteral(" )");
+  rodape_.mensagem->texto = mensagem(h);
+  rodape_.margem->texto = QStringLiteral("Margem consignável : ") +
+                          rel::FormataMascara(mascaraDinheiro(), f.margem.impressa());
 }

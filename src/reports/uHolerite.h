@@ -95,4 +95,15 @@ class TFrm_Holerite : public TFrm_Relatorio {
   // Whether the slip is its employee's last (the one that ends with the totals).
   std::vector<bool> ultimos_;
   std::unique_ptr<ColunasLancamento> colunasLancamento_;
+  // The footer's controls its handler fills, by slip.
+  struct ControlesRodape {
+    rel::Controle *totalProventos = nullptr, *totalDescontos = nullptr, *totalLiquido = nullptr,
+                  *liquido = nullptr, *extenso = nullptr, *mensagem = nullptr, *margem = nullptr;
+  } rodape_;
+  // The body's texts every slip of the run prints.
+  struct TextosOrgao {
+    QString endereco, cnpj, localData;
+  } orgao_;
+  // The type of the line being printed, read once for the line's controls.
+  QString tipoDaLinhaAtual_;
 };

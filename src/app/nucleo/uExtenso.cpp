@@ -5,19 +5,17 @@
 namespace {
 
 // Indexed by the digit; entry 0 is never written.
-const char* const kUnidades[10] = {"",      "Um",   "Dois", "Tres", "Quatro",
-                                   "Cinco", "Seis", "Sete", "Oito", "Nove"};
-const char* const kOnzeADezenove[10] = {"",       "Onze",      "Doze",      "Treze",   "Quatorze",
-                                        "Quinze", "Dezesseis", "Dezessete", "Dezoito", "Dezenove"};
-const char* const kDezenas[10] = {"",          "Dez",      "Vinte",   "Trinta",  "Quarenta",
-                                  "Cinquenta", "Sessenta", "Setenta", "Oitenta", "Noventa"};
-const char* const kCentenas[10] = {
-    "",           "Cento",      "Duzentos",   "Trezentos",  "Quatrocentos",
-    "Quinhentos", "Seiscentos", "Setecentos", "Oitocentos", "Novecentos"};
-
-QString palavra(const char* const tabela[10], int digito) {
-  return QString::fromLatin1(tabela[digito]);
-}
+constexpr QStringView kUnidades[10] = {u"",      u"Um",   u"Dois", u"Tres", u"Quatro",
+                                       u"Cinco", u"Seis", u"Sete", u"Oito", u"Nove"};
+constexpr QStringView kOnzeADezenove[10] = {u"",         u"Onze",    u"Doze",      u"Treze",
+                                            u"Quatorze", u"Quinze",  u"Dezesseis", u"Dezessete",
+                                            u"Dezoito",  u"Dezenove"};
+constexpr QStringView kDezenas[10] = {u"",         u"Dez",       u"Vinte",    u"Trinta",
+                                      u"Quarenta", u"Cinquenta", u"Sessenta", u"Setenta",
+                                      u"Oitenta",  u"Noventa"};
+constexpr QStringView kCentenas[10] = {
+    u"",           u"Cento",      u"Duzentos",   u"Trezentos",  u"Quatrocentos",
+    u"Quinhentos", u"Seiscentos", u"Setecentos", u"Oitocentos", u"Novecentos"};
 
 enum class Modo { Dinheiro, Numero };
 
@@ -34,17 +32,21 @@ QString extenso(const QString& f, Modo modo) {
   const QString pUnidades = CentenaPorExtenso(unidades);
   const QString pCentavos = CentenaPorExtenso(centavos);
 
+  // One text, appended to: a payslip writes its net in words on every slip.
   QString t;
+  t.reserve(pMilhoes.size() + pMilhar.size() + pUnidades.size() + pCentavos.size() + 48);
   if (!pMilhoes.isEmpty()) {
-    t += pMilhoes + (milhoes == u"001" ? QStringLiteral(" Milhao") : QStringLiteral(" Milhoes"));
+    t += pMilhoes;
+    t += milhoes == u"001" ? QStringView(u" Milhao") : QStringView(u" Milhoes");
     // Whatever group follows the millions is set off by a comma, as after the thousands.
-    if (milhar != u"000" || unidades != u"000") t += QStringLiteral(", ");
+    if (milhar != u"000" || unidades != u"000") t += QStringView(u", ");
   }
   if (!pMilhar.isEmpty()) {
+    t += pMilhar;
     if (unidades != u"000")
-      t += pMilhar + QStringLiteral(" Mil, ");
+      t += QStringView(u" Mil, ");
     else
-      t += pMilhar + (dinheiro ? QStringLiteral(" Mil Reais") : QStringLiteral(" Mil "));
+      t += dinheiro ? QStringView(u" Mil Reais") : QStringView(u" Mil ");
   }
   t += pUnidades;
   if (unidades != u"000") {
@@ -53,21 +55,27 @@ QString extenso(const QString& f, Modo modo) {
     if (!dinheiro)
       t += u' ';
     else
-      t += umReal ? QStringLiteral(" Real") : QStringLiteral(" Reais");
+      t += umReal ? QStringView(u" Real") : QStringView(u" Reais");
   }
 
   if (centavos == u"000") {
-    if (dinheiro) return t + u'.';
+    if (dinheiro) {
+      t += u'.';
+      return t;
+    }
     qsizetype fim = t.size();
     while (fim > 0 && t[fim - 1].unicode() <= u' ')
       --fim;
     return t.left(fim);
   }
-  if (pMilhar.isEmpty() && pUnidades.isEmpty() && pMilhoes.isEmpty())
+  if (pMilhar.isEmpty() && pUnidades.isEmpty() && pMilhoes.isEmpty()) {
     t = pCentavos;
-  else
-    t += QStringLiteral(", e ") + pCentavos;
-  return t + (centavos == u"001" ? QStringLiteral(" Centavo.") : QStringLiteral(" Centavos."));
+  } else {
+    t += QStringView(u", e ");
+    t += pCentavos;
+  }
+  t += centavos == u"001" ? QStringView(u" Centavo.") : QStringView(u" Centavos.");
+  return t;
 }
 
 }  // namespace
@@ -81,21 +89,27 @@ QString CentenaPorExtenso(QStringView tresDigitos) {
     d[i] = c - u'0';
   }
   const int h = d[0], t = d[1], u = d[2];
-  QString dezena, unidade, centena;
+  QStringView dezena, unidade, centena;
   if (t == 1 && u != 0) {
-    unidade = palavra(kOnzeADezenove, u);
+    unidade = kOnzeADezenove[u];
   } else {
-    if (t != 0) dezena = palavra(kDezenas, t);
-    if (u != 0) unidade = palavra(kUnidades, u);
+    if (t != 0) dezena = kDezenas[t];
+    if (u != 0) unidade = kUnidades[u];
   }
   if (h == 1 && dezena.isEmpty() && unidade.isEmpty())
-    centena = QStringLiteral("Cem");
+    centena = u"Cem";
   else if (h != 0)
-    centena = palavra(kCentenas, h);
-  const QString e = QStringLiteral(" e ");
-  return centena +
-         EscolheTexto(!centena.isEmpty() && (!dezena.isEmpty() || !unidade.isEmpty()), e, {}) +
-         dezena + EscolheTexto(!dezena.isEmpty() && !unidade.isEmpty(), e, {}) + unidade;
+    centena = kCentenas[h];
+  // A payslip writes four groups for every slip: the words are joined in one text.
+  constexpr QStringView e = u" e ";
+  QString r;
+  r.reserve(centena.size() + dezena.size() + unidade.size() + 2 * e.size());
+  r.append(centena);
+  if (!centena.isEmpty() && (!dezena.isEmpty() || !unidade.isEmpty())) r.append(e);
+  r.append(dezena);
+  if (!dezena.isEmpty() && !unidade.isEmpty()) r.append(e);
+  r.append(unidade);
+  return r.isEmpty() ? QString() : r;
 }
 
 QString ValorPorExtenso(Dinheiro valor) {

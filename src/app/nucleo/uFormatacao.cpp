@@ -1,5 +1,6 @@
 #include "app/nucleo/uFormatacao.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -142,10 +143,12 @@ Secao analisa(QStringView mascara) {
 
 // `valor` already rounded to the section's decimals.
 QString escreve(const Secao& s, const Decimal& valor, bool comSinal) {
-  QString inteira = valor.inteira;
-  if (inteira.size() < s.inteirosObrigatorios)
-    inteira.prepend(QString(s.inteirosObrigatorios - inteira.size(), u'0'));
-  const qsizetype n = inteira.size();
+  // The integer digits, with the zeros the mask requires in front.
+  const qsizetype nValor = valor.inteira.size();
+  const qsizetype n = std::max(nValor, s.inteirosObrigatorios);
+  const auto digito = [&](qsizetype p) {  // at place p (1 = units)
+    return p <= nValor ? valor.inteira[nValor - p] : QChar(u'0');
+  };
 
   qsizetype significativos = valor.fracao.size();
   while (significativos > 0 && valor.fracao[significativos - 1] == u'0')
@@ -153,12 +156,14 @@ QString escreve(const Secao& s, const Decimal& valor, bool comSinal) {
   const qsizetype decimais =
       std::max(s.decimaisObrigatorios, std::min(significativos, s.nDecimais));
 
-  QString saida;
-  if (comSinal && valor.negativo) saida += u'-';
-  // Integer digit at place p (1 = units), followed by the thousands point it needs.
+  // Reports format every amount of every line: the text is put together on the stack and
+  // made once, rather than grown character by character.
+  QVarLengthArray<QChar, 64> saida;
+  if (comSinal && valor.negativo) saida.append(u'-');
+  // Integer digit at place p, followed by the thousands point it needs.
   auto digitoInteiro = [&](qsizetype p) {
-    saida += inteira[n - p];
-    if (s.milhar && p > 1 && (p - 1) % 3 == 0) saida += u'.';
+    saida.append(digito(p));
+    if (s.milhar && p > 1 && (p - 1) % 3 == 0) saida.append(u'.');
   };
   bool excessoEscrito = false;
   auto escreveExcesso = [&] {
@@ -174,11 +179,11 @@ QString escreve(const Secao& s, const Decimal& valor, bool comSinal) {
   for (const Item& item : s.itens) {
     switch (item.tipo) {
       case Item::Texto:
-        saida += item.texto;
+        saida.append(item.texto.constData(), item.texto.size());
         break;
       case Item::Ponto:
         escreveExcesso();
-        if (decimais > 0) saida += u',';
+        if (decimais > 0) saida.append(u',');
         depoisDoPonto = true;
         break;
       case Item::Digito:
@@ -187,12 +192,12 @@ QString escreve(const Secao& s, const Decimal& valor, bool comSinal) {
           if (lugar <= n) digitoInteiro(lugar);
           --lugar;
         } else if (++decimal <= decimais) {
-          saida += decimal <= valor.fracao.size() ? valor.fracao[decimal - 1] : QChar(u'0');
+          saida.append(decimal <= valor.fracao.size() ? valor.fracao[decimal - 1] : QChar(u'0'));
         }
         break;
     }
   }
-  return saida;
+  return saida.isEmpty() ? QString() : QString(saida.constData(), saida.size());
 }
 
 // The mask's sections, split at ";" outside quoted text.
@@ -267,6 +272,19 @@ QString FormataNumero(const QString& mascara, double valor) {
 }
 
 QString FormataNumero(const QString& mascara, Dinheiro valor) {
+  // Reports print the same amounts over and over (a salary, a fixed deduction, on every
+  // slip): the texts of the amounts last formatted are kept, per thread, by amount, and
+  // shared by whatever prints them.
+  struct Formatado {
+    QString mascara;
+    std::int64_t centavos = 0;
+    QString texto;
+  };
+  thread_local std::array<Formatado, 1024> formatados;
+  Formatado& f =
+      formatados[std::size_t((std::uint64_t(valor.centavos()) * 0x9E3779B97F4A7C15u) >> 54)];
+  if (!f.texto.isNull() && f.centavos == valor.centavos() && f.mascara == mascara) return f.texto;
+
   Decimal d = deInteiro(valor.centavos() / 100);
   d.negativo = valor.centavos() < 0;
   const std::int64_t c = valor.centavos() % 100;
@@ -274,7 +292,9 @@ QString FormataNumero(const QString& mascara, Dinheiro valor) {
   const QChar digitos[] = {QChar(char16_t(u'0' + centavos / 10)),
                            QChar(char16_t(u'0' + centavos % 10))};
   d.fracao = QString(digitos, 2);
-  return formata(mascara, d);
+  QString texto = formata(mascara, d);
+  f = Formatado{mascara, valor.centavos(), texto};
+  return texto;
 }
 
 QString FormataNumero(const QString& mascara, bd::Decimal valor) {

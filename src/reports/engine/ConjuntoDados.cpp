@@ -82,41 +82,60 @@ std::optional<QString> chaveDe(const bd::Linha& linha, const QStringList& coluna
   return chave;
 }
 
-// The rows with their repeated texts shared (codes, event names, flags): a payslip report
+// Shares the repeated texts of a query's rows (codes, event names, flags): a payslip report
 // reads hundreds of thousands of rows that repeat a few hundred texts, and its pages keep
-// what they print. A column often repeats the text of the row before (the period, the
-// employee, a flag), which is taken without a look-up.
-bd::Linhas compartilhaTextos(bd::Linhas linhas) {
-  if (linhas.isEmpty()) return linhas;
-  std::unordered_set<QString, bd::HashTexto> textos;
-  std::vector<QString> anteriores;
-  for (bd::Linha& linha : linhas) {
+// what they print. Each row is taken as it is fetched, while it is still in the cache. A
+// column often repeats the text of the row before (the period, the employee, a flag),
+// which is taken without a look-up. A column whose texts hardly ever repeat (names,
+// documents, accounts) is looked up no more once that shows: its texts would only fill the
+// table.
+class CompartilhaTextos {
+ public:
+  bd::Linha operator()(bd::Linha linha) {
     // The row's values taken out of it, so that changing them copies nothing.
     const std::shared_ptr<const bd::Colunas> colunas = linha.colunas();
     QVector<bd::Valor> valores = linha.valores();
     linha = bd::Linha();
-    if (anteriores.size() < size_t(valores.size())) anteriores.resize(size_t(valores.size()));
+    if (colunas_.size() < size_t(valores.size())) colunas_.resize(size_t(valores.size()));
     for (qsizetype i = 0; i < valores.size(); ++i) {
       if (valores.at(i).tipo() != bd::Valor::Tipo::Texto) continue;
       const QString texto = valores.at(i).texto();
       if (texto.isEmpty()) continue;
-      QString& anterior = anteriores[size_t(i)];
+      Coluna& coluna = colunas_[size_t(i)];
+      QString& anterior = coluna.anterior;
       const QString* igual = nullptr;
       if (anterior == texto) {
         if (anterior.constData() == texto.constData()) continue;  // already shared
         igual = &anterior;
+      } else if (coluna.distintos) {
+        anterior = texto;
+        continue;
       } else {
-        const auto [achado, novo] = textos.insert(texto);
+        const auto [achado, novo] = textos_.insert(texto);
         anterior = *achado;
+        ++coluna.procuras;
+        if (!novo) ++coluna.achados;
+        if (coluna.procuras == kProcurasParaDecidir)
+          coluna.distintos = coluna.achados * kFracaoRepetidos < coluna.procuras;
         if (novo) continue;
         igual = &*achado;
       }
       valores[i] = bd::Valor(*igual);
     }
-    linha = bd::Linha(colunas, std::move(valores));
+    return bd::Linha(colunas, std::move(valores));
   }
-  return linhas;
-}
+
+ private:
+  // After this many look-ups of a column, fewer than one in kFracaoRepetidos found...
+  static constexpr int kProcurasParaDecidir = 256, kFracaoRepetidos = 16;
+  struct Coluna {
+    QString anterior;
+    int procuras = 0, achados = 0;
+    bool distintos = false;  // ...marks its texts as distinct: not looked up any more
+  };
+  std::unordered_set<QString, bd::HashTexto> textos_;
+  std::vector<Coluna> colunas_;
+};
 
 }  // namespace
 
@@ -267,9 +286,13 @@ bd::Linhas ConjuntoConsulta::carregar(const bd::Linha* mestre) {
   ++execucoes_;
   try {
     bd::Transacao t(conexao_);
-    bd::Linhas linhas = comando_->consultar(t);
+    bd::Linhas linhas;
+    CompartilhaTextos compartilha;
+    bd::Cursor cursor = comando_->abrir(t);
+    while (cursor.proximo())
+      linhas.append(compartilha(cursor.linha()));
     t.confirmar();
-    return compartilhaTextos(std::move(linhas));
+    return linhas;
   } catch (const std::exception& e) {
     RegistraFalha(lcMotorRelatorios,
                   QStringLiteral("Consulta de relatório: ") + sql_.simplified().left(300), e);

@@ -1,5 +1,7 @@
 #include "reports/engine/MascaraExibicao.h"
 
+#include <vector>
+
 #include "app/nucleo/uFormatacao.h"
 
 namespace rel {
@@ -60,13 +62,29 @@ QString FormataData(const QString& mascara, const QDate& data) {
   return r;
 }
 
+namespace {
+
+// An integer as its text. The codes a report prints on every line (events, work places,
+// posts) are small: their texts are kept, per thread, and shared by the lines.
+QString textoInteiro(const bd::Valor& valor) {
+  constexpr std::int64_t kGuardados = 4096;
+  const std::int64_t v = valor.inteiro();
+  if (v < 0 || v >= kGuardados) return valor.texto();
+  thread_local std::vector<QString> guardados(kGuardados);
+  QString& t = guardados[std::size_t(v)];
+  if (t.isNull()) t = valor.texto();
+  return t;
+}
+
+}  // namespace
+
 QString FormataValor(const bd::Valor& valor, const QString& mascara) {
   using T = bd::Valor::Tipo;
   switch (valor.tipo()) {
     case T::Nulo:
       return QString();
     case T::Inteiro:
-      return mascara.isEmpty() ? valor.texto() : FormataMascara(mascara, valor.inteiro());
+      return mascara.isEmpty() ? textoInteiro(valor) : FormataMascara(mascara, valor.inteiro());
     case T::Decimal:
       return mascara.isEmpty() ? valor.texto() : FormataMascara(mascara, valor.decimal());
     case T::Real:

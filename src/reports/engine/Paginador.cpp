@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <variant>
 
@@ -48,6 +49,15 @@ void herdaParametros(const std::vector<SubDetalhe*>& subs, const ConjuntoDados* 
     if (mestre) s->dados->herdaParametros(*mestre);
     herdaParametros(s->filhos(), s->dados);
   }
+}
+
+// The page's vector moved to one of its size; its room, emptied, goes to `sobra`.
+template <typename T>
+std::vector<T> ajustada(std::vector<T>& daPagina, std::vector<T>& sobra) {
+  sobra = std::move(daPagina);
+  std::vector<T> r(std::make_move_iterator(sobra.begin()), std::make_move_iterator(sobra.end()));
+  sobra.clear();
+  return r;
 }
 
 // Moves an item of the page model down by dy.
@@ -263,13 +273,15 @@ bool Paginador::moveBloco() {
   if (!bloco_.ate || !bloco_.movel) return false;
   // Take the block off its page, with the page numbers waiting for the total it holds.
   Pagina& antiga = doc_.paginas.back();
+  // (A report of slips kept whole moves one on almost every page: the room is the run's.)
   const auto inicioItens = antiga.itens.begin() + bloco_.primeiroItem;
-  std::vector<Item> itens(std::make_move_iterator(inicioItens),
-                          std::make_move_iterator(antiga.itens.end()));
+  std::vector<Item>& itens = itensMovidos_;
+  itens.assign(std::make_move_iterator(inicioItens), std::make_move_iterator(antiga.itens.end()));
   antiga.itens.erase(inicioItens, antiga.itens.end());
   const auto inicioBandas = antiga.bandas.begin() + bloco_.primeiraBanda;
-  std::vector<BandaImpressa> bandas(std::make_move_iterator(inicioBandas),
-                                    std::make_move_iterator(antiga.bandas.end()));
+  std::vector<BandaImpressa>& bandas = bandasMovidas_;
+  bandas.assign(std::make_move_iterator(inicioBandas),
+                std::make_move_iterator(antiga.bandas.end()));
   antiga.bandas.erase(inicioBandas, antiga.bandas.end());
   const auto inicioPendentes = totaisPendentes_.begin() + std::ptrdiff_t(bloco_.primeiroPendente);
   const std::vector<std::pair<int, int>> pendentes(inicioPendentes, totaisPendentes_.end());
@@ -312,6 +324,8 @@ bool Paginador::moveBloco() {
     algoNaPagina_ = true;
     corpoNaPagina_ = true;
   }
+  itens.clear();
+  bandas.clear();
   return true;
 }
 
@@ -337,10 +351,10 @@ void Paginador::abrePagina() {
   p.tamanho = r_.pagina.tamanho();
   p.esquerdaBandas = r_.pagina.margemEsquerda;
   p.larguraBandas = r_.pagina.larguraUtil();
-  // Pages of a report are much alike: room for as much as the fullest one so far held
-  // spares the growing steps (each a copy of the page's items).
-  p.itens.reserve(itensPorPagina_);
-  p.bandas.reserve(bandasPorPagina_);
+  // A page is filled in the run's own room, kept from page to page (no growing steps,
+  // each a copy of the page's items), and takes what it holds when it closes.
+  p.itens = std::move(itensDaPagina_);
+  p.bandas = std::move(bandasDaPagina_);
   doc_.paginas.push_back(std::move(p));
   paginaAberta_ = true;
   y_ = r_.pagina.margemSuperior;
@@ -371,13 +385,11 @@ void Paginador::fechaPagina(bool ultima) {
     }
     if (rodape->depoisImprimir) rodape->depoisImprimir(*rodape, imprimir && rodape->habilitada);
   }
-  // A finished page keeps little spare room: a long report holds tens of thousands of them.
-  // Room of up to an eighth is kept rather than paid for with a copy of the page's items.
+  // A finished page keeps no spare room: a long report holds tens of thousands of them.
+  // Its items move to a block of their size, and the room goes back to the run.
   Pagina& p = doc_.paginas.back();
-  itensPorPagina_ = std::max(itensPorPagina_, p.itens.size());
-  bandasPorPagina_ = std::max(bandasPorPagina_, p.bandas.size());
-  if (p.itens.capacity() - p.itens.size() > p.itens.size() / 8) p.itens.shrink_to_fit();
-  if (p.bandas.capacity() - p.bandas.size() > p.bandas.size() / 8) p.bandas.shrink_to_fit();
+  p.itens = ajustada(p.itens, itensDaPagina_);
+  p.bandas = ajustada(p.bandas, bandasDaPagina_);
   paginaAberta_ = false;
 }
 
@@ -469,6 +481,40 @@ Paginador::Esticamento Paginador::esticamento(Banda& banda) {
   return e;
 }
 
+QRgb Paginador::corDoTexto(const QColor& cor) {
+  // Texts are nearly all of one colour: the last one is kept rather than converted again.
+  // (The same bytes are the same colour; different bytes are converted.)
+  if (std::memcmp(&cor, &ultimaCor_, sizeof(QColor)) != 0) {
+    ultimaCor_ = cor;
+    ultimoRgb_ = cor.isValid() ? cor.rgba() : qRgb(0, 0, 0);
+  }
+  return ultimoRgb_;
+}
+
+FonteImpressa Paginador::fonteImpressa(const Fonte& fonte) {
+  // The controls of a form name their family with one shared text: the same text is the
+  // same family without comparing it. (Every member of a font is compared here.)
+  static_assert(sizeof(Fonte) == sizeof(QString) + sizeof(double) + 8);
+  const auto igual = [&fonte](const Fonte& f) {
+    return f.pontos == fonte.pontos && f.negrito == fonte.negrito && f.italico == fonte.italico &&
+           f.sublinhado == fonte.sublinhado &&
+           ((f.familia.constData() == fonte.familia.constData() &&
+             f.familia.size() == fonte.familia.size()) ||
+            f.familia == fonte.familia);
+  };
+  // Consecutive texts mostly share their font: the last one found is tried first.
+  if (ultimaFonte_ < fontes_.size() && igual(fontes_[ultimaFonte_].first))
+    return fontes_[ultimaFonte_].second;
+  for (size_t i = 0; i < fontes_.size(); ++i)
+    if (igual(fontes_[i].first)) {
+      ultimaFonte_ = i;
+      return fontes_[i].second;
+    }
+  ultimaFonte_ = fontes_.size();
+  fontes_.emplace_back(fonte, FonteImpressa(fonte));
+  return fontes_.back().second;
+}
+
 void Paginador::desenha(Banda& banda, double topo, double altura, const Esticamento& e) {
   Pagina& p = doc_.paginas.back();
   const ConfiguracaoPagina& c = r_.pagina;
@@ -515,13 +561,8 @@ void Paginador::desenha(Banda& banda, double topo, double altura, const Esticame
         if (ctl.fundo.isValid() || ctl.moldura)
           p.itens.emplace_back(
               ItemCaixa{a, ctl.fundo, ctl.moldura ? ctl.cor : QColor(), ctl.espessura});
-        if (!(ctl.fonte == ultimaFonte_)) {
-          ultimaFonte_ = ctl.fonte;
-          ultimaImpressa_ = FonteImpressa(ctl.fonte);
-        }
-        p.itens.emplace_back(ItemTexto{a, std::move(texto), ultimaImpressa_,
-                                       ctl.cor.isValid() ? ctl.cor.rgba() : qRgb(0, 0, 0),
-                                       ctl.alinhamento,
+        p.itens.emplace_back(ItemTexto{a, std::move(texto), fonteImpressa(ctl.fonte),
+                                       corDoTexto(ctl.cor), ctl.alinhamento,
                                        ctl.quebraLinhas || ctl.tipo == TipoControle::Memo});
         if (aguardaTotal)
           totaisPendentes_.emplace_back(int(doc_.paginas.size()) - 1, int(p.itens.size()) - 1);

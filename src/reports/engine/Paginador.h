@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "reports/engine/Documento.h"
@@ -96,11 +97,19 @@ class Paginador {
   Bloco bloco_;
   // Page numbers waiting for the number of pages: page index, item index.
   std::vector<std::pair<int, int>> totaisPendentes_;
-  // The shared copy of the last font printed: consecutive texts mostly share one.
-  Fonte ultimaFonte_;
-  FonteImpressa ultimaImpressa_;
-  // The most items and bands a page has held so far: room a new page reserves.
-  size_t itensPorPagina_ = 0, bandasPorPagina_ = 0;
+  // The shared copy of a font, from the few the run has printed (a report uses a handful,
+  // alternating from text to text), without the process-wide table's lock and hash.
+  FonteImpressa fonteImpressa(const Fonte& fonte);
+  std::vector<std::pair<Fonte, FonteImpressa>> fontes_;
+  size_t ultimaFonte_ = 0;
+  // A text's colour as the page model holds it; black for an invalid colour.
+  QRgb corDoTexto(const QColor& cor);
+  QColor ultimaCor_;
+  QRgb ultimoRgb_ = qRgb(0, 0, 0);
+  // The room the open page is filled in, and the room a block moving to a new page passes
+  // through; each kept by the run from page to page.
+  std::vector<Item> itensDaPagina_, itensMovidos_;
+  std::vector<BandaImpressa> bandasDaPagina_, bandasMovidas_;
 };
 
 }  // namespace rel

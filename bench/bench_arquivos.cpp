@@ -227,7 +227,7 @@ ArquivoPeriodo ManadCsv() {
         return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
       },
       [](const Execucao& e) {
-        return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).size());
+        return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).linhas.size());
       }};
 }
 

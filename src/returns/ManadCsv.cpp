@@ -15,7 +15,8 @@ namespace manadcsv {
 namespace {
 
 const char* const kEmpregados =
-    "SELECT A.IDSERVIDOR, A.SERVIDOR, A.PISPASEP, C.VINCULO, D.CARGO, A.D_ADMISSAO, B.N_BRUTO "
+    "SELECT A.IDSERVIDOR, A.SERVIDOR, A.PISPASEP, C.VINCULO, D.CARGO, A.D_ADMISSAO, B.N_BRUTO, "
+    "B.IDSERVIDOR "
     "FROM SERVIDORES A "
     "LEFT JOIN MENSAL B ON A.IDSERVIDOR = B.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO "
     "LEFT JOIN VINCULO C ON A.IDVINCULO = C.IDVINCULO "
@@ -40,23 +41,23 @@ QString Remuneracao(Dinheiro valor) {
   return FormataNumero(QStringLiteral("0.##"), valor);
 }
 
-QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
-                             const QString& cnpj) {
+Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj) {
   bd::Transacao t(con);
   const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   QHash<QString, Dinheiro> deducoes;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
     deducoes.insert(l[0].texto(), l[1].dinheiro());
   const QString competencia = ano + mes;
-  QVector<QStringList> r;
+  Linhas r;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados), periodo)) {
     const QString id = l[0].texto();
     const Dinheiro bruto = l[6].nulo() ? Dinheiro{} : l[6].dinheiro();
     const QDate admissao = l[5].data();
-    r.append({competencia, id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
-              admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-              QString(), QString(), Remuneracao(bruto - deducoes.value(id)), QStringLiteral("0"),
-              cnpj});
+    if (!l[7].nulo()) ++r.naFolha;
+    r.linhas.append(
+        {competencia, id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+         admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+         QString(), QString(), Remuneracao(bruto - deducoes.value(id)), QStringLiteral("0"), cnpj});
   }
   return r;
 }
@@ -67,16 +68,10 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        const QVector<QStringList> linhas = Carrega(con, mes, ano, cnpj);
-        {
-          bd::Transacao t(con);
-          r.naFolha = t.valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = :MES AND "
-                                             "ANO = :ANO"),
-                              {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
-                          .inteiro();
-        }
+        const Linhas linhas = Carrega(con, mes, ano, cnpj);
+        r.naFolha = linhas.naFolha;
         f.escreverLinha(kCabecalho);
-        for (const QStringList& l : linhas)
+        for (const QStringList& l : linhas.linhas)
           f.escreverLinha(csv::Linha(l));
       });
   r.gravado = a.gravado;

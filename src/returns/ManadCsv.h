@@ -24,9 +24,12 @@ QString Caminho(const QString& pastaSistema, const QString& mes, const QString& 
 // A remuneration in general number format: no trailing decimal zeros, decimal comma.
 QString Remuneracao(Dinheiro valor);
 
-// The twelve values of every employee's line, by name. Throws bd::ErroBanco.
-QVector<QStringList> Carrega(bd::Conexao& con, const QString& mes, const QString& ano,
-                             const QString& cnpj);
+struct Linhas {
+  QVector<QStringList> linhas;  // the twelve values of every employee's line, by name
+  qint64 naFolha = 0;           // of them, the employees with a month record of the period
+};
+// Reads the lines in one transaction. Throws bd::ErroBanco.
+Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj);
 
 struct Resultado {
   bool gravado = false;

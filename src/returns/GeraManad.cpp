@@ -235,9 +235,10 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
   }
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
+        const Fontes fontes = Carrega(con, c.inicio.year(), c.fim.year());
+        r.folhas = fontes.informacoes.size();
         Escreve(
-            c, Carrega(con, c.inicio.year(), c.fim.year()),
-            [&](const QString& l) { f.escreverLinha(l); }, progresso);
+            c, fontes, [&](const QString& l) { f.escreverLinha(l); }, progresso);
       });
   r.gravado = a.gravado;
   r.linhas = a.linhas;

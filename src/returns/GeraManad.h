@@ -93,6 +93,7 @@ struct Resultado {
   bool gravado = false;
   QString mensagem;
   qint64 linhas = 0;
+  qint64 folhas = 0;  // the payroll records (K250) written: none means the file has no payroll
 };
 // Checks, reads and writes `caminho`, reporting each block's lines as they are written.
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,

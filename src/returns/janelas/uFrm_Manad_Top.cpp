@@ -160,16 +160,14 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
   }
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo MANAD"), [&] {
     Gauge1->reset();
-    int folhas = 0;  // month records of the range, the file's payroll
-    const manad::Resultado r = manad::Gera(
-        ConexaoPrincipal(), c, caminho, [this, &folhas](manad::Bloco bloco, int feitos, int total) {
-          if (bloco == manad::Bloco::Informacoes) folhas = total;
-          if (feitos == 0) comecaBloco(bloco, total);
-          MostraProgresso(Gauge1, feitos, total);
-        });
+    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho,
+                                           [this](manad::Bloco bloco, int feitos, int total) {
+                                             if (feitos == 0) comecaBloco(bloco, total);
+                                             MostraProgresso(Gauge1, feitos, total);
+                                           });
     if (r.gravado)
       AvisaFimNoArquivo(
-          folhas, r.mensagem,
+          r.folhas, r.mensagem,
           {QStringLiteral("das folhas de %1 a %2")
                .arg(c.inicio.toString(QStringLiteral("dd/MM/yyyy")),
                     c.fim.toString(QStringLiteral("dd/MM/yyyy"))),

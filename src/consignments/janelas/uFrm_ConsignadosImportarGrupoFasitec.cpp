@@ -182,8 +182,8 @@ void TFrm_ConsignadosImportar::Importa() {
   if (!apenasZera && r.importados == 0) {
     Atencao(NadaImportado(DoArquivo(caminho),
                           QStringLiteral("As linhas recusadas e o motivo estão na lista. Os "
-                                         "consignados da folha %1/%2 ficaram como estavam.")
-                              .arg(periodo.mes, periodo.ano)));
+                                         "consignados %1 ficaram como estavam.")
+                              .arg(DaFolha(periodo.mes, periodo.ano))));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {

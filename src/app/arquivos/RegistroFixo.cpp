@@ -28,6 +28,12 @@ void confereTipo(const Campo& c, Tipo esperado) {
     throw ErroArquivo(QStringLiteral("O campo %1 não é do tipo do valor dado").arg(descreve(c)));
 }
 
+// Whether a date format also shows a time of day (hours, minutes, seconds, AM/PM, zone).
+bool mostraHora(const QString& formato) {
+  return std::any_of(formato.cbegin(), formato.cend(),
+                     [](QChar c) { return QStringView(u"hHmszaApt").contains(c); });
+}
+
 Excesso efetivo(const Campo& c) {
   if (c.excesso != Excesso::Padrao) return c.excesso;
   return c.tipo == Tipo::Texto ? Excesso::Corta : Excesso::Recusa;
@@ -223,7 +229,15 @@ Registro& Registro::data(const QString& nome, const QDateTime& quando) {
 }
 
 Registro& Registro::data(const QString& nome, const QDate& dia) {
-  return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime());
+  const int i = layout_->indice(nome);
+  const Campo& c = layout_->campos()[i];
+  // A day written without a time of day is formatted as a date: a local QDateTime asks the
+  // system's time zone for every value, which was most of a return file's own cost.
+  if (!dia.isValid() || mostraHora(c.formato))
+    return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime());
+  confereTipo(c, Tipo::Data);
+  coloca(i, ajusta(c, dia.toString(c.formato), true));
+  return *this;
 }
 
 QString Registro::montar() const {

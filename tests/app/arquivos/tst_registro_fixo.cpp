@@ -171,6 +171,35 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.montar(), completo().montar());
   }
 
+  // A day is written as the field's format shows it; a format with a time of day shows
+  // midnight.
+  void dataNoFormatoDoCampo_data() {
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QDate>("dia");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("ddMMyyyy") << QStringLiteral("ddMMyyyy") << QDate(2020, 3, 5)
+                              << QStringLiteral("05032020");
+    QTest::newRow("yyyyMMdd") << QStringLiteral("yyyyMMdd") << QDate(1999, 12, 31)
+                              << QStringLiteral("19991231");
+    QTest::newRow("dd/MM/yy") << QStringLiteral("dd/MM/yy") << QDate(2008, 2, 29)
+                              << QStringLiteral("29/02/08");
+    QTest::newRow("hhmmss") << QStringLiteral("hhmmss") << QDate(2020, 3, 5)
+                            << QStringLiteral("000000");
+    QTest::newRow("ddMMhh") << QStringLiteral("ddMMhh") << QDate(2020, 3, 5)
+                            << QStringLiteral("050300");
+  }
+  void dataNoFormatoDoCampo() {
+    QFETCH(QString, formato);
+    QFETCH(QDate, dia);
+    QFETCH(QString, esperado);
+    const int largura = int(esperado.size());
+    const Layout l(QStringLiteral("Data"), largura + 1,
+                   {data(QStringLiteral("Dia"), 1, largura, formato), fixoTexto(largura + 1, 1)});
+    Registro r(l);
+    r.data(QStringLiteral("Dia"), dia);
+    QCOMPARE(r.montar().left(esperado.size()), esperado);
+  }
+
   void dataAusenteEscreveZeros() {
     Registro r = completo();
     r.data(QStringLiteral("Pagamento"), QDate());

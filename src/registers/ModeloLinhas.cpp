@@ -46,10 +46,8 @@ int compara(const bd::Valor& a, const bd::Valor& b) {
     case bd::Valor::Tipo::Real:
       return bd::ComparaNumeros(a, b);
     case bd::Valor::Tipo::Data:
-    case bd::Valor::Tipo::DataHora: {
-      const QDateTime x = a.dataHora(), y = b.dataHora();
-      return x < y ? -1 : x > y ? 1 : 0;
-    }
+    case bd::Valor::Tipo::DataHora:
+      return bd::ComparaDatas(a, b);
     default:
       return QString::compare(a.texto(), b.texto(), Qt::CaseSensitive);
   }

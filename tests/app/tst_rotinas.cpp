@@ -8,6 +8,7 @@
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
+#include "support/FusoHorario.h"
 
 Q_DECLARE_METATYPE(bd::Valor)
 
@@ -348,6 +349,36 @@ class TstRotinas : public QObject {
     QFETCH(int, esperado);
     QCOMPARE(bd::ComparaNumeros(a, b), esperado);
     QCOMPARE(bd::ComparaNumeros(b, a), -esperado);
+  }
+  // Grids and report data sets order dates by day, then time, with no time zone between: on
+  // a São Paulo workstation the day daylight saving time began (no local midnight) still
+  // sorts between its neighbours, and a date alone is that day at midnight.
+  void comparaDatas_data() {
+    QTest::addColumn<bd::Valor>("a");
+    QTest::addColumn<bd::Valor>("b");
+    QTest::addColumn<int>("esperado");
+    const QDate inicioDoHorario(1999, 10, 3);
+    QTest::newRow("vespera") << bd::Valor(inicioDoHorario.addDays(-1)) << bd::Valor(inicioDoHorario)
+                             << -1;
+    QTest::newRow("dia seguinte") << bd::Valor(inicioDoHorario.addDays(1))
+                                  << bd::Valor(inicioDoHorario) << 1;
+    QTest::newRow("mesmo dia") << bd::Valor(inicioDoHorario) << bd::Valor(inicioDoHorario) << 0;
+    QTest::newRow("data e meia-noite") << bd::Valor(QDate(2020, 3, 5))
+                                       << bd::Valor(QDateTime(QDate(2020, 3, 5), QTime(0, 0))) << 0;
+    QTest::newRow("data e hora do dia")
+        << bd::Valor(QDate(2020, 3, 5)) << bd::Valor(QDateTime(QDate(2020, 3, 5), QTime(8, 30)))
+        << -1;
+    QTest::newRow("data e vespera com hora")
+        << bd::Valor(QDate(2020, 3, 5)) << bd::Valor(QDateTime(QDate(2020, 3, 4), QTime(23, 59)))
+        << 1;
+  }
+  void comparaDatas() {
+    QFETCH(bd::Valor, a);
+    QFETCH(bd::Valor, b);
+    QFETCH(int, esperado);
+    const teste::FusoHorario fuso(teste::kSaoPaulo);
+    QCOMPARE(bd::ComparaDatas(a, b), esperado);
+    QCOMPARE(bd::ComparaDatas(b, a), -esperado);
   }
   void decimalDeTexto() {
     QFETCH(QString, texto);

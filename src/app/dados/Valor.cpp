@@ -172,6 +172,16 @@ QTime Valor::hora() const {
   }
 }
 
+int ComparaDatas(const Valor& a, const Valor& b) {
+  const QDate x = a.data(), y = b.data();
+  if (x != y) return x < y ? -1 : 1;
+  const auto horaDoDia = [](const Valor& v) {
+    return v.tipo() == Valor::Tipo::DataHora ? v.hora() : QTime(0, 0);
+  };
+  const QTime h = horaDoDia(a), k = horaDoDia(b);
+  return h < k ? -1 : (h > k ? 1 : 0);
+}
+
 QDateTime Valor::dataHora() const {
   switch (tipo()) {
     case Tipo::DataHora:

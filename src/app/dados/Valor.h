@@ -108,4 +108,9 @@ class Valor {
   Variante v_;
 };
 
+// Two dates, or dates with a time of day, in order: -1, 0 or 1, by day and then by time (a
+// date alone at midnight), as the database orders them. No time zone enters: local midnight
+// does not exist on the days daylight saving time began (03/10/1999 in São Paulo).
+int ComparaDatas(const Valor& a, const Valor& b);
+
 }  // namespace bd

@@ -28,8 +28,7 @@ int comparaValores(const bd::Valor& a, const bd::Valor& b) {
   if (numerico(a.tipo()) && numerico(b.tipo())) return bd::ComparaNumeros(a, b);
   if ((a.tipo() == T::Data || a.tipo() == T::DataHora) &&
       (b.tipo() == T::Data || b.tipo() == T::DataHora)) {
-    const QDateTime x = a.dataHora(), y = b.dataHora();
-    return x < y ? -1 : (x > y ? 1 : 0);
+    return bd::ComparaDatas(a, b);
   }
   return a.texto().compare(b.texto());
 }

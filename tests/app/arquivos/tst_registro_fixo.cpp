@@ -7,6 +7,7 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/RegistroFixo.h"
+#include "support/FusoHorario.h"
 
 using namespace arquivos;
 
@@ -198,6 +199,15 @@ class TstRegistroFixo : public QObject {
     Registro r(l);
     r.data(QStringLiteral("Dia"), dia);
     QCOMPARE(r.montar().left(esperado.size()), esperado);
+  }
+
+  // On a São Paulo workstation, a birth or admission date on the day daylight saving time
+  // began (no local midnight) is written as that day, not as zeros.
+  void diaSemMeiaNoiteLocal() {
+    const teste::FusoHorario fuso(teste::kSaoPaulo);
+    Registro r = completo();
+    r.data(QStringLiteral("Pagamento"), QDate(1999, 10, 3));
+    QCOMPARE(r.montar().mid(26, 8), QStringLiteral("03101999"));
   }
 
   void dataAusenteEscreveZeros() {

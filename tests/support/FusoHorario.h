@@ -30,8 +30,8 @@ class FusoHorario {
   QByteArray antes_;
 };
 
-// Daylight saving time began at midnight of this day in São Paulo: the day has no local
-// midnight.
+// A Brazilian workstation's zone, where daylight saving time began at midnight: 03/10/1999,
+// among other days, has no local midnight there.
 inline constexpr const char* kSaoPaulo = "America/Sao_Paulo";
 
 }  // namespace teste

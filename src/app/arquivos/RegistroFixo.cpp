@@ -231,10 +231,11 @@ Registro& Registro::data(const QString& nome, const QDateTime& quando) {
 Registro& Registro::data(const QString& nome, const QDate& dia) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
-  // A day written without a time of day is formatted as a date: a local QDateTime asks the
-  // system's time zone for every value, which was most of a return file's own cost.
+  // A day is its own midnight, with no time zone: a local QDateTime asks the system's zone
+  // for every value (most of a return file's own cost), and has no midnight on the day
+  // daylight saving time began.
   if (!dia.isValid() || mostraHora(c.formato))
-    return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0)) : QDateTime());
+    return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0), Qt::UTC) : QDateTime());
   confereTipo(c, Tipo::Data);
   coloca(i, ajusta(c, dia.toString(c.formato), true));
   return *this;

@@ -208,6 +208,11 @@ class TstRegistroFixo : public QObject {
     Registro r = completo();
     r.data(QStringLiteral("Pagamento"), QDate(1999, 10, 3));
     QCOMPARE(r.montar().mid(26, 8), QStringLiteral("03101999"));
+    const Layout comHora(QStringLiteral("Data e hora"), 12,
+                         {data(QStringLiteral("Quando"), 1, 12, QStringLiteral("ddMMyyyyhhmm"))});
+    Registro h(comHora);
+    h.data(QStringLiteral("Quando"), QDate(1999, 10, 3));
+    QCOMPARE(h.montar(), QStringLiteral("031019990000"));
   }
 
   void dataAusenteEscreveZeros() {

@@ -13,6 +13,16 @@ QString DoBimestre(const QString& bimestre, const QString& ano) {
   return QStringLiteral("do bimestre %1 de %2").arg(bimestre, ano);
 }
 
+QString DoAno(const QString& ano) {
+  return QStringLiteral("do ano ") + ano;
+}
+
+QString DasFolhasDe(const QDate& inicio, const QDate& fim) {
+  return QStringLiteral("das folhas de %1 a %2")
+      .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")),
+           fim.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 QString NinguemNoArquivo(const QString& deOnde, const QString& soTem) {
   return QStringLiteral("Atenção, nenhuma pessoa %1 entrou no arquivo com as escolhas feitas: %2.")
       .arg(deOnde, soTem);

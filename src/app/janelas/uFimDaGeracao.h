@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // How a run that writes a file of persons ends for the clerk when nobody entered it: a
@@ -11,6 +12,10 @@
 QString DaFolha(const QString& mes, const QString& ano);
 // "do bimestre 3 de 2020".
 QString DoBimestre(const QString& bimestre, const QString& ano);
+// "do ano 2020".
+QString DoAno(const QString& ano);
+// "das folhas de 01/01/2020 a 31/12/2020".
+QString DasFolhasDe(const QDate& inicio, const QDate& fim);
 
 // What a file holds when nobody entered it, as the end of the warning says it.
 inline const QString kSoNomesDasColunas =

@@ -210,7 +210,7 @@ void TFrm_TransparenciaFolha::BCSVClick() {
             transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
                                      {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
       }))
-    AvisaFimNaPasta(linhas, kConcluido, {QStringLiteral("do ano %1").arg(ano), kSoNomesDasColunas},
+    AvisaFimNaPasta(linhas, kConcluido, {DoAno(ano), kSoNomesDasColunas},
                     Pasta(transparencia::kPastaAnual));
 }
 

@@ -168,9 +168,7 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
     if (r.gravado)
       AvisaFimNoArquivo(
           r.folhas, r.mensagem,
-          {QStringLiteral("das folhas de %1 a %2")
-               .arg(c.inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                    c.fim.toString(QStringLiteral("dd/MM/yyyy"))),
+          {DasFolhasDe(c.inicio, c.fim),
            QStringLiteral("ele não tem nenhum registro de folha (K250) nem de lançamento (K300)")},
           caminho);
     else

@@ -468,12 +468,16 @@ void bancos(bd::Conexao& con, int n) {
             "CONTACORRENTE_DIGITO, EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, "
             "EMPRESA_BAIRRO, EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, "
             "CODIGO_COMPROMISSO, REMESSA) VALUES (:C, :N, :B, :NB, '012345', '01234', '5', "
-            "'000300012345', '6', 'PREFEITURA MUNICIPAL DE BENCH', '12345678000190', "
+            ":CC, '6', 'PREFEITURA MUNICIPAL DE BENCH', '12345678000195', "
             "'RUA DO COMERCIO', '00100', 'CENTRO', 'MACEIO', '57000', '000', '02', '0001', 0)"),
         {{QStringLiteral("C"), QStringLiteral("%1").arg(k, 3, 10, QChar(u'0'))},
          {QStringLiteral("N"), QStringLiteral("FOLHA %1").arg(QString::fromUtf8(nome).toUpper())},
          {QStringLiteral("B"), QString::fromLatin1(banco)},
-         {QStringLiteral("NB"), QString::fromUtf8(nome)}});
+         {QStringLiteral("NB"), QString::fromUtf8(nome)},
+         // Caixa's account carries its operation in front; Bradesco's file takes 7 digits.
+         {QStringLiteral("CC"), QString::fromLatin1(banco) == u"237"
+                                    ? QStringLiteral("000000012345")
+                                    : QStringLiteral("000300012345")}});
   }
   bench::emLote(con,
                 QStringLiteral("UPDATE SERVIDORES SET IDBANCO = ?, BANCO_AGENCIA = ?, "
@@ -564,7 +568,7 @@ int sintetico(int n) {
   holerites(con);
   configuracaoBancos(pasta);
   InitializeGlobals(pasta);
-  Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");  // the bench agreements' body
+  Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");  // the bench agreements' body
   // The identity the MANAD file requires of the body.
   Global.OrgaoNome = QStringLiteral("PREFEITURA SINTETICA");
   Global.OrgaoCodigoIBGE = QStringLiteral("2704302");

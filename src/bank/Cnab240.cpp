@@ -8,6 +8,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/CamposRemessa.h"
+#include "bank/ConfereServidores.h"
 #include "bank/Convenio.h"
 
 namespace cnab240 {
@@ -56,6 +57,12 @@ bool caixa(Perfil p) {
   return p != Perfil::BancoDoBrasil;
 }
 
+// The file takes printable ASCII only: the agreement's and the installation's texts are
+// folded as the names are.
+Campo ascii(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao) {
+  return texto(nome, inicio, tamanho, excesso, true);
+}
+
 // Positions 1-8 of every record: bank, batch and record type.
 QVector<Campo> inicio(const QString& lote, const QString& tipo) {
   return {numero(kBanco, 1, 3, Excesso::Exato), fixoNumero(4, 4, lote), fixoNumero(8, 1, tipo)};
@@ -81,7 +88,7 @@ void empresa(QVector<Campo>& c, Perfil p, bool lote) {
   }
   c << numero(kAgencia, 53, 5, Excesso::Exato) << texto(kAgenciaDv, 58, 1, Excesso::Exato)
     << numero(kConta, 59, 12, Excesso::Exato) << texto(kContaDv, 71, 1, Excesso::Exato)
-    << fixoTexto(72, 1) << texto(kEmpresa, 73, 30);
+    << fixoTexto(72, 1) << ascii(kEmpresa, 73, 30);
 }
 
 Layout montaHeaderArquivo(Perfil p) {
@@ -89,7 +96,7 @@ Layout montaHeaderArquivo(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0000"), QStringLiteral("0"));
   c << fixoTexto(9, 9);
   empresa(c, p, false);
-  c << (bb ? texto(kNomeBanco, 103, 30) : fixoTexto(103, 30, kNomeCaixa)) << fixoTexto(133, 10)
+  c << (bb ? ascii(kNomeBanco, 103, 30) : fixoTexto(103, 30, kNomeCaixa)) << fixoTexto(133, 10)
     << fixoNumero(143, 1, QStringLiteral("1")) << data(kGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
     << data(kHoraGeracao, 152, 6, QStringLiteral("hhmmss"))
     << (bb ? fixoNumero(158, 6, QStringLiteral("000001")) : numero(kNsa, 158, 6))
@@ -107,9 +114,9 @@ Layout montaHeaderLote(Perfil p) {
     << fixoNumero(14, 3, p == Perfil::BancoDoBrasil ? QStringLiteral("020") : QStringLiteral("041"))
     << fixoTexto(17, 1);
   empresa(c, p, true);
-  c << fixoTexto(103, 40) << texto(kLogradouro, 143, 30) << texto(kNumero, 173, 5, Excesso::Exato)
-    << texto(kBairro, 178, 15) << texto(kCidade, 193, 20) << numero(kCep, 213, 5, Excesso::Exato)
-    << numero(kSufixoCep, 218, 3, Excesso::Exato) << texto(kUf, 221, 2, Excesso::Exato)
+  c << fixoTexto(103, 40) << ascii(kLogradouro, 143, 30) << texto(kNumero, 173, 5, Excesso::Exato)
+    << ascii(kBairro, 178, 15) << ascii(kCidade, 193, 20) << numero(kCep, 213, 5, Excesso::Exato)
+    << numero(kSufixoCep, 218, 3, Excesso::Exato) << ascii(kUf, 221, 2, Excesso::Exato)
     << fixoTexto(223, 18);
   return Layout(QStringLiteral("CNAB 240 header de lote"), kTamanho, c);
 }
@@ -144,10 +151,10 @@ Layout montaSegmentoA(Perfil p) {
 Layout montaSegmentoB() {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
   c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
-    << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << texto(kLogradouro, 33, 30)
-    << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << texto(kBairro, 83, 15)
-    << texto(kCidade, 98, 20) << numero(kCep, 118, 5, Excesso::Exato)
-    << numero(kSufixoCep, 123, 3, Excesso::Exato) << texto(kUf, 126, 2, Excesso::Exato)
+    << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << ascii(kLogradouro, 33, 30)
+    << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << ascii(kBairro, 83, 15)
+    << ascii(kCidade, 98, 20) << numero(kCep, 118, 5, Excesso::Exato)
+    << numero(kSufixoCep, 123, 3, Excesso::Exato) << ascii(kUf, 126, 2, Excesso::Exato)
     << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy")) << valor(kValorDocumento, 136, 15)
     << fixoNumero(151, 15) << fixoNumero(166, 15) << fixoNumero(181, 15) << fixoNumero(196, 15)
     << fixoTexto(211, 30);
@@ -191,7 +198,7 @@ QString documento(Perfil p, const QString& codigo) {
     case Perfil::BancoDoBrasil:
       return codigo.leftJustified(20, u' ');
     case Perfil::CaixaSIACC240:
-      return codigo.mid(2, 6).rightJustified(6, u'0').leftJustified(19, u' ') + u'1';
+      return DigitosPreenchidos(codigo, 8).mid(2, 6).leftJustified(19, u' ') + u'1';
     case Perfil::CaixaNSGD:
       break;
   }
@@ -199,8 +206,12 @@ QString documento(Perfil p, const QString& codigo) {
 }
 
 // The agreement must fit the fields as stored; the columns a profile does not read are not
-// asked for.
-void confereConvenio(const Remessa& r) {
+// asked for. Its CNPJ must be one.
+QString recusaConvenio(const Remessa& r) {
+  if (const QString m = remessa::RecusaCnpjConvenio(r.convenio(QStringLiteral("EMPRESA_CNPJ")),
+                                                    r.convenio(QStringLiteral("COD_CONVENIO")));
+      !m.isEmpty())
+    return m;
   const auto valor = [&r](const QString& coluna) {
     if (r.perfil != Perfil::CaixaNSGD) {
       if (coluna == u"TIPO_COMPROMISSO") return QStringLiteral("00");
@@ -208,16 +219,38 @@ void confereConvenio(const Remessa& r) {
     }
     return r.convenio(coluna);
   };
-  const remessa::ProblemaConvenio p = remessa::VerificaConvenio(valor);
-  if (!p.coluna.isEmpty()) throw ErroArquivo(p.mensagem);
+  return remessa::VerificaConvenio(valor).mensagem;
 }
 
-QString nsaValido(const Remessa& r) {
+// The SIACC 240 operation as segment A takes it: "000" when empty.
+QString operacaoSIACC(const QString& operacao) {
+  const QString op = operacao.trimmed();
+  return op.isEmpty() ? QStringLiteral("000") : op;
+}
+
+// What of an employee's row segment A cannot carry as stored.
+QStringList problemasFavorecido(Perfil p, const bd::Linha& s) {
+  if (p != Perfil::CaixaSIACC240)
+    return remessa::ProblemasFavorecido(s, {.agencia = 5, .conta = 12});
+  QStringList r = remessa::ProblemasFavorecido(s, {.agencia = 5, .matricula = 6});
+  const auto junta = [&r](const QString& m) {
+    if (!m.isEmpty()) r << m;
+  };
+  // The operation takes the account's first positions: three with "000", four otherwise.
+  const QString op = operacaoSIACC(campoDe(s, "BANCO_OPERACAO"));
+  junta(remessa::ProblemaDigitos(QStringLiteral("operação"), op, 4));
+  if (const QString m = remessa::ProblemaDigitos(QStringLiteral("conta"), campoDe(s, "BANCO_CONTA"),
+                                                 op == u"000" ? 9 : 8);
+      !m.isEmpty())
+    r << m + QStringLiteral(" com a operação \"%1\"").arg(op);
+  return r;
+}
+
+QString nsaInvalido(const Remessa& r) {
   bool ok = false;
   const QString nsa = r.nsa.trimmed().rightJustified(6, u'0');
   const int n = nsa.toInt(&ok);
-  if (!ok || n <= 0 || nsa.size() > 6) throw ErroArquivo(MensagemNSA());
-  return nsa;
+  return !ok || n <= 0 || nsa.size() > 6 ? MensagemNSA() : QString();
 }
 
 // The company fields both headers carry.
@@ -287,7 +320,7 @@ QString RecusaEnderecoSIACC(const EnderecoFixo& e) {
 }
 
 QString ContaSIACC(const QString& operacao, const QString& conta) {
-  const QString op = operacao.trimmed().isEmpty() ? QStringLiteral("000") : operacao.trimmed();
+  const QString op = operacaoSIACC(operacao);
   const QString c = DigitosPreenchidos(conta, 12);
   if (op == u"000") return (op + c.mid(3, 9)).rightJustified(12, u'0');
   return (op.rightJustified(4, u'0') + c.mid(4, 8)).rightJustified(12, u'0');
@@ -402,35 +435,53 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
     a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
   Registro b = segmentoBBase(r);
   Totais t;
+  QStringList recusados;
   for (const bd::Linha& s : r.selecao) {
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     t.soma += liquido;
-    preencheFavorecido(a, p, s);
-    a.numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
-    arquivo.escrever(a);
-    if (p == Perfil::BancoDoBrasil) continue;
-    b.numero(kSequenciaLote, ++t.detalhes)
-        .numero(kCpf, DigitosCpf(campoDe(s, "CPF")))
-        .valor(kValorDocumento, liquido);
-    arquivo.escrever(b);
+    try {
+      preencheFavorecido(a, p, s);
+      a.numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
+      arquivo.escrever(a);
+      if (p == Perfil::BancoDoBrasil) continue;
+      b.numero(kSequenciaLote, ++t.detalhes)
+          .numero(kCpf, DigitosCpf(campoDe(s, "CPF")))
+          .valor(kValorDocumento, liquido);
+      arquivo.escrever(b);
+    } catch (const ErroArquivo& e) {
+      // Whose record it is, for the clerk to correct; the others are still looked at.
+      recusados << remessa::NoServidor(campoDe(s, "COD_FUNCIONARIO"), campoDe(s, "NOME"),
+                                       e.texto());
+    }
   }
+  if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
   return t;
 }
 
 }  // namespace
 
+QString Recusa(const Remessa& r) {
+  const Perfil p = r.perfil;
+  if (caixa(p))
+    if (const QString m = nsaInvalido(r); !m.isEmpty()) return m;
+  if (const QString m = recusaConvenio(r); !m.isEmpty()) return m;
+  if (p == Perfil::CaixaSIACC240)
+    if (const QString m = RecusaEnderecoSIACC(r.endereco); !m.isEmpty()) return m;
+  // Segment B carries the CPF.
+  const QString cpf = p == Perfil::BancoDoBrasil
+                          ? QString()
+                          : RecusaCpf(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
+                                      QStringLiteral("NOME"), QStringLiteral("CPF"));
+  return remessa::JuntaRecusas(
+      {cpf, remessa::RecusaServidores(
+                r.selecao, QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("NOME"),
+                [p](const bd::Linha& s) { return problemasFavorecido(p, s); })});
+}
+
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const Perfil p = r.perfil;
-  const QString nsa = caixa(p) ? nsaValido(r) : QString();
-  confereConvenio(r);
-  if (p == Perfil::CaixaSIACC240)
-    if (const QString m = RecusaEnderecoSIACC(r.endereco); !m.isEmpty()) throw ErroArquivo(m);
-  // Segment B carries the CPF.
-  if (p != Perfil::BancoDoBrasil)
-    if (const QString m = RecusaCpf(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
-                                    QStringLiteral("NOME"), QStringLiteral("CPF"));
-        !m.isEmpty())
-      throw ErroArquivo(m);
+  if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
+  const QString nsa = caixa(p) ? r.nsa.trimmed().rightJustified(6, u'0') : QString();
   escreveHeaders(arquivo, r, nsa);
   const Totais t = escreveDetalhes(arquivo, r);
   // The counts and the sum come from the records written.

@@ -70,9 +70,16 @@ QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao);
 // The message of an NSA that is not a whole number above zero.
 QString MensagemNSA();
 
-// Writes the file's records. Throws arquivos::ErroArquivo (a refused field, the agreement,
-// the NSA, the SIACC 240 address, or employees without a valid CPF in the profiles that
-// carry it, with a message for the clerk) before any record is written.
+// Why the file cannot be written from `r`, for the clerk; empty when it can. Checked before
+// anything is written and before the clerk is asked for a path: the NSA (Caixa profiles),
+// the agreement (its CNPJ and the columns written as stored), the SIACC 240 address, and every
+// employee without a valid CPF (where segment B carries it), without a name, or whose agency,
+// account, operation or registration number (SIACC 240) would have to lose a digit other than
+// a zero in front to fit its field, all of them named.
+QString Recusa(const Remessa& r);
+
+// Writes the file's records. Throws arquivos::ErroArquivo (the refusal above before any
+// record is written; a field refused while writing names its employee).
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

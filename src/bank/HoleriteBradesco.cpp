@@ -3,8 +3,10 @@
 #include <QHash>
 
 #include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "bank/ConfereServidores.h"
 #include "bank/LogBanco.h"
 
 namespace holerite {
@@ -174,7 +176,22 @@ Dinheiro Soma(const QVector<Lancamento>& ls) {
 // What of an employee does not fit the file; empty when everything does.
 QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
   QStringList p;
-  if (const QString cpf = ProblemaCpf(s[QStringLiteral("CPF")].texto()); !cpf.isEmpty()) p << cpf;
+  const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
+  // The bank finds the payslip's owner by the name, the CPF and the account.
+  const auto semDigitos = [](const QString& v) {
+    QString t = v.trimmed();
+    while (t.startsWith(u'0'))
+      t.remove(0, 1);
+    return t.isEmpty();
+  };
+  for (const QString& m :
+       {remessa::ProblemaNome(col("SERVIDOR")), ProblemaCpf(col("CPF")),
+        semDigitos(col("BANCO_AGENCIA")) || semDigitos(col("BANCO_CONTA"))
+            ? QStringLiteral("agência ou conta bancária não informada")
+            : QString(),
+        remessa::ProblemaDigitos(QStringLiteral("agência"), col("BANCO_AGENCIA"), 5),
+        remessa::ProblemaDigitos(QStringLiteral("conta"), col("BANCO_CONTA"), 13)})
+    if (!m.isEmpty()) p << m;
   const Dinheiro creditos = Soma(l.creditos), debitos = Soma(l.debitos);
   const Dinheiro liquido = creditos - debitos;
   if (liquido.centavos() < 0)
@@ -199,7 +216,8 @@ QString RecusaDeValores(const bd::Linhas& servidores, const QHash<QString, Lanca
   }
   if (linhas.isEmpty()) return {};
   return QStringLiteral(
-             "Atenção, arquivo não gerado: valores que não cabem no arquivo dos servidores:\n") +
+             "Atenção, arquivo não gerado: dados de servidores que o arquivo não pode levar "
+             "como estão (corrija-os no cadastro do servidor):\n") +
          linhas.join(u'\n');
 }
 
@@ -252,6 +270,12 @@ Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar ti
   return Soma(ls);
 }
 
+// An empty check digit is written as "0", as the other bank files write it.
+QString DigitoDaConta(const QString& d) {
+  const QString t = d.trimmed();
+  return (t.isEmpty() ? QStringLiteral("0") : t).rightJustified(2, u' ');
+}
+
 void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
                      const Lancamentos& l) {
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
@@ -264,7 +288,7 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
       .data(kDataRemessa, a.dataRemessa)
       .numero(QStringLiteral("Agência"), col("BANCO_AGENCIA"))
       .numero(QStringLiteral("Conta"), col("BANCO_CONTA"))
-      .texto(QStringLiteral("Dígito da conta"), col("BANCO_CONTA_DIGITO").rightJustified(2, u' '))
+      .texto(QStringLiteral("Dígito da conta"), DigitoDaConta(col("BANCO_CONTA_DIGITO")))
       .numero(QStringLiteral("CPF"), cpf.left(9))
       .numero(QStringLiteral("Dígitos do CPF"), cpf.mid(9))
       .texto(QStringLiteral("PIS/PASEP"), col("PISPASEP").rightJustified(14, u' '))
@@ -346,6 +370,22 @@ QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa) {
       "ser utilizado \"I-Inclusão\" no Tipo de Remessa do Lote");
 }
 
+namespace {
+
+// The refusal of the file before its employees are read: the kind of remittance, the CNPJ.
+QString RecusaDoLote(const ArquivoHolerite& a) {
+  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return r;
+  return RecusaCnpj(a.cnpj, QStringLiteral("do órgão"), QStringLiteral("Órgão Público"));
+}
+
+}  // namespace
+
+QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a) {
+  if (const QString r = RecusaDoLote(a); !r.isEmpty()) return r;
+  return RecusaDeValores(CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros),
+                         CarregaLancamentos(conexao, a.lote.mes, a.lote.ano));
+}
+
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
                                                 const QString& caminho) {
   ResultadoArquivo recusa;
@@ -354,12 +394,8 @@ arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const Arqu
     recusa.erro = motivo;
     return recusa;
   };
-  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return recusado(r);
-  const QString cnpj = Digitos(a.cnpj);
-  if (cnpj.size() != 14)
-    return recusado(
-        QStringLiteral("Atenção, arquivo não gerado: o CNPJ do órgão \"%1\" não tem 14 dígitos.")
-            .arg(a.cnpj));
+  if (const QString r = RecusaDoLote(a); !r.isEmpty()) return recusado(r);
+  const QString cnpj = DigitosCnpj(a.cnpj);
   bd::Linhas servidores;
   QHash<QString, Lancamentos> lancamentos;
   try {

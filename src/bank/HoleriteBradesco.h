@@ -70,9 +70,14 @@ struct ArquivoHolerite {
 };
 
 // Writes the file of the batch's period at `caminho`. Employees whose values do not fit
-// their fields (a negative net, an amount too wide, a CPF missing or invalid), and a CNPJ
-// that is not 14 digits, refuse the whole run before anything is written, the message
-// listing them; any other refusal or failure also leaves no file.
+// their fields (a negative net, an amount too wide, a CPF missing or invalid, a blank name,
+// an agency or account missing, not digits or wider than its field), and a CNPJ of the body
+// that is missing or fails its check digits, refuse the whole run before anything is
+// written, the message listing them all; any other refusal or failure also leaves no file.
+// Why the file of `a` would be refused (the checks below), read before the clerk is asked
+// for a path; empty when it would be written. Throws bd::ErroBanco.
+QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a);
+
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
                                                 const QString& caminho);
 

@@ -5,6 +5,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/CamposRemessa.h"
+#include "bank/ConfereServidores.h"
 
 namespace bradesco {
 
@@ -64,17 +65,32 @@ Layout montaTrailer() {
                  numero(kSequencia, 195, 6)});
 }
 
+// The refusal of a ledger code the installation does not give; empty when it does.
+QString faltaRazao(const QString& codigo, const QString& chave) {
+  if (!codigo.trimmed().isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, informe a razão da conta Bradesco (%1) na seção [bancos] de clientes.ini!")
+      .arg(kChaveRazao + chave);
+}
+
 QString razaoConfigurada(const QString& codigo, const QString& chave) {
-  if (codigo.trimmed().isEmpty())
-    throw ErroArquivo(
-        QStringLiteral("Atenção, informe a razão da conta Bradesco (%1) na seção [bancos] de "
-                       "clientes.ini!")
-            .arg(kChaveRazao + chave));
+  if (const QString m = faltaRazao(codigo, chave); !m.isEmpty()) throw ErroArquivo(m);
   return codigo.trimmed();
 }
 
 QString coluna(const bd::Linha& l, const char* nome) {
   return l[nome].texto();
+}
+
+// An empty check digit is written as "0", as the CNAB 240 files write it.
+QString digito(const QString& d) {
+  const QString t = d.trimmed();
+  return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+// What of an employee's row the file cannot carry as stored.
+QStringList problemasServidor(const bd::Linha& s) {
+  return remessa::ProblemasFavorecido(s, {.agencia = 5, .conta = 7, .matricula = 6});
 }
 
 }  // namespace
@@ -108,8 +124,21 @@ Remessa DoConvenio(const std::function<QString(const QString&)>& convenio) {
   r.agencia = col("AGENCIA").trimmed();
   r.conta = DigitosPreenchidos(col("CONTACORRENTE"), 12).mid(5, 7);
   r.contaDigito = col("CONTACORRENTE_DIGITO").trimmed();
-  r.codigoEmpresa = col("EMPRESA_NUMEROCONVENIO").trimmed().mid(1, 5);
+  const QString numero = col("EMPRESA_NUMEROCONVENIO").trimmed();
+  r.codigoEmpresa = numero.mid(1, 5);
   r.empresa = col("EMPRESA");
+  // What the characters taken would leave behind: a digit other than a zero in front would
+  // debit another account or name another company.
+  const QString codigo = col("COD_CONVENIO");
+  if (const QString m =
+          remessa::ProblemaDigitos(QStringLiteral("Conta Corrente"), col("CONTACORRENTE"), 7);
+      !m.isEmpty())
+    r.recusaConvenio = remessa::RecusaDoConvenio(m, codigo);
+  else if (numero.size() == 6 && numero[0] != u'0')
+    r.recusaConvenio = remessa::RecusaDoConvenio(
+        QStringLiteral("Nº Convênio \"%1\" não cabe nas 5 posições do código da empresa")
+            .arg(numero),
+        codigo);
   return r;
 }
 
@@ -140,13 +169,27 @@ const Layout& Trailer() {
   return l;
 }
 
+QString Recusa(const Remessa& r) {
+  if (r.codigoEmpresa.size() != 5) return MensagemConvenio();
+  if (!r.recusaConvenio.isEmpty()) return r.recusaConvenio;
+  if (const QString m = faltaRazao(r.razoes.empresa, QStringLiteral("empresa")); !m.isEmpty())
+    return m;
+  for (const bd::Linha& s : r.selecao)
+    if (const QString m = faltaRazao(r.razoes.deServidor(coluna(s, "COD_FUNCIONARIO")),
+                                     QStringLiteral("servidores"));
+        !m.isEmpty())
+      return m;
+  return remessa::RecusaServidores(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
+                                   QStringLiteral("NOME"), problemasServidor);
+}
+
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
-  if (r.codigoEmpresa.size() != 5) throw ErroArquivo(MensagemConvenio());
+  if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
   Registro h(Header());
   h.numero(kAgencia, DigitosPreenchidos(r.agencia, 5))
       .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
       .numero(kConta, r.conta)
-      .texto(kContaDv, r.contaDigito.trimmed())
+      .texto(kContaDv, digito(r.contaDigito))
       .texto(kCodigoEmpresa, r.codigoEmpresa)
       .texto(kEmpresa, r.empresa)
       .data(kGeracao, r.geracao)
@@ -156,21 +199,30 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   Registro d(Detalhe());
   qint64 sequencia = 2;
   Dinheiro total;
+  QStringList recusados;
   for (const bd::Linha& s : r.selecao) {
     const QString id = coluna(s, "COD_FUNCIONARIO").trimmed();
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     total += liquido;
-    d.numero(kAgenciaServidor, DigitosPreenchidos(coluna(s, "BANCO_AGENCIA"), 5))
-        .numero(kRazaoServidor,
-                razaoConfigurada(r.razoes.deServidor(id), QStringLiteral("servidores")))
-        .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
-        .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO").trimmed())
-        .texto(kNome, coluna(s, "NOME"))
-        .numero(kMatricula, DigitosPreenchidos(id, 8).mid(2, 6))
-        .valor(kLiquido, liquido)
-        .numero(kSequencia, sequencia++);
-    arquivo.escrever(d);
+    // A ledger code missing from the installation is the same for everyone: not one of
+    // theirs.
+    const QString razao = razaoConfigurada(r.razoes.deServidor(id), QStringLiteral("servidores"));
+    try {
+      d.numero(kAgenciaServidor, DigitosPreenchidos(coluna(s, "BANCO_AGENCIA"), 5))
+          .numero(kRazaoServidor, razao)
+          .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
+          .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
+          .texto(kNome, coluna(s, "NOME"))
+          .numero(kMatricula, DigitosPreenchidos(id, 8).mid(2, 6))
+          .valor(kLiquido, liquido)
+          .numero(kSequencia, sequencia++);
+      arquivo.escrever(d);
+    } catch (const ErroArquivo& e) {
+      // Whose record it is, for the clerk to correct; the others are still looked at.
+      recusados << remessa::NoServidor(id, coluna(s, "NOME"), e.texto());
+    }
   }
+  if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
   Registro t(Trailer());
   t.valor(kTotal, total).numero(kSequencia, sequencia);
   arquivo.escrever(t);

@@ -38,11 +38,14 @@ struct Remessa {
   QDate geracao;
   bd::Linhas selecao;  // the employee selection, written in its order
   Razoes razoes;
+  // Why the agreement's columns do not give the fields above (an account or agreement number
+  // that would lose a digit other than a zero in front); empty when they do.
+  QString recusaConvenio;
 };
 
 // The agreement's fields as the file takes them from a CONVENIOS row: the account's
 // characters 6 to 12 and the agreement number's characters 2 to 6, each number zero-filled
-// to its stored width first.
+// to its stored width first; the characters left out must be zeros (recusaConvenio).
 Remessa DoConvenio(const std::function<QString(const QString& coluna)>& convenio);
 
 // The refusal of an agreement whose company code is not five characters.
@@ -60,8 +63,14 @@ const arquivos::Layout& Header();
 const arquivos::Layout& Detalhe();
 const arquivos::Layout& Trailer();
 
-// Writes the records. Throws arquivos::ErroArquivo (the agreement, a ledger code missing
-// from the installation, a refused field).
+// Why the file cannot be written from `r`; empty when it can. Checked before anything is
+// written and before the clerk is asked for a path: the agreement's company code, account and
+// agreement number, and every employee without a name or whose agency (5 digits), account (7)
+// or registration number (6) would lose a digit other than a zero in front, all of them named.
+QString Recusa(const Remessa& r);
+
+// Writes the records. Throws arquivos::ErroArquivo (the refusal above, a ledger code missing
+// from the installation, a field refused while writing naming its employee).
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

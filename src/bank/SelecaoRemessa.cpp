@@ -14,11 +14,22 @@ const char* const kColunas =
     "A.N_DESCONTOS AS DESCONTOS, A.N_LIQUIDO AS LIQUIDO, B.SERVIDOR AS NOME, B.BANCO_AGENCIA, "
     "B.BANCO_AGENCIA_DIGITO, B.BANCO_CONTA, B.BANCO_CONTA_DIGITO, B.BANCO_OPERACAO, B.CPF ";
 
-// The employees paid in the period at the agreement's bank, with or without an account.
-const char* const kPagos =
+// The employees paid in the period, whatever their bank.
+const char* const kPagosNoPeriodo =
     "FROM MENSAL A LEFT JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
-    "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0 AND A.SITUACAO = 'ATIVO' "
-    "AND B.IDBANCO = :IDBANCO";
+    "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0 AND A.SITUACAO = 'ATIVO'";
+
+// A bank code by its digits: "00001", "001" and "1" are one bank; null, blank or zeros only
+// is no bank.
+QString digitosBanco(const char* coluna) {
+  return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1)), '')").arg(QLatin1String(coluna));
+}
+
+// Those of them at the agreement's bank, with or without an account.
+QString pagos() {
+  return QString::fromLatin1(kPagosNoPeriodo) + QStringLiteral(" AND ") +
+         digitosBanco("B.IDBANCO") + QStringLiteral(" = :IDBANCO");
+}
 
 // An agency or account that is null, empty, blank or zeros only (any length) is no account.
 const char* const kSemConta =
@@ -46,14 +57,18 @@ QString clausula(TipoFiltro tipo) {
 }  // namespace
 
 QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome) {
-  QString sql = QString::fromLatin1(kColunas) + QString::fromLatin1(kPagos) +
-                QStringLiteral(" AND NOT ") + QString::fromLatin1(kSemConta) + clausula(tipo);
+  QString sql = QString::fromLatin1(kColunas) + pagos() + QStringLiteral(" AND NOT ") +
+                QString::fromLatin1(kSemConta) + clausula(tipo);
   if (ordenadaPorNome) sql += QStringLiteral(" ORDER BY B.SERVIDOR");
   return sql;
 }
 
 QString ChaveBancoServidor(const QString& bancoConvenio) {
-  return QStringLiteral("00") + bancoConvenio;
+  QString d = bancoConvenio.trimmed();
+  while (d.startsWith(u'0'))
+    d.remove(0, 1);
+  // An agreement without a bank code pays nobody: no employee's digits are "-".
+  return d.isEmpty() ? QStringLiteral("-") : d;
 }
 
 bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
@@ -73,25 +88,45 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
                      ParametrosSelecao(mes, ano, bancoConvenio, filtro));
 }
 
-bd::Linhas CarregaSemConta(bd::Conexao& conexao, const QString& mes, const QString& ano,
-                           const QString& bancoConvenio, const FiltroSelecao& filtro) {
+bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                                const QString& bancoConvenio, const FiltroSelecao& filtro) {
+  const QString banco = digitosBanco("B.IDBANCO");
+  // Why each one is left out, in the order the clerk corrects it: the bank, the agreement of
+  // the bank, the account at the agreement's bank. Another bank's employee with an agreement
+  // is paid by that bank's file.
+  const QString motivo =
+      QStringLiteral(
+          "CASE WHEN %1 = '' THEN 'B' "
+          "WHEN NOT EXISTS (SELECT 1 FROM CONVENIOS C WHERE %2 = %1) THEN 'C' "
+          "WHEN %1 = :IDBANCO AND %3 THEN 'A' END")
+          .arg(banco, digitosBanco("C.EMPRESA_BANCO_CODIGO"), QString::fromLatin1(kSemConta));
   bd::Transacao t(conexao);
-  return t.consultar(QStringLiteral("SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, B.SERVIDOR AS NOME ") +
-                         QString::fromLatin1(kPagos) + QStringLiteral(" AND ") +
-                         QString::fromLatin1(kSemConta) + clausula(filtro.tipo) +
-                         QStringLiteral(" ORDER BY A.IDSERVIDOR"),
-                     ParametrosSelecao(mes, ano, bancoConvenio, filtro));
+  return t.consultar(
+      QStringLiteral("SELECT * FROM (SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, B.SERVIDOR AS NOME, "
+                     "B.IDBANCO, ") +
+          motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kPagosNoPeriodo) +
+          clausula(filtro.tipo) +
+          QStringLiteral(") WHERE MOTIVO IS NOT NULL ORDER BY COD_FUNCIONARIO"),
+      ParametrosSelecao(mes, ano, bancoConvenio, filtro));
 }
 
-QString MensagemSemConta(const bd::Linhas& semConta) {
-  if (semConta.isEmpty()) return {};
+QString MensagemForaDoArquivo(const bd::Linhas& fora) {
+  if (fora.isEmpty()) return {};
   QStringList nomes;
-  for (const bd::Linha& l : semConta)
+  for (const bd::Linha& l : fora) {
+    const QString motivo = l[QStringLiteral("MOTIVO")].texto();
+    QString porque;
+    if (motivo == u"B")
+      porque = QStringLiteral("sem banco informado");
+    else if (motivo == u"C")
+      porque = QStringLiteral("sem convênio para o banco %1")
+                   .arg(l[QStringLiteral("IDBANCO")].texto().trimmed());
+    else
+      porque = QStringLiteral("sem agência ou conta bancária informada");
     nomes << l[QStringLiteral("COD_FUNCIONARIO")].texto().trimmed() + QStringLiteral(" - ") +
-                 l[QStringLiteral("NOME")].texto().trimmed();
-  return QStringLiteral(
-             "Servidores fora do arquivo por não terem agência ou conta bancária informada:\n") +
-         nomes.join(u'\n');
+                 l[QStringLiteral("NOME")].texto().trimmed() + QStringLiteral(": ") + porque;
+  }
+  return QStringLiteral("Servidores fora do arquivo:\n") + nomes.join(u'\n');
 }
 
 QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao) {

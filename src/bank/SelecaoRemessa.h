@@ -12,10 +12,11 @@ class Conexao;
 // The employees a bank file pays: the month records of the period with positive net pay,
 // active, whose employee holds an account at the agreement's bank, narrowed by at most one
 // filter. An agency or account that is null, empty, blank or zeros only is no account: the
-// employee is left out of every bank file and named to the clerk. Every bank file and the
-// authorisation listing read these rows, with the columns COD_FUNCIONARIO, MES, ANO, BRUTO,
-// DESCONTOS, LIQUIDO, NOME, BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA, BANCO_CONTA_DIGITO,
-// BANCO_OPERACAO, CPF.
+// employee is left out of every bank file and named to the clerk, as is one without a bank or
+// whose bank has no agreement. Bank codes are compared by their digits ("00001", "001", "1"). Every
+// bank file and the authorisation listing read these rows, with the columns COD_FUNCIONARIO, MES,
+// ANO, BRUTO, DESCONTOS, LIQUIDO, NOME, BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA,
+// BANCO_CONTA_DIGITO, BANCO_OPERACAO, CPF.
 namespace remessa {
 
 // The number is the one the dialogs show as the first character of their filter caption.
@@ -30,8 +31,8 @@ struct FiltroSelecao {
 // by name. Values are always bound: :MES, :ANO, :IDBANCO.
 QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome = false);
 
-// The employees' bank key is the agreement's three-digit bank code behind "00" ("001" ->
-// "00001").
+// The agreement's bank code as the employees' bank keys are compared with it: its digits
+// without the zeros in front ("001" -> "1", as "00001" is taken).
 QString ChaveBancoServidor(const QString& bancoConvenio);
 
 bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
@@ -43,12 +44,14 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome = false);
 
-// The employees the selection leaves out for want of an agency or account (otherwise they
-// would be paid), by code: columns COD_FUNCIONARIO and NOME. Throws bd::ErroBanco.
-bd::Linhas CarregaSemConta(bd::Conexao& conexao, const QString& mes, const QString& ano,
-                           const QString& bancoConvenio, const FiltroSelecao& filtro);
-// The end message's lines naming them; empty when there is none.
-QString MensagemSemConta(const bd::Linhas& semConta);
+// The employees of the period and the filter that no file of this agreement pays and no
+// other bank's file would: without a bank (MOTIVO "B"), at a bank without an agreement ("C",
+// with IDBANCO), or at the agreement's bank without an agency or account ("A"); columns
+// COD_FUNCIONARIO, NOME, IDBANCO, MOTIVO, by code. Throws bd::ErroBanco.
+bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
+                                const QString& bancoConvenio, const FiltroSelecao& filtro);
+// The end message's lines naming them, each with why; empty when there is none.
+QString MensagemForaDoArquivo(const bd::Linhas& fora);
 
 // The dialogs' caption of the filter in force (L_Filtro), whose first character is the
 // filter's number ("Filtro" for none): the code and `nome` of the pick; for one employee, the

@@ -1,6 +1,7 @@
 #include "bank/Siacc150.h"
 
 #include "bank/CamposRemessa.h"
+#include "bank/ConfereServidores.h"
 
 namespace siacc150 {
 
@@ -78,10 +79,6 @@ QString coluna(const bd::Linha& l, const char* nome) {
 
 }  // namespace
 
-QString MensagemCnpj() {
-  return QStringLiteral("CNPJ Inválida, Procedimento cancelado!");
-}
-
 const Layout& Header() {
   static const Layout l = montaHeader();
   return l;
@@ -95,10 +92,32 @@ const Layout& Trailer() {
   return l;
 }
 
+namespace {
+
+// What of an employee's row the file cannot carry as stored.
+QStringList problemasServidor(const bd::Linha& s) {
+  return remessa::ProblemasFavorecido(s, {.agencia = 4, .conta = 12, .matricula = 7});
+}
+
+}  // namespace
+
+QString Recusa(const Remessa& r) {
+  const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)).trimmed(); };
+  const QString codigo = col("COD_CONVENIO");
+  if (const QString m = remessa::RecusaCnpjConvenio(col("EMPRESA_CNPJ"), codigo); !m.isEmpty())
+    return m;
+  if (col("EMPRESA_NUMEROCONVENIO").size() < 6) return MensagemConvenio();
+  // The header keeps the agreement's agency in four positions.
+  if (const QString m = remessa::ProblemaDigitos(QStringLiteral("agência"), col("AGENCIA"), 4);
+      !m.isEmpty())
+    return remessa::RecusaDoConvenio(m, codigo);
+  return remessa::RecusaServidores(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
+                                   QStringLiteral("NOME"), problemasServidor);
+}
+
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)).trimmed(); };
-  if (col("EMPRESA_CNPJ").size() < 14) throw ErroArquivo(MensagemCnpj());
-  if (col("EMPRESA_NUMEROCONVENIO").size() < 6) throw ErroArquivo(MensagemConvenio());
+  if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
   Registro a(Header());
   a.numero(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
       .numero(kTipoCompromisso, DigitosPreenchidos(col("TIPO_COMPROMISSO"), 2))
@@ -115,22 +134,29 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   e.data(kPagamento, r.pagamento);
   qint64 sequencia = 1;
   Dinheiro total;
+  QStringList recusados;
   for (const bd::Linha& s : r.selecao) {
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     total += liquido;
     const QString nome = coluna(s, "NOME");
-    e.texto(kNome, nome)
-        .numero(kAgenciaServidor, ultimos(coluna(s, "BANCO_AGENCIA"), 4))
-        .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).left(12))
-        .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
-        .valor(kLiquido, liquido)
-        .numero(kMatricula, ultimos(coluna(s, "COD_FUNCIONARIO"), 7))
-        .texto(kNomeCompleto, nome)
-        .numero(kSequencia, sequencia)
-        .numero(kSequenciaFinal, sequencia);
-    arquivo.escrever(e);
+    try {
+      e.texto(kNome, nome)
+          .numero(kAgenciaServidor, ultimos(coluna(s, "BANCO_AGENCIA"), 4))
+          .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).left(12))
+          .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
+          .valor(kLiquido, liquido)
+          .numero(kMatricula, ultimos(coluna(s, "COD_FUNCIONARIO"), 7))
+          .texto(kNomeCompleto, nome)
+          .numero(kSequencia, sequencia)
+          .numero(kSequenciaFinal, sequencia);
+      arquivo.escrever(e);
+    } catch (const ErroArquivo& erro) {
+      // Whose record it is, for the clerk to correct; the others are still looked at.
+      recusados << remessa::NoServidor(coluna(s, "COD_FUNCIONARIO"), nome, erro.texto());
+    }
     ++sequencia;
   }
+  if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
   Registro z(Trailer());
   z.numero(kQuantidade, sequencia + 1).valor(kTotal, total).numero(kSequencia, sequencia);
   arquivo.escrever(z);

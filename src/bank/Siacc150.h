@@ -22,15 +22,22 @@ struct Remessa {
   QDate geracao;
 };
 
-// The refusals of an agreement without a full CNPJ or agreement number.
-QString MensagemCnpj();
+// The refusal of an agreement without a full agreement number.
 using remessa::MensagemConvenio;
 
 const arquivos::Layout& Header();
 const arquivos::Layout& Detalhe();
 const arquivos::Layout& Trailer();
 
-// Writes the records. Throws arquivos::ErroArquivo (the agreement, a refused field).
+// Why the file cannot be written from `r`; empty when it can. Checked before anything is
+// written and before the clerk is asked for a path: the agreement (a valid CNPJ, a full
+// agreement number, an agency of four digits once the zeros in front are taken off) and every
+// employee without a name or whose agency (4 digits), account (12) or registration number (7)
+// would lose a digit other than a zero in front, all of them named.
+QString Recusa(const Remessa& r);
+
+// Writes the records. Throws arquivos::ErroArquivo (the refusal above; a field refused while
+// writing names its employee).
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

@@ -46,7 +46,7 @@ void InsereConvenio(bd::Conexao& con, const QString& banco) {
           "EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, EMPRESA_BAIRRO, "
           "EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, CODIGO_COMPROMISSO, "
           "REMESSA) VALUES ('001', 'FOLHA', :B, 'BANCO DO CONVENIO', '123456', '01234', '5', "
-          "'000300012345', '6', 'PREFEITURA MUNICIPAL DE TESTE', '12345678000190', "
+          "'000300012345', '6', 'PREFEITURA MUNICIPAL DE TESTE', '12345678000195', "
           "'RUA DO COMERCIO', '00100', 'CENTRO', 'MACEIO', '57000', '123', '02', '0009', 0)"),
       {{QStringLiteral("B"), banco}});
 }
@@ -93,8 +93,19 @@ class TstCnab240 : public QObject {
     return LinhasDeLargura(caminho, 240);
   }
 
+  // The refusal of a file, checked to leave no file behind.
+  QString recusa(const cnab240::Remessa& r) {
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    QFile::remove(caminho);
+    const arquivos::ResultadoArquivo res = cnab240::Grava(caminho, r);
+    if (res.gravado || QFile::exists(caminho)) return {};
+    if (cnab240::Recusa(r) != res.erro) return QStringLiteral("not refused before writing");
+    return res.erro;
+  }
+
  private slots:
   void init() { banco.emplace(); }
+
   void cleanup() { banco.reset(); }
 
   // One employee: six records, A and B numbered 1 and 2, trailers counting 4 and 6.
@@ -112,13 +123,13 @@ class TstCnab240 : public QObject {
     r.nsa = QStringLiteral("7");
     const QStringList l = grava(r);
     QCOMPARE(l.size(), 6);
-    QCOMPARE(l[0], QStringLiteral("104") + "0000" + "0" + QString(9, ' ') + "2" + "12345678000190" +
+    QCOMPARE(l[0], QStringLiteral("104") + "0000" + "0" + QString(9, ' ') + "2" + "12345678000195" +
                        "123456" + "01P    0000   " + "01234" + "5" + "000300012345" + "6" + " " +
                        "PREFEITURA MUNICIPAL DE TESTE " +
                        QStringLiteral("CAIXA").leftJustified(30) + QString(10, ' ') + "1" +
                        "01062020" + "140509" + "000007" + "080" + "01600" + QString(54, ' ') +
                        "000" + QString(12, ' '));
-    QCOMPARE(Trecho(l[1], 1, 52), QStringLiteral("10400011C3001041 212345678000190123456020009") +
+    QCOMPARE(Trecho(l[1], 1, 52), QStringLiteral("10400011C3001041 212345678000195123456020009") +
                                       "01" + QString(6, ' '));
     QCOMPARE(Trecho(l[1], 143, 222), QStringLiteral("RUA DO COMERCIO").leftJustified(30) + "00100" +
                                          QStringLiteral("CENTRO").leftJustified(15) +
@@ -271,7 +282,7 @@ class TstCnab240 : public QObject {
         {0, 8, 8, "0"},
         {0, 9, 17, "         "},
         {0, 18, 18, "2"},
-        {0, 19, 32, "12345678000190"},
+        {0, 19, 32, "12345678000195"},
         {0, 53, 57, "01234"},
         {0, 58, 58, "5"},
         {0, 59, 70, "000300012345"},
@@ -424,6 +435,222 @@ class TstCnab240 : public QObject {
     QVERIFY(!res.gravado);
     QVERIFY2(res.erro.contains(mensagem), qPrintable(res.erro));
     QVERIFY(!QFile::exists(caminho));
+  }
+
+  // An agency, account, operation or registration number cut to fit its field would credit
+  // somebody else: zeros in front may be cut, any other digit refuses the file, naming the
+  // employee and the value as stored.
+  void identificadoresQueNaoCabem_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<int>("de");  // where segment A writes it, when written
+    QTest::addColumn<int>("ate");
+    QTest::addColumn<QString>("esperado");  // what is written, or what the refusal says
+    QTest::addColumn<bool>("gravado");
+    const int nsgd = int(Perfil::CaixaNSGD), bb = int(Perfil::BancoDoBrasil),
+              siacc = int(Perfil::CaixaSIACC240);
+    QTest::newRow("NSGD conta com hífen")
+        << nsgd << "00000042"
+        << "01234"
+        << "11111-1"
+        << "001" << 0 << 0 << "conta \"11111-1\" aceita somente números" << false;
+    QTest::newRow("NSGD agência curta") << nsgd << "00000042"
+                                        << "12"
+                                        << "000000012345"
+                                        << "001" << 24 << 28 << "00012" << true;
+    QTest::newRow("BB agência com letra")
+        << bb << "00000042"
+        << "12A4"
+        << "000000012345"
+        << "001" << 0 << 0 << "agência \"12A4\" aceita somente números" << false;
+    QTest::newRow("BB conta de 12 dígitos") << bb << "00000042"
+                                            << "01234"
+                                            << "987654321012"
+                                            << "001" << 30 << 41 << "987654321012" << true;
+    QTest::newRow("SIACC 240 zeros cortados") << siacc << "00000042"
+                                              << "01234"
+                                              << "000054321012"
+                                              << "001" << 30 << 41 << "000154321012" << true;
+    QTest::newRow("SIACC 240 dígito cortado")
+        << siacc << "00000042"
+        << "01234"
+        << "987654321012"
+        << "001" << 0 << 0
+        << "conta \"987654321012\" não cabe nas 8 posições do arquivo com a operação \"001\""
+        << false;
+    QTest::newRow("SIACC 240 operação 000") << siacc << "00000042"
+                                            << "01234"
+                                            << "000987654321"
+                                            << "000" << 30 << 41 << "000987654321" << true;
+    QTest::newRow("SIACC 240 operação 000 cortada")
+        << siacc << "00000042"
+        << "01234"
+        << "001987654321"
+        << "000" << 0 << 0
+        << "conta \"001987654321\" não cabe nas 9 posições do arquivo com a operação \"000\""
+        << false;
+    QTest::newRow("SIACC 240 matrícula de zeros") << siacc << "00345678"
+                                                  << "01234"
+                                                  << "000000012345"
+                                                  << "037" << 74 << 79 << "345678" << true;
+    QTest::newRow("SIACC 240 matrícula cortada")
+        << siacc << "12345678"
+        << "01234"
+        << "000000012345"
+        << "037" << 0 << 0 << "matrícula \"12345678\" não cabe nas 6 posições do arquivo" << false;
+  }
+  void identificadoresQueNaoCabem() {
+    QFETCH(int, perfil);
+    QFETCH(QString, id);
+    QFETCH(QString, agencia);
+    QFETCH(QString, conta);
+    QFETCH(QString, operacao);
+    QFETCH(int, de);
+    QFETCH(int, ate);
+    QFETCH(QString, esperado);
+    QFETCH(bool, gravado);
+    const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
+    InsereConvenio(con(), bancoConvenio);
+    Insere(con(), bancoConvenio,
+           {.id = id, .agencia = agencia, .conta = conta, .operacao = operacao});
+    const cnab240::Remessa r = remessa(Perfil(perfil), bancoConvenio);
+    if (!gravado) {
+      const QString erro = recusa(r);
+      QVERIFY2(erro.contains(id + QStringLiteral(" - ANA: ") + esperado), qPrintable(erro));
+      return;
+    }
+    const QStringList l = grava(r);
+    QVERIFY(l.size() >= 5);
+    QCOMPARE(Trecho(l[2], de, ate), esperado);
+  }
+
+  // Every employee at fault is named at once, with every fault of his.
+  void recusaNomeiaTodos() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000002"),
+            .nome = QStringLiteral("BIA"),
+            .agencia = QStringLiteral("1-2"),
+            .conta = QStringLiteral("998181818"),
+            .operacao = QStringLiteral("001")});
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000003"), .nome = QStringLiteral("  "), .cpf = QString()});
+    const QString erro = recusa(remessa(Perfil::CaixaSIACC240, QStringLiteral("104")));
+    QVERIFY2(erro.contains(QStringLiteral(
+                 "00000002 - BIA: agência \"1-2\" aceita somente números; conta \"998181818\" "
+                 "não cabe nas 8 posições do arquivo com a operação \"001\"")),
+             qPrintable(erro));
+    QVERIFY2(erro.contains(QStringLiteral("00000003: nome não informado")), qPrintable(erro));
+    QVERIFY2(erro.contains(QStringLiteral("CPF não informado")), qPrintable(erro));
+    QVERIFY(!erro.contains(QStringLiteral("00000001")));
+  }
+
+  // A favoured person without a name is refused by the bank: the file is refused naming his
+  // registration, in every profile.
+  void nomeEmBranco_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<bool>("nulo");
+    QTest::addColumn<QString>("nome");
+    for (const Perfil p : {Perfil::CaixaNSGD, Perfil::BancoDoBrasil, Perfil::CaixaSIACC240}) {
+      QTest::addRow("%d NULL", int(p)) << int(p) << true << QString();
+      QTest::addRow("%d vazio", int(p)) << int(p) << false << QStringLiteral("");
+      QTest::addRow("%d em branco", int(p)) << int(p) << false << QStringLiteral("   ");
+    }
+  }
+  void nomeEmBranco() {
+    QFETCH(int, perfil);
+    QFETCH(bool, nulo);
+    QFETCH(QString, nome);
+    const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
+    InsereConvenio(con(), bancoConvenio);
+    Insere(con(), bancoConvenio, {.id = QStringLiteral("00000007")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N"),
+                   {{QStringLiteral("N"), nulo ? bd::Valor() : bd::Valor(nome)}});
+    const QString erro = recusa(remessa(Perfil(perfil), bancoConvenio));
+    QVERIFY2(erro.contains(QStringLiteral("00000007: nome não informado")), qPrintable(erro));
+  }
+
+  // The agreement's CNPJ goes into both headers: missing or failing its check digits, the
+  // file is refused naming the agreement and where to correct it.
+  void cnpjDoConvenio_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<bool>("nulo");
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("problema");
+    for (const Perfil p : {Perfil::CaixaNSGD, Perfil::BancoDoBrasil, Perfil::CaixaSIACC240}) {
+      QTest::addRow("%d NULL", int(p)) << int(p) << true << QString() << "CNPJ não informado";
+      QTest::addRow("%d vazio", int(p)) << int(p) << false << ""
+                                        << "CNPJ não informado";
+      QTest::addRow("%d dígito errado", int(p)) << int(p) << false << "12345678000190"
+                                                << "CNPJ \"12345678000190\" inválido";
+      QTest::addRow("%d zeros", int(p)) << int(p) << false << "00000000000000"
+                                        << "CNPJ \"00000000000000\" inválido";
+    }
+  }
+  void cnpjDoConvenio() {
+    QFETCH(int, perfil);
+    QFETCH(bool, nulo);
+    QFETCH(QString, cnpj);
+    QFETCH(QString, problema);
+    const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
+    InsereConvenio(con(), bancoConvenio);
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_CNPJ = :C"),
+                   {{QStringLiteral("C"), nulo ? bd::Valor() : bd::Valor(cnpj)}});
+    Insere(con(), bancoConvenio, {.id = QStringLiteral("00000001")});
+    QCOMPARE(recusa(remessa(Perfil(perfil), bancoConvenio)),
+             QStringLiteral("Atenção, arquivo não gerado: ") + problema +
+                 QStringLiteral(" do convênio 001; corrija-o em \"Convênios\"."));
+  }
+
+  // The agreement's texts and the installation's address are folded to ASCII as the names
+  // are: no byte above 0x7E anywhere in the file.
+  void acentosDoConvenio_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::newRow("NSGD") << int(Perfil::CaixaNSGD);
+    QTest::newRow("Banco do Brasil") << int(Perfil::BancoDoBrasil);
+    QTest::newRow("SIACC 240") << int(Perfil::CaixaSIACC240);
+  }
+  void acentosDoConvenio() {
+    QFETCH(int, perfil);
+    const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
+    InsereConvenio(con(), bancoConvenio);
+    con().executar(QStringLiteral(
+        "UPDATE CONVENIOS SET EMPRESA = 'PREFEITURA DE SÃO JOSÉ DA LAJE', EMPRESA_BANCO = "
+        "'CAIXA ECONÔMICA FEDERAL', EMPRESA_ENDERECO = 'PRAÇA DA CONCEIÇÃO', EMPRESA_BAIRRO = "
+        "'JARDIM ÉDEN', EMPRESA_CIDADE = 'MACEIÓ'"));
+    Insere(con(), bancoConvenio, {.id = QStringLiteral("00000001")});
+    cnab240::Remessa r = remessa(Perfil(perfil), bancoConvenio);
+    r.endereco = {QStringLiteral("AVENIDA DA ÁGUA"), QStringLiteral("12"), QStringLiteral("POÇO"),
+                  QStringLiteral("SÃO MIGUEL"), QStringLiteral("57051-000")};
+    const QString caminho = dir.filePath(QStringLiteral("acentos.rem"));
+    QVERIFY(cnab240::Grava(caminho, r).gravado);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+      QVERIFY2(static_cast<unsigned char>(bytes[i]) <= 0x7E,
+               qPrintable(QStringLiteral("byte %1 at %2")
+                              .arg(int(static_cast<unsigned char>(bytes[i])), 0, 16)
+                              .arg(i)));
+    const QStringList l = LinhasDeLargura(caminho, 240);
+    QCOMPARE(Trecho(l[0], 73, 102), QStringLiteral("PREFEITURA DE SAO JOSE DA LAJE"));
+    QCOMPARE(Trecho(l[1], 143, 172), QStringLiteral("PRACA DA CONCEICAO").leftJustified(30));
+    QCOMPARE(Trecho(l[1], 178, 192), QStringLiteral("JARDIM EDEN").leftJustified(15));
+    QCOMPARE(Trecho(l[1], 193, 212), QStringLiteral("MACEIO").leftJustified(20));
+    if (perfil == int(Perfil::BancoDoBrasil)) {
+      QCOMPARE(Trecho(l[0], 103, 132), QStringLiteral("CAIXA ECONOMICA FEDERAL").leftJustified(30));
+    } else if (perfil == int(Perfil::CaixaSIACC240)) {
+      QCOMPARE(Trecho(l[3], 33, 62), QStringLiteral("AVENIDA DA AGUA").rightJustified(30));
+      QCOMPARE(Trecho(l[3], 83, 97), QStringLiteral("POCO").rightJustified(15));
+      QCOMPARE(Trecho(l[3], 98, 117), QStringLiteral("SAO MIGUEL").rightJustified(20));
+    } else {
+      QCOMPARE(Trecho(l[3], 33, 62), QStringLiteral("PRACA DA CONCEICAO").leftJustified(30));
+      QCOMPARE(Trecho(l[3], 83, 97), QStringLiteral("JARDIM EDEN").leftJustified(15));
+    }
   }
 };
 

@@ -49,11 +49,17 @@ void InsereConvenio(bd::Conexao& con, const QString& codigo, const QString& banc
           "EMPRESA, EMPRESA_CNPJ, EMPRESA_ENDERECO, EMPRESA_NUMERO, EMPRESA_BAIRRO, "
           "EMPRESA_CIDADE, EMPRESA_CEP1, EMPRESA_CEP2, TIPO_COMPROMISSO, CODIGO_COMPROMISSO, "
           "REMESSA) VALUES (:C, 'FOLHA', :B, 'BANCO', '123456', '01234', '5', '000300012345', "
-          "'6', 'PREFEITURA', '12345678000190', 'RUA A', '00100', 'CENTRO', 'MACEIO', '57000', "
+          "'6', 'PREFEITURA', '12345678000195', 'RUA A', '00100', 'CENTRO', 'MACEIO', '57000', "
           "'123', '02', '0001', :R)"),
       {{QStringLiteral("C"), codigo},
        {QStringLiteral("B"), banco},
        {QStringLiteral("R"), remessa}});
+  // Bradesco's file takes the account's last seven digits and the agreement number's last
+  // five: the others are zeros there.
+  if (banco == u"237")
+    con.executar(QStringLiteral("UPDATE CONVENIOS SET CONTACORRENTE = '000000012345', "
+                                "EMPRESA_NUMEROCONVENIO = '023456' WHERE COD_CONVENIO = :C"),
+                 {{QStringLiteral("C"), codigo}});
 }
 
 void InsereServidor(bd::Conexao& con, const QString& id, const QString& banco) {
@@ -73,6 +79,7 @@ std::unique_ptr<TFrm_Remessa240> CriaDialogo(const QString& qual, bd::Conexao& c
   Global.BancoRemessa = qual == u"Bradesco" ? 237 : 0;
   if (qual == u"TFrm_GerarCNAB240_NSGD") return std::make_unique<TFrm_GerarCNAB240_NSGD>(con);
   if (qual == u"TFrm_GerarCNABSIAC240") return std::make_unique<TFrm_GerarCNABSIAC240>(con);
+  if (qual == u"TFrm_GerarSIACC150_NSGD") return std::make_unique<TFrm_GerarSIACC150_NSGD>(con);
   if (qual == u"TFrm_BancoDoBrasil") return std::make_unique<TFrm_BancoDoBrasil>(con);
   if (qual == u"TFrm_GerarCNAB240" || qual == u"Bradesco")
     return std::make_unique<TFrm_GerarCNAB240>(con);
@@ -505,7 +512,11 @@ class TstFrmGerarCnab240 : public QObject {
     mensagens->limpar();
     Clica(&f, "Botao_Gerar");
     QCOMPARE(mensagens->quantidade(), 1);
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("CNPJ Inválida, Procedimento cancelado!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, arquivo não gerado: CNPJ \"1234567800019\" inválido do "
+                            "convênio 001; corrija-o em \"Convênios\"."));
+    // Refused before the save box.
+    QVERIFY(sugerido.isEmpty());
     QVERIFY(!QFile::exists(caminho));
   }
 
@@ -626,10 +637,12 @@ class TstFrmGerarCnab240 : public QObject {
     respondeArquivo(caminho);
     mensagens->limpar();
     Clica(&f, "Botao_Gerar");
-    QCOMPARE(mensagens->textos().size(), 2);
+    // Refused before the save box, and no box naming a path before the refusal.
+    QCOMPARE(mensagens->textos().size(), 1);
     QVERIFY2(mensagens->ultimo().contains(QStringLiteral("siacc240_numero")),
              qPrintable(mensagens->ultimo()));
     QVERIFY(!mensagens->ultimo().contains(QStringLiteral("siacc240_cep")));
+    QVERIFY(sugerido.isEmpty());
     QVERIFY(!QFile::exists(caminho));
 
     QVERIFY(ini.open(QIODevice::Append));
@@ -637,9 +650,9 @@ class TstFrmGerarCnab240 : public QObject {
     ini.close();
     mensagens->limpar();
     Clica(&f, "Botao_Gerar");
-    QCOMPARE(mensagens->textos(),
-             (QStringList{caminho, QStringLiteral("Arquivo ") + caminho +
-                                       QStringLiteral(" Gerado com SUCESSO !")}));
+    // The path once, in the end message of the file written.
+    QCOMPARE(mensagens->textos(), (QStringList{QStringLiteral("Arquivo ") + caminho +
+                                               QStringLiteral(" Gerado com SUCESSO !")}));
     const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 6);
     QCOMPARE(l[2].mid(29, 12), QStringLiteral("003700012345"));
@@ -672,9 +685,87 @@ class TstFrmGerarCnab240 : public QObject {
     Clica(&f, "Botao_Gerar");
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho +
-                 QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo por não "
-                                "terem agência ou conta bancária informada:\n00000002 - BIA"));
+                 QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo:\n00000002 "
+                                "- BIA: sem agência ou conta bancária informada"));
     QCOMPARE(LinhasArquivo(caminho).size(), 6);
+  }
+
+  // Every bank dialog names, in its end message, the employees of the filter that no bank
+  // file pays: without a bank, at a bank without an agreement, without an account at the
+  // agreement's bank; an employee whose bank code is the agreement's by its digits is paid.
+  void foraDoArquivoNomeadoNaMensagemFinal_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("digitos");  // the agreement's bank as some records keep it
+    QTest::newRow("NSGD") << "TFrm_GerarCNAB240_NSGD"
+                          << "104"
+                          << "104";
+    QTest::newRow("SIACC 150") << "TFrm_GerarSIACC150_NSGD"
+                               << "104"
+                               << "104";
+    QTest::newRow("SIACC 240") << "TFrm_GerarCNABSIAC240"
+                               << "104"
+                               << "0104";
+    QTest::newRow("Banco do Brasil") << "TFrm_GerarCNAB240"
+                                     << "001"
+                                     << "1";
+    QTest::newRow("Banco do Brasil 2019") << "TFrm_BancoDoBrasil"
+                                          << "001"
+                                          << "001";
+    QTest::newRow("Bradesco") << "Bradesco"
+                              << "237"
+                              << "237";
+  }
+  void foraDoArquivoNomeadoNaMensagemFinal() {
+    QFETCH(QString, dialogo);
+    QFETCH(QString, banco);
+    QFETCH(QString, digitos);
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write(
+        "\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n"
+        "bradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
+    ini.close();
+    InsereCadastrosDoServidor(con());
+    InsereConvenio(con(), QStringLiteral("001"), banco);
+    const QStringList nomes{"ANA", "BIA", "CAIO", "DUDA", "EVA"};
+    for (int i = 0; i < nomes.size(); ++i) {
+      const QString id = QStringLiteral("0000000%1").arg(i + 1);
+      InsereServidor(con(), id, banco);
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = :I"),
+                     {{QStringLiteral("N"), nomes[i]}, {QStringLiteral("I"), id}});
+    }
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET IDBANCO = NULL WHERE IDSERVIDOR = '00000002'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET IDBANCO = '00341' WHERE IDSERVIDOR = '00000003'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET BANCO_CONTA = NULL WHERE IDSERVIDOR = '00000004'"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B WHERE IDSERVIDOR = "
+                                  "'00000005'"),
+                   {{QStringLiteral("B"), digitos}});
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
+    const auto f = CriaDialogo(dialogo, con());
+    f->show();
+    digitaData(f.get(), QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(f.get(), "ED_NSA")->setText(QStringLiteral("000001"));
+    escolheConvenio(*f);
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraCentros"), QStringLiteral("0012"));
+    Clica(f.get(), "bCentro");
+    QCOMPARE(f->selecao().size(), 2);
+    const QString caminho = saida.filePath(dialogo + QStringLiteral(".rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(f.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("sucesso"), Qt::CaseInsensitive),
+             qPrintable(mensagens->ultimo()));
+    QVERIFY2(mensagens->ultimo().endsWith(QStringLiteral(
+                 "\n\nServidores fora do arquivo:\n00000002 - BIA: sem banco informado\n00000003 "
+                 "- CAIO: sem convênio para o banco 00341\n00000004 - DUDA: sem agência ou conta "
+                 "bancária informada")),
+             qPrintable(mensagens->ultimo()));
+    QVERIFY(QFile::exists(caminho));
   }
 
   // With the option on, picking the agreement proposes its last file number plus one;
@@ -719,10 +810,12 @@ class TstFrmGerarCnab240 : public QObject {
     QVERIFY(Botao(&f, "Botao_Gerar")->isEnabled());
     const QString caminho = saida.filePath(QStringLiteral("CNAB240.REM"));
     respondeArquivo(caminho);
+    mensagens->limpar();
     Clica(&f, "Botao_Gerar");
     QCOMPARE(QFileInfo(sugerido).fileName(), QStringLiteral("CNAB240.REM"));
-    QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"));
+    // The path once, in the end message.
+    QCOMPARE(mensagens->textos(), (QStringList{QStringLiteral("Arquivo ") + caminho +
+                                               QStringLiteral(" Gerado com SUCESSO !")}));
     const QStringList l = LinhasArquivo(caminho);
     QCOMPARE(l.size(), 5);
     QCOMPARE(l[2].mid(177, 40), QStringLiteral("Salario 01/2020").leftJustified(40));
@@ -879,7 +972,9 @@ class TstFrmGerarCnab240 : public QObject {
     razoesBradesco();
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
-    // Paid by another bank: Bradesco's selection of the period has nobody.
+    // Paid by another bank, under its own agreement: Bradesco's selection of the period has
+    // nobody, and nobody is left out of every file.
+    InsereConvenio(con(), QStringLiteral("002"), QStringLiteral("104"));
     InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
     con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '02', IDCENTRO = '0002'"));
     if (outroGrupoPago) {

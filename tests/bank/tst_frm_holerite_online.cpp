@@ -53,7 +53,7 @@ class TstFrmHoleriteOnline : public QObject {
   }
   void init() {
     modulo.emplace();
-    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");
+    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");
     Global.CodigoEmpresaHolerite = QStringLiteral("000000123");
     con().executar(
         QStringLiteral("INSERT INTO TIPOCOMPROVANTE (IDTIPO, TIPO) VALUES ('001', 'MENSAL')"));
@@ -165,6 +165,39 @@ class TstFrmHoleriteOnline : public QObject {
     QVERIFY(!perguntado);
     QVERIFY(!QFile::exists(caminho()));
     QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Gerar")->isEnabled());
+  }
+
+  // Whatever refuses the file (the body's CNPJ, an employee's data) is said before the file
+  // dialog, and nothing is written.
+  void recusadoAntesDoCaminho_data() {
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("CNPJ do órgão") << "12.345.678/0001-90" << QString()
+                                   << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" "
+                                      "inválido do órgão; corrija-o em \"Órgão Público\".";
+    QTest::newRow("nome em branco") << "12.345.678/0001-95"
+                                    << "UPDATE SERVIDORES SET SERVIDOR = NULL"
+                                    << "nome não informado";
+  }
+  void recusadoAntesDoCaminho() {
+    QFETCH(QString, cnpj);
+    QFETCH(QString, sql);
+    QFETCH(QString, mensagem);
+    Global.OrgaoCNPJ = cnpj;
+    if (!sql.isEmpty()) con().executar(sql);
+    GravadorMensagens msgs;
+    escolheLote(QStringLiteral("1"));
+    bool perguntado = false;
+    f().escolheCaminho = [&](const QString&) {
+      perguntado = true;
+      return caminho();
+    };
+    clica(janela.get(), "Botao_Gerar");
+    QCOMPARE(msgs.textos().size(), 1);
+    QVERIFY2(msgs.ultimo().endsWith(mensagem), qPrintable(msgs.ultimo()));
+    QVERIFY(!perguntado);
+    QVERIFY(!QFile::exists(caminho()));
   }
 
   void caminhoCancelado() {

@@ -66,7 +66,7 @@ class TstHoleriteBradesco : public QObject {
     a.filtros.situacao = QStringLiteral("ATIVO");
     a.dataRemessa = QDate(2020, 4, 5);
     a.codigoEmpresa = QStringLiteral("123456789");
-    a.cnpj = QStringLiteral("12.345.678/0001-90");
+    a.cnpj = QStringLiteral("12.345.678/0001-95");
     a.mensagem = QStringLiteral("BOM TRABALHO");
     return a;
   }
@@ -114,7 +114,7 @@ class TstHoleriteBradesco : public QObject {
   void semServidoresDoisRegistros() {
     const QStringList l = gera(arquivo());
     QCOMPARE(l.size(), 2);
-    QCOMPARE(l[0], QStringLiteral("0REMESSA HPAG EMPRESA1234567890000000120123456780001900504"
+    QCOMPARE(l[0], QStringLiteral("0REMESSA HPAG EMPRESA1234567890000000120123456780001950504"
                                   "2020I00777") +
                        QString(177, u' ') + QStringLiteral("00001"));
     QCOMPARE(l[1], QStringLiteral("900002") + QString(239, u' ') + QStringLiteral("00002"));
@@ -290,6 +290,93 @@ class TstHoleriteBradesco : public QObject {
              qPrintable(r.erro));
     QVERIFY2(linhas[3].startsWith(QStringLiteral("00000003 - JOSÉ DA SILVA: valor")),
              qPrintable(r.erro));
+  }
+
+  // The body's CNPJ goes into the header: missing or failing its check digits, the file is
+  // refused naming where to correct it.
+  void cnpjDoOrgao_data() {
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("vazio") << ""
+                           << "CNPJ não informado";
+    QTest::newRow("dígito errado") << "12.345.678/0001-90"
+                                   << "CNPJ \"12.345.678/0001-90\" inválido";
+    QTest::newRow("curto") << "12.345.678/0001"
+                           << "CNPJ \"12.345.678/0001\" inválido";
+  }
+  void cnpjDoOrgao() {
+    QFETCH(QString, cnpj);
+    QFETCH(QString, problema);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    ArquivoHolerite a = arquivo();
+    a.cnpj = cnpj;
+    const QString mensagem = QStringLiteral("Atenção, arquivo não gerado: ") + problema +
+                             QStringLiteral(" do órgão; corrija-o em \"Órgão Público\".");
+    QCOMPARE(holerite::RecusaHolerite(con(), a), mensagem);
+    const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(con(), a, caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.erro, mensagem);
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // The bank finds a payslip's owner by name, CPF and account: a blank name, an agency or
+  // account missing, not digits or wider than its field refuse the file naming each one.
+  void dadosBancarios_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<bool>("nulo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("nome nulo") << "SERVIDOR" << true << QString() << "nome não informado";
+    QTest::newRow("nome em branco") << "SERVIDOR" << false << "   "
+                                    << "nome não informado";
+    QTest::newRow("agência nula") << "BANCO_AGENCIA" << true << QString()
+                                  << "agência ou conta bancária não informada";
+    QTest::newRow("conta de zeros") << "BANCO_CONTA" << false << "00000"
+                                    << "agência ou conta bancária não informada";
+    QTest::newRow("conta com hífen") << "BANCO_CONTA" << false << "11111-1"
+                                     << "conta \"11111-1\" aceita somente números";
+  }
+  void dadosBancarios() {
+    QFETCH(QString, coluna);
+    QFETCH(bool, nulo);
+    QFETCH(QString, valor);
+    QFETCH(QString, problema);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000002")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000003")});
+    for (const char* id : {"00000001", "00000003"})
+      con().executar(
+          QStringLiteral("UPDATE SERVIDORES SET %1 = :V WHERE IDSERVIDOR = :I").arg(coluna),
+          {{QStringLiteral("V"), nulo ? bd::Valor() : bd::Valor(valor)},
+           {QStringLiteral("I"), QString::fromLatin1(id)}});
+    const arquivos::ResultadoArquivo r =
+        holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY(!QFile::exists(caminho()));
+    const QStringList linhas = r.erro.split(u'\n');
+    QCOMPARE(linhas.size(), 3);
+    for (int i : {1, 2}) {
+      QVERIFY2(
+          linhas[i].startsWith(i == 1 ? QStringLiteral("00000001") : QStringLiteral("00000003")),
+          qPrintable(r.erro));
+      QVERIFY2(linhas[i].endsWith(u' ' + problema), qPrintable(r.erro));
+    }
+  }
+
+  // An account check digit left empty is written as "0", as the other bank files write it.
+  void digitoDaContaVazio_data() {
+    QTest::addColumn<bool>("nulo");
+    QTest::newRow("NULL") << true;
+    QTest::newRow("vazio") << false;
+  }
+  void digitoDaContaVazio() {
+    QFETCH(bool, nulo);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_CONTA_DIGITO = :D"),
+                   {{QStringLiteral("D"), nulo ? bd::Valor() : bd::Valor(QStringLiteral(""))}});
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l.size(), 10);
+    QCOMPARE(Trecho(l[1], 42, 43), QStringLiteral(" 0"));
   }
 };
 

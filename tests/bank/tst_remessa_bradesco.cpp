@@ -138,7 +138,7 @@ class TstRemessaBradesco : public QObject {
     const QHash<QString, QString> c{{"AGENCIA", "01234"},
                                     {"CONTACORRENTE", "12345"},
                                     {"CONTACORRENTE_DIGITO", "7"},
-                                    {"EMPRESA_NUMEROCONVENIO", "123456"},
+                                    {"EMPRESA_NUMEROCONVENIO", "023456"},
                                     {"EMPRESA", "CAMARA"}};
     const bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
     QCOMPARE(r.agencia, QStringLiteral("01234"));
@@ -146,6 +146,133 @@ class TstRemessaBradesco : public QObject {
     QCOMPARE(r.contaDigito, QStringLiteral("7"));
     QCOMPARE(r.codigoEmpresa, QStringLiteral("23456"));
     QCOMPARE(r.empresa, QStringLiteral("CAMARA"));
+    QCOMPARE(r.recusaConvenio, QString());
+  }
+
+  // The characters the file does not take from the agreement's account and number must be
+  // zeros: another digit would debit another account or name another company.
+  void convenioQueNaoCabe_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("conta") << "CONTACORRENTE"
+                           << "000300012345"
+                           << "Conta Corrente \"000300012345\" não cabe nas 7 posições do arquivo";
+    QTest::newRow("número do convênio")
+        << "EMPRESA_NUMEROCONVENIO"
+        << "123456"
+        << "Nº Convênio \"123456\" não cabe nas 5 posições do código da empresa";
+  }
+  void convenioQueNaoCabe() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, problema);
+    QHash<QString, QString> c{{"COD_CONVENIO", "007"},
+                              {"AGENCIA", "01234"},
+                              {"CONTACORRENTE", "000001234567"},
+                              {"CONTACORRENTE_DIGITO", "7"},
+                              {"EMPRESA_NUMEROCONVENIO", "023456"},
+                              {"EMPRESA", "CAMARA"}};
+    c[coluna] = valor;
+    bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
+    r.razoes = remessa().razoes;
+    const QString mensagem = QStringLiteral("Atenção, arquivo não gerado: ") + problema +
+                             QStringLiteral(" do convênio 007; corrija-o em \"Convênios\".");
+    QCOMPARE(r.recusaConvenio, mensagem);
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, mensagem);
+    QVERIFY(!QFile::exists(caminho));
+  }
+
+  // An employee's agency, account or registration number cut to fit its field would credit
+  // somebody else: zeros in front may be cut, any other digit refuses the file naming him and
+  // the value as stored; a blank name is refused too.
+  void servidorQueNaoCabe_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("ate");
+    QTest::addColumn<QString>("esperado");  // what is written, or the refusal's line
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("conta de zeros") << "00000001"
+                                    << "ANA"
+                                    << "000001234567" << 73 << 79 << "1234567" << true;
+    QTest::newRow("conta cortada")
+        << "00000001"
+        << "ANA"
+        << "98181818" << 0 << 0
+        << "00000001 - ANA: conta \"98181818\" não cabe nas 7 posições do arquivo" << false;
+    QTest::newRow("matrícula de zeros") << "00345678"
+                                        << "ANA"
+                                        << "000001234567" << 121 << 126 << "345678" << true;
+    QTest::newRow("matrícula cortada")
+        << "12345678"
+        << "ANA"
+        << "000001234567" << 0 << 0
+        << "12345678 - ANA: matrícula \"12345678\" não cabe nas 6 posições do arquivo" << false;
+    QTest::newRow("conta com hífen")
+        << "00000001"
+        << "ANA"
+        << "11111-1" << 0 << 0 << "00000001 - ANA: conta \"11111-1\" aceita somente números"
+        << false;
+    QTest::newRow("nome em branco")
+        << "00000001"
+        << "  "
+        << "000001234567" << 0 << 0 << "00000001: nome não informado" << false;
+    QTest::newRow("nome nulo") << "00000001" << QString() << "000001234567" << 0 << 0
+                               << "00000001: nome não informado" << false;
+  }
+  void servidorQueNaoCabe() {
+    QFETCH(QString, id);
+    QFETCH(QString, nome);
+    QFETCH(QString, conta);
+    QFETCH(int, de);
+    QFETCH(int, ate);
+    QFETCH(QString, esperado);
+    QFETCH(bool, gravado);
+    InsereCliente(con(), {.id = id, .conta = conta});
+    InsereCliente(con(), {.id = QStringLiteral("00000099"), .nome = QStringLiteral("ZECA")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = :I"),
+                   {{QStringLiteral("N"), nome.isNull() ? bd::Valor() : bd::Valor(nome)},
+                    {QStringLiteral("I"), id}});
+    const bradesco::Remessa r = remessa();
+    if (gravado) {
+      const QStringList l = grava(r);
+      QCOMPARE(l.size(), 4);
+      const QStringList trechos{Trecho(l[1], de, ate), Trecho(l[2], de, ate)};
+      QVERIFY2(trechos.contains(esperado), qPrintable(trechos.join(u'|')));
+      return;
+    }
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, bradesco::Recusa(r));
+    QVERIFY2(res.erro.endsWith(u'\n' + esperado), qPrintable(res.erro));
+    QVERIFY(!res.erro.contains(QStringLiteral("ZECA")));
+    QVERIFY(!QFile::exists(caminho));
+  }
+
+  // A check digit left empty is written as "0", as the CNAB 240 files write it: the
+  // employee's and the agreement's.
+  void digitoVazio_data() {
+    QTest::addColumn<bool>("nulo");
+    QTest::newRow("NULL") << true;
+    QTest::newRow("vazio") << false;
+  }
+  void digitoVazio() {
+    QFETCH(bool, nulo);
+    InsereCliente(con(), {.id = QStringLiteral("00000001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET BANCO_CONTA_DIGITO = :D"),
+                   {{QStringLiteral("D"), nulo ? bd::Valor() : bd::Valor(QStringLiteral(""))}});
+    bradesco::Remessa r = remessa();
+    r.contaDigito = QString();
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(Trecho(l[0], 44, 44), QStringLiteral("0"));
+    QCOMPARE(Trecho(l[1], 73, 82), QStringLiteral("12345670  "));
   }
 
   void razoesDoIni() {

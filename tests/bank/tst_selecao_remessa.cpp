@@ -63,6 +63,19 @@ class TstSelecaoRemessa : public QObject {
     return remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
                                    QStringLiteral("104"), f);
   }
+  bd::Linhas fora(const QString& bancoConvenio = QStringLiteral("104")) {
+    return remessa::CarregaForaDoArquivo(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                         bancoConvenio, {});
+  }
+  // An agreement with each bank.
+  void convenios(const QStringList& bancos) {
+    int n = 0;
+    for (const QString& b : bancos)
+      con().executar(QStringLiteral("INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, "
+                                    "EMPRESA_BANCO_CODIGO) VALUES (:C, 'FOLHA', :B)"),
+                     {{QStringLiteral("C"), QStringLiteral("%1").arg(++n, 3, 10, QChar(u'0'))},
+                      {QStringLiteral("B"), b}});
+  }
 
  private slots:
   void init() {
@@ -147,13 +160,85 @@ class TstSelecaoRemessa : public QObject {
                .banco = QStringLiteral("00001")};
     (agencia ? outro.agencia : outro.conta) = nula ? QString() : valor;
     Insere(con(), outro);
+    convenios({QStringLiteral("104"), QStringLiteral("001")});
     QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
-    const bd::Linhas fora = remessa::CarregaSemConta(
-        con(), QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("104"), {});
-    QCOMPARE(codigos(fora), QStringList{QStringLiteral("00000002")});
-    const QString aviso = remessa::MensagemSemConta(fora);
-    QVERIFY2(aviso.endsWith(QStringLiteral("\n00000002 - BIA")), qPrintable(aviso));
-    QCOMPARE(remessa::MensagemSemConta({}), QString());
+    const bd::Linhas semConta = fora();
+    QCOMPARE(codigos(semConta), QStringList{QStringLiteral("00000002")});
+    QCOMPARE(remessa::MensagemForaDoArquivo(semConta),
+             QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: sem agência ou conta "
+                            "bancária informada"));
+    QCOMPARE(remessa::MensagemForaDoArquivo({}), QString());
+  }
+
+  // An employee without a bank, or whose bank has no agreement, is in no bank file: every
+  // bank's dialog names him, with the others left out, in one list.
+  void semBancoOuConvenioNomeado_data() {
+    QTest::addColumn<bool>("nulo");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("banco NULL") << true << QString() << "sem banco informado";
+    QTest::newRow("banco vazio") << false << ""
+                                 << "sem banco informado";
+    QTest::newRow("banco em branco") << false << "   "
+                                     << "sem banco informado";
+    QTest::newRow("banco de zeros") << false << "00000"
+                                    << "sem banco informado";
+    QTest::newRow("banco sem convênio") << false << "00341"
+                                        << "sem convênio para o banco 00341";
+  }
+  void semBancoOuConvenioNomeado() {
+    QFETCH(bool, nulo);
+    QFETCH(QString, banco);
+    QFETCH(QString, motivo);
+    convenios({QStringLiteral("104"), QStringLiteral("001")});
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B WHERE IDSERVIDOR = "
+                                  "'00000002'"),
+                   {{QStringLiteral("B"), nulo ? bd::Valor() : bd::Valor(banco)}});
+    // Paid by the other agreement's bank: that dialog's file pays him.
+    Insere(con(), Pago{.id = QStringLiteral("00000003"),
+                       .nome = QStringLiteral("CAIO"),
+                       .banco = QStringLiteral("00001")});
+    Insere(
+        con(),
+        Pago{.id = QStringLiteral("00000004"), .nome = QStringLiteral("DUDA"), .conta = QString()});
+    QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
+    const QString esperado = QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: ") +
+                             motivo +
+                             QStringLiteral(
+                                 "\n00000004 - DUDA: sem agência ou conta bancária "
+                                 "informada");
+    QCOMPARE(remessa::MensagemForaDoArquivo(fora()), esperado);
+    // The other bank's dialog names the one without a bank or agreement too, and not the
+    // employee without an account at Caixa.
+    QCOMPARE(remessa::MensagemForaDoArquivo(fora(QStringLiteral("001"))),
+             QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: ") + motivo);
+  }
+
+  // Bank codes are one bank by their digits: "1", "001" and "00001" are the agreement's "001".
+  void bancoPelosDigitos_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<bool>("pago");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("001") << "001" << true;
+    QTest::newRow("00001") << "00001" << true;
+    QTest::newRow("com brancos") << " 001 " << true;
+    QTest::newRow("00104") << "00104" << false;
+    QTest::newRow("10") << "10" << false;
+  }
+  void bancoPelosDigitos() {
+    QFETCH(QString, banco);
+    QFETCH(bool, pago);
+    convenios({QStringLiteral("001"), QStringLiteral("104")});
+    Insere(con(),
+           Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA"), .banco = banco});
+    const bd::Linhas s = remessa::CarregaSelecao(con(), QStringLiteral("01"),
+                                                 QStringLiteral("2020"), QStringLiteral("001"), {});
+    QCOMPARE(s.size(), pago ? 1 : 0);
+    // Paid or not, he is not said to be without an agreement: "1" is bank 001's.
+    const QString aviso = remessa::MensagemForaDoArquivo(fora(QStringLiteral("001")));
+    QCOMPARE(aviso.contains(QStringLiteral("convênio")), banco == u"10");
   }
 
   // Each filter replaces the one before: a centre then a work place leaves only the work

@@ -13,8 +13,11 @@
 
 namespace {
 
-// The refusal of a CNPJ shorter than fourteen digits.
-const QString kMensagemCnpj = QStringLiteral("CNPJ Inválida, Procedimento cancelado!");
+// The refusal of an agreement's value, naming where it is corrected.
+QString RecusaDoConvenio(const QString& problema) {
+  return QStringLiteral("Atenção, arquivo não gerado: ") + problema +
+         QStringLiteral(" do convênio 001; corrija-o em \"Convênios\".");
+}
 // The refusal of an agreement number shorter than six digits.
 const QString kMensagemConvenio = QStringLiteral("Convênio inválido, Procedimento cancelado!");
 
@@ -68,7 +71,8 @@ class TstSiacc150 : public QObject {
  private slots:
   void init() {
     banco.emplace();
-    convenio = {{"EMPRESA_CNPJ", "12345678000190"},
+    convenio = {{"COD_CONVENIO", "001"},
+                {"EMPRESA_CNPJ", "12345678000195"},
                 {"EMPRESA_NUMEROCONVENIO", "123456"},
                 {"TIPO_COMPROMISSO", "02"},
                 {"CODIGO_COMPROMISSO", "0009"},
@@ -135,7 +139,16 @@ class TstSiacc150 : public QObject {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("CNPJ curto") << "EMPRESA_CNPJ"
-                                << "1234567800019" << kMensagemCnpj;
+                                << "1234567800019"
+                                << RecusaDoConvenio("CNPJ \"1234567800019\" inválido");
+    QTest::newRow("CNPJ com dígito errado")
+        << "EMPRESA_CNPJ"
+        << "12345678000190" << RecusaDoConvenio("CNPJ \"12345678000190\" inválido");
+    QTest::newRow("CNPJ vazio") << "EMPRESA_CNPJ"
+                                << "" << RecusaDoConvenio("CNPJ não informado");
+    QTest::newRow("agência cortada")
+        << "AGENCIA"
+        << "91234" << RecusaDoConvenio("agência \"91234\" não cabe nas 4 posições do arquivo");
     QTest::newRow("convênio curto") << "EMPRESA_NUMEROCONVENIO"
                                     << "12345" << kMensagemConvenio;
     QTest::newRow("convênio vazio") << "EMPRESA_NUMEROCONVENIO"
@@ -150,6 +163,84 @@ class TstSiacc150 : public QObject {
     const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, remessa());
     QVERIFY(!res.gravado);
     QCOMPARE(res.erro, mensagem);
+    QVERIFY(!QFile::exists(caminho));
+  }
+
+  // An employee's agency, account or registration number cut to fit its field would credit
+  // somebody else: zeros in front may be cut, any other digit refuses the file naming him and
+  // the value as stored; a blank name is refused too.
+  void servidorQueNaoCabe_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("ate");
+    QTest::addColumn<QString>("esperado");  // what is written, or the refusal's line
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("agência de zeros") << "00000001"
+                                      << "ANA"
+                                      << "01234"
+                                      << "000000012345" << 27 << 30 << "1234" << true;
+    QTest::newRow("agência cortada")
+        << "00000001"
+        << "ANA"
+        << "91234"
+        << "000000012345" << 0 << 0
+        << "00000001 - ANA: agência \"91234\" não cabe nas 4 posições do arquivo" << false;
+    QTest::newRow("matrícula de zeros") << "01234567"
+                                        << "ANA"
+                                        << "01234"
+                                        << "000000012345" << 70 << 76 << "1234567" << true;
+    QTest::newRow("matrícula cortada")
+        << "12345678"
+        << "ANA"
+        << "01234"
+        << "000000012345" << 0 << 0
+        << "12345678 - ANA: matrícula \"12345678\" não cabe nas 7 posições do arquivo" << false;
+    QTest::newRow("conta com hífen")
+        << "00000001"
+        << "ANA"
+        << "01234"
+        << "11111-1" << 0 << 0 << "00000001 - ANA: conta \"11111-1\" aceita somente números"
+        << false;
+    QTest::newRow("nome em branco")
+        << "00000001"
+        << "   "
+        << "01234"
+        << "000000012345" << 0 << 0 << "00000001: nome não informado" << false;
+    QTest::newRow("nome nulo") << "00000001" << QString() << "01234"
+                               << "000000012345" << 0 << 0 << "00000001: nome não informado"
+                               << false;
+  }
+  void servidorQueNaoCabe() {
+    QFETCH(QString, id);
+    QFETCH(QString, nome);
+    QFETCH(QString, agencia);
+    QFETCH(QString, conta);
+    QFETCH(int, de);
+    QFETCH(int, ate);
+    QFETCH(QString, esperado);
+    QFETCH(bool, gravado);
+    InsereCliente(con(), {.id = id, .agencia = agencia, .conta = conta});
+    InsereCliente(con(), {.id = QStringLiteral("00000099"), .nome = QStringLiteral("ZECA")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = :I"),
+                   {{QStringLiteral("N"), nome.isNull() ? bd::Valor() : bd::Valor(nome)},
+                    {QStringLiteral("I"), id}});
+    const siacc150::Remessa r = remessa();
+    if (gravado) {
+      const QStringList l = grava(r);
+      QCOMPARE(l.size(), 4);
+      QStringList trechos{Trecho(l[1], de, ate), Trecho(l[2], de, ate)};
+      QVERIFY2(trechos.contains(esperado), qPrintable(trechos.join(u'|')));
+      return;
+    }
+    const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
+    const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, r);
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, siacc150::Recusa(r));
+    QVERIFY2(res.erro.endsWith(u'\n' + esperado), qPrintable(res.erro));
+    QVERIFY(!res.erro.contains(QStringLiteral("ZECA")));
     QVERIFY(!QFile::exists(caminho));
   }
 };

@@ -14,7 +14,6 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
-#include "bank/RemessaBradesco.h"
 
 namespace {
 
@@ -101,10 +100,22 @@ void TFrm_GerarCNAB240::Gerar() {
     return;
   }
   if (!temServidores() || !dataValida()) return;
+  // Whatever would refuse the file is said before a path is asked for.
+  if (!aceita(bradesco::Recusa(dadosBradesco(selecao())))) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
   if (gravaBradesco(caminho))
-    Informacao(comSemConta(ComLocalDoArquivo(kSucesso, caminho), semConta()));
+    Informacao(comForaDoArquivo(ComLocalDoArquivo(kSucesso, caminho), foraDoArquivo()));
+}
+
+bradesco::Remessa TFrm_GerarCNAB240::dadosBradesco(const bd::Linhas& selecao) const {
+  bradesco::Remessa r =
+      bradesco::DoConvenio([this](const QString& coluna) { return convenio(coluna); });
+  r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
+  r.geracao = QDate::currentDate();
+  r.selecao = selecao;
+  r.razoes = bradesco::RazoesBradesco(Global.PastaSistema);
+  return r;
 }
 
 QString TFrm_GerarCNAB240::escolheBradesco() {
@@ -117,13 +128,7 @@ QString TFrm_GerarCNAB240::escolheBradesco() {
 bool TFrm_GerarCNAB240::gravaBradesco(const QString& caminho) {
   Arquivo->setText(caminho);
   Global.ArquivoRemessa = caminho;
-  bradesco::Remessa r =
-      bradesco::DoConvenio([this](const QString& coluna) { return convenio(coluna); });
-  r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
-  r.geracao = QDate::currentDate();
-  r.selecao = selecao();
-  r.razoes = bradesco::RazoesBradesco(Global.PastaSistema);
-  const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
+  const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, dadosBradesco(selecao()));
   if (!res.gravado) Erro(res.erro);
   return res.gravado;
 }
@@ -140,9 +145,6 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     return;
   }
   if (!dataValida()) return;
-  const QString base = escolheBradesco();
-  if (base.isEmpty()) return;
-  const QString pasta = QFileInfo(base).absolutePath();
   const Grupos& g = tipo == remessa::TipoFiltro::Centro ? kCentros : kLocacoes;
   bd::Linhas grupos;
   {
@@ -150,28 +152,39 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     grupos = t.consultar(QString::fromLatin1(g.sql), {{QStringLiteral("MES"), Global.MesFolha},
                                                       {QStringLiteral("ANO"), Global.AnoFolha}});
   }
-  bd::Linhas semConta;
+  // Every group's employees are looked at before a path is asked for: a refusal names all
+  // of them, and no group's file is written before another's is refused.
+  const QString banco = convenio(QStringLiteral("EMPRESA_BANCO_CODIGO"));
+  bd::Linhas todos, fora;
+  for (const bd::Linha& grupo : grupos) {
+    const remessa::FiltroSelecao filtro{g.tipo, grupo[0].texto()};
+    todos += remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+    fora +=
+        remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+  }
+  if (!aceita(bradesco::Recusa(dadosBradesco(todos)))) return;
+  // A group the bank pays nobody of gets no file: an empty credit file is not sent.
+  if (todos.isEmpty()) {
+    Atencao(comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), fora));
+    return;
+  }
+  const QString base = escolheBradesco();
+  if (base.isEmpty()) return;
+  const QString pasta = QFileInfo(base).absolutePath();
   QStringList gravados;
   for (const bd::Linha& grupo : grupos) {
     const QString codigo = grupo[0].texto(), nome = grupo[1].texto();
     carregaSelecao({g.tipo, codigo}, nome);
-    semConta += this->semConta();
-    // A group the bank pays nobody of gets no file: an empty credit file is not sent.
     if (selecao().isEmpty()) continue;
     const QString caminho = bradesco::NomeArquivoGrupo(pasta, Dia->text(), Mes->text(), numero + 1,
                                                        CBRemessaNome->isChecked(), codigo, nome);
-    // A refusal concerns the agreement or the installation, the same for every group: the
-    // run stops at the first, and the NSA edit keeps the last number written.
+    // A failure while writing stops the run; the NSA edit keeps the last number written.
     if (!gravaBradesco(caminho)) return;
     gravados << caminho;
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  if (gravados.isEmpty()) {
-    Atencao(comSemConta(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), semConta));
-    return;
-  }
-  Informacao(comSemConta(ComLocalDosArquivos(kSucesso, gravados), semConta));
+  Informacao(comForaDoArquivo(ComLocalDosArquivos(kSucesso, gravados), fora));
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

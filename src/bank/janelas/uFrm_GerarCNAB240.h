@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/RemessaBradesco.h"
 #include "bank/janelas/uFrm_GerarCNAB240Base.h"
 
 class QCheckBox;
@@ -27,6 +28,8 @@ class TFrm_GerarCNAB240 : public TFrm_Remessa240 {
  private:
   // The file dialog with Bradesco's proposed name; empty (and said) when cancelled.
   QString escolheBradesco();
+  // Bradesco's file of `selecao` as the agreement, the dialog and the installation give it.
+  bradesco::Remessa dadosBradesco(const bd::Linhas& selecao) const;
   // Writes Bradesco's file of the loaded selection; the writer's refusal is shown.
   bool gravaBradesco(const QString& caminho);
 

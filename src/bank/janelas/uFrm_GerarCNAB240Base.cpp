@@ -362,7 +362,7 @@ QString TFrm_Remessa240::convenio(const QString& coluna) const {
 
 void TFrm_Remessa240::fechaSelecao() {
   selecao_.reset();
-  semConta_.clear();
+  fora_.clear();
   modelo_->limpar();
 }
 
@@ -386,7 +386,7 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
 void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   const QString banco = convenio(QString::fromLatin1(kBancoConvenio));
   selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
-  semConta_ = remessa::CarregaSemConta(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+  fora_ = remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
   modelo_->definirLinhas(*selecao_);
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }
@@ -422,47 +422,47 @@ QString TFrm_Remessa240::escolheArquivo(const QString& nome, const QString& filt
   return QFileDialog::getSaveFileName(this, QString(), sugestao, filtros);
 }
 
-bool TFrm_Remessa240::grava(const QString& caminho, cnab240::Perfil perfil) {
-  return grava(caminho, [this, perfil](const QString& c) {
-    return cnab240::Grava(c, dadosArquivo(perfil));
-  });
-}
-
 bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
   const arquivos::ResultadoArquivo r = gravador(caminho);
   if (!r.gravado) {
     Erro(r.erro);
     return false;
   }
-  Informacao(comSemConta(
-      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), semConta_));
+  Informacao(comForaDoArquivo(
+      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), fora_));
   return true;
 }
 
-QString TFrm_Remessa240::comSemConta(const QString& mensagem, const bd::Linhas& semConta) {
-  const QString fora = remessa::MensagemSemConta(semConta);
-  return fora.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + fora;
+QString TFrm_Remessa240::comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora) {
+  const QString nomes = remessa::MensagemForaDoArquivo(fora);
+  return nomes.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + nomes;
+}
+
+bool TFrm_Remessa240::aceita(const QString& recusa) {
+  if (recusa.isEmpty()) return true;
+  Erro(recusa);
+  return false;
 }
 
 void TFrm_Remessa240::geraCaixa(cnab240::Perfil perfil, const QString& filtros) {
-  geraCaixa(filtros, perfil == cnab240::Perfil::CaixaSIACC240,
-            [this, perfil](const QString& c) { return cnab240::Grava(c, dadosArquivo(perfil)); });
+  geraCaixa(
+      filtros, [this, perfil] { return cnab240::Recusa(dadosArquivo(perfil)); },
+      [this, perfil](const QString& c) { return cnab240::Grava(c, dadosArquivo(perfil)); });
 }
 
-void TFrm_Remessa240::geraCaixa(const QString& filtros, bool mostraCaminho,
+void TFrm_Remessa240::geraCaixa(const QString& filtros, const Recusa& recusa,
                                 const Gravador& gravador) {
   if (!temServidores()) return;
   if (!nsaValido() || !dataValida()) return;
+  // Whatever would refuse the file is said before a path is asked for.
+  if (!aceita(recusa())) return;
   const QString caminho =
       escolheArquivo(cnab240::NomeArquivoCaixa(ED_NSA->text(), QDate::currentDate()), filtros);
   if (caminho.isEmpty()) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     return;
   }
-  if (mostraCaminho)
-    Informacao(caminho);
-  else
-    Global.ArquivoRemessa = caminho;
+  Global.ArquivoRemessa = caminho;
   grava(caminho, gravador);
 }
 
@@ -480,14 +480,16 @@ void TFrm_Remessa240::geraBancoDoBrasil() {
   }
   if (!temServidores()) return;
   if (!dataValida()) return;
+  const cnab240::Perfil perfil = cnab240::Perfil::BancoDoBrasil;
+  if (!aceita(cnab240::Recusa(dadosArquivo(perfil)))) return;
   const QString caminho =
       escolheArquivo(QStringLiteral("CNAB240.REM"), QStringLiteral("Todos(*.*);;Rem(*.rem)"));
   if (caminho.isEmpty()) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
     return;
   }
-  Informacao(caminho);
-  grava(caminho, cnab240::Perfil::BancoDoBrasil);
+  grava(caminho,
+        [this, perfil](const QString& c) { return cnab240::Grava(c, dadosArquivo(perfil)); });
 }
 
 void TFrm_Remessa240::protegido(const std::function<void()>& f) {

@@ -76,25 +76,30 @@ class TFrm_Remessa240 : public QDialog {
   bool temConvenio() const { return convenio_.has_value(); }
   cnab240::Remessa dadosArquivo(cnab240::Perfil perfil) const;
   QString escolheArquivo(const QString& nome, const QString& filtros);
-  // Writes the file; the success message, or the reason it was not written.
-  bool grava(const QString& caminho, cnab240::Perfil perfil);
   using Gravador = std::function<arquivos::ResultadoArquivo(const QString& caminho)>;
+  // Why the file cannot be written (empty when it can), asked before the save box.
+  using Recusa = std::function<QString()>;
+  // Writes the file; the success message with the employees left out, or the reason it was
+  // not written.
   bool grava(const QString& caminho, const Gravador& gravador);
   void fechaSelecao();
   // Loads the selection of `filtro` into the grid and names it in the filter caption, and
-  // the employees it leaves out for want of an account.
+  // the employees of the filter no bank file pays (no bank, no agreement, no account).
   void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
   // Those employees, since the selection was last loaded.
-  const bd::Linhas& semConta() const { return semConta_; }
-  // An end message followed by the names of `semConta` (the employees left out).
-  static QString comSemConta(const QString& mensagem, const bd::Linhas& semConta);
+  const bd::Linhas& foraDoArquivo() const { return fora_; }
+  // An end message followed by the names of `fora` (the employees left out) and why.
+  static QString comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora);
+  // Shows `recusa` when there is one: the file is not offered.
+  static bool aceita(const QString& recusa);
   // A bank file pays somebody: an empty selection is refused with "Atenção, informe
   // Servidores!" before any file is offered.
   bool temServidores() const;
-  // The generate action of the Caixa dialogs; SIACC 240 shows the chosen path first.
+  // The generate action of the Caixa CNAB 240 dialogs.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);
-  // The same checks and name for another Caixa file, written by `gravador`.
-  void geraCaixa(const QString& filtros, bool mostraCaminho, const Gravador& gravador);
+  // The same checks and name for another Caixa file, refused by `recusa` before the save box
+  // and written by `gravador`.
+  void geraCaixa(const QString& filtros, const Recusa& recusa, const Gravador& gravador);
   // The generate action of the Banco do Brasil dialogs.
   void geraBancoDoBrasil();
   void protegido(const std::function<void()>& f);
@@ -127,7 +132,7 @@ class TFrm_Remessa240 : public QDialog {
   QHash<QString, QWidget*> camposConvenio_;
   std::optional<bd::Linha> convenio_;
   std::optional<bd::Linhas> selecao_;
-  bd::Linhas semConta_;
+  bd::Linhas fora_;
   bool avisando_ = false;
   // The date part whose last check on leaving refused its value and kept the focus.
   QLineEdit* retido_ = nullptr;

@@ -14,13 +14,16 @@ TFrm_GerarSIACC150_NSGD::TFrm_GerarSIACC150_NSGD(bd::Conexao& conexao, QWidget* 
 }
 
 void TFrm_GerarSIACC150_NSGD::Gerar() {
-  geraCaixa(QStringLiteral("Todos(*.*)"), false, [this](const QString& caminho) {
+  const auto dados = [this] {
     siacc150::Remessa r;
     r.convenio = [this](const QString& coluna) { return convenio(coluna); };
     r.selecao = selecao();
     r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
     r.nsa = ED_NSA->text();
     r.geracao = QDate::currentDate();
-    return siacc150::Grava(caminho, r);
-  });
+    return r;
+  };
+  geraCaixa(
+      QStringLiteral("Todos(*.*)"), [dados] { return siacc150::Recusa(dados()); },
+      [dados](const QString& caminho) { return siacc150::Grava(caminho, dados()); });
 }

@@ -240,6 +240,11 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
     Atencao(NinguemParaOArquivo(DaFolha(loteMes_->text(), loteAno_->text())));
     return;
   }
+  // Whatever would refuse the file is said before a path is asked for.
+  if (const QString r = holerite::RecusaHolerite(conexao_, a); !r.isEmpty()) {
+    Erro(r);
+    return;
+  }
   const QString caminho =
       escolheCaminho(QDir(Global.PastaSistema).filePath(holerite::NomeArquivoHolerite()));
   if (caminho.isEmpty()) {

@@ -512,9 +512,27 @@ QString problemaInscricao(const QString& tipo, const QString& inscricao) {
   return {};
 }
 
+// A code of the body the file carries as its digits (municipality, activity): exactly `n`.
+QString problemaCodigo(const QString& codigo, int n) {
+  const QString c = codigo.trimmed();
+  if (c.isEmpty()) return QStringLiteral("não informado");
+  if (SomenteNumeros(c) != c || c.size() != n)
+    return QStringLiteral("\"%1\" não tem %2 dígitos").arg(c).arg(n);
+  return {};
+}
+
 void confereOrgao(const bd::Linha& o, const Pedido& p, retornos::Pendencias& r) {
   r.doOrgao(QStringLiteral("CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\")"),
             arquivos::ProblemaCnpj(o["IDORGAO"].texto()));
+  r.doOrgao(QStringLiteral("Município (\"Órgão Público\", campo \"Código IBGE\")"),
+            problemaCodigo(o["CODIGO_IBGE"].texto(), 7));
+  r.doOrgao(QStringLiteral("CNAE (\"Órgão Público\", campo \"Código CNAE\")"),
+            problemaCodigo(o["CODIGO_CNAE"].texto(), 7));
+  const QDate geracao(p.ano.toInt(), p.mes.toInt(), p.dia.toInt());
+  r.doOrgao(QStringLiteral("Data de geração (nesta janela)"),
+            geracao.isValid()
+                ? QString()
+                : QStringLiteral("\"%1/%2/%3\" não é uma data").arg(p.dia, p.mes, p.ano));
   r.doOrgao(
       QStringLiteral("Inscrição do responsável (%1, campo \"CPF/CEI/CNPJ\")").arg(kOndeResponsavel),
       problemaInscricao(o["TIPO_INSC_RESPONSAVEL"].texto(), o["INSCRICAO_RESPONSAVEL"].texto()));

@@ -445,7 +445,9 @@ class TstRais : public QObject {
   // The identifiers of the body and of the dialog the file carries: missing or wrong,
   // refused naming where the clerk corrects them.
   void identificadoresDoOrgao_data() {
-    QTest::addColumn<QString>("ajuste");  // an UPDATE of ORGAO, or "anual=" / "mensal=" typed
+    // An UPDATE of ORGAO, or what is typed in the dialog: "dia=" (in February), "anual=",
+    // "mensal=".
+    QTest::addColumn<QString>("ajuste");
     QTest::addColumn<QString>("recusa");
     QTest::newRow("CNPJ do órgão com dígito errado")
         << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
@@ -478,6 +480,17 @@ class TstRais : public QObject {
         << "UPDATE ORGAO SET D_NASCIMENTO_RESPONSAVEL = NULL"
         << "Nascimento do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
            "\"Nascimento Responsável\"): data não informada";
+    QTest::newRow("município vazio")
+        << "UPDATE ORGAO SET CODIGO_IBGE = ''"
+        << "Município (\"Órgão Público\", campo \"Código IBGE\"): não informado";
+    QTest::newRow("município curto")
+        << "UPDATE ORGAO SET CODIGO_IBGE = '27043'"
+        << "Município (\"Órgão Público\", campo \"Código IBGE\"): \"27043\" não tem 7 dígitos";
+    QTest::newRow("CNAE nulo") << "UPDATE ORGAO SET CODIGO_CNAE = NULL"
+                               << "CNAE (\"Órgão Público\", campo \"Código CNAE\"): não informado";
+    QTest::newRow("data de geração impossível")
+        << "dia=31"
+        << "Data de geração (nesta janela): \"31/02/2020\" não é uma data";
     QTest::newRow("contribuição associativa com dígito errado")
         << "anual=11111111000111"
         << "CNPJ Contribuição Associativa - Anual (nesta janela; zeros quando não há): CNPJ "
@@ -494,7 +507,10 @@ class TstRais : public QObject {
     servidor(kId);
     pago(kId);
     Pedido p = pedido();
-    if (ajuste.startsWith(u"anual="))
+    if (ajuste.startsWith(u"dia=")) {
+      p.dia = ajuste.mid(4);
+      p.mes = QStringLiteral("02");
+    } else if (ajuste.startsWith(u"anual="))
       p.cnpjAnual = ajuste.mid(6);
     else if (ajuste.startsWith(u"mensal="))
       p.cnpjMensal = ajuste.mid(7);

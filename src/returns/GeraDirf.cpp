@@ -8,10 +8,12 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/AnoBase.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 
 namespace dirf {
@@ -24,10 +26,13 @@ const QString kLeiaute = QStringLiteral("AT65HD8");
 const QString kReceita = QStringLiteral("0561");
 
 using Valores = std::array<Dinheiro, kCampos>;
-// Per CPF (its digits), per record code, the thirteen accumulators.
+// Per employee row, per record code, the thirteen accumulators.
 using Acumulados = QHash<QString, QHash<QString, Valores>>;
 
+// A "|" inside a value would split the record: it is written as a blank (before the trailing
+// blanks go).
 QString semBrancosFinais(QString s) {
+  s.replace(u'|', u' ');
   while (s.endsWith(u' '))
     s.chop(1);
   return s;
@@ -37,7 +42,10 @@ QString nome60(const QString& s) {
   return semBrancosFinais(s.left(kTamanhoNome));
 }
 
-QString linha(const QStringList& campos) {
+// Every value goes through the same rule.
+QString linha(QStringList campos) {
+  for (QString& c : campos)
+    c.replace(u'|', u' ');
   return campos.join(u'|') + u'|';
 }
 
@@ -65,14 +73,14 @@ bool temEventoVinculado(bd::Transacao& t) {
   return false;
 }
 
-// The year's lines of active months with their CPF and record code; split into the months
+// The year's lines of active months by employee row and record code; split into the months
 // and the thirteenth salary below.
 Acumulados leValores(bd::Transacao& t, int anoBase) {
   const QSet<QString>& codigos = codigosDirf();
   Acumulados r;
   const bd::Linhas linhas = t.consultar(
-      QStringLiteral("SELECT S.CPF, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR "
-                     "FROM FINANCEIRO F JOIN SERVIDORES S ON S.IDSERVIDOR = F.IDSERVIDOR "
+      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR "
+                     "FROM FINANCEIRO F "
                      "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
                      "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
                      "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
@@ -91,45 +99,93 @@ Acumulados leValores(bd::Transacao& t, int anoBase) {
     else if (!eventoDecimo(l["IDEVENTO"].texto()) && mes >= 1 && mes <= 12)
       campo = mes - 1;
     if (campo < 0) continue;
-    r[arquivos::DigitosCpf(l["CPF"].texto())][codigo][campo] += l["N_VALOR"].dinheiro();
+    r[l["IDSERVIDOR"].texto()][codigo][campo] += l["N_VALOR"].dinheiro();
   }
   return r;
 }
 
-QStringList cabecalhos(bd::Transacao& t, const Pedido& p) {
-  const bd::Linhas orgao = t.consultar(QStringLiteral(
-      "SELECT IDORGAO, ORGAO, CPF_GESTOR, DIRF_RESPONSAVEL_NOME, DIRF_RESPONSAVEL_CPF, "
-      "DIRF_RESPONSAVEL_DDD, DIRF_RESPONSAVEL_TELEFONE, DIRF_RESPONSAVEL_RAMAL, "
-      "DIRF_RESPONSAVEL_FAX, DIRF_RESPONSAVEL_EMAIL FROM ORGAO"));
-  // A missing body leaves its fields empty.
-  const auto c = [&](const char* nome) {
-    return orgao.isEmpty() ? QString() : orgao.first()[nome].texto();
-  };
+// Whether a record code of the employee row would be written: the year paid him.
+bool temRendimento(const QHash<QString, Valores>& porCodigo) {
+  for (const Valores& v : porCodigo) {
+    Dinheiro soma;
+    for (const Dinheiro& d : v)
+      soma += d;
+    if (soma > Dinheiro{}) return true;
+  }
+  return false;
+}
+
+void soma(QHash<QString, Valores>& a, const QHash<QString, Valores>& b) {
+  for (auto i = b.constBegin(); i != b.constEnd(); ++i)
+    for (int c = 0; c < kCampos; ++c)
+      a[i.key()][c] += i.value()[c];
+}
+
+bd::Linha leOrgao(bd::Transacao& t) {
+  // A missing body reads as empty fields, which the checks refuse.
+  return t
+      .consultar(
+          QStringLiteral("SELECT IDORGAO, ORGAO, CPF_GESTOR, DIRF_RESPONSAVEL_NOME, "
+                         "DIRF_RESPONSAVEL_CPF, DIRF_RESPONSAVEL_DDD, DIRF_RESPONSAVEL_TELEFONE, "
+                         "DIRF_RESPONSAVEL_RAMAL, DIRF_RESPONSAVEL_FAX, DIRF_RESPONSAVEL_EMAIL "
+                         "FROM RDB$DATABASE LEFT JOIN ORGAO ON 1 = 1"))
+      .first();
+}
+
+QStringList cabecalhos(const bd::Linha& orgao, const Pedido& p) {
+  const auto c = [&](const char* nome) { return orgao[nome].texto(); };
   const QString n = QStringLiteral("N");
   return {
       linha({QStringLiteral("DIRF"), QString::number(p.anoBase + 1), QString::number(p.anoBase),
              p.retificadora, p.recibo, kLeiaute}),
-      linha({QStringLiteral("RESPO"), SomenteNumeros(c("DIRF_RESPONSAVEL_CPF")),
+      linha({QStringLiteral("RESPO"), arquivos::DigitosCpf(c("DIRF_RESPONSAVEL_CPF")),
              nome60(c("DIRF_RESPONSAVEL_NOME")), c("DIRF_RESPONSAVEL_DDD"),
              c("DIRF_RESPONSAVEL_TELEFONE"), c("DIRF_RESPONSAVEL_RAMAL"), c("DIRF_RESPONSAVEL_FAX"),
              semBrancosFinais(c("DIRF_RESPONSAVEL_EMAIL"))}),
-      linha({QStringLiteral("DECPJ"), SomenteNumeros(c("IDORGAO")), semBrancosFinais(c("ORGAO")),
-             QStringLiteral("2"), SomenteNumeros(c("CPF_GESTOR")), n, n, n, n, n, n, n, n,
-             QString()}),
+      linha({QStringLiteral("DECPJ"), arquivos::DigitosCnpj(c("IDORGAO")),
+             semBrancosFinais(c("ORGAO")), QStringLiteral("2"),
+             arquivos::DigitosCpf(c("CPF_GESTOR")), n, n, n, n, n, n, n, n, QString()}),
       linha({QStringLiteral("IDREC"), kReceita}),
   };
 }
 
-QStringList dependentes(bd::Transacao& t, const QString& idServidor) {
+// Where the body's identifiers are corrected.
+const QString kOndeDirf = QStringLiteral("\"Órgão Público\", aba \"Responsável DIRF\"");
+
+void confereOrgao(const bd::Linha& o, retornos::Pendencias& p) {
+  p.doOrgao(QStringLiteral("CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\")"),
+            arquivos::ProblemaCnpj(o["IDORGAO"].texto()));
+  p.doOrgao(QStringLiteral("CPF do responsável pela DIRF (%1, campo \"CPF\")").arg(kOndeDirf),
+            arquivos::ProblemaCpf(o["DIRF_RESPONSAVEL_CPF"].texto()));
+  p.doOrgao(QStringLiteral("CPF do gestor (%1, campo \"CPF Gestor\")").arg(kOndeDirf),
+            arquivos::ProblemaCpf(o["CPF_GESTOR"].texto()));
+}
+
+// The alimony beneficiaries of every employee row, in their order.
+using Dependentes = QHash<QString, QVector<bd::Linha>>;
+Dependentes leDependentes(bd::Transacao& t) {
+  Dependentes r;
+  for (const bd::Linha& l : t.consultar(QStringLiteral(
+           "SELECT IDSERVIDOR, IDDEPENDENTE, CPF_DEP, D_NASCIMENTO, DEPENDENTE, TIPO "
+           "FROM DEPENDENTES WHERE PENSIONISTA = 'S' ORDER BY IDSERVIDOR, IDDEPENDENTE")))
+    r[l["IDSERVIDOR"].texto()].append(l);
+  return r;
+}
+
+// A CPF typed for a beneficiary must be right; none is written empty.
+QString problemaDependente(const bd::Linha& d) {
+  const QString cpf = d["CPF_DEP"].texto();
+  if (cpf.trimmed().isEmpty() || !arquivos::DigitosCpf(cpf).isEmpty()) return {};
+  return QStringLiteral("dependente %1 - %2 com %3")
+      .arg(d["IDDEPENDENTE"].texto().trimmed(), d["DEPENDENTE"].texto().trimmed(),
+           arquivos::ProblemaCpf(cpf));
+}
+
+QStringList infpa(const QVector<bd::Linha>& dependentes) {
   QStringList r;
-  const bd::Linhas linhas =
-      t.consultar(QStringLiteral("SELECT CPF_DEP, D_NASCIMENTO, DEPENDENTE, TIPO FROM DEPENDENTES "
-                                 "WHERE IDSERVIDOR = :ID AND PENSIONISTA = 'S' "
-                                 "ORDER BY IDDEPENDENTE"),
-                  {{QStringLiteral("ID"), idServidor}});
-  for (const bd::Linha& l : linhas) {
+  for (const bd::Linha& l : dependentes) {
     const QDate nascimento = l["D_NASCIMENTO"].nulo() ? QDate() : l["D_NASCIMENTO"].data();
-    r << linha({QStringLiteral("INFPA"), SomenteNumeros(l["CPF_DEP"].texto()),
+    r << linha({QStringLiteral("INFPA"), arquivos::DigitosCpf(l["CPF_DEP"].texto()),
                 nascimento.isValid() ? nascimento.toString(QStringLiteral("yyyyMMdd")) : QString(),
                 nome60(l["DEPENDENTE"].texto()), Dependencia(l["TIPO"].texto())});
   }
@@ -151,6 +207,55 @@ QStringList registrosValores(const QHash<QString, Valores>& porCodigo) {
   }
   return r;
 }
+
+QDate dataDe(const bd::Linha& l, const char* coluna) {
+  return l[coluna].nulo() ? QDate() : l[coluna].data();
+}
+
+retornos::ServidorNomeado nomeado(const bd::Linha& l) {
+  return {l["IDSERVIDOR"].texto(), l["SERVIDOR"].texto()};
+}
+
+// The year an employee row belongs to: marked for the DIRF, admitted by the end of the year
+// and not dismissed before its eve.
+struct Ano {
+  QDate fim, vespera;
+  explicit Ano(int anoBase) : fim(anoBase, 12, 31), vespera(anoBase - 1, 12, 31) {}
+
+  static bool marcado(const bd::Linha& l) { return l["DIRF"].texto().trimmed() == u"S"; }
+  bool selecionado(const bd::Linha& l) const {
+    const QDate adm = dataDe(l, "D_ADMISSAO"), dem = dataDe(l, "D_DEMISSAO");
+    return marcado(l) && adm.isValid() && adm <= fim && (!dem.isValid() || dem >= vespera);
+  }
+  // Dates that make the row impossible; empty when they are sound.
+  static QString problemaDatas(const bd::Linha& l) {
+    const QDate adm = dataDe(l, "D_ADMISSAO"), dem = dataDe(l, "D_DEMISSAO");
+    if (!adm.isValid()) return QStringLiteral("data de admissão não informada");
+    if (dem.isValid() && dem < adm)
+      return QStringLiteral("data de demissão %1 anterior à admissão %2")
+          .arg(retornos::DataBr(dem), retornos::DataBr(adm));
+    return {};
+  }
+  // Why a row with sound dates is not in the file.
+  QString motivoFora(const bd::Linha& l) const {
+    if (!marcado(l)) return QStringLiteral("não marcado para a DIRF no cadastro");
+    const QDate adm = dataDe(l, "D_ADMISSAO"), dem = dataDe(l, "D_DEMISSAO");
+    if (adm > fim)
+      return QStringLiteral("admitido em %1, depois de %2")
+          .arg(retornos::DataBr(adm), retornos::DataBr(fim));
+    return QStringLiteral("demitido em %1, antes do ano %2")
+        .arg(retornos::DataBr(dem))
+        .arg(fim.year());
+  }
+};
+
+// One person of the file: the CPF's digits and the employee rows of that CPF whose amounts
+// it carries, the first one naming him.
+struct Beneficiario {
+  QString cpf;
+  QVector<const bd::Linha*> vinculos;
+  QHash<QString, Valores> valores;
+};
 
 }  // namespace
 
@@ -178,7 +283,7 @@ QString Dependencia(const QString& tipo) {
 }
 
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
-               const Progresso& progresso) {
+               const Progresso& progresso, const retornos::ConfirmaSubstituir& confirma) {
   Resultado r;
   const auto recusa = [&r, &caminho](const QString& motivo) {
     qCWarning(lcRetornos).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
@@ -188,66 +293,121 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   if (const QString m = retornos::RecusaAnoBase(QStringLiteral("DIRF"), p.anoBase, kAnoBasePadrao);
       !m.isEmpty())
     return recusa(m);
+  const QString nomeArquivo = NomeArquivo(p.anoBase);
+  const Ano ano(p.anoBase);
   bd::Transacao t(con);
-  // Bonds admitted by the end of the year and not dismissed before its eve, one row each,
-  // a person's bonds next to each other.
-  const bd::Linhas servidores = t.consultar(
-      QStringLiteral("SELECT IDSERVIDOR, CPF, SERVIDOR FROM SERVIDORES "
-                     "WHERE D_ADMISSAO <= :FIM AND (D_DEMISSAO IS NULL OR D_DEMISSAO >= :DEM) "
-                     "AND DIRF = 'S' ORDER BY CPF, IDSERVIDOR"),
-      {{QStringLiteral("FIM"), QDate(p.anoBase, 12, 31)},
-       {QStringLiteral("DEM"), QDate(p.anoBase - 1, 12, 31)}});
-  if (servidores.isEmpty()) {
+  // Every employee row: the year's selection is taken here, and the rows it leaves out are
+  // told when the year paid them.
+  const bd::Linhas todos =
+      t.consultar(QStringLiteral("SELECT IDSERVIDOR, CPF, SERVIDOR, DIRF, D_ADMISSAO, D_DEMISSAO "
+                                 "FROM SERVIDORES ORDER BY CPF, IDSERVIDOR"));
+  qsizetype selecionados = 0;
+  for (const bd::Linha& s : todos)
+    selecionados += ano.selecionado(s) ? 1 : 0;
+  if (selecionados == 0) {
     r.mensagem = QStringLiteral(
         "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da DIRF");
     return r;
   }
-  // One beneficiary per person: without a valid CPF, people would merge or vanish.
-  if (const QString m = arquivos::RecusaCpf(servidores, QStringLiteral("IDSERVIDOR"),
-                                            QStringLiteral("SERVIDOR"), QStringLiteral("CPF"));
-      !m.isEmpty())
-    return recusa(m);
+  const bd::Linha orgao = leOrgao(t);
+  const Acumulados valores = leValores(t, p.anoBase);
+  const Dependentes dependentes = leDependentes(t);
+  const auto pago = [&valores](const bd::Linha& s) {
+    return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
+  };
+
+  retornos::Pendencias pendencias;
+  confereOrgao(orgao, pendencias);
+  // One beneficiary per CPF (its digits, however punctuated), in CPF order, named by his
+  // first selected row; his amounts are those of every row of that CPF the year paid.
+  QVector<Beneficiario> beneficiarios;
+  QHash<QString, qsizetype> porCpf;
+  for (const bd::Linha& s : todos) {
+    const bool selecionado = ano.selecionado(s);
+    if (Ano::marcado(s) && (selecionado || pago(s)))
+      pendencias.doServidor(nomeado(s), Ano::problemaDatas(s));
+    if (!selecionado) continue;
+    pendencias.doServidor(nomeado(s), arquivos::ProblemaCpf(s["CPF"].texto()));
+    const QString cpf = arquivos::DigitosCpf(s["CPF"].texto());
+    if (cpf.isEmpty()) continue;
+    if (!porCpf.contains(cpf)) {
+      porCpf.insert(cpf, beneficiarios.size());
+      beneficiarios.append({cpf, {}, {}});
+    }
+    beneficiarios[porCpf.value(cpf)].vinculos.append(&s);
+  }
+  std::stable_sort(beneficiarios.begin(), beneficiarios.end(),
+                   [](const Beneficiario& a, const Beneficiario& b) { return a.cpf < b.cpf; });
+  porCpf.clear();
+  for (qsizetype i = 0; i < beneficiarios.size(); ++i)
+    porCpf.insert(beneficiarios[i].cpf, i);
+  // The rows the year paid outside the selection: with a beneficiary's CPF their amounts are
+  // his; the others are named in the end message.
+  QVector<retornos::Deixado> deixados;
+  for (const bd::Linha& s : todos) {
+    if (ano.selecionado(s) || !pago(s)) continue;
+    const auto b = porCpf.constFind(arquivos::DigitosCpf(s["CPF"].texto()));
+    if (b != porCpf.constEnd())
+      beneficiarios[*b].vinculos.append(&s);
+    else if (!Ano::marcado(s) || Ano::problemaDatas(s).isEmpty())
+      deixados.append({nomeado(s), ano.motivoFora(s)});
+  }
+  QVector<retornos::ComIdentificador> comCpf;
+  for (Beneficiario& b : beneficiarios)
+    for (const bd::Linha* s : b.vinculos) {
+      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
+      comCpf.append({b.cpf, (*s)["CPF"].texto(), nomeado(*s)});
+    }
+  // Two people under one CPF (a typing error) would be one beneficiary with both incomes.
+  for (const QString& l : retornos::MesmoIdentificadorOutroNome(comCpf, QStringLiteral("CPF")))
+    pendencias.deVarios(l);
+  for (const Beneficiario& b : beneficiarios)
+    for (const bd::Linha& d : dependentes.value((*b.vinculos.first())["IDSERVIDOR"].texto()))
+      pendencias.doServidor(nomeado(*b.vinculos.first()), problemaDependente(d));
+  if (!pendencias.vazia()) return recusa(pendencias.recusa(nomeArquivo));
   if (!temEventoVinculado(t)) {
     r.mensagem = MensagemSemEventoVinculado();
     return r;
   }
-  // A person's bonds next to each other, however each CPF is punctuated.
-  QVector<std::pair<QString, const bd::Linha*>> porCpf;
-  for (const bd::Linha& s : servidores)
-    porCpf.append({arquivos::DigitosCpf(s["CPF"].texto()), &s});
-  std::stable_sort(porCpf.begin(), porCpf.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  const QStringList inicio = cabecalhos(t, p);
-  const Acumulados valores = leValores(t, p.anoBase);
-  const int total = int(porCpf.size());
+  bool algumValor = false;
+  for (const Beneficiario& b : beneficiarios)
+    algumValor = algumValor || temRendimento(b.valores);
+  if (!algumValor) return recusa(retornos::SemFolhaNoAno(nomeArquivo, selecionados, p.anoBase));
+  if (confirma && !confirma(caminho)) return r;
+
+  const QStringList inicio = cabecalhos(orgao, p);
+  const int total = int(beneficiarios.size());
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         for (const QString& l : inicio)
           f.escreverLinha(l);
-        int i = 0;
-        while (i < total) {
-          const QString cpf = porCpf[i].first;
-          const bd::Linha& primeiro = *porCpf[i].second;
+        for (int i = 0; i < total; ++i) {
+          const Beneficiario& b = beneficiarios[i];
+          const bd::Linha& primeiro = *b.vinculos.first();
           f.escreverLinha(
-              linha({QStringLiteral("BPFDEC"), cpf, nome60(primeiro["SERVIDOR"].texto()), QString(),
-                     QStringLiteral("N"), QStringLiteral("N")}));
-          for (const QString& l : dependentes(t, primeiro["IDSERVIDOR"].texto()))
+              linha({QStringLiteral("BPFDEC"), b.cpf, nome60(primeiro["SERVIDOR"].texto()),
+                     QString(), QStringLiteral("N"), QStringLiteral("N")}));
+          for (const QString& l : infpa(dependentes.value(primeiro["IDSERVIDOR"].texto())))
             f.escreverLinha(l);
-          for (const QString& l : registrosValores(valores.value(cpf)))
+          for (const QString& l : registrosValores(b.valores))
             f.escreverLinha(l);
-          ++r.beneficiarios;
-          // The person's other bonds: their amounts are already in the CPF's sums.
-          do {
-            ++i;
-            if (progresso) progresso(i, total);
-          } while (i < total && porCpf[i].first == cpf);
+          if (progresso) progresso(i + 1, total);
         }
         f.escreverLinha(QStringLiteral("FIMDIRF|"));
       });
   r.gravado = a.gravado;
-  r.mensagem = a.gravado
-                   ? QStringLiteral("Arquivo %1 gerado com sucesso!").arg(NomeArquivo(p.anoBase))
-                   : a.erro;
+  r.beneficiarios = a.gravado ? total : 0;
+  if (!a.gravado) {
+    r.mensagem = a.erro;
+    return r;
+  }
+  r.mensagem = QStringLiteral("Arquivo %1 gerado com sucesso!").arg(nomeArquivo);
+  if (const QString fora = retornos::ListaDeixados(
+          QStringLiteral("Servidores com rendimento em %1 que não estão no arquivo:")
+              .arg(p.anoBase),
+          deixados);
+      !fora.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + fora;
   return r;
 }
 

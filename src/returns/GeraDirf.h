@@ -5,6 +5,7 @@
 
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
+#include "returns/ConfereRetorno.h"
 
 namespace bd {
 class Conexao;
@@ -41,14 +42,22 @@ QString Dependencia(const QString& tipo);
 
 struct Resultado {
   bool gravado = false;
-  QString mensagem;  // the end message, or the refusal or the write's reason
+  // The end message, or the refusal or the write's reason; empty when the clerk chose not
+  // to write over the earlier file.
+  QString mensagem;
   int beneficiarios = 0;
 };
 
-// Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
-// qualifying employee, for a base year other than kAnoBasePadrao, or when an employee has no
-// valid CPF (each one named). Throws bd::ErroBanco on a database failure.
+// Writes `caminho` for the request: one beneficiary per CPF, his amounts those of every
+// employee row of that CPF. Nothing is written (an earlier file stays) with no qualifying
+// employee, for a base year other than kAnoBasePadrao, when the body's CNPJ, the
+// responsible's or the manager's CPF is missing or wrong, when an employee has no valid CPF,
+// impossible dates (no admission, dismissal before admission) or an alimony beneficiary with
+// a wrong CPF, when one CPF carries two names, or when nobody had income in the year (each
+// fault named). `confirma` is asked once all of that passed, before an existing file is
+// replaced. The employees the year paid that the selection leaves out are named, with the
+// reason, in the end message. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
-               const Progresso& progresso = {});
+               const Progresso& progresso = {}, const retornos::ConfirmaSubstituir& confirma = {});
 
 }  // namespace dirf

@@ -1,11 +1,14 @@
 #include "returns/GeraRais.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <array>
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
@@ -271,7 +274,7 @@ QDate dataDe(const bd::Linha& l, const char* coluna) {
 }
 
 QString cnpjDe(const bd::Linha& orgao) {
-  return SomenteNumeros(orgao["IDORGAO"].texto());
+  return arquivos::DigitosCnpj(orgao["IDORGAO"].texto());
 }
 
 // The area code and the number of a masked telephone: its first two digits and the next eight.
@@ -292,6 +295,15 @@ struct Valores {
   std::array<Dinheiro, 12> meses{};
   Dinheiro decimo;
   QString mesDecimo;
+  bool dezembro = false;  // the December record the position and the CBO are read from
+
+  // Some amount of the year (a negative month is refused when the record is built).
+  bool remunerado() const {
+    if (decimo != Dinheiro{}) return true;
+    for (const Dinheiro& m : meses)
+      if (m != Dinheiro{}) return true;
+    return false;
+  }
 };
 
 // Each bond's amounts of the year: the gross of every period less the thirteenth salary and
@@ -309,6 +321,7 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
     if (!v.contratual) v.contratual = bruto;
     const int m = mesDe(l[1].texto());
     if (m >= 1 && m <= 12) v.meses[m - 1] += bruto;
+    if (m == 12) v.dezembro = true;
   }
   bd::Parametros foraDaRemuneracao = ano;
   const QString sqlForaDaRemuneracao =
@@ -403,7 +416,7 @@ QString registro0(const bd::Linha& o, const Pedido& p) {
   poe(f::dataGer, data);
   poe(f::emailResp, c("EMAIL_RESPONSAVEL"));
   poe(f::nomeResp52, c("NOME_RESPONSAVEL"));
-  poe(f::cpfResp, c("CPF_RESPONSAVEL"));
+  poe(f::cpfResp, arquivos::DigitosCpf(c("CPF_RESPONSAVEL")));
   poe(f::crea, c("CREA"));
   r.data(f::nascResp, dataDe(o, "D_NASCIMENTO_RESPONSAVEL"));
   return r.montar();
@@ -448,7 +461,7 @@ QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const V
   try {
     r.numero(f::sequencia, std::int64_t(sequencia));
     poe(f::cnpj, cnpjDe(o));
-    poe(f::pis, SomenteNumeros(c("PIS_PASEP")));
+    poe(f::pis, arquivos::DigitosPis(c("PIS_PASEP")));
     poe(f::nome, c("NOME"));
     r.data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"));
     poe(f::instrucao, c("CODIGO_INSTRUCAO"));
@@ -481,6 +494,125 @@ QString registro9(int sequencia, const bd::Linha& o, int vinculos) {
       .numero(f::cnpj, cnpjDe(o))
       .numero(f::vinculos, std::int64_t(vinculos));
   return r.montar();
+}
+
+// Where the body's identifiers are corrected.
+const QString kOndeResponsavel = QStringLiteral("\"Órgão Público\", aba \"Responsável SEFIP\"");
+
+// A contribution CNPJ of the dialog: a valid one, or zeros for none.
+QString problemaContribuicao(const QString& cnpj) {
+  return cnpj == QString(14, u'0') ? QString() : arquivos::ProblemaCnpj(cnpj);
+}
+
+// The responsible's inscription by its type: a CNPJ or a CPF must be right.
+QString problemaInscricao(const QString& tipo, const QString& inscricao) {
+  if (inscricao.trimmed().isEmpty()) return QStringLiteral("inscrição não informada");
+  if (tipo.trimmed().startsWith(u'1')) return arquivos::ProblemaCnpj(inscricao);
+  if (tipo.trimmed().startsWith(u'4')) return arquivos::ProblemaCpf(inscricao);
+  return {};
+}
+
+// A code of the body the file carries as its digits (municipality, activity): exactly `n`.
+QString problemaCodigo(const QString& codigo, int n) {
+  const QString c = codigo.trimmed();
+  if (c.isEmpty()) return QStringLiteral("não informado");
+  if (SomenteNumeros(c) != c || c.size() != n)
+    return QStringLiteral("\"%1\" não tem %2 dígitos").arg(c).arg(n);
+  return {};
+}
+
+void confereOrgao(const bd::Linha& o, const Pedido& p, retornos::Pendencias& r) {
+  r.doOrgao(QStringLiteral("CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\")"),
+            arquivos::ProblemaCnpj(o["IDORGAO"].texto()));
+  r.doOrgao(QStringLiteral("Município (\"Órgão Público\", campo \"Código IBGE\")"),
+            problemaCodigo(o["CODIGO_IBGE"].texto(), 7));
+  r.doOrgao(QStringLiteral("CNAE (\"Órgão Público\", campo \"Código CNAE\")"),
+            problemaCodigo(o["CODIGO_CNAE"].texto(), 7));
+  const QDate geracao(p.ano.toInt(), p.mes.toInt(), p.dia.toInt());
+  r.doOrgao(QStringLiteral("Data de geração (nesta janela)"),
+            geracao.isValid()
+                ? QString()
+                : QStringLiteral("\"%1/%2/%3\" não é uma data").arg(p.dia, p.mes, p.ano));
+  r.doOrgao(
+      QStringLiteral("Inscrição do responsável (%1, campo \"CPF/CEI/CNPJ\")").arg(kOndeResponsavel),
+      problemaInscricao(o["TIPO_INSC_RESPONSAVEL"].texto(), o["INSCRICAO_RESPONSAVEL"].texto()));
+  r.doOrgao(QStringLiteral("CPF do responsável (%1, campo \"CPF Responsável RAIS\")")
+                .arg(kOndeResponsavel),
+            arquivos::ProblemaCpf(o["CPF_RESPONSAVEL"].texto()));
+  r.doOrgao(
+      QStringLiteral("Nascimento do responsável (%1, campo \"Nascimento Responsável\")")
+          .arg(kOndeResponsavel),
+      o["D_NASCIMENTO_RESPONSAVEL"].nulo() ? QStringLiteral("data não informada") : QString());
+  r.doOrgao(
+      QStringLiteral("CNPJ Contribuição Sindical - Mensal (nesta janela; zeros quando não há)"),
+      problemaContribuicao(p.cnpjMensal));
+  r.doOrgao(
+      QStringLiteral("CNPJ Contribuição Associativa - Anual (nesta janela; zeros quando não há)"),
+      problemaContribuicao(p.cnpjAnual));
+}
+
+retornos::ServidorNomeado nomeado(const bd::Linha& l, const char* nome) {
+  return {l["IDSERVIDOR"].texto(), l[nome].texto()};
+}
+
+// The checks of a bond the file reports: it carries his CPF, PIS and birth date.
+void confereVinculo(const bd::Linha& s, retornos::Pendencias& r) {
+  const retornos::ServidorNomeado quem = nomeado(s, "NOME");
+  r.doServidor(quem, arquivos::ProblemaCpf(s["CPF"].texto()));
+  r.doServidor(quem, arquivos::ProblemaPis(s["PIS_PASEP"].texto()));
+  if (s["DATA_NASCIMENTO"].nulo())
+    r.doServidor(quem, QStringLiteral("data de nascimento não informada"));
+}
+
+// One person per CPF and per PIS: two names under one of them is a typing error that would
+// give one person's number to another.
+void confereMesmaPessoa(const bd::Linhas& vinculos, retornos::Pendencias& r) {
+  QVector<retornos::ComIdentificador> cpf, pis;
+  for (const bd::Linha& s : vinculos) {
+    cpf.append({arquivos::DigitosCpf(s["CPF"].texto()), s["CPF"].texto(), nomeado(s, "NOME")});
+    pis.append(
+        {arquivos::DigitosPis(s["PIS_PASEP"].texto()), s["PIS_PASEP"].texto(), nomeado(s, "NOME")});
+  }
+  for (const QString& l : retornos::MesmoIdentificadorOutroNome(cpf, QStringLiteral("CPF")))
+    r.deVarios(l);
+  for (const QString& l : retornos::MesmoIdentificadorOutroNome(pis, QStringLiteral("PIS")))
+    r.deVarios(l);
+}
+
+// The employee rows the year paid that the selection leaves out: marked for the RAIS with
+// impossible dates refuse the file; the others are told with the reason.
+QVector<retornos::Deixado> deixados(bd::Transacao& t, const bd::Linhas& vinculos,
+                                    const QHash<QString, Valores>& valores, int anoBase,
+                                    retornos::Pendencias& r) {
+  QSet<QString> noArquivo;
+  for (const bd::Linha& s : vinculos)
+    noArquivo.insert(s["IDSERVIDOR"].texto());
+  const QDate corte(anoBase, 12, 31);
+  QVector<retornos::Deixado> fora;
+  for (const bd::Linha& s :
+       t.consultar(QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, RAIS, D_ADMISSAO, D_DEMISSAO "
+                                  "FROM SERVIDORES ORDER BY CPF, IDSERVIDOR"))) {
+    const QString id = s["IDSERVIDOR"].texto();
+    if (noArquivo.contains(id) || !valores.value(id).remunerado()) continue;
+    const retornos::ServidorNomeado quem = nomeado(s, "SERVIDOR");
+    const QDate adm = dataDe(s, "D_ADMISSAO"), dem = dataDe(s, "D_DEMISSAO");
+    const bool marcado = s["RAIS"].texto().trimmed() == u"S";
+    if (!marcado) {
+      fora.append({quem, QStringLiteral("não marcado para a RAIS no cadastro")});
+    } else if (!adm.isValid()) {
+      r.doServidor(quem, QStringLiteral("data de admissão não informada"));
+    } else if (dem.isValid() && dem < adm) {
+      r.doServidor(quem, QStringLiteral("data de demissão %1 anterior à admissão %2")
+                             .arg(retornos::DataBr(dem), retornos::DataBr(adm)));
+    } else if (adm > corte) {
+      fora.append({quem, QStringLiteral("admitido em %1, depois de %2")
+                             .arg(retornos::DataBr(adm), retornos::DataBr(corte))});
+    } else {
+      fora.append({quem, QStringLiteral("demitido em %1; a RAIS leva os vínculos ativos em %2")
+                             .arg(retornos::DataBr(dem), retornos::DataBr(corte))});
+    }
+  }
+  return fora;
 }
 
 }  // namespace
@@ -523,7 +655,8 @@ QString RecusaAnoBase(int anoBase) {
   return retornos::RecusaAnoBase(QStringLiteral("RAIS"), anoBase, kAnoBasePadrao);
 }
 
-Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
+Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
+               const retornos::ConfirmaSubstituir& confirma) {
   Resultado r;
   const auto recusa = [&r, &caminho](const QString& motivo) {
     qCWarning(lcRetornos).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
@@ -538,10 +671,6 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
         "Atenção, procedimento cancelado!\nNenhum servidor selecionado para geração da RAIS");
     return r;
   }
-  if (const QString m = arquivos::RecusaCpf(servidores, QStringLiteral("IDSERVIDOR"),
-                                            QStringLiteral("NOME"), QStringLiteral("CPF"));
-      !m.isEmpty())
-    return recusa(m);
   const bd::Linhas orgaos = t.consultar(QStringLiteral(
       "SELECT IDORGAO, ORGAO, ENDERECO, BAIRRO, NUMERO, CEP_EMPRESA, CODIGO_IBGE, CODIGO_CNAE, "
       "UF, TELEFONE_EMPRESA, EMAIL, INSCRICAO_RESPONSAVEL, TIPO_INSC_RESPONSAVEL, "
@@ -549,9 +678,27 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
       "CPF_RESPONSAVEL, CEP_RESPONSAVEL, UF_RESPONSAVEL, TELEFONE_RESPONSAVEL, "
       "EMAIL_RESPONSAVEL, CREA, D_NASCIMENTO_RESPONSAVEL FROM RDB$DATABASE LEFT JOIN ORGAO ON 1 = "
       "1"));
-  // A missing body is written with empty fields.
+  // A missing body reads as empty fields, which the checks refuse.
   const bd::Linha& orgao = orgaos.first();
   const QHash<QString, Valores> valores = leValores(t, p.anoBase);
+  retornos::Pendencias pendencias;
+  confereOrgao(orgao, p, pendencias);
+  for (const bd::Linha& s : servidores)
+    confereVinculo(s, pendencias);
+  confereMesmaPessoa(servidores, pendencias);
+  const QVector<retornos::Deixado> fora = deixados(t, servidores, valores, p.anoBase, pendencias);
+  const QString nomeArquivo = QFileInfo(caminho).fileName();
+  if (!pendencias.vazia()) return recusa(pendencias.recusa(nomeArquivo));
+  QVector<retornos::Deixado> semDezembro;
+  bool algumRemunerado = false;
+  for (const bd::Linha& s : servidores) {
+    const Valores v = valores.value(s["IDSERVIDOR"].texto());
+    algumRemunerado = algumRemunerado || v.remunerado();
+    if (!v.dezembro) semDezembro.append({nomeado(s, "NOME"), QStringLiteral("CBO 411010")});
+  }
+  if (!algumRemunerado)
+    return recusa(retornos::SemFolhaNoAno(nomeArquivo, servidores.size(), p.anoBase));
+  if (confirma && !confirma(caminho)) return r;
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         f.escrever(registro0(orgao, p), kTamanhoRegistro);
@@ -563,8 +710,22 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho) {
         f.escrever(registro9(sequencia, orgao, int(servidores.size())), kTamanhoRegistro);
       });
   r.gravado = a.gravado;
+  if (!a.gravado) {
+    r.mensagem = a.erro;
+    return r;
+  }
   r.vinculos = int(servidores.size());
-  r.mensagem = a.gravado ? QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho) : a.erro;
+  QStringList mensagem{QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho)};
+  mensagem << retornos::ListaDeixados(
+      QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase),
+      fora);
+  mensagem << retornos::ListaDeixados(
+      QStringLiteral("Sem a folha de dezembro de %1, de onde vêm o cargo e o CBO (escrito o CBO "
+                     "padrão):")
+          .arg(p.anoBase),
+      semDezembro);
+  mensagem.removeAll(QString());
+  r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;
 }
 

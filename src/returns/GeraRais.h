@@ -5,6 +5,7 @@
 
 #include "app/dados/Linha.h"
 #include "app/dados/uDinheiro.h"
+#include "returns/ConfereRetorno.h"
 
 namespace bd {
 class Conexao;
@@ -37,7 +38,9 @@ QString Cbo(const QString& cbo);
 
 struct Resultado {
   bool gravado = false;
-  QString mensagem;  // the end message, or the refusal or the write's reason
+  // The end message, or the refusal or the write's reason; empty when the clerk chose not
+  // to write over the earlier file.
+  QString mensagem;
   int vinculos = 0;
 };
 
@@ -45,10 +48,17 @@ struct Resultado {
 QString RecusaAnoBase(int anoBase);
 
 // Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
-// qualifying bond, for a base year other than kAnoBasePadrao, when a bond has no valid CPF
-// (each one named) or a value does not fit its field. Throws bd::ErroBanco on a database
+// qualifying bond, for a base year other than kAnoBasePadrao, or when a value does not fit
+// its field; nor while the body's CNPJ, the responsible's inscription, CPF or birth date, a
+// contribution CNPJ (zeros for none), a bond's CPF, PIS or birth date is missing or wrong,
+// one CPF or PIS carries two names, an employee the year paid has impossible dates, or
+// nobody listed had remuneration in the year (each fault named). `confirma` is asked once
+// all of that passed, before an existing file is replaced. The end message names the
+// employees the year paid that the selection leaves out (with the reason) and the bonds
+// without a December record, whose CBO is the default. Throws bd::ErroBanco on a database
 // failure.
-Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho);
+Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
+               const retornos::ConfirmaSubstituir& confirma = {});
 // How many bonds the file would report.
 int ContaVinculos(bd::Conexao& con, int anoBase);
 // The bonds the file would report, in its order, with the columns of ColunasVinculos: the

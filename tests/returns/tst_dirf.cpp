@@ -15,6 +15,7 @@ using namespace dirf;
 namespace {
 
 const QString kCpfA = QStringLiteral("111.222.333-96");
+const QString kCnpjOrgao = QStringLiteral("12.345.678/0001-95");
 
 }  // namespace
 
@@ -27,10 +28,10 @@ class TstDirf : public QObject {
   QString caminho() const { return QDir(pasta.path()).filePath(NomeArquivo(kAnoBasePadrao)); }
 
   void orgao() {
-    Insere(con(), OrgaoTeste{});
+    Insere(con(), OrgaoTeste{.cnpj = kCnpjOrgao});
     con().executar(QStringLiteral(
-        "UPDATE ORGAO SET CPF_GESTOR = '999.888.777-66', DIRF_RESPONSAVEL_NOME = 'MARIA  ', "
-        "DIRF_RESPONSAVEL_CPF = '123.456.789-01', DIRF_RESPONSAVEL_DDD = '82', "
+        "UPDATE ORGAO SET CPF_GESTOR = '999.888.777-14', DIRF_RESPONSAVEL_NOME = 'MARIA  ', "
+        "DIRF_RESPONSAVEL_CPF = '123.456.789-09', DIRF_RESPONSAVEL_DDD = '82', "
         "DIRF_RESPONSAVEL_TELEFONE = '33334444', DIRF_RESPONSAVEL_RAMAL = '12', "
         "DIRF_RESPONSAVEL_FAX = '', DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br '"));
   }
@@ -90,17 +91,18 @@ class TstDirf : public QObject {
   void linhasFixas() {
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA ") + QString(70, u'B'));
+    lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
     const Resultado r = Gera(con(), Pedido{}, caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!"));
     const QStringList l = linhas();
     QCOMPARE(l,
              QStringList({"DIRF|2020|2019|N||AT65HD8|",
-                          "RESPO|12345678901|MARIA|82|33334444|12||rh@teste.al.gov.br|",
-                          "DECPJ|12345678000190|PREFEITURA MUNICIPAL DE TESTE|2|99988877766|N|N|N|"
+                          "RESPO|12345678909|MARIA|82|33334444|12||rh@teste.al.gov.br|",
+                          "DECPJ|12345678000195|PREFEITURA MUNICIPAL DE TESTE|2|99988877714|N|N|N|"
                           "N|N|N|N|N||",
                           "IDREC|0561|", "BPFDEC|11122233396|ANA " + QString(56, u'B') + "||N|N|",
-                          "FIMDIRF|"}));
+                          "RTRT|250000|||||||||||||", "FIMDIRF|"}));
   }
 
   // The file has the 2019 base year's layout (identifier AT65HD8): another base year is
@@ -235,13 +237,14 @@ class TstDirf : public QObject {
 
   void doisVinculosUmBeneficiario() {
     orgao();
+    // One person's bonds: the names differ only in case, accents and blanks.
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("PRIMEIRO VINCULO"));
-    servidor(QStringLiteral("00000002"), kCpfA, QStringLiteral("SEGUNDO VINCULO"));
+    servidor(QStringLiteral("00000002"), kCpfA, QStringLiteral(" Primeiro  Vínculo "));
     servidor(QStringLiteral("00000003"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
         "PENSIONISTA, CPF_DEP) VALUES ('00000002', '001', 'DO SEGUNDO', 'FILHO', '2001-02-03', "
-        "'S', '555.666.777-88')"));
+        "'S', '555.666.777-20')"));
     lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
     lancamento(QStringLiteral("00000002"), "01", "001", "500,00");
     const QStringList l = gera();
@@ -259,17 +262,18 @@ class TstDirf : public QObject {
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
         "PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', 'JOAO', 'FILHO', '2001-02-03', 'S', "
-        "'555.666.777-88')"));
+        "'555.666.777-20')"));
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, D_NASCIMENTO, "
         "PENSIONISTA, CPF_DEP) VALUES ('00000001', '002', 'ZE', 'PRIMO', NULL, 'S', '')"));
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, PENSIONISTA) "
         "VALUES ('00000001', '003', 'SEM PENSAO', 'FILHO', 'N')"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "100,00");
     const QStringList l = gera();
     QCOMPARE(comPrefixo(l, "INFPA"),
-             QStringList({"INFPA|55566677788|20010203|JOAO|04|", "INFPA|||ZE||"}));
-    QCOMPARE(l.indexOf("INFPA|55566677788|20010203|JOAO|04|"), 5);
+             QStringList({"INFPA|55566677720|20010203|JOAO|04|", "INFPA|||ZE||"}));
+    QCOMPARE(l.indexOf("INFPA|55566677720|20010203|JOAO|04|"), 5);
   }
 
   void dependencia_data() {
@@ -300,12 +304,15 @@ class TstDirf : public QObject {
     QCOMPARE(Dependencia(tipo), relacao);
   }
 
+  // The year's selection; every employee the year paid that it leaves out is named in the end
+  // message with the reason.
   void selecaoPorDatas() {
     orgao();
     servidor(QStringLiteral("00000001"), QStringLiteral("100.000.001-08"), QStringLiteral("A"));
     servidor(QStringLiteral("00000002"), QStringLiteral("100.000.002-80"), QStringLiteral("B"));
     servidor(QStringLiteral("00000003"), QStringLiteral("100.000.003-61"), QStringLiteral("C"));
     servidor(QStringLiteral("00000004"), QStringLiteral("100.000.004-42"), QStringLiteral("D"));
+    servidor(QStringLiteral("00000005"), QStringLiteral("100.000.005-23"), QStringLiteral("E"));
     // Dismissed on the eve of the year: still reported; a day earlier, not.
     con().executar(QStringLiteral(
         "UPDATE SERVIDORES SET D_DEMISSAO = '2018-12-31' WHERE IDSERVIDOR = '00000001'"));
@@ -315,7 +322,206 @@ class TstDirf : public QObject {
         "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-01' WHERE IDSERVIDOR = '00000003'"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET DIRF = 'N' WHERE IDSERVIDOR = '00000004'"));
-    QCOMPARE(comPrefixo(gera(), "BPFDEC"), QStringList({"BPFDEC|10000000108|A||N|N|"}));
+    // Left out and not paid in the year: not named.
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2017-05-01' WHERE IDSERVIDOR = '00000005'"));
+    for (const char* id : {"00000001", "00000002", "00000003", "00000004"})
+      lancamento(QString::fromLatin1(id), "01", "001", "100,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(comPrefixo(linhas(), "BPFDEC"), QStringList({"BPFDEC|10000000108|A||N|N|"}));
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!\n\n"
+                            "Servidores com rendimento em 2019 que não estão no arquivo:\n"
+                            "00000002 - B: demitido em 30/12/2018, antes do ano 2019\n"
+                            "00000003 - C: admitido em 01/01/2020, depois de 31/12/2019\n"
+                            "00000004 - D: não marcado para a DIRF no cadastro"));
+  }
+
+  // Two people under one CPF (a typing error) would be one beneficiary carrying both
+  // incomes: refused naming both, also when the other one's amounts would only join through
+  // the CPF; an earlier file stays.
+  void doisNomesUmCpf_data() {
+    QTest::addColumn<QString>("dirfDoSegundo");
+    QTest::newRow("os dois na DIRF") << "S";
+    QTest::newRow("o segundo fora da DIRF, pago no ano") << "N";
+  }
+  void doisNomesUmCpf() {
+    QFETCH(QString, dirfDoSegundo);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA LIMA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("11122233396"),
+             QStringLiteral("BIA SOUZA"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = :D WHERE IDSERVIDOR = '00000002'"),
+                   {{QStringLiteral("D"), dirfDoSegundo}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000002"), "01", "001", "500,00");
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral(
+                 "CPF \"111.222.333-96\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+                 "00000001 - ANA LIMA; 00000002 - BIA SOUZA")),
+             qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The body's identifiers the file carries: missing or wrong, refused naming where the clerk
+  // corrects them; nothing is written.
+  void identificadoresDoOrgao_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("CNPJ com dígito errado")
+        << "IDORGAO"
+        << "12.345.678/0001-90"
+        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ \"12.345.678/0001-90\" "
+           "inválido";
+    QTest::newRow("CNPJ vazio") << "IDORGAO"
+                                << ""
+                                << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não "
+                                   "informado";
+    QTest::newRow("CPF do responsável nulo")
+        << "DIRF_RESPONSAVEL_CPF" << QString()
+        << "CPF do responsável pela DIRF (\"Órgão Público\", aba \"Responsável DIRF\", campo "
+           "\"CPF\"): CPF não informado";
+    QTest::newRow("CPF do responsável com dígito errado")
+        << "DIRF_RESPONSAVEL_CPF"
+        << "123.456.789-01"
+        << "CPF do responsável pela DIRF (\"Órgão Público\", aba \"Responsável DIRF\", campo "
+           "\"CPF\"): CPF \"123.456.789-01\" inválido";
+    QTest::newRow("CPF do gestor em branco")
+        << "CPF_GESTOR"
+        << "   "
+        << "CPF do gestor (\"Órgão Público\", aba \"Responsável DIRF\", campo \"CPF Gestor\"): "
+           "CPF não informado";
+    QTest::newRow("CPF do gestor de um só dígito")
+        << "CPF_GESTOR"
+        << "111.111.111-11"
+        << "CPF do gestor (\"Órgão Público\", aba \"Responsável DIRF\", campo \"CPF Gestor\"): "
+           "CPF \"111.111.111-11\" inválido";
+  }
+  void identificadoresDoOrgao() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, recusa);
+    orgao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET %1 = :V").arg(coluna),
+                   {{QStringLiteral("V"), valor.isNull() ? bd::Valor() : bd::Valor(valor)}});
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.startsWith(QStringLiteral(
+                 "Atenção, arquivo DIRF2020.TXT não gerado. Corrija e gere de novo:")),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // An employee the year paid whose dates make him impossible is not left out without a word:
+  // the run is refused naming him.
+  void datasImpossiveis_data() {
+    QTest::addColumn<QString>("datas");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("admissão nula") << "D_ADMISSAO = NULL"
+                                   << "00000002 - BIA: data de admissão não informada";
+    QTest::newRow("demissão antes da admissão")
+        << "D_ADMISSAO = '2019-06-01', D_DEMISSAO = '2019-03-01'"
+        << "00000002 - BIA: data de demissão 01/03/2019 anterior à admissão 01/06/2019";
+  }
+  void datasImpossiveis() {
+    QFETCH(QString, datas);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = '00000002'").arg(datas));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000002"), "02", "001", "900,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QVERIFY(!r.mensagem.contains(QStringLiteral("ANA")));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // A "|" inside a value would split the record: written as a blank.
+  void barraNosValores() {
+    orgao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET ORGAO = 'PREFEITURA|TESTE'"));
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA|LIMA"));
+    con().executar(QStringLiteral(
+        "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, PENSIONISTA) "
+        "VALUES ('00000001', '001', 'JOAO|', 'FILHO', 'S')"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    const QStringList l = gera();
+    QCOMPARE(comPrefixo(l, "BPFDEC"), QStringList({"BPFDEC|11122233396|ANA LIMA||N|N|"}));
+    QCOMPARE(comPrefixo(l, "INFPA"), QStringList({"INFPA|||JOAO|04|"}));
+    QVERIFY2(comPrefixo(l, "DECPJ")
+                 .value(0)
+                 .startsWith(QStringLiteral("DECPJ|12345678000195|PREFEITURA TESTE|2|")),
+             qPrintable(l.join(u'\n')));
+  }
+
+  // An alimony beneficiary's CPF, when typed, must be right.
+  void cpfDoDependenteErrado() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    con().executar(
+        QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                       "PENSIONISTA, CPF_DEP) "
+                       "VALUES ('00000001', '001', 'JOAO', 'FILHO', 'S', '555.666.777-88')"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral(
+                 "00000001 - ANA: dependente 001 - JOAO com CPF \"555.666.777-88\" inválido")),
+             qPrintable(r.mensagem));
+  }
+
+  // A year without payroll would give the beneficiaries and no income: refused, never a
+  // success.
+  void anoSemFolha() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(
+        r.mensagem,
+        QStringLiteral("Atenção, arquivo DIRF2020.TXT não gerado: o ano-base 2019 não tem folha. "
+                       "Nenhum dos 2 servidores selecionados tem remuneração no ano; o arquivo "
+                       "só teria os nomes, sem valores."));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // Over an earlier file the clerk is asked once the checks passed; "Não" leaves it as it was.
+  void confirmaAntesDeSubstituir() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    QVERIFY(GravaAnterior(caminho()));
+    QStringList perguntas;
+    const Resultado r = Gera(con(), Pedido{}, caminho(), {}, [&](const QString& c) {
+      perguntas << c;
+      return false;
+    });
+    QCOMPARE(perguntas, QStringList{caminho()});
+    QVERIFY(!r.gravado);
+    QVERIFY(r.mensagem.isEmpty());
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+    // Nothing is asked when the checks refuse.
+    con().executar(QStringLiteral("UPDATE ORGAO SET CPF_GESTOR = NULL"));
+    perguntas.clear();
+    Gera(con(), Pedido{}, caminho(), {}, [&](const QString& c) {
+      perguntas << c;
+      return true;
+    });
+    QVERIFY(perguntas.isEmpty());
   }
 
   void nenhumServidorNaoGrava() {

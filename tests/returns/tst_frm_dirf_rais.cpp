@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -39,11 +40,33 @@ class TstFrmDirfRais : public QObject {
     qFatal("menu item missing");
   }
 
+  // The body with the identifiers the files carry, and one employee of the file (`campo`:
+  // "DIRF" or "RAIS") paid in December 2019.
   void servidor(const char* campo) {
-    Insere(con(), OrgaoTeste{});
+    Insere(con(), OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET CPF_GESTOR = '999.888.777-14', DIRF_RESPONSAVEL_CPF = "
+        "'123.456.789-09', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', INSCRICAO_RESPONSAVEL = "
+        "'12345678000195', CPF_RESPONSAVEL = '12345678909', D_NASCIMENTO_RESPONSAVEL = "
+        "'1970-03-04', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600'"));
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
-    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-96', %1 = 'S'")
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.222.333-96', PISPASEP = "
+                                  "'123.45678.90-0', D_NASCIMENTO = '1980-05-06', %1 = 'S'")
                        .arg(QString::fromLatin1(campo)));
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"),
+                              .mes = QStringLiteral("12"),
+                              .ano = QStringLiteral("2019"),
+                              .bruto = R("1000,00")});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                  .mes = QStringLiteral("12"),
+                                  .ano = QStringLiteral("2019"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("1000,00")});
+  }
+
+  static QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
   // A bond with its RAIS flag, CPF and dates.
@@ -76,7 +99,7 @@ class TstFrmDirfRais : public QObject {
     Cola(Edicao(&j, "Ano"), QStringLiteral("2020"));
     Cola(Edicao(&j, "CNPJ_Mensal"), QStringLiteral("00000000000000"));
     QVERIFY(!Botao(&j, "Botao_Gerar")->isEnabled());
-    Cola(Edicao(&j, "CNPJ_ANUAL"), QStringLiteral("11111111000111"));
+    Cola(Edicao(&j, "CNPJ_ANUAL"), QStringLiteral("11111111000191"));
     QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
   }
 
@@ -186,16 +209,17 @@ class TstFrmDirfRais : public QObject {
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
     QCOMPARE(LinhasArquivo(destino).size(), 4);
-    // A second generation in the same dialog writes the same file.
-    const QByteArray antes = [&] {
-      QFile g(destino);
-      g.open(QIODevice::ReadOnly);
-      return g.readAll();
-    }();
+    // A second generation in the same dialog asks before replacing it, and writes the same
+    // file.
+    const QByteArray antes = conteudo(destino);
+    mensagens->limpar();
+    mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
-    QFile g(destino);
-    QVERIFY(g.open(QIODevice::ReadOnly));
-    QCOMPARE(g.readAll(), antes);
+    QCOMPARE(mensagens->quantidade(), 2);
+    QVERIFY(mensagens->textos().first().startsWith(
+        QStringLiteral("Atenção, já existe o arquivo %1, gravado em ")
+            .arg(QDir::toNativeSeparators(destino))));
+    QCOMPARE(conteudo(destino), antes);
     QFile::remove(destino);
   }
 
@@ -278,6 +302,63 @@ class TstFrmDirfRais : public QObject {
     QVERIFY(!QFile::exists(proposto));
     QCOMPARE(mensagens->quantidade(), 0);
   }
+
+  // Over an existing file each dialog asks, naming the file and its date, once the checks
+  // passed; "Não" leaves the file byte for byte, "Sim" replaces it.
+  void substituiArquivo_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<bool>("sim");
+    QTest::newRow("DIRF, Não") << "DIRF" << false;
+    QTest::newRow("DIRF, Sim") << "DIRF" << true;
+    QTest::newRow("RAIS, Não") << "RAIS" << false;
+    QTest::newRow("RAIS, Sim") << "RAIS" << true;
+  }
+  void substituiArquivo() {
+    QFETCH(QString, arquivo);
+    QFETCH(bool, sim);
+    servidor(arquivo.toLatin1().constData());
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
+    const QByteArray anterior("ANTERIOR\r\n");
+    QString caminho;
+    std::unique_ptr<QWidget> janela;
+    if (arquivo == u"DIRF") {
+      auto* d = new TFrm_Gerar_DIRF2014;
+      d->setAttribute(Qt::WA_DeleteOnClose, false);
+      janela.reset(d);
+      caminho = d->arquivo();
+    } else {
+      auto* r = new TFrm_GerarRais_2014;
+      janela.reset(r);
+      r->show();
+      preencheRais(*r);
+      caminho = QDir(Global.PastaSistema).filePath(QStringLiteral("GDRAIS2020.TXT"));
+      r->defineEscolha([caminho](QWidget*, const QString&) { return caminho; });
+    }
+    {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(anterior);
+    }
+    mensagens->responder({sim});
+    Clica(janela.get(), arquivo == u"DIRF" ? "Botao_Atualiza" : "Botao_Gerar");
+    QVERIFY(mensagens->quantidade() >= 1);
+    const QString pergunta = mensagens->textos().first();
+    QVERIFY2(
+        pergunta.startsWith(QStringLiteral("Atenção, já existe o arquivo %1, gravado em %2 às ")
+                                .arg(QDir::toNativeSeparators(caminho),
+                                     QDate::currentDate().toString(u"dd/MM/yyyy"))),
+        qPrintable(pergunta));
+    QVERIFY(pergunta.endsWith(u"Deseja substituí-lo?"));
+    if (sim) {
+      QCOMPARE(mensagens->quantidade(), 2);
+      QVERIFY(conteudo(caminho) != anterior);
+    } else {
+      QCOMPARE(mensagens->quantidade(), 1);
+      QCOMPARE(conteudo(caminho), anterior);
+    }
+    QFile::remove(caminho);
+  }
   // The data check opened by the dialog's button: a bond with a value too short for the
   // file gets 'N', in red, in that value's column; a complete bond gets 'S' everywhere.
   void raisCriticas_data() {
@@ -314,6 +395,9 @@ class TstFrmDirfRais : public QObject {
     con().executar(QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = :I").arg(falha),
                    {{"I", QStringLiteral("00000002")}});
 
+    Global.TituloRelatorio = QStringLiteral("Resumo Geral");
+    Global.MesFolha = QStringLiteral("05");
+    Global.AnoFolha = QStringLiteral("2021");
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasRelatorios();
     std::optional<rel::Documento> visto;
@@ -326,8 +410,14 @@ class TstFrmDirfRais : public QObject {
     RegistroDeJanelas::esquecerTudo();
     QVERIFY(visto);
     QCOMPARE(mensagens->quantidade(), 0);
-    QVERIFY(TextosDaBanda(visto->paginas.front(), QStringLiteral("PageHeaderBand1"))
-                .contains(u"Folha : 12/2019"));
+    // Its own title and the base year, not the last report's title nor the session's period.
+    const QString cabecalho =
+        TextosDaBanda(visto->paginas.front(), QStringLiteral("PageHeaderBand1"));
+    QVERIFY2(cabecalho.contains(u"|Críticas dos dados para geração da RAIS|"),
+             qPrintable(cabecalho));
+    QVERIFY2(cabecalho.contains(u"|Ano-base : 2019"), qPrintable(cabecalho));
+    QVERIFY(!cabecalho.contains(u"Resumo Geral"));
+    QVERIFY(!cabecalho.contains(u"Folha"));
 
     // Each detail row's texts with their colours.
     QList<QList<std::pair<QString, QColor>>> linhas;

@@ -15,6 +15,7 @@ using namespace rais;
 namespace {
 
 const QString kId = QStringLiteral("00000001");
+const QString kPis = QStringLiteral("123.45678.90-0");
 
 // Record 1 of the body of orgao() and pedido() below, position by position as the layout's
 // table gives it: first position, width, content.
@@ -26,7 +27,7 @@ struct Posicao {
 const QVector<Posicao>& Registro1() {
   static const QVector<Posicao> p{
       {"sequência", 1, 6, "000002"},
-      {"CNPJ", 7, 14, "12345678000190"},
+      {"CNPJ", 7, 14, "12345678000195"},
       {"00", 21, 2, "00"},
       {"tipo", 23, 1, "1"},
       {"razão social", 24, 52, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE").leftJustified(52)},
@@ -64,7 +65,7 @@ const QVector<Posicao>& Registro1() {
       {"36", 332, 3, "000"},
       {"37", 335, 1, "2"},
       {"38", 336, 8, QString(8, u'0')},
-      {"CNPJ contribuição associativa", 344, 14, "11111111000111"},
+      {"CNPJ contribuição associativa", 344, 14, "11111111000191"},
       {"40", 358, 9, QString(9, u'0')},
       {"CNPJ contribuição sindical", 367, 14, QString(14, u'0')},
       {"42", 381, 9, QString(9, u'0')},
@@ -94,29 +95,32 @@ class TstRais : public QObject {
   QString caminho() const { return QDir(pasta.path()).filePath(NomeArquivo(kAnoBasePadrao)); }
 
   void orgao() {
-    Insere(con(), OrgaoTeste{});
+    Insere(con(), OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
     con().executar(QStringLiteral(
         "UPDATE ORGAO SET ENDERECO = 'RUA DA CONCEIÇÃO', BAIRRO = 'PONTA VERDE', NUMERO = '12', "
         "CEP_EMPRESA = '57000-123', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600', UF = 'AL', "
         "TELEFONE_EMPRESA = '(82)3333-4444', EMAIL = 'pm@teste.al.gov.br', "
-        "INSCRICAO_RESPONSAVEL = '12345678000190', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
+        "INSCRICAO_RESPONSAVEL = '12345678000195', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
         "NOME_RESPONSAVEL = 'JOSÉ DA SILVA', ENDERECO_RESPONSAVEL = 'RUA B', "
-        "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678901', "
+        "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678909', "
         "CEP_RESPONSAVEL = '57051-000', UF_RESPONSAVEL = 'AL', "
         "TELEFONE_RESPONSAVEL = '(82)9999-8888', EMAIL_RESPONSAVEL = 'rh@teste.al.gov.br', "
         "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
   }
 
   void servidor(const QString& id, const QString& cpf = QStringLiteral("111.222.333-96"),
-                const QString& nome = QStringLiteral("ANA CONCEIÇÃO")) {
+                const QString& nome = QStringLiteral("ANA CONCEIÇÃO"), const QString& pis = kPis) {
     Insere(con(), ServidorTeste{.id = id, .nome = nome});
     con().executar(
-        QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = '123.45678.90-1', "
+        QStringLiteral("UPDATE SERVIDORES SET RAIS = 'S', CPF = :CPF, PISPASEP = :PIS, "
                        "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "
                        "CARTEIRA_PROFISSIONAL = '1234', CARTEIRA_SERIE = '12', SEXO = 'F' "
                        "WHERE IDSERVIDOR = :ID"),
-        {{QStringLiteral("CPF"), cpf}, {QStringLiteral("ID"), id}});
+        {{QStringLiteral("CPF"), cpf}, {QStringLiteral("PIS"), pis}, {QStringLiteral("ID"), id}});
   }
+
+  // The bond paid in December of the base year.
+  void pago(const QString& id) { mensal(id, "12", "1000,00"); }
 
   void mensal(const QString& id, const QString& mes, const char* bruto, const QString& cargo = {}) {
     Insere(con(), MensalTeste{.servidor = id,
@@ -140,7 +144,7 @@ class TstRais : public QObject {
     p.mes = QStringLiteral("03");
     p.ano = QStringLiteral("2020");
     p.cnpjMensal = QStringLiteral("00000000000000");
-    p.cnpjAnual = QStringLiteral("11111111000111");
+    p.cnpjAnual = QStringLiteral("11111111000191");
     return p;
   }
 
@@ -161,42 +165,45 @@ class TstRais : public QObject {
     orgao();
     servidor(kId);
     servidor(QStringLiteral("00000002"));  // two bonds of one person: two records
+    pago(kId);
     const QStringList l = gera();
     QCOMPARE(l.size(), 5);
     for (const QString& x : l)
       QCOMPARE(x.size(), kTamanhoRegistro);
-    QCOMPARE(Trecho(l[0], 1, 24), QStringLiteral("000001123456780001900001"));
-    QCOMPARE(Trecho(l[1], 1, 23), QStringLiteral("00000212345678000190001"));
-    QCOMPARE(Trecho(l[2], 1, 23), QStringLiteral("00000312345678000190002"));
+    QCOMPARE(Trecho(l[0], 1, 24), QStringLiteral("000001123456780001950001"));
+    QCOMPARE(Trecho(l[1], 1, 23), QStringLiteral("00000212345678000195001"));
+    QCOMPARE(Trecho(l[2], 1, 23), QStringLiteral("00000312345678000195002"));
     QCOMPARE(Trecho(l[3], 1, 6), QStringLiteral("000004"));
     QCOMPARE(Trecho(l[2], 24, 34), Trecho(l[3], 24, 34));
-    QCOMPARE(Trecho(l[4], 1, 35), QStringLiteral("00000512345678000190009000001000002"));
+    QCOMPARE(Trecho(l[4], 1, 35), QStringLiteral("00000512345678000195009000001000002"));
     QCOMPARE(Trecho(l[4], 36, 551), QString(516, u' '));
   }
 
   void registro0() {
     orgao();
     servidor(kId);
+    pago(kId);
     const QString r = gera().value(0);
-    QCOMPARE(Trecho(r, 25, 39), QStringLiteral("123456780001901"));
+    QCOMPARE(Trecho(r, 25, 39), QStringLiteral("123456780001951"));
     QCOMPARE(Trecho(r, 40, 79), QStringLiteral("JOSE DA SILVA").leftJustified(40));
     QCOMPARE(Trecho(r, 120, 125), QStringLiteral("000007"));
     QCOMPARE(Trecho(r, 147, 165), QStringLiteral("FAROL").leftJustified(19));
     QCOMPARE(Trecho(r, 166, 180), QStringLiteral("570510002704302"));
     QCOMPARE(Trecho(r, 211, 240), QStringLiteral("AL8209999888821503202015032020"));
-    QCOMPARE(Trecho(r, 362, 392), QStringLiteral("12345678901") + QString(12, u'0') + "04031970");
+    QCOMPARE(Trecho(r, 362, 392), QStringLiteral("12345678909") + QString(12, u'0') + "04031970");
   }
 
   void registro1() {
     orgao();
     servidor(kId);
+    pago(kId);
     const QString r = gera().value(1);
     QCOMPARE(Trecho(r, 76, 115), QStringLiteral("RUA DA CONCEICAO").leftJustified(40));
     // The district right-aligned.
     QCOMPARE(Trecho(r, 143, 161), QStringLiteral("PONTA VERDE").rightJustified(19));
     QCOMPARE(Trecho(r, 162, 176), QStringLiteral("570001232704302"));
     QCOMPARE(Trecho(r, 265, 301), QStringLiteral("8411600103100000510000000000000002019"));
-    QCOMPARE(Trecho(r, 344, 357), QStringLiteral("11111111000111"));
+    QCOMPARE(Trecho(r, 344, 357), QStringLiteral("11111111000191"));
     QCOMPARE(Trecho(r, 452, 454), QStringLiteral("202"));
   }
 
@@ -217,6 +224,7 @@ class TstRais : public QObject {
     if (registro.isEmpty()) {
       orgao();
       servidor(kId);
+      pago(kId);
       registro = gera().value(1);
     }
     QCOMPARE(registro.size(), kTamanhoRegistro);
@@ -237,6 +245,7 @@ class TstRais : public QObject {
   void nomeSemCaracteresForaDoLeiaute() {
     orgao();
     servidor(kId, QStringLiteral("111.222.333-96"), QStringLiteral("NUÑEZ D’AVILA – FILHO"));
+    pago(kId);
     const QString r = gera().value(2);
     QCOMPARE(Trecho(r, 35, 86), QStringLiteral("NUNEZ D'AVILA - FILHO").leftJustified(52));
   }
@@ -245,10 +254,13 @@ class TstRais : public QObject {
   void semCpfRecusa() {
     orgao();
     servidor(kId);
-    servidor(QStringLiteral("00000002"), QString(), QStringLiteral("BIA"));
-    servidor(QStringLiteral("00000003"), QStringLiteral("111.222.333-44"), QStringLiteral("CAIO"));
+    servidor(QStringLiteral("00000002"), QString(), QStringLiteral("BIA"),
+             QStringLiteral("203.45678.90-1"));
+    servidor(QStringLiteral("00000003"), QStringLiteral("111.222.333-44"), QStringLiteral("CAIO"),
+             QStringLiteral("304.56789.01-6"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET CPF = NULL WHERE IDSERVIDOR = '00000002'"));
+    pago(kId);
     QVERIFY(GravaAnterior(caminho()));
     const Resultado r = Gera(con(), pedido(), caminho());
     QVERIFY(!r.gravado);
@@ -304,6 +316,10 @@ class TstRais : public QObject {
   void semMesesZerosECboPadrao() {
     orgao();
     servidor(kId);
+    // Another bond carries the year's pay, so that the file is written.
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"),
+             QStringLiteral("203.45678.90-1"));
+    pago(QStringLiteral("00000002"));
     const QString r = gera().value(2);
     QCOMPARE(Trecho(r, 137, 145), QString(9, u'0'));
     QCOMPARE(Trecho(r, 149, 154), QStringLiteral("411010"));
@@ -349,6 +365,7 @@ class TstRais : public QObject {
     QFETCH(QString, escrita);
     orgao();
     servidor(kId);
+    pago(kId);
     if (!raca.isNull())
       con().executar(QStringLiteral("UPDATE SERVIDORES SET RACA = :R"),
                      {{QStringLiteral("R"), raca}});
@@ -388,6 +405,285 @@ class TstRais : public QObject {
         "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-01' WHERE IDSERVIDOR = '00000003'"));
     QCOMPARE(ContaVinculos(con(), kAnoBasePadrao), 1);
     QCOMPARE(NomeArquivo(2019), QStringLiteral("GDRAIS2020.TXT"));
+  }
+
+  // The PIS the record carries: missing or failing its check digit refuses the file naming
+  // each employee; one stored without its punctuation is written as its digits.
+  void pis_data() {
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("recusa");  // empty: written
+    QTest::newRow("nulo") << QString() << "00000001 - ANA CONCEIÇÃO: PIS não informado";
+    QTest::newRow("em branco") << "   "
+                               << "00000001 - ANA CONCEIÇÃO: PIS não informado";
+    QTest::newRow("curto") << "12345"
+                           << "00000001 - ANA CONCEIÇÃO: PIS \"12345\" inválido";
+    QTest::newRow("dígito errado") << "123.45678.90-1"
+                                   << "00000001 - ANA CONCEIÇÃO: PIS \"123.45678.90-1\" inválido";
+    QTest::newRow("zeros") << "00000000000"
+                           << "00000001 - ANA CONCEIÇÃO: PIS \"00000000000\" inválido";
+    QTest::newRow("sem máscara") << "12345678900" << QString();
+  }
+  void pis() {
+    QFETCH(QString, pis);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(kId, QStringLiteral("111.222.333-96"), QStringLiteral("ANA CONCEIÇÃO"), pis);
+    if (pis.isNull()) con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = NULL"));
+    pago(kId);
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    if (recusa.isEmpty()) {
+      QVERIFY2(r.gravado, qPrintable(r.mensagem));
+      QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 24, 34), QStringLiteral("12345678900"));
+      return;
+    }
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(u'\n' + recusa), qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The identifiers of the body and of the dialog the file carries: missing or wrong,
+  // refused naming where the clerk corrects them.
+  void identificadoresDoOrgao_data() {
+    // An UPDATE of ORGAO, or what is typed in the dialog: "dia=" (in February), "anual=",
+    // "mensal=".
+    QTest::addColumn<QString>("ajuste");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("CNPJ do órgão com dígito errado")
+        << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
+        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ \"12.345.678/0001-90\" "
+           "inválido";
+    QTest::newRow("CNPJ do órgão vazio")
+        << "UPDATE ORGAO SET IDORGAO = ''"
+        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não informado";
+    QTest::newRow("sem órgão") << "DELETE FROM ORGAO"
+                               << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não "
+                                  "informado";
+    QTest::newRow("CPF do responsável com dígito errado")
+        << "UPDATE ORGAO SET CPF_RESPONSAVEL = '12345678901'"
+        << "CPF do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo \"CPF "
+           "Responsável RAIS\"): CPF \"12345678901\" inválido";
+    QTest::newRow("CPF do responsável nulo")
+        << "UPDATE ORGAO SET CPF_RESPONSAVEL = NULL"
+        << "CPF do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo \"CPF "
+           "Responsável RAIS\"): CPF não informado";
+    QTest::newRow("inscrição CNPJ com dígito errado")
+        << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
+        << "Inscrição do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
+           "\"CPF/CEI/CNPJ\"): CNPJ \"12345678000190\" inválido";
+    QTest::newRow("inscrição CPF com dígito errado")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL = '4 - CPF', INSCRICAO_RESPONSAVEL = "
+           "'12345678901'"
+        << "Inscrição do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
+           "\"CPF/CEI/CNPJ\"): CPF \"12345678901\" inválido";
+    QTest::newRow("nascimento do responsável nulo")
+        << "UPDATE ORGAO SET D_NASCIMENTO_RESPONSAVEL = NULL"
+        << "Nascimento do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
+           "\"Nascimento Responsável\"): data não informada";
+    QTest::newRow("município vazio")
+        << "UPDATE ORGAO SET CODIGO_IBGE = ''"
+        << "Município (\"Órgão Público\", campo \"Código IBGE\"): não informado";
+    QTest::newRow("município curto")
+        << "UPDATE ORGAO SET CODIGO_IBGE = '27043'"
+        << "Município (\"Órgão Público\", campo \"Código IBGE\"): \"27043\" não tem 7 dígitos";
+    QTest::newRow("CNAE nulo") << "UPDATE ORGAO SET CODIGO_CNAE = NULL"
+                               << "CNAE (\"Órgão Público\", campo \"Código CNAE\"): não informado";
+    QTest::newRow("data de geração impossível")
+        << "dia=31"
+        << "Data de geração (nesta janela): \"31/02/2020\" não é uma data";
+    QTest::newRow("contribuição associativa com dígito errado")
+        << "anual=11111111000111"
+        << "CNPJ Contribuição Associativa - Anual (nesta janela; zeros quando não há): CNPJ "
+           "\"11111111000111\" inválido";
+    QTest::newRow("contribuição sindical em branco")
+        << "mensal=              "
+        << "CNPJ Contribuição Sindical - Mensal (nesta janela; zeros quando não há): CNPJ não "
+           "informado";
+  }
+  void identificadoresDoOrgao() {
+    QFETCH(QString, ajuste);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(kId);
+    pago(kId);
+    Pedido p = pedido();
+    if (ajuste.startsWith(u"dia=")) {
+      p.dia = ajuste.mid(4);
+      p.mes = QStringLiteral("02");
+    } else if (ajuste.startsWith(u"anual="))
+      p.cnpjAnual = ajuste.mid(6);
+    else if (ajuste.startsWith(u"mensal="))
+      p.cnpjMensal = ajuste.mid(7);
+    else
+      con().executar(ajuste);
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), p, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.startsWith(QStringLiteral(
+                 "Atenção, arquivo GDRAIS2020.TXT não gerado. Corrija e gere de novo:\n")),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // Dates that make an employee impossible: a bond of the file without birth date, or an
+  // employee the year paid without admission or dismissed before it. Refused naming him.
+  void datasImpossiveis_data() {
+    QTest::addColumn<QString>("datas");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("nascimento nulo") << "D_NASCIMENTO = NULL"
+                                     << "00000002 - BIA: data de nascimento não informada";
+    QTest::newRow("admissão nula") << "D_ADMISSAO = NULL"
+                                   << "00000002 - BIA: data de admissão não informada";
+    QTest::newRow("demissão antes da admissão")
+        << "D_ADMISSAO = '2019-06-01', D_DEMISSAO = '2019-03-01'"
+        << "00000002 - BIA: data de demissão 01/03/2019 anterior à admissão 01/06/2019";
+  }
+  void datasImpossiveis() {
+    QFETCH(QString, datas);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"),
+             QStringLiteral("203.45678.90-1"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = '00000002'").arg(datas));
+    pago(kId);
+    pago(QStringLiteral("00000002"));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QVERIFY(!r.mensagem.contains(kId));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // Two people under one CPF or one PIS (a typing error): refused naming both. One person's
+  // two bonds (the same name, however typed) are two records.
+  void mesmoIdentificador_data() {
+    QTest::addColumn<QString>("cpf2");
+    QTest::addColumn<QString>("pis2");
+    QTest::addColumn<QString>("nome2");
+    QTest::addColumn<QString>("recusa");  // empty: written
+    QTest::newRow("um CPF, dois nomes")
+        << "11122233396"
+        << "203.45678.90-1"
+        << "BIA SOUZA"
+        << "CPF \"111.222.333-96\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+           "00000001 - ANA CONCEIÇÃO; 00000002 - BIA SOUZA";
+    QTest::newRow("um PIS, dois nomes")
+        << "222.333.444-05"
+        << "12345678900"
+        << "BIA SOUZA"
+        << "PIS \"123.45678.90-0\" em nomes diferentes (duas pessoas não têm o mesmo PIS): "
+           "00000001 - ANA CONCEIÇÃO; 00000002 - BIA SOUZA";
+    QTest::newRow("uma pessoa, dois vínculos") << "111.222.333-96"
+                                               << "123.45678.90-0"
+                                               << " Ana  Conceicao " << QString();
+  }
+  void mesmoIdentificador() {
+    QFETCH(QString, cpf2);
+    QFETCH(QString, pis2);
+    QFETCH(QString, nome2);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"), cpf2, nome2, pis2);
+    pago(kId);
+    const Resultado r = Gera(con(), pedido(), caminho());
+    if (recusa.isEmpty()) {
+      QVERIFY2(r.gravado, qPrintable(r.mensagem));
+      QCOMPARE(r.vinculos, 2);
+      return;
+    }
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // The file takes the bonds active on 31/12; every employee the year paid that it leaves out
+  // is named in the end message with the reason, as are the bonds without the December
+  // record the position and the CBO are read from.
+  void deixadosNaMensagem() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "06", "1000,00");  // no December record
+    const QStringList outros{"00000002", "00000003", "00000004", "00000005"};
+    const QStringList pis{"203.45678.90-1", "304.56789.01-6", "120.34567.89-9", "17000000005"};
+    const QStringList cpf{"222.333.444-05", "333.444.555-08", "444.555.666-19", "123.123.123-87"};
+    for (int i = 0; i < outros.size(); ++i) {
+      servidor(outros[i], cpf[i], QStringLiteral("SERVIDOR %1").arg(i + 2), pis[i]);
+      mensal(outros[i], "05", "500,00");
+    }
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2019-08-15' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-01-02' WHERE IDSERVIDOR = '00000003'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET RAIS = 'N' WHERE IDSERVIDOR = '00000004'"));
+    // Dismissed years ago and not paid in the year: not named.
+    servidor(QStringLiteral("00000006"), QStringLiteral("100.000.001-08"), QStringLiteral("ANTIGO"),
+             QStringLiteral("203.45678.90-1"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2015-01-01' WHERE IDSERVIDOR = '00000006'"));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.vinculos, 2);
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\n"
+                            "Servidores com remuneração em 2019 que não estão no arquivo:\n"
+                            "00000002 - SERVIDOR 2: demitido em 15/08/2019; a RAIS leva os "
+                            "vínculos ativos em 31/12/2019\n"
+                            "00000003 - SERVIDOR 3: admitido em 02/01/2020, depois de 31/12/2019\n"
+                            "00000004 - SERVIDOR 4: não marcado para a RAIS no cadastro\n\n"
+                            "Sem a folha de dezembro de 2019, de onde vêm o cargo e o CBO "
+                            "(escrito o CBO padrão):\n"
+                            "00000001 - ANA CONCEIÇÃO: CBO 411010\n"
+                            "00000005 - SERVIDOR 5: CBO 411010")
+                 .arg(caminho()));
+  }
+
+  // A base year without payroll would list every bond with remuneration 0 and the default
+  // CBO: refused, never a success; an earlier file stays.
+  void anoSemFolha() {
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"),
+             QStringLiteral("203.45678.90-1"));
+    // Another year's payroll does not count.
+    Insere(con(), MensalTeste{.servidor = kId, .mes = "12", .ano = "2020", .bruto = R("900,00")});
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Atenção, arquivo GDRAIS2020.TXT não gerado: o ano-base 2019 não tem "
+                            "folha. Nenhum dos 2 servidores selecionados tem remuneração no ano; o "
+                            "arquivo só teria os nomes, sem valores."));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // Over an earlier file the clerk is asked once the checks passed; "Não" leaves it as it was.
+  void confirmaAntesDeSubstituir() {
+    orgao();
+    servidor(kId);
+    pago(kId);
+    QVERIFY(GravaAnterior(caminho()));
+    QStringList perguntas;
+    const Resultado r = Gera(con(), pedido(), caminho(), [&](const QString& c) {
+      perguntas << c;
+      return false;
+    });
+    QCOMPARE(perguntas, QStringList{caminho()});
+    QVERIFY(!r.gravado);
+    QVERIFY(r.mensagem.isEmpty());
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+    // Nothing is asked when the checks refuse.
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = NULL"));
+    perguntas.clear();
+    Gera(con(), pedido(), caminho(), [&](const QString& c) {
+      perguntas << c;
+      return true;
+    });
+    QVERIFY(perguntas.isEmpty());
   }
 };
 

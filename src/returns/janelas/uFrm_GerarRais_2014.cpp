@@ -14,6 +14,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -22,6 +23,8 @@
 
 namespace {
 const QString kCriticas = QStringLiteral("TFrm_Relatorio111");
+// The button's caption, and the title of the listing it opens.
+const QString kTituloCriticas = QStringLiteral("Críticas dos dados para geração da RAIS");
 
 // The grid shows every column of the list under its own name.
 QVector<cad::ColunaPesquisa> colunasDaGrade() {
@@ -34,8 +37,11 @@ QVector<cad::ColunaPesquisa> colunasDaGrade() {
 
 TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("Frm_GerarRais_2014"));
+  // The question before an existing file is replaced is asked once the file's checks have
+  // passed, naming its date (ConfirmaSubstituirArquivo), not by the save dialog.
   escolhe_ = [](QWidget* dono, const QString& proposto) {
-    return QFileDialog::getSaveFileName(dono, QString(), proposto);
+    return QFileDialog::getSaveFileName(dono, QString(), proposto, QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
   };
   auto* v = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -61,7 +67,7 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   servidores_ = new cad::ModeloLinhas(colunasDaGrade(), this);
   DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this);
   v->addWidget(DBGrid1, 1);
-  Button1 = new QPushButton(QStringLiteral("Críticas dos dados para geração da RAIS"), this);
+  Button1 = new QPushButton(kTituloCriticas, this);
   Button1->setObjectName(QStringLiteral("Button1"));
   v->addWidget(Button1);
   Button1->setEnabled(RegistroDeJanelas::temListagem(kCriticas));
@@ -163,13 +169,15 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
     const QString caminho =
         escolhe_(this, QDir(Global.PastaSistema).filePath(rais::NomeArquivo(p.anoBase)));
     if (caminho.isEmpty()) return;  // cancelled: nothing is written
-    Atencao(rais::Gera(ConexaoPrincipal(), p, caminho).mensagem);
+    const rais::Resultado r = rais::Gera(ConexaoPrincipal(), p, caminho, ConfirmaSubstituirArquivo);
+    if (!r.mensagem.isEmpty()) Atencao(r.mensagem);
   });
 }
 
 void TFrm_GerarRais_2014::Button1Click() {
   if (!RegistroDeJanelas::temListagem(kCriticas)) return;
-  // The position data of the check are those of December of the base year the dialog shows.
+  // The position data of the check are those of December of the base year the dialog shows,
+  // and the header names that year, whatever period the session is in.
   const QString mes = QStringLiteral("12");
   const QString ano = QString::number(anoBase() != 0 ? anoBase() : rais::kAnoBasePadrao);
   std::unique_ptr<IFormularioListagem> listagem;
@@ -191,9 +199,8 @@ void TFrm_GerarRais_2014::Button1Click() {
     dados->abrir();
     listagem->defineRotulo(QStringLiteral("Estado"), Global.NomeEstado);
     listagem->defineRotulo(QStringLiteral("EMPRESA"), Global.OrgaoNome);
-    listagem->defineRotulo(QStringLiteral("Exercicio"),
-                           QStringLiteral("Folha : ") + mes + u'/' + ano);
-    listagem->defineRotulo(QStringLiteral("Titulo"), Global.TituloRelatorio);
+    listagem->defineRotulo(QStringLiteral("Exercicio"), QStringLiteral("Ano-base : ") + ano);
+    listagem->defineRotulo(QStringLiteral("Titulo"), kTituloCriticas);
     listagem->visualizar(this);
   } catch (const std::exception& e) {
     fecha();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uMedidor.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -65,7 +66,11 @@ void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
   p.anoBase = anoBase();
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo DIRF"), [&] {
-    const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), ProgressoNo(Gauge1));
-    Atencao(r.gravado ? ComLocalDoArquivo(r.mensagem, arquivo()) : r.mensagem);
+    const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), ProgressoNo(Gauge1),
+                                         ConfirmaSubstituirArquivo);
+    if (r.gravado)
+      Atencao(ComLocalDoArquivo(r.mensagem, arquivo()));
+    else if (!r.mensagem.isEmpty())
+      Atencao(r.mensagem);
   });
 }

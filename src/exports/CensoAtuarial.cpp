@@ -4,12 +4,14 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/CpfArquivo.h"
 #include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
+#include "exports/DocumentosExportacao.h"
 
 namespace atuarial {
 
@@ -44,6 +46,7 @@ enum Col {
   cCodigoUA,
   cCnpjUA,
   cOrgaoDaUnidade,
+  cNome,
 };
 
 constexpr const char* kPessoas =
@@ -53,7 +56,7 @@ constexpr const char* kPessoas =
     " (SELECT COUNT(*) FROM DEPENDENTES X WHERE X.IDSERVIDOR = A.IDSERVIDOR),"
     " A.PENSAO_MATRICULA, A.PENSAO_CPF, A.PENSAO_PISPASEP, A.PENSAO_NASCIMENTO,"
     " A.PENSAO_FALECIMENTO, A.PENSAO_RELACAO, E.CODIGO_UA, E.CNPJ_UA,"
-    " (SELECT FIRST 1 F.ORGAO FROM ORGAO F WHERE F.IDORGAO = E.CNPJ_UA)";
+    " (SELECT FIRST 1 F.ORGAO FROM ORGAO F WHERE F.IDORGAO = E.CNPJ_UA), A.SERVIDOR";
 
 constexpr const char* kSelecao =
     " FROM SERVIDORES A"
@@ -190,7 +193,7 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
   switch (p) {
     case Populacao::Ativos:
       v << e.populacao << c.texto(cCargoTipo) << c.texto(cElegibilidade) << matricula
-        << c.texto(cCpf) << c.texto(cPis) << Sexo(c.texto(cSexo))
+        << arquivos::CpfPontuado(c.texto(cCpf)) << c.texto(cPis) << Sexo(c.texto(cSexo))
         << EstadoCivil(c.texto(cEstadoCivil)) << DataBr(c.valor(cNascimento)) << um
         << Vinculo(c.texto(cVinculo)) << admissao << admissao << c.texto(cCargo) << admissao
         << c.texto(cCargo) << base << bruto << contribuicao << dois << vazio << dois << vazio
@@ -198,21 +201,41 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
         << QString::number(c.inteiro(cDependentes)) << BlocoDeDependentes(d, matricula);
       break;
     case Populacao::Aposentados:
-      v << e.populacao << c.texto(cCargoTipo) << e.tipoBeneficio << matricula << c.texto(cCpf)
-        << c.texto(cPis) << Sexo(c.texto(cSexo)) << EstadoCivil(c.texto(cEstadoCivil))
-        << DataBr(c.valor(cNascimento)) << admissao << admissao << bruto << contribuicao << dois
-        << um << zero << dois << vazio << zero << vazio << zero << vazio << zero << vazio
-        << QString::number(c.inteiro(cDependentes)) << BlocoDeDependentes(d, matricula);
+      v << e.populacao << c.texto(cCargoTipo) << e.tipoBeneficio << matricula
+        << arquivos::CpfPontuado(c.texto(cCpf)) << c.texto(cPis) << Sexo(c.texto(cSexo))
+        << EstadoCivil(c.texto(cEstadoCivil)) << DataBr(c.valor(cNascimento)) << admissao
+        << admissao << bruto << contribuicao << dois << um << zero << dois << vazio << zero << vazio
+        << zero << vazio << zero << vazio << QString::number(c.inteiro(cDependentes))
+        << BlocoDeDependentes(d, matricula);
       break;
     case Populacao::Pensionistas:
-      v << um << c.texto(cPensaoMatricula) << c.texto(cPensaoCpf) << c.texto(cPensaoPis)
-        << DataBr(c.valor(cPensaoNascimento)) << DataBr(c.valor(cPensaoFalecimento))
-        << c.texto(cCpf) << matricula << Sexo(c.texto(cSexo)) << DataBr(c.valor(cNascimento))
-        << c.texto(cPensaoRelacao).left(1) << admissao << bruto << vazio << vazio << contribuicao
-        << vazio << dois << um << um << vazio << dois << vazio;
+      v << um << c.texto(cPensaoMatricula) << arquivos::CpfPontuado(c.texto(cPensaoCpf))
+        << c.texto(cPensaoPis) << DataBr(c.valor(cPensaoNascimento))
+        << DataBr(c.valor(cPensaoFalecimento)) << arquivos::CpfPontuado(c.texto(cCpf)) << matricula
+        << Sexo(c.texto(cSexo)) << DataBr(c.valor(cNascimento)) << c.texto(cPensaoRelacao).left(1)
+        << admissao << bruto << vazio << vazio << contribuicao << vazio << dois << um << um << vazio
+        << dois << vazio;
       break;
   }
   return v;
+}
+
+// What the receiver's validator would refuse in the person's line.
+void Confere(Populacao p, const Sessao& s, Orgao orgao, const bd::Cursor& c,
+             exportacao::Pendencias& pendencias) {
+  const QString matricula = c.texto(cMatricula), nome = c.texto(cNome);
+  pendencias.cpf(matricula, nome, c.texto(cCpf));
+  if (p == Populacao::Pensionistas) {
+    pendencias.cpf(matricula, nome, c.texto(cPensaoCpf), QStringLiteral("CPF do instituidor"));
+    pendencias.pis(matricula, nome, c.texto(cPensaoPis), QStringLiteral("PIS do instituidor"));
+  } else {
+    pendencias.pis(matricula, nome, c.texto(cPis));
+  }
+  if (orgao == Orgao::UnidadeDoCentro)
+    pendencias.cnpj(c.texto(cCnpjUA), exportacao::DaUnidade(c.texto(cCodigoUA)),
+                    exportacao::kOndeCentros);
+  else
+    pendencias.cnpj(s.orgaoCnpj, QStringLiteral("do órgão"), exportacao::kOndeOrgao);
 }
 
 // A code the file's list does not offer ("1 - Servidores Ativos" in the retirees' file)
@@ -425,7 +448,7 @@ QStringList Secretarias(bd::Conexao& con) {
 }
 
 int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e, const Sessao& s,
-         Orgao orgao, const Passo& passo) {
+         Orgao orgao, const Passo& passo, exportacao::Pendencias* pendencias) {
   ExigeEscolhasDoArquivo(p, e);
   bd::Transacao t(con);
   const Dependentes dependentes =
@@ -439,6 +462,7 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
   destino.linha(csv::Linha(Colunas(p)));
   int pessoas = 0;
   while (c.proximo()) {
+    if (pendencias) Confere(p, s, orgao, c, *pendencias);
     destino.linha(csv::Linha(Valores(p, e, s, orgao, c, dependentes)));
     ++pessoas;
     if (passo) passo();

@@ -9,6 +9,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The actuarial census of the body's own pension regime for one payroll month: the active
 // employees, the retirees and the pensioners of bond "1", one ";" file each, with a header
@@ -64,8 +67,12 @@ QStringList Secretarias(bd::Conexao& con);
 
 // Writes the population's file into `pasta` (which must exist). Answers the persons written.
 // Codes that are not of the file's lists are refused (ErroFolha) before anything is written.
+// CPFs are written in the register's mask (arquivos::CpfPontuado). `pendencias`, when given,
+// receives each person written whose CPF (or the pension's founder's) is missing or invalid
+// or whose PIS is invalid, and the organ's CNPJ when invalid; the file is written all the same.
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
-         const Sessao& sessao, Orgao orgao, const Passo& passo = {});
+         const Sessao& sessao, Orgao orgao, const Passo& passo = {},
+         exportacao::Pendencias* pendencias = nullptr);
 
 // The persons the file holds (the dialog's gauge).
 int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);

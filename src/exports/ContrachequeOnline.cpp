@@ -4,12 +4,14 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uExtenso.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace contracheque {
@@ -203,12 +205,17 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado) {
   return margem.centavos() > 0 ? margem : Dinheiro();
 }
 
-int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Passo& passo) {
+int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Passo& passo,
+               exportacao::Pendencias* pendencias) {
   // Month and year stand unquoted in the script: digits only.
   if (p.mes.size() != 2 || p.ano.size() != 4 || SomenteNumeros(p.mes) != p.mes ||
       SomenteNumeros(p.ano) != p.ano)
     throw ErroFolha(QStringLiteral("Período inválido para o script: %1/%2").arg(p.mes, p.ano));
   const bool portal = p.modelo == Modelo::Portal;
+  // The unit's CNPJ chooses its employees and, on the portal, its rows of the shared table.
+  if (pendencias)
+    pendencias->cnpj(p.unidade.cnpj, exportacao::DaUnidade(p.unidade.codigo),
+                     exportacao::kOndeUnidades);
   bd::Transacao t(con);
   const bool semCentro = portal && TiraCentroDeCusto(t);
   const QString sql = SqlDasLinhas(p);
@@ -280,7 +287,8 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
 
     if (a.item == 1) {
       // The employee's values, the same on each of his rows.
-      const QString cpf = Texto(c.texto(1));
+      if (pendencias) pendencias->cpf(id, c.texto(4), c.texto(1));
+      const QString cpf = Texto(arquivos::CpfPontuado(c.texto(1)));
       const QString centro = Texto(semCentro ? QString() : c.texto(9));
       QStringList antes, depois;
       if (portal) {

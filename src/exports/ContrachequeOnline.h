@@ -13,6 +13,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The online-payslip SQL scripts: one payroll month of one autonomous unit for the web table
 // `retornos`, which the clerk runs on the web database. A DELETE of the month, then one
@@ -69,9 +72,13 @@ QString CabecaInsert(Modelo modelo);
 // The consignable margin: 30% of the base less the consigned amount, zero when not positive.
 Dinheiro Margem(Dinheiro base, Dinheiro consignado);
 
-// Writes the script into `pasta` (which must exist). Answers the employees selected.
+// Writes the script into `pasta` (which must exist). Answers the employees selected. The CPF,
+// the employee's key on the site, is written in the register's mask (arquivos::CpfPontuado).
+// `pendencias`, when given, receives each employee written whose CPF is missing or invalid
+// (he could not find his payslip), and the unit's CNPJ when invalid; the script is written all
+// the same.
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
-               const Passo& passo = {});
+               const Passo& passo = {}, exportacao::Pendencias* pendencias = nullptr);
 // The script's lines read without writing anything (what the script costs the database).
 qint64 LeLinhas(bd::Conexao& con, const Pedido& pedido);
 

@@ -1,9 +1,11 @@
 #include "exports/ScriptsTransparencia.h"
 
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace transparencia {
@@ -62,7 +64,7 @@ QString LinhaValores(const bd::Linha& l, Modelo modelo, const QString& mes, cons
                       TextoSql(mes),
                       TextoSql(ano),
                       TextoSql(l[kVinculo].texto()),
-                      TextoSql(l[kCpf].texto()),
+                      TextoSql(arquivos::CpfPontuado(l[kCpf].texto())),
                       TextoSql(l[kNome].texto())};
   if (modelo == Modelo::II) {
     valores << TextoSql(l[kCargo].texto());
@@ -126,7 +128,8 @@ qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QStri
 }
 
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
-               const QString& ano, const ProgressoScript& progresso) {
+               const QString& ano, const ProgressoScript& progresso,
+               exportacao::Pendencias* pendencias) {
   const bd::Linhas linhas = Le(con, modelo, mes, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   if (progresso.confirma && !progresso.confirma()) return -1;
@@ -136,6 +139,9 @@ int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QStr
   if (!linhas.isEmpty()) arquivo.linha(CabecaInsert(modelo));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     const bool ultima = i + 1 == linhas.size();
+    if (pendencias)
+      pendencias->cpf(linhas[i][kMatricula].texto(), linhas[i][kNome].texto(),
+                      linhas[i][kCpf].texto());
     arquivo.linha(LinhaValores(linhas[i], modelo, mes, ano) + QLatin1Char(ultima ? ';' : ','));
     if (progresso.passo) progresso.passo();
   }

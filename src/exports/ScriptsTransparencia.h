@@ -7,6 +7,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The scripts that publish one payroll month on the body's transparency site: the clerk runs
 // them on the web database, whose table SALARIOS_SUBSIDIOS they fill. A script deletes the
@@ -47,8 +50,11 @@ struct ProgressoScript {
 };
 
 // Writes the script of month `mes` ("01" to "12") and year `ano` into `pasta`. Answers the
-// rows written, or -1 when the confirmation was refused (nothing written).
+// rows written, or -1 when the confirmation was refused (nothing written). The CPF is written
+// whole in the register's mask (arquivos::CpfPontuado); `pendencias`, when given, receives
+// each employee written whose CPF is missing or invalid.
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
-               const QString& ano, const ProgressoScript& progresso = {});
+               const QString& ano, const ProgressoScript& progresso = {},
+               exportacao::Pendencias* pendencias = nullptr);
 
 }  // namespace transparencia

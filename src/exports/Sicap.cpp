@@ -10,6 +10,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/DocumentosExportacao.h"
 
 namespace sicap {
 
@@ -107,6 +108,16 @@ constexpr const char* kServidoresDaUnidade =
     " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S'"
     " AND D.CODIGO_UA = :CODIGO_UA AND D.CNPJ_UA = :CNPJ_UA";
 
+// Employees active in cost centre :IDCENTRO in month :MES of year :ANO.
+constexpr const char* kServidoresDoCentro =
+    " FROM SERVIDORES A"
+    " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES AND B.ANO = :ANO"
+    " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
+    " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S' AND B.IDCENTRO = :IDCENTRO";
+
+// The documents of the employees a set names, by name.
+constexpr const char* kDocumentos = "SELECT A.IDSERVIDOR, A.SERVIDOR, A.CPF, A.PISPASEP";
+
 // The entries of month :MES of year :ANO of the employees active in the unit that month.
 constexpr const char* kLancamentosDaUnidade =
     " FROM FINANCEIRO A"
@@ -135,6 +146,7 @@ struct Execucao {
   const Cabeca& cabeca;
   bd::Parametros parametros;
   const Passo& passo;
+  exportacao::Pendencias* pendencias = nullptr;
   qint64 linhas = 0;      // rows read when nothing is written
   qint64 servidores = 0;  // records of the employees' file
 
@@ -175,6 +187,22 @@ struct Execucao {
 
   void avanca() {
     if (passo) passo();
+  }
+
+  // The employees whose CPF and PIS the set's files carry (`sql`: IDSERVIDOR, SERVIDOR, CPF,
+  // PISPASEP), each noted when the court's validator would refuse him.
+  void confere(const QString& sql) {
+    if (!pendencias) return;
+    bd::Comando cmd(t.conexao(), sql + QStringLiteral(" ORDER BY 2, 1"));
+    const QStringList usados = cmd.nomesParametros();
+    for (const auto& [nome, valor] : parametros.itens())
+      if (usados.contains(nome, Qt::CaseInsensitive)) cmd.definir(nome, valor);
+    bd::Cursor cursor = cmd.abrir(t);
+    while (cursor.proximo()) {
+      const QString matricula = cursor.texto(0), nome = cursor.texto(1);
+      pendencias->cpf(matricula, nome, cursor.texto(2));
+      pendencias->pis(matricula, nome, cursor.texto(3));
+    }
   }
 };
 
@@ -337,11 +365,8 @@ QString ServidoresUnidade() {
              {"B.IDCARGO", "CodCargo"},
              {"B.IDCARGO", "CodFuncao"},
          }) +
-         QStringLiteral(
-             " FROM SERVIDORES A"
-             " LEFT JOIN MENSAL B ON B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = :MES2 AND B.ANO = :ANO"
-             " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
-             " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S' AND B.IDCENTRO = :IDCENTRO");
+         QString::fromLatin1(kServidoresDoCentro)
+             .replace(QStringLiteral(":MES"), QStringLiteral(":MES2"));
 }
 
 QString DetalhamentoUnidade() {
@@ -413,6 +438,8 @@ void Conjunto2020(Execucao& e) {
                              {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
                              {"A.N_VALOR", "VALOR", 'N'}}),
             Forma::Sicap2020);
+  e.confere(DoisMeses(QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDaUnidade),
+                      "UNION"));
 }
 
 void Conjunto2018(Execucao& e) {
@@ -430,6 +457,12 @@ void Conjunto2018(Execucao& e) {
                                 {"''", "InformacaoComplementar"}}) +
                 QStringLiteral(" FROM SERVIDORES WHERE 1 = 0"),
             Forma::Sicap2018);
+  // Bimester "7" names December's employees only; the others those of both months.
+  const QString documentos =
+      QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDaUnidade);
+  e.confere(e.cabeca.bimestre == QLatin1String("7")
+                ? QString(documentos).replace(QStringLiteral(":MES"), QStringLiteral(":MES2"))
+                : DoisMeses(documentos, "UNION"));
 }
 
 void ConjuntoUnidade(Execucao& e) {
@@ -437,6 +470,8 @@ void ConjuntoUnidade(Execucao& e) {
   e.servidores = e.escreve(QStringLiteral("Servidores"), ServidoresUnidade(), Forma::Unidade);
   e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"), DetalhamentoUnidade(),
             Forma::Unidade);
+  e.confere(DoisMeses(QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDoCentro),
+                      "UNION"));
 }
 
 bd::Parametros ParametrosDoCentro(const Cabeca& cabeca, const QString& anoSessao,
@@ -452,11 +487,14 @@ struct Totais {
 
 // Writes the set whole into `pasta`, or only reads its rows when `pasta` is empty.
 Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-               const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&)) {
+               const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&),
+               exportacao::Pendencias* pendencias = nullptr,
+               const QString& ondeCnpj = exportacao::kOndeUnidades) {
   bd::Transacao t(con);
   std::optional<ConjuntoArquivos> destino;
   if (!pasta.isEmpty()) destino.emplace(pasta);
-  Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo};
+  Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo, pendencias};
+  if (pendencias) pendencias->cnpj(cabeca.cnpj, exportacao::DaUnidade(cabeca.codigoUA), ondeCnpj);
   conjunto(e);
   if (destino) destino->confirma();
   return {e.linhas, e.servidores};
@@ -465,25 +503,27 @@ Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
 }  // namespace
 
 qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const Passo& passo) {
+                     const Passo& passo, exportacao::Pendencias* pendencias) {
   return Executa(con, pasta, cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
-                 passo, Conjunto2020)
+                 passo, Conjunto2020, pendencias)
       .servidores;
 }
 
 qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const QString& anoSessao, const Passo& passo) {
+                     const QString& anoSessao, const Passo& passo,
+                     exportacao::Pendencias* pendencias) {
   return Executa(con, pasta, cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo,
-                 Conjunto2018)
+                 Conjunto2018, pendencias)
       .servidores;
 }
 
 qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                        const QString& anoSessao, const QString& centro, const Passo& passo) {
+                        const QString& anoSessao, const QString& centro, const Passo& passo,
+                        exportacao::Pendencias* pendencias) {
   return Executa(con, pasta, cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), passo,
-                 ConjuntoUnidade)
+                 ConjuntoUnidade, pendencias, exportacao::kOndeCentros)
       .servidores;
 }
 

@@ -8,6 +8,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The SICAP file sets of an autonomous unit and bimester: the 2020 layout (nine files), the
 // 2018 layout (seven) and the 2018 layout for the employees of one cost centre (six). Each
@@ -39,20 +42,24 @@ Meses MesesBimestre2018(const QString& bimestre);
 Meses MesesBimestreUnidade(const QString& bimestre);
 
 // Each Gera answers the records of the employees' file ("Servidores"): none when nobody of
-// the bimester entered the set.
+// the bimester entered the set. `pendencias`, when given, receives each employee of the set
+// whose CPF is missing or invalid or whose PIS is invalid, and the unit's CNPJ when invalid;
+// the set is written all the same.
 
 // The 2020 set. Every selection reads the year of the head (`cabeca.exercicio`).
 qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const Passo& passo = {});
+                     const Passo& passo = {}, exportacao::Pendencias* pendencias = nullptr);
 
 // The 2018 set. The rows come from the session year `anoSessao`; the head's year is only
 // written.
 qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const QString& anoSessao, const Passo& passo = {});
+                     const QString& anoSessao, const Passo& passo = {},
+                     exportacao::Pendencias* pendencias = nullptr);
 
 // The 2018 register files and the employee and remuneration files of cost centre `centro`.
 qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                        const QString& anoSessao, const QString& centro, const Passo& passo = {});
+                        const QString& anoSessao, const QString& centro, const Passo& passo = {},
+                        exportacao::Pendencias* pendencias = nullptr);
 
 // The rows of each set read as its files read them, without writing anything: what a set
 // costs the database. Answers the rows read.

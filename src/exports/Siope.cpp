@@ -5,6 +5,7 @@
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace siope {
@@ -66,6 +67,7 @@ enum Coluna {
   kSalarioBase,
   kFundeb,
   kBruto,
+  kMatricula,
 };
 
 bd::Linhas Le(bd::Conexao& con, const QString& item, const QString& ano) {
@@ -158,7 +160,8 @@ Regime RegimeDoVinculo(const QString& vinculo) {
 }
 
 int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-              const std::function<void(int)>& total, const Passo& passo) {
+              const std::function<void(int)>& total, const Passo& passo,
+              exportacao::Pendencias* pendencias) {
   const Meses meses = MesesDoBimestre(item);
   const bd::Linhas linhas = Le(con, item, ano);
   if (total) total(int(linhas.size()));
@@ -173,6 +176,7 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
       arquivo.linha(TituloMes(meses.segundo));
       segundoTitulado = true;
     }
+    if (pendencias) pendencias->cpf(l[kMatricula].texto(), l[kServidor].texto(), l[kCpf].texto());
     arquivo.linha(LinhaItem(l, numero++));
     if (passo) passo();
   }

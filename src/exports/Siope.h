@@ -7,6 +7,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The SIOPE file of education pay for one bimester: a title line, then for each of the two
 // months its title line and one item line per professional, fields separated by ";".
@@ -38,8 +41,11 @@ using Passo = std::function<void()>;
 
 // Writes the file of bimester `item` of year `ano` into `pasta` (which must exist). Answers the
 // item lines written. `total`, when given, receives the number of rows before the first line.
+// `pendencias`, when given, receives each professional written whose CPF is missing or
+// invalid (SIOPE identifies him by it).
 int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-              const std::function<void(int total)>& total = {}, const Passo& passo = {});
+              const std::function<void(int total)>& total = {}, const Passo& passo = {},
+              exportacao::Pendencias* pendencias = nullptr);
 
 // The rows the file reads, read without writing (the benchmark's floor).
 qint64 LeSiope(bd::Conexao& con, const QString& item, const QString& ano);

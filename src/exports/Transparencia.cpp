@@ -1,10 +1,12 @@
 #include "exports/Transparencia.h"
 
+#include "app/arquivos/CpfArquivo.h"
 #include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace transparencia {
@@ -57,14 +59,14 @@ QString Ponto(const bd::Valor& v) {
 }
 
 QString LinhaMensal(const bd::Linha& l) {
-  return csv::Linha({l[0].texto(), l[1].texto(), MascaraCpf(l[2].texto()), l[3].texto(),
+  return csv::Linha({l[0].texto(), l[1].texto(), arquivos::CpfMascarado(l[2].texto()), l[3].texto(),
                      l[4].texto(), exportacao::DinheiroVirgula(l[5].dinheiro())});
 }
 
 QStringList ValoresAnual(const bd::Linha& l) {
   const QString zero = Dinheiro().textoSimples();
   return QStringList{Campo(l[0].texto()),
-                     Campo(l[1].texto()),
+                     Campo(arquivos::CpfPontuado(l[1].texto())),
                      Campo(l[2].texto()),
                      Campo(l[3].texto()),
                      Ponto(l[4]),
@@ -88,15 +90,6 @@ QStringList ItensMes() {
   return itens;
 }
 
-QString MascaraCpf(const QString& cpf) {
-  // Eleven bare digits are masked as their punctuated form would be, so that no more than the
-  // middle six digits are ever published.
-  if (cpf.size() == 11 && SomenteNumeros(cpf) == cpf)
-    return QStringLiteral("***.") + cpf.mid(3, 3) + QLatin1Char('.') + cpf.mid(6, 3) +
-           QStringLiteral("-**");
-  return QStringLiteral("***") + cpf.mid(3, 9) + QStringLiteral("**");
-}
-
 QString NomeMensal(const QString& item) {
   return QStringLiteral("TRANSPARENCIA_") + item + QStringLiteral(".csv");
 }
@@ -106,11 +99,12 @@ QString NomeAnual(const QString& ano) {
 }
 
 int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-               const Progresso& progresso) {
+               const Progresso& progresso, exportacao::Pendencias* pendencias) {
   const bd::Linhas linhas = LeLinhasMensal(con, item, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   exportacao::ArquivoTexto arquivo(pasta, NomeMensal(item));
   for (const bd::Linha& l : linhas) {
+    if (pendencias) pendencias->cpf(l[0].texto(), l[1].texto(), l[2].texto());
     arquivo.linha(LinhaMensal(l));
     if (progresso.passo) progresso.passo();
   }
@@ -119,12 +113,13 @@ int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, cons
 }
 
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
-              const Progresso& progresso) {
+              const Progresso& progresso, exportacao::Pendencias* pendencias) {
   const bd::Linhas linhas = LeLinhasAnual(con, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   exportacao::ArquivoTexto arquivo(pasta, NomeAnual(ano));
   arquivo.linha(kCabecalho);
   for (const bd::Linha& l : linhas) {
+    if (pendencias) pendencias->cpf(l[10].texto(), l[0].texto(), l[1].texto());
     const QStringList valores = ValoresAnual(l);
     arquivo.linha(valores.join(QLatin1Char(';')));
     if (progresso.linha) progresso.linha(valores);

@@ -7,6 +7,9 @@
 namespace bd {
 class Conexao;
 }
+namespace exportacao {
+class Pendencias;
+}
 
 // The transparency files of the body's pay, ";"-separated, for publication:
 //   monthly: one month's active employees with a positive net pay, masked CPF, no header;
@@ -19,9 +22,6 @@ inline constexpr char kPastaAnual[] = "Exportar_Transparencia";
 
 // The dialog's month items "01 - Janeiro" ... "12 - Dezembro" and an empty one.
 QStringList ItensMes();
-
-// "***.456.789-**" for 123.456.789-09, and the same for 12345678909 stored without marks.
-QString MascaraCpf(const QString& cpf);
 
 // "TRANSPARENCIA_" + the month item + ".csv"; "TransparenciaFolha_" + the year + ".csv".
 QString NomeMensal(const QString& item);
@@ -37,12 +37,14 @@ struct Progresso {
 };
 
 // The monthly file of month item `item` (its first two characters, "01" to "12") of `ano`.
-// Answers the lines written.
+// Answers the lines written. The CPF is published masked (arquivos::CpfMascarado).
+// `pendencias`, when given, receives each employee written whose CPF is missing or invalid.
 int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-               const Progresso& progresso = {});
-// The yearly file of `ano`. Answers the lines written after the header.
+               const Progresso& progresso = {}, exportacao::Pendencias* pendencias = nullptr);
+// The yearly file of `ano`. Answers the lines written after the header. The CPF is written
+// whole in the register's mask (arquivos::CpfPontuado).
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
-              const Progresso& progresso = {});
+              const Progresso& progresso = {}, exportacao::Pendencias* pendencias = nullptr);
 
 // The rows each file reads, without writing (the benchmark's floor).
 qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano);

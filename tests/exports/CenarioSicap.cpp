@@ -11,6 +11,13 @@ namespace cenario_sicap {
 
 namespace {
 
+// A valid CPF for each employee: 123.456.78n with its check digits.
+QString Cpf(const QString& id) {
+  static const char* const kCpfs[] = {"123.456.781-43", "123.456.782-24", "123.456.783-05",
+                                      "123.456.784-96"};
+  return QString::fromLatin1(kCpfs[id.right(1).toInt() - 1]);
+}
+
 void Servidor(bd::Conexao& con, const QString& id, const QString& nome, const bd::Valor& mae,
               const QString& sicap) {
   ::Insere(con, ServidorTeste{.id = id, .nome = nome});
@@ -18,7 +25,7 @@ void Servidor(bd::Conexao& con, const QString& id, const QString& nome, const bd
                               "SICAP = :SICAP, IDESCOLARIDADE = '7' WHERE IDSERVIDOR = :ID"),
                {{QStringLiteral("MAE"), mae},
                 {QStringLiteral("TITULO"), QStringLiteral("123")},
-                {QStringLiteral("CPF"), QStringLiteral("123.456.789-0") + id.right(1)},
+                {QStringLiteral("CPF"), Cpf(id)},
                 {QStringLiteral("SICAP"), sicap},
                 {QStringLiteral("ID"), id}});
 }
@@ -42,9 +49,9 @@ void Insere(bd::Conexao& con) {
            "VALUES ('0001', 'PROFESSOR', '2312.10', 37.50)",
            "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0001', 'ESCOLA')",
            "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
-           "VALUES ('0012', 'EDUCACAO', '0001', '12.345.678/0001-90')",
+           "VALUES ('0012', 'EDUCACAO', '0001', '12.345.678/0001-95')",
            "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
-           "VALUES ('0013', 'SAUDE', '0002', '98.765.432/0001-10')",
+           "VALUES ('0013', 'SAUDE', '0002', '98.765.432/0001-98')",
        })
     con.executar(QString::fromLatin1(s));
   Servidor(con, QStringLiteral("00000001"), QStringLiteral("ANA & FILHOS <LTDA>"),

@@ -16,9 +16,11 @@ class Conexao;
 //   00000002 "JOÃO DA CONCEIÇÃO", no mother, gross pay 1000,00 in March and 2000,00 in April.
 //   00000003 SICAP "N", active in unit 0001.
 //   00000004 active in unit 0002.
+// Every CPF and CNPJ is valid (123.456.781-43 .. 123.456.784-96, 12.345.678/0001-95,
+// 98.765.432/0001-98).
 namespace cenario_sicap {
 
-inline const QString kCnpj = QStringLiteral("12.345.678/0001-90");
+inline const QString kCnpj = QStringLiteral("12.345.678/0001-95");
 inline const QString kUnidade = QStringLiteral("0001");
 
 void Insere(bd::Conexao& con);

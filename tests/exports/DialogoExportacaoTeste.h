@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QString>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -8,6 +9,11 @@
 
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
+
+// What an end message adds, after the usual words, for what the register must correct.
+inline const QString kPendencias = QStringLiteral(
+    "\n\nAtenção, o arquivo foi gravado com estes dados como estão no cadastro; corrija-os e "
+    "gere o arquivo de novo:\n");
 
 // What the tests of an export dialog share: a test installation with its database and folder,
 // its message boxes recorded, and the dialog opened as the menu opens it. The test class

@@ -6,6 +6,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "exports/CensoAtuarial.h"
+#include "exports/DocumentosExportacao.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -331,6 +332,82 @@ class TstCensoAtuarial : public QObject {
     QCOMPARE(a.valor(0, QStringLiteral("NASCIMENTO_INSTITUIDOR")), QString());
     QCOMPARE(a.valor(0, QStringLiteral("RELACAO_PENSIONISTA_INSTITUIDOR")), QStringLiteral("1"));
     QCOMPARE(a.valor(0, QStringLiteral("BENEFICIO_MENSAL_TOTAL")), QStringLiteral("1800"));
+  }
+
+  // The CPF in the register's mask however it is stored; a short one as stored.
+  void cpfGuardadoDeQualquerModo_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("escrito");
+    QTest::newRow("pontuado") << "738.098.933-23"
+                              << "738.098.933-23";
+    QTest::newRow("só dígitos") << "73809893323"
+                                << "738.098.933-23";
+    QTest::newRow("só o traço") << "738098933-23"
+                                << "738.098.933-23";
+    QTest::newRow("curto") << " 123 "
+                           << "123";
+  }
+  void cpfGuardadoDeQualquerModo() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, escrito);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C, PENSAO_CPF = :C"),
+                   {{QStringLiteral("C"), guardado}});
+    QCOMPARE(gera(Populacao::Ativos).valor(0, QStringLiteral("CPF")), escrito);
+    QCOMPARE(gera(Populacao::Aposentados).valor(0, QStringLiteral("CPF")), escrito);
+    const Arquivo pensao = gera(Populacao::Pensionistas);
+    QCOMPARE(pensao.valor(0, QStringLiteral("CPF")), escrito);
+    QCOMPARE(pensao.valor(0, QStringLiteral("CPF_INSTITUIDOR")), escrito);
+  }
+
+  // A person whose CPF (or the pension founder's) is missing or fails its check digits, or
+  // whose PIS fails its own, is still written; the run names him. The organ's CNPJ is named
+  // when it fails its check digits.
+  void documentosInvalidos_data() {
+    QTest::addColumn<Populacao>("populacao");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("pendencia");
+    QTest::newRow("ativo CPF curto")
+        << Populacao::Ativos << "CPF" << QVariant("123") << "00000001 - ANA: CPF \"123\" inválido";
+    QTest::newRow("ativo CPF nulo")
+        << Populacao::Ativos << "CPF" << QVariant() << "00000001 - ANA: CPF não informado";
+    QTest::newRow("ativo CPF brancos")
+        << Populacao::Ativos << "CPF" << QVariant("  ") << "00000001 - ANA: CPF não informado";
+    QTest::newRow("aposentado CPF dígito errado")
+        << Populacao::Aposentados << "CPF" << QVariant("123.456.789-00")
+        << "00000004 - DORA: CPF \"123.456.789-00\" inválido";
+    QTest::newRow("aposentado PIS errado")
+        << Populacao::Aposentados << "PISPASEP" << QVariant("123.45678.90-1")
+        << "00000004 - DORA: PIS \"123.45678.90-1\" inválido";
+    QTest::newRow("instituidor sem CPF") << Populacao::Pensionistas << "PENSAO_CPF" << QVariant("")
+                                         << "00000005 - EVA: CPF do instituidor não informado";
+    QTest::newRow("pensionista CPF curto") << Populacao::Pensionistas << "CPF" << QVariant("123")
+                                           << "00000005 - EVA: CPF \"123\" inválido";
+  }
+  void documentosInvalidos() {
+    QFETCH(Populacao, populacao);
+    QFETCH(QString, coluna);
+    QFETCH(QVariant, valor);
+    QFETCH(QString, pendencia);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PENSAO_CPF = '738.098.933-23'"));
+    const bd::Valor v = valor.isValid() ? bd::Valor(valor.toString()) : bd::Valor();
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET %1 = :V").arg(coluna),
+                   {{QStringLiteral("V"), v}});
+    Sessao s = sessao();
+    s.orgaoCnpj = QStringLiteral("11.222.333/0001-81");
+    exportacao::Pendencias pendencias;
+    const int pessoas = Gera(con(), saida->path(), populacao, Escolhas(populacao), s, Orgao::Corpo,
+                             {}, &pendencias);
+    QVERIFY(pessoas >= 1);
+    QCOMPARE(Le(saida->filePath(NomeArquivo(populacao))).linhas.size(), pessoas);
+    QVERIFY2(pendencias.linhas().contains(pendencia), qPrintable(pendencias.texto()));
+
+    s.orgaoCnpj = QStringLiteral("99.999.999/0001-99");
+    exportacao::Pendencias comOrgao;
+    Gera(con(), saida->path(), populacao, Escolhas(populacao), s, Orgao::Corpo, {}, &comOrgao);
+    QCOMPARE(comOrgao.linhas().last(),
+             QStringLiteral("CNPJ \"99.999.999/0001-99\" inválido do órgão; corrija-o em "
+                            "\"perfis.ini (OrgaoCNPJ)\"."));
   }
 
   void semNinguemSoOCabecalho() {

@@ -9,6 +9,7 @@
 #include "LiteralMysql.h"
 #include "app/dados/Conexao.h"
 #include "exports/ContrachequeOnline.h"
+#include "exports/DocumentosExportacao.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -83,6 +84,56 @@ class TstContrachequeOnline : public QObject {
   void cleanup() {
     saida.reset();
     banco.reset();
+  }
+
+  // The CPF is the employee's key on the site: written in the register's mask however it is
+  // stored (cpf and, on the portal, cpf_a); a missing or invalid one is written as stored and
+  // the run names him, with the unit CNPJ that fails its check digits.
+  void cpfDoServidor_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("problema");
+    for (const Modelo m : {Modelo::Geral, Modelo::Centros, Modelo::Portal}) {
+      const int n = int(m);
+      QTest::addRow("%d pontuado", n) << m << "738.098.933-23"
+                                      << "738.098.933-23"
+                                      << "";
+      QTest::addRow("%d só dígitos", n) << m << "73809893323"
+                                        << "738.098.933-23"
+                                        << "";
+      QTest::addRow("%d só o traço", n) << m << "738098933-23"
+                                        << "738.098.933-23"
+                                        << "";
+      QTest::addRow("%d curto", n) << m << "123"
+                                   << "123"
+                                   << "CPF \"123\" inválido";
+      QTest::addRow("%d brancos", n) << m << "   "
+                                     << ""
+                                     << "CPF não informado";
+    }
+  }
+  void cpfDoServidor() {
+    QFETCH(Modelo, modelo);
+    QFETCH(QString, guardado);
+    QFETCH(QString, escrito);
+    QFETCH(QString, problema);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
+                   {{QStringLiteral("C"), guardado}});
+    exportacao::Pendencias pendencias;
+    const Pedido p = pedido(modelo);
+    QCOMPARE(GeraScript(con(), saida->path(), p, {}, &pendencias), 1);
+    const QStringList l = LinhasArquivo(saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome)));
+    QVERIFY2(l.value(2).startsWith(QStringLiteral("( '%1'  , 2020  , 03  , ").arg(escrito)),
+             qPrintable(l.value(2)));
+    if (modelo == Modelo::Portal)
+      QVERIFY(l.value(2).contains(QStringLiteral("''  , '%1'  , 'RG1'").arg(escrito)));
+    QStringList esperado;
+    if (!problema.isEmpty()) esperado << QStringLiteral("00000001 - JOANA D'ARC: ") + problema;
+    esperado << QStringLiteral(
+        "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
+        "corrija-o em \"perfis.ini (ListaOrgaos)\".");
+    QCOMPARE(pendencias.linhas(), esperado);
   }
 
   void nomeDoArquivo() {

@@ -30,6 +30,7 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
     prepara();
     Global.MesFolha = QStringLiteral("05");
     Global.AnoFolha = QStringLiteral("2020");
+    Global.OrgaoCNPJ = QStringLiteral("11.222.333/0001-81");
     bd::Conexao& con = modulo->conexao();
     con.executar(QStringLiteral(
         "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0003', 'Educacao')"));
@@ -84,6 +85,42 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
                                 "as escolhas feitas: ele só tem a linha dos nomes das colunas."),
                  arquivo)});
     QCOMPARE(LinhasArquivo(arquivo).size(), 1);
+  }
+
+  // A retiree whose CPF is short, wrong, missing or blank, and a body without its CNPJ: the
+  // file is still written and the end message names what to correct after the usual words.
+  void documentosInvalidos_data() {
+    QTest::addColumn<QVariant>("cpf");
+    QTest::addColumn<QString>("orgao");
+    QTest::addColumn<QString>("pendencias");
+    QTest::newRow("curto") << QVariant("123") << "11.222.333/0001-81"
+                           << "00000001 - ANA: CPF \"123\" inválido";
+    QTest::newRow("dígito errado") << QVariant("123.456.789-00") << "11.222.333/0001-81"
+                                   << "00000001 - ANA: CPF \"123.456.789-00\" inválido";
+    QTest::newRow("nulo") << QVariant() << "11.222.333/0001-81"
+                          << "00000001 - ANA: CPF não informado";
+    QTest::newRow("brancos") << QVariant("   ") << "11.222.333/0001-81"
+                             << "00000001 - ANA: CPF não informado";
+    QTest::newRow("órgão sem CNPJ")
+        << QVariant("123.456.789-09") << ""
+        << "CNPJ não informado do órgão; corrija-o em \"perfis.ini (OrgaoCNPJ)\".";
+  }
+  void documentosInvalidos() {
+    QFETCH(QVariant, cpf);
+    QFETCH(QString, orgao);
+    QFETCH(QString, pendencias);
+    Global.OrgaoCNPJ = orgao;
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = :C"),
+        {{QStringLiteral("C"), cpf.isValid() ? bd::Valor(cpf.toString()) : bd::Valor()}});
+    auto j = abre<TFrm_Gerar_Aposentados>();
+    Clica(j.get(), "Botao_CSV");
+    const QString arquivo = pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv"));
+    QCOMPARE(mensagens->textos(),
+             QStringList{
+                 ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), arquivo) +
+                 kPendencias + pendencias});
+    QCOMPARE(LinhasArquivo(arquivo).size(), 2);
   }
 
   void cadastroGeral() {

@@ -76,14 +76,21 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
              QStringList{QStringLiteral("Atenção, selecione Unidade Autônoma")});
   }
 
+  // The scenario's unit CNPJ and the published employee's CPF fail their check digits: the
+  // script is written and the end message names both after the usual words.
   void geraComConfirmacao() {
     auto j = abre<TFrm_ContraChequeONLINE>();
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(),
-             (QStringList{QStringLiteral("Confirma a geração dos Contracheque On-line?"),
-                          ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine")))}));
+    QCOMPARE(
+        mensagens->textos(),
+        (QStringList{
+            QStringLiteral("Confirma a geração dos Contracheque On-line?"),
+            ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine"))) + kPendencias +
+                QStringLiteral("00000001 - JOANA D'ARC: CPF \"123.456.789-01\" inválido\n"
+                               "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
+                               "corrija-o em \"perfis.ini (ListaOrgaos)\".")}));
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
@@ -131,12 +138,18 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
+    // Still the warning of nobody; the scenario's unit CNPJ to correct comes after it.
+    const QString pendencias =
+        kPendencias + QStringLiteral(
+                          "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
+                          "corrija-o em \"perfis.ini (ListaOrgaos)\".");
     QCOMPARE(mensagens->ultimo(),
              ComLocalDaPasta(QStringLiteral("Atenção, nenhuma pessoa da folha %1 entrou no arquivo "
                                             "com as escolhas feitas: ele só apaga o que estava "
                                             "publicado do mês e não publica ninguém.")
                                  .arg(periodo),
-                             QFileInfo(pasta(script)).absolutePath()));
+                             QFileInfo(pasta(script)).absolutePath()) +
+                 pendencias);
     const QStringList linhas = LinhasArquivo(pasta(script));
     QCOMPARE(linhas.size(), 1);
     QVERIFY(linhas.first().startsWith(QStringLiteral("DELETE FROM ")));

@@ -10,6 +10,7 @@
 
 #include "CenarioSicap.h"
 #include "DialogoExportacaoTeste.h"
+#include "app/dados/Valor.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
@@ -40,6 +41,24 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     return DialogoExportacaoTeste::abre<Janela>();
   }
 
+  // Dialog 0 (2020), 1 (2018) or 2 (cost centre 0012) opened on month `mes`, unit 0001
+  // chosen, and its files written.
+  std::unique_ptr<QDialog> Gera(int dialogo, const QString& mes) {
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 2) {
+      j = abre<TFrm_SicapU>(mes);
+      Digita(Edicao(j.get(), "Inicio"), QStringLiteral("12"));
+    } else {
+      if (dialogo == 0)
+        j = abre<TFrm_SICAP_2020>(mes);
+      else
+        j = abre<TFrm_Sicap>(mes);
+      Escolhe(Lista(j.get(), "Campo1"), 1);
+    }
+    Clica(j.get(), "Botao_Pesquisar");
+    return j;
+  }
+
  private slots:
   void initTestCase() {
     cad::RegistraJanelasProcura();
@@ -47,8 +66,8 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
   }
   void init() {
     prepara();
-    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA"),
-                          QStringLiteral("0002 - 02 - 98.765.432/0001-10 - FUNDO")};
+    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-95 - PREFEITURA"),
+                          QStringLiteral("0002 - 02 - 98.765.432/0001-98 - FUNDO")};
     cenario_sicap::Insere(con());
   }
   void cleanup() { desfaz(); }
@@ -85,7 +104,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     auto j = abre<TFrm_Sicap>(QStringLiteral("03"));
     Escolhe(Lista(j.get(), "Campo1"), 2);
     QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0002"));
-    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("98.765.432/0001-10"));
+    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("98.765.432/0001-98"));
     Escolhe(Lista(j.get(), "Campo1"), 0);
     QVERIFY(Edicao(j.get(), "L_1")->text().isEmpty());
     QVERIFY(Edicao(j.get(), "L_2")->text().isEmpty());
@@ -129,7 +148,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     const auto servidores = cenario_sicap::Le(pasta(QStringLiteral("SICAP_2020/Servidores.xml")));
     QCOMPARE(servidores.size(), 2);
     QCOMPARE(cenario_sicap::Valor(servidores[0], QStringLiteral("CodUndGestora")),
-             QStringLiteral("12345678000190"));
+             QStringLiteral("12345678000195"));
     QCOMPARE(cenario_sicap::Valor(servidores[0], QStringLiteral("Bimestre")), QStringLiteral("2"));
   }
 
@@ -170,18 +189,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QFETCH(QString, nomePasta);
     QFETCH(int, quantos);
     criaPasta(nomePasta);
-    std::unique_ptr<QDialog> j;
-    if (dialogo == 2) {
-      j = abre<TFrm_SicapU>(QStringLiteral("12"));
-      Digita(Edicao(j.get(), "Inicio"), QStringLiteral("12"));
-    } else {
-      if (dialogo == 0)
-        j = abre<TFrm_SICAP_2020>(QStringLiteral("12"));
-      else
-        j = abre<TFrm_Sicap>(QStringLiteral("12"));
-      Escolhe(Lista(j.get(), "Campo1"), 1);
-    }
-    Clica(j.get(), "Botao_Pesquisar");
+    const auto j = Gera(dialogo, QStringLiteral("12"));
     QCOMPARE(mensagens->textos(),
              QStringList{ComLocalDaPasta(
                  QStringLiteral("Atenção, nenhuma pessoa do bimestre 6 de %1 entrou no arquivo com "
@@ -193,6 +201,58 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QVERIFY(cenario_sicap::Le(pasta(nomePasta + QStringLiteral("/Servidores.xml"))).isEmpty());
   }
 
+  // An employee whose CPF is short, wrong, missing or blank: each set is still written and
+  // the end message names him after the usual words.
+  void cpfInvalido_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<bd::Valor>("cpf");
+    QTest::addColumn<QString>("problema");
+    const QList<std::pair<bd::Valor, QString>> casos{
+        {bd::Valor("123"), QStringLiteral("CPF \"123\" inválido")},
+        {bd::Valor("123.456.781-44"), QStringLiteral("CPF \"123.456.781-44\" inválido")},
+        {bd::Valor(), QStringLiteral("CPF não informado")},
+        {bd::Valor("   "), QStringLiteral("CPF não informado")}};
+    for (int d = 0; d < 3; ++d)
+      for (int c = 0; c < casos.size(); ++c)
+        QTest::addRow("%d %d", d, c) << d << casos[c].first << casos[c].second;
+  }
+  void cpfInvalido() {
+    QFETCH(int, dialogo);
+    QFETCH(bd::Valor, cpf);
+    QFETCH(QString, problema);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000002'"),
+                   {{QStringLiteral("C"), cpf}});
+    const QString nomePasta = dialogo == 0 ? QStringLiteral("SICAP_2020") : QStringLiteral("SICAP");
+    criaPasta(nomePasta);
+    const auto j = Gera(dialogo, QStringLiteral("03"));
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{ComLocalDaPasta(dialogo == 2 ? kSucessoUnidade : kSucesso, pasta(nomePasta)) +
+                    kPendencias + QStringLiteral("00000002 - JOÃO DA CONCEIÇÃO: ") + problema});
+    QCOMPARE(cenario_sicap::Le(pasta(nomePasta + QStringLiteral("/Servidores.xml"))).size(), 2);
+  }
+
+  // Nobody in the bimester and a unit CNPJ that fails its check digits: still the warning of
+  // nobody, with the CNPJ to correct after it.
+  void ninguemECnpjInvalido() {
+    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")};
+    criaPasta(QStringLiteral("SICAP_2020"));
+    auto j = abre<TFrm_SICAP_2020>(QStringLiteral("12"));
+    Escolhe(Lista(j.get(), "Campo1"), 1);
+    Clica(j.get(), "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{ComLocalDaPasta(
+                             QStringLiteral("Atenção, nenhuma pessoa do bimestre 6 de %1 entrou no "
+                                            "arquivo com as escolhas feitas: os arquivos dos "
+                                            "servidores e das remunerações não têm registros.")
+                                 .arg(Global.AnoFolha),
+                             pasta(QStringLiteral("SICAP_2020"))) +
+                         kPendencias +
+                         QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
+                                        "0001; corrija-o em \"perfis.ini (ListaOrgaos)\".")});
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
+  }
+
   void centroDigitado() {
     auto j = abre<TFrm_SicapU>(QStringLiteral("03"));
     QVERIFY(Edicao(j.get(), "L_4")->isReadOnly());
@@ -200,7 +260,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(Edicao(j.get(), "Inicio")->text(), QStringLiteral("0012"));
     QCOMPARE(Edicao(j.get(), "Centro1")->text(), QStringLiteral("EDUCACAO"));
     QCOMPARE(Edicao(j.get(), "L_1")->text(), QStringLiteral("0001"));
-    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Edicao(j.get(), "L_2")->text(), QStringLiteral("12.345.678/0001-95"));
 
     Digita(Edicao(j.get(), "Inicio"), QStringLiteral("99"));
     QVERIFY(Edicao(j.get(), "Centro1")->text().isEmpty());

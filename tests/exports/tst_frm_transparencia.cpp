@@ -40,6 +40,27 @@ void Cenario(bd::Conexao& con) {
 class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
   Q_OBJECT
 
+  // Dialog 0 (monthly CSV), 1 (yearly CSV) or 2 (model II script) run on item `periodo` of
+  // its period list, the script confirmed.
+  std::unique_ptr<QDialog> Gera(int dialogo, int periodo) {
+    std::unique_ptr<QDialog> j;
+    if (dialogo == 0) {
+      j = abre<TFrm_GeraCSV_Transparencia>();
+      Escolhe(Lista(j.get(), "LSelecao"), periodo);
+      Clica(j.get(), "BCSV");
+    } else if (dialogo == 1) {
+      j = abre<TFrm_TransparenciaFolha>();
+      Escolhe(Lista(j.get(), "LAno"), periodo);
+      Clica(j.get(), "BCSV");
+    } else {
+      j = abre<TFrm_TransparenciaFolha_Centros_B>();
+      Escolhe(Lista(j.get(), "ComboMesAno"), periodo);
+      mensagens->responder({true});
+      Clica(j.get(), "Botao_Gerar");
+    }
+    return j;
+  }
+
  private slots:
   void initTestCase() { RegistraJanelasExportacoes(); }
   void init() {
@@ -172,25 +193,52 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
     QFETCH(QString, nomePasta);
     QFETCH(QString, aviso);
     criaPasta(nomePasta);
-    std::unique_ptr<QDialog> j;
-    if (dialogo == 0) {
-      j = abre<TFrm_GeraCSV_Transparencia>();
-      Escolhe(Lista(j.get(), "LSelecao"), 1);
-      Clica(j.get(), "BCSV");
-    } else if (dialogo == 1) {
-      j = abre<TFrm_TransparenciaFolha>();
-      Escolhe(Lista(j.get(), "LAno"), 0);
-      Clica(j.get(), "BCSV");
-    } else {
-      j = abre<TFrm_TransparenciaFolha_Centros_B>();
-      Escolhe(Lista(j.get(), "ComboMesAno"), 0);
-      mensagens->responder({true});
-      Clica(j.get(), "Botao_Gerar");
-    }
+    const auto j = Gera(dialogo, dialogo == 0 ? 1 : 0);
     QVERIFY(!mensagens->textos().isEmpty());
     QCOMPARE(mensagens->textos().last(), ComLocalDaPasta(aviso, pasta(nomePasta)));
     QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
     QCOMPARE(arquivos(nomePasta).size(), 1);
+  }
+
+  // An employee whose CPF is short, wrong, missing or blank is still written (the files
+  // publish the register as it is); the end message names him after the usual words.
+  void cpfInvalido_data() {
+    QTest::addColumn<int>("dialogo");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("problema");
+    const QList<std::pair<const char*, const char*>> casos{
+        {"123", "CPF \"123\" inválido"},
+        {"123.456.789-00", "CPF \"123.456.789-00\" inválido"},
+        {"", "CPF não informado"},
+        {"   ", "CPF não informado"}};
+    for (int d = 0; d < 3; ++d)
+      for (const auto& [cpf, problema] : casos)
+        QTest::addRow("%d '%s'", d, cpf)
+            << d << QString::fromUtf8(cpf) << QString::fromUtf8(problema);
+    QTest::addRow("%d nulo", 0) << 0 << QString() << QStringLiteral("CPF não informado");
+  }
+  void cpfInvalido() {
+    QFETCH(int, dialogo);
+    QFETCH(QString, cpf);
+    QFETCH(QString, problema);
+    if (cpf.isNull())
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = NULL"));
+    else
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C"),
+                     {{QStringLiteral("C"), cpf}});
+    const QString nomePasta = dialogo == 0   ? QStringLiteral("Exportar_TRANSPARENCIA")
+                              : dialogo == 1 ? QStringLiteral("Exportar_Transparencia")
+                                             : QStringLiteral("TransparenciaFolha");
+    criaPasta(nomePasta);
+    // March 2020 in each list.
+    const auto j = Gera(dialogo, dialogo == 0 ? 2 : 1);
+    QCOMPARE(mensagens->textos().last(),
+             ComLocalDaPasta(dialogo == 2 ? kConcluidoScript : kConcluido, pasta(nomePasta)) +
+                 kPendencias + QStringLiteral("00000001 - ANA: ") + problema);
+    QCOMPARE(arquivos(nomePasta).size(), 1);
+    const QStringList linhas =
+        LinhasArquivo(QDir(pasta(nomePasta)).filePath(arquivos(nomePasta)[0]));
+    QVERIFY(linhas.join(u'\n').contains(QLatin1String("00000001")));
   }
 
   // A refused confirmation, or no period chosen: cancelled, nothing written.

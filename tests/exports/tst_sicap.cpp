@@ -5,6 +5,7 @@
 
 #include "CenarioSicap.h"
 #include "app/dados/ErroFolha.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/EscritorSicap.h"
 #include "exports/Sicap.h"
 #include "support/BancoTeste.h"
@@ -175,10 +176,10 @@ class TstSicap : public QObject {
   void tituloEleitoralSemPreenchimento_data() {
     QTest::addColumn<bd::Valor>("titulo");
     QTest::addColumn<QString>("enviado");
-    QTest::newRow("preenchido a 20") << bd::Valor("00000000123456789012") << "123456789012";
-    QTest::newRow("12 dígitos") << bd::Valor("123456789012") << "123456789012";
+    QTest::newRow("preenchido a 20") << bd::Valor("00000000123456781432") << "123456781432";
+    QTest::newRow("12 dígitos") << bd::Valor("123456781432") << "123456781432";
     QTest::newRow("curto") << bd::Valor("1234") << "000000001234";
-    QTest::newRow("brancos finais") << bd::Valor("0000000123456789012 ") << "123456789012";
+    QTest::newRow("brancos finais") << bd::Valor("0000000123456781432 ") << "123456781432";
     QTest::newRow("vazio") << bd::Valor() << "000000000000";
   }
   void tituloEleitoralSemPreenchimento() {
@@ -218,11 +219,11 @@ class TstSicap : public QObject {
     // here (the 2020 employee file carries none), so each employee of the unit is there once.
     QCOMPARE(Valores(servidores, "Matricula"), (QStringList{"00000001", "00000002"}));
     const Registro& ana = servidores[0];
-    QCOMPARE(ana.mid(0, 5), (Registro{{"CodUndGestora", "12345678000190"},
+    QCOMPARE(ana.mid(0, 5), (Registro{{"CodUndGestora", "12345678000195"},
                                       {"CodigoUA", "0001"},
                                       {"Bimestre", "2"},
                                       {"Exercicio", "2020"},
-                                      {"Cpf", "12345678901"}}));
+                                      {"Cpf", "12345678143"}}));
     QCOMPARE(cenario_sicap::Valor(ana, "Nome"), QStringLiteral("ANA & FILHOS <LTDA>"));
     QCOMPARE(cenario_sicap::Valor(ana, "NomeMae"), QStringLiteral("MMANA"));
     QCOMPARE(cenario_sicap::Valor(ana, "TituloEleitoral"), QStringLiteral("000000000123"));
@@ -240,7 +241,7 @@ class TstSicap : public QObject {
     QVERIFY(bytes.contains("<Nome>ANA &amp; FILHOS &lt;LTDA&gt;</Nome>\r\n"));
     QVERIFY(bytes.contains("<Nome>JO\xC3O DA CONCEI\xC7\xC3O</Nome>\r\n"));
     QVERIFY(
-        bytes.contains("\r\n<Servidores>\r\n<CodUndGestora>12345678000190</CodUndGestora>\r\n"));
+        bytes.contains("\r\n<Servidores>\r\n<CodUndGestora>12345678000195</CodUndGestora>\r\n"));
     QVERIFY(!bytes.contains("\n\n"));
 
     // Months 03 and 04 only, every entry, credits and debits.
@@ -249,7 +250,7 @@ class TstSicap : public QObject {
     QCOMPARE(Conjunto(Valores(detalhe, "CodMesReferencia")), (QSet<QString>{"03", "04"}));
     QCOMPARE(Conjunto(Valores(detalhe, "Valor")), (QSet<QString>{"1234.50", "-15.20"}));
     QCOMPARE(Conjunto(Valores(detalhe, "CargaHoraria")), QSet<QString>{"38"});
-    QCOMPARE(Conjunto(Valores(detalhe, "CPF")), (QSet<QString>{"12345678901", "12345678902"}));
+    QCOMPARE(Conjunto(Valores(detalhe, "CPF")), (QSet<QString>{"12345678143", "12345678224"}));
     QCOMPARE(detalhe[0].mid(4).first().first, QStringLiteral("CPF"));
     const QList<Registro> folha = Le(arquivo("FolhaPessoal"));
     QCOMPARE(folha.size(), 8);
@@ -258,14 +259,14 @@ class TstSicap : public QObject {
     // SICAP "N" and the other unit's employee are in no file.
     for (const QString& nome : QDir(saida->path()).entryList(QDir::Files)) {
       const QByteArray conteudo = cenario_sicap::Bytes(saida->filePath(nome));
-      QVERIFY2(!conteudo.contains("00000003") && !conteudo.contains("12345678903"),
+      QVERIFY2(!conteudo.contains("00000003") && !conteudo.contains("12345678305"),
                qPrintable(nome));
-      QVERIFY2(!conteudo.contains("00000004") && !conteudo.contains("12345678904"),
+      QVERIFY2(!conteudo.contains("00000004") && !conteudo.contains("12345678496"),
                qPrintable(nome));
     }
 
     const QList<Registro> cargos = Le(arquivo("CargosServidores"));
-    QCOMPARE(cargos, (QList<Registro>{{{"CodUndGestora", "12345678000190"},
+    QCOMPARE(cargos, (QList<Registro>{{{"CodUndGestora", "12345678000195"},
                                        {"CodigoUA", "0001"},
                                        {"Bimestre", "2"},
                                        {"Exercicio", "2020"},
@@ -398,7 +399,7 @@ class TstSicap : public QObject {
                cenario_sicap::Bytes(de2018.filePath(QString::fromLatin1(nome) + ".xml")));
 
     const QList<Registro> servidores = Le(arquivo("Servidores"));
-    QCOMPARE(Valores(servidores, "Cpf"), (QStringList{"12345678901", "12345678902"}));
+    QCOMPARE(Valores(servidores, "Cpf"), (QStringList{"12345678143", "12345678224"}));
     QCOMPARE(Valores(servidores, "CargaHoraria"), (QStringList{"38", "38"}));
     QCOMPARE(Valores(servidores, "PISPASEP"), (QStringList{"0", "0"}));
     QCOMPARE(Valores(servidores, "NomeMae"), (QStringList{"ANA", ""}));
@@ -419,6 +420,76 @@ class TstSicap : public QObject {
     GeraSicapUnidade(con(), saida->path(), CabecaDe("1"), QStringLiteral("2020"),
                      QStringLiteral("0012"));
     QCOMPARE(Valores(Le(arquivo("Servidores")), "CargaHoraria"), (QStringList{"0", "0"}));
+  }
+
+  // The court refuses an employee whose CPF is missing or fails its check digits, or whose PIS
+  // fails its own: every set is still written with him as the register has him, and the run
+  // names him (an employee without PIS is written "0" and is not named).
+  void documentosInvalidos_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<bd::Valor>("valor");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("CPF curto") << "CPF" << bd::Valor("123") << "CPF \"123\" inválido";
+    QTest::newRow("CPF dígito errado")
+        << "CPF" << bd::Valor("123.456.781-44") << "CPF \"123.456.781-44\" inválido";
+    QTest::newRow("CPF nulo") << "CPF" << bd::Valor() << "CPF não informado";
+    QTest::newRow("CPF vazio") << "CPF" << bd::Valor("") << "CPF não informado";
+    QTest::newRow("CPF brancos") << "CPF" << bd::Valor("   ") << "CPF não informado";
+    QTest::newRow("PIS errado") << "PISPASEP" << bd::Valor("123.45678.90-1")
+                                << "PIS \"123.45678.90-1\" inválido";
+    QTest::newRow("sem PIS") << "PISPASEP" << bd::Valor() << "";
+  }
+  void documentosInvalidos() {
+    QFETCH(QString, coluna);
+    QFETCH(bd::Valor, valor);
+    QFETCH(QString, problema);
+    cenario_sicap::Insere(con());
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET %1 = :V WHERE IDSERVIDOR = '00000001'").arg(coluna),
+        {{QStringLiteral("V"), valor}});
+    const QStringList esperado =
+        problema.isEmpty()
+            ? QStringList()
+            : QStringList{QStringLiteral("00000001 - ANA & FILHOS <LTDA>: ") + problema};
+    for (int conjunto = 0; conjunto < 3; ++conjunto) {
+      QTemporaryDir pasta;
+      exportacao::Pendencias pendencias;
+      qint64 servidores = 0;
+      if (conjunto == 0)
+        servidores = GeraSicap2020(con(), pasta.path(), CabecaDe("2"), {}, &pendencias);
+      else if (conjunto == 1)
+        servidores = GeraSicap2018(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"), {},
+                                   &pendencias);
+      else
+        servidores = GeraSicapUnidade(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"),
+                                      QStringLiteral("0012"), {}, &pendencias);
+      QCOMPARE(servidores, 2);
+      const QList<Registro> lidos = Le(pasta.filePath(QStringLiteral("Servidores.xml")));
+      QCOMPARE(cenario_sicap::Valor(lidos.value(0), QStringLiteral("Nome")),
+               QStringLiteral("ANA & FILHOS <LTDA>"));
+      QCOMPARE(pendencias.linhas(), esperado);
+    }
+  }
+
+  // A unit CNPJ that fails its check digits is written as chosen and named with the place to
+  // correct it: the unit list of the profile, or the cost centres for the cost-centre set.
+  void cnpjDaUnidadeInvalido() {
+    cenario_sicap::Insere(con());
+    con().executar(QStringLiteral("UPDATE CENTROS SET CNPJ_UA = '12.345.678/0001-90'"));
+    const Cabeca cabeca{QStringLiteral("12.345.678/0001-90"), cenario_sicap::kUnidade, "2", "2020"};
+    exportacao::Pendencias daLista, doCentro;
+    QCOMPARE(GeraSicap2020(con(), saida->path(), cabeca, {}, &daLista), 2);
+    QCOMPARE(cenario_sicap::Valor(Le(arquivo("Servidores")).value(0), "CodUndGestora"),
+             QStringLiteral("12345678000190"));
+    QCOMPARE(daLista.linhas(),
+             QStringList{QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
+                                        "0001; corrija-o em \"perfis.ini (ListaOrgaos)\".")});
+    QTemporaryDir outra;
+    GeraSicapUnidade(con(), outra.path(), cabeca, QStringLiteral("2020"), QStringLiteral("0012"),
+                     {}, &doCentro);
+    QCOMPARE(doCentro.linhas(),
+             QStringList{QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
+                                        "0001; corrija-o em \"Centros de Custos\".")});
   }
 
   // Reading a set without writing it reads the rows its files carry.

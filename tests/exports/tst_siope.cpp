@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/Siope.h"
 #include "exports/TextoExportacao.h"
 #include "support/ArquivoTeste.h"
@@ -242,6 +243,23 @@ class TstSiope : public QObject {
                       .arg(categoria);
     }
     QCOMPARE(linhas(QStringLiteral("03 - Bimestre")), esperado);
+  }
+
+  // SIOPE identifies a professional by his CPF: one missing or failing its check digits is
+  // written as its digits all the same, and the run names him once for both months.
+  void cpfInvalidoNomeado() {
+    Cenario(con());
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '738098933-23' WHERE IDSERVIDOR = '00000003'"));
+    exportacao::Pendencias pendencias;
+    QCOMPARE(GeraSiope(con(), saida->path(), QStringLiteral("03 - Bimestre"),
+                       QStringLiteral("2020"), {}, {}, &pendencias),
+             6);
+    QCOMPARE(pendencias.linhas(),
+             (QStringList{QStringLiteral("00000001 - ANA: CPF \"123.456.789-01\" inválido"),
+                          QStringLiteral("00000002 - BETO: CPF não informado")}));
+    const QStringList l = linhas(QStringLiteral("03 - Bimestre"));
+    QVERIFY(l[4].startsWith(QStringLiteral("I;2;5;73809893323;CARLA;")));
   }
 
   // Only the first month has rows: the second month's title closes the file.

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "LiteralMysql.h"
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Conexao.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
 #include "support/ArquivoTeste.h"
@@ -92,6 +94,8 @@ class TstTransparencia : public QObject {
     banco.reset();
   }
 
+  // Only digits 4 to 9 are published, whatever punctuation the CPF is stored with; a CPF
+  // without eleven digits publishes nothing.
   void mascaraCpf_data() {
     QTest::addColumn<QString>("cpf");
     QTest::addColumn<QString>("mascara");
@@ -99,10 +103,126 @@ class TstTransparencia : public QObject {
                               << "***.456.789-**";
     QTest::newRow("sem pontos") << "12345678909"
                                 << "***.456.789-**";
+    QTest::newRow("só o traço") << "738098933-23"
+                                << "***.098.933-**";
+    QTest::newRow("com brancos") << " 738 098 933 23 "
+                                 << "***.098.933-**";
+    QTest::newRow("curto") << "123"
+                           << "";
+    QTest::newRow("doze dígitos") << "1234567890912"
+                                  << "";
+    QTest::newRow("vazio") << ""
+                           << "";
+    QTest::newRow("brancos") << "   "
+                             << "";
   }
   void mascaraCpf() {
     QFETCH(QString, cpf);
-    QTEST(MascaraCpf(cpf), "mascara");
+    QTEST(arquivos::CpfMascarado(cpf), "mascara");
+  }
+
+  // One CPF stored three ways is published as one text in every transparency file: masked in
+  // the monthly file, whole in the register's mask in the yearly file and the scripts.
+  void cpfGuardadoDeTresModos_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("pontuado") << "738.098.933-23";
+    QTest::newRow("só dígitos") << "73809893323";
+    QTest::newRow("só o traço") << "738098933-23";
+  }
+  void cpfGuardadoDeTresModos() {
+    QFETCH(QString, guardado);
+    Cenario(con());
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
+                   {{QStringLiteral("C"), guardado}});
+    exportacao::Pendencias pendencias;
+    GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"), {},
+               &pendencias);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
+             QStringLiteral("00000001;JOSE DA SILVA;***.098.933-**;0001;PROFESSOR;1234,50;"));
+    GeraAnual(con(), saida->path(), QStringLiteral("2020"), {}, &pendencias);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2020.csv")))
+                 .value(1)
+                 .section(u';', 0, 1),
+             QStringLiteral("jose da silva;738.098.933-23"));
+    for (const Modelo modelo : {Modelo::LocacaoI, Modelo::SecretariaI, Modelo::II}) {
+      GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"), {},
+                 &pendencias);
+      const QString texto =
+          LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))))
+              .join(u'\n');
+      QVERIFY2(texto.contains(
+                   QStringLiteral("( '00000001'  , '03'  , '2020'  , '1'  , '738.098.933-23'  , ")),
+               qPrintable(texto));
+    }
+    // The valid CPF is never named; the scenario's "111.222.333-44" of ZECA is.
+    QVERIFY(!pendencias.texto().contains(QLatin1String("jose da silva")));
+  }
+
+  // An invalid CPF is written as the register has it (the monthly file: masked only when it
+  // has eleven digits), and the run names the employee; each employee once per run.
+  void cpfInvalido_data() {
+    QTest::addColumn<QVariant>("cpf");
+    QTest::addColumn<QString>("mascarado");
+    QTest::addColumn<QString>("inteiro");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("curto") << QVariant(QStringLiteral("123")) << ""
+                           << "123"
+                           << "CPF \"123\" inválido";
+    QTest::newRow("dígito errado") << QVariant(QStringLiteral("738.098.933-24")) << "***.098.933-**"
+                                   << "738.098.933-24"
+                                   << "CPF \"738.098.933-24\" inválido";
+    QTest::newRow("nulo") << QVariant() << ""
+                          << ""
+                          << "CPF não informado";
+    QTest::newRow("vazio") << QVariant(QStringLiteral("")) << ""
+                           << ""
+                           << "CPF não informado";
+    QTest::newRow("brancos") << QVariant(QStringLiteral("   ")) << ""
+                             << ""
+                             << "CPF não informado";
+  }
+  void cpfInvalido() {
+    QFETCH(QVariant, cpf);
+    QFETCH(QString, mascarado);
+    QFETCH(QString, inteiro);
+    QFETCH(QString, problema);
+    Cenario(con());
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '111.444.777-35'"));
+    if (!cpf.isValid())
+      con().executar(
+          QStringLiteral("UPDATE SERVIDORES SET CPF = NULL WHERE IDSERVIDOR = '00000001'"));
+    else
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
+                     {{QStringLiteral("C"), cpf.toString()}});
+    const QString linha = QStringLiteral("00000001 - jose da silva: ") + problema;
+
+    exportacao::Pendencias mensal;
+    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
+                        {}, &mensal),
+             2);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
+             QStringLiteral("00000001;JOSE DA SILVA;%1;0001;PROFESSOR;1234,50;").arg(mascarado));
+    // The monthly file names the employees in capitals, as it writes them.
+    QCOMPARE(mensal.linhas(), QStringList{QStringLiteral("00000001 - JOSE DA SILVA: ") + problema});
+
+    exportacao::Pendencias anual;
+    QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020"), {}, &anual), 13);
+    QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2020.csv")))
+                 .value(1)
+                 .section(u';', 0, 1),
+             QStringLiteral("jose da silva;") + inteiro);
+    QCOMPARE(anual.linhas(), QStringList{linha});
+
+    exportacao::Pendencias script;
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"),
+                        QStringLiteral("2020"), {}, &script),
+             2);
+    QVERIFY(
+        LinhasArquivo(caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))))
+            .join(u'\n')
+            .contains(QStringLiteral("'1'  , '%1'  , 'jose da silva'").arg(inteiro)));
+    QCOMPARE(script.linhas(), QStringList{linha});
+    QVERIFY(script.texto().startsWith(QStringLiteral("Atenção, o arquivo foi gravado")));
   }
 
   // Every active employee with a positive net pay, the transparency flag ignored.

@@ -14,6 +14,18 @@ QString DigitosCpf(const QString& cpf) {
   return ValidaCPF(mascarado) ? d : QString();
 }
 
+QString CpfMascarado(const QString& cpf) {
+  const QString d = SomenteNumeros(cpf);
+  if (d.size() != 11) return {};
+  return QStringLiteral("***.") + d.mid(3, 3) + u'.' + d.mid(6, 3) + QStringLiteral("-**");
+}
+
+QString CpfPontuado(const QString& cpf) {
+  const QString d = SomenteNumeros(cpf);
+  if (d.size() != 11) return cpf.trimmed();
+  return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+}
+
 QString ProblemaCpf(const QString& cpf) {
   if (cpf.trimmed().isEmpty()) return QStringLiteral("CPF não informado");
   if (DigitosCpf(cpf).isEmpty()) return QStringLiteral("CPF \"%1\" inválido").arg(cpf.trimmed());

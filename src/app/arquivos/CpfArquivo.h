@@ -13,6 +13,15 @@ namespace arquivos {
 // empty otherwise.
 QString DigitosCpf(const QString& cpf);
 
+// The CPF as a publication masks it: "***.456.789-**", only digits 4 to 9 of its eleven
+// digits, whether it is stored as 123.456.789-09, 12345678909 or 123456789-09. A CPF without
+// eleven digits gives nothing (empty): any cut of it could identify the person.
+QString CpfMascarado(const QString& cpf);
+
+// The whole CPF in the register's mask, "123.456.789-09", from its eleven digits however it is
+// stored; without eleven digits, the stored text trimmed.
+QString CpfPontuado(const QString& cpf);
+
 // What is wrong with the CPF, as the refusal names it; empty when it is valid.
 QString ProblemaCpf(const QString& cpf);
 

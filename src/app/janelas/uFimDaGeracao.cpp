@@ -42,14 +42,25 @@ QString DoArquivo(const QString& caminho) {
   return QStringLiteral("do arquivo ") + QDir::toNativeSeparators(caminho);
 }
 
+namespace {
+
+QString ComPendencias(const QString& mensagem, const QString& pendencias) {
+  return pendencias.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + pendencias;
+}
+
+}  // namespace
+
 void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
-                       const QString& caminho) {
-  Atencao(ComLocalDoArquivo(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem),
-                            caminho));
+                       const QString& caminho, const QString& pendencias) {
+  Atencao(ComPendencias(
+      ComLocalDoArquivo(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem),
+                        caminho),
+      pendencias));
 }
 
 void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
-                     const QString& pasta) {
-  Atencao(
-      ComLocalDaPasta(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem), pasta));
+                     const QString& pasta, const QString& pendencias) {
+  Atencao(ComPendencias(
+      ComLocalDaPasta(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem), pasta),
+      pendencias));
 }

@@ -40,11 +40,13 @@ struct SemNinguem {
 };
 
 // Shows the end of a run that wrote `caminho` (a file) or `pasta` (the folder of the files):
-// `sucesso` when `pessoas` entered, the warning of `vazio` otherwise; either with the place.
+// `sucesso` when `pessoas` entered, the warning of `vazio` otherwise; either with the place,
+// then, after a blank line, `pendencias` when given (what the file carries that the register
+// must correct: it never turns the warning of nobody into a success).
 void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
-                       const QString& caminho);
+                       const QString& caminho, const QString& pendencias = {});
 void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
-                     const QString& pasta);
+                     const QString& pasta, const QString& pendencias = {});
 
 // An import that ran and stored nothing, never reported as a success: "Atenção, nenhuma linha
 // do arquivo C:\Folha\x.csv foi importada." (`origem`, see DoArquivo), a blank line and

@@ -13,6 +13,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/janelas/uFrm_ListagemContrachequesOnline.h"
 #include "registers/ProtocoloProcura.h"
@@ -140,6 +141,7 @@ void JanelaContracheque::Gera() {
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
   int pessoas = 0;
+  exportacao::Pendencias pendencias;
   const QString pasta = QDir(Global.PastaSistema)
                             .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
                                              : QStringLiteral("ContrachequeOnLine"));
@@ -152,11 +154,14 @@ void JanelaContracheque::Gera() {
         Atencao(QStringLiteral("Atenção, procedimento cancelado!"));
       } else {
         int atual = 0;
-        pessoas = contracheque::GeraScript(ConexaoPrincipal(), pasta, PedidoDosCampos(), [&] {
-          ++atual;
-          NGeral_I->setText(Contador("Registro Atual : ", atual));
-          MostraProgresso(Gauge1, atual, total);
-        });
+        pessoas = contracheque::GeraScript(
+            ConexaoPrincipal(), pasta, PedidoDosCampos(),
+            [&] {
+              ++atual;
+              NGeral_I->setText(Contador("Registro Atual : ", atual));
+              MostraProgresso(Gauge1, atual, total);
+            },
+            &pendencias);
         feito = true;
       }
     });
@@ -164,7 +169,7 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta);
+                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, pendencias.texto());
   }
 }
 

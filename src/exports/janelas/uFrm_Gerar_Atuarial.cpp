@@ -11,6 +11,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 
 using Orgao = atuarial::Orgao;
@@ -90,6 +91,7 @@ void JanelaAtuarial::Gera() {
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   bool feito = false;
   int pessoas = 0;
+  exportacao::Pendencias pendencias;
   {
     const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
     feito =
@@ -99,15 +101,16 @@ void JanelaAtuarial::Gera() {
           Gauge1->setRange(0, total);
           Gauge1->setValue(0);
           int feitos = 0;
-          pessoas = atuarial::Gera(ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
-                                   [&] { MostraProgresso(Gauge1, ++feitos, total); });
+          pessoas = atuarial::Gera(
+              ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
+              [&] { MostraProgresso(Gauge1, ++feitos, total); }, &pendencias);
         });
   }
   if (!feito) return;
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
   AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
                     {DaFolha(sessao.mes, sessao.ano), kSoNomesDasColunas},
-                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)));
+                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), pendencias.texto());
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

@@ -19,6 +19,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/Sicap.h"
 #include "registers/ProtocoloProcura.h"
@@ -89,25 +90,25 @@ QString JanelaSicap::Pasta(const QString& nome) const {
   return QDir(Global.PastaSistema).filePath(nome);
 }
 
-bool JanelaSicap::Executa(int arquivos, const QString& pasta,
-                          const std::function<qint64(const std::function<void()>& passo)>& escreve,
+bool JanelaSicap::Executa(int arquivos, const QString& pasta, const Escrita& escreve,
                           const QString& sucesso, const QString& deOnde) {
   Gauge1->setRange(0, arquivos);
   Gauge1->setValue(0);
   bool feito = false;
   qint64 servidores = 0;
+  exportacao::Pendencias pendencias;
   {
     const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
     int escritos = 0;
     feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
-      servidores = escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); });
+      servidores = escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); }, &pendencias);
     });
   }
   if (feito)
     AvisaFimNaPasta(servidores, sucesso,
                     {deOnde, QStringLiteral("os arquivos dos servidores e das remunerações não "
                                             "têm registros")},
-                    pasta);
+                    pasta, pendencias.texto());
   return feito;
 }
 
@@ -162,8 +163,8 @@ void TFrm_SICAP_2020::Gera() {
   const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.AnoFolha);
   Executa(
       sicap::kArquivos2020, pasta,
-      [&](const std::function<void()>& passo) {
-        return sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo);
+      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
+        return sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo, pendencias);
       },
       QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, cabeca.exercicio));
 }
@@ -180,8 +181,9 @@ void TFrm_Sicap::Gera() {
   const QString pasta = Pasta(QStringLiteral("SICAP"));
   Executa(
       sicap::kArquivos2018, pasta,
-      [&](const std::function<void()>& passo) {
-        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo);
+      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
+        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo,
+                                    pendencias);
       },
       QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, Global.AnoFolha));
 }
@@ -247,9 +249,9 @@ void TFrm_SicapU::Gera() {
   const QString centro = Inicio->text();
   Executa(
       sicap::kArquivosUnidade, pasta,
-      [&](const std::function<void()>& passo) {
+      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
         return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro,
-                                       passo);
+                                       passo, pendencias);
       },
       QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
       DoBimestre(cabeca.bimestre, Global.AnoFolha));

@@ -5,6 +5,10 @@
 
 #include "app/janelas/uJanelaDeExecucao.h"
 
+namespace exportacao {
+class Pendencias;
+}
+
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
@@ -29,10 +33,12 @@ class JanelaSicap : public JanelaDeExecucao {
   bool eventFilter(QObject* alvo, QEvent* evento) override;
   // Runs `escreve`, which answers the employees written, with the gauge set for `arquivos`
   // files written into `pasta`; the message on success with the folder, or the warning that
-  // nobody `deOnde` entered the set. Answers whether the set was written.
-  bool Executa(int arquivos, const QString& pasta,
-               const std::function<qint64(const std::function<void()>& passo)>& escreve,
-               const QString& sucesso, const QString& deOnde);
+  // nobody `deOnde` entered the set, then what the register must correct. Answers whether the
+  // set was written.
+  using Escrita =
+      std::function<qint64(const std::function<void()>& passo, exportacao::Pendencias* pendencias)>;
+  bool Executa(int arquivos, const QString& pasta, const Escrita& escreve, const QString& sucesso,
+               const QString& deOnde);
   // The head of every record from L_1 to L_4.
   sicap::Cabeca CabecaDosCampos() const;
   QString Pasta(const QString& nome) const;

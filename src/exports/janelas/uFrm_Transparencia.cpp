@@ -17,6 +17,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Siope.h"
@@ -122,15 +123,16 @@ void TFrm_GeraCSV::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
   int linhas = 0;
+  exportacao::Pendencias pendencias;
   if (Executa([&] {
         linhas = siope::GeraSiope(
             ConexaoPrincipal(), Pasta("Exportar_SIOPE"), item, ano, [this](int n) { Inicia(n); },
-            [this] { Avanca(); });
+            [this] { Avanca(); }, &pendencias);
       }))
     AvisaFimNaPasta(
         linhas, kConcluido,
         {DoBimestre(item.left(2), ano), QStringLiteral("ele só tem as linhas de título")},
-        Pasta("Exportar_SIOPE"));
+        Pasta("Exportar_SIOPE"), pendencias.texto());
 }
 
 // --- TFrm_GeraCSV_Transparencia ---
@@ -157,13 +159,14 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
   int linhas = 0;
+  exportacao::Pendencias pendencias;
   if (Executa([&] {
         linhas = transparencia::GeraMensal(
             ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
-            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}});
+            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &pendencias);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
-                    Pasta(transparencia::kPastaMensal));
+                    Pasta(transparencia::kPastaMensal), pendencias.texto());
 }
 
 // --- TFrm_TransparenciaFolha ---
@@ -205,13 +208,14 @@ void TFrm_TransparenciaFolha::BCSVClick() {
       DBGrid1->setItem(r, c, new QTableWidgetItem(valores.value(kOrdem[c])));
   };
   int linhas = 0;
+  exportacao::Pendencias pendencias;
   if (Executa([&] {
-        linhas =
-            transparencia::GeraAnual(ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
-                                     {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha});
+        linhas = transparencia::GeraAnual(
+            ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
+            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha}, &pendencias);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DoAno(ano), kSoNomesDasColunas},
-                    Pasta(transparencia::kPastaAnual));
+                    Pasta(transparencia::kPastaAnual), pendencias.texto());
 }
 
 // --- The publication scripts ---
@@ -268,9 +272,10 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     NGeral_I->setText(QStringLiteral("Registro Atual : %1").arg(Feitos(), 6, 10, QLatin1Char('0')));
   };
   int linhas = 0;
+  exportacao::Pendencias pendencias;
   const bool feito = Executa([&] {
     linhas = transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts),
-                                       modelo_, mes, ano, progresso);
+                                       modelo_, mes, ano, progresso, &pendencias);
   });
   if (!feito) return;
   if (!confirmou) {
@@ -278,7 +283,8 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts));
+                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
+                  pendencias.texto());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

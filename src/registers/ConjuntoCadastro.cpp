@@ -27,13 +27,15 @@ void ExcluiDetalhesJunto(DescricaoConjunto& d) {
     d.excluirJunto.append({detalhe.tabela, detalhe.ligacao});
 }
 
-ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem)
+ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem,
+                           const Conjunto* nivel)
     : ErroFolha(!mensagem.isEmpty()            ? mensagem
                 : motivo == Motivo::CampoVazio ? QStringLiteral("Campo obrigatório: ") + coluna
                                                : QStringLiteral("Chave repetida: ") + coluna),
       motivo_(motivo),
       coluna_(coluna),
-      mensagem_(std::move(mensagem)) {}
+      mensagem_(std::move(mensagem)),
+      nivel_(nivel) {}
 
 Conjunto::Conjunto(bd::Conexao& conexao, const DescricaoConjunto& descricao, Conjunto* pai)
     : con_(conexao), d_(descricao), pai_(pai) {}
@@ -360,7 +362,7 @@ void Conjunto::postar() {
     bool doPai = false;
     for (const auto& par : d_.ligacao)
       doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
-    if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome);
+    if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
   }
   if (d_.chaveUnica) verificarChaveUnica();
   // The row's own checks passed: its one-to-one details go first, so that a refusal of
@@ -387,7 +389,7 @@ void Conjunto::verificarChaveUnica() const {
       igual = igual && o.valores[i].texto() == l.valores[i].texto();
     if (igual)
       throw ErroPostagem(ErroPostagem::Motivo::ChaveRepetida, d_.chave.join(QStringLiteral(", ")),
-                         d_.mensagemDuplicada);
+                         d_.mensagemDuplicada, this);
   }
 }
 

@@ -99,16 +99,21 @@ void ExcluiDetalhesJunto(DescricaoConjunto& d);
 class ErroPostagem : public ErroFolha {
  public:
   enum class Motivo { CampoVazio, ChaveRepetida };
-  ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem = {});
+  ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem = {},
+               const Conjunto* nivel = nullptr);
   Motivo motivo() const { return motivo_; }
   const QString& coluna() const { return coluna_; }
   // The message for the clerk; empty: the register's own.
   const QString& mensagem() const { return mensagem_; }
+  // The level whose row was refused (a detail's, when posted with its master); null when
+  // not known.
+  const Conjunto* nivel() const { return nivel_; }
 
  private:
   Motivo motivo_;
   QString coluna_;
   QString mensagem_;
+  const Conjunto* nivel_;
 };
 
 enum class Estado { Fechado, Navegando, Inserindo, Editando };

@@ -151,7 +151,7 @@ void PainelDetalhe::novoEscolhido(Conjunto& c) {
     c.postar();
   } catch (const ErroPostagem& erro) {
     c.cancelar();
-    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+    Atencao(MensagemDaRecusa(erro, janela_.ligacoes_));
   } catch (...) {
     c.cancelar();
     throw;
@@ -168,7 +168,7 @@ void PainelDetalhe::Salvar() {
   try {
     c->postar();
   } catch (const ErroPostagem& erro) {
-    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+    Atencao(MensagemDaRecusa(erro, janela_.ligacoes_));
     return;
   }
   AtivaDesativa();

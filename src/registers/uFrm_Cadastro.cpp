@@ -519,7 +519,7 @@ void TFrm_Cadastro::Salvar() {
           if (c && c->editando()) c->postar();
         }
       },
-      d_.chaveRepetidaJaExiste);
+      d_.chaveRepetidaJaExiste, ligacoes_);
   if (g != Gravacao::Gravada) {
     if (g == Gravacao::AplicacaoFalhou) recalculaChave();
     // The look of the rows as they now are (detail rows posted meanwhile included).
@@ -605,9 +605,7 @@ bool TFrm_Cadastro::VerificaObrigatorios() {
     if (!texto.isEmpty()) continue;
     mostraControle(w);
     const QString nome = l.campo.nomeExibicao.isEmpty() ? l.campo.coluna : l.campo.nomeExibicao;
-    Atencao(d_.mensagemObrigatorioFixa || combo
-                ? QStringLiteral("Campo com preenchimento obrigatório!")
-                : QStringLiteral("Campo %1 com preenchimento obrigatório!").arg(nome));
+    Atencao(d_.mensagemObrigatorioFixa || combo ? kMsgObrigatorio : MensagemObrigatorio(nome));
     Global.CamposObrigatoriosOK = false;
     return false;
   }

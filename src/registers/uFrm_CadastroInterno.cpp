@@ -10,6 +10,7 @@
 #include "app/janelas/uControles.h"
 #include "app/nucleo/Mensagens.h"
 #include "registers/ControlesCadastro.h"
+#include "registers/LogCadastros.h"
 
 namespace cad::interno {
 
@@ -20,13 +21,48 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai) {
   return b;
 }
 
+QString MensagemObrigatorio(const QString& nome) {
+  return QStringLiteral("Campo %1 com preenchimento obrigatório!").arg(nome);
+}
+
+namespace {
+
+// The caption the form shows above the column's control: its label without the colon,
+// else the name the required-field check gives it.
+QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
+  for (const LigacaoCampos::Ligacao& l : ligacoes.ligacoes()) {
+    if (l.campo.somenteLeitura || l.campo.coluna.compare(erro.coluna(), Qt::CaseInsensitive) != 0)
+      continue;
+    if (erro.nivel() && l.nivel && l.nivel() != erro.nivel()) continue;
+    QString nome = l.campo.rotulo.trimmed();
+    while (nome.endsWith(u':'))
+      nome = nome.chopped(1).trimmed();
+    if (nome.isEmpty()) nome = l.campo.nomeExibicao.trimmed();
+    if (!nome.isEmpty()) return nome;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes) {
+  if (!erro.mensagem().isEmpty()) return erro.mensagem();
+  if (erro.motivo() != ErroPostagem::Motivo::CampoVazio) return kMsgJaExiste;
+  const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();
+  if (!nome.isEmpty()) return MensagemObrigatorio(nome);
+  // A required column no control shows: the clerk cannot fill it, the log says which.
+  qCWarning(lcCadastros).noquote()
+      << "Coluna obrigatória vazia sem campo na janela:" << erro.coluna();
+  return kMsgObrigatorio;
+}
+
 Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
-                      bool chaveRepetidaJaExiste) {
+                      bool chaveRepetidaJaExiste, const LigacaoCampos* ligacoes) {
   try {
     if (postarAntes) postarAntes();
     dados.postar();
   } catch (const ErroPostagem& erro) {
-    Atencao(erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem());
+    Atencao(MensagemDaRecusa(erro, ligacoes));
     return Gravacao::PostagemRecusada;
   }
   if (const std::optional<bd::ErroBanco> erro = dados.aplicar()) {

@@ -10,6 +10,10 @@ class QPushButton;
 class QTableView;
 class QWidget;
 
+namespace cad {
+class LigacaoCampos;
+}
+
 // What the register window's source files share; not for other units.
 namespace cad::interno {
 
@@ -22,16 +26,25 @@ inline const QString kMsgSelecione = QStringLiteral("Atenção, selecione regist
 inline const QString kMsgConfirmaExclusao = QStringLiteral("Confirma a exclusão ?");
 inline const QString kMsgExclusaoCancelada = QStringLiteral("Atenção, exclusão cancelada!");
 inline const QString kMsgProcedimentoCancelado = QStringLiteral("Atenção, procedimento cancelado!");
+inline const QString kMsgObrigatorio = QStringLiteral("Campo com preenchimento obrigatório!");
+
+// "Campo <name> com preenchimento obrigatório!"
+QString MensagemObrigatorio(const QString& nome);
+// What a refused post says: the level's own message when it has one; for a required column
+// left empty (an empty key among them), that the field is required, named by its caption on
+// the form (with no control showing the column, the message without a name); otherwise
+// "already exists".
+QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes);
 
 QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai);
 enum class Gravacao { Gravada, PostagemRecusada, AplicacaoFalhou };
 // Salvar's last step: posts the row (after `postarAntes`, the detail rows still being typed)
-// and applies it. A refused post shows its message (or "already exists") and leaves the row
-// as it was. A failed apply shows "confusing" ("already exists" for a key the database
-// already holds, with `chaveRepetidaJaExiste`) and puts the row back in the state it was
-// saved from, the change still pending.
+// and applies it. A refused post shows its message (MensagemDaRecusa, with the window's
+// controls) and leaves the row as it was. A failed apply shows "confusing" ("already exists" for a
+// key the database already holds, with `chaveRepetidaJaExiste`) and puts the row back in the state
+// it was saved from, the change still pending.
 Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes = {},
-                      bool chaveRepetidaJaExiste = false);
+                      bool chaveRepetidaJaExiste = false, const LigacaoCampos* ligacoes = nullptr);
 QTableView* Grade(const QString& nome, QWidget* pai);
 // The part of a page or detail panel that holds its fields: laid out by the register's own
 // hook, or else a form the template fills with label over control.

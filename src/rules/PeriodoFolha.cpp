@@ -32,6 +32,23 @@ QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano) {
       .arg(mes, ano);
 }
 
+QString MensagemSemFolhaInformacao(const QString& mes, const QString& ano,
+                                   const QString& mesInformacao, const QString& anoInformacao) {
+  const QString recusa =
+      QStringLiteral("Atenção, procedimento cancelado! Folha Informação não existe!\n\n");
+  // The captions of the two fields as the Parâmetros register shows them.
+  if (mesInformacao.trimmed().isEmpty() || anoInformacao.trimmed().isEmpty())
+    return recusa + QStringLiteral(
+                        "Informe em Parâmetros, na folha %1/%2, os campos \"Mês Informação\" e "
+                        "\"Ano Informação\": a folha de onde vêm os servidores desta.")
+                        .arg(mes, ano);
+  return recusa + QStringLiteral(
+                      "A folha %3/%4, que a folha %1/%2 tem em Parâmetros nos campos \"Mês "
+                      "Informação\" e \"Ano Informação\", não tem servidores: gere-a antes ou "
+                      "corrija esses campos.")
+                      .arg(mes, ano, mesInformacao.trimmed(), anoInformacao.trimmed());
+}
+
 bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano) {
   return con.valor(
                 QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),

@@ -27,6 +27,11 @@ std::optional<QDate> DataDoLancamento(const QString& mes, const QString& ano,
 std::optional<QDate> DataDoLancamento(bd::Conexao& con, const QString& mes, const QString& ano);
 // The refusal when a period cannot be dated.
 QString MensagemSemCompetenciaSefip(const QString& mes, const QString& ano);
+// The refusal of the generation of period `mes`/`ano` when its source period (the "Folha
+// Informação" its PARAMETROS row names, `mesInformacao`/`anoInformacao`) has no month
+// record: where the clerk sets the source period, and which one the row names, if any.
+QString MensagemSemFolhaInformacao(const QString& mes, const QString& ano,
+                                   const QString& mesInformacao, const QString& anoInformacao);
 
 // A closed period ("FECHADA" in its PARAMETROS row): its payroll is final, and nothing may
 // write into it any more. A period without a row is not closed. Throws bd::ErroBanco.

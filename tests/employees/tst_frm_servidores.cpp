@@ -742,10 +742,9 @@ class TstFrmServidores : public QObject {
     clica(&f, "Botao_Salvar" + sufixo);
     const QString maior = QStringLiteral(
         "Atenção, necessário informar data de Retorno maior que data de afastamento");
-    QCOMPARE(msgs.textos(),
-             QStringList({"Atenção, necessário informar data de Afastamento",
-                          "Atenção, necessário informar data de Retorno", maior, maior,
-                          "Atenção, esse registro já existe, confirme informações!"}));
+    QCOMPARE(msgs.textos(), QStringList({"Atenção, necessário informar data de Afastamento",
+                                         "Atenção, necessário informar data de Retorno", maior,
+                                         maior, "Campo Movimento com preenchimento obrigatório!"}));
     QCOMPARE(v("SELECT COUNT(*) FROM " + tabela).inteiro(), 0);  // until the bond is saved
     clica(&f, "Botao_Salvar");
     QCOMPARE(v("SELECT MOVIMENTO || D_AFASTAMENTO || D_RETORNO FROM " + tabela).texto(),

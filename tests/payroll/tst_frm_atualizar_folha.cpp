@@ -542,11 +542,19 @@ class TstFrmAtualizarFolha : public QObject {
     QTest::addColumn<QString>("mesInformacao");
     QTest::addColumn<bool>("destinoComRegistro");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("no source") << "" << false
-                               << "Atenção, procedimento cancelado! Folha Informação não existe!";
-    QTest::newRow("source empty") << "01" << false
-                                  << "Atenção, procedimento cancelado! Folha Informação não "
-                                     "existe!";
+    const QString semInformacao =
+        QStringLiteral("Atenção, procedimento cancelado! Folha Informação não existe!\n\n");
+    QTest::newRow("no source")
+        << "" << false
+        << semInformacao +
+               "Informe em Parâmetros, na folha 03/2021, os campos \"Mês Informação\" e \"Ano "
+               "Informação\": a folha de onde vêm os servidores desta.";
+    QTest::newRow("source empty")
+        << "01" << false
+        << semInformacao +
+               "A folha 01/2021, que a folha 03/2021 tem em Parâmetros nos campos \"Mês "
+               "Informação\" e \"Ano Informação\", não tem servidores: gere-a antes ou corrija "
+               "esses campos.";
     QTest::newRow("target exists")
         << "02" << true << "Atenção, procedimento cancelado! Folha Atual já existe!";
   }
@@ -573,6 +581,48 @@ class TstFrmAtualizarFolha : public QObject {
              destinoComRegistro ? 4 : 3);  // not calculated
     QVERIFY(d->L_Fim->text().size() > QStringLiteral("Final Processamento : ").size());
     QVERIFY(d->Botao_Atualiza->isEnabled());
+  }
+
+  // The thirteenth salary of a period whose row names no source period (or one without
+  // employees): refused, saying where the source period is set and which one the row names.
+  void decimoSemFolhaInformacao_data() {
+    QTest::addColumn<QString>("mesInformacao");
+    QTest::addColumn<QString>("anoInformacao");
+    QTest::addColumn<QString>("complemento");
+    QTest::newRow("nenhuma") << ""
+                             << ""
+                             << "Informe em Parâmetros, na folha 13/2020, os campos \"Mês "
+                                "Informação\" e \"Ano Informação\": a folha de onde vêm os "
+                                "servidores desta.";
+    QTest::newRow("só o ano") << ""
+                              << "2020"
+                              << "Informe em Parâmetros, na folha 13/2020, os campos \"Mês "
+                                 "Informação\" e \"Ano Informação\": a folha de onde vêm os "
+                                 "servidores desta.";
+    QTest::newRow("sem servidores") << "11"
+                                    << "2020"
+                                    << "A folha 11/2020, que a folha 13/2020 tem em Parâmetros "
+                                       "nos campos \"Mês Informação\" e \"Ano Informação\", "
+                                       "não tem servidores: gere-a antes ou corrija esses campos.";
+  }
+  void decimoSemFolhaInformacao() {
+    QFETCH(QString, mesInformacao);
+    QFETCH(QString, anoInformacao);
+    QFETCH(QString, complemento);
+    periodoDaSessao("13", "2020");
+    periodo(QStringLiteral("13"), QStringLiteral("2020"), QStringLiteral("ABERTA"), mesInformacao,
+            anoInformacao, QStringLiteral("12"), QStringLiteral("2020"));
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("12"), QStringLiteral("2020"),
+           QStringLiteral("S"));
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("TENTH"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral(
+                             "Atenção, procedimento cancelado! Folha Informação não existe!\n\n") +
+                         complemento});
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '13'")), 0);
   }
 
   // A generation that fails half-way writes nothing, says so, and can be run again.

@@ -105,9 +105,8 @@ class TstFrmBaseFixa : public QObject {
     Botao(f.get(), "Botao_Novo2")->click();
     QCOMPARE(Edicao(f.get(), "B3")->text(), QStringLiteral("0,00"));
     Botao(f.get(), "Botao_Salvar2")->click();  // no code
-    QCOMPARE(
-        msgs.textos(),
-        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo Código com preenchimento obrigatório!")});
     Botao(f.get(), "Botao_Cancelar2")->click();
     msgs.limpar();
     novoValor(*f, "1", "01012020", "100,00");

@@ -99,9 +99,8 @@ class TstFrmCadastro : public QObject {
     b(f.get(), "Botao_Novo")->click();
     digita(e(f.get(), "C1"), QStringLiteral("SEM CODIGO"));
     b(f.get(), "Botao_Salvar")->click();
-    QCOMPARE(
-        msgs.textos(),
-        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo Código com preenchimento obrigatório!")});
     QCOMPARE(f->windowTitle(), QStringLiteral("Bancos - Incluindo"));
     QVERIFY(b(f.get(), "Botao_Salvar")->isEnabled());
     QVERIFY(!e(f.get(), "K1")->isReadOnly());

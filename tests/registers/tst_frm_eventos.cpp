@@ -476,11 +476,10 @@ class TstFrmEventos : public QObject {
     Botao(f.get(), "Botao_Novo5")->click();
     QVERIFY(!Edicao(f.get(), "A1")->isReadOnly());
     QCOMPARE(Edicao(f.get(), "B2")->text(), QStringLiteral("0,0000"));
-    // A percentage without its code is refused.
+    // A percentage without its code is refused, naming the field.
     Botao(f.get(), "Botao_Salvar5")->click();
-    QCOMPARE(
-        msgs.textos(),
-        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo Código com preenchimento obrigatório!")});
     msgs.limpar();
     Cola(Edicao(f.get(), "A1"), QStringLiteral("1"));
     QCOMPARE(Edicao(f.get(), "A1")->text(), QStringLiteral("0001"));

@@ -136,7 +136,8 @@ class TstFrmTabelasLegais : public QObject {
                                           << "00AB"
                                           << "";
     QTest::newRow("vazia") << ""
-                           << "" << kJaExiste;
+                           << ""
+                           << QStringLiteral("Campo Sequência com preenchimento obrigatório!");
   }
   void chaves() {
     QFETCH(QString, digitada);

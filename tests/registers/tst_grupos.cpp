@@ -310,9 +310,8 @@ class TstGrupos : public QObject {
     QCOMPARE(e(f.get(), "K3")->text(), QString());
     QCOMPARE(e(f.get(), "DBEdit3")->text(), QString());
     clica(f.get(), "Botao_Salvar");
-    QCOMPARE(
-        msgs.textos(),
-        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Campo Cód. Servidor com preenchimento obrigatório!")});
     QCOMPARE(f->windowTitle(), QStringLiteral("Servidores - Incluindo"));
     QVERIFY(membros().isEmpty());
   }

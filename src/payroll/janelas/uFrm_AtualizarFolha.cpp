@@ -300,7 +300,8 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   }
   switch (r.situacao) {
     case Situacao::SemOrigem:
-      Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Informação não existe!"));
+      Atencao(regras::MensagemSemFolhaInformacao(MMes->text(), AAno->text(), IMes->text(),
+                                                 IAno->text()));
       return;
     case Situacao::DestinoExiste:
       Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));

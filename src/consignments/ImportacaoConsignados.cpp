@@ -8,6 +8,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "rules/ReservaFolha.h"
 
 namespace consignados {
 
@@ -290,6 +291,7 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
   zera(t, periodo);
   t.confirmar();
@@ -299,6 +301,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   const QList<LinhaLida> linhas = leMensal(planilha, periodo);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);
@@ -369,6 +372,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
     l.valor = valor(planilha, r, u"E");
     linhas << l;
   }
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);

@@ -17,7 +17,9 @@ class Conexao;
 
 // The month's consignment instalments loaded from the consignment manager's sheets. The whole
 // sheet is read and checked first; then, in one transaction, the period's consignment entries
-// and the month's rejected lines are replaced. A line that cannot be booked is rejected:
+// and the month's rejected lines are replaced. Every write holds the period as a run does
+// (regras::ReservaFolha) until it ends: refused with regras::FolhaEmUso while a run holds it,
+// and a run that starts meanwhile is refused. A line that cannot be booked is rejected:
 // listed and kept in RUBRI_CONSIGNADOS, never booked under another event.
 namespace consignados {
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <optional>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
@@ -30,9 +31,54 @@ bool naoEBanco(const bd::ErroBanco& e) {
   return e.tem(kFormatoInvalido) || (e.tem(kErroEntradaSaida) && !e.tem(kErroAbertura));
 }
 
-[[noreturn]] void recusa(const QString& arquivo, const QString& sistema, const QString& motivo) {
+[[noreturn]] void recusa(const QString& arquivo, const QString& sistema, const QString& motivo,
+                         const QString& falta = {}) {
   qCWarning(lcImportacoes).noquote() << "Banco antigo recusado:" << arquivo << "-" << motivo;
-  throw ErroFolha(TextoNaoEBancoDoSistema(arquivo, sistema));
+  throw ErroFolha(TextoNaoEBancoDoSistema(arquivo, sistema, falta));
+}
+
+// What a statement met missing in the older database, as the engine names it: "a tabela
+// ACUMULOS", "a coluna IDEVENTO"; none for any other failure.
+std::optional<QString> faltaNoBanco(const bd::ErroBanco& e) {
+  constexpr qint64 kColunaDesconhecida = 335544578;        // isc_dsql_field_err
+  constexpr qint64 kTabelaDesconhecida = 335544580;        // isc_dsql_relation_err
+  constexpr qint64 kProcedimentoDesconhecido = 335544581;  // isc_dsql_procedure_err
+  constexpr qint64 kParametrosDiferentes = 335544512;      // isc_prcmismat
+  QStringList linhas;
+  for (const QString& l : e.texto().split(u'\n')) {
+    QString t = l.trimmed();
+    if (t.startsWith(u'-')) t.remove(0, 1);
+    linhas << t.trimmed();
+  }
+  // The engine gives the name on the line after its message; a column with the table's alias.
+  const auto nomeApos = [&](QStringView mensagem) {
+    const qsizetype i = linhas.indexOf(mensagem.toString());
+    const QString nome = i >= 0 && i + 1 < linhas.size() ? linhas[i + 1] : QString();
+    return nome.mid(nome.lastIndexOf(u'.') + 1);
+  };
+  if (e.tem(kTabelaDesconhecida)) return QStringLiteral("a tabela ") + nomeApos(u"Table unknown");
+  if (e.tem(kColunaDesconhecida)) return QStringLiteral("a coluna ") + nomeApos(u"Column unknown");
+  if (e.tem(kProcedimentoDesconhecido))
+    return QStringLiteral("o procedimento ") + nomeApos(u"Procedure unknown");
+  if (e.tem(kParametrosDiferentes)) {
+    QString procedimento;
+    for (const QString& l : linhas)
+      if (l.startsWith(u"Input parameter mismatch for procedure "))
+        procedimento = l.section(u' ', -1);
+    return QStringLiteral("o procedimento %1 com os parâmetros esperados").arg(procedimento);
+  }
+  return std::nullopt;
+}
+
+void leConferindo(const QString& arquivo, const QString& sistema,
+                  const std::function<void()>& ler) {
+  try {
+    ler();
+  } catch (const bd::ErroBanco& e) {
+    const auto falta = faltaNoBanco(e);
+    if (!falta) throw;
+    recusa(arquivo, sistema, e.texto() + QLatin1Char(' ') + e.detalhes(), *falta);
+  }
 }
 
 // Opens `conexao` with `abre` and checks that it holds a database of the system: a file that is
@@ -55,7 +101,8 @@ void abreConferindo(bd::Conexao& conexao, const QString& arquivo, const QString&
     if (!existentes.contains(o)) faltam << o;
   if (faltam.isEmpty()) return;
   conexao.fechar();
-  recusa(arquivo, sistema, QStringLiteral("faltam ") + faltam.join(QStringLiteral(", ")));
+  recusa(arquivo, sistema, QStringLiteral("faltam ") + faltam.join(QStringLiteral(", ")),
+         faltam.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -64,9 +111,15 @@ QString ArquivoNaPasta(const QString& nome) {
   return QDir(Global.PastaSistema).filePath(nome);
 }
 
-QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema) {
-  return QStringLiteral("O arquivo %1 não é um banco de dados %2.")
-      .arg(QDir::toNativeSeparators(arquivo), sistema);
+QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema,
+                                const QString& falta) {
+  const QString texto = QStringLiteral("O arquivo %1 não é um banco de dados %2")
+                            .arg(QDir::toNativeSeparators(arquivo), sistema);
+  return falta.isEmpty() ? texto + u'.' : texto + QStringLiteral(": não tem ") + falta + u'.';
+}
+
+void LeDoBancoAntigo(const BancoAntigo& banco, const std::function<void()>& ler) {
+  leConferindo(ArquivoNaPasta(banco.arquivo), banco.sistema, ler);
 }
 
 bd::Conexao& AbreAntigo(const BancoAntigo& banco) {
@@ -91,7 +144,7 @@ void LeTamaril(const std::function<void(bd::Conexao&)>& ler) {
   const auto fecha = qScopeGuard([&] {
     if (abriu) legado.fechar();
   });
-  ler(legado);
+  leConferindo(Global.BancoTamaril, kSistemaTamaril, [&] { ler(legado); });
 }
 
 QString Zeros(const QString& texto, int tamanho) {

@@ -42,8 +42,10 @@ struct BancoAntigo {
   QStringList objetos;
 };
 
-// "O arquivo <arquivo> não é um banco de dados <sistema>."
-QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema);
+// "O arquivo <arquivo> não é um banco de dados <sistema>.", or, naming what the file lacks,
+// "O arquivo <arquivo> não é um banco de dados <sistema>: não tem a coluna IDEVENTO.".
+QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema,
+                                const QString& falta = {});
 
 // Points ConectaAntigo at the file of `banco` in the program folder (dialect 3, WIN1252) and
 // opens it; it stays open there afterwards. A missing file, or one that is no database of that
@@ -51,8 +53,15 @@ QString TextoNaoEBancoDoSistema(const QString& arquivo, const QString& sistema);
 // words, the engine's text logged; other failures throw bd::ErroBanco.
 bd::Conexao& AbreAntigo(const BancoAntigo& banco);
 
+// Runs `ler`, which reads the older database `banco` (its file in the program folder): a
+// statement that the file cannot answer because it lacks a table, a column or a procedure the
+// import reads, or its procedure takes other parameters, shows a database of another system
+// with the expected table names. Refused as AbreAntigo refuses one (ErroFolha naming what is
+// missing, the engine's text logged); other failures go on as they are.
+void LeDoBancoAntigo(const BancoAntigo& banco, const std::function<void()>& ler);
+
 // Runs `ler` on the legacy client database (ConectaTamaril, its installation setting), checked
-// as AbreAntigo checks its file.
+// as AbreAntigo checks its file and read as LeDoBancoAntigo reads.
 void LeTamaril(const std::function<void(bd::Conexao&)>& ler);
 // The legacy client database's system and its tables (its file is a setting).
 inline const QString kSistemaTamaril = QStringLiteral("do sistema Tamaril");

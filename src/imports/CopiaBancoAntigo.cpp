@@ -9,6 +9,7 @@
 #include "app/dados/Transacao.h"
 #include "imports/LogImportacoes.h"
 #include "rules/RegrasEventos.h"
+#include "rules/ReservaFolha.h"
 
 namespace imp {
 
@@ -121,6 +122,8 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
   const QString contexto = QStringLiteral("Cópia do banco antigo");
   ResultadoCopia r;
   bd::Transacao t(atual);
+  // It empties every period: held in this transaction, which deletes the rows the holds lock.
+  regras::ReservaTodasAsFolhas(t, atual);
   bd::Transacao ta(antigo);
   const QStringList tabelas = tabelasDoUsuario(t);
   int feitos = 0, total = 0;
@@ -140,7 +143,8 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     // The same statement reads the older rows and, for the grid, the current ones.
     const QString comando =
         QStringLiteral("SELECT %1 FROM %2 A").arg(colunas.join(QStringLiteral(", ")), c.tabela);
-    const bd::Linhas origem = ta.consultar(comando);
+    bd::Linhas origem;
+    LeDoBancoAntigo(kBancoAntigo, [&] { origem = ta.consultar(comando); });
     if (grades.origem) grades.origem({colunas, origem});
     feitos = 0;
     total = int(origem.size()) + 1;

@@ -3,6 +3,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "rules/ReservaFolha.h"
 
 namespace imp {
 
@@ -106,6 +107,7 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
                                             const QString& ano, bool decimoAniversario,
                                             const Progresso& progresso) {
   ResultadoEstagio r;
+  const regras::ReservaFolha reserva(atual, mes, ano);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   const int total = 5 * int(estagio.size());

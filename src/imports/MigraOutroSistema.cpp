@@ -5,6 +5,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "rules/ReservaFolha.h"
 
 namespace imp {
 
@@ -107,12 +108,15 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
   QVector<bd::Linhas> linhas;
   int total = 0;
   for (const OcorrenciaMigrada& o : OcorrenciasMigradas()) {
-    linhas << antigo.consultar(comando, {{QStringLiteral("MES"), kMesMigracao},
-                                         {QStringLiteral("ANO"), kAnoMigracao},
-                                         {QStringLiteral("EVENTO"), o.evento},
-                                         {QStringLiteral("OCORRENCIA"), o.ocorrencia}});
+    LeDoBancoAntigo(kOutroSistema, [&] {
+      linhas << antigo.consultar(comando, {{QStringLiteral("MES"), kMesMigracao},
+                                           {QStringLiteral("ANO"), kAnoMigracao},
+                                           {QStringLiteral("EVENTO"), o.evento},
+                                           {QStringLiteral("OCORRENCIA"), o.ocorrencia}});
+    });
     total += int(linhas.last().size());
   }
+  const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao);
   bd::Transacao t(atual);
   const QDate data = dataDaMigracao();
   const QVector<ColunaDaOrigem>& colunas = colunasDaOrigem();

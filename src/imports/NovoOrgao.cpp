@@ -6,6 +6,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/RegrasEventos.h"
+#include "rules/ReservaFolha.h"
 
 namespace imp {
 
@@ -53,7 +54,9 @@ void periodo(bd::Transacao& t, QStringList& deixados) {
 void codigoENome(bd::Transacao& t, bd::Conexao& antigo, const QString& sqlOrigem,
                  const QString& tabela, const QString& colCodigo, const QString& colNome,
                  QStringList& deixados) {
-  for (const bd::Linha& l : antigo.consultar(sqlOrigem))
+  bd::Linhas origem;
+  LeDoBancoAntigo(kSistemaAntigo, [&] { origem = antigo.consultar(sqlOrigem); });
+  for (const bd::Linha& l : origem)
     insere(t, tabela, {{colCodigo, l[0].texto().trimmed()}, {colNome, l[1]}}, l[0].texto(),
            deixados);
 }
@@ -107,6 +110,9 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
                              const std::function<void(const QString&)>& rotulo) {
   ResultadoNovoOrgao r;
   bd::Transacao t(atual);
+  // It deletes every period with its month records: held in this transaction, which deletes
+  // the rows the holds lock.
+  regras::ReservaTodasAsFolhas(t, atual);
   const int total = 8;
   int feito = 0;
   const auto passo = [&](const char* texto) {
@@ -150,10 +156,12 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
 
   bd::Linhas servidores;
   if (antigo)
-    servidores = antigo->consultar(QStringLiteral(
-        "SELECT MATRICULA, NOME, CPF, DATANASCIMENTO, DATAADMISSAO, NOMEPAI, NOMEMAE, PISPASEP, "
-        "TITULO, SECAO, ZONA, AGENCIA, CONTACORRENTE, CODVINCULOEMPREGATICIO, CODESCOLARIDADE, "
-        "CODCARGO, CODLOTACAO, SITUACAO FROM SERVIDORES ORDER BY MATRICULA"));
+    LeDoBancoAntigo(kSistemaAntigo, [&] {
+      servidores = antigo->consultar(QStringLiteral(
+          "SELECT MATRICULA, NOME, CPF, DATANASCIMENTO, DATAADMISSAO, NOMEPAI, NOMEMAE, PISPASEP, "
+          "TITULO, SECAO, ZONA, AGENCIA, CONTACORRENTE, CODVINCULOEMPREGATICIO, CODESCOLARIDADE, "
+          "CODCARGO, CODLOTACAO, SITUACAO FROM SERVIDORES ORDER BY MATRICULA"));
+    });
 
   passo("S E R V I D O R E S");
   t.executar(QStringLiteral("DELETE FROM SERVIDORES"));

@@ -42,6 +42,14 @@ ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& 
 
 ReservaFolha::~ReservaFolha() = default;
 
+void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con) {
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT MES, ANO FROM PARAMETROS"))) {
+    const ReservaFolha tentativa(con, l[0].texto(), l[1].texto());
+  }
+  // A run that starts between the try and the lock is waited for: nothing is overwritten.
+  t.consultar(QStringLiteral("SELECT MES FROM PARAMETROS WITH LOCK"));
+}
+
 bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) {
   try {
     const ReservaFolha reserva(con, mes, ano);

@@ -46,6 +46,12 @@ class ReservaFolha {
   std::unique_ptr<bd::Transacao> t_;
 };
 
+// For a writer that also changes or deletes PARAMETROS rows (a hold in a transaction of its
+// own would leave it waiting on itself): every period's hold, inside the writer's own
+// transaction `t` on `con`, kept until `t` ends. Each period is first tried without waiting, so
+// that one another holds is refused (FolhaEmUso naming it) before anything is written.
+void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con);
+
 // Whether another holds the period now (the hold is taken and let go at once); true after
 // telling the clerk. What changes the period outside a run asks this before it writes.
 // Throws bd::ErroBanco when the row cannot be read.

@@ -8,6 +8,7 @@
 #include "app/nucleo/uGlobal.h"
 #include "employees/ImportacaoNoRegistro.h"
 #include "employees/uFrm_Servidores.h"
+#include "imports/ComumImportacoes.h"
 #include "imports/ImportaTamaril.h"
 #include "imports/janelas/RegistraImportacoes.h"
 #include "support/BancoLegadoTeste.h"
@@ -268,6 +269,24 @@ class TstImportacaoTamaril : public QObject {
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
              QStringList{"00000999"});
     QCOMPARE(conta(QStringLiteral("DEPENDENTES")), 0);
+  }
+
+  // A database with the legacy system's table names but without a table the import reads: the
+  // clerk reads that it is no database of that system and which table it lacks, never the
+  // engine's "Table unknown"; nothing changes.
+  void bancoSemTabelaQueAImportacaoLe() {
+    legado.emplace([](bd::Conexao& a) {
+      a.executar(QStringLiteral("CREATE TABLE CADFUNC (CODFUN INTEGER)"));
+      a.executar(QStringLiteral("CREATE TABLE DEPENDEN (CODFUN INTEGER)"));
+    });
+    GravadorMensagens msg;
+    msg.responder({true});
+    importa(QStringLiteral("357"), msg);
+    QVERIFY2(msg.ultimo().endsWith(imp::TextoNaoEBancoDoSistema(
+                 Global.BancoTamaril, imp::kSistemaTamaril, QStringLiteral("a tabela ACUMULOS"))),
+             qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
+             QStringList{"00000999"});
   }
 };
 

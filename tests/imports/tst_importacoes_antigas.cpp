@@ -406,26 +406,53 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(grade(&j, "DBGrid1")->model()->rowCount(), 0);
   }
 
-  // A file that is no database of the expected system, in each older-database dialog: the
-  // clerk reads in Portuguese which file it is and what it should be; the engine's own text
-  // goes to the log; nothing changes.
+  // A file that is no database of the expected system, in each older-database dialog (not a
+  // database at all, one without that system's tables, or one with its table names but other
+  // columns or a procedure that takes other parameters): the clerk reads in Portuguese which
+  // file it is, what it should be and what it lacks, never the engine's "Column unknown"; the
+  // engine's own text goes to the log; nothing changes.
   void arquivoQueNaoEBancoDoSistema_data() {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("sistema");
-    QTest::addColumn<QByteArray>("conteudo");  // empty: a database of another system
+    QTest::addColumn<QByteArray>("conteudo");  // empty: a database made by `comandos`
+    QTest::addColumn<QStringList>("comandos");
+    QTest::addColumn<QString>("falta");  // what the message names as missing
+    const QStringList outroSistema{"CREATE TABLE CLIENTES (ID INTEGER, NOME VARCHAR(40))"};
     QTest::newRow("planilha no lugar da cópia antiga")
         << "TFrm_ImportaDados"
         << "Botao_Migrar" << imp::kBancoAntigo.arquivo << imp::kBancoAntigo.sistema
-        << QByteArray("CPF;NOME\r\n123.456.789-09;ANA\r\n");
+        << QByteArray("CPF;NOME\r\n123.456.789-09;ANA\r\n") << QStringList() << "";
     QTest::newRow("arquivo vazio no lugar do sistema antigo")
         << "TFrm_ImportaOrcamentoSistemaNovo"
         << "BitBtn1" << imp::kSistemaAntigo.arquivo << imp::kSistemaAntigo.sistema
-        << QByteArray(8192, '\0');
+        << QByteArray(8192, '\0') << QStringList() << "";
     QTest::newRow("banco de outro sistema")
         << "TFrm_Migrando_2"
-        << "BitBtn1" << imp::kOutroSistema.arquivo << imp::kOutroSistema.sistema << QByteArray();
+        << "BitBtn1" << imp::kOutroSistema.arquivo << imp::kOutroSistema.sistema << QByteArray()
+        << outroSistema << "FOLHA_PAGAMENTO, SP_DETALHE_FOLHA_PAGAMENTO";
+    QTest::newRow("cópia antiga com outras colunas")
+        << "TFrm_ImportaDados"
+        << "Botao_Migrar" << imp::kBancoAntigo.arquivo << imp::kBancoAntigo.sistema << QByteArray()
+        << QStringList{"CREATE TABLE EVENTOS (CODIGO CHAR(3), NOME VARCHAR(40))",
+                       "CREATE TABLE BANCOS (CODIGO CHAR(3))", "CREATE TABLE PARAMETROS (M INT)",
+                       "CREATE TABLE MENSAL (M INT)", "CREATE TABLE FINANCEIRO (M INT)"}
+        << "a coluna IDEVENTO";
+    QTest::newRow("sistema antigo com outras colunas")
+        << "TFrm_ImportaOrcamentoSistemaNovo"
+        << "BitBtn1" << imp::kSistemaAntigo.arquivo << imp::kSistemaAntigo.sistema << QByteArray()
+        << QStringList{"CREATE TABLE CARGOS (ID INT, NOME VARCHAR(40))",
+                       "CREATE TABLE LOTACOES (ID INT)", "CREATE TABLE SERVIDORES (ID INT)"}
+        << "a coluna CODCARGO";
+    QTest::newRow("procedimento com outros parâmetros")
+        << "TFrm_Migrando_2"
+        << "BitBtn1" << imp::kOutroSistema.arquivo << imp::kOutroSistema.sistema << QByteArray()
+        << QStringList{"CREATE TABLE FOLHA_PAGAMENTO (FPA_CODIGO_ID INTEGER, "
+                       "FPA_FUNCIONARIO_ID INTEGER)",
+                       "CREATE PROCEDURE SP_DETALHE_FOLHA_PAGAMENTO (EMPRESA INTEGER) RETURNS "
+                       "(X INTEGER) AS BEGIN SUSPEND; END"}
+        << "o procedimento SP_DETALHE_FOLHA_PAGAMENTO com os parâmetros esperados";
   }
   void arquivoQueNaoEBancoDoSistema() {
     QFETCH(QString, janela);
@@ -433,10 +460,13 @@ class TstImportacoesAntigas : public QObject {
     QFETCH(QString, arquivo);
     QFETCH(QString, sistema);
     QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, comandos);
+    QFETCH(QString, falta);
     const QString caminho = imp::ArquivoNaPasta(arquivo);
     if (conteudo.isEmpty()) {
-      BancoLegadoTeste::CriaEm(caminho, [](bd::Conexao& a) {
-        a.executar(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER, NOME VARCHAR(40))"));
+      BancoLegadoTeste::CriaEm(caminho, [&](bd::Conexao& a) {
+        for (const QString& c : comandos)
+          a.executar(c);
       });
     } else {
       QFile f(caminho);
@@ -455,13 +485,15 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(j.get(), Global.SenhaManutencao);
     Clica(j.get(), qPrintable(botao));
     QVERIFY2(msg.ultimo().endsWith(QStringLiteral("\n\n") +
-                                   imp::TextoNaoEBancoDoSistema(caminho, sistema)),
+                                   imp::TextoNaoEBancoDoSistema(caminho, sistema, falta)),
              qPrintable(msg.ultimo()));
+    QVERIFY2(!msg.ultimo().contains(QStringLiteral("Dynamic SQL")), qPrintable(msg.ultimo()));
     QVERIFY2(log.contem(QStringLiteral("folha.importacoes"),
                         {QStringLiteral("Banco antigo recusado"), caminho}),
              qPrintable(log.tudo()));
     QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
     QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+    QCOMPARE(conta(QStringLiteral("PARAMETROS")), 1);
   }
 
   // --- New body from an old system's database ----------------------------------------------

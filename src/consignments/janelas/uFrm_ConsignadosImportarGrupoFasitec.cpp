@@ -156,6 +156,7 @@ void TFrm_ConsignadosImportar::Importa() {
                        "------------------------------------------------------------------------"));
     ListBox1->setVisible(true);
     ZeraMedidor(Gauge1);
+    QString recusa;
     try {
       if (apenasZera)
         consignados::ZeraConsignados(ConexaoPrincipal(), periodo);
@@ -166,13 +167,19 @@ void TFrm_ConsignadosImportar::Importa() {
         r = consignados::ImportaMensal(ConexaoPrincipal(), *planilha, periodo,
                                        consignados::CredoresDaSessao(), ProgressoNo(Gauge1));
     } catch (const consignados::ErroImportacao& e) {
-      ListBox1->setVisible(false);
-      Atencao(e.texto());
-      return;
+      recusa = e.texto();
+    } catch (const regras::FolhaEmUso& e) {
+      recusa = e.texto();
     } catch (const std::exception& e) {
       ListBox1->setVisible(false);
       RegistraFalha(lcConsignados, QStringLiteral("importação dos consignados"), e);
       Erro(TextoDoErro(e));
+      return;
+    }
+    // A refused sheet, or a period that a run holds: nothing was changed.
+    if (!recusa.isEmpty()) {
+      ListBox1->setVisible(false);
+      Atencao(recusa);
       return;
     }
     ListBox1->addItems(r.textos());

@@ -1,6 +1,7 @@
 #include "imports/planilhas/ImportacaoMensal.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -9,6 +10,7 @@
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "rules/ImportacaoEventos.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 
 namespace importacoes {
 
@@ -22,12 +24,31 @@ constexpr int kLarguraReferencia = 10;
 constexpr int kPrioridade = 7;
 
 const QString kColunaServidor = QStringLiteral("E");
+constexpr int kUltimaColuna = kPrimeiraColunaGrupos + kColunasPorGrupo * kGruposMensal - 1;  // CJ
 
 Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, int coluna) {
   const QString celula = p.celula(linha, coluna);
   const auto v = ValorMensal(celula);
   if (!v) RecusaCelula(linha, LetrasColuna(coluna), QStringLiteral("valor inválido"), celula);
   return *v;
+}
+
+bool linhaEmBranco(const planilha::PlanilhaCsv& p, int linha) {
+  for (int coluna = 1; coluna <= kUltimaColuna; ++coluna)
+    if (!p.celula(linha, coluna).trimmed().isEmpty()) return false;
+  return true;
+}
+
+// A line that carries no event: the sheet is split by another separator, or has another
+// layout, or is no sheet of this kind; its first cell shows which.
+[[noreturn]] void recusaLinhaSemEvento(const planilha::PlanilhaCsv& p, int linha) {
+  throw ErroImportacao(
+      QStringLiteral("Atenção, linha %1 da planilha: nenhum evento nas colunas %2 a %3; o "
+                     "separador ou o leiaute do arquivo não é o esperado (\"%4\").\n\nNada foi "
+                     "importado.")
+          .arg(linha)
+          .arg(LetrasColuna(kPrimeiraColunaGrupos), LetrasColuna(kUltimaColuna),
+               planilha::TrechoDaCelula(p.celula(linha, 1))));
 }
 
 // No tool writes into a closed period: clearing every period would empty the closed ones.
@@ -51,10 +72,14 @@ std::optional<Dinheiro> ValorMensal(const QString& celula) {
     if (c == u',' || c == u'.') separador = true;
     if ((c >= u'0' && c <= u'9') || c == u',' || c == u'.') numero += c;
   }
-  if (!separador) return ValorDosDigitos(numero);
-  if (!ValorDosDigitos(numero)) return std::nullopt;
-  const auto v = planilha::ValorDaPlanilha(numero);
-  if (!v || v->centavos() < 0) return std::nullopt;
+  std::optional<Dinheiro> v;
+  if (!separador) {
+    v = ValorDosDigitos(numero);
+  } else if (ValorDosDigitos(numero)) {
+    v = planilha::ValorDaPlanilha(numero);
+    if (v && v->centavos() < 0) v.reset();
+  }
+  if (v && celula.contains(u'-')) v = -*v;
   return v;
 }
 
@@ -66,10 +91,40 @@ QDate DataDoLancamentoMensal(const PeriodoMensal& periodo) {
   return QDate(ano, mes, primeiro.daysInMonth());
 }
 
-QList<GrupoMensal> LeMensal(const planilha::PlanilhaCsv& p) {
+QString TextoMotivoMensal(MotivoMensal motivo) {
+  switch (motivo) {
+    case MotivoMensal::ValorNegativo:
+      return QStringLiteral("valor negativo");
+    case MotivoMensal::ServidorNaoCadastrado:
+      break;
+  }
+  return QStringLiteral("servidor não cadastrado");
+}
+
+QString TextoRecusadaMensal(const LinhaRecusadaMensal& r) {
+  QString t = QStringLiteral("Linha %1 - Servidor : %2 Motivo : %3")
+                  .arg(r.linha)
+                  .arg(r.servidor, TextoMotivoMensal(r.motivo));
+  if (!r.detalhe.isEmpty()) t += QStringLiteral(" (") + r.detalhe + u')';
+  return t;
+}
+
+QStringList ResultadoMensal::textos() const {
+  QStringList t;
+  for (const LinhaRecusadaMensal& r : recusadas)
+    t << TextoRecusadaMensal(r);
+  return t;
+}
+
+LeituraMensal LeMensal(const planilha::PlanilhaCsv& p) {
   planilha::ExigeLinhaDeDados(p, 2);
-  QList<GrupoMensal> grupos;
+  LeituraMensal lida;
   for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
+    if (linhaEmBranco(p, linha)) continue;
+    const QString servidor =
+        MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
+    QList<GrupoMensal> grupos;
+    std::optional<LinhaRecusadaMensal> recusa;
     for (int k = 0; k < kGruposMensal; ++k) {
       const int coluna = kPrimeiraColunaGrupos + kColunasPorGrupo * k;
       const QString celulaCodigo = p.celula(linha, coluna);
@@ -82,25 +137,60 @@ QList<GrupoMensal> LeMensal(const planilha::PlanilhaCsv& p) {
       if (evento == u"000") continue;
       GrupoMensal g;
       g.linha = linha;
+      g.servidor = servidor;
       g.evento = evento;
       g.descricao = p.celula(linha, coluna + 1).left(kLarguraDescricao);
       g.referencia = p.celula(linha, coluna + 2).left(kLarguraReferencia);
       const Dinheiro credito = valor(p, linha, coluna + 3);
       const Dinheiro debito = valor(p, linha, coluna + 4);
+      for (const auto& [quantia, deslocamento] : {std::pair{credito, 3}, std::pair{debito, 4}})
+        if (quantia.centavos() < 0 && !recusa)
+          recusa = LinhaRecusadaMensal{linha, servidor, MotivoMensal::ValorNegativo,
+                                       QStringLiteral("coluna %1: %2")
+                                           .arg(LetrasColuna(coluna + deslocamento),
+                                                p.celula(linha, coluna + deslocamento).trimmed())};
       const bool credita = credito.centavos() > debito.centavos();
       g.tipo = credita ? QStringLiteral("C") : QStringLiteral("D");
       g.valor = credita ? credito : debito;
-      g.servidor = MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
       grupos << g;
     }
+    if (grupos.isEmpty()) recusaLinhaSemEvento(p, linha);
+    if (recusa)
+      lida.recusadas << *recusa;
+    else
+      lida.grupos << grupos;
   }
-  return grupos;
+  return lida;
 }
 
-ResultadoMensal GravaMensal(bd::Conexao& conexao, const QList<GrupoMensal>& grupos,
+ResultadoMensal GravaMensal(bd::Conexao& conexao, const LeituraMensal& lida,
                             const PeriodoMensal& periodo, bool zerar, const Progresso& progresso) {
   ResultadoMensal r;
+  r.recusadas = lida.recusadas;
+  // Clearing deletes the entries of every period: it holds them all, in its own transaction.
+  std::optional<regras::ReservaFolha> reserva;
+  if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
+  if (zerar) regras::ReservaTodasAsFolhas(t, conexao);
+
+  QSet<QString> cadastrados;
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
+    cadastrados.insert(l[0].texto());
+  QList<GrupoMensal> grupos;
+  for (const GrupoMensal& g : lida.grupos) {
+    if (cadastrados.contains(g.servidor)) {
+      grupos << g;
+    } else if (r.recusadas.isEmpty() || r.recusadas.last().linha != g.linha) {
+      r.recusadas << LinhaRecusadaMensal{
+          g.linha, g.servidor, MotivoMensal::ServidorNaoCadastrado, {}};
+    }
+  }
+  std::stable_sort(
+      r.recusadas.begin(), r.recusadas.end(),
+      [](const LinhaRecusadaMensal& a, const LinhaRecusadaMensal& b) { return a.linha < b.linha; });
+  // Nothing to book: nothing is deleted either.
+  if (grupos.isEmpty()) return r;
+
   if (zerar) {
     if (const auto recusa = recusaZerar(t)) throw ErroImportacao(*recusa);
     t.executar(QStringLiteral("DELETE FROM FINANCEIRO"));
@@ -153,8 +243,15 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const QList<GrupoMensal>& grup
       insereLancamento.executar(t);
       lancamentos.insert(chave);
       ++r.lancamentos;
+    } else {
+      ++r.existentes;
     }
     if (progresso) progresso(++feitos, int(grupos.size()));
+  }
+  // Every entry was there already: the new events stay out too.
+  if (r.lancamentos == 0) {
+    r.eventos = 0;
+    return r;
   }
   t.confirmar();
   qCInfo(lcImportacoesPlanilhas).noquote()

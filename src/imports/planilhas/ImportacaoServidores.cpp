@@ -11,6 +11,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
+#include "rules/ReservaFolha.h"
 
 namespace importacoes {
 
@@ -195,6 +196,7 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
                                     const SessaoServidores& sessao, const Progresso& progresso) {
   ResultadoServidores r;
+  const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)
     t.executar(QStringLiteral("DELETE FROM ") + tabela);

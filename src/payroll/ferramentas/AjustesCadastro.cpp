@@ -3,6 +3,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "rules/ReservaFolha.h"
 
 namespace ferramentas {
 
@@ -59,6 +60,7 @@ std::optional<QString> MesDoAjuste(const QString& texto) {
 
 int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
                         const Progresso& progresso) {
+  const regras::ReservaFolha reserva(con, mes, ano);
   bd::Transacao t(con);
   const bd::Linhas linhas =
       t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "

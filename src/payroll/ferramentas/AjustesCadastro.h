@@ -23,7 +23,8 @@ int AjustaContasCorrentes(bd::Conexao& con, const Progresso& progresso = {});
 std::optional<QString> MesDoAjuste(const QString& texto);
 
 // Sets the plan of every month record of the period to its position's plan, when the
-// position has one, in one transaction (throws ErroFolha). The number of records changed.
+// position has one, in one transaction (throws ErroFolha), holding the period as a run does
+// (regras::FolhaEmUso while a run holds it). The number of records changed.
 int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
                         const Progresso& progresso = {});
 

@@ -12,6 +12,7 @@
 #include "payroll/ContextoBanco.h"
 #include "payroll/Datas.h"
 #include "rules/PeriodoFolha.h"
+#include "rules/ReservaFolha.h"
 
 namespace ferramentas {
 
@@ -45,6 +46,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
 
   ResultadoLancamento r;
+  const regras::ReservaFolha reserva(con, p.mes, p.ano);
   bd::Transacao t(con);
   const auto prioridade =
       t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),

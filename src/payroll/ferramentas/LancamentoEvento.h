@@ -37,7 +37,9 @@ struct ResultadoLancamento {
 // periods above "12"), starts its amounts at 0 and takes the event's priority. All entries
 // are written in one transaction: a failure writes none (throws ErroFolha); an employee who
 // already has the event in the period is left out and listed. Refused before anything is
-// read: a period above "12" without SEFIP competence (ErroFolha with the message).
+// read: a period above "12" without SEFIP competence (ErroFolha with the message), a period
+// that a run holds (regras::FolhaEmUso); the launch holds the period as a run does until it
+// ends, so that a run started meanwhile is refused.
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& pedido,
                                 const Progresso& progresso = {});
 

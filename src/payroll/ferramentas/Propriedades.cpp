@@ -4,6 +4,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "rules/RegraPrevidencia.h"
+#include "rules/ReservaFolha.h"
 
 namespace ferramentas {
 
@@ -38,6 +39,7 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   if (!previdencia.isEmpty()) colunasMensal << QStringLiteral("PREVIDENCIA");
 
   ResultadoPropriedades r;
+  const regras::ReservaFolha reserva(con, p.mes, p.ano);
   bd::Transacao t(con);
   bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
   DefineFiltros(sel, p.filtros, false);

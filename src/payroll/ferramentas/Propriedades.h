@@ -47,7 +47,8 @@ struct ResultadoPropriedades {
 // Writes the chosen values in one transaction (a failure writes nothing; throws ErroFolha).
 // Changing DESCONTA_INSS or DESCONTA_RPPS sets PREVIDENCIA by the employee record's rule. An
 // employee without a month record in the period gets its register properties and, when a
-// month-record property was chosen, is listed. No month record is ever created.
+// month-record property was chosen, is listed. No month record is ever created. Holds the
+// period as a run does while it writes (regras::FolhaEmUso while a run holds it).
 ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoPropriedades& pedido,
                                          const Progresso& progresso = {});
 

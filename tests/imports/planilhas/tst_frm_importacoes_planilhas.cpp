@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -51,6 +52,9 @@ class TstFrmImportacoesPlanilhas : public QObject {
   }
   std::unique_ptr<TFrm_SICAP_Importar_Mensal> mensal(const QString& caminho,
                                                      const QString& senha = kSenha) {
+    // The employee of the sheets is in the register.
+    if (contagem("SERVIDORES WHERE IDSERVIDOR = '00000001'") == 0)
+      Insere(con(), ServidorTeste{.id = "00000001"});
     auto j = std::make_unique<TFrm_SICAP_Importar_Mensal>();
     Edicao(j.get(), "Senha")->setText(senha);
     Controle<QLabel>(j.get(), "Arquivo")->setText(caminho);
@@ -108,7 +112,10 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{kConfirmaZerar});
+    QCOMPARE(mensagens->textos(),
+             (QStringList{kConfirmaZerar, QStringLiteral("Atenção, importação concluída: 1 "
+                                                         "lançamento(s) na folha 01/2020 e 1 "
+                                                         "evento(s) novo(s) no cadastro.")}));
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
@@ -155,6 +162,81 @@ class TstFrmImportacoesPlanilhas : public QObject {
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
+  }
+
+  // A sheet of another separator, or garbage, is refused naming its line, with or without
+  // "Zerar valores mensais": nothing is asked and nothing deleted.
+  void mensalPlanilhaRuimNadaMuda_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("zerar");
+    const QString outroSeparador =
+        QStringLiteral("A|B|C|D|E\r\n||||1|||||||||7|GRATIFICACAO||10|0\r\n");
+    const QString lixo = QStringLiteral("A;B;C;D;E\r\nnão é uma planilha da folha\r\n");
+    QTest::newRow("outro separador") << outroSeparador << false;
+    QTest::newRow("outro separador, zerando") << outroSeparador << true;
+    QTest::newRow("lixo") << lixo << false;
+    QTest::newRow("lixo, zerando") << lixo << true;
+  }
+  void mensalPlanilhaRuimNadaMuda() {
+    QFETCH(QString, texto);
+    QFETCH(bool, zerar);
+    const int eventos = contagem("EVENTOS");
+    auto j = mensal(arquivo(QStringLiteral("ruim.csv"), texto));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(zerar);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().startsWith(
+                 QStringLiteral("Atenção, linha 2 da planilha: nenhum evento nas colunas N a CJ")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(contagem("EVENTOS"), eventos);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
+  }
+
+  // A sound sheet is imported, with or without "Zerar", and the end says how much.
+  void mensalImportadaDizQuanto_data() {
+    QTest::addColumn<bool>("zerar");
+    QTest::addColumn<int>("financeiro");
+    QTest::newRow("sem zerar") << false << 2;
+    QTest::newRow("zerando") << true << 1;
+  }
+  void mensalImportadaDizQuanto() {
+    QFETCH(bool, zerar);
+    QFETCH(int, financeiro);
+    auto j = mensal(planilhaMensal("10,00"));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(zerar);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, importação concluída: 1 lançamento(s) na folha 01/2020 e 1 "
+                            "evento(s) novo(s) no cadastro."));
+    QCOMPARE(contagem("FINANCEIRO"), financeiro);
+    QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
+  }
+
+  // Rejected lines are listed with their reason; when every line is rejected the end says
+  // that nothing was imported and why, and nothing changed.
+  void mensalLinhasRecusadas() {
+    const QString caminho =
+        arquivo(QStringLiteral("recusas.csv"),
+                QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;-10,00;0\r\n"
+                               ";;;;77;;;;;;;;;7;GRATIFICACAO;;10,00;0\r\n"));
+    auto j = mensal(caminho);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
+                                        "Todas as linhas da planilha foram recusadas; elas e o "
+                                        "motivo estão na lista. Nada foi excluído nem alterado.")
+                             .arg(QDir::toNativeSeparators(caminho))});
+    auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
+    QVERIFY(!lista->isHidden());
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->item(0)->text(), QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : valor "
+                                                    "negativo (coluna Q: -10,00)"));
+    QCOMPARE(lista->item(1)->text(),
+             QStringLiteral("Linha 3 - Servidor : 00000077 Motivo : servidor não cadastrado"));
+    QCOMPARE(contagem("FINANCEIRO"), 1);
   }
 
   void servidoresSenhaErradaNadaMuda() {

@@ -75,7 +75,12 @@ class TstImportacaoMensal : public QObject {
 
  private slots:
   void initTestCase() { PreparaSessaoTeste(); }
-  void init() { banco.emplace(); }
+  // The employees the sheets name; any other is not in the register.
+  void init() {
+    banco.emplace();
+    for (const char* s : {"00000001", "00000002", "00000123"})
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(s)});
+  }
   void cleanup() { banco.reset(); }
 
   void valorDaCelula_data() {
@@ -87,8 +92,10 @@ class TstImportacaoMensal : public QObject {
                                 << "1234.56";
     QTest::newRow("moeda") << "R$ 10,00"
                            << "10.00";
-    QTest::newRow("sinal perdido") << "-50,00"
-                                   << "50.00";
+    QTest::newRow("negativo") << "-50,00"
+                              << "-50.00";
+    QTest::newRow("negativo só dígitos") << "R$ -5"
+                                         << "-0.50";
     QTest::newRow("um dígito") << "5"
                                << "0.50";
     QTest::newRow("dois dígitos") << "05"
@@ -146,12 +153,12 @@ class TstImportacaoMensal : public QObject {
         linha("123", {grupo("7", "20,00", "10,00", "GRATIFICACAO"), grupo("", "", ""),
                       grupo("8", "10,00", "20,00", "DESCONTO X"), grupo("9", "1500", "1500"),
                       grupo("10", "0", "0", "ZERO")}) +
-        linha("", {grupo("0", "x", "y"), grupo("11", "5", "0", "CINQUENTA CENTAVOS", "")});
+        linha("2", {grupo("0", "x", "y"), grupo("11", "5", "0", "CINQUENTA CENTAVOS", "")});
     const ResultadoMensal r = importa(texto);
     QCOMPARE(r.lancamentos, 5);
     QCOMPARE(r.eventos, 5);
     QCOMPARE(lancamentos(), (QStringList{
-                                "00000000 02/2024 011 C  0.50 0.50 1/1 p7 29/02/2024 null 0.00",
+                                "00000002 02/2024 011 C  0.50 0.50 1/1 p7 29/02/2024 null 0.00",
                                 "00000123 02/2024 007 C 30 20.00 20.00 1/1 p7 29/02/2024 null 0.00",
                                 "00000123 02/2024 008 D 30 20.00 20.00 1/1 p7 29/02/2024 null 0.00",
                                 "00000123 02/2024 009 D 30 15.00 15.00 1/1 p7 29/02/2024 null 0.00",
@@ -192,6 +199,7 @@ class TstImportacaoMensal : public QObject {
     const ResultadoMensal r = importa(texto);
     QCOMPARE(r.eventos, 0);
     QCOMPARE(r.lancamentos, 0);
+    QCOMPARE(r.existentes, 3);
     QCOMPARE(lancamentos(), antes);
     QCOMPARE(contagem("EVENTOS"), eventos);
   }
@@ -286,6 +294,8 @@ class TstImportacaoMensal : public QObject {
     QCOMPARE(contagem("FINANCEIRO"), 1);
   }
 
+  // A bad cell, or a line without any event, is refused naming it before anything is read
+  // into the database, "Zerar" or not.
   void celulaRuimNomeiaLinhaEColunaENadaMuda_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("mensagem");
@@ -304,6 +314,17 @@ class TstImportacaoMensal : public QObject {
     QTest::newRow("matrícula longa") << linha("123456789", {grupo("7", "1,00", "0")})
                                      << "linha 2, coluna E da planilha: matrícula inválida "
                                         "(\"123456789\")";
+    // A line that carries no event: a sheet split by another separator, text that is no sheet
+    // of this kind, an employee without any group.
+    QTest::newRow("outro separador")
+        << linha("1", {grupo("7", "1,00", "0")}) +
+               QStringLiteral("||||2|||||||||7|GRATIFICACAO|30|1|0\r\n")
+        << "linha 3 da planilha: nenhum evento nas colunas N a CJ; o separador ou o leiaute do "
+           "arquivo não é o esperado (\"||||2|||||||||7|GRATIFICACAO|30|1|0\")";
+    QTest::newRow("lixo") << QStringLiteral("%PDF-1.4 \x01\x02 lixo\r\n")
+                          << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
+    QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "")})
+                                    << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
   }
   void celulaRuimNomeiaLinhaEColunaENadaMuda() {
     QFETCH(QString, texto);
@@ -314,6 +335,63 @@ class TstImportacaoMensal : public QObject {
     } catch (const ErroImportacao& e) {
       QVERIFY2(e.texto().contains(mensagem), qPrintable(e.texto()));
     }
+  }
+
+  // Blank lines between the data lines are no lines without events.
+  void linhasEmBrancoPuladas() {
+    const ResultadoMensal r =
+        importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}) +
+                QStringLiteral(";;;; ;\r\n\r\n") + linha("2", {grupo("7", "2,00", "0")}));
+    QCOMPARE(r.lancamentos, 2);
+  }
+
+  // A line of an employee the register lacks, or with a negative amount, is rejected whole,
+  // with its reason; the other lines are booked.
+  void linhasRecusadasComMotivo() {
+    const ResultadoMensal r =
+        importa(kCabecalho + linha("1", {grupo("7", "10,00", "0")}) +
+                linha("99", {grupo("7", "10,00", "0"), grupo("8", "0", "1,00")}) +
+                linha("2", {grupo("7", "1,00", "0"), grupo("8", "-10,00", "0")}) +
+                linha("123", {grupo("8", "0", "-5")}));
+    QCOMPARE(r.lancamentos, 1);
+    QCOMPARE(r.textos(),
+             (QStringList{
+                 QStringLiteral("Linha 3 - Servidor : 00000099 Motivo : servidor não cadastrado"),
+                 QStringLiteral(
+                     "Linha 4 - Servidor : 00000002 Motivo : valor negativo (coluna V: -10,00)"),
+                 QStringLiteral(
+                     "Linha 5 - Servidor : 00000123 Motivo : valor negativo (coluna R: -5)")}));
+    QCOMPARE(
+        lancamentos(),
+        (QStringList{QStringLiteral("00000001 02/2024 007 C 30 10.00 10.00 1/1 p7 29/02/2024 null "
+                                    "0.00")}));
+  }
+
+  // A sheet whose every line is rejected changes nothing, "Zerar" or not: the entries of
+  // every period and the events stay.
+  void todasRecusadasNadaMuda_data() {
+    QTest::addColumn<bool>("zerar");
+    QTest::newRow("sem zerar") << false;
+    QTest::newRow("zerando") << true;
+  }
+  void todasRecusadasNadaMuda() {
+    QFETCH(bool, zerar);
+    Insere(con(), EventoTeste{.id = "500"});
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = "01",
+                                  .ano = "2020",
+                                  .evento = "500",
+                                  .valor = R("1,00")});
+    const QStringList antes = lancamentos();
+    const int eventos = contagem("EVENTOS");
+    const ResultadoMensal r = importa(kCabecalho + linha("99", {grupo("7", "10,00", "0")}) +
+                                          linha("1", {grupo("7", "-1,00", "0")}),
+                                      zerar);
+    QCOMPARE(r.lancamentos, 0);
+    QCOMPARE(r.eventos, 0);
+    QCOMPARE(r.recusadas.size(), 2);
+    QCOMPARE(lancamentos(), antes);
+    QCOMPARE(contagem("EVENTOS"), eventos);
   }
 };
 

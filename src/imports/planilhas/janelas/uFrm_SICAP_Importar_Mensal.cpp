@@ -4,11 +4,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -22,6 +24,34 @@
 namespace {
 
 const QString kArquivo = QStringLiteral("Arquivo");
+
+// What the clerk is told at the end: what was imported, or that nothing was and why.
+QString fimDaImportacao(const importacoes::ResultadoMensal& r,
+                        const importacoes::PeriodoMensal& periodo, const QString& caminho) {
+  const QString recusadas =
+      r.recusadas.isEmpty()
+          ? QString()
+          : QStringLiteral("\n\n%1 linha(s) da planilha recusada(s), na lista com o motivo.")
+                .arg(r.recusadas.size());
+  if (r.lancamentos > 0)
+    return QStringLiteral(
+               "Atenção, importação concluída: %1 lançamento(s) na folha %2/%3 e %4 "
+               "evento(s) novo(s) no cadastro.")
+               .arg(r.lancamentos)
+               .arg(periodo.mes, periodo.ano)
+               .arg(r.eventos) +
+           recusadas;
+  const QString porque =
+      r.existentes > 0 ? QStringLiteral(
+                             "Os lançamentos da planilha já existem na folha %1/%2; nada foi "
+                             "alterado.")
+                                 .arg(periodo.mes, periodo.ano) +
+                             recusadas
+                       : QStringLiteral(
+                             "Todas as linhas da planilha foram recusadas; elas e o motivo estão "
+                             "na lista. Nada foi excluído nem alterado.");
+  return NadaImportado(DoArquivo(caminho), porque);
+}
 
 }  // namespace
 
@@ -47,6 +77,10 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   v->addWidget(Arquivo);
   Gauge1 = CriaMedidor(this);
   v->addWidget(Gauge1);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setVisible(false);
+  v->addWidget(ListBox1, 1);
   Botao_Gerar =
       NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
@@ -84,18 +118,40 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     ZeraMedidor(Gauge1);
     return;
   }
-  QList<importacoes::GrupoMensal> grupos;
+  importacoes::LeituraMensal lida;
   if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
-        grupos = importacoes::LeMensal(planilha);
+        lida = importacoes::LeMensal(planilha);
       }))
     return;
   if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
-  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
-  ZeraMedidor(Gauge1);
-  ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {
-    importacoes::GravaMensal(ConexaoPrincipal(), grupos, {Global.MesFolha, Global.AnoFolha}, zerar,
-                             ProgressoNo(Gauge1));
-  });
+  const importacoes::PeriodoMensal periodo{Global.MesFolha, Global.AnoFolha};
+  importacoes::ResultadoMensal r;
+  {
+    const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+    ZeraMedidor(Gauge1);
+    ListBox1->clear();
+    ListBox1->setVisible(false);
+    QString recusa;
+    const bool gravou = ExecutaMostrandoFalha(
+        lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {
+          try {
+            r = importacoes::GravaMensal(ConexaoPrincipal(), lida, periodo, zerar,
+                                         ProgressoNo(Gauge1));
+          } catch (const importacoes::ErroImportacao& e) {
+            recusa = e.texto();
+          } catch (const regras::FolhaEmUso& e) {
+            recusa = e.texto();
+          }
+        });
+    if (!gravou) return;
+    if (!recusa.isEmpty()) {
+      Atencao(recusa);
+      return;
+    }
+    ListBox1->addItems(r.textos());
+    ListBox1->setVisible(!r.recusadas.isEmpty());
+  }
+  Atencao(fimDaImportacao(r, periodo, caminho));
 }

@@ -38,8 +38,11 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   if (emExecucao() || regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
-  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"),
-                    [this] { AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_)); });
+  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [this] {
+    // Held as the other tools hold it: no run of the session period starts under the change.
+    const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
+    AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
+  });
 }
 
 TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {

@@ -176,7 +176,8 @@ ArquivoPeriodo Sefip() {
         return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
       },
       [](const Execucao& e) {
-        return qint64(sefip::CarregaSelecao(e.con, PedidoSefip(e), e.mes == u"13").size());
+        return qint64(
+            sefip::CarregaSelecao(e.con, PedidoSefip(e), e.mes == u"13").trabalhadores.size());
       }};
 }
 
@@ -504,16 +505,26 @@ void dadosSefip(bd::Conexao& con) {
       "TELEFONE_EMPRESA, CODIGO_FPAS, CODIGO_CNAE, TIPO_INSC_RESPONSAVEL_SEFIP, "
       "INSCRICAO_RESPONSAVEL, NOME_RESPONSAVEL, NOME_CONTATO_RESP, ENDERECO_RESPONSAVEL, "
       "BAIRRO_RESPONSAVEL, CEP_RESPONSAVEL, CIDADE_RESPONSAVEL, UF_RESPONSAVEL, "
-      "EMAIL_RESPONSAVEL) VALUES ('12.345.678/0001-90', 'PREFEITURA MUNICIPAL DE BENCH', "
+      "EMAIL_RESPONSAVEL) VALUES ('12.345.678/0001-95', 'PREFEITURA MUNICIPAL DE BENCH', "
       "'PREFEITURA MUNICIPAL DE BENCH', 'RUA DO COMERCIO, 100', 'CENTRO', 'MACEIO', 'AL', "
       "'57000-000', '(82)3333-0000', '582 - PADRAO P/ORGAOS PUBLICOS', '8411600', '1 - CNPJ', "
-      "'12345678000190', 'RESPONSAVEL', 'CONTATO', 'RUA DO COMERCIO, 100', 'CENTRO', "
+      "'12345678000195', 'RESPONSAVEL', 'CONTATO', 'RUA DO COMERCIO, 100', 'CENTRO', "
       "'57000-000', 'MACEIO', 'AL', 'folha@bench.al.gov.br')"));
+  // Each PIS with its check digit: the SEFIP refuses a wrong one.
   con.executar(QStringLiteral(
-      "UPDATE SERVIDORES SET SEFIP = 'S', CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PUBLICO', "
-      "PISPASEP = '1' || SUBSTRING(IDSERVIDOR FROM 1 FOR 2) || '.' || "
-      "SUBSTRING(IDSERVIDOR FROM 3 FOR 5) || '.' || SUBSTRING(IDSERVIDOR FROM 8 FOR 1) || "
-      "'0.1' WHERE D_NASCIMENTO IS NOT NULL"));
+      "UPDATE SERVIDORES SET SEFIP = 'S', CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PUBLICO' "
+      "WHERE D_NASCIMENTO IS NOT NULL"));
+  con.executar(QStringLiteral(
+      "EXECUTE BLOCK AS DECLARE ID VARCHAR(8); DECLARE D VARCHAR(10); DECLARE S INTEGER; "
+      "DECLARE I INTEGER; DECLARE C INTEGER; BEGIN "
+      "FOR SELECT IDSERVIDOR FROM SERVIDORES WHERE SEFIP = 'S' INTO :ID DO BEGIN "
+      "D = '1' || ID || '0'; S = 0; I = 1; "
+      "WHILE (I <= 10) DO BEGIN S = S + CAST(SUBSTRING(D FROM I FOR 1) AS INTEGER) * "
+      "CAST(SUBSTRING('3298765432' FROM I FOR 1) AS INTEGER); I = I + 1; END "
+      "C = 11 - MOD(S, 11); IF (C >= 10) THEN C = 0; "
+      "UPDATE SERVIDORES SET PISPASEP = SUBSTRING(D FROM 1 FOR 3) || '.' || "
+      "SUBSTRING(D FROM 4 FOR 5) || '.' || SUBSTRING(D FROM 9 FOR 2) || '-' || C "
+      "WHERE IDSERVIDOR = :ID; END END"));
 }
 
 // A receipt type and a batch of 03/2020, and the Bradesco account holders of the calculated

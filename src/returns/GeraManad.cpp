@@ -3,11 +3,14 @@
 #include <QDir>
 
 #include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
+#include "returns/PreparaGravacao.h"
 
 namespace manad {
 
@@ -15,8 +18,66 @@ namespace {
 
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
 
+// A "|" inside a value would split it into two fields, a line break the record into two
+// lines: each is written as a blank.
+QString campo(QString valor) {
+  for (QChar& c : valor)
+    if (c == u'|' || c == u'\r' || c == u'\n') c = u' ';
+  return valor;
+}
+
 QString registro(const QString& tipo, const QStringList& campos) {
-  return (QStringList{tipo} + campos).join(u'|');
+  QStringList r{tipo};
+  for (const QString& c : campos)
+    r << campo(c);
+  return r.join(u'|');
+}
+
+// "Atenção, arquivo não gerado:" and each list of faults under its heading.
+QString recusa(const std::initializer_list<std::pair<QString, QStringList>>& listas) {
+  QString r = QStringLiteral("Atenção, arquivo não gerado:");
+  for (const auto& [titulo, itens] : listas)
+    if (!itens.isEmpty())
+      r += QStringLiteral("\n\n") + titulo + QStringLiteral(":\n") + itens.join(u'\n');
+  return r;
+}
+
+const QString kOndeAnalista = QStringLiteral("clientes.ini, seção [manad]");
+
+// The analyst's inscriptions, when given, must be valid.
+std::optional<QString> confereAnalista(const Analista& a) {
+  const QString deQuem = QStringLiteral("do analista responsável pela folha");
+  if (!a.cnpj.trimmed().isEmpty())
+    if (QString m = arquivos::RecusaCnpj(a.cnpj, deQuem, kOndeAnalista); !m.isEmpty()) return m;
+  if (!a.cpf.trimmed().isEmpty())
+    if (const QString p = arquivos::ProblemaCpf(a.cpf); !p.isEmpty())
+      return QStringLiteral("Atenção, arquivo não gerado: %1 %2; corrija-o em \"%3\".")
+          .arg(p, deQuem, kOndeAnalista);
+  return std::nullopt;
+}
+
+QStringList empregadosComFalta(const QVector<Empregado>& empregados) {
+  QStringList r;
+  for (const Empregado& e : empregados) {
+    QStringList motivos;
+    if (e.nome.trimmed().isEmpty()) motivos << QStringLiteral("nome não informado");
+    if (const QString cpf = arquivos::ProblemaCpf(e.cpf); !cpf.isEmpty()) motivos << cpf;
+    // Not everyone of the register has a PIS (a pensioner); one that is there must be right.
+    if (!e.pis.trimmed().isEmpty())
+      if (const QString pis = arquivos::ProblemaPis(e.pis); !pis.isEmpty()) motivos << pis;
+    if (!motivos.isEmpty())
+      r << QStringLiteral("%1 - %2: %3")
+               .arg(e.codigo.trimmed(), e.nome.trimmed(), motivos.join(QStringLiteral("; ")));
+  }
+  return r;
+}
+
+template <class T>
+QStringList semNome(const QVector<T>& linhas) {
+  QStringList r;
+  for (const T& x : linhas)
+    if (x.nome.trimmed().isEmpty()) r << x.codigo.trimmed();
+  return r;
 }
 
 QString contagem(qsizetype n) {
@@ -80,6 +141,26 @@ std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
   for (const auto& [valor, mensagem] : campos)
     if (valor->trimmed().isEmpty()) return kCancelado + QString::fromUtf8(mensagem);
   return std::nullopt;
+}
+
+QString RecusaCnpjOrgao(const QString& cnpj) {
+  return arquivos::RecusaCnpj(cnpj, QStringLiteral("do órgão (OrgaoCNPJ do perfil da instalação)"),
+                              QStringLiteral("perfis.ini"));
+}
+
+std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f) {
+  if (const QString cnpj = RecusaCnpjOrgao(c.cnpj); !cnpj.isEmpty()) return cnpj;
+  if (auto m = confereAnalista(c.analista)) return m;
+  const QStringList empregados = empregadosComFalta(f.empregados);
+  const QStringList locacoes = semNome(f.locacoes);
+  const QStringList rubricas = semNome(f.rubricas);
+  if (empregados.isEmpty() && locacoes.isEmpty() && rubricas.isEmpty()) return std::nullopt;
+  return recusa(
+      {{QStringLiteral("servidores com dados que o MANAD não aceita (corrija-os no "
+                       "cadastro do servidor)"),
+        empregados},
+       {QStringLiteral("locações sem nome (informe-o no cadastro de locações)"), locacoes},
+       {QStringLiteral("eventos sem descrição (informe-a no cadastro de eventos)"), rubricas}});
 }
 
 void Escreve(const Cabecalho& c, const Fontes& f, const std::function<void(const QString&)>& linha,
@@ -227,16 +308,30 @@ Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal) {
 }
 
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
-               const Progresso& progresso) {
+               const Progresso& progresso, const std::function<bool()>& podeGravar) {
   Resultado r;
   if (auto m = ConfereCabecalho(c)) {
     r.mensagem = *m;
+    r.recusado = true;
     return r;
   }
+  Fontes fontes;
+  const retornos::Preparo preparo = retornos::PreparaGravacao(
+      caminho,
+      [&] {
+        fontes = Carrega(con, c.inicio.year(), c.fim.year());
+        return ConfereFontes(c, fontes);
+      },
+      podeGravar);
+  if (!preparo.gravar) {
+    r.mensagem = preparo.mensagem;
+    r.recusado = preparo.recusado;
+    r.desistiu = preparo.desistiu;
+    return r;
+  }
+  r.folhas = fontes.informacoes.size();
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        const Fontes fontes = Carrega(con, c.inicio.year(), c.fim.year());
-        r.folhas = fontes.informacoes.size();
         Escreve(
             c, fontes, [&](const QString& l) { f.escreverLinha(l); }, progresso);
       });

@@ -70,6 +70,14 @@ QString DataDigitos(const QDate& data);
 
 // The checks of the dialog before it asks for the file, in order: the refusal, or nothing.
 std::optional<QString> ConfereCabecalho(const Cabecalho& c);
+// The refusal of a body's CNPJ (from the installation profile) that is missing or fails its
+// check digits, naming where it is corrected; empty when it is valid. The CSV uses it too.
+QString RecusaCnpjOrgao(const QString& cnpj);
+// The checks of what the file would carry, once the sources are read: the body's and the
+// analyst's inscriptions, every employee whose CPF is missing or wrong, whose PIS is wrong or
+// whose name is empty, every work place without a name and every event without a
+// description (mandatory fields), each named. The refusal, or nothing.
+std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f);
 
 // The blocks of rows of block K, in the order they are written: K050 employees, K100 work
 // places, K150 events, K250 payroll records, K300 payroll entries.
@@ -91,13 +99,17 @@ Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal);
 
 struct Resultado {
   bool gravado = false;
+  bool recusado = false;  // refused for its data (a warning), not a failure to write
+  bool desistiu = false;  // `podeGravar` said no: nothing written, nothing to tell
   QString mensagem;
   qint64 linhas = 0;
   qint64 folhas = 0;  // the payroll records (K250) written: none means the file has no payroll
 };
 // Checks, reads and writes `caminho`, reporting each block's lines as they are written.
+// Once every check passed and before anything is written, `podeGravar` is asked when given
+// (the dialog's question before an earlier file is replaced); "no" writes nothing.
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
-               const Progresso& progresso = {});
+               const Progresso& progresso = {}, const std::function<bool()>& podeGravar = {});
 
 }  // namespace manad
 

@@ -1,6 +1,11 @@
 #include "returns/GeraSefip.h"
 
+#include <algorithm>
+
 #include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
@@ -8,28 +13,33 @@
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/LogRetornos.h"
+#include "returns/PreparaGravacao.h"
 
 namespace sefip {
 
 namespace {
 
-const QString kSemPis = QStringLiteral("000.00000.00.0");
+const QString kDataTexto = QStringLiteral("dd/MM/yyyy");
 
-// The employees of the period that the SEFIP reports, narrowed by the dialog's filters.
-// Every value is bound; only fixed clauses are added.
-QString sqlSelecao(const Pedido& p, bool decimo) {
+// "registration - name: why", as every list of employees of the run names them.
+QString quem(const bd::Linha& l, const QString& porque) {
+  return QStringLiteral("%1 - %2: %3")
+      .arg(l["IDSERVIDOR"].texto().trimmed(), l["SERVIDOR"].texto().trimmed(), porque);
+}
+
+// The month records of the period within the dialog's filters, whoever they are: which of
+// them the file takes is decided by SituacaoNaSefip, so that the paid ones it leaves out can
+// be named. Every value is bound; only fixed clauses are added.
+QString sqlSelecao(const Pedido& p) {
   QString sql = QStringLiteral(
-      "SELECT A.IDSERVIDOR, A.MES, A.ANO, A.N_VLRMATERNIDADE, A.FGTS, A.D_OPCAOFGTS, B.SEFIP, "
-      "B.SERVIDOR, B.PISPASEP, B.D_ADMISSAO, B.CATEGORIA_SEFIP, B.CARTEIRA_PROFISSIONAL, "
-      "B.CARTEIRA_SERIE, B.D_NASCIMENTO, B.OCORRENCIA, C.CBO "
-      "FROM MENSAL A LEFT JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
+      "SELECT A.IDSERVIDOR, A.MES, A.ANO, A.N_VLRMATERNIDADE, A.FGTS, A.D_OPCAOFGTS, "
+      "A.SITUACAO, B.SEFIP, B.SERVIDOR, B.PISPASEP, B.D_ADMISSAO, B.D_DEMISSAO, "
+      "B.CATEGORIA_SEFIP, B.CARTEIRA_PROFISSIONAL, B.CARTEIRA_SERIE, B.D_NASCIMENTO, "
+      "B.OCORRENCIA, C.CBO "
+      "FROM MENSAL A JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
       "LEFT JOIN CARGOS C ON C.IDCARGO = A.IDCARGO "
       "LEFT JOIN CENTROS D ON D.IDCENTRO = A.IDCENTRO "
-      "WHERE B.SEFIP = 'S' AND A.MES = :MM AND A.ANO = :AAAA "
-      "AND A.SITUACAO <> 'SUSTADO' AND A.SITUACAO <> 'DEMITIDO' AND B.D_ADMISSAO <= :DT1 "
-      "AND B.PISPASEP IS NOT NULL AND SUBSTRING(B.PISPASEP FROM 1 FOR 1) <> ' ' "
-      "AND B.D_NASCIMENTO IS NOT NULL");
-  if (!decimo) sql += QStringLiteral(" AND B.PISPASEP <> :SEMPIS");
+      "WHERE A.MES = :MM AND A.ANO = :AAAA");
   const Filtros& f = p.filtros;
   if (f.vinculo != u"0" && !f.vinculo.isEmpty())
     sql += QStringLiteral(" AND B.IDVINCULO = :VINCULO");
@@ -41,15 +51,12 @@ QString sqlSelecao(const Pedido& p, bool decimo) {
     sql += QStringLiteral(
         " AND EXISTS (SELECT 1 FROM GCENTROS E WHERE E.IDGRUPO = :GCENT "
         "AND E.IDCENTRO = A.IDCENTRO)");
-  return sql + QStringLiteral(" ORDER BY B.PISPASEP, B.D_ADMISSAO, A.IDSERVIDOR");
+  return sql + QStringLiteral(" ORDER BY A.IDSERVIDOR");
 }
 
-bd::Parametros parametros(const Pedido& p, bool decimo) {
+bd::Parametros parametros(const Pedido& p) {
   const Filtros& f = p.filtros;
-  bd::Parametros r{{QStringLiteral("MM"), p.mes},
-                   {QStringLiteral("AAAA"), p.ano},
-                   {QStringLiteral("DT1"), DataReferencia(p.mes, p.ano)}};
-  if (!decimo) r(QStringLiteral("SEMPIS"), kSemPis);
+  bd::Parametros r{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
   if (f.vinculo != u"0" && !f.vinculo.isEmpty()) r(QStringLiteral("VINCULO"), f.vinculo);
   if (!f.locacaoInicial.trimmed().isEmpty()) {
     const QString fim = f.locacaoFinal.trimmed().isEmpty() ? f.locacaoInicial : f.locacaoFinal;
@@ -62,6 +69,15 @@ bd::Parametros parametros(const Pedido& p, bool decimo) {
   }
   if (!f.grupoCentros.trimmed().isEmpty()) r(QStringLiteral("GCENT"), Codigo4(f.grupoCentros));
   return r;
+}
+
+// Paid in the period: credits of the lines the file counts (not the deductions turned into
+// credits).
+bool Remunerado(const QVector<Lancamento>& linhas) {
+  Dinheiro creditos;
+  for (const Lancamento& l : linhas)
+    if (l.tipo == u"C" && !l.deducao) creditos += l.valor;
+  return creditos > Dinheiro{};
 }
 
 // The lines of every employee of the period: those of events not kept out of the SEFIP and,
@@ -156,10 +172,37 @@ Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia,
 const QString kOndeResponsavel =
     QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
 
+// The responsible's inscription as its type says: a CNPJ or a CPF with their check digits, a
+// CEI of 12 digits. The file would carry a wrong one as typed.
+std::optional<QString> confereInscricao(const Orgao& o) {
+  const QString inscricao = o.inscricaoResponsavel.trimmed();
+  const QString tipo = o.tipoInscricaoResponsavel.trimmed();
+  QString problema;
+  switch (tipo.isEmpty() ? u' ' : tipo.front().unicode()) {
+    case u'1':
+      problema = arquivos::ProblemaCnpj(inscricao);
+      break;
+    case u'2':
+      if (SomenteNumeros(inscricao).size() != 12)
+        problema = QStringLiteral("CEI \"%1\" inválido").arg(inscricao);
+      break;
+    case u'3':
+      problema = arquivos::ProblemaCpf(inscricao);
+      break;
+    default:
+      return QStringLiteral(
+          "Atenção, arquivo não gerado: tipo de inscrição do responsável pela SEFIP não "
+          "informado (1 - CNPJ, 2 - CEI ou 3 - CPF)");
+  }
+  if (problema.isEmpty()) return std::nullopt;
+  return QStringLiteral("Atenção, arquivo não gerado: Inscrição do Responsável: ") + problema;
+}
+
 // The checks of the responsible (record 00).
 std::optional<QString> confereResponsavel(const Orgao& o, Forma forma) {
   if (SomenteNumeros(o.inscricaoResponsavel).isEmpty())
     return QStringLiteral("Atenção, necessário informar Inscrição do Responsável");
+  if (auto m = confereInscricao(o)) return m;
   const std::pair<const QString*, Texto> responsavel[] = {
       {&o.nomeResponsavel,
        {u"Atenção, necessário informar dados do Responsável",
@@ -203,6 +246,9 @@ std::optional<QString> confereOrgao(const Orgao& o, const Pedido& p, Forma forma
                  "deve ser posterior a ") +
              limite.toString(QStringLiteral("dd/MM/yyyy"));
   }
+  const QString cnpj =
+      arquivos::RecusaCnpj(o.cnpj, QStringLiteral("do órgão"), QStringLiteral("Órgão Público"));
+  if (!cnpj.isEmpty()) return cnpj;
   const std::pair<const QString*, Texto> empresa[] = {
       {&o.nomeEmpresa,
        {u"Atenção, necessário informar nome da Empresa",
@@ -277,9 +323,9 @@ std::optional<QString> confereMovimento(const Trabalhador& t, const Movimento& m
 }
 
 // A refusal that leaves the file unwritten.
-class Recusa : public ErroFolha {
+class Recusa : public arquivos::ErroArquivo {
  public:
-  explicit Recusa(const QString& texto) : ErroFolha(texto) {}
+  explicit Recusa(const QString& texto) : arquivos::ErroArquivo(texto) {}
 };
 
 }  // namespace
@@ -300,30 +346,71 @@ QString Codigo4(const QString& codigo) {
   return codigo.trimmed().rightJustified(4, u'0');
 }
 
-QVector<Selecionado> CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
+Situacao SituacaoNaSefip(const bd::Linha& l, const QDate& referencia) {
+  const auto deixado = [](const QString& porque) { return Situacao{true, {porque}}; };
+  if (l["SEFIP"].texto().trimmed() != u"S")
+    return deixado(QStringLiteral("não declarado à SEFIP no cadastro (campo SEFIP)"));
+  const QString situacao = l["SITUACAO"].texto().trimmed();
+  if (situacao == u"SUSTADO" || situacao == u"DEMITIDO")
+    return deixado(QStringLiteral("situação %1 na folha").arg(situacao));
+  Situacao r;
+  const QDate admissao = l["D_ADMISSAO"].data();
+  const QDate demissao = l["D_DEMISSAO"].data();
+  if (!admissao.isValid())
+    r.motivos << QStringLiteral("data de admissão não informada");
+  else if (demissao.isValid() && demissao < admissao)
+    r.motivos << QStringLiteral("data de demissão %1 anterior à admissão %2")
+                     .arg(demissao.toString(kDataTexto), admissao.toString(kDataTexto));
+  else if (admissao > referencia)
+    return deixado(
+        QStringLiteral("admitido em %1, depois da competência").arg(admissao.toString(kDataTexto)));
+  if (!l["D_NASCIMENTO"].data().isValid())
+    r.motivos << QStringLiteral("data de nascimento não informada");
+  const QString pis = arquivos::ProblemaPis(l["PISPASEP"].texto());
+  if (!pis.isEmpty()) r.motivos << pis;
+  return r;
+}
+
+Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   bd::Transacao t(con);
-  const bd::Linhas linhas = t.consultar(sqlSelecao(p, decimo), parametros(p, decimo));
-  QVector<Selecionado> r;
-  r.reserve(linhas.size());
+  const bd::Linhas linhas = t.consultar(sqlSelecao(p), parametros(p));
+  Selecao r;
+  if (linhas.isEmpty()) return r;
+  // Every line of the period, by employee: the file's and the remuneration of those left out.
+  QHash<QString, QVector<Lancamento>> lancamentos;
+  const bd::Parametros periodo{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
+  for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
+    lancamentos[l[0].texto()].append(
+        {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1});
+  const QDate referencia = DataReferencia(p.mes, p.ano);
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {
-    porId.insert(l["IDSERVIDOR"].texto(), int(r.size()));
-    r.append({l, {}, {}});
+    const QString id = l["IDSERVIDOR"].texto();
+    const Situacao s = SituacaoNaSefip(l, referencia);
+    if (s.deixado) {
+      if (Remunerado(lancamentos.value(id))) r.deixados << quem(l, s.motivos.join(u"; "));
+    } else if (!s.motivos.isEmpty()) {
+      r.impossiveis << quem(l, s.motivos.join(u"; "));
+    } else {
+      r.trabalhadores.append({l, lancamentos.value(id), {}});
+    }
   }
-  if (r.isEmpty()) return r;
-  const bd::Parametros periodo{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
-  for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo)) {
-    const auto i = porId.constFind(l[0].texto());
-    if (i == porId.cend()) continue;
-    r[*i].linhas.append({l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1});
-  }
-  if (!decimo) {
+  // The file's order: the PIS as its digits (however it was typed), then admission.
+  std::stable_sort(r.trabalhadores.begin(), r.trabalhadores.end(),
+                   [](const Selecionado& a, const Selecionado& b) {
+                     const QString pa = arquivos::DigitosPis(a.dados["PISPASEP"].texto());
+                     const QString pb = arquivos::DigitosPis(b.dados["PISPASEP"].texto());
+                     if (pa != pb) return pa < pb;
+                     return a.dados["D_ADMISSAO"].data() < b.dados["D_ADMISSAO"].data();
+                   });
+  for (int i = 0; i < r.trabalhadores.size(); ++i)
+    porId.insert(r.trabalhadores[i].dados["IDSERVIDOR"].texto(), i);
+  if (!decimo && !r.trabalhadores.isEmpty()) {
     for (const bd::Linha& l :
-         t.consultar(QString::fromLatin1(kMovimentos),
-                     {{QStringLiteral("DT1"), DataReferencia(p.mes, p.ano)}})) {
+         t.consultar(QString::fromLatin1(kMovimentos), {{QStringLiteral("DT1"), referencia}})) {
       const auto i = porId.constFind(l[0].texto());
       if (i == porId.cend()) continue;
-      r[*i].movimentos.append(
+      r.trabalhadores[*i].movimentos.append(
           {l[3].texto(), l[4].data(), l[5].inteiro() == 1 ? l[2].texto() : QString()});
     }
   }
@@ -366,50 +453,89 @@ std::optional<RecusaData> ConfereDatas(const Pedido& p) {
                  QStringLiteral("da PREVIDÊNCIA SOCIAL"), true);
 }
 
-Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const QVector<Selecionado>& selecao,
-               const QString& caminho) {
-  Resultado r;
-  const bool decimo = forma == Forma::Decimo;
-  std::optional<QString> ratRecusado;
-  Orgao orgao;
-  {
-    bd::Transacao t(con);
-    orgao = leOrgao(t, forma, DataReferencia(p.mes, p.ano), ratRecusado);
-  }
+namespace {
+
+// Every record of the file in order, once every check passed. Throws Recusa (or a record's
+// ErroArquivo) naming what is wrong.
+QStringList Registros(const Orgao& orgao, const Pedido& p, Forma forma, const Selecao& selecao,
+                      const std::optional<QString>& ratRecusado) {
+  if (auto m = confereOrgao(orgao, p, forma, ratRecusado)) throw Recusa(*m);
+  if (!selecao.impossiveis.isEmpty())
+    throw Recusa(QStringLiteral("Atenção, arquivo SEFIP não gerado: servidores com dados que a "
+                                "SEFIP não aceita (corrija-os no cadastro do servidor):\n") +
+                 selecao.impossiveis.join(u'\n'));
   Dinheiro familia, maternidade;
-  for (const Selecionado& s : selecao) {
+  for (const Selecionado& s : selecao.trabalhadores) {
     maternidade += s.dados["N_VLRMATERNIDADE"].dinheiro();
     for (const Lancamento& l : s.linhas)
       if (l.evento == evento::kFamiliaInss) familia += l.valor;
   }
+  QStringList r{Registro00(orgao, p.cabecalho, p.mes, p.ano, forma),
+                Registro10(orgao, forma, familia, maternidade), Registro12(orgao)};
+  for (const Selecionado& s : selecao.trabalhadores) {
+    const Trabalhador t = trabalhador(s, forma, p.percentual);
+    if (auto m = confereTrabalhador(t)) throw Recusa(*m);
+    r << Registro30(orgao, t, forma);
+    if (forma == Forma::Decimo) continue;
+    for (const Movimento& m : s.movimentos) {
+      if (auto recusa = confereMovimento(t, m)) throw Recusa(*recusa);
+      r << Registro32(orgao, t, m.codigo, m.data);
+    }
+  }
+  r << Registro90();
+  return r;
+}
+
+}  // namespace
+
+QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QString& ano) {
+  if (deixados.isEmpty()) return {};
+  return QStringLiteral(
+             "\n\nAtenção, servidores com remuneração na folha %1/%2 que não entraram "
+             "no arquivo:\n")
+             .arg(mes, ano) +
+         deixados.join(u'\n');
+}
+
+Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& selecao,
+               const QString& caminho, const std::function<bool()>& podeGravar) {
+  Resultado r;
+  r.trabalhadores = int(selecao.trabalhadores.size());
+  r.deixados = selecao.deixados;
+  QStringList registros;
+  const retornos::Preparo preparo = retornos::PreparaGravacao(
+      caminho,
+      [&]() -> std::optional<QString> {
+        std::optional<QString> ratRecusado;
+        Orgao orgao;
+        {
+          bd::Transacao t(con);
+          orgao = leOrgao(t, forma, DataReferencia(p.mes, p.ano), ratRecusado);
+        }
+        try {
+          registros = Registros(orgao, p, forma, selecao, ratRecusado);
+        } catch (const arquivos::ErroArquivo& e) {  // a refusal, or a record that does not fit
+          return e.texto();
+        }
+        return std::nullopt;
+      },
+      podeGravar);
+  if (!preparo.gravar) {
+    r.mensagem = preparo.mensagem;
+    r.desistiu = preparo.desistiu;
+    return r;
+  }
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        if (auto m = confereOrgao(orgao, p, forma, ratRecusado)) {
-          throw Recusa(*m);
-        }
-        f.escrever(Registro00(orgao, p.cabecalho, p.mes, p.ano, forma), kTamanhoRegistro);
-        f.escrever(Registro10(orgao, forma, familia, maternidade), kTamanhoRegistro);
-        f.escrever(Registro12(orgao), kTamanhoRegistro);
-        for (const Selecionado& s : selecao) {
-          const Trabalhador t = trabalhador(s, forma, p.percentual);
-          if (auto m = confereTrabalhador(t)) {
-            throw Recusa(*m);
-          }
-          f.escrever(Registro30(orgao, t, forma), kTamanhoRegistro);
-          if (decimo) continue;
-          for (const Movimento& m : s.movimentos) {
-            if (auto recusa = confereMovimento(t, m)) throw Recusa(*recusa);
-            f.escrever(Registro32(orgao, t, m.codigo, m.data), kTamanhoRegistro);
-          }
-        }
-        f.escrever(Registro90(), kTamanhoRegistro);
+        for (const QString& l : registros)
+          f.escrever(l, kTamanhoRegistro);
       });
   r.gravado = a.gravado;
   r.linhas = a.linhas;
-  r.trabalhadores = int(selecao.size());
   if (a.gravado)
-    r.mensagem = decimo ? QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!")
-                        : QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!");
+    r.mensagem = forma == Forma::Decimo
+                     ? QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!")
+                     : QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!");
   else
     r.mensagem = a.erro;
   return r;
@@ -417,8 +543,9 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const QVector<Sel
 
 Resultado GeraPeriodo(bd::Conexao& con, const Pedido& p, const QString& caminho) {
   const bool decimo = p.mes == u"13";
-  const QVector<Selecionado> selecao = CarregaSelecao(con, p, decimo);
-  return Gera(con, p, decimo ? Forma::Decimo : FormaMensal(selecao), selecao, caminho);
+  const Selecao selecao = CarregaSelecao(con, p, decimo);
+  return Gera(con, p, decimo ? Forma::Decimo : FormaMensal(selecao.trabalhadores), selecao,
+              caminho);
 }
 
 }  // namespace sefip

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "app/dados/Linha.h"
@@ -58,8 +60,26 @@ struct Selecionado {
   QVector<Movimento> movimentos;  // maternity first, then absences
 };
 
-// The selection with bound values, in file order (PIS, admission). Throws bd::ErroBanco.
-QVector<Selecionado> CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo);
+// The month records of the period within the dialog's filters, sorted out: those the file
+// takes, in file order (the PIS's digits, admission); those whose data make them impossible
+// to declare, which refuse the run; and those paid in the period that the file leaves out
+// on purpose (not declared to the SEFIP, suspended or dismissed in the month, admitted after
+// the competence), which the end message names. Each as "registration - name: why".
+struct Selecao {
+  QVector<Selecionado> trabalhadores;
+  QStringList impossiveis;
+  QStringList deixados;
+};
+// Throws bd::ErroBanco.
+Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo);
+// Why an employee of the period is not declared, or what makes him impossible: a leave-out
+// when `deixado`, else the problems found (empty: he is declared). `referencia` is the last
+// day of the competence.
+struct Situacao {
+  bool deixado = false;
+  QStringList motivos;
+};
+Situacao SituacaoNaSefip(const bd::Linha& l, const QDate& referencia);
 // The monthly form: mixed when some employee has FGTS "S" (every one included).
 Forma FormaMensal(const QVector<Selecionado>& selecao);
 // The employee's remuneration base: the credits at the percentage, less family allowance.
@@ -75,15 +95,22 @@ std::optional<RecusaData> ConfereDatas(const Pedido& p);
 
 struct Resultado {
   bool gravado = false;
-  QString mensagem;  // the end message, or the refusal
+  bool desistiu = false;  // every check passed, and `podeGravar` said no: nothing written
+  QString mensagem;       // the end message, or the refusal
   int trabalhadores = 0;
   qint64 linhas = 0;
+  QStringList deixados;  // paid in the period and left out on purpose (Selecao::deixados)
 };
 
+// What the end message adds when paid employees were left out on purpose: a paragraph naming
+// each with the reason; empty when there is none.
+QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QString& ano);
+
 // Writes `caminho` (SEFIP.RE of the program folder in the dialogs) in the given form over
-// the given selection.
-Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const QVector<Selecionado>& selecao,
-               const QString& caminho);
+// the given selection. Every check runs before anything is written; then, when given,
+// `podeGravar` is asked (the dialog's question before an earlier file is replaced).
+Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& selecao,
+               const QString& caminho, const std::function<bool()>& podeGravar = {});
 // Selection and writer together, as the dialogs' default choice of the form.
 Resultado GeraPeriodo(bd::Conexao& con, const Pedido& p, const QString& caminho);
 

@@ -5,10 +5,13 @@
 #include <QHash>
 
 #include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
+#include "returns/GeraManad.h"
+#include "returns/PreparaGravacao.h"
 
 namespace manadcsv {
 
@@ -62,14 +65,44 @@ Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   return r;
 }
 
+std::optional<QString> Confere(const QString& cnpj, const Linhas& linhas) {
+  if (const QString m = manad::RecusaCnpjOrgao(cnpj); !m.isEmpty()) return m;
+  QStringList servidores;
+  for (const QStringList& l : linhas.linhas) {
+    const QString pis = l[kColunaPis];
+    if (pis.trimmed().isEmpty()) continue;
+    if (const QString problema = arquivos::ProblemaPis(pis); !problema.isEmpty())
+      servidores << QStringLiteral("%1 - %2: %3")
+                        .arg(l[kColunaId].trimmed(), l[kColunaNome].trimmed(), problema);
+  }
+  if (servidores.isEmpty()) return std::nullopt;
+  return QStringLiteral(
+             "Atenção, arquivo não gerado: servidores com PIS inválido (corrija-o no cadastro do "
+             "servidor):\n") +
+         servidores.join(u'\n');
+}
+
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
-               const QString& caminho) {
+               const QString& caminho, const std::function<bool()>& podeGravar) {
   Resultado r;
+  Linhas linhas;
+  const retornos::Preparo preparo = retornos::PreparaGravacao(
+      caminho,
+      [&] {
+        linhas = Carrega(con, mes, ano, cnpj);
+        return Confere(cnpj, linhas);
+      },
+      podeGravar);
+  if (!preparo.gravar) {
+    r.mensagem = preparo.mensagem;
+    r.recusado = preparo.recusado;
+    r.desistiu = preparo.desistiu;
+    return r;
+  }
+  r.naFolha = linhas.naFolha;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        const Linhas linhas = Carrega(con, mes, ano, cnpj);
-        r.naFolha = linhas.naFolha;
         f.escreverLinha(kCabecalho);
         for (const QStringList& l : linhas.linhas)
           f.escreverLinha(csv::Linha(l));

@@ -243,19 +243,15 @@ QString primeiro(const QString& v) {
 }
 
 // Fields shared by the worker records 30 and 32.
-void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t, Forma forma) {
-  r.texto(f::cnpj, DigitosCnpj(o.cnpj))
+void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t) {
+  r.texto(f::cnpj, SomenteNumeros(o.cnpj))
       .numero(f::pis, SomenteNumeros(t.pis))
       .data(f::admissao, t.admissao)
       .texto(f::categoria, t.categoria.left(2).leftJustified(2, u' '))
-      .texto(f::nome, NomeTrabalhador(t.nome, forma));
+      .texto(f::nome, NomeTrabalhador(t.nome));
 }
 
 }  // namespace
-
-QString DigitosCnpj(const QString& m) {
-  return porPosicoes(m, {{1, 2}, {4, 6}, {8, 10}, {12, 15}, {17, 18}});
-}
 
 QString DigitosCep(const QString& m) {
   return porPosicoes(m, {{1, 5}, {7, 9}});
@@ -288,9 +284,13 @@ bool ComOpcaoFgts(const QString& categoria) {
   return codigos.contains(categoria.left(2));
 }
 
-QString NomeTrabalhador(const QString& nome, Forma forma) {
-  const QString semAcentos = TiraAcentosAscii(nome);
-  return (forma == Forma::Decimo ? semAcentos : ::RemoveEspacosDuplos(semAcentos)).left(70);
+QString TextoSefip(const QString& texto) {
+  // TiraAcentosAscii leaves printable ASCII only, so toUpper changes letters a to z alone.
+  return TiraAcentosAscii(texto).simplified().toUpper();
+}
+
+QString NomeTrabalhador(const QString& nome) {
+  return TextoSefip(nome).left(70);
 }
 
 QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
@@ -301,12 +301,12 @@ QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const
   Registro r(layout00());
   r.texto(f::tipoResp, tipo)
       .texto(f::inscResp, inscricao)
-      .texto(f::nomeResp, o.nomeResponsavel)
-      .texto(f::contato, o.contatoResponsavel)
-      .texto(f::endResp, o.enderecoResponsavel)
-      .texto(f::bairroResp, o.bairroResponsavel)
+      .texto(f::nomeResp, TextoSefip(o.nomeResponsavel))
+      .texto(f::contato, TextoSefip(o.contatoResponsavel))
+      .texto(f::endResp, TextoSefip(o.enderecoResponsavel))
+      .texto(f::bairroResp, TextoSefip(o.bairroResponsavel))
       .texto(f::cepResp, DigitosCep(o.cepResponsavel))
-      .texto(f::cidadeResp, o.cidadeResponsavel)
+      .texto(f::cidadeResp, TextoSefip(o.cidadeResponsavel))
       .texto(f::ufResp, o.ufResponsavel)
       .texto(f::foneResp, aDireita(DigitosTelefone(o.telefoneResponsavel), 12))
       .texto(f::emailResp, o.emailResponsavel)
@@ -325,12 +325,12 @@ QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const
 QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {
   const bool decimo = forma == Forma::Decimo;
   Registro r(layout10());
-  r.texto(f::cnpj, DigitosCnpj(o.cnpj))
-      .texto(f::empresa, o.nomeEmpresa)
-      .texto(f::endereco, o.endereco)
-      .texto(f::bairro, o.bairro)
+  r.texto(f::cnpj, SomenteNumeros(o.cnpj))
+      .texto(f::empresa, TextoSefip(o.nomeEmpresa))
+      .texto(f::endereco, TextoSefip(o.endereco))
+      .texto(f::bairro, TextoSefip(o.bairro))
       .texto(f::cep, DigitosCep(o.cep))
-      .texto(f::cidade, o.cidade)
+      .texto(f::cidade, TextoSefip(o.cidade))
       .texto(f::uf, o.uf)
       .texto(f::fone, aDireita(DigitosTelefone(o.telefone), 12))
       .texto(f::cnae, o.cnae)
@@ -344,7 +344,7 @@ QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheir
 
 QString Registro12(const Orgao& o) {
   Registro r(layout12());
-  r.texto(f::cnpj, DigitosCnpj(o.cnpj));
+  r.texto(f::cnpj, SomenteNumeros(o.cnpj));
   return r.montar();
 }
 
@@ -357,7 +357,7 @@ QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma) {
                                       : d.right(tamanho).rightJustified(tamanho, u'0');
   };
   Registro r(layout30());
-  trabalhador(r, o, t, forma);
+  trabalhador(r, o, t);
   r.numero(f::matricula, t.idServidor.trimmed())
       .texto(f::carteira, carteira(t.carteira, 7))
       .texto(f::serie, carteira(t.serie, 5))
@@ -373,7 +373,7 @@ QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma) {
 
 QString Registro32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data) {
   Registro r(layout32());
-  trabalhador(r, o, t, Forma::Mensal);
+  trabalhador(r, o, t);
   r.texto(f::movimento, codigo.left(2).leftJustified(2, u' ')).data(f::dataMovimento, data);
   return r.montar();
 }

@@ -26,7 +26,7 @@ struct Cabecalho {
 
 // The body's row (ORGAO) as the file needs it, texts as stored.
 struct Orgao {
-  QString cnpj;         // "##.###.###/####-##"
+  QString cnpj;         // "##.###.###/####-##" or its 14 digits
   QString nomeEmpresa;  // EMPRESA (monthly) or ORGAO (thirteenth)
   QString endereco, bairro, cidade, uf, cep, telefone, fpas, cnae;
   QString tipoInscricaoResponsavel, inscricaoResponsavel, nomeResponsavel, contatoResponsavel,
@@ -42,8 +42,8 @@ struct Trabalhador {
   Dinheiro base, decimo;  // remuneration base; monthly: the thirteenth salary of the month
 };
 
-// Digits taken by position from the masks the registers store.
-QString DigitosCnpj(const QString& mascarado);      // "##.###.###/####-##"
+// Digits taken by position from the masks the registers store. The CNPJ is written as its
+// digits, whatever punctuation it was stored with (the writer has checked it).
 QString DigitosCep(const QString& mascarado);       // "#####-###"
 QString DigitosTelefone(const QString& mascarado);  // "(##)####-####"
 // The RAT rate's units digit and first decimal (1,50 -> "15"; 0 -> "00"). Rates of 10 or
@@ -53,9 +53,11 @@ QString RatDigitos(const bd::Decimal& aliquota);
 // Categories whose work card is not written, and those that carry the FGTS option date.
 bool SemCarteira(const QString& categoria);
 bool ComOpcaoFgts(const QString& categoria);
-// The name as the worker records write it: without accents, collapsed but in the
-// thirteenth-salary file, cut to 70.
-QString NomeTrabalhador(const QString& nome, Forma forma);
+// A name or an address as the layout takes it: printable ASCII without accents, in upper
+// case, without leading or trailing blanks and with single blanks between words.
+QString TextoSefip(const QString& texto);
+// The name as the worker records write it (TextoSefip), cut to 70.
+QString NomeTrabalhador(const QString& nome);
 
 QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
                    Forma forma);

@@ -10,6 +10,7 @@
 
 #include "app/janelas/uCaixaEntrada.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -34,15 +35,34 @@ class TstFrmGerarSefip : public QObject {
   QString arquivo() const { return QDir(Global.PastaSistema).filePath(QStringLiteral("SEFIP.RE")); }
 
   void orgao() {
-    Insere(con(), OrgaoTeste{});
+    Insere(con(), OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
     con().executar(QStringLiteral(
         "UPDATE ORGAO SET EMPRESA = 'PREFEITURA', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
         "CIDADE = 'MACEIO', UF = 'AL', CEP_EMPRESA = '57000-123', CODIGO_FPAS = '582', "
         "CODIGO_CNAE = '8411600', TIPO_INSC_RESPONSAVEL_SEFIP = '1 - CNPJ', "
-        "INSCRICAO_RESPONSAVEL = '12345678000190', NOME_RESPONSAVEL = 'JOAO', "
+        "INSCRICAO_RESPONSAVEL = '12345678000195', NOME_RESPONSAVEL = 'JOAO', "
         "NOME_CONTATO_RESP = 'MARIA', ENDERECO_RESPONSAVEL = 'RUA B', "
         "BAIRRO_RESPONSAVEL = 'FAROL', CEP_RESPONSAVEL = '57051-000', "
         "CIDADE_RESPONSAVEL = 'MACEIO', EMAIL_RESPONSAVEL = 'rh@teste'"));
+  }
+
+  // An employee declared in the period with a valid PIS, paid 1.000,00.
+  void empregado(const QString& id, const QString& nome, const QString& pis,
+                 const QString& mes = QStringLiteral("03")) {
+    Insere(con(), ServidorTeste{.id = id, .nome = nome, .sefip = QStringLiteral("S")});
+    Insere(con(), MensalTeste{.servidor = id, .mes = mes});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :PIS, D_NASCIMENTO = '1980-05-06', "
+                       "CATEGORIA_SEFIP = '12' WHERE IDSERVIDOR = :ID"),
+        {{QStringLiteral("PIS"), pis}, {QStringLiteral("ID"), id}});
+    Insere(con(),
+           LancamentoTeste{
+               .servidor = id, .mes = mes, .evento = QStringLiteral("101"), .valor = R("1000.00")});
+  }
+
+  static QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
   const ItemMenu& item(const QString& legenda) {
@@ -218,6 +238,93 @@ class TstFrmGerarSefip : public QObject {
     Clica(janela, "Botao_Gerar");
     QCOMPARE(Edicao(janela, "Fim")->text(), QStringLiteral("0005"));
     QCOMPARE(Edicao(janela, "Locacao2")->text(), QStringLiteral("ESCOLA"));
+  }
+
+  // The month's and the thirteenth's files have one name: replacing an earlier SEFIP.RE is
+  // asked, naming it and its date; "Não" leaves it byte for byte, "Sim" replaces it.
+  void substituirPergunta_data() {
+    QTest::addColumn<bool>("decimo");
+    QTest::addColumn<bool>("sim");
+    QTest::newRow("mensal, não") << false << false;
+    QTest::newRow("décimo sobre o mensal, não") << true << false;
+    QTest::newRow("mensal, sim") << false << true;
+  }
+  void substituirPergunta() {
+    QFETCH(bool, decimo);
+    QFETCH(bool, sim);
+    Global.MesFolha = decimo ? QStringLiteral("13") : QStringLiteral("03");
+    orgao();
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"),
+              Global.MesFolha);
+    const QByteArray anterior = "00ANTERIOR\r\n\xC9\r\n";
+    {
+      QFile f(arquivo());
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(anterior);
+    }
+    {
+      // When it was written, as the question names it.
+      QFile f(arquivo());
+      QVERIFY(f.open(QIODevice::Append));
+      QVERIFY(f.setFileTime(QDateTime(QDate(2020, 3, 31), QTime(17, 5)),
+                            QFileDevice::FileModificationTime));
+    }
+    const QString pergunta = PerguntaSubstituirArquivo(arquivo());
+    QVERIFY(pergunta.contains(QStringLiteral("31/03/2020 às 17:05")));
+    abre(decimo);
+    mensagens->responder({sim});
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QCOMPARE(mensagens->pedidos().first().texto, pergunta);
+    if (!sim) {
+      QCOMPARE(mensagens->quantidade(), 1);
+      QCOMPARE(conteudo(arquivo()), anterior);
+    } else {
+      QCOMPARE(mensagens->quantidade(), 2);
+      QVERIFY(mensagens->ultimo().startsWith(u"Arquivo SEFIP.RE gerado com sucesso!"));
+      QCOMPARE(LinhasArquivo(arquivo()).size(), 5);
+    }
+    QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
+  }
+
+  // Data the file cannot take refuse the run before anything is asked: the earlier file stays.
+  void recusaAntesDaPergunta() {
+    orgao();
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12345"));
+    QVERIFY(GravaAnterior(arquivo()));
+    abre(false);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral(
+                 "Atenção, arquivo SEFIP não gerado: servidores com dados que a SEFIP não aceita "
+                 "(corrija-os no cadastro do servidor):\n00000001 - ANA: PIS \"12345\" inválido")});
+    QCOMPARE(LinhasArquivo(arquivo()), QStringList({"ANTERIOR"}));
+  }
+
+  // The end message names every paid employee the file left out, and why.
+  void fimNomeiaOsDeixados() {
+    orgao();
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"));
+    empregado(QStringLiteral("00000002"), QStringLiteral("BIA"), QStringLiteral("12300000000"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-04-01' WHERE IDSERVIDOR = '00000002'"));
+    abre(false);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimo(),
+             ComLocalDoArquivo(QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"), arquivo()) +
+                 QStringLiteral("\n\nAtenção, servidores com remuneração na folha 03/2020 que "
+                                "não entraram no arquivo:\n00000002 - BIA: admitido em "
+                                "01/04/2020, depois da competência"));
+    // Nobody declared, someone left out: the warning of nobody, and the list.
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SEFIP = 'N' WHERE IDSERVIDOR = '00000001'"));
+    mensagens->responder({true});
+    Clica(janela, "Botao_Gerar");
+    QVERIFY2(mensagens->ultimo().startsWith(semTrabalhador(QStringLiteral("03"))),
+             qPrintable(mensagens->ultimo()));
+    QVERIFY(mensagens->ultimo().endsWith(
+        QStringLiteral("00000001 - ANA: não declarado à SEFIP no cadastro (campo SEFIP)\n"
+                       "00000002 - BIA: admitido em 01/04/2020, depois da competência")));
   }
 
   void decimoGera() {

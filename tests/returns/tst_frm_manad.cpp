@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -32,7 +34,7 @@ class TstFrmManad : public QObject {
     mensagens.emplace();
     Global.MesFolha = QStringLiteral("03");
     Global.AnoFolha = QStringLiteral("2020");
-    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");
+    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");
   }
   void cleanup() {
     mensagens.reset();
@@ -86,6 +88,55 @@ class TstFrmManad : public QObject {
                                 "as escolhas feitas: ele só lista o cadastro, com remuneração 0."),
                  caminho)});
     QCOMPARE(LinhasArquivo(caminho).size(), 2);
+  }
+
+  // The period's list keeps its name: replacing it is asked, naming it and its date, once its
+  // data passed; "Não" leaves it byte for byte. A wrong PIS refuses it before any question.
+  void substituirPergunta_data() {
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<bool>("sim");
+    QTest::newRow("não") << "120.56413.36-3" << false;
+    QTest::newRow("sim") << "120.56413.36-3" << true;
+    QTest::newRow("PIS errado") << "120.56413.36-4" << true;
+  }
+  void substituirPergunta() {
+    QFETCH(QString, pis);
+    QFETCH(bool, sim);
+    Insere(modulo->conexao(),
+           ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    modulo->conexao().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P"),
+                               {{QStringLiteral("P"), pis}});
+    const QString caminho =
+        manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    const QByteArray anterior = "ANTERIOR;\r\n";
+    {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(anterior);
+    }
+    mensagens->responder({sim});
+    TFrm_Manad j;
+    j.show();
+    Clica(&j, "Botao_CSV");
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (pis.endsWith(u'4')) {
+      QCOMPARE(mensagens->textos(), QStringList{QStringLiteral(
+                                        "Atenção, arquivo não gerado: servidores com PIS inválido "
+                                        "(corrija-o no cadastro do servidor):\n000001 - ANA: "
+                                        "PIS \"120.56413.36-4\" inválido")});
+      QCOMPARE(f.readAll(), anterior);
+      return;
+    }
+    QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QCOMPARE(mensagens->pedidos().first().texto, PerguntaSubstituirArquivo(caminho));
+    QCOMPARE(mensagens->quantidade(), sim ? 2 : 1);
+    if (sim)
+      QVERIFY(f.readAll().startsWith("COMPETENCIA;"));
+    else
+      QCOMPARE(f.readAll(), anterior);
+    QVERIFY(Botao(&j, "Botao_CSV")->isEnabled());
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
@@ -47,7 +48,7 @@ class TstFrmManadTop : public QObject {
     Global.MesFolha = QStringLiteral("03");
     Global.AnoFolha = QStringLiteral("2019");
     Global.OrgaoNome = QStringLiteral("PREFEITURA DE TESTE");
-    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-90");
+    Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");
     Global.OrgaoCodigoIBGE = QStringLiteral("2704302");
     Global.OrgaoResponsavel = QStringLiteral("JOAO");
     Global.OrgaoResponsavelCPF = QStringLiteral("123.456.789-09");
@@ -143,8 +144,59 @@ class TstFrmManadTop : public QObject {
                                 "registro de folha (K250) nem de lançamento (K300)."),
                  QDir(Global.PastaSistema).filePath(pedido)));
     QCOMPARE(LinhasArquivo(QDir(Global.PastaSistema).filePath(pedido)).value(0),
-             QStringLiteral("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|01012019|"
+             QStringLiteral("0000|PREFEITURA DE TESTE|12345678000195||||AL||2704302|||1|01012019|"
                             "31122019|003|62|2"));
+  }
+
+  // An existing file is asked about once (the save dialog does not ask), naming it and its
+  // date, after the data passed; "Não" leaves it byte for byte, "Sim" replaces it.
+  void substituirPergunta_data() {
+    QTest::addColumn<bool>("sim");
+    QTest::newRow("não") << false;
+    QTest::newRow("sim") << true;
+  }
+  void substituirPergunta() {
+    QFETCH(bool, sim);
+    const QString caminho = QDir(Global.PastaSistema).filePath(QStringLiteral("MANAD_2019.txt"));
+    const QByteArray anterior = "0000|ANTERIOR\r\n";
+    {
+      QFile f(caminho);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(anterior);
+    }
+    abre();
+    Cola(Edicao(janela, "Data_02"), QStringLiteral("31/12/2019"));
+    mensagens->responder({sim});
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(pedido, QStringLiteral("MANAD_2019.txt"));
+    QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Confirmacao);
+    QCOMPARE(mensagens->pedidos().first().texto, PerguntaSubstituirArquivo(caminho));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (!sim) {
+      QCOMPARE(mensagens->quantidade(), 1);
+      QCOMPARE(f.readAll(), anterior);
+    } else {
+      QCOMPARE(mensagens->quantidade(), 2);
+      QVERIFY(f.readAll().startsWith("0000|PREFEITURA DE TESTE|"));
+    }
+  }
+
+  // Data the file cannot take refuse it before any question: the earlier file stays.
+  void recusaAntesDaPergunta() {
+    const QString caminho = QDir(Global.PastaSistema).filePath(QStringLiteral("MANAD_2019.txt"));
+    QVERIFY(GravaAnterior(caminho));
+    bd::Conexao& con = modulo->conexao();
+    Insere(con,
+           ServidorTeste{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA|LIMA")});
+    abre();
+    Clica(janela, "Botao_Pesquisar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral(
+                 "Atenção, arquivo não gerado:\n\nservidores com dados que o MANAD não aceita "
+                 "(corrija-os no cadastro do servidor):\n00000001 - ANA|LIMA: CPF não informado")});
+    QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Atencao);
+    QCOMPARE(LinhasArquivo(caminho), QStringList({"ANTERIOR"}));
   }
 
   // The gauge follows each block of rows: empty at its start, in the block's colour (blue
@@ -154,6 +206,7 @@ class TstFrmManadTop : public QObject {
     bd::Conexao& con = modulo->conexao();
     InsereCadastrosDoServidor(con);
     Insere(con, ServidorTeste{.id = QStringLiteral("00000001")});
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
     Insere(con, EventoTeste{.id = QStringLiteral("901")});
     Insere(con, LancamentoTeste{.servidor = QStringLiteral("00000001"),
                                 .ano = QStringLiteral("2019"),

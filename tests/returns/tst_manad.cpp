@@ -18,7 +18,7 @@ Cabecalho cabecalho() {
   Cabecalho c;
   c.nomeArquivo = QStringLiteral("MANAD_2019");
   c.orgao = QStringLiteral("PREFEITURA DE TESTE");
-  c.cnpj = QStringLiteral("12.345.678/0001-90");
+  c.cnpj = QStringLiteral("12.345.678/0001-95");
   c.codigoIbge = QStringLiteral("2704302");
   c.uf = QStringLiteral("AL");
   c.responsavel = QStringLiteral("JOAO");
@@ -115,7 +115,7 @@ class TstManad : public QObject {
 
   void registro0000() {
     const QStringList l = Linhas(cabecalho(), {});
-    QCOMPARE(l[0], QStringLiteral("0000|PREFEITURA DE TESTE|12345678000190||||AL||2704302|||1|"
+    QCOMPARE(l[0], QStringLiteral("0000|PREFEITURA DE TESTE|12345678000195||||AL||2704302|||1|"
                                   "01012019|31122019|003|62|2"));
     QCOMPARE(l[1], QStringLiteral("0001|0"));
   }
@@ -196,14 +196,14 @@ class TstManad : public QObject {
                           QStringLiteral("D"),
                           R("10.00")});
     const QStringList l = Linhas(cabecalho(), f);
-    QCOMPARE(l[5], QStringLiteral("K050|12345678000190||000123|12345678909|12345678901||MARIA|"
+    QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678901||MARIA|"
                                   "06051980|04012010||1|4||"));
-    QCOMPARE(l[6], QStringLiteral("K100||0001|12345678000190|ESCOLA|"));
-    QCOMPARE(l[7], QStringLiteral("K150|12345678000190||001|SALARIO"));
+    QCOMPARE(l[6], QStringLiteral("K100||0001|12345678000195|ESCOLA|"));
+    QCOMPARE(l[7], QStringLiteral("K150|12345678000195||001|SALARIO"));
     QCOMPARE(l[8],
-             QStringLiteral("K250|12345678000190|2|0001|000123|||231205||PROFESSOR|||0,00|0,00"));
-    QCOMPARE(l[9], QStringLiteral("K300|12345678000190|1|0001|000123||001|1234,50|P|1|1"));
-    QCOMPARE(l[10], QStringLiteral("K300|12345678000190|4||000123||200|10,00|D|1|1"));
+             QStringLiteral("K250|12345678000195|2|0001|000123|||231205||PROFESSOR|||0,00|0,00"));
+    QCOMPARE(l[9], QStringLiteral("K300|12345678000195|1|0001|000123||001|1234,50|P|1|1"));
+    QCOMPARE(l[10], QStringLiteral("K300|12345678000195|4||000123||200|10,00|D|1|1"));
     QCOMPARE(l[11], QStringLiteral("K990|8"));
   }
 
@@ -253,6 +253,7 @@ class TstManad : public QObject {
     bd::Conexao& con = banco.conexao();
     InsereCadastrosDoServidor(con);
     Insere(con, ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    con.executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09'"));
     Insere(con, EventoTeste{.id = QStringLiteral("901"), .nome = QStringLiteral("GRATIFICACAO")});
     Insere(con, MensalTeste{.servidor = QStringLiteral("000001"),
                             .mes = QStringLiteral("13"),
@@ -282,14 +283,15 @@ class TstManad : public QObject {
     QCOMPARE(l.size(), int(r.linhas));
     QCOMPARE(
         doTipo(l, QStringLiteral("K250")),
-        QStringList{QStringLiteral("K250|12345678000190|2|0001|000001|||%1||PROFESSOR|||0,00|0,00")
+        QStringList{QStringLiteral("K250|12345678000195|2|0001|000001|||%1||PROFESSOR|||0,00|0,00")
                         .arg(con.consultar(QStringLiteral(
                             "SELECT CBO FROM CARGOS WHERE IDCARGO = '0001'"))[0][0]
                                  .texto())});
     QCOMPARE(doTipo(l, QStringLiteral("K300")),
-             QStringList{QStringLiteral("K300|12345678000190|2|0001|000001||901|1234,50|P|1|1")});
+             QStringList{QStringLiteral("K300|12345678000195|2|0001|000001||901|1234,50|P|1|1")});
     QCOMPARE(doTipo(l, QStringLiteral("K050")),
-             QStringList{QStringLiteral("K050|12345678000190||000001||||ANA||04012010||1|4||")});
+             QStringList{
+                 QStringLiteral("K050|12345678000195||000001|12345678909|||ANA||04012010||1|4||")});
     QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
     // Each block ends reported whole, at the count of its lines in the file.
     for (const char* tipo : kTiposDosBlocos) {
@@ -297,6 +299,143 @@ class TstManad : public QObject {
       const qsizetype n = doTipo(l, t).size();
       QVERIFY2(visto.passos.contains(QStringLiteral("%1 %2/%2").arg(t).arg(n)), tipo);
     }
+  }
+
+  // A "|" (or a line break) inside any value is written as a blank: the record keeps its
+  // fields and its line.
+  void barraDentroDoValor() {
+    Cabecalho c = cabecalho();
+    c.orgao = QStringLiteral("PREFEITURA|DE TESTE");
+    c.analista.nome = QStringLiteral("ANA|LIMA");
+    Fontes f;
+    f.empregados.append({QStringLiteral("000123"),
+                         QStringLiteral("123.456.789-09"),
+                         {},
+                         QStringLiteral("ANA|LIMA\r\nSOUZA"),
+                         QDate(1980, 5, 6),
+                         QDate(2010, 1, 4)});
+    f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA|A")});
+    f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO|BASE")});
+    f.informacoes.append({QStringLiteral("000123"), QStringLiteral("01"), QStringLiteral("0001"),
+                          QStringLiteral("2312|05"), QStringLiteral("PROF|ESSOR")});
+    const QStringList l = Linhas(c, f);
+    const QStringList esperadas = {
+        "0000|PREFEITURA DE TESTE|12345678000195||||AL||2704302|||1|01012019|31122019|003|62|2",
+        "0100|ANA LIMA||01012019|31122019|||||",
+        "K050|12345678000195||000123|12345678909|||ANA LIMA  SOUZA|06051980|04012010||1|4||",
+        "K100||0001|12345678000195|ESCOLA A|",
+        "K150|12345678000195||001|SALARIO BASE",
+        "K250|12345678000195|1|0001|000123|||2312 05||PROF ESSOR|||0,00|0,00"};
+    for (const QString& e : esperadas)
+      QVERIFY2(l.contains(e), qPrintable(e));
+    QCOMPARE(l.size(), 24 + 4);
+  }
+
+  // What the file would carry is checked before anything is written, naming every record at
+  // fault; a missing PIS is an empty field (not everyone of the register has one).
+  void conferenciaDasFontes_data() {
+    QTest::addColumn<QString>("falta");
+    QTest::addColumn<QString>("mensagem");
+    const QString servidores = QStringLiteral(
+        "Atenção, arquivo não gerado:\n\nservidores com dados que o MANAD não aceita "
+        "(corrija-os no cadastro do servidor):\n");
+    QTest::newRow("tudo certo") << ""
+                                << "";
+    QTest::newRow("PIS ausente") << "pis ausente"
+                                 << "";
+    QTest::newRow("CNPJ do órgão errado")
+        << "cnpj errado"
+        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão "
+           "(OrgaoCNPJ do perfil da instalação); corrija-o em \"perfis.ini\".";
+    QTest::newRow("CNPJ do órgão só máscara")
+        << "cnpj branco"
+        << "Atenção, arquivo não gerado: CNPJ \".   .   /    -\" inválido do órgão (OrgaoCNPJ "
+           "do perfil da instalação); corrija-o em \"perfis.ini\".";
+    QTest::newRow("CPF do analista errado")
+        << "analista"
+        << "Atenção, arquivo não gerado: CPF \"111.222.333-44\" inválido do analista "
+           "responsável pela folha; corrija-o em \"clientes.ini, seção [manad]\".";
+    QTest::newRow("CPF ausente") << "cpf ausente" << servidores + "000002 - BIA: CPF não informado";
+    QTest::newRow("CPF e PIS errados")
+        << "cpf e pis errados"
+        << servidores + "000002 - BIA: CPF \"123.456.789-00\" inválido; PIS \"12345\" inválido";
+    QTest::newRow("nome vazio") << "nome" << servidores + "000002 - : nome não informado";
+    QTest::newRow("evento sem descrição e locação sem nome")
+        << "descricoes"
+        << "Atenção, arquivo não gerado:\n\nlocações sem nome (informe-o no cadastro de "
+           "locações):\n0002\n\neventos sem descrição (informe-a no cadastro de eventos):\n"
+           "002\n003";
+  }
+  void conferenciaDasFontes() {
+    QFETCH(QString, falta);
+    QFETCH(QString, mensagem);
+    Cabecalho c = cabecalho();
+    Fontes f;
+    f.empregados.append({QStringLiteral("000001"),
+                         QStringLiteral("123.456.789-09"),
+                         QStringLiteral("120.56413.36-3"),
+                         QStringLiteral("ANA"),
+                         {},
+                         {}});
+    Empregado bia{QStringLiteral("000002"),
+                  QStringLiteral("12345678909"),
+                  QStringLiteral("12056413363"),
+                  QStringLiteral("BIA"),
+                  {},
+                  {}};
+    f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA")});
+    f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
+    if (falta == u"pis ausente") bia.pis = QStringLiteral("   ");
+    if (falta == u"cnpj errado") c.cnpj = QStringLiteral("12.345.678/0001-90");
+    if (falta == u"cnpj branco") c.cnpj = QStringLiteral("  .   .   /    -  ");
+    if (falta == u"analista") c.analista.cpf = QStringLiteral("111.222.333-44");
+    if (falta == u"cpf ausente") bia.cpf.clear();
+    if (falta == u"cpf e pis errados") {
+      bia.cpf = QStringLiteral("123.456.789-00");
+      bia.pis = QStringLiteral("12345");
+    }
+    if (falta == u"nome") bia.nome = QStringLiteral("  ");
+    if (falta == u"descricoes") {
+      f.locacoes.append({QStringLiteral("0002"), {}});
+      f.rubricas.append({QStringLiteral("002"), {}});
+      f.rubricas.append({QStringLiteral("003"), QStringLiteral(" ")});
+    }
+    f.empregados.append(bia);
+    const std::optional<QString> r = ConfereFontes(c, f);
+    QCOMPARE(r.value_or(QString()), mensagem);
+  }
+
+  // An event without a description in the database refuses the file naming it; an earlier
+  // file stays.
+  void eventoSemDescricaoNoBanco() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    Insere(con, EventoTeste{.id = QStringLiteral("901")});
+    Insere(con, EventoTeste{.id = QStringLiteral("902")});
+    con.executar(QStringLiteral("UPDATE EVENTOS SET EVENTO = NULL WHERE IDEVENTO = '902'"));
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("M.txt"));
+    QVERIFY(GravaAnterior(caminho));
+    bool perguntado = false;
+    const Resultado r = Gera(con, cabecalho(), caminho, {}, [&] { return perguntado = true; });
+    QVERIFY(!r.gravado);
+    QVERIFY(r.recusado);
+    QVERIFY(!perguntado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, arquivo não gerado:\n\neventos sem descrição "
+                                        "(informe-a no cadastro de eventos):\n902"));
+    QCOMPARE(LinhasArquivo(caminho), QStringList({"ANTERIOR"}));
+  }
+
+  // Every check passed, the question answered "no": nothing written.
+  void desistenciaNaoGrava() {
+    BancoTeste banco;
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("M.txt"));
+    QVERIFY(GravaAnterior(caminho));
+    const Resultado r = Gera(banco.conexao(), cabecalho(), caminho, {}, [] { return false; });
+    QVERIFY(r.desistiu);
+    QVERIFY(!r.gravado);
+    QCOMPARE(LinhasArquivo(caminho), QStringList({"ANTERIOR"}));
   }
 
   void refusalWritesNothing() {

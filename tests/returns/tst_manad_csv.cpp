@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -14,7 +15,7 @@ using namespace manadcsv;
 
 namespace {
 
-const QString kCnpj = QStringLiteral("12.345.678/0001-90");
+const QString kCnpj = QStringLiteral("12.345.678/0001-95");
 
 }  // namespace
 
@@ -138,7 +139,7 @@ class TstManadCsv : public QObject {
     QVERIFY(caminho(QStringLiteral("13")).endsWith(QStringLiteral("MANAD_202013.csv")));
     QCOMPARE(l.size(), 2);
     QCOMPARE(l[1],
-             QStringLiteral("202013;000002;BIA;;EFETIVO;;04/01/2010;;;1000;0;12.345.678/0001-90;"));
+             QStringLiteral("202013;000002;BIA;;EFETIVO;;04/01/2010;;;1000;0;12.345.678/0001-95;"));
   }
 
   void pontoEVirgulaNoNome() {
@@ -148,15 +149,60 @@ class TstManadCsv : public QObject {
     QCOMPARE(l[1].split(u';')[2], QStringLiteral("A,B"));
   }
 
+  // The body's CNPJ and a PIS that is there but wrong refuse the list naming what to correct;
+  // a PIS not there is an empty column.
+  void identificadores_data() {
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("certos") << kCnpj << "120.56413.36-3"
+                            << "";
+    QTest::newRow("sem PIS") << kCnpj << ""
+                             << "";
+    QTest::newRow("PIS curto") << kCnpj << "12345"
+                               << "Atenção, arquivo não gerado: servidores com PIS inválido "
+                                  "(corrija-o no cadastro do servidor):\n000001 - ANA: PIS "
+                                  "\"12345\" inválido";
+    QTest::newRow("CNPJ errado")
+        << "12.345.678/0001-90"
+        << "120.56413.36-3"
+        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão "
+           "(OrgaoCNPJ do perfil da instalação); corrija-o em \"perfis.ini\".";
+    QTest::newRow("CNPJ vazio") << ""
+                                << "120.56413.36-3"
+                                << "Atenção, arquivo não gerado: CNPJ não informado do órgão "
+                                   "(OrgaoCNPJ do perfil da instalação); corrija-o em "
+                                   "\"perfis.ini\".";
+  }
+  void identificadores() {
+    QFETCH(QString, cnpj);
+    QFETCH(QString, pis);
+    QFETCH(QString, mensagem);
+    Insere(con(), ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P"),
+                   {{QStringLiteral("P"), pis}});
+    QVERIFY(QDir().mkpath(QFileInfo(caminho()).absolutePath()));
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), QStringLiteral("03"), QStringLiteral("2020"), cnpj, caminho());
+    QCOMPARE(r.gravado, mensagem.isEmpty());
+    QCOMPARE(r.recusado, !mensagem.isEmpty());
+    if (!mensagem.isEmpty()) {
+      QCOMPARE(r.mensagem, mensagem);
+      QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+    } else {
+      QCOMPARE(LinhasArquivo(caminho()).value(1).split(u';').value(3), pis);
+    }
+  }
+
   void ordemPorNome() {
     Insere(con(), ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ZECA")});
     Insere(con(), ServidorTeste{.id = QStringLiteral("000002"), .nome = QStringLiteral("ANA")});
     const QStringList l = gera();
     QCOMPARE(l.size(), 3);
     QCOMPARE(l[1],
-             QStringLiteral("202003;000002;ANA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-90;"));
+             QStringLiteral("202003;000002;ANA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-95;"));
     QCOMPARE(l[2],
-             QStringLiteral("202003;000001;ZECA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-90;"));
+             QStringLiteral("202003;000001;ZECA;;EFETIVO;;04/01/2010;;;0;0;12.345.678/0001-95;"));
   }
 };
 

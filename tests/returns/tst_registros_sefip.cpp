@@ -10,7 +10,7 @@ namespace {
 
 Orgao orgao() {
   Orgao o;
-  o.cnpj = QStringLiteral("12.345.678/0001-90");
+  o.cnpj = QStringLiteral("12.345.678/0001-95");
   o.nomeEmpresa = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOSÉ");
   o.endereco = QStringLiteral("RUA DO COMÉRCIO, 100");
   o.bairro = QStringLiteral("CENTRO");
@@ -21,7 +21,7 @@ Orgao orgao() {
   o.fpas = QStringLiteral("582 - PADRÃO P/ORGÃOS PÚBLICOS");
   o.cnae = QStringLiteral("8411600");
   o.tipoInscricaoResponsavel = QStringLiteral("1 - CNPJ");
-  o.inscricaoResponsavel = QStringLiteral("12.345.678/0001-90");
+  o.inscricaoResponsavel = QStringLiteral("12.345.678/0001-95");
   o.nomeResponsavel = QStringLiteral("JOÃO DA SILVA");
   o.contatoResponsavel = QStringLiteral("MARIA");
   o.enderecoResponsavel = QStringLiteral("RUA B, 2");
@@ -95,14 +95,14 @@ class TstRegistrosSefip : public QObject {
         Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
     QCOMPARE(Trecho(l, 3, 53), QString(51, u' '));
     QCOMPARE(Trecho(l, 54, 55), QStringLiteral("11"));
-    QCOMPARE(Trecho(l, 56, 69), QStringLiteral("12345678000190"));
+    QCOMPARE(Trecho(l, 56, 69), QStringLiteral("12345678000195"));
     QCOMPARE(Trecho(l, 70, 99), QStringLiteral("JOAO DA SILVA").leftJustified(30));
     QCOMPARE(Trecho(l, 190, 197), QStringLiteral("57051000"));
     QCOMPARE(Trecho(l, 198, 217), QStringLiteral("MACEIO").leftJustified(20));
     QCOMPARE(Trecho(l, 220, 231), QStringLiteral("  8299998888"));
     QCOMPARE(Trecho(l, 292, 300), QStringLiteral("202003115"));
     QCOMPARE(Trecho(l, 301, 319), QStringLiteral("2115042020220042020"));
-    QCOMPARE(Trecho(l, 327, 341), QStringLiteral("112345678000190"));
+    QCOMPARE(Trecho(l, 327, 341), QStringLiteral("112345678000195"));
     // On time: no dates.
     const QString noPrazo = Registro00(orgao(), Cabecalho{}, QStringLiteral("03"),
                                        QStringLiteral("2020"), Forma::Mensal);
@@ -112,7 +112,7 @@ class TstRegistrosSefip : public QObject {
   void registro10() {
     const QString l = Registro10(orgao(), Forma::Mensal, Dinheiro::deCentavos(5000),
                                  Dinheiro::deCentavos(123450));
-    QCOMPARE(Trecho(l, 3, 17), QStringLiteral("112345678000190"));
+    QCOMPARE(Trecho(l, 3, 17), QStringLiteral("112345678000195"));
     QCOMPARE(Trecho(l, 18, 53), QString(36, u'0'));
     QCOMPARE(Trecho(l, 54, 93),
              QStringLiteral("PREFEITURA MUNICIPAL DE SAO JOSE").leftJustified(40));
@@ -196,8 +196,8 @@ class TstRegistrosSefip : public QObject {
     const QString r30 = Registro30(orgao(), trabalhador(), Forma::Decimo);
     QCOMPARE(Trecho(r30, 168, 197), QString(30, u'0'));
     QCOMPARE(Trecho(r30, 232, 246), QStringLiteral("000000000123450"));
-    // Accents out, blanks kept.
-    QCOMPARE(Trecho(r30, 54, 123), QStringLiteral("JOSE  DOS   SANTOS").leftJustified(70));
+    // The thirteenth's names as the month's: the layout takes single blanks only.
+    QCOMPARE(Trecho(r30, 54, 123), QStringLiteral("JOSE DOS SANTOS").leftJustified(70));
   }
 
   void registros32e90() {
@@ -209,8 +209,59 @@ class TstRegistrosSefip : public QObject {
     QCOMPARE(Trecho(r90, 54, 359), QString(306, u' '));
   }
 
+  // The CNPJ is written as its digits whether the register keeps it masked or not.
+  void cnpjMascaradoOuNao_data() {
+    QTest::addColumn<QString>("cnpj");
+    QTest::newRow("mascarado") << "12.345.678/0001-95";
+    QTest::newRow("só dígitos") << "12345678000195";
+    QTest::newRow("com brancos") << " 12.345.678/0001-95 ";
+  }
+  void cnpjMascaradoOuNao() {
+    QFETCH(QString, cnpj);
+    Orgao o = orgao();
+    o.cnpj = cnpj;
+    for (const QString& l : {Registro10(o, Forma::Mensal, {}, {}), Registro12(o),
+                             Registro30(o, trabalhador(), Forma::Mensal),
+                             Registro32(o, trabalhador(), QStringLiteral("Q1"), QDate(2020, 3, 1))})
+      QCOMPARE(Trecho(l, 4, 17), QStringLiteral("12345678000195"));
+  }
+
+  // Names and addresses as the layout takes them: upper case, no accents, trimmed, single
+  // blanks; the same in every form of the file.
+  void textosEmMaiusculas_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("minúsculas") << "joao da silva sauro"
+                                << "JOAO DA SILVA SAURO";
+    QTest::newRow("branco à frente") << " MARIA D'ARC"
+                                     << "MARIA D'ARC";
+    QTest::newRow("brancos repetidos") << "  ana   de  souza  "
+                                       << "ANA DE SOUZA";
+    QTest::newRow("acentos") << "joão conceição"
+                             << "JOAO CONCEICAO";
+    QTest::newRow("tabulação") << "ANA\tLIMA"
+                               << "ANA LIMA";
+  }
+  void textosEmMaiusculas() {
+    QFETCH(QString, nome);
+    QFETCH(QString, esperado);
+    Trabalhador t = trabalhador();
+    t.nome = nome;
+    for (const Forma forma : {Forma::Mensal, Forma::Decimo})
+      QCOMPARE(Trecho(Registro30(orgao(), t, forma), 54, 123), esperado.leftJustified(70));
+    QCOMPARE(Trecho(Registro32(orgao(), t, QStringLiteral("Q1"), QDate(2020, 3, 1)), 54, 123),
+             esperado.leftJustified(70));
+    Orgao o = orgao();
+    o.nomeEmpresa = nome;
+    o.nomeResponsavel = nome;
+    QCOMPARE(Trecho(Registro10(o, Forma::Mensal, {}, {}), 54, 93), esperado.leftJustified(40));
+    QCOMPARE(Trecho(Registro00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"),
+                               Forma::Mensal),
+                    70, 99),
+             esperado.leftJustified(30));
+  }
+
   void digitosPorMascara() {
-    QCOMPARE(DigitosCnpj(QStringLiteral("12.345.678/0001-90")), QStringLiteral("12345678000190"));
     QCOMPARE(DigitosCep(QStringLiteral("57000-123")), QStringLiteral("57000123"));
     QCOMPARE(DigitosCep(QStringLiteral("57000-12")).size(), 7);
     QCOMPARE(DigitosTelefone(QStringLiteral("(82)3333-4444")), QStringLiteral("8233334444"));

@@ -14,15 +14,40 @@ using namespace sefip;
 
 namespace {
 
+// A valid PIS ("123.4567d.90-c") of its own for each last digit of a registration.
+QString PisValido(const QString& id) {
+  const QString dez = QStringLiteral("1234567") + id.right(1) + QStringLiteral("90");
+  static constexpr int kPesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int i = 0; i < 10; ++i)
+    soma += (dez[i].unicode() - u'0') * kPesos[i];
+  const int d = 11 - soma % 11;
+  return QStringLiteral("%1.%2.%3-%4")
+      .arg(dez.left(3), dez.mid(3, 5), dez.mid(8, 2))
+      .arg(d >= 10 ? 0 : d);
+}
+
+const QString kCnpj = QStringLiteral("12.345.678/0001-95");
+
 // An employee reported to the SEFIP, with what record 30 needs.
 struct Empregado {
   QString id;
   QString nome = QStringLiteral("SERVIDOR DE TESTE");
-  QString pis = {};
+  QString pis = {};  // empty: PisValido
   QString mes = QStringLiteral("03");
   QString fgts = QStringLiteral("N");
   QString categoria = QStringLiteral("12 - DEMAIS AGENTE PÚBLICO");
+  QString situacao = QStringLiteral("ATIVO");
+  QDate nascimento = QDate(1980, 5, 6);  // invalid: NULL
 };
+
+// The refusal of the employees the SEFIP cannot declare.
+QString Impossiveis(const QStringList& linhas) {
+  return QStringLiteral(
+             "Atenção, arquivo SEFIP não gerado: servidores com dados que a SEFIP não aceita "
+             "(corrija-os no cadastro do servidor):\n") +
+         linhas.join(u'\n');
+}
 
 }  // namespace
 
@@ -35,13 +60,13 @@ class TstSefip : public QObject {
   QString caminho() const { return QDir(pasta.path()).filePath(kNomeArquivo); }
 
   void orgao() {
-    Insere(con(), OrgaoTeste{});
+    Insere(con(), OrgaoTeste{.cnpj = kCnpj});
     con().executar(QStringLiteral(
         "UPDATE ORGAO SET EMPRESA = 'PREFEITURA DE TESTE', ENDERECO = 'RUA A, 1', "
         "BAIRRO = 'CENTRO', CIDADE = 'MACEIO', UF = 'AL', CEP_EMPRESA = '57000-123', "
         "TELEFONE_EMPRESA = '(82)3333-4444', CODIGO_FPAS = '582 - PADRÃO P/ORGÃOS PÚBLICOS', "
         "CODIGO_CNAE = '8411600', TIPO_INSC_RESPONSAVEL_SEFIP = '1 - CNPJ', "
-        "INSCRICAO_RESPONSAVEL = '12345678000190', NOME_RESPONSAVEL = 'JOAO', "
+        "INSCRICAO_RESPONSAVEL = '12345678000195', NOME_RESPONSAVEL = 'JOAO', "
         "NOME_CONTATO_RESP = 'MARIA', ENDERECO_RESPONSAVEL = 'RUA B, 2', "
         "BAIRRO_RESPONSAVEL = 'FAROL', CEP_RESPONSAVEL = '57051-000', "
         "CIDADE_RESPONSAVEL = 'MACEIO', UF_RESPONSAVEL = 'AL', "
@@ -53,14 +78,13 @@ class TstSefip : public QObject {
 
   void empregado(const Empregado& e) {
     Insere(con(), ServidorTeste{.id = e.id, .nome = e.nome, .sefip = QStringLiteral("S")});
-    Insere(con(), MensalTeste{.servidor = e.id, .mes = e.mes});
-    con().executar(
-        QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :PIS, D_NASCIMENTO = '1980-05-06', "
-                       "CATEGORIA_SEFIP = :CAT, OCORRENCIA = '' WHERE IDSERVIDOR = :ID"),
-        {{QStringLiteral("PIS"),
-          e.pis.isEmpty() ? QStringLiteral("123.4567%1.90.1").arg(e.id.right(1)) : e.pis},
-         {QStringLiteral("CAT"), e.categoria},
-         {QStringLiteral("ID"), e.id}});
+    Insere(con(), MensalTeste{.servidor = e.id, .mes = e.mes, .situacao = e.situacao});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :PIS, D_NASCIMENTO = :NASC, "
+                                  "CATEGORIA_SEFIP = :CAT, OCORRENCIA = '' WHERE IDSERVIDOR = :ID"),
+                   {{QStringLiteral("PIS"), e.pis.isEmpty() ? PisValido(e.id) : e.pis},
+                    {QStringLiteral("NASC"), e.nascimento},
+                    {QStringLiteral("CAT"), e.categoria},
+                    {QStringLiteral("ID"), e.id}});
     con().executar(QStringLiteral("UPDATE MENSAL SET FGTS = :F, D_OPCAOFGTS = '2010-02-01' "
                                   "WHERE IDSERVIDOR = :ID"),
                    {{QStringLiteral("F"), e.fgts}, {QStringLiteral("ID"), e.id}});
@@ -219,12 +243,251 @@ class TstSefip : public QObject {
   }
 
   // The worker's name keeps to printable ASCII.
-  void nomeSemCaracteresForaDoLeiaute() {
+  // The worker's name keeps to printable ASCII, in upper case, trimmed, with single blanks,
+  // in the month's file and in the thirteenth's.
+  void nomeComoOLeiautePede_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("fora do leiaute") << "03"
+                                     << "NUÑEZ D’AVILA – FILHO"
+                                     << "NUNEZ D'AVILA - FILHO";
+    QTest::newRow("minúsculas") << "03"
+                                << "joao da silva sauro"
+                                << "JOAO DA SILVA SAURO";
+    QTest::newRow("branco à frente") << "03"
+                                     << " MARIA D'ARC"
+                                     << "MARIA D'ARC";
+    QTest::newRow("décimo, brancos e acentos") << "13"
+                                               << "  joão   da  conceição "
+                                               << "JOAO DA CONCEICAO";
+  }
+  void nomeComoOLeiautePede() {
+    QFETCH(QString, mes);
+    QFETCH(QString, nome);
+    QFETCH(QString, esperado);
     orgao();
-    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("NUÑEZ D’AVILA – FILHO")});
-    QVERIFY(gera(pedido()).gravado);
-    QCOMPARE(Trecho(registros30().value(0), 54, 123),
-             QStringLiteral("NUNEZ D'AVILA - FILHO").leftJustified(70));
+    empregado({.id = QStringLiteral("00000001"), .nome = nome, .mes = mes});
+    const Resultado r = gera(pedido(mes));
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(Trecho(registros30().value(0), 54, 123), esperado.leftJustified(70));
+  }
+
+  // A PIS that is missing or fails its check digit refuses the run naming each employee;
+  // nothing is written as zeros, and an earlier file stays.
+  void pisRecusado_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("nulo") << "03" << QString() << "PIS não informado";
+    QTest::newRow("vazio") << "03"
+                           << ""
+                           << "PIS não informado";
+    QTest::newRow("brancos") << "03"
+                             << "   "
+                             << "PIS não informado";
+    QTest::newRow("curto") << "03"
+                           << "12345"
+                           << "PIS \"12345\" inválido";
+    QTest::newRow("dígito errado") << "03"
+                                   << "123.45671.90-1"
+                                   << "PIS \"123.45671.90-1\" inválido";
+    QTest::newRow("zeros, mensal") << "03"
+                                   << "000.00000.00.0"
+                                   << "PIS \"000.00000.00.0\" inválido";
+    QTest::newRow("zeros, décimo") << "13"
+                                   << "000.00000.00.0"
+                                   << "PIS \"000.00000.00.0\" inválido";
+    QTest::newRow("curto, décimo") << "13"
+                                   << "12345"
+                                   << "PIS \"12345\" inválido";
+  }
+  void pisRecusado() {
+    QFETCH(QString, mes);
+    QFETCH(QString, pis);
+    QFETCH(QString, problema);
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .mes = mes});
+    for (const char* id : {"00000002", "00000003"}) {
+      empregado({.id = QString::fromLatin1(id), .nome = QStringLiteral("BIA"), .mes = mes});
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P WHERE IDSERVIDOR = :ID"),
+                     {{QStringLiteral("P"), pis.isNull() ? bd::Valor() : bd::Valor(pis)},
+                      {QStringLiteral("ID"), QString::fromLatin1(id)}});
+    }
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = gera(pedido(mes));
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem,
+             Impossiveis({"00000002 - BIA: " + problema, "00000003 - BIA: " + problema}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The file is in the order of the PIS's digits, however each was typed: a PIS kept without
+  // its mask ("12300000000") comes before "123.45671.90-6", as its digits say.
+  void ordemPelosDigitosDoPis() {
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    empregado({.id = QStringLiteral("00000002"),
+               .nome = QStringLiteral("BIA"),
+               .pis = QStringLiteral("12300000000")});
+    empregado({.id = QStringLiteral("00000003"),
+               .nome = QStringLiteral("CAIO"),
+               .pis = QStringLiteral("120.56413.36-3")});
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QStringList ordem;
+    for (const QString& l : registros30())
+      ordem << Trecho(l, 33, 43) + u' ' + Trecho(l, 54, 57).trimmed();
+    QCOMPARE(ordem, QStringList({"12056413363 CAIO", "12300000000 BIA", "12345671906 ANA"}));
+  }
+
+  // The body's CNPJ and the responsible's inscription are checked before anything is
+  // written, naming where they are corrected.
+  void inscricoesDoOrgao_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensagem");
+    const QString onde =
+        QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
+    QTest::newRow("CNPJ vazio") << "UPDATE ORGAO SET IDORGAO = ''"
+                                << "Atenção, arquivo não gerado: CNPJ não informado do órgão; "
+                                   "corrija-o em \"Órgão Público\".";
+    QTest::newRow("CNPJ em branco") << "UPDATE ORGAO SET IDORGAO = '   '"
+                                    << "Atenção, arquivo não gerado: CNPJ não informado do "
+                                       "órgão; corrija-o em \"Órgão Público\".";
+    QTest::newRow("CNPJ com dígito errado")
+        << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
+        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão; "
+           "corrija-o em \"Órgão Público\".";
+    QTest::newRow("CNPJ zeros") << "UPDATE ORGAO SET IDORGAO = '00.000.000/0000-00'"
+                                << "Atenção, arquivo não gerado: CNPJ \"00.000.000/0000-00\" "
+                                   "inválido do órgão; corrija-o em \"Órgão Público\".";
+    QTest::newRow("responsável CNPJ errado")
+        << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
+        << "Atenção, arquivo não gerado: Inscrição do Responsável: CNPJ \"12345678000190\" "
+           "inválido" +
+               onde;
+    QTest::newRow("responsável CPF errado")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '3 - CPF', "
+           "INSCRICAO_RESPONSAVEL = '123.456.789-00'"
+        << "Atenção, arquivo não gerado: Inscrição do Responsável: CPF \"123.456.789-00\" "
+           "inválido" +
+               onde;
+    QTest::newRow("responsável CEI curto")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '2 - CEI', "
+           "INSCRICAO_RESPONSAVEL = '12.345.67890/1'"
+        << "Atenção, arquivo não gerado: Inscrição do Responsável: CEI \"12.345.67890/1\" "
+           "inválido" +
+               onde;
+    QTest::newRow("responsável sem tipo")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = NULL"
+        << "Atenção, arquivo não gerado: tipo de inscrição do responsável pela SEFIP não "
+           "informado (1 - CNPJ, 2 - CEI ou 3 - CPF)" +
+               onde;
+  }
+  void inscricoesDoOrgao() {
+    QFETCH(QString, sql);
+    QFETCH(QString, mensagem);
+    orgao();
+    empregado({.id = QStringLiteral("00000001")});
+    con().executar(sql);
+    QVERIFY(GravaAnterior(caminho()));
+    for (const char* mes : {"03", "13"}) {
+      const Resultado r = gera(pedido(QString::fromLatin1(mes)));
+      QVERIFY(!r.gravado);
+      QCOMPARE(r.mensagem, mensagem);
+    }
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // Dates that make an employee impossible refuse the run, naming each employee and every
+  // fault he has.
+  void datasImpossiveis_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("admissão nula") << "UPDATE SERVIDORES SET D_ADMISSAO = NULL"
+                                   << "data de admissão não informada";
+    QTest::newRow("demissão antes da admissão")
+        << "UPDATE SERVIDORES SET D_DEMISSAO = '2009-12-31'"
+        << "data de demissão 31/12/2009 anterior à admissão 04/01/2010";
+    QTest::newRow("nascimento nulo") << "UPDATE SERVIDORES SET D_NASCIMENTO = NULL"
+                                     << "data de nascimento não informada";
+    QTest::newRow("nascimento e PIS")
+        << "UPDATE SERVIDORES SET D_NASCIMENTO = NULL, PISPASEP = NULL"
+        << "data de nascimento não informada; PIS não informado";
+    QTest::newRow("admissão nula e sem nascimento")
+        << "UPDATE SERVIDORES SET D_ADMISSAO = NULL, D_NASCIMENTO = NULL"
+        << "data de admissão não informada; data de nascimento não informada";
+  }
+  void datasImpossiveis() {
+    QFETCH(QString, sql);
+    QFETCH(QString, problema);
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    empregado({.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    lancamento(QStringLiteral("00000002"), QStringLiteral("101"), "950,00");
+    con().executar(sql + QStringLiteral(" WHERE IDSERVIDOR = '00000002'"));
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = gera(pedido());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, Impossiveis({"00000002 - BIA: " + problema}));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // Paid in the period and left out on purpose: the file is written and every such employee is
+  // named with the reason; one left out without pay is not.
+  void deixadosComRemuneracao() {
+    orgao();
+    const auto pago = [&](const QString& id) { lancamento(id, QStringLiteral("101"), "1000,00"); };
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    pago(QStringLiteral("00000001"));
+    empregado({.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-04-15' WHERE IDSERVIDOR = '00000002'"));
+    pago(QStringLiteral("00000002"));
+    empregado({.id = QStringLiteral("00000003"), .nome = QStringLiteral("CAIO")});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SEFIP = 'N' WHERE IDSERVIDOR = '00000003'"));
+    pago(QStringLiteral("00000003"));
+    empregado({.id = QStringLiteral("00000004"),
+               .nome = QStringLiteral("DORA"),
+               .situacao = QStringLiteral("SUSTADO")});
+    pago(QStringLiteral("00000004"));
+    empregado({.id = QStringLiteral("00000005"),
+               .nome = QStringLiteral("EDU"),
+               .situacao = QStringLiteral("DEMITIDO")});
+    pago(QStringLiteral("00000005"));
+    // Left out, not paid (no line, or a line kept out of the SEFIP): not named.
+    empregado({.id = QStringLiteral("00000006"),
+               .nome = QStringLiteral("FABIO"),
+               .situacao = QStringLiteral("DEMITIDO")});
+    Insere(con(), EventoTeste{.id = QStringLiteral("150")});
+    con().executar(QStringLiteral("UPDATE EVENTOS SET TIRASEFIP = 'S' WHERE IDEVENTO = '150'"));
+    lancamento(QStringLiteral("00000006"), QStringLiteral("150"), "300,00");
+    // Not declared, and with dates the file could not take: left out, not refused.
+    empregado({.id = QStringLiteral("00000007"),
+               .nome = QStringLiteral("GIL"),
+               .pis = QStringLiteral("12345"),
+               .nascimento = QDate()});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SEFIP = NULL WHERE IDSERVIDOR = '00000007'"));
+    pago(QStringLiteral("00000007"));
+
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo SEFIP.RE gerado com sucesso!"));
+    QCOMPARE(r.trabalhadores, 1);
+    QCOMPARE(registros30().size(), 1);
+    const QStringList esperados = {
+        "00000002 - BIA: admitido em 15/04/2020, depois da competência",
+        "00000003 - CAIO: não declarado à SEFIP no cadastro (campo SEFIP)",
+        "00000004 - DORA: situação SUSTADO na folha", "00000005 - EDU: situação DEMITIDO na folha",
+        "00000007 - GIL: não declarado à SEFIP no cadastro (campo SEFIP)"};
+    QCOMPARE(r.deixados, esperados);
+    QCOMPARE(AvisoDeixados(r.deixados, QStringLiteral("03"), QStringLiteral("2020")),
+             "\n\nAtenção, servidores com remuneração na folha 03/2020 que não entraram no "
+             "arquivo:\n" +
+                 esperados.join(u'\n'));
+    QCOMPARE(AvisoDeixados({}, QStringLiteral("03"), QStringLiteral("2020")), QString());
   }
 
   void nomeEmBrancoRecusaEGuardaOArquivoAnterior() {
@@ -373,20 +636,20 @@ class TstSefip : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET IDVINCULO = '2' WHERE IDSERVIDOR = '00000001'"));
     Pedido p = pedido();
-    QCOMPARE(CarregaSelecao(con(), p, false).size(), 2);
+    QCOMPARE(CarregaSelecao(con(), p, false).trabalhadores.size(), 2);
     p.filtros.vinculo = QStringLiteral("2");
-    QCOMPARE(CarregaSelecao(con(), p, false).size(), 1);
+    QCOMPARE(CarregaSelecao(con(), p, false).trabalhadores.size(), 1);
     p.filtros = {};
     // An empty end takes the start: the range of one place.
     p.filtros.locacaoInicial = QStringLiteral("5");
-    const auto s = CarregaSelecao(con(), p, false);
+    const auto s = CarregaSelecao(con(), p, false).trabalhadores;
     QCOMPARE(s.size(), 1);
     QCOMPARE(s[0].dados["IDSERVIDOR"].texto(), QStringLiteral("00000002"));
     // A value that would break a spliced query is only a value.
     p.filtros = {};
     p.filtros.unidade = QStringLiteral("0001");
     p.filtros.cnpjUnidade = QStringLiteral("1' OR '1'='1");
-    QCOMPARE(CarregaSelecao(con(), p, false).size(), 0);
+    QCOMPARE(CarregaSelecao(con(), p, false).trabalhadores.size(), 0);
   }
 
   // The SEFIP 8.4 record positions as the federal layout publishes them, written here on
@@ -409,7 +672,7 @@ class TstSefip : public QObject {
         {0, 1, 2, "00"},
         {0, 54, 54, "1"},  // type of remittance
         {0, 55, 55, "1"},  // responsible's inscription type
-        {0, 56, 69, "12345678000190"},
+        {0, 56, 69, "12345678000195"},
         {0, 190, 197, "57051000"},  // CEP
         {0, 292, 297, "202003"},    // competence
         {0, 298, 300, "115"},       // collection code
@@ -419,7 +682,7 @@ class TstSefip : public QObject {
         // Company header.
         {1, 1, 2, "10"},
         {1, 3, 3, "1"},
-        {1, 4, 17, "12345678000190"},
+        {1, 4, 17, "12345678000195"},
         {1, 164, 171, "57000123"},
         {1, 207, 213, "8411600"},          // CNAE
         {1, 215, 216, "15"},               // RAT
@@ -431,10 +694,10 @@ class TstSefip : public QObject {
         {1, 360, 360, "*"},
         // Additional company information.
         {2, 1, 2, "12"},
-        {2, 4, 17, "12345678000190"},
+        {2, 4, 17, "12345678000195"},
         // Worker.
         {3, 1, 2, "30"},
-        {3, 33, 43, "12345671901"},        // PIS
+        {3, 33, 43, "12345671906"},        // PIS
         {3, 44, 51, "04012010"},           // admission
         {3, 52, 53, "12"},                 // category
         {3, 155, 162, "06051980"},         // birth
@@ -442,7 +705,7 @@ class TstSefip : public QObject {
         {3, 360, 360, "*"},
         // Worker movement.
         {4, 1, 2, "32"},
-        {4, 33, 43, "12345671901"},
+        {4, 33, 43, "12345671906"},
         {4, 124, 125, "Q1"},
         {4, 126, 133, "10032020"},
         // Trailer.

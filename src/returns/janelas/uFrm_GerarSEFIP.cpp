@@ -22,6 +22,8 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/janelas/uFimDaGeracao.h"
+#include "app/janelas/uSubstituiArquivo.h"
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -309,21 +311,34 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
     return;
   }
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo SEFIP"), [&] {
-    const QVector<sefip::Selecionado> selecao =
-        sefip::CarregaSelecao(ConexaoPrincipal(), p, decimo_);
-    mostraSelecao(selecao);
-    const sefip::Forma forma = decimo_ ? sefip::Forma::Decimo : sefip::FormaMensal(selecao);
+    const sefip::Selecao selecao = sefip::CarregaSelecao(ConexaoPrincipal(), p, decimo_);
+    mostraSelecao(selecao.trabalhadores);
+    const sefip::Forma forma =
+        decimo_ ? sefip::Forma::Decimo : sefip::FormaMensal(selecao.trabalhadores);
+    // The month's and the thirteenth's files have one name: replacing one is asked, once
+    // nothing in the data refuses the run.
     const QString caminho = QDir(Global.PastaSistema).filePath(sefip::kNomeArquivo);
-    const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao, caminho);
+    const sefip::Resultado r = sefip::Gera(ConexaoPrincipal(), p, forma, selecao, caminho,
+                                           [&] { return ConfirmaSubstituirArquivo(caminho); });
+    if (r.desistiu) return;
     if (!r.gravado) {
       Atencao(r.mensagem);
       return;
     }
-    AvisaFimNoArquivo(
-        selecao.size(), r.mensagem,
-        {DaFolha(p.mes, p.ano), QStringLiteral("ele não tem nenhum registro de trabalhador")},
-        caminho);
+    avisaFim(p, r, caminho);
   });
+}
+
+// The end message, told where the file is, followed by every paid employee the file left
+// out and why.
+void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultado& r,
+                                   const QString& caminho) {
+  const QString fim =
+      r.trabalhadores > 0
+          ? r.mensagem
+          : NinguemNoArquivo(DaFolha(p.mes, p.ano),
+                             QStringLiteral("ele não tem nenhum registro de trabalhador"));
+  Atencao(ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.mes, p.ano));
 }
 
 TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {

@@ -37,6 +37,7 @@ class TFrm_GerarSEFIPBase : public JanelaDeExecucao {
   void codigoSaida(QLineEdit* campo, QLineEdit* nome, const char* sql);
   void procura(const char* classe, QLineEdit* campo, QLineEdit* nome);
   void mostraSelecao(const QVector<sefip::Selecionado>& selecao);
+  void avisaFim(const sefip::Pedido& p, const sefip::Resultado& r, const QString& caminho);
 
   bool decimo_;
   QTableWidget* DBGrid1;

@@ -8,6 +8,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -33,14 +34,19 @@ void TFrm_Manad::Botao_CSVClick() {
     ZeraMedidor(Gauge1);
     const QString caminho =
         manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
-    const manadcsv::Resultado r = manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha,
-                                                 Global.AnoFolha, Global.OrgaoCNPJ, caminho);
+    // The period's list keeps its name: replacing it is asked once its data passed.
+    const manadcsv::Resultado r =
+        manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
+                       caminho, [&] { return ConfirmaSubstituirArquivo(caminho); });
+    if (r.desistiu) return;
     MostraProgresso(Gauge1, r.gravado ? 1 : 0, 1);
     if (r.gravado)
       AvisaFimNoArquivo(r.naFolha, r.mensagem,
                         {DaFolha(Global.MesFolha, Global.AnoFolha),
                          QStringLiteral("ele só lista o cadastro, com remuneração 0")},
                         caminho);
+    else if (r.recusado)
+      Atencao(r.mensagem);
     else
       Erro(r.mensagem);
   });

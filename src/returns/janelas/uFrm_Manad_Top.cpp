@@ -18,6 +18,7 @@
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -39,8 +40,11 @@ QColor corDoBloco(manad::Bloco bloco) {
 TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
   setObjectName(QStringLiteral("TFrm_Manad_Top"));
   setWindowTitle(kTitulo);
+  // The file dialog does not ask about an existing file: the run asks once, naming its date,
+  // after the data passed its checks.
   escolheCaminho = [this](const QString& proposto) {
-    return QFileDialog::getSaveFileName(this, kTitulo, proposto, QStringLiteral("*.*"));
+    return QFileDialog::getSaveFileName(this, kTitulo, proposto, QStringLiteral("*.*"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
   };
   auto* v = new QVBoxLayout(this);
   auto* f = new QFormLayout;
@@ -160,17 +164,22 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
   }
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("arquivo MANAD"), [&] {
     Gauge1->reset();
-    const manad::Resultado r = manad::Gera(ConexaoPrincipal(), c, caminho,
-                                           [this](manad::Bloco bloco, int feitos, int total) {
-                                             if (feitos == 0) comecaBloco(bloco, total);
-                                             MostraProgresso(Gauge1, feitos, total);
-                                           });
+    const manad::Resultado r = manad::Gera(
+        ConexaoPrincipal(), c, caminho,
+        [this](manad::Bloco bloco, int feitos, int total) {
+          if (feitos == 0) comecaBloco(bloco, total);
+          MostraProgresso(Gauge1, feitos, total);
+        },
+        [&] { return ConfirmaSubstituirArquivo(caminho); });
+    if (r.desistiu) return;
     if (r.gravado)
       AvisaFimNoArquivo(
           r.folhas, r.mensagem,
           {DasFolhasDe(c.inicio, c.fim),
            QStringLiteral("ele não tem nenhum registro de folha (K250) nem de lançamento (K300)")},
           caminho);
+    else if (r.recusado)
+      Atencao(r.mensagem);
     else
       Erro(r.mensagem);
   });

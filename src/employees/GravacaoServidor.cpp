@@ -82,7 +82,8 @@ void TravaMensalDoRegistro(bd::Transacao& t, const cad::Conjunto& registro) {
   const QString sql = regras::SqlTravaMensal(colunas.join(QStringLiteral(", ")));
   const bd::Parametros p{
       {QStringLiteral("S"), servidor}, {QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
-  const QString nome = registro.texto(QStringLiteral("SERVIDOR")).trimmed();
+  // The name as stored, the one the other workstation knows him by.
+  const QString nome = registro.valorGuardado(QStringLiteral("SERVIDOR")).texto().trimmed();
   const QString contexto =
       QStringLiteral("Gravação do servidor %1 na folha %2/%3").arg(servidor, mes, ano);
   std::optional<bd::Linha> guardado;

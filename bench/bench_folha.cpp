@@ -15,8 +15,8 @@
 //     of the three and the ratio of the largest to the smallest (goal: within 1.15).
 //   build/bench/bench_folha --instalacao FOLDER --periodo MM/AAAA
 //     runs the calculation ("Atualizar Folha") on that installation's database for that
-//     period and prints the employees calculated and the failures; exit status 0 when the
-//     run completed.
+//     period and prints the employees calculated and every failure, naming the employee;
+//     exit status 0 when the run completed.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +46,17 @@ const char* meta(bool cumprida) {
   return cumprida ? "met" : "missed";
 }
 
+// Every failure of a run, each naming the employee, with the database's own text when the
+// message is the system's.
+void imprimeFalhas(const calculo::ResumoExecucao& r) {
+  for (const calculo::FalhaServidor& f : r.falhas) {
+    const QString quem =
+        f.nome.isEmpty() ? f.servidor : f.servidor + QStringLiteral(" - ") + f.nome;
+    std::printf("  %s: %s\n", qPrintable(quem), qPrintable(f.mensagem));
+    if (!f.detalhe.isEmpty()) std::printf("    (banco de dados: %s)\n", qPrintable(f.detalhe));
+  }
+}
+
 // The recalculation of a period; its seconds.
 double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
   QElapsedTimer t;
@@ -54,9 +65,8 @@ double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
       calculo::Motor(con).calcula(mes, QStringLiteral("2020"), calculo::Ajustes{});
   const double segundos = t.nsecsElapsed() / 1e9;
   calculados = r.calculados;
-  if (!r.falhas.isEmpty())
-    std::printf("  %d failures, the first: %s\n", int(r.falhas.size()),
-                qPrintable(r.falhas[0].mensagem));
+  if (!r.falhas.isEmpty()) std::printf("  %d failures:\n", int(r.falhas.size()));
+  imprimeFalhas(r);
   return segundos;
 }
 
@@ -159,8 +169,7 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
   }
   std::printf("%d employees calculated in %.2f s, %d failures\n", r.calculados,
               t.elapsed() / 1000.0, int(r.falhas.size()));
-  for (const calculo::FalhaServidor& f : r.falhas)
-    std::printf("  %s: %s\n", qPrintable(f.servidor), qPrintable(f.mensagem));
+  imprimeFalhas(r);
   for (const QString& a : r.avisos)
     std::printf("%s\n", qPrintable(a));
   return 0;

@@ -7,6 +7,7 @@
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "employees/GravacaoServidor.h"
 #include "rules/RegraPrevidencia.h"
 
 namespace srv {
@@ -240,6 +241,9 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
                 periodos("MATERNIDADE")};
   d.detalhes[kSustado].valoresIniciais = {
       {QStringLiteral("MOVIMENTO_SEFIP"), QStringLiteral("P1")}};
+  // A run storing the employee, or one that stored him since he was read, is never
+  // overwritten.
+  d.antesDeAplicar = TravaMensalDoRegistro;
   return d;
 }
 

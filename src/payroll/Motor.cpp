@@ -19,6 +19,7 @@
 #include "rules/PeriodoFolha.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TabelasLegais.h"
+#include "rules/TravaServidor.h"
 
 namespace calculo {
 
@@ -129,29 +130,44 @@ QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QStr
   return r;
 }
 
+// The employee's columns the calculation reads, in fichaDasLinhas() order.
+const QString kColunasServidor = QStringLiteral(
+    "S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, S.IDVINCULO, "
+    "S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO");
+
+QString colunasMensal(const QString& prefixo) {
+  return (Nomes(ColunasMensalLidas(), prefixo) + Nomes(ColunasMensalGravadas(), prefixo))
+      .join(QStringLiteral(", "));
+}
+
 // The employees with a month record in the period, with the key of the run's order (their
 // main bond's, blank for a main bond); or the one employee of `servidor`.
 QString sqlFichas(bool umServidor) {
   return QStringLiteral(
-             "SELECT S.IDSERVIDOR, S.CPF, S.D_ADMISSAO, S.D_NASCIMENTO, S.D_DEMISSAO, S.DECIMO, "
-             "S.IDVINCULO, S.VINCULO_PRINCIPAL, S.ORIGEM_PENSAO, %2%3 "
+             "SELECT %4, %2%3 "
              "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
              "AND M.ANO = :ANO%1")
       .arg(umServidor ? QStringLiteral(" WHERE S.IDSERVIDOR = :S") : QString(),
-           (Nomes(ColunasMensalLidas(), QStringLiteral("M.")) +
-            Nomes(ColunasMensalGravadas(), QStringLiteral("M.")))
-               .join(QStringLiteral(", ")),
+           colunasMensal(QStringLiteral("M.")),
            umServidor
                ? QString()
-               : QStringLiteral(", COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO"));
+               : QStringLiteral(", COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO"),
+           kColunasServidor);
 }
+
+// The run's reading of one employee in the transaction that stores him: his month record,
+// locked as it is read, then his own row.
+const QString kMensalTravado = regras::SqlTravaMensal(colunasMensal(QString()));
+const QString kServidor =
+    QStringLiteral("SELECT %1 FROM SERVIDORES S WHERE S.IDSERVIDOR = :S").arg(kColunasServidor);
 
 // One employee's entries of the period (lancamentosEmOrdem() orders them).
 const QString kLancamentosDoServidor =
     QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO")
         .arg(kColunasLancamento);
 
-Ficha fichaDaLinha(const bd::Linha& l) {
+// An employee from his row (kColunasServidor first) and his month record's.
+Ficha fichaDasLinhas(const bd::Linha& l, const bd::Linha& m) {
   Ficha f;
   f.idServidor = l[0].texto();
   f.cpf = l[1].texto();
@@ -162,10 +178,14 @@ Ficha fichaDaLinha(const bd::Linha& l) {
   f.vinculo = l[6].texto();
   f.vinculoPrincipal = l[7].texto().trimmed();
   f.origemPensao = l[8].texto().trimmed();
-  const auto mensal = [&l](const QString& c) { return l[c]; };
+  const auto mensal = [&m](const QString& c) { return m[c]; };
   LeColunas(f.mensal, ColunasMensalLidas(), mensal);
   LeColunas(f.mensal, ColunasMensalGravadas(), mensal);
   return f;
+}
+
+Ficha fichaDaLinha(const bd::Linha& l) {
+  return fichaDasLinhas(l, l);
 }
 
 // The period's employees in the run's order: secondary bonds first (by their main bond's
@@ -198,20 +218,27 @@ ErroFolha semRegistroMensal(const QString& servidor, const QString& mes, const Q
 // The run reads each employee's month record and entries again inside the transaction that
 // stores him, so that what another workstation committed since the run began (a situation,
 // a typed entry) is calculated and kept, never overwritten by the copy read at the start.
+// Its first statement locks his month record as it reads it: a clerk's save of the employee,
+// which locks it first too, then waits for the run's commit instead of landing between its
+// reading and its store.
 class Releitura {
  public:
   Releitura(bd::Conexao& con, const QString& mes, const QString& ano)
-      : ficha_(con, sqlFichas(true)), lancamentos_(con, kLancamentosDoServidor) {
-    for (bd::Comando* c : {&ficha_, &lancamentos_})
+      : mensal_(con, kMensalTravado),
+        servidor_(con, kServidor),
+        lancamentos_(con, kLancamentosDoServidor) {
+    for (bd::Comando* c : {&mensal_, &lancamentos_})
       c->definir(QStringLiteral("MES"), mes).definir(QStringLiteral("ANO"), ano);
   }
 
   // `f` as stored now, with the dependants and absence periods read at the start. Throws
-  // ErroFolha when its month record is gone, bd::ErroBanco.
+  // ErroFolha when its month record or its row is gone, bd::ErroBanco.
   Ficha le(bd::Transacao& t, const Ficha& f, const QString& mes, const QString& ano) {
-    const bd::Linhas ls = ficha_.definir(QStringLiteral("S"), f.idServidor).consultar(t);
-    if (ls.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
-    Ficha atual = fichaDaLinha(ls.front());
+    const bd::Linhas m = leMensal(t, f.idServidor);
+    if (m.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
+    const bd::Linhas s = servidor_.definir(QStringLiteral("S"), f.idServidor).consultar(t);
+    if (s.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
+    Ficha atual = fichaDasLinhas(s.front(), m.front());
     atual.lancamentos =
         lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), f.idServidor).consultar(t));
     atual.dependentes = f.dependentes;
@@ -221,8 +248,31 @@ class Releitura {
   }
 
  private:
-  bd::Comando ficha_, lancamentos_;
+  // The lock waits for a save that holds the row; when that save commits, the engine
+  // reports a conflict, and the row, free now, is read and locked as that save left it.
+  bd::Linhas leMensal(bd::Transacao& t, const QString& servidor) {
+    mensal_.definir(QStringLiteral("S"), servidor);
+    try {
+      return mensal_.consultar(t);
+    } catch (const bd::ErroBanco& e) {
+      if (!regras::ConflitoDeBloqueio(e)) throw;
+      return mensal_.consultar(t);
+    }
+  }
+
+  bd::Comando mensal_, servidor_, lancamentos_;
 };
+
+// The failure of one employee for the clerk: a conflict with another workstation's save in
+// words, any other error as it is.
+FalhaServidor falhaDoServidor(bd::Conexao& con, const QString& servidor, const std::exception& e) {
+  FalhaServidor f{servidor, regras::NomeDoServidor(con, servidor), TextoDoErro(e), {}};
+  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&e); b && regras::ConflitoDeBloqueio(*b)) {
+    f.detalhe = f.mensagem;
+    f.mensagem = regras::MensagemServidorEmGravacaoNoCalculo(servidor, f.nome);
+  }
+  return f;
+}
 
 const QSet<QString> kForaDosOutrosVinculos(evento::kForaDosOutrosVinculos.begin(),
                                            evento::kForaDosOutrosVinculos.end());
@@ -632,6 +682,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       fontes.historico = historicos.take(f.idServidor);
       if (!t) t.emplace(con_);
       Ficha atual = releitura.le(*t, f, mes, ano);
+      if (aoReler_) aoReler_(f.idServidor);
       // The entries as the database holds them now: typed rows the calculation leaves as
       // they are stay untouched.
       const QVector<Lancamento> lidos = atual.lancamentos;
@@ -645,7 +696,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     } catch (const std::exception& e) {
       desfaz();
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
-      r.falhas.append({f.idServidor, TextoDoErro(e)});
+      r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
     }
     f.lancamentos.clear();
     f.lancamentos.squeeze();

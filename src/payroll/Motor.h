@@ -18,14 +18,17 @@ class Transacao;
 // The run over all employees of a period: each employee with a month record in the period
 // is read, calculated and stored in a transaction of its own, secondary bonds before their
 // main bond; an employee that fails keeps what it had and is listed at the end; the run goes
-// on. The run holds its period (regras::ReservaFolha) from start to end, and reads each
-// employee's month record and entries again in the transaction that stores him, so nothing
-// another workstation commits meanwhile is overwritten.
+// on. The run holds its period (regras::ReservaFolha) from start to end, and stores each
+// employee in a transaction that first locks his month record (regras::SqlTravaMensal) and
+// then reads it and his entries again: what another workstation commits meanwhile is
+// calculated and kept, or, when it was saving him at that very moment, he is listed.
 namespace calculo {
 
 struct FalhaServidor {
   QString servidor;
-  QString mensagem;
+  QString nome;      // empty when it could not be read
+  QString mensagem;  // for the clerk
+  QString detalhe;   // the database's own text when the message is the system's, else empty
 };
 
 struct ResumoExecucao {
@@ -47,8 +50,13 @@ class Motor {
   ResumoExecucao calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
                          const Progresso& progresso = {});
 
+  // Called with each employee once his month record is locked and read again, before he is
+  // calculated and stored in that transaction: where a test steps another workstation.
+  void aoReler(std::function<void(const QString& servidor)> f) { aoReler_ = std::move(f); }
+
  private:
   bd::Conexao& con_;
+  std::function<void(const QString&)> aoReler_;
 };
 
 struct EstadoPeriodo;

@@ -550,6 +550,7 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
   if (pai_) throw std::logic_error("aplicar on a detail: the master applies");
   try {
     bd::Transacao t(con_);
+    if (d_.antesDeAplicar) d_.antesDeAplicar(t, *this);
     aplicarExclusoes(t);
     aplicarInclusoes(t);
     t.confirmar();

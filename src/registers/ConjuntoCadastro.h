@@ -79,6 +79,10 @@ struct DescricaoConjunto {
     QVector<QPair<QString, QString>> ligacao;
   };
   QVector<ExclusaoJunto> excluirJunto;
+  // Master: the first statements of every apply, in its transaction, before anything is
+  // written (a lock on rows another writer shares, and the check that they still hold what
+  // was read). It refuses with RecusaAplicacao; nothing is written then.
+  std::function<void(bd::Transacao&, const Conjunto& mestre)> antesDeAplicar;
 };
 
 // A detail level of coded rows under a parent row (the values of a post, the classes of a
@@ -114,6 +118,13 @@ class ErroPostagem : public ErroFolha {
   QString coluna_;
   QString mensagem_;
   const Conjunto* nivel_;
+};
+
+// An apply refused before it wrote anything (by the master's antesDeAplicar), with the
+// clerk's message.
+class RecusaAplicacao : public ErroFolha {
+ public:
+  using ErroFolha::ErroFolha;
 };
 
 enum class Estado { Fechado, Navegando, Inserindo, Editando };
@@ -196,7 +207,8 @@ class Conjunto {
   // deleted before their parents, parents inserted before their details). An update or a
   // delete that finds no row (another workstation deleted it or changed its key) fails the
   // whole apply. On failure nothing is written, the changes stay pending, the failure is
-  // logged with the database's text and codes, and the error comes back.
+  // logged with the database's text and codes, and the error comes back; a refusal of
+  // antesDeAplicar is thrown (RecusaAplicacao), also with nothing written.
   std::optional<bd::ErroBanco> aplicar();
   // After a failed apply: the current row goes back to the state it was posted from, with
   // its one-to-one details, keeping what was typed and stamping nothing: a row never

@@ -65,8 +65,16 @@ Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
     Atencao(MensagemDaRecusa(erro, ligacoes));
     return Gravacao::PostagemRecusada;
   }
-  if (const std::optional<bd::ErroBanco> erro = dados.aplicar()) {
-    // Not stored: a new row is still a new row, a changed one is still being changed.
+  // Not stored: a new row is still a new row, a changed one is still being changed.
+  std::optional<bd::ErroBanco> erro;
+  try {
+    erro = dados.aplicar();
+  } catch (const RecusaAplicacao& recusa) {
+    dados.retomar();
+    Atencao(recusa.texto());
+    return Gravacao::AplicacaoFalhou;
+  }
+  if (erro) {
     dados.retomar();
     Atencao(chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
     return Gravacao::AplicacaoFalhou;

@@ -164,12 +164,12 @@ bool verificaAntesSalvar(TFrm_Cadastro& f) {
   if (d.texto(QStringLiteral("CPF")).isEmpty()) return recusa(QStringLiteral("Informe CPF"));
   const QString senha = campoSenha(f, "C3")->text();
   const QString confirma = campoSenha(f, "C4")->text();
-  // Editing a user, an empty pair keeps the stored password.
+  // Editing a user, an empty pair keeps the stored password; blanks are no password.
   const bool mantem = d.estado() == Estado::Editando && senha.isEmpty() && confirma.isEmpty();
   QString hash;
   if (!mantem) {
-    if (senha.isEmpty()) return recusa(QStringLiteral("Informe Senha"));
-    if (confirma.isEmpty()) return recusa(QStringLiteral("Informe Confirma Senha"));
+    if (SenhaEmBranco(senha)) return recusa(QStringLiteral("Informe Senha"));
+    if (SenhaEmBranco(confirma)) return recusa(QStringLiteral("Informe Confirma Senha"));
     if (senha != confirma) return recusa(QStringLiteral("Confirmção não bate com Senha"));
     hash = GeraHashSenha(senha);
     // A database whose schema was not brought up to date still has the old, narrow column,

@@ -31,7 +31,7 @@ std::optional<UsuarioLogin> BuscaUsuarioLogin(bd::Conexao& conexao, const QStrin
 
 bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QString& armazenada,
                        const QString& digitada) {
-  if (armazenada.isEmpty()) return false;
+  if (armazenada.isEmpty() || SenhaEmBranco(digitada)) return false;
   if (SenhaEmHash(armazenada)) return ConfereHashSenha(digitada, armazenada);
   if (DecodificaSenha(armazenada, Global.ChaveSenha) != digitada) return false;
   try {

@@ -298,8 +298,11 @@ class TstInstalacao : public QObject {
     QVERIFY_THROWS_EXCEPTION(ErroInstalacao, instalacao::AtualizaInstalacao(vazia.path()));
   }
 
-  // The upgrade keeps no password in the older reversible form: each becomes the hash of
-  // what it decodes to, all at once; no password, or one already hashed, stays as it is.
+  // The upgrade keeps no password in the older reversible form, in any column: each becomes
+  // the hash of what it decodes to, all at once; blanks, or a form that decodes to blanks,
+  // become no password; no password, or one already hashed, stays as it is; the
+  // confirmation (CONFIRMA, the same reversible form) is emptied for everyone, with or
+  // without a password.
   void atualizarGuardaSenhasAntigasComoHash() {
     QTemporaryDir tmp;
     instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
@@ -312,11 +315,16 @@ class TstInstalacao : public QObject {
           {"0003", CodificaSenha(QStringLiteral("JOÃO1"), kChaveSenha)},
           {"0004", QStringLiteral("")},
           {"0005", bd::Valor()},
-          {"0006", hash}};
+          {"0006", hash},
+          {"0007", QStringLiteral("   ")},
+          {"0008", CodificaSenha(QStringLiteral("  "), kChaveSenha)}};
       for (const auto& [codigo, senha] : usuarios)
-        c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, CONFIRMA) "
-                                  "VALUES (:ID, 'USUARIO', :SENHA, 'X')"),
-                   {{QStringLiteral("ID"), codigo}, {QStringLiteral("SENHA"), senha}});
+        c.executar(
+            QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA, CONFIRMA) "
+                           "VALUES (:ID, 'USUARIO', :SENHA, :CONFIRMA)"),
+            {{QStringLiteral("ID"), codigo},
+             {QStringLiteral("SENHA"), senha},
+             {QStringLiteral("CONFIRMA"), CodificaSenha(QStringLiteral("VELHA"), kChaveSenha)}});
     }
     QVERIFY(instalacao::AtualizaInstalacao(tmp.path()).isEmpty());
     auto linha = [&](const char* codigo) {
@@ -325,16 +333,40 @@ class TstInstalacao : public QObject {
     auto senha = [&](const char* codigo) { return linha(codigo)["SENHA"]; };
     QVERIFY(ConfereHashSenha(QStringLiteral("VELHA"), senha("0002").texto()));
     QVERIFY(ConfereHashSenha(QStringLiteral("JOÃO1"), senha("0003").texto()));
-    QVERIFY(linha("0002")["CONFIRMA"].nulo());
     QCOMPARE(senha("0004").texto(), QString());
     QVERIFY(!senha("0004").nulo());
     QVERIFY(senha("0005").nulo());
     QCOMPARE(senha("0006").texto(), hash);
-    QVERIFY(!linha("0006")["CONFIRMA"].nulo());
+    QVERIFY(senha("0007").nulo());
+    QVERIFY(senha("0008").nulo());
     bd::Conexao c;
     c.abrir(instalacao::ParametrosLocais(tmp.path()));
-    for (const bd::Linha& l : c.consultar(QStringLiteral("SELECT SENHA FROM USUARIOS")))
+    for (const bd::Linha& l : c.consultar(QStringLiteral("SELECT SENHA, CONFIRMA FROM USUARIOS"))) {
       QVERIFY2(l[0].texto().isEmpty() || SenhaEmHash(l[0].texto()), qPrintable(l[0].texto()));
+      QVERIFY2(l[1].nulo(), qPrintable(l[1].texto()));
+    }
+  }
+
+  // A password that is empty or only blanks is no password: refused by the creation and by
+  // the change of a password, nothing changed.
+  void senhaEmBrancoRecusada_data() {
+    QTest::addColumn<QString>("senha");
+    QTest::newRow("vazia") << QString();
+    QTest::newRow("espaços") << QStringLiteral("   ");
+    QTest::newRow("tabulação") << QStringLiteral(" \t ");
+  }
+  void senhaEmBrancoRecusada() {
+    QFETCH(QString, senha);
+    QTemporaryDir tmp;
+    const QString nova = QDir(tmp.path()).filePath(QStringLiteral("nova"));
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao,
+                             instalacao::CriaInstalacao(nova, senha, opcoesDeTeste()));
+    QVERIFY(!QFileInfo::exists(nova));
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao, instalacao::DefineSenhaUsuario(tmp.path(), QStringLiteral("1"), senha));
+    QVERIFY(ConfereHashSenha(QStringLiteral("A"),
+                             (*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto()));
   }
 
   void senhaDoUsuario() {
@@ -510,6 +542,18 @@ class TstInstalacao : public QObject {
     QVERIFY(!out.contains(QStringLiteral("Troca")) && !out.contains(QStringLiteral("TROCA")));
     QVERIFY(ConfereHashSenha(QStringLiteral("TROCA"),
                              (*usuario(pasta, QStringLiteral("0001")))["SENHA"].texto()));
+
+    // Blanks are no password: refused by "senha" and by "criar", which creates nothing.
+    std::tie(rc, out, err) = roda({QStringLiteral("senha"), pasta, QStringLiteral("1")}, "   \n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("Senha em branco")), qPrintable(err));
+    QVERIFY(ConfereHashSenha(QStringLiteral("TROCA"),
+                             (*usuario(pasta, QStringLiteral("0001")))["SENHA"].texto()));
+    const QString embranco = QDir(tmp.path()).filePath(QStringLiteral("em-branco"));
+    std::tie(rc, out, err) = roda({QStringLiteral("criar"), embranco}, "  \n\n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("Senha em branco")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(QDir(embranco).filePath(QStringLiteral("SOLVANE.FDB"))));
 
     std::tie(rc, out, err) = roda({QStringLiteral("atualizar"), pasta});
     QVERIFY2(rc == 0, qPrintable(err));

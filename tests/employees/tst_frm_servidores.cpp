@@ -20,6 +20,7 @@
 #include "registers/PainelPesquisa.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Procura.h"
+#include "rules/TravaServidor.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -915,6 +916,44 @@ class TstFrmServidores : public QObject {
     QVERIFY(e(&f, "K1")->isReadOnly());
     QCOMPARE(e(&f, "C1J")->text(), QStringLiteral("OUTRO NOME"));
     QVERIFY(!e(&f, "C1J")->isReadOnly());
+  }
+
+  // Another workstation stored the employee's month (a run of the period, another clerk)
+  // after he was opened here: Salvar writes nothing and says so in words, naming him, so
+  // that a month calculated from the rows read before never lands over the one stored; the
+  // bond is still being changed.
+  void mesGravadoEmOutraEstacaoRecusado() {
+    servidor();
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    abre(f, "00000001");
+    clica(&f, "Botao_Alterar");
+    digita(&f, "C1J", "outro nome");
+    modulo->outraEstacao([](bd::Conexao& outra) {
+      outra.executar(
+          QStringLiteral("UPDATE MENSAL SET N_BRUTO = 1234.56 WHERE IDSERVIDOR = "
+                         "'00000001'"));
+    });
+    clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{regras::MensagemServidorAlterado(
+                                QStringLiteral("00000001"), QStringLiteral("ANA"), false,
+                                QStringLiteral("01"), QStringLiteral("2020"))});
+    QCOMPARE(f.dados().estado(), Estado::Editando);
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("ANA"));
+    QCOMPARE(v("SELECT N_BRUTO FROM MENSAL").dinheiro(), R("1234.56"));
+    // Opened again, saved twice in a row: its own save is no other workstation's.
+    clica(&f, "Botao_Cancelar");
+    msgs.limpar();
+    abre(f, "00000001");
+    for (int vez = 0; vez < 2; ++vez) {
+      clica(&f, "Botao_Alterar");
+      digita(&f, "C1J", vez == 0 ? "outro nome" : "mais outro");
+      clica(&f, "Botao_Salvar");
+      QCOMPARE(msgs.textos(), QStringList());
+      QCOMPARE(f.dados().estado(), Estado::Navegando);
+    }
+    QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("MAIS OUTRO"));
   }
 
   void dependenteExigeNascimentoERecalculaAoSair() {

@@ -12,14 +12,14 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
 #include "app/nucleo/uSenhas.h"
-#include "shell/uEncerramento.h"
-#include "shell/uLogin.h"
-#include "shell/uPadroesMenu.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/RegistraCadastros.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Procura.h"
 #include "registers/uFrm_Usuarios.h"
+#include "shell/uEncerramento.h"
+#include "shell/uLogin.h"
+#include "shell/uPadroesMenu.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
@@ -156,6 +156,13 @@ class TstFrmUsuarios : public QObject {
     QTest::newRow("sem senha") << "7"
                                << "maria" << true << ""
                                << "abc" << kCancelado + "Informe Senha";
+    // Blanks are no password.
+    QTest::newRow("senha em branco") << "7"
+                                     << "maria" << true << "   "
+                                     << "   " << kCancelado + "Informe Senha";
+    QTest::newRow("confirmação em branco") << "7"
+                                           << "maria" << true << "abc"
+                                           << "  " << kCancelado + "Informe Confirma Senha";
     QTest::newRow("sem confirmação") << "7"
                                      << "maria" << true << "abc"
                                      << "" << kCancelado + "Informe Confirma Senha";

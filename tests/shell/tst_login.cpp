@@ -347,6 +347,21 @@ class TstLogin : public QObject {
     QVERIFY(Global.IdUsuario.isEmpty());
   }
 
+  // A password of blanks, stored by an earlier version's tools, is no password: typed, it
+  // never logs in.
+  void senhaEmBrancoNaoEntra() {
+    bd::Conexao& c = con();
+    c.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, SENHA) "
+                              "VALUES ('0032', 'EM BRANCO', :S)"),
+               {{QStringLiteral("S"), GeraHashSenha(QStringLiteral("   "))}});
+    const QString gravada = senhaGravada(QStringLiteral("0032"));
+    QVERIFY(!ConfereSenhaLogin(c, QStringLiteral("0032"), gravada, QStringLiteral("   ")));
+    c.executar(QStringLiteral("UPDATE USUARIOS SET SENHA = :S WHERE IDUSUARIO = '0032'"),
+               {{QStringLiteral("S"), CodificaSenha(QStringLiteral("  "), kChaveSenha)}});
+    QVERIFY(!ConfereSenhaLogin(c, QStringLiteral("0032"), senhaGravada(QStringLiteral("0032")),
+                               QStringLiteral("  ")));
+  }
+
   void cancelarEncerraOPrograma() {
     TFrm_Senha d;
     d.show();

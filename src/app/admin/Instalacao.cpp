@@ -154,6 +154,12 @@ void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QStrin
   t.confirmar();
 }
 
+void ConfereSenha(const QString& senha) {
+  if (SenhaEmBranco(senha))
+    throw ErroInstalacao(
+        QStringLiteral("Senha em branco (vazia ou só com espaços); nada foi alterado."));
+}
+
 void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
   cnpjFormatado(opcoes.cnpj);
   CpfFormatado(opcoes.cpf);
@@ -167,6 +173,7 @@ void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes) {
   ConfereCriacao(pasta, opcoes);
+  ConfereSenha(senha);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
   const QString arquivo = arquivoBanco(pasta);
   if (!QDir().mkpath(pasta))
@@ -212,7 +219,7 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
 }
 
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
-  if (senha.isEmpty()) throw ErroInstalacao(QStringLiteral("Senha vazia; nada foi alterado."));
+  ConfereSenha(senha);
   const QString id = codigo.trimmed().rightJustified(4, QLatin1Char('0'));
   const QString arquivo = arquivoBanco(pasta);
   if (!QFileInfo::exists(arquivo))

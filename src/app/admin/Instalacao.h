@@ -51,10 +51,14 @@ bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 // folder that already has a database, a CNPJ, a CPF or a period of the wrong form.
 void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
 
+// Refuses (ErroInstalacao) a password that is empty or only blanks.
+void ConfereSenha(const QString& senha);
+
 // Creates `pasta` (when missing) with SOLVANE.FDB as every installation starts, the first
 // user (code 0001, administrator level, every grantable title, password `senha` as
 // typed at login, the CPF of the options), then clientes.ini and the installation profile of its
-// code when the folder has none. Refuses a folder that already has a database, changing nothing.
+// code when the folder has none. Refuses a folder that already has a database, or a blank
+// password, changing nothing.
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes = {});
 
@@ -62,7 +66,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta);
 
 // Sets the password of user `codigo` (padded with "0" to four characters, as the login
-// does). Refuses an empty password and an unknown user.
+// does). Refuses a blank password (ConfereSenha) and an unknown user.
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha);
 
 // The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first,

@@ -122,8 +122,10 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
   instalacao::ConfereCriacao(pasta, o);
   QString senha = leSenha(QStringLiteral("Senha do usuário %1 (Enter para gerar uma): ")
                               .arg(QString::fromLatin1(instalacao::kCodigoPrimeiroUsuario)));
+  // An empty line asks for a generated password; blanks are no password.
   const bool gerada = senha.isEmpty();
   if (gerada) senha = GeraSenhaAleatoria();
+  instalacao::ConfereSenha(senha);
   if (!linha.isSet(QStringLiteral("cpf"))) o.cpf = leCpf();
 
   QElapsedTimer relogio;
@@ -166,6 +168,7 @@ int atualizar(const QString& pasta) {
 
 int senha(const QString& pasta, const QString& codigo) {
   const QString s = leSenha(QStringLiteral("Nova senha do usuário %1: ").arg(codigo));
+  instalacao::ConfereSenha(s);
   instalacao::DefineSenhaUsuario(pasta, codigo, s);
   saida() << "Senha do usuário " << codigo.trimmed().rightJustified(4, QLatin1Char('0'))
           << " alterada.\n";

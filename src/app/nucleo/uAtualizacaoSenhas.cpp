@@ -19,13 +19,29 @@ bool TrocaSenhaAntigaPorHash(bd::Conexao& con, const QString& codigo, const QStr
 
 int ConverteSenhasAntigas(bd::Conexao& con) {
   int convertidas = 0;
-  for (const bd::Linha& l : con.consultar(QStringLiteral(
-           "SELECT IDUSUARIO, SENHA FROM USUARIOS WHERE SENHA IS NOT NULL AND SENHA <> ''"))) {
+  // Blanks equal '' to the database: they are picked here too.
+  for (const bd::Linha& l :
+       con.consultar(QStringLiteral("SELECT IDUSUARIO, SENHA FROM USUARIOS WHERE SENHA IS NOT "
+                                    "NULL"))) {
     const QString antiga = l[1].texto();
-    if (SenhaEmHash(antiga)) continue;
-    if (TrocaSenhaAntigaPorHash(con, l[0].texto(), antiga, DecodificaSenha(antiga, kChaveSenha)))
-      ++convertidas;
+    if (antiga.isEmpty() || SenhaEmHash(antiga)) continue;
+    const QString senha = DecodificaSenha(antiga, kChaveSenha);
+    if (SenhaEmBranco(antiga) || SenhaEmBranco(senha)) {
+      con.executar(QStringLiteral("UPDATE USUARIOS SET SENHA = NULL, CONFIRMA = NULL WHERE "
+                                  "IDUSUARIO = CAST(:UM AS VARCHAR(4)) AND SENHA = :ANTIGA"),
+                   {{QStringLiteral("UM"), l[0].texto()}, {QStringLiteral("ANTIGA"), antiga}});
+      qCWarning(lcNucleo).noquote()
+          << QStringLiteral(
+                 "O usuário %1 tinha senha em branco na forma antiga e ficou sem "
+                 "senha: defina uma com tavor-folha-admin senha.")
+                 .arg(l[0].texto());
+      continue;
+    }
+    if (TrocaSenhaAntigaPorHash(con, l[0].texto(), antiga, senha)) ++convertidas;
   }
+  // The confirmation was only ever the password again, in the same reversible form; the
+  // users register keeps nothing there.
+  con.executar(QStringLiteral("UPDATE USUARIOS SET CONFIRMA = NULL WHERE CONFIRMA IS NOT NULL"));
   if (convertidas > 0)
     qCInfo(lcNucleo).noquote() << QStringLiteral(
                                       "%1 senha(s) na forma antiga guardada(s) como "

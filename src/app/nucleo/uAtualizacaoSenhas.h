@@ -19,9 +19,11 @@ bool TrocaSenhaAntigaPorHash(bd::Conexao& con, const QString& codigo, const QStr
                              const QString& senha);
 
 // Every password still stored in the older form replaced by the hash of what it decodes to;
-// an empty or null password stays as it is (no password to hash: its user cannot log in until
-// the administrator sets one). The number of users converted. Throws bd::ErroBanco (the users
-// converted before the failure keep their hashes).
+// one that is blank, or decodes to blanks, becomes none (no password to hash); an empty or null
+// password stays as it is. A user without a password cannot log in until the administrator
+// sets one. CONFIRMA, which kept the confirmation in the older form too, is emptied for
+// everyone: nothing reversible is left. The number of users converted. Throws bd::ErroBanco
+// (the users converted before the failure keep their hashes).
 int ConverteSenhasAntigas(bd::Conexao& con);
 
 // The schema upgrade as installations run it: the statement list, then every password still

@@ -40,6 +40,10 @@ bool SenhaEmHash(const QString& armazenada) {
   return armazenada.startsWith(QStringLiteral("$argon2id$"));
 }
 
+bool SenhaEmBranco(const QString& senha) {
+  return senha.trimmed().isEmpty();
+}
+
 QString GeraSenhaAleatoria(int tamanho) {
   iniciar();
   static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";

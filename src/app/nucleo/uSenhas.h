@@ -18,6 +18,10 @@ bool ConfereHashSenha(const QString& senha, const QString& hash);
 // form).
 bool SenhaEmHash(const QString& armazenada);
 
+// A password that is empty, or only blanks once trimmed: no password at all. Nothing that
+// sets a password takes it, and the login never accepts it.
+bool SenhaEmBranco(const QString& senha);
+
 // A new random password of `tamanho` capital letters and digits, without the look-alikes
 // (0/O, 1/I): typed passwords are turned to capitals, so it must survive that.
 QString GeraSenhaAleatoria(int tamanho = 12);

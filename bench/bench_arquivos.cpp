@@ -522,8 +522,8 @@ void dadosSefip(bd::Conexao& con) {
       "WHILE (I <= 10) DO BEGIN S = S + CAST(SUBSTRING(D FROM I FOR 1) AS INTEGER) * "
       "CAST(SUBSTRING('3298765432' FROM I FOR 1) AS INTEGER); I = I + 1; END "
       "C = 11 - MOD(S, 11); IF (C >= 10) THEN C = 0; "
-      "UPDATE SERVIDORES SET PISPASEP = SUBSTRING(D FROM 1 FOR 3) || '.' || "
-      "SUBSTRING(D FROM 4 FOR 5) || '.' || SUBSTRING(D FROM 9 FOR 2) || '-' || C "
+      "UPDATE SERVIDORES SET PISPASEP = SUBSTRING(:D FROM 1 FOR 3) || '.' || "
+      "SUBSTRING(:D FROM 4 FOR 5) || '.' || SUBSTRING(:D FROM 9 FOR 2) || '-' || :C "
       "WHERE IDSERVIDOR = :ID; END END"));
 }
 

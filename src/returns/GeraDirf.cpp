@@ -257,6 +257,62 @@ struct Beneficiario {
   QHash<QString, Valores> valores;
 };
 
+// The beneficiaries of the year in CPF order (one per CPF's digits, named by his first
+// selected row; his amounts are those of every row of that CPF the year paid), with the
+// faults of the rows found on the way and the paid rows the selection leaves out.
+struct Beneficiarios {
+  QVector<Beneficiario> lista;
+  QVector<retornos::Deixado> deixados;
+};
+Beneficiarios beneficiariosDoAno(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores,
+                                 retornos::Pendencias& pendencias) {
+  const auto pago = [&valores](const bd::Linha& s) {
+    return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
+  };
+  Beneficiarios r;
+  QVector<Beneficiario>& beneficiarios = r.lista;
+  QHash<QString, qsizetype> porCpf;
+  for (const bd::Linha& s : todos) {
+    const bool selecionado = ano.selecionado(s);
+    if (Ano::marcado(s) && (selecionado || pago(s)))
+      pendencias.doServidor(nomeado(s), Ano::problemaDatas(s));
+    if (!selecionado) continue;
+    pendencias.doServidor(nomeado(s), arquivos::ProblemaCpf(s["CPF"].texto()));
+    const QString cpf = arquivos::DigitosCpf(s["CPF"].texto());
+    if (cpf.isEmpty()) continue;
+    if (!porCpf.contains(cpf)) {
+      porCpf.insert(cpf, beneficiarios.size());
+      beneficiarios.append({cpf, {}, {}});
+    }
+    beneficiarios[porCpf.value(cpf)].vinculos.append(&s);
+  }
+  std::stable_sort(beneficiarios.begin(), beneficiarios.end(),
+                   [](const Beneficiario& a, const Beneficiario& b) { return a.cpf < b.cpf; });
+  porCpf.clear();
+  for (qsizetype i = 0; i < beneficiarios.size(); ++i)
+    porCpf.insert(beneficiarios[i].cpf, i);
+  // The rows the year paid outside the selection: with a beneficiary's CPF their amounts are
+  // his; the others are named in the end message.
+  for (const bd::Linha& s : todos) {
+    if (ano.selecionado(s) || !pago(s)) continue;
+    const auto b = porCpf.constFind(arquivos::DigitosCpf(s["CPF"].texto()));
+    if (b != porCpf.constEnd())
+      beneficiarios[*b].vinculos.append(&s);
+    else if (!Ano::marcado(s) || Ano::problemaDatas(s).isEmpty())
+      r.deixados.append({nomeado(s), ano.motivoFora(s)});
+  }
+  QVector<retornos::ComIdentificador> comCpf;
+  for (Beneficiario& b : beneficiarios)
+    for (const bd::Linha* s : b.vinculos) {
+      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
+      comCpf.append({b.cpf, (*s)["CPF"].texto(), nomeado(*s)});
+    }
+  // Two people under one CPF (a typing error) would be one beneficiary with both incomes.
+  for (const QString& l : retornos::MesmoIdentificadorOutroNome(comCpf, QStringLiteral("CPF")))
+    pendencias.deVarios(l);
+  return r;
+}
+
 }  // namespace
 
 QString MensagemSemEventoVinculado() {
@@ -312,55 +368,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha orgao = leOrgao(t);
   const Acumulados valores = leValores(t, p.anoBase);
   const Dependentes dependentes = leDependentes(t);
-  const auto pago = [&valores](const bd::Linha& s) {
-    return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
-  };
-
   retornos::Pendencias pendencias;
   confereOrgao(orgao, pendencias);
-  // One beneficiary per CPF (its digits, however punctuated), in CPF order, named by his
-  // first selected row; his amounts are those of every row of that CPF the year paid.
-  QVector<Beneficiario> beneficiarios;
-  QHash<QString, qsizetype> porCpf;
-  for (const bd::Linha& s : todos) {
-    const bool selecionado = ano.selecionado(s);
-    if (Ano::marcado(s) && (selecionado || pago(s)))
-      pendencias.doServidor(nomeado(s), Ano::problemaDatas(s));
-    if (!selecionado) continue;
-    pendencias.doServidor(nomeado(s), arquivos::ProblemaCpf(s["CPF"].texto()));
-    const QString cpf = arquivos::DigitosCpf(s["CPF"].texto());
-    if (cpf.isEmpty()) continue;
-    if (!porCpf.contains(cpf)) {
-      porCpf.insert(cpf, beneficiarios.size());
-      beneficiarios.append({cpf, {}, {}});
-    }
-    beneficiarios[porCpf.value(cpf)].vinculos.append(&s);
-  }
-  std::stable_sort(beneficiarios.begin(), beneficiarios.end(),
-                   [](const Beneficiario& a, const Beneficiario& b) { return a.cpf < b.cpf; });
-  porCpf.clear();
-  for (qsizetype i = 0; i < beneficiarios.size(); ++i)
-    porCpf.insert(beneficiarios[i].cpf, i);
-  // The rows the year paid outside the selection: with a beneficiary's CPF their amounts are
-  // his; the others are named in the end message.
-  QVector<retornos::Deixado> deixados;
-  for (const bd::Linha& s : todos) {
-    if (ano.selecionado(s) || !pago(s)) continue;
-    const auto b = porCpf.constFind(arquivos::DigitosCpf(s["CPF"].texto()));
-    if (b != porCpf.constEnd())
-      beneficiarios[*b].vinculos.append(&s);
-    else if (!Ano::marcado(s) || Ano::problemaDatas(s).isEmpty())
-      deixados.append({nomeado(s), ano.motivoFora(s)});
-  }
-  QVector<retornos::ComIdentificador> comCpf;
-  for (Beneficiario& b : beneficiarios)
-    for (const bd::Linha* s : b.vinculos) {
-      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
-      comCpf.append({b.cpf, (*s)["CPF"].texto(), nomeado(*s)});
-    }
-  // Two people under one CPF (a typing error) would be one beneficiary with both incomes.
-  for (const QString& l : retornos::MesmoIdentificadorOutroNome(comCpf, QStringLiteral("CPF")))
-    pendencias.deVarios(l);
+  const Beneficiarios ben = beneficiariosDoAno(todos, ano, valores, pendencias);
+  const QVector<Beneficiario>& beneficiarios = ben.lista;
   for (const Beneficiario& b : beneficiarios)
     for (const bd::Linha& d : dependentes.value((*b.vinculos.first())["IDSERVIDOR"].texto()))
       pendencias.doServidor(nomeado(*b.vinculos.first()), problemaDependente(d));
@@ -405,7 +416,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   if (const QString fora = retornos::ListaDeixados(
           QStringLiteral("Servidores com rendimento em %1 que não estão no arquivo:")
               .arg(p.anoBase),
-          deixados);
+          ben.deixados);
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
   return r;

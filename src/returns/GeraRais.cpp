@@ -16,6 +16,7 @@
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/AnoBase.h"
+#include "returns/ConfereRais.h"
 #include "returns/LogRetornos.h"
 
 namespace rais {
@@ -496,87 +497,8 @@ QString registro9(int sequencia, const bd::Linha& o, int vinculos) {
   return r.montar();
 }
 
-// Where the body's identifiers are corrected.
-const QString kOndeResponsavel = QStringLiteral("\"Órgão Público\", aba \"Responsável SEFIP\"");
-
-// A contribution CNPJ of the dialog: a valid one, or zeros for none.
-QString problemaContribuicao(const QString& cnpj) {
-  return cnpj == QString(14, u'0') ? QString() : arquivos::ProblemaCnpj(cnpj);
-}
-
-// The responsible's inscription by its type: a CNPJ or a CPF must be right.
-QString problemaInscricao(const QString& tipo, const QString& inscricao) {
-  if (inscricao.trimmed().isEmpty()) return QStringLiteral("inscrição não informada");
-  if (tipo.trimmed().startsWith(u'1')) return arquivos::ProblemaCnpj(inscricao);
-  if (tipo.trimmed().startsWith(u'4')) return arquivos::ProblemaCpf(inscricao);
-  return {};
-}
-
-// A code of the body the file carries as its digits (municipality, activity): exactly `n`.
-QString problemaCodigo(const QString& codigo, int n) {
-  const QString c = codigo.trimmed();
-  if (c.isEmpty()) return QStringLiteral("não informado");
-  if (SomenteNumeros(c) != c || c.size() != n)
-    return QStringLiteral("\"%1\" não tem %2 dígitos").arg(c).arg(n);
-  return {};
-}
-
-void confereOrgao(const bd::Linha& o, const Pedido& p, retornos::Pendencias& r) {
-  r.doOrgao(QStringLiteral("CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\")"),
-            arquivos::ProblemaCnpj(o["IDORGAO"].texto()));
-  r.doOrgao(QStringLiteral("Município (\"Órgão Público\", campo \"Código IBGE\")"),
-            problemaCodigo(o["CODIGO_IBGE"].texto(), 7));
-  r.doOrgao(QStringLiteral("CNAE (\"Órgão Público\", campo \"Código CNAE\")"),
-            problemaCodigo(o["CODIGO_CNAE"].texto(), 7));
-  const QDate geracao(p.ano.toInt(), p.mes.toInt(), p.dia.toInt());
-  r.doOrgao(QStringLiteral("Data de geração (nesta janela)"),
-            geracao.isValid()
-                ? QString()
-                : QStringLiteral("\"%1/%2/%3\" não é uma data").arg(p.dia, p.mes, p.ano));
-  r.doOrgao(
-      QStringLiteral("Inscrição do responsável (%1, campo \"CPF/CEI/CNPJ\")").arg(kOndeResponsavel),
-      problemaInscricao(o["TIPO_INSC_RESPONSAVEL"].texto(), o["INSCRICAO_RESPONSAVEL"].texto()));
-  r.doOrgao(QStringLiteral("CPF do responsável (%1, campo \"CPF Responsável RAIS\")")
-                .arg(kOndeResponsavel),
-            arquivos::ProblemaCpf(o["CPF_RESPONSAVEL"].texto()));
-  r.doOrgao(
-      QStringLiteral("Nascimento do responsável (%1, campo \"Nascimento Responsável\")")
-          .arg(kOndeResponsavel),
-      o["D_NASCIMENTO_RESPONSAVEL"].nulo() ? QStringLiteral("data não informada") : QString());
-  r.doOrgao(
-      QStringLiteral("CNPJ Contribuição Sindical - Mensal (nesta janela; zeros quando não há)"),
-      problemaContribuicao(p.cnpjMensal));
-  r.doOrgao(
-      QStringLiteral("CNPJ Contribuição Associativa - Anual (nesta janela; zeros quando não há)"),
-      problemaContribuicao(p.cnpjAnual));
-}
-
 retornos::ServidorNomeado nomeado(const bd::Linha& l, const char* nome) {
   return {l["IDSERVIDOR"].texto(), l[nome].texto()};
-}
-
-// The checks of a bond the file reports: it carries his CPF, PIS and birth date.
-void confereVinculo(const bd::Linha& s, retornos::Pendencias& r) {
-  const retornos::ServidorNomeado quem = nomeado(s, "NOME");
-  r.doServidor(quem, arquivos::ProblemaCpf(s["CPF"].texto()));
-  r.doServidor(quem, arquivos::ProblemaPis(s["PIS_PASEP"].texto()));
-  if (s["DATA_NASCIMENTO"].nulo())
-    r.doServidor(quem, QStringLiteral("data de nascimento não informada"));
-}
-
-// One person per CPF and per PIS: two names under one of them is a typing error that would
-// give one person's number to another.
-void confereMesmaPessoa(const bd::Linhas& vinculos, retornos::Pendencias& r) {
-  QVector<retornos::ComIdentificador> cpf, pis;
-  for (const bd::Linha& s : vinculos) {
-    cpf.append({arquivos::DigitosCpf(s["CPF"].texto()), s["CPF"].texto(), nomeado(s, "NOME")});
-    pis.append(
-        {arquivos::DigitosPis(s["PIS_PASEP"].texto()), s["PIS_PASEP"].texto(), nomeado(s, "NOME")});
-  }
-  for (const QString& l : retornos::MesmoIdentificadorOutroNome(cpf, QStringLiteral("CPF")))
-    r.deVarios(l);
-  for (const QString& l : retornos::MesmoIdentificadorOutroNome(pis, QStringLiteral("PIS")))
-    r.deVarios(l);
 }
 
 // The employee rows the year paid that the selection leaves out: marked for the RAIS with
@@ -682,10 +604,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha& orgao = orgaos.first();
   const QHash<QString, Valores> valores = leValores(t, p.anoBase);
   retornos::Pendencias pendencias;
-  confereOrgao(orgao, p, pendencias);
-  for (const bd::Linha& s : servidores)
-    confereVinculo(s, pendencias);
-  confereMesmaPessoa(servidores, pendencias);
+  ConfereOrgao(orgao, p, pendencias);
+  ConfereVinculos(servidores, pendencias);
   const QVector<retornos::Deixado> fora = deixados(t, servidores, valores, p.anoBase, pendencias);
   const QString nomeArquivo = QFileInfo(caminho).fileName();
   if (!pendencias.vazia()) return recusa(pendencias.recusa(nomeArquivo));

@@ -30,7 +30,9 @@ void Pendencias::cpf(const QString& matricula, const QString& nome, const QStrin
 
 void Pendencias::pis(const QString& matricula, const QString& nome, const QString& pis,
                      const QString& qual) {
-  if (SomenteNumeros(pis).isEmpty() || !arquivos::DigitosPis(pis).isEmpty()) return;
+  // Zeros only is how a register keeps "no PIS".
+  const QString digitos = SomenteNumeros(pis);
+  if (digitos.count(u'0') == digitos.size() || !arquivos::DigitosPis(pis).isEmpty()) return;
   anota(matricula, nome, QStringLiteral("%1 \"%2\" inválido").arg(qual, pis.trimmed()));
 }
 

@@ -27,7 +27,7 @@ class Pendencias {
   void cpf(const QString& matricula, const QString& nome, const QString& cpf,
            const QString& qual = QStringLiteral("CPF"));
   // The employee when his PIS is given and fails its check digit: the layouts that carry it
-  // accept an employee without one.
+  // accept an employee without one (empty, or zeros only).
   void pis(const QString& matricula, const QString& nome, const QString& pis,
            const QString& qual = QStringLiteral("PIS"));
   // A CNPJ missing or failing its check digits: `deQuem` "da unidade autônoma 0001", `onde`

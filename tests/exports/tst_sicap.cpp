@@ -438,6 +438,7 @@ class TstSicap : public QObject {
     QTest::newRow("PIS errado") << "PISPASEP" << bd::Valor("123.45678.90-1")
                                 << "PIS \"123.45678.90-1\" inválido";
     QTest::newRow("sem PIS") << "PISPASEP" << bd::Valor() << "";
+    QTest::newRow("PIS zeros") << "PISPASEP" << bd::Valor("000.00000.00-0") << "";
   }
   void documentosInvalidos() {
     QFETCH(QString, coluna);

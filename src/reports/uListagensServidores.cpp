@@ -1,5 +1,6 @@
 #include "reports/uListagensServidores.h"
 
+#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/uAbreRelatorio.h"
@@ -228,7 +229,7 @@ class TFrm_ServidoresDuploVinculo : public TFrm_Relatorio {
 }  // namespace
 
 QString MascaraCpf(const QString& cpf) {
-  return QStringLiteral("***") + cpf.mid(3, 9) + QStringLiteral("**");
+  return arquivos::CpfMascarado(cpf);
 }
 
 TFrm_ListagemServidores::TFrm_ListagemServidores(bd::Conexao& conexao,

@@ -46,8 +46,9 @@ class TFrm_ListagemServidores : public TFrm_Relatorio {
   rel::Controle* L_CPF = nullptr;
 };
 
-// "***", the nine characters of the CPF from its fourth on, "**": 123.456.789-09 prints
-// ***.456.789-**.
+// The CPF as the transparency files publish it, from its digits whatever punctuation it is
+// stored with: 123.456.789-09 and 12345678909 print ***.456.789-**; a CPF without its eleven
+// digits prints nothing, since any part of it could still find the person.
 QString MascaraCpf(const QString& cpf);
 
 // Every employee listing, by number.

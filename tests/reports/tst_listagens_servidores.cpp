@@ -106,10 +106,14 @@ class TstListagensServidores : public QObject {
     QTest::addColumn<QString>("impresso");
     QTest::newRow("completo") << "123.456.789-09"
                               << "***.456.789-**";
+    QTest::newRow("sem máscara") << "12345678909"
+                                 << "***.456.789-**";
+    QTest::newRow("meia máscara") << "123456789-09"
+                                  << "***.456.789-**";
     QTest::newRow("curto") << "123.45"
-                           << "***.45**";
+                           << "";
     QTest::newRow("vazio") << ""
-                           << "*****";
+                           << "";
   }
   void mascaraCpf() {
     QFETCH(QString, cpf);

@@ -768,6 +768,28 @@ class TstFrmGerarCnab240 : public QObject {
     QVERIFY(QFile::exists(caminho));
   }
 
+  // A filter whose every employee is left out refuses the file saying why.
+  void ninguemPagoDizPorque() {
+    InsereCadastrosDoServidor(con());
+    InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
+    InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = '00341'"));
+    con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
+    TFrm_GerarCNAB240_NSGD f(con());
+    f.show();
+    escolheConvenio(f);
+    EscolheNaProcuraModal(QStringLiteral("TFrm_ProcuraCentros"), QStringLiteral("0012"));
+    Clica(&f, "bCentro");
+    Cola(Edicao(&f, "ED_NSA"), QStringLiteral("1"));
+    digitaData(&f, QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    mensagens->limpar();
+    Clica(&f, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, informe Servidores!\n\nServidores fora do "
+                                        "arquivo:\n00000001 - ANA: sem convênio para o banco "
+                                        "00341")});
+  }
+
   // With the option on, picking the agreement proposes its last file number plus one;
   // "NSA - Válidado" stores the typed one through a bound value.
   void nsaAutomaticoEValidado() {

@@ -468,7 +468,8 @@ void TFrm_Remessa240::geraCaixa(const QString& filtros, const Recusa& recusa,
 
 bool TFrm_Remessa240::temServidores() const {
   if (!selecao().isEmpty()) return true;
-  Atencao(kInformeServidores);
+  // The filter's employees that no file pays are why nobody is there.
+  Atencao(comForaDoArquivo(kInformeServidores, fora_));
   return false;
 }
 

@@ -93,7 +93,7 @@ class TFrm_Remessa240 : public QDialog {
   // Shows `recusa` when there is one: the file is not offered.
   static bool aceita(const QString& recusa);
   // A bank file pays somebody: an empty selection is refused with "Atenção, informe
-  // Servidores!" before any file is offered.
+  // Servidores!" (and the filter's employees no file pays) before any file is offered.
   bool temServidores() const;
   // The generate action of the Caixa CNAB 240 dialogs.
   void geraCaixa(cnab240::Perfil perfil, const QString& filtros);

@@ -20,7 +20,7 @@ QString ProblemaPis(const QString& pis);
 // digit are no CNPJ.
 bool CnpjValido(const QString& digitos);
 
-// The CNPJ's 14 digits, with or without its punctuation ("12.345.678/0001-90"), when they
+// The CNPJ's 14 digits, with or without its punctuation ("12.345.678/0001-95"), when they
 // pass the check digits; empty otherwise.
 QString DigitosCnpj(const QString& cnpj);
 

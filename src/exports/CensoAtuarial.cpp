@@ -450,7 +450,9 @@ QStringList Secretarias(bd::Conexao& con) {
 int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e, const Sessao& s,
          Orgao orgao, const Passo& passo, exportacao::Pendencias* pendencias) {
   ExigeEscolhasDoArquivo(p, e);
-  bd::Transacao t(con);
+  // The dependants and the persons read as one state, whatever another workstation commits
+  // between the two readings.
+  bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   const Dependentes dependentes =
       p == Populacao::Pensionistas ? Dependentes() : LeDependentes(t, p, e, s);
   bd::Comando cmd(con, SqlPessoas(e));

@@ -490,7 +490,9 @@ Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&),
                exportacao::Pendencias* pendencias = nullptr,
                const QString& ondeCnpj = exportacao::kOndeUnidades) {
-  bd::Transacao t(con);
+  // One state of the database for every file of the set and for the check of its
+  // documents, whatever another workstation commits meanwhile.
+  bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   std::optional<ConjuntoArquivos> destino;
   if (!pasta.isEmpty()) destino.emplace(pasta);
   Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo, pendencias};

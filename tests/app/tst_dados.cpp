@@ -369,6 +369,30 @@ class TstDados : public QObject {
     }
   }
 
+  // Another workstation commits between two statements of a run: a read-committed run sees
+  // the commit in its second statement, a snapshot run sees the state it began with in both.
+  void visaoDaTransacao_data() {
+    QTest::addColumn<bool>("instantanea");
+    QTest::addColumn<qint64>("segundaLeitura");
+    QTest::newRow("confirmada") << false << qint64(2);
+    QTest::newRow("instantânea") << true << qint64(1);
+  }
+  void visaoDaTransacao() {
+    QFETCH(bool, instantanea);
+    QFETCH(qint64, segundaLeitura);
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'PRIMEIRO')"));
+    bd::Conexao outra;
+    outra.abrir(banco->parametros());
+    bd::Transacao t(
+        con(), instantanea ? bd::Transacao::Visao::Instantanea : bd::Transacao::Visao::Confirmada);
+    const QString conta = QStringLiteral("SELECT COUNT(*) FROM T_DADOS");
+    QCOMPARE(t.valor(conta).inteiro(), qint64(1));
+    outra.executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (2, 'SEGUNDO')"));
+    QCOMPARE(t.valor(conta).inteiro(), segundaLeitura);
+    t.confirmar();
+    QCOMPARE(con().valor(conta).inteiro(), qint64(2));
+  }
+
   void falhaNaTransacaoNaoDeixaNadaGravado() {
     try {
       bd::Transacao t(con());

@@ -11,14 +11,19 @@ namespace bd {
 
 using interno::Status;
 
-Transacao::Transacao(Conexao& conexao, Espera espera) : conexao_(conexao) {
-  const unsigned char tpb[] = {
-      isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-      static_cast<unsigned char>(espera == Espera::Aguarda ? isc_tpb_wait : isc_tpb_nowait)};
+Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
+  const unsigned char aguarda =
+      static_cast<unsigned char>(espera == Espera::Aguarda ? isc_tpb_wait : isc_tpb_nowait);
+  const unsigned char confirmada[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                      isc_tpb_rec_version, aguarda};
+  const unsigned char instantanea[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                       aguarda};
+  const bool snapshot = visao == Visao::Instantanea;
   IAttachment* att = conexao_.anexo();
   Status st;
   try {
-    tr_ = att->startTransaction(&st, sizeof tpb, tpb);
+    tr_ = snapshot ? att->startTransaction(&st, sizeof instantanea, instantanea)
+                   : att->startTransaction(&st, sizeof confirmada, confirmada);
   } catch (const FbException& e) {
     interno::relancar(e);
   }

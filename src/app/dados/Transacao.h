@@ -14,7 +14,8 @@ namespace bd {
 class Conexao;
 class Comando;
 
-// A read-committed, read-write transaction, started on construction. Destroying it without
+// A read-write transaction, started on construction: read committed, or a snapshot for a run
+// that must see one state of the database in all its statements. Destroying it without
 // confirmar() rolls it back, so an exception between the first statement and the commit
 // leaves nothing written.
 class Transacao {
@@ -24,7 +25,14 @@ class Transacao {
     Aguarda,    // waits until the other ends
     NaoAguarda  // fails at once (the engine's update or lock conflict)
   };
-  explicit Transacao(Conexao& conexao, Espera espera = Espera::Aguarda);
+  // What its statements see of other transactions' commits.
+  enum class Visao {
+    Confirmada,  // each statement sees what was committed when it runs
+    Instantanea  // every statement sees the database as it was when the transaction began
+  };
+  explicit Transacao(Conexao& conexao, Espera espera = Espera::Aguarda,
+                     Visao visao = Visao::Confirmada);
+  explicit Transacao(Conexao& conexao, Visao visao) : Transacao(conexao, Espera::Aguarda, visao) {}
   ~Transacao();
   Transacao(const Transacao&) = delete;
   Transacao& operator=(const Transacao&) = delete;

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -223,6 +224,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
                 QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;-10,00;0\r\n"
                                ";;;;77;;;;;;;;;7;GRATIFICACAO;;10,00;0\r\n"));
     auto j = mensal(caminho);
+    j->show();
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              QStringList{QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
@@ -236,6 +238,13 @@ class TstFrmImportacoesPlanilhas : public QObject {
                                                     "negativo (coluna Q: -10,00)"));
     QCOMPARE(lista->item(1)->text(),
              QStringLiteral("Linha 3 - Servidor : 00000077 Motivo : servidor não cadastrado"));
+    // The window grows to the list: each line is read whole, and a dozen fit at once.
+    j->layout()->activate();
+    for (int i = 0; i < lista->count(); ++i)
+      QVERIFY2(lista->fontMetrics().horizontalAdvance(lista->item(i)->text()) <
+                   lista->viewport()->width(),
+               qPrintable(lista->item(i)->text()));
+    QVERIFY(lista->viewport()->height() >= 10 * lista->fontMetrics().lineSpacing());
     QCOMPARE(contagem("FINANCEIRO"), 1);
   }
 

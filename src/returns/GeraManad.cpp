@@ -323,12 +323,7 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
         return ConfereFontes(c, fontes);
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.recusado = preparo.recusado;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   r.folhas = fontes.informacoes.size();
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {

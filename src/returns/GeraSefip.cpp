@@ -520,11 +520,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
         return std::nullopt;
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         for (const QString& l : registros)

@@ -93,12 +93,7 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
         return Confere(cnpj, linhas);
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.recusado = preparo.recusado;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =

@@ -10,6 +10,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
+#include "returns/CampoBarras.h"
 #include "returns/PreparaGravacao.h"
 
 namespace manad {
@@ -18,18 +19,10 @@ namespace {
 
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
 
-// A "|" inside a value would split it into two fields, a line break the record into two
-// lines: each is written as a blank.
-QString campo(QString valor) {
-  for (QChar& c : valor)
-    if (c == u'|' || c == u'\r' || c == u'\n') c = u' ';
-  return valor;
-}
-
 QString registro(const QString& tipo, const QStringList& campos) {
   QStringList r{tipo};
   for (const QString& c : campos)
-    r << campo(c);
+    r << retornos::CampoBarras(c);
   return r.join(u'|');
 }
 

@@ -11,6 +11,7 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "returns/CampoBarras.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/PreparaGravacao.h"
 
 namespace manad {
@@ -59,8 +60,7 @@ QStringList empregadosComFalta(const QVector<Empregado>& empregados) {
     if (!e.pis.trimmed().isEmpty())
       if (const QString pis = arquivos::ProblemaPis(e.pis); !pis.isEmpty()) motivos << pis;
     if (!motivos.isEmpty())
-      r << QStringLiteral("%1 - %2: %3")
-               .arg(e.codigo.trimmed(), e.nome.trimmed(), motivos.join(QStringLiteral("; ")));
+      r << retornos::NomeiaCom({e.codigo, e.nome}, motivos.join(QStringLiteral("; ")));
   }
   return r;
 }

@@ -18,6 +18,10 @@ QString Nomeia(const ServidorNomeado& s) {
   return QStringLiteral("%1 - %2").arg(s.id.trimmed(), s.nome.trimmed());
 }
 
+QString NomeiaCom(const ServidorNomeado& s, const QString& porque) {
+  return QStringLiteral("%1: %2").arg(Nomeia(s), porque);
+}
+
 QStringList MesmoIdentificadorOutroNome(const QVector<ComIdentificador>& vinculos,
                                         const QString& rotulo) {
   QStringList ordem;
@@ -78,7 +82,7 @@ QString ListaDeixados(const QString& titulo, const QVector<Deixado>& deixados) {
   if (deixados.isEmpty()) return {};
   QStringList l{titulo};
   for (const Deixado& d : deixados)
-    l << QStringLiteral("%1: %2").arg(Nomeia(d.servidor), d.motivo);
+    l << NomeiaCom(d.servidor, d.motivo);
   return l.join(u'\n');
 }
 

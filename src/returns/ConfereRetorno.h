@@ -25,6 +25,8 @@ struct ServidorNomeado {
 };
 // "00000001 - ANA LIMA".
 QString Nomeia(const ServidorNomeado& s);
+// "00000001 - ANA LIMA: CPF não informado": the employee and what is wrong or why.
+QString NomeiaCom(const ServidorNomeado& s, const QString& porque);
 
 // The bonds that carry one identifier (CPF or PIS digits) under names that are not one
 // person's (NomeComparavel): one line for each such identifier naming every bond,

@@ -13,6 +13,7 @@
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/AnoBase.h"
+#include "returns/CampoBarras.h"
 #include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 
@@ -29,10 +30,10 @@ using Valores = std::array<Dinheiro, kCampos>;
 // Per employee row, per record code, the thirteen accumulators.
 using Acumulados = QHash<QString, QHash<QString, Valores>>;
 
-// A "|" inside a value would split the record: it is written as a blank (before the trailing
-// blanks go).
-QString semBrancosFinais(QString s) {
-  s.replace(u'|', u' ');
+// A "|" or a line break inside a value is written as a blank (CampoBarras) before the
+// trailing blanks go.
+QString semBrancosFinais(const QString& valor) {
+  QString s = retornos::CampoBarras(valor);
   while (s.endsWith(u' '))
     s.chop(1);
   return s;
@@ -45,7 +46,7 @@ QString nome60(const QString& s) {
 // Every value goes through the same rule.
 QString linha(QStringList campos) {
   for (QString& c : campos)
-    c.replace(u'|', u' ');
+    c = retornos::CampoBarras(c);
   return campos.join(u'|') + u'|';
 }
 

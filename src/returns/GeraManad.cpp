@@ -10,6 +10,8 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
+#include "returns/CampoBarras.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/PreparaGravacao.h"
 
 namespace manad {
@@ -18,18 +20,10 @@ namespace {
 
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
 
-// A "|" inside a value would split it into two fields, a line break the record into two
-// lines: each is written as a blank.
-QString campo(QString valor) {
-  for (QChar& c : valor)
-    if (c == u'|' || c == u'\r' || c == u'\n') c = u' ';
-  return valor;
-}
-
 QString registro(const QString& tipo, const QStringList& campos) {
   QStringList r{tipo};
   for (const QString& c : campos)
-    r << campo(c);
+    r << retornos::CampoBarras(c);
   return r.join(u'|');
 }
 
@@ -66,8 +60,7 @@ QStringList empregadosComFalta(const QVector<Empregado>& empregados) {
     if (!e.pis.trimmed().isEmpty())
       if (const QString pis = arquivos::ProblemaPis(e.pis); !pis.isEmpty()) motivos << pis;
     if (!motivos.isEmpty())
-      r << QStringLiteral("%1 - %2: %3")
-               .arg(e.codigo.trimmed(), e.nome.trimmed(), motivos.join(QStringLiteral("; ")));
+      r << retornos::NomeiaCom({e.codigo, e.nome}, motivos.join(QStringLiteral("; ")));
   }
   return r;
 }
@@ -323,12 +316,7 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
         return ConfereFontes(c, fontes);
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.recusado = preparo.recusado;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   r.folhas = fontes.informacoes.size();
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {

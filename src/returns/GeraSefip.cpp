@@ -12,6 +12,7 @@
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobalRotinas.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
 
@@ -23,8 +24,7 @@ const QString kDataTexto = QStringLiteral("dd/MM/yyyy");
 
 // "registration - name: why", as every list of employees of the run names them.
 QString quem(const bd::Linha& l, const QString& porque) {
-  return QStringLiteral("%1 - %2: %3")
-      .arg(l["IDSERVIDOR"].texto().trimmed(), l["SERVIDOR"].texto().trimmed(), porque);
+  return retornos::NomeiaCom({l["IDSERVIDOR"].texto(), l["SERVIDOR"].texto()}, porque);
 }
 
 // The month records of the period within the dialog's filters, whoever they are: which of
@@ -520,11 +520,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
         return std::nullopt;
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   const arquivos::ResultadoArquivo a =
       arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
         for (const QString& l : registros)

@@ -10,6 +10,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
+#include "returns/ConfereRetorno.h"
 #include "returns/GeraManad.h"
 #include "returns/PreparaGravacao.h"
 
@@ -72,8 +73,7 @@ std::optional<QString> Confere(const QString& cnpj, const Linhas& linhas) {
     const QString pis = l[kColunaPis];
     if (pis.trimmed().isEmpty()) continue;
     if (const QString problema = arquivos::ProblemaPis(pis); !problema.isEmpty())
-      servidores << QStringLiteral("%1 - %2: %3")
-                        .arg(l[kColunaId].trimmed(), l[kColunaNome].trimmed(), problema);
+      servidores << retornos::NomeiaCom({l[kColunaId], l[kColunaNome]}, problema);
   }
   if (servidores.isEmpty()) return std::nullopt;
   return QStringLiteral(
@@ -93,12 +93,7 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
         return Confere(cnpj, linhas);
       },
       podeGravar);
-  if (!preparo.gravar) {
-    r.mensagem = preparo.mensagem;
-    r.recusado = preparo.recusado;
-    r.desistiu = preparo.desistiu;
-    return r;
-  }
+  if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =

@@ -23,4 +23,15 @@ Preparo PreparaGravacao(const QString& caminho,
                         const std::function<std::optional<QString>()>& leEConfere,
                         const std::function<bool()>& podeGravar);
 
+// Hands a preparation that writes nothing on to a run's result (`mensagem`, `desistiu` and,
+// when the result has it, `recusado`); true when the run ends there.
+template <class Resultado>
+bool Interrompe(const Preparo& p, Resultado& r) {
+  if (p.gravar) return false;
+  r.mensagem = p.mensagem;
+  r.desistiu = p.desistiu;
+  if constexpr (requires { r.recusado = true; }) r.recusado = p.recusado;
+  return true;
+}
+
 }  // namespace retornos

@@ -448,10 +448,12 @@ class TstDirf : public QObject {
     QVERIFY(!QFile::exists(caminho()));
   }
 
-  // A "|" inside a value would split the record: written as a blank.
+  // A "|" inside a value would split the record, a line break the line: each written as a
+  // blank.
   void barraNosValores() {
     orgao();
-    con().executar(QStringLiteral("UPDATE ORGAO SET ORGAO = 'PREFEITURA|TESTE'"));
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET ORGAO = 'PREFEITURA|' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'TESTE'"));
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA|LIMA"));
     con().executar(QStringLiteral(
         "INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, PENSIONISTA) "
@@ -462,7 +464,7 @@ class TstDirf : public QObject {
     QCOMPARE(comPrefixo(l, "INFPA"), QStringList({"INFPA|||JOAO|04|"}));
     QVERIFY2(comPrefixo(l, "DECPJ")
                  .value(0)
-                 .startsWith(QStringLiteral("DECPJ|12345678000195|PREFEITURA TESTE|2|")),
+                 .startsWith(QStringLiteral("DECPJ|12345678000195|PREFEITURA   TESTE|2|")),
              qPrintable(l.join(u'\n')));
   }
 

@@ -200,20 +200,12 @@ QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
 }
 
 QString RecusaDeValores(const bd::Linhas& servidores, const QHash<QString, Lancamentos>& todos) {
-  QStringList linhas;
   const Lancamentos vazio;
-  for (const bd::Linha& s : servidores) {
-    const QString id = s[QStringLiteral("IDSERVIDOR")].texto();
-    const QStringList p = Problemas(s, todos.value(id, vazio));
-    if (!p.isEmpty())
-      linhas << QStringLiteral("%1 - %2: %3")
-                    .arg(id, s[QStringLiteral("SERVIDOR")].texto(), p.join(QStringLiteral("; ")));
-  }
-  if (linhas.isEmpty()) return {};
-  return QStringLiteral(
-             "Atenção, arquivo não gerado: dados de servidores que o arquivo não pode levar "
-             "como estão (corrija-os no cadastro do servidor):\n") +
-         linhas.join(u'\n');
+  const QString id = QStringLiteral("IDSERVIDOR");
+  // The same listing as the credit files' refusal, so that the clerk reads one wording.
+  return remessa::RecusaServidores(
+      servidores, id, QStringLiteral("SERVIDOR"),
+      [&](const bd::Linha& s) { return Problemas(s, todos.value(s[id].texto(), vazio)); });
 }
 
 // Writes records and keeps the sequence number of the last one.

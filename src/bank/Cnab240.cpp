@@ -188,11 +188,6 @@ QString campoDe(const bd::Linha& l, const char* coluna) {
   return l[coluna].texto();
 }
 
-// An empty check digit is written as "0".
-QString digito(const QString& d) {
-  return d.isEmpty() ? QStringLiteral("0") : d;
-}
-
 QString documento(Perfil p, const QString& codigo) {
   switch (p) {
     case Perfil::BancoDoBrasil:
@@ -412,10 +407,10 @@ Registro segmentoBBase(const Remessa& r) {
 void preencheFavorecido(Registro& a, Perfil p, const bd::Linha& s) {
   const QString conta = campoDe(s, "BANCO_CONTA").trimmed();
   a.numero(kAgenciaFavorecido, campoDe(s, "BANCO_AGENCIA").trimmed())
-      .texto(kAgenciaDvFavorecido, digito(campoDe(s, "BANCO_AGENCIA_DIGITO").trimmed()))
+      .texto(kAgenciaDvFavorecido, remessa::DigitoOuZero(campoDe(s, "BANCO_AGENCIA_DIGITO")))
       .numero(kContaFavorecido,
               p == Perfil::CaixaSIACC240 ? ContaSIACC(campoDe(s, "BANCO_OPERACAO"), conta) : conta)
-      .texto(kContaDvFavorecido, digito(campoDe(s, "BANCO_CONTA_DIGITO").trimmed()))
+      .texto(kContaDvFavorecido, remessa::DigitoOuZero(campoDe(s, "BANCO_CONTA_DIGITO")))
       .texto(kNomeFavorecido, campoDe(s, "NOME"))
       .texto(kDocumento, documento(p, campoDe(s, "COD_FUNCIONARIO").trimmed()));
 }

@@ -6,15 +6,25 @@
 
 namespace remessa {
 
+QString SemZerosAFrente(const QString& valor) {
+  QString v = valor.trimmed();
+  qsizetype zeros = 0;
+  while (zeros < v.size() && v[zeros] == u'0')
+    ++zeros;
+  return v.mid(zeros);
+}
+
+QString DigitoOuZero(const QString& digito) {
+  const QString t = digito.trimmed();
+  return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
 QString ProblemaDigitos(const QString& oQue, const QString& valor, int largura) {
   const QString v = valor.trimmed();
   if (v.isEmpty()) return {};
   if (!std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
     return QStringLiteral("%1 \"%2\" aceita somente números").arg(oQue, v);
-  qsizetype zeros = 0;
-  while (zeros < v.size() && v[zeros] == u'0')
-    ++zeros;
-  if (v.size() - zeros > largura)
+  if (SemZerosAFrente(v).size() > largura)
     return QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
         .arg(oQue, v)
         .arg(largura);

@@ -12,6 +12,13 @@
 // value as stored, for the clerk to correct it in the employee's or the agreement's register.
 namespace remessa {
 
+// An identifier's digits without the blanks around it and the zeros in front ("00123" ->
+// "123"); empty for null, blank or zeros only.
+QString SemZerosAFrente(const QString& valor);
+
+// A check digit as the bank files write it: trimmed, "0" when there is none.
+QString DigitoOuZero(const QString& digito);
+
 // What is wrong with an identifier (an agency, an account, a registration number) that a file
 // keeps in `largura` digits: characters other than digits, or more digits than fit once the
 // zeros in front are taken off (zeros may be cut, any other digit may not). `oQue` names it

@@ -178,12 +178,7 @@ QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
   QStringList p;
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
   // The bank finds the payslip's owner by the name, the CPF and the account.
-  const auto semDigitos = [](const QString& v) {
-    QString t = v.trimmed();
-    while (t.startsWith(u'0'))
-      t.remove(0, 1);
-    return t.isEmpty();
-  };
+  const auto semDigitos = [](const QString& v) { return remessa::SemZerosAFrente(v).isEmpty(); };
   for (const QString& m :
        {remessa::ProblemaNome(col("SERVIDOR")), ProblemaCpf(col("CPF")),
         semDigitos(col("BANCO_AGENCIA")) || semDigitos(col("BANCO_CONTA"))
@@ -205,20 +200,12 @@ QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
 }
 
 QString RecusaDeValores(const bd::Linhas& servidores, const QHash<QString, Lancamentos>& todos) {
-  QStringList linhas;
   const Lancamentos vazio;
-  for (const bd::Linha& s : servidores) {
-    const QString id = s[QStringLiteral("IDSERVIDOR")].texto();
-    const QStringList p = Problemas(s, todos.value(id, vazio));
-    if (!p.isEmpty())
-      linhas << QStringLiteral("%1 - %2: %3")
-                    .arg(id, s[QStringLiteral("SERVIDOR")].texto(), p.join(QStringLiteral("; ")));
-  }
-  if (linhas.isEmpty()) return {};
-  return QStringLiteral(
-             "Atenção, arquivo não gerado: dados de servidores que o arquivo não pode levar "
-             "como estão (corrija-os no cadastro do servidor):\n") +
-         linhas.join(u'\n');
+  const QString id = QStringLiteral("IDSERVIDOR");
+  // The same listing as the credit files' refusal, so that the clerk reads one wording.
+  return remessa::RecusaServidores(
+      servidores, id, QStringLiteral("SERVIDOR"),
+      [&](const bd::Linha& s) { return Problemas(s, todos.value(s[id].texto(), vazio)); });
 }
 
 // Writes records and keeps the sequence number of the last one.
@@ -270,12 +257,6 @@ Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar ti
   return Soma(ls);
 }
 
-// An empty check digit is written as "0", as the other bank files write it.
-QString DigitoDaConta(const QString& d) {
-  const QString t = d.trimmed();
-  return (t.isEmpty() ? QStringLiteral("0") : t).rightJustified(2, u' ');
-}
-
 void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
                      const Lancamentos& l) {
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
@@ -288,7 +269,8 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
       .data(kDataRemessa, a.dataRemessa)
       .numero(QStringLiteral("Agência"), col("BANCO_AGENCIA"))
       .numero(QStringLiteral("Conta"), col("BANCO_CONTA"))
-      .texto(QStringLiteral("Dígito da conta"), DigitoDaConta(col("BANCO_CONTA_DIGITO")))
+      .texto(QStringLiteral("Dígito da conta"),
+             remessa::DigitoOuZero(col("BANCO_CONTA_DIGITO")).rightJustified(2, u' '))
       .numero(QStringLiteral("CPF"), cpf.left(9))
       .numero(QStringLiteral("Dígitos do CPF"), cpf.mid(9))
       .texto(QStringLiteral("PIS/PASEP"), col("PISPASEP").rightJustified(14, u' '))

@@ -82,12 +82,6 @@ QString coluna(const bd::Linha& l, const char* nome) {
   return l[nome].texto();
 }
 
-// An empty check digit is written as "0", as the CNAB 240 files write it.
-QString digito(const QString& d) {
-  const QString t = d.trimmed();
-  return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
 // What of an employee's row the file cannot carry as stored.
 QStringList problemasServidor(const bd::Linha& s) {
   return remessa::ProblemasFavorecido(s, {.agencia = 5, .conta = 7, .matricula = 6});
@@ -189,7 +183,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   h.numero(kAgencia, DigitosPreenchidos(r.agencia, 5))
       .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
       .numero(kConta, r.conta)
-      .texto(kContaDv, digito(r.contaDigito))
+      .texto(kContaDv, remessa::DigitoOuZero(r.contaDigito))
       .texto(kCodigoEmpresa, r.codigoEmpresa)
       .texto(kEmpresa, r.empresa)
       .data(kGeracao, r.geracao)
@@ -211,7 +205,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       d.numero(kAgenciaServidor, DigitosPreenchidos(coluna(s, "BANCO_AGENCIA"), 5))
           .numero(kRazaoServidor, razao)
           .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
-          .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
+          .texto(kContaDvServidor, remessa::DigitoOuZero(coluna(s, "BANCO_CONTA_DIGITO")))
           .texto(kNome, coluna(s, "NOME"))
           .numero(kMatricula, DigitosPreenchidos(id, 8).mid(2, 6))
           .valor(kLiquido, liquido)

@@ -4,6 +4,7 @@
 #include "app/dados/Conexao.h"
 
 #include "app/dados/Transacao.h"
+#include "bank/ConfereServidores.h"
 
 namespace remessa {
 
@@ -64,9 +65,7 @@ QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome) {
 }
 
 QString ChaveBancoServidor(const QString& bancoConvenio) {
-  QString d = bancoConvenio.trimmed();
-  while (d.startsWith(u'0'))
-    d.remove(0, 1);
+  const QString d = SemZerosAFrente(bancoConvenio);
   // An agreement without a bank code pays nobody: no employee's digits are "-".
   return d.isEmpty() ? QStringLiteral("-") : d;
 }

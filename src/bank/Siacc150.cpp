@@ -67,12 +67,6 @@ QString ultimos(const QString& v, int n) {
   return DigitosPreenchidos(v, n).right(n);
 }
 
-// An empty check digit is written as "0", as in the other Caixa files.
-QString digito(const QString& d) {
-  const QString t = d.trimmed();
-  return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
 QString coluna(const bd::Linha& l, const char* nome) {
   return l[nome].texto();
 }
@@ -127,7 +121,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       .numero(kNsa, r.nsa.trimmed())
       .numero(kAgencia, ultimos(col("AGENCIA"), 4))
       .numero(kConta, DigitosPreenchidos(col("CONTACORRENTE"), 12))
-      .texto(kContaDv, digito(col("CONTACORRENTE_DIGITO")));
+      .texto(kContaDv, remessa::DigitoOuZero(col("CONTACORRENTE_DIGITO")));
   arquivo.escrever(a);
 
   Registro e(Detalhe());
@@ -143,7 +137,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       e.texto(kNome, nome)
           .numero(kAgenciaServidor, ultimos(coluna(s, "BANCO_AGENCIA"), 4))
           .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).left(12))
-          .texto(kContaDvServidor, digito(coluna(s, "BANCO_CONTA_DIGITO")))
+          .texto(kContaDvServidor, remessa::DigitoOuZero(coluna(s, "BANCO_CONTA_DIGITO")))
           .valor(kLiquido, liquido)
           .numero(kMatricula, ultimos(coluna(s, "COD_FUNCIONARIO"), 7))
           .texto(kNomeCompleto, nome)

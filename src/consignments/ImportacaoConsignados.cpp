@@ -9,6 +9,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace consignados {
 
@@ -145,22 +146,33 @@ class Gravacao {
   void lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
              Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
-    t_.executar(
-        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
-                       "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, "
-                       ":ANO, :E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, "
-                       ":DATA)"),
-        {{QStringLiteral("S"), servidor},
-         {QStringLiteral("MES"), mes},
-         {QStringLiteral("ANO"), ano},
-         {QStringLiteral("E"), evento},
-         {QStringLiteral("TIPO"), e.tipo},
-         {QStringLiteral("AUTOMATICA"), e.automatico},
-         {QStringLiteral("PRIORIDADE"), e.prioridade},
-         {QStringLiteral("VALOR"), valor},
-         {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
-         {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
-         {QStringLiteral("DATA"), data_}});
+    // The employee's month record is locked first, as the run and the register lock it; a row
+    // another workstation holds refuses the import naming the employee.
+    regras::EscritaDoServidor(t_.conexao(), servidor, [&] {
+      if (!travados_.contains(servidor)) {
+        t_.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
+                     {{QStringLiteral("S"), servidor},
+                      {QStringLiteral("MES"), mes},
+                      {QStringLiteral("ANO"), ano}});
+        travados_.insert(servidor);
+      }
+      t_.executar(QStringLiteral(
+                      "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
+                      "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, "
+                      ":ANO, :E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, "
+                      ":DATA)"),
+                  {{QStringLiteral("S"), servidor},
+                   {QStringLiteral("MES"), mes},
+                   {QStringLiteral("ANO"), ano},
+                   {QStringLiteral("E"), evento},
+                   {QStringLiteral("TIPO"), e.tipo},
+                   {QStringLiteral("AUTOMATICA"), e.automatico},
+                   {QStringLiteral("PRIORIDADE"), e.prioridade},
+                   {QStringLiteral("VALOR"), valor},
+                   {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
+                   {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
+                   {QStringLiteral("DATA"), data_}});
+    });
   }
 
   // Lists the line and keeps it, unless a line with its key is kept already.
@@ -190,6 +202,7 @@ class Gravacao {
   QHash<QString, Evento> eventos_;
   QDate data_;
   QSet<QString> servidores_;
+  QSet<QString> travados_;  // employees whose month record this import holds
 };
 
 QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
@@ -291,7 +304,8 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   t.confirmar();
@@ -301,7 +315,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   const QList<LinhaLida> linhas = leMensal(planilha, periodo);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);
@@ -372,7 +387,8 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
     l.valor = valor(planilha, r, u"E");
     linhas << l;
   }
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);

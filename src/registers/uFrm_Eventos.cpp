@@ -186,9 +186,8 @@ void Importa(TFrm_Cadastro& f) {
         [&rubricas](bd::Conexao& legado) { rubricas = regras::LeRubricasLegadas(legado); });
     regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
   } catch (const std::exception& e) {
-    RegistraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e);
-    Erro(QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!\n\n") +
-         TextoDoErro(e));
+    MostraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e,
+                QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!"));
     return;
   }
   f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("001")}});

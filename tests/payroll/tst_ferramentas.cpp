@@ -483,7 +483,8 @@ class TstFerramentas : public QObject {
                                                      : QStringLiteral("FECHADA")});
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
     std::optional<regras::ReservaFolha> calculo;
-    if (emCalculo) calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"));
+    if (emCalculo)
+      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("02")});
     evento050();
     con().executar(
@@ -547,10 +548,11 @@ class TstFerramentas : public QObject {
       Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
       Clica(j.get(), "Button1");
     }
-    QCOMPARE(mensagens->textos(),
-             QStringList{emCalculo ? regras::MensagemFolhaEmUso(QStringLiteral("01"),
-                                                                QStringLiteral("2020"))
-                                   : kFolhaFechada});
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{emCalculo ? regras::MensagemFolhaEmUso(
+                                    QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo)
+                              : kFolhaFechada});
     QCOMPARE(estado(), antes);
     QCOMPARE(Atualizacao::aberturas, 0);
     for (QPushButton* b : j->findChildren<QPushButton*>())

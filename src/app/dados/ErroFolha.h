@@ -18,6 +18,14 @@ class ErroFolha : public std::runtime_error {
   QString texto_;
 };
 
+// A work refused for a reason the clerk can act on (a period another workstation holds or
+// closed, a record changed or held elsewhere), with nothing written: told as a warning, not
+// as a failure of the system.
+class Recusa : public ErroFolha {
+ public:
+  using ErroFolha::ErroFolha;
+};
+
 // The text of any error: ErroFolha's own, otherwise what() read as UTF-8.
 QString TextoDoErro(const std::exception& erro);
 

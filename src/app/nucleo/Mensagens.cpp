@@ -1,6 +1,8 @@
 #include "app/nucleo/Mensagens.h"
 
+#include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -64,14 +66,24 @@ void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});
 }
 
+void MostraFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
+                 const std::exception& erro, const QString& antes) {
+  RegistraFalha(categoria, contexto, erro);
+  const auto* banco = dynamic_cast<const bd::ErroBanco*>(&erro);
+  // Nothing was done, for a reason the clerk can act on: a warning in his words alone.
+  if (dynamic_cast<const Recusa*>(&erro) || (banco && banco->conflito()))
+    Atencao(TextoParaOUsuario(erro));
+  else
+    Erro(antes.isEmpty() ? TextoDoErro(erro) : antes + QStringLiteral("\n\n") + TextoDoErro(erro));
+}
+
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
                            const std::function<void()>& corpo) {
   try {
     corpo();
     return true;
   } catch (const std::exception& e) {
-    RegistraFalha(categoria, contexto, e);
-    Erro(TextoDoErro(e));
+    MostraFalha(categoria, contexto, e);
     return false;
   }
 }

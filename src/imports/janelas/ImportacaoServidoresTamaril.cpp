@@ -34,8 +34,7 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     };
     r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro, ProgressoNo(gauge));
   } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoes, contexto, e);
-    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    MostraFalha(lcImportacoes, contexto, e, kMsgNadaAlterado);
     return;
   }
   // A record still being typed went with the old employees.

@@ -60,8 +60,7 @@ bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>
     importa();
     return true;
   } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoes, contexto, e);
-    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    MostraFalha(lcImportacoes, contexto, e, kMsgNadaAlterado);
     return false;
   }
 }

@@ -99,8 +99,8 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     excluidos = exclusao::ExcluiEvento(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
                                        Campo3->text(), quem, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
-    RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
-    Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));
+    MostraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e,
+                QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!"));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);

@@ -65,9 +65,8 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
     r = prioridades::AjustaPrioridades(ConexaoPrincipal(), CheckBox1->isChecked(),
                                        ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
-    RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
-    Erro(QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n") +
-         TextoDoErro(e));
+    MostraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e,
+                QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!"));
     return;
   }
   ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), [&] {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -150,7 +151,7 @@ void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita acei
                                        .arg(LetrasColuna(g.coluna), codigoEvento(g.evento))
                                        .arg(*antes >> 16)
                                        .arg(LetrasColuna(int(*antes & 0xFFFF))),
-                                   1});
+                                   1, g.coluna});
         continue;
       }
       vistos.insert(chave, (qint64(linha) << 16) | g.coluna);
@@ -158,7 +159,7 @@ void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita acei
     }
     if (l.gruposForaDoLeiaute > 0)
       recusa(LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::ForaDoLeiaute, l.foraDoLeiaute,
-                                 l.gruposForaDoLeiaute});
+                                 l.gruposForaDoLeiaute, kUltimaColuna + 1});
   }
 }
 
@@ -252,9 +253,11 @@ int ResultadoMensal::recusados() const {
 QStringList ResultadoMensal::textos() const {
   QStringList t;
   qsizetype i = 0, j = 0;
+  const auto antes = [](const LinhaRecusadaMensal& r, const LancamentoMantido& m) {
+    return std::pair{r.linha, r.coluna} <= std::pair{m.linha, m.coluna};
+  };
   while (i < recusadas.size() || j < diferentes.size()) {
-    if (j == diferentes.size() ||
-        (i < recusadas.size() && recusadas[i].linha <= diferentes[j].linha))
+    if (j == diferentes.size() || (i < recusadas.size() && antes(recusadas[i], diferentes[j])))
       t << TextoRecusadaMensal(recusadas[i++]);
     else
       t << TextoMantido(diferentes[j++]);
@@ -377,14 +380,15 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
       if (existente->tipo != tipo || existente->valor.centavos() != g.valor.centavos() ||
           existente->referencia != referencia)
         r.diferentes << LancamentoMantido{
-            linha, servidor,   evento, existente->tipo, existente->referencia, existente->valor,
-            tipo,  referencia, g.valor};
+            linha, servidor,   evento,  existente->tipo, existente->referencia, existente->valor,
+            tipo,  referencia, g.valor, g.coluna};
     }
     if (progresso) progresso(++feitos, std::max(total, 1));
   };
   percorre(
       p, [&](const QString& servidor) { return cadastrados.contains(servidor); }, aceita,
       [&](const LinhaRecusadaMensal& recusada) { r.recusadas << recusada; });
+  if (progresso) progresso(std::max(total, 1), std::max(total, 1));
   // Every entry was there already, or none could be booked: nothing is changed.
   if (r.lancamentos == 0) {
     r.eventos = 0;

@@ -52,6 +52,7 @@ struct LinhaRecusadaMensal {
   MotivoMensal motivo = MotivoMensal::ServidorNaoCadastrado;
   QString detalhe;      // the cell that rejects it, where one does: "coluna Q: -10,00"
   int lancamentos = 1;  // the sheet's entries it leaves out
+  int coluna = 0;       // where it begins in the line (0: the whole line), for the list's order
 };
 // Its line in the list: "Linha 5 - Servidor : 00000123 Motivo : servidor não cadastrado".
 QString TextoRecusadaMensal(const LinhaRecusadaMensal& r);
@@ -65,6 +66,7 @@ struct LancamentoMantido {
   Dinheiro valorNaFolha;
   QString tipo, referencia;  // as the sheet gives them
   Dinheiro valor;
+  int coluna = 0;  // of the group's code, for the list's order
 };
 // "Linha 3 - Servidor : 00000001 Evento : 010 mantido: na folha D 150,00, na planilha
 // D 175,00"; the references are named when they differ.

@@ -221,9 +221,15 @@ bool primeiro(QSet<QString>& vistos, const QString& chave) {
   return true;
 }
 
-// "cargo 0001, centro 0002, locação 0003"
+// "cargo 0001, centro 0002, sem locação"
 QString lotacao(const QString& cargo, const QString& centro, const QString& locacao) {
-  return QStringLiteral("cargo %1, centro %2, locação %3").arg(cargo, centro, locacao);
+  const auto parte = [](const char* nome, const QString& codigo) {
+    return (codigo.trimmed().isEmpty() ? QStringLiteral("sem ") : QString()) +
+           QString::fromUtf8(nome) +
+           (codigo.trimmed().isEmpty() ? QString() : u' ' + codigo.trimmed());
+  };
+  return parte("cargo", cargo) + QStringLiteral(", ") + parte("centro", centro) +
+         QStringLiteral(", ") + parte("locação", locacao);
 }
 
 }  // namespace
@@ -304,15 +310,20 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
 
 QString ResultadoServidores::texto(const QString& mes, const QString& ano) const {
   QString t = QStringLiteral(
-                  "Atenção, importação concluída: %1 servidor(es) gravado(s), com "
-                  "o registro mensal de %2/%3.")
+                  "Atenção, importação concluída: %1 %2, com o registro mensal de "
+                  "%3/%4.")
                   .arg(servidores)
-                  .arg(mes, ano);
-  if (mantidos > 0)
+                  .arg(servidores == 1 ? QStringLiteral("servidor gravado")
+                                       : QStringLiteral("servidores gravados"),
+                       mes, ano);
+  if (mantidos == 1)
     t += QStringLiteral(
-             " %1 registro(s) mensal(is), classe(s) e referência(s) salarial(is) "
-             "que já havia ficou(ficaram) como estava(m), sem o que a planilha traz "
-             "para eles.")
+        " 1 registro mensal, classe ou referência salarial que já havia ficou "
+        "como estava, sem o que a planilha traz para ele.");
+  else if (mantidos > 1)
+    t += QStringLiteral(
+             " %1 registros mensais, classes e referências salariais que já havia "
+             "ficaram como estavam, sem o que a planilha traz para eles.")
              .arg(mantidos);
   if (!diferentes.isEmpty()) {
     constexpr qsizetype kMostrados = 20;
@@ -370,7 +381,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
       const QStringList& m = *antes;
       if (m.value(0) != l.cargo || m.value(1) != l.centro || m.value(2) != l.locacao)
         r.diferentes << QStringLiteral(
-                            "Linha %1 - Servidor : %2 registro mensal de %3/%4 mantido com %5 (a "
+                            "Linha %1 - Servidor : %2 registro mensal de %3/%4 mantido: %5 (a "
                             "planilha traz %6)")
                             .arg(l.linha)
                             .arg(l.servidor, sessao.mes, sessao.ano,

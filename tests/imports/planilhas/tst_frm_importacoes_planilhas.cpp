@@ -347,8 +347,8 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Clica(&j, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              (QStringList{confirmacao, QStringLiteral("Atenção, importação concluída: 1 "
-                                                      "servidor(es) gravado(s), com o registro "
-                                                      "mensal de 01/2020.")}));
+                                                      "servidor gravado, com o registro mensal de "
+                                                      "01/2020.")}));
     QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));

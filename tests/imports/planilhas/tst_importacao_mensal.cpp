@@ -506,6 +506,16 @@ class TstImportacaoMensal : public QObject {
                                       "folha C 150,00 ref. \"30\", na planilha D 150,00 ref. "
                                       "\"20\"")}
         << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
+    // The list follows the sheet, line by line and column by column.
+    QTest::newRow("mantido e repetido na mesma linha")
+        << linha("1",
+                 {grupo("10", "175,00", "0"), grupo("11", "1,00", "0"), grupo("11", "2,00", "0")})
+        << false << 3 << QList<int>{1, 1, 0, 1}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 010 mantido: na "
+                                      "folha C 150,00, na planilha C 175,00"),
+                       QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : evento repetido "
+                                      "(coluna X: 011, já na linha 2, coluna S)")}
+        << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
     QTest::newRow("o mesmo da folha")
         << linha("1", {grupo("10", "150,00", "0"), grupo("11", "1,00", "0")}) << false << 2
         << QList<int>{1, 1, 0, 0} << QStringList{}

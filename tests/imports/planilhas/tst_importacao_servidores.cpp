@@ -344,14 +344,13 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(r.mantidos, 1);
     QCOMPARE(r.diferentes,
              QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de 01/2020 "
-                                        "mantido com cargo 0050, centro 0002, locação 0003 (a "
+                                        "mantido: cargo 0050, centro 0002, locação 0003 (a "
                                         "planilha traz cargo 0001, centro 0002, locação 0003)")});
     QCOMPARE(r.texto(QStringLiteral("01"), QStringLiteral("2020")),
-             QStringLiteral("Atenção, importação concluída: 2 servidor(es) gravado(s), com o "
-                            "registro mensal de 01/2020. 1 registro(s) mensal(is), classe(s) e "
-                            "referência(s) salarial(is) que já havia ficou(ficaram) como "
-                            "estava(m), sem o que a planilha traz para eles. A planilha difere "
-                            "destes:\n\n") +
+             QStringLiteral("Atenção, importação concluída: 2 servidores gravados, com o "
+                            "registro mensal de 01/2020. 1 registro mensal, classe ou referência "
+                            "salarial que já havia ficou como estava, sem o que a planilha traz "
+                            "para ele. A planilha difere destes:\n\n") +
                  r.diferentes[0]);
 
     // A second run: every row the first made and the import does not empty is kept; only the
@@ -364,7 +363,7 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(r2.mantidos, 3);
     QCOMPARE(r2.diferentes,
              (QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de "
-                                         "01/2020 mantido com cargo 0050, centro 0002, locação "
+                                         "01/2020 mantido: cargo 0050, centro 0002, locação "
                                          "0003 (a planilha traz cargo 0001, centro 0002, locação "
                                          "0003)"),
                           QStringLiteral("Linha 2 - Cargo : 0001 referência salarial 0001 "

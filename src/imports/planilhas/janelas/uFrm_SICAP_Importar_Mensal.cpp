@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
@@ -81,16 +80,10 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
-  // Wide enough to read a rejected line with its reason without scrolling sideways, and a
-  // dozen of them at once: the window grows to it when the list shows.
-  const QString larga = importacoes::TextoRecusadaMensal(
-      {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::ValorNegativo,
-       QStringLiteral("coluna CJ: -999.999,99")});
-  const QFontMetrics letras = ListBox1->fontMetrics();
-  ListBox1->setMinimumSize(letras.horizontalAdvance(larga) +
-                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                               4 * letras.averageCharWidth(),
-                           12 * letras.lineSpacing());
+  DimensionaListaDeRecusadas(
+      ListBox1, importacoes::TextoRecusadaMensal({99999, QStringLiteral("00000000"),
+                                                  importacoes::MotivoMensal::ValorNegativo,
+                                                  QStringLiteral("coluna CJ: -999.999,99")}));
   v->addWidget(ListBox1, 1);
   Botao_Gerar =
       NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
@@ -210,13 +211,16 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
       } else if (c.maiusculas && c.mascara.isEmpty()) {
         e->setValidator(new ValidadorMaiusculas(e));
       }
-      // A code, agency or account that shows only zeros is not yet typed: typing replaces it.
-      if (c.tipo == CampoTela::Tipo::Edicao && c.mascara.isEmpty()) SelecionaTudoAoFocar(e, true);
+      // A code, agency or account that shows only zeros, or a masked field still blank, is not
+      // yet typed: what is typed replaces it, from its first position.
+      if (c.tipo == CampoTela::Tipo::Edicao || c.tipo == CampoTela::Tipo::Data)
+        SelecionaTudoAoFocar(e, true);
       w = e;
       break;
     }
   }
   w->setObjectName(c.controle);
+  if (c.caracteresVisiveis > 0) LarguraParaCaracteres(w, c.caracteresVisiveis);
   TornaControleDeDados(w, c);
   return w;
 }

@@ -160,20 +160,34 @@ class TstFiltrosTecla : public QObject {
     QCOMPARE(campo->text(), QStringLiteral("123"));
   }
 
-  // A code or account field selects its content only while it shows nothing but zeros.
+  // A code, account or masked field selects its content only while nothing is typed in it:
+  // zeros, or the mask's blanks (typed then from the first position, wherever clicked); a
+  // value typed is edited where it is clicked.
   void soComZeros_data() {
+    QTest::addColumn<QString>("mascara");
     QTest::addColumn<QString>("inicial");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("zeros") << "00000"
+    QTest::newRow("zeros") << ""
+                           << "00000"
                            << "12345";
-    QTest::newRow("um zero") << "0"
+    QTest::newRow("um zero") << ""
+                             << "0"
                              << "12345";
-    QTest::newRow("número") << "01234"
+    QTest::newRow("número") << ""
+                            << "01234"
                             << "0123412345";
     QTest::newRow("vazio") << ""
+                           << ""
                            << "12345";
+    QTest::newRow("CEP em branco") << "99999-999;_"
+                                   << ""
+                                   << "12345-___";
+    QTest::newRow("CEP digitado") << "99999-999;_"
+                                  << "57000-000"
+                                  << "57000-000";
   }
   void soComZeros() {
+    QFETCH(QString, mascara);
     QFETCH(QString, inicial);
     QFETCH(QString, esperado);
     QWidget janela;
@@ -182,16 +196,17 @@ class TstFiltrosTecla : public QObject {
     auto* campo = new QLineEdit(&janela);
     v->addWidget(antes);
     v->addWidget(campo);
+    campo->setInputMask(mascara);
     SelecionaTudoAoFocar(campo, true);
     janela.show();
     QApplication::setActiveWindow(&janela);
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     campo->setText(inicial);
     antes->setFocus();
-    // The click at the end of the text: a number typed there is added to it.
+    // The click at the end of the field: a number typed there is added to what it holds.
     QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 4, campo->height() / 2));
     QTest::keyClicks(campo, QStringLiteral("12345"));
-    QCOMPARE(campo->text(), esperado);
+    QCOMPARE(campo->displayText(), esperado);
   }
 
   // A read-only edit looks it (grey), stays out of the tab order, and takes the focus on a

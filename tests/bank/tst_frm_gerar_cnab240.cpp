@@ -486,12 +486,15 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l[0].mid(73, 6), QStringLiteral("000012"));
     QCOMPARE(l[1].mid(44, 8), QStringLiteral("20200529"));
     QCOMPARE(l[2].left(7), QStringLiteral("Z000003"));
-    QString titulo;
-    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+    QString titulo, cortados;
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
       titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+      cortados = TextosCortados(d).join(u';');
     });
     Clica(&f, "Botao_Autorizacao");
     rel::InstalaVisualizador({});
+    // Every caption and value whole in its place.
+    QCOMPARE(cortados, QString());
     QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão SIACC 150 - NSGD. NSA : 000012")),
              qPrintable(titulo));
   }
@@ -595,12 +598,15 @@ class TstFrmGerarCnab240 : public QObject {
     escolheConvenio(f);
     filtraServidor(f, QStringLiteral("00000001"));
     Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
-    QString titulo;
-    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+    QString titulo, cortados;
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
       titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+      cortados = TextosCortados(d).join(u';');
     });
     Clica(&f, "Botao_Autorizacao");
     rel::InstalaVisualizador({});
+    // Every caption and value whole in its place.
+    QCOMPARE(cortados, QString());
     QVERIFY2(titulo.contains(QStringLiteral("000300012345 - 6")), qPrintable(titulo));
     QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão CNAB 240 - NSGD. NSA : 000012")),
              qPrintable(titulo));

@@ -119,6 +119,12 @@ class TstCamposNumericos : public QObject {
         << "00000"
         << "1234"
         << "1234";
+    // The register template's date still blank: typed from its first position.
+    QTest::newRow("cadastro, data em branco")
+        << menu("TFrm_Servidores", [](QDialog& j) { Clica(&j, "Botao_Novo"); }) << "C5J"
+        << ""
+        << "15061980"
+        << "15/06/1980";
     // An edit with the amount keys (the employee's entry dialog).
     QTest::newRow("lançamento do servidor")
         << CriaJanela([](QWidget* dono) { return std::make_unique<TFrm_Lancamento>(dono); })

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "app/janelas/uCores.h"
+#include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
@@ -54,6 +55,8 @@ QLineEdit* EdicaoData(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
   e->setInputMask(QStringLiteral("99/99/9999"));
+  // An empty date is typed from its first position wherever it is clicked.
+  SelecionaTudoAoFocar(e, true);
   return e;
 }
 

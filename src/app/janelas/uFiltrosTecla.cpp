@@ -71,10 +71,14 @@ class SelecaoAoFocar : public QObject {
   }
 
  private:
+  // With soComZeros_, only what holds nothing typed yet: zeros, or a mask's blanks and
+  // punctuation ("  .  .  -", "__/__/____"), whose click would otherwise leave the cursor
+  // in the middle.
   bool seleciona() const {
     if (!soComZeros_) return true;
-    const QString t = campo_->text().trimmed();
-    return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u'0'; });
+    const QString t = campo_->text();
+    return std::none_of(t.cbegin(), t.cend(),
+                        [](QChar c) { return c.isLetter() || (c.isDigit() && c != u'0'); });
   }
 
   QLineEdit* campo_;

@@ -48,5 +48,7 @@ void InstalaTeclaValor(QWidget* campo);
 // is selected, so that what is typed replaces it instead of joining it (40 typed over "0" is
 // 40, not 400). A click into a field that already has the focus, or a drag that selects a
 // part, places the cursor or keeps that part as usual. With `soComZeros`, only while the field
-// shows nothing but zeros (a code or account not yet typed).
+// holds nothing typed yet: zeros (a code or account not yet typed) or an input mask's blanks
+// (an empty date, CEP or CPF, typed then from its first position); a value typed is edited
+// where it is clicked.
 void SelecionaTudoAoFocar(QLineEdit* campo, bool soComZeros = false);

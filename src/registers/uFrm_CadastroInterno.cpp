@@ -34,11 +34,7 @@ QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
     if (l.campo.somenteLeitura || l.campo.coluna.compare(erro.coluna(), Qt::CaseInsensitive) != 0)
       continue;
     if (erro.nivel() && l.nivel && l.nivel() != erro.nivel()) continue;
-    QString nome = l.campo.rotulo.trimmed();
-    while (nome.endsWith(u':'))
-      nome = nome.chopped(1).trimmed();
-    if (nome.isEmpty()) nome = l.campo.nomeExibicao.trimmed();
-    if (!nome.isEmpty()) return nome;
+    if (const QString nome = cad::NomeNaTela(l.campo); !nome.isEmpty()) return nome;
   }
   return {};
 }

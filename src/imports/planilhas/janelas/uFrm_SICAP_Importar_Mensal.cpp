@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -72,28 +72,29 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
   // Wide enough to read a rejected line with its reason, or a kept entry with both amounts,
-  // without scrolling sideways, and a dozen of them at once: the window grows to it when the
-  // list shows.
+  // without scrolling sideways: the widest of them sizes the list.
   const QFontMetrics letras = ListBox1->fontMetrics();
-  const int larga = std::max(
-      {letras.horizontalAdvance(importacoes::TextoRecusadaMensal(
-           {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::ValorNegativo,
-            QStringLiteral("coluna CJ: -999.999,99")})),
-       letras.horizontalAdvance(importacoes::TextoRecusadaMensal(
-           {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::EventoRepetido,
-            QStringLiteral("coluna CF: 999, já na linha 99999, coluna CA")})),
-       letras.horizontalAdvance(importacoes::TextoMantido({99999,
-                                                           QStringLiteral("00000000"),
-                                                           QStringLiteral("999"),
-                                                           QStringLiteral("D"),
-                                                           {},
-                                                           Dinheiro::deCentavos(99999999),
-                                                           QStringLiteral("C"),
-                                                           {},
-                                                           Dinheiro::deCentavos(99999999)}))});
-  ListBox1->setMinimumSize(
-      larga + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * letras.averageCharWidth(),
-      12 * letras.lineSpacing());
+  const QStringList amostras{
+      importacoes::TextoRecusadaMensal({99999, QStringLiteral("00000000"),
+                                        importacoes::MotivoMensal::ValorNegativo,
+                                        QStringLiteral("coluna CJ: -999.999,99")}),
+      importacoes::TextoRecusadaMensal(
+          {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::EventoRepetido,
+           QStringLiteral("coluna CF: 999, já na linha 99999, coluna CA")}),
+      importacoes::TextoMantido({99999,
+                                 QStringLiteral("00000000"),
+                                 QStringLiteral("999"),
+                                 QStringLiteral("D"),
+                                 {},
+                                 Dinheiro::deCentavos(99999999),
+                                 QStringLiteral("C"),
+                                 {},
+                                 Dinheiro::deCentavos(99999999)})};
+  const auto maisLarga = std::max_element(
+      amostras.begin(), amostras.end(), [&letras](const QString& a, const QString& b) {
+        return letras.horizontalAdvance(a) < letras.horizontalAdvance(b);
+      });
+  DimensionaListaDeRecusadas(ListBox1, *maisLarga);
   v->addWidget(ListBox1, 1);
   Botao_Gerar =
       NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);

@@ -42,6 +42,11 @@ QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
 }  // namespace
 
 QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes) {
+  if (erro.motivo() == ErroPostagem::Motivo::ValorInvalido) {
+    const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();
+    return QStringLiteral("Atenção, campo %1 inválido: %2. Nenhum arquivo o aceitaria; corrija-o.")
+        .arg(nome.isEmpty() ? erro.coluna() : nome, erro.mensagem());
+  }
   if (!erro.mensagem().isEmpty()) return erro.mensagem();
   if (erro.motivo() != ErroPostagem::Motivo::CampoVazio) return kMsgJaExiste;
   const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();

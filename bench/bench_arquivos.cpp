@@ -166,19 +166,19 @@ sefip::Pedido PedidoSefip(const Execucao& e) {
 }
 
 ArquivoPeriodo Sefip() {
-  return {
-      [](const Execucao& e) -> std::optional<QString> {
-        if (e.mes.toInt() < 1 || e.mes.toInt() > 13) return std::nullopt;
-        return sefip::kNomeArquivo;
-      },
-      [](const Execucao& e, const QString& caminho) {
-        const sefip::Resultado r = sefip::GeraPeriodo(e.con, PedidoSefip(e), caminho);
-        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
-      },
-      [](const Execucao& e) {
-        return qint64(
-            sefip::CarregaSelecao(e.con, PedidoSefip(e), e.mes == u"13").trabalhadores.size());
-      }};
+  return {[](const Execucao& e) -> std::optional<QString> {
+            if (e.mes.toInt() < 1 || e.mes.toInt() > 13) return std::nullopt;
+            return sefip::kNomeArquivo;
+          },
+          [](const Execucao& e, const QString& caminho) {
+            const sefip::Resultado r = sefip::GeraPeriodo(e.con, PedidoSefip(e), caminho);
+            return arquivos::ResultadoArquivo{
+                r.gravado, r.gravado ? QString() : r.mensagem, r.linhas, {}};
+          },
+          [](const Execucao& e) {
+            return qint64(
+                sefip::CarregaSelecao(e.con, PedidoSefip(e), e.mes == u"13").trabalhadores.size());
+          }};
 }
 
 // The MANAD file of the period's year as its dialog writes it with its first purpose ("61"),
@@ -200,36 +200,36 @@ manad::Cabecalho CabecalhoManad(const Execucao& e) {
 }
 
 ArquivoPeriodo Manad() {
-  return {
-      [](const Execucao& e) -> std::optional<QString> {
-        return CabecalhoManad(e).nomeArquivo + QStringLiteral(".txt");
-      },
-      [](const Execucao& e, const QString& caminho) {
-        const manad::Resultado r = manad::Gera(e.con, CabecalhoManad(e), caminho);
-        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
-      },
-      [](const Execucao& e) {
-        const manad::Fontes f = manad::Carrega(e.con, e.ano.toInt(), e.ano.toInt());
-        return qint64(f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
-                      f.informacoes.size() + f.lancamentos.size());
-      }};
+  return {[](const Execucao& e) -> std::optional<QString> {
+            return CabecalhoManad(e).nomeArquivo + QStringLiteral(".txt");
+          },
+          [](const Execucao& e, const QString& caminho) {
+            const manad::Resultado r = manad::Gera(e.con, CabecalhoManad(e), caminho);
+            return arquivos::ResultadoArquivo{
+                r.gravado, r.gravado ? QString() : r.mensagem, r.linhas, {}};
+          },
+          [](const Execucao& e) {
+            const manad::Fontes f = manad::Carrega(e.con, e.ano.toInt(), e.ano.toInt());
+            return qint64(f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
+                          f.informacoes.size() + f.lancamentos.size());
+          }};
 }
 
 // The MANAD remuneration list of the period.
 ArquivoPeriodo ManadCsv() {
-  return {
-      [](const Execucao& e) -> std::optional<QString> {
-        return QDir(manadcsv::kPasta)
-            .filePath(QFileInfo(manadcsv::Caminho({}, e.mes, e.ano)).fileName());
-      },
-      [](const Execucao& e, const QString& caminho) {
-        const manadcsv::Resultado r =
-            manadcsv::Gera(e.con, e.mes, e.ano, Global.OrgaoCNPJ, caminho);
-        return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem, r.linhas};
-      },
-      [](const Execucao& e) {
-        return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).linhas.size());
-      }};
+  return {[](const Execucao& e) -> std::optional<QString> {
+            return QDir(manadcsv::kPasta)
+                .filePath(QFileInfo(manadcsv::Caminho({}, e.mes, e.ano)).fileName());
+          },
+          [](const Execucao& e, const QString& caminho) {
+            const manadcsv::Resultado r =
+                manadcsv::Gera(e.con, e.mes, e.ano, Global.OrgaoCNPJ, caminho);
+            return arquivos::ResultadoArquivo{
+                r.gravado, r.gravado ? QString() : r.mensagem, r.linhas, {}};
+          },
+          [](const Execucao& e) {
+            return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).linhas.size());
+          }};
 }
 
 // The payslip-service file of the period's first batch, kind "I", for the selection its
@@ -283,8 +283,8 @@ ArquivoPeriodo Dirf() {
             dirf::Pedido p;
             p.anoBase = AnoBase(e);
             const dirf::Resultado r = dirf::Gera(e.con, p, caminho);
-            return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem,
-                                              r.beneficiarios};
+            return arquivos::ResultadoArquivo{
+                r.gravado, r.gravado ? QString() : r.mensagem, r.beneficiarios, {}};
           },
           PisoAnual};
 }
@@ -302,8 +302,8 @@ ArquivoPeriodo Rais() {
             p.ano = e.data.toString(QStringLiteral("yyyy"));
             p.cnpjMensal = p.cnpjAnual = QString(14, u'0');
             const rais::Resultado r = rais::Gera(e.con, p, caminho);
-            return arquivos::ResultadoArquivo{r.gravado, r.gravado ? QString() : r.mensagem,
-                                              r.vinculos + 3};
+            return arquivos::ResultadoArquivo{
+                r.gravado, r.gravado ? QString() : r.mensagem, r.vinculos + 3, {}};
           },
           PisoAnual};
 }

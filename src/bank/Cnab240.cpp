@@ -344,7 +344,7 @@ QString colunaDe(const Remessa& r, const char* coluna) {
 void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& nsa) {
   const Perfil p = r.perfil;
   const auto col = [&r](const char* c) { return colunaDe(r, c); };
-  Registro h(HeaderArquivo(p));
+  Registro h(HeaderArquivo(p), {});
   preencheEmpresa(h, r);
   h.data(kGeracao, r.geracao).data(kHoraGeracao, r.geracao);
   if (p == Perfil::BancoDoBrasil)
@@ -353,7 +353,7 @@ void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& 
     h.numero(kNsa, nsa);
   arquivo.escrever(h);
 
-  Registro hl(HeaderLote(p));
+  Registro hl(HeaderLote(p), {});
   preencheEmpresa(hl, r);
   if (p == Perfil::CaixaNSGD)
     hl.numero(kTipoCompromisso, col("TIPO_COMPROMISSO"))
@@ -390,7 +390,7 @@ Registro segmentoBBase(const Remessa& r) {
     cep1 = cep.left(5);
     cep2 = cep.mid(5, 3);
   }
-  Registro b(SegmentoB(r.perfil));
+  Registro b(SegmentoB(r.perfil), {});
   b.numero(kBanco, col("EMPRESA_BANCO_CODIGO"))
       .texto(kLogradouro, rua)
       .texto(kNumero, zeros(numero, 5))
@@ -424,7 +424,7 @@ struct Totais {
 Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
   const Perfil p = r.perfil;
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
-  Registro a(SegmentoA(p));
+  Registro a(SegmentoA(p), {});
   a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kPagamento, r.pagamento);
   if (p == Perfil::BancoDoBrasil)
     a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
@@ -481,10 +481,10 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const Totais t = escreveDetalhes(arquivo, r);
   // The counts and the sum come from the records written.
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
-  Registro tl(TrailerLote(p));
+  Registro tl(TrailerLote(p), {});
   tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kTotal, t.soma);
   arquivo.escrever(tl);
-  Registro ta(TrailerArquivo(p));
+  Registro ta(TrailerArquivo(p), {});
   ta.numero(kBanco, banco).numero(kRegistrosArquivo, t.detalhes + 4);
   arquivo.escrever(ta);
 }

@@ -225,7 +225,7 @@ class Escritor {
 
 void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinheiro valor,
                   QChar tipo) {
-  Registro r(Linha());
+  Registro r(Linha(), {});
   r.texto(QStringLiteral("Evento"), evento)
       .texto(QStringLiteral("Descrição"), nome)
       .valor(QStringLiteral("Valor"), valor)
@@ -237,7 +237,7 @@ void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinhe
 // sequence number.
 const Registro& Preenchimento(QChar tipo) {
   const auto monta = [](QChar t) {
-    Registro r(Linha());
+    Registro r(Linha(), {});
     r.texto(QStringLiteral("Evento"), QStringLiteral("0S  "))
         .texto(QStringLiteral("Descrição"), QString())
         .valor(QStringLiteral("Valor"), Dinheiro())
@@ -261,7 +261,7 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
                      const Lancamentos& l) {
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
   const QString cpf = DigitosCpf(col("CPF"));
-  Registro r(Funcionario());
+  Registro r(Funcionario(), {});
   r.texto(QStringLiteral("Operação"), QString(a.operacao))
       .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)
       .numero(QStringLiteral("Mês do lote"), a.lote.mes)
@@ -289,10 +289,10 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
   EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL DOS DESCONTOS"), debitos, u'4');
   EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL LIQUIDO"), creditos - debitos,
                u'5');
-  Registro m(Mensagem());
+  Registro m(Mensagem(), {});
   m.texto(QStringLiteral("Mensagem"), a.mensagem);
   e.escreve(m);
-  Registro fim(RodapeServidor());
+  Registro fim(RodapeServidor(), {});
   fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() - antes));
   e.escreve(fim);
 }
@@ -392,7 +392,7 @@ arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const Arqu
 
   return gravaArquivo(caminho, [&](ArquivoRegistros& arquivo) {
     Escritor e(arquivo);
-    Registro cab(Cabecalho());
+    Registro cab(Cabecalho(), {});
     cab.numero(QStringLiteral("Código da empresa"), a.codigoEmpresa)
         .numero(QStringLiteral("Número do lote"), a.lote.idLote)
         .numero(QStringLiteral("Raiz do CNPJ"), QStringLiteral("0") + cnpj.left(8))
@@ -411,7 +411,7 @@ arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const Arqu
                               .arg(id, s[QStringLiteral("SERVIDOR")].texto(), erro.texto()));
       }
     }
-    Registro fim(RodapeArquivo());
+    Registro fim(RodapeArquivo(), {});
     fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() + 1));
     e.escreve(fim);
   });

@@ -179,7 +179,7 @@ QString Recusa(const Remessa& r) {
 
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
-  Registro h(Header());
+  Registro h(Header(), {});
   h.numero(kAgencia, DigitosPreenchidos(r.agencia, 5))
       .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
       .numero(kConta, r.conta)
@@ -190,7 +190,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       .data(kPagamento, r.pagamento);
   arquivo.escrever(h);
 
-  Registro d(Detalhe());
+  Registro d(Detalhe(), {});
   qint64 sequencia = 2;
   Dinheiro total;
   QStringList recusados;
@@ -217,7 +217,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     }
   }
   if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
-  Registro t(Trailer());
+  Registro t(Trailer(), {});
   t.valor(kTotal, total).numero(kSequencia, sequencia);
   arquivo.escrever(t);
 }

@@ -112,7 +112,7 @@ QString Recusa(const Remessa& r) {
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)).trimmed(); };
   if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
-  Registro a(Header());
+  Registro a(Header(), {});
   a.numero(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
       .numero(kTipoCompromisso, DigitosPreenchidos(col("TIPO_COMPROMISSO"), 2))
       .numero(kCodigoCompromisso, DigitosPreenchidos(col("CODIGO_COMPROMISSO"), 4))
@@ -124,7 +124,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
       .texto(kContaDv, remessa::DigitoOuZero(col("CONTACORRENTE_DIGITO")));
   arquivo.escrever(a);
 
-  Registro e(Detalhe());
+  Registro e(Detalhe(), {});
   e.data(kPagamento, r.pagamento);
   qint64 sequencia = 1;
   Dinheiro total;
@@ -151,7 +151,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     ++sequencia;
   }
   if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
-  Registro z(Trailer());
+  Registro z(Trailer(), {});
   z.numero(kQuantidade, sequencia + 1).valor(kTotal, total).numero(kSequencia, sequencia);
   arquivo.escrever(z);
 }

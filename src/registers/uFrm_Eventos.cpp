@@ -186,8 +186,9 @@ void Importa(TFrm_Cadastro& f) {
         [&rubricas](bd::Conexao& legado) { rubricas = regras::LeRubricasLegadas(legado); });
     regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
   } catch (const std::exception& e) {
-    MostraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e,
-                QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!"));
+    RegistraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e);
+    MostraFalha(e,
+                QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!\n\n"));
     return;
   }
   f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("001")}});

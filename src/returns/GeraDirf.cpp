@@ -423,4 +423,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   return r;
 }
 
+arquivos::Catalogo Leiautes() {
+  return {};
+}
+
 }  // namespace dirf

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include "app/arquivos/Catalogo.h"
 
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
@@ -59,5 +60,8 @@ struct Resultado {
 // reason, in the end message. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso = {}, const retornos::ConfirmaSubstituir& confirma = {});
+
+// Every record layout this file writes, for the checks that run over all layouts.
+arquivos::Catalogo Leiautes();
 
 }  // namespace dirf

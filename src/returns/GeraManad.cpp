@@ -339,4 +339,8 @@ Analista AnalistaInstalado(const QString& pastaSistema) {
           ler("telefone"), ler("fax"),   ler("email")};
 }
 
+arquivos::Catalogo Leiautes() {
+  return {};
+}
+
 }  // namespace manad

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+#include "app/arquivos/Catalogo.h"
 
 #include "app/dados/uDinheiro.h"
 
@@ -110,6 +111,9 @@ struct Resultado {
 // (the dialog's question before an earlier file is replaced); "no" writes nothing.
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
                const Progresso& progresso = {}, const std::function<bool()>& podeGravar = {});
+
+// Every record layout this file writes, for the checks that run over all layouts.
+arquivos::Catalogo Leiautes();
 
 }  // namespace manad
 

@@ -398,7 +398,7 @@ QString registro0(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
   const QString data = p.dia + p.mes + p.ano;
   const QString tipo = c("TIPO_INSC_RESPONSAVEL").trimmed();
-  Registro r(layout0());
+  Registro r(layout0(), {});
   const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
   poe(f::cnpj, cnpjDe(o));
   poe(f::inscResp, c("INSCRICAO_RESPONSAVEL"));
@@ -425,7 +425,7 @@ QString registro0(const bd::Linha& o, const Pedido& p) {
 
 QString registro1(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
-  Registro r(layout1());
+  Registro r(layout1(), {});
   const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
   poe(f::cnpj, cnpjDe(o));
   poe(f::empresa, c("ORGAO"));
@@ -457,7 +457,7 @@ QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const V
                        .arg(c("IDSERVIDOR"), c("NOME").trimmed()));
   // "13" is December's thirteenth salary.
   const QString mesDecimo = v.mesDecimo.trimmed() == u"13" ? QStringLiteral("12") : v.mesDecimo;
-  Registro r(layout2());
+  Registro r(layout2(), {});
   const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
   try {
     r.numero(f::sequencia, std::int64_t(sequencia));
@@ -490,7 +490,7 @@ QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const V
 }
 
 QString registro9(int sequencia, const bd::Linha& o, int vinculos) {
-  Registro r(layout9());
+  Registro r(layout9(), {});
   r.numero(f::sequencia, std::int64_t(sequencia))
       .numero(f::cnpj, cnpjDe(o))
       .numero(f::vinculos, std::int64_t(vinculos));
@@ -647,6 +647,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   mensagem.removeAll(QString());
   r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;
+}
+
+arquivos::Catalogo Leiautes() {
+  return {};
 }
 
 }  // namespace rais

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "app/arquivos/Catalogo.h"
 
 #include "app/dados/Linha.h"
 #include "app/dados/uDinheiro.h"
@@ -67,5 +68,8 @@ int ContaVinculos(bd::Conexao& con, int anoBase);
 // bd::ErroBanco.
 bd::Linhas ListaVinculos(bd::Conexao& con, int anoBase);
 const QStringList& ColunasVinculos();
+
+// Every record layout this file writes, for the checks that run over all layouts.
+arquivos::Catalogo Leiautes();
 
 }  // namespace rais

@@ -108,4 +108,8 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   return r;
 }
 
+arquivos::Catalogo Leiautes() {
+  return {};
+}
+
 }  // namespace manadcsv

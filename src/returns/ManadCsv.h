@@ -5,6 +5,7 @@
 #include <QVector>
 #include <functional>
 #include <optional>
+#include "app/arquivos/Catalogo.h"
 
 #include "app/dados/uDinheiro.h"
 
@@ -54,5 +55,8 @@ struct Resultado {
 // check passed and before anything is written, `podeGravar` is asked when given.
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
                const QString& caminho, const std::function<bool()>& podeGravar = {});
+
+// Every record layout this file writes, for the checks that run over all layouts.
+arquivos::Catalogo Leiautes();
 
 }  // namespace manadcsv

@@ -298,7 +298,7 @@ QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const
   const QString tipo = primeiro(o.tipoInscricaoResponsavel);
   const QString inscricao = aDireita(SomenteNumeros(o.inscricaoResponsavel), 14);
   const bool fgtsEmAtraso = c.fgts == u'2' || c.fgts == u'3';
-  Registro r(layout00());
+  Registro r(layout00(), {});
   r.texto(f::tipoResp, tipo)
       .texto(f::inscResp, inscricao)
       .texto(f::nomeResp, TextoSefip(o.nomeResponsavel))
@@ -324,7 +324,7 @@ QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const
 
 QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {
   const bool decimo = forma == Forma::Decimo;
-  Registro r(layout10());
+  Registro r(layout10(), {});
   r.texto(f::cnpj, SomenteNumeros(o.cnpj))
       .texto(f::empresa, TextoSefip(o.nomeEmpresa))
       .texto(f::endereco, TextoSefip(o.endereco))
@@ -343,7 +343,7 @@ QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheir
 }
 
 QString Registro12(const Orgao& o) {
-  Registro r(layout12());
+  Registro r(layout12(), {});
   r.texto(f::cnpj, SomenteNumeros(o.cnpj));
   return r.montar();
 }
@@ -356,7 +356,7 @@ QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma) {
     return semCarteira || d.isEmpty() ? QString(tamanho, u' ')
                                       : d.right(tamanho).rightJustified(tamanho, u'0');
   };
-  Registro r(layout30());
+  Registro r(layout30(), {});
   trabalhador(r, o, t);
   r.numero(f::matricula, t.idServidor.trimmed())
       .texto(f::carteira, carteira(t.carteira, 7))
@@ -372,14 +372,18 @@ QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma) {
 }
 
 QString Registro32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data) {
-  Registro r(layout32());
+  Registro r(layout32(), {});
   trabalhador(r, o, t);
   r.texto(f::movimento, codigo.left(2).leftJustified(2, u' ')).data(f::dataMovimento, data);
   return r.montar();
 }
 
 QString Registro90() {
-  return Registro(layout90()).montar();
+  return Registro(layout90(), {}).montar();
+}
+
+arquivos::Catalogo Leiautes() {
+  return {};
 }
 
 }  // namespace sefip

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include "app/arquivos/Catalogo.h"
 
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
@@ -67,5 +68,8 @@ QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma);
 // A movement: "Q1"/"Z1" of a maternity leave, or the absence's own code.
 QString Registro32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data);
 QString Registro90();
+
+// Every record layout this file writes, for the checks that run over all layouts.
+arquivos::Catalogo Leiautes();
 
 }  // namespace sefip

@@ -1,5 +1,7 @@
 #include "app/arquivos/ArquivoRegistros.h"
 
+#include <QFileInfo>
+
 #include "app/arquivos/LogArquivos.h"
 #include "app/nucleo/GravacaoArquivo.h"
 
@@ -7,6 +9,7 @@ namespace arquivos {
 
 ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha)
     : caminho_(caminho),
+      nome_(QFileInfo(caminho).fileName()),
       arquivo_(caminho),
       linhas_([this](const QByteArray& bytes) { gravacao::Grava(arquivo_, bytes, caminho_); },
               std::move(fimDeLinha)) {
@@ -15,12 +18,27 @@ ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha
   gravacao::Abre(arquivo_, caminho);
 }
 
+ArquivoRegistros::ArquivoRegistros(Ensaio ensaio)
+    : nome_(std::move(ensaio.nome)), linhas_([](const QByteArray&) {}), ensaio_(true) {}
+
 ArquivoRegistros::~ArquivoRegistros() {
-  if (!concluido_) arquivo_.cancelWriting();
+  if (!concluido_ && !ensaio_) arquivo_.cancelWriting();
+}
+
+QString ArquivoRegistros::nome() const {
+  return nome_;
 }
 
 void ArquivoRegistros::escrever(const Registro& registro) {
+  problemas_.junta(registro.problemas());
+  if (registro.recusado()) return;
   escrever(registro.montar(), registro.layout().tamanho());
+}
+
+void ArquivoRegistros::escrever(const RegistroLista& registro) {
+  problemas_.junta(registro.problemas());
+  if (registro.problemas().temRecusa()) return;
+  escreverLinha(registro.linha());
 }
 
 void ArquivoRegistros::escrever(QStringView linha, int tamanho) {
@@ -40,8 +58,9 @@ void ArquivoRegistros::escreverLinha(QStringView linha) {
 }
 
 void ArquivoRegistros::concluir() {
+  if (problemas_.temRecusa()) throw ErroArquivo(problemas_.recusa(nome_));
   linhas_.descarrega();
-  gravacao::Confirma(arquivo_);
+  if (!ensaio_) gravacao::Confirma(arquivo_);
   concluido_ = true;
 }
 
@@ -55,11 +74,23 @@ ResultadoArquivo gravaArquivo(const QString& caminho,
     arquivo.concluir();
     r.gravado = true;
     r.linhas = arquivo.linhas();
+    r.problemas = arquivo.problemas();
   } catch (const ErroFolha& e) {
     RegistraFalha(lcArquivos, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
     r.erro = e.texto();
   }
   return r;
+}
+
+QString EnsaiaArquivo(const QString& nome, const std::function<void(ArquivoRegistros&)>& conteudo) {
+  try {
+    ArquivoRegistros arquivo(ArquivoRegistros::Ensaio{nome});
+    conteudo(arquivo);
+    arquivo.concluir();
+  } catch (const ErroFolha& e) {
+    return e.texto();
+  }
+  return {};
 }
 
 }  // namespace arquivos

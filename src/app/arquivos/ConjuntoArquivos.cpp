@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/LogArquivos.h"
 #include "app/nucleo/GravacaoArquivo.h"
 
@@ -58,6 +59,15 @@ void ConjuntoArquivos::linha(QStringView texto) {
   linhas_->escreve(texto);
 }
 
+bool ConjuntoArquivos::aceita(const arquivos::RegistroLista& registro) {
+  problemas_.junta(registro.problemas());
+  return !registro.problemas().temRecusa();
+}
+
+void ConjuntoArquivos::linha(const arquivos::RegistroLista& registro) {
+  if (aceita(registro)) linha(registro.linha());
+}
+
 void ConjuntoArquivos::grava(const QByteArray& bytes) {
   linhas_->descarrega();
   gravaBytes(bytes);
@@ -77,6 +87,8 @@ void ConjuntoArquivos::fechaAtual() {
 }
 
 void ConjuntoArquivos::confirma() {
+  if (problemas_.temRecusa())
+    throw arquivos::ErroArquivo(problemas_.recusa(nomes_.size() == 1 ? nomes_.first() : QString()));
   fechaAtual();
   for (const QString& nome : nomes_)
     gravacao::Substitui(temporario(caminho(nome)), caminho(nome));

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "app/arquivos/LinhasWin1252.h"
+#include "app/arquivos/Problemas.h"
+#include "app/arquivos/RegistroLista.h"
 
 // A set of generated files written whole: each file is written under a temporary name beside
 // its final one ("<nome>.gravando"), and only once every file of the set is complete are they
@@ -31,13 +33,24 @@ class ConjuntoArquivos {
   // A line of text in the open file, as arquivos::LinhasWin1252 writes it (Windows-1252, CR LF;
   // a character the code page lacks refuses the set). Throws ErroFolha.
   void linha(QStringView texto);
+  // A record of the open file, as its layout joins it. What it found wrong joins the set's
+  // list; a refused record is not written, and confirma() refuses the set naming it.
+  void linha(const arquivos::RegistroLista& registro);
+  // Whether the record may be written, once what it found wrong joined the set's list (for a
+  // writer that writes the record's values its own way, as the XML files do).
+  bool aceita(const arquivos::RegistroLista& registro);
   // Bytes already encoded, written to the open file as they are; throws ErroFolha when the
   // write fails.
   void grava(const QByteArray& bytes);
-  // Closes the last file and puts the whole set in place. Throws ErroFolha on failure.
+  // Closes the last file and puts the whole set in place. Throws ErroFolha on failure, and
+  // ErroArquivo with the list's refusal when a record was refused.
   void confirma();
 
   const QString& pasta() const { return pasta_; }
+  // The set's list: what its records were written with as the register stands, who was left
+  // out, what refuses it.
+  arquivos::ListaProblemas& problemas() { return problemas_; }
+  const arquivos::ListaProblemas& problemas() const { return problemas_; }
 
  private:
   static QString temporario(const QString& caminhoFinal);
@@ -49,5 +62,6 @@ class ConjuntoArquivos {
   QStringList nomes_;
   std::unique_ptr<QFile> atual_;
   std::optional<arquivos::LinhasWin1252> linhas_;
+  arquivos::ListaProblemas problemas_;
   bool confirmado_ = false;
 };

@@ -2,16 +2,14 @@
 
 #include <QStringList>
 
+#include "app/arquivos/Especie.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace arquivos {
 
 QString DigitosCpf(const QString& cpf) {
-  const QString d = SomenteNumeros(cpf);
-  if (d.size() != 11) return {};
-  // The check of the digits is the register's, on the mask it keeps.
-  const QString mascarado = d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
-  return ValidaCPF(mascarado) ? d : QString();
+  const Leitura l = Le(Especie::Cpf, cpf);
+  return l.vazio || !l.problema.isEmpty() ? QString() : l.valor;
 }
 
 QString CpfMascarado(const QString& cpf) {
@@ -27,9 +25,7 @@ QString CpfPontuado(const QString& cpf) {
 }
 
 QString ProblemaCpf(const QString& cpf) {
-  if (cpf.trimmed().isEmpty()) return QStringLiteral("CPF não informado");
-  if (DigitosCpf(cpf).isEmpty()) return QStringLiteral("CPF \"%1\" inválido").arg(cpf.trimmed());
-  return {};
+  return Problema(Especie::Cpf, cpf);
 }
 
 QString RecusaCpf(const bd::Linhas& linhas, const QString& id, const QString& nome,

@@ -124,12 +124,58 @@ int Layout::indice(const QString& nome) const {
   return *i;
 }
 
-Registro::Registro(const Layout& layout)
-    : layout_(&layout), linha_(layout.tamanho(), u' '), preenchido_(layout.campos().size()) {
+Campo Campo::de(Especie e) const {
+  Campo c = *this;
+  c.especie = e;
+  return c;
+}
+
+Campo Campo::opcional() const {
+  Campo c = *this;
+  c.podeFaltar = true;
+  return c;
+}
+
+Campo Campo::parte(int inicio, int tamanho) const {
+  Campo c = *this;
+  c.parteInicio = inicio;
+  c.parteTamanho = tamanho;
+  return c;
+}
+
+Campo Campo::emMaiusculas() const {
+  Campo c = *this;
+  c.maiusculas = true;
+  return c;
+}
+
+Campo Campo::simplificada() const {
+  Campo c = *this;
+  c.simplificado = true;
+  return c;
+}
+
+Campo Campo::chaveDaPessoa() const {
+  Campo c = *this;
+  c.chave = true;
+  return c;
+}
+
+Registro::Registro(const Layout& layout, const Dono& dono)
+    : layout_(&layout),
+      dono_(dono),
+      linha_(layout.tamanho(), u' '),
+      preenchido_(layout.campos().size()) {
   for (int i = 0; i < layout.campos().size(); ++i) {
     const Campo& c = layout.campos()[i];
     if (c.temFixo) coloca(i, c.fixo);
   }
+}
+
+Registro& Registro::dono(const Dono& dono) {
+  dono_ = dono;
+  problemas_ = ListaProblemas();
+  return *this;
 }
 
 void Registro::coloca(int indice, const QString& conteudo) {
@@ -139,22 +185,30 @@ void Registro::coloca(int indice, const QString& conteudo) {
   preenchido_[indice] = true;
 }
 
-QString Registro::ajusta(const Campo& c, QString conteudo, bool numerico) const {
+void Registro::anota(const QString& problema) {
+  problemas_.anota(dono_, problema);
+}
+
+void Registro::vazio(int indice) {
+  const Campo& c = layout_->campos()[indice];
+  const bool zeros = c.tipo != Tipo::Texto;
+  coloca(indice, QString(c.tamanho, zeros ? u'0' : u' '));
+}
+
+std::optional<QString> Registro::ajusta(const Campo& c, QString conteudo, bool numerico) {
   const Excesso regra = efetivo(c);
-  if (regra == Excesso::Exato && conteudo.size() != c.tamanho)
-    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 deve ter %2 posições e tem %3: \"%4\"")
-                          .arg(descreve(c))
-                          .arg(c.tamanho)
-                          .arg(conteudo.size())
-                          .arg(conteudo));
-  if (conteudo.size() > c.tamanho) {
-    if (regra != Excesso::Corta)
-      throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não cabe em %2 posições: \"%3\"")
-                            .arg(descreve(c))
-                            .arg(c.tamanho)
-                            .arg(conteudo));
-    conteudo.truncate(c.tamanho);
+  if ((regra == Excesso::Exato && conteudo.size() != c.tamanho) ||
+      (conteudo.size() > c.tamanho && regra != Excesso::Corta)) {
+    anota(conteudo.size() > c.tamanho
+              ? QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
+                    .arg(c.nome, conteudo)
+                    .arg(c.tamanho)
+              : QStringLiteral("%1 \"%2\" deve ter %3 posições")
+                    .arg(c.nome, conteudo)
+                    .arg(c.tamanho));
+    return std::nullopt;
   }
+  conteudo.truncate(c.tamanho);
   const qsizetype falta = c.tamanho - conteudo.size();
   switch (c.preenchimento) {
     case Preenchimento::Padrao:
@@ -170,34 +224,100 @@ QString Registro::ajusta(const Campo& c, QString conteudo, bool numerico) const 
   return conteudo.leftJustified(c.tamanho, u' ');
 }
 
+namespace {
+
+// A text as the field takes it: no control characters, folded to ASCII, capitals, single
+// blanks, as the field asks.
+QString limpa(const Campo& c, const QString& valor) {
+  QString t = SemControles(valor);
+  if (c.semAcentos) t = TiraAcentosAscii(t);
+  if (c.simplificado) t = t.simplified();
+  if (c.maiusculas) t = t.toUpper();
+  return t;
+}
+
+bool ehTexto(Especie e) {
+  return e == Especie::Nome || e == Especie::Texto;
+}
+
+}  // namespace
+
+void Registro::doCadastro(int i, const QString& guardado) {
+  const Campo& c = layout_->campos()[i];
+  if (c.especie == Especie::Data)
+    throw ErroArquivo(QStringLiteral("O campo %1 recebe uma data").arg(descreve(c)));
+  const Leitura l = Le(c.especie, guardado, c.nome);
+  if (l.vazio) {
+    if (!c.podeFaltar) anota(Faltando(c.nome, guardado));
+    vazio(i);
+    return;
+  }
+  if (!l.problema.isEmpty()) {
+    anota(l.problema);
+    vazio(i);
+    return;
+  }
+  if (c.chave) problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_});
+  if (ehTexto(c.especie) || c.especie == Especie::Digito) {
+    const auto t = ajusta(c, limpa(c, l.valor), false);
+    t ? coloca(i, *t) : vazio(i);
+    return;
+  }
+  const QString parte = c.parteInicio > 0 || c.parteTamanho > 0
+                            ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
+                            : l.valor;
+  QString problema;
+  const QString d = CabeEm(parte, c.tamanho, c.nome, guardado, &problema);
+  if (!problema.isEmpty()) {
+    anota(problema);
+    vazio(i);
+    return;
+  }
+  // Digits in a number field are zero-filled; in a text field, placed as the field says.
+  const auto t = ajusta(c, d, c.tipo != Tipo::Texto);
+  t ? coloca(i, *t) : vazio(i);
+}
+
 Registro& Registro::texto(const QString& nome, const QString& valor) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
+  if (c.especie != Especie::Nenhuma) {
+    doCadastro(i, valor);
+    return *this;
+  }
   if (c.tipo == Tipo::Numero) return numero(nome, valor);
   confereTipo(c, Tipo::Texto);
-  QString t = ajusta(c, valor, false);
-  if (c.semAcentos) t = TiraAcentosAscii(t);
-  coloca(i, t);
+  const auto t = ajusta(c, limpa(c, valor), false);
+  t ? coloca(i, *t) : vazio(i);
   return *this;
 }
 
 Registro& Registro::numero(const QString& nome, const QString& digitos) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
+  if (c.especie != Especie::Nenhuma) {
+    doCadastro(i, digitos);
+    return *this;
+  }
   confereTipo(c, Tipo::Numero);
-  if (!somenteDigitos(digitos))
-    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 aceita somente números: \"%2\"")
-                          .arg(descreve(c), digitos));
-  coloca(i, ajusta(c, digitos, true));
+  if (!somenteDigitos(digitos)) {
+    anota(QStringLiteral("%1 \"%2\" aceita somente números").arg(c.nome, SemControles(digitos)));
+    vazio(i);
+    return *this;
+  }
+  const auto t = ajusta(c, digitos, true);
+  t ? coloca(i, *t) : vazio(i);
   return *this;
 }
 
 Registro& Registro::numero(const QString& nome, std::int64_t valor) {
   if (valor < 0) {
-    const Campo& c = layout_->campos()[layout_->indice(nome)];
-    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não aceita valor negativo: %2")
-                          .arg(descreve(c))
-                          .arg(valor));
+    const int i = layout_->indice(nome);
+    const Campo& c = layout_->campos()[i];
+    confereTipo(c, Tipo::Numero);
+    anota(QStringLiteral("%1 não aceita valor negativo: %2").arg(c.nome).arg(valor));
+    vazio(i);
+    return *this;
   }
   return numero(nome, QString::number(valor));
 }
@@ -212,7 +332,12 @@ Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
     coloca(i, QString(c.tamanho - digitos.size(), u'0') + digitos);
     return *this;
   }
-  coloca(i, centavosPreenchidos(quantia, c.tamanho, descreve(c)));
+  try {
+    coloca(i, centavosPreenchidos(quantia, c.tamanho, c.nome));
+  } catch (const ErroArquivo& e) {
+    anota(e.texto());
+    vazio(i);
+  }
   return *this;
 }
 
@@ -221,10 +346,13 @@ Registro& Registro::data(const QString& nome, const QDateTime& quando) {
   const Campo& c = layout_->campos()[i];
   confereTipo(c, Tipo::Data);
   if (!quando.isValid()) {
-    coloca(i, QString(c.tamanho, u'0'));
+    if (c.especie == Especie::Data && !c.podeFaltar)
+      anota(c.nome + QStringLiteral(" não informada"));
+    vazio(i);
     return *this;
   }
-  coloca(i, ajusta(c, quando.toString(c.formato), true));
+  const auto t = ajusta(c, quando.toString(c.formato), true);
+  t ? coloca(i, *t) : vazio(i);
   return *this;
 }
 
@@ -237,7 +365,8 @@ Registro& Registro::data(const QString& nome, const QDate& dia) {
   if (!dia.isValid() || mostraHora(c.formato))
     return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0), Qt::UTC) : QDateTime());
   confereTipo(c, Tipo::Data);
-  coloca(i, ajusta(c, dia.toString(c.formato), true));
+  const auto t = ajusta(c, dia.toString(c.formato), true);
+  t ? coloca(i, *t) : vazio(i);
   return *this;
 }
 
@@ -246,6 +375,7 @@ QString Registro::montar() const {
     if (!preenchido_[i])
       throw ErroArquivo(QStringLiteral("Layout %1: o campo %2 não foi preenchido")
                             .arg(layout_->nome(), descreve(layout_->campos()[i])));
+  if (problemas_.temRecusa()) throw ErroArquivo(problemas_.recusa(QString()));
   return linha_;
 }
 

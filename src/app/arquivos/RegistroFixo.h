@@ -5,13 +5,17 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 #include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/Especie.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
 
 // Fixed-width records of the bank and return files. A layout is data: each field has its
-// first position (from 1), its width and its kind, and every position of the record belongs
-// to exactly one field, so a record built from a layout always has the layout's length.
+// first position (from 1), its width, how it is written (Tipo) and, for a value taken from
+// the registers, its kind (Especie), which reads and checks it; every position of the record
+// belongs to exactly one field, so a record built from a layout always has the layout's length.
 namespace arquivos {
 
 enum class Tipo {
@@ -49,6 +53,24 @@ struct Campo {
   bool semAcentos = false;  // text through TiraAcentosAscii
   QString formato;          // dates: "ddMMyyyy", "yyyyMMdd", "hhmmss", ...
   Preenchimento preenchimento = Preenchimento::Padrao;
+  // A value of the registers: read, checked and cleaned by its kind.
+  Especie especie = Especie::Nenhuma;
+  bool podeFaltar = false;    // missing is written as blanks or zeros instead of refused
+  int parteInicio = 0;        // the part of the read digits the field takes (from 0) ...
+  int parteTamanho = 0;       // ... and how many (0: all from parteInicio)
+  bool maiusculas = false;    // text in capitals
+  bool simplificado = false;  // text trimmed, with single blanks between words
+  bool chave = false;         // the document that identifies the record's person in the file
+
+  // The same field, taking a value of the registers of kind `e`.
+  Campo de(Especie e) const;
+  Campo opcional() const;
+  // Only the digits [inicio, inicio + tamanho) of the read value (a CPF's nine first, a
+  // telephone's DDD); tamanho 0 takes the rest.
+  Campo parte(int inicio, int tamanho = 0) const;
+  Campo emMaiusculas() const;
+  Campo simplificada() const;
+  Campo chaveDaPessoa() const;
 };
 
 // Field helpers for layouts written as tables.
@@ -82,31 +104,50 @@ class Layout {
   QHash<QString, int> porNome_;
 };
 
-// One record being built. Every field without a constant must be given a value before the
-// record is written; each value is checked against its field as it is given.
+// One record being built, of one owner (the employee it credits or declares, or the register
+// its values come from). Every field without a constant must be given a value before the
+// record is written. A value is checked against its field (and read by its kind) as it is
+// given; what is wrong is noted, with the owner, and refuses the record when it is built, so
+// that every fault of a record is named at once.
 class Registro {
  public:
-  explicit Registro(const Layout& layout);
+  Registro(const Layout& layout, const Dono& dono);
 
+  // The next owner of a record reused for each employee: what was noted goes.
+  Registro& dono(const Dono& dono);
+  const Dono& dono() const { return dono_; }
+
+  // A text, or the register's value of a field with a kind, as stored.
   Registro& texto(const QString& campo, const QString& valor);
-  // Digits as text (an account, a code kept zero-filled); anything but digits is refused.
+  // Digits as text (a code kept zero-filled), or the register's value of a field with a kind;
+  // anything but digits is refused.
   Registro& numero(const QString& campo, const QString& digitos);
   Registro& numero(const QString& campo, std::int64_t valor);
   Registro& valor(const QString& campo, Dinheiro valor);
   Registro& data(const QString& campo, const QDateTime& quando);
   Registro& data(const QString& campo, const QDate& dia);
 
-  // The finished line, exactly the layout's width. Throws ErroArquivo naming the first
-  // field that was never given a value.
+  // What was found wrong (refusals naming the owner) and the people it identifies.
+  const ListaProblemas& problemas() const { return problemas_; }
+  bool recusado() const { return problemas_.temRecusa(); }
+
+  // The finished line, exactly the layout's width. Throws ErroArquivo naming the owner and
+  // every fault noted, or the first field that was never given a value.
   QString montar() const;
   const Layout& layout() const { return *layout_; }
 
  private:
   void coloca(int indice, const QString& conteudo);
-  QString ajusta(const Campo& c, QString conteudo, bool numerico) const;
+  void anota(const QString& problema);
+  // The field left empty (blanks or zeros) because its value was refused or missing.
+  void vazio(int indice);
+  std::optional<QString> ajusta(const Campo& c, QString conteudo, bool numerico);
+  void doCadastro(int indice, const QString& guardado);
   const Layout* layout_;
+  Dono dono_;
   QString linha_;
   QVector<bool> preenchido_;
+  ListaProblemas problemas_;
 };
 
 // Digits as typed, trimmed and zero-filled on the left to `largura`, so that the characters

@@ -32,6 +32,8 @@ class ErroBanco : public ErroFolha {
   // this one waited. The engine says so as a deadlock, an update or read conflict, a lock
   // conflict or a lock time-out, naming the other transaction.
   bool conflito() const;
+  // A conflict is a refusal: nothing was written, and the clerk can try again.
+  bool recusa() const override { return conflito(); }
   static constexpr qint64 kImpasse = 335544336;                // isc_deadlock
   static constexpr qint64 kConflitoDeAtualizacao = 335544451;  // isc_update_conflict
   static constexpr qint64 kConflitoDeLeitura = 335545096;      // isc_read_conflict

@@ -66,15 +66,13 @@ void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});
 }
 
-void MostraFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
-                 const std::exception& erro, const QString& antes) {
-  RegistraFalha(categoria, contexto, erro);
-  const auto* banco = dynamic_cast<const bd::ErroBanco*>(&erro);
-  // Nothing was done, for a reason the clerk can act on: a warning in his words alone.
-  if (dynamic_cast<const Recusa*>(&erro) || (banco && banco->conflito()))
+void MostraFalha(const std::exception& erro, const QString& antes) {
+  // Nothing was done, for a reason the clerk can act on (a period or a record another
+  // workstation holds): a warning in his words alone.
+  if (EhRecusa(erro))
     Atencao(TextoParaOUsuario(erro));
   else
-    Erro(antes.isEmpty() ? TextoDoErro(erro) : antes + QStringLiteral("\n\n") + TextoDoErro(erro));
+    Erro(antes + TextoDoErro(erro));
 }
 
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
@@ -83,7 +81,8 @@ bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString
     corpo();
     return true;
   } catch (const std::exception& e) {
-    MostraFalha(categoria, contexto, e);
+    RegistraFalha(categoria, contexto, e);
+    MostraFalha(e);
     return false;
   }
 }

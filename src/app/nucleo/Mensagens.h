@@ -37,16 +37,14 @@ void Erro(const QString& texto);
 void Erro(const QString& texto, const QString& titulo);
 void Informacao(const QString& texto);
 
-// Tells the clerk of a failure that ended what he asked for, after logging it under the
-// library's category with `contexto`: a refusal (Recusa) and a conflict with another
-// workstation (in words, naming who held the row: TextoParaOUsuario) as a warning in the
-// clerk's words alone; any other failure in the standard error box, its text after `antes`.
-void MostraFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
-                 const std::exception& erro, const QString& antes = {});
+// Shows what ended an operation: a refusal the clerk can act on (EhRecusa: a period or a
+// record another workstation holds or changed, worded by TextoParaOUsuario, naming who holds
+// it) as a warning with its own text; any other failure in the standard error box, after
+// `antes` when given.
+void MostraFalha(const std::exception& erro, const QString& antes = {});
 
 // Runs what a button or a handler of a window does: a failure is logged under the library's
-// category with `contexto` and shown in the standard error box instead of escaping into the
-// event loop; a refusal (Recusa) and a conflict with another workstation (in words, naming
-// who held the row: MensagemDeConflito) as a warning. False when it failed.
+// category with `contexto` and shown (MostraFalha) instead of escaping into the event loop.
+// False when it failed.
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
                            const std::function<void()>& corpo);

@@ -34,7 +34,8 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     };
     r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro, ProgressoNo(gauge));
   } catch (const std::exception& e) {
-    MostraFalha(lcImportacoes, contexto, e, kMsgNadaAlterado);
+    RegistraFalha(lcImportacoes, contexto, e);
+    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
     return;
   }
   // A record still being typed went with the old employees.

@@ -60,7 +60,8 @@ bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>
     importa();
     return true;
   } catch (const std::exception& e) {
-    MostraFalha(lcImportacoes, contexto, e, kMsgNadaAlterado);
+    RegistraFalha(lcImportacoes, contexto, e);
+    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
     return false;
   }
 }

@@ -49,8 +49,8 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
     r = exclusao::ExcluiFolha(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
                               ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
-    MostraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e,
-                QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!"));
+    RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
+    MostraFalha(e, QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n"));
     return;
   }
   if (r.folhaFechada) {

@@ -65,8 +65,9 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
     r = prioridades::AjustaPrioridades(ConexaoPrincipal(), CheckBox1->isChecked(),
                                        ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
-    MostraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e,
-                QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!"));
+    RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
+    MostraFalha(e,
+                QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n"));
     return;
   }
   ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), [&] {

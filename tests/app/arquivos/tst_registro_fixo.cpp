@@ -31,8 +31,10 @@ const Layout& layoutTeste() {
   return l;
 }
 
+const Dono kDono = Dono::Servidor(QStringLiteral("00000042"), QStringLiteral("ANA LIMA"));
+
 Registro completo() {
-  Registro r(layoutTeste());
+  Registro r(layoutTeste(), kDono);
   r.numero(QStringLiteral("Agência"), QStringLiteral("12"))
       .texto(QStringLiteral("Nome"), QStringLiteral("José"))
       .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(123456))
@@ -78,7 +80,7 @@ class TstRegistroFixo : public QObject {
     QFETCH(QString, valor);
     QFETCH(QString, esperado);
     const Layout l(QStringLiteral("Teste"), 6, {campo});
-    Registro r(l);
+    Registro r(l, kDono);
     r.texto(QStringLiteral("C"), valor);
     QCOMPARE(r.montar(), esperado);
   }
@@ -100,44 +102,77 @@ class TstRegistroFixo : public QObject {
   }
 
   // A value wider than its field is cut where the file says so and refused otherwise; it
-  // never lengthens the record, and a refused value leaves the record as it was.
+  // never lengthens the record, and a refused record names its owner, the field and the value.
   void excessoCortaOuRecusa_data() {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<bool>("recusado");
-    QTest::addColumn<QString>("trecho");  // the field's positions after the call
+    QTest::addColumn<QString>("recusa");  // empty: the record is built
+    QTest::addColumn<QString>("trecho");  // the field's positions when it is built
     QTest::newRow("texto cortado")
-        << QStringLiteral("Nome") << QStringLiteral("Conceição Aparecida") << false
+        << QStringLiteral("Nome") << QStringLiteral("Conceição Aparecida") << QString()
         << QStringLiteral("Conceicao ");
     QTest::newRow("número cortado quando pedido")
-        << QStringLiteral("Conta") << QStringLiteral("123456") << false << QStringLiteral("1234");
-    QTest::newRow("número recusado")
-        << QStringLiteral("Agência") << QStringLiteral("123456") << true << QStringLiteral("00012");
+        << QStringLiteral("Conta") << QStringLiteral("123456") << QString()
+        << QStringLiteral("1234");
+    QTest::newRow("número recusado") << QStringLiteral("Agência") << QStringLiteral("123456")
+                                     << QStringLiteral("Agência \"123456\" não cabe") << QString();
     QTest::newRow("número com letra")
-        << QStringLiteral("Agência") << QStringLiteral("12A") << true << QStringLiteral("00012");
+        << QStringLiteral("Agência") << QStringLiteral("12A")
+        << QStringLiteral("Agência \"12A\" aceita somente números") << QString();
     QTest::newRow("exato mais curto")
-        << QStringLiteral("Dígito") << QString() << true << QStringLiteral("X");
-    QTest::newRow("exato mais longo")
-        << QStringLiteral("Dígito") << QStringLiteral("12") << true << QStringLiteral("X");
+        << QStringLiteral("Dígito") << QString()
+        << QStringLiteral("Dígito \"\" deve ter 1 posições") << QString();
+    QTest::newRow("exato mais longo") << QStringLiteral("Dígito") << QStringLiteral("12")
+                                      << QStringLiteral("Dígito \"12\" não cabe") << QString();
   }
   void excessoCortaOuRecusa() {
     QFETCH(QString, campo);
     QFETCH(QString, valor);
-    QFETCH(bool, recusado);
+    QFETCH(QString, recusa);
     QFETCH(QString, trecho);
     Registro r = completo();
-    bool houveRecusa = false;
-    try {
-      r.texto(campo, valor);
-    } catch (const ErroArquivo& e) {
-      houveRecusa = true;
-      QVERIFY2(e.texto().contains(campo), qPrintable(e.texto()));
+    r.texto(campo, valor);
+    QCOMPARE(r.recusado(), !recusa.isEmpty());
+    if (!recusa.isEmpty()) {
+      try {
+        r.montar();
+        QFAIL("o registro recusado foi montado");
+      } catch (const ErroArquivo& e) {
+        QVERIFY2(e.texto().contains(QStringLiteral("00000042 - ANA LIMA: ") + recusa),
+                 qPrintable(e.texto()));
+      }
+      return;
     }
-    QCOMPARE(houveRecusa, recusado);
     const Campo& c = layoutTeste().campos()[layoutTeste().indice(campo)];
     const QString linha = r.montar();
     QCOMPARE(linha.size(), 40);
     QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), trecho);
+  }
+
+  // Every fault of one record is named at once, each once, under its owner.
+  void todasAsFaltasDoRegistroDeUmaVez() {
+    Registro r = completo();
+    r.numero(QStringLiteral("Agência"), QStringLiteral("12A"))
+        .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(-5))
+        .numero(QStringLiteral("Agência"), QStringLiteral("12A"));
+    QVERIFY(r.recusado());
+    const QStringList linhas = r.problemas().linhas(Gravidade::Recusa);
+    QCOMPARE(linhas.size(), 1);
+    QVERIFY2(linhas.first().startsWith(QStringLiteral("00000042 - ANA LIMA: Agência \"12A\"")),
+             qPrintable(linhas.first()));
+    QCOMPARE(linhas.first().count(QStringLiteral("Agência")), 1);
+    QVERIFY2(linhas.first().contains(QStringLiteral("Valor")), qPrintable(linhas.first()));
+  }
+
+  // A record reused for the next employee forgets what was wrong with the last one.
+  void novoDonoComecaSemFaltas() {
+    Registro r = completo();
+    r.numero(QStringLiteral("Agência"), QStringLiteral("12A"));
+    QVERIFY(r.recusado());
+    r.dono(Dono::Servidor(QStringLiteral("00000043"), QStringLiteral("BIA")))
+        .numero(QStringLiteral("Agência"), QStringLiteral("12"));
+    QVERIFY(!r.recusado());
+    QCOMPARE(r.montar(), completo().montar());
   }
 
   void valorNegativoOuLargoRecusado_data() {
@@ -148,12 +183,13 @@ class TstRegistroFixo : public QObject {
   void valorNegativoOuLargoRecusado() {
     QFETCH(qint64, centavos);
     Registro r = completo();
-    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
-                             r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos)));
+    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos));
+    QVERIFY(r.recusado());
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
   }
 
   void campoSemValorImpedeORegistro() {
-    Registro r(layoutTeste());
+    Registro r(layoutTeste(), kDono);
     r.numero(QStringLiteral("Agência"), 1);
     try {
       r.montar();
@@ -163,6 +199,7 @@ class TstRegistroFixo : public QObject {
     }
   }
 
+  // A value of another type than its field's is a fault of the file's code: refused at once.
   void valorDeOutroTipoRecusado() {
     Registro r = completo();
     QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.texto(QStringLiteral("Valor"), QStringLiteral("12")));
@@ -170,6 +207,13 @@ class TstRegistroFixo : public QObject {
     QVERIFY_THROWS_EXCEPTION(ErroArquivo,
                              r.valor(QStringLiteral("Pagamento"), Dinheiro::deCentavos(1)));
     QCOMPARE(r.montar(), completo().montar());
+  }
+
+  // A line break, a tab or another control character in a text never splits the record.
+  void controlesViramBrancos() {
+    Registro r = completo();
+    r.texto(QStringLiteral("Nome"), QStringLiteral("Jo\r\nsé\t"));
+    QCOMPARE(r.montar().mid(8, 10), QStringLiteral("Jo  se    "));
   }
 
   // A day is written as the field's format shows it; a format with a time of day shows
@@ -196,7 +240,7 @@ class TstRegistroFixo : public QObject {
     const int largura = int(esperado.size());
     const Layout l(QStringLiteral("Data"), largura + 1,
                    {data(QStringLiteral("Dia"), 1, largura, formato), fixoTexto(largura + 1, 1)});
-    Registro r(l);
+    Registro r(l, kDono);
     r.data(QStringLiteral("Dia"), dia);
     QCOMPARE(r.montar().left(esperado.size()), esperado);
   }
@@ -210,7 +254,7 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.montar().mid(26, 8), QStringLiteral("03101999"));
     const Layout comHora(QStringLiteral("Data e hora"), 12,
                          {data(QStringLiteral("Quando"), 1, 12, QStringLiteral("ddMMyyyyhhmm"))});
-    Registro h(comHora);
+    Registro h(comHora, {});
     h.data(QStringLiteral("Quando"), QDate(1999, 10, 3));
     QCOMPARE(h.montar(), QStringLiteral("031019990000"));
   }
@@ -251,7 +295,7 @@ class TstRegistroFixo : public QObject {
 
   // A record refused in the middle of the file, a character the code page lacks, or a
   // line of the wrong length: the earlier file stays byte for byte, and no temporary file
-  // is left beside it.
+  // is left beside it. A refused record names its owner in the file's refusal.
   void falhaNoMeioPreservaArquivoAnterior_data() {
     QTest::addColumn<int>("falha");
     QTest::newRow("campo recusado") << 0;
@@ -276,6 +320,10 @@ class TstRegistroFixo : public QObject {
     });
     QVERIFY(!r.gravado);
     QVERIFY(!r.erro.isEmpty());
+    if (falha == 0)
+      QVERIFY2(r.erro.startsWith(QStringLiteral("Atenção, arquivo CNAB240.REM não gerado")) &&
+                   r.erro.contains(QStringLiteral("00000042 - ANA LIMA: Agência \"1234567\"")),
+               qPrintable(r.erro));
     QCOMPARE(conteudo(caminho), anterior);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CNAB240.REM")});
   }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+// The dates of an employment bond as every return that carries them checks them: a bond whose
+// dates cannot be true (no admission, born on or after the admission, dismissed before it) would
+// be refused by the receiver's validator or declare a plausible wrong history, so each file
+// names it the same way.
+namespace arquivos {
+
+struct DatasVinculo {
+  QDate nascimento, admissao, demissao;  // an invalid date is one not stored
+};
+
+// What makes the bond's dates impossible, each as the refusal names it ("data de admissão não
+// informada", "data de nascimento 05/03/2001 não é anterior à admissão 01/02/2000", "data de
+// demissão 01/01/2019 anterior à admissão 01/02/2019"); empty when they are sound. A missing
+// birth date is named only when the file requires one.
+QStringList ProblemasDatas(const DatasVinculo& datas, bool exigeNascimento);
+
+}  // namespace arquivos

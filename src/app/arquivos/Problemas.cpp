@@ -1,0 +1,164 @@
+#include "app/arquivos/Problemas.h"
+
+#include "app/arquivos/Especie.h"
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace arquivos {
+
+Dono Dono::Servidor(const QString& matricula, const QString& nome) {
+  Dono d;
+  d.matricula = matricula.trimmed();
+  d.nome = SemControles(nome).trimmed();
+  return d;
+}
+
+Dono Dono::Cadastro(const QString& onde) {
+  Dono d;
+  d.cadastro = onde;
+  return d;
+}
+
+QString Dono::nomeia() const {
+  if (!ehServidor()) return cadastro;
+  const QString n = nome.trimmed();
+  return n.isEmpty() ? matricula.trimmed() : QStringLiteral("%1 - %2").arg(matricula.trimmed(), n);
+}
+
+QString NomeComparavel(const QString& nome) {
+  return TiraAcentos(nome).toUpper().simplified();
+}
+
+ListaProblemas::Grupo& ListaProblemas::grupo(Gravidade g) {
+  return g == Gravidade::Recusa ? recusas_ : g == Gravidade::Aviso ? avisos_ : fora_;
+}
+
+const ListaProblemas::Grupo& ListaProblemas::grupo(Gravidade g) const {
+  return g == Gravidade::Recusa ? recusas_ : g == Gravidade::Aviso ? avisos_ : fora_;
+}
+
+void ListaProblemas::anota(const Dono& dono, const QString& problema, Gravidade gravidade) {
+  if (problema.isEmpty()) return;
+  Grupo& g = grupo(gravidade);
+  const QString chave =
+      (dono.ehServidor() ? QStringLiteral("S") : QStringLiteral("C")) + dono.nomeia();
+  auto& lista = dono.ehServidor() ? g.servidores : g.cadastros;
+  const auto i = g.porDono.constFind(chave);
+  if (i == g.porDono.cend()) {
+    g.porDono.insert(chave, int(lista.size()));
+    lista.append({dono, {problema}});
+    return;
+  }
+  QStringList& problemas = lista[*i].problemas;
+  if (!problemas.contains(problema)) problemas << problema;
+}
+
+void ListaProblemas::fora(const Dono& dono, const QString& motivo) {
+  anota(dono, motivo, Gravidade::Fora);
+}
+
+void ListaProblemas::deVarios(const QString& linha, Gravidade gravidade) {
+  if (!linha.isEmpty() && !grupo(gravidade).varios.contains(linha))
+    grupo(gravidade).varios << linha;
+}
+
+void ListaProblemas::chave(const Chave& chave, Gravidade gravidade) {
+  if (!chave.digitos.isEmpty()) chaves_.append({chave, gravidade});
+}
+
+void ListaProblemas::junta(const ListaProblemas& outra) {
+  for (const Gravidade g : {Gravidade::Recusa, Gravidade::Aviso, Gravidade::Fora}) {
+    const Grupo& o = outra.grupo(g);
+    for (const auto* lista : {&o.cadastros, &o.servidores})
+      for (const Linha& l : *lista)
+        for (const QString& p : l.problemas)
+          anota(l.dono, p, g);
+    grupo(g).varios += o.varios;
+  }
+  chaves_ += outra.chaves_;
+}
+
+QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {
+  // Grouped by document in the order first met; a group is named when its people's names,
+  // compared without case, accents or extra blanks, are not one.
+  QStringList ordem;
+  QHash<QString, QVector<const std::pair<Chave, Gravidade>*>> grupos;
+  for (const auto& c : chaves_) {
+    const QString k = c.first.rotulo + u'|' + c.first.digitos;
+    if (!grupos.contains(k)) ordem << k;
+    grupos[k].append(&c);
+  }
+  QStringList r;
+  for (const QString& k : ordem) {
+    const auto& g = grupos[k];
+    bool outroNome = false, recusa = false;
+    const QString primeiro = NomeComparavel(g.first()->first.dono.nome);
+    for (const auto* c : g) {
+      outroNome = outroNome || NomeComparavel(c->first.dono.nome) != primeiro;
+      recusa = recusa || c->second == Gravidade::Recusa;
+    }
+    if (!outroNome || (recusa ? Gravidade::Recusa : Gravidade::Aviso) != gravidade) continue;
+    QStringList nomes;
+    for (const auto* c : g)
+      if (!nomes.contains(c->first.dono.nomeia())) nomes << c->first.dono.nomeia();
+    const Chave& c = g.first()->first;
+    r << QStringLiteral("%1 \"%2\" em nomes diferentes (duas pessoas não têm o mesmo %1): %3")
+             .arg(c.rotulo, SemControles(c.comoGuardado).trimmed(),
+                  nomes.join(QStringLiteral("; ")));
+  }
+  return r;
+}
+
+QStringList ListaProblemas::linhasDe(const Grupo& g, bool comTitulo) const {
+  QStringList l;
+  for (const Linha& c : g.cadastros)
+    l << QStringLiteral("Em \"%1\": %2")
+             .arg(c.dono.cadastro, c.problemas.join(QStringLiteral("; ")));
+  if (comTitulo && !g.servidores.isEmpty()) l << QStringLiteral("No cadastro do servidor:");
+  for (const Linha& s : g.servidores)
+    l << QStringLiteral("%1: %2").arg(s.dono.nomeia(), s.problemas.join(QStringLiteral("; ")));
+  return l + g.varios;
+}
+
+QStringList ListaProblemas::linhas(Gravidade gravidade) const {
+  return linhasDe(grupo(gravidade), false) + chavesEmDoisNomes(gravidade);
+}
+
+bool ListaProblemas::temRecusa() const {
+  return !linhas(Gravidade::Recusa).isEmpty();
+}
+
+bool ListaProblemas::temAviso() const {
+  return !linhas(Gravidade::Aviso).isEmpty();
+}
+
+bool ListaProblemas::vazia() const {
+  return !temRecusa() && !temAviso() && linhas(Gravidade::Fora).isEmpty();
+}
+
+QString ListaProblemas::recusa(const QString& arquivo) const {
+  const QStringList l = linhasDe(recusas_, true) + chavesEmDoisNomes(Gravidade::Recusa);
+  if (l.isEmpty()) return {};
+  const QString titulo =
+      arquivo.isEmpty()
+          ? QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:")
+          : QStringLiteral("Atenção, arquivo %1 não gerado. Corrija e gere de novo:").arg(arquivo);
+  return (QStringList{titulo} + l).join(u'\n');
+}
+
+QString ListaProblemas::avisos() const {
+  const QStringList l = linhasDe(avisos_, false) + chavesEmDoisNomes(Gravidade::Aviso);
+  if (l.isEmpty()) return {};
+  return (QStringList{QStringLiteral(
+              "Atenção, o arquivo foi gravado com estes dados como estão no cadastro; corrija-os "
+              "e gere o arquivo de novo:")} +
+          l)
+      .join(u'\n');
+}
+
+QString ListaProblemas::deixados(const QString& titulo) const {
+  const QStringList l = linhasDe(fora_, false);
+  if (l.isEmpty()) return {};
+  return (QStringList{titulo} + l).join(u'\n');
+}
+
+}  // namespace arquivos

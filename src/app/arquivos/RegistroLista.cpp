@@ -1,0 +1,251 @@
+#include "app/arquivos/RegistroLista.h"
+
+#include <QHash>
+
+#include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/TextoAscii.h"
+#include "app/nucleo/uGlobalRotinas.h"
+
+namespace arquivos {
+
+namespace {
+
+template <class Mudanca>
+CampoLista muda(CampoLista c, Mudanca m) {
+  m(c);
+  return c;
+}
+
+QChar delimitador(Formato f) {
+  switch (f) {
+    case Formato::BarrasAoFim:
+    case Formato::BarrasEntre:
+      return u'|';
+    case Formato::PontoEVirgula:
+      return u';';
+    case Formato::Sql:
+    case Formato::Xml:
+      break;
+  }
+  return QChar();
+}
+
+bool ehTexto(Especie e) {
+  return e == Especie::Nenhuma || e == Especie::Nome || e == Especie::Texto;
+}
+
+}  // namespace
+
+CampoLista CampoLista::de(Especie e) const {
+  return muda(*this, [e](CampoLista& c) { c.especie = e; });
+}
+CampoLista CampoLista::opcional(const QString& seFaltar) const {
+  return muda(*this, [&seFaltar](CampoLista& c) {
+    c.podeFaltar = true;
+    c.seFaltar = seFaltar;
+  });
+}
+CampoLista CampoLista::escrito(Saida s) const {
+  return muda(*this, [s](CampoLista& c) { c.saida = s; });
+}
+CampoLista CampoLista::ate(int caracteres) const {
+  return muda(*this, [caracteres](CampoLista& c) { c.maximo = caracteres; });
+}
+CampoLista CampoLista::comZeros(int largura) const {
+  return muda(*this, [largura](CampoLista& c) { c.zerosAte = largura; });
+}
+CampoLista CampoLista::emData(const QString& formato) const {
+  return muda(*this, [&formato](CampoLista& c) {
+    c.especie = Especie::Data;
+    c.formatoData = formato;
+  });
+}
+CampoLista CampoLista::comoNumero() const {
+  return muda(*this, [](CampoLista& c) { c.numerico = true; });
+}
+CampoLista CampoLista::ascii() const {
+  return muda(*this, [](CampoLista& c) { c.semAcentos = true; });
+}
+CampoLista CampoLista::emMaiusculas() const {
+  return muda(*this, [](CampoLista& c) { c.maiusculas = true; });
+}
+CampoLista CampoLista::aparado() const {
+  return muda(*this, [](CampoLista& c) { c.semBrancosFinais = true; });
+}
+CampoLista CampoLista::chaveDaPessoa() const {
+  return muda(*this, [](CampoLista& c) { c.chave = true; });
+}
+
+CampoLista campo(const QString& nome) {
+  CampoLista c;
+  c.nome = nome;
+  return c;
+}
+
+LeiauteLista::LeiauteLista(QString nome, Formato formato, QVector<CampoLista> campos,
+                           Gravidade seErrado)
+    : nome_(std::move(nome)), formato_(formato), campos_(std::move(campos)), seErrado_(seErrado) {
+  for (int i = 0; i < campos_.size(); ++i)
+    for (int j = 0; j < i; ++j)
+      if (campos_[i].nome == campos_[j].nome)
+        throw ErroArquivo(
+            QStringLiteral("Layout %1: campo %2 repetido").arg(nome_, campos_[i].nome));
+}
+
+int LeiauteLista::indice(const QString& nome) const {
+  for (int i = 0; i < campos_.size(); ++i)
+    if (campos_[i].nome == nome) return i;
+  throw ErroArquivo(QStringLiteral("Layout %1: campo %2 inexistente").arg(nome_, nome));
+}
+
+RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
+    : leiaute_(&leiaute),
+      dono_(dono),
+      textos_(leiaute.campos().size()),
+      dado_(leiaute.campos().size()) {}
+
+void RegistroLista::anota(const QString& problema) {
+  problemas_.anota(dono_, problema, leiaute_->seErrado());
+}
+
+QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
+  QString t = SemControles(guardado);
+  if (const QChar d = delimitador(leiaute_->formato()); !d.isNull()) t.replace(d, u' ');
+  if (c.semAcentos) t = TiraAcentosAscii(t);
+  if (c.maiusculas) t = t.toUpper();
+  if (c.maximo > 0) t.truncate(c.maximo);
+  if (c.semBrancosFinais)
+    while (t.endsWith(u' '))
+      t.chop(1);
+  return t;
+}
+
+QString RegistroLista::identificador(const CampoLista& c, const QString& guardado) {
+  const Leitura l = Le(c.especie, guardado, c.nome);
+  if (l.vazio) {
+    if (!c.podeFaltar) anota(Faltando(c.nome, guardado));
+    return c.seFaltar;
+  }
+  if (!l.problema.isEmpty()) {
+    anota(l.problema);
+    // A file that publishes the register writes the value as it stands; a masked CPF that
+    // is wrong shows nothing, since any part of it could find the person.
+    if (leiaute_->seErrado() == Gravidade::Recusa || c.saida == Saida::Mascarado) return {};
+    return c.saida == Saida::Digitos ? SomenteNumeros(guardado) : texto(c, guardado.trimmed());
+  }
+  if (c.chave)
+    problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_}, leiaute_->seErrado());
+  const QString d = c.zerosAte > 0 ? l.valor.rightJustified(c.zerosAte, u'0') : l.valor;
+  switch (c.saida) {
+    case Saida::Digitos:
+      return d;
+    case Saida::Pontuado:
+      return Pontuado(c.especie, d);
+    case Saida::Mascarado:
+      return d.size() == 11
+                 ? QStringLiteral("***.") + d.mid(3, 3) + u'.' + d.mid(6, 3) + QStringLiteral("-**")
+                 : QString();
+    case Saida::Guardado:
+      break;
+  }
+  return texto(c, guardado.trimmed());
+}
+
+RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
+  const CampoLista& c = leiaute_->campos().at(i);
+  QString t;
+  if (c.especie == Especie::Data) {
+    // A date the writer has already written out in the file's form.
+    t = texto(c, guardado);
+    if (t.trimmed().isEmpty()) {
+      if (!c.podeFaltar) anota(c.nome + QStringLiteral(" não informada"));
+      t = c.seFaltar;
+    }
+  } else if (ehTexto(c.especie)) {
+    t = texto(c, guardado);
+    if (c.especie != Especie::Nenhuma && t.trimmed().isEmpty()) {
+      if (!c.podeFaltar) anota(NaoInformado(c.nome));
+      t = c.seFaltar;
+    }
+  } else {
+    t = identificador(c, guardado);
+  }
+  if (leiaute_->formato() == Formato::Sql && !c.numerico) t = LiteralSql(t);
+  textos_[i] = t;
+  dado_[i] = true;
+  return *this;
+}
+
+RegistroLista& RegistroLista::valor(const QString& campo, const QString& guardado) {
+  return valor(leiaute_->indice(campo), guardado);
+}
+
+RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
+  const int i = leiaute_->indice(nome);
+  const CampoLista& c = leiaute_->campos().at(i);
+  QString t;
+  if (dia.isValid())
+    t = dia.toString(c.formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.formatoData);
+  else if (!c.podeFaltar && c.especie == Especie::Data)
+    anota(c.nome + QStringLiteral(" não informada"));
+  else
+    t = c.seFaltar;
+  if (leiaute_->formato() == Formato::Sql && !c.numerico) t = LiteralSql(t);
+  textos_[i] = t;
+  dado_[i] = true;
+  return *this;
+}
+
+RegistroLista& RegistroLista::valores(const QStringList& guardados) {
+  if (guardados.size() != leiaute_->campos().size())
+    throw ErroArquivo(QStringLiteral("Layout %1: %2 valores para %3 campos")
+                          .arg(leiaute_->nome())
+                          .arg(guardados.size())
+                          .arg(leiaute_->campos().size()));
+  for (int i = 0; i < guardados.size(); ++i)
+    valor(i, guardados[i]);
+  return *this;
+}
+
+QStringList RegistroLista::textos() const {
+  for (int i = 0; i < dado_.size(); ++i)
+    if (!dado_[i])
+      throw ErroArquivo(QStringLiteral("Layout %1: o campo %2 não foi preenchido")
+                            .arg(leiaute_->nome(), leiaute_->campos()[i].nome));
+  if (problemas_.temRecusa()) throw ErroArquivo(problemas_.recusa(QString()));
+  return textos_;
+}
+
+QString RegistroLista::linha() const {
+  const QStringList t = textos();
+  switch (leiaute_->formato()) {
+    case Formato::BarrasAoFim:
+      return t.join(u'|') + u'|';
+    case Formato::BarrasEntre:
+      return t.join(u'|');
+    case Formato::PontoEVirgula:
+      return t.join(u';') + u';';
+    case Formato::Sql:
+    case Formato::Xml:
+      break;
+  }
+  throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
+}
+
+QString Pontuado(Especie especie, const QString& d) {
+  if (especie == Especie::Cpf && d.size() == 11)
+    return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+  if (especie == Especie::Cnpj && d.size() == 14)
+    return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
+           d.mid(12);
+  return d;
+}
+
+QString LiteralSql(const QString& texto) {
+  QString t = texto;
+  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  t.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+}  // namespace arquivos

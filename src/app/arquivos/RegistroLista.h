@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "app/arquivos/Especie.h"
+#include "app/arquivos/Problemas.h"
+
+// The delimited and tagged records (DIRF and MANAD "|", the ";" files, the SQL scripts of the
+// web database, the XML elements of SICAP): a layout is a list of fields, each with its kind,
+// as the fixed-width layouts are. The record reads and checks every value by its field's kind
+// and cleans every text for the file's alphabet and delimiter, so a writer cannot skip either:
+// what is wrong refuses the file or, in the files that publish the register as it stands, is
+// written as stored and named in the end message.
+namespace arquivos {
+
+// What the record's values are written for: its delimiter, and how the values join.
+enum class Formato {
+  BarrasAoFim,    // each value followed by "|" (DIRF)
+  BarrasEntre,    // values joined by "|" (MANAD)
+  PontoEVirgula,  // each value followed by ";" (the ";" files)
+  Sql,            // literals of a web database's script: texts in quotes, quotes doubled
+  Xml,            // element contents: markup is escaped by the XML writer
+};
+
+// How an identifier is written.
+enum class Saida {
+  Digitos,    // its digits ("12345678909")
+  Pontuado,   // in its mask: CPF "123.456.789-09", CNPJ "12.345.678/0001-95"
+  Mascarado,  // a CPF as a publication hides it: "***.456.789-**"; nothing when it is wrong
+  Guardado,   // as the register keeps it, trimmed
+};
+
+struct CampoLista {
+  QString nome;
+  Especie especie = Especie::Nenhuma;
+  bool podeFaltar = false;
+  Saida saida = Saida::Digitos;
+  int maximo = 0;         // texts: cut to this many characters (0: any)
+  int zerosAte = 0;       // digits: zero-filled in front to this width (0: none)
+  QString seFaltar;       // written for a value that may be missing and is ("0")
+  QString formatoData;    // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
+  bool numerico = false;  // SQL: written without quotes (amounts, counts)
+  bool semAcentos = false;
+  bool maiusculas = false;
+  bool semBrancosFinais = false;
+  bool chave = false;  // the document that identifies the record's person in the file
+
+  CampoLista de(Especie e) const;
+  CampoLista opcional(const QString& seFaltar = {}) const;
+  CampoLista escrito(Saida s) const;
+  CampoLista ate(int caracteres) const;
+  CampoLista comZeros(int largura) const;
+  CampoLista emData(const QString& formato) const;
+  CampoLista comoNumero() const;
+  CampoLista ascii() const;
+  CampoLista emMaiusculas() const;
+  CampoLista aparado() const;
+  CampoLista chaveDaPessoa() const;
+};
+
+// A field of the file's own making or of free text; `de` gives it a kind.
+CampoLista campo(const QString& nome);
+
+class LeiauteLista {
+ public:
+  // Throws ErroArquivo for two fields of one name.
+  LeiauteLista(QString nome, Formato formato, QVector<CampoLista> campos,
+               Gravidade seErrado = Gravidade::Recusa);
+
+  const QString& nome() const { return nome_; }
+  Formato formato() const { return formato_; }
+  Gravidade seErrado() const { return seErrado_; }
+  const QVector<CampoLista>& campos() const { return campos_; }
+  int indice(const QString& nome) const;
+
+ private:
+  QString nome_;
+  Formato formato_;
+  QVector<CampoLista> campos_;
+  Gravidade seErrado_;
+};
+
+class RegistroLista {
+ public:
+  RegistroLista(const LeiauteLista& leiaute, const Dono& dono);
+
+  // The value of a field, as the register stores it (or as the file makes it; a date field
+  // given a text takes it as the date already written in the file's form).
+  RegistroLista& valor(const QString& campo, const QString& guardado);
+  RegistroLista& valor(int indice, const QString& guardado);
+  RegistroLista& data(const QString& campo, const QDate& dia);
+  // Every field in order.
+  RegistroLista& valores(const QStringList& guardados);
+
+  const ListaProblemas& problemas() const { return problemas_; }
+  const Dono& dono() const { return dono_; }
+  const LeiauteLista& leiaute() const { return *leiaute_; }
+
+  // The values as the file writes them (SQL: literals). Throws ErroArquivo when something
+  // refuses the record (naming the owner and every fault) or a field was never given.
+  QStringList textos() const;
+  // The line of the "|" and ";" formats.
+  QString linha() const;
+
+ private:
+  void anota(const QString& problema);
+  QString texto(const CampoLista& c, const QString& guardado);
+  QString identificador(const CampoLista& c, const QString& guardado);
+
+  const LeiauteLista* leiaute_;
+  Dono dono_;
+  QStringList textos_;
+  QVector<bool> dado_;
+  ListaProblemas problemas_;
+};
+
+// An identifier in its mask, from its digits: CPF "123.456.789-09", CNPJ
+// "12.345.678/0001-95"; other kinds as their digits.
+QString Pontuado(Especie especie, const QString& digitos);
+
+// A text literal of the scripts run on a web database: in single quotes, with every quote and
+// every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a
+// name ending in "\" would otherwise end the literal early and the rest of the line would run
+// as SQL; a standard-SQL database keeps the two backslashes, which harms nothing. The quote is
+// kept (doubled), not blanked: the web page shows the name as the register keeps it.
+QString LiteralSql(const QString& texto);
+
+}  // namespace arquivos

@@ -1,0 +1,9 @@
+#include "exports/Leiautes.h"
+
+namespace exportacao {
+
+arquivos::Catalogo Leiautes() {
+  return {};
+}
+
+}  // namespace exportacao

@@ -1,0 +1,348 @@
+#include <QHash>
+#include <QTest>
+
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/ErroArquivo.h"
+#include "bank/Leiautes.h"
+#include "exports/Leiautes.h"
+#include "returns/Leiautes.h"
+
+using namespace arquivos;
+
+// Every field of every layout of every file writer, by the kind it declares: a wrong value of
+// that kind is refused naming the record's owner and quoting the value (or, in the files that
+// publish the register as it stands, written and named); a sound one is written whole; a text
+// with a line break or the record's delimiter never splits or shifts the record. The layouts
+// come from the writers' own lists, so a new writer or field is covered without a new test.
+namespace {
+
+const Dono kDono = Dono::Servidor(QStringLiteral("00000042"), QStringLiteral("FULANO DE TAL"));
+
+struct Amostras {
+  QString boa;
+  QStringList ruins;
+};
+
+const QHash<int, Amostras>& amostras() {
+  static const QHash<int, Amostras> a{
+      {int(Especie::Cpf),
+       {"123.456.789-09", {"123.456.789-00", "123.456.789-0A", "1123.456.789-09"}}},
+      {int(Especie::Pis), {"120.56413.36-3", {"120.56413.36-5", "1205641336A", "912056413363"}}},
+      {int(Especie::Cnpj), {"11.222.333/0001-81", {"11.222.333/0001-91", "11.222.333/0001-8A"}}},
+      {int(Especie::Cei), {"12.345.67890/12", {"12345678901", "12345678901A"}}},
+      {int(Especie::Cnae), {"8411-6/00", {"84116", "8411-6/0A"}}},
+      {int(Especie::Ibge), {"2704302", {"270430", "27O4302"}}},
+      {int(Especie::Cbo), {"2312-05", {"23125", "2312-0A"}}},
+      {int(Especie::Cep), {"57.000-123", {"5700012", "57000-12A"}}},
+      {int(Especie::Telefone), {"(82)3221-1234", {"3221-1234", "(82)3221-ABCD"}}},
+      {int(Especie::Agencia), {"1234", {"12A4", "123456789012345678"}}},
+      {int(Especie::Conta), {"12345", {"12A45", "1234567890123456789"}}},
+      {int(Especie::Digito), {"X", {"Y", "#"}}},
+      {int(Especie::Matricula), {"00000042", {"0004A2", "1234567890123456"}}},
+      {int(Especie::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
+      {int(Especie::Convenio), {"01234", {"0A234", "1234567890123456"}}},
+      {int(Especie::Nome), {"ANA LIMA", {""}}},
+      {int(Especie::Texto), {"RUA A", {}}},
+  };
+  return a;
+}
+
+const Catalogo& todos() {
+  static const Catalogo c = remessa::Leiautes() + retornos::Leiautes() + exportacao::Leiautes();
+  return c;
+}
+
+bool deCadastro(Especie e) {
+  return e != Especie::Nenhuma && e != Especie::Data;
+}
+
+// --- Fixed-width records ---
+
+// A sound value for every field that is not a constant, so that only the field under test
+// can make the record wrong.
+Registro preenchido(const Layout& l) {
+  Registro r(l, kDono);
+  for (const Campo& c : l.campos()) {
+    if (c.temFixo) continue;
+    if (deCadastro(c.especie)) {
+      r.texto(c.nome, amostras().value(int(c.especie)).boa);
+      continue;
+    }
+    switch (c.tipo) {
+      case Tipo::Numero:
+        r.numero(c.nome, QString(c.tamanho, u'1'));
+        break;
+      case Tipo::Texto:
+        r.texto(c.nome, QString(c.tamanho, u'X'));
+        break;
+      case Tipo::Valor:
+        r.valor(c.nome, Dinheiro::deCentavos(1));
+        break;
+      case Tipo::Data:
+        r.data(c.nome, QDate(2020, 1, 31));
+        break;
+    }
+  }
+  return r;
+}
+
+// Where the sound value of a field is expected, as its kind reads it and its field places it.
+QString esperado(const Campo& c, const QString& boa) {
+  QString v = Le(c.especie, boa).valor;
+  if (c.parteInicio > 0 || c.parteTamanho > 0)
+    v = v.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1);
+  if (DeDigitos(c.especie))
+    while (v.size() > c.tamanho && v.startsWith(u'0'))
+      v.remove(0, 1);
+  switch (c.preenchimento) {
+    case Preenchimento::ZerosAEsquerda:
+      return v.rightJustified(c.tamanho, u'0');
+    case Preenchimento::ZerosADireita:
+      return v.leftJustified(c.tamanho, u'0');
+    case Preenchimento::BrancosAEsquerda:
+      return v.rightJustified(c.tamanho, u' ');
+    case Preenchimento::Padrao:
+      break;
+  }
+  return c.tipo == Tipo::Texto ? v.leftJustified(c.tamanho, u' ')
+                               : v.rightJustified(c.tamanho, u'0');
+}
+
+QByteArray nomeDaLinha(const LeiauteDeArquivo& a, const QString& layout, const QString& campo,
+                       const QString& caso) {
+  return QStringLiteral("%1 / %2 / %3 / %4").arg(a.arquivo, layout, campo, caso).toUtf8();
+}
+
+// --- Delimited records ---
+
+RegistroLista preenchida(const LeiauteLista& l, const Dono& dono = kDono) {
+  RegistroLista r(l, dono);
+  for (int i = 0; i < l.campos().size(); ++i) {
+    const CampoLista& c = l.campos()[i];
+    if (c.especie == Especie::Data)
+      r.data(c.nome, QDate(2020, 1, 31));
+    else
+      r.valor(i,
+              deCadastro(c.especie) ? amostras().value(int(c.especie)).boa : QStringLiteral("1"));
+  }
+  return r;
+}
+
+QChar delimitador(Formato f) {
+  return f == Formato::PontoEVirgula ? u';' : u'|';
+}
+
+bool temLinha(Formato f) {
+  return f != Formato::Sql && f != Formato::Xml;
+}
+
+}  // namespace
+
+class TstLeiautesPorEspecie : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cadaEscritorListaSeusLeiautes() { QVERIFY(!remessa::Leiautes().isEmpty()); }
+
+  void valorRuimRecusadoNomeandoODono_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("ruim");
+    // A table without rows would stop the program: one row then says there is nothing to check.
+    QTest::newRow("sem campo") << -1 << QString() << QString();
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      if (a.fixo)
+        for (const Campo& c : a.fixo->campos()) {
+          if (!deCadastro(c.especie)) continue;
+          for (const QString& ruim : amostras().value(int(c.especie)).ruins)
+            if (!(ruim.isEmpty() && c.podeFaltar))
+              QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, ruim)) << i << c.nome << ruim;
+        }
+      if (a.lista)
+        for (const CampoLista& c : a.lista->campos()) {
+          if (!deCadastro(c.especie)) continue;
+          for (const QString& ruim : amostras().value(int(c.especie)).ruins)
+            if (!(ruim.isEmpty() && c.podeFaltar))
+              QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, ruim)) << i << c.nome << ruim;
+        }
+    }
+  }
+  void valorRuimRecusadoNomeandoODono() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    QFETCH(QString, ruim);
+    if (indice < 0) return;
+    const LeiauteDeArquivo& a = todos()[indice];
+    const QString dono = kDono.nomeia();
+    const QString citado = ruim.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(ruim);
+    if (a.fixo) {
+      Registro r = preenchido(*a.fixo);
+      QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
+      r.texto(campo, ruim);
+      QVERIFY(r.recusado());
+      const QString recusa = r.problemas().recusa(QString());
+      QVERIFY2(recusa.contains(dono + QStringLiteral(": ")) && recusa.contains(citado),
+               qPrintable(recusa));
+      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
+      return;
+    }
+    RegistroLista r = preenchida(*a.lista);
+    QVERIFY2(!r.problemas().temRecusa() && !r.problemas().temAviso(),
+             qPrintable(r.problemas().recusa(QString()) + r.problemas().avisos()));
+    r.valor(campo, ruim);
+    if (a.lista->seErrado() == Gravidade::Recusa) {
+      QVERIFY(r.problemas().temRecusa());
+      const QString recusa = r.problemas().recusa(QString());
+      QVERIFY2(recusa.contains(dono + QStringLiteral(": ")) && recusa.contains(citado),
+               qPrintable(recusa));
+      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.textos());
+    } else {
+      QVERIFY(!r.problemas().temRecusa());
+      const QString avisos = r.problemas().avisos();
+      QVERIFY2(avisos.contains(dono + QStringLiteral(": ")) && avisos.contains(citado),
+               qPrintable(avisos));
+      (void)r.textos();
+    }
+  }
+
+  // A sound value, or one with zeros in front beyond its kind's length, is written whole in
+  // its field's place, however it was punctuated.
+  void valorBomEscritoInteiro_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("boa");
+    QTest::newRow("sem campo") << -1 << QString() << QString();
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      if (!a.fixo) continue;
+      for (const Campo& c : a.fixo->campos()) {
+        if (!deCadastro(c.especie)) continue;
+        const QString boa = amostras().value(int(c.especie)).boa;
+        QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, boa)) << i << c.nome << boa;
+        if (DeDigitos(c.especie))
+          QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("000") + boa))
+              << i << c.nome << QStringLiteral("000") + boa;
+      }
+    }
+  }
+  void valorBomEscritoInteiro() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    QFETCH(QString, boa);
+    if (indice < 0) return;
+    const Layout& l = *todos()[indice].fixo;
+    const Campo& c = l.campos()[l.indice(campo)];
+    Registro r = preenchido(l);
+    r.texto(campo, boa);
+    QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
+    const QString linha = r.montar();
+    QCOMPARE(linha.size(), l.tamanho());
+    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), esperado(c, amostras().value(int(c.especie)).boa));
+  }
+
+  // Every text field of every record: a line break, a tab or the record's delimiter inside a
+  // value never splits the record or shifts its columns.
+  void textoComQuebraEDelimitador_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("sem campo") << -1 << QString();
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      if (a.fixo)
+        for (const Campo& c : a.fixo->campos())
+          if (!c.temFixo && c.tipo == Tipo::Texto &&
+              (c.especie == Especie::Nenhuma || c.especie == Especie::Nome ||
+               c.especie == Especie::Texto) &&
+              c.tamanho >= 5 && c.excesso != Excesso::Exato)
+            QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("CR LF")))
+                << i << c.nome;
+      if (a.lista)
+        for (const CampoLista& c : a.lista->campos())
+          if (c.especie == Especie::Nenhuma || c.especie == Especie::Nome ||
+              c.especie == Especie::Texto)
+            QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QStringLiteral("CR LF")))
+                << i << c.nome;
+    }
+  }
+  void textoComQuebraEDelimitador() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    if (indice < 0) return;
+    const LeiauteDeArquivo& a = todos()[indice];
+    if (a.fixo) {
+      Registro r = preenchido(*a.fixo);
+      r.texto(campo, QStringLiteral("A\r\nB\tC|D;E"));
+      if (r.recusado()) QSKIP("o campo só aceita números");
+      const QString linha = r.montar();
+      QCOMPARE(linha.size(), a.fixo->tamanho());
+      QVERIFY(!linha.contains(u'\r') && !linha.contains(u'\n') && !linha.contains(u'\t'));
+      return;
+    }
+    RegistroLista r = preenchida(*a.lista);
+    const QChar d = delimitador(a.lista->formato());
+    r.valor(campo, QStringLiteral("A\r\nB\tC") + d + QStringLiteral("D"));
+    for (const QString& t : r.textos())
+      QVERIFY2(!t.contains(u'\r') && !t.contains(u'\n') && !t.contains(u'\t') &&
+                   (!temLinha(a.lista->formato()) || !t.contains(d)),
+               qPrintable(t));
+    if (temLinha(a.lista->formato())) {
+      const qsizetype esperados =
+          a.lista->campos().size() - (a.lista->formato() == Formato::BarrasEntre ? 1 : 0);
+      QCOMPARE(r.linha().count(d), esperados);
+    }
+  }
+
+  // A record that names its person by a document: two people under one are refused (or, in
+  // a publication, named), both named; one person with two bonds is one.
+  void umDocumentoDuasPessoas_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<bool>("outraPessoa");
+    QTest::newRow("sem chave") << -1 << false;
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      bool temChave = false;
+      if (a.fixo)
+        for (const Campo& c : a.fixo->campos())
+          temChave = temChave || c.chave;
+      if (a.lista)
+        for (const CampoLista& c : a.lista->campos())
+          temChave = temChave || c.chave;
+      if (!temChave) continue;
+      const QString nome = a.fixo ? a.fixo->nome() : a.lista->nome();
+      QTest::newRow(nomeDaLinha(a, nome, QStringLiteral("chave"), QStringLiteral("duas pessoas")))
+          << i << true;
+      QTest::newRow(nomeDaLinha(a, nome, QStringLiteral("chave"), QStringLiteral("dois vínculos")))
+          << i << false;
+    }
+  }
+  void umDocumentoDuasPessoas() {
+    QFETCH(int, indice);
+    QFETCH(bool, outraPessoa);
+    if (indice < 0) return;
+    const LeiauteDeArquivo& a = todos()[indice];
+    const Dono outro =
+        Dono::Servidor(QStringLiteral("00000043"),
+                       outraPessoa ? QStringLiteral("BELTRANO") : QStringLiteral("Fulano  de Tal"));
+    ListaProblemas arquivo;
+    if (a.fixo) {
+      arquivo.junta(preenchido(*a.fixo).problemas());
+      Registro segundo = preenchido(*a.fixo);
+      segundo.dono(outro);
+      for (const Campo& c : a.fixo->campos())
+        if (deCadastro(c.especie)) segundo.texto(c.nome, amostras().value(int(c.especie)).boa);
+      arquivo.junta(segundo.problemas());
+    } else {
+      arquivo.junta(preenchida(*a.lista).problemas());
+      arquivo.junta(preenchida(*a.lista, outro).problemas());
+    }
+    const bool publica = a.lista && a.lista->seErrado() == Gravidade::Aviso;
+    const QString texto = publica ? arquivo.avisos() : arquivo.recusa(QString());
+    QCOMPARE(!texto.isEmpty(), outraPessoa);
+    if (outraPessoa)
+      QVERIFY2(texto.contains(kDono.nomeia()) && texto.contains(outro.nomeia()), qPrintable(texto));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstLeiautesPorEspecie)
+#include "tst_leiautes_por_especie.moc"

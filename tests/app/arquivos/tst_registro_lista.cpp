@@ -1,0 +1,122 @@
+#include <QTest>
+
+#include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/RegistroLista.h"
+
+using namespace arquivos;
+
+namespace {
+
+const Dono kAna = Dono::Servidor(QStringLiteral("00000001"), QStringLiteral("ANA LIMA"));
+
+QVector<CampoLista> campos() {
+  return {campo(QStringLiteral("Tipo")), campo(QStringLiteral("CPF")).de(Especie::Cpf),
+          campo(QStringLiteral("Nome")).de(Especie::Nome).ate(10).aparado(),
+          campo(QStringLiteral("PIS")).de(Especie::Pis).opcional(),
+          campo(QStringLiteral("Nascimento")).emData(QStringLiteral("ddMMyyyy")).opcional()};
+}
+
+const LeiauteLista& dirf() {
+  static const LeiauteLista l(QStringLiteral("Teste |"), Formato::BarrasAoFim, campos());
+  return l;
+}
+
+const LeiauteLista& publicacao() {
+  static const LeiauteLista l(
+      QStringLiteral("Teste ;"), Formato::PontoEVirgula,
+      {campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Pontuado),
+       campo(QStringLiteral("Oculto")).de(Especie::Cpf).escrito(Saida::Mascarado),
+       campo(QStringLiteral("Nome")).de(Especie::Nome)},
+      Gravidade::Aviso);
+  return l;
+}
+
+const LeiauteLista& script() {
+  static const LeiauteLista l(QStringLiteral("Teste SQL"), Formato::Sql,
+                              {campo(QStringLiteral("Nome")).de(Especie::Nome),
+                               campo(QStringLiteral("Valor")).comoNumero()});
+  return l;
+}
+
+}  // namespace
+
+class TstRegistroLista : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void valoresLidosPelaEspecie() {
+    RegistroLista r(dirf(), kAna);
+    r.valor(QStringLiteral("Tipo"), QStringLiteral("BPFDEC"))
+        .valor(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"))
+        .valor(QStringLiteral("Nome"), QStringLiteral("Conceição Aparecida"))
+        .valor(QStringLiteral("PIS"), QString())
+        .data(QStringLiteral("Nascimento"), QDate(1980, 2, 29));
+    QCOMPARE(r.linha(), QStringLiteral("BPFDEC|12345678909|Conceição||29021980|"));
+  }
+
+  // Every text of the record: a line break, a tab and the delimiter become blanks, so that a
+  // value can neither split the line nor shift the columns.
+  void textoLimpoPeloRegistro_data() {
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("barras") << int(Formato::BarrasAoFim) << QStringLiteral("A  B C|");
+    QTest::newRow("barras entre") << int(Formato::BarrasEntre) << QStringLiteral("A  B C");
+    QTest::newRow("ponto e vírgula") << int(Formato::PontoEVirgula) << QStringLiteral("A  B C;");
+  }
+  void textoLimpoPeloRegistro() {
+    QFETCH(int, formato);
+    QFETCH(QString, esperado);
+    const QString valor = formato == int(Formato::PontoEVirgula) ? QStringLiteral("A\r\nB;C")
+                                                                 : QStringLiteral("A\r\nB|C");
+    const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
+                         {campo(QStringLiteral("Texto")).de(Especie::Texto)});
+    QCOMPARE(RegistroLista(l, kAna).valor(0, valor).linha(), esperado);
+  }
+
+  // A refusing file: every fault of the record named at once, under its owner, with the value
+  // as stored.
+  void recusaNomeiaODono() {
+    RegistroLista r(dirf(), kAna);
+    r.valores({QStringLiteral("BPFDEC"), QStringLiteral("123.456.789-00"), QStringLiteral("  "),
+               QStringLiteral("1205641336A"), QString()});
+    const QStringList linhas = r.problemas().linhas(Gravidade::Recusa);
+    QCOMPARE(linhas, QStringList{QStringLiteral("00000001 - ANA LIMA: CPF \"123.456.789-00\" "
+                                                "inválido; Nome não informado; PIS "
+                                                "\"1205641336A\" inválido")});
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.linha());
+  }
+
+  // A file that publishes the register writes the value as it stands and names it; a masked
+  // CPF that is wrong shows nothing.
+  void publicacaoEscreveENomeia() {
+    RegistroLista r(publicacao(), kAna);
+    r.valores(
+        {QStringLiteral("123456789-00"), QStringLiteral("123456789-00"), QStringLiteral("ANA")});
+    QCOMPARE(r.linha(), QStringLiteral("123456789-00;;ANA;"));
+    QVERIFY(!r.problemas().temRecusa());
+    QVERIFY(r.problemas().avisos().contains(
+        QStringLiteral("00000001 - ANA LIMA: CPF \"123456789-00\" inválido")));
+    RegistroLista bom(publicacao(), kAna);
+    bom.valores(
+        {QStringLiteral("12345678909"), QStringLiteral("123.456.789-09"), QStringLiteral("ANA")});
+    QCOMPARE(bom.linha(), QStringLiteral("123.456.789-09;***.456.789-**;ANA;"));
+  }
+
+  // SQL literals keep the name as typed, quotes and backslashes doubled; line breaks blank.
+  void literalSql() {
+    RegistroLista r(script(), kAna);
+    r.valor(QStringLiteral("Nome"), QStringLiteral("D'AVILA\\\r\n"))
+        .valor(QStringLiteral("Valor"), QStringLiteral("10.50"));
+    QCOMPARE(r.textos(),
+             (QStringList{QStringLiteral("'D''AVILA\\\\  '"), QStringLiteral("10.50")}));
+  }
+
+  void campoEsquecidoRecusado() {
+    RegistroLista r(dirf(), kAna);
+    r.valor(QStringLiteral("Tipo"), QStringLiteral("X"));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.textos());
+  }
+};
+
+QTEST_GUILESS_MAIN(TstRegistroLista)
+#include "tst_registro_lista.moc"

@@ -103,10 +103,9 @@ int TFrm_GerarRais_2014::anoBase() const {
 
 void TFrm_GerarRais_2014::mostraAno() {
   const int ano = anoBase();
-  const QString ref = ano ? QString::number(ano + 1) : QString();
-  setWindowTitle(QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2")
-                     .arg(ref, ano ? QString::number(ano) : QString()));
-  Botao_Gerar->setText(QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ref));
+  setWindowTitle(rais::TituloJanela(ano));
+  Botao_Gerar->setText(
+      QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ano ? QString::number(ano + 1) : QString()));
 }
 
 // Enabled exactly when every edit has its full length.

@@ -139,31 +139,32 @@ QVector<Campo> inicio(const char* tipo, const char* sequencia = nullptr) {
 // the register's, which the writer names and which keeps the file from being written).
 Layout novo0(Especie inscricao) {
   QVector<Campo> c = inicio("0", "000001");
-  c += {fixoNumero(24, 1, QStringLiteral("1")),
-        inscricao == Especie::Nenhuma ? texto(f::inscResp, 25, 14, Especie::Nenhuma, kZerosAEsquerda)
-                                      : numero(f::inscResp, 25, 14, inscricao),
-        texto(f::tipoResp, 39, 1),
-        texto(f::nomeResp, 40, 40, Especie::Nome).opcional(),
-        texto(f::endResp, 80, 40, Especie::Texto).opcional(),
-        numero(f::numResp, 120, 6, Especie::Texto).opcional(),
-        fixoTexto(126, 21),
-        texto(f::bairroResp, 147, 19, Especie::Texto).opcional(),
-        numero(f::cepResp, 166, 8, Especie::Cep, kZerosADireita).opcional(),
-        numero(f::ibge, 174, 7, Especie::Ibge),
-        texto(f::nomeMunicipio, 181, 30, Especie::Texto).opcional(),
-        texto(f::ufResp, 211, 2),
-        numero(f::dddResp, 213, 2, Especie::Telefone).parte(0, 2).opcional(),
-        numero(f::foneResp, 215, 9, Especie::Telefone).parte(2).opcional(),
-        fixoNumero(224, 1, QStringLiteral("2")),
-        texto(f::dataRet, 225, 8),
-        texto(f::dataGer, 233, 8),
-        texto(f::emailResp, 241, 45, Especie::Texto).opcional(),
-        texto(f::nomeResp52, 286, 52, Especie::Nome).opcional(),
-        fixoTexto(338, 24),
-        numero(f::cpfResp, 362, 11, Especie::Cpf, kZerosADireita),
-        numero(f::crea, 373, 12, Especie::Texto, kZerosADireita).opcional(),
-        data(f::nascResp, 385),
-        fixoTexto(393, 159)};
+  c +=
+      {fixoNumero(24, 1, QStringLiteral("1")),
+       inscricao == Especie::Nenhuma ? texto(f::inscResp, 25, 14, Especie::Nenhuma, kZerosAEsquerda)
+                                     : numero(f::inscResp, 25, 14, inscricao),
+       texto(f::tipoResp, 39, 1),
+       texto(f::nomeResp, 40, 40, Especie::Nome).opcional(),
+       texto(f::endResp, 80, 40, Especie::Texto).opcional(),
+       numero(f::numResp, 120, 6, Especie::Texto).opcional(),
+       fixoTexto(126, 21),
+       texto(f::bairroResp, 147, 19, Especie::Texto).opcional(),
+       numero(f::cepResp, 166, 8, Especie::Cep, kZerosADireita).opcional(),
+       numero(f::ibge, 174, 7, Especie::Ibge),
+       texto(f::nomeMunicipio, 181, 30, Especie::Texto).opcional(),
+       texto(f::ufResp, 211, 2),
+       numero(f::dddResp, 213, 2, Especie::Telefone).parte(0, 2).opcional(),
+       numero(f::foneResp, 215, 9, Especie::Telefone).parte(2).opcional(),
+       fixoNumero(224, 1, QStringLiteral("2")),
+       texto(f::dataRet, 225, 8),
+       texto(f::dataGer, 233, 8),
+       texto(f::emailResp, 241, 45, Especie::Texto).opcional(),
+       texto(f::nomeResp52, 286, 52, Especie::Nome).opcional(),
+       fixoTexto(338, 24),
+       numero(f::cpfResp, 362, 11, Especie::Cpf, kZerosADireita),
+       numero(f::crea, 373, 12, Especie::Texto, kZerosADireita).opcional(),
+       data(f::nascResp, 385),
+       fixoTexto(393, 159)};
   const QString nome =
       inscricao == Especie::Nenhuma
           ? QStringLiteral("RAIS registro 0")
@@ -171,19 +172,13 @@ Layout novo0(Especie inscricao) {
   return Layout(nome, kTamanhoRegistro, c);
 }
 
+const retornos::LeiautesDaInscricao& layout0s() {
+  static const retornos::LeiautesDaInscricao l(novo0);
+  return l;
+}
+
 const Layout& layout0(Especie inscricao) {
-  static const Layout cnpj = novo0(Especie::Cnpj), cei = novo0(Especie::Cei),
-                      cpf = novo0(Especie::Cpf), outro = novo0(Especie::Nenhuma);
-  switch (inscricao) {
-    case Especie::Cnpj:
-      return cnpj;
-    case Especie::Cei:
-      return cei;
-    case Especie::Cpf:
-      return cpf;
-    default:
-      return outro;
-  }
+  return layout0s().de(inscricao);
 }
 
 const Layout& layout1() {
@@ -191,13 +186,11 @@ const Layout& layout1() {
     QVector<Campo> c = inicio("1", "000002");
     c += {texto(f::empresa, 24, 52, Especie::Nome),
           texto(f::endereco, 76, 40, Especie::Texto).opcional(),
-          numero(f::numero, 116, 6, Especie::Texto).opcional(),
-          fixoTexto(122, 21),
+          numero(f::numero, 116, 6, Especie::Texto).opcional(), fixoTexto(122, 21),
           texto(f::bairro, 143, 19, Especie::Texto, Preenchimento::BrancosAEsquerda).opcional(),
           numero(f::cep, 162, 8, Especie::Cep, kZerosADireita).opcional(),
           numero(f::ibge, 170, 7, Especie::Ibge),
-          texto(f::nomeMunicipio, 177, 30, Especie::Texto).opcional(),
-          texto(f::uf, 207, 2),
+          texto(f::nomeMunicipio, 177, 30, Especie::Texto).opcional(), texto(f::uf, 207, 2),
           numero(f::ddd, 209, 2, Especie::Telefone).parte(0, 2).opcional(),
           numero(f::fone, 211, 9, Especie::Telefone).parte(2).opcional(),
           texto(f::email, 220, 45, Especie::Texto).opcional(),
@@ -206,34 +199,18 @@ const Layout& layout1() {
           fixoNumero(276, 4),                          // owners
           fixoNumero(280, 2, QStringLiteral("05")),    // data-base month
           fixoNumero(282, 1, QStringLiteral("1")),     // a CNPJ inscription
-          fixoNumero(283, 1),
-          fixoNumero(284, 2),
-          fixoNumero(286, 12),
-          numero(f::anoBase, 298, 4),
+          fixoNumero(283, 1), fixoNumero(284, 2), fixoNumero(286, 12), numero(f::anoBase, 298, 4),
           fixoNumero(302, 1, QStringLiteral("3")),  // size class
-          fixoNumero(303, 1, QStringLiteral("2")),
-          fixoNumero(304, 1, QStringLiteral("2")),
-          fixoNumero(305, 6),
-          fixoNumero(311, 6),
-          fixoNumero(317, 18),
-          fixoNumero(335, 1, QStringLiteral("2")),
-          fixoNumero(336, 8),
+          fixoNumero(303, 1, QStringLiteral("2")), fixoNumero(304, 1, QStringLiteral("2")),
+          fixoNumero(305, 6), fixoNumero(311, 6), fixoNumero(317, 18),
+          fixoNumero(335, 1, QStringLiteral("2")), fixoNumero(336, 8),
           // A contribution CNPJ of the dialog: zeros for none.
-          numero(f::cnpjAnual, 344, 14, Especie::Cnpj).opcional(),
-          fixoNumero(358, 9),
-          numero(f::cnpjMensal, 367, 14, Especie::Cnpj).opcional(),
-          fixoNumero(381, 9),
-          fixoNumero(390, 14),
-          fixoNumero(404, 9),
-          fixoNumero(413, 14),
-          fixoNumero(427, 9),
-          fixoNumero(436, 1, QStringLiteral("1")),
-          fixoNumero(437, 1, QStringLiteral("2")),
-          fixoNumero(438, 14),
-          numero(f::indSindical, 452, 1),
-          fixoNumero(453, 2, QStringLiteral("02")),
-          fixoTexto(455, 85),
-          fixoTexto(540, 12)};
+          numero(f::cnpjAnual, 344, 14, Especie::Cnpj).opcional(), fixoNumero(358, 9),
+          numero(f::cnpjMensal, 367, 14, Especie::Cnpj).opcional(), fixoNumero(381, 9),
+          fixoNumero(390, 14), fixoNumero(404, 9), fixoNumero(413, 14), fixoNumero(427, 9),
+          fixoNumero(436, 1, QStringLiteral("1")), fixoNumero(437, 1, QStringLiteral("2")),
+          fixoNumero(438, 14), numero(f::indSindical, 452, 1),
+          fixoNumero(453, 2, QStringLiteral("02")), fixoTexto(455, 85), fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 1"), kTamanhoRegistro, c);
   }();
   return l;
@@ -243,44 +220,32 @@ const Layout& layout2() {
   static const Layout l = [] {
     QVector<Campo> c = inicio("2");
     c += {numero(f::pis, 24, 11, Especie::Pis, kZerosADireita).chaveDaPessoa(),
-          texto(f::nome, 35, 52, Especie::Nome),
-          data(f::nascimento, 87),
+          texto(f::nome, 35, 52, Especie::Nome), data(f::nascimento, 87),
           fixoNumero(95, 2, QStringLiteral("10")),  // nationality
           fixoNumero(97, 4),                        // arrival year
           // The RAIS schooling code as the register keeps it; "00" when there is none.
           texto(f::instrucao, 101, 2, Especie::Nenhuma, kZerosAEsquerda),
           numero(f::cpf, 103, 11, Especie::Cpf).chaveDaPessoa(),
           numero(f::carteira, 114, 8, Especie::Matricula).opcional(),
-          numero(f::serie, 122, 5, Especie::Matricula).opcional(),
-          data(f::admissao, 127),
-          fixoNumero(135, 2, QStringLiteral("01")),  // admission type
-          valor(f::salario, 137),
-          fixoNumero(146, 1, QStringLiteral("1")),   // salary type
-          fixoNumero(147, 2, QStringLiteral("40")),  // weekly hours
+          numero(f::serie, 122, 5, Especie::Matricula).opcional(), data(f::admissao, 127),
+          fixoNumero(135, 2, QStringLiteral("01")),                         // admission type
+          valor(f::salario, 137), fixoNumero(146, 1, QStringLiteral("1")),  // salary type
+          fixoNumero(147, 2, QStringLiteral("40")),                         // weekly hours
           numero(f::cbo, 149, 6, Especie::Cbo),
           fixoNumero(155, 2, QStringLiteral("31")),  // bond type
           fixoNumero(157, 2),                        // dismissal code
           fixoNumero(159, 4)};                       // dismissal date
     for (int m = 1; m <= 12; ++m)
       c.append(valor(f::mes(m), 163 + (m - 1) * 9));
-    c += {fixoNumero(271, 9),
-          fixoNumero(280, 2),
-          valor(f::decimo, 282),
-          numero(f::mesDecimo, 291, 2),
-          texto(f::raca, 293, 1),
-          fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
-          fixoNumero(295, 1),
-          fixoNumero(296, 1, QStringLiteral("2")),
-          fixoNumero(297, 9),
-          texto(f::sexo, 306, 1),
-          fixoNumero(307, 79),
-          numero(f::cnpjAnual, 386, 14, Especie::Cnpj).opcional(),
-          fixoNumero(400, 30),
-          numero(f::cnpjMensal, 430, 14, Especie::Cnpj).opcional(),
-          fixoNumero(444, 52),
-          numero(f::ibge, 496, 7, Especie::Ibge),
-          fixoNumero(503, 36),
-          fixoNumero(539, 1, QStringLiteral("2")),  // union member
+    c += {fixoNumero(271, 9),     fixoNumero(280, 2),
+          valor(f::decimo, 282),  numero(f::mesDecimo, 291, 2),
+          texto(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
+          fixoNumero(295, 1),     fixoNumero(296, 1, QStringLiteral("2")),
+          fixoNumero(297, 9),     texto(f::sexo, 306, 1),
+          fixoNumero(307, 79),    numero(f::cnpjAnual, 386, 14, Especie::Cnpj).opcional(),
+          fixoNumero(400, 30),    numero(f::cnpjMensal, 430, 14, Especie::Cnpj).opcional(),
+          fixoNumero(444, 52),    numero(f::ibge, 496, 7, Especie::Ibge),
+          fixoNumero(503, 36),    fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
   }();
@@ -480,9 +445,8 @@ Registro registro1(const bd::Linha& o, const Pedido& p) {
       .texto(f::cnpjAnual, p.cnpjAnual, janela)
       .texto(f::cnpjMensal, p.cnpjMensal, janela)
       // "2": no union contribution.
-      .texto(f::indSindical, arquivos::Le(Especie::Cnpj, p.cnpjMensal).vazio
-                                 ? QStringLiteral("2")
-                                 : QStringLiteral("1"));
+      .texto(f::indSindical, arquivos::Le(Especie::Cnpj, p.cnpjMensal).vazio ? QStringLiteral("2")
+                                                                             : QStringLiteral("1"));
   return r;
 }
 
@@ -595,8 +559,9 @@ void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString,
 void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
   const Dono janela = donoJanela(p);
   if (!QDate(p.ano.toInt(), p.mes.toInt(), p.dia.toInt()).isValid())
-    lista.anota(janela, QStringLiteral("%1 \"%2/%3/%4\" não é uma data")
-                            .arg(f::dataGer, p.dia, p.mes, p.ano));
+    lista.anota(
+        janela,
+        QStringLiteral("%1 \"%2/%3/%4\" não é uma data").arg(f::dataGer, p.dia, p.mes, p.ano));
   for (const auto& [cnpj, nome] :
        {std::pair{&p.cnpjMensal, &f::cnpjMensal}, std::pair{&p.cnpjAnual, &f::cnpjAnual}})
     if (arquivos::SemControles(*cnpj).trimmed().isEmpty())
@@ -611,8 +576,8 @@ void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Li
   arquivos::ListaProblemas& lista = f.problemas();
   lista.junta(foraDaSelecao);
   confereJanela(p, lista);
-  lista.anota(donoResponsavel(), retornos::ProblemaDoTipo(orgao["TIPO_INSC_RESPONSAVEL"].texto(),
-                                                            tiposDeInscricao()));
+  lista.anota(donoResponsavel(),
+              retornos::ProblemaDoTipo(orgao["TIPO_INSC_RESPONSAVEL"].texto(), tiposDeInscricao()));
   f.escrever(registro0(orgao, p));
   f.escrever(registro1(orgao, p));
   int sequencia = 3;
@@ -729,8 +694,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
 arquivos::Catalogo Leiautes() {
   const QString arquivo = NomeArquivo(kAnoBasePadrao);
   arquivos::Catalogo c;
-  for (const Layout* l : {&layout0(Especie::Cnpj), &layout0(Especie::Cei),
-                          &layout0(Especie::Cpf), &layout1(), &layout2(), &layout9()})
+  for (const Layout* l :
+       layout0s().comEspecie() + QVector<const Layout*>{&layout1(), &layout2(), &layout9()})
     c.append({arquivo, l, nullptr});
   return c;
 }

@@ -41,4 +41,28 @@ QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipo
            ultimo);
 }
 
+LeiautesDaInscricao::LeiautesDaInscricao(
+    const std::function<arquivos::Layout(arquivos::Especie)>& novo)
+    : cnpj_(novo(arquivos::Especie::Cnpj)),
+      cei_(novo(arquivos::Especie::Cei)),
+      cpf_(novo(arquivos::Especie::Cpf)),
+      outro_(novo(arquivos::Especie::Nenhuma)) {}
+
+const arquivos::Layout& LeiautesDaInscricao::de(arquivos::Especie especie) const {
+  switch (especie) {
+    case arquivos::Especie::Cnpj:
+      return cnpj_;
+    case arquivos::Especie::Cei:
+      return cei_;
+    case arquivos::Especie::Cpf:
+      return cpf_;
+    default:
+      return outro_;
+  }
+}
+
+QVector<const arquivos::Layout*> LeiautesDaInscricao::comEspecie() const {
+  return {&cnpj_, &cei_, &cpf_};
+}
+
 }  // namespace retornos

@@ -3,9 +3,11 @@
 #include <QChar>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "app/arquivos/Especie.h"
+#include "app/arquivos/RegistroFixo.h"
 
 // The responsible's inscription of the federal returns (SEFIP, RAIS): a CNPJ, a CEI or a CPF,
 // as the type kept beside it says. Each return has its own list of types in the body's register
@@ -31,5 +33,21 @@ QString CodigoDoTipo(const QString& tipo);
 // "Tipo de inscrição do responsável "5 - CAEPF" não é 1 - CNPJ, 2 - CEI ou 3 - CPF"; empty when
 // it is one of `tipos`.
 QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipos);
+
+// The responsible's record in each kind its inscription may be read by, and once more for a
+// type none of the register's (its inscription without a kind: the writer names the type and
+// the file is not written), each built once by `novo`.
+class LeiautesDaInscricao {
+ public:
+  explicit LeiautesDaInscricao(const std::function<arquivos::Layout(arquivos::Especie)>& novo);
+  // The record whose inscription is read by `especie`; any kind but a CNPJ, CEI or CPF gives
+  // the one without a kind.
+  const arquivos::Layout& de(arquivos::Especie especie) const;
+  // The three with a kind, for the checks that run over all layouts.
+  QVector<const arquivos::Layout*> comEspecie() const;
+
+ private:
+  arquivos::Layout cnpj_, cei_, cpf_, outro_;
+};
 
 }  // namespace retornos

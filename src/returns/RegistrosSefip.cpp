@@ -135,19 +135,13 @@ Layout novo00(Especie inscricao) {
                  fim()});
 }
 
+const retornos::LeiautesDaInscricao& layout00s() {
+  static const retornos::LeiautesDaInscricao l(novo00);
+  return l;
+}
+
 const Layout& layout00(Especie inscricao) {
-  static const Layout cnpj = novo00(Especie::Cnpj), cei = novo00(Especie::Cei),
-                      cpf = novo00(Especie::Cpf), outro = novo00(Especie::Nenhuma);
-  switch (inscricao) {
-    case Especie::Cnpj:
-      return cnpj;
-    case Especie::Cei:
-      return cei;
-    case Especie::Cpf:
-      return cpf;
-    default:
-      return outro;
-  }
+  return layout00s().de(inscricao);
 }
 
 // The body's CNPJ where every record but the header takes it: digits right-aligned in blanks.
@@ -441,8 +435,8 @@ QString Registro90() {
 arquivos::Catalogo Leiautes() {
   arquivos::Catalogo c;
   for (const Layout* l :
-       {&layout00(Especie::Cnpj), &layout00(Especie::Cei), &layout00(Especie::Cpf), &layout10(),
-        &layout12(), &layout30(), &layout32(), &layout90()})
+       layout00s().comEspecie() +
+           QVector<const Layout*>{&layout10(), &layout12(), &layout30(), &layout32(), &layout90()})
     c.append({kNomeArquivo, l, nullptr});
   return c;
 }

@@ -211,8 +211,16 @@ class TstFrmDirfRais : public QObject {
     QFile::remove(destino);
     Clica(&j, "Botao_Gerar");
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
-    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+    // The end message names what the file wrote of its own for the bond.
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\nAtenção, o arquivo foi gravado "
+                            "com estes dados como estão no cadastro; corrija-os e gere o arquivo "
+                            "de novo:\n00000001 - SERVIDOR DE TESTE: sem cargo na folha de "
+                            "dezembro de 2019: escrito o CBO 411010; grau de instrução da RAIS "
+                            "não informado: escrito 00")
+                 .arg(destino));
+    // A warning: the clerk must read what to correct.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(destino).size(), 4);
     // A second generation in the same dialog asks before replacing it, and writes the same
     // file.

@@ -343,6 +343,7 @@ class TstFrmDirfRais : public QObject {
     const QString destino = QDir(Global.PastaSistema).filePath(QStringLiteral("deixado.txt"));
     QFile::remove(destino);
     if (arquivo == u"DIRF") {
+      responsavelDirf();
       TFrm_Gerar_DIRF2014 j;
       QFile::remove(j.arquivo());
       Clica(&j, "Botao_Atualiza");

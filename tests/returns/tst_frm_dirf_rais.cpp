@@ -64,6 +64,14 @@ class TstFrmDirfRais : public QObject {
                                   .valor = R("1000,00")});
   }
 
+  // The DIRF's responsible with what the register's tab "Responsável DIRF" requires for the
+  // file: name, DDD and telephone (the CPF comes with the body).
+  void responsavelDirf() {
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_DDD = '82', "
+        "DIRF_RESPONSAVEL_TELEFONE = '33334444'"));
+  }
+
   static QByteArray conteudo(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -143,6 +151,7 @@ class TstFrmDirfRais : public QObject {
 
   void dirfGeraNaPastaDoSistema() {
     servidor("DIRF");
+    responsavelDirf();
     con().executar(
         QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
     TFrm_Gerar_DIRF2014 j;
@@ -178,6 +187,7 @@ class TstFrmDirfRais : public QObject {
 
   void dirfSemEventoVinculado() {
     servidor("DIRF");
+    responsavelDirf();
     TFrm_Gerar_DIRF2014 j;
     QFile::remove(j.arquivo());
     Clica(&j, "Botao_Atualiza");
@@ -341,6 +351,7 @@ class TstFrmDirfRais : public QObject {
     const QString destino = QDir(Global.PastaSistema).filePath(QStringLiteral("deixado.txt"));
     QFile::remove(destino);
     if (arquivo == u"DIRF") {
+      responsavelDirf();
       TFrm_Gerar_DIRF2014 j;
       QFile::remove(j.arquivo());
       Clica(&j, "Botao_Atualiza");
@@ -394,6 +405,7 @@ class TstFrmDirfRais : public QObject {
     QString caminho;
     std::unique_ptr<QWidget> janela;
     if (arquivo == u"DIRF") {
+      responsavelDirf();
       auto* d = new TFrm_Gerar_DIRF2014;
       d->setAttribute(Qt::WA_DeleteOnClose, false);
       janela.reset(d);

@@ -361,6 +361,23 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CNAB240.REM")});
   }
 
+  // A rehearsal writes nothing anywhere and hands over the lines it would write; a refused
+  // record is not among them and the refusal names it.
+  void ensaioEntregaAsLinhas() {
+    QTemporaryDir dir;
+    QStringList linhas;
+    ArquivoRegistros a(ArquivoRegistros::Ensaio{QStringLiteral("A.REM"), &linhas});
+    a.escrever(completo());
+    a.escreverLinha(QStringLiteral("Ação"));
+    Registro ruim = completo();
+    ruim.numero(QStringLiteral("Agência"), QStringLiteral("1234567"));
+    a.escrever(ruim);
+    QCOMPARE(linhas, (QStringList{QStringLiteral("10400012Jose      0012345605032020X0077 "),
+                                  QStringLiteral("Ação")}));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, a.concluir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+  }
+
   void pastaInexistenteInformaOMotivo() {
     QTemporaryDir dir;
     const ResultadoArquivo r =

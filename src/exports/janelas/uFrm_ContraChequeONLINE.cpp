@@ -8,12 +8,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/arquivos/Problemas.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/janelas/uFrm_ListagemContrachequesOnline.h"
 #include "registers/ProtocoloProcura.h"
@@ -141,7 +141,7 @@ void JanelaContracheque::Gera() {
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
   int pessoas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   const QString pasta = QDir(Global.PastaSistema)
                             .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
                                              : QStringLiteral("ContrachequeOnLine"));
@@ -161,7 +161,7 @@ void JanelaContracheque::Gera() {
               NGeral_I->setText(Contador("Registro Atual : ", atual));
               MostraProgresso(Gauge1, atual, total);
             },
-            &pendencias);
+            &problemas);
         feito = true;
       }
     });
@@ -169,7 +169,7 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, pendencias.texto());
+                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, problemas.avisos());
   }
 }
 

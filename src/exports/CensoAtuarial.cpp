@@ -312,6 +312,18 @@ CampoLista Pis(const char* nome) {
   return Coluna(nome).de(Especie::Pis).escrito(Saida::Guardado).opcional();
 }
 
+// The previous regimes (none is declared) and the dependants' count, in the files of the
+// active and the retired.
+QVector<CampoLista> TempoAnterior() {
+  return {Coluna("RPPS1"),
+          Coluna("CNPJ_RPPS1"),
+          Coluna("RPPS2"),
+          Coluna("CNPJ_RPPS2"),
+          Coluna("RPPS3"),
+          Coluna("CNPJ_RPPS3"),
+          Coluna("NUMERO_DEPENDENTES")};
+}
+
 // The columns every file starts with; the organ's CNPJ and name are checked in the organ's
 // own record (LeiauteOrgao).
 QVector<CampoLista> Cabeca() {
@@ -419,42 +431,18 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
                                                     Coluna("INICIO_ABONO_PERMANENCIA"),
                                                     Coluna("PREVIDENCIA_COMPLEMENTAR"),
                                                     Coluna("TETO_REMUNERATORIO"),
-                                                    Coluna("TEMPO_ANTERIOR"),
-                                                    Coluna("RPPS1"),
-                                                    Coluna("CNPJ_RPPS1"),
-                                                    Coluna("RPPS2"),
-                                                    Coluna("CNPJ_RPPS2"),
-                                                    Coluna("RPPS3"),
-                                                    Coluna("CNPJ_RPPS3"),
-                                                    Coluna("NUMERO_DEPENDENTES")} +
-                                    Dependencias());
+                                                    Coluna("TEMPO_ANTERIOR")} +
+                                    TempoAnterior() + Dependencias());
   static const arquivos::LeiauteLista aposentados =
-      Layout(Populacao::Aposentados, QVector<CampoLista>{Coluna("POPULACAO_COBERTA"),
-                                                         Coluna("CARGO_TIPO"),
-                                                         Coluna("TIPO_BENEFICIO"),
-                                                         Coluna("MATRICULA"),
-                                                         cpf,
-                                                         pis,
-                                                         Coluna("SEXO"),
-                                                         Coluna("ESTADOCIVIL"),
-                                                         Data("D_NASCIMENTO"),
-                                                         Data("DATA_INGRESSO"),
-                                                         Data("DATA_INICIO_APOSENTADORIA"),
-                                                         Coluna("APOSENTADORIA_MENSAL_TOTAL"),
-                                                         Coluna("CONTRIBUICAO_MENSAL"),
-                                                         Coluna("PARIDADE"),
-                                                         Coluna("CONDICAO_APOSENTADO"),
-                                                         Coluna("VALOR_PRO_RATA_MENSAL"),
-                                                         Coluna("PREVIDENCIA_COMPLEMENTAR"),
-                                                         Coluna("TETO_CONSTITUCIONAL"),
-                                                         Coluna("RPPS1"),
-                                                         Coluna("CNPJ_RPPS1"),
-                                                         Coluna("RPPS2"),
-                                                         Coluna("CNPJ_RPPS2"),
-                                                         Coluna("RPPS3"),
-                                                         Coluna("CNPJ_RPPS3"),
-                                                         Coluna("NUMERO_DEPENDENTES")} +
-                                         Dependencias());
+      Layout(Populacao::Aposentados,
+             QVector<CampoLista>{
+                 Coluna("POPULACAO_COBERTA"), Coluna("CARGO_TIPO"), Coluna("TIPO_BENEFICIO"),
+                 Coluna("MATRICULA"), cpf, pis, Coluna("SEXO"), Coluna("ESTADOCIVIL"),
+                 Data("D_NASCIMENTO"), Data("DATA_INGRESSO"), Data("DATA_INICIO_APOSENTADORIA"),
+                 Coluna("APOSENTADORIA_MENSAL_TOTAL"), Coluna("CONTRIBUICAO_MENSAL"),
+                 Coluna("PARIDADE"), Coluna("CONDICAO_APOSENTADO"), Coluna("VALOR_PRO_RATA_MENSAL"),
+                 Coluna("PREVIDENCIA_COMPLEMENTAR"), Coluna("TETO_CONSTITUCIONAL")} +
+                 TempoAnterior() + Dependencias());
   static const arquivos::LeiauteLista pensionistas =
       Layout(Populacao::Pensionistas,
              {Coluna("INSTITUIDOR_PENSAO"),

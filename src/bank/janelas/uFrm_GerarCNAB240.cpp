@@ -105,7 +105,8 @@ void TFrm_GerarCNAB240::Gerar() {
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
   if (gravaBradesco(caminho))
-    Informacao(comForaDoArquivo(ComLocalDoArquivo(kSucesso, caminho), foraDoArquivo()));
+    MostraFimDaGeracao(comForaDoArquivo(ComLocalDoArquivo(kSucesso, caminho), foraDoArquivo()),
+                       !foraDoArquivo().isEmpty());
 }
 
 bradesco::Remessa TFrm_GerarCNAB240::dadosBradesco(const bd::Linhas& selecao) const {
@@ -184,7 +185,8 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  Informacao(comForaDoArquivo(ComLocalDosArquivos(kSucesso, gravados), fora));
+  MostraFimDaGeracao(comForaDoArquivo(ComLocalDosArquivos(kSucesso, gravados), fora),
+                     !fora.isEmpty());
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

@@ -90,8 +90,12 @@ class TFrm_Remessa240 : public QDialog {
   const bd::Linhas& foraDoArquivo() const { return fora_; }
   // An end message followed by the names of `fora` (the employees left out) and why.
   static QString comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora);
-  // Shows `recusa` when there is one: the file is not offered.
-  static bool aceita(const QString& recusa);
+  // Shows `recusa` when there is one (naming the agreement when it is the agreement's): the
+  // file is not offered.
+  bool aceita(const QString& recusa) const;
+  // `recusa`, followed by the agreement and where it is corrected when the refusal is one of
+  // the agreement's own (its fields' widths, its number).
+  QString comConvenio(const QString& recusa) const;
   // A bank file pays somebody: an empty selection is refused with "Atenção, informe
   // Servidores!" (and the filter's employees no file pays) before any file is offered.
   bool temServidores() const;
@@ -121,6 +125,7 @@ class TFrm_Remessa240 : public QDialog {
   QTableView* DBGrid1 = nullptr;
   QPushButton* Botao_Autorizacao = nullptr;
   QPushButton* Botao_Gerar = nullptr;
+  QPushButton* Botao_Fechar = nullptr;
   QVBoxLayout* botoes_ = nullptr;  // where a dialog adds its own buttons
 
  private:

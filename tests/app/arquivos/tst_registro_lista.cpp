@@ -165,6 +165,64 @@ class TstRegistroLista : public QObject {
       QCOMPARE(r.linha(), linha);
   }
 
+  // A field named in the file by a tag of its receiver is named in the messages as the clerk
+  // knows it.
+  void rotuloNasMensagens() {
+    const LeiauteLista l(
+        QStringLiteral("T"), Formato::Xml,
+        {campo(QStringLiteral("PisPasep")).de(Especie::Pis).chamado("PIS"),
+         campo(QStringLiteral("NomeMae")).de(Especie::Nome).chamado("nome da mãe")},
+        Gravidade::Aviso);
+    RegistroLista r(l, kAna);
+    r.valores({QStringLiteral("123.45678.90-1"), QStringLiteral(" ")});
+    QCOMPARE(r.problemas().linhas(Gravidade::Aviso),
+             QStringList{QStringLiteral("00000001 - ANA LIMA: PIS \"123.45678.90-1\" inválido; "
+                                        "nome da mãe não informado")});
+  }
+
+  // Accents and ordinals folded where the file asks only that (a web script): every other character
+  // of the text kept, unlike the plain ASCII of a return; a code taken by its digits only.
+  void acentosEDigitos() {
+    const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
+                         {campo(QStringLiteral("Cargo")).de(Especie::Texto).desacentuado(),
+                          campo(QStringLiteral("Ascii")).de(Especie::Texto).ascii(),
+                          campo(QStringLiteral("RG")).soDigitos()});
+    RegistroLista r(l, kAna);
+    r.valores({QStringLiteral("PROFESSOR Nº 1 – ÇÃ"), QStringLiteral("PROFESSOR Nº 1 – ÇÃ"),
+               QStringLiteral("12.345-X")});
+    QCOMPARE(r.textos(),
+             (QStringList{QStringLiteral("'PROFESSOR No 1 – CA'"),
+                          QStringLiteral("'PROFESSOR No 1 - CA'"), QStringLiteral("'12345'")}));
+  }
+
+  // Two people under one document: what the layout makes of a wrong value, unless the field
+  // says otherwise (a login key of a publication refuses).
+  void duasPessoasNaChave_data() {
+    QTest::addColumn<bool>("recusaAChave");
+    QTest::newRow("como o leiaute") << false;
+    QTest::newRow("recusa") << true;
+  }
+  void duasPessoasNaChave() {
+    QFETCH(bool, recusaAChave);
+    const CampoLista cpf = campo(QStringLiteral("CPF")).de(Especie::Cpf);
+    const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
+                         {recusaAChave ? cpf.chaveDaPessoa(Gravidade::Recusa) : cpf.chaveDaPessoa(),
+                          campo(QStringLiteral("CPF errado")).de(Especie::Cpf)},
+                         Gravidade::Aviso);
+    ListaProblemas arquivo;
+    RegistroLista ana(l, kAna),
+        beto(l, Dono::Servidor(QStringLiteral("2"), QStringLiteral("BETO")));
+    ana.valores({QStringLiteral("123.456.789-09"), QStringLiteral("1")});
+    beto.valores({QStringLiteral("12345678909"), QStringLiteral("1")});
+    arquivo.junta(ana.problemas());
+    arquivo.junta(beto.problemas());
+    // The wrong CPF is still only named.
+    QVERIFY(arquivo.avisos().contains(QStringLiteral("CPF errado \"1\" inválido")));
+    QCOMPARE(arquivo.temRecusa(), recusaAChave);
+    const QString duas = recusaAChave ? arquivo.recusa(QString()) : arquivo.avisos();
+    QVERIFY2(duas.contains(QStringLiteral("00000001 - ANA LIMA; 2 - BETO")), qPrintable(duas));
+  }
+
   void campoEsquecidoRecusado() {
     RegistroLista r(dirf(), kAna);
     r.valor(QStringLiteral("Tipo"), QStringLiteral("X"));

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "app/arquivos/ConjuntoArquivos.h"
-#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -17,45 +17,149 @@ namespace consignados {
 
 namespace {
 
-// A text field: as stored, with ";" turned into "," and line breaks into blanks.
-QString texto(const bd::Valor& v, int maximo = -1) {
-  return csv::Campo(maximo >= 0 ? v.texto().left(maximo) : v.texto());
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Especie;
+
+const QString kEmpresas = QStringLiteral("GrupoFasitec_EMPRESAS");
+const QString kServidores = QStringLiteral("GrupoFasitec_SERVIDORES");
+const QString kFpdtm = QStringLiteral("GrupoFasitec_FPDTM");
+
+CampoLista Coluna(const char* nome) {
+  return campo(QString::fromLatin1(nome));
 }
-QString digitos(const bd::Valor& v) {
-  return SomenteNumeros(v.texto());
+CampoLista Texto(const char* nome, int ate = 0) {
+  CampoLista c = Coluna(nome).de(Especie::Texto).opcional();
+  return ate > 0 ? c.ate(ate) : c;
 }
-QString data(const bd::Valor& v) {
-  return v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+CampoLista Data(const char* nome) {
+  return Coluna(nome).emData(QStringLiteral("dd/MM/yyyy")).opcional();
 }
+// The manager identifies the employee by the CPF's digits.
+CampoLista Cpf(bool chave) {
+  const CampoLista c = Coluna("CPF").de(Especie::Cpf);
+  return chave ? c.chaveDaPessoa() : c;
+}
+CampoLista Nome() {
+  return Coluna("NOME_COMPLETO").de(Especie::Nome).chamado(QStringLiteral("nome"));
+}
+
+arquivos::LeiauteLista Layout(const QString& nome, const QVector<CampoLista>& campos) {
+  return arquivos::LeiauteLista(nome, arquivos::Formato::PontoEVirgula, campos,
+                                arquivos::Gravidade::Aviso);
+}
+
+// The first five fields of the P, D, T and M records.
+QVector<CampoLista> Chave(const char* registro) {
+  return {Coluna(registro), Coluna("IDEMPRESA"), Coluna("IDLOCACAO").soDigitos(), Cpf(false),
+          Coluna("COD_FUNCIONARIO")};
+}
+
+// Fields always empty or constant, named by their place in the record.
+QVector<CampoLista> Vazios(int de, int ate) {
+  QVector<CampoLista> v;
+  for (int i = de; i <= ate; ++i)
+    v << campo(QStringLiteral("(%1)").arg(i));
+  return v;
+}
+
+// The records of the three files, one of each layout for each line.
+struct Leiautes_ {
+  arquivos::LeiauteLista empresa = Layout(
+      kEmpresas, {Coluna("IDEMPRESA"),
+                  Coluna("EMPRESA").de(Especie::Nome).ate(150).chamado(QStringLiteral("nome"))});
+  arquivos::LeiauteLista servidor =
+      Layout(kServidores, {Coluna("EMPRESA"),
+                           Cpf(true),
+                           Coluna("COD_FUNCIONARIO").soDigitos(),
+                           Nome(),
+                           Texto("ENDERECO"),
+                           Texto("NUMERO", 10),
+                           Texto("COMPLEMENTO", 100),
+                           Texto("BAIRRO"),
+                           Texto("CIDADE"),
+                           Texto("UF"),
+                           Coluna("CEP").de(Especie::Cep).opcional(),
+                           Coluna("TELEFONE_RESIDENCIAL").de(Especie::Telefone).opcional(),
+                           Coluna("TELEFONE_COMERCIAL"),
+                           Coluna("CELULAR").de(Especie::Telefone).opcional(),
+                           Data("DT_NASCIMENTO"),
+                           Texto("VINCULO", 100),
+                           Coluna("SITUACAO"),
+                           Coluna("ESTABELECIMENTO"),
+                           Coluna("ORGAO"),
+                           Texto("EMAIL"),
+                           Coluna("FUNDO"),
+                           Texto("CARGO"),
+                           Data("DT_ADMISSAO"),
+                           Coluna("POSSUI_FOLHA"),
+                           Coluna("MARGEM")});
+  arquivos::LeiauteLista f = Layout(
+      QStringLiteral("GrupoFasitec_FPDTM F"),
+      {Coluna("F"), Coluna("IDEMPRESA"), Coluna("IDLOCACAO").soDigitos(), Cpf(true),
+       Coluna("COD_FUNCIONARIO"), Nome(),
+       Coluna("CODIGO_CBO").de(Especie::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")),
+       Coluna("EMPRESA").ate(150), Texto("LOCACAO"), Data("DT_NASCIMENTO"), Data("DT_ADMISSAO"),
+       Coluna("MESANO").ate(7), Texto("CARGO"), Texto("LOCACAO (14)"),
+       Coluna("IDLOCACAO (15)").soDigitos(), Coluna("COD_VINCULO").ate(1), Texto("VINCULO", 100),
+       Coluna("BANCO_CODIGO"),
+       // Agency and account with their check digits, as the manager reads them.
+       Texto("AGENCIA"), Texto("CONTA"),
+       Coluna("PIS_PASEP").de(Especie::Pis).opcional().chamado(QStringLiteral("PIS")),
+       Coluna("RG").soDigitos(), Coluna("(23)"), Coluna("(24)")});
+  arquivos::LeiauteLista p =
+      Layout(QStringLiteral("GrupoFasitec_FPDTM P e D"),
+             Chave("P ou D") + QVector<CampoLista>{Coluna("COD_RUBRICA"), Texto("RUBRICA"),
+                                                   Coluna("REFERENCIA"), Coluna("VLR")});
+  arquivos::LeiauteLista t =
+      Layout(QStringLiteral("GrupoFasitec_FPDTM T"),
+             Chave("T") +
+                 QVector<CampoLista>{Coluna("BRUTO"), Coluna("DESCONTOS"), Coluna("LIQUIDO"),
+                                     Coluna("SALARIO_BASE")} +
+                 Vazios(10, 19));
+  arquivos::LeiauteLista m =
+      Layout(QStringLiteral("GrupoFasitec_FPDTM M"), Chave("M") + Vazios(6, 10));
+};
+
+const Leiautes_& Todos() {
+  static const Leiautes_ l;
+  return l;
+}
+
 QString valor(const bd::Valor& v) {
   return v.nulo() ? QString() : v.dinheiro().textoSimples();
 }
 
-// One file of the set: ";"-separated lines, Windows-1252, CR LF.
+QDate data(const bd::Valor& v) {
+  return v.nulo() ? QDate() : v.data();
+}
+
+// One file of the set: its records' values joined by ";", nothing after the last.
 class Arquivo {
  public:
   Arquivo(ConjuntoArquivos& conjunto, const QString& caminho) : conjunto_(conjunto) {
     conjunto_.novo(QFileInfo(caminho).fileName());
   }
-  void linha(std::initializer_list<QString> campos) {
-    // One buffer for every line: a file of one line per entry builds a great many.
-    linha_.clear();
-    for (const QString& c : campos) {
-      if (&c != campos.begin()) linha_ += u';';
-      linha_ += c;
-    }
-    conjunto_.linha(linha_);
+  void escreve(const arquivos::RegistroLista& r) {
+    if (conjunto_.aceita(r)) conjunto_.linha(r.textos().join(u';'));
   }
 
  private:
   ConjuntoArquivos& conjunto_;
-  QString linha_;
 };
 
 struct Lancamento {
   QString tipo, evento, nome;
   bd::Valor valor;
 };
+
+// Where the clerk corrects the name the files carry.
+arquivos::Dono DonoDoNome(const ParametrosExportacao& p) {
+  return arquivos::Dono::Cadastro(
+      p.porUnidade ? QStringLiteral("perfis.ini (ListaOrgaos), unidade autônoma %1")
+                         .arg(p.codigoUA.trimmed())
+                   : QStringLiteral("perfis.ini (OrgaoNome)"));
+}
 
 }  // namespace
 
@@ -120,17 +224,24 @@ LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao&
   return r;
 }
 
+arquivos::Catalogo Leiautes() {
+  const Leiautes_& l = Todos();
+  return {{kEmpresas, nullptr, &l.empresa}, {kServidores, nullptr, &l.servidor},
+          {kFpdtm, nullptr, &l.f},          {kFpdtm, nullptr, &l.p},
+          {kFpdtm, nullptr, &l.t},          {kFpdtm, nullptr, &l.m}};
+}
+
 ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
                                        const QString& pasta, const Progresso& progresso) {
   QDir().mkpath(pasta);
   const QDir dir(pasta);
   const QString id = QString::number(p.idEmpresa.toInt());
-  const QString nome = texto(bd::Valor(p.nome));
+  const Leiautes_& leiautes = Todos();
 
   ArquivosExportados r;
-  r.empresas = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_EMPRESAS_"), p));
-  r.servidores = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_SERVIDORES_"), p));
-  r.fpdtm = dir.filePath(NomeArquivoExportacao(QStringLiteral("GrupoFasitec_FPDTM_"), p));
+  r.empresas = dir.filePath(NomeArquivoExportacao(kEmpresas + u'_', p));
+  r.servidores = dir.filePath(NomeArquivoExportacao(kServidores + u'_', p));
+  r.fpdtm = dir.filePath(NomeArquivoExportacao(kFpdtm + u'_', p));
 
   const LeituraExportacao lidos = LeExportacao(conexao, p);
   const bd::Linhas& servidores = lidos.servidores;
@@ -139,7 +250,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   // code among the base-salary events.
   QHash<QString, QList<Lancamento>> lancamentos;
   for (const bd::Linha& l : lidos.lancamentos)
-    lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), texto(l[3]), l[4]};
+    lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), l[3].texto(), l[4]};
   QHash<QString, QString> salarioBase;
   for (const bd::Linha& l : lidos.salariosBase)
     if (!salarioBase.contains(l[0].texto()))
@@ -154,89 +265,115 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   // The three files are one set: all of them or none.
   ConjuntoArquivos conjunto(pasta);
   Arquivo empresas(conjunto, r.empresas);
+  // The name is the company's, checked once whether or not its line is written.
+  arquivos::RegistroLista empresa(leiautes.empresa, DonoDoNome(p));
+  empresa.valores({id, p.nome});
   if (temEventos) {
-    empresas.linha({id, nome.left(150)});
+    empresas.escreve(empresa);
     avanca();
+  } else {
+    conjunto.aceita(empresa);
   }
 
   Arquivo cadastro(conjunto, r.servidores);
   for (const bd::Linha& s : servidores) {
-    const QString fone = s[10].nulo() || s[11].nulo() ? QString() : digitos(s[10]) + digitos(s[11]);
-    const QString celular =
-        s[12].nulo() || s[13].nulo() ? QString() : digitos(s[12]) + digitos(s[13]);
-    cadastro.linha({nome,
-                    digitos(s[1]),
-                    digitos(s[0]),
-                    texto(s[2]),
-                    texto(s[3]),
-                    texto(s[4], 10),
-                    texto(s[5], 100),
-                    texto(s[6]),
-                    texto(s[7]),
-                    texto(s[8]),
-                    digitos(s[9]),
-                    fone,
-                    QString(),
-                    celular,
-                    data(s[14]),
-                    texto(s[15], 100),
-                    QStringLiteral("0"),
-                    QStringLiteral("0"),
-                    QStringLiteral("0"),
-                    texto(s[16]),
-                    id,
-                    texto(s[17]),
-                    data(s[18]),
-                    QStringLiteral("0"),
-                    QStringLiteral("0")});
+    const auto juntos = [&s](int ddd, int numero) {
+      return s[ddd].nulo() || s[numero].nulo() ? QString() : s[ddd].texto() + s[numero].texto();
+    };
+    arquivos::RegistroLista linha(leiautes.servidor,
+                                  arquivos::Dono::Servidor(s[0].texto(), s[2].texto()));
+    linha.valores({p.nome,
+                   s[1].texto(),
+                   s[0].texto(),
+                   s[2].texto(),
+                   s[3].texto(),
+                   s[4].texto(),
+                   s[5].texto(),
+                   s[6].texto(),
+                   s[7].texto(),
+                   s[8].texto(),
+                   s[9].texto(),
+                   juntos(10, 11),
+                   QString(),
+                   juntos(12, 13),
+                   QString(),
+                   s[15].texto(),
+                   QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   s[16].texto(),
+                   id,
+                   s[17].texto(),
+                   QString(),
+                   QStringLiteral("0"),
+                   QStringLiteral("0")});
+    linha.data(QStringLiteral("DT_NASCIMENTO"), data(s[14]));
+    linha.data(QStringLiteral("DT_ADMISSAO"), data(s[18]));
+    // The bond's dates as every file that carries them checks them.
+    for (const QString& problema : arquivos::ProblemasDatas({data(s[14]), data(s[18]), {}}, false))
+      conjunto.problemas().anota(linha.dono(), problema, arquivos::Gravidade::Aviso);
+    cadastro.escreve(linha);
     avanca();
   }
 
   Arquivo folha(conjunto, r.fpdtm);
   for (const bd::Linha& s : servidores) {
-    const QString codigo = texto(s[0]);
-    const QString locacao = digitos(s[21]);
-    const QString cpf = digitos(s[1]);
-    folha.linha({QStringLiteral("F"),
-                 id,
-                 locacao,
-                 cpf,
-                 codigo,
-                 texto(s[2]),
-                 digitos(s[19]),
-                 nome.left(150),
-                 texto(s[20]),
-                 data(s[14]),
-                 data(s[18]),
-                 (p.mes + u'/' + p.ano).left(7),
-                 texto(s[17]),
-                 texto(s[20]),
-                 locacao,
-                 texto(s[22]).left(1),
-                 texto(s[15], 100),
-                 texto(s[23]),
-                 texto(s[24]) + u'-' + texto(s[25]),
-                 texto(s[26]) + u'-' + texto(s[27]),
-                 digitos(s[28]),
-                 digitos(s[29]),
-                 QString(),
-                 QString()});
+    const arquivos::Dono dono = arquivos::Dono::Servidor(s[0].texto(), s[2].texto());
+    const QString codigo = s[0].texto();
+    const QString locacao = s[21].texto();
+    const QString cpf = s[1].texto();
+    arquivos::RegistroLista f(leiautes.f, dono);
+    f.valores({QStringLiteral("F"),
+               id,
+               locacao,
+               cpf,
+               codigo,
+               s[2].texto(),
+               s[19].texto(),
+               p.nome,
+               s[20].texto(),
+               QString(),
+               QString(),
+               p.mes + u'/' + p.ano,
+               s[17].texto(),
+               s[20].texto(),
+               locacao,
+               s[22].texto(),
+               s[15].texto(),
+               s[23].texto(),
+               s[24].texto() + u'-' + s[25].texto(),
+               s[26].texto() + u'-' + s[27].texto(),
+               s[28].texto(),
+               s[29].texto(),
+               QString(),
+               QString()});
+    f.data(QStringLiteral("DT_NASCIMENTO"), data(s[14]));
+    f.data(QStringLiteral("DT_ADMISSAO"), data(s[18]));
+    folha.escreve(f);
     const QList<Lancamento> doServidor = lancamentos.value(s[0].texto());
     for (const QString& tipo : {QStringLiteral("C"), QStringLiteral("D")})
       for (const Lancamento& l : doServidor)
-        if (l.tipo == tipo)
-          folha.linha({tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"), id, locacao, cpf,
-                       codigo, p.idEmpresa + l.evento, l.nome, QString(), valor(l.valor)});
+        if (l.tipo == tipo) {
+          arquivos::RegistroLista pd(leiautes.p, dono);
+          pd.valores({tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"), id, locacao, cpf,
+                      codigo, p.idEmpresa + l.evento, l.nome, QString(), valor(l.valor)});
+          folha.escreve(pd);
+        }
     const QString zero = QStringLiteral("0.00");
-    folha.linha({QStringLiteral("T"), id, locacao, cpf, codigo, valor(s[30]), valor(s[31]),
-                 valor(s[32]), salarioBase.value(s[0].texto(), zero), valor(s[30]), zero, zero,
-                 valor(s[30]), zero, QString(), QString(), QString(), QString(), QString()});
-    folha.linha({QStringLiteral("M"), id, locacao, cpf, codigo, QString(), QString(), QString(),
-                 QString(), QString()});
+    arquivos::RegistroLista t(leiautes.t, dono);
+    t.valores({QStringLiteral("T"), id, locacao, cpf, codigo, valor(s[30]), valor(s[31]),
+               valor(s[32]), salarioBase.value(s[0].texto(), zero), valor(s[30]), zero, zero,
+               valor(s[30]), zero, QString(), QString(), QString(), QString(), QString()});
+    folha.escreve(t);
+    arquivos::RegistroLista m(leiautes.m, dono);
+    m.valores({QStringLiteral("M"), id, locacao, cpf, codigo, QString(), QString(), QString(),
+               QString(), QString()});
+    folha.escreve(m);
     avanca();
   }
   conjunto.confirma();
   r.servidoresExportados = int(servidores.size());
+  r.problemas = conjunto.problemas();
   return r;
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Progresso.h"
 
@@ -13,8 +15,11 @@ class Conexao;
 
 // The consignment manager's files of one payroll period: the company, the active employees
 // and their payroll (one F, P, D, T, M block per employee), ";"-separated Windows-1252 text
-// with CR LF line ends. A ";" inside a value is written as "," so that it cannot shift the
-// fields after it.
+// with CR LF line ends. Every line is a record of its layout, whose fields say the kind of
+// each value of the register: a ";", a line break or a tab inside a text becomes a blank, so
+// that it can neither shift the fields after it nor split the line; the files carry the
+// register as it stands, and what a value's kind refuses (a CPF, PIS, CEP, telephone or CBO,
+// one CPF under two names, a bond's impossible dates) is named for the end message.
 namespace consignados {
 
 // The folder under the program folder the files go to.
@@ -32,7 +37,12 @@ struct ParametrosExportacao {
 struct ArquivosExportados {
   QString empresas, servidores, fpdtm;  // full paths
   int servidoresExportados = 0;
+  // What the files were written with as the register stands, for the end message.
+  arquivos::ListaProblemas problemas;
 };
+
+// The layouts of the three files' records.
+arquivos::Catalogo Leiautes();
 
 // A typed month: a whole number from 0 to 12, with "0" in front of a single digit;
 // nullopt otherwise.

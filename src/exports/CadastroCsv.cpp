@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/arquivos/ConjuntoArquivos.h"
-#include "app/arquivos/LinhaCsv.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -14,48 +13,55 @@ namespace cadastro_csv {
 
 namespace {
 
-// Each column: its name in the file and, when it differs, the register's column.
+using arquivos::Especie;
+using arquivos::Saida;
+
+// Each column: its name in the file, the register's column when it differs, and the kind of
+// its value (none: a code, a flag or a text written as typed).
 struct Coluna {
   const char* nome;
   const char* fonte;
+  Especie especie = Especie::Nenhuma;
 };
 
 constexpr std::array<Coluna, kColunas> kTabela{{
     {"MATRICULA", "IDSERVIDOR"},
-    {"NOME", "SERVIDOR"},
-    {"D_ADMISSAO", nullptr},
-    {"D_NASCIMENTO", nullptr},
-    {"PAI", nullptr},
-    {"MAE", nullptr},
-    {"CPF", nullptr},
-    {"RG", nullptr},
-    {"RGUF", nullptr},
-    {"RGORGAO", nullptr},
-    {"D_RG", nullptr},
-    {"PISPASEP", nullptr},
-    {"D_PISPASEP", nullptr},
-    {"CEP", nullptr},
-    {"ENDERECO", nullptr},
-    {"NUMERO", nullptr},
-    {"COMPLEMENTO", nullptr},
-    {"BAIRRO", nullptr},
-    {"CIDADE", nullptr},
-    {"UF", nullptr},
-    {"TITULO", nullptr},
-    {"TITULOSECAO", nullptr},
-    {"TITULOZONA", nullptr},
-    {"NATURALIDADE", nullptr},
-    {"NATURALIDADEUF", nullptr},
-    {"DDD_FONE", nullptr},
-    {"FONE", nullptr},
-    {"DDD_CELULAR", nullptr},
-    {"CELULAR", nullptr},
-    {"EMAIL", nullptr},
+    {"NOME", "SERVIDOR", Especie::Nome},
+    {"D_ADMISSAO", nullptr, Especie::Data},
+    {"D_NASCIMENTO", nullptr, Especie::Data},
+    {"PAI", nullptr, Especie::Nome},
+    {"MAE", nullptr, Especie::Nome},
+    {"CPF", nullptr, Especie::Cpf},
+    {"RG", nullptr, Especie::Texto},
+    {"RGUF", nullptr, Especie::Texto},
+    {"RGORGAO", nullptr, Especie::Texto},
+    {"D_RG", nullptr, Especie::Data},
+    {"PISPASEP", nullptr, Especie::Pis},
+    {"D_PISPASEP", nullptr, Especie::Data},
+    {"CEP", nullptr, Especie::Cep},
+    {"ENDERECO", nullptr, Especie::Texto},
+    {"NUMERO", nullptr, Especie::Texto},
+    {"COMPLEMENTO", nullptr, Especie::Texto},
+    {"BAIRRO", nullptr, Especie::Texto},
+    {"CIDADE", nullptr, Especie::Texto},
+    {"UF", nullptr, Especie::Texto},
+    {"TITULO", nullptr, Especie::Titulo},
+    {"TITULOSECAO", nullptr, Especie::Texto},
+    {"TITULOZONA", nullptr, Especie::Texto},
+    {"NATURALIDADE", nullptr, Especie::Texto},
+    {"NATURALIDADEUF", nullptr, Especie::Texto},
+    // The DDD and the number apart: neither is a telephone by itself.
+    {"DDD_FONE", nullptr, Especie::Texto},
+    {"FONE", nullptr, Especie::Texto},
+    {"DDD_CELULAR", nullptr, Especie::Texto},
+    {"CELULAR", nullptr, Especie::Texto},
+    {"EMAIL", nullptr, Especie::Texto},
     {"CODIGO_BANCO", "IDBANCO"},
-    {"BANCO_AGENCIA", nullptr},
-    {"BANCO_AGENCIA_DIGITO", nullptr},
-    {"BANCO_CONTA", nullptr},
-    {"BANCO_CONTA_DIGITO", nullptr},
+    // Agency and account as typed: the bank files read them by their kind, at their widths.
+    {"BANCO_AGENCIA", nullptr, Especie::Texto},
+    {"BANCO_AGENCIA_DIGITO", nullptr, Especie::Digito},
+    {"BANCO_CONTA", nullptr, Especie::Texto},
+    {"BANCO_CONTA_DIGITO", nullptr, Especie::Digito},
     {"BANCO_OPERACAO", nullptr},
     {"PARTICIPA_RAIS", "RAIS"},
     {"PARTICIPA_DIRF", "DIRF"},
@@ -64,15 +70,44 @@ constexpr std::array<Coluna, kColunas> kTabela{{
     {"PARTICIPA_DECIMO", "DECIMO"},
     {"VINCULO", "IDVINCULO"},
     {"ESCOLARIDADE", "IDESCOLARIDADE"},
-    {"CARTEIRA_PROFISSIONAL", nullptr},
-    {"CARTEIRA_SERIE", nullptr},
-    {"CARTEIRA_UF", nullptr},
-    {"D_CARTEIRA", nullptr},
+    {"CARTEIRA_PROFISSIONAL", nullptr, Especie::Texto},
+    {"CARTEIRA_SERIE", nullptr, Especie::Texto},
+    {"CARTEIRA_UF", nullptr, Especie::Texto},
+    {"D_CARTEIRA", nullptr, Especie::Data},
     {"SEXO", nullptr},
     {"ESTADOCIVIL", nullptr},
     {"RACA", nullptr},
     {"REGIME", nullptr},
 }};
+
+// The field of a column: an identifier written as stored; anything of the register may be
+// missing but the employee's name.
+arquivos::CampoLista Campo(const Coluna& c) {
+  arquivos::CampoLista f = arquivos::campo(QString::fromLatin1(c.nome));
+  switch (c.especie) {
+    case Especie::Nenhuma:
+      return f;
+    case Especie::Nome: {
+      const QString nome = QString::fromLatin1(c.nome);
+      if (nome == QLatin1String("NOME")) return f.de(Especie::Nome).chamado(QStringLiteral("nome"));
+      return f.de(Especie::Nome)
+          .opcional()
+          .chamado(nome == QLatin1String("PAI") ? QStringLiteral("nome do pai")
+                                                : QStringLiteral("nome da mãe"));
+    }
+    case Especie::Data:
+      return f.emData(QStringLiteral("dd/MM/yyyy")).opcional();
+    case Especie::Pis:
+      return f.de(Especie::Pis).escrito(Saida::Guardado).opcional().chamado(QStringLiteral("PIS"));
+    case Especie::Titulo:
+      return f.de(Especie::Titulo)
+          .escrito(Saida::Guardado)
+          .opcional()
+          .chamado(QStringLiteral("título de eleitor"));
+    default:
+      return f.de(c.especie).escrito(Saida::Guardado).opcional();
+  }
+}
 
 QString Texto(const bd::Valor& v) {
   if (v.tipo() == bd::Valor::Tipo::Data) return v.data().toString(QStringLiteral("dd/MM/yyyy"));
@@ -89,11 +124,22 @@ QString SqlCadastro() {
 
 }  // namespace
 
+const arquivos::LeiauteLista& Leiaute() {
+  static const arquivos::LeiauteLista l = [] {
+    QVector<arquivos::CampoLista> campos;
+    for (const Coluna& c : kTabela)
+      campos << Campo(c);
+    return arquivos::LeiauteLista(QStringLiteral("Cadastro"), arquivos::Formato::PontoEVirgula,
+                                  campos, arquivos::Gravidade::Aviso);
+  }();
+  return l;
+}
+
 const QStringList& Colunas() {
   static const QStringList nomes = [] {
     QStringList n;
-    for (const Coluna& c : kTabela)
-      n << QString::fromLatin1(c.nome);
+    for (const arquivos::CampoLista& c : Leiaute().campos())
+      n << c.nome;
     return n;
   }();
   return nomes;
@@ -122,45 +168,61 @@ QList<int> Ordenadas(const QList<int>& escolhidas) {
 }
 
 // Writes the file whole: the header, then a line for each row `proxima` yields (false when
-// there is none left).
+// there is none left), its values of the chosen columns and the employee's registration and
+// name.
 int Grava(const QString& caminho, const QList<int>& colunas,
-          const std::function<bool(QStringList& valores)>& proxima, const Passo& passo) {
+          const std::function<bool(QStringList& valores, arquivos::Dono& dono)>& proxima,
+          const Passo& passo, arquivos::ListaProblemas* problemas) {
+  QVector<arquivos::CampoLista> campos;
+  QStringList cabeca;
+  for (int i : colunas) {
+    campos << Leiaute().campos().at(i);
+    cabeca << Colunas().at(i);
+  }
+  const arquivos::LeiauteLista escolhido(Leiaute().nome(), Leiaute().formato(), campos,
+                                         Leiaute().seErrado());
   const QFileInfo destinoInfo(caminho);
   ConjuntoArquivos destino(destinoInfo.absolutePath());
   destino.novo(destinoInfo.fileName());
-  QStringList cabeca;
-  for (int i : colunas)
-    cabeca << Colunas().at(i);
-  destino.linha(csv::Linha(cabeca));
+  // With no column chosen every line is empty.
+  const auto linha = [&](const QStringList& textos) {
+    destino.linha(textos.isEmpty() ? QString() : textos.join(u';') + u';');
+  };
+  linha(cabeca);
   int linhas = 0;
   QStringList valores;
-  while (proxima(valores)) {
-    destino.linha(csv::Linha(valores));
+  arquivos::Dono dono;
+  while (proxima(valores, dono)) {
+    arquivos::RegistroLista r(escolhido, dono);
+    r.valores(valores);
+    if (destino.aceita(r)) linha(r.textos());
     ++linhas;
     if (passo) passo();
   }
   destino.confirma();
+  if (problemas) *problemas = destino.problemas();
   return linhas;
 }
 
 }  // namespace
 
-int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
-         const Passo& passo) {
+int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas, const Passo& passo,
+         arquivos::ListaProblemas* problemas) {
   const QList<int> colunas = Ordenadas(escolhidas);
   bd::Transacao t(con);
   bd::Comando cmd(con, SqlCadastro());
   bd::Cursor c = cmd.abrir(t);
   return Grava(
       caminho, colunas,
-      [&](QStringList& valores) {
+      [&](QStringList& valores, arquivos::Dono& dono) {
         if (!c.proximo()) return false;
         valores.clear();
         for (int i : colunas)
           valores << Texto(c.valor(i));
+        dono = arquivos::Dono::Servidor(c.texto(0), c.texto(1));
         return true;
       },
-      passo);
+      passo, problemas);
 }
 
 QList<QStringList> LeRegistros(bd::Conexao& con) {
@@ -178,19 +240,21 @@ QList<QStringList> LeRegistros(bd::Conexao& con) {
 }
 
 int GravaRegistros(const QString& caminho, const QList<QStringList>& registros,
-                   const QList<int>& escolhidas) {
+                   const QList<int>& escolhidas, arquivos::ListaProblemas* problemas) {
   const QList<int> colunas = Ordenadas(escolhidas);
   qsizetype proximo = 0;
-  return Grava(caminho, colunas,
-               [&](QStringList& valores) {
-                 if (proximo >= registros.size()) return false;
-                 const QStringList& r = registros.at(proximo++);
-                 valores.clear();
-                 for (int i : colunas)
-                   valores << r.value(i);
-                 return true;
-               },
-               {});
+  return Grava(
+      caminho, colunas,
+      [&](QStringList& valores, arquivos::Dono& dono) {
+        if (proximo >= registros.size()) return false;
+        const QStringList& r = registros.at(proximo++);
+        valores.clear();
+        for (int i : colunas)
+          valores << r.value(i);
+        dono = arquivos::Dono::Servidor(r.value(0), r.value(1));
+        return true;
+      },
+      {}, problemas);
 }
 
 qint64 LeCadastro(bd::Conexao& con) {

@@ -4,8 +4,7 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -16,6 +15,11 @@
 namespace atuarial {
 
 namespace {
+
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Especie;
+using arquivos::Saida;
 
 constexpr int kDependentesDescritos = 10;
 
@@ -173,14 +177,9 @@ QString NomeDaUnidade(const QStringList& lista, const QString& codigo, const QSt
   return orgaoDoCnpj;
 }
 
-QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao,
+QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, const QStringList& doOrgao,
                     const bd::Cursor& c, const Dependentes& d) {
   const QString matricula = c.texto(cMatricula);
-  const bool porUnidade = orgao == Orgao::UnidadeDoCentro;
-  const QString cnpj = porUnidade ? c.texto(cCnpjUA) : s.orgaoCnpj;
-  const QString nome = porUnidade ? NomeDaUnidade(s.listaOrgaos, c.texto(cCodigoUA),
-                                                  c.texto(cCnpjUA), c.texto(cOrgaoDaUnidade))
-                                  : s.orgaoNome;
   const QString bruto = c.nulo(cBruto) ? QStringLiteral("0") : Numero(c.dinheiro(cBruto));
   const bool tem997 = !c.nulo(cTemLinha997);
   const QString base = tem997 ? NumeroOuVazio(c.valor(cBase997)) : QString();
@@ -189,11 +188,11 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
   const QString vazio;
   const QString um = QStringLiteral("1"), dois = QStringLiteral("2"), zero = QStringLiteral("0");
 
-  QStringList v{s.ano, s.mes, um, e.composicao, cnpj, nome, e.poder, um};
+  QStringList v{s.ano, s.mes, um, e.composicao, doOrgao.value(0), doOrgao.value(1), e.poder, um};
   switch (p) {
     case Populacao::Ativos:
       v << e.populacao << c.texto(cCargoTipo) << c.texto(cElegibilidade) << matricula
-        << arquivos::CpfPontuado(c.texto(cCpf)) << c.texto(cPis) << Sexo(c.texto(cSexo))
+        << c.texto(cCpf) << c.texto(cPis) << Sexo(c.texto(cSexo))
         << EstadoCivil(c.texto(cEstadoCivil)) << DataBr(c.valor(cNascimento)) << um
         << Vinculo(c.texto(cVinculo)) << admissao << admissao << c.texto(cCargo) << admissao
         << c.texto(cCargo) << base << bruto << contribuicao << dois << vazio << dois << vazio
@@ -201,41 +200,61 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, Orgao orgao
         << QString::number(c.inteiro(cDependentes)) << BlocoDeDependentes(d, matricula);
       break;
     case Populacao::Aposentados:
-      v << e.populacao << c.texto(cCargoTipo) << e.tipoBeneficio << matricula
-        << arquivos::CpfPontuado(c.texto(cCpf)) << c.texto(cPis) << Sexo(c.texto(cSexo))
-        << EstadoCivil(c.texto(cEstadoCivil)) << DataBr(c.valor(cNascimento)) << admissao
-        << admissao << bruto << contribuicao << dois << um << zero << dois << vazio << zero << vazio
-        << zero << vazio << zero << vazio << QString::number(c.inteiro(cDependentes))
-        << BlocoDeDependentes(d, matricula);
+      v << e.populacao << c.texto(cCargoTipo) << e.tipoBeneficio << matricula << c.texto(cCpf)
+        << c.texto(cPis) << Sexo(c.texto(cSexo)) << EstadoCivil(c.texto(cEstadoCivil))
+        << DataBr(c.valor(cNascimento)) << admissao << admissao << bruto << contribuicao << dois
+        << um << zero << dois << vazio << zero << vazio << zero << vazio << zero << vazio
+        << QString::number(c.inteiro(cDependentes)) << BlocoDeDependentes(d, matricula);
       break;
     case Populacao::Pensionistas:
-      v << um << c.texto(cPensaoMatricula) << arquivos::CpfPontuado(c.texto(cPensaoCpf))
-        << c.texto(cPensaoPis) << DataBr(c.valor(cPensaoNascimento))
-        << DataBr(c.valor(cPensaoFalecimento)) << arquivos::CpfPontuado(c.texto(cCpf)) << matricula
-        << Sexo(c.texto(cSexo)) << DataBr(c.valor(cNascimento)) << c.texto(cPensaoRelacao).left(1)
-        << admissao << bruto << vazio << vazio << contribuicao << vazio << dois << um << um << vazio
-        << dois << vazio;
+      v << um << c.texto(cPensaoMatricula) << c.texto(cPensaoCpf) << c.texto(cPensaoPis)
+        << DataBr(c.valor(cPensaoNascimento)) << DataBr(c.valor(cPensaoFalecimento))
+        << c.texto(cCpf) << matricula << Sexo(c.texto(cSexo)) << DataBr(c.valor(cNascimento))
+        << c.texto(cPensaoRelacao).left(1) << admissao << bruto << vazio << vazio << contribuicao
+        << vazio << dois << um << um << vazio << dois << vazio;
       break;
   }
   return v;
 }
 
-// What the receiver's validator would refuse in the person's line.
-void Confere(Populacao p, const Sessao& s, Orgao orgao, const bd::Cursor& c,
-             exportacao::Pendencias& pendencias) {
-  const QString matricula = c.texto(cMatricula), nome = c.texto(cNome);
-  pendencias.cpf(matricula, nome, c.texto(cCpf));
-  if (p == Populacao::Pensionistas) {
-    pendencias.cpf(matricula, nome, c.texto(cPensaoCpf), QStringLiteral("CPF do instituidor"));
-    pendencias.pis(matricula, nome, c.texto(cPensaoPis), QStringLiteral("PIS do instituidor"));
-  } else {
-    pendencias.pis(matricula, nome, c.texto(cPis));
+// The organ of a line, as its record checks it: the body, or the unit of the person's cost
+// centre (its CNPJ and name), each once, with where the clerk corrects it.
+class Orgaos {
+ public:
+  Orgaos(const Sessao& s, Orgao orgao, ConjuntoArquivos& destino)
+      : sessao_(s), orgao_(orgao), destino_(destino) {}
+
+  // The organ's values as the line writes them.
+  QStringList de(const bd::Cursor& c) {
+    const bool porUnidade = orgao_ == Orgao::UnidadeDoCentro;
+    const QString codigo = porUnidade ? c.texto(cCodigoUA) : QString();
+    const QString cnpj = porUnidade ? c.texto(cCnpjUA) : sessao_.orgaoCnpj;
+    const QString chave = codigo + u'|' + cnpj;
+    if (const auto i = vistos_.constFind(chave); i != vistos_.cend()) return *i;
+    const QString nome =
+        porUnidade ? NomeDaUnidade(sessao_.listaOrgaos, codigo, cnpj, c.texto(cOrgaoDaUnidade))
+                   : sessao_.orgaoNome;
+    arquivos::RegistroLista r(
+        LeiauteOrgao(), porUnidade ? exportacao::DonoDaUnidade(exportacao::kOndeCentros, codigo)
+                                   : arquivos::Dono::Cadastro(exportacao::kOndeOrgao));
+    r.valores({cnpj, nome});
+    destino_.aceita(r);
+    return *vistos_.insert(chave, r.textos());
   }
-  if (orgao == Orgao::UnidadeDoCentro)
-    pendencias.cnpj(c.texto(cCnpjUA), exportacao::DaUnidade(c.texto(cCodigoUA)),
-                    exportacao::kOndeCentros);
-  else
-    pendencias.cnpj(s.orgaoCnpj, QStringLiteral("do órgão"), exportacao::kOndeOrgao);
+
+ private:
+  const Sessao& sessao_;
+  Orgao orgao_;
+  ConjuntoArquivos& destino_;
+  QHash<QString, QStringList> vistos_;
+};
+
+// The dates of the person's bond as every file that carries them checks them (a pensioner's
+// pension starts at her admission date).
+void ConfereDatas(const bd::Cursor& c, const arquivos::Dono& dono, ConjuntoArquivos& destino) {
+  const auto data = [&c](int i) { return c.nulo(i) ? QDate() : c.data(i); };
+  for (const QString& p : arquivos::ProblemasDatas({data(cNascimento), data(cAdmissao), {}}, false))
+    destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
 }
 
 // A code the file's list does not offer ("1 - Servidores Ativos" in the retirees' file)
@@ -262,12 +281,65 @@ QString SqlPessoas(const Escolhas& e) {
          QStringLiteral(" ORDER BY A.SERVIDOR, A.IDSERVIDOR");
 }
 
-QStringList Dependencias() {
-  QStringList nomes;
-  for (int n = 1; n <= kDependentesDescritos; ++n)
-    for (const char* parte : {"NASCIMENTO", "CONDICAO", "TIPO_DEPENDENCIA"})
-      nomes << QStringLiteral("D%1_%2").arg(n).arg(QString::fromLatin1(parte));
-  return nomes;
+// The ten dependant groups' columns.
+QVector<CampoLista> Dependencias() {
+  QVector<CampoLista> campos;
+  for (int n = 1; n <= kDependentesDescritos; ++n) {
+    campos << campo(QStringLiteral("D%1_NASCIMENTO").arg(n))
+                  .emData(QStringLiteral("yyyy-MM-dd"))
+                  .opcional();
+    for (const char* parte : {"CONDICAO", "TIPO_DEPENDENCIA"})
+      campos << campo(QStringLiteral("D%1_%2").arg(n).arg(QString::fromLatin1(parte)));
+  }
+  return campos;
+}
+
+CampoLista Coluna(const char* nome) {
+  return campo(QString::fromLatin1(nome));
+}
+CampoLista Data(const char* nome) {
+  return Coluna(nome).emData(QStringLiteral("dd/MM/yyyy")).opcional();
+}
+CampoLista Texto(const char* nome) {
+  return Coluna(nome).de(Especie::Texto).opcional();
+}
+// The CPF in the register's mask.
+CampoLista Cpf(const char* nome) {
+  return Coluna(nome).de(Especie::Cpf).escrito(Saida::Pontuado);
+}
+// The PIS as stored; the layouts take a person without one.
+CampoLista Pis(const char* nome) {
+  return Coluna(nome).de(Especie::Pis).escrito(Saida::Guardado).opcional();
+}
+
+// The previous regimes (none is declared) and the dependants' count, in the files of the
+// active and the retired.
+QVector<CampoLista> TempoAnterior() {
+  return {Coluna("RPPS1"),
+          Coluna("CNPJ_RPPS1"),
+          Coluna("RPPS2"),
+          Coluna("CNPJ_RPPS2"),
+          Coluna("RPPS3"),
+          Coluna("CNPJ_RPPS3"),
+          Coluna("NUMERO_DEPENDENTES")};
+}
+
+// The columns every file starts with; the organ's CNPJ and name are checked in the organ's
+// own record (LeiauteOrgao).
+QVector<CampoLista> Cabeca() {
+  return {Coluna("ANO_REFERENCIA"),
+          Coluna("MES_REFERENCIA"),
+          Coluna("COMPOSICAO_MASSA_CIVIL"),
+          Coluna("COMPOSICAO_MASSA"),
+          Coluna("CNPJ_ORGAO"),
+          Coluna("ORGAO_ENTIDADE"),
+          Coluna("PODER"),
+          Coluna("TIPO_ADMINISTRACAO")};
+}
+
+arquivos::LeiauteLista Layout(Populacao p, const QVector<CampoLista>& campos) {
+  return arquivos::LeiauteLista(NomeArquivo(p), arquivos::Formato::PontoEVirgula, Cabeca() + campos,
+                                arquivos::Gravidade::Aviso);
 }
 
 }  // namespace
@@ -330,99 +402,99 @@ QString NomeArquivo(Populacao p) {
                       QStringLiteral("Pensionistas.csv"));
 }
 
-const QStringList& Colunas(Populacao p) {
-  static const QStringList cabeca = {"ANO_REFERENCIA",
-                                     "MES_REFERENCIA",
-                                     "COMPOSICAO_MASSA_CIVIL",
-                                     "COMPOSICAO_MASSA",
-                                     "CNPJ_ORGAO",
-                                     "ORGAO_ENTIDADE",
-                                     "PODER",
-                                     "TIPO_ADMINISTRACAO"};
-  static const QStringList ativos = cabeca +
-                                    QStringList{"POPULACAO_COBERTA",
-                                                "CARGO_TIPO",
-                                                "ELEGIBILIDADE_CRITERIO",
-                                                "MATRICULA",
-                                                "CPF",
-                                                "PISPASEP",
-                                                "SEXO",
-                                                "ESTADOCIVIL",
-                                                "D_NASCIMENTO",
-                                                "SITUACAO_FUNCIONAL",
-                                                "VINCULO",
-                                                "DATA_INGRESSO",
-                                                "DATA_INGRESSO_ATUAL",
-                                                "CARREIRA_ATUAL",
-                                                "DATA_EXERCICIO_CARGO_ATUAL",
-                                                "CARGO",
-                                                "BASE_CONTRIBUICAO",
-                                                "REMUNERACAO_MENSAL_TOTAL",
-                                                "CONTRIBUICAO_MENSAL",
-                                                "ABONO_PERMANENCIA",
-                                                "INICIO_ABONO_PERMANENCIA",
-                                                "PREVIDENCIA_COMPLEMENTAR",
-                                                "TETO_REMUNERATORIO",
-                                                "TEMPO_ANTERIOR",
-                                                "RPPS1",
-                                                "CNPJ_RPPS1",
-                                                "RPPS2",
-                                                "CNPJ_RPPS2",
-                                                "RPPS3",
-                                                "CNPJ_RPPS3",
-                                                "NUMERO_DEPENDENTES"} +
-                                    Dependencias();
-  static const QStringList aposentados = cabeca +
-                                         QStringList{"POPULACAO_COBERTA",
-                                                     "CARGO_TIPO",
-                                                     "TIPO_BENEFICIO",
-                                                     "MATRICULA",
-                                                     "CPF",
-                                                     "PISPASEP",
-                                                     "SEXO",
-                                                     "ESTADOCIVIL",
-                                                     "D_NASCIMENTO",
-                                                     "DATA_INGRESSO",
-                                                     "DATA_INICIO_APOSENTADORIA",
-                                                     "APOSENTADORIA_MENSAL_TOTAL",
-                                                     "CONTRIBUICAO_MENSAL",
-                                                     "PARIDADE",
-                                                     "CONDICAO_APOSENTADO",
-                                                     "VALOR_PRO_RATA_MENSAL",
-                                                     "PREVIDENCIA_COMPLEMENTAR",
-                                                     "TETO_CONSTITUCIONAL",
-                                                     "RPPS1",
-                                                     "CNPJ_RPPS1",
-                                                     "RPPS2",
-                                                     "CNPJ_RPPS2",
-                                                     "RPPS3",
-                                                     "CNPJ_RPPS3",
-                                                     "NUMERO_DEPENDENTES"} +
-                                         Dependencias();
-  static const QStringList pensionistas = cabeca + QStringList{"INSTITUIDOR_PENSAO",
-                                                               "MATRICULA_INSTITUIDOR",
-                                                               "CPF_INSTITUIDOR",
-                                                               "PISPASEP_INSTITUIDOR",
-                                                               "NASCIMENTO_INSTITUIDOR",
-                                                               "FALECIMENTO_INSTITUIDOR",
-                                                               "CPF",
-                                                               "MATRICULA",
-                                                               "SEXO",
-                                                               "D_NASCIMENTO",
-                                                               "RELACAO_PENSIONISTA_INSTITUIDOR",
-                                                               "DATA_INICIO_PENSAO",
-                                                               "BENEFICIO_MENSAL_TOTAL",
-                                                               "VALOR_TOTAL_PENSAO",
-                                                               "PERCENTUAL_QUOTA",
-                                                               "CONTRIBUICAO_MENSAL",
-                                                               "VALOR_PRO_RATA",
-                                                               "PARIDADE",
-                                                               "CONDICAO_PENSIONISTA",
-                                                               "DURACAO_BENEFICIO",
-                                                               "TEMPO_BENEFICIO_ANOS",
-                                                               "PREVIDENCIA_COMPLEMENTAR",
-                                                               "TETO_CONSTITUCIONAL"};
+const arquivos::LeiauteLista& Leiaute(Populacao p) {
+  // The actuary identifies the person by the CPF; the pension's founder is not the line's
+  // person (several pensioners share him).
+  const CampoLista cpf = Cpf("CPF").chaveDaPessoa();
+  const CampoLista pis = Pis("PISPASEP").chamado(QStringLiteral("PIS"));
+  static const arquivos::LeiauteLista ativos =
+      Layout(Populacao::Ativos, QVector<CampoLista>{Coluna("POPULACAO_COBERTA"),
+                                                    Coluna("CARGO_TIPO"),
+                                                    Coluna("ELEGIBILIDADE_CRITERIO"),
+                                                    Coluna("MATRICULA"),
+                                                    cpf,
+                                                    pis,
+                                                    Coluna("SEXO"),
+                                                    Coluna("ESTADOCIVIL"),
+                                                    Data("D_NASCIMENTO"),
+                                                    Coluna("SITUACAO_FUNCIONAL"),
+                                                    Coluna("VINCULO"),
+                                                    Data("DATA_INGRESSO"),
+                                                    Data("DATA_INGRESSO_ATUAL"),
+                                                    Texto("CARREIRA_ATUAL"),
+                                                    Data("DATA_EXERCICIO_CARGO_ATUAL"),
+                                                    Texto("CARGO"),
+                                                    Coluna("BASE_CONTRIBUICAO"),
+                                                    Coluna("REMUNERACAO_MENSAL_TOTAL"),
+                                                    Coluna("CONTRIBUICAO_MENSAL"),
+                                                    Coluna("ABONO_PERMANENCIA"),
+                                                    Coluna("INICIO_ABONO_PERMANENCIA"),
+                                                    Coluna("PREVIDENCIA_COMPLEMENTAR"),
+                                                    Coluna("TETO_REMUNERATORIO"),
+                                                    Coluna("TEMPO_ANTERIOR")} +
+                                    TempoAnterior() + Dependencias());
+  static const arquivos::LeiauteLista aposentados =
+      Layout(Populacao::Aposentados,
+             QVector<CampoLista>{
+                 Coluna("POPULACAO_COBERTA"), Coluna("CARGO_TIPO"), Coluna("TIPO_BENEFICIO"),
+                 Coluna("MATRICULA"), cpf, pis, Coluna("SEXO"), Coluna("ESTADOCIVIL"),
+                 Data("D_NASCIMENTO"), Data("DATA_INGRESSO"), Data("DATA_INICIO_APOSENTADORIA"),
+                 Coluna("APOSENTADORIA_MENSAL_TOTAL"), Coluna("CONTRIBUICAO_MENSAL"),
+                 Coluna("PARIDADE"), Coluna("CONDICAO_APOSENTADO"), Coluna("VALOR_PRO_RATA_MENSAL"),
+                 Coluna("PREVIDENCIA_COMPLEMENTAR"), Coluna("TETO_CONSTITUCIONAL")} +
+                 TempoAnterior() + Dependencias());
+  static const arquivos::LeiauteLista pensionistas =
+      Layout(Populacao::Pensionistas,
+             {Coluna("INSTITUIDOR_PENSAO"),
+              Coluna("MATRICULA_INSTITUIDOR"),
+              Cpf("CPF_INSTITUIDOR").chamado(QStringLiteral("CPF do instituidor")),
+              Pis("PISPASEP_INSTITUIDOR").chamado(QStringLiteral("PIS do instituidor")),
+              Data("NASCIMENTO_INSTITUIDOR"),
+              Data("FALECIMENTO_INSTITUIDOR"),
+              cpf,
+              Coluna("MATRICULA"),
+              Coluna("SEXO"),
+              Data("D_NASCIMENTO"),
+              Coluna("RELACAO_PENSIONISTA_INSTITUIDOR"),
+              Data("DATA_INICIO_PENSAO"),
+              Coluna("BENEFICIO_MENSAL_TOTAL"),
+              Coluna("VALOR_TOTAL_PENSAO"),
+              Coluna("PERCENTUAL_QUOTA"),
+              Coluna("CONTRIBUICAO_MENSAL"),
+              Coluna("VALOR_PRO_RATA"),
+              Coluna("PARIDADE"),
+              Coluna("CONDICAO_PENSIONISTA"),
+              Coluna("DURACAO_BENEFICIO"),
+              Coluna("TEMPO_BENEFICIO_ANOS"),
+              Coluna("PREVIDENCIA_COMPLEMENTAR"),
+              Coluna("TETO_CONSTITUCIONAL")});
   return PorPopulacao(p, ativos, aposentados, pensionistas);
+}
+
+const arquivos::LeiauteLista& LeiauteOrgao() {
+  static const arquivos::LeiauteLista l(QStringLiteral("Órgão do censo"),
+                                        arquivos::Formato::PontoEVirgula,
+                                        {Coluna("CNPJ_ORGAO")
+                                             .de(Especie::Cnpj)
+                                             .escrito(Saida::Guardado)
+                                             .chamado(QStringLiteral("CNPJ")),
+                                         Coluna("ORGAO_ENTIDADE").de(Especie::Nome).opcional()},
+                                        arquivos::Gravidade::Aviso);
+  return l;
+}
+
+QStringList Colunas(Populacao p) {
+  QStringList nomes;
+  for (const CampoLista& c : Leiaute(p).campos())
+    nomes << c.nome;
+  return nomes;
+}
+
+arquivos::Catalogo Leiautes() {
+  arquivos::Catalogo c{{QStringLiteral("Censo atuarial"), nullptr, &LeiauteOrgao()}};
+  for (const Populacao p : {Populacao::Ativos, Populacao::Aposentados, Populacao::Pensionistas})
+    c.append({NomeArquivo(p), nullptr, &Leiaute(p)});
+  return c;
 }
 
 QString Numero(Dinheiro valor) {
@@ -448,7 +520,7 @@ QStringList Secretarias(bd::Conexao& con) {
 }
 
 int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e, const Sessao& s,
-         Orgao orgao, const Passo& passo, exportacao::Pendencias* pendencias) {
+         Orgao orgao, const Passo& passo, arquivos::ListaProblemas* problemas) {
   ExigeEscolhasDoArquivo(p, e);
   // The dependants and the persons read as one state, whatever another workstation commits
   // between the two readings.
@@ -461,15 +533,20 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
 
   ConjuntoArquivos destino(pasta);
   destino.novo(NomeArquivo(p));
-  destino.linha(csv::Linha(Colunas(p)));
+  destino.linha(Colunas(p).join(QLatin1Char(';')) + QLatin1Char(';'));
+  Orgaos orgaos(s, orgao, destino);
   int pessoas = 0;
   while (c.proximo()) {
-    if (pendencias) Confere(p, s, orgao, c, *pendencias);
-    destino.linha(csv::Linha(Valores(p, e, s, orgao, c, dependentes)));
+    const arquivos::Dono dono = arquivos::Dono::Servidor(c.texto(cMatricula), c.texto(cNome));
+    arquivos::RegistroLista r(Leiaute(p), dono);
+    r.valores(Valores(p, e, s, orgaos.de(c), c, dependentes));
+    ConfereDatas(c, dono, destino);
+    destino.linha(r);
     ++pessoas;
     if (passo) passo();
   }
   destino.confirma();
+  if (problemas) *problemas = destino.problemas();
   return pessoas;
 }
 

@@ -4,13 +4,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The actuarial census of the body's own pension regime for one payroll month: the active
@@ -23,8 +22,13 @@ enum class Populacao { Ativos, Aposentados, Pensionistas };
 
 // "Ativos.csv", "Aposentados.csv", "Pensionistas.csv".
 QString NomeArquivo(Populacao populacao);
+// The layout of the file's person lines: its fields are the file's columns, with the kind of
+// each value of the register.
+const arquivos::LeiauteLista& Leiaute(Populacao populacao);
+// The organ's values each line carries (CNPJ and name), checked once per organ.
+const arquivos::LeiauteLista& LeiauteOrgao();
 // The file's columns in order (69, 63, 31).
-const QStringList& Colunas(Populacao populacao);
+QStringList Colunas(Populacao populacao);
 
 // The dialogs' lists. Each item begins with the one-character code the file receives; the
 // first item is what the list starts on.
@@ -67,12 +71,16 @@ QStringList Secretarias(bd::Conexao& con);
 
 // Writes the population's file into `pasta` (which must exist). Answers the persons written.
 // Codes that are not of the file's lists are refused (ErroFolha) before anything is written.
-// CPFs are written in the register's mask (arquivos::CpfPontuado). `pendencias`, when given,
-// receives each person written whose CPF (or the pension's founder's) is missing or invalid
-// or whose PIS is invalid, and the organ's CNPJ when invalid; the file is written all the same.
+// CPFs are written in the register's mask. The file is written as the register stands;
+// `problemas`, when given, receives what its lines found wrong (a CPF, the pension founder's
+// included, missing or invalid, a PIS invalid, one CPF under two names, impossible dates of a
+// bond, the organ's CNPJ), for the end message.
 int Gera(bd::Conexao& con, const QString& pasta, Populacao populacao, const Escolhas& escolhas,
          const Sessao& sessao, Orgao orgao, const Passo& passo = {},
-         exportacao::Pendencias* pendencias = nullptr);
+         arquivos::ListaProblemas* problemas = nullptr);
+
+// The layouts of the three files and of the organ's values.
+arquivos::Catalogo Leiautes();
 
 // The persons the file holds (the dialog's gauge).
 int Conta(bd::Conexao& con, Populacao populacao, const Escolhas& escolhas, const Sessao& sessao);

@@ -4,7 +4,6 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
-#include "app/arquivos/CpfArquivo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -12,7 +11,6 @@
 #include "app/nucleo/uExtenso.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "exports/DocumentosExportacao.h"
-#include "exports/TextoExportacao.h"
 
 namespace contracheque {
 
@@ -21,6 +19,70 @@ namespace {
 const QString kTabela = QStringLiteral("retornos");
 // Between two values of a row.
 const QString kSeparador = QStringLiteral("  , ");
+
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Especie;
+using arquivos::Saida;
+
+// Every value of the script, the quotes included, is without accents.
+CampoLista Texto(const char* nome, Especie especie = Especie::Nenhuma) {
+  CampoLista c = campo(QString::fromLatin1(nome)).desacentuado();
+  if (especie != Especie::Nenhuma) c = c.de(especie);
+  return especie == Especie::Texto ? c.opcional() : c;
+}
+CampoLista Numero(const char* nome) {
+  return campo(QString::fromLatin1(nome)).comoNumero();
+}
+
+// The columns of the employee, the event and the running totals: both models write these
+// values the same way, in this order.
+QVector<CampoLista> Comuns() {
+  return {Texto("rg", Especie::Texto),
+          Texto("pis_pasep", Especie::Pis)
+              .escrito(Saida::Guardado)
+              .opcional()
+              .chamado(QStringLiteral("PIS")),
+          Texto("servidor", Especie::Nome).chamado(QStringLiteral("nome")),
+          Texto("cargo", Especie::Texto), Texto("locacao", Especie::Texto),
+          campo(QStringLiteral("admissao"))
+              .emData(QStringLiteral("yyyy/MM/dd"))
+              .opcional(QStringLiteral("//")),
+          Texto("regime", Especie::Texto), Texto("centro_custo", Especie::Texto),
+          Texto("banco", Especie::Texto),
+          // Agency and account with their check digits, as the page shows them.
+          Texto("agencia", Especie::Texto), Texto("conta", Especie::Texto), Texto("rubrica"),
+          Texto("descricao", Especie::Texto), Texto("a_i"), Texto("referencia"),
+          Numero("proventos"), Numero("descontos"), Numero("total_proventos"),
+          Numero("total_descontos")};
+}
+
+// The employee's login on the site: two people under one CPF would each read the other's
+// payslip, so that refuses the script even though the rest is only named.
+CampoLista Login(const char* nome) {
+  return Texto(nome, Especie::Cpf)
+      .escrito(Saida::Pontuado)
+      .chamado(QStringLiteral("CPF"))
+      .chaveDaPessoa(arquivos::Gravidade::Recusa);
+}
+
+arquivos::LeiauteLista Layout(Modelo modelo) {
+  QVector<CampoLista> campos;
+  if (modelo == Modelo::Portal) {
+    campos << Login("cpf") << Numero("ano") << Numero("mes") << Texto("cnpj") << Texto("codigoua")
+           << Numero("item") << Texto("matricula") << Texto("i_cnpj") << Texto("mat_ant")
+           << Texto("cpf_a", Especie::Cpf).escrito(Saida::Pontuado).chamado(QStringLiteral("CPF"))
+           << Comuns() << Numero("m_consignavel") << Numero("total_liquido")
+           << Texto("total_extenso") << Texto("nome_prefeitura") << Texto("topo_linha_01")
+           << Texto("topo_linha_02") << Numero("ultima") << Texto("obs");
+  } else {
+    campos << Login("cpf") << Numero("ano") << Numero("mes") << Numero("item") << Texto("matricula")
+           << Comuns() << Numero("total_liquido") << Numero("m_consignavel");
+  }
+  return arquivos::LeiauteLista(modelo == Modelo::Portal ? QStringLiteral("Holerites portal")
+                                                         : QStringLiteral("Contracheque on-line"),
+                                arquivos::Formato::Sql, campos, arquivos::Gravidade::Aviso);
+}
 
 // Employees active in the month whose register row publishes the payslip and whose month
 // record's cost centre belongs to the unit.
@@ -108,12 +170,11 @@ class Escritor {
  public:
   explicit Escritor(ConjuntoArquivos& destino) : destino_(destino) {}
   void linha(const QString& texto) { destino_.linha(texto); }
-  // The row's values already joined by the separator.
-  void registro(const QString& valores) {
+  void registro(const arquivos::RegistroLista& r) {
+    if (!destino_.aceita(r)) return;
     if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(','));
-    pendente_ = QStringLiteral("( ") + valores + QStringLiteral("  )");
+    pendente_ = QStringLiteral("( ") + r.textos().join(kSeparador) + QStringLiteral("  )");
   }
-  bool escreveuRegistro() const { return !pendente_.isEmpty(); }
   void termina() {
     if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(';'));
   }
@@ -125,6 +186,38 @@ class Escritor {
 
 }  // namespace
 
+const arquivos::LeiauteLista& Leiaute(Modelo modelo) {
+  static const arquivos::LeiauteLista geral = Layout(Modelo::Geral);
+  static const arquivos::LeiauteLista portal = Layout(Modelo::Portal);
+  return modelo == Modelo::Portal ? portal : geral;
+}
+
+const arquivos::LeiauteLista& LeiauteUnidade() {
+  static const arquivos::LeiauteLista l(
+      QStringLiteral("Unidade autônoma"), arquivos::Formato::Sql,
+      {Texto("codigo"),
+       Texto("cnpj", Especie::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ")),
+       Texto("nome")},
+      arquivos::Gravidade::Aviso);
+  return l;
+}
+
+const arquivos::LeiauteLista& LeiauteOrgao() {
+  static const arquivos::LeiauteLista l(
+      QStringLiteral("Órgão do portal"), arquivos::Formato::Sql,
+      {Texto("nome"),
+       Texto("cnpj", Especie::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ"))},
+      arquivos::Gravidade::Aviso);
+  return l;
+}
+
+arquivos::Catalogo Leiautes() {
+  return {{QStringLiteral("Contracheque on-line"), nullptr, &Leiaute(Modelo::Geral)},
+          {QStringLiteral("Holerites portal"), nullptr, &Leiaute(Modelo::Portal)},
+          {QStringLiteral("Contracheque on-line"), nullptr, &LeiauteUnidade()},
+          {QStringLiteral("Holerites portal"), nullptr, &LeiauteOrgao()}};
+}
+
 Unidade UnidadeDaLinha(const QString& linha) {
   return {linha.mid(7, 2), linha.mid(33, 150), linha.mid(0, 4), linha.mid(12, 18)};
 }
@@ -134,45 +227,11 @@ QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeU
          QStringLiteral(".sql");
 }
 
-const QStringList& Colunas(Modelo modelo) {
-  // The employee's, the event's and the running totals' columns: both models write these
-  // values the same way, in this order.
-  static const QStringList comuns = {"rg",
-                                     "pis_pasep",
-                                     "servidor",
-                                     "cargo",
-                                     "locacao",
-                                     "admissao",
-                                     "regime",
-                                     "centro_custo",
-                                     "banco",
-                                     "agencia",
-                                     "conta",
-                                     "rubrica",
-                                     "descricao",
-                                     "a_i",
-                                     "referencia",
-                                     "proventos",
-                                     "descontos",
-                                     "total_proventos",
-                                     "total_descontos"};
-  static const QStringList geral = QStringList{"cpf", "ano", "mes", "item", "matricula"} + comuns +
-                                   QStringList{"total_liquido", "m_consignavel"};
-  static const QStringList portal =
-      QStringList{"cpf",  "ano",       "mes",    "cnpj",    "codigoua",
-                  "item", "matricula", "i_cnpj", "mat_ant", "cpf_a"} +
-      comuns + QStringList{"m_consignavel", "total_liquido", "total_extenso", "nome_prefeitura",
-                           "topo_linha_01", "topo_linha_02", "ultima",        "obs"};
-  return modelo == Modelo::Portal ? portal : geral;
-}
-
-QString Texto(const QString& valor) {
-  return exportacao::LiteralSql(TiraAcentos(valor));
-}
-
-QString Data(const QDate& data) {
-  if (!data.isValid()) return QStringLiteral("'//'");
-  return QLatin1Char('\'') + data.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('\'');
+QStringList Colunas(Modelo modelo) {
+  QStringList nomes;
+  for (const CampoLista& c : Leiaute(modelo).campos())
+    nomes << c.nome;
+  return nomes;
 }
 
 QString Valor(Dinheiro valor) {
@@ -184,13 +243,13 @@ QString LinhaDelete(const Pedido& p) {
                   p.mes + QStringLiteral(" AND ano = ") + p.ano;
   if (p.modelo == Modelo::Portal) {
     linha += QStringLiteral(" AND substring(i_cnpj,1,25) = ") +
-             exportacao::LiteralSql(p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo);
+             arquivos::LiteralSql(p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo);
   }
   return linha + QLatin1Char(';');
 }
 
 QString CabecaInsert(Modelo modelo) {
-  const QStringList& colunas = Colunas(modelo);
+  const QStringList colunas = Colunas(modelo);
   QString linha = QStringLiteral("INSERT INTO ") + kTabela + QStringLiteral(" (");
   for (qsizetype i = 0; i + 1 < colunas.size(); ++i)
     linha += (colunas.at(i) + QLatin1Char(',')).leftJustified(39);
@@ -206,16 +265,12 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado) {
 }
 
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Passo& passo,
-               exportacao::Pendencias* pendencias) {
+               arquivos::ListaProblemas* problemas) {
   // Month and year stand unquoted in the script: digits only.
   if (p.mes.size() != 2 || p.ano.size() != 4 || SomenteNumeros(p.mes) != p.mes ||
       SomenteNumeros(p.ano) != p.ano)
     throw ErroFolha(QStringLiteral("Período inválido para o script: %1/%2").arg(p.mes, p.ano));
   const bool portal = p.modelo == Modelo::Portal;
-  // The unit's CNPJ chooses its employees and, on the portal, its rows of the shared table.
-  if (pendencias)
-    pendencias->cnpj(p.unidade.cnpj, exportacao::DaUnidade(p.unidade.codigo),
-                     exportacao::kOndeUnidades);
   bd::Transacao t(con);
   const bool semCentro = portal && TiraCentroDeCusto(t);
   const QString sql = SqlDasLinhas(p);
@@ -225,11 +280,23 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
 
   ConjuntoArquivos destino(pasta);
   destino.novo(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+  // The unit's CNPJ chooses its employees and, on the portal, its rows of the shared table;
+  // the body's identity is printed on each portal payslip: each checked once, as the
+  // register's.
+  arquivos::RegistroLista unidade(
+      LeiauteUnidade(), exportacao::DonoDaUnidade(exportacao::kOndeUnidades, p.unidade.codigo));
+  unidade.valores({p.unidade.codigo, p.unidade.cnpj, p.unidade.nome});
+  destino.aceita(unidade);
+  arquivos::RegistroLista orgao(LeiauteOrgao(), arquivos::Dono::Cadastro(exportacao::kOndeOrgao));
+  if (portal) {
+    orgao.valores({p.orgao.nome, p.orgao.cnpj});
+    destino.aceita(orgao);
+  }
+
   Escritor escritor(destino);
   escritor.linha(LinhaDelete(p));
-
   const QString iCnpj = p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo +
-                        QStringLiteral(" - ") + TiraAcentos(p.unidade.nome);
+                        QStringLiteral(" - ") + p.unidade.nome;
   const QString topo1 = p.orgao.endereco + QStringLiteral(" Bairro: ") + p.orgao.bairro +
                         QStringLiteral(" CEP: ") + p.orgao.cep + QLatin1Char(' ') + p.orgao.cidade +
                         QLatin1Char('-') + p.orgao.uf + QStringLiteral("  Fone: ") +
@@ -237,10 +304,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
 
   // One employee's rows are kept until his last line is known: the portal repeats his line
   // count on each of them.
-  const QString fimPortal = kSeparador + Texto(p.orgao.nome) + kSeparador + Texto(topo1) +
-                            kSeparador + Texto(QStringLiteral("CNPJ : ") + p.orgao.cnpj);
-  QStringList linhas;
-  QString inicio, meio;
+  QList<arquivos::RegistroLista> linhas;
   int funcionarios = 0;
   bool cabeca = false;
   auto fechaFuncionario = [&] {
@@ -249,18 +313,22 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
       escritor.linha(CabecaInsert(p.modelo));
       cabeca = true;
     }
-    const QString ultima =
-        kSeparador + QString::number(linhas.size()) + kSeparador + Texto(QStringLiteral("OBS"));
-    for (const QString& l : linhas)
-      escritor.registro(portal ? l + ultima : l);
+    for (arquivos::RegistroLista& r : linhas) {
+      if (portal) r.valor(QStringLiteral("ultima"), QString::number(linhas.size()));
+      escritor.registro(r);
+    }
     linhas.clear();
     ++funcionarios;
     if (passo) passo();
   };
 
+  // Each column's place in the row.
+  QHash<QString, int> colunas;
+  for (const CampoLista& f : Leiaute(p.modelo).campos())
+    colunas.insert(f.nome, int(colunas.size()));
+
   QString atual;
   Acumulado a;
-  QHash<QString, QString> eventos;
   while (c.proximo()) {
     const QString id = c.texto(0);
     if (id != atual) {
@@ -285,48 +353,57 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
     if (sim[1] && !sim[2]) a.base -= valor;
     if (sim[1] && sim[2]) a.consignado += valor;
 
-    if (a.item == 1) {
-      // The employee's values, the same on each of his rows.
-      if (pendencias) pendencias->cpf(id, c.texto(4), c.texto(1));
-      const QString cpf = Texto(arquivos::CpfPontuado(c.texto(1)));
-      const QString centro = Texto(semCentro ? QString() : c.texto(9));
-      QStringList antes, depois;
-      if (portal) {
-        antes << cpf << p.ano << p.mes << Texto(p.unidade.cnpj) << Texto(p.unidade.codigo);
-        depois << Texto(id) << Texto(iCnpj) << Texto(QString()) << cpf;
-      } else {
-        antes << cpf << p.ano << p.mes;
-        depois << Texto(id);
-      }
-      depois << Texto(c.texto(2)) << Texto(c.texto(3)) << Texto(c.texto(4)) << Texto(c.texto(5))
-             << Texto(c.texto(6)) << Data(c.valor(7).nulo() ? QDate() : c.valor(7).data())
-             << Texto(c.texto(8)) << centro << Texto(c.texto(10))
-             << Texto(Juntos(c.texto(11), c.texto(12))) << Texto(Juntos(c.texto(13), c.texto(14)));
-      inicio = antes.join(kSeparador) + kSeparador;
-      meio = kSeparador + depois.join(kSeparador);
-    }
-    QString linha = inicio + QString::number(a.item) + meio;
-    // The event's code and name, the same on every payslip that has the event.
-    const QString evento = c.texto(15);
-    auto conhecido = eventos.constFind(evento);
-    if (conhecido == eventos.constEnd())
-      conhecido = eventos.insert(evento, Texto(evento) + kSeparador + Texto(c.texto(16)));
-    linha += kSeparador + *conhecido;
-    for (const QString& v : {Texto(c.texto(17)), Texto(c.texto(18)), Valor(credito), Valor(debito),
-                             Valor(a.proventos), Valor(a.descontos)})
-      linha += kSeparador + v;
+    QStringList valores(colunas.size());
+    const auto v = [&](const char* nome, const QString& valor) {
+      valores[colunas.value(QString::fromLatin1(nome))] = valor;
+    };
+    v("cpf", c.texto(1));
+    v("ano", p.ano);
+    v("mes", p.mes);
+    v("item", QString::number(a.item));
+    v("matricula", id);
+    v("rg", c.texto(2));
+    v("pis_pasep", c.texto(3));
+    v("servidor", c.texto(4));
+    v("cargo", c.texto(5));
+    v("locacao", c.texto(6));
+    v("regime", c.texto(8));
+    v("centro_custo", semCentro ? QString() : c.texto(9));
+    v("banco", c.texto(10));
+    v("agencia", Juntos(c.texto(11), c.texto(12)));
+    v("conta", Juntos(c.texto(13), c.texto(14)));
+    v("rubrica", c.texto(15));
+    v("descricao", c.texto(16));
+    v("a_i", c.texto(17));
+    v("referencia", c.texto(18));
+    v("proventos", Valor(credito));
+    v("descontos", Valor(debito));
+    v("total_proventos", Valor(a.proventos));
+    v("total_descontos", Valor(a.descontos));
+    v("total_liquido", Valor(a.liquido()));
+    v("m_consignavel", Valor(a.margem()));
     if (portal) {
-      linha += kSeparador + Valor(a.margem()) + kSeparador + Valor(a.liquido()) + kSeparador +
-               Texto(QStringLiteral("( ") + ValorPorExtenso(a.liquido()) + QStringLiteral(" )")) +
-               fimPortal;
-    } else {
-      linha += kSeparador + Valor(a.liquido()) + kSeparador + Valor(a.margem());
+      v("cnpj", p.unidade.cnpj);
+      v("codigoua", p.unidade.codigo);
+      v("i_cnpj", iCnpj);
+      v("cpf_a", c.texto(1));
+      v("total_extenso",
+        QStringLiteral("( ") + ValorPorExtenso(a.liquido()) + QStringLiteral(" )"));
+      v("nome_prefeitura", p.orgao.nome);
+      v("topo_linha_01", topo1);
+      v("topo_linha_02", QStringLiteral("CNPJ : ") + p.orgao.cnpj);
+      v("obs", QStringLiteral("OBS"));
+      // "ultima" is given once the employee's last line is known.
     }
-    linhas.append(linha);
+    arquivos::RegistroLista r(Leiaute(p.modelo), arquivos::Dono::Servidor(id, c.texto(4)));
+    r.valores(valores);
+    r.data(QStringLiteral("admissao"), c.nulo(7) ? QDate() : c.data(7));
+    linhas.append(r);
   }
   fechaFuncionario();
   escritor.termina();
   destino.confirma();
+  if (problemas) *problemas = destino.problemas();
   return funcionarios;
 }
 

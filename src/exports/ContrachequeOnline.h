@@ -8,22 +8,22 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
 
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The online-payslip SQL scripts: one payroll month of one autonomous unit for the web table
 // `retornos`, which the clerk runs on the web database. A DELETE of the month, then one
 // multi-row INSERT with one row per payslip line (lines with an amount above zero), each row
 // carrying the employee's running totals and consignable margin. Written whole (see
-// ConjuntoArquivos), Windows-1252 with CR LF; every text literal has its quotes and backslashes
-// doubled (exportacao::LiteralSql) so a name can neither break nor extend the script. Values reach
-// the queries bound. Database and file failures throw ErroFolha.
+// ConjuntoArquivos), Windows-1252 with CR LF. Each row is a record of its script's layout: every
+// text literal without accents, its quotes and backslashes doubled (arquivos::LiteralSql) so a
+// name can neither break nor extend the script. Values reach the queries bound. Database and
+// file failures throw ErroFolha.
 namespace contracheque {
 
 // A line of the session's unit list: code at characters 1-4, id at 8-9, CNPJ at 13-30, name
@@ -56,14 +56,20 @@ using Passo = std::function<void()>;
 // "script_032020_FUNDOMUNICIPALDESADE.sql".
 QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeUnidade);
 
+// The layout of a script's rows (the general and cost-centre scripts share one): its fields are
+// the web table's columns, in order.
+const arquivos::LeiauteLista& Leiaute(Modelo modelo);
+// The unit's values the scripts carry or select by, checked once.
+const arquivos::LeiauteLista& LeiauteUnidade();
+// The body's values the portal prints on each payslip, checked once.
+const arquivos::LeiauteLista& LeiauteOrgao();
+// All of them.
+arquivos::Catalogo Leiautes();
+
 // The web table's columns, in order.
-const QStringList& Colunas(Modelo modelo);
+QStringList Colunas(Modelo modelo);
 
 // --- Pieces of the script, exposed for the tests ---
-// A text literal: quotes and backslashes doubled, accents taken off, enclosed in quotes.
-QString Texto(const QString& valor);
-// 'yyyy/mm/dd', '//' for no date.
-QString Data(const QDate& data);
 // 1234.50, -12.50.
 QString Valor(Dinheiro valor);
 QString LinhaDelete(const Pedido& pedido);
@@ -73,12 +79,13 @@ QString CabecaInsert(Modelo modelo);
 Dinheiro Margem(Dinheiro base, Dinheiro consignado);
 
 // Writes the script into `pasta` (which must exist). Answers the employees selected. The CPF,
-// the employee's key on the site, is written in the register's mask (arquivos::CpfPontuado).
-// `pendencias`, when given, receives each employee written whose CPF is missing or invalid
-// (he could not find his payslip), and the unit's CNPJ when invalid; the script is written all
-// the same.
+// the employee's key on the site, is written in the register's mask. The script is written as
+// the register stands, and `problemas`, when given, receives what its rows found wrong (a CPF
+// missing or invalid: he could not find his payslip; a PIS invalid; the unit's or, on the
+// portal, the body's CNPJ), for the end message. Two people under one CPF refuse it
+// (arquivos::ErroArquivo naming both): on the site one would read the other's payslip.
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& pedido,
-               const Passo& passo = {}, exportacao::Pendencias* pendencias = nullptr);
+               const Passo& passo = {}, arquivos::ListaProblemas* problemas = nullptr);
 // The script's lines read without writing anything (what the script costs the database).
 qint64 LeLinhas(bd::Conexao& con, const Pedido& pedido);
 

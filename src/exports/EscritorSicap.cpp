@@ -1,6 +1,10 @@
 #include "exports/EscritorSicap.h"
 
+#include <QHash>
+
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/ErroArquivo.h"
 #include "app/dados/Comando.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
@@ -8,24 +12,61 @@ namespace sicap {
 
 namespace {
 
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Especie;
+
 const QByteArray kFimLinha = QByteArrayLiteral("\r\n");
 const QByteArray kDeclaracao =
     QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Sicap>\r\n");
 const QByteArray kFim = QByteArrayLiteral("</Sicap>\r\n");
 
-// Elements written as digits only in the 2018 layout, and those of them that are "0" when no
-// digit remains.
-bool SoDigitos2018(const QString& tag, Layout layout) {
-  static const QStringList comuns{QStringLiteral("CodUndGestora"), QStringLiteral("CodLotacao"),
-                                  QStringLiteral("Cpf"),           QStringLiteral("CPF"),
-                                  QStringLiteral("CBO"),           QStringLiteral("PisPasep")};
-  if (comuns.contains(tag)) return true;
-  return layout == Layout::Unidade &&
-         (tag == QLatin1String("PISPASEP") || tag == QLatin1String("CargaHoraria"));
-}
+const QString kNascimento = QStringLiteral("DataNascimento");
+const QString kAdmissao = QStringLiteral("DataAdmissao");
 
-bool ZeroSemDigitos(const QString& tag) {
-  return tag == QLatin1String("PisPasep") || tag == QLatin1String("PISPASEP");
+// The kind each element carries, whatever file of whatever set it is in. An element not
+// listed is of the file's own making (a code, an amount, a constant).
+const QHash<QString, CampoLista>& Tabela() {
+  static const QHash<QString, CampoLista> tabela = [] {
+    QHash<QString, CampoLista> t;
+    const auto poe = [&t](const char* tag, const CampoLista& c) {
+      const QString nome = QString::fromLatin1(tag);
+      CampoLista f = c;
+      f.nome = nome;
+      t.insert(nome, f);
+    };
+    const CampoLista cpf =
+        campo({}).de(Especie::Cpf).chamado(QStringLiteral("CPF")).chaveDaPessoa();
+    poe("Cpf", cpf);
+    poe("CPF", cpf);
+    // An employee without PIS is "0": the layouts take none.
+    const CampoLista pis =
+        campo({}).de(Especie::Pis).opcional(QStringLiteral("0")).chamado(QStringLiteral("PIS"));
+    poe("PisPasep", pis);
+    poe("PISPASEP", pis);
+    // Twelve digits, zeros in front; none is all zeros.
+    poe("TituloEleitoral", campo({})
+                               .de(Especie::Titulo)
+                               .comZeros(12)
+                               .opcional(QStringLiteral("000000000000"))
+                               .chamado(QStringLiteral("título de eleitor")));
+    poe("CodUndGestora", campo({}).de(Especie::Cnpj).chamado(QStringLiteral("CNPJ")));
+    poe("CBO", campo({}).de(Especie::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")));
+    poe("Nome", campo({}).de(Especie::Nome).chamado(QStringLiteral("nome")));
+    poe("NomeMae", campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome da mãe")));
+    poe("NomePai", campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome do pai")));
+    poe("NomeConjuge",
+        campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome do cônjuge")));
+    // Dates: a bond's impossible dates are named by the shared check of the record.
+    poe("DataNascimento",
+        campo({}).de(Especie::Data).opcional().chamado(QStringLiteral("data de nascimento")));
+    poe("DataAdmissao",
+        campo({}).de(Especie::Data).opcional().chamado(QStringLiteral("data de admissão")));
+    for (const char* texto : {"Descricao", "DescricaoEscolaridade"})
+      poe(texto, campo({}).de(Especie::Texto).opcional());
+    return t;
+  }();
+  return tabela;
 }
 
 void AnexaElemento(QByteArray& linha, const QByteArray& tag, QStringView valor) {
@@ -39,42 +80,63 @@ void AnexaElemento(QByteArray& linha, const QByteArray& tag, QStringView valor) 
   linha += kFimLinha;
 }
 
-}  // namespace
-
-Coluna Coluna2020(const QString& alias) {
-  if (alias.size() < 3 || alias.at(alias.size() - 2) != QLatin1Char('_'))
-    return {NomeTagSicap(alias), Regra::Texto};
-  const QString nome = alias.left(alias.size() - 2);
-  const QChar letra = alias.back();
-  Regra regra = Regra::Texto;
-  if (letra == QLatin1Char('N'))
-    regra = Regra::Dinheiro;
-  else if (letra == QLatin1Char('M'))
-    regra = Regra::Digitos;
-  return {NomeTagSicap(nome), regra};
+QDate Data(const bd::Cursor& cursor, int i) {
+  return i < 0 || cursor.nulo(i) ? QDate() : cursor.data(i);
 }
 
-Coluna Coluna2018(const QString& tag, bd::InfoColuna::Tipo tipo, Layout layout) {
-  if (SoDigitos2018(tag, layout))
-    return {tag, ZeroSemDigitos(tag) ? Regra::DigitosOuZero : Regra::Digitos};
-  if (tipo == bd::InfoColuna::Tipo::Decimal) return {tag, Regra::Dinheiro};
-  return {tag, Regra::Texto};
+}  // namespace
+
+CampoLista CampoDaTag(const QString& tag, bool soDigitos) {
+  CampoLista c = Tabela().value(tag, campo(tag));
+  if (soDigitos && !arquivos::DeDigitos(c.especie)) c = c.soDigitos();
+  return c;
+}
+
+Coluna2020 DaAlias2020(const QString& alias) {
+  if (alias.size() < 3 || alias.at(alias.size() - 2) != QLatin1Char('_'))
+    return {NomeTagSicap(alias), Regra::Texto, false};
+  const QChar letra = alias.back();
+  return {NomeTagSicap(alias.left(alias.size() - 2)),
+          letra == QLatin1Char('N') ? Regra::Dinheiro : Regra::Texto, letra == QLatin1Char('M')};
+}
+
+bool SoDigitos2018(const QString& tag, Layout layout) {
+  static const QStringList comuns{QStringLiteral("CodUndGestora"), QStringLiteral("CodLotacao"),
+                                  QStringLiteral("Cpf"),           QStringLiteral("CPF"),
+                                  QStringLiteral("CBO"),           QStringLiteral("PisPasep")};
+  if (comuns.contains(tag)) return true;
+  return layout == Layout::Unidade &&
+         (tag == QLatin1String("PISPASEP") || tag == QLatin1String("CargaHoraria"));
+}
+
+Regra Regra2018(bd::InfoColuna::Tipo tipo) {
+  return tipo == bd::InfoColuna::Tipo::Decimal ? Regra::Dinheiro : Regra::Texto;
 }
 
 QString ValorTexto(const bd::Valor& valor, Regra regra) {
-  switch (regra) {
-    case Regra::Texto:
-      return valor.texto();
-    case Regra::Dinheiro:
-      return (valor.nulo() ? Dinheiro() : valor.dinheiro()).textoSimples();
-    case Regra::Digitos:
-      return SomenteNumeros(valor.texto());
-    case Regra::DigitosOuZero: {
-      const QString digitos = SomenteNumeros(valor.texto());
-      return digitos.isEmpty() ? QStringLiteral("0") : digitos;
-    }
-  }
+  if (regra == Regra::Dinheiro)
+    return (valor.nulo() ? Dinheiro() : valor.dinheiro()).textoSimples();
   return valor.texto();
+}
+
+arquivos::LeiauteLista LeiauteDe(const QString& registro, const QList<CampoLista>& campos) {
+  return arquivos::LeiauteLista(registro, arquivos::Formato::Xml,
+                                QVector<CampoLista>(campos.begin(), campos.end()),
+                                arquivos::Gravidade::Aviso);
+}
+
+const arquivos::LeiauteLista& LeiauteCabeca() {
+  static const arquivos::LeiauteLista l = LeiauteDe(
+      QStringLiteral("Cabeçalho"),
+      {CampoDaTag(QStringLiteral("CodUndGestora"), true), campo(QStringLiteral("CodigoUA")),
+       campo(QStringLiteral("Bimestre")), campo(QStringLiteral("Exercicio"))});
+  return l;
+}
+
+arquivos::RegistroLista RegistroCabeca(const Cabeca& cabeca, const arquivos::Dono& dono) {
+  arquivos::RegistroLista r(LeiauteCabeca(), dono);
+  r.valores({cabeca.cnpj, cabeca.codigoUA, cabeca.bimestre, cabeca.exercicio});
+  return r;
 }
 
 QByteArray Codifica(QStringView texto) {
@@ -88,8 +150,6 @@ QByteArray Codifica(QStringView texto) {
       saida += "&lt;";
     else if (c == u'>')
       saida += "&gt;";
-    else if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-      saida += ' ';  // XML 1.0 forbids the other control characters, even as references
     else if (c <= 0xFF)
       saida += char(c);
     else {
@@ -105,15 +165,15 @@ QByteArray Codifica(QStringView texto) {
   return saida;
 }
 
-QList<Coluna> ColunasCabeca() {
-  return {{QStringLiteral("CodUndGestora"), Regra::Digitos},
-          {QStringLiteral("CodigoUA"), Regra::Texto},
-          {QStringLiteral("Bimestre"), Regra::Texto},
-          {QStringLiteral("Exercicio"), Regra::Texto}};
-}
-
-qint64 EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const Cabeca& cabeca,
-                      const QList<Coluna>& colunas, bd::Cursor& cursor) {
+qint64 EscreveArquivo(ConjuntoArquivos& destino, const arquivos::RegistroLista& cabeca,
+                      const arquivos::LeiauteLista& leiaute, const QList<Regra>& regras,
+                      const DonoDasLinhas& donos, bd::Cursor& cursor) {
+  const int colunas = int(leiaute.campos().size());
+  const bool doServidor = donos.cadastro.isEmpty();
+  if (regras.size() != colunas || cursor.quantidadeColunas() != colunas + (doServidor ? 2 : 0))
+    throw arquivos::ErroArquivo(
+        QStringLiteral("Layout %1: a consulta não traz as colunas do arquivo").arg(leiaute.nome()));
+  const QString& registro = leiaute.nome();
   destino.novo(registro + QStringLiteral(".xml"));
   destino.grava(kDeclaracao);
 
@@ -122,24 +182,41 @@ qint64 EscreveArquivo(ConjuntoArquivos& destino, const QString& registro, const 
   const QByteArray abre = '<' + nome + '>' + kFimLinha;
   const QByteArray fecha = "</" + nome + '>' + kFimLinha;
   QByteArray cabecaBytes;
-  const QList<Coluna> tagsCabeca = ColunasCabeca();
-  const QString valoresCabeca[] = {SomenteNumeros(cabeca.cnpj), cabeca.codigoUA, cabeca.bimestre,
-                                   cabeca.exercicio};
-  for (int i = 0; i < tagsCabeca.size(); ++i)
-    AnexaElemento(cabecaBytes, Codifica(tagsCabeca[i].tag), valoresCabeca[i]);
+  const QStringList textosCabeca = cabeca.textos();
+  for (int i = 0; i < textosCabeca.size(); ++i)
+    AnexaElemento(cabecaBytes, Codifica(LeiauteCabeca().campos()[i].nome), textosCabeca[i]);
   QList<QByteArray> tags;
-  for (const Coluna& c : colunas)
-    tags.append(Codifica(c.tag));
+  for (const CampoLista& c : leiaute.campos())
+    tags.append(Codifica(c.nome));
+  // A record that carries a bond's dates has them checked as every file that carries them does.
+  int nascimento = -1, admissao = -1;
+  for (int i = 0; i < colunas; ++i) {
+    if (leiaute.campos()[i].nome == kNascimento) nascimento = i;
+    if (leiaute.campos()[i].nome == kAdmissao) admissao = i;
+  }
+  const arquivos::Dono doCadastro = arquivos::Dono::Cadastro(donos.cadastro);
 
   QByteArray bloco;
   constexpr qsizetype kBloco = 1 << 16;
   qint64 registros = 0;
   while (cursor.proximo()) {
+    const arquivos::Dono dono =
+        doServidor ? arquivos::Dono::Servidor(cursor.texto(colunas), cursor.texto(colunas + 1))
+                   : doCadastro;
+    arquivos::RegistroLista r(leiaute, dono);
+    for (int i = 0; i < colunas; ++i)
+      r.valor(i, ValorTexto(cursor.valor(i), regras[i]));
+    if (nascimento >= 0 && admissao >= 0)
+      for (const QString& p :
+           arquivos::ProblemasDatas({Data(cursor, nascimento), Data(cursor, admissao), {}}, false))
+        destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
+    if (!destino.aceita(r)) continue;
     ++registros;
+    const QStringList textos = r.textos();
     bloco += abre;
     bloco += cabecaBytes;
-    for (int i = 0; i < colunas.size(); ++i)
-      AnexaElemento(bloco, tags[i], ValorTexto(cursor.valor(i), colunas[i].regra));
+    for (int i = 0; i < colunas; ++i)
+      AnexaElemento(bloco, tags[i], textos[i]);
     bloco += fecha;
     if (bloco.size() >= kBloco) {
       destino.grava(bloco);

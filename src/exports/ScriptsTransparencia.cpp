@@ -1,12 +1,9 @@
 #include "exports/ScriptsTransparencia.h"
 
-#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
-#include "exports/DocumentosExportacao.h"
-#include "exports/TextoExportacao.h"
 
 namespace transparencia {
 
@@ -59,22 +56,53 @@ QString Valor(const bd::Valor& v) {
   return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
 }
 
-QString LinhaValores(const bd::Linha& l, Modelo modelo, const QString& mes, const QString& ano) {
-  QStringList valores{TextoSql(l[kMatricula].texto()),
-                      TextoSql(mes),
-                      TextoSql(ano),
-                      TextoSql(l[kVinculo].texto()),
-                      TextoSql(arquivos::CpfPontuado(l[kCpf].texto())),
-                      TextoSql(l[kNome].texto())};
-  if (modelo == Modelo::II) {
-    valores << TextoSql(l[kCargo].texto());
-  } else {
-    valores << TextoSql(l[kCargo].texto()) << TextoSql(l[kFuncao].texto())
-            << TextoSql(l[kLotacao].texto());
-  }
+// A text of the script: every value, the quotes included, without accents.
+arquivos::CampoLista Texto(const char* nome,
+                           arquivos::Especie especie = arquivos::Especie::Nenhuma) {
+  arquivos::CampoLista c = arquivos::campo(QString::fromLatin1(nome)).desacentuado();
+  if (especie != arquivos::Especie::Nenhuma) c = c.de(especie);
+  return especie == arquivos::Especie::Texto ? c.opcional() : c;
+}
+
+arquivos::CampoLista Quantia(const char* nome) {
+  return arquivos::campo(QString::fromLatin1(nome)).comoNumero();
+}
+
+arquivos::LeiauteLista Leiaute(Modelo modelo) {
+  using arquivos::Especie;
+  QVector<arquivos::CampoLista> campos{
+      Texto("MATRICULA"),
+      Texto("MES"),
+      Texto("ANO"),
+      Texto("VINCULO"),
+      Texto("CPF", Especie::Cpf).escrito(arquivos::Saida::Pontuado),
+      Texto("NOME", Especie::Nome).chamado(QStringLiteral("nome"))};
+  if (modelo == Modelo::II)
+    campos << Texto("CARGO", Especie::Texto);
+  else
+    campos << Texto("CARGO_EFETIVO", Especie::Texto) << Texto("CARGO_COMISSAO", Especie::Texto)
+           << Texto("LOTACAO", Especie::Texto);
+  campos << Quantia("N_REMUNERACAO") << Quantia("N_ABONO") << Quantia("N_EVENTUAIS")
+         << Quantia("N_DESCONTOS") << Quantia("N_LIQUIDO");
+  return arquivos::LeiauteLista(modelo == Modelo::II ? QStringLiteral("Transparência Modelo II")
+                                                     : QStringLiteral("Transparência Modelo I"),
+                                arquivos::Formato::Sql, campos, arquivos::Gravidade::Aviso);
+}
+
+arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const QString& mes,
+                                 const QString& ano) {
+  arquivos::RegistroLista r(LeiauteScript(modelo),
+                            arquivos::Dono::Servidor(l[kMatricula].texto(), l[kNome].texto()));
+  QStringList valores{l[kMatricula].texto(), mes, ano, l[kVinculo].texto(), l[kCpf].texto(),
+                      l[kNome].texto()};
+  if (modelo == Modelo::II)
+    valores << l[kCargo].texto();
+  else
+    valores << l[kCargo].texto() << l[kFuncao].texto() << l[kLotacao].texto();
   const QString zero = Dinheiro().textoSimples();
   valores << Valor(l[kBruto]) << zero << zero << Valor(l[kDescontos]) << Valor(l[kLiquido]);
-  return QStringLiteral("( ") + valores.join(QStringLiteral("  , ")) + QStringLiteral("  )");
+  r.valores(valores);
+  return r;
 }
 
 }  // namespace
@@ -87,17 +115,16 @@ QString NomeScript(Modelo modelo, const QString& mes, const QString& ano) {
          QStringLiteral(".sql");
 }
 
+const arquivos::LeiauteLista& LeiauteScript(Modelo modelo) {
+  static const arquivos::LeiauteLista modeloI = Leiaute(Modelo::LocacaoI);
+  static const arquivos::LeiauteLista modeloII = Leiaute(Modelo::II);
+  return modelo == Modelo::II ? modeloII : modeloI;
+}
+
 QStringList ColunasScript(Modelo modelo) {
-  QStringList colunas{QStringLiteral("MATRICULA"), QStringLiteral("MES"), QStringLiteral("ANO"),
-                      QStringLiteral("VINCULO"),   QStringLiteral("CPF"), QStringLiteral("NOME")};
-  if (modelo == Modelo::II)
-    colunas << QStringLiteral("CARGO");
-  else
-    colunas << QStringLiteral("CARGO_EFETIVO") << QStringLiteral("CARGO_COMISSAO")
-            << QStringLiteral("LOTACAO");
-  colunas << QStringLiteral("N_REMUNERACAO") << QStringLiteral("N_ABONO")
-          << QStringLiteral("N_EVENTUAIS") << QStringLiteral("N_DESCONTOS")
-          << QStringLiteral("N_LIQUIDO");
+  QStringList colunas;
+  for (const arquivos::CampoLista& c : LeiauteScript(modelo).campos())
+    colunas << c.nome;
   return colunas;
 }
 
@@ -105,7 +132,8 @@ QStringList ColunasScript(Modelo modelo) {
 // only the quoted form, and a second run must replace the month, not add it again.
 QString LinhaDelete(const QString& mes, const QString& ano) {
   return QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE MES = ") +
-         TextoSql(mes) + QStringLiteral(" AND ANO = ") + TextoSql(ano) + QLatin1Char(';');
+         arquivos::LiteralSql(mes) + QStringLiteral(" AND ANO = ") + arquivos::LiteralSql(ano) +
+         QLatin1Char(';');
 }
 
 QString CabecaInsert(Modelo modelo) {
@@ -116,36 +144,31 @@ QString CabecaInsert(Modelo modelo) {
          colunas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
 }
 
-QString TextoSql(const QString& texto) {
-  QString t = TiraAcentos(texto);
-  t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return exportacao::LiteralSql(t);
-}
-
 qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano) {
   return Le(con, modelo, mes, ano).size();
 }
 
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
                const QString& ano, const ProgressoScript& progresso,
-               exportacao::Pendencias* pendencias) {
+               arquivos::ListaProblemas* problemas) {
   const bd::Linhas linhas = Le(con, modelo, mes, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   if (progresso.confirma && !progresso.confirma()) return -1;
-  exportacao::ArquivoTexto arquivo(pasta, NomeScript(modelo, mes, ano));
+  ConjuntoArquivos arquivo(pasta);
+  arquivo.novo(NomeScript(modelo, mes, ano));
   arquivo.linha(LinhaDelete(mes, ano));
   // An INSERT without rows would not run: a month without employees only deletes.
   if (!linhas.isEmpty()) arquivo.linha(CabecaInsert(modelo));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     const bool ultima = i + 1 == linhas.size();
-    if (pendencias)
-      pendencias->cpf(linhas[i][kMatricula].texto(), linhas[i][kNome].texto(),
-                      linhas[i][kCpf].texto());
-    arquivo.linha(LinhaValores(linhas[i], modelo, mes, ano) + QLatin1Char(ultima ? ';' : ','));
+    const arquivos::RegistroLista r = Registro(linhas[i], modelo, mes, ano);
+    if (arquivo.aceita(r))
+      arquivo.linha(QStringLiteral("( ") + r.textos().join(QStringLiteral("  , ")) +
+                    QStringLiteral("  )") + QLatin1Char(ultima ? ';' : ','));
     if (progresso.passo) progresso.passo();
   }
-  arquivo.conclui();
+  arquivo.confirma();
+  if (problemas) *problemas = arquivo.problemas();
   return int(linhas.size());
 }
 

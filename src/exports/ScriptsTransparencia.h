@@ -4,18 +4,19 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/arquivos/Problemas.h"
+#include "app/arquivos/RegistroLista.h"
+
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The scripts that publish one payroll month on the body's transparency site: the clerk runs
 // them on the web database, whose table SALARIOS_SUBSIDIOS they fill. A script deletes the
 // month's rows, then inserts one row per active employee marked for transparency in a single
-// INSERT. Texts are quoted after their accents are removed, a quote or a backslash inside one
-// doubled, so the script always runs. Values reach our own query bound; failures throw ErroFolha.
+// INSERT. Each row is a record of its model's layout: texts are quoted after their accents are
+// removed, a quote or a backslash inside one doubled (arquivos::LiteralSql), a line break a
+// blank, so the script always runs. Values reach our own query bound; failures throw ErroFolha.
 namespace transparencia {
 
 inline constexpr char kPastaScripts[] = "TransparenciaFolha";
@@ -29,15 +30,14 @@ enum class Modelo {
 // "script_TransparenciaFolha_Locacao_Modelo_I_032020.sql" and its siblings.
 QString NomeScript(Modelo modelo, const QString& mes, const QString& ano);
 
+// The layout of a model's rows: its fields are the web table's columns, in order.
+const arquivos::LeiauteLista& LeiauteScript(Modelo modelo);
 // The web table's columns the model fills, in order.
 QStringList ColunasScript(Modelo modelo);
 // "DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';".
 QString LinhaDelete(const QString& mes, const QString& ano);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);
-// A text value: quoted, accents removed, quotes and backslashes doubled, line breaks as
-// blanks.
-QString TextoSql(const QString& texto);
 
 // The period's rows as the script reads them, without writing (the benchmark's floor).
 qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano);
@@ -51,10 +51,11 @@ struct ProgressoScript {
 
 // Writes the script of month `mes` ("01" to "12") and year `ano` into `pasta`. Answers the
 // rows written, or -1 when the confirmation was refused (nothing written). The CPF is written
-// whole in the register's mask (arquivos::CpfPontuado); `pendencias`, when given, receives
-// each employee written whose CPF is missing or invalid.
+// whole in the register's mask. The script is written as the register stands; `problemas`,
+// when given, receives what its rows found wrong (a CPF missing or invalid, a name missing),
+// for the end message.
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
                const QString& ano, const ProgressoScript& progresso = {},
-               exportacao::Pendencias* pendencias = nullptr);
+               arquivos::ListaProblemas* problemas = nullptr);
 
 }  // namespace transparencia

@@ -3,9 +3,11 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/ErroArquivo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -16,9 +18,20 @@ namespace sicap {
 
 namespace {
 
-// One column of a query: the SQL expression and the column's name in upper case, which the
-// tag table turns into the element (CPF2 -> Cpf); `letra` is the value rule of the 2020
-// layout ('C' text, 'M' digits, 'N' money).
+using arquivos::CampoLista;
+
+enum class Forma { Sicap2020, Sicap2018, Unidade };
+
+Layout LayoutDa(Forma forma) {
+  return forma == Forma::Sicap2020 ? Layout::Sicap2020
+         : forma == Forma::Unidade ? Layout::Unidade
+                                   : Layout::Sicap2018;
+}
+
+// One column of a 2020 query: the SQL expression and the column's name in upper case, which
+// the tag table turns into the element (CPF2 -> Cpf); `letra` is the value rule of the 2020
+// layout ('C' text, 'M' digits, 'N' money). The 2018 register files name the same columns by
+// their elements.
 struct Expressao {
   const char* sql;
   const char* nome;
@@ -31,48 +44,92 @@ struct Elemento {
   const char* tag;
 };
 
-enum class Forma { Sicap2020, Sicap2018, Unidade };
+// A column as a file declares it: its SQL expression, its name in the query, and the field
+// of its element (the kind that reads it).
+struct Coluna {
+  QString sql, alias;
+  CampoLista campo;
+};
 
-QString Lista2020(std::initializer_list<Expressao> colunas) {
-  QStringList partes;
-  for (const Expressao& c : colunas)
-    partes << QStringLiteral("%1 AS %2_%3")
-                  .arg(QString::fromUtf8(c.sql), QString::fromLatin1(c.nome),
-                       QChar::fromLatin1(c.letra));
-  return partes.join(QStringLiteral(", "));
+QList<Coluna> De2020(std::initializer_list<Expressao> colunas) {
+  QList<Coluna> r;
+  for (const Expressao& c : colunas) {
+    const QString alias =
+        QString::fromLatin1(c.nome) + QLatin1Char('_') + QChar::fromLatin1(c.letra);
+    const Coluna2020 coluna = DaAlias2020(alias);
+    r.append({QString::fromUtf8(c.sql), alias, CampoDaTag(coluna.tag, coluna.digitos)});
+  }
+  return r;
 }
 
-// The same columns named by their elements, for the 2018 layout.
-QString ListaPorElemento(std::initializer_list<Expressao> colunas) {
-  QStringList partes;
-  for (const Expressao& c : colunas)
-    partes << QStringLiteral("%1 AS \"%2\"")
-                  .arg(QString::fromUtf8(c.sql), NomeTagSicap(QString::fromLatin1(c.nome)));
-  return partes.join(QStringLiteral(", "));
+QList<Coluna> DeElementos(const QList<std::pair<QString, QString>>& colunas, Forma forma) {
+  QList<Coluna> r;
+  for (const auto& [sql, tag] : colunas)
+    r.append({sql, QLatin1Char('"') + tag + QLatin1Char('"'),
+              CampoDaTag(tag, SoDigitos2018(tag, LayoutDa(forma)))});
+  return r;
 }
 
-QString ListaElementos(std::initializer_list<Elemento> colunas) {
-  QStringList partes;
+QList<Coluna> DeElementos(std::initializer_list<Elemento> colunas, Forma forma) {
+  QList<std::pair<QString, QString>> l;
   for (const Elemento& c : colunas)
-    partes
-        << QStringLiteral("%1 AS \"%2\"").arg(QString::fromUtf8(c.sql), QString::fromLatin1(c.tag));
+    l.append({QString::fromUtf8(c.sql), QString::fromLatin1(c.tag)});
+  return DeElementos(l, forma);
+}
+
+// The 2020 columns named by their elements, for the 2018 layouts.
+QList<Coluna> PorElemento(std::initializer_list<Expressao> colunas, Forma forma) {
+  QList<std::pair<QString, QString>> l;
+  for (const Expressao& c : colunas)
+    l.append({QString::fromUtf8(c.sql), NomeTagSicap(QString::fromLatin1(c.nome))});
+  return DeElementos(l, forma);
+}
+
+QString Lista(const QList<Coluna>& colunas) {
+  QStringList partes;
+  for (const Coluna& c : colunas)
+    partes << c.sql + QStringLiteral(" AS ") + c.alias;
   return partes.join(QStringLiteral(", "));
 }
+
+// The registration and the name of the employee a row is of, closing the select list: the
+// file does not write them, its records are named by them.
+QString ComDono(const QList<Coluna>& colunas, const char* matricula, const char* nome) {
+  return Lista(colunas) + QStringLiteral(", %1 AS DONO_MATRICULA, %2 AS DONO_NOME")
+                              .arg(QString::fromLatin1(matricula), QString::fromLatin1(nome));
+}
+
+// One file of a set: the record name, its columns, and its query (none: always empty); the
+// rows are the employees' unless `cadastro` names the register they come from.
+struct Arquivo {
+  QString registro;
+  QList<Coluna> colunas;
+  QString sql;
+  QString cadastro;
+};
 
 // --- The register files, the same rows in both layouts ---
 
 struct ArquivoCadastro {
   const char* registro;
   const char* tabela;
+  const char* cadastro;
   std::initializer_list<Expressao> colunas;
 };
 
 const std::array<ArquivoCadastro, 4>& ArquivosCadastro() {
   static const std::array<ArquivoCadastro, 4> arquivos{{
-      {"FuncoesServidores", "CARGOS", {{"IDCARGO", "CODFUNCAO", 'C'}, {"CARGO", "DESCRICAO", 'C'}}},
-      {"CargosServidores", "CARGOS", {{"IDCARGO", "CODCARGO", 'C'}, {"CARGO", "DESCRICAO", 'C'}}},
+      {"FuncoesServidores",
+       "CARGOS",
+       "Cargos",
+       {{"IDCARGO", "CODFUNCAO", 'C'}, {"CARGO", "DESCRICAO", 'C'}}},
+      {"CargosServidores",
+       "CARGOS",
+       "Cargos",
+       {{"IDCARGO", "CODCARGO", 'C'}, {"CARGO", "DESCRICAO", 'C'}}},
       {"RubricasFolhaServidores",
        "EVENTOS",
+       "Eventos",
        {{"IDEVENTO", "CODRUBRICASAL", 'C'},
         {"EVENTO", "DESCRICAO", 'C'},
         {"CASE TIPO WHEN 'C' THEN CAST('1' AS VARCHAR(1)) WHEN 'D' THEN CAST('2' AS VARCHAR(1)) "
@@ -80,6 +137,7 @@ const std::array<ArquivoCadastro, 4>& ArquivosCadastro() {
          "CODTIPORUBRICA", 'C'}}},
       {"LotacoesServidores",
        "LOCACOES",
+       "Locações",
        {{"IDLOCACAO", "CODLOTACAO", 'C'}, {"LOCACAO", "DESCRICAO", 'C'}}},
   }};
   return arquivos;
@@ -92,10 +150,6 @@ const std::array<ArquivoCadastro, 4>& ArquivosCadastro() {
 constexpr const char* kNomeMae =
     "CASE WHEN CHAR_LENGTH(COALESCE(A.MAE, 'MAE DESCONHECIDA')) < 5 THEN LPAD(A.MAE, 5, 'M') "
     "ELSE COALESCE(A.MAE, 'MAE DESCONHECIDA') END";
-// The voter card in twelve characters, zeros in front; "0" when missing. The register keeps
-// it padded with zeros to twenty: the number is its last twelve characters.
-constexpr const char* kTitulo = "LPAD(RIGHT(TRIM(COALESCE(A.TITULO, '0')), 12), 12, '0')";
-constexpr const char* kPis = "COALESCE(A.PISPASEP, '0')";
 // Weekly hours as a whole number, halves away from zero (37,50 -> 38).
 constexpr const char* kCargaHoraria = "CAST(D.N_CARGA_HORARIA AS INTEGER)";
 
@@ -115,9 +169,6 @@ constexpr const char* kServidoresDoCentro =
     " LEFT JOIN CARGOS C ON C.IDCARGO = B.IDCARGO"
     " WHERE B.SITUACAO = 'ATIVO' AND A.SICAP = 'S' AND B.IDCENTRO = :IDCENTRO";
 
-// The documents of the employees a set names, by name.
-constexpr const char* kDocumentos = "SELECT A.IDSERVIDOR, A.SERVIDOR, A.CPF, A.PISPASEP";
-
 // The entries of month :MES of year :ANO of the employees active in the unit that month.
 constexpr const char* kLancamentosDaUnidade =
     " FROM FINANCEIRO A"
@@ -136,97 +187,24 @@ QString DoisMeses(const QString& selecao, const char* uniao) {
   return primeiro + QLatin1Char(' ') + QString::fromLatin1(uniao) + QLatin1Char(' ') + segundo;
 }
 
-// --- Running the queries ---
-
-// Runs a set's queries in order: each file written to `destino`, or, without one, its rows
-// only read, value by value, as the files read them (the benchmark's floor).
-struct Execucao {
-  bd::Transacao& t;
-  ConjuntoArquivos* destino;
-  const Cabeca& cabeca;
-  bd::Parametros parametros;
-  const Passo& passo;
-  exportacao::Pendencias* pendencias = nullptr;
-  qint64 linhas = 0;      // rows read when nothing is written
-  qint64 servidores = 0;  // records of the employees' file
-
-  // Answers the file's records (the rows read when nothing is written).
-  qint64 escreve(const QString& registro, const QString& sql, Forma forma) {
-    bd::Comando cmd(t.conexao(), sql);
-    const QStringList usados = cmd.nomesParametros();
-    for (const auto& [nome, valor] : parametros.itens())
-      if (usados.contains(nome, Qt::CaseInsensitive)) cmd.definir(nome, valor);
-    QList<Coluna> colunas;
-    for (const bd::InfoColuna& info : cmd.descreverColunas(t)) {
-      if (forma == Forma::Sicap2020)
-        colunas.append(Coluna2020(info.nome));
-      else
-        colunas.append(Coluna2018(info.nome, info.tipo,
-                                  forma == Forma::Unidade ? Layout::Unidade : Layout::Sicap2018));
-    }
-    bd::Cursor cursor = cmd.abrir(t);
-    qint64 registros = 0;
-    if (destino) {
-      registros = EscreveArquivo(*destino, registro, cabeca, colunas, cursor);
-    } else {
-      while (cursor.proximo()) {
-        for (int i = 0; i < colunas.size(); ++i)
-          (void)cursor.valor(i);
-        ++registros;
-      }
-      linhas += registros;
-    }
-    avanca();
-    return registros;
-  }
-
-  void vazio(const QString& registro) {
-    if (destino) EscreveArquivoVazio(*destino, registro);
-    avanca();
-  }
-
-  void avanca() {
-    if (passo) passo();
-  }
-
-  // The employees whose CPF and PIS the set's files carry (`sql`: IDSERVIDOR, SERVIDOR, CPF,
-  // PISPASEP), each noted when the court's validator would refuse him.
-  void confere(const QString& sql) {
-    if (!pendencias) return;
-    bd::Comando cmd(t.conexao(), sql + QStringLiteral(" ORDER BY 2, 1"));
-    const QStringList usados = cmd.nomesParametros();
-    for (const auto& [nome, valor] : parametros.itens())
-      if (usados.contains(nome, Qt::CaseInsensitive)) cmd.definir(nome, valor);
-    bd::Cursor cursor = cmd.abrir(t);
-    while (cursor.proximo()) {
-      const QString matricula = cursor.texto(0), nome = cursor.texto(1);
-      pendencias->cpf(matricula, nome, cursor.texto(2));
-      pendencias->pis(matricula, nome, cursor.texto(3));
-    }
-  }
-};
-
-void EscreveCadastros(Execucao& e, Forma forma) {
+// The register files of a set (2018 and cost centre: the 2018 layout).
+QList<Arquivo> Cadastros(Forma forma) {
+  QList<Arquivo> r;
   for (const ArquivoCadastro& a : ArquivosCadastro()) {
-    const QString lista =
-        forma == Forma::Sicap2020 ? Lista2020(a.colunas) : ListaPorElemento(a.colunas);
-    e.escreve(QString::fromLatin1(a.registro),
-              QStringLiteral("SELECT %1 FROM %2").arg(lista, QString::fromLatin1(a.tabela)), forma);
+    const QList<Coluna> colunas =
+        forma == Forma::Sicap2020 ? De2020(a.colunas) : PorElemento(a.colunas, forma);
+    r.append(
+        {QString::fromLatin1(a.registro), colunas,
+         QStringLiteral("SELECT %1 FROM %2").arg(Lista(colunas), QString::fromLatin1(a.tabela)),
+         QString::fromUtf8(a.cadastro)});
   }
-}
-
-bd::Parametros ParametrosDaUnidade(const Cabeca& cabeca, const Meses& meses, const QString& ano) {
-  return {{QStringLiteral("CODIGO_UA"), cabeca.codigoUA},
-          {QStringLiteral("CNPJ_UA"), cabeca.cnpj},
-          {QStringLiteral("MES1"), meses.primeiro},
-          {QStringLiteral("MES2"), meses.segundo},
-          {QStringLiteral("ANO"), ano}};
+  return r;
 }
 
 // --- 2020 ---
 
-QString Servidores2020() {
-  const QString lista = Lista2020({
+QList<Coluna> ColunasServidores2020() {
+  return De2020({
       {"A.CPF", "CPF2", 'M'},
       {"A.IDSERVIDOR", "MATRICULA", 'C'},
       {"A.SERVIDOR", "NOME", 'C'},
@@ -234,8 +212,8 @@ QString Servidores2020() {
       {kNomeMae, "NOMEMAE", 'C'},
       {"A.PAI", "NOMEPAI", 'C'},
       {"A.CONJUGE", "NOMECONJUGE", 'C'},
-      {kPis, "PISPASEP", 'M'},
-      {kTitulo, "TITULOELEITORAL", 'C'},
+      {"A.PISPASEP", "PISPASEP", 'M'},
+      {"A.TITULO", "TITULOELEITORAL", 'C'},
       {"A.D_ADMISSAO", "DATAADMISSAO", 'C'},
       {"A.IDVINCULO", "CODVINCULOEMPREGATICIO", 'C'},
       {"B.PREVIDENCIA", "CODREGIMEPREVIDENCIARIO", 'C'},
@@ -252,65 +230,101 @@ QString Servidores2020() {
       {"B.IDLOCACAO", "CODLOTACAO", 'C'},
       {"B.IDCARGO", "CODFUNCAO", 'C'},
   });
+}
+
+QString Servidores2020(const QList<Coluna>& colunas) {
   // UNION: an employee with the same data in both months is written once.
-  return DoisMeses(QStringLiteral("SELECT ") + lista + QString::fromLatin1(kServidoresDaUnidade),
+  return DoisMeses(QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
+                       QString::fromLatin1(kServidoresDaUnidade),
                    "UNION");
 }
 
-QString Lancamentos2020(std::initializer_list<Expressao> colunas) {
-  return DoisMeses(
-      QStringLiteral("SELECT ") + Lista2020(colunas) + QString::fromLatin1(kLancamentosDaUnidade),
-      "UNION ALL");
+Arquivo Lancamentos2020(const char* registro, std::initializer_list<Expressao> expressoes) {
+  const QList<Coluna> colunas = De2020(expressoes);
+  return {QString::fromLatin1(registro),
+          colunas,
+          DoisMeses(QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "B.SERVIDOR") +
+                        QString::fromLatin1(kLancamentosDaUnidade),
+                    "UNION ALL"),
+          {}};
+}
+
+QList<Arquivo> Plano2020() {
+  QList<Arquivo> r = Cadastros(Forma::Sicap2020);
+  const QList<Coluna> servidores = ColunasServidores2020();
+  r.append({QStringLiteral("Servidores"), servidores, Servidores2020(servidores), {}});
+  r.append({QStringLiteral("AlteracoesServidores"), servidores, Servidores2020(servidores), {}});
+  // The court's layout has no functional occurrences to report: always an empty file.
+  r.append({QStringLiteral("OcorrenciasFuncionais"), {}, {}, {}});
+  r.append(
+      Lancamentos2020("DetalhamentoRemuneracaoServidores", {{"B.CPF", "CPF", 'M'},
+                                                            {"A.IDSERVIDOR", "MATRICULA", 'C'},
+                                                            {kCargaHoraria, "CARGAHORARIA", 'C'},
+                                                            {"A.MES", "CODMESREFERENCIA", 'C'},
+                                                            {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
+                                                            {"A.N_VALOR", "VALOR", 'N'}}));
+  r.append(Lancamentos2020("FolhaPessoal", {{"A.MES", "CODMESREFERENCIA", 'C'},
+                                            {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
+                                            {"A.N_VALOR", "VALOR", 'N'}}));
+  return r;
 }
 
 // --- 2018 ---
 
-QString Servidores2018() {
-  return QStringLiteral("SELECT ") +
-         ListaElementos({
-             {"A.CPF", "Cpf"},
-             {"A.SERVIDOR", "Nome"},
-             {"A.D_NASCIMENTO", "DataNascimento"},
-             {kNomeMae, "NomeMae"},
-             {"A.PAI", "NomePai"},
-             {kPis, "PisPasep"},
-             {kTitulo, "TituloEleitoral"},
-             {"A.D_ADMISSAO", "DataAdmissao"},
-             {"A.IDVINCULO", "CodVinculoEmpregaticio"},
-             {"B.PREVIDENCIA", "CodRegimePrevidenciario"},
-             {"A.IDESCOLARIDADE", "CodEscolaridade"},
-             {"'0'", "SobCessao"},
-             {"'00000000000000'", "CNPJEntidade"},
-             {"''", "NomeEntidade"},
-             {"''", "DataCessao"},
-             {"''", "DataRetornoCessao"},
-             {"B.N_BRUTO", "SalarioBruto"},
-             {"B.N_LIQUIDO", "SalarioLiquido"},
-             {"CAST(0 AS NUMERIC(15,2))", "MargemConsignada"},
-             {"C.CBO", "CBO"},
-             {"B.IDCARGO", "CodCargo"},
-             {"B.IDLOCACAO", "CodLotacao"},
-             {"B.IDCARGO", "CodFuncao"},
-             {"A.IDSERVIDOR", "Matricula"},
-         }) +
-         QString::fromLatin1(kServidoresDaUnidade)
-             .replace(QStringLiteral(":MES"), QStringLiteral(":MES2"));
+Arquivo Servidores2018() {
+  const QList<Coluna> colunas = DeElementos(
+      {
+          {"A.CPF", "Cpf"},
+          {"A.SERVIDOR", "Nome"},
+          {"A.D_NASCIMENTO", "DataNascimento"},
+          {kNomeMae, "NomeMae"},
+          {"A.PAI", "NomePai"},
+          {"A.PISPASEP", "PisPasep"},
+          {"A.TITULO", "TituloEleitoral"},
+          {"A.D_ADMISSAO", "DataAdmissao"},
+          {"A.IDVINCULO", "CodVinculoEmpregaticio"},
+          {"B.PREVIDENCIA", "CodRegimePrevidenciario"},
+          {"A.IDESCOLARIDADE", "CodEscolaridade"},
+          {"'0'", "SobCessao"},
+          {"'00000000000000'", "CNPJEntidade"},
+          {"''", "NomeEntidade"},
+          {"''", "DataCessao"},
+          {"''", "DataRetornoCessao"},
+          {"B.N_BRUTO", "SalarioBruto"},
+          {"B.N_LIQUIDO", "SalarioLiquido"},
+          {"CAST(0 AS NUMERIC(15,2))", "MargemConsignada"},
+          {"C.CBO", "CBO"},
+          {"B.IDCARGO", "CodCargo"},
+          {"B.IDLOCACAO", "CodLotacao"},
+          {"B.IDCARGO", "CodFuncao"},
+          {"A.IDSERVIDOR", "Matricula"},
+      },
+      Forma::Sicap2018);
+  return {QStringLiteral("Servidores"),
+          colunas,
+          QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
+              QString::fromLatin1(kServidoresDaUnidade)
+                  .replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
+          {}};
 }
 
 // Only credits and other positive entries enter the 2018 remuneration file.
-QString ListaDetalhamento2018(const char* mesReferencia) {
-  return ListaElementos({
-      {"B.CPF", "CPF"},
-      {"A.IDSERVIDOR", "Matricula"},
-      {kCargaHoraria, "CargaHoraria"},
-      {"A.IDEVENTO", "CodRubricaSal"},
-      {"A.N_VALOR", "Valor"},
-      {mesReferencia, "CodMesReferencia"},
-  });
+QList<Coluna> ColunasDetalhamento2018(const char* mesReferencia) {
+  return DeElementos(
+      {
+          {"B.CPF", "CPF"},
+          {"A.IDSERVIDOR", "Matricula"},
+          {kCargaHoraria, "CargaHoraria"},
+          {"A.IDEVENTO", "CodRubricaSal"},
+          {"A.N_VALOR", "Valor"},
+          {mesReferencia, "CodMesReferencia"},
+      },
+      Forma::Sicap2018);
 }
 
 QString Detalhamento2018() {
-  return DoisMeses(QStringLiteral("SELECT ") + ListaDetalhamento2018("A.MES") +
+  return DoisMeses(QStringLiteral("SELECT ") +
+                       ComDono(ColunasDetalhamento2018("A.MES"), "A.IDSERVIDOR", "B.SERVIDOR") +
                        QString::fromLatin1(kLancamentosDaUnidade) +
                        QStringLiteral(" AND A.N_VALOR > 0"),
                    "UNION ALL");
@@ -320,7 +334,8 @@ QString Detalhamento2018() {
 // periods ("13" to "30"; the monthly pay went with bimesters 1 to 6) of the employees active
 // in the unit in December, each dated by the SEFIP competence of its period.
 QString Detalhamento7() {
-  return QStringLiteral("SELECT ") + ListaDetalhamento2018("F.MES_SEFIP") +
+  return QStringLiteral("SELECT ") +
+         ComDono(ColunasDetalhamento2018("F.MES_SEFIP"), "A.IDSERVIDOR", "B.SERVIDOR") +
          QStringLiteral(
              " FROM FINANCEIRO A"
              " LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR"
@@ -334,56 +349,198 @@ QString Detalhamento7() {
              .arg(kPeriodosFolha);
 }
 
+QList<Arquivo> Plano2018(const QString& bimestre) {
+  QList<Arquivo> r = Cadastros(Forma::Sicap2018);
+  r.append(Servidores2018());
+  r.append({QStringLiteral("DetalhamentoRemuneracaoServidores"),
+            ColunasDetalhamento2018("A.MES"),
+            bimestre == QLatin1String("7") ? Detalhamento7() : Detalhamento2018(),
+            {}});
+  const QList<Coluna> ocorrencias = DeElementos({{"CPF", "Cpf"},
+                                                 {"CAST(IDSERVIDOR AS VARCHAR(15))", "Matricula"},
+                                                 {"'00'", "CodOcorrencia"},
+                                                 {"''", "DataInicioOcorrencia"},
+                                                 {"''", "InformacaoComplementar"}},
+                                                Forma::Sicap2018);
+  r.append({QStringLiteral("OcorrenciasFuncionais"),
+            ocorrencias,
+            QStringLiteral("SELECT ") + ComDono(ocorrencias, "IDSERVIDOR", "SERVIDOR") +
+                QStringLiteral(" FROM SERVIDORES WHERE 1 = 0"),
+            {}});
+  return r;
+}
+
 // --- Cost centre ---
 
-QString ServidoresUnidade() {
-  return QStringLiteral("SELECT ") +
-         ListaElementos({
-             {"A.CPF", "Cpf"},
-             {"A.SERVIDOR", "Nome"},
-             {"A.D_NASCIMENTO", "DataNascimento"},
-             {"A.MAE", "NomeMae"},
-             {"A.PAI", "NomePai"},
-             {"C.CBO", "CBO"},
-             {"A.IDESCOLARIDADE", "CodEscolaridade"},
-             {kPis, "PISPASEP"},
-             {"B.N_BRUTO", "SalarioBruto"},
-             {"B.N_LIQUIDO", "SalarioLiquido"},
-             {"CAST(0 AS NUMERIC(15,2))", "MargemConsignada"},
-             {"A.D_ADMISSAO", "DataAdmissao"},
-             {"A.IDVINCULO", "CodVinculoEmpregaticio"},
-             {"CAST(COALESCE(C.N_CARGA_HORARIA, 0) AS INTEGER)", "CargaHoraria"},
-             {"B.PREVIDENCIA", "CodRegimePrevidenciario"},
-             {"B.IDLOCACAO", "CodLotacao"},
-             {"'2'", "Cedido"},
-             {"'00000000000000'", "CnpjCessionario"},
-             {"''", "NomeCessionario"},
-             {"''", "DataCessao"},
-             {"''", "DataRetornoCessao"},
-             {"'00'", "CodTipoLicenca"},
-             {"''", "DataInicioLicenca"},
-             {"B.IDCARGO", "CodCargo"},
-             {"B.IDCARGO", "CodFuncao"},
-         }) +
-         QString::fromLatin1(kServidoresDoCentro)
-             .replace(QStringLiteral(":MES"), QStringLiteral(":MES2"));
+Arquivo ServidoresUnidade() {
+  const QList<Coluna> colunas = DeElementos(
+      {
+          {"A.CPF", "Cpf"},
+          {"A.SERVIDOR", "Nome"},
+          {"A.D_NASCIMENTO", "DataNascimento"},
+          {"A.MAE", "NomeMae"},
+          {"A.PAI", "NomePai"},
+          {"C.CBO", "CBO"},
+          {"A.IDESCOLARIDADE", "CodEscolaridade"},
+          {"A.PISPASEP", "PISPASEP"},
+          {"B.N_BRUTO", "SalarioBruto"},
+          {"B.N_LIQUIDO", "SalarioLiquido"},
+          {"CAST(0 AS NUMERIC(15,2))", "MargemConsignada"},
+          {"A.D_ADMISSAO", "DataAdmissao"},
+          {"A.IDVINCULO", "CodVinculoEmpregaticio"},
+          {"CAST(COALESCE(C.N_CARGA_HORARIA, 0) AS INTEGER)", "CargaHoraria"},
+          {"B.PREVIDENCIA", "CodRegimePrevidenciario"},
+          {"B.IDLOCACAO", "CodLotacao"},
+          {"'2'", "Cedido"},
+          {"'00000000000000'", "CnpjCessionario"},
+          {"''", "NomeCessionario"},
+          {"''", "DataCessao"},
+          {"''", "DataRetornoCessao"},
+          {"'00'", "CodTipoLicenca"},
+          {"''", "DataInicioLicenca"},
+          {"B.IDCARGO", "CodCargo"},
+          {"B.IDCARGO", "CodFuncao"},
+      },
+      Forma::Unidade);
+  return {QStringLiteral("Servidores"),
+          colunas,
+          QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "A.SERVIDOR") +
+              QString::fromLatin1(kServidoresDoCentro)
+                  .replace(QStringLiteral(":MES"), QStringLiteral(":MES2")),
+          {}};
 }
 
-QString DetalhamentoUnidade() {
-  return DoisMeses(QStringLiteral("SELECT ") +
-                       ListaElementos({{"B.CPF", "Cpf"},
-                                       {"A.MES", "CodMesReferencia"},
-                                       {"A.IDEVENTO", "CodRubricaSal"},
-                                       {"A.N_VALOR", "Valor"}}) +
-                       QStringLiteral(" FROM FINANCEIRO A"
-                                      " LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR"
-                                      " LEFT JOIN MENSAL C ON C.IDSERVIDOR = A.IDSERVIDOR"
-                                      " AND C.MES = A.MES AND C.ANO = A.ANO"
-                                      " WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_VALOR > 0"
-                                      " AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
-                                      " AND C.IDCENTRO = :IDCENTRO"),
-                   "UNION ALL");
+Arquivo DetalhamentoUnidade() {
+  const QList<Coluna> colunas = DeElementos({{"B.CPF", "Cpf"},
+                                             {"A.MES", "CodMesReferencia"},
+                                             {"A.IDEVENTO", "CodRubricaSal"},
+                                             {"A.N_VALOR", "Valor"}},
+                                            Forma::Unidade);
+  return {QStringLiteral("DetalhamentoRemuneracaoServidores"),
+          colunas,
+          DoisMeses(QStringLiteral("SELECT ") + ComDono(colunas, "A.IDSERVIDOR", "B.SERVIDOR") +
+                        QStringLiteral(" FROM FINANCEIRO A"
+                                       " LEFT JOIN SERVIDORES B ON B.IDSERVIDOR = A.IDSERVIDOR"
+                                       " LEFT JOIN MENSAL C ON C.IDSERVIDOR = A.IDSERVIDOR"
+                                       " AND C.MES = A.MES AND C.ANO = A.ANO"
+                                       " WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_VALOR > 0"
+                                       " AND C.SITUACAO = 'ATIVO' AND B.SICAP = 'S'"
+                                       " AND C.IDCENTRO = :IDCENTRO"),
+                    "UNION ALL"),
+          {}};
 }
+
+QList<Arquivo> PlanoUnidade() {
+  QList<Arquivo> r = Cadastros(Forma::Unidade);
+  r.append(ServidoresUnidade());
+  r.append(DetalhamentoUnidade());
+  return r;
+}
+
+QList<Arquivo> Plano(Forma forma, const QString& bimestre) {
+  switch (forma) {
+    case Forma::Sicap2020:
+      return Plano2020();
+    case Forma::Sicap2018:
+      return Plano2018(bimestre);
+    case Forma::Unidade:
+      break;
+  }
+  return PlanoUnidade();
+}
+
+QString NomeDaForma(Forma forma) {
+  return forma == Forma::Sicap2020   ? QStringLiteral("SICAP 2020")
+         : forma == Forma::Sicap2018 ? QStringLiteral("SICAP 2018")
+                                     : QStringLiteral("SICAP centro de custo");
+}
+
+// The layout of each file of each set, declared once from the files' columns: the catalogue
+// lists them and the writer writes by them.
+const std::map<QString, arquivos::LeiauteLista>& LeiautesDosArquivos() {
+  static const std::map<QString, arquivos::LeiauteLista> leiautes = [] {
+    std::map<QString, arquivos::LeiauteLista> m;
+    for (const Forma forma : {Forma::Sicap2020, Forma::Sicap2018, Forma::Unidade})
+      for (const Arquivo& a : Plano(forma, QStringLiteral("1"))) {
+        if (a.sql.isEmpty()) continue;
+        QList<CampoLista> campos;
+        for (const Coluna& c : a.colunas)
+          campos.append(c.campo);
+        m.emplace(NomeDaForma(forma) + QLatin1Char('/') + a.registro,
+                  LeiauteDe(a.registro, campos));
+      }
+    return m;
+  }();
+  return leiautes;
+}
+
+const arquivos::LeiauteLista& LeiauteDoArquivo(Forma forma, const QString& registro) {
+  const auto& m = LeiautesDosArquivos();
+  const auto i = m.find(NomeDaForma(forma) + QLatin1Char('/') + registro);
+  if (i == m.end())
+    throw arquivos::ErroArquivo(QStringLiteral("SICAP: arquivo %1 sem layout").arg(registro));
+  return i->second;
+}
+
+bd::Parametros ParametrosDaUnidade(const Cabeca& cabeca, const Meses& meses, const QString& ano) {
+  return {{QStringLiteral("CODIGO_UA"), cabeca.codigoUA},
+          {QStringLiteral("CNPJ_UA"), cabeca.cnpj},
+          {QStringLiteral("MES1"), meses.primeiro},
+          {QStringLiteral("MES2"), meses.segundo},
+          {QStringLiteral("ANO"), ano}};
+}
+
+// --- Running the queries ---
+
+// Runs a set's queries in order: each file written to `destino`, or, without one, its rows
+// only read, value by value, as the files read them (the benchmark's floor).
+struct Execucao {
+  bd::Transacao& t;
+  ConjuntoArquivos* destino;
+  Forma forma;
+  std::optional<arquivos::RegistroLista> cabeca;
+  bd::Parametros parametros;
+  const Passo& passo;
+  qint64 linhas = 0;      // rows read when nothing is written
+  qint64 servidores = 0;  // records of the employees' file
+
+  // Answers the file's records (the rows read when nothing is written).
+  qint64 escreve(const Arquivo& a) {
+    if (a.sql.isEmpty()) {
+      if (destino) EscreveArquivoVazio(*destino, a.registro);
+      avanca();
+      return 0;
+    }
+    bd::Comando cmd(t.conexao(), a.sql);
+    const QStringList usados = cmd.nomesParametros();
+    for (const auto& [nome, valor] : parametros.itens())
+      if (usados.contains(nome, Qt::CaseInsensitive)) cmd.definir(nome, valor);
+    QList<Regra> regras;
+    const QVector<bd::InfoColuna> info = cmd.descreverColunas(t);
+    for (int i = 0; i < a.colunas.size(); ++i)
+      regras.append(forma == Forma::Sicap2020 ? DaAlias2020(a.colunas[i].alias).regra
+                                              : Regra2018(info.value(i).tipo));
+    bd::Cursor cursor = cmd.abrir(t);
+    qint64 registros = 0;
+    if (destino) {
+      registros = EscreveArquivo(*destino, *cabeca, LeiauteDoArquivo(forma, a.registro), regras,
+                                 {a.cadastro}, cursor);
+    } else {
+      while (cursor.proximo()) {
+        for (int i = 0; i < a.colunas.size(); ++i)
+          (void)ValorTexto(cursor.valor(i), regras[i]);
+        ++registros;
+      }
+      linhas += registros;
+    }
+    avanca();
+    return registros;
+  }
+
+  void avanca() {
+    if (passo) passo();
+  }
+};
 
 Meses Pares(const QString& bimestre, int ultimo) {
   bool ok = false;
@@ -392,6 +549,44 @@ Meses Pares(const QString& bimestre, int ultimo) {
   const int segundo = std::min(b, 6) * 2;
   return {QStringLiteral("%1").arg(segundo - 1, 2, 10, QLatin1Char('0')),
           QStringLiteral("%1").arg(segundo, 2, 10, QLatin1Char('0'))};
+}
+
+bd::Parametros ParametrosDoCentro(const Cabeca& cabeca, const QString& anoSessao,
+                                  const QString& centro) {
+  bd::Parametros p = ParametrosDaUnidade(cabeca, MesesBimestreUnidade(cabeca.bimestre), anoSessao);
+  p(QStringLiteral("IDCENTRO"), centro);
+  return p;
+}
+
+struct Totais {
+  qint64 linhas = 0, servidores = 0;
+};
+
+// Writes the set whole into `pasta`, or only reads its rows when `pasta` is empty.
+Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
+               const bd::Parametros& parametros, const Passo& passo, Forma forma,
+               arquivos::ListaProblemas* problemas = nullptr,
+               const QString& ondeCnpj = exportacao::kOndeUnidades) {
+  // One state of the database for every file of the set, whatever another workstation
+  // commits meanwhile.
+  bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
+  std::optional<ConjuntoArquivos> destino;
+  if (!pasta.isEmpty()) destino.emplace(pasta);
+  Execucao e{t, destino ? &*destino : nullptr, forma, std::nullopt, parametros, passo};
+  if (destino) {
+    // The head is the unit's: checked once for the set.
+    e.cabeca.emplace(RegistroCabeca(cabeca, exportacao::DonoDaUnidade(ondeCnpj, cabeca.codigoUA)));
+    destino->aceita(*e.cabeca);
+  }
+  for (const Arquivo& a : Plano(forma, cabeca.bimestre)) {
+    const qint64 registros = e.escreve(a);
+    if (a.registro == QLatin1String("Servidores")) e.servidores = registros;
+  }
+  if (destino) {
+    destino->confirma();
+    if (problemas) *problemas = destino->problemas();
+  }
+  return {e.linhas, e.servidores};
 }
 
 }  // namespace
@@ -416,138 +611,57 @@ Meses MesesBimestreUnidade(const QString& bimestre) {
   return Pares(bimestre, 6);
 }
 
-namespace {
-
-void Conjunto2020(Execucao& e) {
-  EscreveCadastros(e, Forma::Sicap2020);
-  const QString servidores = Servidores2020();
-  e.servidores = e.escreve(QStringLiteral("Servidores"), servidores, Forma::Sicap2020);
-  e.escreve(QStringLiteral("AlteracoesServidores"), servidores, Forma::Sicap2020);
-  // The court's layout has no functional occurrences to report: always an empty file.
-  e.vazio(QStringLiteral("OcorrenciasFuncionais"));
-  e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"),
-            Lancamentos2020({{"B.CPF", "CPF", 'M'},
-                             {"A.IDSERVIDOR", "MATRICULA", 'C'},
-                             {kCargaHoraria, "CARGAHORARIA", 'C'},
-                             {"A.MES", "CODMESREFERENCIA", 'C'},
-                             {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
-                             {"A.N_VALOR", "VALOR", 'N'}}),
-            Forma::Sicap2020);
-  e.escreve(QStringLiteral("FolhaPessoal"),
-            Lancamentos2020({{"A.MES", "CODMESREFERENCIA", 'C'},
-                             {"A.IDEVENTO", "CODRUBRICASAL", 'C'},
-                             {"A.N_VALOR", "VALOR", 'N'}}),
-            Forma::Sicap2020);
-  e.confere(DoisMeses(QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDaUnidade),
-                      "UNION"));
-}
-
-void Conjunto2018(Execucao& e) {
-  EscreveCadastros(e, Forma::Sicap2018);
-  e.servidores = e.escreve(QStringLiteral("Servidores"), Servidores2018(), Forma::Sicap2018);
-  e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"),
-            e.cabeca.bimestre == QLatin1String("7") ? Detalhamento7() : Detalhamento2018(),
-            Forma::Sicap2018);
-  e.escreve(QStringLiteral("OcorrenciasFuncionais"),
-            QStringLiteral("SELECT ") +
-                ListaElementos({{"CPF", "Cpf"},
-                                {"CAST(IDSERVIDOR AS VARCHAR(15))", "Matricula"},
-                                {"'00'", "CodOcorrencia"},
-                                {"''", "DataInicioOcorrencia"},
-                                {"''", "InformacaoComplementar"}}) +
-                QStringLiteral(" FROM SERVIDORES WHERE 1 = 0"),
-            Forma::Sicap2018);
-  // Bimester "7" names December's employees only; the others those of both months.
-  const QString documentos =
-      QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDaUnidade);
-  e.confere(e.cabeca.bimestre == QLatin1String("7")
-                ? QString(documentos).replace(QStringLiteral(":MES"), QStringLiteral(":MES2"))
-                : DoisMeses(documentos, "UNION"));
-}
-
-void ConjuntoUnidade(Execucao& e) {
-  EscreveCadastros(e, Forma::Sicap2018);
-  e.servidores = e.escreve(QStringLiteral("Servidores"), ServidoresUnidade(), Forma::Unidade);
-  e.escreve(QStringLiteral("DetalhamentoRemuneracaoServidores"), DetalhamentoUnidade(),
-            Forma::Unidade);
-  e.confere(DoisMeses(QString::fromLatin1(kDocumentos) + QString::fromLatin1(kServidoresDoCentro),
-                      "UNION"));
-}
-
-bd::Parametros ParametrosDoCentro(const Cabeca& cabeca, const QString& anoSessao,
-                                  const QString& centro) {
-  bd::Parametros p = ParametrosDaUnidade(cabeca, MesesBimestreUnidade(cabeca.bimestre), anoSessao);
-  p(QStringLiteral("IDCENTRO"), centro);
-  return p;
-}
-
-struct Totais {
-  qint64 linhas = 0, servidores = 0;
-};
-
-// Writes the set whole into `pasta`, or only reads its rows when `pasta` is empty.
-Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-               const bd::Parametros& parametros, const Passo& passo, void (*conjunto)(Execucao&),
-               exportacao::Pendencias* pendencias = nullptr,
-               const QString& ondeCnpj = exportacao::kOndeUnidades) {
-  // One state of the database for every file of the set and for the check of its
-  // documents, whatever another workstation commits meanwhile.
-  bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
-  std::optional<ConjuntoArquivos> destino;
-  if (!pasta.isEmpty()) destino.emplace(pasta);
-  Execucao e{t, destino ? &*destino : nullptr, cabeca, parametros, passo, pendencias};
-  if (pendencias) pendencias->cnpj(cabeca.cnpj, exportacao::DaUnidade(cabeca.codigoUA), ondeCnpj);
-  conjunto(e);
-  if (destino) destino->confirma();
-  return {e.linhas, e.servidores};
-}
-
-}  // namespace
-
 qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const Passo& passo, exportacao::Pendencias* pendencias) {
+                     const Passo& passo, arquivos::ListaProblemas* problemas) {
   return Executa(con, pasta, cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
-                 passo, Conjunto2020, pendencias)
+                 passo, Forma::Sicap2020, problemas)
       .servidores;
 }
 
 qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                      const QString& anoSessao, const Passo& passo,
-                     exportacao::Pendencias* pendencias) {
+                     arquivos::ListaProblemas* problemas) {
   return Executa(con, pasta, cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), passo,
-                 Conjunto2018, pendencias)
+                 Forma::Sicap2018, problemas)
       .servidores;
 }
 
 qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                         const QString& anoSessao, const QString& centro, const Passo& passo,
-                        exportacao::Pendencias* pendencias) {
+                        arquivos::ListaProblemas* problemas) {
   return Executa(con, pasta, cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), passo,
-                 ConjuntoUnidade, pendencias, exportacao::kOndeCentros)
+                 Forma::Unidade, problemas, exportacao::kOndeCentros)
       .servidores;
 }
 
 qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca) {
   return Executa(con, QString(), cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2020(cabeca.bimestre), cabeca.exercicio),
-                 {}, Conjunto2020)
+                 {}, Forma::Sicap2020)
       .linhas;
 }
 
 qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao) {
   return Executa(con, QString(), cabeca,
                  ParametrosDaUnidade(cabeca, MesesBimestre2018(cabeca.bimestre), anoSessao), {},
-                 Conjunto2018)
+                 Forma::Sicap2018)
       .linhas;
 }
 
 qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
                       const QString& centro) {
   return Executa(con, QString(), cabeca, ParametrosDoCentro(cabeca, anoSessao, centro), {},
-                 ConjuntoUnidade)
+                 Forma::Unidade)
       .linhas;
+}
+
+arquivos::Catalogo Leiautes() {
+  arquivos::Catalogo c{{QStringLiteral("SICAP"), nullptr, &LeiauteCabeca()}};
+  for (const auto& [chave, leiaute] : LeiautesDosArquivos())
+    c.append({chave + QStringLiteral(".xml"), nullptr, &leiaute});
+  return c;
 }
 
 }  // namespace sicap

@@ -3,13 +3,11 @@
 #include <QString>
 #include <functional>
 
+#include "app/arquivos/Catalogo.h"
 #include "exports/EscritorSicap.h"
 
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The SICAP file sets of an autonomous unit and bimester: the 2020 layout (nine files), the
@@ -42,24 +40,25 @@ Meses MesesBimestre2018(const QString& bimestre);
 Meses MesesBimestreUnidade(const QString& bimestre);
 
 // Each Gera answers the records of the employees' file ("Servidores"): none when nobody of
-// the bimester entered the set. `pendencias`, when given, receives each employee of the set
-// whose CPF is missing or invalid or whose PIS is invalid, and the unit's CNPJ when invalid;
-// the set is written all the same.
+// the bimester entered the set. The set is written as the register stands; `problemas`, when
+// given, receives what its records found wrong (a CPF, PIS, voter card or CBO its kind
+// refuses, two people under one CPF, a bond's impossible dates, the unit's CNPJ), for the end
+// message.
 
 // The 2020 set. Every selection reads the year of the head (`cabeca.exercicio`).
 qint64 GeraSicap2020(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
-                     const Passo& passo = {}, exportacao::Pendencias* pendencias = nullptr);
+                     const Passo& passo = {}, arquivos::ListaProblemas* problemas = nullptr);
 
 // The 2018 set. The rows come from the session year `anoSessao`; the head's year is only
 // written.
 qint64 GeraSicap2018(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                      const QString& anoSessao, const Passo& passo = {},
-                     exportacao::Pendencias* pendencias = nullptr);
+                     arquivos::ListaProblemas* problemas = nullptr);
 
 // The 2018 register files and the employee and remuneration files of cost centre `centro`.
 qint64 GeraSicapUnidade(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
                         const QString& anoSessao, const QString& centro, const Passo& passo = {},
-                        exportacao::Pendencias* pendencias = nullptr);
+                        arquivos::ListaProblemas* problemas = nullptr);
 
 // The rows of each set read as its files read them, without writing anything: what a set
 // costs the database. Answers the rows read.
@@ -67,5 +66,8 @@ qint64 LeSicap2020(bd::Conexao& con, const Cabeca& cabeca);
 qint64 LeSicap2018(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao);
 qint64 LeSicapUnidade(bd::Conexao& con, const Cabeca& cabeca, const QString& anoSessao,
                       const QString& centro);
+
+// The layout of every file of the three sets, by its elements' tags.
+arquivos::Catalogo Leiautes();
 
 }  // namespace sicap

@@ -1,18 +1,17 @@
 #include "exports/Siope.h"
 
-#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace siope {
 
 namespace {
 
-using csv::Campo;
+using arquivos::campo;
+using arquivos::Especie;
 using exportacao::DinheiroCompacto;
 
 const QString kTitulo =
@@ -83,23 +82,26 @@ QString Inteiro(const bd::Valor& v) {
   return v.nulo() ? QString() : QString::number(v.inteiro());
 }
 
-QString LinhaItem(const bd::Linha& l, int numero) {
+// The item line: its values as the register stands; the file makes the rest.
+arquivos::RegistroLista RegistroItem(const bd::Linha& l, int numero) {
   const Regime regime = RegimeDoVinculo(l[kVinculo].texto());
   const Dinheiro bruto = l[kBruto].dinheiro();
   const bool quarenta = l[kFundeb].texto() == QLatin1String("40");
-  const QStringList campos{
+  arquivos::RegistroLista r(LeiauteItem(),
+                            arquivos::Dono::Servidor(l[kMatricula].texto(), l[kServidor].texto()));
+  r.valores({
       QStringLiteral("I"),
       QString::number(numero),
       QString::number(l[kMes].texto().toInt()),
-      SomenteNumeros(l[kCpf].texto()),
-      Campo(l[kServidor].texto()),
-      Campo(l[kLocal].texto()),
-      Campo(l[kDescricaoLocal].texto()),
+      l[kCpf].texto(),
+      l[kServidor].texto(),
+      l[kLocal].texto(),
+      l[kDescricaoLocal].texto(),
       DinheiroCompacto(l[kCargaHoraria].dinheiro()),
       Inteiro(l[kTipo]),
-      Campo(l[kNomeTipo].texto()),
+      l[kNomeTipo].texto(),
       Inteiro(l[kCategoria]),
-      Campo(l[kNomeCategoria].texto()),
+      l[kNomeCategoria].texto(),
       regime.codigo,
       regime.descricao,
       DinheiroCompacto(l[kSalarioBase].nulo() ? Dinheiro() : l[kSalarioBase].dinheiro()),
@@ -107,8 +109,8 @@ QString LinhaItem(const bd::Linha& l, int numero) {
       DinheiroCompacto(quarenta ? bruto : Dinheiro()),
       DinheiroCompacto(Dinheiro()),
       DinheiroCompacto(bruto),
-  };
-  return campos.join(QLatin1Char(';'));
+  });
+  return r;
 }
 
 QString TituloMes(const QString& mes) {
@@ -116,6 +118,27 @@ QString TituloMes(const QString& mes) {
 }
 
 }  // namespace
+
+const arquivos::LeiauteLista& LeiauteItem() {
+  static const arquivos::LeiauteLista l(
+      QStringLiteral("SIOPE item"), arquivos::Formato::PontoEVirgula,
+      {campo(QStringLiteral("C1")), campo(QStringLiteral("NUMERO")), campo(QStringLiteral("MES")),
+       // SIOPE identifies the professional by his CPF.
+       campo(QStringLiteral("CPF")).de(Especie::Cpf).chaveDaPessoa(),
+       campo(QStringLiteral("SERVIDOR")).de(Especie::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("SIOPE_CODIGOLOCAL")),
+       campo(QStringLiteral("SIOPELOCALEXERCICIO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("CARGA_HORARIA")), campo(QStringLiteral("I_TIPOCATEGORIA")),
+       campo(QStringLiteral("TIPOCATEGORIA")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("I_CODIGOCATEGORIA")),
+       campo(QStringLiteral("CATEGORIA_SIOPE")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("CODIGO_REGIME")), campo(QStringLiteral("DESCRICAO_REGIME")),
+       campo(QStringLiteral("SALARIO_BASE")), campo(QStringLiteral("REMUNERACAO_60")),
+       campo(QStringLiteral("REMUNERACAO_40")), campo(QStringLiteral("REMUNERACAO_OUTRAS")),
+       campo(QStringLiteral("SALARIO_BRUTO"))},
+      arquivos::Gravidade::Aviso);
+  return l;
+}
 
 QStringList ItensBimestre() {
   QStringList itens;
@@ -161,11 +184,12 @@ Regime RegimeDoVinculo(const QString& vinculo) {
 
 int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
               const std::function<void(int)>& total, const Passo& passo,
-              exportacao::Pendencias* pendencias) {
+              arquivos::ListaProblemas* problemas) {
   const Meses meses = MesesDoBimestre(item);
   const bd::Linhas linhas = Le(con, item, ano);
   if (total) total(int(linhas.size()));
-  exportacao::ArquivoTexto arquivo(pasta, NomeArquivo(item));
+  ConjuntoArquivos arquivo(pasta);
+  arquivo.novo(NomeArquivo(item));
   arquivo.linha(kTitulo + kFimTitulo);
   // With no bimester chosen there is no month to title.
   if (!meses.primeiro.isEmpty()) arquivo.linha(TituloMes(meses.primeiro));
@@ -176,12 +200,14 @@ int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const
       arquivo.linha(TituloMes(meses.segundo));
       segundoTitulado = true;
     }
-    if (pendencias) pendencias->cpf(l[kMatricula].texto(), l[kServidor].texto(), l[kCpf].texto());
-    arquivo.linha(LinhaItem(l, numero++));
+    const arquivos::RegistroLista r = RegistroItem(l, numero++);
+    // Nineteen values joined by ";", nothing after the last.
+    if (arquivo.aceita(r)) arquivo.linha(r.textos().join(QLatin1Char(';')));
     if (passo) passo();
   }
   if (!segundoTitulado) arquivo.linha(TituloMes(meses.segundo));
-  arquivo.conclui();
+  arquivo.confirma();
+  if (problemas) *problemas = arquivo.problemas();
   return numero;
 }
 

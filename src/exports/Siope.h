@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
+
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The SIOPE file of education pay for one bimester: a title line, then for each of the two
@@ -41,11 +41,15 @@ using Passo = std::function<void()>;
 
 // Writes the file of bimester `item` of year `ano` into `pasta` (which must exist). Answers the
 // item lines written. `total`, when given, receives the number of rows before the first line.
-// `pendencias`, when given, receives each professional written whose CPF is missing or
-// invalid (SIOPE identifies him by it).
+// The file is written as the register stands; `problemas`, when given, receives what its
+// lines found wrong (SIOPE identifies a professional by his CPF: one missing or invalid, or
+// one CPF under two names), for the end message.
 int GeraSiope(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
               const std::function<void(int total)>& total = {}, const Passo& passo = {},
-              exportacao::Pendencias* pendencias = nullptr);
+              arquivos::ListaProblemas* problemas = nullptr);
+
+// The layout of the item line.
+const arquivos::LeiauteLista& LeiauteItem();
 
 // The rows the file reads, read without writing (the benchmark's floor).
 qint64 LeSiope(bd::Conexao& con, const QString& item, const QString& ano);

@@ -1,16 +1,8 @@
 #include "exports/TextoExportacao.h"
 
-#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace exportacao {
-
-QString LiteralSql(const QString& texto) {
-  QString t = texto;
-  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  t.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
 
 QString DinheiroVirgula(Dinheiro valor) {
   QString texto = valor.textoSimples();
@@ -35,21 +27,6 @@ QString MesDoItem(const QString& item) {
 QString MesComNome(const QString& mes) {
   if (MesDoItem(mes) != mes) return {};
   return ItemDoPeriodo(mes.toInt());
-}
-
-ArquivoTexto::ArquivoTexto(const QString& pasta, const QString& nome)
-    : conjunto_(std::make_unique<ConjuntoArquivos>(pasta)) {
-  conjunto_->novo(nome);
-}
-
-ArquivoTexto::~ArquivoTexto() = default;
-
-void ArquivoTexto::linha(const QString& texto) {
-  conjunto_->linha(texto);
-}
-
-void ArquivoTexto::conclui() {
-  conjunto_->confirma();
 }
 
 }  // namespace exportacao

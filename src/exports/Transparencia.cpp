@@ -1,19 +1,18 @@
 #include "exports/Transparencia.h"
 
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/TextoExportacao.h"
 
 namespace transparencia {
 
 namespace {
 
-using csv::Campo;
+using arquivos::campo;
+using arquivos::Especie;
+using arquivos::Saida;
 
 // The month's active employees with a positive net pay; the transparency flag plays no part.
 constexpr const char* kMensal =
@@ -37,10 +36,6 @@ constexpr const char* kAnual =
     " AND B.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
     " ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR";
 
-const QString kCabecalho = QStringLiteral(
-    "NOME;CPF;CARGO;LOCACAO;N_REMUNERACAO;N_ABONO;N_EVENTUAIS;N_DESCONTOS;N_LIQUIDO;VINCULO;ANO;"
-    "MES;MATRICULA");
-
 bd::Linhas LeLinhasMensal(bd::Conexao& con, const QString& item, const QString& ano) {
   const QString mes = exportacao::MesDoItem(item);
   if (mes.isEmpty()) return {};
@@ -58,29 +53,52 @@ QString Ponto(const bd::Valor& v) {
   return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
 }
 
-QString LinhaMensal(const bd::Linha& l) {
-  return csv::Linha({l[0].texto(), l[1].texto(), arquivos::CpfMascarado(l[2].texto()), l[3].texto(),
-                     l[4].texto(), exportacao::DinheiroVirgula(l[5].dinheiro())});
+arquivos::RegistroLista RegistroMensal(const bd::Linha& l) {
+  arquivos::RegistroLista r(LeiauteMensal(), arquivos::Dono::Servidor(l[0].texto(), l[1].texto()));
+  r.valores({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+             exportacao::DinheiroVirgula(l[5].dinheiro())});
+  return r;
 }
 
-QStringList ValoresAnual(const bd::Linha& l) {
+arquivos::RegistroLista RegistroAnual(const bd::Linha& l) {
   const QString zero = Dinheiro().textoSimples();
-  return QStringList{Campo(l[0].texto()),
-                     Campo(arquivos::CpfPontuado(l[1].texto())),
-                     Campo(l[2].texto()),
-                     Campo(l[3].texto()),
-                     Ponto(l[4]),
-                     zero,
-                     zero,
-                     Ponto(l[5]),
-                     Ponto(l[6]),
-                     Campo(l[7].texto()),
-                     l[8].texto(),
-                     l[9].texto(),
-                     Campo(l[10].texto())};
+  arquivos::RegistroLista r(LeiauteAnual(), arquivos::Dono::Servidor(l[10].texto(), l[0].texto()));
+  r.valores({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), Ponto(l[4]), zero, zero,
+             Ponto(l[5]), Ponto(l[6]), l[7].texto(), l[8].texto(), l[9].texto(), l[10].texto()});
+  return r;
 }
 
 }  // namespace
+
+const arquivos::LeiauteLista& LeiauteMensal() {
+  static const arquivos::LeiauteLista l(
+      QStringLiteral("Transparência mensal"), arquivos::Formato::PontoEVirgula,
+      {campo(QStringLiteral("MATRICULA")),
+       campo(QStringLiteral("NOME")).de(Especie::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Mascarado),
+       campo(QStringLiteral("IDCARGO")),
+       campo(QStringLiteral("CARGO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("N_LIQUIDO"))},
+      arquivos::Gravidade::Aviso);
+  return l;
+}
+
+// Its field names are the file's header.
+const arquivos::LeiauteLista& LeiauteAnual() {
+  static const arquivos::LeiauteLista l(
+      QStringLiteral("Transparência anual"), arquivos::Formato::PontoEVirgula,
+      {campo(QStringLiteral("NOME")).de(Especie::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Pontuado),
+       campo(QStringLiteral("CARGO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("LOCACAO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("N_REMUNERACAO")), campo(QStringLiteral("N_ABONO")),
+       campo(QStringLiteral("N_EVENTUAIS")), campo(QStringLiteral("N_DESCONTOS")),
+       campo(QStringLiteral("N_LIQUIDO")), campo(QStringLiteral("VINCULO")),
+       campo(QStringLiteral("ANO")), campo(QStringLiteral("MES")),
+       campo(QStringLiteral("MATRICULA"))},
+      arquivos::Gravidade::Aviso);
+  return l;
+}
 
 QStringList ItensMes() {
   QStringList itens;
@@ -99,33 +117,42 @@ QString NomeAnual(const QString& ano) {
 }
 
 int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-               const Progresso& progresso, exportacao::Pendencias* pendencias) {
+               const Progresso& progresso, arquivos::ListaProblemas* problemas) {
   const bd::Linhas linhas = LeLinhasMensal(con, item, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
-  exportacao::ArquivoTexto arquivo(pasta, NomeMensal(item));
+  ConjuntoArquivos arquivo(pasta);
+  arquivo.novo(NomeMensal(item));
   for (const bd::Linha& l : linhas) {
-    if (pendencias) pendencias->cpf(l[0].texto(), l[1].texto(), l[2].texto());
-    arquivo.linha(LinhaMensal(l));
+    arquivo.linha(RegistroMensal(l));
     if (progresso.passo) progresso.passo();
   }
-  arquivo.conclui();
+  arquivo.confirma();
+  if (problemas) *problemas = arquivo.problemas();
   return int(linhas.size());
 }
 
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
-              const Progresso& progresso, exportacao::Pendencias* pendencias) {
+              const Progresso& progresso, arquivos::ListaProblemas* problemas) {
   const bd::Linhas linhas = LeLinhasAnual(con, ano);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
-  exportacao::ArquivoTexto arquivo(pasta, NomeAnual(ano));
-  arquivo.linha(kCabecalho);
+  ConjuntoArquivos arquivo(pasta);
+  arquivo.novo(NomeAnual(ano));
+  QStringList cabecalho;
+  for (const arquivos::CampoLista& c : LeiauteAnual().campos())
+    cabecalho << c.nome;
+  // The values joined by ";", nothing after the last.
+  arquivo.linha(cabecalho.join(QLatin1Char(';')));
   for (const bd::Linha& l : linhas) {
-    if (pendencias) pendencias->cpf(l[10].texto(), l[0].texto(), l[1].texto());
-    const QStringList valores = ValoresAnual(l);
-    arquivo.linha(valores.join(QLatin1Char(';')));
-    if (progresso.linha) progresso.linha(valores);
+    const arquivos::RegistroLista r = RegistroAnual(l);
+    if (arquivo.aceita(r)) {
+      const QStringList valores = r.textos();
+      arquivo.linha(valores.join(QLatin1Char(';')));
+      if (progresso.linha) progresso.linha(valores);
+    }
     if (progresso.passo) progresso.passo();
   }
-  arquivo.conclui();
+  arquivo.confirma();
+  if (problemas) *problemas = arquivo.problemas();
   return int(linhas.size());
 }
 

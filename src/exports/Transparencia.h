@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
+
 namespace bd {
 class Conexao;
-}
-namespace exportacao {
-class Pendencias;
 }
 
 // The transparency files of the body's pay, ";"-separated, for publication:
@@ -37,14 +37,20 @@ struct Progresso {
 };
 
 // The monthly file of month item `item` (its first two characters, "01" to "12") of `ano`.
-// Answers the lines written. The CPF is published masked (arquivos::CpfMascarado).
-// `pendencias`, when given, receives each employee written whose CPF is missing or invalid.
+// Answers the lines written. The CPF is published masked ("***.456.789-**"; nothing for one
+// its kind refuses). Both files are written as the register stands; `problemas`, when given,
+// receives what their lines found wrong (a CPF missing or invalid, a name missing), for the
+// end message.
 int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
-               const Progresso& progresso = {}, exportacao::Pendencias* pendencias = nullptr);
+               const Progresso& progresso = {}, arquivos::ListaProblemas* problemas = nullptr);
 // The yearly file of `ano`. Answers the lines written after the header. The CPF is written
-// whole in the register's mask (arquivos::CpfPontuado).
+// whole in the register's mask.
 int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
-              const Progresso& progresso = {}, exportacao::Pendencias* pendencias = nullptr);
+              const Progresso& progresso = {}, arquivos::ListaProblemas* problemas = nullptr);
+
+// The layouts of the two files' lines.
+const arquivos::LeiauteLista& LeiauteMensal();
+const arquivos::LeiauteLista& LeiauteAnual();
 
 // The rows each file reads, without writing (the benchmark's floor).
 qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano);

@@ -33,7 +33,7 @@ const QVector<QPair<const char*, QString>>& Completo() {
       {"CONTACORRENTE", QStringLiteral("300012345")},
       {"CONTACORRENTE_DIGITO", QStringLiteral("6")},
       {"EMPRESA", QStringLiteral("PREFEITURA")},
-      {"EMPRESA_CNPJ", QStringLiteral("12345678000190")},
+      {"EMPRESA_CNPJ", QStringLiteral("12345678000195")},
       {"EMPRESA_ENDERECO", QStringLiteral("RUA A")},
       {"EMPRESA_NUMERO", QStringLiteral("100")},
       {"EMPRESA_BAIRRO", QStringLiteral("CENTRO")},
@@ -93,7 +93,7 @@ class TstFrmConvenios : public QObject {
   void empresaCnpjCidadeInteiros() {
     con().executar(QStringLiteral(
         "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA, EMPRESA_CNPJ, EMPRESA_CIDADE) "
-        "VALUES ('001', 'X', 'PREFEITURA MUNICIPAL DE MACEIÓ', '12345678000190', "
+        "VALUES ('001', 'X', 'PREFEITURA MUNICIPAL DE MACEIÓ', '12345678000195', "
         "'SÃO MIGUEL DOS MILAG')"));
     abre();
     for (const char* nome : {"EMPRESA", "EMPRESA_CNPJ", "EMPRESA_CIDADE"}) {

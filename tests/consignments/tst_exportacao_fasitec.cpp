@@ -82,12 +82,12 @@ class TstExportacaoFasitec : public QObject {
     QCOMPARE(a.servidoresExportados, 1);
     QCOMPARE(a.empresas, saida->filePath("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA; DE TESTE.txt"));
     QCOMPARE(a.fpdtm, saida->filePath("GrupoFasitec_FPDTM_012020_0012_CÂMARA; DE TESTE.txt"));
-    QCOMPARE(LinhasArquivo(a.empresas), QStringList({"12;CÂMARA, DE TESTE"}));
+    QCOMPARE(LinhasArquivo(a.empresas), QStringList({"12;CÂMARA  DE TESTE"}));
     const QStringList servidores = LinhasArquivo(a.servidores);
     QCOMPARE(servidores.size(), 1);
     const QStringList s = servidores[0].split(u';');
     QCOMPARE(s.size(), 25);
-    QCOMPARE(s.mid(0, 4), QStringList({"CÂMARA, DE TESTE", "12345678901", "00000005", "ANA"}));
+    QCOMPARE(s.mid(0, 4), QStringList({"CÂMARA  DE TESTE", "12345678901", "00000005", "ANA"}));
     QCOMPARE(s[10], QStringLiteral("57000000"));
     QCOMPARE(s[11], QStringLiteral("8233330000"));
     QCOMPARE(s[14], QStringLiteral("02/05/1980"));
@@ -101,11 +101,11 @@ class TstExportacaoFasitec : public QObject {
     QCOMPARE(tipos, QStringList({"F24", "P9", "P9", "D9", "T19", "M10"}));
     const QStringList f = fpdtm[0].split(u';');
     QCOMPARE(f.mid(0, 9), QStringList({"F", "12", "0007", "12345678901", "00000005", "ANA",
-                                       "411010", "CÂMARA, DE TESTE", "SECRETARIA, CENTRAL"}));
+                                       "411010", "CÂMARA  DE TESTE", "SECRETARIA  CENTRAL"}));
     QCOMPARE(f[11], QStringLiteral("01/2020"));
     QCOMPARE(f.mid(18, 4), QStringList({"1234-5", "998877-X", "12345678901", "12345"}));
     QCOMPARE(fpdtm[1],
-             QStringLiteral("P;12;0007;12345678901;00000005;0012100;SALARIO, BASE;;500.00"));
+             QStringLiteral("P;12;0007;12345678901;00000005;0012100;SALARIO  BASE;;500.00"));
     QCOMPARE(fpdtm[3].section(u';', 5, 5), QStringLiteral("0012998"));
     QCOMPARE(fpdtm[4], QStringLiteral("T;12;0007;12345678901;00000005;1500.00;;1200.00;500.00;"
                                       "1500.00;0.00;0.00;1500.00;0.00;;;;;"));
@@ -144,6 +144,51 @@ class TstExportacaoFasitec : public QObject {
     QCOMPARE(LinhasArquivo(antes.servidores), servidores);
     QCOMPARE(LinhasArquivo(antes.fpdtm), fpdtm);
     QCOMPARE(QDir(saida->path()).entryList(QDir::Files).size(), 3);
+  }
+
+  // The files carry the register as it stands: what a value's kind refuses is written as
+  // stored and named, each employee once for all his records; a text's line break, tab or ";"
+  // is a blank, so no record is split or shifted.
+  void valoresDoCadastroNomeados() {
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET ENDERECO = 'RUA A;\r\nCASA\t2', "
+                       "CEP = '5700-000' WHERE IDSERVIDOR = '00000005'"));
+    const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(true), saida->path());
+    const QStringList s = LinhasArquivo(a.servidores).value(0).split(u';');
+    QCOMPARE(s.size(), 25);
+    QCOMPARE(s[4], QStringLiteral("RUA A   CASA 2"));
+    QCOMPARE(s[10], QStringLiteral("5700000"));
+    QCOMPARE(a.problemas.linhas(arquivos::Gravidade::Aviso),
+             QStringList{QStringLiteral(
+                 "00000005 - ANA: CPF \"123.456.789-01\" inválido; CEP \"5700-000\" deve ter 8 "
+                 "dígitos; PIS \"123.45678.90.1\" inválido")});
+    QCOMPARE(LinhasArquivo(a.fpdtm).size(), 6);
+  }
+
+  // The manager identifies the employee by his CPF: two people under one are named, both,
+  // and written as the register has them; one person with two bonds (the same name, however
+  // typed) is one.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("duas pessoas") << QStringLiteral("BRUNO") << true;
+    QTest::newRow("dois vínculos") << QStringLiteral(" ana ") << false;
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(QString, nome);
+    QFETCH(bool, nomeado);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '738.098.933-23', PISPASEP = NULL"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000006'"),
+        {{QStringLiteral("N"), nome}});
+    const ArquivosExportados a = ExportaGrupoFasitec(con(), parametros(false), saida->path());
+    QCOMPARE(a.servidoresExportados, 2);
+    QCOMPARE(a.problemas.linhas(arquivos::Gravidade::Aviso),
+             nomeado ? QStringList{QStringLiteral(
+                           "CPF \"738.098.933-23\" em nomes diferentes (duas pessoas não têm o "
+                           "mesmo CPF): 00000005 - ANA; 00000006 - BRUNO")}
+                     : QStringList());
+    QCOMPARE(LinhasArquivo(a.servidores).size(), 2);
   }
 
   void nomeDeArquivo() {

@@ -289,11 +289,15 @@ class TstFrmConsignados : public QObject {
     TFrm_GrupoFasitecGeral j;
     QCOMPARE(Edicao(&j, "L_00")->text(), QStringLiteral("0012"));
     Clica(&j, "Botao_Pesquisar");
+    // The files carry the register as it stands; the employee without a CPF is named.
     QCOMPARE(mensagens->textos(),
              QStringList{
                  ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
-                                 Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))});
-    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+                                 Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar")) +
+                 QStringLiteral("\n\nAtenção, o arquivo foi gravado com estes dados como estão no "
+                                "cadastro; corrija-os e gere o arquivo de novo:\n00000001 - "
+                                "SERVIDOR DE TESTE: CPF não informado")});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }

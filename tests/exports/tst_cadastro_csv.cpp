@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "exports/CadastroCsv.h"
 #include "support/ArquivoTeste.h"
@@ -63,7 +64,7 @@ class TstCadastroCsv : public QObject {
     const QStringList linhas = LinhasArquivo(caminho);
     QCOMPARE(linhas.size(), 3);
     QCOMPARE(linhas.at(0), Colunas().join(u';') + u';');
-    // By name: BÁRBARA, then ZECA with his ";" carried as ",".
+    // By name: BÁRBARA, then ZECA with his ";" written as a blank.
     const QStringList barbara = linhas.at(1).split(u';');
     QCOMPARE(barbara.size(), 52);
     QCOMPARE(barbara.at(1), QStringLiteral("BÁRBARA"));
@@ -72,7 +73,7 @@ class TstCadastroCsv : public QObject {
     QCOMPARE(barbara.at(51), QString());
     const QStringList zeca = linhas.at(2).split(u';');
     QCOMPARE(zeca.size(), 52);
-    QCOMPARE(zeca.at(1), QStringLiteral("ZECA, O FILHO"));
+    QCOMPARE(zeca.at(1), QStringLiteral("ZECA  O FILHO"));
     QCOMPARE(zeca.at(3), QStringLiteral("05/03/1970"));
     QCOMPARE(zeca.at(4), QString());
     QCOMPARE(zeca.at(30), QString());
@@ -84,7 +85,7 @@ class TstCadastroCsv : public QObject {
     Gera(con(), caminho, {6, 1});
     QCOMPARE(
         Bytes(caminho),
-        QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA, O FILHO;987.654.321-00;\r\n"));
+        QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA  O FILHO;987.654.321-00;\r\n"));
   }
 
   void registrosLidosAntes() {
@@ -94,8 +95,28 @@ class TstCadastroCsv : public QObject {
     con().executar(QStringLiteral("DELETE FROM SERVIDORES"));
     const QString caminho = saida->filePath(QStringLiteral("NomeCpf.CSV"));
     QCOMPARE(GravaRegistros(caminho, registros, {6, 1}), 2);
-    QCOMPARE(Bytes(caminho), QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA, O "
+    QCOMPARE(Bytes(caminho), QByteArray("NOME;CPF;\r\nB\xC1RBARA;123.456.789-09;\r\nZECA  O "
                                         "FILHO;987.654.321-00;\r\n"));
+  }
+
+  // The file is the register as it stands: a value its kind refuses is written as stored and
+  // named, each employee once; a register without a CPF or PIS is no fault.
+  void valoresRecusadosNomeados() {
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET PISPASEP = '123.45678.90-1', "
+                       "CEP = '5700-000', TITULO = '1012345678901' "
+                       "WHERE IDSERVIDOR = '00000001'"));
+    const QString caminho = saida->filePath(QStringLiteral("Cadastro.csv"));
+    arquivos::ListaProblemas problemas;
+    QCOMPARE(Gera(con(), caminho, TodasAsColunas(), {}, &problemas), 2);
+    const QStringList zeca = LinhasArquivo(caminho).at(2).split(u';');
+    QCOMPARE(zeca.mid(11, 3), (QStringList{"123.45678.90-1", "", "5700-000"}));
+    QCOMPARE(zeca.at(20), QStringLiteral("1012345678901"));
+    QCOMPARE(problemas.linhas(arquivos::Gravidade::Aviso),
+             QStringList{QStringLiteral(
+                 "00000001 - ZECA; O FILHO: PIS "
+                 "\"123.45678.90-1\" inválido; CEP \"5700-000\" deve ter 8 dígitos; título de "
+                 "eleitor \"1012345678901\" não pode ter mais de 12 dígitos")});
   }
 
   void cadastroVazioTemCabecalho() {

@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "exports/CensoAtuarial.h"
-#include "exports/DocumentosExportacao.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -317,9 +317,9 @@ class TstCensoAtuarial : public QObject {
 
   void orgaoDoCentro() {
     const Arquivo a = gera(Populacao::Ativos, Orgao::UnidadeDoCentro);
-    // The unit's name from the installation's list; ";" inside it carried as ",".
+    // The unit's name from the installation's list; a ";" inside it written as a blank.
     QCOMPARE(a.valor(0, QStringLiteral("CNPJ_ORGAO")), kCnpj);
-    QCOMPARE(a.valor(0, QStringLiteral("ORGAO_ENTIDADE")), QStringLiteral("FUNDO, DE SAUDE"));
+    QCOMPARE(a.valor(0, QStringLiteral("ORGAO_ENTIDADE")), QStringLiteral("FUNDO  DE SAUDE"));
     // A unit the list lacks: the body row of its CNPJ.
     QCOMPARE(a.valor(1, QStringLiteral("CNPJ_ORGAO")), kCnpjAutarquia);
     QCOMPARE(a.valor(1, QStringLiteral("ORGAO_ENTIDADE")), QStringLiteral("AUTARQUIA X"));
@@ -395,19 +395,79 @@ class TstCensoAtuarial : public QObject {
                    {{QStringLiteral("V"), v}});
     Sessao s = sessao();
     s.orgaoCnpj = QStringLiteral("11.222.333/0001-81");
-    exportacao::Pendencias pendencias;
+    arquivos::ListaProblemas pendencias;
     const int pessoas = Gera(con(), saida->path(), populacao, Escolhas(populacao), s, Orgao::Corpo,
                              {}, &pendencias);
     QVERIFY(pessoas >= 1);
     QCOMPARE(Le(saida->filePath(NomeArquivo(populacao))).linhas.size(), pessoas);
-    QVERIFY2(pendencias.linhas().contains(pendencia), qPrintable(pendencias.texto()));
+    QVERIFY2(pendencias.linhas(arquivos::Gravidade::Aviso).contains(pendencia),
+             qPrintable(pendencias.avisos()));
 
     s.orgaoCnpj = QStringLiteral("99.999.999/0001-99");
-    exportacao::Pendencias comOrgao;
+    arquivos::ListaProblemas comOrgao;
     Gera(con(), saida->path(), populacao, Escolhas(populacao), s, Orgao::Corpo, {}, &comOrgao);
-    QCOMPARE(comOrgao.linhas().last(),
-             QStringLiteral("CNPJ \"99.999.999/0001-99\" inválido do órgão; corrija-o em "
-                            "\"perfis.ini (OrgaoCNPJ)\"."));
+    QCOMPARE(comOrgao.linhas(arquivos::Gravidade::Aviso).first(),
+             QStringLiteral("Em \"perfis.ini (OrgaoCNPJ)\": CNPJ \"99.999.999/0001-99\" inválido"));
+  }
+
+  // The organ of a line in the census by unit: a unit CNPJ that fails its check digits is
+  // named once, with its unit and where to correct it, however many persons it has.
+  void cnpjDaUnidadeDoCentro() {
+    con().executar(
+        QStringLiteral("UPDATE CENTROS SET CNPJ_UA = '12.345.678/0001-91' "
+                       "WHERE IDCENTRO = '0012'"));
+    arquivos::ListaProblemas problemas;
+    Gera(con(), saida->path(), Populacao::Ativos, Escolhas(Populacao::Ativos), sessao(),
+         Orgao::UnidadeDoCentro, {}, &problemas);
+    QCOMPARE(problemas.linhas(arquivos::Gravidade::Aviso)
+                 .filter(QStringLiteral("unidade autônoma 0001")),
+             QStringList{QStringLiteral("Em \"Centros de Custos, unidade autônoma 0001\": CNPJ "
+                                        "\"12.345.678/0001-91\" inválido")});
+  }
+
+  // The actuary identifies a person by the CPF: two people under one are both named, in every
+  // file, and written as the register has them; one person with two bonds (the same name,
+  // however typed) is one. A pension's founder shared by pensioners is no one's key.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<QString>("nomeDoBeto");
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("duas pessoas") << QStringLiteral("BETO") << true;
+    QTest::newRow("dois vínculos") << QStringLiteral("ána") << false;
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(QString, nomeDoBeto);
+    QFETCH(bool, nomeado);
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000002'"),
+        {{QStringLiteral("N"), nomeDoBeto}});
+    // Every person of the scenario has CPF 123.456.789-09; ANA and BETO are the actives.
+    arquivos::ListaProblemas problemas;
+    QCOMPARE(Gera(con(), saida->path(), Populacao::Ativos, Escolhas(Populacao::Ativos), sessao(),
+                  Orgao::Corpo, {}, &problemas),
+             2);
+    const QStringList chaves =
+        problemas.linhas(arquivos::Gravidade::Aviso).filter(QStringLiteral("nomes diferentes"));
+    QCOMPARE(chaves, nomeado
+                         ? QStringList{QStringLiteral(
+                               "CPF \"123.456.789-09\" em nomes diferentes (duas pessoas não têm o "
+                               "mesmo CPF): 00000001 - ANA; 00000002 - BETO")}
+                         : QStringList());
+    // Two pensioners of one founder.
+    con().executar(
+        QStringLiteral("UPDATE MENSAL SET SITUACAOFUNCIONAL = 'PENSIONISTA' "
+                       "WHERE IDSERVIDOR = '00000004'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '738.098.933-23', PENSAO_CPF = "
+                       "'111.444.777-35' WHERE IDSERVIDOR IN ('00000004', '00000005')"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '529.982.247-25' "
+                       "WHERE IDSERVIDOR = '00000005'"));
+    arquivos::ListaProblemas pensao;
+    QCOMPARE(Gera(con(), saida->path(), Populacao::Pensionistas, Escolhas(Populacao::Pensionistas),
+                  sessao(), Orgao::Corpo, {}, &pensao),
+             2);
+    QVERIFY2(!pensao.avisos().contains(QStringLiteral("nomes diferentes")),
+             qPrintable(pensao.avisos()));
   }
 
   void semNinguemSoOCabecalho() {

@@ -7,9 +7,10 @@
 
 #include "CenarioContracheque.h"
 #include "LiteralMysql.h"
+#include "app/arquivos/ErroArquivo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "exports/ContrachequeOnline.h"
-#include "exports/DocumentosExportacao.h"
 #include "support/ArquivoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
@@ -88,7 +89,8 @@ class TstContrachequeOnline : public QObject {
 
   // The CPF is the employee's key on the site: written in the register's mask however it is
   // stored (cpf and, on the portal, cpf_a); a missing or invalid one is written as stored and
-  // the run names him, with the unit CNPJ that fails its check digits.
+  // the run names him, with the unit CNPJ that fails its check digits and, on the portal, the
+  // body's.
   void cpfDoServidor_data() {
     QTest::addColumn<Modelo>("modelo");
     QTest::addColumn<QString>("guardado");
@@ -120,7 +122,7 @@ class TstContrachequeOnline : public QObject {
     QFETCH(QString, problema);
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
                    {{QStringLiteral("C"), guardado}});
-    exportacao::Pendencias pendencias;
+    arquivos::ListaProblemas pendencias;
     const Pedido p = pedido(modelo);
     QCOMPARE(GeraScript(con(), saida->path(), p, {}, &pendencias), 1);
     const QStringList l = LinhasArquivo(saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome)));
@@ -128,12 +130,80 @@ class TstContrachequeOnline : public QObject {
              qPrintable(l.value(2)));
     if (modelo == Modelo::Portal)
       QVERIFY(l.value(2).contains(QStringLiteral("''  , '%1'  , 'RG1'").arg(escrito)));
-    QStringList esperado;
+    QStringList esperado{
+        QStringLiteral("Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": "
+                       "CNPJ \"12.345.678/0001-90\" inválido")};
+    if (modelo == Modelo::Portal)
+      esperado << QStringLiteral(
+          "Em \"perfis.ini (OrgaoCNPJ)\": CNPJ \"11.111.111/0001-11\" inválido");
     if (!problema.isEmpty()) esperado << QStringLiteral("00000001 - JOANA D'ARC: ") + problema;
-    esperado << QStringLiteral(
-        "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
-        "corrija-o em \"perfis.ini (ListaOrgaos)\".");
-    QCOMPARE(pendencias.linhas(), esperado);
+    QCOMPARE(pendencias.linhas(arquivos::Gravidade::Aviso), esperado);
+  }
+
+  // The CPF is the login on the site: two people under one would each read the other's
+  // payslip, so the script is refused naming both, in every model, and nothing is written;
+  // one person with two bonds (the same name, however typed) logs in as one.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<Modelo>("modelo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("recusado");
+    for (const Modelo m : {Modelo::Geral, Modelo::Centros, Modelo::Portal}) {
+      QTest::addRow("%d duas pessoas", int(m)) << m << QStringLiteral("BRUNO") << true;
+      QTest::addRow("%d dois vínculos", int(m)) << m << QStringLiteral("joana  d'arc") << false;
+    }
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(Modelo, modelo);
+    QFETCH(QString, nome);
+    QFETCH(bool, recusado);
+    // BRUNO, with a line of the month, under JOANA's CPF.
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '738.098.933-23'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000002'"),
+        {{QStringLiteral("N"), nome}});
+    ::Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000002"),
+                                    .mes = QStringLiteral("03"),
+                                    .evento = QStringLiteral("100"),
+                                    .valor = R("1000,00")});
+    const Pedido p = pedido(modelo);
+    const QString arquivo = saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+    if (!recusado) {
+      QCOMPARE(GeraScript(con(), saida->path(), p), 2);
+      QCOMPARE(LinhasArquivo(arquivo).size(), 6);
+      return;
+    }
+    try {
+      GeraScript(con(), saida->path(), p);
+      QFAIL("o script foi gravado");
+    } catch (const arquivos::ErroArquivo& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Atenção, arquivo %1 não gerado. Corrija e gere de novo:\n"
+                              "CPF \"738.098.933-23\" em nomes diferentes (duas pessoas não têm o "
+                              "mesmo CPF): %2")
+                   .arg(NomeArquivo(p.mes, p.ano, p.unidade.nome),
+                        modelo == Modelo::Portal
+                            ? QStringLiteral("00000001 - JOANA D'ARC; 00000002 - BRUNO")
+                            : QStringLiteral("00000002 - BRUNO; 00000001 - JOANA D'ARC")));
+    }
+    QVERIFY(!QFile::exists(arquivo));
+  }
+
+  // A PIS is read by its kind as in every file that carries it: one that fails its check
+  // digit is written as stored and named.
+  void pisInvalidoNomeado() {
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET PISPASEP = '123.45678.90-1' "
+                       "WHERE IDSERVIDOR = '00000001'"));
+    arquivos::ListaProblemas problemas;
+    const Pedido p = pedido(Modelo::Geral);
+    GeraScript(con(), saida->path(), p, {}, &problemas);
+    QVERIFY(LinhasArquivo(saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome)))
+                .value(2)
+                .contains(QStringLiteral("'RG1'  , '123.45678.90-1'  , 'JOANA D''ARC'")));
+    QVERIFY2(problemas.avisos().contains(QStringLiteral(
+                 "00000001 - JOANA D'ARC: CPF \"123.456.789-01\" inválido; PIS \"123.45678.90-1\" "
+                 "inválido")),
+             qPrintable(problemas.avisos()));
   }
 
   void nomeDoArquivo() {
@@ -150,22 +220,46 @@ class TstContrachequeOnline : public QObject {
     QCOMPARE(u.nome, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
   }
 
+  // A row's values: texts without accents, quotes and backslashes doubled; the admission
+  // date as year/month/day, "//" when there is none; amounts with a point.
   void valores_data() {
-    QTest::addColumn<QString>("obtido");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("apóstrofo") << Texto(QStringLiteral("D'ÁVILA")) << "'D''AVILA'";
-    QTest::newRow("barra invertida") << Texto(QStringLiteral("D'ÁVILA \\")) << "'D''AVILA \\\\'";
-    QTest::newRow("acentos") << Texto(QStringLiteral("AUXILIAR DE SERVIÇOS GERAIS"))
+    QTest::newRow("apóstrofo") << "servidor"
+                               << "D'ÁVILA"
+                               << "'D''AVILA'";
+    QTest::newRow("barra invertida") << "servidor"
+                                     << "D'ÁVILA \\"
+                                     << "'D''AVILA \\\\'";
+    QTest::newRow("acentos") << "cargo"
+                             << "AUXILIAR DE SERVIÇOS GERAIS"
                              << "'AUXILIAR DE SERVICOS GERAIS'";
-    QTest::newRow("data") << Data(QDate(2009, 2, 1)) << "'2009/02/01'";
-    QTest::newRow("sem data") << Data(QDate()) << "'//'";
-    QTest::newRow("valor") << Valor(R("1234,5")) << "1234.50";
-    QTest::newRow("negativo") << Valor(-R("12,5")) << "-12.50";
+    QTest::newRow("quebra de linha") << "cargo"
+                                     << "AUXILIAR\r\nGERAL"
+                                     << "'AUXILIAR  GERAL'";
+    QTest::newRow("data") << "admissao"
+                          << "2009-02-01"
+                          << "'2009/02/01'";
+    QTest::newRow("sem data") << "admissao"
+                              << ""
+                              << "'//'";
+    QTest::newRow("valor") << "proventos" << Valor(R("1234,5")) << "1234.50";
+    QTest::newRow("negativo") << "total_liquido" << Valor(-R("12,5")) << "-12.50";
   }
   void valores() {
-    QFETCH(QString, obtido);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
     QFETCH(QString, esperado);
-    QCOMPARE(obtido, esperado);
+    const QStringList colunas = Colunas(Modelo::Geral);
+    arquivos::RegistroLista r(Leiaute(Modelo::Geral),
+                              arquivos::Dono::Servidor(QStringLiteral("1"), QStringLiteral("X")));
+    r.valores(QStringList(colunas.size()));
+    if (coluna == QLatin1String("admissao"))
+      r.data(coluna, QDate::fromString(valor, Qt::ISODate));
+    else
+      r.valor(coluna, valor);
+    QCOMPARE(r.textos().value(colunas.indexOf(coluna)), esperado);
   }
 
   void margem_data() {

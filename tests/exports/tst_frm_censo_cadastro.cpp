@@ -103,9 +103,8 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
                           << "00000001 - ANA: CPF não informado";
     QTest::newRow("brancos") << QVariant("   ") << "11.222.333/0001-81"
                              << "00000001 - ANA: CPF não informado";
-    QTest::newRow("órgão sem CNPJ")
-        << QVariant("123.456.789-09") << ""
-        << "CNPJ não informado do órgão; corrija-o em \"perfis.ini (OrgaoCNPJ)\".";
+    QTest::newRow("órgão sem CNPJ") << QVariant("123.456.789-09") << ""
+                                    << "Em \"perfis.ini (OrgaoCNPJ)\": CNPJ não informado";
   }
   void documentosInvalidos() {
     QFETCH(QVariant, cpf);

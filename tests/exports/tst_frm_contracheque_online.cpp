@@ -88,9 +88,9 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
         (QStringList{
             QStringLiteral("Confirma a geração dos Contracheque On-line?"),
             ComLocalDaPasta(kSucesso, pasta(QStringLiteral("ContrachequeOnLine"))) + kPendencias +
-                QStringLiteral("00000001 - JOANA D'ARC: CPF \"123.456.789-01\" inválido\n"
-                               "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
-                               "corrija-o em \"perfis.ini (ListaOrgaos)\".")}));
+                QStringLiteral("Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": CNPJ "
+                               "\"12.345.678/0001-90\" inválido\n"
+                               "00000001 - JOANA D'ARC: CPF \"123.456.789-01\" inválido")}));
     // Written, with what to correct: a warning.
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
@@ -140,11 +140,14 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
     Lista(j.get(), "Campo1")->setCurrentIndex(1);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    // Still the warning of nobody; the scenario's unit CNPJ to correct comes after it.
-    const QString pendencias =
+    // Still the warning of nobody; the scenario's unit CNPJ to correct comes after it, and on
+    // the portal, which prints the body's CNPJ on every payslip, the body's missing one.
+    QString pendencias =
         kPendencias + QStringLiteral(
-                          "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
-                          "corrija-o em \"perfis.ini (ListaOrgaos)\".");
+                          "Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": "
+                          "CNPJ \"12.345.678/0001-90\" inválido");
+    if (dialogo == 2)
+      pendencias += QStringLiteral("\nEm \"perfis.ini (OrgaoCNPJ)\": CNPJ não informado");
     QCOMPARE(mensagens->ultimo(),
              ComLocalDaPasta(QStringLiteral("Atenção, nenhuma pessoa da folha %1 entrou no arquivo "
                                             "com as escolhas feitas: ele só apaga o que estava "

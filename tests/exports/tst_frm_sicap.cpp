@@ -249,8 +249,8 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
                                  .arg(Global.AnoFolha),
                              pasta(QStringLiteral("SICAP_2020"))) +
                          kPendencias +
-                         QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
-                                        "0001; corrija-o em \"perfis.ini (ListaOrgaos)\".")});
+                         QStringLiteral("Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": "
+                                        "CNPJ \"12.345.678/0001-90\" inválido")});
     QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
   }
 

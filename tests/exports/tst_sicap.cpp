@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "CenarioSicap.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/ErroFolha.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/EscritorSicap.h"
 #include "exports/Sicap.h"
 #include "support/BancoTeste.h"
@@ -16,6 +16,7 @@ using cenario_sicap::Le;
 using cenario_sicap::Registro;
 
 Q_DECLARE_METATYPE(sicap::Regra)
+Q_DECLARE_METATYPE(sicap::Layout)
 
 namespace {
 
@@ -62,24 +63,26 @@ class TstSicap : public QObject {
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<Regra>("regra");
+    QTest::addColumn<bool>("digitos");
     QTest::newRow("cpf da tabela") << "CPF2_M"
-                                   << "Cpf" << Regra::Digitos;
+                                   << "Cpf" << Regra::Texto << true;
     QTest::newRow("cpf fora da tabela") << "CPF_M"
-                                        << "CPF" << Regra::Digitos;
+                                        << "CPF" << Regra::Texto << true;
     QTest::newRow("cbo") << "CBO_M"
-                         << "CBO" << Regra::Digitos;
+                         << "CBO" << Regra::Texto << true;
     QTest::newRow("valor") << "VALOR_N"
-                           << "Valor" << Regra::Dinheiro;
+                           << "Valor" << Regra::Dinheiro << false;
     QTest::newRow("texto") << "NOMEMAE_C"
-                           << "NomeMae" << Regra::Texto;
+                           << "NomeMae" << Regra::Texto << false;
     QTest::newRow("inteiro") << "MATRICULA_I"
-                             << "Matricula" << Regra::Texto;
+                             << "Matricula" << Regra::Texto << false;
   }
   void coluna2020() {
     QFETCH(QString, alias);
     QFETCH(QString, tag);
     QFETCH(Regra, regra);
-    QCOMPARE(Coluna2020(alias), (sicap::Coluna{tag, regra}));
+    QFETCH(bool, digitos);
+    QCOMPARE(DaAlias2020(alias), (sicap::Coluna2020{tag, regra, digitos}));
   }
 
   void valorTexto_data() {
@@ -93,10 +96,6 @@ class TstSicap : public QObject {
         << bd::Valor(bd::Decimal{12345, -1}) << Regra::Dinheiro << "1234.50";
     QTest::newRow("centavos negativos")
         << bd::Valor(bd::Decimal{-5, -2}) << Regra::Dinheiro << "-0.05";
-    QTest::newRow("cpf com máscara")
-        << bd::Valor("123.456.789-09") << Regra::Digitos << "12345678909";
-    QTest::newRow("só pontuação") << bd::Valor("...-") << Regra::Digitos << "";
-    QTest::newRow("pis sem dígitos") << bd::Valor("") << Regra::DigitosOuZero << "0";
     QTest::newRow("data") << bd::Valor(QDate(2020, 3, 5)) << Regra::Texto << "05/03/2020";
   }
   void valorTexto() {
@@ -106,6 +105,69 @@ class TstSicap : public QObject {
     QCOMPARE(ValorTexto(valor, regra), esperado);
   }
 
+  // The element's tag gives its kind, whatever file carries it: the value as stored, read by
+  // the kind (its digits, whatever punctuation), written as the element takes it, and named
+  // when the kind refuses it; an element of a code written as its digits only where the
+  // layout says so.
+  void valorPelaTag_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("soDigitos");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("cpf com máscara") << "Cpf" << true << "123.456.789-09"
+                                     << "12345678909"
+                                     << "";
+    QTest::newRow("cpf só pontuação") << "CPF" << true << "...-"
+                                      << ""
+                                      << "CPF \"...-\" inválido";
+    QTest::newRow("cpf errado") << "Cpf" << true << "123.456.789-00"
+                                << "12345678900"
+                                << "CPF \"123.456.789-00\" inválido";
+    QTest::newRow("pis sem dígitos") << "PisPasep" << true << ""
+                                     << "0"
+                                     << "";
+    QTest::newRow("pis zeros") << "PISPASEP" << true << "000.00000.00-0"
+                               << "0"
+                               << "";
+    QTest::newRow("pis errado") << "PisPasep" << true << "123.45678.90-1"
+                                << "12345678901"
+                                << "PIS \"123.45678.90-1\" inválido";
+    QTest::newRow("cbo pontuado") << "CBO" << true << "2312-05"
+                                  << "231205"
+                                  << "";
+    QTest::newRow("cbo curto") << "CBO" << true << "2312-5"
+                               << "23125"
+                               << "CBO do cargo \"2312-5\" deve ter 6 dígitos";
+    QTest::newRow("cnpj da unidade") << "CodUndGestora" << true << "12.345.678/0001-95"
+                                     << "12345678000195"
+                                     << "";
+    QTest::newRow("lotação 2018") << "CodLotacao" << true << "00-12"
+                                  << "0012"
+                                  << "";
+    QTest::newRow("lotação 2020") << "CodLotacao" << false << "00-12"
+                                  << "00-12"
+                                  << "";
+    QTest::newRow("nome em branco") << "Nome" << false << "  "
+                                    << ""
+                                    << "nome não informado";
+  }
+  void valorPelaTag() {
+    QFETCH(QString, tag);
+    QFETCH(bool, soDigitos);
+    QFETCH(QString, guardado);
+    QFETCH(QString, escrito);
+    QFETCH(QString, problema);
+    const arquivos::LeiauteLista l = LeiauteDe(QStringLiteral("T"), {CampoDaTag(tag, soDigitos)});
+    arquivos::RegistroLista r(l,
+                              arquivos::Dono::Servidor(QStringLiteral("1"), QStringLiteral("ANA")));
+    r.valor(0, guardado);
+    QCOMPARE(r.textos(), QStringList{escrito});
+    QCOMPARE(
+        r.problemas().linhas(arquivos::Gravidade::Aviso),
+        problema.isEmpty() ? QStringList() : QStringList{QStringLiteral("1 - ANA: ") + problema});
+  }
+
   void codifica_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("bytes");
@@ -113,11 +175,6 @@ class TstSicap : public QObject {
     QTest::newRow("latin-1") << "Ç" << QByteArray("\xC7");
     QTest::newRow("fora do latin-1") << "A–B€" << QByteArray("A&#8211;B&#8364;");
     QTest::newRow("fora do plano básico") << "😀" << QByteArray("&#128512;");
-    QTest::newRow("controle") << QStringLiteral(
-                                     "A\x0B"
-                                     "B\x01"
-                                     "C\tD\r\nE")
-                              << QByteArray("A B C\tD\r\nE");
   }
   void codifica() {
     QFETCH(QString, texto);
@@ -170,32 +227,52 @@ class TstSicap : public QObject {
     QCOMPARE(MesesBimestreUnidade(bimestre), naUnidade);
   }
 
-  // The voter card as the register keeps it, padded with zeros to twenty, goes without the
-  // padding: its last twelve characters; a shorter one gets zeros in front, a missing one is
-  // all zeros. Both layouts.
-  void tituloEleitoralSemPreenchimento_data() {
+  // The voter card is read by its digits, whatever blanks or punctuation it is stored with:
+  // padded with zeros to twenty it goes without the padding, a shorter one gets zeros in front
+  // up to twelve, a missing one is all zeros; a significant digit beyond twelve is written as
+  // stored and named. Both layouts.
+  void tituloEleitoralPorDigitos_data() {
     QTest::addColumn<bd::Valor>("titulo");
     QTest::addColumn<QString>("enviado");
-    QTest::newRow("preenchido a 20") << bd::Valor("00000000123456781432") << "123456781432";
-    QTest::newRow("12 dígitos") << bd::Valor("123456781432") << "123456781432";
-    QTest::newRow("curto") << bd::Valor("1234") << "000000001234";
-    QTest::newRow("brancos finais") << bd::Valor("0000000123456781432 ") << "123456781432";
-    QTest::newRow("vazio") << bd::Valor() << "000000000000";
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("preenchido a 20") << bd::Valor("00000000123456781432") << "123456781432"
+                                     << "";
+    QTest::newRow("12 dígitos") << bd::Valor("123456781432") << "123456781432"
+                                << "";
+    QTest::newRow("curto") << bd::Valor("1234") << "000000001234"
+                           << "";
+    QTest::newRow("brancos finais") << bd::Valor("0000000123456781432 ") << "123456781432"
+                                    << "";
+    QTest::newRow("em grupos") << bd::Valor("0123 4567 8901") << "012345678901"
+                               << "";
+    QTest::newRow("pontuado") << bd::Valor("0123.4567.8901") << "012345678901"
+                              << "";
+    QTest::newRow("vazio") << bd::Valor() << "000000000000"
+                           << "";
+    QTest::newRow("dígito a mais") << bd::Valor("1012345678901") << "1012345678901"
+                                   << "título de eleitor \"1012345678901\" não pode ter mais "
+                                      "de 12 dígitos";
   }
-  void tituloEleitoralSemPreenchimento() {
+  void tituloEleitoralPorDigitos() {
     QFETCH(bd::Valor, titulo);
     QFETCH(QString, enviado);
+    QFETCH(QString, problema);
     cenario_sicap::Insere(con());
     con().executar(QStringLiteral("UPDATE SERVIDORES SET TITULO = :T"),
                    {{QStringLiteral("T"), titulo}});
-    GeraSicap2020(con(), saida->path(), CabecaDe("2"));
+    arquivos::ListaProblemas problemas2020, problemas2018;
+    GeraSicap2020(con(), saida->path(), CabecaDe("2"), {}, &problemas2020);
     QCOMPARE(Valores(Le(arquivo("Servidores")), "TituloEleitoral"),
              (QStringList{enviado, enviado}));
     QTemporaryDir de2018;
-    GeraSicap2018(con(), de2018.path(), CabecaDe("2", "2021"), QStringLiteral("2020"));
+    GeraSicap2018(con(), de2018.path(), CabecaDe("2", "2021"), QStringLiteral("2020"), {},
+                  &problemas2018);
     QCOMPARE(Valores(Le(QDir(de2018.path()).filePath(QStringLiteral("Servidores.xml"))),
                      "TituloEleitoral"),
              (QStringList{enviado, enviado}));
+    for (const arquivos::ListaProblemas* p : {&problemas2020, &problemas2018})
+      QCOMPARE(p->avisos().contains(QStringLiteral("00000001 - ANA & FILHOS <LTDA>: ") + problema),
+               !problema.isEmpty());
   }
 
   // A body without employees: the nine files, those without rows in exactly three lines.
@@ -283,20 +360,31 @@ class TstSicap : public QObject {
                           "1", "1", "1", "2", "2", "2", "2", "2", "2", "2"}));
   }
 
-  // A name holding a control character (a vertical tab pasted from elsewhere) still gives a
-  // well-formed file, in both layouts: the character is written as a blank.
+  // A name holding a control character (a vertical tab pasted from elsewhere), a line break or
+  // a tab still gives one line per element, in both layouts: each is written as a blank.
+  void caractereDeControleNoNome_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("tabulação vertical") << QStringLiteral("JOSE\x0BSILVA") << "JOSE SILVA";
+    QTest::newRow("CR LF") << QStringLiteral("JOSE\r\nSILVA") << "JOSE  SILVA";
+    QTest::newRow("tabulação") << QStringLiteral("JOSE\tSILVA") << "JOSE SILVA";
+  }
   void caractereDeControleNoNome() {
+    QFETCH(QString, nome);
+    QFETCH(QString, esperado);
     cenario_sicap::Insere(con());
     con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = "
                                   "'00000002'"),
-                   {{QStringLiteral("N"), QStringLiteral("JOSE\x0BSILVA")}});
+                   {{QStringLiteral("N"), nome}});
     GeraSicap2020(con(), saida->path(), CabecaDe("2"));
     QCOMPARE(Valores(Le(arquivo("Servidores")), "Nome"),
-             (QStringList{"ANA & FILHOS <LTDA>", "JOSE SILVA"}));
+             (QStringList{"ANA & FILHOS <LTDA>", esperado}));
+    QVERIFY(cenario_sicap::Bytes(arquivo("Servidores"))
+                .contains("<Nome>" + esperado.toLatin1() + "</Nome>\r\n"));
     QTemporaryDir de2018;
     GeraSicap2018(con(), de2018.path(), CabecaDe("2"), QStringLiteral("2020"));
     QCOMPARE(Valores(Le(de2018.filePath(QStringLiteral("Servidores.xml"))), "Nome"),
-             (QStringList{"ANA & FILHOS <LTDA>", "JOSE SILVA"}));
+             (QStringList{"ANA & FILHOS <LTDA>", esperado}));
   }
 
   // An employee whose month data differ is written once per month.
@@ -454,7 +542,7 @@ class TstSicap : public QObject {
             : QStringList{QStringLiteral("00000001 - ANA & FILHOS <LTDA>: ") + problema};
     for (int conjunto = 0; conjunto < 3; ++conjunto) {
       QTemporaryDir pasta;
-      exportacao::Pendencias pendencias;
+      arquivos::ListaProblemas pendencias;
       qint64 servidores = 0;
       if (conjunto == 0)
         servidores = GeraSicap2020(con(), pasta.path(), CabecaDe("2"), {}, &pendencias);
@@ -468,7 +556,7 @@ class TstSicap : public QObject {
       const QList<Registro> lidos = Le(pasta.filePath(QStringLiteral("Servidores.xml")));
       QCOMPARE(cenario_sicap::Valor(lidos.value(0), QStringLiteral("Nome")),
                QStringLiteral("ANA & FILHOS <LTDA>"));
-      QCOMPARE(pendencias.linhas(), esperado);
+      QCOMPARE(pendencias.linhas(arquivos::Gravidade::Aviso), esperado);
     }
   }
 
@@ -478,19 +566,68 @@ class TstSicap : public QObject {
     cenario_sicap::Insere(con());
     con().executar(QStringLiteral("UPDATE CENTROS SET CNPJ_UA = '12.345.678/0001-90'"));
     const Cabeca cabeca{QStringLiteral("12.345.678/0001-90"), cenario_sicap::kUnidade, "2", "2020"};
-    exportacao::Pendencias daLista, doCentro;
+    arquivos::ListaProblemas daLista, doCentro;
     QCOMPARE(GeraSicap2020(con(), saida->path(), cabeca, {}, &daLista), 2);
     QCOMPARE(cenario_sicap::Valor(Le(arquivo("Servidores")).value(0), "CodUndGestora"),
              QStringLiteral("12345678000190"));
-    QCOMPARE(daLista.linhas(),
-             QStringList{QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
-                                        "0001; corrija-o em \"perfis.ini (ListaOrgaos)\".")});
+    QCOMPARE(daLista.linhas(arquivos::Gravidade::Aviso),
+             QStringList{QStringLiteral("Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": "
+                                        "CNPJ \"12.345.678/0001-90\" inválido")});
     QTemporaryDir outra;
     GeraSicapUnidade(con(), outra.path(), cabeca, QStringLiteral("2020"), QStringLiteral("0012"),
                      {}, &doCentro);
-    QCOMPARE(doCentro.linhas(),
-             QStringList{QStringLiteral("CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma "
-                                        "0001; corrija-o em \"Centros de Custos\".")});
+    QCOMPARE(doCentro.linhas(arquivos::Gravidade::Aviso),
+             QStringList{QStringLiteral("Em \"Centros de Custos, unidade autônoma 0001\": CNPJ "
+                                        "\"12.345.678/0001-90\" inválido")});
+  }
+
+  // The court identifies an employee by his CPF: two people under one CPF are both named in
+  // the end message, in every set, and the files are written as the register has them; one
+  // person with two bonds (the same name, however typed) is one.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("duas pessoas") << QStringLiteral("BETO") << true;
+    QTest::newRow("dois vínculos") << QStringLiteral("joão  da conceicao") << false;
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(QString, nome);
+    QFETCH(bool, nomeado);
+    cenario_sicap::Insere(con());
+    // 00000002's CPF, under a second employee of the unit.
+    ::Insere(con(), ServidorTeste{.id = QStringLiteral("00000005"), .nome = nome});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.782-24', SICAP = 'S' "
+                       "WHERE IDSERVIDOR = '00000005'"));
+    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000005"),
+                                .mes = QStringLiteral("04"),
+                                .cargo = QStringLiteral("0001"),
+                                .centro = QStringLiteral("0012"),
+                                .locacao = QStringLiteral("0001")});
+    const QString linha = QStringLiteral(
+        "CPF \"123.456.782-24\" em nomes diferentes (duas pessoas não têm o mesmo CPF): ");
+    for (int conjunto = 0; conjunto < 3; ++conjunto) {
+      QTemporaryDir pasta;
+      arquivos::ListaProblemas problemas;
+      qint64 servidores = 0;
+      if (conjunto == 0)
+        servidores = GeraSicap2020(con(), pasta.path(), CabecaDe("2"), {}, &problemas);
+      else if (conjunto == 1)
+        servidores = GeraSicap2018(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"), {},
+                                   &problemas);
+      else
+        servidores = GeraSicapUnidade(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"),
+                                      QStringLiteral("0012"), {}, &problemas);
+      QCOMPARE(servidores, 3);
+      const QStringList linhas = problemas.linhas(arquivos::Gravidade::Aviso);
+      QCOMPARE(linhas.size(), nomeado ? 1 : 0);
+      if (nomeado)
+        QVERIFY2(linhas[0].startsWith(linha) &&
+                     linhas[0].contains(QStringLiteral("00000002 - JOÃO DA CONCEIÇÃO")) &&
+                     linhas[0].contains(QStringLiteral("00000005 - BETO")),
+                 qPrintable(linhas[0]));
+      QVERIFY(!problemas.temRecusa());
+    }
   }
 
   // Reading a set without writing it reads the rows its files carry.

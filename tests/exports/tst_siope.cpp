@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <optional>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/Siope.h"
 #include "exports/TextoExportacao.h"
 #include "support/ArquivoTeste.h"
@@ -222,7 +222,8 @@ class TstSiope : public QObject {
     QCOMPARE(passos, 6);
     QVERIFY(QFile::exists(QDir(saida->path()).filePath(QStringLiteral("SIOPE_03 - Bimestre.csv"))));
     const QString fim(15, QLatin1Char(';'));
-    const QString categoria = QStringLiteral("1;DOCENTE;2;PROFESSOR, INFANTIL");
+    // The ";" inside the category's name is a blank: it cannot shift the fields after it.
+    const QString categoria = QStringLiteral("1;DOCENTE;2;PROFESSOR  INFANTIL");
     QStringList esperado{kTitulo + fim, kTitulo + QStringLiteral(" \\ 05 - Maio") + fim};
     for (int m = 5; m <= 6; ++m) {
       const int n = (m - 5) * 3;
@@ -251,15 +252,48 @@ class TstSiope : public QObject {
     Cenario(con());
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET CPF = '738098933-23' WHERE IDSERVIDOR = '00000003'"));
-    exportacao::Pendencias pendencias;
+    arquivos::ListaProblemas pendencias;
     QCOMPARE(GeraSiope(con(), saida->path(), QStringLiteral("03 - Bimestre"),
                        QStringLiteral("2020"), {}, {}, &pendencias),
              6);
-    QCOMPARE(pendencias.linhas(),
+    QCOMPARE(pendencias.linhas(arquivos::Gravidade::Aviso),
              (QStringList{QStringLiteral("00000001 - ANA: CPF \"123.456.789-01\" inválido"),
                           QStringLiteral("00000002 - BETO: CPF não informado")}));
     const QStringList l = linhas(QStringLiteral("03 - Bimestre"));
     QVERIFY(l[4].startsWith(QStringLiteral("I;2;5;73809893323;CARLA;")));
+  }
+
+  // SIOPE identifies a professional by his CPF: two people under one are both named, and
+  // written as the register has them; one person in both months, or with two bonds (the same
+  // name, however typed), is one.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<QString>("nomeDaCarla");
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("duas pessoas") << QStringLiteral("CARLA") << true;
+    QTest::newRow("dois vínculos") << QStringLiteral("beto") << false;
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(QString, nomeDaCarla);
+    QFETCH(bool, nomeado);
+    Cenario(con());
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '738.098.933-23'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000003'"),
+        {{QStringLiteral("N"), nomeDaCarla}});
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '111.444.777-35' "
+                       "WHERE IDSERVIDOR = '00000001'"));
+    arquivos::ListaProblemas problemas;
+    QCOMPARE(GeraSiope(con(), saida->path(), QStringLiteral("03 - Bimestre"),
+                       QStringLiteral("2020"), {}, {}, &problemas),
+             6);
+    QCOMPARE(problemas.linhas(arquivos::Gravidade::Aviso),
+             nomeado ? QStringList{QStringLiteral(
+                           "CPF \"738.098.933-23\" em nomes diferentes (duas pessoas não têm o "
+                           "mesmo CPF): 00000002 - BETO; 00000003 - CARLA")}
+                     : QStringList());
+    QCOMPARE(linhas(QStringLiteral("03 - Bimestre")).filter(QStringLiteral(";73809893323;")).size(),
+             4);
   }
 
   // Only the first month has rows: the second month's title closes the file.

@@ -8,8 +8,8 @@
 
 #include "LiteralMysql.h"
 #include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
 #include "support/ArquivoTeste.h"
@@ -134,7 +134,7 @@ class TstTransparencia : public QObject {
     Cenario(con());
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
                    {{QStringLiteral("C"), guardado}});
-    exportacao::Pendencias pendencias;
+    arquivos::ListaProblemas pendencias;
     GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"), {},
                &pendencias);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
@@ -155,11 +155,11 @@ class TstTransparencia : public QObject {
                qPrintable(texto));
     }
     // The valid CPF is never named; the scenario's "111.222.333-44" of ZECA is.
-    QVERIFY(!pendencias.texto().contains(QLatin1String("jose da silva")));
+    QVERIFY(!pendencias.avisos().contains(QLatin1String("jose da silva")));
   }
 
-  // An invalid CPF is written as the register has it (the monthly file: masked only when it
-  // has eleven digits), and the run names the employee; each employee once per run.
+  // An invalid CPF is written as the register has it (the monthly file publishes no part of
+  // one its kind refuses), and the run names the employee; each employee once per run.
   void cpfInvalido_data() {
     QTest::addColumn<QVariant>("cpf");
     QTest::addColumn<QString>("mascarado");
@@ -168,7 +168,7 @@ class TstTransparencia : public QObject {
     QTest::newRow("curto") << QVariant(QStringLiteral("123")) << ""
                            << "123"
                            << "CPF \"123\" inválido";
-    QTest::newRow("dígito errado") << QVariant(QStringLiteral("738.098.933-24")) << "***.098.933-**"
+    QTest::newRow("dígito errado") << QVariant(QStringLiteral("738.098.933-24")) << ""
                                    << "738.098.933-24"
                                    << "CPF \"738.098.933-24\" inválido";
     QTest::newRow("nulo") << QVariant() << ""
@@ -196,24 +196,25 @@ class TstTransparencia : public QObject {
                      {{QStringLiteral("C"), cpf.toString()}});
     const QString linha = QStringLiteral("00000001 - jose da silva: ") + problema;
 
-    exportacao::Pendencias mensal;
+    arquivos::ListaProblemas mensal;
     QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
                         {}, &mensal),
              2);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
              QStringLiteral("00000001;JOSE DA SILVA;%1;0001;PROFESSOR;1234,50;").arg(mascarado));
     // The monthly file names the employees in capitals, as it writes them.
-    QCOMPARE(mensal.linhas(), QStringList{QStringLiteral("00000001 - JOSE DA SILVA: ") + problema});
+    QCOMPARE(mensal.linhas(arquivos::Gravidade::Aviso),
+             QStringList{QStringLiteral("00000001 - JOSE DA SILVA: ") + problema});
 
-    exportacao::Pendencias anual;
+    arquivos::ListaProblemas anual;
     QCOMPARE(GeraAnual(con(), saida->path(), QStringLiteral("2020"), {}, &anual), 13);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TransparenciaFolha_2020.csv")))
                  .value(1)
                  .section(u';', 0, 1),
              QStringLiteral("jose da silva;") + inteiro);
-    QCOMPARE(anual.linhas(), QStringList{linha});
+    QCOMPARE(anual.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
 
-    exportacao::Pendencias script;
+    arquivos::ListaProblemas script;
     QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"),
                         QStringLiteral("2020"), {}, &script),
              2);
@@ -221,8 +222,8 @@ class TstTransparencia : public QObject {
         LinhasArquivo(caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))))
             .join(u'\n')
             .contains(QStringLiteral("'1'  , '%1'  , 'jose da silva'").arg(inteiro)));
-    QCOMPARE(script.linhas(), QStringList{linha});
-    QVERIFY(script.texto().startsWith(QStringLiteral("Atenção, o arquivo foi gravado")));
+    QCOMPARE(script.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
+    QVERIFY(script.avisos().startsWith(QStringLiteral("Atenção, o arquivo foi gravado")));
   }
 
   // Every active employee with a positive net pay, the transparency flag ignored.
@@ -295,11 +296,33 @@ class TstTransparencia : public QObject {
              QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';"));
   }
 
+  // A text of a row: quoted, accents and ordinals plain, quotes and backslashes doubled, a line
+  // break or a tab a blank; any other character kept.
+  void textoSql_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("acentos") << "JOÃO DA CONCEIÇÃO"
+                             << "'JOAO DA CONCEICAO'";
+    QTest::newRow("aspas") << "D'ÁVILA"
+                           << "'D''AVILA'";
+    QTest::newRow("vazio") << ""
+                           << "''";
+    QTest::newRow("barra invertida") << "ZÉ D'ÁVILA \\"
+                                     << "'ZE D''AVILA \\\\'";
+    QTest::newRow("quebra de linha") << "ZÉ\r\nD'ÁVILA\t"
+                                     << "'ZE  D''AVILA '";
+    QTest::newRow("ordinal") << "Nº 1ª"
+                             << "'No 1a'";
+  }
   void textoSql() {
-    QCOMPARE(TextoSql(QStringLiteral("JOÃO DA CONCEIÇÃO")), QStringLiteral("'JOAO DA CONCEICAO'"));
-    QCOMPARE(TextoSql(QStringLiteral("D'ÁVILA")), QStringLiteral("'D''AVILA'"));
-    QCOMPARE(TextoSql(QString()), QStringLiteral("''"));
-    QCOMPARE(TextoSql(QStringLiteral("ZÉ D'ÁVILA \\")), QStringLiteral("'ZE D''AVILA \\\\'"));
+    QFETCH(QString, nome);
+    QFETCH(QString, literal);
+    arquivos::RegistroLista r(LeiauteScript(Modelo::II),
+                              arquivos::Dono::Servidor(QStringLiteral("1"), QStringLiteral("X")));
+    QStringList valores(ColunasScript(Modelo::II).size());
+    valores[ColunasScript(Modelo::II).indexOf(QStringLiteral("CARGO"))] = nome;
+    r.valores(valores);
+    QCOMPARE(r.textos().value(ColunasScript(Modelo::II).indexOf(QStringLiteral("CARGO"))), literal);
   }
 
   // A name ending in "\" and one with "\'" inside: a MySQL portal reads each name whole and

@@ -39,6 +39,9 @@ bool ehTexto(Especie e) {
 CampoLista CampoLista::de(Especie e) const {
   return muda(*this, [e](CampoLista& c) { c.especie = e; });
 }
+CampoLista CampoLista::chamado(const QString& rotulo) const {
+  return muda(*this, [&rotulo](CampoLista& c) { c.rotulo = rotulo; });
+}
 CampoLista CampoLista::opcional(const QString& seFaltar) const {
   return muda(*this, [&seFaltar](CampoLista& c) {
     c.podeFaltar = true;
@@ -54,6 +57,12 @@ CampoLista CampoLista::ate(int caracteres) const {
 CampoLista CampoLista::comZeros(int largura) const {
   return muda(*this, [largura](CampoLista& c) { c.zerosAte = largura; });
 }
+CampoLista CampoLista::parte(int inicio, int tamanho) const {
+  return muda(*this, [inicio, tamanho](CampoLista& c) {
+    c.parteInicio = inicio;
+    c.parteTamanho = tamanho;
+  });
+}
 CampoLista CampoLista::emData(const QString& formato) const {
   return muda(*this, [&formato](CampoLista& c) {
     c.especie = Especie::Data;
@@ -66,14 +75,26 @@ CampoLista CampoLista::comoNumero() const {
 CampoLista CampoLista::ascii() const {
   return muda(*this, [](CampoLista& c) { c.semAcentos = true; });
 }
+CampoLista CampoLista::desacentuado() const {
+  return muda(*this, [](CampoLista& c) { c.tiraAcentos = true; });
+}
 CampoLista CampoLista::emMaiusculas() const {
   return muda(*this, [](CampoLista& c) { c.maiusculas = true; });
 }
 CampoLista CampoLista::aparado() const {
   return muda(*this, [](CampoLista& c) { c.semBrancosFinais = true; });
 }
+CampoLista CampoLista::soDigitos() const {
+  return muda(*this, [](CampoLista& c) { c.digitosSo = true; });
+}
 CampoLista CampoLista::chaveDaPessoa() const {
   return muda(*this, [](CampoLista& c) { c.chave = true; });
+}
+CampoLista CampoLista::chaveDaPessoa(Gravidade seDuasPessoas) const {
+  return muda(*this, [seDuasPessoas](CampoLista& c) {
+    c.chave = true;
+    c.seDuasPessoas = seDuasPessoas;
+  });
 }
 
 CampoLista campo(const QString& nome) {
@@ -112,6 +133,8 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
   QString t = SemControles(guardado);
   if (const QChar d = delimitador(leiaute_->formato()); !d.isNull()) t.replace(d, u' ');
   if (c.semAcentos) t = TiraAcentosAscii(t);
+  if (c.tiraAcentos) t = TiraAcentos(t);
+  if (c.digitosSo) t = SomenteNumeros(t);
   if (c.maiusculas) t = t.toUpper();
   if (c.maximo > 0) t.truncate(c.maximo);
   if (c.semBrancosFinais)
@@ -121,9 +144,9 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
 }
 
 QString RegistroLista::identificador(const CampoLista& c, const QString& guardado) {
-  const Leitura l = Le(c.especie, guardado, c.nome);
+  const Leitura l = Le(c.especie, guardado, c.nomeNasMensagens());
   if (l.vazio) {
-    if (!c.podeFaltar) anota(Faltando(c.nome, guardado));
+    if (!c.podeFaltar) anota(Faltando(c.nomeNasMensagens(), guardado));
     return c.seFaltar;
   }
   if (!l.problema.isEmpty()) {
@@ -134,8 +157,21 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     return c.saida == Saida::Digitos ? SomenteNumeros(guardado) : texto(c, guardado.trimmed());
   }
   if (c.chave)
-    problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_}, leiaute_->seErrado());
-  const QString d = c.zerosAte > 0 ? l.valor.rightJustified(c.zerosAte, u'0') : l.valor;
+    problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_},
+                     c.gravidadeDaChave(leiaute_->seErrado()));
+  QString parte = c.parteInicio > 0 || c.parteTamanho > 0
+                      ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
+                      : l.valor;
+  if (c.maximo > 0) {
+    // A receiver's field of so many digits: zeros in front may go, a significant digit not.
+    QString problema;
+    parte = CabeEm(parte, c.maximo, c.nome, guardado, &problema);
+    if (!problema.isEmpty()) {
+      anota(problema);
+      return leiaute_->seErrado() == Gravidade::Recusa ? QString() : SomenteNumeros(guardado);
+    }
+  }
+  const QString d = c.zerosAte > 0 ? parte.rightJustified(c.zerosAte, u'0') : parte;
   switch (c.saida) {
     case Saida::Digitos:
       return d;
@@ -158,13 +194,13 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
     // A date the writer has already written out in the file's form.
     t = texto(c, guardado);
     if (t.trimmed().isEmpty()) {
-      if (!c.podeFaltar) anota(c.nome + QStringLiteral(" não informada"));
+      if (!c.podeFaltar) anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
       t = c.seFaltar;
     }
   } else if (ehTexto(c.especie)) {
     t = texto(c, guardado);
     if (c.especie != Especie::Nenhuma && t.trimmed().isEmpty()) {
-      if (!c.podeFaltar) anota(NaoInformado(c.nome));
+      if (!c.podeFaltar) anota(NaoInformado(c.nomeNasMensagens()));
       t = c.seFaltar;
     }
   } else {
@@ -187,7 +223,7 @@ RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
   if (dia.isValid())
     t = dia.toString(c.formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.formatoData);
   else if (!c.podeFaltar && c.especie == Especie::Data)
-    anota(c.nome + QStringLiteral(" não informada"));
+    anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
   else
     t = c.seFaltar;
   if (leiaute_->formato() == Formato::Sql && !c.numerico) t = LiteralSql(t);

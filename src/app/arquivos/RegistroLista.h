@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 #include "app/arquivos/Especie.h"
 #include "app/arquivos/Problemas.h"
@@ -35,30 +36,51 @@ enum class Saida {
 
 struct CampoLista {
   QString nome;
+  QString rotulo;  // how the messages name the field, when not by its name ("PIS" for PisPasep)
   Especie especie = Especie::Nenhuma;
   bool podeFaltar = false;
   Saida saida = Saida::Digitos;
-  int maximo = 0;         // texts: cut to this many characters (0: any)
-  int zerosAte = 0;       // digits: zero-filled in front to this width (0: none)
-  QString seFaltar;       // written for a value that may be missing and is ("0")
-  QString formatoData;    // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
-  bool numerico = false;  // SQL: written without quotes (amounts, counts)
-  bool semAcentos = false;
+  int maximo = 0;            // texts: cut to this many characters; digits: at most so many (0: any)
+  int zerosAte = 0;          // digits: zero-filled in front to this width (0: none)
+  int parteInicio = 0;       // digits: the part of the read value the field takes (from 0) ...
+  int parteTamanho = 0;      // ... and how many (0: all from parteInicio)
+  QString seFaltar;          // written for a value that may be missing and is ("0")
+  QString formatoData;       // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
+  bool numerico = false;     // SQL: written without quotes (amounts, counts)
+  bool semAcentos = false;   // texts in plain printable ASCII
+  bool tiraAcentos = false;  // texts: accented letters plain, every other character kept
   bool maiusculas = false;
   bool semBrancosFinais = false;
-  bool chave = false;  // the document that identifies the record's person in the file
+  bool digitosSo = false;  // a code the file takes as its digits only (a work place's code)
+  bool chave = false;      // the document that identifies the record's person in the file
+  // What two people under the document are, when not what the layout makes of a wrong value
+  // (a login key refuses even in a file that publishes the register as it stands).
+  std::optional<Gravidade> seDuasPessoas;
 
   CampoLista de(Especie e) const;
+  CampoLista chamado(const QString& rotulo) const;
   CampoLista opcional(const QString& seFaltar = {}) const;
   CampoLista escrito(Saida s) const;
+  // Texts: cut to so many characters. Identifiers: a receiver's field of so many digits, a
+  // value with more refused unless the digits beyond are zeros in front.
   CampoLista ate(int caracteres) const;
   CampoLista comZeros(int largura) const;
+  // Only the digits [inicio, inicio + tamanho) of the read value (a telephone's DDD when the
+  // file has a field for it); tamanho 0 takes the rest.
+  CampoLista parte(int inicio, int tamanho = 0) const;
   CampoLista emData(const QString& formato) const;
   CampoLista comoNumero() const;
   CampoLista ascii() const;
+  CampoLista desacentuado() const;
   CampoLista emMaiusculas() const;
   CampoLista aparado() const;
+  CampoLista soDigitos() const;
   CampoLista chaveDaPessoa() const;
+  CampoLista chaveDaPessoa(Gravidade seDuasPessoas) const;
+  // The name the messages give the field.
+  QString nomeNasMensagens() const { return rotulo.isEmpty() ? nome : rotulo; }
+  // What two people under the field's document are in a layout of `seErrado`.
+  Gravidade gravidadeDaChave(Gravidade seErrado) const { return seDuasPessoas.value_or(seErrado); }
 };
 
 // A field of the file's own making or of free text; `de` gives it a kind.

@@ -112,20 +112,20 @@ void TFrm_GrupoFasitecBase::Gera() {
   const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
                                             L_3->text(),  L_4->text(), porUnidade_};
   const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
-  int servidores = 0;
+  consignados::ArquivosExportados arquivos;
   const bool ok =
       ExecutaMostrandoFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), [&] {
-        servidores =
-            consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1))
-                .servidoresExportados;
+        arquivos =
+            consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1));
       });
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());
   if (ok)
-    AvisaFimNaPasta(servidores, QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
+    AvisaFimNaPasta(arquivos.servidoresExportados,
+                    QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
                     {DaFolha(p.mes, p.ano),
                      QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
-                    pasta);
+                    pasta, arquivos.problemas.avisos());
 }
 
 TFrm_GrupoFasitec::TFrm_GrupoFasitec(QWidget* pai) : TFrm_GrupoFasitecBase(true, pai) {

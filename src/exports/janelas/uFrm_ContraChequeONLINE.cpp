@@ -8,13 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/arquivos/Problemas.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/janelas/uFrm_ListagemContrachequesOnline.h"
 #include "registers/ProtocoloProcura.h"
@@ -135,7 +135,7 @@ void JanelaContracheque::Gera() {
   const bool portal = modelo_ == contracheque::Modelo::Portal;
   bool feito = false;
   int pessoas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   const QString pasta = QDir(Global.PastaSistema)
                             .filePath(portal ? QStringLiteral("HoleritesTavorOnLine")
                                              : QStringLiteral("ContrachequeOnLine"));
@@ -155,7 +155,7 @@ void JanelaContracheque::Gera() {
               NGeral_I->setText(Contador("Registro Atual : ", atual));
               MostraProgresso(Gauge1, atual, total);
             },
-            &pendencias);
+            &problemas);
         feito = true;
       }
     });
@@ -163,7 +163,7 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, pendencias.texto());
+                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, problemas.avisos());
   }
 }
 

@@ -77,6 +77,7 @@ void TFrm_GeraCSV_Geral::Gera() {
       QDir(Global.PastaSistema).filePath(QStringLiteral("Exportar_CSV/Cadastro.csv"));
   bool feito = false;
   int pessoas = 0;
+  arquivos::ListaProblemas problemas;
   {
     const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
     feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
@@ -84,13 +85,14 @@ void TFrm_GeraCSV_Geral::Gera() {
       Gauge1->setRange(0, total);
       Gauge1->setValue(0);
       int feitos = 0;
-      pessoas = cadastro_csv::Gera(ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
-                                   [&] { MostraProgresso(Gauge1, ++feitos, total); });
+      pessoas = cadastro_csv::Gera(
+          ConexaoPrincipal(), caminho, cadastro_csv::TodasAsColunas(),
+          [&] { MostraProgresso(Gauge1, ++feitos, total); }, &problemas);
     });
   }
   if (feito)
     AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
-                      kCadastroVazio, caminho);
+                      kCadastroVazio, caminho, problemas.avisos());
 }
 
 // --- TFrm_Gerador_CSV_2020 ---
@@ -188,12 +190,13 @@ void TFrm_Gerador_CSV_2020::Gera() {
   Botao_Gerar->setEnabled(false);
   Botao_Fechar->setEnabled(false);
   int pessoas = 0;
+  arquivos::ListaProblemas problemas;
   const bool feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("cadastro em CSV"), [&] {
-    pessoas = cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas);
+    pessoas = cadastro_csv::GravaRegistros(caminho, modelo_->registros, colunas, &problemas);
   });
   Botao_Gerar->setEnabled(true);
   Botao_Fechar->setEnabled(true);
   if (feito)
     AvisaFimNoArquivo(pessoas, QStringLiteral("Arquivo Gerado com sucesso!"), kCadastroVazio,
-                      caminho);
+                      caminho, problemas.avisos());
 }

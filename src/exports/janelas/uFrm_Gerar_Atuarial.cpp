@@ -6,12 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/arquivos/Problemas.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 
 using Orgao = atuarial::Orgao;
@@ -91,7 +91,7 @@ void JanelaAtuarial::Gera() {
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   bool feito = false;
   int pessoas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   {
     const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
     feito =
@@ -103,14 +103,14 @@ void JanelaAtuarial::Gera() {
           int feitos = 0;
           pessoas = atuarial::Gera(
               ConexaoPrincipal(), pasta, populacao_, escolhas, sessao, orgao_,
-              [&] { MostraProgresso(Gauge1, ++feitos, total); }, &pendencias);
+              [&] { MostraProgresso(Gauge1, ++feitos, total); }, &problemas);
         });
   }
   if (!feito) return;
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
   AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
                     {DaFolha(sessao.mes, sessao.ano), kSoNomesDasColunas},
-                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), pendencias.texto());
+                    QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), problemas.avisos());
 }
 
 TFrm_Gerar_Atuarial::TFrm_Gerar_Atuarial(QWidget* pai)

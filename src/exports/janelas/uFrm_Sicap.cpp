@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -19,7 +20,6 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/Sicap.h"
 #include "registers/ProtocoloProcura.h"
@@ -96,19 +96,19 @@ bool JanelaSicap::Executa(int arquivos, const QString& pasta, const Escrita& esc
   Gauge1->setValue(0);
   bool feito = false;
   qint64 servidores = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   {
     const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
     int escritos = 0;
     feito = ExecutaMostrandoFalha(lcExportacoes, QStringLiteral("arquivos do SICAP"), [&] {
-      servidores = escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); }, &pendencias);
+      servidores = escreve([&] { MostraProgresso(Gauge1, ++escritos, arquivos); }, &problemas);
     });
   }
   if (feito)
     AvisaFimNaPasta(servidores, sucesso,
                     {deOnde, QStringLiteral("os arquivos dos servidores e das remunerações não "
                                             "têm registros")},
-                    pasta, pendencias.texto());
+                    pasta, problemas.avisos());
   return feito;
 }
 
@@ -163,8 +163,8 @@ void TFrm_SICAP_2020::Gera() {
   const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.AnoFolha);
   Executa(
       sicap::kArquivos2020, pasta,
-      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
-        return sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo, pendencias);
+      [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
+        return sicap::GeraSicap2020(ConexaoPrincipal(), pasta, cabeca, passo, problemas);
       },
       QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, cabeca.exercicio));
 }
@@ -181,9 +181,9 @@ void TFrm_Sicap::Gera() {
   const QString pasta = Pasta(QStringLiteral("SICAP"));
   Executa(
       sicap::kArquivos2018, pasta,
-      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
+      [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
         return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo,
-                                    pendencias);
+                                    problemas);
       },
       QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, Global.AnoFolha));
 }
@@ -249,9 +249,9 @@ void TFrm_SicapU::Gera() {
   const QString centro = Inicio->text();
   Executa(
       sicap::kArquivosUnidade, pasta,
-      [&](const std::function<void()>& passo, exportacao::Pendencias* pendencias) {
+      [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
         return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro,
-                                       passo, pendencias);
+                                       passo, problemas);
       },
       QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
       DoBimestre(cabeca.bimestre, Global.AnoFolha));

@@ -5,8 +5,8 @@
 
 #include "app/janelas/uJanelaDeExecucao.h"
 
-namespace exportacao {
-class Pendencias;
+namespace arquivos {
+class ListaProblemas;
 }
 
 class QComboBox;
@@ -35,8 +35,8 @@ class JanelaSicap : public JanelaDeExecucao {
   // files written into `pasta`; the message on success with the folder, or the warning that
   // nobody `deOnde` entered the set, then what the register must correct. Answers whether the
   // set was written.
-  using Escrita =
-      std::function<qint64(const std::function<void()>& passo, exportacao::Pendencias* pendencias)>;
+  using Escrita = std::function<qint64(const std::function<void()>& passo,
+                                       arquivos::ListaProblemas* problemas)>;
   bool Executa(int arquivos, const QString& pasta, const Escrita& escreve, const QString& sucesso,
                const QString& deOnde);
   // The head of every record from L_1 to L_4.

@@ -11,13 +11,13 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "app/arquivos/Problemas.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
-#include "exports/DocumentosExportacao.h"
 #include "exports/LogExportacoes.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Siope.h"
@@ -123,16 +123,16 @@ void TFrm_GeraCSV::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
   int linhas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   if (Executa([&] {
         linhas = siope::GeraSiope(
             ConexaoPrincipal(), Pasta("Exportar_SIOPE"), item, ano, [this](int n) { Inicia(n); },
-            [this] { Avanca(); }, &pendencias);
+            [this] { Avanca(); }, &problemas);
       }))
     AvisaFimNaPasta(
         linhas, kConcluido,
         {DoBimestre(item.left(2), ano), QStringLiteral("ele só tem as linhas de título")},
-        Pasta("Exportar_SIOPE"), pendencias.texto());
+        Pasta("Exportar_SIOPE"), problemas.avisos());
 }
 
 // --- TFrm_GeraCSV_Transparencia ---
@@ -159,14 +159,14 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
   int linhas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   if (Executa([&] {
         linhas = transparencia::GeraMensal(
             ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
-            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &pendencias);
+            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &problemas);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
-                    Pasta(transparencia::kPastaMensal), pendencias.texto());
+                    Pasta(transparencia::kPastaMensal), problemas.avisos());
 }
 
 // --- TFrm_TransparenciaFolha ---
@@ -208,14 +208,14 @@ void TFrm_TransparenciaFolha::BCSVClick() {
       DBGrid1->setItem(r, c, new QTableWidgetItem(valores.value(kOrdem[c])));
   };
   int linhas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   if (Executa([&] {
         linhas = transparencia::GeraAnual(
             ConexaoPrincipal(), Pasta(transparencia::kPastaAnual), ano,
-            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha}, &pendencias);
+            {[this](int n) { Inicia(n); }, [this] { Avanca(); }, linha}, &problemas);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DoAno(ano), kSoNomesDasColunas},
-                    Pasta(transparencia::kPastaAnual), pendencias.texto());
+                    Pasta(transparencia::kPastaAnual), problemas.avisos());
 }
 
 // --- The publication scripts ---
@@ -272,10 +272,10 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     NGeral_I->setText(QStringLiteral("Registro Atual : %1").arg(Feitos(), 6, 10, QLatin1Char('0')));
   };
   int linhas = 0;
-  exportacao::Pendencias pendencias;
+  arquivos::ListaProblemas problemas;
   const bool feito = Executa([&] {
     linhas = transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts),
-                                       modelo_, mes, ano, progresso, &pendencias);
+                                       modelo_, mes, ano, progresso, &problemas);
   });
   if (!feito) return;
   if (!confirmou) {
@@ -284,7 +284,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
                   {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
-                  pendencias.texto());
+                  problemas.avisos());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

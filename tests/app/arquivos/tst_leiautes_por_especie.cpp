@@ -4,6 +4,7 @@
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "bank/Leiautes.h"
+#include "consignments/ExportacaoGrupoFasitec.h"
 #include "exports/Leiautes.h"
 #include "returns/Leiautes.h"
 
@@ -48,7 +49,8 @@ const QHash<int, Amostras>& amostras() {
 }
 
 const Catalogo& todos() {
-  static const Catalogo c = remessa::Leiautes() + retornos::Leiautes() + exportacao::Leiautes();
+  static const Catalogo c =
+      remessa::Leiautes() + retornos::Leiautes() + exportacao::Leiautes() + consignados::Leiautes();
   return c;
 }
 
@@ -336,7 +338,11 @@ class TstLeiautesPorEspecie : public QObject {
       arquivo.junta(preenchida(*a.lista).problemas());
       arquivo.junta(preenchida(*a.lista, outro).problemas());
     }
-    const bool publica = a.lista && a.lista->seErrado() == Gravidade::Aviso;
+    // Named where the key's field makes two people a warning (a publication), else refused.
+    bool publica = false;
+    if (a.lista)
+      for (const CampoLista& c : a.lista->campos())
+        if (c.chave) publica = c.gravidadeDaChave(a.lista->seErrado()) == Gravidade::Aviso;
     const QString texto = publica ? arquivo.avisos() : arquivo.recusa(QString());
     QCOMPARE(!texto.isEmpty(), outraPessoa);
     if (outraPessoa)

@@ -111,6 +111,118 @@ class TstRegistroLista : public QObject {
              (QStringList{QStringLiteral("'D''AVILA\\\\  '"), QStringLiteral("10.50")}));
   }
 
+  // A field may take part of the read digits (a telephone's DDD and number in two fields),
+  // however the value was punctuated; the whole value is checked by its kind.
+  void parteDosDigitos_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("pontuado") << "(82) 3221-1234"
+                              << "82|32211234|" << false;
+    QTest::newRow("celular") << "82 99876-5432"
+                             << "82|998765432|" << false;
+    QTest::newRow("sem DDD") << "3221-1234" << QString() << true;
+  }
+  void parteDosDigitos() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, linha);
+    QFETCH(bool, recusado);
+    const LeiauteLista l(QStringLiteral("Telefone"), Formato::BarrasAoFim,
+                         {campo(QStringLiteral("DDD")).de(Especie::Telefone).parte(0, 2),
+                          campo(QStringLiteral("Telefone")).de(Especie::Telefone).parte(2)});
+    RegistroLista r(l, kAna);
+    r.valores({guardado, guardado});
+    QCOMPARE(r.problemas().temRecusa(), recusado);
+    if (!recusado) QCOMPARE(r.linha(), linha);
+  }
+
+  // An identifier in a receiver's field of so many digits: zeros in front beyond it go, a
+  // significant digit refuses the record naming the value.
+  void identificadorComLimite_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("linha");
+    QTest::newRow("curto") << "123"
+                           << "123|";
+    QTest::newRow("no limite") << "00000042"
+                               << "00000042|";
+    QTest::newRow("zeros a mais") << "0000000042"
+                                  << "00000042|";
+    QTest::newRow("dígito a mais") << "100000042" << QString();
+  }
+  void identificadorComLimite() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, linha);
+    const LeiauteLista l(QStringLiteral("Limite"), Formato::BarrasAoFim,
+                         {campo(QStringLiteral("matrícula")).de(Especie::Matricula).ate(8)});
+    RegistroLista r(l, kAna);
+    r.valor(0, guardado);
+    QCOMPARE(r.problemas().temRecusa(), linha.isNull());
+    if (linha.isNull())
+      QVERIFY2(r.problemas().recusa(QString()).contains(
+                   QStringLiteral("matrícula \"100000042\" não cabe nas 8 posições do arquivo")),
+               qPrintable(r.problemas().recusa(QString())));
+    else
+      QCOMPARE(r.linha(), linha);
+  }
+
+  // A field named in the file by a tag of its receiver is named in the messages as the clerk
+  // knows it.
+  void rotuloNasMensagens() {
+    const LeiauteLista l(
+        QStringLiteral("T"), Formato::Xml,
+        {campo(QStringLiteral("PisPasep")).de(Especie::Pis).chamado("PIS"),
+         campo(QStringLiteral("NomeMae")).de(Especie::Nome).chamado("nome da mãe")},
+        Gravidade::Aviso);
+    RegistroLista r(l, kAna);
+    r.valores({QStringLiteral("123.45678.90-1"), QStringLiteral(" ")});
+    QCOMPARE(r.problemas().linhas(Gravidade::Aviso),
+             QStringList{QStringLiteral("00000001 - ANA LIMA: PIS \"123.45678.90-1\" inválido; "
+                                        "nome da mãe não informado")});
+  }
+
+  // Accents and ordinals folded where the file asks only that (a web script): every other character
+  // of the text kept, unlike the plain ASCII of a return; a code taken by its digits only.
+  void acentosEDigitos() {
+    const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
+                         {campo(QStringLiteral("Cargo")).de(Especie::Texto).desacentuado(),
+                          campo(QStringLiteral("Ascii")).de(Especie::Texto).ascii(),
+                          campo(QStringLiteral("RG")).soDigitos()});
+    RegistroLista r(l, kAna);
+    r.valores({QStringLiteral("PROFESSOR Nº 1 – ÇÃ"), QStringLiteral("PROFESSOR Nº 1 – ÇÃ"),
+               QStringLiteral("12.345-X")});
+    QCOMPARE(r.textos(),
+             (QStringList{QStringLiteral("'PROFESSOR No 1 – CA'"),
+                          QStringLiteral("'PROFESSOR No 1 - CA'"), QStringLiteral("'12345'")}));
+  }
+
+  // Two people under one document: what the layout makes of a wrong value, unless the field
+  // says otherwise (a login key of a publication refuses).
+  void duasPessoasNaChave_data() {
+    QTest::addColumn<bool>("recusaAChave");
+    QTest::newRow("como o leiaute") << false;
+    QTest::newRow("recusa") << true;
+  }
+  void duasPessoasNaChave() {
+    QFETCH(bool, recusaAChave);
+    const CampoLista cpf = campo(QStringLiteral("CPF")).de(Especie::Cpf);
+    const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
+                         {recusaAChave ? cpf.chaveDaPessoa(Gravidade::Recusa) : cpf.chaveDaPessoa(),
+                          campo(QStringLiteral("CPF errado")).de(Especie::Cpf)},
+                         Gravidade::Aviso);
+    ListaProblemas arquivo;
+    RegistroLista ana(l, kAna),
+        beto(l, Dono::Servidor(QStringLiteral("2"), QStringLiteral("BETO")));
+    ana.valores({QStringLiteral("123.456.789-09"), QStringLiteral("1")});
+    beto.valores({QStringLiteral("12345678909"), QStringLiteral("1")});
+    arquivo.junta(ana.problemas());
+    arquivo.junta(beto.problemas());
+    // The wrong CPF is still only named.
+    QVERIFY(arquivo.avisos().contains(QStringLiteral("CPF errado \"1\" inválido")));
+    QCOMPARE(arquivo.temRecusa(), recusaAChave);
+    const QString duas = recusaAChave ? arquivo.recusa(QString()) : arquivo.avisos();
+    QVERIFY2(duas.contains(QStringLiteral("00000001 - ANA LIMA; 2 - BETO")), qPrintable(duas));
+  }
+
   void campoEsquecidoRecusado() {
     RegistroLista r(dirf(), kAna);
     r.valor(QStringLiteral("Tipo"), QStringLiteral("X"));

@@ -46,7 +46,7 @@ struct Regra {
 };
 
 const Regra& regra(Especie e) {
-  static const std::array<Regra, 19> regras{{
+  static const std::array<Regra, 20> regras{{
       {u"valor"},
       {u"CPF", true, 11, 11, cpfConfere},
       {u"PIS", true, 11, 11, pisConfere},
@@ -63,6 +63,7 @@ const Regra& regra(Especie e) {
       {u"matrícula", true, 1, 0},
       {u"título de eleitor", true, 1, 12},
       {u"número do convênio", true, 1, 0},
+      {u"número do endereço", true, 1, 0, nullptr, false},
       {u"nome", false},
       {u"texto", false},
       {u"data", false},

@@ -230,6 +230,20 @@ class TstEspecie : public QObject {
   }
   void tituloDeEleitor() { confere(Especie::Titulo); }
 
+  // A street number where the file takes digits: read from its digits; "0" (no number) is
+  // one, letters ("S/N") are not.
+  void numeroDoEndereco_data() {
+    colunas();
+    linha("como digitado", "12", "12");
+    linha("com ponto", "1.234", "1234");
+    linha("zeros na frente ficam", "00100", "00100");
+    linha("zero é um número", "0", "0");
+    linha("sem número", "S/N", {}, "número do endereço \"S/N\" aceita somente números");
+    faltando("vazio", QString());
+    faltando("brancos", QStringLiteral("   "));
+  }
+  void numeroDoEndereco() { confere(Especie::Numero); }
+
   void digito_data() {
     colunas();
     linha("número", "7", "7");

@@ -41,6 +41,7 @@ const QHash<int, Amostras>& amostras() {
       {int(Especie::Matricula), {"00000042", {"0004A2", "1234567890123456"}}},
       {int(Especie::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
       {int(Especie::Convenio), {"01234", {"0A234", "1234567890123456"}}},
+      {int(Especie::Numero), {"123", {"S/N", "1234567890123456"}}},
       {int(Especie::Nome), {"ANA LIMA", {""}}},
       {int(Especie::Texto), {"RUA A", {}}},
   };

@@ -161,6 +161,12 @@ Campo Campo::chaveDaPessoa() const {
   return c;
 }
 
+Campo Campo::comoGuardado() const {
+  Campo c = *this;
+  c.guardado = true;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout),
       dono_(dono),
@@ -258,6 +264,12 @@ void Registro::doCadastro(int i, const QString& guardado) {
     return;
   }
   if (c.chave) problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_});
+  if (c.guardado)
+    if (const QString t = limpa(c, guardado.trimmed()); t.size() <= c.tamanho) {
+      const auto a = ajusta(c, t, c.tipo != Tipo::Texto);
+      a ? coloca(i, *a) : vazio(i);
+      return;
+    }
   if (ehTexto(c.especie) || c.especie == Especie::Digito) {
     const auto t = ajusta(c, limpa(c, l.valor), false);
     t ? coloca(i, *t) : vazio(i);

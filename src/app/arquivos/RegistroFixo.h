@@ -61,6 +61,7 @@ struct Campo {
   bool maiusculas = false;    // text in capitals
   bool simplificado = false;  // text trimmed, with single blanks between words
   bool chave = false;         // the document that identifies the record's person in the file
+  bool guardado = false;      // written as the register keeps it, once its kind has read it
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Especie e) const;
@@ -71,6 +72,10 @@ struct Campo {
   Campo emMaiusculas() const;
   Campo simplificada() const;
   Campo chaveDaPessoa() const;
+  // The value as the register keeps it (trimmed), once its kind has read and checked it: a
+  // document the layout takes with its punctuation. One that does not fit is written as its
+  // digits.
+  Campo comoGuardado() const;
 };
 
 // Field helpers for layouts written as tables.

@@ -87,10 +87,13 @@ Registro preenchido(const Layout& l) {
   return r;
 }
 
-// Where the sound value of a field is expected, as its kind reads it and its field places it.
+// Where the sound value of a field is expected, as its kind reads it and its field places it
+// (as stored, where the field keeps it so and it fits).
 QString esperado(const Campo& c, const QString& boa) {
   QString v = Le(c.especie, boa).valor;
-  if (c.parteInicio > 0 || c.parteTamanho > 0)
+  if (c.guardado && boa.trimmed().size() <= c.tamanho)
+    v = boa.trimmed();
+  else if (c.parteInicio > 0 || c.parteTamanho > 0)
     v = v.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1);
   if (DeDigitos(c.especie))
     while (v.size() > c.tamanho && v.startsWith(u'0'))
@@ -239,7 +242,7 @@ class TstLeiautesPorEspecie : public QObject {
     QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
     const QString linha = r.montar();
     QCOMPARE(linha.size(), l.tamanho());
-    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), esperado(c, amostras().value(int(c.especie)).boa));
+    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), esperado(c, boa));
   }
 
   // Every text field of every record: a line break, a tab or the record's delimiter inside a

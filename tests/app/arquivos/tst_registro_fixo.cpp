@@ -209,6 +209,37 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.montar(), completo().montar());
   }
 
+  // A document the layout takes as the register keeps it is still read and checked by its
+  // kind; one too wide for the field as stored goes in as its digits.
+  void documentoComoGuardado_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::newRow("com a máscara do cadastro") << "120.56413.36.3"
+                                               << "120.56413.36.3";
+    QTest::newRow("sem máscara") << " 12056413363 "
+                                 << "   12056413363";
+    QTest::newRow("largo com zeros") << "000120.56413.36-3"
+                                     << "   12056413363";
+    QTest::newRow("dígito errado") << "120.56413.36-5" << QString();
+  }
+  void documentoComoGuardado() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, escrito);
+    const Layout l(QStringLiteral("PIS"), 14,
+                   {preenchido(texto(QStringLiteral("PIS"), 1, 14, Excesso::Recusa),
+                               Preenchimento::BrancosAEsquerda)
+                        .de(Especie::Pis)
+                        .comoGuardado()});
+    Registro r(l, kDono);
+    r.texto(QStringLiteral("PIS"), guardado);
+    QCOMPARE(r.recusado(), escrito.isEmpty());
+    if (escrito.isEmpty())
+      QVERIFY2(r.problemas().recusa(QString()).contains(QStringLiteral("\"%1\"").arg(guardado)),
+               qPrintable(r.problemas().recusa(QString())));
+    else
+      QCOMPARE(r.montar(), escrito);
+  }
+
   // A line break, a tab or another control character in a text never splits the record.
   void controlesViramBrancos() {
     Registro r = completo();

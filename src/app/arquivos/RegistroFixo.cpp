@@ -167,6 +167,12 @@ Campo Campo::comoGuardado() const {
   return c;
 }
 
+Campo Campo::somenteDigitos() const {
+  Campo c = *this;
+  c.soDigitos = true;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout),
       dono_(dono),
@@ -236,6 +242,7 @@ namespace {
 // blanks, as the field asks.
 QString limpa(const Campo& c, const QString& valor) {
   QString t = SemControles(valor);
+  if (c.soDigitos) t.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
   if (c.semAcentos) t = TiraAcentosAscii(t);
   if (c.simplificado) t = t.simplified();
   if (c.maiusculas) t = t.toUpper();

@@ -62,6 +62,7 @@ struct Campo {
   bool simplificado = false;  // text trimmed, with single blanks between words
   bool chave = false;         // the document that identifies the record's person in the file
   bool guardado = false;      // written as the register keeps it, once its kind has read it
+  bool soDigitos = false;     // text: only its digits are written
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Especie e) const;
@@ -76,6 +77,8 @@ struct Campo {
   // document the layout takes with its punctuation. One that does not fit is written as its
   // digits.
   Campo comoGuardado() const;
+  // A text of which only the digits are written (a document typed with its issuer's letters).
+  Campo somenteDigitos() const;
 };
 
 // Field helpers for layouts written as tables.

@@ -95,6 +95,7 @@ QString esperado(const Campo& c, const QString& boa) {
     v = boa.trimmed();
   else if (c.parteInicio > 0 || c.parteTamanho > 0)
     v = v.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1);
+  if (c.soDigitos) v.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
   if (DeDigitos(c.especie))
     while (v.size() > c.tamanho && v.startsWith(u'0'))
       v.remove(0, 1);

@@ -240,6 +240,20 @@ class TstRegistroFixo : public QObject {
       QCOMPARE(r.montar(), escrito);
   }
 
+  // A document typed with its issuer's letters gives the layout that asks for it only its
+  // digits.
+  void textoSomenteDigitos() {
+    const Layout l(QStringLiteral("RG"), 13,
+                   {preenchido(texto(QStringLiteral("RG"), 1, 13), Preenchimento::BrancosAEsquerda)
+                        .de(Especie::Texto)
+                        .opcional()
+                        .somenteDigitos()});
+    Registro r(l, kDono);
+    QCOMPARE(r.texto(QStringLiteral("RG"), QStringLiteral("12.345-6 SSP/AL")).montar(),
+             QStringLiteral("       123456"));
+    QCOMPARE(r.texto(QStringLiteral("RG"), QString()).montar(), QString(13, u' '));
+  }
+
   // A line break, a tab or another control character in a text never splits the record.
   void controlesViramBrancos() {
     Registro r = completo();

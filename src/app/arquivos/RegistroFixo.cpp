@@ -173,6 +173,12 @@ Campo Campo::somenteDigitos() const {
   return c;
 }
 
+Campo Campo::comRotulo(const QString& rotulo) const {
+  Campo c = *this;
+  c.rotulo = rotulo;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout),
       dono_(dono),
@@ -259,9 +265,10 @@ void Registro::doCadastro(int i, const QString& guardado) {
   const Campo& c = layout_->campos()[i];
   if (c.especie == Especie::Data)
     throw ErroArquivo(QStringLiteral("O campo %1 recebe uma data").arg(descreve(c)));
-  const Leitura l = Le(c.especie, guardado, c.nome);
+  const QString& rotulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
+  const Leitura l = Le(c.especie, guardado, rotulo);
   if (l.vazio) {
-    if (!c.podeFaltar) anota(Faltando(c.nome, guardado));
+    if (!c.podeFaltar) anota(Faltando(rotulo, guardado));
     vazio(i);
     return;
   }
@@ -286,7 +293,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
                             ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
                             : l.valor;
   QString problema;
-  const QString d = CabeEm(parte, c.tamanho, c.nome, guardado, &problema);
+  const QString d = CabeEm(parte, c.tamanho, rotulo, guardado, &problema);
   if (!problema.isEmpty()) {
     anota(problema);
     vazio(i);

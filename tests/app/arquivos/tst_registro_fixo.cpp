@@ -254,6 +254,28 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.texto(QStringLiteral("RG"), QString()).montar(), QString(13, u' '));
   }
 
+  // Two fields that take parts of one document name it alike: its fault is said once.
+  void partesDeUmDocumentoNomeadasUmaVez() {
+    const Layout l(QStringLiteral("CPF"), 11,
+                   {numero(QStringLiteral("CPF"), 1, 9).de(Especie::Cpf).parte(0, 9),
+                    numero(QStringLiteral("Dígitos do CPF"), 10, 2)
+                        .de(Especie::Cpf)
+                        .parte(9, 2)
+                        .comRotulo(QStringLiteral("CPF"))});
+    Registro r(l, kDono);
+    r.texto(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"))
+        .texto(QStringLiteral("Dígitos do CPF"), QStringLiteral("123.456.789-09"));
+    QCOMPARE(r.montar(), QStringLiteral("12345678909"));
+    for (const QString& cpf : {QStringLiteral("123.456.789-00"), QString()}) {
+      r.texto(QStringLiteral("CPF"), cpf).texto(QStringLiteral("Dígitos do CPF"), cpf);
+      QCOMPARE(r.problemas().linhas(Gravidade::Recusa),
+               QStringList{QStringLiteral("00000042 - ANA LIMA: ") +
+                           (cpf.isEmpty() ? QStringLiteral("CPF não informado")
+                                          : QStringLiteral("CPF \"123.456.789-00\" inválido"))});
+      r.dono(kDono);
+    }
+  }
+
   // A line break, a tab or another control character in a text never splits the record.
   void controlesViramBrancos() {
     Registro r = completo();

@@ -175,8 +175,17 @@ class TstEspecie : public QObject {
           std::pair{Especie::Convenio, "número do convênio"}}) {
       const auto n = [rotulo](const char* caso) { return QByteArray(rotulo) + ' ' + caso; };
       const QString nada;
+      // A bank's agency or account typed with its check digit after a hyphen would be
+      // another one read from its digits: its punctuation is refused.
+      const bool semPontuacao = e == Especie::Agencia || e == Especie::Conta;
       QTest::newRow(n("pontuado"))
-          << int(e) << QStringLiteral("1.234-5") << QStringLiteral("12345") << false << nada;
+          << int(e) << QStringLiteral("1.234-5") << (semPontuacao ? nada : QStringLiteral("12345"))
+          << false
+          << (semPontuacao ? QString::fromUtf8(rotulo) +
+                                 QStringLiteral(" \"1.234-5\" aceita somente números")
+                           : nada);
+      QTest::newRow(n("com brancos"))
+          << int(e) << QStringLiteral(" 12345 ") << QStringLiteral("12345") << false << nada;
       QTest::newRow(n("zeros na frente"))
           << int(e) << QStringLiteral("00012345") << QStringLiteral("00012345") << false << nada;
       QTest::newRow(n("letras")) << int(e) << QStringLiteral("0A2345") << nada << false

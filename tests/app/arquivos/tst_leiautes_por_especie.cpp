@@ -36,9 +36,11 @@ const QHash<int, Amostras>& amostras() {
       {int(Especie::Cep), {"57.000-123", {"5700012", "57000-12A"}}},
       {int(Especie::Telefone), {"(82)3221-1234", {"3221-1234", "(82)3221-ABCD"}}},
       {int(Especie::Agencia), {"1234", {"12A4", "123456789012345678"}}},
-      {int(Especie::Conta), {"12345", {"12A45", "1234567890123456789"}}},
+      // Four digits: Caixa's operation is an account's part of four positions.
+      {int(Especie::Conta), {"1234", {"12A45", "1234567890123456789"}}},
       {int(Especie::Digito), {"X", {"Y", "#"}}},
-      {int(Especie::Matricula), {"00000042", {"0004A2", "1234567890123456"}}},
+      // Longer than the widest field that takes a registration (20 positions).
+      {int(Especie::Matricula), {"00000042", {"0004A2", "123456789012345678901"}}},
       {int(Especie::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
       {int(Especie::Convenio), {"01234", {"0A234", "1234567890123456"}}},
       {int(Especie::Numero), {"123", {"S/N", "1234567890123456"}}},

@@ -513,8 +513,8 @@ class TstFrmGerarCnab240 : public QObject {
     Clica(&f, "Botao_Gerar");
     QCOMPARE(mensagens->quantidade(), 1);
     QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Atenção, arquivo não gerado: CNPJ \"1234567800019\" inválido do "
-                            "convênio 001; corrija-o em \"Convênios\"."));
+             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm "
+                            "\"Convênios, convênio 001\": CNPJ \"1234567800019\" inválido"));
     // Refused before the save box.
     QVERIFY(sugerido.isEmpty());
     QVERIFY(!QFile::exists(caminho));
@@ -661,16 +661,28 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l[3].mid(117, 8), QStringLiteral("57051000"));
   }
 
-  // An employee without agency or account is left out of the file, and the end message
-  // names him.
+  // An employee without agency or account, or paid in a month record SUSTADO, is left out of
+  // the file, and the end message names him with why.
+  void semContaNomeadoNaMensagemFinal_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("sem conta") << "UPDATE SERVIDORES SET BANCO_CONTA = '   ' WHERE IDSERVIDOR = "
+                                  "'00000002'"
+                               << "sem agência ou conta bancária informada";
+    QTest::newRow("sustado") << "UPDATE MENSAL SET SITUACAO = 'SUSTADO' WHERE IDSERVIDOR = "
+                                "'00000002'"
+                             << "situação SUSTADO na folha do mês";
+  }
   void semContaNomeadoNaMensagemFinal() {
+    QFETCH(QString, sql);
+    QFETCH(QString, motivo);
     InsereCadastrosDoServidor(con());
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
     InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
     InsereServidor(con(), QStringLiteral("00000002"), QStringLiteral("104"));
-    con().executar(QStringLiteral(
-        "UPDATE SERVIDORES SET SERVIDOR = 'BIA', BANCO_CONTA = '   ' WHERE IDSERVIDOR = "
-        "'00000002'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'BIA' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(sql);
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
     TFrm_GerarCNAB240_NSGD f(con());
     f.show();
@@ -686,7 +698,8 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho +
                  QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo:\n00000002 "
-                                "- BIA: sem agência ou conta bancária informada"));
+                                "- BIA: ") +
+                 motivo);
     QCOMPARE(LinhasArquivo(caminho).size(), 6);
   }
 
@@ -741,8 +754,9 @@ class TstFrmGerarCnab240 : public QObject {
         QStringLiteral("UPDATE SERVIDORES SET IDBANCO = '00341' WHERE IDSERVIDOR = '00000003'"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET BANCO_CONTA = NULL WHERE IDSERVIDOR = '00000004'"));
-    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B WHERE IDSERVIDOR = "
-                                  "'00000005'"),
+    // Another person than ANA: her own CPF.
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B, CPF = '123.456.789-09' "
+                                  "WHERE IDSERVIDOR = '00000005'"),
                    {{QStringLiteral("B"), digitos}});
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
     const auto f = CriaDialogo(dialogo, con());
@@ -888,13 +902,14 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, geração cancelada!"));
   }
 
-  // An agreement number that gives no five-character company code: only the writer's
-  // refusal, no file, for the whole selection and for the groups alike.
+  // An agreement number that gives no five-digit company code: only the writer's refusal,
+  // naming the agreement and the value, no file, for the whole selection and for the groups
+  // alike.
   void bradescoRecusaOConvenio() {
     razoesBradesco();
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
-    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '12345'"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '0A2345'"));
     // Somebody of the group is paid by the bank: the refusal is the agreement's.
     InsereServidor(con(), QStringLiteral("00000009"), QStringLiteral("237"));
     con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '01', IDCENTRO = '0001'"));
@@ -910,7 +925,10 @@ class TstFrmGerarCnab240 : public QObject {
       mensagens->limpar();
       Clica(&f, botao);
       QCOMPARE(mensagens->quantidade(), 1);
-      QCOMPARE(mensagens->ultimo(), QStringLiteral("Convênio inválido, Procedimento cancelado!"));
+      QCOMPARE(mensagens->ultimo(),
+               QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm "
+                              "\"Convênios, convênio 001\": Nº Convênio \"0A2345\" aceita "
+                              "somente números"));
     }
     QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000007"));
     QVERIFY(pasta.entryList(QDir::Files).isEmpty());

@@ -411,6 +411,7 @@ cnab240::Remessa TFrm_Remessa240::dadosArquivo(cnab240::Perfil perfil) const {
   r.mes = Global.MesFolha;
   r.ano = Global.AnoFolha;
   r.uf = Global.OrgaoUF;
+  r.fora = fora_;
   if (perfil == cnab240::Perfil::CaixaSIACC240)
     r.endereco = cnab240::EnderecoSIACC(Global.PastaSistema);
   return r;
@@ -429,12 +430,13 @@ bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
     return false;
   }
   Informacao(comForaDoArquivo(
-      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), fora_));
+      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), r.problemas));
   return true;
 }
 
-QString TFrm_Remessa240::comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora) {
-  const QString nomes = remessa::MensagemForaDoArquivo(fora);
+QString TFrm_Remessa240::comForaDoArquivo(const QString& mensagem,
+                                          const arquivos::ListaProblemas& lista) {
+  const QString nomes = remessa::MensagemForaDoArquivo(lista);
   return nomes.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + nomes;
 }
 
@@ -469,7 +471,7 @@ void TFrm_Remessa240::geraCaixa(const QString& filtros, const Recusa& recusa,
 bool TFrm_Remessa240::temServidores() const {
   if (!selecao().isEmpty()) return true;
   // The filter's employees that no file pays are why nobody is there.
-  Atencao(comForaDoArquivo(kInformeServidores, fora_));
+  Atencao(comForaDoArquivo(kInformeServidores, remessa::ForaDoArquivo(fora_)));
   return false;
 }
 

@@ -88,8 +88,8 @@ class TFrm_Remessa240 : public QDialog {
   void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
   // Those employees, since the selection was last loaded.
   const bd::Linhas& foraDoArquivo() const { return fora_; }
-  // An end message followed by the names of `fora` (the employees left out) and why.
-  static QString comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora);
+  // An end message followed by the names of the employees a list left out, and why.
+  static QString comForaDoArquivo(const QString& mensagem, const arquivos::ListaProblemas& lista);
   // Shows `recusa` when there is one: the file is not offered.
   static bool aceita(const QString& recusa);
   // A bank file pays somebody: an empty selection is refused with "Atenção, informe

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QSet>
 
+#include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
@@ -55,13 +57,14 @@ int inteiro(const QString& texto, bool& ok) {
   return texto.trimmed().toInt(&ok);
 }
 
+// An instalment or a number of them: a whole number from 0 on, none for an empty cell.
 std::optional<int> prazo(const planilha::PlanilhaCsv& p, int linha, QStringView coluna,
                          const QString& oque) {
   const QString t = p.celula(linha, coluna).trimmed();
   if (t.isEmpty()) return std::nullopt;
   bool ok = false;
   const int n = inteiro(t, ok);
-  if (!ok) recusaLinha(linha, oque, t);
+  if (!ok || n < 0) recusaLinha(linha, oque, t);
   return n;
 }
 
@@ -76,6 +79,10 @@ QString matricula(const planilha::PlanilhaCsv& p, int linha, QStringView coluna)
 Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
   const auto v = planilha::ValorDaPlanilha(p.celula(linha, coluna));
   if (!v) recusaLinha(linha, QStringLiteral("valor inválido"), p.celula(linha, coluna));
+  // Read as it stands, an amount a comma split would book another value.
+  const int numero = planilha::NumeroColuna(coluna);
+  if (planilha::ValorAmbiguo(p, linha, numero))
+    planilha::RecusaValorAmbiguo(p, linha, numero, coluna.toString());
   return *v;
 }
 
@@ -114,7 +121,20 @@ void zera(bd::Transacao& t, const Periodo& periodo) {
 class Gravacao {
  public:
   Gravacao(bd::Transacao& t, const Periodo& periodo)
-      : t_(t), eventos_(catalogo(t)), data_(dataDoPeriodo(t, periodo)) {
+      : t_(t),
+        eventos_(catalogo(t)),
+        data_(dataDoPeriodo(t, periodo)),
+        insereLancamento_(
+            t.conexao(),
+            QStringLiteral(
+                "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
+                "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, :ANO, "
+                ":E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, :DATA)")),
+        insereRejeitada_(t.conexao(),
+                         QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, "
+                                        "I_ANO, I_IDEVENTO, N_VALOR, CPF, I_PRAZO, "
+                                        "I_PRAZO_TOTAL) VALUES (:S, :MES, :ANO, :E, :VALOR, "
+                                        ":CPF, :PRAZO, :PRAZOT)")) {
     for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
       servidores_.insert(l[0].texto());
   }
@@ -127,29 +147,17 @@ class Gravacao {
     return std::nullopt;
   }
 
-  bool lancamentoExiste(const QString& servidor, const QString& mes, const QString& ano,
-                        const QString& evento) {
-    return t_.valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE IDSERVIDOR = :S AND "
-                                   "MES = :MES AND ANO = :ANO AND IDEVENTO = :E"),
-                    {{QStringLiteral("S"), servidor},
-                     {QStringLiteral("MES"), mes},
-                     {QStringLiteral("ANO"), ano},
-                     {QStringLiteral("E"), evento}})
-               .inteiro() > 0;
-  }
-
   bool consignado(const QString& evento) const {
     return eventos_.contains(evento) && eventos_[evento].consignado;
   }
 
-  void lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
+  // Books the entry; false when the period has the employee's event already, which the
+  // table's key tells (the period's consignment entries went first, so the key is held only
+  // by an entry this sheet booked, or one another workstation saved meanwhile).
+  bool lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
              Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
-    t_.executar(
-        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
-                       "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, "
-                       ":ANO, :E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, "
-                       ":DATA)"),
+    insereLancamento_.definir(
         {{QStringLiteral("S"), servidor},
          {QStringLiteral("MES"), mes},
          {QStringLiteral("ANO"), ano},
@@ -161,38 +169,93 @@ class Gravacao {
          {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
          {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
          {QStringLiteral("DATA"), data_}});
+    return insereSeNovo(insereLancamento_);
   }
 
   // Lists the line and keeps it, unless a line with its key is kept already.
   void rejeita(ResultadoImportacao& r, const LinhaRejeitada& l) {
     r.rejeitadas << l;
-    const bd::Parametros chave{{QStringLiteral("S"), l.servidor.toInt()},
-                               {QStringLiteral("MES"), l.mes},
-                               {QStringLiteral("ANO"), l.ano},
-                               {QStringLiteral("E"), l.evento.value_or(0)}};
-    if (t_.valor(QStringLiteral("SELECT COUNT(*) FROM RUBRI_CONSIGNADOS WHERE I_IDSERVIDOR = :S "
-                                "AND I_MES = :MES AND I_ANO = :ANO AND I_IDEVENTO = :E"),
-                 chave)
-            .inteiro() > 0)
-      return;
-    bd::Parametros p = chave;
-    p(QStringLiteral("VALOR"), l.valor)(QStringLiteral("CPF"), l.cpf)(
-        QStringLiteral("PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor())(
-        QStringLiteral("PRAZOT"), l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor());
-    t_.executar(QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, I_ANO, "
-                               "I_IDEVENTO, N_VALOR, CPF, I_PRAZO, I_PRAZO_TOTAL) VALUES (:S, "
-                               ":MES, :ANO, :E, :VALOR, :CPF, :PRAZO, :PRAZOT)"),
-                p);
+    insereRejeitada_.definir(
+        {{QStringLiteral("S"), l.servidor.toInt()},
+         {QStringLiteral("MES"), l.mes},
+         {QStringLiteral("ANO"), l.ano},
+         {QStringLiteral("E"), l.evento.value_or(0)},
+         {QStringLiteral("VALOR"), l.valor},
+         {QStringLiteral("CPF"), l.cpf},
+         {QStringLiteral("PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor()},
+         {QStringLiteral("PRAZOT"), l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor()}});
+    insereSeNovo(insereRejeitada_);
   }
 
  private:
+  // Runs the insert; false when the database refuses it for a key it holds already (the
+  // engine undoes that statement alone, and the transaction goes on).
+  bool insereSeNovo(bd::Comando& insercao) {
+    try {
+      insercao.executar(t_);
+      return true;
+    } catch (const bd::ErroBanco& e) {
+      if (!e.chaveRepetida()) throw;
+      return false;
+    }
+  }
+
   bd::Transacao& t_;
   QHash<QString, Evento> eventos_;
   QDate data_;
   QSet<QString> servidores_;
+  bd::Comando insereLancamento_, insereRejeitada_;
 };
 
-QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
+// A line of the monthly sheet, read and checked; throws ErroImportacao for a bad cell.
+LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
+  LinhaLida l;
+  l.linha = r;
+  l.servidor = matricula(p, r, u"A");
+  l.mes = ajusta(p.celula(r, u"B"), 2);
+  l.ano = ajusta(p.celula(r, u"C"), 4);
+  bool ok1 = false, ok2 = false;
+  l.mes.toInt(&ok1);
+  l.ano.toInt(&ok2);
+  if (!ok1 || !ok2) recusaLeiaute(r);
+  l.banco = NormalizaBanco(p.celula(r, u"D"));
+  l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
+  l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
+  l.valor = valor(p, r, u"G");
+  l.cpf = FormataCpf(p.celula(r, u"H"));
+  return l;
+}
+
+// The simple sheet's line.
+LinhaLida linhaSimples(const planilha::PlanilhaCsv& p, int r) {
+  LinhaLida l;
+  l.linha = r;
+  l.servidor = matricula(p, r, u"B");
+  l.cpf = FormataCpf(p.celula(r, u"C"));
+  l.valor = valor(p, r, u"E");
+  return l;
+}
+
+// Checks every line of the sheet from `primeira` on, keeping none: the import reads each
+// again as it writes it, so that the lines in memory are never more than one.
+void confere(const planilha::PlanilhaCsv& p, int primeira,
+             LinhaLida (*le)(const planilha::PlanilhaCsv&, int)) {
+  for (int r = primeira; r <= p.ultimaLinha(); ++r)
+    if (!p.linhaVazia(r)) le(p, r);
+}
+
+// The lines to book, one at a time, in the sheet's order, with how many there are.
+template <class Faz>
+void percorre(const planilha::PlanilhaCsv& p, int primeira,
+              LinhaLida (*le)(const planilha::PlanilhaCsv&, int), Faz faz) {
+  int linhas = 0;
+  for (int r = primeira; r <= p.ultimaLinha(); ++r)
+    if (!p.linhaVazia(r)) ++linhas;
+  for (int r = primeira; r <= p.ultimaLinha(); ++r)
+    if (!p.linhaVazia(r)) faz(le(p, r), linhas);
+}
+
+void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
   planilha::ExigeLinhaDeDados(p, 2);
   bool okMes = false, okAno = false;
   const int mes2 = inteiro(p.celula(2, u"B"), okMes);
@@ -202,26 +265,7 @@ QList<LinhaLida> leMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
   if (ano2 != periodo.ano.toInt())
     throw ErroImportacao(QStringLiteral("Atenção, ano do arquivo não é igual ao ano da folha"));
-  QList<LinhaLida> linhas;
-  for (int r = 2; r <= p.ultimaLinha(); ++r) {
-    if (p.linhaVazia(r)) continue;
-    LinhaLida l;
-    l.linha = r;
-    l.servidor = matricula(p, r, u"A");
-    l.mes = ajusta(p.celula(r, u"B"), 2);
-    l.ano = ajusta(p.celula(r, u"C"), 4);
-    bool ok1 = false, ok2 = false;
-    l.mes.toInt(&ok1);
-    l.ano.toInt(&ok2);
-    if (!ok1 || !ok2) recusaLeiaute(r);
-    l.banco = NormalizaBanco(p.celula(r, u"D"));
-    l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
-    l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
-    l.valor = valor(p, r, u"G");
-    l.cpf = FormataCpf(p.celula(r, u"H"));
-    linhas << l;
-  }
-  return linhas;
+  confere(p, 2, linhaMensal);
 }
 
 }  // namespace
@@ -300,7 +344,7 @@ void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
 ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
-  const QList<LinhaLida> linhas = leMensal(planilha, periodo);
+  confereMensal(planilha, periodo);
   const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -310,7 +354,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
   QList<int> contadores(credores.size(), 0);
   qint64 anterior = -1;
   int feitos = 0;
-  for (const LinhaLida& l : linhas) {
+  percorre(planilha, 2, linhaMensal, [&](const LinhaLida& l, int linhas) {
     const qint64 servidor = l.servidor.toLongLong();
     if (servidor != anterior) contadores.fill(0);
     anterior = servidor;
@@ -326,25 +370,24 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
     const QString codigo = evento ? CodigoEvento(*evento) : QString();
     const bool doPeriodo =
         l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();
-    const std::optional<Motivo> motivo = [&]() -> std::optional<Motivo> {
+    std::optional<Motivo> motivo = [&]() -> std::optional<Motivo> {
       if (const auto m = gravacao.recusa(l)) return m;
       if (!evento) return Motivo::SemCredor;
       if (alemDoLimite) return Motivo::AlemDoLimite;
       if (!doPeriodo) return Motivo::OutroPeriodo;
       if (!gravacao.consignado(codigo)) return Motivo::EventoNaoConsignado;
-      if (gravacao.lancamentoExiste(l.servidor, l.mes, l.ano, codigo))
-        return Motivo::LancamentoExistente;
       return std::nullopt;
     }();
-    if (!motivo) {
-      gravacao.lanca(l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal);
+    if (!motivo &&
+        !gravacao.lanca(l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal))
+      motivo = Motivo::LancamentoExistente;
+    if (!motivo)
       ++r.importados;
-    } else {
+    else
       gravacao.rejeita(r, {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
                            l.prazoTotal, l.cpf, *motivo});
-    }
-    if (progresso) progresso(++feitos, int(linhas.size()));
-  }
+    if (progresso) progresso(++feitos, linhas);
+  });
   confirmaSeImportou(t, r);
   return r;
 }
@@ -362,16 +405,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
               .arg(kEventoSimples));
   }
   planilha::ExigeLinhaDeDados(planilha, 1);
-  QList<LinhaLida> linhas;
-  for (int r = 1; r <= planilha.ultimaLinha(); ++r) {
-    if (planilha.linhaVazia(r)) continue;
-    LinhaLida l;
-    l.linha = r;
-    l.servidor = matricula(planilha, r, u"B");
-    l.cpf = FormataCpf(planilha.celula(r, u"C"));
-    l.valor = valor(planilha, r, u"E");
-    linhas << l;
-  }
+  confere(planilha, 1, linhaSimples);
   const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -379,19 +413,18 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   ResultadoImportacao r;
   const int evento = kEventoSimples.toInt();
   int feitos = 0;
-  for (const LinhaLida& l : linhas) {
+  percorre(planilha, 1, linhaSimples, [&](const LinhaLida& l, int linhas) {
     std::optional<Motivo> motivo = gravacao.recusa(l);
-    if (!motivo && gravacao.lancamentoExiste(l.servidor, periodo.mes, periodo.ano, kEventoSimples))
+    if (!motivo &&
+        !gravacao.lanca(l.servidor, periodo.mes, periodo.ano, kEventoSimples, l.valor, 0, 0))
       motivo = Motivo::LancamentoExistente;
-    if (!motivo) {
-      gravacao.lanca(l.servidor, periodo.mes, periodo.ano, kEventoSimples, l.valor, 0, 0);
+    if (!motivo)
       ++r.importados;
-    } else {
+    else
       gravacao.rejeita(r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0,
                            0, l.cpf, *motivo});
-    }
-    if (progresso) progresso(++feitos, int(linhas.size()));
-  }
+    if (progresso) progresso(++feitos, linhas);
+  });
   confirmaSeImportou(t, r);
   return r;
 }

@@ -435,7 +435,8 @@ void paginaCadastro(Campos& c, cad::DescricaoCadastro& d) {
 void paginaFinanceiro(Campos& c) {
   c.pagina(kFinanceiro);
   c.exibe("K5", "IDSERVIDOR", QStringLiteral("Matrícula"));
-  c.exibe("K7", "SERVIDOR", QStringLiteral("Servidor"));
+  // Beside short fields in its grid column: wide enough to be read.
+  c.exibe("K7", "SERVIDOR", QStringLiteral("Servidor")).caracteresVisiveis = cad::kCaracteresDeNome;
   c.exibe("K12", "CPF", QStringLiteral("C P F"));
   c.exibe("K13", "PISPASEP", QStringLiteral("P I S / P A S E P"));
   c.linha();

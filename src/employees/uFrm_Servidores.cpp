@@ -4,7 +4,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -139,9 +138,6 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
   return d;
 }
 
-// Characters of a name shown beside its code.
-constexpr int kLarguraNomes = 30;
-
 }  // namespace
 
 TFrm_Servidores::TFrm_Servidores(QWidget* pai)
@@ -165,11 +161,6 @@ TFrm_Servidores::TFrm_Servidores(srv::SituacaoPeriodo situacao, QWidget* pai)
   for (auto it = CadastrosAoLado().cbegin(); it != CadastrosAoLado().cend(); ++it)
     if (QWidget* w = controle(it.key())) w->setEnabled(RegistroDeJanelas::temJanela(it.value()));
   srv::MontaMenusServidores(*this);
-  // The names beside the codes share their grid columns with short fields: wide enough to
-  // be read.
-  for (const char* nome : {"K7", "DBEdit_CARGO", "DBEdit_CENTRO", "DBEdit_FUNCAO", "DBEdit_LOCACAO",
-                           "DBEdit_PCCS", "DBEdit_VINCULO", "DBEdit_ESCOLARIDADE", "DBEdit_BANCO"})
-    if (QWidget* w = controle(QString::fromLatin1(nome))) LarguraParaCaracteres(w, kLarguraNomes);
   // The long caption over the schooling description wraps instead of widening its column,
   // which the codes share.
   for (QLabel* l : pagina(kInstitucional)->findChildren<QLabel*>())

@@ -1,8 +1,12 @@
 #include "imports/ImportaServidoresEstagio.h"
 
+#include <QRegularExpression>
+
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "rules/ReservaFolha.h"
 
 namespace imp {
@@ -62,6 +66,28 @@ DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto) {
   return r;
 }
 
+QString ProblemaDoEstagio(const bd::Linha& l) {
+  const auto problema = [&](const char* coluna, const QString& oque) {
+    return QStringLiteral(
+               "A linha de ORD %1 da tabela IMPORTANDO_SERVIDORES, coluna %2: %3 "
+               "(\"%4\").")
+        .arg(trim(l, "ORD"), QString::fromLatin1(coluna), oque, trim(l, coluna));
+  };
+  const QString pis = trim(l, "NIT_PIS_PASEP");
+  static const QRegularExpression formaPis(QStringLiteral("^[0-9 ./-]+$"));
+  if (!pis.isEmpty() &&
+      (!formaPis.match(pis).hasMatch() || digitos(pis).size() != 11 || !ValidaPIS(digitos(pis))))
+    return problema("NIT_PIS_PASEP", QStringLiteral("PIS/PASEP inválido"));
+  static const QRegularExpression formaBanco(
+      QStringLiteral("^[0-9]{4} *[0-9]{3} *[0-9]{1,12} *-? *[0-9]$"));
+  const QString banco = trim(l, "DADOS_BANCARIOS");
+  if (!banco.isEmpty() && !formaBanco.match(banco).hasMatch())
+    return problema("DADOS_BANCARIOS",
+                    QStringLiteral("dados bancários fora do leiaute (agência de 4 dígitos, "
+                                   "operação de 3, conta e dígito da conta)"));
+  return {};
+}
+
 bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
   const DadosBancariosEstagio b = DadosBancariosDoEstagio(l["DADOS_BANCARIOS"].texto());
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
@@ -110,6 +136,9 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
   const regras::ReservaFolha reserva(atual, mes, ano);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
+  for (const bd::Linha& l : estagio)
+    if (const QString problema = ProblemaDoEstagio(l); !problema.isEmpty())
+      throw ErroFolha(problema);
   const int total = 5 * int(estagio.size());
   int feitos = 0;
   const auto avanca = [&] {

@@ -29,6 +29,13 @@ struct DadosBancariosEstagio {
 };
 DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto);
 
+// What a staging row holds that the import would store as another value, naming its ORD and
+// column and quoting it; empty when the row is sound. A PIS/PASEP must be 11 digits with its
+// check digit (short ones were filled with zeros on the right); the bank data must read as the
+// layout says, agency of 4 digits, operation of 3, then the account and its check digit (an
+// agency with its own check digit shifted every later field); either may be empty.
+QString ProblemaDoEstagio(const bd::Linha& estagio);
+
 // The new rows of one staging row.
 bd::Parametros ServidorDoEstagio(const bd::Linha& estagio);
 bd::Parametros MensalDoEstagio(const bd::Linha& estagio, const QString& mes, const QString& ano,
@@ -44,8 +51,10 @@ struct ResultadoEstagio {
 // emptied (the month records of every period stay) and refilled from the staging rows; each
 // new employee gets a month record of `mes`/`ano`. A code that repeats an earlier staging
 // row's is left out (the first wins); so is a month record that exists already. The cost
-// centre key is padded to 4 in the centres as in the month records. A failure leaves
-// everything as it was and goes to the caller (bd::ErroBanco).
+// centre key is padded to 4 in the centres as in the month records. Every staging row is
+// checked first (ProblemaDoEstagio): one the import cannot store as written refuses it with
+// ErroFolha naming the row, before anything is deleted. A failure leaves everything as it was
+// and goes to the caller (bd::ErroBanco).
 ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& mes,
                                             const QString& ano, bool decimoAniversario,
                                             const Progresso& progresso = {});

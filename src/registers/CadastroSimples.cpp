@@ -72,8 +72,9 @@ DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
   d.colunaChave = t.chave;
   d.vinculos = t.vinculos;
   d.codigoInvalido = QString(t.largura, u'0');
-  d.campos = {CampoTela(QStringLiteral("K1"), t.chave, QStringLiteral("Código")),
-              CampoTela(QStringLiteral("C1"), t.nome, t.rotuloNome)};
+  CampoTela nome(QStringLiteral("C1"), t.nome, t.rotuloNome);
+  nome.caracteresVisiveis = kCaracteresDeNome;
+  d.campos = {CampoTela(QStringLiteral("K1"), t.chave, QStringLiteral("Código")), nome};
   d.sqlPesquisa = QStringLiteral("SELECT A.%1, UPPER(A.%2) AS %2 FROM %3 A ORDER BY A.%1")
                       .arg(t.chave, t.nome, t.tabela);
   d.colunasPesquisa = {{t.chave, t.tituloCodigo}, {t.nome, t.tituloNome}};

@@ -33,6 +33,7 @@ void AdicionaCampoPesquisa(DescricaoCadastro& d, CampoPesquisa c) {
     nivel.buscasNome.append({colunaCodigo, p->sqlNome(), c.nome.coluna});
 
   c.nome.somenteLeitura = true;
+  c.nome.caracteresVisiveis = kCaracteresDeNome;
   c.nome.caminho = c.codigo.caminho;
   c.nome.pagina = c.codigo.pagina;
   c.nome.aoLadoDe = c.codigo.controle;

@@ -1,5 +1,6 @@
 #include "registers/ConjuntoCadastro.h"
 
+#include "app/arquivos/EspeciesCadastro.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
@@ -29,9 +30,10 @@ void ExcluiDetalhesJunto(DescricaoConjunto& d) {
 
 ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem,
                            const Conjunto* nivel)
-    : ErroFolha(!mensagem.isEmpty()            ? mensagem
-                : motivo == Motivo::CampoVazio ? QStringLiteral("Campo obrigatório: ") + coluna
-                                               : QStringLiteral("Chave repetida: ") + coluna),
+    : ErroFolha(!mensagem.isEmpty()               ? mensagem
+                : motivo == Motivo::CampoVazio    ? QStringLiteral("Campo obrigatório: ") + coluna
+                : motivo == Motivo::ValorInvalido ? QStringLiteral("Valor inválido: ") + coluna
+                                                  : QStringLiteral("Chave repetida: ") + coluna),
       motivo_(motivo),
       coluna_(coluna),
       mensagem_(std::move(mensagem)),
@@ -364,6 +366,7 @@ void Conjunto::postar() {
       doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
     if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
   }
+  verificarEspecies();
   if (d_.chaveUnica) verificarChaveUnica();
   // The row's own checks passed: its one-to-one details go first, so that a refusal of
   // theirs leaves the whole row being edited.
@@ -374,6 +377,25 @@ void Conjunto::postar() {
   estado_ = Estado::Navegando;
   antesDaEdicao_.reset();
   notificar();
+}
+
+void Conjunto::verificarEspecies() const {
+  const Linha& l = linhas_[std::size_t(atual_)];
+  const auto outra = [this, &l](const QString& coluna) {
+    const int i = indice(coluna);
+    return i < 0 ? QString() : l.valores[i].texto();
+  };
+  for (int i = 0; i < colunas_.size(); ++i) {
+    if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
+    const QString& coluna = colunas_[i].nome;
+    const auto especie = arquivos::EspecieDaColuna(d_.tabela, coluna, outra);
+    if (!especie) continue;
+    // A column the register keeps zero-filled is empty when it is all zeros.
+    const bool comZeros = d_.preencherComZeros.contains(coluna.toUpper());
+    const QString problema = arquivos::ProblemaNoCadastro(*especie, l.valores[i].texto(), comZeros);
+    if (!problema.isEmpty())
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this);
+  }
 }
 
 void Conjunto::verificarChaveUnica() const {

@@ -98,11 +98,13 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
 // transaction: none is left for a later row of the same key to inherit.
 void ExcluiDetalhesJunto(DescricaoConjunto& d);
 
-// Raised by postar() when a row cannot be posted: a required column empty, or a key that
-// another row of the level already has (then with the level's own message, if any).
+// Raised by postar() when a row cannot be posted: a required column empty, a key that
+// another row of the level already has (then with the level's own message, if any), or a
+// value no generated file could carry (an identifier its kind refuses; the message says
+// what is wrong, quoting the value).
 class ErroPostagem : public ErroFolha {
  public:
-  enum class Motivo { CampoVazio, ChaveRepetida };
+  enum class Motivo { CampoVazio, ChaveRepetida, ValorInvalido };
   ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem = {},
                const Conjunto* nivel = nullptr);
   Motivo motivo() const { return motivo_; }
@@ -238,6 +240,7 @@ class Conjunto {
   // After a column changed: its names fetched, the change hook, the window told.
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
+  void verificarEspecies() const;
   QString nomeNaTabela(int i) const;
   int indiceDaChave(const QString& coluna) const;
   void aplicarInclusoes(bd::Transacao& t);

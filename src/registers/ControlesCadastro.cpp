@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
@@ -128,11 +129,35 @@ QString textoParaControle(const bd::Valor& v, const CampoTela& c) {
   }
 }
 
+// What a control holds as the clerk typed it.
+QString textoDoControle(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+  if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return memo->toPlainText();
+  return {};
+}
+
 bool tocado(const QWidget* w) {
   return w->property(kEditado).toBool();
 }
 
 }  // namespace
+
+QString NomeNaTela(const CampoTela& c) {
+  QString nome = c.rotulo.trimmed();
+  while (nome.endsWith(u':'))
+    nome = nome.chopped(1).trimmed();
+  return nome.isEmpty() ? c.nomeExibicao.trimmed() : nome;
+}
+
+QString MensagemValorInvalido(const CampoTela& c, const QWidget* controle) {
+  QString nome = NomeNaTela(c);
+  if (nome.isEmpty()) nome = c.coluna;
+  return (c.tipo == CampoTela::Tipo::Data
+              ? QStringLiteral("Atenção, data inválida no campo %1: %2!")
+              : QStringLiteral("Atenção, informação inválida no campo %1: %2!"))
+      .arg(nome, textoDoControle(controle).trimmed());
+}
 
 bool ControleDeDados(const QWidget* w) {
   return w && w->property(kPropriedade).toBool();
@@ -186,11 +211,16 @@ QWidget* CriaControle(const CampoTela& c, QWidget* pai) {
       } else if (c.maiusculas && c.mascara.isEmpty()) {
         e->setValidator(new ValidadorMaiusculas(e));
       }
+      // A code, agency or account that shows only zeros, or a masked field still blank, is not
+      // yet typed: what is typed replaces it, from its first position.
+      if (c.tipo == CampoTela::Tipo::Edicao || c.tipo == CampoTela::Tipo::Data)
+        SelecionaTudoAoFocar(e, true);
       w = e;
       break;
     }
   }
   w->setObjectName(c.controle);
+  if (c.caracteresVisiveis > 0) LarguraParaCaracteres(w, c.caracteresVisiveis);
   TornaControleDeDados(w, c);
   return w;
 }
@@ -224,7 +254,9 @@ void DefineEscolhaDaLista(QWidget* w, bool editavel) {
 
 void DefineSomenteLeitura(QWidget* w) {
   DefineEdicao(w, false);
-  w->setFocusPolicy(Qt::NoFocus);
+  // Out of the tab order, but a click still takes the focus: typed after it, nothing goes
+  // into the field the focus was in.
+  w->setFocusPolicy(Qt::ClickFocus);
 }
 
 void MostraImagem(QWidget* controle, const QByteArray& bytes, const QString& arquivoVazio) {
@@ -321,7 +353,7 @@ void LigacaoCampos::puxar(const Ligacao& l) {
   }
   recusados_.remove(l.controle);
   if (!ok) {
-    Atencao(QStringLiteral("Informação inválida!"));
+    Atencao(MensagemValorInvalido(l.campo, l.controle));
     mostrando_ = true;
     mostrar(l);
     mostrando_ = false;
@@ -336,9 +368,9 @@ void LigacaoCampos::puxar(const Ligacao& l) {
   if (!igual) c->definir(l.campo.coluna, novo);
 }
 
-QWidget* LigacaoCampos::recusado(const Conjunto* nivel) const {
+const LigacaoCampos::Ligacao* LigacaoCampos::recusado(const Conjunto* nivel) const {
   for (const Ligacao& l : ligacoes_)
-    if (recusados_.contains(l.controle) && l.nivel() == nivel) return l.controle;
+    if (recusados_.contains(l.controle) && l.nivel() == nivel) return &l;
   return nullptr;
 }
 

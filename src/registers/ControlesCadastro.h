@@ -22,9 +22,19 @@ void DefineEdicao(QWidget* controle, bool editavel);
 // letters) keeps its colour, but a list still takes a choice only while its row is being
 // inserted or edited: a pick made while browsing would change nothing and be lost.
 void DefineEscolhaDaLista(QWidget* controle, bool editavel);
-// Makes a control show its value only: grey, read only and out of the tab order.
+// Makes a control show its value only: grey, read only and out of the tab order (a click
+// still takes the focus, so what is typed after it goes nowhere).
 void DefineSomenteLeitura(QWidget* controle);
 bool ControleDeDados(const QWidget* w);
+
+// The field's name as the form shows it: its label without the colon, else the name the
+// required-field check gives it; empty when it has neither.
+QString NomeNaTela(const CampoTela& campo);
+// What is said of the text `controle` holds when its field's column cannot take it, naming
+// the field (or its column) and quoting the text: a date that does not exist ("Atenção, data
+// inválida no campo Dt. Admissão: 31/02/2020!"), or another value (more decimals than the
+// column keeps, no number).
+QString MensagemValorInvalido(const CampoTela& campo, const QWidget* controle);
 
 // Shows a picture kept as bytes in a picture control (a label), or the empty picture.
 void MostraImagem(QWidget* controle, const QByteArray& bytes, const QString& arquivoVazio);
@@ -39,8 +49,9 @@ class LigacaoCampos : public QObject {
 
  public:
   // What leaving a control does with a value its column cannot take (a date that does not
-  // exist, more decimals than the column keeps): say "Informação inválida!" and show the
-  // stored value again, or keep the text as typed, for the Salvar of its row to refuse.
+  // exist, more decimals than the column keeps): say so naming the field
+  // (MensagemValorInvalido) and show the stored value again, or keep the text as typed, for
+  // the Salvar of its row to refuse.
   enum class Invalido { AvisaAoSair, RecusaAoSalvar };
 
   struct Ligacao {
@@ -56,7 +67,7 @@ class LigacaoCampos : public QObject {
              Invalido invalido = Invalido::AvisaAoSair);
   const QVector<Ligacao>& ligacoes() const { return ligacoes_; }
   // The first control of the level that holds such a text, kept for Salvar; null when none.
-  QWidget* recusado(const Conjunto* nivel) const;
+  const Ligacao* recusado(const Conjunto* nivel) const;
   // Writes every row value into its controls.
   void mostrar();
   // Takes what was typed into the controls of one level into its current row.

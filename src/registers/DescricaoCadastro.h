@@ -24,6 +24,10 @@ namespace cad {
 // a key, typed only while inserting, C an ordinary field; a detail tab uses its own letters
 // (A/B, D/E). Check boxes follow their level whatever their name; other names are left
 // alone. A trailing J marks a required field.
+// How many capitals a name field shows whole (CampoTela::caracteresVisiveis): a work place's
+// or secretariat's name ("SECRETARIA DE ADMINISTRACAO") is read to its end.
+inline constexpr int kCaracteresDeNome = 30;
+
 struct CampoTela {
   enum class Tipo {
     Edicao,           // line edit
@@ -66,6 +70,10 @@ struct CampoTela {
   QString nomeExibicao;
   QString marcado = QStringLiteral("S"), desmarcado = QStringLiteral("N");
   int largura = 0;  // characters accepted; 0: the column's width
+  // A name read whole (a register's own name, the name beside a looked-up code): the control
+  // is at least as wide as this many capitals, whatever the short fields of its grid column
+  // ask. 0: as its grid column gives.
+  int caracteresVisiveis = 0;
   // Shows the value only: grey, read only, out of the tab order, never switched by a toggle
   // and never written (joined names, computed codes, totals).
   bool somenteLeitura = false;

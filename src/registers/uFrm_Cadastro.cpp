@@ -373,7 +373,9 @@ void TFrm_Cadastro::dadosMudaram() {
 
 void TFrm_Cadastro::foca(const QString& nome) {
   QWidget* w = controle(nome);
-  if (w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus) w->setFocus();
+  // Only a control of the typing order: a read-only one shows, it is not where typing goes.
+  if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus))
+    w->setFocus();
 }
 
 void TFrm_Cadastro::mostraPagina(QWidget* p) {
@@ -705,11 +707,11 @@ void TFrm_Cadastro::ExcluirDetalhe(int k) {
 }
 
 bool TFrm_Cadastro::valorRecusado(const Conjunto& nivel) {
-  QWidget* w = ligacoes_->recusado(&nivel);
-  if (!w) return false;
+  const cad::LigacaoCampos::Ligacao* l = ligacoes_->recusado(&nivel);
+  if (!l) return false;
   // The row is not posted: a date that does not exist would be stored as no date at all.
-  Atencao(kMsgJaExiste);
-  mostraControle(w);
+  Atencao(cad::MensagemValorInvalido(l->campo, l->controle));
+  mostraControle(l->controle);
   return true;
 }
 

@@ -34,11 +34,7 @@ QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
     if (l.campo.somenteLeitura || l.campo.coluna.compare(erro.coluna(), Qt::CaseInsensitive) != 0)
       continue;
     if (erro.nivel() && l.nivel && l.nivel() != erro.nivel()) continue;
-    QString nome = l.campo.rotulo.trimmed();
-    while (nome.endsWith(u':'))
-      nome = nome.chopped(1).trimmed();
-    if (nome.isEmpty()) nome = l.campo.nomeExibicao.trimmed();
-    if (!nome.isEmpty()) return nome;
+    if (const QString nome = cad::NomeNaTela(l.campo); !nome.isEmpty()) return nome;
   }
   return {};
 }
@@ -46,6 +42,11 @@ QString NomeNaTela(const ErroPostagem& erro, const LigacaoCampos& ligacoes) {
 }  // namespace
 
 QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes) {
+  if (erro.motivo() == ErroPostagem::Motivo::ValorInvalido) {
+    const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();
+    return QStringLiteral("Atenção, campo %1 inválido: %2. Nenhum arquivo o aceitaria; corrija-o.")
+        .arg(nome.isEmpty() ? erro.coluna() : nome, erro.mensagem());
+  }
   if (!erro.mensagem().isEmpty()) return erro.mensagem();
   if (erro.motivo() != ErroPostagem::Motivo::CampoVazio) return kMsgJaExiste;
   const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();

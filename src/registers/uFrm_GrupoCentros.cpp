@@ -257,7 +257,9 @@ QPushButton* TFrm_GrupoCentros::botao(const QString& nome) const {
 
 void TFrm_GrupoCentros::foca(const QString& nome) {
   QWidget* w = findChild<QWidget*>(nome);
-  if (w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus) w->setFocus();
+  // Only a control of the typing order: a read-only one shows, it is not where typing goes.
+  if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus))
+    w->setFocus();
 }
 
 void TFrm_GrupoCentros::AtivaDesativa() {

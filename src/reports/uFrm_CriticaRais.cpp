@@ -1,6 +1,10 @@
 #include "reports/uFrm_CriticaRais.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <array>
+
+#include "reports/engine/Pintor.h"
 
 namespace {
 
@@ -17,17 +21,17 @@ struct Criterio {
 constexpr std::array<Criterio, 12> kCriterios{{
     {"T_CPF", "CPF", "CHAR_LENGTH(S.CPF) = 14"},
     {"T_PISPASEP", "PIS PASEP", "CHAR_LENGTH(S.PISPASEP) = 14"},
-    {"T_D_ADMISSAO", "Dt.Admissão", "S.D_ADMISSAO IS NOT NULL"},
-    {"T_D_NASCIMENTO", "Dt.Nascimento", "S.D_NASCIMENTO IS NOT NULL"},
+    {"T_D_ADMISSAO", "Dt. Admissão", "S.D_ADMISSAO IS NOT NULL"},
+    {"T_D_NASCIMENTO", "Dt. Nascimento", "S.D_NASCIMENTO IS NOT NULL"},
     {"T_ESCOLARIDADERAIS", "Escolaridade", "CHAR_LENGTH(S.ESCOLARIDADERAIS) = 2"},
     {"T_CARTEIRA_PROFISSIONAL", "Carteira Profissional",
      "CHAR_LENGTH(S.CARTEIRA_PROFISSIONAL) = 7"},
     {"T_CARTEIRA_SERIE", "Carteira Série", "CHAR_LENGTH(S.CARTEIRA_SERIE) = 5"},
     {"T_RACA", "Raça", "CHAR_LENGTH(S.RACA) = 1"},
     {"T_SEXO", "Sexo", "CHAR_LENGTH(S.SEXO) = 1"},
-    {"T_IDCARGO", "Cód.Cargo", "CHAR_LENGTH(M.IDCARGO) = 4"},
+    {"T_IDCARGO", "Cód. Cargo", "CHAR_LENGTH(M.IDCARGO) = 4"},
     {"T_CARGO", "Cargo", "C.CARGO IS DISTINCT FROM ''"},
-    {"T_CBO", "C B O", "CHAR_LENGTH(C.CBO) = 7"},
+    {"T_CBO", "CBO", "CHAR_LENGTH(C.CBO) = 7"},
 }};
 
 QString sql() {
@@ -42,10 +46,21 @@ QString sql() {
              "COALESCE(M.IDCARGO, '0000') ORDER BY S.SERVIDOR, S.IDSERVIDOR");
 }
 
-constexpr double kAlturaColunas = 9;
+// Three lines of the captions' font.
+constexpr double kAlturaColunas = 11;
 constexpr double kMatricula = 0, kLMatricula = 16;
-constexpr double kServidor = 17, kLServidor = 68;
-constexpr double kFlags = 86;
+constexpr double kServidor = 17;
+// Room between columns and around a caption's widest word.
+constexpr double kEntre = 1, kFolga = 1.5;
+
+// A flag column's width: its caption's widest word (the caption breaks between words) and
+// the "S"/"N" it holds, in the fonts they print in, so that no caption is cut.
+double largura(const Criterio& c) {
+  double l = rel::LarguraDoTexto(QStringLiteral("N"), rel::Arial(7));
+  for (const QString& palavra : QString::fromUtf8(c.titulo).split(u' ', Qt::SkipEmptyParts))
+    l = std::max(l, rel::LarguraDoTexto(palavra, rel::Arial(7, true)));
+  return l + kFolga;
+}
 
 }  // namespace
 
@@ -56,16 +71,21 @@ TFrm_CriticaRais::TFrm_CriticaRais(bd::Conexao& conexao) : TFrm_Relatorio(conexa
   ColumnHeaderBand1->controle(QStringLiteral("LinhaCabecalho2")).area.moveTop(kAlturaColunas - 0.3);
   AdicionaColuna(QStringLiteral("Matrícula"), QStringLiteral("IDSERVIDOR"), kMatricula,
                  kLMatricula);
-  AdicionaColuna(QStringLiteral("Servidor"), QStringLiteral("SERVIDOR"), kServidor, kLServidor);
-  const double largura = (LarguraUtil() - kFlags) / kCriterios.size();
-  double esquerda = kFlags;
+  // The flag columns at the right edge, each as wide as it needs; the name takes the rest.
+  double flags = 0;
+  for (const Criterio& c : kCriterios)
+    flags += largura(c) + kEntre;
+  double esquerda = LarguraUtil() - flags + kEntre;
+  AdicionaColuna(QStringLiteral("Servidor"), QStringLiteral("SERVIDOR"), kServidor,
+                 esquerda - kEntre - kServidor - kEntre);
   for (const Criterio& c : kCriterios) {
     const QString campo = QString::fromLatin1(c.campo);
-    AdicionaColuna(QString::fromUtf8(c.titulo), campo, esquerda, largura - 1, Alinhamento::Centro);
+    const double l = largura(c);
+    AdicionaColuna(QString::fromUtf8(c.titulo), campo, esquerda, l, Alinhamento::Centro);
     rel::Controle& titulo = ColumnHeaderBand1->controle(QStringLiteral("Cab_") + campo);
-    titulo.area = QRectF(esquerda, 0.8, largura - 1, kAlturaColunas - 1.6);
+    titulo.area = QRectF(esquerda, 0.8, l, kAlturaColunas - 1.6);
     titulo.quebraLinhas = true;
-    esquerda += largura;
+    esquerda += l + kEntre;
   }
 }
 

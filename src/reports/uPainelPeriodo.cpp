@@ -38,8 +38,6 @@ bool MesDeFolhaValido(const QString& mes) {
 
 QLineEdit* EdicaoCinza(QWidget* dono, const QString& nome, int largura, int maximo) {
   QLineEdit* e = EdicaoSomenteLeitura(nome.toLatin1().constData(), dono);
-  e->setFocusPolicy(Qt::NoFocus);
-  e->setStyleSheet(QStringLiteral("background-color: silver;"));
   e->setMinimumWidth(largura);
   if (maximo > 0) e->setMaxLength(maximo);
   return e;

@@ -22,6 +22,7 @@ namespace regras {
 class FolhaEmUso : public ErroFolha {
  public:
   using ErroFolha::ErroFolha;
+  bool recusa() const override { return true; }
 };
 
 // What the clerk is told, naming the period.

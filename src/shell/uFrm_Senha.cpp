@@ -15,6 +15,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
+#include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -38,8 +39,7 @@ QLineEdit* campo(QWidget* pai, const QString& nome, const QColor& cor, bool some
   e->setObjectName(nome);
   pinta(e, cor);
   if (somenteLeitura) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    TornaSomenteLeitura(e);
     MostraInicioDoTexto(e);  // a long name from its beginning
   }
   return e;

@@ -1,7 +1,12 @@
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "app/janelas/uCampoSomenteLeitura.h"
+#include "app/janelas/uControles.h"
+#include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
@@ -92,6 +97,146 @@ class TstFiltrosTecla : public QObject {
     QFETCH(bool, valor);
     QCOMPARE(FiltroTecla::aceita(&TeclaNumerica, texto), numerica);
     QCOMPARE(FiltroTecla::aceita(&TeclaValor, texto), valor);
+  }
+
+  // A number field that gets the focus takes its whole content, so what is typed replaces
+  // it: by a click, by Tab and by the program putting the clerk there. A click into the field
+  // that already has the focus places the cursor as usual.
+  void numeroSubstituidoAoFocar_data() {
+    QTest::addColumn<int>("tipo");  // 0 numeric keys, 1 amount keys, 2 no key filter
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("quantidade 0") << 0 << "0"
+                                  << "40"
+                                  << "40";
+    QTest::newRow("valor 0,00") << 1 << "0,00"
+                                << "40"
+                                << "40";
+    QTest::newRow("valor 1.234,56") << 1 << "1.234,56"
+                                    << "7,5"
+                                    << "7,5";
+    QTest::newRow("campo de números sem filtro") << 2 << "2019"
+                                                 << "2018"
+                                                 << "2018";
+  }
+  void numeroSubstituidoAoFocar() {
+    QFETCH(int, tipo);
+    QFETCH(QString, inicial);
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperado);
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit(&janela);
+    auto* campo = new QLineEdit(&janela);
+    v->addWidget(antes);
+    v->addWidget(campo);
+    if (tipo == 0)
+      InstalaTeclaNumerica(campo);
+    else if (tipo == 1)
+      InstalaTeclaValor(campo);
+    else
+      SelecionaTudoAoFocar(campo);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    for (const Qt::FocusReason como :
+         {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+      campo->setText(inicial);
+      antes->setFocus();
+      if (como == Qt::MouseFocusReason)
+        QTest::mouseClick(campo, Qt::LeftButton, {}, campo->rect().center());
+      else
+        campo->setFocus(como);
+      QCOMPARE(QApplication::focusWidget(), campo);
+      QTest::keyClicks(campo, digitado);
+      QCOMPARE(campo->text(), esperado);
+    }
+    // Already in the field: a click places the cursor, and what is typed goes there.
+    campo->setText(QStringLiteral("12"));
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 4, campo->height() / 2));
+    QCOMPARE(campo->selectedText(), QString());
+    QTest::keyClicks(campo, QStringLiteral("3"));
+    QCOMPARE(campo->text(), QStringLiteral("123"));
+  }
+
+  // A code, account or masked field selects its content only while nothing is typed in it:
+  // zeros, or the mask's blanks (typed then from the first position, wherever clicked); a
+  // value typed is edited where it is clicked.
+  void soComZeros_data() {
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("zeros") << ""
+                           << "00000"
+                           << "12345";
+    QTest::newRow("um zero") << ""
+                             << "0"
+                             << "12345";
+    QTest::newRow("número") << ""
+                            << "01234"
+                            << "0123412345";
+    QTest::newRow("vazio") << ""
+                           << ""
+                           << "12345";
+    QTest::newRow("CEP em branco") << "99999-999;_"
+                                   << ""
+                                   << "12345-___";
+    QTest::newRow("CEP digitado") << "99999-999;_"
+                                  << "57000-000"
+                                  << "57000-000";
+  }
+  void soComZeros() {
+    QFETCH(QString, mascara);
+    QFETCH(QString, inicial);
+    QFETCH(QString, esperado);
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit(&janela);
+    auto* campo = new QLineEdit(&janela);
+    v->addWidget(antes);
+    v->addWidget(campo);
+    campo->setInputMask(mascara);
+    SelecionaTudoAoFocar(campo, true);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    campo->setText(inicial);
+    antes->setFocus();
+    // The click at the end of the field: a number typed there is added to what it holds.
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 4, campo->height() / 2));
+    QTest::keyClicks(campo, QStringLiteral("12345"));
+    QCOMPARE(campo->displayText(), esperado);
+  }
+
+  // A read-only edit looks it (grey), stays out of the tab order, and takes the focus on a
+  // click: what is typed then goes nowhere, not into the field that had the focus before.
+  void somenteLeituraTomaOClique() {
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* nome = new QLineEdit(&janela);
+    QLineEdit* cnpj = EdicaoSomenteLeitura("CNPJ", &janela);
+    cnpj->setText(QStringLiteral("12.345.678/0001-95"));
+    auto* botao = new QPushButton(QStringLiteral("OK"), &janela);
+    v->addWidget(nome);
+    v->addWidget(cnpj);
+    v->addWidget(botao);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QVERIFY(cnpj->isReadOnly());
+    QCOMPARE(cnpj->palette().color(QPalette::Base), kClSilver);
+    QCOMPARE(cnpj->focusPolicy(), Qt::ClickFocus);
+    nome->setFocus();
+    QTest::keyClick(nome, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), botao);
+    nome->setFocus();
+    QTest::keyClicks(nome, QStringLiteral("ANA"));
+    QTest::mouseClick(cnpj, Qt::LeftButton, {}, cnpj->rect().center());
+    QCOMPARE(QApplication::focusWidget(), cnpj);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+    QCOMPARE(nome->text(), QStringLiteral("ANA"));
+    QCOMPARE(cnpj->text(), QStringLiteral("12.345.678/0001-95"));
   }
 
   // A read-only field that shows a saved value shows its beginning whenever the program sets

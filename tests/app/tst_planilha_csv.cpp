@@ -179,6 +179,54 @@ class TstPlanilhaCsv : public QObject {
     QCOMPARE(planilha::TrechoDaCelula(QString()), QString());
   }
 
+  // An amount cell is ambiguous only in a sheet separated by commas, outside quotes and
+  // without a decimal point: there "10,00" arrives as "10" and "00".
+  void valorAmbiguo_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<bool>>("ambiguos");  // cells B, C, D, E of row 1
+    QTest::newRow("vírgulas") << QByteArray("a,10,00,\"10,00\",10.5\r\n")
+                              << QList<bool>{true, true, false, false};
+    QTest::newRow("vírgulas, brancos e aspas")
+        << QByteArray("a, 1.234,\"5\" , 0.05 ,\r\n") << QList<bool>{true, false, false, false};
+    QTest::newRow("ponto e vírgula")
+        << QByteArray("a;10;00;1.234;\r\n") << QList<bool>{false, false, false, false};
+    QTest::newRow("tabulação") << QByteArray("a\t10\t00\t\t\r\n")
+                               << QList<bool>{false, false, false, false};
+  }
+  void valorAmbiguo() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<bool>, ambiguos);
+    const PlanilhaCsv p = PlanilhaCsv::deBytes(bytes);
+    for (int c = 2; c <= 5; ++c)
+      QVERIFY2(planilha::ValorAmbiguo(p, 1, c) == ambiguos[c - 2], qPrintable(p.celula(1, c)));
+    try {
+      planilha::RecusaValorAmbiguo(p, 1, 2, QStringLiteral("B"));
+      QFAIL("não recusou");
+    } catch (const planilha::ErroImportacao& e) {
+      QVERIFY2(e.texto().startsWith(
+                   QStringLiteral("Atenção, linha 1, coluna B da planilha: valor ambíguo (\"")),
+               qPrintable(e.texto()));
+    }
+  }
+
+  // How many cells a row has, whether a cell is quoted, and blank rows read as the text, not
+  // as bytes: a no-break blank is a blank, a quoted quote is not.
+  void celulasELinhasEmBranco() {
+    const PlanilhaCsv p = PlanilhaCsv::deBytes(
+        QStringLiteral("a;\"b\";;\r\n ; \t;\"  \"\r\n\u00A0;\r\n;\"\"\"\"\r\nx").toUtf8());
+    QCOMPARE(p.colunas(1), 4);
+    QCOMPARE(p.colunas(2), 3);
+    QCOMPARE(p.colunas(9), 0);
+    QVERIFY(!p.entreAspas(1, 1));
+    QVERIFY(p.entreAspas(1, 2));
+    QVERIFY(!p.entreAspas(1, 5));
+    QVERIFY(!p.linhaEmBranco(1));
+    QVERIFY(p.linhaEmBranco(2));
+    QVERIFY(p.linhaEmBranco(3));
+    QVERIFY(!p.linhaEmBranco(4));
+    QVERIFY(!p.linhaEmBranco(5));
+  }
+
   void valores_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<qint64>("centavos");  // -1: not an amount

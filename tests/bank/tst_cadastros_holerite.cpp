@@ -198,6 +198,23 @@ class TstCadastrosHolerite : public QObject {
     QVERIFY(loteGravado(QStringLiteral("000000001"))[3].nulo());
   }
 
+  // A transmission date that does not exist (the newer template's date field) is refused
+  // naming the field and saying the date is invalid, never as a record that exists; the stored
+  // date stays.
+  void dataInexistenteNomeada() {
+    tipo(QStringLiteral("001"), QStringLiteral("MENSAL"));
+    lote(1);
+    GravadorMensagens msgs;
+    auto f = abre(QStringLiteral("TFrm_LotesHolerites"));
+    clica(f.get(), "Botao_Alterar");
+    digita(e(f, "Campo1"), QStringLiteral("31022020"));
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral(
+                                "Atenção, data inválida no campo Data transmissão: 31/02/2020!")});
+    clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY(loteGravado(QStringLiteral("000000001"))[3].nulo());
+  }
+
   // A type that batches use is not deleted: singular for one, plural for more.
   void exclusaoDeTipoUsado_data() {
     QTest::addColumn<int>("usos");

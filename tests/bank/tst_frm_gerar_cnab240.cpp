@@ -486,12 +486,15 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l[0].mid(73, 6), QStringLiteral("000012"));
     QCOMPARE(l[1].mid(44, 8), QStringLiteral("20200529"));
     QCOMPARE(l[2].left(7), QStringLiteral("Z000003"));
-    QString titulo;
-    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+    QString titulo, cortados;
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
       titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+      cortados = TextosCortados(d).join(u';');
     });
     Clica(&f, "Botao_Autorizacao");
     rel::InstalaVisualizador({});
+    // Every caption and value whole in its place.
+    QCOMPARE(cortados, QString());
     QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão SIACC 150 - NSGD. NSA : 000012")),
              qPrintable(titulo));
   }
@@ -520,6 +523,69 @@ class TstFrmGerarCnab240 : public QObject {
     QVERIFY(!QFile::exists(caminho));
   }
 
+  // A refusal of the agreement's own fields names the agreement and where it is corrected,
+  // in every dialog, before the save box.
+  void convenioNomeadoNaRecusa_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("NSGD, número") << "TFrm_GerarCNAB240_NSGD"
+                                  << "104"
+                                  << "EMPRESA_NUMERO"
+                                  << "S/N"
+                                  << "Número \"S/N\" aceita somente números";
+    QTest::newRow("Banco do Brasil, agência") << "TFrm_BancoDoBrasil"
+                                              << "001"
+                                              << "AGENCIA"
+                                              << "12-45"
+                                              << "Agência \"12-45\" aceita somente números";
+    QTest::newRow("SIACC 240, letras") << "TFrm_GerarCNABSIAC240"
+                                       << "104"
+                                       << "CONTACORRENTE"
+                                       << "0003000123AB"
+                                       << "Conta Corrente \"0003000123AB\" aceita somente "
+                                          "números";
+    QTest::newRow("SIACC 150, número com letra") << "TFrm_GerarSIACC150_NSGD"
+                                                 << "104"
+                                                 << "EMPRESA_NUMEROCONVENIO"
+                                                 << "0A2345"
+                                                 << "Nº Convênio \"0A2345\" aceita somente "
+                                                    "números";
+  }
+  void convenioNomeadoNaRecusa() {
+    QFETCH(QString, dialogo);
+    QFETCH(QString, banco);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, recusa);
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n");
+    ini.close();
+    InsereConvenio(con(), QStringLiteral("001"), banco);
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET %1 = :V").arg(coluna),
+                   {{QStringLiteral("V"), valor}});
+    InsereServidor(con(), QStringLiteral("00000001"), banco);
+    const auto f = CriaDialogo(dialogo, con());
+    f->show();
+    digitaData(f.get(), QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Cola(Edicao(f.get(), "ED_NSA"), QStringLiteral("12"));
+    escolheConvenio(*f);
+    filtraServidor(*f, QStringLiteral("00000001"));
+    const QString caminho = saida.filePath(QStringLiteral("convenio_recusado.rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(f.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\n"
+                                        "Em \"Convênios, convênio 001\": ") +
+                         recusa});
+    QVERIFY(sugerido.isEmpty());
+    QVERIFY(!QFile::exists(caminho));
+  }
+
   // "Autorização" lists the selection with the payment date and, in the NSGD dialog, the
   // standard's name and the NSA.
   void autorizacao() {
@@ -533,12 +599,15 @@ class TstFrmGerarCnab240 : public QObject {
     escolheConvenio(f);
     filtraServidor(f, QStringLiteral("00000001"));
     Cola(Edicao(&f, "ED_NSA"), QStringLiteral("12"));
-    QString titulo;
-    rel::InstalaVisualizador([&titulo](const rel::Documento& d) {
+    QString titulo, cortados;
+    rel::InstalaVisualizador([&](const rel::Documento& d) {
       titulo = TextosDasBandas(d, QStringLiteral("TitleBand1")).join(u'|');
+      cortados = TextosCortados(d).join(u';');
     });
     Clica(&f, "Botao_Autorizacao");
     rel::InstalaVisualizador({});
+    // Every caption and value whole in its place.
+    QCOMPARE(cortados, QString());
     QVERIFY2(titulo.contains(QStringLiteral("000300012345 - 6")), qPrintable(titulo));
     QVERIFY2(titulo.contains(QStringLiteral("29/05/2020, Padrão CNAB 240 - NSGD. NSA : 000012")),
              qPrintable(titulo));
@@ -703,13 +772,12 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(LinhasArquivo(caminho).size(), 6);
   }
 
-  // Every bank dialog names, in its end message, the employees of the filter that no bank
-  // file pays: without a bank, at a bank without an agreement, without an account at the
-  // agreement's bank; an employee whose bank code is the agreement's by its digits is paid.
-  void foraDoArquivoNomeadoNaMensagemFinal_data() {
+  // The six bank dialogs, with the bank of their agreement and that bank's code as some
+  // records keep it.
+  static void dialogosDeCredito() {
     QTest::addColumn<QString>("dialogo");
     QTest::addColumn<QString>("banco");
-    QTest::addColumn<QString>("digitos");  // the agreement's bank as some records keep it
+    QTest::addColumn<QString>("digitos");
     QTest::newRow("NSGD") << "TFrm_GerarCNAB240_NSGD"
                           << "104"
                           << "104";
@@ -729,6 +797,44 @@ class TstFrmGerarCnab240 : public QObject {
                               << "237"
                               << "237";
   }
+
+  // A file written with everybody of the filter in it ends with an information, never a
+  // warning.
+  void sucessoEInformacao_data() { dialogosDeCredito(); }
+  void sucessoEInformacao() {
+    QFETCH(QString, dialogo);
+    QFETCH(QString, banco);
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write(
+        "\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n"
+        "bradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
+    ini.close();
+    InsereCadastrosDoServidor(con());
+    InsereConvenio(con(), QStringLiteral("001"), banco);
+    InsereServidor(con(), QStringLiteral("00000001"), banco);
+    const auto f = CriaDialogo(dialogo, con());
+    f->show();
+    digitaData(f.get(), QStringLiteral("29"), QStringLiteral("05"), QStringLiteral("2020"));
+    Edicao(f.get(), "ED_NSA")->setText(QStringLiteral("000001"));
+    escolheConvenio(*f);
+    filtraServidor(*f, QStringLiteral("00000001"));
+    const QString caminho = saida.filePath(dialogo + QStringLiteral("_todos.rem"));
+    respondeArquivo(caminho);
+    mensagens->limpar();
+    Clica(f.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("sucesso"), Qt::CaseInsensitive),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+    QVERIFY(QFile::exists(caminho));
+  }
+
+  // Every bank dialog names, in its end message, the employees of the filter that no bank
+  // file pays: without a bank, at a bank without an agreement, without an account at the
+  // agreement's bank; an employee whose bank code is the agreement's by its digits is paid.
+  // A file written with somebody left out ends with a warning.
+  void foraDoArquivoNomeadoNaMensagemFinal_data() { dialogosDeCredito(); }
   void foraDoArquivoNomeadoNaMensagemFinal() {
     QFETCH(QString, dialogo);
     QFETCH(QString, banco);
@@ -779,7 +885,28 @@ class TstFrmGerarCnab240 : public QObject {
                  "- CAIO: sem convênio para o banco 00341\n00000004 - DUDA: sem agência ou conta "
                  "bancária informada")),
              qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(QFile::exists(caminho));
+  }
+
+  // Every dialog of the family closes by its "Fechar", and heads the grid of the selection
+  // in Portuguese, never with the database's column names.
+  void fecharETitulos_data() { dialogosDeCredito(); }
+  void fecharETitulos() {
+    QFETCH(QString, dialogo);
+    const auto f = CriaDialogo(dialogo, con());
+    f->show();
+    QPushButton* fechar = Botao(f.get(), "Botao_Fechar");
+    QVERIFY(fechar);
+    QCOMPARE(fechar->text(), QStringLiteral("&Fechar"));
+    QVERIFY(fechar->isEnabled());
+    QCOMPARE(
+        TitulosDaGrade(Controle<QTableView>(f.get(), "DBGrid1")),
+        (QStringList{"Matrícula", "Mês", "Ano", "Bruto", "Descontos", "Líquido", "Nome", "Agência",
+                     "Dígito Agência", "Conta Corrente", "Dígito Conta", "Operação", "CPF"}));
+    fechar->click();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(f->result(), int(QDialog::Rejected));
   }
 
   // A filter whose every employee is left out refuses the file saying why.

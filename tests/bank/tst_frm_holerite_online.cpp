@@ -143,6 +143,8 @@ class TstFrmHoleriteOnline : public QObject {
     QCOMPARE(msgs.textos(),
              QStringList{gravado ? ComLocalDoArquivo(mensagem, caminho()) : mensagem});
     QCOMPARE(QFile::exists(caminho()), gravado);
+    // A file written is an information; a refusal, a warning.
+    QCOMPARE(msgs.ultimoTipo(), gravado ? TipoMensagem::Informacao : TipoMensagem::Atencao);
     if (gravado) QCOMPARE(QFileInfo(caminho()).size(), qint64(10 * 252));
     QVERIFY(controles::achar<QPushButton>(janela.get(), "Botao_Fechar")->isEnabled());
   }

@@ -244,6 +244,81 @@ class TstConsignados : public QObject {
     QCOMPARE(rejeitadasGuardadas().size(), 1);
   }
 
+  // A sheet separated by commas: a value that a comma may have split ("150,50" read as "150"
+  // and "50", which would book 150,00) is refused naming its line and cell before the period's
+  // entries go; in quotes, or with a decimal point, it is booked as written.
+  void separadaPorVirgulas_data() {
+    QTest::addColumn<bool>("simples");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("recusa");  // how the refusal begins; empty: booked
+    const QString mensal = QStringLiteral(
+        "MATRICULA,MES,ANO,BANCO,PRAZO,TOTAL,VALOR,CPF\r\n1,1,2020,001,3,24,%1,"
+        "12345678909\r\n");
+    const QString simples = QStringLiteral("a,1,12345678909,x,%1\r\n");
+    for (const bool s : {false, true}) {
+      const QString& texto = s ? simples : mensal;
+      const QString coluna = s ? QStringLiteral("E") : QStringLiteral("G");
+      const char* nome = s ? "simples" : "mensal";
+      QTest::addRow("%s, vírgula sem aspas", nome)
+          << s << texto.arg(QStringLiteral("150,50"))
+          << QStringLiteral("Atenção, linha %1, coluna %2 da planilha: valor ambíguo (\"150\").")
+                 .arg(s ? 1 : 2)
+                 .arg(coluna);
+      QTest::addRow("%s, inteiro sem aspas", nome)
+          << s << texto.arg(QStringLiteral("150"))
+          << QStringLiteral("Atenção, linha %1, coluna %2 da planilha: valor ambíguo (\"150\").")
+                 .arg(s ? 1 : 2)
+                 .arg(coluna);
+      QTest::addRow("%s, entre aspas", nome)
+          << s << texto.arg(QStringLiteral("\"150,50\"")) << QString();
+      QTest::addRow("%s, ponto decimal", nome)
+          << s << texto.arg(QStringLiteral("150.50")) << QString();
+    }
+  }
+  void separadaPorVirgulas() {
+    QFETCH(bool, simples);
+    QFETCH(QString, texto);
+    QFETCH(QString, recusa);
+    evento088(QStringLiteral("S"));
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000005", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    const QStringList antes = lancamentos();
+    try {
+      const ResultadoImportacao r =
+          simples ? ImportaSimples(con(), planilhaDe(texto), kPeriodo)
+                  : ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+      QVERIFY2(recusa.isEmpty(), "importou");
+      QCOMPARE(r.importados, 1);
+      QCOMPARE(con()
+                   .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = "
+                                         "'00000001'"))
+                   .dinheiro()
+                   .textoSimples(),
+               QStringLiteral("150.50"));
+    } catch (const ErroImportacao& e) {
+      QVERIFY2(!recusa.isEmpty(), qPrintable(e.texto()));
+      QVERIFY2(e.texto().startsWith(recusa), qPrintable(e.texto()));
+      QCOMPARE(lancamentos(), antes);
+    }
+  }
+
+  // An instalment is a whole number from 0: a negative one refuses the sheet naming its line.
+  void prazoNegativo() {
+    Insere(con(), LancamentoTeste{
+                      .servidor = "00000005", .evento = "751", .tipo = "D", .valor = R("50,00")});
+    const QStringList antes = lancamentos();
+    try {
+      ImportaMensal(con(),
+                    planilhaDe(kCabecalho + QStringLiteral("1;1;2020;001;-3;24;10,00;1\r\n")),
+                    kPeriodo, credores());
+      QFAIL("importou");
+    } catch (const ErroImportacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2 do arquivo: prazo inválido "
+                                         "(\"-3\").\n\nNada foi importado."));
+    }
+    QCOMPARE(lancamentos(), antes);
+  }
+
   void apenasZera() {
     Insere(con(), LancamentoTeste{
                       .servidor = "00000001", .evento = "751", .tipo = "D", .valor = R("50,00")});

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +145,7 @@ class TstFrmConsignados : public QObject {
         janela(planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
                         "2;1;2020;001;1;10;100,00;11122233344\r\n"
                         "3;1;2020;999;1;10;20,00;11122233344\r\n"));
+    j->show();
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
@@ -160,6 +162,14 @@ class TstFrmConsignados : public QObject {
     QCOMPARE(lista->item(2)->text(),
              QStringLiteral("001 - Servidor : 00000003 Evento :  Vlr :      20,00 Prazo :  1/10 "
                             "CPF : 111.222.333-44 Motivo : banco sem credor"));
+    // The window grows to the list: each line is read whole, with its reason, and a dozen fit
+    // at once.
+    j->layout()->activate();
+    for (int i = 0; i < lista->count(); ++i)
+      QVERIFY2(lista->fontMetrics().horizontalAdvance(lista->item(i)->text()) <
+                   lista->viewport()->width(),
+               qPrintable(lista->item(i)->text()));
+    QVERIFY(lista->viewport()->height() >= 10 * lista->fontMetrics().lineSpacing());
     QVERIFY(!Botao(j.get(), "Botao_Gerar")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Passo2")->isEnabled());
     QVERIFY(Botao(j.get(), "Botao_Fechar")->isEnabled());
@@ -283,6 +293,7 @@ class TstFrmConsignados : public QObject {
              QStringList{
                  ComLocalDaPasta(QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
                                  Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(QDir(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"))
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }
@@ -302,6 +313,7 @@ class TstFrmConsignados : public QObject {
                                 "as escolhas feitas: os arquivos dos servidores e da folha não "
                                 "têm linhas."),
                  pasta)});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(QDir(pasta).exists(
         QStringLiteral("GrupoFasitec_SERVIDORES_022020_0012_CÂMARA MUNICIPAL.txt")));
   }

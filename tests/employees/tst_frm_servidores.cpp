@@ -876,6 +876,20 @@ class TstFrmServidores : public QObject {
     QCOMPARE(v("SELECT IDSERVIDOR FROM DEPENDENTES").texto(), QStringLiteral("00000002"));
   }
 
+  // A date that does not exist is refused naming the field and saying the date is invalid;
+  // the row is saved with the field as it was.
+  void dataInexistenteNomeada() {
+    GravadorMensagens msgs;
+    TFrm_Servidores f;
+    f.show();
+    clica(&f, "Botao_Novo");
+    preencheObrigatorios(&f, {"C100J"});
+    digita(&f, "C100J", "31/02/2010");
+    QCOMPARE(msgs.textos(),
+             QStringList{"Atenção, data inválida no campo Dt. Admissão: 31/02/2010!"});
+    QVERIFY(!msgs.ultimo().contains(QStringLiteral("já existe")));
+  }
+
   // A number the clerk typed is theirs to correct: it is not replaced after the refusal.
   void matriculaDigitadaRepetidaFica() {
     servidor(QStringLiteral("00000007"));

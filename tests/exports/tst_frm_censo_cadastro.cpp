@@ -64,6 +64,7 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
              QStringList{ComLocalDoArquivo(
                  QStringLiteral("Procedimento concluído com sucesso!"),
                  pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")))});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     const QStringList l =
         LinhasArquivo(pasta(QStringLiteral("Calculo_Atuarial_Arquivos/Aposentados.csv")));
     QCOMPARE(l.size(), 2);
@@ -84,6 +85,7 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
                  QStringLiteral("Atenção, nenhuma pessoa da folha 05/2020 entrou no arquivo com "
                                 "as escolhas feitas: ele só tem a linha dos nomes das colunas."),
                  arquivo)});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(arquivo).size(), 1);
   }
 
@@ -120,6 +122,8 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
              QStringList{
                  ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), arquivo) +
                  kPendencias + pendencias});
+    // Written, with what to correct: a warning.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(arquivo).size(), 2);
   }
 
@@ -129,6 +133,7 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(mensagens->ultimo(),
              ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"),
                                pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_CSV/Cadastro.csv"))).size(), 2);
   }
 

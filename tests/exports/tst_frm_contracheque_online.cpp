@@ -91,6 +91,8 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
                 QStringLiteral("00000001 - JOANA D'ARC: CPF \"123.456.789-01\" inválido\n"
                                "CNPJ \"12.345.678/0001-90\" inválido da unidade autônoma 0001; "
                                "corrija-o em \"perfis.ini (ListaOrgaos)\".")}));
+    // Written, with what to correct: a warning.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("ContrachequeOnLine/") + kArquivo)).size(), 5);
     QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }

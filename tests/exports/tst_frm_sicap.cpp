@@ -142,6 +142,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     Clica(j.get(), "Botao_Pesquisar");
     QCOMPARE(mensagens->textos(),
              QStringList{ComLocalDaPasta(kSucesso, pasta(QStringLiteral("SICAP_2020")))});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(arquivos(QStringLiteral("SICAP_2020")).size(), 9);
     QCOMPARE(Controle<QProgressBar>(j.get(), "Gauge1")->value(), 9);
     QVERIFY(Botao(j.get(), "Botao_Pesquisar")->isEnabled());

@@ -125,6 +125,7 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
     QCOMPARE(
         mensagens->textos(),
         QStringList{ComLocalDaPasta(kConcluido, pasta(QStringLiteral("Exportar_TRANSPARENCIA")))});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(LinhasArquivo(pasta(QStringLiteral("Exportar_TRANSPARENCIA/TRANSPARENCIA_03 - "
                                                 "Março.csv"))),
              QStringList{QStringLiteral("00000001;ANA;***.456.789-**;;;1234,50;")});

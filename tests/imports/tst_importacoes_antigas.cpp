@@ -861,7 +861,7 @@ class TstImportacoesAntigas : public QObject {
 
   void importacaoDoEstagio() {
     bancoAtual();
-    estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("1234567"));
+    estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("01234567897"));
     // Same position and centre as the first row: the first one wins.
     estagio(16, "12", "0007", QString(), QString());
     // A month record of the session period exists for 16 already: it stays as it was.
@@ -879,7 +879,7 @@ class TstImportacoesAntigas : public QObject {
                                           "BANCO_CONTA, BANCO_CONTA_DIGITO, PISPASEP, HOLERITE "
                                           "FROM SERVIDORES ORDER BY 1")),
              (QStringList{"00000015|SERVIDOR 15||111.222.333-44|00237|01234|0|013|000000001234|9|"
-                          "123.45670.00.0|S",
+                          "012.34567.89.7|S",
                           "00000016|SERVIDOR 16|01/03/2019|111.222.333-44|00237|00000|0||"
                           "000000000000||000.00000.00.0|S"}));
     QCOMPARE(
@@ -895,6 +895,50 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDLOCACAO, LOCACAO FROM LOCACOES")),
              QStringList{"1|ESCOLA"});
     QVERIFY(msg.ultimo().contains(QStringLiteral("MENSAL: 00000016 01/2020")));
+    QVERIFY(j.Botao_Gerar->isEnabled());
+  }
+
+  // A staging value the import would store as another (a short PIS filled with zeros on the
+  // right, bank data whose agency carries its check digit and shifts every later field)
+  // refuses the import naming the row and the column, with nothing deleted.
+  void estagioComValorQueMudaria_data() {
+    QTest::addColumn<QString>("bancarios");
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("pis curto") << QString() << "1234567"
+                               << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna "
+                                  "NIT_PIS_PASEP: PIS/PASEP inválido (\"1234567\").";
+    QTest::newRow("pis com dígito errado")
+        << QString() << "012.34567.89-0"
+        << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna NIT_PIS_PASEP: PIS/PASEP "
+           "inválido (\"012.34567.89-0\").";
+    QTest::newRow("agência com dígito")
+        << "1234-5 013 00001234-9" << QString()
+        << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna DADOS_BANCARIOS: dados "
+           "bancários fora do leiaute (agência de 4 dígitos, operação de 3, conta e dígito da "
+           "conta) (\"1234-5 013 00001234-9\").";
+    QTest::newRow("dígito X") << "1234 013 00001234-X" << QString()
+                              << "coluna DADOS_BANCARIOS: dados bancários fora do leiaute";
+  }
+  void estagioComValorQueMudaria() {
+    QFETCH(QString, bancarios);
+    QFETCH(QString, pis);
+    QFETCH(QString, mensagem);
+    bancoAtual();
+    estagio(16, "12", "7", QStringLiteral("1234 013 000012349"), QStringLiteral("01234567897"));
+    estagio(15, "12", "7", bancarios, pis);
+    GravadorMensagens msg;
+    msg.responder({true});
+    TFrm_Excel5 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "Botao_Gerar");
+    QVERIFY2(msg.ultimo().startsWith(
+                 QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(mensagem), qPrintable(msg.ultimo()));
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
+             QStringList{"00000009"});
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO FROM CENTROS")), QStringList{"0001"});
     QVERIFY(j.Botao_Gerar->isEnabled());
   }
 

@@ -32,12 +32,12 @@ planilha::PlanilhaCsv planilhaDe(const QString& texto) {
 }
 
 // The monthly sheet: a debit of event 700 for each of the three employees.
-importacoes::LeituraMensal planilhaMensal() {
+planilha::PlanilhaCsv planilhaMensal() {
   QString texto = QStringLiteral("A;B;C;D;E\r\n");
   for (const char* s : {"1", "2", "3"})
     texto += QStringLiteral(";;;;%1;;;;;;;;;700;DESCONTO DA PLANILHA;;0;12,34\r\n")
                  .arg(QString::fromLatin1(s));
-  return importacoes::LeMensal(planilhaDe(texto));
+  return planilhaDe(texto);
 }
 
 }  // namespace

@@ -551,8 +551,56 @@ class TstFerramentas : public QObject {
              QStringList{emCalculo ? regras::MensagemFolhaEmUso(QStringLiteral("01"),
                                                                 QStringLiteral("2020"))
                                    : kFolhaFechada});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(estado(), antes);
     QCOMPARE(Atualizacao::aberturas, 0);
+    for (QPushButton* b : j->findChildren<QPushButton*>())
+      QVERIFY(b->isEnabled());
+  }
+
+  // Another workstation starts calculating the period while the clerk answers the tool's
+  // question: the tool's write is refused by the period's hold, shown as a warning naming the
+  // period (never in the error box), and nothing changes.
+  void emCalculoDuranteAPergunta_data() {
+    QTest::addColumn<bool>("exclusao");
+    QTest::newRow("reajuste") << false;
+    QTest::newRow("exclusão de reajuste") << true;
+  }
+  void emCalculoDuranteAPergunta() {
+    QFETCH(bool, exclusao);
+    Insere(con(), PeriodoTeste{});
+    con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES ('0001', '0001', 'CLASSE')"));
+    con().executar(
+        QStringLiteral("INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0001', "
+                       "'2020-01-01', 1000)"));
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    std::optional<regras::ReservaFolha> calculo;
+    QList<PedidoMensagem> pedidos;
+    mensagens.reset();
+    const ManipuladorMensagens anterior = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
+      pedidos << p;
+      if (p.tipo != TipoMensagem::Confirmacao) return false;
+      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"));
+      return true;
+    });
+    std::unique_ptr<QDialog> j;
+    if (exclusao) {
+      j = std::make_unique<TFrm_ReajusteExclui>();
+      Cola(Edicao(j.get(), "L_Data"), QStringLiteral("01/01/2020"));
+    } else {
+      j = std::make_unique<TFrm_Reajuste>();
+      Cola(Edicao(j.get(), "L_Percentual"), QStringLiteral("10"));
+    }
+    Clica(j.get(), "Botao_Imprimir");
+    InstalaManipuladorMensagens(anterior);
+    mensagens.emplace();
+    QCOMPARE(pedidos.size(), 2);
+    QCOMPARE(pedidos.last().tipo, TipoMensagem::Atencao);
+    QCOMPARE(pedidos.last().texto,
+             regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020")));
+    QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 1);
     for (QPushButton* b : j->findChildren<QPushButton*>())
       QVERIFY(b->isEnabled());
   }

@@ -274,7 +274,9 @@ class TstFrmAtualizarFolha : public QObject {
     QCOMPARE(d->L_Fim->text(), QStringLiteral("Final Processamento : "));
     QCOMPARE(d->L_Resultado->text(), QStringLiteral("Resultado : "));
     QVERIFY(d->Botao_Fechar->isEnabled());
-    QCOMPARE(msgs.textos(), QStringList());
+    // It says what it did.
+    QCOMPARE(msgs.textos(), QStringList{"Folha 03/2021 calculada: 1 servidor."});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(Global.AtualizacaoAutomatica);
     QVERIFY(Global.FolhaAberta);
 
@@ -333,16 +335,19 @@ class TstFrmAtualizarFolha : public QObject {
     d->Botao_Atualiza->click();
     QCOMPARE(d->ultimoCalculo().calculados, 1);
     QCOMPARE(msgs.quantidade(), 1);
+    // What was done, then the list as it always was, under a warning.
     QVERIFY(msgs.ultimo().startsWith(
-        QStringLiteral("Atenção, os servidores abaixo não foram calculados")));
+        QStringLiteral("Folha 03/2021 calculada: 1 servidor.\n\nAtenção, os servidores abaixo "
+                       "não foram calculados")));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(msgs.ultimo().contains(QStringLiteral("00000002 - ")));
     QVERIFY(msgs.ultimo().contains(QStringLiteral("gravação recusada pelo banco")));
     QVERIFY(!msgs.ultimo().contains(QStringLiteral("00000001")));
   }
 
-  // The run's warnings end it with its failures, in one message: contributions that came out
-  // as zero for want of a base or of a table in force. With them in place the run ends
-  // silently.
+  // The run's warnings end it with its failures, in one message after what it did:
+  // contributions that came out as zero for want of a base or of a table in force. With them
+  // in place the run ends with what it did alone, an information.
   void avisosNoFimDaExecucao_data() {
     QTest::addColumn<bool>("bases");
     QTest::addColumn<bool>("semIrrf");
@@ -361,6 +366,12 @@ class TstFrmAtualizarFolha : public QObject {
         << true << true << false
         << QStringList{"Atenção, nenhuma tabela de IRRF em vigor em 31/03/2021"};
     QTest::newRow("tabelas e bases") << true << false << false << QStringList();
+  }
+  // The first line of every end, as the warnings' rows expect it.
+  static QString calculada(int servidores) {
+    return QStringLiteral("Folha 03/2021 calculada: %1 %2.")
+        .arg(servidores)
+        .arg(servidores == 1 ? "servidor" : "servidores");
   }
   void avisosNoFimDaExecucao() {
     QFETCH(bool, bases);
@@ -390,12 +401,15 @@ class TstFrmAtualizarFolha : public QObject {
     d->Botao_Atualiza->click();
     QCOMPARE(d->ultimoCalculo().calculados, falha ? 1 : 2);
     QVERIFY(d->L_Fim->text().size() > QStringLiteral("Final Processamento : ").size());
+    QCOMPARE(msgs.quantidade(), 1);
     if (linhas.isEmpty()) {
-      QCOMPARE(msgs.textos(), QStringList());
+      QCOMPARE(msgs.textos(), QStringList{calculada(2)});
+      QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
       return;
     }
-    QCOMPARE(msgs.quantidade(), 1);
-    QCOMPARE(msgs.ultimo().split(u'\n').mid(0, linhas.size()), linhas);
+    QCOMPARE(msgs.ultimo().split(u'\n').mid(0, linhas.size() + 2),
+             QStringList({calculada(falha ? 1 : 2), QString()}) + linhas);
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     if (falha) QVERIFY(msgs.ultimo().contains(QStringLiteral("00000002 - ")));
   }
 
@@ -441,7 +455,11 @@ class TstFrmAtualizarFolha : public QObject {
     GravadorMensagens msgs;
     auto d = abre(QStringLiteral("MONTHLY"));
     d->Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList());
+    // What was generated (the finished instalments left behind) and calculated.
+    QCOMPARE(msgs.textos(),
+             QStringList{"Folha 03/2021 gerada de 02/2021: 2 registros mensais, 4 lançamentos.\n"
+                         "Folha 03/2021 calculada: 2 servidores."});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(d->execucoes(), 1);
     QCOMPARE(d->ultimoCalculo().calculados, 2);
 
@@ -520,7 +538,12 @@ class TstFrmAtualizarFolha : public QObject {
     GravadorMensagens msgs;
     auto d = abre(modo);
     d->Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList());
+    // The thirteenth's and the complementary payrolls copy the month records, not the entries.
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Folha %1/2020 gerada de 12/2020: 1 registro mensal, 0 "
+                                        "lançamentos.\nFolha %1/2020 calculada: 1 servidor.")
+                             .arg(mes)});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(d->ultimoCalculo().calculados, 1);
     const auto l = con().primeira(
         QStringLiteral("SELECT %1, N_FALTAS FROM MENSAL WHERE MES = :M AND ANO = '2020'")
@@ -654,7 +677,9 @@ class TstFrmAtualizarFolha : public QObject {
     exec(QStringLiteral("DROP TRIGGER T_RECUSA"));
     msgs.limpar();
     d->Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(msgs.textos(),
+             QStringList{"Folha 03/2021 gerada de 02/2021: 3 registros mensais, 3 lançamentos.\n"
+                         "Folha 03/2021 calculada: 3 servidores."});
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 3);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 3);
   }
@@ -688,10 +713,14 @@ class TstFrmAtualizarFolha : public QObject {
     QCOMPARE(msgs.textos(),
              QStringList{regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2021"))});
     QCOMPARE(conta(sql), antes);
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     calculo.reset();
     msgs.limpar();
     d->Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY2(msgs.ultimo().endsWith(QStringLiteral("Folha 03/2021 calculada: 1 servidor.")),
+             qPrintable(msgs.ultimo()));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(conta(sql) > antes);
   }
 

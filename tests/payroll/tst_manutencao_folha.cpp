@@ -21,6 +21,7 @@
 #include "payroll/janelas/uFrm_PrioridadeEventos.h"
 #include "registers/ModeloLinhas.h"
 #include "registers/ProcurasEventos.h"
+#include "rules/ReservaFolha.h"
 #include "support/ControlesTeste.h"
 #include "support/ExecucaoTeste.h"
 #include "support/FixturasBanco.h"
@@ -166,6 +167,45 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(lancamentos("02"), QStringList({"1.301", "1.302"}));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '02'")), 1);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")), situacao.isEmpty() ? 0 : 1);
+  }
+
+  // Another workstation starts calculating the period while the clerk answers the deletion's
+  // question: the deletion is refused with a warning naming the period, never an error, and
+  // nothing is deleted.
+  void emCalculoDuranteAPergunta_data() {
+    QTest::addColumn<bool>("evento");
+    QTest::newRow("Exclui Folha") << false;
+    QTest::newRow("Exclui Evento") << true;
+  }
+  void emCalculoDuranteAPergunta() {
+    QFETCH(bool, evento);
+    periodo("03", "ABERTA");
+    const QStringList marco = lancamentos("03");
+    const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
+    std::optional<regras::ReservaFolha> calculo;
+    QList<PedidoMensagem> pedidos;
+    const ManipuladorMensagens anterior = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
+      pedidos << p;
+      if (p.tipo != TipoMensagem::Confirmacao) return false;
+      calculo.emplace(*outra, QStringLiteral("03"), QStringLiteral("2021"));
+      return true;
+    });
+    if (evento) {
+      TFrm_ExcluiRubrica f;
+      f.Campo3->setText(QStringLiteral("301"));
+      f.Senha->setText(Global.SenhaManutencao);
+      f.Botao_Imprimir->click();
+    } else {
+      TFrm_ExcluiFolha f;
+      f.Senha->setText(QStringLiteral("3140526"));
+      f.Botao_Imprimir->click();
+    }
+    InstalaManipuladorMensagens(anterior);
+    QCOMPARE(pedidos.size(), 2);
+    QCOMPARE(pedidos.last().tipo, TipoMensagem::Atencao);
+    QCOMPARE(pedidos.last().texto,
+             regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2021")));
+    QCOMPARE(lancamentos("03"), marco);
   }
 
   // While the deletion runs the window is locked: its buttons off, the close box and Esc
@@ -348,8 +388,10 @@ class TstManutencaoFolha : public QObject {
     f.Botao_Imprimir->click();
     QCOMPARE(execucoes, 1);
     QVERIFY(titulo.endsWith(QStringLiteral("Aberta | Atualizar Folha - Automático")));
+    // The recalculation says what it did before the deletion's end.
     QCOMPARE(msgs.textos(),
              QStringList({"Confirma a exclusão ?", "Deseja atualizar folha?",
+                          "Folha 03/2021 calculada: 3 servidores.",
                           "Atenção, procedimento concluido com sucesso.\n\nLançamentos "
                           "excluídos: 2"}));
     QCOMPARE(Global.ModoFolha, QStringLiteral("UPDATE"));

@@ -142,9 +142,8 @@ class TstFrmBaseFixa : public QObject {
     Cola(Edicao(f.get(), "C1"), QStringLiteral("PISO"));
     f->paginas()->setCurrentIndex(3);
     novoValor(*f, "1", "31042020", "100,00");
-    QCOMPARE(
-        msgs.textos(),
-        QStringList{QStringLiteral("Atenção, esse registro já existe, confirme informações!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, data inválida no campo Data: 31/04/2020!")});
     QCOMPARE(f->nivel({0})->estado(), cad::Estado::Inserindo);
     QCOMPARE(Edicao(f.get(), "B2")->text(), QStringLiteral("31/04/2020"));
     msgs.limpar();

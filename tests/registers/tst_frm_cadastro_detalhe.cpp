@@ -112,8 +112,9 @@ class TstFrmCadastroDetalhe : public QObject {
     return d;
   }
 
-  static inline const QString kJaExiste =
-      QStringLiteral("Atenção, esse registro já existe, confirme informações!");
+  // The refusal of a date that does not exist names the field and says the date is invalid.
+  static inline const QString kDataInvalida =
+      QStringLiteral("Atenção, data inválida no campo Data: 31/02/2020!");
 
   static QPushButton* b(QWidget* f, const QString& nome) {
     return f->findChild<QPushButton*>(nome);
@@ -203,8 +204,9 @@ class TstFrmCadastroDetalhe : public QObject {
     QTest::newRow("new row, the post's Salvar") << false << true;
   }
   // A date that does not exist is not taken for no date: the row's Salvar (or the post's,
-  // which posts the row still being typed) refuses it, and the row stays as typed until the
-  // date is corrected.
+  // which posts the row still being typed) refuses it, naming the field and saying the date is
+  // invalid (not that the record exists), and the row stays as typed until the date is
+  // corrected.
   void dataInvalidaRecusada() {
     QFETCH(bool, alterando);
     QFETCH(bool, peloMestre);
@@ -226,7 +228,7 @@ class TstFrmCadastroDetalhe : public QObject {
     digita(e(&f, "B1"), QStringLiteral("nova"));  // another field changed after the date
     if (peloMestre) f.paginas()->setCurrentIndex(0);
     b(&f, peloMestre ? "Botao_Salvar" : "Botao_Salvar2")->click();
-    QCOMPARE(msgs.textos(), QStringList{kJaExiste});
+    QCOMPARE(msgs.textos(), QStringList{kDataInvalida});
     QCOMPARE(f.nivel({0})->estado(), alterando ? cad::Estado::Editando : cad::Estado::Inserindo);
     QVERIFY(f.dados().editando());
     QCOMPARE(f.paginas()->currentIndex(), 3);

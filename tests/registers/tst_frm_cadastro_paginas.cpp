@@ -243,7 +243,8 @@ class TstFrmCadastroPaginas : public QObject {
     QVERIFY(!e(&f, "C5")->isReadOnly());
     QVERIFY(!e(&f, "C9")->isReadOnly());
     QVERIFY(e(&f, "DBEdit9")->isReadOnly());  // a fetched name is never typed
-    QVERIFY(e(&f, "DBEdit9")->focusPolicy() == Qt::NoFocus);
+    // Out of the typing order; a click takes the focus, so typing then goes nowhere.
+    QVERIFY(e(&f, "DBEdit9")->focusPolicy() == Qt::ClickFocus);
     QVERIFY(w<QPushButton>(&f, "Botao_Novo2")->isEnabled());
     QVERIFY(e(&f, "A1")->isReadOnly());  // the panel's own toggle: not inserting yet
     w<QCheckBox>(&f, "C4")->click();
@@ -362,7 +363,8 @@ class TstFrmCadastroPaginas : public QObject {
     // More decimals than the column keeps are refused, not rounded away.
     clica(&f, "Botao_Alterar");
     digita(e(&f, "C7"), QStringLiteral("0,12345"));
-    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Informação inválida!")});
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, informação inválida no campo FAP: 0,12345!")});
     QCOMPARE(e(&f, "C7")->text(), QStringLiteral("1.234,5678"));
   }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/janelas/uCores.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/ProtocoloProcura.h"
@@ -228,6 +230,51 @@ class TstFrmCentrosLocacoes : public QObject {
     Cola(Edicao(&f, "K1"), QStringLiteral("0"));
     Clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, código inválido!")});
+  }
+
+  // The unit's code and CNPJ are shown, grey, out of the typing order; a click into one takes
+  // the focus, so what is typed after it changes nothing: not the unit, not the centre's name.
+  void unidadeSoMostrada() {
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoCentros());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    Clica(&f, "Botao_Novo");
+    Cola(Edicao(&f, "C1"), QStringLiteral("EDUCACAO"));
+    for (const char* nome : {"DBEdit3", "DBEdit4"}) {
+      QLineEdit* e = Edicao(&f, nome);
+      QVERIFY(e->isReadOnly());
+      QCOMPARE(e->palette().color(QPalette::Base), kClSilver);
+      QVERIFY(!(e->focusPolicy() & Qt::TabFocus));
+      const QString antes = e->text();
+      Edicao(&f, "C1")->setFocus();
+      QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+      QCOMPARE(QApplication::focusWidget(), e);
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XYZ"));
+      QCOMPARE(e->text(), antes);
+      QCOMPARE(Edicao(&f, "C1")->text(), QStringLiteral("EDUCACAO"));
+    }
+    QCOMPARE(msgs.textos(), QStringList());
+  }
+
+  // A work place's name and its secretariat's beside the code are wide enough to be read to
+  // their end ("SECRETARIA DE ADMINISTRACAO", not "…ADMINISTRACAC").
+  void nomesInteiros() {
+    con().executar(
+        QStringLiteral("INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES "
+                       "('0001', 'SECRETARIA DE ADMINISTRACAO')"));
+    con().executar(
+        QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA) VALUES "
+                       "('0001', 'SECRETARIA DE ADMINISTRACAO', '0001')"));
+    TFrm_Cadastro f(cad::DescricaoLocacoes());
+    f.show();
+    f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0001")}});
+    for (const char* nome : {"C1", "DBEdit3"}) {
+      QLineEdit* e = Edicao(&f, nome);
+      QCOMPARE(e->text(), QStringLiteral("SECRETARIA DE ADMINISTRACAO"));
+      QVERIFY2(e->width() > e->fontMetrics().horizontalAdvance(e->text()) + 8, nome);
+    }
   }
 
   void siope() {

@@ -120,7 +120,8 @@ class TstModeloNovo : public QObject {
     clica(f.get(), "Botao_Novo");
     QCOMPARE(e(f.get(), "ddd")->text(), proposto);
     QVERIFY(e(f.get(), "ddd")->isReadOnly());
-    QCOMPARE(e(f.get(), "ddd")->focusPolicy(), Qt::NoFocus);
+    // No tab stop; a click takes the focus, so what is typed then goes nowhere.
+    QCOMPARE(e(f.get(), "ddd")->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(f->focusWidget(), w(f.get(), "C1J"));
     digita(e(f.get(), "C1J"), QStringLiteral("novo registro"));
     clica(f.get(), "Botao_Salvar");

@@ -81,7 +81,7 @@ class TstFrmDirfRais : public QObject {
                     {QStringLiteral("I"), id}});
   }
 
-  // The grid's cells of one column, top to bottom.
+  // The grid's cells of the column under that caption, top to bottom.
   static QStringList coluna(TFrm_GerarRais_2014& j, const QString& nome) {
     const QAbstractItemModel* m = Controle<QTableView>(&j, "DBGrid1")->model();
     int c = 0;
@@ -147,8 +147,10 @@ class TstFrmDirfRais : public QObject {
         QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
     TFrm_Gerar_DIRF2014 j;
     QCOMPARE(Botao(&j, "Botao_Atualiza")->text(), QStringLiteral("&Gerar Dirf 2020"));
+    // The captions stay on the one year the layout takes: another year typed is not offered.
     Cola(Edicao(&j, "AnoBase"), QStringLiteral("2021"));
-    QCOMPARE(j.windowTitle(), QStringLiteral("DIRF 2022 Ano Base 2021"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("DIRF 2020 Ano Base 2019"));
+    QCOMPARE(Botao(&j, "Botao_Atualiza")->text(), QStringLiteral("&Gerar Dirf 2020"));
     QVERIFY(j.arquivo().endsWith(u"DIRF2022.TXT"));
     QFile::remove(j.arquivo());
     // The file has the 2019 base year's layout: another year is refused, named.
@@ -166,6 +168,8 @@ class TstFrmDirfRais : public QObject {
              QStringLiteral("Arquivo DIRF2020.TXT gerado com sucesso!\n\nPasta: %1\nArquivo: "
                             "DIRF2020.TXT")
                  .arg(QDir::toNativeSeparators(QDir(Global.PastaSistema).absolutePath())));
+    // A file written with everybody: an information, not a warning.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(QFile::exists(j.arquivo()));
     QVERIFY(Botao(&j, "Botao_Atualiza")->isEnabled());
     QVERIFY(Botao(&j, "Botao_Fechar")->isEnabled());
@@ -208,6 +212,7 @@ class TstFrmDirfRais : public QObject {
     Clica(&j, "Botao_Gerar");
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(LinhasArquivo(destino).size(), 4);
     // A second generation in the same dialog asks before replacing it, and writes the same
     // file.
@@ -249,7 +254,7 @@ class TstFrmDirfRais : public QObject {
     j.show();
     const QStringList esperados =
         listado ? QStringList{"00000001", "00000002"} : QStringList{"00000001"};
-    QCOMPARE(coluna(j, QStringLiteral("COD_FUNCIONARIO")), esperados);
+    QCOMPARE(coluna(j, QStringLiteral("Matrícula")), esperados);
     QCOMPARE(j.findChild<QLabel*>(QStringLiteral("Total"))->text(),
              QStringLiteral("%1 Funcionários.").arg(esperados.size()));
   }
@@ -270,24 +275,82 @@ class TstFrmDirfRais : public QObject {
     QStringList titulos;
     for (int c = 0; c < grade->model()->columnCount(); ++c)
       titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(titulos, (QStringList{"IDSERVIDOR", "COD_FUNCIONARIO", "NOME", "CPF", "PIS_PASEP",
-                                   "DATA_NASCIMENTO", "CODIGO_INSTRUCAO", "CARTEIRA_PROFISSIONAL",
-                                   "SERIE_CARTEIRAPROF", "DATA_ADMISSAO", "RACA", "CODIGO_SEXO",
-                                   "IDCARGO", "CARGO", "CBO"}));
+    // Captions in Portuguese, never the list's column names.
+    QCOMPARE(titulos, (QStringList{"Código", "Matrícula", "Nome", "CPF", "PIS/PASEP", "Nascimento",
+                                   "Grau de Instrução", "Carteira Profissional", "Série",
+                                   "Admissão", "Raça/Cor", "Sexo", "Cód. Cargo", "Cargo", "CBO"}));
     QCOMPARE(coluna(j, QStringLiteral("CPF")), (QStringList{"111.111.111-11", "333.333.333-33"}));
-    QCOMPARE(coluna(j, QStringLiteral("IDSERVIDOR")), (QStringList{"00000002", "00000001"}));
-    QCOMPARE(coluna(j, QStringLiteral("RACA")), (QStringList{"2", "8"}));
-    QCOMPARE(coluna(j, QStringLiteral("CODIGO_SEXO")), (QStringList{"1", "2"}));
-    QCOMPARE(coluna(j, QStringLiteral("IDCARGO")), (QStringList{"0000", "0000"}));
+    QCOMPARE(coluna(j, QStringLiteral("Código")), (QStringList{"00000002", "00000001"}));
+    QCOMPARE(coluna(j, QStringLiteral("Raça/Cor")), (QStringList{"2", "8"}));
+    QCOMPARE(coluna(j, QStringLiteral("Sexo")), (QStringList{"1", "2"}));
+    QCOMPARE(coluna(j, QStringLiteral("Cód. Cargo")), (QStringList{"0000", "0000"}));
     QCOMPARE(coluna(j, QStringLiteral("CBO")), (QStringList{"4110.10", "4110.10"}));
 
     j.hide();
     vinculo(QStringLiteral("00000003"), QStringLiteral("222.222.222-22"));
     j.show();
-    QCOMPARE(coluna(j, QStringLiteral("IDSERVIDOR")),
+    QCOMPARE(coluna(j, QStringLiteral("Código")),
              (QStringList{"00000002", "00000003", "00000001"}));
     QCOMPARE(j.findChild<QLabel*>(QStringLiteral("Total"))->text(),
              QStringLiteral("3 Funcionários."));
+  }
+
+  // The RAIS captions stay on the layout's year whatever year is typed.
+  void raisLegendasNoAnoDoLeiaute() {
+    Insere(con(), OrgaoTeste{});
+    TFrm_GerarRais_2014 j;
+    j.show();
+    Cola(Edicao(&j, "AnoBase"), QStringLiteral("2018"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("Gerar Arquivo GDRAIS 2020 - Ano Base 2019"));
+    QCOMPARE(Botao(&j, "Botao_Gerar")->text(), QStringLiteral("Gerar Arquivo GDRAIS 2020"));
+  }
+
+  // A file written while the year paid somebody it leaves out names him, under a warning.
+  void deixadoNomeadoSobAviso_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("DIRF") << "DIRF";
+    QTest::newRow("RAIS") << "RAIS";
+  }
+  void deixadoNomeadoSobAviso() {
+    QFETCH(QString, arquivo);
+    servidor(arquivo.toLatin1().constData());
+    con().executar(
+        QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
+    // Paid in December, not marked for the file.
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000002"), .nome = QStringLiteral("BIA")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = '529.982.247-25', %1 = 'N' WHERE "
+                                  "IDSERVIDOR = '00000002'")
+                       .arg(arquivo));
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002"),
+                              .mes = QStringLiteral("12"),
+                              .ano = QStringLiteral("2019"),
+                              .bruto = R("500,00")});
+    Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000002"),
+                                  .mes = QStringLiteral("12"),
+                                  .ano = QStringLiteral("2019"),
+                                  .evento = QStringLiteral("101"),
+                                  .valor = R("500,00")});
+    const QString destino = QDir(Global.PastaSistema).filePath(QStringLiteral("deixado.txt"));
+    QFile::remove(destino);
+    if (arquivo == u"DIRF") {
+      TFrm_Gerar_DIRF2014 j;
+      QFile::remove(j.arquivo());
+      Clica(&j, "Botao_Atualiza");
+      QFile::remove(j.arquivo());
+    } else {
+      TFrm_GerarRais_2014 j;
+      j.show();
+      preencheRais(j);
+      j.defineEscolha([&](QWidget*, const QString&) { return destino; });
+      Clica(&j, "Botao_Gerar");
+      QFile::remove(destino);
+    }
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("sucesso"), Qt::CaseInsensitive),
+             qPrintable(mensagens->ultimo()));
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("00000002 - BIA")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
   }
 
   void raisCanceladoNaoGrava() {
@@ -418,6 +481,10 @@ class TstFrmDirfRais : public QObject {
     QVERIFY2(cabecalho.contains(u"|Ano-base : 2019"), qPrintable(cabecalho));
     QVERIFY(!cabecalho.contains(u"Resumo Geral"));
     QVERIFY(!cabecalho.contains(u"Folha"));
+    // Every caption and value whole in its column ("Escolaridade", never "scolaridad").
+    QCOMPARE(TextosCortados(*visto).join(u';'), QString());
+    QVERIFY(TextosDaBanda(visto->paginas.front(), QStringLiteral("ColumnHeaderBand1"))
+                .contains(u"|Escolaridade|"));
 
     // Each detail row's texts with their colours.
     QList<QList<std::pair<QString, QColor>>> linhas;

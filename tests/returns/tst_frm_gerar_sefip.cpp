@@ -282,6 +282,8 @@ class TstFrmGerarSefip : public QObject {
     } else {
       QCOMPARE(mensagens->quantidade(), 2);
       QVERIFY(mensagens->ultimo().startsWith(u"Arquivo SEFIP.RE gerado com sucesso!"));
+      // Everybody paid entered: an information, not a warning.
+      QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
       QCOMPARE(LinhasArquivo(arquivo()).size(), 5);
     }
     QVERIFY(Botao(janela, "Botao_Gerar")->isEnabled());
@@ -315,6 +317,8 @@ class TstFrmGerarSefip : public QObject {
                  QStringLiteral("\n\nAtenção, servidores com remuneração na folha 03/2020 que "
                                 "não entraram no arquivo:\n00000002 - BIA: admitido em "
                                 "01/04/2020, depois da competência"));
+    // Written, with somebody left out: a warning.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     // Nobody declared, someone left out: the warning of nobody, and the list.
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET SEFIP = 'N' WHERE IDSERVIDOR = '00000001'"));
@@ -325,6 +329,21 @@ class TstFrmGerarSefip : public QObject {
     QVERIFY(mensagens->ultimo().endsWith(
         QStringLiteral("00000001 - ANA: não declarado à SEFIP no cadastro (campo SEFIP)\n"
                        "00000002 - BIA: admitido em 01/04/2020, depois da competência")));
+  }
+
+  // The thirteenth's file of everybody paid ends with an information.
+  void decimoComTrabalhadorInforma() {
+    Global.MesFolha = QStringLiteral("13");
+    orgao();
+    empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"),
+              Global.MesFolha);
+    QFile::remove(arquivo());
+    abre(true);
+    Clica(janela, "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().startsWith(u"Arquivo SEFIP.RE Décimo, gerado com sucesso!"),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
   }
 
   void decimoGera() {

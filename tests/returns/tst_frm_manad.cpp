@@ -64,6 +64,7 @@ class TstFrmManad : public QObject {
     QCOMPARE(
         mensagens->ultimo(),
         ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), f.fileName()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(f.fileName().endsWith(QStringLiteral("Exportar_MANAD/MANAD_202003.csv")));
     QCOMPARE(LinhasArquivo(f.fileName()).size(), 2);  // header, one employee
     RegistroDeJanelas::esquecerTudo();
@@ -87,6 +88,7 @@ class TstFrmManad : public QObject {
                  QStringLiteral("Atenção, nenhuma pessoa da folha 03/2020 entrou no arquivo com "
                                 "as escolhas feitas: ele só lista o cadastro, com remuneração 0."),
                  caminho)});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(caminho).size(), 2);
   }
 

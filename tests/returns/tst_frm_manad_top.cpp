@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,13 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/janelas/uCores.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uMenuPrincipal.h"
+#include "app/nucleo/uPerfilCliente.h"
 #include "returns/janelas/RegistraRetornos.h"
 #include "returns/janelas/uFrm_Manad_Top.h"
 #include "shell/uPadroesMenu.h"
@@ -113,13 +116,83 @@ class TstFrmManadTop : public QObject {
     QVERIFY(pedido.isEmpty());
   }
 
-  void orgaoSemCnpj() {
-    Global.OrgaoCNPJ.clear();
+  // A body's field the installation profile leaves empty is refused naming where it is set:
+  // the profile's key, its section and the file.
+  void campoDoPerfilVazio_data() {
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("CNPJ") << "OrgaoCNPJ"
+                          << "CNPJ não informada.";
+    QTest::newRow("órgão") << "OrgaoNome"
+                           << "Órgão não informado.";
+    QTest::newRow("IBGE") << "OrgaoCodigoIBGE"
+                          << "Código Município no IBGE não informado.";
+    QTest::newRow("responsável") << "OrgaoResponsavel"
+                                 << "Responsável não informado.";
+    QTest::newRow("CPF do responsável") << "OrgaoResponsavelCPF"
+                                        << "CPF ou CNPJ do Responsável não informado.";
+  }
+  void campoDoPerfilVazio() {
+    QFETCH(QString, chave);
+    QFETCH(QString, recusa);
+    QString* campo = chave == u"OrgaoCNPJ"          ? &Global.OrgaoCNPJ
+                     : chave == u"OrgaoNome"        ? &Global.OrgaoNome
+                     : chave == u"OrgaoCodigoIBGE"  ? &Global.OrgaoCodigoIBGE
+                     : chave == u"OrgaoResponsavel" ? &Global.OrgaoResponsavel
+                                                    : &Global.OrgaoResponsavelCPF;
+    campo->clear();
     abre();
     Clica(janela, "Botao_Pesquisar");
-    QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Procedimento Cancelado! \n\nCNPJ não informada."));
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Procedimento Cancelado! \n\n") + recusa +
+                         QStringLiteral("\n\nEsse campo não se digita nesta janela: vem da chave "
+                                        "%1 da seção [%2] do arquivo %3. Preencha-a e abra o "
+                                        "programa de novo.")
+                             .arg(chave, SecaoPerfil(Global.CodigoCliente),
+                                  QDir::toNativeSeparators(
+                                      QDir(Global.PastaSistema).filePath("perfis.ini")))});
     QVERIFY(pedido.isEmpty());
+  }
+
+  // The fields the installation fills look read only, say where they are set, and a click
+  // into one takes the focus: what is typed after it changes nothing, in it or elsewhere.
+  void camposDaInstalacaoSomenteLeitura_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("origem");
+    QTest::newRow("CNPJ") << "LCNPJ"
+                          << "OrgaoCNPJ";
+    QTest::newRow("órgão") << "LOrgao"
+                           << "OrgaoNome";
+    QTest::newRow("IBGE") << "LCodigoIBGE"
+                          << "OrgaoCodigoIBGE";
+    QTest::newRow("responsável") << "LResponsavel"
+                                 << "OrgaoResponsavel";
+    QTest::newRow("C P F / C N P J") << "LResponsavelCPFCNPJ"
+                                     << "OrgaoResponsavelCPF";
+    QTest::newRow("analista") << "LAnalista_Nome"
+                              << "chave nome da seção [manad]";
+    QTest::newRow("e-mail do analista") << "LAnalista_Email"
+                                        << "chave email da seção [manad]";
+  }
+  void camposDaInstalacaoSomenteLeitura() {
+    QFETCH(QString, campo);
+    QFETCH(QString, origem);
+    abre();
+    QApplication::setActiveWindow(janela);
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+    QLineEdit* e = EdicaoDe(janela, campo);
+    QVERIFY(e->isReadOnly());
+    QCOMPARE(e->palette().color(QPalette::Base), kClSilver);
+    QCOMPARE(e->focusPolicy(), Qt::ClickFocus);
+    QVERIFY2(e->toolTip().contains(origem), qPrintable(e->toolTip()));
+    QLineEdit* nome = Edicao(janela, "LNomeArquivo");
+    nome->setFocus();
+    const QString antes = e->text();
+    QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+    QCOMPARE(QApplication::focusWidget(), e);
+    QTest::keyClicks(QApplication::focusWidget(), "XYZ");
+    QCOMPARE(e->text(), antes);
+    QCOMPARE(nome->text(), QStringLiteral("MANAD_2019"));
   }
 
   void cancelado() {
@@ -143,6 +216,7 @@ class TstFrmManadTop : public QObject {
                                 "entrou no arquivo com as escolhas feitas: ele não tem nenhum "
                                 "registro de folha (K250) nem de lançamento (K300)."),
                  QDir(Global.PastaSistema).filePath(pedido)));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(QDir(Global.PastaSistema).filePath(pedido)).value(0),
              QStringLiteral("0000|PREFEITURA DE TESTE|12345678000195||||AL||2704302|||1|01012019|"
                             "31122019|003|62|2"));
@@ -230,6 +304,8 @@ class TstFrmManadTop : public QObject {
     Clica(janela, "Botao_Pesquisar");
     QVERIFY(
         mensagens->ultimo().startsWith(QStringLiteral("Arquivo gerado com sucesso!\n\nPasta: ")));
+    // Written with its payroll: an information, not a warning.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
 
     const manad::Fontes f = manad::Carrega(con, 2019, 2019);
     const std::pair<QColor, qsizetype> blocos[] = {

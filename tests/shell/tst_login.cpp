@@ -92,7 +92,8 @@ class TstLogin : public QObject {
              int('@'));
     QCOMPARE(achar<QLineEdit>(&d, "Campo1")->maxLength(), 4);
     QVERIFY(achar<QLineEdit>(&d, "CampoE4")->isReadOnly());
-    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->focusPolicy(), Qt::NoFocus);
+    // Out of the tab order; a click takes the focus, so what is typed then goes nowhere.
+    QCOMPARE(achar<QLineEdit>(&d, "CampoE4")->focusPolicy(), Qt::ClickFocus);
     auto* periodo = achar<QComboBox>(&d, "Campo3");
     QVERIFY(!periodo->isEditable());
     QCOMPARE(periodo->count(), 2);

@@ -55,13 +55,30 @@ inline QString TextosDaBanda(const rel::Pagina& p, const QString& banda) {
 }
 
 // The one-line texts wider than their area as the report's font draws them, or out of the
-// frame the bands lie in: "text (width > area)".
+// frame the bands lie in: "text (width > area)"; and the texts broken at words that have a
+// word wider than their area, or more lines than it holds: "text (word or height > area)".
 inline QStringList TextosCortados(const rel::Documento& d) {
   QStringList r;
   for (const rel::Pagina& p : d.paginas)
     for (const rel::Item& i : p.itens) {
       const auto* t = std::get_if<rel::ItemTexto>(&i);
-      if (!t || t->quebraLinhas || t->texto.contains(u'\n')) continue;
+      if (t && t->quebraLinhas) {
+        for (const QString& palavra : t->texto.split(u' ', Qt::SkipEmptyParts))
+          if (const double l = rel::LarguraDoTexto(palavra, t->fonte); l > t->area.width() + 1e-3)
+            r << QStringLiteral("%1 (%2: %3 > %4)")
+                     .arg(t->texto, palavra)
+                     .arg(l)
+                     .arg(t->area.width());
+        const double altura =
+            rel::AlturaDoTexto(t->texto, t->fonte, t->area.width(), t->quebraLinhas);
+        if (altura > t->area.height() + 1e-3)
+          r << QStringLiteral("%1 (altura %2 > %3)")
+                   .arg(t->texto)
+                   .arg(altura)
+                   .arg(t->area.height());
+        continue;
+      }
+      if (!t || t->texto.contains(u'\n')) continue;
       const double largura = rel::LarguraDoTexto(t->texto, t->fonte);
       if (largura > t->area.width() + 1e-3 || t->area.left() < p.esquerdaBandas - 1e-3 ||
           t->area.right() > p.esquerdaBandas + p.larguraBandas + 1e-3)

@@ -17,6 +17,13 @@ void GravadorMensagens::responder(std::initializer_list<bool> respostas) {
     respostas_.append(r);
 }
 
+QList<TipoMensagem> GravadorMensagens::tipos() const {
+  QList<TipoMensagem> r;
+  for (const PedidoMensagem& p : pedidos_)
+    r.append(p.tipo);
+  return r;
+}
+
 QStringList GravadorMensagens::textos() const {
   QStringList r;
   for (const PedidoMensagem& p : pedidos_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ class GravadorMensagens {
   const QList<PedidoMensagem>& pedidos() const { return pedidos_; }
   QStringList textos() const;
   QString ultimo() const { return pedidos_.isEmpty() ? QString() : pedidos_.last().texto; }
+  // The kind of each box asked for (the icon the clerk sees), in order.
+  QList<TipoMensagem> tipos() const;
+  // The kind of the last one; Confirmacao when none was asked for.
+  TipoMensagem ultimoTipo() const {
+    return pedidos_.isEmpty() ? TipoMensagem::Confirmacao : pedidos_.last().tipo;
+  }
   int quantidade() const { return int(pedidos_.size()); }
   void limpar() { pedidos_.clear(); }
 
@@ -29,3 +36,9 @@ class GravadorMensagens {
   QList<bool> respostas_;
   ManipuladorMensagens anterior_;
 };
+
+// How a failed comparison of message kinds prints them (found by Qt Test through the type).
+inline char* toString(TipoMensagem t) {
+  const char* nomes[] = {"Atencao", "Confirmacao", "Erro", "Informacao"};
+  return qstrdup(nomes[int(t)]);
+}

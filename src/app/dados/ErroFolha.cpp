@@ -8,6 +8,11 @@ QString TextoDoErro(const std::exception& erro) {
   return QString::fromUtf8(erro.what());
 }
 
+bool EhRecusa(const std::exception& erro) {
+  const auto* e = dynamic_cast<const ErroFolha*>(&erro);
+  return e && e->recusa();
+}
+
 void RegistraFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
                    const std::exception& erro) {
   QString detalhes;

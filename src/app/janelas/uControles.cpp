@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
+#include "app/janelas/uCores.h"
+#include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
 
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
@@ -18,8 +22,16 @@ QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
+  TornaSomenteLeitura(e);
   return e;
+}
+
+void TornaSomenteLeitura(QLineEdit* e) {
+  e->setReadOnly(true);
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, kClSilver);
+  e->setPalette(p);
+  e->setFocusPolicy(Qt::ClickFocus);
 }
 
 QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo, QWidget* pai) {
@@ -31,10 +43,20 @@ QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo,
   return g;
 }
 
+void DimensionaListaDeRecusadas(QListWidget* lista, const QString& maisLarga) {
+  const QFontMetrics letras = lista->fontMetrics();
+  lista->setMinimumSize(letras.horizontalAdvance(maisLarga) +
+                            lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            4 * letras.averageCharWidth(),
+                        12 * letras.lineSpacing());
+}
+
 QLineEdit* EdicaoData(const char* nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
   e->setInputMask(QStringLiteral("99/99/9999"));
+  // An empty date is typed from its first position wherever it is clicked.
+  SelecionaTudoAoFocar(e, true);
   return e;
 }
 

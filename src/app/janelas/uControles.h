@@ -6,6 +6,7 @@
 class QAbstractItemModel;
 class QKeyEvent;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -14,11 +15,20 @@ class QWidget;
 // press it.
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
 
-// A read-only edit named `nome`.
+// A read-only edit named `nome` (TornaSomenteLeitura).
 QLineEdit* EdicaoSomenteLeitura(const char* nome, QWidget* pai);
+// Makes an edit show a value the clerk cannot type into, and look it: read only, grey, out of
+// the tab order. A click still puts the focus there (and the text may be selected and
+// copied), so what is typed after it goes nowhere, not into the field that had the focus.
+void TornaSomenteLeitura(QLineEdit* edicao);
 
 // A read-only grid named `nome` over `modelo` (may be null, set later), selecting whole rows.
 QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo, QWidget* pai);
+
+// Sizes the list of the lines an import refused: wide enough that `maisLarga`, the widest line
+// it can hold, reads whole with its reason, without scrolling sideways, and tall enough for a
+// dozen lines; the window grows to it when the list shows.
+void DimensionaListaDeRecusadas(QListWidget* lista, const QString& maisLarga);
 
 // How the date edits show a date.
 inline const QString kFormatoDataEdicao = QStringLiteral("dd/MM/yyyy");

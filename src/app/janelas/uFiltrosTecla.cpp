@@ -1,7 +1,10 @@
 #include "app/janelas/uFiltrosTecla.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/nucleo/uGlobalRotinas.h"
 
@@ -22,12 +25,81 @@ bool FiltroTecla::eventFilter(QObject* alvo, QEvent* evento) {
   return QObject::eventFilter(alvo, evento);
 }
 
+namespace {
+
+// Selects a number field's content when it gets the focus. The click that brings the focus
+// first places the cursor (the press), so the selection is made when the button is released,
+// unless the clerk dragged over a part of the text meanwhile.
+class SelecaoAoFocar : public QObject {
+ public:
+  SelecaoAoFocar(QLineEdit* campo, bool soComZeros)
+      : QObject(campo), campo_(campo), soComZeros_(soComZeros) {
+    campo->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        focoDoClique_ = false;
+        if (!seleciona()) break;
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+          case Qt::MouseFocusReason:
+            focoDoClique_ = true;
+            break;
+          case Qt::TabFocusReason:
+          case Qt::BacktabFocusReason:
+          case Qt::ShortcutFocusReason:
+          case Qt::OtherFocusReason:
+            campo_->selectAll();
+            break;
+          default:  // the window or a menu gave the focus back: the cursor stays put
+            break;
+        }
+        break;
+      case QEvent::MouseButtonRelease:
+        if (focoDoClique_ && !campo_->hasSelectedText()) campo_->selectAll();
+        focoDoClique_ = false;
+        break;
+      case QEvent::FocusOut:
+        focoDoClique_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // With soComZeros_, only what holds nothing typed yet: zeros, or a mask's blanks and
+  // punctuation ("  .  .  -", "__/__/____"), whose click would otherwise leave the cursor
+  // in the middle.
+  bool seleciona() const {
+    if (!soComZeros_) return true;
+    const QString t = campo_->text();
+    return std::none_of(t.cbegin(), t.cend(),
+                        [](QChar c) { return c.isLetter() || (c.isDigit() && c != u'0'); });
+  }
+
+  QLineEdit* campo_;
+  bool soComZeros_;
+  bool focoDoClique_ = false;
+};
+
+}  // namespace
+
+void SelecionaTudoAoFocar(QLineEdit* campo, bool soComZeros) {
+  new SelecaoAoFocar(campo, soComZeros);
+}
+
 void InstalaTeclaNumerica(QWidget* campo) {
   campo->installEventFilter(new FiltroTecla(&TeclaNumerica, campo));
+  if (auto* e = qobject_cast<QLineEdit*>(campo)) SelecionaTudoAoFocar(e);
 }
 
 void InstalaTeclaValor(QWidget* campo) {
   campo->installEventFilter(new FiltroTecla(&TeclaValor, campo));
+  if (auto* e = qobject_cast<QLineEdit*>(campo)) SelecionaTudoAoFocar(e);
 }
 
 QValidator::State ValidadorMaiusculas::validate(QString& texto, int&) const {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QValidator>
 
+class QLineEdit;
 class QWidget;
 
 // Applies a key routine (TeclaNumerica, TeclaValor) to the characters typed into a widget:
@@ -35,7 +36,19 @@ class ValidadorMaiusculas : public QValidator {
   State validate(QString& texto, int& posicao) const override;
 };
 
-// Installs the filter on the widget (owned by it): only digits are typed.
+// Installs the filter on the widget (owned by it): only digits are typed. An edit also takes
+// its whole content when it gets the focus (SelecionaTudoAoFocar).
 void InstalaTeclaNumerica(QWidget* campo);
-// Installs the filter on the widget (owned by it): digits and the comma are typed.
+// Installs the filter on the widget (owned by it): digits and the comma are typed. An edit
+// also takes its whole content when it gets the focus (SelecionaTudoAoFocar).
 void InstalaTeclaValor(QWidget* campo);
+
+// A number field ("0", "0,00", "00000"): when it gets the focus, by a click or by the keyboard
+// (Tab, Enter moving on, a shortcut, the program putting the clerk there), its whole content
+// is selected, so that what is typed replaces it instead of joining it (40 typed over "0" is
+// 40, not 400). A click into a field that already has the focus, or a drag that selects a
+// part, places the cursor or keeps that part as usual. With `soComZeros`, only while the field
+// holds nothing typed yet: zeros (a code or account not yet typed) or an input mask's blanks
+// (an empty date, CEP or CPF, typed then from its first position); a value typed is edited
+// where it is clicked.
+void SelecionaTudoAoFocar(QLineEdit* campo, bool soComZeros = false);

@@ -50,17 +50,32 @@ QString ComPendencias(const QString& mensagem, const QString& pendencias) {
 
 }  // namespace
 
+void MostraFimDaGeracao(const QString& texto, bool ressalvas) {
+  if (ressalvas)
+    Atencao(texto);
+  else
+    Informacao(texto);
+}
+
+bool NomeiaAposOSucesso(const QString& mensagem) {
+  return !mensagem.section(QStringLiteral("\n\n"), 1).trimmed().isEmpty();
+}
+
 void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
                        const QString& caminho, const QString& pendencias) {
-  Atencao(ComPendencias(
-      ComLocalDoArquivo(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem),
-                        caminho),
-      pendencias));
+  MostraFimDaGeracao(
+      ComPendencias(
+          ComLocalDoArquivo(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem),
+                            caminho),
+          pendencias),
+      pessoas <= 0 || !pendencias.isEmpty());
 }
 
 void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
                      const QString& pasta, const QString& pendencias) {
-  Atencao(ComPendencias(
-      ComLocalDaPasta(pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem), pasta),
-      pendencias));
+  MostraFimDaGeracao(
+      ComPendencias(ComLocalDaPasta(
+                        pessoas > 0 ? sucesso : NinguemNoArquivo(vazio.deOnde, vazio.soTem), pasta),
+                    pendencias),
+      pessoas <= 0 || !pendencias.isEmpty());
 }

@@ -39,10 +39,21 @@ struct SemNinguem {
   QString soTem;
 };
 
+// Shows the end of a run that wrote its file: an information when the file was written as
+// asked, a warning when it carries `ressalvas` (somebody left out or named to correct, or
+// nobody in it), which the clerk must read.
+void MostraFimDaGeracao(const QString& texto, bool ressalvas);
+
+// Whether an end message that states its success in its first paragraph names persons in the
+// paragraphs after it (those the file left out, or whose data are to be corrected), as the
+// return writers word it.
+bool NomeiaAposOSucesso(const QString& mensagem);
+
 // Shows the end of a run that wrote `caminho` (a file) or `pasta` (the folder of the files):
-// `sucesso` when `pessoas` entered, the warning of `vazio` otherwise; either with the place,
-// then, after a blank line, `pendencias` when given (what the file carries that the register
-// must correct: it never turns the warning of nobody into a success).
+// `sucesso` when `pessoas` entered (an information), the warning of `vazio` otherwise; either
+// with the place, then, after a blank line, `pendencias` when given (what the file carries
+// that the register must correct: a warning, and it never turns the warning of nobody into a
+// success).
 void AvisaFimNoArquivo(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,
                        const QString& caminho, const QString& pendencias = {});
 void AvisaFimNaPasta(qint64 pessoas, const QString& sucesso, const SemNinguem& vazio,

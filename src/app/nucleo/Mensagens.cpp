@@ -64,6 +64,13 @@ void Informacao(const QString& texto) {
   mostrar({TipoMensagem::Informacao, texto, titulo(), false});
 }
 
+void MostraFalha(const std::exception& erro, const QString& antes) {
+  if (EhRecusa(erro))
+    Atencao(TextoDoErro(erro));
+  else
+    Erro(antes + TextoDoErro(erro));
+}
+
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
                            const std::function<void()>& corpo) {
   try {
@@ -71,7 +78,7 @@ bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString
     return true;
   } catch (const std::exception& e) {
     RegistraFalha(categoria, contexto, e);
-    Erro(TextoDoErro(e));
+    MostraFalha(e);
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QLoggingCategory;
@@ -36,8 +37,13 @@ void Erro(const QString& texto);
 void Erro(const QString& texto, const QString& titulo);
 void Informacao(const QString& texto);
 
+// Shows what ended an operation: a refusal the clerk can act on (EhRecusa: the period being
+// calculated at another workstation) as a warning with its own text; any other failure in the
+// standard error box, after `antes` when given.
+void MostraFalha(const std::exception& erro, const QString& antes = {});
+
 // Runs what a button or a handler of a window does: a failure is logged under the library's
-// category with `contexto` and shown in the standard error box instead of escaping into the
-// event loop. False when it failed.
+// category with `contexto` and shown (MostraFalha) instead of escaping into the event loop.
+// False when it failed.
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,
                            const std::function<void()>& corpo);

@@ -190,11 +190,44 @@ QString PlanilhaCsv::celula(int linha, int coluna) const {
   return decodifica(celulas[2 * coluna - 2], celulas[2 * coluna - 1]);
 }
 
+int PlanilhaCsv::colunas(int linha) const {
+  if (linha < 1 || linha > quantidadeLinhas()) return 0;
+  return int(celulasDaLinha(linha).size() / 2);
+}
+
+bool PlanilhaCsv::entreAspas(int linha, int coluna) const {
+  if (coluna < 1) return false;
+  const QList<qsizetype>& celulas = celulasDaLinha(linha);
+  if (2 * qsizetype(coluna) > celulas.size()) return false;
+  for (qsizetype i = celulas[2 * coluna - 2]; i < celulas[2 * coluna - 1]; ++i) {
+    const char c = bytes_[i];
+    if (c == '"') return true;
+    if (c != ' ' && c != '\t') return false;
+  }
+  return false;
+}
+
 bool PlanilhaCsv::linhaVazia(int linha) const {
   const QList<qsizetype>& celulas = celulasDaLinha(linha);
   for (qsizetype i = 0; i < celulas.size(); i += 2)
     if (celulas[i + 1] > celulas[i] && !decodifica(celulas[i], celulas[i + 1]).isEmpty())
       return false;
+  return true;
+}
+
+bool PlanilhaCsv::linhaEmBranco(int linha) const {
+  const QList<qsizetype>& celulas = celulasDaLinha(linha);
+  for (qsizetype i = 0; i < celulas.size(); i += 2) {
+    // Quotes, and blanks other than these two, are seen only in the decoded text.
+    bool decodificar = false;
+    for (qsizetype j = celulas[i]; j < celulas[i + 1] && !decodificar; ++j) {
+      const char c = bytes_[j];
+      if (c == ' ' || c == '\t') continue;
+      if (c != '"' && uchar(c) < 0x80) return false;
+      decodificar = true;
+    }
+    if (decodificar && !decodifica(celulas[i], celulas[i + 1]).trimmed().isEmpty()) return false;
+  }
   return true;
 }
 
@@ -225,6 +258,25 @@ std::optional<Dinheiro> ValorDaPlanilha(QStringView texto) {
   static const QRegularExpression milhares(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+,"));
   if (t.contains(u',') && t.contains(u'.') && !milhares.match(t).hasMatch()) return std::nullopt;
   return Dinheiro::deTexto(t);
+}
+
+bool ValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna) {
+  if (planilha.delimitador() != u',') return false;
+  const QString texto = planilha.celula(linha, coluna).trimmed();
+  if (texto.isEmpty() || planilha.entreAspas(linha, coluna)) return false;
+  static const QRegularExpression pontoDecimal(QStringLiteral("\\.\\d{1,2}$"));
+  return !pontoDecimal.match(texto).hasMatch();
+}
+
+void RecusaValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna, const QString& letras) {
+  throw ErroImportacao(
+      QStringLiteral("Atenção, linha %1, coluna %2 da planilha: valor ambíguo (\"%3\"). A "
+                     "planilha é separada por vírgulas e o valor não está entre aspas nem tem "
+                     "ponto decimal: a vírgula que o segue pode ser a dos centavos, e o valor "
+                     "estaria partido em duas colunas. Grave a planilha separada por ponto e "
+                     "vírgula, ou com os valores entre aspas.\n\nNada foi importado.")
+          .arg(linha)
+          .arg(letras, TrechoDaCelula(planilha.celula(linha, coluna))));
 }
 
 }  // namespace planilha

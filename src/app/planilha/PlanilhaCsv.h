@@ -60,8 +60,14 @@ class PlanilhaCsv {
   // The cell's text; empty outside the sheet or for a column name that is no letters.
   QString celula(int linha, QStringView coluna) const;
   QString celula(int linha, int coluna) const;
+  // How many cells the row has (0 outside the sheet), empty ones at its end included.
+  int colunas(int linha) const;
+  // Whether the cell is written in quotes, which keep a delimiter inside it.
+  bool entreAspas(int linha, int coluna) const;
   // Whether every cell of the row is empty.
   bool linhaVazia(int linha) const;
+  // Whether every cell of the row is empty or blanks only.
+  bool linhaEmBranco(int linha) const;
   // Whether a row from `primeira` on has a cell with more than blanks.
   bool temDados(int primeira) const;
   QChar delimitador() const { return delimitador_; }
@@ -95,5 +101,17 @@ QString TrechoDaCelula(const QString& texto);
 // all as written (a "." is a thousands mark only when a "," follows it as the decimal mark),
 // blanks at both ends ignored. nullopt for text that is no amount of at most two decimals.
 std::optional<Dinheiro> ValorDaPlanilha(QStringView texto);
+
+// Whether an amount cell cannot be read for sure. In a sheet separated by commas an amount
+// such as 10,00 written without quotes becomes two cells, "10" and "00", and the first alone
+// reads as another amount. There an amount outside quotes is taken only in the form no comma
+// can have split, with a decimal point and one or two decimals ("10.00"); any other is
+// ambiguous. Never in a sheet separated by ";" or tabs, nor for an empty cell.
+bool ValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna);
+
+// Refuses (ErroImportacao) the sheet for an ambiguous amount cell, naming its row and column
+// ("Q") and quoting it, before anything is changed.
+[[noreturn]] void RecusaValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna,
+                                     const QString& letras);
 
 }  // namespace planilha

@@ -306,8 +306,9 @@ void TFrm_Convenios::montar() {
     campos->addWidget(rotulo, linha, col);
     campos->addWidget(w, linha + 1, col);
     ligacoes_->ligar(w, c, [this] { return dados_.get(); });
-    // What is never typed is left out of the typing order.
-    if (coluna == kChave || coluna == kNomeBanco) w->setFocusPolicy(Qt::NoFocus);
+    // What is never typed is left out of the typing order; a click still takes the focus, so
+    // that what is typed after it goes nowhere, not into the field that had the focus.
+    if (coluna == kChave || coluna == kNomeBanco) w->setFocusPolicy(Qt::ClickFocus);
     edicoes_ << w;
     ++i;
     if (coluna == u"EMPRESA_NUMERO") InstalaTeclaValor(w);

@@ -104,8 +104,11 @@ void TFrm_GerarCNAB240::Gerar() {
   if (!aceita(bradesco::Recusa(dadosBradesco(selecao(), foraDoArquivo())))) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
-  if (const arquivos::ResultadoArquivo r = gravaBradesco(caminho); r.gravado)
-    Informacao(comForaDoArquivo(ComLocalDoArquivo(kSucesso, caminho), r.problemas));
+  if (const arquivos::ResultadoArquivo r = gravaBradesco(caminho); r.gravado) {
+    const QString sucesso = ComLocalDoArquivo(kSucesso, caminho);
+    const QString fim = comForaDoArquivo(sucesso, r.problemas);
+    MostraFimDaGeracao(fim, fim != sucesso);
+  }
 }
 
 bradesco::Remessa TFrm_GerarCNAB240::dadosBradesco(const bd::Linhas& selecao,
@@ -169,8 +172,8 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   // A group the bank pays nobody of gets no file: an empty credit file is not sent.
   const arquivos::ListaProblemas deixados = remessa::ForaDoArquivo(fora);
   if (todos.isEmpty()) {
-    Atencao(comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)),
-                             deixados));
+    Atencao(
+        comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), deixados));
     return;
   }
   const QString base = escolheBradesco();
@@ -189,7 +192,9 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  Informacao(comForaDoArquivo(ComLocalDosArquivos(kSucesso, gravados), deixados));
+  const QString sucesso = ComLocalDosArquivos(kSucesso, gravados);
+  const QString fim = comForaDoArquivo(sucesso, deixados);
+  MostraFimDaGeracao(fim, fim != sucesso);
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

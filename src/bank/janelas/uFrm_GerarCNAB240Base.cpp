@@ -1,10 +1,12 @@
 #include "bank/janelas/uFrm_GerarCNAB240Base.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,9 @@
 
 #include "app/dados/Transacao.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/Mensagens.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "bank/Convenio.h"
 #include "bank/LogBanco.h"
@@ -61,10 +65,11 @@ QWidget* CriaCampoConvenio(const QString& coluna, QWidget* pai) {
       lista->addItem(banco.first);
     lista->setCurrentIndex(-1);
     lista->setEnabled(false);
+    lista->setFocusPolicy(Qt::NoFocus);
     return lista;
   }
   auto* e = new QLineEdit(pai);
-  e->setReadOnly(true);
+  TornaSomenteLeitura(e);
   return e;
 }
 
@@ -79,13 +84,22 @@ void MostraCampoConvenio(QWidget* campo, const QString& valor) {
   }
 }
 
+// The selection's columns under the captions the clerk reads; amounts as money.
 QVector<cad::ColunaPesquisa> ColunasSelecao() {
-  QVector<cad::ColunaPesquisa> c;
-  for (const char* n :
-       {"COD_FUNCIONARIO", "MES", "ANO", "BRUTO", "DESCONTOS", "LIQUIDO", "NOME", "BANCO_AGENCIA",
-        "BANCO_AGENCIA_DIGITO", "BANCO_CONTA", "BANCO_CONTA_DIGITO", "BANCO_OPERACAO", "CPF"})
-    c.append({QString::fromLatin1(n), QString::fromLatin1(n)});
-  return c;
+  const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+  return {{QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("Matrícula")},
+          {QStringLiteral("MES"), QStringLiteral("Mês")},
+          {QStringLiteral("ANO"), QStringLiteral("Ano")},
+          {QStringLiteral("BRUTO"), QStringLiteral("Bruto"), kMascaraDinheiro, direita},
+          {QStringLiteral("DESCONTOS"), QStringLiteral("Descontos"), kMascaraDinheiro, direita},
+          {QStringLiteral("LIQUIDO"), QStringLiteral("Líquido"), kMascaraDinheiro, direita},
+          {QStringLiteral("NOME"), QStringLiteral("Nome")},
+          {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("Agência")},
+          {QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("Dígito Agência")},
+          {QStringLiteral("BANCO_CONTA"), QStringLiteral("Conta Corrente")},
+          {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("Dígito Conta")},
+          {QStringLiteral("BANCO_OPERACAO"), QStringLiteral("Operação")},
+          {QStringLiteral("CPF"), QStringLiteral("CPF")}};
 }
 
 TFrm_Remessa240::EscolheArquivo& escolhaArquivo() {
@@ -151,6 +165,7 @@ void TFrm_Remessa240::montar() {
     e->setObjectName(QString::fromLatin1(nome));
     e->setMaxLength(tamanho);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    SelecionaTudoAoFocar(e);
     auto* r = new QLabel(titulo, this);
     r->setBuddy(e);
     data->addWidget(r, 0, coluna);
@@ -182,7 +197,6 @@ void TFrm_Remessa240::montar() {
   for (const auto& [coluna, titulo] : CamposConvenio()) {
     QWidget* w = CriaCampoConvenio(QString::fromLatin1(coluna), this);
     w->setObjectName(QString::fromLatin1(coluna));
-    w->setFocusPolicy(Qt::NoFocus);
     campos->addWidget(new QLabel(titulo, this), (i / 6) * 2, i % 6);
     campos->addWidget(w, (i / 6) * 2 + 1, i % 6);
     camposConvenio_.insert(QString::fromLatin1(coluna), w);
@@ -216,6 +230,9 @@ void TFrm_Remessa240::montar() {
 
   modelo_ = new cad::ModeloLinhas(ColunasSelecao(), this);
   DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), modelo_, this);
+  // Columns as wide as their captions and the first rows' values.
+  DBGrid1->horizontalHeader()->setResizeContentsPrecision(200);
+  DBGrid1->resizeColumnsToContents();
   v->addWidget(DBGrid1, 1);
 
   botoes_ = new QVBoxLayout;
@@ -224,10 +241,13 @@ void TFrm_Remessa240::montar() {
   botoes_->addLayout(fim);
   Botao_Autorizacao = botao(QStringLiteral("Botao_Autorizacao"), QStringLiteral("Autorização"));
   Botao_Gerar = botao(QStringLiteral("Botao_Gerar"), opcoes_.legendaGerar);
+  Botao_Fechar = botao(QStringLiteral("Botao_Fechar"), QStringLiteral("&Fechar"));
   Botao_Autorizacao->setEnabled(false);
   Botao_Gerar->setEnabled(false);
   fim->addWidget(Botao_Autorizacao);
   fim->addWidget(Botao_Gerar);
+  fim->addWidget(Botao_Fechar);
+  connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   connect(Botao_Autorizacao, &QPushButton::clicked, this,
           [this] { protegido([this] { Autorizacao(); }); });
   connect(Botao_Gerar, &QPushButton::clicked, this, [this] { protegido([this] { Gerar(); }); });
@@ -388,6 +408,7 @@ void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const
   selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
   fora_ = remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
   modelo_->definirLinhas(*selecao_);
+  DBGrid1->resizeColumnsToContents();
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
 }
 
@@ -429,8 +450,10 @@ bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
     Erro(r.erro);
     return false;
   }
-  Informacao(comForaDoArquivo(
-      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), r.problemas));
+  const QString sucesso =
+      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !");
+  const QString fim = comForaDoArquivo(sucesso, r.problemas);
+  MostraFimDaGeracao(fim, fim != sucesso);
   return true;
 }
 

@@ -121,6 +121,7 @@ class TFrm_Remessa240 : public QDialog {
   QTableView* DBGrid1 = nullptr;
   QPushButton* Botao_Autorizacao = nullptr;
   QPushButton* Botao_Gerar = nullptr;
+  QPushButton* Botao_Fechar = nullptr;
   QVBoxLayout* botoes_ = nullptr;  // where a dialog adds its own buttons
 
  private:

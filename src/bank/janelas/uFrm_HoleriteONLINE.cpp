@@ -1,4 +1,5 @@
 #include "bank/janelas/uFrm_HoleriteONLINE.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uControles.h"
-#include "app/janelas/uCores.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
@@ -31,13 +31,6 @@ const QString kSelecioneLote =
     QStringLiteral("Atenção, Selecione Lote de Holerites para transmissão.");
 
 // This window greys what the clerk cannot type in.
-QLineEdit* Prateado(QLineEdit* e) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Base, kClSilver);
-  e->setPalette(p);
-  return e;
-}
-
 // Each control a column of the grid: its label on the first row, the control under it.
 void EmColunas(QGridLayout* grade, QWidget* dono,
                std::initializer_list<std::pair<QString, QWidget*>> colunas) {
@@ -49,7 +42,7 @@ void EmColunas(QGridLayout* grade, QWidget* dono,
 }
 
 QLineEdit* SomenteLeitura(const char* nome, QWidget* pai) {
-  return Prateado(EdicaoSomenteLeitura(nome, pai));
+  return EdicaoSomenteLeitura(nome, pai);
 }
 
 }  // namespace
@@ -77,6 +70,7 @@ void TFrm_HoleriteONLINE::montar() {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nome));
     e->setMaxLength(largura);
+    SelecionaTudoAoFocar(e);
     return e;
   };
   dia_ = edicao("Dia", 2);
@@ -150,10 +144,6 @@ QWidget* TFrm_HoleriteONLINE::montarFiltros() {
   int linha = 0;
   filtros_ = cad::AdicionaFiltrosServidor(new QGridLayout(caixa), linha, true, this,
                                           [this](const std::function<void()>& f) { protegido(f); });
-  for (const cad::CampoFiltro& c : filtros_) {
-    Prateado(c.codigo);
-    Prateado(c.nome);
-  }
   return caixa;
 }
 

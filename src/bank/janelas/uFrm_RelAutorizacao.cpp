@@ -5,6 +5,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/engine/JanelaPrevia.h"
+#include "reports/engine/Pintor.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ using rel::Arial;
 
 // Columns of the detail and their captions: left edge and width, in millimetres.
 constexpr double kXMatricula = 0, kLMatricula = 20;
-constexpr double kXTitular = 21, kLTitular = 80;
-constexpr double kXAgencia = 102, kLAgencia = 24;
+constexpr double kXTitular = 21, kLTitular = 75;
+constexpr double kXAgencia = 97, kLAgencia = 29;
 constexpr double kXConta = 127, kLConta = 38;
 constexpr double kXValor = 166, kLValor = 29.9;
 
@@ -78,17 +79,26 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
                                double w) {
     return &titulo.rotulo(nome, texto, QRectF(x, y, w, 5), Arial(9));
   };
+  // A caption as wide as its text, so that the value after it starts where it ends.
+  const auto largura9 = [](const QString& texto) {
+    return rel::LarguraDoTexto(texto, Arial(9)) + 0.5;
+  };
   linha(QStringLiteral("QRLabel1"), QStringLiteral("Autorizo as Transferencias da Conta"), 0, 1,
         58);
   L_CONTA = linha(QStringLiteral("L_CONTA"), QString(), 59, 1, 40);
   linha(QStringLiteral("QRLabel2"), QStringLiteral("para as contas abaixo discriminadas"), 100, 1,
         60);
-  linha(QStringLiteral("QRLabel3"), QStringLiteral("os respectivos valores em "), 0, 7, 42);
-  L_Data = linha(QStringLiteral("L_Data"), QString(), 43, 7, largura - 43);
+  const QString valores = QStringLiteral("os respectivos valores em ");
+  const double xData = largura9(valores);
+  linha(QStringLiteral("QRLabel3"), valores, 0, 7, xData);
+  L_Data = linha(QStringLiteral("L_Data"), QString(), xData, 7, largura - xData);
   Filtro = linha(QStringLiteral("Filtro"), QString(), 0, 13, largura);
-  linha(QStringLiteral("QRLabel4"), QStringLiteral("Folha de Pagamento :"), 0, 19, 34);
-  L_Referente = linha(QStringLiteral("L_Referente"), QString(), 35, 19, 16);
-  L_FOLHA = linha(QStringLiteral("L_FOLHA"), QString(), 52, 19, largura - 52);
+  const QString folha = QStringLiteral("Folha de Pagamento :");
+  const double xReferente = largura9(folha) + 1;
+  linha(QStringLiteral("QRLabel4"), folha, 0, 19, xReferente - 1);
+  L_Referente = linha(QStringLiteral("L_Referente"), QString(), xReferente, 19, 16);
+  L_FOLHA =
+      linha(QStringLiteral("L_FOLHA"), QString(), xReferente + 17, 19, largura - xReferente - 17);
 
   rel::Banda& colunas = QRAutorizacao.adicionaBanda(rel::TipoBanda::CabecalhoColunas,
                                                     QStringLiteral("ColumnHeaderBand1"), 7);

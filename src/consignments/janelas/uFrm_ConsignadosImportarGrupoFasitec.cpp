@@ -29,6 +29,21 @@ AbridorRelatorioConsignados abridor = nullptr;
 
 const QString kArquivo = QStringLiteral("Arquivo");
 
+// The widest line the list of refused lines can show: the largest values, the longest reason.
+QString linhaMaisLarga() {
+  using consignados::Motivo;
+  QString maisLarga;
+  for (const Motivo m : {Motivo::ServidorNaoCadastrado, Motivo::ValorNegativo, Motivo::SemCredor,
+                         Motivo::AlemDoLimite, Motivo::OutroPeriodo, Motivo::EventoNaoConsignado,
+                         Motivo::LancamentoExistente}) {
+    const QString t = consignados::TextoRejeitada(
+        999, {QStringLiteral("00000000"), 12, 2099, 999, Dinheiro::deReais(-9999999), 99, 99,
+              QStringLiteral("000.000.000-00"), m});
+    if (t.size() > maisLarga.size()) maisLarga = t;
+  }
+  return maisLarga;
+}
+
 }  // namespace
 
 void DefineAbridorRelatorioConsignados(AbridorRelatorioConsignados a) {
@@ -85,6 +100,7 @@ TFrm_ConsignadosImportar::TFrm_ConsignadosImportar(bool simples, QWidget* pai)
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
+  DimensionaListaDeRecusadas(ListBox1, linhaMaisLarga());
   v->addWidget(ListBox1, 1);
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   v->addWidget(Botao_Fechar);

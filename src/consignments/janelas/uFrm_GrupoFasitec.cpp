@@ -1,4 +1,5 @@
 #include "consignments/janelas/uFrm_GrupoFasitec.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +26,10 @@ const QString kSelecione = QStringLiteral("Selecione os Arquivos para Geração"
 QLineEdit* edicao(QWidget* pai, const char* nome, bool somenteLeitura) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(somenteLeitura);
+  if (somenteLeitura)
+    TornaSomenteLeitura(e);
+  else
+    SelecionaTudoAoFocar(e);  // the month and the year
   return e;
 }
 

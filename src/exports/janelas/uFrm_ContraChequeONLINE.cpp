@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
@@ -19,13 +20,6 @@
 #include "registers/ProtocoloProcura.h"
 
 namespace {
-
-QLineEdit* SoLeitura(const char* nome, QWidget* pai) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
-  return e;
-}
 
 QPushButton* Botao(const QString& nome, const QString& legenda, QWidget* pai) {
   auto* b = new QPushButton(legenda, pai);
@@ -49,10 +43,10 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
   Label5->setObjectName(QStringLiteral("Label5"));
   Campo1 = new QComboBox(this);
   Campo1->setObjectName(QStringLiteral("Campo1"));
-  L_00 = SoLeitura("L_00", this);
-  L_0 = SoLeitura("L_0", this);
-  L_1 = SoLeitura("L_1", this);
-  L_2 = SoLeitura("L_2", this);
+  L_00 = EdicaoSomenteLeitura("L_00", this);
+  L_0 = EdicaoSomenteLeitura("L_0", this);
+  L_1 = EdicaoSomenteLeitura("L_1", this);
+  L_2 = EdicaoSomenteLeitura("L_2", this);
   ComboMesAno = new QComboBox(this);
   ComboMesAno->setObjectName(QStringLiteral("ComboMesAno"));
   Gauge1 = CriaMedidor(this);
@@ -246,10 +240,10 @@ TFrm_ContraChequeONLINE_Centros::TFrm_ContraChequeONLINE_Centros(QWidget* pai)
     const QString sufixo = i == 0 ? QString() : QString::number(i + 1);
     auto* codigo = new QLineEdit(QStringLiteral("0000"), this);
     codigo->setObjectName(QStringLiteral("CCentro") + sufixo);
-    codigo->setReadOnly(true);
+    TornaSomenteLeitura(codigo);
     auto* nome = new QLineEdit(this);
     nome->setObjectName(QStringLiteral("DCentro") + sufixo);
-    nome->setReadOnly(true);
+    TornaSomenteLeitura(nome);
     CCentros << codigo;
     DCentros << nome;
     auto* procura =

@@ -30,7 +30,7 @@ QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* p
   auto* e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
   if (tamanho > 0) e->setMaxLength(tamanho);
-  e->setReadOnly(somenteLeitura);
+  if (somenteLeitura) TornaSomenteLeitura(e);
   return e;
 }
 
@@ -198,7 +198,7 @@ TFrm_SicapU::TFrm_SicapU(QWidget* pai) : JanelaSicap(pai) {
   SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("&1"), this);
   SpeedButton1->setToolTip(QStringLiteral("Pesquisa"));
   Centro1 = Edicao("Centro1", 0, true, this);
-  L_4->setReadOnly(true);
+  TornaSomenteLeitura(L_4);
   L_2->clear();
 
   auto* grade = new QGridLayout(this);

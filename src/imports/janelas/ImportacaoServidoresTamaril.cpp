@@ -35,7 +35,7 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcImportacoes, contexto, e);
-    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
     return;
   }
   // A record still being typed went with the old employees.

@@ -61,7 +61,7 @@ bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>
     return true;
   } catch (const std::exception& e) {
     RegistraFalha(lcImportacoes, contexto, e);
-    Erro(kMsgNadaAlterado + QStringLiteral("\n\n") + TextoDoErro(e));
+    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
     return false;
   }
 }

@@ -1,11 +1,15 @@
 #include "imports/planilhas/ImportacaoMensal.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "rules/ImportacaoEventos.h"
@@ -22,21 +26,32 @@ constexpr int kLarguraEvento = 3;
 constexpr int kLarguraDescricao = 100;
 constexpr int kLarguraReferencia = 10;
 constexpr int kPrioridade = 7;
+constexpr int kEventosPorServidor = 1000;  // codes 000 .. 999
 
 const QString kColunaServidor = QStringLiteral("E");
 constexpr int kUltimaColuna = kPrimeiraColunaGrupos + kColunasPorGrupo * kGruposMensal - 1;  // CJ
 
-Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, int coluna) {
-  const QString celula = p.celula(linha, coluna);
-  const auto v = ValorMensal(celula);
-  if (!v) RecusaCelula(linha, LetrasColuna(coluna), QStringLiteral("valor inválido"), celula);
-  return *v;
-}
+// One group of a line that carries an event.
+struct Grupo {
+  int coluna = 0;  // of its code
+  int evento = 0;
+  bool credita = false;  // "C" when the credit exceeds the debit, else "D"
+  Dinheiro valor;        // the credit for "C", the debit for "D"
+};
 
-bool linhaEmBranco(const planilha::PlanilhaCsv& p, int linha) {
-  for (int coluna = 1; coluna <= kUltimaColuna; ++coluna)
-    if (!p.celula(linha, coluna).trimmed().isEmpty()) return false;
-  return true;
+// What one line of the sheet says, checked.
+struct LinhaMensal {
+  QString servidor;
+  QList<Grupo> grupos;
+  // The first negative amount rejects the line whole.
+  std::optional<LinhaRecusadaMensal> negativa;
+  // Cells after column CJ: how many groups' worth, and the first of them.
+  int gruposForaDoLeiaute = 0;
+  QString foraDoLeiaute;
+};
+
+QString codigoEvento(int evento) {
+  return QString::number(evento).rightJustified(kLarguraEvento, u'0');
 }
 
 // A line that carries no event: the sheet is split by another separator, or has another
@@ -51,6 +66,103 @@ bool linhaEmBranco(const planilha::PlanilhaCsv& p, int linha) {
                planilha::TrechoDaCelula(p.celula(linha, 1))));
 }
 
+// Reads and checks line `linha` into `l`; false for a blank line. Throws ErroImportacao for
+// a bad cell or a line without any event.
+bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
+  l.grupos.clear();
+  l.negativa.reset();
+  l.gruposForaDoLeiaute = 0;
+  l.foraDoLeiaute.clear();
+  if (p.linhaEmBranco(linha)) return false;
+  for (int k = 0; k < kGruposMensal; ++k) {
+    const int coluna = kPrimeiraColunaGrupos + kColunasPorGrupo * k;
+    const QString celulaCodigo = p.celula(linha, coluna);
+    const QString codigo = celulaCodigo.trimmed();
+    if (!codigo.isEmpty() && !regras::CodigoImportavel(codigo))
+      RecusaCelula(linha, LetrasColuna(coluna), QStringLiteral("código de evento inválido"),
+                   celulaCodigo);
+    // An empty code, or 0, marks an empty group, whatever its amount cells hold.
+    const int evento = codigo.toInt();
+    if (evento == 0) continue;
+    const QString invalido = QStringLiteral("valor inválido");
+    const Dinheiro credito = ValorNaPlanilha(p, linha, coluna + 3, invalido);
+    const Dinheiro debito = ValorNaPlanilha(p, linha, coluna + 4, invalido);
+    for (const auto& [quantia, deslocamento] : {std::pair{credito, 3}, std::pair{debito, 4}})
+      if (quantia.centavos() < 0 && !l.negativa)
+        l.negativa = LinhaRecusadaMensal{linha,
+                                         {},
+                                         MotivoMensal::ValorNegativo,
+                                         QStringLiteral("coluna %1: %2")
+                                             .arg(LetrasColuna(coluna + deslocamento),
+                                                  p.celula(linha, coluna + deslocamento).trimmed()),
+                                         0};
+    const bool credita = credito.centavos() > debito.centavos();
+    l.grupos << Grupo{coluna, evento, credita, credita ? credito : debito};
+  }
+  // What lies past the fifteen groups is never read as an entry, and never passed over
+  // without a word: each group's worth of cells there counts as an entry left out.
+  int ultimoGrupo = -1;
+  for (int coluna = kUltimaColuna + 1; coluna <= p.colunas(linha); ++coluna) {
+    const QString texto = p.celula(linha, coluna).trimmed();
+    if (texto.isEmpty()) continue;
+    if (l.foraDoLeiaute.isEmpty())
+      l.foraDoLeiaute = QStringLiteral("coluna %1: %2")
+                            .arg(LetrasColuna(coluna), planilha::TrechoDaCelula(texto));
+    const int grupo = (coluna - kPrimeiraColunaGrupos) / kColunasPorGrupo;
+    if (grupo != ultimoGrupo) ++l.gruposForaDoLeiaute;
+    ultimoGrupo = grupo;
+  }
+  // A line without any event tells of another layout before its employee cell can.
+  if (l.grupos.isEmpty()) recusaLinhaSemEvento(p, linha);
+  l.servidor = MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
+  if (l.negativa) l.negativa->servidor = l.servidor;
+  return true;
+}
+
+// Walks the sheet's lines once, in order, telling `aceita` of each group to book and `recusa`
+// of each line or group left out. `cadastrado` says whether an employee may be booked at
+// all. Throws as leLinha does.
+template <class Cadastrado, class Aceita, class Recusa>
+void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita aceita, Recusa recusa) {
+  planilha::ExigeLinhaDeDados(p, 2);
+  // Where each employee's event was met first: line and column of its code.
+  QHash<qint64, qint64> vistos;
+  LinhaMensal l;
+  for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
+    if (!leLinha(p, linha, l)) continue;
+    const int todos = int(l.grupos.size()) + l.gruposForaDoLeiaute;
+    if (l.negativa) {
+      l.negativa->lancamentos = todos;
+      recusa(*l.negativa);
+      continue;
+    }
+    if (!cadastrado(l.servidor)) {
+      recusa(
+          LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::ServidorNaoCadastrado, {}, todos});
+      continue;
+    }
+    const qint64 servidor = l.servidor.toLongLong();
+    for (const Grupo& g : l.grupos) {
+      const qint64 chave = servidor * kEventosPorServidor + g.evento;
+      const auto antes = vistos.constFind(chave);
+      if (antes != vistos.constEnd()) {
+        recusa(LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::EventoRepetido,
+                                   QStringLiteral("coluna %1: %2, já na linha %3, coluna %4")
+                                       .arg(LetrasColuna(g.coluna), codigoEvento(g.evento))
+                                       .arg(*antes >> 16)
+                                       .arg(LetrasColuna(int(*antes & 0xFFFF))),
+                                   1, g.coluna});
+        continue;
+      }
+      vistos.insert(chave, (qint64(linha) << 16) | g.coluna);
+      aceita(linha, l.servidor, g);
+    }
+    if (l.gruposForaDoLeiaute > 0)
+      recusa(LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::ForaDoLeiaute, l.foraDoLeiaute,
+                                 l.gruposForaDoLeiaute, kUltimaColuna + 1});
+  }
+}
+
 // No tool writes into a closed period: clearing every period would empty the closed ones.
 std::optional<QString> recusaZerar(bd::Transacao& t) {
   const auto fechada = regras::FolhaFechadaComLancamentos(t);
@@ -58,29 +170,36 @@ std::optional<QString> recusaZerar(bd::Transacao& t) {
   return regras::MensagemFolhaFechadaComLancamentos(fechada->first, fechada->second);
 }
 
+QString plural(int n, const char* um, const char* varios) {
+  return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? um : varios);
+}
+
+QString tipoEValor(const QString& tipo, Dinheiro valor, const QString& referencia,
+                   bool comReferencia) {
+  QString t = tipo + u' ' + FormataNumero(kMascaraDinheiro, valor);
+  if (comReferencia) t += QStringLiteral(" ref. \"") + referencia + u'"';
+  return t;
+}
+
+// The key of an employee's event as the import writes both (eight and three digits), as one
+// number; none for any other form, which no group of the sheet can meet.
+std::optional<qint64> chave(const QString& servidor, const QString& evento) {
+  static const QRegularExpression forma(QStringLiteral("^[0-9]{8}\\|[0-9]{3}$"));
+  if (!forma.match(servidor + u'|' + evento).hasMatch()) return std::nullopt;
+  return servidor.toLongLong() * kEventosPorServidor + evento.toInt();
+}
+
+// An entry the period holds: what the sheet is compared with.
+struct Existente {
+  QString tipo, referencia;
+  Dinheiro valor;
+};
+
 }  // namespace
 
 std::optional<QString> RecusaZerar(bd::Conexao& conexao) {
   bd::Transacao t(conexao);
   return recusaZerar(t);
-}
-
-std::optional<Dinheiro> ValorMensal(const QString& celula) {
-  QString numero;
-  bool separador = false;
-  for (QChar c : celula) {
-    if (c == u',' || c == u'.') separador = true;
-    if ((c >= u'0' && c <= u'9') || c == u',' || c == u'.') numero += c;
-  }
-  std::optional<Dinheiro> v;
-  if (!separador) {
-    v = ValorDosDigitos(numero);
-  } else if (ValorDosDigitos(numero)) {
-    v = planilha::ValorDaPlanilha(numero);
-    if (v && v->centavos() < 0) v.reset();
-  }
-  if (v && celula.contains(u'-')) v = -*v;
-  return v;
 }
 
 QDate DataDoLancamentoMensal(const PeriodoMensal& periodo) {
@@ -95,6 +214,10 @@ QString TextoMotivoMensal(MotivoMensal motivo) {
   switch (motivo) {
     case MotivoMensal::ValorNegativo:
       return QStringLiteral("valor negativo");
+    case MotivoMensal::EventoRepetido:
+      return QStringLiteral("evento repetido");
+    case MotivoMensal::ForaDoLeiaute:
+      return QStringLiteral("além da coluna %1, fora do leiaute").arg(LetrasColuna(kUltimaColuna));
     case MotivoMensal::ServidorNaoCadastrado:
       break;
   }
@@ -109,64 +232,72 @@ QString TextoRecusadaMensal(const LinhaRecusadaMensal& r) {
   return t;
 }
 
+QString TextoMantido(const LancamentoMantido& m) {
+  const bool referencias = m.referenciaNaFolha != m.referencia;
+  return QStringLiteral(
+             "Linha %1 - Servidor : %2 Evento : %3 mantido: na folha %4, na planilha "
+             "%5")
+      .arg(m.linha)
+      .arg(m.servidor, m.evento,
+           tipoEValor(m.tipoNaFolha, m.valorNaFolha, m.referenciaNaFolha, referencias),
+           tipoEValor(m.tipo, m.valor, m.referencia, referencias));
+}
+
+int ResultadoMensal::recusados() const {
+  int n = 0;
+  for (const LinhaRecusadaMensal& r : recusadas)
+    n += r.lancamentos;
+  return n;
+}
+
 QStringList ResultadoMensal::textos() const {
   QStringList t;
-  for (const LinhaRecusadaMensal& r : recusadas)
-    t << TextoRecusadaMensal(r);
+  qsizetype i = 0, j = 0;
+  const auto antes = [](const LinhaRecusadaMensal& r, const LancamentoMantido& m) {
+    return std::pair{r.linha, r.coluna} <= std::pair{m.linha, m.coluna};
+  };
+  while (i < recusadas.size() || j < diferentes.size()) {
+    if (j == diferentes.size() || (i < recusadas.size() && antes(recusadas[i], diferentes[j])))
+      t << TextoRecusadaMensal(recusadas[i++]);
+    else
+      t << TextoMantido(diferentes[j++]);
+  }
+  return t;
+}
+
+QString ResultadoMensal::contagem() const {
+  QString t =
+      plural(lancamentos, "lançamento incluído", "lançamentos incluídos") + QStringLiteral(", ") +
+      plural(mantidos, "mantido como já estava na folha", "mantidos como já estavam na folha") +
+      QStringLiteral(", ") + plural(substituidos, "substituído", "substituídos") +
+      QStringLiteral(" e ") + plural(recusados(), "recusado", "recusados") + u'.';
+  if (substituidos > 0)
+    t += QStringLiteral(
+        " Os substituídos são os lançamentos que havia em todas as folhas, "
+        "excluídos por \"Zerar valores mensais\".");
+  if (!diferentes.isEmpty())
+    t += QStringLiteral(
+             " Dos mantidos, %1 na folha com tipo, valor ou referência diferente "
+             "do da planilha; a lista mostra os dois.")
+             .arg(plural(int(diferentes.size()), "está", "estão"));
+  if (!recusadas.isEmpty()) t += QStringLiteral(" A lista mostra os recusados, com o motivo.");
   return t;
 }
 
 LeituraMensal LeMensal(const planilha::PlanilhaCsv& p) {
-  planilha::ExigeLinhaDeDados(p, 2);
   LeituraMensal lida;
-  for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
-    if (linhaEmBranco(p, linha)) continue;
-    const QString servidor =
-        MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
-    QList<GrupoMensal> grupos;
-    std::optional<LinhaRecusadaMensal> recusa;
-    for (int k = 0; k < kGruposMensal; ++k) {
-      const int coluna = kPrimeiraColunaGrupos + kColunasPorGrupo * k;
-      const QString celulaCodigo = p.celula(linha, coluna);
-      const QString codigo = celulaCodigo.trimmed();
-      if (!codigo.isEmpty() && !regras::CodigoImportavel(codigo))
-        RecusaCelula(linha, LetrasColuna(coluna), QStringLiteral("código de evento inválido"),
-                     celulaCodigo);
-      const QString evento = ZerosAEsquerda(codigo, kLarguraEvento);
-      // An empty group carries nothing, whatever its amount cells hold.
-      if (evento == u"000") continue;
-      GrupoMensal g;
-      g.linha = linha;
-      g.servidor = servidor;
-      g.evento = evento;
-      g.descricao = p.celula(linha, coluna + 1).left(kLarguraDescricao);
-      g.referencia = p.celula(linha, coluna + 2).left(kLarguraReferencia);
-      const Dinheiro credito = valor(p, linha, coluna + 3);
-      const Dinheiro debito = valor(p, linha, coluna + 4);
-      for (const auto& [quantia, deslocamento] : {std::pair{credito, 3}, std::pair{debito, 4}})
-        if (quantia.centavos() < 0 && !recusa)
-          recusa = LinhaRecusadaMensal{linha, servidor, MotivoMensal::ValorNegativo,
-                                       QStringLiteral("coluna %1: %2")
-                                           .arg(LetrasColuna(coluna + deslocamento),
-                                                p.celula(linha, coluna + deslocamento).trimmed())};
-      const bool credita = credito.centavos() > debito.centavos();
-      g.tipo = credita ? QStringLiteral("C") : QStringLiteral("D");
-      g.valor = credita ? credito : debito;
-      grupos << g;
-    }
-    if (grupos.isEmpty()) recusaLinhaSemEvento(p, linha);
-    if (recusa)
-      lida.recusadas << *recusa;
-    else
-      lida.grupos << grupos;
-  }
+  percorre(
+      p, [](const QString&) { return true; },
+      [&](int, const QString&, const Grupo&) { ++lida.lancamentos; },
+      [&](const LinhaRecusadaMensal& r) { lida.recusadas << r; });
   return lida;
 }
 
-ResultadoMensal GravaMensal(bd::Conexao& conexao, const LeituraMensal& lida,
+ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p,
                             const PeriodoMensal& periodo, bool zerar, const Progresso& progresso) {
+  // The whole sheet is checked before anything is held or written.
+  const int total = LeMensal(p).lancamentos;
   ResultadoMensal r;
-  r.recusadas = lida.recusadas;
   // Clearing deletes the entries of every period: it holds them all, in its own transaction.
   std::optional<regras::ReservaFolha> reserva;
   if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano);
@@ -176,38 +307,8 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const LeituraMensal& lida,
   QSet<QString> cadastrados;
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
     cadastrados.insert(l[0].texto());
-  QList<GrupoMensal> grupos;
-  for (const GrupoMensal& g : lida.grupos) {
-    if (cadastrados.contains(g.servidor)) {
-      grupos << g;
-    } else if (r.recusadas.isEmpty() || r.recusadas.last().linha != g.linha) {
-      r.recusadas << LinhaRecusadaMensal{
-          g.linha, g.servidor, MotivoMensal::ServidorNaoCadastrado, {}};
-    }
-  }
-  std::stable_sort(
-      r.recusadas.begin(), r.recusadas.end(),
-      [](const LinhaRecusadaMensal& a, const LinhaRecusadaMensal& b) { return a.linha < b.linha; });
-  // Nothing to book: nothing is deleted either.
-  if (grupos.isEmpty()) return r;
-
-  if (zerar) {
-    if (const auto recusa = recusaZerar(t)) throw ErroImportacao(*recusa);
-    t.executar(QStringLiteral("DELETE FROM FINANCEIRO"));
-    regras::ExcluiCatalogoEventos(t);
-    // No payroll runs without the built-in events.
-    regras::RecriaEventosDoSistema(t);
-  }
-  QSet<QString> eventos;
-  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO FROM EVENTOS")))
-    eventos.insert(l[0].texto());
-  QSet<QString> lancamentos;  // employee + event of the period
-  for (const bd::Linha& l :
-       t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO FROM FINANCEIRO WHERE MES = :MES "
-                                  "AND ANO = :ANO"),
-                   {{QStringLiteral("MES"), periodo.mes}, {QStringLiteral("ANO"), periodo.ano}}))
-    lancamentos.insert(l[0].texto() + u'|' + l[1].texto());
-
+  const QString mes = periodo.mes, ano = periodo.ano;
+  const QDate data = DataDoLancamentoMensal(periodo);
   bd::Comando insereEvento(conexao, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
                                                    "VALUES (:IDEVENTO, :EVENTO, :TIPO)"));
   bd::Comando insereLancamento(
@@ -218,47 +319,93 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const LeituraMensal& lida,
           "N_PERCENTUAL, N_VALORPATRONAL, I_ANOS, I_DEP_IN, I_DEP_RP, I_DEP_IR, I_DIAS, "
           "PRIORIDADE, D_DATA) VALUES (:IDSERVIDOR, :MES, :ANO, :IDEVENTO, :TIPO, :REFERENCIA, "
           ":VALOR, :VALOR, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :PRIORIDADE, :DATA)"));
-  const QDate data = DataDoLancamentoMensal(periodo);
+
+  // Taken at the first entry to book, so that a sheet with none deletes nothing either.
+  bool preparado = false;
+  QSet<QString> eventos;
+  QHash<qint64, Existente> existentes;  // by employee and event, as chave() makes them
+  const auto prepara = [&] {
+    preparado = true;
+    if (zerar) {
+      if (const auto recusa = recusaZerar(t)) throw ErroImportacao(*recusa);
+      r.substituidos = t.executar(QStringLiteral("DELETE FROM FINANCEIRO"));
+      regras::ExcluiCatalogoEventos(t);
+      // No payroll runs without the built-in events.
+      regras::RecriaEventosDoSistema(t);
+    }
+    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO FROM EVENTOS")))
+      eventos.insert(l[0].texto());
+    for (const bd::Linha& l :
+         t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR, REFERENCIA FROM "
+                                    "FINANCEIRO WHERE MES = :MES AND ANO = :ANO"),
+                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})) {
+      // An employee or event the sheet cannot name (not digits) meets none of its groups.
+      const auto c = chave(l[0].texto(), l[1].texto());
+      if (c) existentes.insert(*c, {l[2].texto(), l[4].texto(), l[3].dinheiro()});
+    }
+  };
+
   int feitos = 0;
-  for (const GrupoMensal& g : grupos) {
-    if (!eventos.contains(g.evento)) {
-      insereEvento.definir({{QStringLiteral("IDEVENTO"), g.evento},
-                            {QStringLiteral("EVENTO"), g.descricao},
-                            {QStringLiteral("TIPO"), g.tipo}});
+  const auto aceita = [&](int linha, const QString& servidor, const Grupo& g) {
+    if (!preparado) prepara();
+    const QString evento = codigoEvento(g.evento);
+    const QString tipo = g.credita ? QStringLiteral("C") : QStringLiteral("D");
+    const QString referencia = p.celula(linha, g.coluna + 2).left(kLarguraReferencia);
+    if (!eventos.contains(evento)) {
+      insereEvento.definir(
+          {{QStringLiteral("IDEVENTO"), evento},
+           {QStringLiteral("EVENTO"), p.celula(linha, g.coluna + 1).left(kLarguraDescricao)},
+           {QStringLiteral("TIPO"), tipo}});
       insereEvento.executar(t);
-      eventos.insert(g.evento);
+      eventos.insert(evento);
       ++r.eventos;
     }
-    const QString chave = g.servidor + u'|' + g.evento;
-    if (!lancamentos.contains(chave)) {
-      insereLancamento.definir({{QStringLiteral("IDSERVIDOR"), g.servidor},
-                                {QStringLiteral("MES"), periodo.mes},
-                                {QStringLiteral("ANO"), periodo.ano},
-                                {QStringLiteral("IDEVENTO"), g.evento},
-                                {QStringLiteral("TIPO"), g.tipo},
-                                {QStringLiteral("REFERENCIA"), g.referencia},
+    const auto existente =
+        existentes.constFind(servidor.toLongLong() * kEventosPorServidor + g.evento);
+    if (existente == existentes.constEnd()) {
+      insereLancamento.definir({{QStringLiteral("IDSERVIDOR"), servidor},
+                                {QStringLiteral("MES"), mes},
+                                {QStringLiteral("ANO"), ano},
+                                {QStringLiteral("IDEVENTO"), evento},
+                                {QStringLiteral("TIPO"), tipo},
+                                {QStringLiteral("REFERENCIA"), referencia},
                                 {QStringLiteral("VALOR"), g.valor},
                                 {QStringLiteral("PRIORIDADE"), kPrioridade},
                                 {QStringLiteral("DATA"), data}});
       insereLancamento.executar(t);
-      lancamentos.insert(chave);
       ++r.lancamentos;
     } else {
-      ++r.existentes;
+      // The period's entry stays as it is; the clerk sees where the sheet says otherwise.
+      ++r.mantidos;
+      if (existente->tipo != tipo || existente->valor.centavos() != g.valor.centavos() ||
+          existente->referencia != referencia)
+        r.diferentes << LancamentoMantido{
+            linha, servidor,   evento,  existente->tipo, existente->referencia, existente->valor,
+            tipo,  referencia, g.valor, g.coluna};
     }
-    if (progresso) progresso(++feitos, int(grupos.size()));
-  }
-  // Every entry was there already: the new events stay out too.
+    if (progresso) progresso(++feitos, std::max(total, 1));
+  };
+  percorre(
+      p, [&](const QString& servidor) { return cadastrados.contains(servidor); }, aceita,
+      [&](const LinhaRecusadaMensal& recusada) { r.recusadas << recusada; });
+  if (progresso) progresso(std::max(total, 1), std::max(total, 1));
+  // Every entry was there already, or none could be booked: nothing is changed.
   if (r.lancamentos == 0) {
     r.eventos = 0;
+    r.substituidos = 0;
     return r;
   }
   t.confirmar();
   qCInfo(lcImportacoesPlanilhas).noquote()
-      << QStringLiteral("Folha mensal importada em %1/%2: %3 eventos, %4 lançamentos.")
-             .arg(periodo.mes, periodo.ano)
+      << QStringLiteral(
+             "Folha mensal importada em %1/%2: %3 eventos novos, %4 lançamentos incluídos, %5 "
+             "mantidos, %6 substituídos, %7 recusados.")
+             .arg(mes, ano)
              .arg(r.eventos)
-             .arg(r.lancamentos);
+             .arg(r.lancamentos)
+             .arg(r.mantidos)
+             .arg(r.substituidos)
+             .arg(r.recusados());
   return r;
 }
 

@@ -19,8 +19,11 @@ class PlanilhaCsv;
 // The initial load of one month of payroll entries from the legacy monthly sheet: a heading
 // row, then one employee per row (column E) with fifteen event groups of five columns from
 // N (code, description, reference, credit, debit). Each event code the catalogue lacks is
-// added; each group becomes an entry of the session period. The sheet is read and checked
-// whole first, then written in one transaction.
+// added; each group becomes an entry of the session period. Every group of the sheet is
+// booked, kept (the period has the entry already) or rejected with its reason, and counted:
+// nothing the sheet says is left out without a word, and nothing it does not say is booked.
+// The sheet is checked whole first, then read again as it is written, in one transaction, so
+// that what is held in memory is the sheet's bytes and not every entry it carries.
 namespace importacoes {
 
 inline constexpr int kGruposMensal = 15;
@@ -29,60 +32,75 @@ struct PeriodoMensal {
   QString mes, ano;  // "02", "2024"
 };
 
-// One group of a row that carries an event.
-struct GrupoMensal {
-  int linha = 0;
-  QString servidor;    // eight characters
-  QString evento;      // three characters
-  QString descricao;   // at most 100 characters
-  QString referencia;  // at most 10 characters
-  QString tipo;        // "C" when the credit exceeds the debit, else "D"
-  Dinheiro valor;      // the credit for "C", the debit for "D"
-};
-
-// An amount cell: its digits, commas and points are kept (a currency symbol and blanks
-// dropped); a "-" makes it negative. With a separator it is read as a decimal ("100,5" is
-// 100,50); digits alone end in two cents ("123456" is 1234,56, "5" is 0,50). None for a cell
-// without digits.
-std::optional<Dinheiro> ValorMensal(const QString& celula);
-
 // The entries' date: the last day of the payroll month; none for "13" to "30".
 QDate DataDoLancamentoMensal(const PeriodoMensal& periodo);
 
-// Why a line of the sheet is not booked.
+// Why entries of the sheet are not booked.
 enum class MotivoMensal {
   ServidorNaoCadastrado,  // no payroll pays an employee the register lacks
   ValorNegativo,          // a negative credit or debit would be booked as its opposite
+  EventoRepetido,         // the employee's event is on the sheet before: that one counts
+  ForaDoLeiaute,          // cells after column CJ, where the fifteen groups end
 };
 QString TextoMotivoMensal(MotivoMensal motivo);
 
-// A line left out whole, with its reason; nothing of it is booked.
+// Entries of a line left out, with the reason: the whole line (an employee the register
+// lacks, a negative amount), one group repeating an event, or the cells past the layout.
 struct LinhaRecusadaMensal {
   int linha = 0;
   QString servidor;
   MotivoMensal motivo = MotivoMensal::ServidorNaoCadastrado;
-  QString detalhe;  // the cell that rejects it, where one does: "coluna Q: -10,00"
+  QString detalhe;      // the cell that rejects it, where one does: "coluna Q: -10,00"
+  int lancamentos = 1;  // the sheet's entries it leaves out
+  int coluna = 0;       // where it begins in the line (0: the whole line), for the list's order
 };
 // Its line in the list: "Linha 5 - Servidor : 00000123 Motivo : servidor não cadastrado".
 QString TextoRecusadaMensal(const LinhaRecusadaMensal& r);
 
+// An entry the period holds already where the sheet gives another type, amount or reference.
+// The import never changes an entry it finds: the period's is kept, and listed.
+struct LancamentoMantido {
+  int linha = 0;
+  QString servidor, evento;
+  QString tipoNaFolha, referenciaNaFolha;
+  Dinheiro valorNaFolha;
+  QString tipo, referencia;  // as the sheet gives them
+  Dinheiro valor;
+  int coluna = 0;  // of the group's code, for the list's order
+};
+// "Linha 3 - Servidor : 00000001 Evento : 010 mantido: na folha D 150,00, na planilha
+// D 175,00"; the references are named when they differ.
+QString TextoMantido(const LancamentoMantido& m);
+
+// The sheet as checked: the entries it will try to book and the ones it leaves out.
 struct LeituraMensal {
-  QList<GrupoMensal> grupos;
-  QList<LinhaRecusadaMensal> recusadas;  // lines with a negative amount
+  int lancamentos = 0;                   // groups to book, before the register is asked
+  QList<LinhaRecusadaMensal> recusadas;  // in the sheet's order
 };
 
-// Reads and checks the sheet from row 2 to its last used row; blank lines are skipped. An
-// empty code, or 0, marks an empty group, which is skipped. Throws ErroImportacao naming the
-// first bad cell, or the first line without any event (another separator, another layout,
-// text that is no sheet of this kind). A line with a negative amount is rejected whole.
+// Checks the sheet from row 2 to its last used row; blank lines are skipped. An empty code, or
+// 0, marks an empty group, which is skipped. Throws ErroImportacao naming the first bad cell
+// (an amount ambiguous in a sheet separated by commas among them), or the first line without
+// any event (another separator, another layout, text that is no sheet of this kind). A line
+// with a negative amount is rejected whole; a group repeating an employee's event met before
+// on the sheet is rejected (the first counts), and so are the cells of a line past column CJ.
 LeituraMensal LeMensal(const planilha::PlanilhaCsv& planilha);
 
 struct ResultadoMensal {
-  int eventos = 0;                       // events added to the catalogue
-  int lancamentos = 0;                   // entries stored
-  int existentes = 0;                    // groups whose entry the period had already
+  int eventos = 0;       // events added to the catalogue
+  int lancamentos = 0;   // entries booked
+  int mantidos = 0;      // entries the period had already, kept as they were
+  int substituidos = 0;  // with "Zerar", the entries of every period deleted for the sheet's
   QList<LinhaRecusadaMensal> recusadas;  // in the sheet's order
+  QList<LancamentoMantido> diferentes;   // the kept entries the sheet gives otherwise
+  // Entries of the sheet rejected.
+  int recusados() const;
+  // The list the clerk reads: the rejected lines and the kept entries that differ, in the
+  // sheet's order.
   QStringList textos() const;
+  // "1 lançamento(s) incluído(s), 2 mantido(s) como já estavam na folha, 0 substituído(s) e
+  // 3 recusado(s)", then what the list holds.
+  QString contagem() const;
 };
 
 // What "Zerar valores mensais" asks before it deletes.
@@ -94,17 +112,19 @@ inline const QString kConfirmaZerarMensal = QStringLiteral(
 // period holding entries; none when they may. Throws bd::ErroBanco.
 std::optional<QString> RecusaZerar(bd::Conexao& conexao);
 
-// In one transaction: the lines of employees the register lacks are rejected too; when no
-// line is left to book nothing is changed (`lancamentos` 0), "zerar" or not. Otherwise, when
-// `zerar`, every entry of every period and every event are deleted first and the built-in
-// events made again (refused with ErroImportacao, nothing changed, while a closed period holds
-// entries); then each new event code is added (the first group that brings it gives its
-// description and kind) and each group stored as an entry of the period, unless the period
-// has that employee's event already (first one wins); when that leaves nothing stored,
-// nothing is changed either. The write holds the period as a run does (every period when
-// `zerar`): refused with regras::FolhaEmUso, naming the period, while a run holds one, and a
-// run that starts meanwhile is refused. Throws bd::ErroBanco, having changed nothing.
-ResultadoMensal GravaMensal(bd::Conexao& conexao, const LeituraMensal& lida,
+// Reads and checks the sheet as LeMensal does (throwing as it throws, before anything is
+// written), then writes in one transaction: the lines of employees the register lacks are
+// rejected too; when no line is left to book nothing is changed (`lancamentos` 0), "zerar" or
+// not. Otherwise, when `zerar`, every entry of every period and every event are deleted first
+// and the built-in events made again (refused with ErroImportacao, nothing changed, while a
+// closed period holds entries); then each new event code is added (the first group that
+// brings it gives its description and kind) and each group stored as an entry of the period,
+// unless the period has that employee's event already: that entry is kept as it is, counted,
+// and listed when the sheet gives it otherwise. When that leaves nothing booked, nothing is
+// changed either. The write holds the period as a run does (every period when `zerar`):
+// refused with regras::FolhaEmUso, naming the period, while a run holds one, and a run that
+// starts meanwhile is refused. Throws bd::ErroBanco, having changed nothing.
+ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
                             const PeriodoMensal& periodo, bool zerar,
                             const Progresso& progresso = {});
 

@@ -2,12 +2,14 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr int kLarguraCodigo = 4;
 constexpr int kLarguraAgencia = 5;
 constexpr int kLarguraConta = 12;
+constexpr int kDigitosCpf = 11;
+constexpr int kDigitosPis = 11;
+constexpr int kLarguraUf = 2;
+constexpr int kLarguraVinculo = 1;
 constexpr int kAnoInicialClasse = 0;
 constexpr int kAnoFinalClasse = 35;
 const QString kReferencia = QStringLiteral("0001");
@@ -28,32 +34,76 @@ const QDate kDataReferencia(2019, 7, 1);
 const QString kMascaraCpf = QStringLiteral("###.###.###-##");
 const QString kMascaraPis = QStringLiteral("###.#####.##.#");
 
-QString digitos(const QString& texto, int tamanho) {
-  return ZerosAEsquerda(SomenteNumeros(texto), tamanho);
+bool soDigitos(const QString& texto) {
+  for (QChar c : texto)
+    if (c < u'0' || c > u'9') return false;
+  return true;
 }
 
-bd::Valor data(const QString& celula) {
-  return bd::Valor(DataDaCelula(celula));
-}
-
-// The agency or account: the cell cut to the column, less its last character, "0" in front
-// up to the column; the check digit is the cell's last character. Both empty for an empty cell.
-void separaDigito(Campos& c, const QString& celula, int largura, const QString& coluna,
-                  const QString& colunaDigito) {
-  if (celula.isEmpty()) return;
-  c.append({coluna, ZerosAEsquerda(celula.left(largura).chopped(1), largura)});
-  c.append({colunaDigito, celula.right(1)});
-}
-
+// A row of the sheet, its cells read and checked by column letter; a bad cell refuses the
+// sheet naming the row and the column and quoting the cell, never stored as something else.
 class Linha {
  public:
   Linha(const planilha::PlanilhaCsv& p, int linha) : p_(p), linha_(linha) {}
   QString operator()(const char* coluna) const {
     return p_.celula(linha_, QString::fromLatin1(coluna));
   }
+  [[noreturn]] void recusa(const char* coluna, const QString& oque) const {
+    RecusaCelula(linha_, QString::fromLatin1(coluna), oque, (*this)(coluna));
+  }
   QString codigo(const char* coluna) const {
     return CodigoDaCelula((*this)(coluna), kLarguraCodigo, linha_, QString::fromLatin1(coluna),
                           QStringLiteral("código inválido"));
+  }
+  // A number the layout fills with "0" in front up to `largura`: digits only, never more
+  // than fit (cutting one would make another number).
+  QString numero(const char* coluna, int largura, const QString& oque) const {
+    const QString t = (*this)(coluna).trimmed();
+    if (!soDigitos(t) || t.size() > largura) recusa(coluna, oque);
+    return ZerosAEsquerda(t, largura);
+  }
+  // A text the register keeps in at most `largura` characters, trimmed.
+  QString curto(const char* coluna, int largura, const QString& oque) const {
+    const QString t = (*this)(coluna).trimmed();
+    if (t.size() > largura) recusa(coluna, oque);
+    return t;
+  }
+  bd::Valor data(const char* coluna, const QString& oque) const {
+    const auto d = DataNaPlanilha((*this)(coluna), linha_, QString::fromLatin1(coluna), oque);
+    return d ? bd::Valor(*d) : bd::Valor();
+  }
+  // A CPF or PIS/PASEP: its digits, with or without punctuation, at most `digitos` of them
+  // ("0" goes in front of a number that lost it), written with `mascara`. An empty cell gives
+  // zeros, as the register keeps "none"; one whose check digits fail is refused.
+  QString documento(const char* coluna, int digitos, const QString& mascara,
+                    const std::function<bool(const QString&)>& valido, const QString& oque) const {
+    const QString t = (*this)(coluna).trimmed();
+    for (QChar c : t)
+      if (!(c >= u'0' && c <= u'9') && c != u'.' && c != u'-' && c != u'/' && c != u' ')
+        recusa(coluna, oque);
+    const QString d = SomenteNumeros(t);
+    if (d.size() > digitos) recusa(coluna, oque);
+    const QString escrito = AplicaMascara(ZerosAEsquerda(d, digitos), mascara);
+    if (!t.isEmpty() && !valido(escrito)) recusa(coluna, oque);
+    return escrito;
+  }
+  // An agency or account with its check digit last (a digit or "X"), a "-" or blank before
+  // it allowed: the number "0"-filled to `largura`, and the check digit. Nothing for an empty
+  // cell.
+  void comDigito(Campos& c, const char* coluna, int largura, const QString& nome,
+                 const QString& nomeDigito, const QString& oque) const {
+    QString t = (*this)(coluna).trimmed();
+    if (t.isEmpty()) return;
+    const QChar digito = t.back().toUpper();
+    t.chop(1);
+    while (t.endsWith(u'-') || t.endsWith(u' '))
+      t.chop(1);
+    t.remove(u'.');
+    if (!((digito >= u'0' && digito <= u'9') || digito == u'X') || !soDigitos(t) ||
+        t.size() > largura)
+      recusa(coluna, oque);
+    c.append({nome, ZerosAEsquerda(t, largura)});
+    c.append({nomeDigito, QString(digito)});
   }
 
  private:
@@ -62,36 +112,45 @@ class Linha {
 };
 
 Campos cadastro(const Linha& l) {
+  const QString uf = l.curto("S", kLarguraUf, QStringLiteral("UF inválida"));
   Campos c = {
-      {QStringLiteral("CPF"), AplicaMascara(digitos(l("A"), 11), kMascaraCpf)},
+      {QStringLiteral("CPF"),
+       l.documento("A", kDigitosCpf, kMascaraCpf, ValidaCPF, QStringLiteral("CPF inválido"))},
       {QStringLiteral("SERVIDOR"), TiraAcentos(l("C"))},
-      {QStringLiteral("D_NASCIMENTO"), data(l("D"))},
+      {QStringLiteral("D_NASCIMENTO"), l.data("D", QStringLiteral("data de nascimento inválida"))},
       {QStringLiteral("RG"), l("F")},
-      {QStringLiteral("D_RG"), data(l("H"))},
-      {QStringLiteral("CARTEIRA_PROFISSIONAL"), ZerosAEsquerda(l("J"), 7)},
-      {QStringLiteral("CARTEIRA_SERIE"), ZerosAEsquerda(l("K"), 5)},
-      {QStringLiteral("PISPASEP"), AplicaMascara(digitos(l("L"), 11), kMascaraPis)},
-      {QStringLiteral("TITULO"), ZerosAEsquerda(l("M"), 20)},
-      {QStringLiteral("TITULOZONA"), ZerosAEsquerda(l("N"), 4)},
-      {QStringLiteral("TITULOSECAO"), ZerosAEsquerda(l("O"), 4)},
+      {QStringLiteral("D_RG"), l.data("H", QStringLiteral("data do RG inválida"))},
+      {QStringLiteral("CARTEIRA_PROFISSIONAL"),
+       l.numero("J", 7, QStringLiteral("carteira profissional inválida"))},
+      {QStringLiteral("CARTEIRA_SERIE"),
+       l.numero("K", 5, QStringLiteral("série da carteira inválida"))},
+      {QStringLiteral("PISPASEP"),
+       l.documento(
+           "L", kDigitosPis, kMascaraPis,
+           [](const QString& pis) { return ValidaPIS(SomenteNumeros(pis)); },
+           QStringLiteral("PIS/PASEP inválido"))},
+      {QStringLiteral("TITULO"), l.numero("M", 20, QStringLiteral("título de eleitor inválido"))},
+      {QStringLiteral("TITULOZONA"), l.numero("N", 4, QStringLiteral("zona eleitoral inválida"))},
+      {QStringLiteral("TITULOSECAO"), l.numero("O", 4, QStringLiteral("seção eleitoral inválida"))},
       {QStringLiteral("PAI"), TiraAcentos(l("P"))},
       {QStringLiteral("MAE"), TiraAcentos(l("Q"))},
-      {QStringLiteral("RGUF"), l("S")},
-      {QStringLiteral("UF"), l("S")},
+      {QStringLiteral("RGUF"), uf},
+      {QStringLiteral("UF"), uf},
       {QStringLiteral("ENDERECO"), l("U")},
       {QStringLiteral("NUMERO"), l("V")},
       {QStringLiteral("COMPLEMENTO"), l("W")},
       {QStringLiteral("BAIRRO"), l("Y")},
-      {QStringLiteral("IDVINCULO"), l("AE")},
-      {QStringLiteral("IDBANCO"), ZerosAEsquerda(l("AH"), 5)},
-      {QStringLiteral("BANCO_OPERACAO"), ZerosAEsquerda(l("AK"), 3)},
-      {QStringLiteral("CARTEIRA_UF"), l("AN")},
-      {QStringLiteral("D_ADMISSAO"), data(l("AP"))},
+      {QStringLiteral("IDVINCULO"),
+       l.curto("AE", kLarguraVinculo, QStringLiteral("vínculo inválido"))},
+      {QStringLiteral("IDBANCO"), l.numero("AH", 5, QStringLiteral("banco inválido"))},
+      {QStringLiteral("BANCO_OPERACAO"), l.numero("AK", 3, QStringLiteral("operação inválida"))},
+      {QStringLiteral("CARTEIRA_UF"), l.curto("AN", kLarguraUf, QStringLiteral("UF inválida"))},
+      {QStringLiteral("D_ADMISSAO"), l.data("AP", QStringLiteral("data de admissão inválida"))},
   };
-  separaDigito(c, l("AI"), kLarguraAgencia, QStringLiteral("BANCO_AGENCIA"),
-               QStringLiteral("BANCO_AGENCIA_DIGITO"));
-  separaDigito(c, l("AJ"), kLarguraConta, QStringLiteral("BANCO_CONTA"),
-               QStringLiteral("BANCO_CONTA_DIGITO"));
+  l.comDigito(c, "AI", kLarguraAgencia, QStringLiteral("BANCO_AGENCIA"),
+              QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("agência inválida"));
+  l.comDigito(c, "AJ", kLarguraConta, QStringLiteral("BANCO_CONTA"),
+              QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("conta inválida"));
   return c;
 }
 
@@ -107,6 +166,11 @@ class Insercoes {
              "AND RF.RDB$RELATION_NAME IN ('SERVIDORES', 'MENSAL', 'CARGOS', 'PCCS', "
              "'CLASSES', 'REFERENCIAS', 'CENTROS', 'LOCACOES')")))
       larguras_.insert(l[0].texto(), int(l[1].inteiro()));
+  }
+
+  // The width of a text column as the database declares it.
+  int largura(const QString& tabela, const QString& coluna) const {
+    return larguras_.value(tabela + u'.' + coluna, -1);
   }
 
   void insere(const QString& tabela, const Campos& campos) {
@@ -136,15 +200,18 @@ class Insercoes {
   std::unordered_map<QString, std::unique_ptr<bd::Comando>> comandos_;
 };
 
-QSet<QString> chaves(bd::Transacao& t, const QString& sql, const bd::Parametros& p = {}) {
-  QSet<QString> s;
+// The rows a query reads, by the key its first `partes` columns make ("0001|0001"), each with
+// the texts of its other columns.
+QHash<QString, QStringList> porChave(bd::Transacao& t, int partes, const QString& sql,
+                                     const bd::Parametros& p = {}) {
+  QHash<QString, QStringList> linhas;
   for (const bd::Linha& l : t.consultar(sql, p)) {
-    QStringList partes;
+    QStringList chave, resto;
     for (int i = 0; i < l.quantidade(); ++i)
-      partes << l[i].texto();
-    s.insert(partes.join(u'|'));
+      (i < partes ? chave : resto) << l[i].texto();
+    linhas.insert(chave.join(u'|'), resto);
   }
-  return s;
+  return linhas;
 }
 
 // Inserts unless the key was met before; true when inserted.
@@ -152,6 +219,17 @@ bool primeiro(QSet<QString>& vistos, const QString& chave) {
   if (vistos.contains(chave)) return false;
   vistos.insert(chave);
   return true;
+}
+
+// "cargo 0001, centro 0002, sem locação"
+QString lotacao(const QString& cargo, const QString& centro, const QString& locacao) {
+  const auto parte = [](const char* nome, const QString& codigo) {
+    return (codigo.trimmed().isEmpty() ? QStringLiteral("sem ") : QString()) +
+           QString::fromUtf8(nome) +
+           (codigo.trimmed().isEmpty() ? QString() : u' ' + codigo.trimmed());
+  };
+  return parte("cargo", cargo) + QStringLiteral(", ") + parte("centro", centro) +
+         QStringLiteral(", ") + parte("locação", locacao);
 }
 
 }  // namespace
@@ -173,7 +251,18 @@ QString AplicaMascara(const QString& valor, const QString& mascara) {
 
 QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
   QList<ServidorLido> lidos;
+  // The first row of each registration, position, cost centre and work place: the registers
+  // keep one row of each, so a row that names one again must say of it what the first said.
+  QHash<QString, qsizetype> matriculas, cargos, centros, locacoes;
+  const auto primeiro = [&](QHash<QString, qsizetype>& vistos,
+                            const QString& codigo) -> const ServidorLido* {
+    const auto antes = vistos.constFind(codigo);
+    if (antes != vistos.constEnd()) return &lidos[*antes];
+    vistos.insert(codigo, lidos.size());
+    return nullptr;
+  };
   for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
+    if (p.linhaEmBranco(linha)) continue;
     const Linha l(p, linha);
     ServidorLido s;
     s.linha = linha;
@@ -185,12 +274,65 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     s.nomeCentro = l("BK");
     s.locacao = l.codigo("BR");
     s.nomeLocacao = l("BS");
-    const auto salario = ValorDosDigitos(l("BT"));
-    if (!salario) RecusaCelula(linha, u"BT", QStringLiteral("salário inválido"), l("BT"));
-    s.salario = *salario;
+    s.salario = ValorNaPlanilha(p, linha, planilha::NumeroColuna(u"BT"),
+                                QStringLiteral("salário inválido"));
+    if (s.salario.centavos() < 0) l.recusa("BT", QStringLiteral("salário negativo"));
+    if (const ServidorLido* o = primeiro(matriculas, s.servidor))
+      l.recusa("B", QStringLiteral("matrícula repetida, já na linha %1").arg(o->linha));
+    if (const ServidorLido* o = primeiro(cargos, s.cargo);
+        o && (o->nomeCargo.simplified() != s.nomeCargo.simplified() ||
+              o->salario.centavos() != s.salario.centavos()))
+      l.recusa("AS",
+               QStringLiteral("o cargo %1 está na linha %2 como \"%3\", salário %4, e "
+                              "aqui como \"%5\", salário %6; o cadastro guarda um só")
+                   .arg(s.cargo)
+                   .arg(o->linha)
+                   .arg(o->nomeCargo.simplified(), FormataNumero(kMascaraDinheiro, o->salario),
+                        s.nomeCargo.simplified(), FormataNumero(kMascaraDinheiro, s.salario)));
+    if (const ServidorLido* o = primeiro(centros, s.centro);
+        o && o->nomeCentro.simplified() != s.nomeCentro.simplified())
+      l.recusa("BJ", QStringLiteral("o centro de custo %1 está na linha %2 como \"%3\"; o "
+                                    "cadastro guarda um só nome")
+                         .arg(s.centro)
+                         .arg(o->linha)
+                         .arg(o->nomeCentro.simplified()));
+    if (const ServidorLido* o = primeiro(locacoes, s.locacao);
+        o && o->nomeLocacao.simplified() != s.nomeLocacao.simplified())
+      l.recusa("BR", QStringLiteral("a locação %1 está na linha %2 como \"%3\"; o cadastro "
+                                    "guarda um só nome")
+                         .arg(s.locacao)
+                         .arg(o->linha)
+                         .arg(o->nomeLocacao.simplified()));
     lidos << s;
   }
   return lidos;
+}
+
+QString ResultadoServidores::texto(const QString& mes, const QString& ano) const {
+  QString t = QStringLiteral(
+                  "Atenção, importação concluída: %1 %2, com o registro mensal de "
+                  "%3/%4.")
+                  .arg(servidores)
+                  .arg(servidores == 1 ? QStringLiteral("servidor gravado")
+                                       : QStringLiteral("servidores gravados"),
+                       mes, ano);
+  if (mantidos == 1)
+    t += QStringLiteral(
+        " 1 registro mensal, classe ou referência salarial que já havia ficou "
+        "como estava, sem o que a planilha traz para ele.");
+  else if (mantidos > 1)
+    t += QStringLiteral(
+             " %1 registros mensais, classes e referências salariais que já havia "
+             "ficaram como estavam, sem o que a planilha traz para eles.")
+             .arg(mantidos);
+  if (!diferentes.isEmpty()) {
+    constexpr qsizetype kMostrados = 20;
+    t += QStringLiteral(" A planilha difere destes:\n\n") +
+         diferentes.mid(0, kMostrados).join(u'\n');
+    if (diferentes.size() > kMostrados)
+      t += QStringLiteral("\n... e mais %1.").arg(diferentes.size() - kMostrados);
+  }
+  return t;
 }
 
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
@@ -201,12 +343,20 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   for (const QString& tabela : kCadastrosEsvaziados)
     t.executar(QStringLiteral("DELETE FROM ") + tabela);
   QSet<QString> servidores, cargos, centros, locacoes;
-  QSet<QString> mensais =
-      chaves(t, QStringLiteral("SELECT IDSERVIDOR FROM MENSAL WHERE MES = :MES AND ANO = :ANO"),
-             {{QStringLiteral("MES"), sessao.mes}, {QStringLiteral("ANO"), sessao.ano}});
-  QSet<QString> classes = chaves(t, QStringLiteral("SELECT IDPCCS, IDCLASSE FROM CLASSES"));
-  QSet<QString> referencias =
-      chaves(t, QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA FROM REFERENCIAS"));
+  // What the import does not empty: a row of these that exists is kept as it is, counted, and
+  // named where the sheet says otherwise.
+  QHash<QString, QStringList> mensais =
+      porChave(t, 1,
+               QStringLiteral("SELECT IDSERVIDOR, IDCARGO, IDCENTRO, IDLOCACAO FROM MENSAL WHERE "
+                              "MES = :MES AND ANO = :ANO"),
+               {{QStringLiteral("MES"), sessao.mes}, {QStringLiteral("ANO"), sessao.ano}});
+  QHash<QString, QStringList> classes =
+      porChave(t, 2, QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES"));
+  QHash<QString, Dinheiro> referencias;
+  for (const bd::Linha& l : t.consultar(
+           QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS")))
+    referencias.insert(l[0].texto() + u'|' + l[1].texto() + u'|' + l[2].texto(), l[3].dinheiro());
+  QSet<QString> mensaisGravados, classesGravadas, referenciasGravadas;
   Insercoes insercoes(t);
   const QString decimo = sessao.decimoAniversario ? QStringLiteral("S") : QStringLiteral("N");
   const QString s = QStringLiteral("S"), n = QStringLiteral("N");
@@ -226,7 +376,18 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
       insercoes.insere(QStringLiteral("SERVIDORES"), c);
       ++r.servidores;
     }
-    if (primeiro(mensais, l.servidor)) {
+    if (const auto antes = mensais.constFind(l.servidor); antes != mensais.constEnd()) {
+      ++r.mantidos;
+      const QStringList& m = *antes;
+      if (m.value(0) != l.cargo || m.value(1) != l.centro || m.value(2) != l.locacao)
+        r.diferentes << QStringLiteral(
+                            "Linha %1 - Servidor : %2 registro mensal de %3/%4 mantido: %5 (a "
+                            "planilha traz %6)")
+                            .arg(l.linha)
+                            .arg(l.servidor, sessao.mes, sessao.ano,
+                                 lotacao(m.value(0), m.value(1), m.value(2)),
+                                 lotacao(l.cargo, l.centro, l.locacao));
+    } else if (primeiro(mensaisGravados, l.servidor)) {
       Campos c = {{QStringLiteral("IDSERVIDOR"), l.servidor},
                   {QStringLiteral("MES"), sessao.mes},
                   {QStringLiteral("ANO"), sessao.ano},
@@ -255,20 +416,47 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
       insercoes.insere(QStringLiteral("PCCS"), {{QStringLiteral("IDPCCS"), l.cargo},
                                                 {QStringLiteral("PCCS"), l.nomeCargo}});
     }
-    if (primeiro(classes, l.cargo + u'|' + l.cargo))
+    const QString classe = l.cargo + u'|' + l.cargo;
+    const QString nomeClasse =
+        l.nomeCargo.left(insercoes.largura(QStringLiteral("CLASSES"), QStringLiteral("CLASSE")));
+    if (const auto antes = classes.constFind(classe); antes != classes.constEnd()) {
+      if (primeiro(classesGravadas, classe)) {
+        ++r.mantidos;
+        if (antes->value(0).trimmed() != nomeClasse.trimmed())
+          r.diferentes << QStringLiteral(
+                              "Linha %1 - Cargo : %2 classe mantida como \"%3\" (a planilha "
+                              "traz \"%4\")")
+                              .arg(l.linha)
+                              .arg(l.cargo, antes->value(0).trimmed(), nomeClasse.trimmed());
+      }
+    } else if (primeiro(classesGravadas, classe)) {
       insercoes.insere(QStringLiteral("CLASSES"),
                        {{QStringLiteral("IDPCCS"), l.cargo},
                         {QStringLiteral("IDCLASSE"), l.cargo},
                         {QStringLiteral("CLASSE"), l.nomeCargo},
                         {QStringLiteral("I_ANO_INICIAL"), kAnoInicialClasse},
                         {QStringLiteral("I_ANO_FINAL"), kAnoFinalClasse}});
-    if (primeiro(referencias, l.cargo + u'|' + l.cargo + u'|' + kReferencia))
+    }
+    const QString referencia = classe + u'|' + kReferencia;
+    if (const auto antes = referencias.constFind(referencia); antes != referencias.constEnd()) {
+      if (primeiro(referenciasGravadas, referencia)) {
+        ++r.mantidos;
+        if (antes->centavos() != l.salario.centavos())
+          r.diferentes << QStringLiteral(
+                              "Linha %1 - Cargo : %2 referência salarial %3 mantida com %4 (a "
+                              "planilha traz %5)")
+                              .arg(l.linha)
+                              .arg(l.cargo, kReferencia, FormataNumero(kMascaraDinheiro, *antes),
+                                   FormataNumero(kMascaraDinheiro, l.salario));
+      }
+    } else if (primeiro(referenciasGravadas, referencia)) {
       insercoes.insere(QStringLiteral("REFERENCIAS"),
                        {{QStringLiteral("IDPCCS"), l.cargo},
                         {QStringLiteral("IDCLASSE"), l.cargo},
                         {QStringLiteral("IDREFERENCIA"), kReferencia},
                         {QStringLiteral("N_VALOR"), l.salario},
                         {QStringLiteral("D_DATA"), kDataReferencia}});
+    }
     if (primeiro(centros, l.centro))
       insercoes.insere(QStringLiteral("CENTROS"), {{QStringLiteral("IDCENTRO"), l.centro},
                                                    {QStringLiteral("CENTRO"), l.nomeCentro}});
@@ -278,9 +466,11 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
     if (progresso) progresso(++feitos, int(lidos.size()));
   }
   t.confirmar();
-  qCInfo(lcImportacoesPlanilhas).noquote() << QStringLiteral("Servidores importados em %1/%2: %3.")
-                                                  .arg(sessao.mes, sessao.ano)
-                                                  .arg(r.servidores);
+  qCInfo(lcImportacoesPlanilhas).noquote()
+      << QStringLiteral("Servidores importados em %1/%2: %3; %4 linhas de antes mantidas.")
+             .arg(sessao.mes, sessao.ano)
+             .arg(r.servidores)
+             .arg(r.mantidos);
   return r;
 }
 

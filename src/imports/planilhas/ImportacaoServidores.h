@@ -58,17 +58,31 @@ struct SessaoServidores {
 // beyond the mask are kept at the end).
 QString AplicaMascara(const QString& valor, const QString& mascara);
 
-// Reads and checks the sheet from row 2 to its last used row. Throws ErroImportacao naming
-// the first bad cell: a registration number or a code too long, a salary without digits.
+// Reads and checks the sheet from row 2 to its last used row; blank rows are skipped. Nothing
+// the sheet says is stored as something else: throws ErroImportacao naming the first bad cell
+// by row and column and quoting it. Refused: a registration number empty, not digits, too long
+// or repeated; a date that is no day of the calendar ("31/02/1980", "ontem"); a CPF or PIS/
+// PASEP with other characters than digits and punctuation, too many digits or wrong check
+// digits; a number the layout fills with zeros (work card, voter card, bank, operation,
+// agency, account) that is not digits or does not fit; a state or bond code longer than its
+// column; a salary that is no amount, is negative, or is ambiguous in a sheet separated by
+// commas; a position, cost centre or work place that a later row names otherwise (another
+// name, another salary) than the first, since its register keeps one row.
 QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& planilha);
 
 struct ResultadoServidores {
   int servidores = 0;  // employees stored
+  // Month records, classes and salary references there before, which the import keeps as
+  // they are.
+  int mantidos = 0;
+  QStringList diferentes;  // those of them the sheet gives otherwise, one line each
+  // What the clerk is told at the end, the period named.
+  QString texto(const QString& mes, const QString& ano) const;
 };
 
-// In one transaction; a row whose key is stored already (a repeated employee, position, plan,
-// centre or work place; a month record, class or salary reference kept from before) adds
-// nothing: the first one wins. Texts longer than their column are cut to it. Throws
+// In one transaction. The month records of the period, the classes and the salary references
+// are not emptied: one that exists is kept as it is, counted, and named when the sheet gives
+// it otherwise. Names and addresses longer than their column are cut to it. Throws
 // bd::ErroBanco, having changed nothing.
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
                                     const SessaoServidores& sessao,

@@ -61,10 +61,7 @@ QString recusaDoModo(const QString& modo, const QString& mes) {
 }
 
 QLineEdit* edicaoPeriodo(QWidget* pai, const char* nome, int largura) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QString::fromLatin1(nome));
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
+  QLineEdit* e = EdicaoSomenteLeitura(nome, pai);
   e->setFixedWidth(largura);
   e->setAlignment(Qt::AlignCenter);
   return e;
@@ -109,6 +106,29 @@ QString TextoFimDoCalculo(const calculo::ResumoExecucao& r) {
     t += TextoFalhasCalculo(r);
   }
   return t;
+}
+
+namespace {
+
+// "1 servidor", "3 servidores".
+QString quantos(int n, const char16_t* um, const char16_t* varios) {
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf16(n == 1 ? um : varios));
+}
+
+}  // namespace
+
+QString TextoCalculoFeito(const QString& mes, const QString& ano,
+                          const calculo::ResumoExecucao& r) {
+  return QStringLiteral("Folha %1/%2 calculada: %3.")
+      .arg(mes, ano, quantos(r.calculados, u"servidor", u"servidores"));
+}
+
+QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
+                          const QString& anoOrigem, const geracao::ResultadoGeracao& r) {
+  return QStringLiteral("Folha %1/%2 gerada de %3/%4: %5, %6.")
+      .arg(mes, ano, mesOrigem, anoOrigem,
+           quantos(r.mensais, u"registro mensal", u"registros mensais"),
+           quantos(r.lancamentos, u"lançamento", u"lançamentos"));
 }
 
 TFrm_AtualizarFolha::TFrm_AtualizarFolha(QWidget* dono) : JanelaDeExecucao(dono) {
@@ -257,7 +277,7 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
   ++execucoes_;
 }
 
-void TFrm_AtualizarFolha::calcula() {
+void TFrm_AtualizarFolha::calcula(const QString& feito) {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
   ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
@@ -279,7 +299,13 @@ void TFrm_AtualizarFolha::calcula() {
     return;
   }
   estado(u" Aberta | ");
-  if (const QString fim = TextoFimDoCalculo(r); !fim.isEmpty()) Atencao(fim);
+  // What was done, then what the clerk must look at, when there is something: a warning.
+  QString fim = TextoCalculoFeito(mes, ano, r);
+  if (!feito.isEmpty()) fim = feito + u'\n' + fim;
+  if (const QString ressalvas = TextoFimDoCalculo(r); !ressalvas.isEmpty())
+    Atencao(fim + QStringLiteral("\n\n") + ressalvas);
+  else
+    Informacao(fim);
 }
 
 void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
@@ -309,5 +335,5 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
     case Situacao::Gerada:
       break;
   }
-  calcula();
+  calcula(TextoGeracaoFeita(MMes->text(), AAno->text(), IMes->text(), IAno->text(), r));
 }

@@ -19,8 +19,9 @@ class QPushButton;
 // "UPDATE" with AtualizacaoAutomatica set the run starts by itself, once per opening.
 //
 // The run keeps the window painted and the gauge moving (the steps report progress after
-// every row or employee); it ends with the start, end and elapsed times and a beep, and shows
-// the calculation's warnings and the employees whose calculation failed.
+// every row or employee); it ends with the start, end and elapsed times and a beep, and says
+// what it did (the period generated and calculated, with its counts), followed by the
+// calculation's warnings and the employees whose calculation failed.
 class TFrm_AtualizarFolha : public JanelaDeExecucao {
   Q_OBJECT
 
@@ -55,8 +56,9 @@ class TFrm_AtualizarFolha : public JanelaDeExecucao {
   void preparaAtivacao();
   void recusa(const QString& texto);
   void limpaTempos();
-  // The steps; they raise what they do not report themselves.
-  void calcula();
+  // The steps; they raise what they do not report themselves. The calculation's end message
+  // starts with `feito` (what the generation before it did), when given.
+  void calcula(const QString& feito = {});
   void gera(geracao::TipoGeracao tipo);
 
   QString tituloDoModo_;
@@ -75,3 +77,10 @@ QString TextoFalhasCalculo(const calculo::ResumoExecucao& r);
 // The end of a calculation as the clerk reads it: the run's warnings (contributions that came
 // out as zero for want of a table or a base), then its failures; empty when there is neither.
 QString TextoFimDoCalculo(const calculo::ResumoExecucao& r);
+
+// What a calculation did: "Folha 12/2019 calculada: 3 servidores."
+QString TextoCalculoFeito(const QString& mes, const QString& ano, const calculo::ResumoExecucao& r);
+// What a generation did: "Folha 13/2019 gerada de 12/2019: 3 registros mensais, 15
+// lançamentos."
+QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
+                          const QString& anoOrigem, const geracao::ResultadoGeracao& r);

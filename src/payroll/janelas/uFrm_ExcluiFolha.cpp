@@ -50,7 +50,7 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
                               ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
-    Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));
+    MostraFalha(e, QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n"));
     return;
   }
   if (r.folhaFechada) {

@@ -32,7 +32,7 @@ TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
   auto* linhaEvento = new QHBoxLayout(evento);
   Campo3 = new QLineEdit(QStringLiteral("0"), evento);
   Campo3->setObjectName(QStringLiteral("Campo3"));
-  Campo3->setReadOnly(true);
+  TornaSomenteLeitura(Campo3);
   Campo3->setFixedWidth(60);
   SpeedButton1 = new QToolButton(evento);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -40,7 +40,7 @@ TFrm_ExcluiRubrica::TFrm_ExcluiRubrica(QWidget* dono) : JanelaDeExecucao(dono) {
   SpeedButton1->setToolTip(QStringLiteral("Busca Rubricas"));
   Campo4 = new QLineEdit(evento);
   Campo4->setObjectName(QStringLiteral("Campo4"));
-  Campo4->setReadOnly(true);
+  TornaSomenteLeitura(Campo4);
   Campo4->setMinimumWidth(320);
   linhaEvento->addWidget(Campo3);
   linhaEvento->addWidget(SpeedButton1);
@@ -100,7 +100,7 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
                                        Campo3->text(), quem, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
-    Erro(QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n") + TextoDoErro(e));
+    MostraFalha(e, QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n"));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);

@@ -66,8 +66,8 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
                                        ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Prioridade dos eventos"), e);
-    Erro(QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n") +
-         TextoDoErro(e));
+    MostraFalha(e,
+                QStringLiteral("Atenção, procedimento cancelado, nenhum evento foi alterado!\n\n"));
     return;
   }
   ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura dos eventos"), [&] {

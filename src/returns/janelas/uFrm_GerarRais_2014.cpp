@@ -1,8 +1,11 @@
 #include "returns/janelas/uFrm_GerarRais_2014.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/Mensagens.h"
@@ -26,11 +30,33 @@ const QString kCriticas = QStringLiteral("TFrm_Relatorio111");
 // The button's caption, and the title of the listing it opens.
 const QString kTituloCriticas = QStringLiteral("Críticas dos dados para geração da RAIS");
 
-// The grid shows every column of the list under its own name.
+// The caption the clerk reads over a column of the list: what the file's field is.
+QString tituloDaColuna(const QString& coluna) {
+  static const QHash<QString, QString> titulos{
+      {QStringLiteral("IDSERVIDOR"), QStringLiteral("Código")},
+      {QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("Matrícula")},
+      {QStringLiteral("NOME"), QStringLiteral("Nome")},
+      {QStringLiteral("CPF"), QStringLiteral("CPF")},
+      {QStringLiteral("PIS_PASEP"), QStringLiteral("PIS/PASEP")},
+      {QStringLiteral("DATA_NASCIMENTO"), QStringLiteral("Nascimento")},
+      {QStringLiteral("CODIGO_INSTRUCAO"), QStringLiteral("Grau de Instrução")},
+      {QStringLiteral("CARTEIRA_PROFISSIONAL"), QStringLiteral("Carteira Profissional")},
+      {QStringLiteral("SERIE_CARTEIRAPROF"), QStringLiteral("Série")},
+      {QStringLiteral("DATA_ADMISSAO"), QStringLiteral("Admissão")},
+      {QStringLiteral("RACA"), QStringLiteral("Raça/Cor")},
+      {QStringLiteral("CODIGO_SEXO"), QStringLiteral("Sexo")},
+      {QStringLiteral("IDCARGO"), QStringLiteral("Cód. Cargo")},
+      {QStringLiteral("CARGO"), QStringLiteral("Cargo")},
+      {QStringLiteral("CBO"), QStringLiteral("CBO")},
+  };
+  return titulos.value(coluna, coluna);
+}
+
+// The grid shows every column of the list, each under its caption.
 QVector<cad::ColunaPesquisa> colunasDaGrade() {
   QVector<cad::ColunaPesquisa> c;
   for (const QString& nome : rais::ColunasVinculos())
-    c.append({nome, nome});
+    c.append({nome, tituloDaColuna(nome)});
   return c;
 }
 }  // namespace
@@ -66,6 +92,8 @@ TFrm_GerarRais_2014::TFrm_GerarRais_2014(QWidget* pai) : JanelaDeExecucao(pai) {
   v->addWidget(Total);
   servidores_ = new cad::ModeloLinhas(colunasDaGrade(), this);
   DBGrid1 = GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this);
+  // Columns as wide as their captions and the first rows' values.
+  DBGrid1->horizontalHeader()->setResizeContentsPrecision(200);
   v->addWidget(DBGrid1, 1);
   Button1 = new QPushButton(kTituloCriticas, this);
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -87,6 +115,7 @@ QLineEdit* TFrm_GerarRais_2014::edicao(const char* nome, int tamanho) {
   auto* e = new QLineEdit(this);
   e->setObjectName(QString::fromLatin1(nome));
   e->setMaxLength(tamanho);
+  SelecionaTudoAoFocar(e);  // every edit of the dialog holds a number
   // A full edit passes the focus on.
   connect(e, &QLineEdit::textEdited, this, [this, e, tamanho] {
     if (e->text().size() == tamanho) focusNextChild();
@@ -101,12 +130,12 @@ int TFrm_GerarRais_2014::anoBase() const {
   return ok && AnoBase->text().size() == 4 ? ano : 0;
 }
 
+// The captions name the one base year the file's layout takes, whatever year is typed: a
+// button that offered another year would only refuse it.
 void TFrm_GerarRais_2014::mostraAno() {
-  const int ano = anoBase();
-  const QString ref = ano ? QString::number(ano + 1) : QString();
-  setWindowTitle(QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2")
-                     .arg(ref, ano ? QString::number(ano) : QString()));
-  Botao_Gerar->setText(QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ref));
+  const int ano = rais::kAnoBasePadrao;
+  setWindowTitle(QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2").arg(ano + 1).arg(ano));
+  Botao_Gerar->setText(QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ano + 1));
 }
 
 // Enabled exactly when every edit has its full length.
@@ -134,6 +163,7 @@ void TFrm_GerarRais_2014::leServidores() {
   if (anoBase() == 0) return;
   try {
     servidores_->definirLinhas(rais::ListaVinculos(ConexaoPrincipal(), anoBase()));
+    DBGrid1->resizeColumnsToContents();
   } catch (const std::exception& e) {
     servidores_->limpar();
     RegistraFalha(lcRetornos, QStringLiteral("RAIS"), e);
@@ -170,7 +200,10 @@ void TFrm_GerarRais_2014::Botao_GerarClick() {
         escolhe_(this, QDir(Global.PastaSistema).filePath(rais::NomeArquivo(p.anoBase)));
     if (caminho.isEmpty()) return;  // cancelled: nothing is written
     const rais::Resultado r = rais::Gera(ConexaoPrincipal(), p, caminho, ConfirmaSubstituirArquivo);
-    if (!r.mensagem.isEmpty()) Atencao(r.mensagem);
+    if (r.gravado)
+      MostraFimDaGeracao(r.mensagem, NomeiaAposOSucesso(r.mensagem));
+    else if (!r.mensagem.isEmpty())
+      Atencao(r.mensagem);
   });
 }
 

@@ -32,20 +32,24 @@
 
 namespace {
 
-// The columns of the selection the grid shows.
-const char* const kColunas[] = {"IDSERVIDOR",
-                                "MES",
-                                "ANO",
-                                "SEFIP",
-                                "SERVIDOR",
-                                "PISPASEP",
-                                "D_ADMISSAO",
-                                "CATEGORIA_SEFIP",
-                                "CARTEIRA_PROFISSIONAL",
-                                "CARTEIRA_SERIE",
-                                "D_NASCIMENTO",
-                                "OCORRENCIA",
-                                "CBO"};
+// The columns of the selection the grid shows, each under the caption the clerk reads.
+struct ColunaGrade {
+  const char* coluna;
+  const char16_t* titulo;
+};
+constexpr ColunaGrade kColunas[] = {{"IDSERVIDOR", u"Matrícula"},
+                                    {"MES", u"Mês"},
+                                    {"ANO", u"Ano"},
+                                    {"SEFIP", u"SEFIP"},
+                                    {"SERVIDOR", u"Servidor"},
+                                    {"PISPASEP", u"PIS/PASEP"},
+                                    {"D_ADMISSAO", u"Admissão"},
+                                    {"CATEGORIA_SEFIP", u"Categoria"},
+                                    {"CARTEIRA_PROFISSIONAL", u"Carteira Profissional"},
+                                    {"CARTEIRA_SERIE", u"Série"},
+                                    {"D_NASCIMENTO", u"Nascimento"},
+                                    {"OCORRENCIA", u"Ocorrência"},
+                                    {"CBO", u"CBO"}};
 
 QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens) {
   auto* c = new QComboBox(pai);
@@ -70,16 +74,15 @@ TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QStringList cabecalhos;
-  for (const char* c : kColunas)
-    cabecalhos << QString::fromLatin1(c);
+  for (const ColunaGrade& c : kColunas)
+    cabecalhos << QString::fromUtf16(c.titulo);
   DBGrid1->setHorizontalHeaderLabels(cabecalhos);
+  DBGrid1->horizontalHeader()->setResizeContentsPrecision(200);
+  DBGrid1->resizeColumnsToContents();
   v->addWidget(DBGrid1);
 
   auto* f = new QFormLayout;
-  MES_ANO = new QLineEdit(this);
-  MES_ANO->setObjectName(QStringLiteral("MES_ANO"));
-  MES_ANO->setReadOnly(true);
-  MES_ANO->setFocusPolicy(Qt::NoFocus);
+  MES_ANO = EdicaoSomenteLeitura("MES_ANO", this);
   f->addRow(QStringLiteral("Mês/Ano"), MES_ANO);
   Campo1 = lista(this, "Campo1",
                  {QStringLiteral("1 - GRF no prazo"), QStringLiteral("2 - GRF em atraso"),
@@ -140,13 +143,7 @@ TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
     connect(b, &QToolButton::clicked, this,
             [this, classe, codigo, nome] { procura(classe, codigo, nome); });
   };
-  const auto nomeLido = [this](const char* nome) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-  };
+  const auto nomeLido = [this](const char* nome) { return EdicaoSomenteLeitura(nome, this); };
   Inicio = edicaoCodigo("Inicio");
   Fim = edicaoCodigo("Fim");
   GCentro = edicaoCodigo("GCentro");
@@ -295,7 +292,8 @@ void TFrm_GerarSEFIPBase::mostraSelecao(const QVector<sefip::Selecionado>& selec
   DBGrid1->setRowCount(int(selecao.size()));
   for (int r = 0; r < selecao.size(); ++r)
     for (int c = 0; c < int(std::size(kColunas)); ++c)
-      DBGrid1->setItem(r, c, new QTableWidgetItem(selecao[r].dados[kColunas[c]].texto()));
+      DBGrid1->setItem(r, c, new QTableWidgetItem(selecao[r].dados[kColunas[c].coluna].texto()));
+  DBGrid1->resizeColumnsToContents();
 }
 
 void TFrm_GerarSEFIPBase::Botao_GerarClick() {
@@ -330,7 +328,7 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
 }
 
 // The end message, told where the file is, followed by every paid employee the file left
-// out and why.
+// out and why: an information when everybody paid entered, a warning otherwise.
 void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultado& r,
                                    const QString& caminho) {
   const QString fim =
@@ -338,7 +336,9 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
           ? r.mensagem
           : NinguemNoArquivo(DaFolha(p.mes, p.ano),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
-  Atencao(ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.mes, p.ano));
+  MostraFimDaGeracao(
+      ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.mes, p.ano),
+      r.trabalhadores == 0 || !r.deixados.isEmpty());
 }
 
 TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {

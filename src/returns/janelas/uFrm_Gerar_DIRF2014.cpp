@@ -1,4 +1,5 @@
 #include "returns/janelas/uFrm_Gerar_DIRF2014.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/LocalArquivos.h"
@@ -26,6 +28,7 @@ TFrm_Gerar_DIRF2014::TFrm_Gerar_DIRF2014(QWidget* pai) : JanelaDeExecucao(pai) {
   AnoBase->setObjectName(QStringLiteral("AnoBase"));
   AnoBase->setMaxLength(4);
   AnoBase->setValidator(new QIntValidator(1900, 9998, AnoBase));
+  SelecionaTudoAoFocar(AnoBase);
   form->addRow(QStringLiteral("Ano Base"), AnoBase);
   v->addLayout(form);
   Gauge1 = CriaMedidor(this);
@@ -46,13 +49,14 @@ int TFrm_Gerar_DIRF2014::anoBase() const {
   return ok && AnoBase->text().size() == 4 ? ano : 0;
 }
 
-// The captions follow the base year; an incomplete year cannot be generated.
+// The captions name the one base year the file's layout takes, whatever year is typed: a
+// button that offered another year would only refuse it. An incomplete year cannot be
+// generated.
 void TFrm_Gerar_DIRF2014::mostraAno() {
-  const int ano = anoBase();
-  const QString ref = ano ? QString::number(ano + 1) : QString();
-  setWindowTitle(QStringLiteral("DIRF %1 Ano Base %2").arg(ref, ano ? QString::number(ano) : ""));
-  Botao_Atualiza->setText(QStringLiteral("&Gerar Dirf %1").arg(ref));
-  Botao_Atualiza->setEnabled(ano != 0 && !emExecucao());
+  const int ano = dirf::kAnoBasePadrao;
+  setWindowTitle(QStringLiteral("DIRF %1 Ano Base %2").arg(ano + 1).arg(ano));
+  Botao_Atualiza->setText(QStringLiteral("&Gerar Dirf %1").arg(ano + 1));
+  Botao_Atualiza->setEnabled(anoBase() != 0 && !emExecucao());
 }
 
 QString TFrm_Gerar_DIRF2014::arquivo() const {
@@ -69,7 +73,7 @@ void TFrm_Gerar_DIRF2014::Botao_AtualizaClick() {
     const dirf::Resultado r = dirf::Gera(ConexaoPrincipal(), p, arquivo(), ProgressoNo(Gauge1),
                                          ConfirmaSubstituirArquivo);
     if (r.gravado)
-      Atencao(ComLocalDoArquivo(r.mensagem, arquivo()));
+      MostraFimDaGeracao(ComLocalDoArquivo(r.mensagem, arquivo()), NomeiaAposOSucesso(r.mensagem));
     else if (!r.mensagem.isEmpty())
       Atencao(r.mensagem);
   });

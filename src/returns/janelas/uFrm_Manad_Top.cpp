@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,12 +22,58 @@
 #include "app/janelas/uSubstituiArquivo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uPerfilCliente.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/LogRetornos.h"
 
 namespace {
 
 const QString kTitulo = QStringLiteral("MANAD - MAnual Normativo dos Arquivos Digitais");
+
+// The body's fields are not typed here: each comes from a key of the installation profile,
+// read when the program starts.
+struct CampoDoPerfil {
+  QString manad::Cabecalho::*campo;
+  const char* chave;
+};
+constexpr CampoDoPerfil kCamposDoPerfil[] = {
+    {&manad::Cabecalho::cnpj, "OrgaoCNPJ"},
+    {&manad::Cabecalho::orgao, "OrgaoNome"},
+    {&manad::Cabecalho::codigoIbge, "OrgaoCodigoIBGE"},
+    {&manad::Cabecalho::responsavel, "OrgaoResponsavel"},
+    {&manad::Cabecalho::responsavelCpf, "OrgaoResponsavelCPF"},
+};
+
+// Where a profile key is set: its section of perfis.ini, in the program folder.
+QString ondeNoPerfil(const char* chave) {
+  return QStringLiteral("chave %1 da seção [%2] do arquivo %3")
+      .arg(QString::fromLatin1(chave), SecaoPerfil(Global.CodigoCliente),
+           QDir::toNativeSeparators(
+               QDir(Global.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis))));
+}
+
+// Where an analyst's field is set: its key of section [manad] of clientes.ini.
+QString ondeNoClientes(const char* chave) {
+  return QStringLiteral("chave %1 da seção [manad] do arquivo %2")
+      .arg(QString::fromLatin1(chave),
+           QDir::toNativeSeparators(
+               QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini"))));
+}
+
+// The refusal of the header, followed, when what it refuses is a field of the profile (the
+// one whose filling changes the refusal), by where that field is set.
+QString comOrigem(const manad::Cabecalho& c, const QString& recusa) {
+  for (const CampoDoPerfil& f : kCamposDoPerfil) {
+    manad::Cabecalho preenchido = c;
+    preenchido.*(f.campo) = QStringLiteral("X");
+    if (manad::ConfereCabecalho(preenchido) == recusa) continue;
+    return recusa + QStringLiteral(
+                        "\n\nEsse campo não se digita nesta janela: vem da %1. Preencha-a e "
+                        "abra o programa de novo.")
+                        .arg(ondeNoPerfil(f.chave));
+  }
+  return recusa;
+}
 
 // The gauge's colour tells the clerk which block of rows is being written.
 QColor corDoBloco(manad::Bloco bloco) {
@@ -63,34 +110,37 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
   LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + Global.AnoFolha, this);
   LNomeArquivo->setObjectName(QStringLiteral("LNomeArquivo"));
   f->addRow(QStringLiteral("Nome do Arquivo :"), LNomeArquivo);
-  LCNPJ = somenteLeitura("LCNPJ", Global.OrgaoCNPJ);
+  LCNPJ = somenteLeitura("LCNPJ", Global.OrgaoCNPJ, ondeNoPerfil("OrgaoCNPJ"));
   f->addRow(QStringLiteral("CNPJ :"), LCNPJ);
-  LOrgao = somenteLeitura("LOrgao", Global.OrgaoNome);
+  LOrgao = somenteLeitura("LOrgao", Global.OrgaoNome, ondeNoPerfil("OrgaoNome"));
   f->addRow(QStringLiteral("Órgão"), LOrgao);
-  LCodigoIBGE = somenteLeitura("LCodigoIBGE", Global.OrgaoCodigoIBGE);
+  LCodigoIBGE =
+      somenteLeitura("LCodigoIBGE", Global.OrgaoCodigoIBGE, ondeNoPerfil("OrgaoCodigoIBGE"));
   f->addRow(QStringLiteral("Código Município no IBGE"), LCodigoIBGE);
-  LResponsavel = somenteLeitura("LResponsavel", Global.OrgaoResponsavel);
+  LResponsavel =
+      somenteLeitura("LResponsavel", Global.OrgaoResponsavel, ondeNoPerfil("OrgaoResponsavel"));
   f->addRow(QStringLiteral("Responsável"), LResponsavel);
-  LResponsavelCPFCNPJ = somenteLeitura("LResponsavelCPFCNPJ", Global.OrgaoResponsavelCPF);
+  LResponsavelCPFCNPJ = somenteLeitura("LResponsavelCPFCNPJ", Global.OrgaoResponsavelCPF,
+                                       ondeNoPerfil("OrgaoResponsavelCPF"));
   f->addRow(QStringLiteral("C P F / C N P J"), LResponsavelCPFCNPJ);
   v->addLayout(f);
 
   const manad::Analista a = manad::AnalistaInstalado(Global.PastaSistema);
   auto* grupo = new QGroupBox(QStringLiteral("Analista de Sistemas Responsável pela Folha"), this);
   auto* g = new QFormLayout(grupo);
-  LAnalista_Nome = somenteLeitura("LAnalista_Nome", a.nome);
+  LAnalista_Nome = somenteLeitura("LAnalista_Nome", a.nome, ondeNoClientes("nome"));
   g->addRow(QStringLiteral("Analista"), LAnalista_Nome);
-  LAnalista_Cargo = somenteLeitura("LAnalista_Cargo", a.cargo);
+  LAnalista_Cargo = somenteLeitura("LAnalista_Cargo", a.cargo, ondeNoClientes("cargo"));
   g->addRow(QStringLiteral("Cargo"), LAnalista_Cargo);
-  LAnalista_CNPJ = somenteLeitura("LAnalista_CNPJ", a.cnpj);
+  LAnalista_CNPJ = somenteLeitura("LAnalista_CNPJ", a.cnpj, ondeNoClientes("cnpj"));
   g->addRow(QStringLiteral("CNPJ"), LAnalista_CNPJ);
-  LAnalista_CPF = somenteLeitura("LAnalista_CPF", a.cpf);
+  LAnalista_CPF = somenteLeitura("LAnalista_CPF", a.cpf, ondeNoClientes("cpf"));
   g->addRow(QStringLiteral("CPF"), LAnalista_CPF);
-  LAnalista_Fone = somenteLeitura("LAnalista_Fone", a.telefone);
+  LAnalista_Fone = somenteLeitura("LAnalista_Fone", a.telefone, ondeNoClientes("telefone"));
   g->addRow(QStringLiteral("Telefone"), LAnalista_Fone);
-  LAnalista_Fax = somenteLeitura("LAnalista_Fax", a.fax);
+  LAnalista_Fax = somenteLeitura("LAnalista_Fax", a.fax, ondeNoClientes("fax"));
   g->addRow(QStringLiteral("Fax"), LAnalista_Fax);
-  LAnalista_Email = somenteLeitura("LAnalista_Email", a.email);
+  LAnalista_Email = somenteLeitura("LAnalista_Email", a.email, ondeNoClientes("email"));
   g->addRow(QStringLiteral("E-mail"), LAnalista_Email);
   v->addWidget(grupo);
 
@@ -108,9 +158,11 @@ QLineEdit* TFrm_Manad_Top::edicaoData(const char* nome) {
   return e;
 }
 
-QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto) {
+QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto,
+                                          const QString& origem) {
   QLineEdit* e = EdicaoSomenteLeitura(nome, this);
   e->setText(texto);
+  e->setToolTip(QStringLiteral("Vem da ") + origem + QStringLiteral("; não se digita aqui."));
   return e;
 }
 
@@ -154,7 +206,7 @@ void TFrm_Manad_Top::Botao_PesquisarClick() {
   const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
   const manad::Cabecalho c = cabecalho();
   if (const auto recusa = manad::ConfereCabecalho(c)) {
-    Atencao(*recusa);
+    Atencao(comOrigem(c, *recusa));
     return;
   }
   const QString caminho = escolheCaminho(c.nomeArquivo + QStringLiteral(".txt"));

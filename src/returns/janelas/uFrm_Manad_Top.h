@@ -32,7 +32,8 @@ class TFrm_Manad_Top : public JanelaDeExecucao {
 
  private:
   QLineEdit* edicaoData(const char* nome);
-  QLineEdit* somenteLeitura(const char* nome, const QString& texto);
+  // A field the installation fills, read only, its tooltip saying where it is set.
+  QLineEdit* somenteLeitura(const char* nome, const QString& texto, const QString& origem);
   void comecaBloco(manad::Bloco bloco, int total);
 
   QLineEdit *Data_01, *Data_02, *LNomeArquivo;

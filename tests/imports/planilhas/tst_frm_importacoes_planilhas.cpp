@@ -114,9 +114,13 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             (QStringList{kConfirmaZerar, QStringLiteral("Atenção, importação concluída: 1 "
-                                                         "lançamento(s) na folha 01/2020 e 1 "
-                                                         "evento(s) novo(s) no cadastro.")}));
+             (QStringList{kConfirmaZerar,
+                          QStringLiteral("Atenção, importação concluída na folha 01/2020, com 1 "
+                                         "evento(s) novo(s) no cadastro: 1 lançamento incluído, "
+                                         "0 mantidos como já estavam na folha, 1 substituído e 0 "
+                                         "recusados. Os substituídos são os lançamentos que havia "
+                                         "em todas as folhas, excluídos por \"Zerar valores "
+                                         "mensais\".")}));
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
@@ -199,21 +203,83 @@ class TstFrmImportacoesPlanilhas : public QObject {
   void mensalImportadaDizQuanto_data() {
     QTest::addColumn<bool>("zerar");
     QTest::addColumn<int>("financeiro");
-    QTest::newRow("sem zerar") << false << 2;
-    QTest::newRow("zerando") << true << 1;
+    QTest::addColumn<QString>("contagem");
+    QTest::newRow("sem zerar") << false << 2
+                               << "1 lançamento incluído, 0 mantidos como já estavam na folha, 0 "
+                                  "substituídos e 0 recusados.";
+    QTest::newRow("zerando") << true << 1
+                             << "1 lançamento incluído, 0 mantidos como já estavam na folha, 1 "
+                                "substituído e 0 recusados. Os substituídos são os lançamentos "
+                                "que havia em todas as folhas, excluídos por \"Zerar valores "
+                                "mensais\".";
   }
   void mensalImportadaDizQuanto() {
     QFETCH(bool, zerar);
     QFETCH(int, financeiro);
+    QFETCH(QString, contagem);
     auto j = mensal(planilhaMensal("10,00"));
     Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(zerar);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Atenção, importação concluída: 1 lançamento(s) na folha 01/2020 e 1 "
-                            "evento(s) novo(s) no cadastro."));
-    QCOMPARE(contagem("FINANCEIRO"), financeiro);
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, importação concluída na folha 01/2020, "
+                                                 "com 1 evento(s) novo(s) no cadastro: ") +
+                                      contagem);
+    QCOMPARE(this->contagem("FINANCEIRO"), financeiro);
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
+  }
+
+  // An entry the period holds already is kept as it is: a second run of the sheet with another
+  // amount says so, counts it, and lists it with both amounts; a new entry of the same sheet is
+  // booked.
+  void mensalMantidoNaLista() {
+    auto j = mensal(planilhaMensal("150,00"));
+    j->show();
+    Clica(j.get(), "Botao_Gerar");
+    mensagens->limpar();
+    const QString caminho = arquivo(QStringLiteral("outra.csv"),
+                                    QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;"
+                                                   "175,00;0;8;OUTRO;;1,00;0\r\n"));
+    Controle<QLabel>(j.get(), "Arquivo")->setText(caminho);
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral(
+                 "Atenção, importação concluída na folha 01/2020, com 1 evento(s) novo(s) no "
+                 "cadastro: 1 lançamento incluído, 1 mantido como já estava na folha, 0 "
+                 "substituídos e 0 recusados. Dos mantidos, 1 está na folha com tipo, valor ou "
+                 "referência diferente do da planilha; a lista mostra os dois.")});
+    auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
+    QVERIFY(!lista->isHidden());
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(lista->item(0)->text(), QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 007 "
+                                                    "mantido: na folha C 150,00, na planilha C "
+                                                    "175,00"));
+    j->layout()->activate();
+    QVERIFY(lista->fontMetrics().horizontalAdvance(lista->item(0)->text()) <
+            lista->viewport()->width());
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDEVENTO = '007'"))
+                 .dinheiro()
+                 .textoSimples(),
+             QStringLiteral("150.00"));
+  }
+
+  // A sheet separated by commas whose amounts a comma may have split is refused naming the
+  // line and cell, before "Zerar" asks or deletes anything.
+  void mensalValorAmbiguoNadaMuda() {
+    const int eventos = contagem("EVENTOS");
+    auto j =
+        mensal(arquivo(QStringLiteral("virgulas.csv"),
+                       QStringLiteral("A,B,C,D,E\r\n,,,,1,,,,,,,,,7,GRATIFICACAO,,10,00,0\r\n")));
+    Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(true);
+    mensagens->responder({true});
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->quantidade(), 1);
+    QVERIFY2(mensagens->ultimo().startsWith(
+                 QStringLiteral("Atenção, linha 2, coluna Q da planilha: valor ambíguo (\"10\").")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(contagem("FINANCEIRO"), 1);
+    QCOMPARE(contagem("EVENTOS"), eventos);
+    QVERIFY(Botao(j.get(), "Botao_Gerar")->isEnabled());
   }
 
   // Rejected lines are listed with their reason; when every line is rejected the end says
@@ -228,8 +294,10 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              QStringList{QStringLiteral("Atenção, nenhuma linha do arquivo %1 foi importada.\n\n"
-                                        "Todas as linhas da planilha foram recusadas; elas e o "
-                                        "motivo estão na lista. Nada foi excluído nem alterado.")
+                                        "Na folha 01/2020: 0 lançamentos incluídos, 0 mantidos "
+                                        "como já estavam na folha, 0 substituídos e 2 recusados. "
+                                        "A lista mostra os recusados, com o motivo. Nada foi "
+                                        "excluído nem alterado.")
                              .arg(QDir::toNativeSeparators(caminho))});
     auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
     QVERIFY(!lista->isHidden());
@@ -262,7 +330,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Insere(con(), ServidorTeste{.id = "00000009"});
     QDir(modulo->pasta()).mkpath(QStringLiteral("Tamaril"));
     arquivo(QStringLiteral("Tamaril/funcionarios.csv"),
-            QStringLiteral("CPF;MATRICULA\r\n12345678901;1") + QString(70, u';') +
+            QStringLiteral("CPF;MATRICULA\r\n12345678909;1") + QString(70, u';') +
                 QStringLiteral("100000\r\n"));
     TFrm_SICAP_Importar_Servidores j;
     Edicao(&j, "Senha")->setText(kSenha);
@@ -277,18 +345,44 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList{confirmacao});
+    QCOMPARE(mensagens->textos(),
+             (QStringList{confirmacao, QStringLiteral("Atenção, importação concluída: 1 "
+                                                      "servidor gravado, com o registro mensal de "
+                                                      "01/2020.")}));
+    QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));
     QCOMPARE(contagem("SERVIDORES"), 1);
     // The grids show what the run stored.
     const QAbstractItemModel* servidores = Controle<QTableView>(&j, "DBGrid1")->model();
     QCOMPARE(servidores->rowCount(), 1);
-    QCOMPARE(servidores->index(0, 2).data().toString(), QStringLiteral("123.456.789-01"));
+    QCOMPARE(servidores->index(0, 2).data().toString(), QStringLiteral("123.456.789-09"));
     const QAbstractItemModel* referencias = Controle<QTableView>(&j, "DBGrid3")->model();
     QCOMPARE(referencias->rowCount(), 1);
     QCOMPARE(referencias->index(0, 3).data().toString(), QStringLiteral("1.000,00"));
     QCOMPARE(Controle<QTableView>(&j, "DBGrid2")->model()->rowCount(), 1);
+  }
+
+  // A cell the register cannot hold as written (a birth date that is no day) refuses the
+  // sheet before the question, naming its row and column: the register stays.
+  void servidoresCelulaImpossivelNadaMuda() {
+    Insere(con(), ServidorTeste{.id = "00000009"});
+    QDir(modulo->pasta()).mkpath(QStringLiteral("Tamaril"));
+    arquivo(QStringLiteral("Tamaril/funcionarios.csv"),
+            QStringLiteral("CPF;MATRICULA\r\n12345678909;1;;31/02/1980") + QString(68, u';') +
+                QStringLiteral("100000\r\n"));
+    TFrm_SICAP_Importar_Servidores j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Atenção, linha 2, coluna D da planilha: data de "
+                                        "nascimento inválida (\"31/02/1980\").\n\nNada foi "
+                                        "importado.")});
+    QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("00000009"));
+    QCOMPARE(contagem("SERVIDORES"), 1);
+    QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
   }
 
   void servidoresSemArquivo() {

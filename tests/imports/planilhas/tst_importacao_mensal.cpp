@@ -70,7 +70,7 @@ class TstImportacaoMensal : public QObject {
   }
   ResultadoMensal importa(const QString& texto, bool zerar = false,
                           const PeriodoMensal& periodo = kPeriodo) {
-    return GravaMensal(con(), LeMensal(planilhaDe(texto)), periodo, zerar);
+    return GravaMensal(con(), planilhaDe(texto), periodo, zerar);
   }
 
  private slots:
@@ -110,11 +110,32 @@ class TstImportacaoMensal : public QObject {
                                  << "";
     QTest::newRow("três decimais") << "1,234"
                                    << "";
+    // Nothing but an amount is read as one: the digits of other text are no amount.
+    QTest::newRow("milhar sem decimais") << "1.234"
+                                         << "";
+    QTest::newRow("palavra com dígitos") << "10 dias"
+                                         << "";
+    QTest::newRow("data") << "05/03/2024"
+                          << "";
+    QTest::newRow("palavra") << "ontem"
+                             << "";
+    QTest::newRow("sinal no fim") << "10,00-"
+                                  << "";
+    QTest::newRow("dois sinais") << "--5"
+                                 << "";
+    QTest::newRow("moeda depois do sinal") << "-R$ 5,00"
+                                           << "-5.00";
+    QTest::newRow("sinal mais") << "+5,00"
+                                << "5.00";
+    QTest::newRow("maior que o banco guarda") << "99999999999999,99"
+                                              << "";
+    QTest::newRow("o maior que o banco guarda") << "9999999999999,99"
+                                                << "9999999999999.99";
   }
   void valorDaCelula() {
     QFETCH(QString, celula);
     QFETCH(QString, valor);
-    const auto v = ValorMensal(celula);
+    const auto v = ValorDaCelula(celula);
     if (valor.isEmpty()) {
       QVERIFY(!v);
     } else {
@@ -174,6 +195,8 @@ class TstImportacaoMensal : public QObject {
     QVERIFY(con().valor(QStringLiteral("SELECT D_DATA FROM FINANCEIRO")).nulo());
   }
 
+  // An event repeated in a line: the first group is booked, the repeat is rejected and listed
+  // (never dropped without a word); a catalogue event keeps its name and kind.
   void primeiroGanhaEEventoExistenteFica() {
     Insere(con(), EventoTeste{.id = "007", .nome = "ANTIGO", .tipo = "C"});
     const QString texto =
@@ -184,6 +207,13 @@ class TstImportacaoMensal : public QObject {
     const ResultadoMensal r = importa(texto);
     QCOMPARE(r.eventos, 1);
     QCOMPARE(r.lancamentos, 3);
+    QCOMPARE(r.recusados(), 2);
+    QCOMPARE(r.textos(), (QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : "
+                                                     "evento repetido (coluna S: 007, já na linha "
+                                                     "2, coluna N)"),
+                                      QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : "
+                                                     "evento repetido (coluna AC: 021, já na "
+                                                     "linha 2, coluna X)")}));
     QCOMPARE(evento("007"), QStringLiteral("ANTIGO/C"));
     QCOMPARE(evento("021"), QStringLiteral("PRIMEIRA/D"));
     QCOMPARE(lancamentos()[0], QStringLiteral("00000001 02/2024 007 D 30 30.00 30.00 1/1 p7 "
@@ -199,7 +229,9 @@ class TstImportacaoMensal : public QObject {
     const ResultadoMensal r = importa(texto);
     QCOMPARE(r.eventos, 0);
     QCOMPARE(r.lancamentos, 0);
-    QCOMPARE(r.existentes, 3);
+    QCOMPARE(r.mantidos, 3);
+    QVERIFY(r.diferentes.isEmpty());
+    QVERIFY(r.textos().isEmpty());
     QCOMPARE(lancamentos(), antes);
     QCOMPARE(contagem("EVENTOS"), eventos);
   }
@@ -325,16 +357,237 @@ class TstImportacaoMensal : public QObject {
                           << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
     QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "")})
                                     << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
+    QTest::newRow("matrícula vazia") << linha("", {grupo("7", "1,00", "0")})
+                                     << "linha 2, coluna E da planilha: matrícula inválida (\"\")";
+    QTest::newRow("valor que é texto") << linha("1", {grupo("7", "10 dias", "0")})
+                                       << "linha 2, coluna Q da planilha: valor inválido "
+                                          "(\"10 dias\")";
   }
   void celulaRuimNomeiaLinhaEColunaENadaMuda() {
     QFETCH(QString, texto);
     QFETCH(QString, mensagem);
+    const int eventos = contagem("EVENTOS");
+    Insere(con(), LancamentoTeste{.servidor = "00000002",
+                                  .mes = "02",
+                                  .ano = "2024",
+                                  .evento = "100",
+                                  .valor = R("1,00")});
+    const QStringList antes = lancamentos();
     try {
       LeMensal(planilhaDe(kCabecalho + texto));
       QFAIL("a planilha foi aceita");
     } catch (const ErroImportacao& e) {
       QVERIFY2(e.texto().contains(mensagem), qPrintable(e.texto()));
     }
+    // The import itself checks the sheet before it holds or deletes anything.
+    try {
+      importa(kCabecalho + texto, true);
+      QFAIL("a planilha foi aceita");
+    } catch (const ErroImportacao& e) {
+      QVERIFY2(e.texto().contains(mensagem), qPrintable(e.texto()));
+    }
+    QCOMPARE(lancamentos(), antes);
+    QCOMPARE(contagem("EVENTOS"), eventos);
+  }
+
+  // A sheet separated by commas: an amount without quotes and without a decimal point may be
+  // the whole part of one that the delimiter split ("10,00" read as "10" and "00" would book
+  // 0,10), so it is refused naming its line and cell, with or without "Zerar", before anything
+  // is deleted. In quotes, or with a decimal point, amounts are read as written.
+  void separadaPorVirgulas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("zerar");
+    QTest::addColumn<QString>("recusa");  // how the refusal begins; empty: imported
+    QTest::addColumn<QString>("valor");   // of the entry booked
+    const QString cabecalho = QStringLiteral("A,B,C,D,E\r\n");
+    const QString antes = QStringLiteral(",,,,1,,,,,,,,,7,GRATIFICACAO,30,");
+    const QString ambiguo =
+        QStringLiteral("Atenção, linha 2, coluna %1 da planilha: valor ambíguo");
+    for (const bool zerar : {false, true}) {
+      const char* z = zerar ? ", zerando" : "";
+      QTest::addRow("vírgula decimal sem aspas%s", z)
+          << cabecalho + antes + QStringLiteral("10,00,0\r\n") << zerar
+          << ambiguo.arg(u"Q") + QStringLiteral(" (\"10\")") << QString();
+      QTest::addRow("débito inteiro sem aspas%s", z)
+          << cabecalho + antes + QStringLiteral("10.00,0\r\n") << zerar << ambiguo.arg(u"R")
+          << QString();
+      QTest::addRow("segunda linha%s", z)
+          << cabecalho + antes + QStringLiteral("10.00,0.00\r\n") + antes +
+                 QStringLiteral("\"1,00\",1500\r\n")
+          << zerar
+          << QStringLiteral("Atenção, linha 3, coluna R da planilha: valor ambíguo (\"1500\")")
+          << QString();
+      QTest::addRow("milhar partido%s", z)
+          << cabecalho + antes + QStringLiteral("1.234,56,0.00\r\n") << zerar
+          << QStringLiteral("Atenção, linha 2, coluna Q da planilha: valor inválido (\"1.234\")")
+          << QString();
+      QTest::addRow("entre aspas%s", z)
+          << cabecalho + antes + QStringLiteral("\"1.234,56\",\"0\"\r\n") << zerar << QString()
+          << QStringLiteral("1234.56");
+      QTest::addRow("ponto decimal%s", z) << cabecalho + antes + QStringLiteral("1234.5,0.00\r\n")
+                                          << zerar << QString() << QStringLiteral("1234.50");
+    }
+  }
+  void separadaPorVirgulas() {
+    QFETCH(QString, texto);
+    QFETCH(bool, zerar);
+    QFETCH(QString, recusa);
+    QFETCH(QString, valor);
+    Insere(con(), LancamentoTeste{.servidor = "00000002",
+                                  .mes = "01",
+                                  .ano = "2020",
+                                  .evento = "100",
+                                  .valor = R("1,00")});
+    const QStringList antes = lancamentos();
+    const int eventos = contagem("EVENTOS");
+    try {
+      const ResultadoMensal r = importa(texto, zerar);
+      QVERIFY2(recusa.isEmpty(), "a planilha foi aceita");
+      QCOMPARE(r.lancamentos, 1);
+      QCOMPARE(con()
+                   .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDEVENTO = '007'"))
+                   .dinheiro()
+                   .textoSimples(),
+               valor);
+    } catch (const ErroImportacao& e) {
+      QVERIFY2(!recusa.isEmpty(), qPrintable(e.texto()));
+      QVERIFY2(e.texto().startsWith(recusa), qPrintable(e.texto()));
+      QVERIFY(e.texto().endsWith(QStringLiteral("Nada foi importado.")));
+      QCOMPARE(lancamentos(), antes);
+      QCOMPARE(contagem("EVENTOS"), eventos);
+    }
+  }
+
+  // Every group of the sheet is booked, kept (the period has the entry already: kept as it is,
+  // listed when the sheet says otherwise) or rejected with its reason, and counted; what the
+  // list shows, and what the period holds after, is what the sheet said.
+  void cadaGrupoContado_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("zerar");
+    QTest::addColumn<int>("grupos");  // non-empty groups on the sheet, past column CJ included
+    QTest::addColumn<QList<int>>("contagem");  // booked, kept, replaced, rejected
+    QTest::addColumn<QStringList>("lista");
+    QTest::addColumn<QStringList>("folha");  // "employee event type amount" of 02/2024 after
+
+    QStringList dezesseis;
+    for (int k = 1; k <= 16; ++k)
+      dezesseis << grupo(QString::number(k + 20), QStringLiteral("1,00"), QStringLiteral("0"));
+    QStringList quinze;
+    for (int k = 21; k <= 35; ++k)
+      quinze << QStringLiteral("00000001 0%1 C 1.00").arg(k);
+    QTest::newRow("décimo sexto grupo")
+        << linha("1", dezesseis) << false << 16 << QList<int>{15, 0, 0, 1}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : além da coluna CJ, "
+                                      "fora do leiaute (coluna CK: 36)")}
+        << (QStringList{QStringLiteral("00000001 010 C 150.00")} + quinze);
+    QTest::newRow("evento repetido na linha")
+        << linha("2",
+                 {grupo("10", "0", "175,00"), grupo("11", "1,00", "0"), grupo("10", "0", "180,00")})
+        << false << 3 << QList<int>{2, 0, 0, 1}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000002 Motivo : evento repetido "
+                                      "(coluna X: 010, já na linha 2, coluna N)")}
+        << QStringList{"00000001 010 C 150.00", "00000002 010 D 175.00", "00000002 011 C 1.00"};
+    QTest::newRow("evento repetido em outra linha")
+        << linha("2", {grupo("10", "0", "175,00")}) + linha("2", {grupo("10", "0", "180,00")})
+        << false << 2 << QList<int>{1, 0, 0, 1}
+        << QStringList{QStringLiteral("Linha 3 - Servidor : 00000002 Motivo : evento repetido "
+                                      "(coluna N: 010, já na linha 2, coluna N)")}
+        << QStringList{"00000001 010 C 150.00", "00000002 010 D 175.00"};
+    QTest::newRow("valor diferente do da folha")
+        << linha("1", {grupo("10", "175,00", "0"), grupo("11", "1,00", "0")}) << false << 2
+        << QList<int>{1, 1, 0, 0}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 010 mantido: na "
+                                      "folha C 150,00, na planilha C 175,00")}
+        << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
+    QTest::newRow("referência e tipo diferentes")
+        << linha("1", {grupo("10", "0", "150,00", "X", "20"), grupo("11", "1,00", "0")}) << false
+        << 2 << QList<int>{1, 1, 0, 0}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 010 mantido: na "
+                                      "folha C 150,00 ref. \"30\", na planilha D 150,00 ref. "
+                                      "\"20\"")}
+        << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
+    // The list follows the sheet, line by line and column by column.
+    QTest::newRow("mantido e repetido na mesma linha")
+        << linha("1",
+                 {grupo("10", "175,00", "0"), grupo("11", "1,00", "0"), grupo("11", "2,00", "0")})
+        << false << 3 << QList<int>{1, 1, 0, 1}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 010 mantido: na "
+                                      "folha C 150,00, na planilha C 175,00"),
+                       QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : evento repetido "
+                                      "(coluna X: 011, já na linha 2, coluna S)")}
+        << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
+    QTest::newRow("o mesmo da folha")
+        << linha("1", {grupo("10", "150,00", "0"), grupo("11", "1,00", "0")}) << false << 2
+        << QList<int>{1, 1, 0, 0} << QStringList{}
+        << QStringList{"00000001 010 C 150.00", "00000001 011 C 1.00"};
+    QTest::newRow("zerando, fica o da planilha")
+        << linha("1", {grupo("10", "175,00", "0"), grupo("11", "1,00", "0")}) << true << 2
+        << QList<int>{2, 0, 2, 0} << QStringList{}
+        << QStringList{"00000001 010 C 175.00", "00000001 011 C 1.00"};
+    QTest::newRow("servidor não cadastrado, além da coluna CJ")
+        << linha("99", dezesseis) + linha("2", {grupo("10", "0", "1,00")}) << false << 17
+        << QList<int>{1, 0, 0, 16}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000099 Motivo : servidor não "
+                                      "cadastrado")}
+        << QStringList{"00000001 010 C 150.00", "00000002 010 D 1.00"};
+    QTest::newRow("valor negativo")
+        << linha("2", {grupo("10", "1,00", "0"), grupo("11", "0", "-10,00")}) +
+               linha("123", {grupo("10", "1,00", "0")})
+        << false << 3 << QList<int>{1, 0, 0, 2}
+        << QStringList{QStringLiteral("Linha 2 - Servidor : 00000002 Motivo : valor negativo "
+                                      "(coluna W: -10,00)")}
+        << QStringList{"00000001 010 C 150.00", "00000123 010 C 1.00"};
+  }
+  void cadaGrupoContado() {
+    QFETCH(QString, texto);
+    QFETCH(bool, zerar);
+    QFETCH(int, grupos);
+    QFETCH(QList<int>, contagem);
+    QFETCH(QStringList, lista);
+    QFETCH(QStringList, folha);
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = "02",
+                                  .ano = "2024",
+                                  .evento = "010",
+                                  .tipo = "C",
+                                  .valor = R("150,00"),
+                                  .referencia = "30"});
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = "01",
+                                  .ano = "2020",
+                                  .evento = "010",
+                                  .valor = R("9,00")});
+    const ResultadoMensal r = importa(kCabecalho + texto, zerar);
+    QCOMPARE((QList<int>{r.lancamentos, r.mantidos, r.substituidos, r.recusados()}), contagem);
+    QCOMPARE(r.lancamentos + r.mantidos + r.recusados(), grupos);
+    QCOMPARE(r.textos(), lista);
+    QStringList depois;
+    for (const bd::Linha& l : con().consultar(
+             QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR FROM FINANCEIRO WHERE "
+                            "MES = '02' AND ANO = '2024' ORDER BY IDSERVIDOR, IDEVENTO")))
+      depois << QStringLiteral("%1 %2 %3 %4")
+                    .arg(l[0].texto(), l[1].texto(), l[2].texto(), l[3].dinheiro().textoSimples());
+    QCOMPARE(depois, folha);
+  }
+
+  // The end's count, in the clerk's words.
+  void contagemPorExtenso() {
+    ResultadoMensal r;
+    r.lancamentos = 1;
+    r.mantidos = 2;
+    QCOMPARE(r.contagem(), QStringLiteral("1 lançamento incluído, 2 mantidos como já estavam na "
+                                          "folha, 0 substituídos e 0 recusados."));
+    r.substituidos = 1;
+    r.recusadas << LinhaRecusadaMensal{
+        3, QStringLiteral("00000001"), MotivoMensal::ServidorNaoCadastrado, {}, 4};
+    r.diferentes << LancamentoMantido{};
+    QCOMPARE(r.contagem(),
+             QStringLiteral("1 lançamento incluído, 2 mantidos como já estavam na folha, 1 "
+                            "substituído e 4 recusados. Os substituídos são os lançamentos que "
+                            "havia em todas as folhas, excluídos por \"Zerar valores mensais\". "
+                            "Dos mantidos, 1 está na folha com tipo, valor ou referência "
+                            "diferente do da planilha; a lista mostra os dois. A lista mostra os "
+                            "recusados, com o motivo."));
   }
 
   // Blank lines between the data lines are no lines without events.

@@ -23,7 +23,7 @@ QString linha(const QMap<QString, QString>& celulas) {
 
 QMap<QString, QString> servidor(const QString& matricula, const QString& cargo = "1",
                                 const QString& salario = "150000") {
-  return {{"A", "12345678901"}, {"B", matricula},   {"C", "JOÃO DA CONCEIÇÃO"},
+  return {{"A", "12345678909"}, {"B", matricula},   {"C", "JOÃO DA CONCEIÇÃO"},
           {"D", "05/03/1980"},  {"AS", cargo},      {"AU", "PROFESSOR"},
           {"BJ", "2"},          {"BK", "EDUCACAO"}, {"BR", "3"},
           {"BS", "ESCOLA"},     {"BT", salario}};
@@ -34,6 +34,16 @@ QString planilhaDe(const QList<QMap<QString, QString>>& linhas) {
   for (const auto& l : linhas)
     texto += linha(l);
   return texto;
+}
+
+// The refusal of the sheet, empty when it is read.
+QString recusa(const QString& texto) {
+  try {
+    LeServidores(planilha::PlanilhaCsv::deBytes(texto.toUtf8()));
+  } catch (const ErroImportacao& e) {
+    return e.texto();
+  }
+  return {};
 }
 
 const SessaoServidores kSessao{QStringLiteral("01"), QStringLiteral("2020"),
@@ -103,9 +113,13 @@ class TstImportacaoServidores : public QObject {
                                         << "CPF"
                                         << "012.345.678-90";
     QTest::newRow("cpf com máscara") << "A"
-                                     << "123.456.789-01"
+                                     << "123.456.789-09"
                                      << "CPF"
-                                     << "123.456.789-01";
+                                     << "123.456.789-09";
+    QTest::newRow("cpf vazio") << "A"
+                               << ""
+                               << "CPF"
+                               << "000.000.000-00";
     QTest::newRow("nome sem acentos") << "C"
                                       << "JOÃO DA CONCEIÇÃO"
                                       << "SERVIDOR"
@@ -114,22 +128,38 @@ class TstImportacaoServidores : public QObject {
                                 << "05/03/1980"
                                 << "D_NASCIMENTO"
                                 << "05/03/1980";
-    QTest::newRow("nascimento inválido") << "D"
-                                         << "31/02/1980"
-                                         << "D_NASCIMENTO"
-                                         << "<null>";
-    QTest::newRow("nascimento texto") << "D"
-                                      << "ignorado"
+    QTest::newRow("nascimento sem zeros") << "D"
+                                          << "5/3/1980"
+                                          << "D_NASCIMENTO"
+                                          << "05/03/1980";
+    QTest::newRow("nascimento vazio") << "D"
+                                      << " "
                                       << "D_NASCIMENTO"
                                       << "<null>";
+    QTest::newRow("data do rg") << "H"
+                                << "29/02/2000"
+                                << "D_RG"
+                                << "29/02/2000";
     QTest::newRow("carteira") << "J"
                               << "123"
                               << "CARTEIRA_PROFISSIONAL"
                               << "0000123";
     QTest::newRow("pis") << "L"
-                         << "1234567890"
+                         << "1234567897"
                          << "PISPASEP"
-                         << "012.34567.89.0";
+                         << "012.34567.89.7";
+    QTest::newRow("pis com máscara") << "L"
+                                     << "012.34567.89-7"
+                                     << "PISPASEP"
+                                     << "012.34567.89.7";
+    QTest::newRow("pis vazio") << "L"
+                               << ""
+                               << "PISPASEP"
+                               << "000.00000.00.0";
+    QTest::newRow("título") << "M"
+                            << "123456789012"
+                            << "TITULO"
+                            << "00000000123456789012";
     QTest::newRow("título vazio") << "M"
                                   << ""
                                   << "TITULO"
@@ -178,10 +208,19 @@ class TstImportacaoServidores : public QObject {
                                   << ""
                                   << "BANCO_AGENCIA_DIGITO"
                                   << "<null>";
+    // The "-" before the check digit is no digit of the account.
     QTest::newRow("conta") << "AJ"
                            << "123456-7"
                            << "BANCO_CONTA"
-                           << "00000123456-";
+                           << "000000123456";
+    QTest::newRow("conta com ponto") << "AJ"
+                                     << "12.345-6"
+                                     << "BANCO_CONTA"
+                                     << "000000012345";
+    QTest::newRow("dígito X") << "AJ"
+                              << "12345-x"
+                              << "BANCO_CONTA_DIGITO"
+                              << "X";
     QTest::newRow("dígito da conta") << "AJ"
                                      << "123456-7"
                                      << "BANCO_CONTA_DIGITO"
@@ -196,6 +235,10 @@ class TstImportacaoServidores : public QObject {
                               << "01/02/2019";
     QTest::newRow("endereço cortado")
         << "U" << QString(120, u'R') << "ENDERECO" << QString(100, u'R');
+    QTest::newRow("vínculo") << "AE"
+                             << "2"
+                             << "IDVINCULO"
+                             << "2";
   }
   void cadastroPelasColunas() {
     QFETCH(QString, letra);
@@ -209,8 +252,8 @@ class TstImportacaoServidores : public QObject {
   }
 
   void valoresFixosEMensal() {
-    importa({servidor("")});
-    const QString chave = QStringLiteral("IDSERVIDOR = '00000000'");
+    importa({servidor("7")});
+    const QString chave = QStringLiteral("IDSERVIDOR = '00000007'");
     QCOMPARE(coluna("SERVIDORES", "CIDADE || '/' || NATURALIDADE || '/' || NATURALIDADEUF", chave),
              QStringLiteral("MACEIO/MACEIO/AL"));
     QCOMPARE(
@@ -235,10 +278,13 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(coluna("MENSAL", "DECIMO_ANIV", "IDSERVIDOR = '00000001'"), QStringLiteral("N"));
   }
 
-  void cadastrosDoCargoPrimeiroGanha() {
-    auto segundo = servidor("2", "1", "999999");
-    segundo["AU"] = "OUTRO NOME";
-    importa({servidor("1", "1", "5"), segundo, servidor("3", "7", "123456")});
+  // A position, cost centre or work place named by several rows, each the same way, makes
+  // one row of its register; the salary reference holds the salary they all give.
+  void cadastrosDoCargoUmaVez() {
+    const ResultadoServidores r =
+        importa({servidor("1", "1", "5"), servidor("2", "1", "5"), servidor("3", "7", "123456")});
+    QCOMPARE(r.servidores, 3);
+    QCOMPARE(r.mantidos, 0);
     QCOMPARE(contagem("CARGOS"), 2);
     QCOMPARE(coluna("CARGOS", "CARGO", "IDCARGO = '0001'"), QStringLiteral("PROFESSOR"));
     QCOMPARE(coluna("PCCS", "PCCS", "IDPCCS = '0001'"), QStringLiteral("PROFESSOR"));
@@ -254,36 +300,133 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(contagem("SERVIDORES"), 3);
   }
 
-  void esvaziaCadastrosEMantemOResto() {
-    Insere(con(), ServidorTeste{.id = "00000099"});
-    Insere(con(), MensalTeste{.servidor = "00000001", .cargo = "0050"});
-    con().executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0050', 'VELHO')"));
-    importa({servidor("1"), servidor("1", "9")});
-    QCOMPARE(contagem("SERVIDORES"), 1);
-    QCOMPARE(coluna("CARGOS", "COUNT(*)", "IDCARGO = '0050'"), QStringLiteral("0"));
-    // The month record kept from before wins.
-    QCOMPARE(coluna("MENSAL", "IDCARGO", "IDSERVIDOR = '00000001'"), QStringLiteral("0050"));
-    importa({servidor("1")});
-    QCOMPARE(contagem("CLASSES"), 2);
-    QCOMPARE(contagem("REFERENCIAS"), 2);
+  // The salary as the sheet writes it: with a separator a decimal, digits alone with two
+  // cents; never its digits alone when it has a separator.
+  void salarioDaCelula_data() {
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("só dígitos") << "150000"
+                                << "1500.00";
+    QTest::newRow("vírgula decimal") << "1.500,00"
+                                     << "1500.00";
+    QTest::newRow("um decimal") << "1500,5"
+                                << "1500.50";
+    QTest::newRow("moeda") << "R$ 1.500,00"
+                           << "1500.00";
+    QTest::newRow("zero") << "0"
+                          << "0.00";
+  }
+  void salarioDaCelula() {
+    QFETCH(QString, celula);
+    QFETCH(QString, valor);
+    importa({servidor("1", "1", celula)});
+    QCOMPARE(con()
+                 .valor(QStringLiteral("SELECT N_VALOR FROM REFERENCIAS WHERE IDPCCS = '0001'"))
+                 .dinheiro()
+                 .textoSimples(),
+             valor);
   }
 
+  // The month records, classes and salary references are not emptied: one there before is
+  // kept as it is, counted, and named with what the sheet says of it, never replaced without
+  // a word nor taken for the sheet's.
+  void esvaziaCadastrosEMantemOResto() {
+    Insere(con(), ServidorTeste{.id = "00000099"});
+    Insere(
+        con(),
+        MensalTeste{.servidor = "00000001", .cargo = "0050", .centro = "0002", .locacao = "0003"});
+    con().executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0050', 'VELHO')"));
+    const ResultadoServidores r = importa({servidor("1"), servidor("2", "9")});
+    QCOMPARE(r.servidores, 2);
+    QCOMPARE(contagem("SERVIDORES"), 2);
+    QCOMPARE(coluna("CARGOS", "COUNT(*)", "IDCARGO = '0050'"), QStringLiteral("0"));
+    QCOMPARE(coluna("MENSAL", "IDCARGO", "IDSERVIDOR = '00000001'"), QStringLiteral("0050"));
+    QCOMPARE(r.mantidos, 1);
+    QCOMPARE(r.diferentes,
+             QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de 01/2020 "
+                                        "mantido: cargo 0050, centro 0002, locação 0003 (a "
+                                        "planilha traz cargo 0001, centro 0002, locação 0003)")});
+    QCOMPARE(r.texto(QStringLiteral("01"), QStringLiteral("2020")),
+             QStringLiteral("Atenção, importação concluída: 2 servidores gravados, com o "
+                            "registro mensal de 01/2020. 1 registro mensal, classe ou referência "
+                            "salarial que já havia ficou como estava, sem o que a planilha traz "
+                            "para ele. A planilha difere destes:\n\n") +
+                 r.diferentes[0]);
+
+    // A second run: every row the first made and the import does not empty is kept; only the
+    // salary the sheet now gives differs from the one kept.
+    auto outroSalario = servidor("1", "1", "200000");
+    const ResultadoServidores r2 = importa({outroSalario});
+    QCOMPARE(contagem("CLASSES"), 2);
+    QCOMPARE(contagem("REFERENCIAS"), 2);
+    QCOMPARE(coluna("REFERENCIAS", "N_VALOR", "IDPCCS = '0001'"), QStringLiteral("1500,00"));
+    QCOMPARE(r2.mantidos, 3);
+    QCOMPARE(r2.diferentes,
+             (QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de "
+                                         "01/2020 mantido: cargo 0050, centro 0002, locação "
+                                         "0003 (a planilha traz cargo 0001, centro 0002, locação "
+                                         "0003)"),
+                          QStringLiteral("Linha 2 - Cargo : 0001 referência salarial 0001 "
+                                         "mantida com 1.500,00 (a planilha traz 2.000,00)")}));
+  }
+
+  // A cell whose value the register cannot hold as the sheet writes it refuses the sheet,
+  // naming the row and the column and quoting the cell, before anything is changed: never
+  // stored as no value, nor as another.
   void celulaRuimNomeiaACelula_data() {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("celula");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("salário sem dígitos") << "BT"
-                                         << "R$"
-                                         << "linha 2, coluna BT da planilha: salário inválido";
-    QTest::newRow("salário vazio") << "BT"
-                                   << ""
-                                   << "linha 2, coluna BT da planilha: salário inválido";
-    QTest::newRow("matrícula longa") << "B"
-                                     << "123456789"
-                                     << "linha 2, coluna B da planilha: matrícula inválida";
-    QTest::newRow("cargo longo") << "AS"
-                                 << "12345"
-                                 << "linha 2, coluna AS da planilha: código inválido";
+    const auto linha = [](const char* letra, const char* oque, const QString& celula) {
+      return QStringLiteral(
+                 "Atenção, linha 2, coluna %1 da planilha: %2 (\"%3\").\n\nNada foi "
+                 "importado.")
+          .arg(QString::fromLatin1(letra), QString::fromUtf8(oque), celula);
+    };
+    const struct {
+      const char* nome;
+      const char* letra;
+      const char* celula;
+      const char* oque;
+    } casos[] = {
+        {"dia que não existe", "D", "31/02/1980", "data de nascimento inválida"},
+        {"texto no nascimento", "D", "ontem", "data de nascimento inválida"},
+        {"ano de dois dígitos", "D", "05/03/80", "data de nascimento inválida"},
+        {"ano impossível", "D", "05/03/1800", "data de nascimento inválida"},
+        {"data com hora", "AP", "01/02/2019 00:00", "data de admissão inválida"},
+        {"data do rg", "H", "32/01/2000", "data do RG inválida"},
+        {"salário negativo", "BT", "-150000", "salário negativo"},
+        {"salário negativo com vírgula", "BT", "-1.500,00", "salário negativo"},
+        {"salário sem dígitos", "BT", "R$", "salário inválido"},
+        {"salário vazio", "BT", "", "salário inválido"},
+        {"salário com texto", "BT", "1500 reais", "salário inválido"},
+        {"salário de três decimais", "BT", "1.500", "salário inválido"},
+        {"matrícula longa", "B", "123456789", "matrícula inválida"},
+        {"matrícula vazia", "B", "", "matrícula inválida"},
+        {"matrícula negativa", "B", "-5", "matrícula inválida"},
+        {"cargo longo", "AS", "12345", "código inválido"},
+        {"cpf com letras", "A", "ontem", "CPF inválido"},
+        {"cpf de doze dígitos", "A", "123456789091", "CPF inválido"},
+        {"cpf com dígito errado", "A", "123.456.789-01", "CPF inválido"},
+        {"pis com dígito errado", "L", "1234567890", "PIS/PASEP inválido"},
+        {"pis longo", "L", "123456789012", "PIS/PASEP inválido"},
+        {"carteira longa", "J", "12345678", "carteira profissional inválida"},
+        {"carteira com letras", "J", "12A", "carteira profissional inválida"},
+        {"série longa", "K", "123456", "série da carteira inválida"},
+        {"título com letras", "M", "ABC", "título de eleitor inválido"},
+        {"zona longa", "N", "12345", "zona eleitoral inválida"},
+        {"banco com letras", "AH", "BB", "banco inválido"},
+        {"operação longa", "AK", "1234", "operação inválida"},
+        {"agência com letras", "AI", "AB12-3", "agência inválida"},
+        {"agência longa", "AI", "123456-7", "agência inválida"},
+        {"conta longa", "AJ", "1234567890123-4", "conta inválida"},
+        {"dígito que não é dígito", "AJ", "12345-Y", "conta inválida"},
+        {"vínculo de dois caracteres", "AE", "10", "vínculo inválido"},
+        {"uf por extenso", "S", "Alagoas", "UF inválida"},
+    };
+    for (const auto& c : casos)
+      QTest::newRow(c.nome) << QString::fromLatin1(c.letra) << QString::fromUtf8(c.celula)
+                            << linha(c.letra, c.oque, QString::fromUtf8(c.celula));
   }
   void celulaRuimNomeiaACelula() {
     QFETCH(QString, letra);
@@ -291,12 +434,71 @@ class TstImportacaoServidores : public QObject {
     QFETCH(QString, mensagem);
     auto l = servidor("1");
     l[letra] = celula;
-    try {
-      LeServidores(planilha::PlanilhaCsv::deBytes(planilhaDe({l}).toUtf8()));
-      QFAIL("a planilha foi aceita");
-    } catch (const ErroImportacao& e) {
-      QVERIFY2(e.texto().contains(mensagem), qPrintable(e.texto()));
-    }
+    QCOMPARE(recusa(planilhaDe({l})), mensagem);
+  }
+
+  // A row that names a registration again, or a position, cost centre or work place otherwise
+  // than the row before it did (their registers keep one row each), refuses the sheet naming
+  // both rows.
+  void repetidosNomeiamAsDuasLinhas_data() {
+    QTest::addColumn<QString>("letra");  // the cell of the second row that differs
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("matrícula") << "B"
+                               << "1"
+                               << "Atenção, linha 3, coluna B da planilha: matrícula repetida, "
+                                  "já na linha 2 (\"1\").\n\nNada foi importado.";
+    QTest::newRow("salário do cargo")
+        << "BT"
+        << "160000"
+        << "Atenção, linha 3, coluna AS da planilha: o cargo 0001 está na linha 2 como "
+           "\"PROFESSOR\", salário 1.500,00, e aqui como \"PROFESSOR\", salário 1.600,00; o "
+           "cadastro guarda um só (\"1\").\n\nNada foi importado.";
+    QTest::newRow("nome do cargo")
+        << "AU"
+        << "DIRETOR"
+        << "Atenção, linha 3, coluna AS da planilha: o cargo 0001 está na linha 2 como "
+           "\"PROFESSOR\", salário 1.500,00, e aqui como \"DIRETOR\", salário 1.500,00; o "
+           "cadastro guarda um só (\"1\").\n\nNada foi importado.";
+    QTest::newRow("nome do centro")
+        << "BK"
+        << "SAUDE"
+        << "Atenção, linha 3, coluna BJ da planilha: o centro de custo 0002 está na linha 2 como "
+           "\"EDUCACAO\"; o cadastro guarda um só nome (\"2\").\n\nNada foi importado.";
+    QTest::newRow("nome da locação")
+        << "BS"
+        << "POSTO"
+        << "Atenção, linha 3, coluna BR da planilha: a locação 0003 está na linha 2 como "
+           "\"ESCOLA\"; o cadastro guarda um só nome (\"3\").\n\nNada foi importado.";
+  }
+  void repetidosNomeiamAsDuasLinhas() {
+    QFETCH(QString, letra);
+    QFETCH(QString, celula);
+    QFETCH(QString, mensagem);
+    auto segunda = servidor("2");
+    segunda[letra] = celula;
+    QCOMPARE(recusa(planilhaDe({servidor("1"), segunda})), mensagem);
+    // Blanks more or fewer in a name are the same name.
+    auto igual = servidor("2");
+    igual["AU"] = QStringLiteral(" PROFESSOR ");
+    QCOMPARE(recusa(planilhaDe({servidor("1"), igual})), QString());
+  }
+
+  // A sheet separated by commas: a salary a comma may have split ("1500,00" read as "1500" and
+  // "00") is refused naming its cell; in quotes it is read as written. Blank rows are no
+  // employees.
+  void separadaPorVirgulas() {
+    auto l = servidor("1", "1", "1500,00");
+    QVERIFY(recusa(planilhaDe({l}).replace(u';', u','))
+                .startsWith(QStringLiteral("Atenção, linha 2, coluna BT da planilha: valor ambíguo "
+                                           "(\"1500\").")));
+    l["BT"] = QStringLiteral("\"1.500,50\"");
+    const QString texto = planilhaDe({l}).replace(u';', u',') + QStringLiteral(",, ,\r\n") +
+                          linha({{"B", "2"}, {"BT", "\"1.500,50\""}}).replace(u';', u',');
+    const ResultadoServidores r = GravaServidores(
+        con(), LeServidores(planilha::PlanilhaCsv::deBytes(texto.toUtf8())), kSessao);
+    QCOMPARE(r.servidores, 2);
+    QCOMPARE(coluna("REFERENCIAS", "N_VALOR", "IDPCCS = '0001'"), QStringLiteral("1500,50"));
   }
 };
 

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
@@ -26,32 +28,20 @@ namespace {
 
 const QString kArquivo = QStringLiteral("Arquivo");
 
-// What the clerk is told at the end: what was imported, or that nothing was and why.
+// What the clerk is told at the end: how many entries were booked, kept, replaced and
+// rejected, or that nothing was changed and why.
 QString fimDaImportacao(const importacoes::ResultadoMensal& r,
                         const importacoes::PeriodoMensal& periodo, const QString& caminho) {
-  const QString recusadas =
-      r.recusadas.isEmpty()
-          ? QString()
-          : QStringLiteral("\n\n%1 linha(s) da planilha recusada(s), na lista com o motivo.")
-                .arg(r.recusadas.size());
   if (r.lancamentos > 0)
     return QStringLiteral(
-               "Atenção, importação concluída: %1 lançamento(s) na folha %2/%3 e %4 "
-               "evento(s) novo(s) no cadastro.")
-               .arg(r.lancamentos)
+               "Atenção, importação concluída na folha %1/%2, com %3 evento(s) "
+               "novo(s) no cadastro: ")
                .arg(periodo.mes, periodo.ano)
                .arg(r.eventos) +
-           recusadas;
-  const QString porque =
-      r.existentes > 0 ? QStringLiteral(
-                             "Os lançamentos da planilha já existem na folha %1/%2; nada foi "
-                             "alterado.")
-                                 .arg(periodo.mes, periodo.ano) +
-                             recusadas
-                       : QStringLiteral(
-                             "Todas as linhas da planilha foram recusadas; elas e o motivo estão "
-                             "na lista. Nada foi excluído nem alterado.");
-  return NadaImportado(DoArquivo(caminho), porque);
+           r.contagem();
+  return NadaImportado(DoArquivo(caminho),
+                       QStringLiteral("Na folha %1/%2: ").arg(periodo.mes, periodo.ano) +
+                           r.contagem() + QStringLiteral(" Nada foi excluído nem alterado."));
 }
 
 }  // namespace
@@ -81,16 +71,30 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
-  // Wide enough to read a rejected line with its reason without scrolling sideways, and a
-  // dozen of them at once: the window grows to it when the list shows.
-  const QString larga = importacoes::TextoRecusadaMensal(
-      {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::ValorNegativo,
-       QStringLiteral("coluna CJ: -999.999,99")});
+  // Wide enough to read a rejected line with its reason, or a kept entry with both amounts,
+  // without scrolling sideways: the widest of them sizes the list.
   const QFontMetrics letras = ListBox1->fontMetrics();
-  ListBox1->setMinimumSize(letras.horizontalAdvance(larga) +
-                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                               4 * letras.averageCharWidth(),
-                           12 * letras.lineSpacing());
+  const QStringList amostras{
+      importacoes::TextoRecusadaMensal({99999, QStringLiteral("00000000"),
+                                        importacoes::MotivoMensal::ValorNegativo,
+                                        QStringLiteral("coluna CJ: -999.999,99")}),
+      importacoes::TextoRecusadaMensal(
+          {99999, QStringLiteral("00000000"), importacoes::MotivoMensal::EventoRepetido,
+           QStringLiteral("coluna CF: 999, já na linha 99999, coluna CA")}),
+      importacoes::TextoMantido({99999,
+                                 QStringLiteral("00000000"),
+                                 QStringLiteral("999"),
+                                 QStringLiteral("D"),
+                                 {},
+                                 Dinheiro::deCentavos(99999999),
+                                 QStringLiteral("C"),
+                                 {},
+                                 Dinheiro::deCentavos(99999999)})};
+  const auto maisLarga = std::max_element(
+      amostras.begin(), amostras.end(), [&letras](const QString& a, const QString& b) {
+        return letras.horizontalAdvance(a) < letras.horizontalAdvance(b);
+      });
+  DimensionaListaDeRecusadas(ListBox1, *maisLarga);
   v->addWidget(ListBox1, 1);
   Botao_Gerar =
       NovoBotao("Botao_Gerar", QStringLiteral("&Transfere para o Banco de Dados  "), this);
@@ -129,9 +133,12 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     ZeraMedidor(Gauge1);
     return;
   }
-  importacoes::LeituraMensal lida;
-  if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
-        lida = importacoes::LeMensal(planilha);
+  // The sheet is checked whole before anything is asked; the import reads it again as it
+  // writes.
+  std::optional<planilha::PlanilhaCsv> planilha;
+  if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& lida) {
+        importacoes::LeMensal(lida);
+        planilha = lida;
       }))
     return;
   if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
@@ -148,7 +155,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     const bool gravou = ExecutaMostrandoFalha(
         lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {
           try {
-            r = importacoes::GravaMensal(ConexaoPrincipal(), lida, periodo, zerar,
+            r = importacoes::GravaMensal(ConexaoPrincipal(), *planilha, periodo, zerar,
                                          ProgressoNo(Gauge1));
           } catch (const importacoes::ErroImportacao& e) {
             recusa = e.texto();
@@ -161,8 +168,9 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
       Atencao(recusa);
       return;
     }
-    ListBox1->addItems(r.textos());
-    ListBox1->setVisible(!r.recusadas.isEmpty());
+    const QStringList lista = r.textos();
+    ListBox1->addItems(lista);
+    ListBox1->setVisible(!lista.isEmpty());
   }
   Atencao(fimDaImportacao(r, periodo, caminho));
 }

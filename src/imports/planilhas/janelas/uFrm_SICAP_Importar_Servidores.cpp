@@ -12,8 +12,8 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
-#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uFormatacao.h"
+#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoServidores.h"
@@ -45,13 +45,12 @@ TFrm_SICAP_Importar_Servidores::TFrm_SICAP_Importar_Servidores(QWidget* pai)
                                     {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
                                     {QStringLiteral("CLASSE"), QStringLiteral("Descrição")}},
                                    this);
-  referencias_ =
-      new cad::ModeloLinhas({{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
-                             {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
-                             {QStringLiteral("IDREFERENCIA"), QStringLiteral("Referência")},
-                             {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                              kMascaraDinheiro, Qt::AlignRight}},
-                            this);
+  referencias_ = new cad::ModeloLinhas(
+      {{QStringLiteral("IDPCCS"), QStringLiteral("PCCS")},
+       {QStringLiteral("IDCLASSE"), QStringLiteral("Classe")},
+       {QStringLiteral("IDREFERENCIA"), QStringLiteral("Referência")},
+       {QStringLiteral("N_VALOR"), QStringLiteral("Valor"), kMascaraDinheiro, Qt::AlignRight}},
+      this);
   v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid1"), servidores_, this), 1);
   v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid2"), classes_, this), 1);
   v->addWidget(GradeSomenteLeitura(QStringLiteral("DBGrid3"), referencias_, this), 1);
@@ -72,17 +71,24 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
                                                      int(lidos.size())),
                 false))
     return;
-  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
-  ZeraMedidor(Gauge1);
-  Campo->setText(QStringLiteral("Servidores"));
-  ExecutaMostrandoFalha(lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), [&] {
-    importacoes::GravaServidores(ConexaoPrincipal(), lidos,
-                                 {Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
-                                  Global.OrgaoUF, Global.DecimoAniversarioPadrao},
-                                 ProgressoNo(Gauge1));
-  });
-  Campo->clear();
-  mostraGrades();
+  importacoes::ResultadoServidores r;
+  bool gravou = false;
+  {
+    const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+    ZeraMedidor(Gauge1);
+    Campo->setText(QStringLiteral("Servidores"));
+    gravou = ExecutaMostrandoFalha(
+        lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), [&] {
+          r = importacoes::GravaServidores(ConexaoPrincipal(), lidos,
+                                           {Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
+                                            Global.OrgaoUF, Global.DecimoAniversarioPadrao},
+                                           ProgressoNo(Gauge1));
+        });
+    Campo->clear();
+    mostraGrades();
+  }
+  // What was stored, and what was there before and stays as it was.
+  if (gravou) Atencao(r.texto(Global.MesFolha, Global.AnoFolha));
 }
 
 void TFrm_SICAP_Importar_Servidores::mostraGrades() {

@@ -1,4 +1,5 @@
 #include "payroll/ferramentas/janelas/uFrm_AjustaContaCorrente.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,6 +53,7 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
   mes_ = new QLineEdit(this);
   mes_->setObjectName(QStringLiteral("EMes"));
   mes_->setMaxLength(2);
+  SelecionaTudoAoFocar(mes_);
   ano_ = EdicaoSomenteLeitura("EAno", this);
   ano_->setText(Global.AnoFolha);
   progresso_ = CriaMedidor(this);

@@ -1,4 +1,5 @@
 #include "payroll/ferramentas/janelas/uFrm_LancarEvento.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +34,7 @@ namespace {
 QLineEdit* CodigoDeEvento(const QString& nome, QWidget* pai, std::function<void()> mostra) {
   auto* e = new QLineEdit(QStringLiteral("0"), pai);
   e->setObjectName(nome);
+  SelecionaTudoAoFocar(e);
   QObject::connect(e, &QLineEdit::editingFinished, pai, [e, mostra = std::move(mostra)] {
     const QString digitado = e->text().trimmed();
     bool numero = false;
@@ -58,6 +60,7 @@ QLineEdit* CodigoDeEvento(const QString& nome, QWidget* pai, std::function<void(
 
 // Leaving a number edit with a text that is no number puts "0" back.
 void SoNumero(QLineEdit* e, bool dinheiro) {
+  SelecionaTudoAoFocar(e);
   QObject::connect(e, &QLineEdit::editingFinished, e, [e, dinheiro] {
     const bool ok =
         dinheiro ? Dinheiro::deTexto(e->text()).has_value() : LeDecimal(e->text()).has_value();
@@ -213,6 +216,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     mes_ = new QLineEdit(Global.MesFolha, this);
     mes_->setObjectName(QStringLiteral("EMes"));
     mes_->setMaxLength(2);
+    SelecionaTudoAoFocar(mes_);
     ano_ = EdicaoSomenteLeitura("EAno", this);
     ano_->setMaxLength(4);
     ano_->setText(Global.AnoFolha);
@@ -232,6 +236,8 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     prazoTotal_ = new QLineEdit(QStringLiteral("1"), this);
     prazoTotal_->setObjectName(QStringLiteral("PrazoF"));
     prazoTotal_->setMaxLength(2);
+    SelecionaTudoAoFocar(prazo_);
+    SelecionaTudoAoFocar(prazoTotal_);
     grade->addWidget(new QLabel(QStringLiteral("Prazo Inicial"), this), linha, 0);
     grade->addWidget(prazo_, linha++, 1);
     grade->addWidget(new QLabel(QStringLiteral("Prazo Final"), this), linha, 0);

@@ -1,4 +1,5 @@
 #include "payroll/ferramentas/janelas/uFrm_Reajuste.h"
+#include "app/janelas/uFiltrosTecla.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -60,6 +61,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
   if (!exclui) {
     percentual_ = new QLineEdit(QStringLiteral("0"), this);
     percentual_->setObjectName(QStringLiteral("L_Percentual"));
+    SelecionaTudoAoFocar(percentual_);
     grade->addWidget(new QLabel(QStringLiteral("Percentual"), this), linha, 0);
     grade->addWidget(percentual_, linha++, 1, 1, 3);
   }

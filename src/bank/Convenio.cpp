@@ -1,5 +1,7 @@
 #include "bank/Convenio.h"
 
+#include "app/arquivos/EspeciesCadastro.h"
+
 namespace remessa {
 
 using arquivos::Especie;
@@ -11,19 +13,30 @@ namespace {
 constexpr char16_t kCep1[] = u"EMPRESA_CEP1";
 constexpr char16_t kCep2[] = u"EMPRESA_CEP2";
 
+// The kind the register checks an identifier column by whenever a row is saved; the same
+// reading here, so that the agreement's window and the files never differ from it.
+Especie doCadastro(const char* coluna) {
+  const auto e =
+      arquivos::EspecieDaColuna(QStringLiteral("CONVENIOS"), QString::fromLatin1(coluna), {});
+  if (!e) qFatal("CONVENIOS.%s has no kind in the registers", coluna);
+  return *e;
+}
+
 }  // namespace
 
 const QVector<ColunaConvenio>& ColunasConvenio() {
   static const QVector<ColunaConvenio> colunas{
       {QStringLiteral("EMPRESA_NUMEROCONVENIO"), QStringLiteral("Nº Convênio"), 6,
-       Especie::Convenio},
-      {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 5, Especie::Agencia},
-      {QStringLiteral("AGENCIA_DIGITO"), QStringLiteral("Dígito da agência"), 1, Especie::Digito},
-      {QStringLiteral("CONTACORRENTE"), QStringLiteral("Conta Corrente"), 12, Especie::Conta},
+       doCadastro("EMPRESA_NUMEROCONVENIO")},
+      {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 5, doCadastro("AGENCIA")},
+      {QStringLiteral("AGENCIA_DIGITO"), QStringLiteral("Dígito da agência"), 1,
+       doCadastro("AGENCIA_DIGITO")},
+      {QStringLiteral("CONTACORRENTE"), QStringLiteral("Conta Corrente"), 12,
+       doCadastro("CONTACORRENTE")},
       {QStringLiteral("CONTACORRENTE_DIGITO"), QStringLiteral("Dígito da conta corrente"), 1,
-       Especie::Digito},
+       doCadastro("CONTACORRENTE_DIGITO")},
       {QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 30, Especie::Nome},
-      {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, Especie::Cnpj},
+      {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, doCadastro("EMPRESA_CNPJ")},
       {QStringLiteral("EMPRESA_ENDERECO"), QStringLiteral("Endereço"), 30, Especie::Texto},
       {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, Especie::Numero},
       {QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("Bairro"), 15, Especie::Texto},

@@ -7,13 +7,11 @@
 #include <array>
 
 #include "app/arquivos/ArquivoRegistros.h"
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "returns/AnoBase.h"
-#include "returns/CampoBarras.h"
 #include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 
@@ -21,33 +19,105 @@ namespace dirf {
 
 namespace {
 
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Dono;
+using arquivos::Especie;
+using arquivos::LeiauteLista;
+using arquivos::RegistroLista;
+
 constexpr int kCampos = 13;  // January to December, then the thirteenth salary
-constexpr int kTamanhoNome = 60;
 const QString kLeiaute = QStringLiteral("AT65HD8");
 const QString kReceita = QStringLiteral("0561");
+const QString kN = QStringLiteral("N");
 
 using Valores = std::array<Dinheiro, kCampos>;
 // Per employee row, per record code, the thirteen accumulators.
 using Acumulados = QHash<QString, QHash<QString, Valores>>;
 
-// A "|" or a line break inside a value is written as a blank (CampoBarras) before the
-// trailing blanks go.
-QString semBrancosFinais(const QString& valor) {
-  QString s = retornos::CampoBarras(valor);
-  while (s.endsWith(u' '))
-    s.chop(1);
-  return s;
+// The records of the file, each value of the registers read and checked by its field's kind;
+// the record writes a "|" or a line break inside a text as a blank. A person's name is cut to
+// its first 60 characters, without the blanks at its end.
+struct Registros {
+  LeiauteLista dirf, respo, decpj, idrec, bpfdec, infpa, valores, fim;
+};
+
+CampoLista registro() {
+  return campo(QStringLiteral("registro"));
 }
 
-QString nome60(const QString& s) {
-  return semBrancosFinais(s.left(kTamanhoNome));
+CampoLista nome60(const QString& rotulo) {
+  return campo(rotulo).de(Especie::Nome).ate(60).aparado();
 }
 
-// Every value goes through the same rule.
-QString linha(QStringList campos) {
-  for (QString& c : campos)
-    c = retornos::CampoBarras(c);
-  return campos.join(u'|') + u'|';
+LeiauteLista leiaute(const QString& nome, const QVector<CampoLista>& campos) {
+  return LeiauteLista(nome, arquivos::Formato::BarrasAoFim, campos);
+}
+
+const Registros& leiautes() {
+  static const Registros l = [] {
+    // The responsible's DDD and number are kept in two columns and make one telephone, each
+    // field taking its part of the digits.
+    const QVector<CampoLista> respo{
+        registro(),
+        campo(QStringLiteral("CPF")).de(Especie::Cpf),
+        nome60(QStringLiteral("Nome")),
+        campo(QStringLiteral("DDD")).de(Especie::Telefone).parte(0, 2),
+        campo(QStringLiteral("Telefone")).de(Especie::Telefone).parte(2),
+        campo(QStringLiteral("Ramal")).de(Especie::Texto).opcional(),
+        campo(QStringLiteral("Fax")).de(Especie::Telefone).parte(2).opcional(),
+        campo(QStringLiteral("E-Mail")).de(Especie::Texto).opcional().aparado()};
+    QVector<CampoLista> decpj{registro(), campo(QStringLiteral("CNPJ")).de(Especie::Cnpj),
+                              campo(QStringLiteral("Órgão")).de(Especie::Nome).aparado(),
+                              campo(QStringLiteral("natureza do declarante")),
+                              campo(QStringLiteral("CPF Gestor")).de(Especie::Cpf)};
+    for (int i = 1; i <= 8; ++i)
+      decpj << campo(QStringLiteral("indicador %1").arg(i));
+    decpj << campo(QStringLiteral("data do evento"));
+    QVector<CampoLista> valores{registro()};
+    for (const char* mes : {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
+                            "agosto", "setembro", "outubro", "novembro", "dezembro", "13º salário"})
+      valores << campo(QString::fromUtf8(mes));
+    return Registros{
+        leiaute(QStringLiteral("DIRF"),
+                {registro(), campo(QStringLiteral("ano-referência")),
+                 campo(QStringLiteral("ano-calendário")), campo(QStringLiteral("retificadora")),
+                 campo(QStringLiteral("recibo")), campo(QStringLiteral("leiaute"))}),
+        leiaute(QStringLiteral("RESPO"), respo),
+        leiaute(QStringLiteral("DECPJ"), decpj),
+        leiaute(QStringLiteral("IDREC"), {registro(), campo(QStringLiteral("código da receita"))}),
+        // The file has one beneficiary per CPF: two people under one are refused.
+        leiaute(QStringLiteral("BPFDEC"),
+                {registro(), campo(QStringLiteral("CPF")).de(Especie::Cpf).chaveDaPessoa(),
+                 nome60(QStringLiteral("nome")), campo(QStringLiteral("data do laudo")),
+                 campo(QStringLiteral("alimentando")),
+                 campo(QStringLiteral("previdência complementar"))}),
+        // An alimony beneficiary's CPF and birth date may be missing, his name may not.
+        leiaute(QStringLiteral("INFPA"),
+                {registro(), campo(QStringLiteral("CPF")).de(Especie::Cpf).opcional(),
+                 campo(QStringLiteral("data de nascimento"))
+                     .emData(QStringLiteral("yyyyMMdd"))
+                     .opcional(),
+                 nome60(QStringLiteral("nome")), campo(QStringLiteral("relação de dependência"))}),
+        leiaute(QStringLiteral("valores"), valores),
+        leiaute(QStringLiteral("FIMDIRF"), {registro()}),
+    };
+  }();
+  return l;
+}
+
+// Where the clerk corrects the body's values.
+const Dono& donoOrgao() {
+  static const Dono d = Dono::Cadastro(QStringLiteral("Órgão Público"));
+  return d;
+}
+const Dono& donoResponsavel() {
+  static const Dono d = Dono::Cadastro(QStringLiteral("Órgão Público, aba Responsável DIRF"));
+  return d;
+}
+
+Dono dono(const bd::Linha& servidor) {
+  return Dono::Servidor(servidor["IDSERVIDOR"].texto(), servidor["SERVIDOR"].texto());
 }
 
 bool eventoDecimo(const QString& evento) {
@@ -133,33 +203,25 @@ bd::Linha leOrgao(bd::Transacao& t) {
       .first();
 }
 
-QStringList cabecalhos(const bd::Linha& orgao, const Pedido& p) {
+// The records that open the file: the header, the responsible, the body and the receipt code.
+void cabecalhos(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const Pedido& p) {
+  const Registros& l = leiautes();
   const auto c = [&](const char* nome) { return orgao[nome].texto(); };
-  const QString n = QStringLiteral("N");
-  return {
-      linha({QStringLiteral("DIRF"), QString::number(p.anoBase + 1), QString::number(p.anoBase),
-             p.retificadora, p.recibo, kLeiaute}),
-      linha({QStringLiteral("RESPO"), arquivos::DigitosCpf(c("DIRF_RESPONSAVEL_CPF")),
-             nome60(c("DIRF_RESPONSAVEL_NOME")), c("DIRF_RESPONSAVEL_DDD"),
-             c("DIRF_RESPONSAVEL_TELEFONE"), c("DIRF_RESPONSAVEL_RAMAL"), c("DIRF_RESPONSAVEL_FAX"),
-             semBrancosFinais(c("DIRF_RESPONSAVEL_EMAIL"))}),
-      linha({QStringLiteral("DECPJ"), arquivos::DigitosCnpj(c("IDORGAO")),
-             semBrancosFinais(c("ORGAO")), QStringLiteral("2"),
-             arquivos::DigitosCpf(c("CPF_GESTOR")), n, n, n, n, n, n, n, n, QString()}),
-      linha({QStringLiteral("IDREC"), kReceita}),
-  };
-}
-
-// Where the body's identifiers are corrected.
-const QString kOndeDirf = QStringLiteral("\"Órgão Público\", aba \"Responsável DIRF\"");
-
-void confereOrgao(const bd::Linha& o, retornos::Pendencias& p) {
-  p.doOrgao(QStringLiteral("CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\")"),
-            arquivos::ProblemaCnpj(o["IDORGAO"].texto()));
-  p.doOrgao(QStringLiteral("CPF do responsável pela DIRF (%1, campo \"CPF\")").arg(kOndeDirf),
-            arquivos::ProblemaCpf(o["DIRF_RESPONSAVEL_CPF"].texto()));
-  p.doOrgao(QStringLiteral("CPF do gestor (%1, campo \"CPF Gestor\")").arg(kOndeDirf),
-            arquivos::ProblemaCpf(o["CPF_GESTOR"].texto()));
+  f.escrever(RegistroLista(l.dirf, {})
+                 .valores({QStringLiteral("DIRF"), QString::number(p.anoBase + 1),
+                           QString::number(p.anoBase), p.retificadora, p.recibo, kLeiaute}));
+  const QString ddd = c("DIRF_RESPONSAVEL_DDD");
+  const QString fax = c("DIRF_RESPONSAVEL_FAX");
+  f.escrever(RegistroLista(l.respo, donoResponsavel())
+                 .valores({QStringLiteral("RESPO"), c("DIRF_RESPONSAVEL_CPF"),
+                           c("DIRF_RESPONSAVEL_NOME"), ddd + u' ' + c("DIRF_RESPONSAVEL_TELEFONE"),
+                           ddd + u' ' + c("DIRF_RESPONSAVEL_TELEFONE"), c("DIRF_RESPONSAVEL_RAMAL"),
+                           fax.trimmed().isEmpty() ? QString() : ddd + u' ' + fax,
+                           c("DIRF_RESPONSAVEL_EMAIL")}));
+  f.escrever(RegistroLista(l.decpj, donoOrgao())
+                 .valores({QStringLiteral("DECPJ"), c("IDORGAO"), c("ORGAO"), QStringLiteral("2"),
+                           c("CPF_GESTOR"), kN, kN, kN, kN, kN, kN, kN, kN, QString()}));
+  f.escrever(RegistroLista(l.idrec, {}).valores({QStringLiteral("IDREC"), kReceita}));
 }
 
 // The alimony beneficiaries of every employee row, in their order.
@@ -173,28 +235,34 @@ Dependentes leDependentes(bd::Transacao& t) {
   return r;
 }
 
-// A CPF typed for a beneficiary must be right; none is written empty.
-QString problemaDependente(const bd::Linha& d) {
-  const QString cpf = d["CPF_DEP"].texto();
-  if (cpf.trimmed().isEmpty() || !arquivos::DigitosCpf(cpf).isEmpty()) return {};
-  return QStringLiteral("dependente %1 - %2 com %3")
-      .arg(d["IDDEPENDENTE"].texto().trimmed(), d["DEPENDENTE"].texto().trimmed(),
-           arquivos::ProblemaCpf(cpf));
+// An alimony beneficiary is named with the employee whose register holds him.
+Dono donoDependente(const bd::Linha& servidor, const bd::Linha& d) {
+  const QString nome = d["DEPENDENTE"].texto().trimmed();
+  QString quem = QStringLiteral("dependente ") + d["IDDEPENDENTE"].texto().trimmed();
+  if (!nome.isEmpty()) quem += QStringLiteral(" - ") + nome;
+  const QString servidorNome = servidor["SERVIDOR"].texto().trimmed();
+  return Dono::Servidor(servidor["IDSERVIDOR"].texto(),
+                        servidorNome.isEmpty() ? quem : servidorNome + QStringLiteral(", ") + quem);
 }
 
-QStringList infpa(const QVector<bd::Linha>& dependentes) {
-  QStringList r;
-  for (const bd::Linha& l : dependentes) {
-    const QDate nascimento = l["D_NASCIMENTO"].nulo() ? QDate() : l["D_NASCIMENTO"].data();
-    r << linha({QStringLiteral("INFPA"), arquivos::DigitosCpf(l["CPF_DEP"].texto()),
-                nascimento.isValid() ? nascimento.toString(QStringLiteral("yyyyMMdd")) : QString(),
-                nome60(l["DEPENDENTE"].texto()), Dependencia(l["TIPO"].texto())});
-  }
-  return r;
+QDate dataDe(const bd::Linha& l, const char* coluna) {
+  return l[coluna].nulo() ? QDate() : l[coluna].data();
 }
 
-QStringList registrosValores(const QHash<QString, Valores>& porCodigo) {
-  QStringList r;
+void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
+           const QVector<bd::Linha>& dependentes) {
+  for (const bd::Linha& d : dependentes)
+    f.escrever(
+        RegistroLista(leiautes().infpa, donoDependente(servidor, d))
+            .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
+            .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
+            .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
+            .valor(QStringLiteral("nome"), d["DEPENDENTE"].texto())
+            .valor(QStringLiteral("relação de dependência"), Dependencia(d["TIPO"].texto())));
+}
+
+void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
+                      const QHash<QString, Valores>& porCodigo) {
   for (const char* c : kCodigos) {
     const auto v = porCodigo.constFind(QString::fromLatin1(c));
     if (v == porCodigo.constEnd()) continue;
@@ -204,17 +272,13 @@ QStringList registrosValores(const QHash<QString, Valores>& porCodigo) {
       soma += d;
       campos << TextoValor(d);
     }
-    if (soma > Dinheiro{}) r << linha(campos);
+    if (soma > Dinheiro{}) f.escrever(RegistroLista(leiautes().valores, dono).valores(campos));
   }
-  return r;
 }
 
-QDate dataDe(const bd::Linha& l, const char* coluna) {
-  return l[coluna].nulo() ? QDate() : l[coluna].data();
-}
-
-retornos::ServidorNomeado nomeado(const bd::Linha& l) {
-  return {l["IDSERVIDOR"].texto(), l["SERVIDOR"].texto()};
+// The dates of an employee row as every return checks them; the DIRF carries no birth date.
+QStringList problemasDatas(const bd::Linha& l) {
+  return arquivos::ProblemasDatas({{}, dataDe(l, "D_ADMISSAO"), dataDe(l, "D_DEMISSAO")}, false);
 }
 
 // The year an employee row belongs to: marked for the DIRF, admitted by the end of the year
@@ -227,15 +291,6 @@ struct Ano {
   bool selecionado(const bd::Linha& l) const {
     const QDate adm = dataDe(l, "D_ADMISSAO"), dem = dataDe(l, "D_DEMISSAO");
     return marcado(l) && adm.isValid() && adm <= fim && (!dem.isValid() || dem >= vespera);
-  }
-  // Dates that make the row impossible; empty when they are sound.
-  static QString problemaDatas(const bd::Linha& l) {
-    const QDate adm = dataDe(l, "D_ADMISSAO"), dem = dataDe(l, "D_DEMISSAO");
-    if (!adm.isValid()) return QStringLiteral("data de admissão não informada");
-    if (dem.isValid() && dem < adm)
-      return QStringLiteral("data de demissão %1 anterior à admissão %2")
-          .arg(retornos::DataBr(dem), retornos::DataBr(adm));
-    return {};
   }
   // Why a row with sound dates is not in the file.
   QString motivoFora(const bd::Linha& l) const {
@@ -250,68 +305,102 @@ struct Ano {
   }
 };
 
-// One person of the file: the CPF's digits and the employee rows of that CPF whose amounts
-// it carries, the first one naming him.
+// The beneficiary record an employee row would have: its CPF read by the record is the key
+// that makes one person of his bonds.
+RegistroLista bpfdec(const bd::Linha& s) {
+  RegistroLista r(leiautes().bpfdec, dono(s));
+  r.valores({QStringLiteral("BPFDEC"), s["CPF"].texto(), s["SERVIDOR"].texto(), QString(), kN, kN});
+  return r;
+}
+// The CPF of an employee row as the beneficiary's field reads it; empty when missing or wrong
+// (his record says why). A name at fault does not undo the person: his other records are
+// still checked, so that one refusal names everything.
+QString cpfDe(const bd::Linha& s) {
+  const arquivos::Leitura l = arquivos::Le(Especie::Cpf, s["CPF"].texto());
+  return l.vazio || !l.problema.isEmpty() ? QString() : l.valor;
+}
+
+// One person of the file: his record (that of his first bond in the list), the employee rows
+// of his CPF whose amounts it carries, and their amounts.
 struct Beneficiario {
   QString cpf;
+  RegistroLista registro;
   QVector<const bd::Linha*> vinculos;
   QHash<QString, Valores> valores;
 };
 
-// The beneficiaries of the year in CPF order (one per CPF's digits, named by his first
-// selected row; his amounts are those of every row of that CPF the year paid), with the
-// faults of the rows found on the way and the paid rows the selection leaves out.
-struct Beneficiarios {
-  QVector<Beneficiario> lista;
-  QVector<retornos::Deixado> deixados;
+// The beneficiaries of the year in CPF order (one per CPF, named by his first selected row;
+// his amounts are those of every row of that CPF the year paid), with what the rows not
+// written on their own found (a refused CPF or name, impossible dates, a second bond's CPF to
+// compare names) and the paid rows the selection leaves out.
+struct Plano {
+  QVector<Beneficiario> beneficiarios;
+  arquivos::ListaProblemas problemas;
 };
-Beneficiarios beneficiariosDoAno(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores,
-                                 retornos::Pendencias& pendencias) {
+Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores) {
   const auto pago = [&valores](const bd::Linha& s) {
     return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
   };
-  Beneficiarios r;
-  QVector<Beneficiario>& beneficiarios = r.lista;
+  Plano p;
   QHash<QString, qsizetype> porCpf;
   for (const bd::Linha& s : todos) {
     const bool selecionado = ano.selecionado(s);
     if (Ano::marcado(s) && (selecionado || pago(s)))
-      pendencias.doServidor(nomeado(s), Ano::problemaDatas(s));
+      for (const QString& problema : problemasDatas(s))
+        p.problemas.anota(dono(s), problema);
     if (!selecionado) continue;
-    pendencias.doServidor(nomeado(s), arquivos::ProblemaCpf(s["CPF"].texto()));
-    const QString cpf = arquivos::DigitosCpf(s["CPF"].texto());
-    if (cpf.isEmpty()) continue;
-    if (!porCpf.contains(cpf)) {
-      porCpf.insert(cpf, beneficiarios.size());
-      beneficiarios.append({cpf, {}, {}});
+    RegistroLista r = bpfdec(s);
+    const QString cpf = cpfDe(s);
+    if (cpf.isEmpty()) {
+      p.problemas.junta(r.problemas());
+    } else if (const auto b = porCpf.constFind(cpf); b != porCpf.constEnd()) {
+      p.beneficiarios[*b].vinculos.append(&s);
+      p.problemas.junta(r.problemas());
+    } else {
+      porCpf.insert(cpf, p.beneficiarios.size());
+      p.beneficiarios.append({cpf, std::move(r), {&s}, {}});
     }
-    beneficiarios[porCpf.value(cpf)].vinculos.append(&s);
   }
-  std::stable_sort(beneficiarios.begin(), beneficiarios.end(),
+  std::stable_sort(p.beneficiarios.begin(), p.beneficiarios.end(),
                    [](const Beneficiario& a, const Beneficiario& b) { return a.cpf < b.cpf; });
   porCpf.clear();
-  for (qsizetype i = 0; i < beneficiarios.size(); ++i)
-    porCpf.insert(beneficiarios[i].cpf, i);
+  for (qsizetype i = 0; i < p.beneficiarios.size(); ++i)
+    porCpf.insert(p.beneficiarios[i].cpf, i);
   // The rows the year paid outside the selection: with a beneficiary's CPF their amounts are
-  // his; the others are named in the end message.
+  // his (and their names are compared with his); the others are named in the end message.
   for (const bd::Linha& s : todos) {
     if (ano.selecionado(s) || !pago(s)) continue;
-    const auto b = porCpf.constFind(arquivos::DigitosCpf(s["CPF"].texto()));
-    if (b != porCpf.constEnd())
-      beneficiarios[*b].vinculos.append(&s);
-    else if (!Ano::marcado(s) || Ano::problemaDatas(s).isEmpty())
-      r.deixados.append({nomeado(s), ano.motivoFora(s)});
-  }
-  QVector<retornos::ComIdentificador> comCpf;
-  for (Beneficiario& b : beneficiarios)
-    for (const bd::Linha* s : b.vinculos) {
-      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
-      comCpf.append({b.cpf, (*s)["CPF"].texto(), nomeado(*s)});
+    const RegistroLista r = bpfdec(s);
+    if (const auto b = porCpf.constFind(cpfDe(s)); b != porCpf.constEnd()) {
+      p.beneficiarios[*b].vinculos.append(&s);
+      p.problemas.junta(r.problemas());
+    } else if (!Ano::marcado(s) || problemasDatas(s).isEmpty()) {
+      p.problemas.fora(dono(s), ano.motivoFora(s));
     }
-  // Two people under one CPF (a typing error) would be one beneficiary with both incomes.
-  for (const QString& l : retornos::MesmoIdentificadorOutroNome(comCpf, QStringLiteral("CPF")))
-    pendencias.deVarios(l);
-  return r;
+  }
+  for (Beneficiario& b : p.beneficiarios)
+    for (const bd::Linha* s : b.vinculos)
+      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
+  return p;
+}
+
+// Every record of the file, in order, through the file object, which gathers what they found.
+void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha& orgao,
+             const Pedido& p, const Dependentes& dependentes, const Progresso& progresso) {
+  cabecalhos(f, orgao, p);
+  const int total = int(plano.beneficiarios.size());
+  for (int i = 0; i < total; ++i) {
+    const Beneficiario& b = plano.beneficiarios[i];
+    const bd::Linha& primeiro = *b.vinculos.first();
+    f.escrever(b.registro);
+    infpa(f, primeiro, dependentes.value(primeiro["IDSERVIDOR"].texto()));
+    registrosValores(f, b.registro.dono(), b.valores);
+    if (progresso) progresso(i + 1, total);
+  }
+  f.escrever(RegistroLista(leiautes().fim, {}).valores({QStringLiteral("FIMDIRF")}));
+  // What the rows not written on their own found comes after the beneficiaries, so that a CPF
+  // under two names is quoted and named first as the written beneficiary has it.
+  f.problemas().junta(plano.problemas);
 }
 
 }  // namespace
@@ -369,62 +458,49 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const bd::Linha orgao = leOrgao(t);
   const Acumulados valores = leValores(t, p.anoBase);
   const Dependentes dependentes = leDependentes(t);
-  retornos::Pendencias pendencias;
-  confereOrgao(orgao, pendencias);
-  const Beneficiarios ben = beneficiariosDoAno(todos, ano, valores, pendencias);
-  const QVector<Beneficiario>& beneficiarios = ben.lista;
-  for (const Beneficiario& b : beneficiarios)
-    for (const bd::Linha& d : dependentes.value((*b.vinculos.first())["IDSERVIDOR"].texto()))
-      pendencias.doServidor(nomeado(*b.vinculos.first()), problemaDependente(d));
-  if (!pendencias.vazia()) return recusa(pendencias.recusa(nomeArquivo));
+  const Plano plano = planeja(todos, ano, valores);
+  // The file is rehearsed first: whatever it would refuse is named before anything is asked.
+  if (const QString m = arquivos::EnsaiaArquivo(
+          nomeArquivo,
+          [&](arquivos::ArquivoRegistros& f) { escreve(f, plano, orgao, p, dependentes, {}); });
+      !m.isEmpty())
+    return recusa(m);
   if (!temEventoVinculado(t)) {
     r.mensagem = MensagemSemEventoVinculado();
     return r;
   }
   bool algumValor = false;
-  for (const Beneficiario& b : beneficiarios)
+  for (const Beneficiario& b : plano.beneficiarios)
     algumValor = algumValor || temRendimento(b.valores);
   if (!algumValor) return recusa(retornos::SemFolhaNoAno(nomeArquivo, selecionados, p.anoBase));
   if (confirma && !confirma(caminho)) return r;
 
-  const QStringList inicio = cabecalhos(orgao, p);
-  const int total = int(beneficiarios.size());
-  const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        for (const QString& l : inicio)
-          f.escreverLinha(l);
-        for (int i = 0; i < total; ++i) {
-          const Beneficiario& b = beneficiarios[i];
-          const bd::Linha& primeiro = *b.vinculos.first();
-          f.escreverLinha(
-              linha({QStringLiteral("BPFDEC"), b.cpf, nome60(primeiro["SERVIDOR"].texto()),
-                     QString(), QStringLiteral("N"), QStringLiteral("N")}));
-          for (const QString& l : infpa(dependentes.value(primeiro["IDSERVIDOR"].texto())))
-            f.escreverLinha(l);
-          for (const QString& l : registrosValores(b.valores))
-            f.escreverLinha(l);
-          if (progresso) progresso(i + 1, total);
-        }
-        f.escreverLinha(QStringLiteral("FIMDIRF|"));
-      });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(
+      caminho,
+      [&](arquivos::ArquivoRegistros& f) { escreve(f, plano, orgao, p, dependentes, progresso); });
   r.gravado = a.gravado;
-  r.beneficiarios = a.gravado ? total : 0;
+  r.beneficiarios = a.gravado ? int(plano.beneficiarios.size()) : 0;
   if (!a.gravado) {
     r.mensagem = a.erro;
     return r;
   }
   r.mensagem = QStringLiteral("Arquivo %1 gerado com sucesso!").arg(nomeArquivo);
-  if (const QString fora = retornos::ListaDeixados(
+  if (const QString fora = a.problemas.deixados(
           QStringLiteral("Servidores com rendimento em %1 que não estão no arquivo:")
-              .arg(p.anoBase),
-          ben.deixados);
+              .arg(p.anoBase));
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
   return r;
 }
 
 arquivos::Catalogo Leiautes() {
-  return {};
+  const Registros& l = leiautes();
+  const QString arquivo = NomeArquivo(kAnoBasePadrao);
+  arquivos::Catalogo c;
+  for (const LeiauteLista* x :
+       {&l.dirf, &l.respo, &l.decpj, &l.idrec, &l.bpfdec, &l.infpa, &l.valores, &l.fim})
+    c.append({arquivo, nullptr, x});
+  return c;
 }
 
 }  // namespace dirf

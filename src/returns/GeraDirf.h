@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+
 #include "app/arquivos/Catalogo.h"
 
 #include "app/dados/Progresso.h"
@@ -50,14 +51,17 @@ struct Resultado {
 };
 
 // Writes `caminho` for the request: one beneficiary per CPF, his amounts those of every
-// employee row of that CPF. Nothing is written (an earlier file stays) with no qualifying
-// employee, for a base year other than kAnoBasePadrao, when the body's CNPJ, the
-// responsible's or the manager's CPF is missing or wrong, when an employee has no valid CPF,
-// impossible dates (no admission, dismissal before admission) or an alimony beneficiary with
-// a wrong CPF, when one CPF carries two names, or when nobody had income in the year (each
-// fault named). `confirma` is asked once all of that passed, before an existing file is
-// replaced. The employees the year paid that the selection leaves out are named, with the
-// reason, in the end message. Throws bd::ErroBanco on a database failure.
+// employee row of that CPF. Every value the file takes from the registers is read and checked
+// by its kind, and the file is rehearsed before anything is asked or written: nothing is
+// written (an earlier file stays) with no qualifying employee, for a base year other than
+// kAnoBasePadrao, when a value the file carries is missing or wrong (the body's CNPJ and name,
+// the responsible's CPF, name and telephone, the manager's CPF, an employee's CPF or name, an
+// alimony beneficiary's name or the CPF typed for him), when an employee the year paid has
+// impossible dates (no admission, dismissal before admission), when one CPF carries two names,
+// or when nobody had income in the year; the refusal names every fault at once, with the value
+// as stored. `confirma` is asked once all of that passed, before an existing file is replaced.
+// The employees the year paid that the selection leaves out are named, with the reason, in the
+// end message. Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const Progresso& progresso = {}, const retornos::ConfirmaSubstituir& confirma = {});
 

@@ -1,75 +1,123 @@
 #include "returns/GeraManad.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
 #include "app/arquivos/ArquivoRegistros.h"
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
-#include "returns/CampoBarras.h"
-#include "returns/ConfereRetorno.h"
 #include "returns/PreparaGravacao.h"
 
 namespace manad {
 
 namespace {
 
+using arquivos::campo;
+using arquivos::CampoLista;
+using arquivos::Dono;
+using arquivos::Especie;
+using arquivos::LeiauteLista;
+using arquivos::RegistroLista;
+
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
 
-QString registro(const QString& tipo, const QStringList& campos) {
-  QStringList r{tipo};
-  for (const QString& c : campos)
-    r << retornos::CampoBarras(c);
-  return r.join(u'|');
+// The records of the file, each a field list: every value of the registers is read and
+// checked by its field's kind, and the record writes a "|" or a line break inside a text as a
+// blank. The body's CNPJ is read once, by record 0000, and repeated as it reads it in block K.
+struct Registros {
+  LeiauteLista r0000, r0001, r0100, r0990, k001, k050, k100, k150, k250, k300, k990, r9001, r9900,
+      r9990, r9999;
+};
+
+LeiauteLista leiaute(const QString& tipo, QVector<CampoLista> campos) {
+  campos.prepend(campo(QStringLiteral("REG")));
+  return LeiauteLista(tipo, arquivos::Formato::BarrasEntre, std::move(campos));
+}
+CampoLista c(const char* nome) {
+  return campo(QString::fromUtf8(nome));
+}
+// The registration as the register keys it: up to 8 digits.
+CampoLista matricula() {
+  return c("matrícula").de(Especie::Matricula).ate(8);
+}
+CampoLista dia(const char* nome) {
+  return c(nome).emData(QStringLiteral("ddMMyyyy"));
 }
 
-// "Atenção, arquivo não gerado:" and each list of faults under its heading.
-QString recusa(const std::initializer_list<std::pair<QString, QStringList>>& listas) {
-  QString r = QStringLiteral("Atenção, arquivo não gerado:");
-  for (const auto& [titulo, itens] : listas)
-    if (!itens.isEmpty())
-      r += QStringLiteral("\n\n") + titulo + QStringLiteral(":\n") + itens.join(u'\n');
-  return r;
+const Registros& leiautes() {
+  static const Registros l{
+      leiaute(
+          QStringLiteral("0000"),
+          {c("OrgaoNome").de(Especie::Nome), campo(kCampoCnpj).de(Especie::Cnpj), c("CPF"),
+           c("CEI"), c("NIT"), c("OrgaoUF").de(Especie::Texto).opcional(QStringLiteral("AL")),
+           c("IE"), c("OrgaoCodigoIBGE").de(Especie::Ibge), c("IM"), c("SUFRAMA"), c("IND_CENTR"),
+           dia("data inicial"), dia("data final"), c("COD_VER"), c("COD_FIN"), c("IND_ED")}),
+      leiaute(QStringLiteral("0001"), {c("IND_MOV")}),
+      // The analyst's data are the installation's, each of them optional; a telephone is
+      // written as typed.
+      leiaute(QStringLiteral("0100"),
+              {c("nome").de(Especie::Nome).opcional(), c("cargo").de(Especie::Texto).opcional(),
+               dia("data inicial"), dia("data final"), c("cnpj").de(Especie::Cnpj).opcional(),
+               c("cpf").de(Especie::Cpf).opcional(),
+               c("telefone").de(Especie::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
+               c("fax").de(Especie::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
+               c("email").de(Especie::Texto).opcional()}),
+      leiaute(QStringLiteral("0990"), {c("QTD_LIN_0")}),
+      leiaute(QStringLiteral("K001"), {c("IND_MOV")}),
+      // One row per bond: the bonds of one person share his CPF, two people never do.
+      leiaute(
+          QStringLiteral("K050"),
+          {c("CNPJ"), c("DT_INC_ALT"), matricula(), c("CPF").de(Especie::Cpf).chaveDaPessoa(),
+           c("PIS").de(Especie::Pis).opcional(), c("COD_CATEG"), c("nome").de(Especie::Nome),
+           dia("data de nascimento").opcional(), dia("data de admissão").opcional(),
+           c("DT_DEMISSAO"), c("IND_VINC"), c("TIPO_ATO_NOM"), c("NM_ATO_NOM"), c("DT_ATO_NOM")}),
+      leiaute(QStringLiteral("K100"), {c("DT_INC_ALT"), c("COD_LTC"), c("CNPJ"),
+                                       c("nome da locação").de(Especie::Nome), c("CNPJ_CEI_TOM")}),
+      leiaute(QStringLiteral("K150"), {c("CNPJ"), c("DT_INC_ALT"), c("COD_RUBRICA"),
+                                       c("nome do evento").de(Especie::Nome)}),
+      leiaute(QStringLiteral("K250"),
+              {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("DT_PGTO"),
+               c("CBO do cargo").de(Especie::Cbo).opcional(), c("COD_OCORR"),
+               c("cargo").de(Especie::Texto).opcional(), c("QTD_DEP"), c("QTD_HORAS"),
+               c("VL_BASE_IRRF"), c("VL_BASE_PS")}),
+      leiaute(QStringLiteral("K300"),
+              {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("COD_RUBR"),
+               c("VLR_RUBR"), c("IND_RUBR"), c("IND_BASE_IRRF"), c("IND_BASE_PS")}),
+      leiaute(QStringLiteral("K990"), {c("QTD_LIN_K")}),
+      leiaute(QStringLiteral("9001"), {c("IND_MOV")}),
+      leiaute(QStringLiteral("9900"), {c("REG_BLC"), c("QTD_REG_BLC")}),
+      leiaute(QStringLiteral("9990"), {c("QTD_LIN_9")}),
+      leiaute(QStringLiteral("9999"), {c("QTD_LIN")}),
+  };
+  return l;
 }
 
-const QString kOndeAnalista = QStringLiteral("clientes.ini, seção [manad]");
-
-// The analyst's inscriptions, when given, must be valid.
-std::optional<QString> confereAnalista(const Analista& a) {
-  const QString deQuem = QStringLiteral("do analista responsável pela folha");
-  if (!a.cnpj.trimmed().isEmpty())
-    if (QString m = arquivos::RecusaCnpj(a.cnpj, deQuem, kOndeAnalista); !m.isEmpty()) return m;
-  if (!a.cpf.trimmed().isEmpty())
-    if (const QString p = arquivos::ProblemaCpf(a.cpf); !p.isEmpty())
-      return QStringLiteral("Atenção, arquivo não gerado: %1 %2; corrija-o em \"%3\".")
-          .arg(p, deQuem, kOndeAnalista);
-  return std::nullopt;
+// Where the clerk corrects what the records found wrong.
+const Dono& donoAnalista() {
+  static const Dono d = Dono::Cadastro(QStringLiteral("clientes.ini, seção [manad]"));
+  return d;
+}
+Dono donoCadastro(const char* cadastro, const QString& codigo) {
+  return Dono::Cadastro(
+      QStringLiteral("%1, código %2").arg(QString::fromUtf8(cadastro), codigo.trimmed()));
 }
 
-QStringList empregadosComFalta(const QVector<Empregado>& empregados) {
-  QStringList r;
-  for (const Empregado& e : empregados) {
-    QStringList motivos;
-    if (e.nome.trimmed().isEmpty()) motivos << QStringLiteral("nome não informado");
-    if (const QString cpf = arquivos::ProblemaCpf(e.cpf); !cpf.isEmpty()) motivos << cpf;
-    // Not everyone of the register has a PIS (a pensioner); one that is there must be right.
-    if (!e.pis.trimmed().isEmpty())
-      if (const QString pis = arquivos::ProblemaPis(e.pis); !pis.isEmpty()) motivos << pis;
-    if (!motivos.isEmpty())
-      r << retornos::NomeiaCom({e.codigo, e.nome}, motivos.join(QStringLiteral("; ")));
-  }
-  return r;
+// A date as a date field of `l` writes it (empty for none), for a record given all its values
+// in order.
+QString emData(const LeiauteLista& l, const char* campo, const QDate& dia) {
+  return dia.isValid() ? dia.toString(l.campos().at(l.indice(QString::fromUtf8(campo))).formatoData)
+                       : QString();
 }
 
-template <class T>
-QStringList semNome(const QVector<T>& linhas) {
-  QStringList r;
-  for (const T& x : linhas)
-    if (x.nome.trimmed().isEmpty()) r << x.codigo.trimmed();
+// A record of the layout, its type already given.
+RegistroLista novo(const LeiauteLista& l, const Dono& dono = {}) {
+  RegistroLista r(l, dono);
+  r.valor(0, l.nome());
   return r;
 }
 
@@ -116,10 +164,6 @@ QString Valor(Dinheiro valor) {
   return FormataNumero(QStringLiteral("########0.00"), valor);
 }
 
-QString DataDigitos(const QDate& data) {
-  return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
 std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
   if (!c.inicio.isValid() || !c.fim.isValid()) return kCancelado + QStringLiteral("Data Inválida!");
   if (c.inicio > c.fim) return kCancelado + QStringLiteral("periodo informado inválido.");
@@ -136,146 +180,158 @@ std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
   return std::nullopt;
 }
 
-QString RecusaCnpjOrgao(const QString& cnpj) {
-  return arquivos::RecusaCnpj(cnpj, QStringLiteral("do órgão (OrgaoCNPJ do perfil da instalação)"),
-                              QStringLiteral("perfis.ini"));
+Dono DonoOrgao() {
+  return Dono::Cadastro(QStringLiteral("perfis.ini, perfil da instalação"));
 }
 
-std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f) {
-  if (const QString cnpj = RecusaCnpjOrgao(c.cnpj); !cnpj.isEmpty()) return cnpj;
-  if (auto m = confereAnalista(c.analista)) return m;
-  const QStringList empregados = empregadosComFalta(f.empregados);
-  const QStringList locacoes = semNome(f.locacoes);
-  const QStringList rubricas = semNome(f.rubricas);
-  if (empregados.isEmpty() && locacoes.isEmpty() && rubricas.isEmpty()) return std::nullopt;
-  return recusa(
-      {{QStringLiteral("servidores com dados que o MANAD não aceita (corrija-os no "
-                       "cadastro do servidor)"),
-        empregados},
-       {QStringLiteral("locações sem nome (informe-o no cadastro de locações)"), locacoes},
-       {QStringLiteral("eventos sem descrição (informe-a no cadastro de eventos)"), rubricas}});
+std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f, const QString& arquivo) {
+  const QString recusa =
+      arquivos::EnsaiaArquivo(arquivo, [&](arquivos::ArquivoRegistros& a) { Escreve(c, f, a); });
+  if (recusa.isEmpty()) return std::nullopt;
+  return recusa;
 }
 
-void Escreve(const Cabecalho& c, const Fontes& f, const std::function<void(const QString&)>& linha,
+void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& arquivo,
              const Progresso& progresso) {
+  const Registros& l = leiautes();
   qsizetype escritas = 0;
-  const auto poe = [&](const QString& l) {
-    linha(l);
+  const auto poe = [&](const RegistroLista& r) {
+    arquivo.escrever(r);
     ++escritas;
   };
-  const QString cnpj = SomenteNumeros(c.cnpj);
-  const QString uf = c.uf.trimmed().isEmpty() ? QStringLiteral("AL") : c.uf.trimmed();
-  const QString inicio = DataDigitos(c.inicio);
-  const QString fim = DataDigitos(c.fim);
   const QString um = QStringLiteral("1");
-  poe(registro(QStringLiteral("0000"), {c.orgao,
-                                        cnpj,
-                                        {},
-                                        {},
-                                        {},
-                                        uf,
-                                        {},
-                                        c.codigoIbge,
-                                        {},
-                                        {},
-                                        um,
-                                        inicio,
-                                        fim,
-                                        kVersaoLeiaute,
-                                        c.finalidade.left(2),
-                                        QStringLiteral("2")}));
-  poe(registro(QStringLiteral("0001"), {QStringLiteral("0")}));
+  RegistroLista r0000 = novo(l.r0000, DonoOrgao());
+  r0000.valores({l.r0000.nome(),
+                 c.orgao,
+                 c.cnpj,
+                 {},
+                 {},
+                 {},
+                 c.uf,
+                 {},
+                 c.codigoIbge,
+                 {},
+                 {},
+                 um,
+                 emData(l.r0000, "data inicial", c.inicio),
+                 emData(l.r0000, "data final", c.fim),
+                 kVersaoLeiaute,
+                 c.finalidade.left(2),
+                 QStringLiteral("2")});
+  poe(r0000);
+  // Block K repeats the body's CNPJ as record 0000 read it; a CNPJ it refused refuses the file.
+  static const int campoCnpj = l.r0000.indice(kCampoCnpj);
+  const QString cnpj = r0000.problemas().temRecusa() ? QString() : r0000.textos().at(campoCnpj);
+  poe(novo(l.r0001).valor(1, QStringLiteral("0")));
   const Analista& a = c.analista;
-  poe(registro(QStringLiteral("0100"), {a.nome, a.cargo, inicio, fim, SomenteNumeros(a.cnpj),
-                                        SomenteNumeros(a.cpf), a.telefone, a.fax, a.email}));
-  poe(registro(QStringLiteral("0990"), {QStringLiteral("4")}));
+  poe(novo(l.r0100, donoAnalista())
+          .valores({l.r0100.nome(), a.nome, a.cargo, emData(l.r0100, "data inicial", c.inicio),
+                    emData(l.r0100, "data final", c.fim), a.cnpj, a.cpf, a.telefone, a.fax,
+                    a.email}));
+  poe(novo(l.r0990).valor(1, QStringLiteral("4")));
 
   const qsizetype inicioK = escritas;
-  poe(registro(QStringLiteral("K001"), {QStringLiteral("0")}));
+  poe(novo(l.k001).valor(1, QStringLiteral("0")));
+  QHash<QString, QString> nomes;
   porBloco(Bloco::Empregados, f.empregados, progresso, [&](const Empregado& e) {
-    poe(registro(QStringLiteral("K050"), {cnpj,
-                                          {},
-                                          e.codigo,
-                                          SomenteNumeros(e.cpf),
-                                          SomenteNumeros(e.pis),
-                                          {},
-                                          e.nome,
-                                          DataDigitos(e.nascimento),
-                                          DataDigitos(e.admissao),
-                                          {},
-                                          um,
-                                          QStringLiteral("4"),
-                                          {},
-                                          {}}));
+    const Dono dono = Dono::Servidor(e.codigo, e.nome);
+    nomes.insert(e.codigo.trimmed(), e.nome);
+    poe(novo(l.k050, dono)
+            .valores({l.k050.nome(),
+                      cnpj,
+                      {},
+                      e.codigo,
+                      e.cpf,
+                      e.pis,
+                      {},
+                      e.nome,
+                      emData(l.k050, "data de nascimento", e.nascimento),
+                      emData(l.k050, "data de admissão", e.admissao),
+                      {},
+                      um,
+                      QStringLiteral("4"),
+                      {},
+                      {}}));
+    for (const QString& problema : arquivos::ProblemasDatas({e.nascimento, e.admissao, {}}, false))
+      arquivo.problemas().anota(dono, problema);
   });
-  porBloco(Bloco::Locacoes, f.locacoes, progresso, [&](const Locacao& l) {
-    poe(registro(QStringLiteral("K100"), {{}, l.codigo, cnpj, l.nome, {}}));
+  porBloco(Bloco::Locacoes, f.locacoes, progresso, [&](const Locacao& x) {
+    poe(novo(l.k100, donoCadastro("Locações", x.codigo))
+            .valores({l.k100.nome(), {}, x.codigo, cnpj, x.nome, {}}));
   });
   porBloco(Bloco::Rubricas, f.rubricas, progresso, [&](const Rubrica& e) {
-    poe(registro(QStringLiteral("K150"), {cnpj, {}, e.codigo, e.nome}));
+    poe(novo(l.k150, donoCadastro("Eventos", e.codigo))
+            .valores({l.k150.nome(), cnpj, {}, e.codigo, e.nome}));
   });
+  const auto servidor = [&nomes](const QString& codigo) {
+    return Dono::Servidor(codigo, nomes.value(codigo.trimmed()));
+  };
   const QString zero = Valor(Dinheiro{});
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
-    poe(registro(QStringLiteral("K250"), {cnpj,
-                                          TipoPeriodo(i.mes),
-                                          i.locacao,
-                                          i.servidor,
-                                          {},
-                                          {},
-                                          i.cbo,
-                                          {},
-                                          i.cargo,
-                                          {},
-                                          {},
-                                          zero,
-                                          zero}));
+    poe(novo(l.k250, servidor(i.servidor))
+            .valores({l.k250.nome(),
+                      cnpj,
+                      TipoPeriodo(i.mes),
+                      i.locacao,
+                      i.servidor,
+                      {},
+                      {},
+                      i.cbo,
+                      {},
+                      i.cargo,
+                      {},
+                      {},
+                      zero,
+                      zero}));
   });
-  porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& l) {
-    poe(registro(QStringLiteral("K300"),
-                 {cnpj,
-                  TipoPeriodo(l.mes),
-                  l.locacao,
-                  l.servidor,
-                  {},
-                  l.rubrica,
-                  Valor(l.valor),
-                  l.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
-                  um,
-                  um}));
+  porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
+    poe(novo(l.k300, servidor(x.servidor))
+            .valores({l.k300.nome(),
+                      cnpj,
+                      TipoPeriodo(x.mes),
+                      x.locacao,
+                      x.servidor,
+                      {},
+                      x.rubrica,
+                      Valor(x.valor),
+                      x.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
+                      um,
+                      um}));
   });
-  poe(registro(QStringLiteral("K990"), {contagem(escritas - inicioK + 1)}));
+  poe(novo(l.k990).valor(1, contagem(escritas - inicioK + 1)));
 
-  poe(registro(QStringLiteral("9001"), {QStringLiteral("0")}));
-  const std::pair<const char*, qsizetype> tipos[] = {
-      {"0000", 1},
-      {"0001", 1},
-      {"0100", 1},
-      {"0990", 1},
-      {"K001", 1},
-      {"K050", f.empregados.size()},
-      {"K100", f.locacoes.size()},
-      {"K150", f.rubricas.size()},
-      {"K250", f.informacoes.size()},
-      {"K300", f.lancamentos.size()},
-      {"K990", 1},
-      {"9001", 1},
-      {"9990", 1},
-      {"9999", 1},
-      {"9900", 15},
+  poe(novo(l.r9001).valor(1, QStringLiteral("0")));
+  const std::pair<const LeiauteLista*, qsizetype> tipos[] = {
+      {&l.r0000, 1},
+      {&l.r0001, 1},
+      {&l.r0100, 1},
+      {&l.r0990, 1},
+      {&l.k001, 1},
+      {&l.k050, f.empregados.size()},
+      {&l.k100, f.locacoes.size()},
+      {&l.k150, f.rubricas.size()},
+      {&l.k250, f.informacoes.size()},
+      {&l.k300, f.lancamentos.size()},
+      {&l.k990, 1},
+      {&l.r9001, 1},
+      {&l.r9990, 1},
+      {&l.r9999, 1},
+      {&l.r9900, 15},
   };
   for (const auto& [tipo, n] : tipos)
-    poe(registro(QStringLiteral("9900"), {QString::fromLatin1(tipo), contagem(n)}));
+    poe(novo(l.r9900).valor(1, tipo->nome()).valor(2, contagem(n)));
   // The receivers expect 17 here, whatever the block's real count.
-  poe(registro(QStringLiteral("9990"), {QStringLiteral("17")}));
-  poe(registro(QStringLiteral("9999"), {contagem(escritas + 1)}));
+  poe(novo(l.r9990).valor(1, QStringLiteral("17")));
+  poe(novo(l.r9999).valor(1, contagem(escritas + 1)));
 }
 
 QStringList Linhas(const Cabecalho& c, const Fontes& f, const Progresso& progresso) {
   QStringList r;
   r.reserve(24 + f.empregados.size() + f.locacoes.size() + f.rubricas.size() +
             f.informacoes.size() + f.lancamentos.size());
-  Escreve(
-      c, f, [&](const QString& l) { r << l; }, progresso);
+  arquivos::ArquivoRegistros a(arquivos::ArquivoRegistros::Ensaio{{}, &r});
+  Escreve(c, f, a, progresso);
+  a.concluir();
   return r;
 }
 
@@ -313,16 +369,13 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
       caminho,
       [&] {
         fontes = Carrega(con, c.inicio.year(), c.fim.year());
-        return ConfereFontes(c, fontes);
+        return ConfereFontes(c, fontes, QFileInfo(caminho).fileName());
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.folhas = fontes.informacoes.size();
-  const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        Escreve(
-            c, fontes, [&](const QString& l) { f.escreverLinha(l); }, progresso);
-      });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(
+      caminho, [&](arquivos::ArquivoRegistros& f) { Escreve(c, fontes, f, progresso); });
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Arquivo gerado com sucesso!") : a.erro;
@@ -340,7 +393,14 @@ Analista AnalistaInstalado(const QString& pastaSistema) {
 }
 
 arquivos::Catalogo Leiautes() {
-  return {};
+  const Registros& l = leiautes();
+  const QString arquivo = QStringLiteral("MANAD");
+  arquivos::Catalogo r;
+  for (const LeiauteLista* x :
+       {&l.r0000, &l.r0001, &l.r0100, &l.r0990, &l.k001, &l.k050, &l.k100, &l.k150, &l.k250,
+        &l.k300, &l.k990, &l.r9001, &l.r9900, &l.r9990, &l.r9999})
+    r.append({arquivo, nullptr, x});
+  return r;
 }
 
 }  // namespace manad

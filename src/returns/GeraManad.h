@@ -6,10 +6,14 @@
 #include <QVector>
 #include <functional>
 #include <optional>
-#include "app/arquivos/Catalogo.h"
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
 
+namespace arquivos {
+class ArquivoRegistros;
+}
 namespace bd {
 class Conexao;
 }
@@ -66,19 +70,14 @@ struct Fontes {
 QString TipoPeriodo(const QString& mes);
 // "########0.00" with a decimal comma.
 QString Valor(Dinheiro valor);
-// ddmmaaaa; empty for a missing date.
-QString DataDigitos(const QDate& data);
 
 // The checks of the dialog before it asks for the file, in order: the refusal, or nothing.
 std::optional<QString> ConfereCabecalho(const Cabecalho& c);
-// The refusal of a body's CNPJ (from the installation profile) that is missing or fails its
-// check digits, naming where it is corrected; empty when it is valid. The CSV uses it too.
-QString RecusaCnpjOrgao(const QString& cnpj);
-// The checks of what the file would carry, once the sources are read: the body's and the
-// analyst's inscriptions, every employee whose CPF is missing or wrong, whose PIS is wrong or
-// whose name is empty, every work place without a name and every event without a
-// description (mandatory fields), each named. The refusal, or nothing.
-std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f);
+
+// Where the body's data of the MANAD file and of its CSV are corrected: the installation
+// profile, whose key names the body's CNPJ.
+arquivos::Dono DonoOrgao();
+inline const QString kCampoCnpj = QStringLiteral("OrgaoCNPJ");
 
 // The blocks of rows of block K, in the order they are written: K050 employees, K100 work
 // places, K150 events, K250 payroll records, K300 payroll entries.
@@ -90,10 +89,18 @@ inline constexpr int kBlocos = 5;
 // how often to repaint.
 using Progresso = std::function<void(Bloco bloco, int feitos, int total)>;
 
-// Every line of the file, in order, each handed to `linha` as it is made.
-void Escreve(const Cabecalho& c, const Fontes& f, const std::function<void(const QString&)>& linha,
+// Every record of the file, in order, written through `arquivo`, whose list gathers what
+// they found wrong: a value of the registers missing or wrong for its field's kind (the
+// body's name, CNPJ and municipality code, the analyst's inscriptions and telephones when
+// given, an employee's registration, CPF, name and PIS when there, a work place's or an
+// event's name, a position's CBO), an employee's impossible dates, one CPF under two names.
+void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& arquivo,
              const Progresso& progresso = {});
-// Every line of the file, in order.
+// The file rehearsed (nothing written): the refusal naming every record at fault, or nothing.
+// `arquivo` names the file in the refusal.
+std::optional<QString> ConfereFontes(const Cabecalho& c, const Fontes& f,
+                                     const QString& arquivo = {});
+// Every line of the file, in order. Throws arquivos::ErroArquivo with the refusal.
 QStringList Linhas(const Cabecalho& c, const Fontes& f, const Progresso& progresso = {});
 // The sources of the years of the start and end dates. Throws bd::ErroBanco.
 Fontes Carrega(bd::Conexao& con, int anoInicial, int anoFinal);
@@ -106,9 +113,10 @@ struct Resultado {
   qint64 linhas = 0;
   qint64 folhas = 0;  // the payroll records (K250) written: none means the file has no payroll
 };
-// Checks, reads and writes `caminho`, reporting each block's lines as they are written.
-// Once every check passed and before anything is written, `podeGravar` is asked when given
-// (the dialog's question before an earlier file is replaced); "no" writes nothing.
+// Checks, reads and writes `caminho`, reporting each block's lines as they are written; the
+// file is rehearsed before anything is asked. Once every check passed and before anything is
+// written, `podeGravar` is asked when given (the dialog's question before an earlier file is
+// replaced); "no" writes nothing.
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
                const Progresso& progresso = {}, const std::function<bool()>& podeGravar = {});
 

@@ -7,71 +7,80 @@
 #include <array>
 
 #include "app/arquivos/ArquivoRegistros.h"
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/Especie.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "returns/AnoBase.h"
-#include "returns/ConfereRais.h"
+#include "returns/InscricaoResponsavel.h"
 #include "returns/LogRetornos.h"
 
 namespace rais {
 
+using arquivos::Campo;
+using arquivos::Dono;
+using arquivos::Especie;
+using arquivos::Excesso;
+using arquivos::fixoNumero;
 using arquivos::fixoTexto;
 using arquivos::Layout;
+using arquivos::Preenchimento;
 using arquivos::Registro;
 
 namespace {
 
-using arquivos::Campo;
-using arquivos::Excesso;
-using arquivos::fixoNumero;
-using arquivos::preenchido;
-using arquivos::Preenchimento;
+constexpr auto kZerosAEsquerda = Preenchimento::ZerosAEsquerda;
+constexpr auto kZerosADireita = Preenchimento::ZerosADireita;
 
-// The kinds of the fields. Every value is trimmed before it is filled (poeValor).
-// A text: its first characters, blanks on the right, without accents in records 0 and 1.
-Campo texto(const QString& nome, int inicio, int tamanho, bool semAcentos = true) {
-  return arquivos::texto(nome, inicio, tamanho, Excesso::Corta, semAcentos);
+// The field kinds of the layout. A text holds the first characters of its value, trimmed, with
+// single blanks, without accents (records 0 and 1 are written without accents, and record 2's
+// name): `especie` says whose register value it is, Nenhuma for one the file makes.
+Campo texto(const QString& nome, int inicio, int tamanho, Especie especie = Especie::Nenhuma,
+            Preenchimento p = Preenchimento::Padrao) {
+  Campo c = arquivos::preenchido(arquivos::texto(nome, inicio, tamanho, Excesso::Corta, true), p)
+                .simplificada();
+  return especie == Especie::Nenhuma ? c : c.de(especie);
 }
-// A text filled its own way: a code kept as typed with zeros on either side, or a text
-// right-aligned in blanks.
-Campo texto(const QString& nome, int inicio, int tamanho, Preenchimento p) {
-  return arquivos::preenchido(texto(nome, inicio, tamanho), p);
-}
-// Digits, zero-filled on the left (or on the right); the first ones when `corta`.
-Campo numero(const QString& nome, int inicio, int tamanho, Preenchimento p = Preenchimento::Padrao,
-             bool corta = false) {
-  return arquivos::preenchido(
-      arquivos::numero(nome, inicio, tamanho, corta ? Excesso::Corta : Excesso::Padrao), p);
+// A numeric field, zero-filled (on the left unless `p` says otherwise): digits of the file's
+// own, an identifier read by its kind, or a text of the register the layout takes in a numeric
+// field (the address number, the CREA), cut to the field and zero-filled as the layout says.
+Campo numero(const QString& nome, int inicio, int tamanho, Especie especie = Especie::Nenhuma,
+             Preenchimento p = Preenchimento::Padrao) {
+  const bool texto = especie == Especie::Texto;
+  Campo c = arquivos::preenchido(
+      arquivos::numero(nome, inicio, tamanho, texto ? Excesso::Corta : Excesso::Padrao),
+      texto && p == Preenchimento::Padrao ? kZerosAEsquerda : p);
+  if (texto) {
+    c.semAcentos = true;
+    c = c.simplificada();
+  }
+  return especie == Especie::Nenhuma ? c : c.de(especie);
 }
 // A date as ddmmyyyy; no date gives zeros.
 Campo data(const QString& nome, int inicio) {
-  return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy"));
+  return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy")).de(Especie::Data);
 }
 // An amount in cents, zero-filled to 9.
 Campo valor(const QString& nome, int inicio) {
   return arquivos::valor(nome, inicio, 9);
 }
 
-constexpr auto kZerosAEsquerda = Preenchimento::ZerosAEsquerda;
-constexpr auto kZerosADireita = Preenchimento::ZerosADireita;
-
+// Field names, one source for the layouts and the builders; the messages name the values by
+// them. A value that several records carry has one name, so that it is named once.
 namespace f {
 const QString sequencia = QStringLiteral("Sequência");
 const QString cnpj = QStringLiteral("CNPJ do estabelecimento");
-const QString inscResp = QStringLiteral("Inscrição do responsável");
+const QString inscResp = QStringLiteral("Número de inscrição do responsável");
 const QString tipoResp = QStringLiteral("Tipo de inscrição do responsável");
 const QString nomeResp = QStringLiteral("Nome do responsável");
 const QString endResp = QStringLiteral("Endereço do responsável");
-const QString numResp = QStringLiteral("Número do responsável");
+const QString numResp = QStringLiteral("Número do endereço do responsável");
 const QString bairroResp = QStringLiteral("Bairro do responsável");
 const QString cepResp = QStringLiteral("CEP do responsável");
-const QString ibge = QStringLiteral("Município");
+const QString ibge = QStringLiteral("Código IBGE do município");
 const QString nomeMunicipio = QStringLiteral("Nome do município");
 const QString ufResp = QStringLiteral("UF do responsável");
 const QString dddResp = QStringLiteral("DDD do responsável");
@@ -82,29 +91,31 @@ const QString emailResp = QStringLiteral("E-mail do responsável");
 const QString nomeResp52 = QStringLiteral("Nome do responsável (completo)");
 const QString cpfResp = QStringLiteral("CPF do responsável");
 const QString crea = QStringLiteral("CREA");
-const QString nascResp = QStringLiteral("Nascimento do responsável");
-const QString empresa = QStringLiteral("Razão social");
-const QString endereco = QStringLiteral("Endereço");
-const QString numero = QStringLiteral("Número");
-const QString bairro = QStringLiteral("Bairro");
-const QString cep = QStringLiteral("CEP");
-const QString uf = QStringLiteral("UF");
-const QString ddd = QStringLiteral("DDD");
-const QString fone = QStringLiteral("Telefone");
-const QString email = QStringLiteral("E-mail");
+const QString nascResp = QStringLiteral("Data de nascimento do responsável");
+const QString empresa = QStringLiteral("Nome do estabelecimento (razão social)");
+const QString endereco = QStringLiteral("Endereço do estabelecimento");
+const QString numero = QStringLiteral("Número do endereço do estabelecimento");
+const QString bairro = QStringLiteral("Bairro do estabelecimento");
+const QString cep = QStringLiteral("CEP do estabelecimento");
+const QString uf = QStringLiteral("UF do estabelecimento");
+const QString ddd = QStringLiteral("DDD do estabelecimento");
+const QString fone = QStringLiteral("Telefone do estabelecimento");
+const QString email = QStringLiteral("E-mail do estabelecimento");
 const QString cnae = QStringLiteral("CNAE");
 const QString anoBase = QStringLiteral("Ano-base");
-const QString cnpjAnual = QStringLiteral("CNPJ contribuição associativa");
-const QString cnpjMensal = QStringLiteral("CNPJ contribuição sindical");
+const QString cnpjAnual = QStringLiteral("CNPJ da contribuição associativa");
+const QString cnpjMensal = QStringLiteral("CNPJ da contribuição sindical");
 const QString indSindical = QStringLiteral("Indicador de contribuição sindical");
-const QString pis = QStringLiteral("PIS/PASEP");
+const QString pis = QStringLiteral("PIS");
 const QString nome = QStringLiteral("Nome do empregado");
-const QString nascimento = QStringLiteral("Data de nascimento");
+// The dates of the bond as arquivos::ProblemasDatas names them, so that a missing one is
+// named once.
+const QString nascimento = QStringLiteral("data de nascimento");
 const QString instrucao = QStringLiteral("Grau de instrução");
 const QString cpf = QStringLiteral("CPF");
-const QString carteira = QStringLiteral("Carteira de trabalho");
-const QString serie = QStringLiteral("Série da carteira");
-const QString admissao = QStringLiteral("Data de admissão");
+const QString carteira = QStringLiteral("Número da carteira de trabalho");
+const QString serie = QStringLiteral("Série da carteira de trabalho");
+const QString admissao = QStringLiteral("data de admissão");
 const QString salario = QStringLiteral("Salário contratual");
 const QString cbo = QStringLiteral("CBO");
 const QString decimo = QStringLiteral("Décimo terceiro");
@@ -120,88 +131,86 @@ QString mes(int m) {
 // Positions 1-23 of every record: its sequence, the body's CNPJ, "00" and its type.
 QVector<Campo> inicio(const char* tipo, const char* sequencia = nullptr) {
   return {sequencia ? fixoNumero(1, 6, QString::fromLatin1(sequencia)) : numero(f::sequencia, 1, 6),
-          numero(f::cnpj, 7, 14), fixoNumero(21, 2), fixoNumero(23, 1, QString::fromLatin1(tipo))};
+          numero(f::cnpj, 7, 14, Especie::Cnpj), fixoNumero(21, 2),
+          fixoNumero(23, 1, QString::fromLatin1(tipo))};
 }
 
-const Layout& layout0() {
-  static const Layout l = [] {
-    QVector<Campo> c = inicio("0", "000001");
-    c += {fixoNumero(24, 1, QStringLiteral("1")),
-          texto(f::inscResp, 25, 14, kZerosAEsquerda),
-          texto(f::tipoResp, 39, 1),
-          texto(f::nomeResp, 40, 40),
-          texto(f::endResp, 80, 40),
-          texto(f::numResp, 120, 6, kZerosAEsquerda),
-          fixoTexto(126, 21),
-          texto(f::bairroResp, 147, 19),
-          numero(f::cepResp, 166, 8, kZerosADireita, true),
-          texto(f::ibge, 174, 7, kZerosAEsquerda),
-          texto(f::nomeMunicipio, 181, 30),
-          texto(f::ufResp, 211, 2),
-          numero(f::dddResp, 213, 2),
-          numero(f::foneResp, 215, 9),
-          fixoNumero(224, 1, QStringLiteral("2")),
-          texto(f::dataRet, 225, 8),
-          texto(f::dataGer, 233, 8),
-          texto(f::emailResp, 241, 45),
-          texto(f::nomeResp52, 286, 52),
-          fixoTexto(338, 24),
-          texto(f::cpfResp, 362, 11, kZerosADireita),
-          texto(f::crea, 373, 12, kZerosADireita),
-          data(f::nascResp, 385),
-          fixoTexto(393, 159)};
-    return Layout(QStringLiteral("RAIS registro 0"), kTamanhoRegistro, c);
-  }();
+// The responsible: the inscription is read by the kind its type says (Nenhuma: a type none of
+// the register's, which the writer names and which keeps the file from being written).
+Layout novo0(Especie inscricao) {
+  QVector<Campo> c = inicio("0", "000001");
+  c +=
+      {fixoNumero(24, 1, QStringLiteral("1")),
+       inscricao == Especie::Nenhuma ? texto(f::inscResp, 25, 14, Especie::Nenhuma, kZerosAEsquerda)
+                                     : numero(f::inscResp, 25, 14, inscricao),
+       texto(f::tipoResp, 39, 1),
+       texto(f::nomeResp, 40, 40, Especie::Nome).opcional(),
+       texto(f::endResp, 80, 40, Especie::Texto).opcional(),
+       numero(f::numResp, 120, 6, Especie::Texto).opcional(),
+       fixoTexto(126, 21),
+       texto(f::bairroResp, 147, 19, Especie::Texto).opcional(),
+       numero(f::cepResp, 166, 8, Especie::Cep, kZerosADireita).opcional(),
+       numero(f::ibge, 174, 7, Especie::Ibge),
+       texto(f::nomeMunicipio, 181, 30, Especie::Texto).opcional(),
+       texto(f::ufResp, 211, 2),
+       numero(f::dddResp, 213, 2, Especie::Telefone).parte(0, 2).opcional(),
+       numero(f::foneResp, 215, 9, Especie::Telefone).parte(2).opcional(),
+       fixoNumero(224, 1, QStringLiteral("2")),
+       texto(f::dataRet, 225, 8),
+       texto(f::dataGer, 233, 8),
+       texto(f::emailResp, 241, 45, Especie::Texto).opcional(),
+       texto(f::nomeResp52, 286, 52, Especie::Nome).opcional(),
+       fixoTexto(338, 24),
+       numero(f::cpfResp, 362, 11, Especie::Cpf, kZerosADireita),
+       numero(f::crea, 373, 12, Especie::Texto, kZerosADireita).opcional(),
+       data(f::nascResp, 385),
+       fixoTexto(393, 159)};
+  const QString nome =
+      inscricao == Especie::Nenhuma
+          ? QStringLiteral("RAIS registro 0")
+          : QStringLiteral("RAIS registro 0 (%1)").arg(arquivos::Rotulo(inscricao));
+  return Layout(nome, kTamanhoRegistro, c);
+}
+
+const retornos::LeiautesDaInscricao& layout0s() {
+  static const retornos::LeiautesDaInscricao l(novo0);
   return l;
+}
+
+const Layout& layout0(Especie inscricao) {
+  return layout0s().de(inscricao);
 }
 
 const Layout& layout1() {
   static const Layout l = [] {
     QVector<Campo> c = inicio("1", "000002");
-    c += {texto(f::empresa, 24, 52),
-          texto(f::endereco, 76, 40),
-          texto(f::numero, 116, 6, kZerosAEsquerda),
-          fixoTexto(122, 21),
-          texto(f::bairro, 143, 19, Preenchimento::BrancosAEsquerda),
-          numero(f::cep, 162, 8, kZerosADireita, true),
-          texto(f::ibge, 170, 7, kZerosAEsquerda),
-          texto(f::nomeMunicipio, 177, 30),
-          texto(f::uf, 207, 2),
-          numero(f::ddd, 209, 2),
-          numero(f::fone, 211, 9),
-          texto(f::email, 220, 45),
-          texto(f::cnae, 265, 7, kZerosADireita),
+    c += {texto(f::empresa, 24, 52, Especie::Nome),
+          texto(f::endereco, 76, 40, Especie::Texto).opcional(),
+          numero(f::numero, 116, 6, Especie::Texto).opcional(), fixoTexto(122, 21),
+          texto(f::bairro, 143, 19, Especie::Texto, Preenchimento::BrancosAEsquerda).opcional(),
+          numero(f::cep, 162, 8, Especie::Cep, kZerosADireita).opcional(),
+          numero(f::ibge, 170, 7, Especie::Ibge),
+          texto(f::nomeMunicipio, 177, 30, Especie::Texto).opcional(), texto(f::uf, 207, 2),
+          numero(f::ddd, 209, 2, Especie::Telefone).parte(0, 2).opcional(),
+          numero(f::fone, 211, 9, Especie::Telefone).parte(2).opcional(),
+          texto(f::email, 220, 45, Especie::Texto).opcional(),
+          numero(f::cnae, 265, 7, Especie::Cnae, kZerosADireita),
           fixoNumero(272, 4, QStringLiteral("1031")),  // legal nature
           fixoNumero(276, 4),                          // owners
           fixoNumero(280, 2, QStringLiteral("05")),    // data-base month
           fixoNumero(282, 1, QStringLiteral("1")),     // a CNPJ inscription
-          fixoNumero(283, 1),
-          fixoNumero(284, 2),
-          fixoNumero(286, 12),
-          numero(f::anoBase, 298, 4),
+          fixoNumero(283, 1), fixoNumero(284, 2), fixoNumero(286, 12), numero(f::anoBase, 298, 4),
           fixoNumero(302, 1, QStringLiteral("3")),  // size class
-          fixoNumero(303, 1, QStringLiteral("2")),
-          fixoNumero(304, 1, QStringLiteral("2")),
-          fixoNumero(305, 6),
-          fixoNumero(311, 6),
-          fixoNumero(317, 18),
-          fixoNumero(335, 1, QStringLiteral("2")),
-          fixoNumero(336, 8),
-          texto(f::cnpjAnual, 344, 14),
-          fixoNumero(358, 9),
-          texto(f::cnpjMensal, 367, 14),
-          fixoNumero(381, 9),
-          fixoNumero(390, 14),
-          fixoNumero(404, 9),
-          fixoNumero(413, 14),
-          fixoNumero(427, 9),
-          fixoNumero(436, 1, QStringLiteral("1")),
-          fixoNumero(437, 1, QStringLiteral("2")),
-          fixoNumero(438, 14),
-          numero(f::indSindical, 452, 1),
-          fixoNumero(453, 2, QStringLiteral("02")),
-          fixoTexto(455, 85),
-          fixoTexto(540, 12)};
+          fixoNumero(303, 1, QStringLiteral("2")), fixoNumero(304, 1, QStringLiteral("2")),
+          fixoNumero(305, 6), fixoNumero(311, 6), fixoNumero(317, 18),
+          fixoNumero(335, 1, QStringLiteral("2")), fixoNumero(336, 8),
+          // A contribution CNPJ of the dialog: zeros for none.
+          numero(f::cnpjAnual, 344, 14, Especie::Cnpj).opcional(), fixoNumero(358, 9),
+          numero(f::cnpjMensal, 367, 14, Especie::Cnpj).opcional(), fixoNumero(381, 9),
+          fixoNumero(390, 14), fixoNumero(404, 9), fixoNumero(413, 14), fixoNumero(427, 9),
+          fixoNumero(436, 1, QStringLiteral("1")), fixoNumero(437, 1, QStringLiteral("2")),
+          fixoNumero(438, 14), numero(f::indSindical, 452, 1),
+          fixoNumero(453, 2, QStringLiteral("02")), fixoTexto(455, 85), fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 1"), kTamanhoRegistro, c);
   }();
   return l;
@@ -210,44 +219,33 @@ const Layout& layout1() {
 const Layout& layout2() {
   static const Layout l = [] {
     QVector<Campo> c = inicio("2");
-    c += {numero(f::pis, 24, 11, kZerosADireita),
-          texto(f::nome, 35, 52),
-          data(f::nascimento, 87),
+    c += {numero(f::pis, 24, 11, Especie::Pis, kZerosADireita).chaveDaPessoa(),
+          texto(f::nome, 35, 52, Especie::Nome), data(f::nascimento, 87),
           fixoNumero(95, 2, QStringLiteral("10")),  // nationality
           fixoNumero(97, 4),                        // arrival year
-          texto(f::instrucao, 101, 2, kZerosAEsquerda),
-          numero(f::cpf, 103, 11),
-          texto(f::carteira, 114, 8, kZerosAEsquerda),
-          texto(f::serie, 122, 5, kZerosAEsquerda),
-          data(f::admissao, 127),
-          fixoNumero(135, 2, QStringLiteral("01")),  // admission type
-          valor(f::salario, 137),
-          fixoNumero(146, 1, QStringLiteral("1")),   // salary type
-          fixoNumero(147, 2, QStringLiteral("40")),  // weekly hours
-          texto(f::cbo, 149, 6, false),
+          // The RAIS schooling code as the register keeps it; "00" when there is none.
+          texto(f::instrucao, 101, 2, Especie::Nenhuma, kZerosAEsquerda),
+          numero(f::cpf, 103, 11, Especie::Cpf).chaveDaPessoa(),
+          numero(f::carteira, 114, 8, Especie::Matricula).opcional(),
+          numero(f::serie, 122, 5, Especie::Matricula).opcional(), data(f::admissao, 127),
+          fixoNumero(135, 2, QStringLiteral("01")),                         // admission type
+          valor(f::salario, 137), fixoNumero(146, 1, QStringLiteral("1")),  // salary type
+          fixoNumero(147, 2, QStringLiteral("40")),                         // weekly hours
+          numero(f::cbo, 149, 6, Especie::Cbo),
           fixoNumero(155, 2, QStringLiteral("31")),  // bond type
           fixoNumero(157, 2),                        // dismissal code
           fixoNumero(159, 4)};                       // dismissal date
     for (int m = 1; m <= 12; ++m)
       c.append(valor(f::mes(m), 163 + (m - 1) * 9));
-    c += {fixoNumero(271, 9),
-          fixoNumero(280, 2),
-          valor(f::decimo, 282),
-          numero(f::mesDecimo, 291, 2),
-          texto(f::raca, 293, 1, false),
-          fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
-          fixoNumero(295, 1),
-          fixoNumero(296, 1, QStringLiteral("2")),
-          fixoNumero(297, 9),
-          texto(f::sexo, 306, 1, false),
-          fixoNumero(307, 79),
-          texto(f::cnpjAnual, 386, 14, false),
-          fixoNumero(400, 30),
-          texto(f::cnpjMensal, 430, 14, false),
-          fixoNumero(444, 52),
-          texto(f::ibge, 496, 7, kZerosAEsquerda),
-          fixoNumero(503, 36),
-          fixoNumero(539, 1, QStringLiteral("2")),  // union member
+    c += {fixoNumero(271, 9),     fixoNumero(280, 2),
+          valor(f::decimo, 282),  numero(f::mesDecimo, 291, 2),
+          texto(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
+          fixoNumero(295, 1),     fixoNumero(296, 1, QStringLiteral("2")),
+          fixoNumero(297, 9),     texto(f::sexo, 306, 1),
+          fixoNumero(307, 79),    numero(f::cnpjAnual, 386, 14, Especie::Cnpj).opcional(),
+          fixoNumero(400, 30),    numero(f::cnpjMensal, 430, 14, Especie::Cnpj).opcional(),
+          fixoNumero(444, 52),    numero(f::ibge, 496, 7, Especie::Ibge),
+          fixoNumero(503, 36),    fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
   }();
@@ -263,27 +261,23 @@ const Layout& layout9() {
   return l;
 }
 
-// Every value is trimmed before it is filled, and a text is the first characters of its
-// column: the file's fields read "the first N characters of" a column.
-void poeValor(Registro& r, const QString& campo, const QString& valor) {
-  const Campo& c = r.layout().campos()[r.layout().indice(campo)];
-  r.texto(campo, (c.tipo == arquivos::Tipo::Texto ? valor.left(c.tamanho) : valor).trimmed());
-}
-
 QDate dataDe(const bd::Linha& l, const char* coluna) {
   return l[coluna].nulo() ? QDate() : l[coluna].data();
 }
 
-QString cnpjDe(const bd::Linha& orgao) {
-  return arquivos::DigitosCnpj(orgao["IDORGAO"].texto());
+// Where the clerk corrects each record's values: the body's register, its tab of the
+// responsible, the dialog, the employee's register.
+Dono donoOrgao() {
+  return Dono::Cadastro(QStringLiteral("Órgão Público"));
 }
-
-// The area code and the number of a masked telephone: its first two digits and the next eight.
-QString ddd(const QString& fone) {
-  return SomenteNumeros(fone).left(2);
+Dono donoResponsavel() {
+  return Dono::Cadastro(QStringLiteral("Órgão Público, aba Responsável SEFIP"));
 }
-QString telefone(const QString& fone) {
-  return SomenteNumeros(fone).mid(2, 8);
+Dono donoJanela(const Pedido& p) {
+  return Dono::Cadastro(TituloJanela(p.anoBase));
+}
+Dono donoDe(const bd::Linha& l, const char* nome = "NOME") {
+  return Dono::Servidor(l["IDSERVIDOR"].texto(), l[nome].texto());
 }
 
 // A month of the year as a number, 0 when the text is not one.
@@ -383,158 +377,219 @@ bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
   for (const auto& [nome, origem] : kColunasLista)
     colunas
         << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(origem), QString::fromLatin1(nome));
+  // And, for the file alone, the CBO as the December position keeps it: whether the list's CBO
+  // is the file's default.
+  colunas << QStringLiteral("C.CBO AS CBO_DO_CARGO");
   return t.consultar(
       QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + u' ' + kSelecao + kOrdem,
       parametrosSelecao(anoBase));
 }
 
-// A negative month is refused naming the employee.
-class Recusa : public ErroFolha {
- public:
-  explicit Recusa(const QString& texto) : ErroFolha(texto) {}
-};
+// The types of the responsible's inscription the body's register keeps for the RAIS.
+const QVector<retornos::TipoDeInscricao>& tiposDeInscricao() {
+  static const QVector<retornos::TipoDeInscricao> tipos{
+      {u'1', Especie::Cnpj}, {u'3', Especie::Cei}, {u'4', Especie::Cpf}};
+  return tipos;
+}
 
-QString registro0(const bd::Linha& o, const Pedido& p) {
+Registro registro0(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
   const QString data = p.dia + p.mes + p.ano;
-  const QString tipo = c("TIPO_INSC_RESPONSAVEL").trimmed();
-  Registro r(layout0(), {});
-  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
-  poe(f::cnpj, cnpjDe(o));
-  poe(f::inscResp, c("INSCRICAO_RESPONSAVEL"));
-  poe(f::tipoResp, tipo.isEmpty() ? QStringLiteral("0") : tipo.left(1));
-  poe(f::nomeResp, c("NOME_RESPONSAVEL"));
-  poe(f::endResp, c("ENDERECO_RESPONSAVEL"));
-  poe(f::numResp, c("NUMERO_RESPONSAVEL"));
-  poe(f::bairroResp, c("BAIRRO_RESPONSAVEL"));
-  poe(f::cepResp, SomenteNumeros(c("CEP_RESPONSAVEL")));
-  poe(f::ibge, c("CODIGO_IBGE"));
-  poe(f::nomeMunicipio, c("ORGAO"));
-  poe(f::ufResp, c("UF_RESPONSAVEL"));
-  poe(f::dddResp, ddd(c("TELEFONE_RESPONSAVEL")));
-  poe(f::foneResp, telefone(c("TELEFONE_RESPONSAVEL")));
-  poe(f::dataRet, data);
-  poe(f::dataGer, data);
-  poe(f::emailResp, c("EMAIL_RESPONSAVEL"));
-  poe(f::nomeResp52, c("NOME_RESPONSAVEL"));
-  poe(f::cpfResp, arquivos::DigitosCpf(c("CPF_RESPONSAVEL")));
-  poe(f::crea, c("CREA"));
-  r.data(f::nascResp, dataDe(o, "D_NASCIMENTO_RESPONSAVEL"));
-  return r.montar();
+  const auto inscricao =
+      retornos::EspecieDaInscricao(c("TIPO_INSC_RESPONSAVEL"), tiposDeInscricao());
+  Registro r(layout0(inscricao.value_or(Especie::Nenhuma)), donoResponsavel());
+  const Dono orgao = donoOrgao();
+  r.texto(f::cnpj, c("IDORGAO"), orgao)
+      .texto(f::inscResp, c("INSCRICAO_RESPONSAVEL"))
+      // "0" for no type, which the writer refuses.
+      .texto(f::tipoResp, retornos::CodigoDoTipo(c("TIPO_INSC_RESPONSAVEL")).leftJustified(1, u'0'))
+      .texto(f::nomeResp, c("NOME_RESPONSAVEL"))
+      .texto(f::endResp, c("ENDERECO_RESPONSAVEL"))
+      .texto(f::numResp, c("NUMERO_RESPONSAVEL"))
+      .texto(f::bairroResp, c("BAIRRO_RESPONSAVEL"))
+      .texto(f::cepResp, c("CEP_RESPONSAVEL"))
+      .texto(f::ibge, c("CODIGO_IBGE"), orgao)
+      // The body's name stands in the municipality's name.
+      .texto(f::nomeMunicipio, c("ORGAO"), orgao)
+      .texto(f::ufResp, c("UF_RESPONSAVEL"))
+      .texto(f::dddResp, c("TELEFONE_RESPONSAVEL"))
+      .texto(f::foneResp, c("TELEFONE_RESPONSAVEL"))
+      .texto(f::dataRet, data)
+      .texto(f::dataGer, data)
+      .texto(f::emailResp, c("EMAIL_RESPONSAVEL"))
+      .texto(f::nomeResp52, c("NOME_RESPONSAVEL"))
+      .texto(f::cpfResp, c("CPF_RESPONSAVEL"))
+      .texto(f::crea, c("CREA"))
+      .data(f::nascResp, dataDe(o, "D_NASCIMENTO_RESPONSAVEL"));
+  return r;
 }
 
-QString registro1(const bd::Linha& o, const Pedido& p) {
+Registro registro1(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
-  Registro r(layout1(), {});
-  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
-  poe(f::cnpj, cnpjDe(o));
-  poe(f::empresa, c("ORGAO"));
-  poe(f::endereco, c("ENDERECO"));
-  poe(f::numero, c("NUMERO"));
-  poe(f::bairro, c("BAIRRO"));
-  poe(f::cep, SomenteNumeros(c("CEP_EMPRESA")));
-  poe(f::ibge, c("CODIGO_IBGE"));
-  poe(f::nomeMunicipio, c("ORGAO"));
-  poe(f::uf, c("UF"));
-  poe(f::ddd, ddd(c("TELEFONE_EMPRESA")));
-  poe(f::fone, telefone(c("TELEFONE_EMPRESA")));
-  poe(f::email, c("EMAIL"));
-  poe(f::cnae, c("CODIGO_CNAE"));
-  r.numero(f::anoBase, std::int64_t(p.anoBase));
-  poe(f::cnpjAnual, p.cnpjAnual);
-  poe(f::cnpjMensal, p.cnpjMensal);
-  poe(f::indSindical, p.cnpjMensal.startsWith(u"000") ? QStringLiteral("2") : QStringLiteral("1"));
-  return r.montar();
+  const Dono janela = donoJanela(p);
+  Registro r(layout1(), donoOrgao());
+  r.texto(f::cnpj, c("IDORGAO"))
+      .texto(f::empresa, c("ORGAO"))
+      .texto(f::endereco, c("ENDERECO"))
+      .texto(f::numero, c("NUMERO"))
+      .texto(f::bairro, c("BAIRRO"))
+      .texto(f::cep, c("CEP_EMPRESA"))
+      .texto(f::ibge, c("CODIGO_IBGE"))
+      .texto(f::nomeMunicipio, c("ORGAO"))
+      .texto(f::uf, c("UF"))
+      .texto(f::ddd, c("TELEFONE_EMPRESA"))
+      .texto(f::fone, c("TELEFONE_EMPRESA"))
+      .texto(f::email, c("EMAIL"))
+      .texto(f::cnae, c("CODIGO_CNAE"))
+      .numero(f::anoBase, std::int64_t(p.anoBase))
+      .texto(f::cnpjAnual, p.cnpjAnual, janela)
+      .texto(f::cnpjMensal, p.cnpjMensal, janela)
+      // "2": no union contribution.
+      .texto(f::indSindical, arquivos::Le(Especie::Cnpj, p.cnpjMensal).vazio ? QStringLiteral("2")
+                                                                             : QStringLiteral("1"));
+  return r;
 }
 
-QString registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
-                  const Pedido& p) {
+Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const Valores& v,
+                   const Pedido& p) {
   const auto c = [&](const char* n) { return s[n].texto(); };
-  for (int m = 1; m <= 12; ++m)
-    if (v.meses[m - 1] < Dinheiro{})
-      throw Recusa(QStringLiteral("Remuneração negativa no mês %1 do servidor %2 - %3.")
-                       .arg(m, 2, 10, QChar(u'0'))
-                       .arg(c("IDSERVIDOR"), c("NOME").trimmed()));
   // "13" is December's thirteenth salary.
   const QString mesDecimo = v.mesDecimo.trimmed() == u"13" ? QStringLiteral("12") : v.mesDecimo;
-  Registro r(layout2(), {});
-  const auto poe = [&r](const QString& campo, const QString& valor) { poeValor(r, campo, valor); };
-  try {
-    r.numero(f::sequencia, std::int64_t(sequencia));
-    poe(f::cnpj, cnpjDe(o));
-    poe(f::pis, arquivos::DigitosPis(c("PIS_PASEP")));
-    poe(f::nome, c("NOME"));
-    r.data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"));
-    poe(f::instrucao, c("CODIGO_INSTRUCAO"));
-    poe(f::cpf, arquivos::DigitosCpf(c("CPF")));
-    poe(f::carteira, c("CARTEIRA_PROFISSIONAL"));
-    poe(f::serie, c("SERIE_CARTEIRAPROF"));
-    r.data(f::admissao, dataDe(s, "DATA_ADMISSAO"));
-    r.valor(f::salario, v.contratual.value_or(Dinheiro{}));
-    poe(f::cbo, Cbo(c("CBO").trimmed()));
-    r.valor(f::decimo, v.decimo);
-    poe(f::mesDecimo, mesDecimo);
-    poe(f::raca, c("RACA"));
-    poe(f::sexo, c("CODIGO_SEXO"));
-    poe(f::cnpjAnual, p.cnpjAnual);
-    poe(f::cnpjMensal, p.cnpjMensal);
-    poe(f::ibge, o["CODIGO_IBGE"].texto());
-    for (int m = 1; m <= 12; ++m)
-      r.valor(f::mes(m), v.meses[m - 1]);
-  } catch (const arquivos::ErroArquivo& e) {
-    // Which employee's record was refused, for the clerk to correct.
-    throw arquivos::ErroArquivo(QStringLiteral("Servidor %1 - %2: %3")
-                                    .arg(c("IDSERVIDOR"), c("NOME").trimmed(), e.texto()));
-  }
-  return r.montar();
-}
-
-QString registro9(int sequencia, const bd::Linha& o, int vinculos) {
-  Registro r(layout9(), {});
+  const Dono orgao = donoOrgao(), janela = donoJanela(p);
+  Registro r(layout2(), donoDe(s));
   r.numero(f::sequencia, std::int64_t(sequencia))
-      .numero(f::cnpj, cnpjDe(o))
+      .texto(f::cnpj, o["IDORGAO"].texto(), orgao)
+      .texto(f::pis, c("PIS_PASEP"))
+      .texto(f::nome, c("NOME"))
+      .data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"))
+      .texto(f::instrucao, c("CODIGO_INSTRUCAO"))
+      .texto(f::cpf, c("CPF"))
+      .texto(f::carteira, c("CARTEIRA_PROFISSIONAL"))
+      .texto(f::serie, c("SERIE_CARTEIRAPROF"))
+      .data(f::admissao, dataDe(s, "DATA_ADMISSAO"))
+      .valor(f::salario, v.contratual.value_or(Dinheiro{}))
+      .texto(f::cbo, c("CBO"))
+      .valor(f::decimo, v.decimo)
+      .numero(f::mesDecimo, mesDecimo.trimmed())
+      .texto(f::raca, c("RACA"))
+      .texto(f::sexo, c("CODIGO_SEXO"))
+      .texto(f::cnpjAnual, p.cnpjAnual, janela)
+      .texto(f::cnpjMensal, p.cnpjMensal, janela)
+      .texto(f::ibge, o["CODIGO_IBGE"].texto(), orgao);
+  for (int m = 1; m <= 12; ++m)
+    r.valor(f::mes(m), v.meses[m - 1]);
+  return r;
+}
+
+Registro registro9(int sequencia, const bd::Linha& o, int vinculos) {
+  Registro r(layout9(), donoOrgao());
+  r.numero(f::sequencia, std::int64_t(sequencia))
+      .texto(f::cnpj, o["IDORGAO"].texto())
       .numero(f::vinculos, std::int64_t(vinculos));
-  return r.montar();
+  return r;
 }
 
-retornos::ServidorNomeado nomeado(const bd::Linha& l, const char* nome) {
-  return {l["IDSERVIDOR"].texto(), l[nome].texto()};
+// What the file writes of its own where the register has nothing, named with the bond: the
+// default CBO of a bond without the December record or whose December position has no CBO, and
+// the schooling "00" of a bond without it.
+void anotaPadroes(const bd::Linha& s, const Valores& v, int anoBase,
+                  arquivos::ListaProblemas& lista) {
+  const Dono dono = donoDe(s);
+  const QString cbo = arquivos::Le(Especie::Cbo, s["CBO"].texto()).valor;
+  if (!v.dezembro)
+    lista.anota(dono,
+                QStringLiteral("sem a folha de dezembro de %1, de onde vêm o cargo e o CBO: "
+                               "escrito o CBO %2")
+                    .arg(anoBase)
+                    .arg(cbo),
+                arquivos::Gravidade::Aviso);
+  else if (s["CARGO"].nulo())
+    lista.anota(dono,
+                QStringLiteral("sem cargo na folha de dezembro de %1: escrito o CBO %2")
+                    .arg(anoBase)
+                    .arg(cbo),
+                arquivos::Gravidade::Aviso);
+  else if (arquivos::SemControles(s["CBO_DO_CARGO"].texto()).trimmed().isEmpty())
+    lista.anota(dono,
+                QStringLiteral("o cargo %1 - %2 da folha de dezembro de %3 não tem CBO: escrito "
+                               "o CBO %4")
+                    .arg(s["IDCARGO"].texto().trimmed(), s["CARGO"].texto().trimmed())
+                    .arg(anoBase)
+                    .arg(cbo),
+                arquivos::Gravidade::Aviso);
+  if (arquivos::SemControles(s["CODIGO_INSTRUCAO"].texto()).trimmed().isEmpty())
+    lista.anota(dono, QStringLiteral("grau de instrução da RAIS não informado: escrito 00"),
+                arquivos::Gravidade::Aviso);
 }
 
-// The employee rows the year paid that the selection leaves out: marked for the RAIS with
-// impossible dates refuse the file; the others are told with the reason.
-QVector<retornos::Deixado> deixados(bd::Transacao& t, const bd::Linhas& vinculos,
-                                    const QHash<QString, Valores>& valores, int anoBase,
-                                    retornos::Pendencias& r) {
+// The employee rows the year paid that the selection leaves out: those marked for the RAIS
+// whose dates cannot be true refuse the file; the others are named with the reason.
+void deixados(bd::Transacao& t, const bd::Linhas& vinculos, const QHash<QString, Valores>& valores,
+              int anoBase, arquivos::ListaProblemas& lista) {
   QSet<QString> noArquivo;
   for (const bd::Linha& s : vinculos)
     noArquivo.insert(s["IDSERVIDOR"].texto());
   const QDate corte(anoBase, 12, 31);
-  QVector<retornos::Deixado> fora;
+  const auto br = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
   for (const bd::Linha& s :
        t.consultar(QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, RAIS, D_ADMISSAO, D_DEMISSAO "
                                   "FROM SERVIDORES ORDER BY CPF, IDSERVIDOR"))) {
     const QString id = s["IDSERVIDOR"].texto();
     if (noArquivo.contains(id) || !valores.value(id).remunerado()) continue;
-    const retornos::ServidorNomeado quem = nomeado(s, "SERVIDOR");
+    const Dono quem = donoDe(s, "SERVIDOR");
     const QDate adm = dataDe(s, "D_ADMISSAO"), dem = dataDe(s, "D_DEMISSAO");
-    const bool marcado = s["RAIS"].texto().trimmed() == u"S";
-    if (!marcado) {
-      fora.append({quem, QStringLiteral("não marcado para a RAIS no cadastro")});
-    } else if (!adm.isValid()) {
-      r.doServidor(quem, QStringLiteral("data de admissão não informada"));
-    } else if (dem.isValid() && dem < adm) {
-      r.doServidor(quem, QStringLiteral("data de demissão %1 anterior à admissão %2")
-                             .arg(retornos::DataBr(dem), retornos::DataBr(adm)));
-    } else if (adm > corte) {
-      fora.append({quem, QStringLiteral("admitido em %1, depois de %2")
-                             .arg(retornos::DataBr(adm), retornos::DataBr(corte))});
-    } else {
-      fora.append({quem, QStringLiteral("demitido em %1; a RAIS leva os vínculos ativos em %2")
-                             .arg(retornos::DataBr(dem), retornos::DataBr(corte))});
+    if (s["RAIS"].texto().trimmed() != u"S") {
+      lista.fora(quem, QStringLiteral("não marcado para a RAIS no cadastro"));
+      continue;
     }
+    const QStringList impossiveis = arquivos::ProblemasDatas({QDate(), adm, dem}, false);
+    for (const QString& problema : impossiveis)
+      lista.anota(quem, problema);
+    if (!impossiveis.isEmpty()) continue;
+    if (adm > corte)
+      lista.fora(quem, QStringLiteral("admitido em %1, depois de %2").arg(br(adm), br(corte)));
+    else
+      lista.fora(quem, QStringLiteral("demitido em %1; a RAIS leva os vínculos ativos em %2")
+                           .arg(br(dem), br(corte)));
   }
-  return fora;
+}
+
+// The values typed in the dialog beyond their fields' kinds: the date of generation must be a
+// date, and a contribution CNPJ must be typed (zeros for none).
+void confereJanela(const Pedido& p, arquivos::ListaProblemas& lista) {
+  const Dono janela = donoJanela(p);
+  if (!QDate(p.ano.toInt(), p.mes.toInt(), p.dia.toInt()).isValid())
+    lista.anota(
+        janela,
+        QStringLiteral("%1 \"%2/%3/%4\" não é uma data").arg(f::dataGer, p.dia, p.mes, p.ano));
+  for (const auto& [cnpj, nome] :
+       {std::pair{&p.cnpjMensal, &f::cnpjMensal}, std::pair{&p.cnpjAnual, &f::cnpjAnual}})
+    if (arquivos::SemControles(*cnpj).trimmed().isEmpty())
+      lista.anota(janela, arquivos::NaoInformado(*nome) + QStringLiteral(" (zeros quando não há)"));
+}
+
+// Every record of the file in order, into `f`, with what is checked beyond the records' kinds
+// (the dialog's inputs, the inscription's type, the bonds' dates) and those left out.
+void escreve(arquivos::ArquivoRegistros& f, const bd::Linha& orgao, const bd::Linhas& servidores,
+             const QHash<QString, Valores>& valores, const Pedido& p,
+             const arquivos::ListaProblemas& foraDaSelecao) {
+  arquivos::ListaProblemas& lista = f.problemas();
+  lista.junta(foraDaSelecao);
+  confereJanela(p, lista);
+  lista.anota(donoResponsavel(),
+              retornos::ProblemaDoTipo(orgao["TIPO_INSC_RESPONSAVEL"].texto(), tiposDeInscricao()));
+  f.escrever(registro0(orgao, p));
+  f.escrever(registro1(orgao, p));
+  int sequencia = 3;
+  for (const bd::Linha& s : servidores) {
+    const Valores v = valores.value(s["IDSERVIDOR"].texto());
+    for (const QString& problema : arquivos::ProblemasDatas(
+             {dataDe(s, "DATA_NASCIMENTO"), dataDe(s, "DATA_ADMISSAO"), QDate()}, true))
+      lista.anota(donoDe(s), problema);
+    anotaPadroes(s, v, p.anoBase, lista);
+    f.escrever(registro2(sequencia++, s, orgao, v, p));
+  }
+  f.escrever(registro9(sequencia, orgao, int(servidores.size())));
 }
 
 }  // namespace
@@ -543,12 +598,14 @@ QString NomeArquivo(int anoBase) {
   return QStringLiteral("GDRAIS%1.TXT").arg(anoBase + 1);
 }
 
-QString Valor9(Dinheiro valor, const QString& campo) {
-  return arquivos::centavosPreenchidos(valor, 9, campo);
+QString TituloJanela(int anoBase) {
+  return QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2")
+      .arg(anoBase ? QString::number(anoBase + 1) : QString(),
+           anoBase ? QString::number(anoBase) : QString());
 }
 
-QString Cbo(const QString& cbo) {
-  return cbo.left(4) + cbo.mid(5, 2);
+QString Valor9(Dinheiro valor, const QString& campo) {
+  return arquivos::centavosPreenchidos(valor, 9, campo);
 }
 
 int ContaVinculos(bd::Conexao& con, int anoBase) {
@@ -600,35 +657,25 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
       "CPF_RESPONSAVEL, CEP_RESPONSAVEL, UF_RESPONSAVEL, TELEFONE_RESPONSAVEL, "
       "EMAIL_RESPONSAVEL, CREA, D_NASCIMENTO_RESPONSAVEL FROM RDB$DATABASE LEFT JOIN ORGAO ON 1 = "
       "1"));
-  // A missing body reads as empty fields, which the checks refuse.
+  // A missing body reads as empty fields, which the fields' kinds refuse.
   const bd::Linha& orgao = orgaos.first();
   const QHash<QString, Valores> valores = leValores(t, p.anoBase);
-  retornos::Pendencias pendencias;
-  ConfereOrgao(orgao, p, pendencias);
-  ConfereVinculos(servidores, pendencias);
-  const QVector<retornos::Deixado> fora = deixados(t, servidores, valores, p.anoBase, pendencias);
+  arquivos::ListaProblemas foraDaSelecao;
+  deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
+  const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
+    escreve(f, orgao, servidores, valores, p, foraDaSelecao);
+  };
   const QString nomeArquivo = QFileInfo(caminho).fileName();
-  if (!pendencias.vazia()) return recusa(pendencias.recusa(nomeArquivo));
-  QVector<retornos::Deixado> semDezembro;
+  // The check is the writer itself, writing nothing.
+  if (const QString m = arquivos::EnsaiaArquivo(nomeArquivo, conteudo); !m.isEmpty())
+    return recusa(m);
   bool algumRemunerado = false;
-  for (const bd::Linha& s : servidores) {
-    const Valores v = valores.value(s["IDSERVIDOR"].texto());
-    algumRemunerado = algumRemunerado || v.remunerado();
-    if (!v.dezembro) semDezembro.append({nomeado(s, "NOME"), QStringLiteral("CBO 411010")});
-  }
+  for (const bd::Linha& s : servidores)
+    algumRemunerado = algumRemunerado || valores.value(s["IDSERVIDOR"].texto()).remunerado();
   if (!algumRemunerado)
     return recusa(retornos::SemFolhaNoAno(nomeArquivo, servidores.size(), p.anoBase));
   if (confirma && !confirma(caminho)) return r;
-  const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        f.escrever(registro0(orgao, p), kTamanhoRegistro);
-        f.escrever(registro1(orgao, p), kTamanhoRegistro);
-        int sequencia = 3;
-        for (const bd::Linha& s : servidores)
-          f.escrever(registro2(sequencia++, s, orgao, valores.value(s["IDSERVIDOR"].texto()), p),
-                     kTamanhoRegistro);
-        f.escrever(registro9(sequencia, orgao, int(servidores.size())), kTamanhoRegistro);
-      });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, conteudo);
   r.gravado = a.gravado;
   if (!a.gravado) {
     r.mensagem = a.erro;
@@ -636,21 +683,21 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   }
   r.vinculos = int(servidores.size());
   QStringList mensagem{QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho)};
-  mensagem << retornos::ListaDeixados(
-      QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase),
-      fora);
-  mensagem << retornos::ListaDeixados(
-      QStringLiteral("Sem a folha de dezembro de %1, de onde vêm o cargo e o CBO (escrito o CBO "
-                     "padrão):")
-          .arg(p.anoBase),
-      semDezembro);
+  mensagem << a.problemas.deixados(
+      QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase));
+  mensagem << a.problemas.avisos();
   mensagem.removeAll(QString());
   r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;
 }
 
 arquivos::Catalogo Leiautes() {
-  return {};
+  const QString arquivo = NomeArquivo(kAnoBasePadrao);
+  arquivos::Catalogo c;
+  for (const Layout* l :
+       layout0s().comEspecie() + QVector<const Layout*>{&layout1(), &layout2(), &layout9()})
+    c.append({arquivo, l, nullptr});
+  return c;
 }
 
 }  // namespace rais

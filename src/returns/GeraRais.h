@@ -23,6 +23,9 @@ inline constexpr int kAnoBasePadrao = 2019;
 
 // "GDRAIS<reference year>.TXT".
 QString NomeArquivo(int anoBase);
+// The dialog's caption, "Gerar Arquivo GDRAIS 2020 - Ano Base 2019" (the years empty for 0),
+// which the refusals name for a value typed there.
+QString TituloJanela(int anoBase);
 
 // The dialog's inputs, used as typed.
 struct Pedido {
@@ -34,8 +37,6 @@ struct Pedido {
 // The amounts as the file writes them: cents zero-filled to 9. A negative amount or one of
 // ten million or more is refused (arquivos::ErroArquivo) naming `campo`.
 QString Valor9(Dinheiro valor, const QString& campo);
-// The CBO "4110.10" as "411010".
-QString Cbo(const QString& cbo);
 
 struct Resultado {
   bool gravado = false;
@@ -48,16 +49,18 @@ struct Resultado {
 // The refusal of a base year other than kAnoBasePadrao, naming it; empty for that year.
 QString RecusaAnoBase(int anoBase);
 
-// Writes `caminho` for the request. Nothing is written (an earlier file stays) with no
-// qualifying bond, for a base year other than kAnoBasePadrao, or when a value does not fit
-// its field; nor while the body's CNPJ, the responsible's inscription, CPF or birth date, a
-// contribution CNPJ (zeros for none), a bond's CPF, PIS or birth date is missing or wrong,
-// one CPF or PIS carries two names, an employee the year paid has impossible dates, or
-// nobody listed had remuneration in the year (each fault named). `confirma` is asked once
-// all of that passed, before an existing file is replaced. The end message names the
-// employees the year paid that the selection leaves out (with the reason) and the bonds
-// without a December record, whose CBO is the default. Throws bd::ErroBanco on a database
-// failure.
+// Writes `caminho` for the request. Every field of the file reads the register's value by its
+// kind (the CPF, PIS, CNPJ, CEI, CBO, CEP, telephone, IBGE and CNAE codes by their digits
+// however they are stored, names that must be there), and the writer first runs as a rehearsal
+// that writes nothing: whatever it finds wrong refuses the run at once, naming every register
+// row at fault and the value as stored, with the dialog's date of generation, the bonds' dates,
+// one CPF or PIS under two names, and an employee the year paid whose dates cannot be true.
+// Nothing is written (an earlier file stays) either with no qualifying bond, for a base year
+// other than kAnoBasePadrao, or when nobody listed had remuneration in the year. `confirma` is
+// asked once all of that passed, before an existing file is replaced. The end message names the
+// employees the year paid that the selection leaves out (with the reason) and the bonds written
+// with the file's defaults (the CBO 411010 without the December position's CBO, schooling "00").
+// Throws bd::ErroBanco on a database failure.
 Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
                const retornos::ConfirmaSubstituir& confirma = {});
 // How many bonds the file would report.

@@ -1,18 +1,16 @@
 #include "returns/GeraSefip.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/arquivos/ArquivoRegistros.h"
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/ErroArquivo.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/Especie.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
-#include "app/nucleo/uGlobalRotinas.h"
-#include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
 
@@ -22,13 +20,12 @@ namespace {
 
 const QString kDataTexto = QStringLiteral("dd/MM/yyyy");
 
-// "registration - name: why", as every list of employees of the run names them.
-QString quem(const bd::Linha& l, const QString& porque) {
-  return retornos::NomeiaCom({l["IDSERVIDOR"].texto(), l["SERVIDOR"].texto()}, porque);
+arquivos::Dono donoDe(const bd::Linha& l) {
+  return arquivos::Dono::Servidor(l["IDSERVIDOR"].texto(), l["SERVIDOR"].texto());
 }
 
 // The month records of the period within the dialog's filters, whoever they are: which of
-// them the file takes is decided by SituacaoNaSefip, so that the paid ones it leaves out can
+// them the file takes is decided by MotivoFora, so that the paid ones it leaves out can
 // be named. Every value is bound; only fixed clauses are added.
 QString sqlSelecao(const Pedido& p) {
   QString sql = QStringLiteral(
@@ -107,25 +104,9 @@ const char* const kMovimentos =
     "WHERE D_RETORNO <= :DT1 "
     "ORDER BY 1, 2, 3";
 
-// The wordings of the checks: the monthly writers' and the thirteenth-salary writer's.
-struct Texto {
-  const char16_t* mensal;
-  const char16_t* decimo;
-  QString em(Forma forma) const {
-    return QString::fromUtf16(forma == Forma::Decimo ? decimo : mensal);
-  }
-};
-
-const QString kCep =
-    QStringLiteral("Atenção, Procedimento cancelado, nescessário informar CEP do Responsável!");
-
-std::optional<QString> faltando(const QString& valor, const Texto& texto, Forma forma) {
-  if (valor.trimmed().isEmpty()) return texto.em(forma);
-  return std::nullopt;
-}
-
-Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia,
-              std::optional<QString>& ratRecusado) {
+// The body's row, every value as stored; `ratRecusado` tells why the INSS table's RAT rate
+// does not fit the file.
+Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia, QString& ratRecusado) {
   const auto linha = t.primeira(QStringLiteral("SELECT FIRST 1 * FROM ORGAO"));
   Orgao o;
   if (linha) {
@@ -158,121 +139,16 @@ Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia,
                                 "ORDER BY D_DATA DESC"),
                  {{QStringLiteral("DATA"), referencia}});
   const bd::Decimal rat = inss ? (*inss)[0].decimal() : bd::Decimal{};
-  if (!RatCabe(rat))
-    ratRecusado = QStringLiteral(
-                      "Atenção, Procedimento cancelado, alíquota RAT da tabela de INSS inválida "
-                      "para a SEFIP: %1")
-                      .arg(inss ? (*inss)[0].texto() : QString());
-  else
+  if (RatCabe(rat)) {
     o.rat = RatDigitos(rat);
+  } else {
+    o.rat = QString(2, u' ');
+    ratRecusado = QStringLiteral(
+                      "% RAT %1 da tabela em vigor em %2 não cabe no arquivo (a SEFIP leva de 0 "
+                      "a 9,9)")
+                      .arg(inss ? (*inss)[0].texto() : QString(), referencia.toString(kDataTexto));
+  }
   return o;
-}
-
-// Where the responsible is kept, told with each of its refusals.
-const QString kOndeResponsavel =
-    QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
-
-// The responsible's inscription as its type says: a CNPJ or a CPF with their check digits, a
-// CEI of 12 digits. The file would carry a wrong one as typed.
-std::optional<QString> confereInscricao(const Orgao& o) {
-  const QString inscricao = o.inscricaoResponsavel.trimmed();
-  const QString tipo = o.tipoInscricaoResponsavel.trimmed();
-  QString problema;
-  switch (tipo.isEmpty() ? u' ' : tipo.front().unicode()) {
-    case u'1':
-      problema = arquivos::ProblemaCnpj(inscricao);
-      break;
-    case u'2':
-      if (SomenteNumeros(inscricao).size() != 12)
-        problema = QStringLiteral("CEI \"%1\" inválido").arg(inscricao);
-      break;
-    case u'3':
-      problema = arquivos::ProblemaCpf(inscricao);
-      break;
-    default:
-      return QStringLiteral(
-          "Atenção, arquivo não gerado: tipo de inscrição do responsável pela SEFIP não "
-          "informado (1 - CNPJ, 2 - CEI ou 3 - CPF)");
-  }
-  if (problema.isEmpty()) return std::nullopt;
-  return QStringLiteral("Atenção, arquivo não gerado: Inscrição do Responsável: ") + problema;
-}
-
-// The checks of the responsible (record 00).
-std::optional<QString> confereResponsavel(const Orgao& o, Forma forma) {
-  if (SomenteNumeros(o.inscricaoResponsavel).isEmpty())
-    return QStringLiteral("Atenção, necessário informar Inscrição do Responsável");
-  if (auto m = confereInscricao(o)) return m;
-  const std::pair<const QString*, Texto> responsavel[] = {
-      {&o.nomeResponsavel,
-       {u"Atenção, necessário informar dados do Responsável",
-        u"Atenção, necessário informar Nome do Responsável"}},
-      {&o.contatoResponsavel,
-       {u"Atenção, necessário informar dados do Contato Responsável",
-        u"Atenção, necessário informar Nome Contato do Responsável"}},
-      {&o.enderecoResponsavel,
-       {u"Atenção, necessário informar dados do Endereço do Responsável",
-        u"Atenção, necessário informar Endereço do Responsável"}},
-      {&o.bairroResponsavel,
-       {u"Atenção, necessário informar dados do Bairro do Responsável",
-        u"Atenção, necessário informar Bairro do Responsável"}},
-  };
-  for (const auto& [valor, texto] : responsavel)
-    if (auto m = faltando(*valor, texto, forma)) return m;
-  if (DigitosCep(o.cepResponsavel).size() != 8) return kCep;
-  if (auto m = faltando(o.cidadeResponsavel,
-                        {u"Atenção, necessário informar dados da Cidade do Responsável",
-                         u"Atenção, necessário informar Cidade do Responsável"},
-                        forma))
-    return m;
-  return faltando(o.emailResponsavel,
-                  {u"Atenção, necessário informar dados do Email do Responsável",
-                   u"Atenção, necessário informar Email do Responsável"},
-                  forma);
-}
-
-// The checks of the responsible and of the company (record 10), in file order.
-std::optional<QString> confereOrgao(const Orgao& o, const Pedido& p, Forma forma,
-                                    const std::optional<QString>& ratRecusado) {
-  if (auto m = confereResponsavel(o, forma)) return *m + kOndeResponsavel;
-  if (p.cabecalho.previdencia == u'2') {
-    const bool decimo = forma == Forma::Decimo;
-    const int ano = p.ano.toInt();
-    const QDate seguinte = PrimeiroDiaSeguinte(p.mes, p.ano);
-    const QDate limite = decimo ? QDate(ano, 12, 20) : QDate(seguinte.year(), seguinte.month(), 10);
-    if (!(p.cabecalho.dataPrevidencia > limite))
-      return QStringLiteral(
-                 "Atenção, Procedimento cancelado, Data para recolhimento da Previdência Social "
-                 "deve ser posterior a ") +
-             limite.toString(QStringLiteral("dd/MM/yyyy"));
-  }
-  const QString cnpj =
-      arquivos::RecusaCnpj(o.cnpj, QStringLiteral("do órgão"), QStringLiteral("Órgão Público"));
-  if (!cnpj.isEmpty()) return cnpj;
-  const std::pair<const QString*, Texto> empresa[] = {
-      {&o.nomeEmpresa,
-       {u"Atenção, necessário informar nome da Empresa",
-        u"Atenção, necessário informar nome Empresa"}},
-      {&o.endereco,
-       {u"Atenção, necessário informar Endereco da Empresa",
-        u"Atenção, necessário informar Endereço Empresa"}},
-      {&o.bairro,
-       {u"Atenção, necessário informar Bairro da Empresa",
-        u"Atenção, necessário informar Bairro Empresa"}},
-  };
-  for (const auto& [valor, texto] : empresa)
-    if (auto m = faltando(*valor, texto, forma)) return m;
-  if (DigitosCep(o.cep).size() != 8)
-    return QStringLiteral("Atenção, Procedimento cancelado, nescessário informar CEP da Empresa!");
-  if (auto m = faltando(o.cidade,
-                        {u"Atenção, necessário informar Cidade da Empresa",
-                         u"Atenção, necessário informar Cidade Empresa"},
-                        forma))
-    return m;
-  if (o.fpas.trimmed().size() < 3)
-    return QStringLiteral("Atenção, Procedimento cancelado, necessário informar FPAS da Empresa!");
-  if (ratRecusado) return ratRecusado;
-  return std::nullopt;
 }
 
 Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
@@ -287,6 +163,7 @@ Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
   t.ocorrencia = l["OCORRENCIA"].texto();
   t.cbo = l["CBO"].texto();
   t.admissao = l["D_ADMISSAO"].data();
+  t.demissao = l["D_DEMISSAO"].data();
   t.opcaoFgts = l["D_OPCAOFGTS"].data();
   t.nascimento = l["D_NASCIMENTO"].data();
   t.base = BaseRemuneracao(s.linhas, percentual);
@@ -295,38 +172,6 @@ Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
       if (!x.deducao && x.evento == evento::kDecimoTerceiro) t.decimo += x.valor;
   return t;
 }
-
-// The employee's own refusals, once the name is there.
-std::optional<QString> confereTrabalhador(const Trabalhador& t) {
-  if (t.nome.trimmed().isEmpty())
-    return QStringLiteral("Atenção, necessário informar Nome do Servidor : ") + t.idServidor;
-  if (ComOpcaoFgts(t.categoria) && !t.opcaoFgts.isValid())
-    return QStringLiteral(
-               "Atenção, Procedimento cancelado, necessário informar Data de Opção do FGTS do "
-               "Servidor : ") +
-           t.idServidor;
-  if (t.base < Dinheiro{} || t.decimo < Dinheiro{})
-    return QStringLiteral(
-               "Atenção, Procedimento cancelado, remuneração SEFIP negativa do Servidor : ") +
-           t.idServidor;
-  return std::nullopt;
-}
-
-// An absence written as movement must have its SEFIP code.
-std::optional<QString> confereMovimento(const Trabalhador& t, const Movimento& m) {
-  if (!m.codigo.trimmed().isEmpty()) return std::nullopt;
-  return QStringLiteral(
-             "Atenção, Procedimento cancelado, afastamento %1 de %2 sem código de movimentação "
-             "SEFIP do Servidor : %3 - %4")
-      .arg(m.afastamento.trimmed(), m.data.toString(QStringLiteral("dd/MM/yyyy")), t.idServidor,
-           t.nome.trimmed());
-}
-
-// A refusal that leaves the file unwritten.
-class Recusa : public arquivos::ErroArquivo {
- public:
-  explicit Recusa(const QString& texto) : arquivos::ErroArquivo(texto) {}
-};
 
 }  // namespace
 
@@ -346,29 +191,24 @@ QString Codigo4(const QString& codigo) {
   return codigo.trimmed().rightJustified(4, u'0');
 }
 
-Situacao SituacaoNaSefip(const bd::Linha& l, const QDate& referencia) {
-  const auto deixado = [](const QString& porque) { return Situacao{true, {porque}}; };
+std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia) {
   if (l["SEFIP"].texto().trimmed() != u"S")
-    return deixado(QStringLiteral("não declarado à SEFIP no cadastro (campo SEFIP)"));
+    return QStringLiteral("não declarado à SEFIP no cadastro (campo SEFIP)");
   const QString situacao = l["SITUACAO"].texto().trimmed();
   if (situacao == u"SUSTADO" || situacao == u"DEMITIDO")
-    return deixado(QStringLiteral("situação %1 na folha").arg(situacao));
-  Situacao r;
+    return QStringLiteral("situação %1 na folha").arg(situacao);
   const QDate admissao = l["D_ADMISSAO"].data();
   const QDate demissao = l["D_DEMISSAO"].data();
-  if (!admissao.isValid())
-    r.motivos << QStringLiteral("data de admissão não informada");
-  else if (demissao.isValid() && demissao < admissao)
-    r.motivos << QStringLiteral("data de demissão %1 anterior à admissão %2")
-                     .arg(demissao.toString(kDataTexto), admissao.toString(kDataTexto));
-  else if (admissao > referencia)
-    return deixado(
-        QStringLiteral("admitido em %1, depois da competência").arg(admissao.toString(kDataTexto)));
-  if (!l["D_NASCIMENTO"].data().isValid())
-    r.motivos << QStringLiteral("data de nascimento não informada");
-  const QString pis = arquivos::ProblemaPis(l["PISPASEP"].texto());
-  if (!pis.isEmpty()) r.motivos << pis;
-  return r;
+  // Dates that cannot be true tell nothing of the competence: the file names them.
+  if (!arquivos::ProblemasDatas({QDate(), admissao, demissao}, false).isEmpty())
+    return std::nullopt;
+  if (admissao > referencia)
+    return QStringLiteral("admitido em %1, depois da competência")
+        .arg(admissao.toString(kDataTexto));
+  if (demissao.isValid() && demissao < QDate(referencia.year(), referencia.month(), 1))
+    return QStringLiteral("demitido em %1, antes da competência")
+        .arg(demissao.toString(kDataTexto));
+  return std::nullopt;
 }
 
 Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
@@ -386,20 +226,19 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {
     const QString id = l["IDSERVIDOR"].texto();
-    const Situacao s = SituacaoNaSefip(l, referencia);
-    if (s.deixado) {
-      if (Remunerado(lancamentos.value(id))) r.deixados << quem(l, s.motivos.join(u"; "));
-    } else if (!s.motivos.isEmpty()) {
-      r.impossiveis << quem(l, s.motivos.join(u"; "));
+    if (const std::optional<QString> fora = MotivoFora(l, referencia)) {
+      if (Remunerado(lancamentos.value(id))) r.deixados.fora(donoDe(l), *fora);
     } else {
       r.trabalhadores.append({l, lancamentos.value(id), {}});
     }
   }
-  // The file's order: the PIS as its digits (however it was typed), then admission.
+  // The file's order: the PIS as its kind reads it (however it was typed), then admission.
+  const auto pis = [](const Selecionado& s) {
+    return arquivos::Le(arquivos::Especie::Pis, s.dados["PISPASEP"].texto()).valor;
+  };
   std::stable_sort(r.trabalhadores.begin(), r.trabalhadores.end(),
-                   [](const Selecionado& a, const Selecionado& b) {
-                     const QString pa = arquivos::DigitosPis(a.dados["PISPASEP"].texto());
-                     const QString pb = arquivos::DigitosPis(b.dados["PISPASEP"].texto());
+                   [&pis](const Selecionado& a, const Selecionado& b) {
+                     const QString pa = pis(a), pb = pis(b);
                      if (pa != pb) return pa < pb;
                      return a.dados["D_ADMISSAO"].data() < b.dados["D_ADMISSAO"].data();
                    });
@@ -455,35 +294,64 @@ std::optional<RecusaData> ConfereDatas(const Pedido& p) {
 
 namespace {
 
-// Every record of the file in order, once every check passed. Throws Recusa (or a record's
-// ErroArquivo) naming what is wrong.
-QStringList Registros(const Orgao& orgao, const Pedido& p, Forma forma, const Selecao& selecao,
-                      const std::optional<QString>& ratRecusado) {
-  if (auto m = confereOrgao(orgao, p, forma, ratRecusado)) throw Recusa(*m);
-  if (!selecao.impossiveis.isEmpty())
-    throw Recusa(QStringLiteral("Atenção, arquivo SEFIP não gerado: servidores com dados que a "
-                                "SEFIP não aceita (corrija-os no cadastro do servidor):\n") +
-                 selecao.impossiveis.join(u'\n'));
+// Every record of the file in order, into `f`; what the records find wrong in their values, and
+// what is checked beyond them (the dialog's late date, the INSS table, the bond's dates, the
+// FGTS option, an absence without its code), goes into the file's list under whose it is, with
+// those the selection left out.
+void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p, Forma forma,
+             const Selecao& selecao, const QString& ratRecusado) {
+  arquivos::ListaProblemas& lista = f.problemas();
+  lista.junta(selecao.deixados);
+  lista.anota(DonoResponsavel(),
+              retornos::ProblemaDoTipo(orgao.tipoInscricaoResponsavel, TiposDeInscricao()));
+  if (p.cabecalho.previdencia == u'2') {
+    const int ano = p.ano.toInt();
+    const QDate seguinte = PrimeiroDiaSeguinte(p.mes, p.ano);
+    const QDate limite =
+        forma == Forma::Decimo ? QDate(ano, 12, 20) : QDate(seguinte.year(), seguinte.month(), 10);
+    if (!(p.cabecalho.dataPrevidencia > limite))
+      lista.anota(arquivos::Dono::Cadastro(kTituloJanela),
+                  QStringLiteral("Data para recolhimento da Previdência Social deve ser "
+                                 "posterior a ") +
+                      limite.toString(kDataTexto));
+  }
+  lista.anota(
+      arquivos::Dono::Cadastro(QStringLiteral("INSS - Instituto Nacional do Seguro Social")),
+      ratRecusado);
   Dinheiro familia, maternidade;
   for (const Selecionado& s : selecao.trabalhadores) {
     maternidade += s.dados["N_VLRMATERNIDADE"].dinheiro();
     for (const Lancamento& l : s.linhas)
       if (l.evento == evento::kFamiliaInss) familia += l.valor;
   }
-  QStringList r{Registro00(orgao, p.cabecalho, p.mes, p.ano, forma),
-                Registro10(orgao, forma, familia, maternidade), Registro12(orgao)};
+  f.escrever(Monta00(orgao, p.cabecalho, p.mes, p.ano, forma));
+  f.escrever(Monta10(orgao, forma, familia, maternidade));
+  lista.anota(DonoOrgao(), ProblemaDoFpas(orgao.fpas));
+  f.escrever(Monta12(orgao));
   for (const Selecionado& s : selecao.trabalhadores) {
     const Trabalhador t = trabalhador(s, forma, p.percentual);
-    if (auto m = confereTrabalhador(t)) throw Recusa(*m);
-    r << Registro30(orgao, t, forma);
+    const arquivos::Dono dono = DonoTrabalhador(t);
+    for (const QString& problema :
+         arquivos::ProblemasDatas({t.nascimento, t.admissao, t.demissao}, true))
+      lista.anota(dono, problema);
+    lista.anota(dono, ProblemaDaCategoria(t.categoria));
+    if (ComOpcaoFgts(t.categoria) && !t.opcaoFgts.isValid())
+      lista.anota(dono, QStringLiteral("data de opção do FGTS não informada (a categoria %1 a "
+                                       "leva)")
+                            .arg(t.categoria.left(2)));
+    f.escrever(Monta30(orgao, t, forma));
     if (forma == Forma::Decimo) continue;
     for (const Movimento& m : s.movimentos) {
-      if (auto recusa = confereMovimento(t, m)) throw Recusa(*recusa);
-      r << Registro32(orgao, t, m.codigo, m.data);
+      // An absence written as a movement must have its SEFIP code.
+      if (m.codigo.trimmed().isEmpty()) {
+        lista.anota(dono, QStringLiteral("afastamento %1 de %2 sem código de movimentação SEFIP")
+                              .arg(m.afastamento.trimmed(), m.data.toString(kDataTexto)));
+        continue;
+      }
+      f.escrever(Monta32(orgao, t, m.codigo, m.data));
     }
   }
-  r << Registro90();
-  return r;
+  f.escrever(Monta90());
 }
 
 }  // namespace
@@ -501,33 +369,29 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
                const QString& caminho, const std::function<bool()>& podeGravar) {
   Resultado r;
   r.trabalhadores = int(selecao.trabalhadores.size());
-  r.deixados = selecao.deixados;
-  QStringList registros;
+  Orgao orgao;
+  QString ratRecusado;
+  const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
+    escreve(f, orgao, p, forma, selecao, ratRecusado);
+  };
   const retornos::Preparo preparo = retornos::PreparaGravacao(
       caminho,
       [&]() -> std::optional<QString> {
-        std::optional<QString> ratRecusado;
-        Orgao orgao;
         {
           bd::Transacao t(con);
           orgao = leOrgao(t, forma, DataReferencia(p.mes, p.ano), ratRecusado);
         }
-        try {
-          registros = Registros(orgao, p, forma, selecao, ratRecusado);
-        } catch (const arquivos::ErroArquivo& e) {  // a refusal, or a record that does not fit
-          return e.texto();
-        }
-        return std::nullopt;
+        // The check is the writer itself, writing nothing.
+        const QString recusa = arquivos::EnsaiaArquivo(QFileInfo(caminho).fileName(), conteudo);
+        if (recusa.isEmpty()) return std::nullopt;
+        return recusa;
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
-  const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        for (const QString& l : registros)
-          f.escrever(l, kTamanhoRegistro);
-      });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, conteudo);
   r.gravado = a.gravado;
   r.linhas = a.linhas;
+  r.deixados = a.problemas.linhas(arquivos::Gravidade::Fora);
   if (a.gravado)
     r.mensagem = forma == Forma::Decimo
                      ? QStringLiteral("Arquivo SEFIP.RE Décimo, gerado com sucesso!")

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
 #include "returns/RegistrosSefip.h"
 
@@ -19,7 +20,8 @@ class Conexao;
 // the file SEFIP.RE, written whole or not at all. Nothing in the database changes.
 namespace sefip {
 
-inline const QString kNomeArquivo = QStringLiteral("SEFIP.RE");
+// The dialogs' caption, which the refusals name for a value typed there.
+inline const QString kTituloJanela = QStringLiteral("Gerar Arquivo SEFIP");
 
 // The dialog's filters, as the selection binds them.
 struct Filtros {
@@ -61,25 +63,19 @@ struct Selecionado {
 };
 
 // The month records of the period within the dialog's filters, sorted out: those the file
-// takes, in file order (the PIS's digits, admission); those whose data make them impossible
-// to declare, which refuse the run; and those paid in the period that the file leaves out
-// on purpose (not declared to the SEFIP, suspended or dismissed in the month, admitted after
-// the competence), which the end message names. Each as "registration - name: why".
+// takes, in file order (the PIS as its kind reads it, admission), and those paid in the period
+// that the file leaves out on purpose (not declared to the SEFIP, suspended or dismissed in the
+// month, admitted after the competence, dismissed before it), each with the reason, for the
+// end message. What makes one the file takes impossible to declare is the writer's to name.
 struct Selecao {
   QVector<Selecionado> trabalhadores;
-  QStringList impossiveis;
-  QStringList deixados;
+  arquivos::ListaProblemas deixados;  // ListaProblemas::fora
 };
 // Throws bd::ErroBanco.
 Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo);
-// Why an employee of the period is not declared, or what makes him impossible: a leave-out
-// when `deixado`, else the problems found (empty: he is declared). `referencia` is the last
-// day of the competence.
-struct Situacao {
-  bool deixado = false;
-  QStringList motivos;
-};
-Situacao SituacaoNaSefip(const bd::Linha& l, const QDate& referencia);
+// Why an employee of the period is left out of the file on purpose; nothing when the file takes
+// him. `referencia` is the last day of the competence.
+std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia);
 // The monthly form: mixed when some employee has FGTS "S" (every one included).
 Forma FormaMensal(const QVector<Selecionado>& selecao);
 // The employee's remuneration base: the credits at the percentage, less family allowance.
@@ -96,10 +92,11 @@ std::optional<RecusaData> ConfereDatas(const Pedido& p);
 struct Resultado {
   bool gravado = false;
   bool desistiu = false;  // every check passed, and `podeGravar` said no: nothing written
-  QString mensagem;       // the end message, or the refusal
+  QString mensagem;       // the end message, or the refusal naming every fault at once
   int trabalhadores = 0;
   qint64 linhas = 0;
-  QStringList deixados;  // paid in the period and left out on purpose (Selecao::deixados)
+  // Paid in the period and left out on purpose, "registration - name: why" (the file's list).
+  QStringList deixados;
 };
 
 // What the end message adds when paid employees were left out on purpose: a paragraph naming
@@ -107,8 +104,9 @@ struct Resultado {
 QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QString& ano);
 
 // Writes `caminho` (SEFIP.RE of the program folder in the dialogs) in the given form over
-// the given selection. Every check runs before anything is written; then, when given,
-// `podeGravar` is asked (the dialog's question before an earlier file is replaced).
+// the given selection. The writer first runs as a rehearsal that writes nothing: whatever it
+// finds wrong refuses the run at once, naming every register and employee at fault; then,
+// when given, `podeGravar` is asked (the dialog's question before an earlier file is replaced).
 Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& selecao,
                const QString& caminho, const std::function<bool()>& podeGravar = {});
 // Selection and writer together, as the dialogs' default choice of the form.

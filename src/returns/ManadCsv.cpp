@@ -5,18 +5,21 @@
 #include <QHash>
 
 #include "app/arquivos/ArquivoRegistros.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
-#include "app/arquivos/LinhaCsv.h"
+#include "app/arquivos/DatasVinculo.h"
+#include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uFormatacao.h"
-#include "returns/ConfereRetorno.h"
 #include "returns/GeraManad.h"
 #include "returns/PreparaGravacao.h"
 
 namespace manadcsv {
 
 namespace {
+
+using arquivos::campo;
+using arquivos::Especie;
+using arquivos::LeiauteLista;
 
 const char* const kEmpregados =
     "SELECT A.IDSERVIDOR, A.SERVIDOR, A.PISPASEP, C.VINCULO, D.CARGO, A.D_ADMISSAO, B.N_BRUTO, "
@@ -33,6 +36,26 @@ const char* const kDeducoes =
     "WHERE F.MES = :MES AND F.ANO = :ANO "
     "AND (E.MANAD STARTING WITH 'F' OR E.MANAD STARTING WITH 'I') "
     "GROUP BY F.IDSERVIDOR";
+
+// An employee's line, each value of the registers read and checked by its field's kind; a ";"
+// or a line break inside a text is written as a blank. The PIS and the body's CNPJ are written
+// as the registers keep them, with their masks; the CNPJ, the same on every line, is checked
+// once.
+const LeiauteLista& leiaute() {
+  static const LeiauteLista l(
+      QStringLiteral("MANAD CSV"), arquivos::Formato::PontoEVirgula,
+      {campo(QStringLiteral("competência")),
+       campo(QStringLiteral("matrícula")).de(Especie::Matricula).ate(8),
+       campo(QStringLiteral("nome")).de(Especie::Nome),
+       campo(QStringLiteral("PIS")).de(Especie::Pis).escrito(arquivos::Saida::Guardado).opcional(),
+       campo(QStringLiteral("vínculo")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("cargo")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("data de admissão")).emData(QStringLiteral("dd/MM/yyyy")).opcional(),
+       campo(QStringLiteral("afastamento")), campo(QStringLiteral("código do afastamento")),
+       campo(QStringLiteral("remuneração")), campo(QStringLiteral("décimo")),
+       campo(QStringLiteral("CNPJ"))});
+  return l;
+}
 
 }  // namespace
 
@@ -51,35 +74,40 @@ Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   QHash<QString, Dinheiro> deducoes;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
     deducoes.insert(l[0].texto(), l[1].dinheiro());
-  const QString competencia = ano + mes;
   Linhas r;
+  r.competencia = ano + mes;
+  r.cnpj = cnpj;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados), periodo)) {
     const QString id = l[0].texto();
     const Dinheiro bruto = l[6].nulo() ? Dinheiro{} : l[6].dinheiro();
-    const QDate admissao = l[5].data();
     if (!l[7].nulo()) ++r.naFolha;
-    r.linhas.append(
-        {competencia, id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
-         admissao.isValid() ? admissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-         QString(), QString(), Remuneracao(bruto - deducoes.value(id)), QStringLiteral("0"), cnpj});
+    r.linhas.append({id, l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
+                     l[5].nulo() ? QDate() : l[5].data(), bruto - deducoes.value(id)});
   }
   return r;
 }
 
-std::optional<QString> Confere(const QString& cnpj, const Linhas& linhas) {
-  if (const QString m = manad::RecusaCnpjOrgao(cnpj); !m.isEmpty()) return m;
-  QStringList servidores;
-  for (const QStringList& l : linhas.linhas) {
-    const QString pis = l[kColunaPis];
-    if (pis.trimmed().isEmpty()) continue;
-    if (const QString problema = arquivos::ProblemaPis(pis); !problema.isEmpty())
-      servidores << retornos::NomeiaCom({l[kColunaId], l[kColunaNome]}, problema);
+void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
+  arquivo.problemas().anota(manad::DonoOrgao(),
+                            arquivos::Problema(Especie::Cnpj, linhas.cnpj, manad::kCampoCnpj));
+  arquivo.escreverLinha(kCabecalho);
+  for (const Empregado& e : linhas.linhas) {
+    const arquivos::Dono dono = arquivos::Dono::Servidor(e.id, e.nome);
+    arquivo.escrever(arquivos::RegistroLista(leiaute(), dono)
+                         .valores({linhas.competencia, e.id, e.nome, e.pis, e.vinculo, e.cargo,
+                                   QString(), QString(), QString(), Remuneracao(e.remuneracao),
+                                   QStringLiteral("0"), linhas.cnpj})
+                         .data(QStringLiteral("data de admissão"), e.admissao));
+    for (const QString& problema : arquivos::ProblemasDatas({{}, e.admissao, {}}, false))
+      arquivo.problemas().anota(dono, problema);
   }
-  if (servidores.isEmpty()) return std::nullopt;
-  return QStringLiteral(
-             "Atenção, arquivo não gerado: servidores com PIS inválido (corrija-o no cadastro do "
-             "servidor):\n") +
-         servidores.join(u'\n');
+}
+
+std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo) {
+  const QString recusa =
+      arquivos::EnsaiaArquivo(arquivo, [&](arquivos::ArquivoRegistros& a) { Escreve(linhas, a); });
+  if (recusa.isEmpty()) return std::nullopt;
+  return recusa;
 }
 
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
@@ -90,18 +118,14 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
       caminho,
       [&] {
         linhas = Carrega(con, mes, ano, cnpj);
-        return Confere(cnpj, linhas);
+        return Confere(linhas, QFileInfo(caminho).fileName());
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
   const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) {
-        f.escreverLinha(kCabecalho);
-        for (const QStringList& l : linhas.linhas)
-          f.escreverLinha(csv::Linha(l));
-      });
+      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) { Escreve(linhas, f); });
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Procedimento concluído com sucesso!") : a.erro;
@@ -109,7 +133,7 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
 }
 
 arquivos::Catalogo Leiautes() {
-  return {};
+  return {{QStringLiteral("MANAD_AAAAMM.csv"), nullptr, &leiaute()}};
 }
 
 }  // namespace manadcsv

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
-#include "app/arquivos/Catalogo.h"
 
+#include "app/arquivos/Catalogo.h"
 #include "app/dados/uDinheiro.h"
 
+namespace arquivos {
+class ArquivoRegistros;
+}
 namespace bd {
 class Conexao;
 }
@@ -27,19 +31,30 @@ QString Caminho(const QString& pastaSistema, const QString& mes, const QString& 
 // A remuneration in general number format: no trailing decimal zeros, decimal comma.
 QString Remuneracao(Dinheiro valor);
 
-struct Linhas {
-  QVector<QStringList> linhas;  // the twelve values of every employee's line, by name
-  qint64 naFolha = 0;           // of them, the employees with a month record of the period
+// An employee of the register as the list writes him: his remuneration of the period is the
+// gross pay of his month record (0 without one) less his entries of absences and indemnities.
+struct Empregado {
+  QString id, nome, pis, vinculo, cargo;
+  QDate admissao;
+  Dinheiro remuneracao;
 };
-// Column indexes of a line's values.
-inline constexpr int kColunaId = 1, kColunaNome = 2, kColunaPis = 3;
+struct Linhas {
+  QString competencia;        // AAAAMM
+  QString cnpj;               // the body's, as the installation profile keeps it
+  QVector<Empregado> linhas;  // every employee of the register, by name
+  qint64 naFolha = 0;         // of them, the employees with a month record of the period
+};
 // Reads the lines in one transaction. Throws bd::ErroBanco.
 Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj);
 
-// The checks of what the list would carry: the body's CNPJ, and every employee whose PIS is
-// there but wrong (one not there is an empty column: not everyone of the register has one).
-// The refusal, or nothing.
-std::optional<QString> Confere(const QString& cnpj, const Linhas& linhas);
+// Every line of the list written through `arquivo`, whose list gathers what they found wrong:
+// the body's CNPJ missing or wrong, an employee's registration or name missing, a PIS that is
+// there but wrong (one not there is an empty column: not everyone of the register has one), a
+// missing admission date.
+void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo);
+// The list rehearsed (nothing written): the refusal naming every line at fault, or nothing.
+// `arquivo` names the file in the refusal.
+std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo = {});
 
 struct Resultado {
   bool gravado = false;

@@ -1,33 +1,34 @@
 #include "returns/RegistrosSefip.h"
 
-#include "app/arquivos/RegistroFixo.h"
-#include "app/arquivos/TextoAscii.h"
 #include "app/dados/uArredondamento.h"
-#include "app/nucleo/uGlobalRotinas.h"
 
 namespace sefip {
 
+using arquivos::Campo;
+using arquivos::Especie;
 using arquivos::Excesso;
 using arquivos::fixoNumero;
 using arquivos::fixoTexto;
 using arquivos::Layout;
+using arquivos::Preenchimento;
 using arquivos::Registro;
 
 namespace {
 
 const QString kData = QStringLiteral("ddMMyyyy");
 
-// Field names, one source for the layouts and the builders.
+// Field names, one source for the layouts and the builders; the messages name the values by
+// them ("CEP do responsável "57051-00" deve ter 8 dígitos").
 namespace f {
-const QString cnpj = QStringLiteral("CNPJ da empresa");
+const QString cnpj = QStringLiteral("CNPJ do órgão");
 const QString tipoResp = QStringLiteral("Tipo de inscrição do responsável");
-const QString inscResp = QStringLiteral("Inscrição do responsável");
+const QString inscResp = QStringLiteral("Número de inscrição do responsável");
 const QString nomeResp = QStringLiteral("Nome do responsável");
-const QString contato = QStringLiteral("Contato do responsável");
+const QString contato = QStringLiteral("Nome do contato do responsável");
 const QString endResp = QStringLiteral("Endereço do responsável");
 const QString bairroResp = QStringLiteral("Bairro do responsável");
 const QString cepResp = QStringLiteral("CEP do responsável");
-const QString cidadeResp = QStringLiteral("Cidade do responsável");
+const QString cidadeResp = QStringLiteral("Nome da cidade do responsável");
 const QString ufResp = QStringLiteral("UF do responsável");
 const QString foneResp = QStringLiteral("Telefone do responsável");
 const QString emailResp = QStringLiteral("E-mail do responsável");
@@ -38,12 +39,12 @@ const QString dataFgts = QStringLiteral("Data de recolhimento do FGTS");
 const QString indPrev = QStringLiteral("Indicador de recolhimento da Previdência");
 const QString dataPrev = QStringLiteral("Data de recolhimento da Previdência");
 const QString tipoResp2 = QStringLiteral("Tipo de inscrição do responsável (repetido)");
-const QString inscResp2 = QStringLiteral("Inscrição do responsável (repetida)");
+const QString inscResp2 = QStringLiteral("Número de inscrição do responsável (repetido)");
 const QString empresa = QStringLiteral("Nome da empresa");
 const QString endereco = QStringLiteral("Endereço da empresa");
 const QString bairro = QStringLiteral("Bairro da empresa");
 const QString cep = QStringLiteral("CEP da empresa");
-const QString cidade = QStringLiteral("Cidade da empresa");
+const QString cidade = QStringLiteral("Nome da cidade da empresa");
 const QString uf = QStringLiteral("UF da empresa");
 const QString fone = QStringLiteral("Telefone da empresa");
 const QString cnae = QStringLiteral("CNAE");
@@ -52,15 +53,17 @@ const QString rat = QStringLiteral("RAT");
 const QString fpas = QStringLiteral("FPAS");
 const QString familia = QStringLiteral("Salário-família");
 const QString maternidade = QStringLiteral("Salário-maternidade");
-const QString pis = QStringLiteral("PIS/PASEP");
-const QString admissao = QStringLiteral("Data de admissão");
-const QString categoria = QStringLiteral("Categoria");
+const QString pis = QStringLiteral("PIS");
+// The dates of the bond as arquivos::ProblemasDatas names them, so that a missing one is
+// named once.
+const QString admissao = QStringLiteral("data de admissão");
+const QString categoria = QStringLiteral("Código da categoria SEFIP");
 const QString nome = QStringLiteral("Nome do trabalhador");
 const QString matricula = QStringLiteral("Matrícula");
-const QString carteira = QStringLiteral("Carteira de trabalho");
-const QString serie = QStringLiteral("Série da carteira");
+const QString carteira = QStringLiteral("Número da carteira de trabalho");
+const QString serie = QStringLiteral("Série da carteira de trabalho");
 const QString opcao = QStringLiteral("Data de opção do FGTS");
-const QString nascimento = QStringLiteral("Data de nascimento");
+const QString nascimento = QStringLiteral("data de nascimento");
 const QString cbo = QStringLiteral("CBO");
 const QString remuneracao = QStringLiteral("Remuneração sem 13º");
 const QString decimo = QStringLiteral("Remuneração 13º");
@@ -70,81 +73,102 @@ const QString movimento = QStringLiteral("Código de movimentação");
 const QString dataMovimento = QStringLiteral("Data de movimentação");
 }  // namespace f
 
-arquivos::Campo t(const QString& nome, int inicio, int tamanho, bool semAcentos = false) {
+Campo t(const QString& nome, int inicio, int tamanho, bool semAcentos = false) {
   return arquivos::texto(nome, inicio, tamanho, Excesso::Padrao, semAcentos);
 }
-arquivos::Campo exato(const QString& nome, int inicio, int tamanho) {
+Campo exato(const QString& nome, int inicio, int tamanho) {
   return arquivos::texto(nome, inicio, tamanho, Excesso::Exato);
 }
-arquivos::Campo fim() {
+// A name or an address: printable ASCII without accents, in upper case, without leading or
+// trailing blanks and with single blanks between words; cut to the field.
+Campo maiusculo(const QString& nome, int inicio, int tamanho, Especie especie) {
+  return t(nome, inicio, tamanho, true).de(especie).emMaiusculas().simplificada();
+}
+// Digits right-aligned in blanks.
+Campo digitosABrancos(const QString& nome, int inicio, int tamanho, Especie especie) {
+  const Campo c = arquivos::preenchido(t(nome, inicio, tamanho), Preenchimento::BrancosAEsquerda);
+  return especie == Especie::Nenhuma ? c : c.de(especie);
+}
+Campo data(const QString& nome, int inicio) {
+  return arquivos::data(nome, inicio, 8, kData).de(Especie::Data);
+}
+Campo fim() {
   return fixoTexto(360, 1, QStringLiteral("*"));
 }
 
-const Layout& layout00() {
-  static const Layout l(QStringLiteral("SEFIP 00"), kTamanhoRegistro,
-                        {fixoTexto(1, 2, QStringLiteral("00")),
-                         fixoTexto(3, 51),
-                         fixoTexto(54, 1, QStringLiteral("1")),
-                         t(f::tipoResp, 55, 1),
-                         t(f::inscResp, 56, 14),
-                         t(f::nomeResp, 70, 30, true),
-                         t(f::contato, 100, 20, true),
-                         t(f::endResp, 120, 50, true),
-                         t(f::bairroResp, 170, 20, true),
-                         exato(f::cepResp, 190, 8),
-                         t(f::cidadeResp, 198, 20, true),
-                         t(f::ufResp, 218, 2),
-                         t(f::foneResp, 220, 12),
-                         t(f::emailResp, 232, 60, true),
-                         exato(f::competencia, 292, 6),
-                         fixoTexto(298, 3, QStringLiteral("115")),
-                         t(f::indFgts, 301, 1),
-                         t(f::modalidade, 302, 1),
-                         exato(f::dataFgts, 303, 8),
-                         t(f::indPrev, 311, 1),
-                         exato(f::dataPrev, 312, 8),
-                         fixoTexto(320, 7),
-                         t(f::tipoResp2, 327, 1),
-                         t(f::inscResp2, 328, 14),
-                         fixoTexto(342, 18),
-                         fim()});
+// The header of the responsible: its inscription is read by the kind its type says (Nenhuma:
+// a type none of the register's, which the writer names and which keeps the file from being
+// written).
+Layout novo00(Especie inscricao) {
+  const QString nome = inscricao == Especie::Nenhuma
+                           ? QStringLiteral("SEFIP 00")
+                           : QStringLiteral("SEFIP 00 (%1)").arg(arquivos::Rotulo(inscricao));
+  // The inscription's second place carries the first one's reading: a wrong one is named once.
+  Campo segunda = digitosABrancos(f::inscResp2, 328, 14, inscricao);
+  if (inscricao != Especie::Nenhuma) segunda = segunda.opcional();
+  return Layout(nome, kTamanhoRegistro,
+                {fixoTexto(1, 2, QStringLiteral("00")),
+                 fixoTexto(3, 51),
+                 fixoTexto(54, 1, QStringLiteral("1")),
+                 t(f::tipoResp, 55, 1),
+                 digitosABrancos(f::inscResp, 56, 14, inscricao),
+                 maiusculo(f::nomeResp, 70, 30, Especie::Nome),
+                 maiusculo(f::contato, 100, 20, Especie::Nome),
+                 maiusculo(f::endResp, 120, 50, Especie::Texto),
+                 maiusculo(f::bairroResp, 170, 20, Especie::Texto),
+                 arquivos::numero(f::cepResp, 190, 8).de(Especie::Cep),
+                 maiusculo(f::cidadeResp, 198, 20, Especie::Texto),
+                 t(f::ufResp, 218, 2),
+                 digitosABrancos(f::foneResp, 220, 12, Especie::Telefone).opcional(),
+                 t(f::emailResp, 232, 60, true).de(Especie::Texto),
+                 exato(f::competencia, 292, 6),
+                 fixoTexto(298, 3, QStringLiteral("115")),
+                 t(f::indFgts, 301, 1),
+                 t(f::modalidade, 302, 1),
+                 exato(f::dataFgts, 303, 8),
+                 t(f::indPrev, 311, 1),
+                 exato(f::dataPrev, 312, 8),
+                 fixoTexto(320, 7),
+                 t(f::tipoResp2, 327, 1),
+                 segunda,
+                 fixoTexto(342, 18),
+                 fim()});
+}
+
+const retornos::LeiautesDaInscricao& layout00s() {
+  static const retornos::LeiautesDaInscricao l(novo00);
   return l;
 }
 
+const Layout& layout00(Especie inscricao) {
+  return layout00s().de(inscricao);
+}
+
+// The body's CNPJ where every record but the header takes it: digits right-aligned in blanks.
+Campo cnpj() {
+  return digitosABrancos(f::cnpj, 4, 14, Especie::Cnpj);
+}
+
 const Layout& layout10() {
-  static const Layout l(QStringLiteral("SEFIP 10"), kTamanhoRegistro,
-                        {fixoTexto(1, 2, QStringLiteral("10")),
-                         fixoTexto(3, 1, QStringLiteral("1")),
-                         t(f::cnpj, 4, 14),
-                         fixoNumero(18, 36),
-                         t(f::empresa, 54, 40, true),
-                         t(f::endereco, 94, 50, true),
-                         t(f::bairro, 144, 20, true),
-                         exato(f::cep, 164, 8),
-                         t(f::cidade, 172, 20, true),
-                         t(f::uf, 192, 2),
-                         t(f::fone, 194, 12),
-                         fixoTexto(206, 1, QStringLiteral("N")),
-                         t(f::cnae, 207, 7),
-                         t(f::alteraCnae, 214, 1),
-                         exato(f::rat, 215, 2),
-                         fixoTexto(217, 1, QStringLiteral("0")),
-                         fixoTexto(218, 1, QStringLiteral("1")),
-                         exato(f::fpas, 219, 3),
-                         fixoNumero(222, 4, QStringLiteral("0000")),
-                         fixoTexto(226, 4, QStringLiteral("2402")),
-                         fixoTexto(230, 5),
-                         arquivos::valor(f::familia, 235, 15),
-                         arquivos::valor(f::maternidade, 250, 15),
-                         fixoNumero(265, 15),
-                         fixoTexto(280, 1, QStringLiteral("0")),
-                         fixoNumero(281, 14),
-                         fixoTexto(295, 3),
-                         fixoTexto(298, 4),
-                         fixoTexto(302, 9),
-                         fixoNumero(311, 45),
-                         fixoTexto(356, 4),
-                         fim()});
+  static const Layout l(
+      QStringLiteral("SEFIP 10"), kTamanhoRegistro,
+      {fixoTexto(1, 2, QStringLiteral("10")), fixoTexto(3, 1, QStringLiteral("1")), cnpj(),
+       fixoNumero(18, 36), maiusculo(f::empresa, 54, 40, Especie::Nome),
+       maiusculo(f::endereco, 94, 50, Especie::Texto),
+       maiusculo(f::bairro, 144, 20, Especie::Texto),
+       arquivos::numero(f::cep, 164, 8).de(Especie::Cep),
+       maiusculo(f::cidade, 172, 20, Especie::Texto), t(f::uf, 192, 2),
+       digitosABrancos(f::fone, 194, 12, Especie::Telefone).opcional(),
+       fixoTexto(206, 1, QStringLiteral("N")), arquivos::numero(f::cnae, 207, 7).de(Especie::Cnae),
+       t(f::alteraCnae, 214, 1), exato(f::rat, 215, 2), fixoTexto(217, 1, QStringLiteral("0")),
+       fixoTexto(218, 1, QStringLiteral("1")),
+       // The code that begins the register's choice ("582 - PADRÃO ...").
+       t(f::fpas, 219, 3), fixoNumero(222, 4, QStringLiteral("0000")),
+       fixoTexto(226, 4, QStringLiteral("2402")), fixoTexto(230, 5),
+       arquivos::valor(f::familia, 235, 15), arquivos::valor(f::maternidade, 250, 15),
+       fixoNumero(265, 15), fixoTexto(280, 1, QStringLiteral("0")), fixoNumero(281, 14),
+       fixoTexto(295, 3), fixoTexto(298, 4), fixoTexto(302, 9), fixoNumero(311, 45),
+       fixoTexto(356, 4), fim()});
   return l;
 }
 
@@ -152,7 +176,7 @@ const Layout& layout12() {
   static const Layout l(QStringLiteral("SEFIP 12"), kTamanhoRegistro,
                         {fixoTexto(1, 2, QStringLiteral("12")),
                          fixoTexto(3, 1, QStringLiteral("1")),
-                         t(f::cnpj, 4, 14),
+                         cnpj(),
                          fixoNumero(18, 36),
                          fixoNumero(54, 15),
                          fixoNumero(69, 15),
@@ -174,44 +198,48 @@ const Layout& layout12() {
   return l;
 }
 
+// Positions 33-123 of the worker records 30 and 32: the worker as the file identifies him.
+QVector<Campo> doTrabalhador() {
+  return {arquivos::numero(f::pis, 33, 11).de(Especie::Pis).chaveDaPessoa(), data(f::admissao, 44),
+          // The code that begins the register's choice ("01 - EMPREGADO").
+          t(f::categoria, 52, 2), maiusculo(f::nome, 54, 70, Especie::Nome)};
+}
+
 const Layout& layout30() {
-  static const Layout l(QStringLiteral("SEFIP 30"), kTamanhoRegistro,
-                        {fixoTexto(1, 2, QStringLiteral("30")),
-                         fixoTexto(3, 1, QStringLiteral("1")),
-                         t(f::cnpj, 4, 14),
-                         fixoTexto(18, 1),
-                         fixoTexto(19, 14),
-                         arquivos::numero(f::pis, 33, 11),
-                         arquivos::data(f::admissao, 44, 8, kData),
-                         exato(f::categoria, 52, 2),
-                         t(f::nome, 54, 70),
-                         arquivos::numero(f::matricula, 124, 11),
-                         exato(f::carteira, 135, 7),
-                         exato(f::serie, 142, 5),
-                         exato(f::opcao, 147, 8),
-                         arquivos::data(f::nascimento, 155, 8, kData),
-                         exato(f::cbo, 163, 5),
-                         arquivos::valor(f::remuneracao, 168, 15),
-                         arquivos::valor(f::decimo, 183, 15),
-                         fixoTexto(198, 2),
-                         exato(f::ocorrencia, 200, 2),
-                         fixoNumero(202, 15),
-                         fixoNumero(217, 15),
-                         arquivos::valor(f::baseDecimo, 232, 15),
-                         fixoNumero(247, 15),
-                         fixoTexto(262, 98),
-                         fim()});
+  static const Layout l = [] {
+    QVector<Campo> c{fixoTexto(1, 2, QStringLiteral("30")), fixoTexto(3, 1, QStringLiteral("1")),
+                     cnpj(), fixoTexto(18, 1), fixoTexto(19, 14)};
+    c += doTrabalhador();
+    // The work card's number and series: their digits, zero-filled; blanks when there is none.
+    const auto carteira = [](const QString& nome, int inicio, int tamanho) {
+      return arquivos::preenchido(t(nome, inicio, tamanho), Preenchimento::ZerosAEsquerda)
+          .de(Especie::Matricula)
+          .opcional();
+    };
+    c += {arquivos::numero(f::matricula, 124, 11).de(Especie::Matricula),
+          carteira(f::carteira, 135, 7), carteira(f::serie, 142, 5), exato(f::opcao, 147, 8),
+          data(f::nascimento, 155),
+          // "0" and the CBO's first four digits; zeros without one.
+          arquivos::numero(f::cbo, 163, 5).de(Especie::Cbo).parte(0, 4).opcional(),
+          arquivos::valor(f::remuneracao, 168, 15), arquivos::valor(f::decimo, 183, 15),
+          fixoTexto(198, 2),
+          arquivos::preenchido(t(f::ocorrencia, 200, 2), Preenchimento::BrancosAEsquerda),
+          fixoNumero(202, 15), fixoNumero(217, 15), arquivos::valor(f::baseDecimo, 232, 15),
+          fixoNumero(247, 15), fixoTexto(262, 98), fim()};
+    return Layout(QStringLiteral("SEFIP 30"), kTamanhoRegistro, c);
+  }();
   return l;
 }
 
 const Layout& layout32() {
-  static const Layout l(
-      QStringLiteral("SEFIP 32"), kTamanhoRegistro,
-      {fixoTexto(1, 2, QStringLiteral("32")), fixoTexto(3, 1, QStringLiteral("1")),
-       t(f::cnpj, 4, 14), fixoTexto(18, 1), fixoTexto(19, 14), arquivos::numero(f::pis, 33, 11),
-       arquivos::data(f::admissao, 44, 8, kData), exato(f::categoria, 52, 2), t(f::nome, 54, 70),
-       exato(f::movimento, 124, 2), arquivos::data(f::dataMovimento, 126, 8, kData),
-       fixoTexto(134, 1), fixoTexto(135, 225), fim()});
+  static const Layout l = [] {
+    QVector<Campo> c{fixoTexto(1, 2, QStringLiteral("32")), fixoTexto(3, 1, QStringLiteral("1")),
+                     cnpj(), fixoTexto(18, 1), fixoTexto(19, 14)};
+    c += doTrabalhador();
+    c += {t(f::movimento, 124, 2), data(f::dataMovimento, 126), fixoTexto(134, 1),
+          fixoTexto(135, 225), fim()};
+    return Layout(QStringLiteral("SEFIP 32"), kTamanhoRegistro, c);
+  }();
   return l;
 }
 
@@ -222,43 +250,37 @@ const Layout& layout90() {
   return l;
 }
 
-QString porPosicoes(const QString& v, std::initializer_list<std::pair<int, int>> trechos) {
-  QString r;
-  for (const auto& [inicio, fim] : trechos)
-    r += v.mid(inicio - 1, fim - inicio + 1);
-  return r.trimmed();
-}
-
-// Digits right-aligned in blanks.
-QString aDireita(const QString& v, int tamanho) {
-  return v.trimmed().rightJustified(tamanho, u' ', true);
-}
-
 QString dataOuBrancos(const QDate& d) {
   return d.isValid() ? d.toString(kData) : QString(8, u' ');
 }
 
-QString primeiro(const QString& v) {
-  return v.isEmpty() ? QStringLiteral(" ") : v.left(1);
-}
-
-// Fields shared by the worker records 30 and 32.
+// The fields shared by the worker records 30 and 32.
 void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t) {
-  r.texto(f::cnpj, SomenteNumeros(o.cnpj))
-      .numero(f::pis, SomenteNumeros(t.pis))
+  r.texto(f::cnpj, o.cnpj, DonoOrgao())
+      .texto(f::pis, t.pis)
       .data(f::admissao, t.admissao)
-      .texto(f::categoria, t.categoria.left(2).leftJustified(2, u' '))
-      .texto(f::nome, NomeTrabalhador(t.nome));
+      .texto(f::categoria, t.categoria)
+      .texto(f::nome, t.nome);
 }
 
 }  // namespace
 
-QString DigitosCep(const QString& m) {
-  return porPosicoes(m, {{1, 5}, {7, 9}});
+const QVector<retornos::TipoDeInscricao>& TiposDeInscricao() {
+  static const QVector<retornos::TipoDeInscricao> tipos{
+      {u'1', Especie::Cnpj}, {u'2', Especie::Cei}, {u'3', Especie::Cpf}};
+  return tipos;
 }
 
-QString DigitosTelefone(const QString& m) {
-  return porPosicoes(m, {{2, 3}, {5, 8}, {10, 13}});
+arquivos::Dono DonoOrgao() {
+  return arquivos::Dono::Cadastro(QStringLiteral("Órgão Público"));
+}
+
+arquivos::Dono DonoResponsavel() {
+  return arquivos::Dono::Cadastro(QStringLiteral("Órgão Público, aba Responsável SEFIP"));
+}
+
+arquivos::Dono DonoTrabalhador(const Trabalhador& t) {
+  return arquivos::Dono::Servidor(t.idServidor, t.nome);
 }
 
 bool RatCabe(const bd::Decimal& aliquota) {
@@ -284,31 +306,38 @@ bool ComOpcaoFgts(const QString& categoria) {
   return codigos.contains(categoria.left(2));
 }
 
-QString TextoSefip(const QString& texto) {
-  // TiraAcentosAscii leaves printable ASCII only, so toUpper changes letters a to z alone.
-  return TiraAcentosAscii(texto).simplified().toUpper();
+QString ProblemaDoFpas(const QString& fpas) {
+  const QString codigo = arquivos::SemControles(fpas).trimmed();
+  if (codigo.isEmpty()) return arquivos::NaoInformado(f::fpas);
+  if (codigo.left(3).trimmed().size() < 3)
+    return QStringLiteral("%1 \"%2\" inválido").arg(f::fpas, codigo);
+  return {};
 }
 
-QString NomeTrabalhador(const QString& nome) {
-  return TextoSefip(nome).left(70);
+QString ProblemaDaCategoria(const QString& categoria) {
+  if (arquivos::SemControles(categoria).trimmed().isEmpty())
+    return arquivos::NaoInformado(f::categoria);
+  return {};
 }
 
-QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
-                   Forma forma) {
-  const QString tipo = primeiro(o.tipoInscricaoResponsavel);
-  const QString inscricao = aDireita(SomenteNumeros(o.inscricaoResponsavel), 14);
+Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
+                 Forma forma) {
+  const auto inscricao =
+      retornos::EspecieDaInscricao(o.tipoInscricaoResponsavel, TiposDeInscricao());
+  const Layout& l = layout00(inscricao.value_or(Especie::Nenhuma));
   const bool fgtsEmAtraso = c.fgts == u'2' || c.fgts == u'3';
-  Registro r(layout00(), {});
+  Registro r(l, DonoResponsavel());
+  const QString tipo = retornos::CodigoDoTipo(o.tipoInscricaoResponsavel);
   r.texto(f::tipoResp, tipo)
-      .texto(f::inscResp, inscricao)
-      .texto(f::nomeResp, TextoSefip(o.nomeResponsavel))
-      .texto(f::contato, TextoSefip(o.contatoResponsavel))
-      .texto(f::endResp, TextoSefip(o.enderecoResponsavel))
-      .texto(f::bairroResp, TextoSefip(o.bairroResponsavel))
-      .texto(f::cepResp, DigitosCep(o.cepResponsavel))
-      .texto(f::cidadeResp, TextoSefip(o.cidadeResponsavel))
+      .texto(f::inscResp, o.inscricaoResponsavel)
+      .texto(f::nomeResp, o.nomeResponsavel)
+      .texto(f::contato, o.contatoResponsavel)
+      .texto(f::endResp, o.enderecoResponsavel)
+      .texto(f::bairroResp, o.bairroResponsavel)
+      .texto(f::cepResp, o.cepResponsavel)
+      .texto(f::cidadeResp, o.cidadeResponsavel)
       .texto(f::ufResp, o.ufResponsavel)
-      .texto(f::foneResp, aDireita(DigitosTelefone(o.telefoneResponsavel), 12))
+      .texto(f::foneResp, o.telefoneResponsavel)
       .texto(f::emailResp, o.emailResponsavel)
       .texto(f::competencia, ano + mes)
       .texto(f::indFgts, forma == Forma::Decimo ? QString(u' ') : QString(c.fgts))
@@ -318,72 +347,98 @@ QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const
       .texto(f::dataPrev,
              c.previdencia == u'2' ? dataOuBrancos(c.dataPrevidencia) : QString(8, u' '))
       .texto(f::tipoResp2, tipo)
-      .texto(f::inscResp2, inscricao);
-  return r.montar();
+      .texto(f::inscResp2, inscricao ? arquivos::Le(*inscricao, o.inscricaoResponsavel).valor
+                                     : o.inscricaoResponsavel);
+  return r;
 }
 
-QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {
+Registro Monta10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {
   const bool decimo = forma == Forma::Decimo;
-  Registro r(layout10(), {});
-  r.texto(f::cnpj, SomenteNumeros(o.cnpj))
-      .texto(f::empresa, TextoSefip(o.nomeEmpresa))
-      .texto(f::endereco, TextoSefip(o.endereco))
-      .texto(f::bairro, TextoSefip(o.bairro))
-      .texto(f::cep, DigitosCep(o.cep))
-      .texto(f::cidade, TextoSefip(o.cidade))
+  Registro r(layout10(), DonoOrgao());
+  r.texto(f::cnpj, o.cnpj)
+      .texto(f::empresa, o.nomeEmpresa)
+      .texto(f::endereco, o.endereco)
+      .texto(f::bairro, o.bairro)
+      .texto(f::cep, o.cep)
+      .texto(f::cidade, o.cidade)
       .texto(f::uf, o.uf)
-      .texto(f::fone, aDireita(DigitosTelefone(o.telefone), 12))
+      .texto(f::fone, o.telefone)
       .texto(f::cnae, o.cnae)
       .texto(f::alteraCnae, forma == Forma::Mensal ? QStringLiteral("A") : QStringLiteral("N"))
       .texto(f::rat, o.rat)
-      .texto(f::fpas, o.fpas.left(3))
+      .texto(f::fpas, o.fpas)
       .valor(f::familia, decimo ? Dinheiro{} : salarioFamilia)
       .valor(f::maternidade, decimo ? Dinheiro{} : maternidade);
-  return r.montar();
+  return r;
+}
+
+Registro Monta12(const Orgao& o) {
+  Registro r(layout12(), DonoOrgao());
+  r.texto(f::cnpj, o.cnpj);
+  return r;
+}
+
+Registro Monta30(const Orgao& o, const Trabalhador& t, Forma forma) {
+  const bool decimo = forma == Forma::Decimo;
+  const bool semCarteira = SemCarteira(t.categoria);
+  Registro r(layout30(), DonoTrabalhador(t));
+  trabalhador(r, o, t);
+  r.texto(f::matricula, t.idServidor)
+      .texto(f::carteira, semCarteira ? QString() : t.carteira)
+      .texto(f::serie, semCarteira ? QString() : t.serie)
+      .texto(f::opcao, ComOpcaoFgts(t.categoria) ? dataOuBrancos(t.opcaoFgts) : QString(8, u' '))
+      .data(f::nascimento, t.nascimento)
+      .texto(f::cbo, t.cbo)
+      .valor(f::remuneracao, decimo ? Dinheiro{} : t.base)
+      .valor(f::decimo, decimo ? Dinheiro{} : t.decimo)
+      .texto(f::ocorrencia, t.ocorrencia)
+      .valor(f::baseDecimo, decimo ? t.base : Dinheiro{});
+  return r;
+}
+
+Registro Monta32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data) {
+  Registro r(layout32(), DonoTrabalhador(t));
+  trabalhador(r, o, t);
+  r.texto(f::movimento, codigo).data(f::dataMovimento, data);
+  return r;
+}
+
+Registro Monta90() {
+  return Registro(layout90(), {});
+}
+
+QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
+                   Forma forma) {
+  return Monta00(o, c, mes, ano, forma).montar();
+}
+
+QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {
+  return Monta10(o, forma, salarioFamilia, maternidade).montar();
 }
 
 QString Registro12(const Orgao& o) {
-  Registro r(layout12(), {});
-  r.texto(f::cnpj, SomenteNumeros(o.cnpj));
-  return r.montar();
+  return Monta12(o).montar();
 }
 
 QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma) {
-  const bool decimo = forma == Forma::Decimo;
-  const bool semCarteira = SemCarteira(t.categoria);
-  const auto carteira = [&](const QString& v, int tamanho) {
-    const QString d = SomenteNumeros(v);
-    return semCarteira || d.isEmpty() ? QString(tamanho, u' ')
-                                      : d.right(tamanho).rightJustified(tamanho, u'0');
-  };
-  Registro r(layout30(), {});
-  trabalhador(r, o, t);
-  r.numero(f::matricula, t.idServidor.trimmed())
-      .texto(f::carteira, carteira(t.carteira, 7))
-      .texto(f::serie, carteira(t.serie, 5))
-      .texto(f::opcao, ComOpcaoFgts(t.categoria) ? dataOuBrancos(t.opcaoFgts) : QString(8, u' '))
-      .data(f::nascimento, t.nascimento)
-      .texto(f::cbo, (QStringLiteral("0") + t.cbo.left(4)).rightJustified(5, u'0'))
-      .valor(f::remuneracao, decimo ? Dinheiro{} : t.base)
-      .valor(f::decimo, decimo ? Dinheiro{} : t.decimo)
-      .texto(f::ocorrencia, t.ocorrencia.left(2).rightJustified(2, u' '))
-      .valor(f::baseDecimo, decimo ? t.base : Dinheiro{});
-  return r.montar();
+  return Monta30(o, t, forma).montar();
 }
 
 QString Registro32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data) {
-  Registro r(layout32(), {});
-  trabalhador(r, o, t);
-  r.texto(f::movimento, codigo.left(2).leftJustified(2, u' ')).data(f::dataMovimento, data);
-  return r.montar();
+  return Monta32(o, t, codigo, data).montar();
 }
 
 QString Registro90() {
-  return Registro(layout90(), {}).montar();
+  return Monta90().montar();
 }
 
 arquivos::Catalogo Leiautes() {
-  return {};
+  arquivos::Catalogo c;
+  for (const Layout* l :
+       layout00s().comEspecie() +
+           QVector<const Layout*>{&layout10(), &layout12(), &layout30(), &layout32(), &layout90()})
+    c.append({kNomeArquivo, l, nullptr});
+  return c;
 }
 
 }  // namespace sefip

@@ -2,15 +2,22 @@
 
 #include <QDate>
 #include <QString>
-#include "app/arquivos/Catalogo.h"
+#include <QVector>
 
+#include "app/arquivos/Catalogo.h"
+#include "app/arquivos/Problemas.h"
+#include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
+#include "returns/InscricaoResponsavel.h"
 
-// The records of the SEFIP file SEFIP.RE: 360 positions each, "*" at the last one. The
-// builders take values already checked by the writer (GeraSefip.h) and lay them out.
+// The records of the SEFIP file SEFIP.RE: 360 positions each, "*" at the last one. Each field
+// that takes a value of the registers declares its kind, which reads, checks and cleans the
+// value as stored; each record has its owner (the body, its SEFIP responsible or the worker),
+// under whom what is wrong in it is named.
 namespace sefip {
 
+inline const QString kNomeArquivo = QStringLiteral("SEFIP.RE");
 inline constexpr int kTamanhoRegistro = 360;
 
 // The three forms of the file: monthly without FGTS employees, monthly with them (the CNAE
@@ -25,28 +32,33 @@ struct Cabecalho {
   QDate dataFgts, dataPrevidencia;
 };
 
-// The body's row (ORGAO) as the file needs it, texts as stored.
+// The body's row (ORGAO) as the file needs it, every value as stored.
 struct Orgao {
-  QString cnpj;         // "##.###.###/####-##" or its 14 digits
+  QString cnpj;
   QString nomeEmpresa;  // EMPRESA (monthly) or ORGAO (thirteenth)
   QString endereco, bairro, cidade, uf, cep, telefone, fpas, cnae;
   QString tipoInscricaoResponsavel, inscricaoResponsavel, nomeResponsavel, contatoResponsavel,
       enderecoResponsavel, bairroResponsavel, cepResponsavel, cidadeResponsavel, ufResponsavel,
       telefoneResponsavel, emailResponsavel;
-  QString rat;  // the two RAT digits (RatDigitos)
+  QString rat;  // the two RAT digits (RatDigitos); two blanks when the rate does not fit
 };
 
-// One selected employee with the amounts the writer computed.
+// One selected employee with the amounts the writer computed, the register's values as stored.
 struct Trabalhador {
   QString idServidor, nome, pis, categoria, carteira, serie, ocorrencia, cbo;
-  QDate admissao, opcaoFgts, nascimento;
+  QDate admissao, demissao, opcaoFgts, nascimento;
   Dinheiro base, decimo;  // remuneration base; monthly: the thirteenth salary of the month
 };
 
-// Digits taken by position from the masks the registers store. The CNPJ is written as its
-// digits, whatever punctuation it was stored with (the writer has checked it).
-QString DigitosCep(const QString& mascarado);       // "#####-###"
-QString DigitosTelefone(const QString& mascarado);  // "(##)####-####"
+// The types of the responsible's inscription the body's register keeps for the SEFIP.
+const QVector<retornos::TipoDeInscricao>& TiposDeInscricao();
+
+// Where the clerk corrects each record's values: the body's register, its tab of the SEFIP
+// responsible, the worker's register.
+arquivos::Dono DonoOrgao();
+arquivos::Dono DonoResponsavel();
+arquivos::Dono DonoTrabalhador(const Trabalhador& t);
+
 // The RAT rate's units digit and first decimal (1,50 -> "15"; 0 -> "00"). Rates of 10 or
 // more do not fit: the caller refuses them (RatCabe).
 bool RatCabe(const bd::Decimal& aliquota);
@@ -54,18 +66,32 @@ QString RatDigitos(const bd::Decimal& aliquota);
 // Categories whose work card is not written, and those that carry the FGTS option date.
 bool SemCarteira(const QString& categoria);
 bool ComOpcaoFgts(const QString& categoria);
-// A name or an address as the layout takes it: printable ASCII without accents, in upper
-// case, without leading or trailing blanks and with single blanks between words.
-QString TextoSefip(const QString& texto);
-// The name as the worker records write it (TextoSefip), cut to 70.
-QString NomeTrabalhador(const QString& nome);
 
+// The codes the records take from the register's lists by their first characters ("582 -
+// PADRÃO ...", "01 - EMPREGADO"), which the file cannot be without: what is wrong with one, named
+// by its field; empty when it is there.
+QString ProblemaDoFpas(const QString& fpas);
+QString ProblemaDaCategoria(const QString& categoria);
+
+// Each record, built for its owner: what its values found wrong is in its problems(), for the
+// file to name (arquivos::ArquivoRegistros::escrever).
+arquivos::Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes,
+                           const QString& ano, Forma forma);
+arquivos::Registro Monta10(const Orgao& o, Forma forma, Dinheiro salarioFamilia,
+                           Dinheiro maternidade);
+arquivos::Registro Monta12(const Orgao& o);
+arquivos::Registro Monta30(const Orgao& o, const Trabalhador& t, Forma forma);
+// A movement: "Q1"/"Z1" of a maternity leave, or the absence's own code.
+arquivos::Registro Monta32(const Orgao& o, const Trabalhador& t, const QString& codigo,
+                           const QDate& data);
+arquivos::Registro Monta90();
+
+// The finished lines of the same records; arquivos::ErroArquivo names every fault of one.
 QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
                    Forma forma);
 QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade);
 QString Registro12(const Orgao& o);
 QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma);
-// A movement: "Q1"/"Z1" of a maternity leave, or the absence's own code.
 QString Registro32(const Orgao& o, const Trabalhador& t, const QString& codigo, const QDate& data);
 QString Registro90();
 

@@ -93,7 +93,7 @@ class TstFrmConvenios : public QObject {
   void empresaCnpjCidadeInteiros() {
     con().executar(QStringLiteral(
         "INSERT INTO CONVENIOS (COD_CONVENIO, CONVENIO, EMPRESA, EMPRESA_CNPJ, EMPRESA_CIDADE) "
-        "VALUES ('001', 'X', 'PREFEITURA MUNICIPAL DE MACEIÓ', '12345678000190', "
+        "VALUES ('001', 'X', 'PREFEITURA MUNICIPAL DE MACEIÓ', '12345678000195', "
         "'SÃO MIGUEL DOS MILAG')"));
     abre();
     for (const char* nome : {"EMPRESA", "EMPRESA_CNPJ", "EMPRESA_CIDADE"}) {

@@ -111,16 +111,16 @@ class TstMotor : public QObject {
                                     "LANCA_QUINQUENIO"};
     // The main bond, and its secondary bond of the same person (no INSS nor income tax of
     // its own; its credits go to the main bond's).
-    servidor("00000001", "111.111.111-11", "", "03", mesInteiro);
-    servidor("00000002", "111.111.111-11", "00000001", "03", {"LANCA_SALARIO", "DESCONTA_INSS"});
+    servidor("00000001", "529.982.247-25", "", "03", mesInteiro);
+    servidor("00000002", "529.982.247-25", "00000001", "03", {"LANCA_SALARIO", "DESCONTA_INSS"});
     // A typed salary entry, replaced by the automatic one.
-    servidor("00000003", "222.222.222-22", "", "03", {"LANCA_SALARIO"});
+    servidor("00000003", "111.444.777-35", "", "03", {"LANCA_SALARIO"});
     Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
                                   .mes = QStringLiteral("03"),
                                   .evento = QStringLiteral("101"),
                                   .valor = R("123.45")});
     // The database refuses this one's entries.
-    servidor("00000004", "333.333.333-33", "", "03", {"LANCA_SALARIO"});
+    servidor("00000004", "123.456.789-09", "", "03", {"LANCA_SALARIO"});
     exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
     exec(
         QStringLiteral("CREATE TRIGGER T_RECUSA FOR FINANCEIRO BEFORE INSERT AS BEGIN "
@@ -343,8 +343,8 @@ class TstMotor : public QObject {
   // employees secondary bonds first (by main bond, descending), then by key; an employee's
   // entries by PRIORIDADE (none first), IDEVENTO, TIPO.
   void ordemComoADoBanco() {
-    servidor("00000010", "222.222.222-22", "00000003", "03", {"LANCA_SALARIO"});
-    servidor("00000011", "111.111.111-11", "00000001", "03", {"LANCA_SALARIO"});
+    servidor("00000010", "111.444.777-35", "00000003", "03", {"LANCA_SALARIO"});
+    servidor("00000011", "529.982.247-25", "00000001", "03", {"LANCA_SALARIO"});
     const std::pair<const char*, std::optional<int>> entradas[] = {
         {"704", std::nullopt}, {"700", 2}, {"703", 1}, {"702", 0}, {"701", std::nullopt}};
     for (const auto& [evento, prioridade] : entradas)

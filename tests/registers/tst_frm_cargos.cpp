@@ -114,7 +114,8 @@ class TstFrmCargos : public QObject {
       QVERIFY2(Controle(&f, n)->isHidden(), n);
   }
 
-  // Salvar wants at least one digit in the CBO; the code of zeros is refused before it.
+  // Salvar wants the CBO's six digits (a shorter one no file could carry); the code of zeros
+  // is refused before it.
   void cboAoSalvar_data() {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QString>("cbo");  // typed key by key; "-" leaves the field untouched
@@ -124,8 +125,13 @@ class TstFrmCargos : public QObject {
                                   << "-" << kInformeCBO << QString();
     QTest::newRow("máscara vazia") << "15"
                                    << "" << kInformeCBO << QString();
-    QTest::newRow("um dígito") << "15"
-                               << "5" << QString() << "0015|MOTORISTA|5.";
+    QTest::newRow("um dígito")
+        << "15"
+        << "5"
+        << QStringLiteral(
+               "Atenção, campo CBO inválido: CBO \"5.\" deve ter 6 dígitos. Nenhum "
+               "arquivo o aceitaria; corrija-o.")
+        << QString();
     QTest::newRow("completo") << "15"
                               << "782305" << QString() << "0015|MOTORISTA|7823.05";
     QTest::newRow("código de zeros") << "0"
@@ -150,7 +156,7 @@ class TstFrmCargos : public QObject {
                                      Global.NomeUsuario});
     } else {
       QCOMPARE(f.dados().estado(), Estado::Inserindo);
-      QCOMPARE(f.focusWidget(), Edicao(&f, mensagem == kInformeCBO ? "C2" : "K1"));
+      QCOMPARE(f.focusWidget(), Edicao(&f, mensagem.contains(QStringLiteral("CBO")) ? "C2" : "K1"));
       QCOMPARE(cargos(), QStringList());
     }
   }

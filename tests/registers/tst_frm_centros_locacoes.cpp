@@ -53,8 +53,8 @@ class TstFrmCentrosLocacoes : public QObject {
   std::optional<ModuloPrincipalTeste> modulo;
   bd::Conexao& con() { return modulo->conexao(); }
 
-  const QString cnpj = QStringLiteral("12.345.678/0001-90");
-  const QString unidade = QStringLiteral("0002 - 02 - 98.765.432/0001-10 - FUNDO DE SAUDE");
+  const QString cnpj = QStringLiteral("12.345.678/0001-95");
+  const QString unidade = QStringLiteral("0002 - 02 - 98.765.432/0001-98 - FUNDO DE SAUDE");
 
   QString texto(const QString& sql) { return con().valor(sql).texto(); }
   // The rows of a register's table, "code|name|stamp" in code order.
@@ -74,7 +74,7 @@ class TstFrmCentrosLocacoes : public QObject {
   void semeiaRegistros() {
     con().executar(QStringLiteral(
         "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA, DIGITADO) VALUES ('0009', "
-        "'ANTIGO', '0001', '12.345.678/0001-90', 'X')"));
+        "'ANTIGO', '0001', '12.345.678/0001-95', 'X')"));
     con().executar(QStringLiteral(
         "INSERT INTO LOCACOES (IDLOCACAO, LOCACAO, IDSECRETARIA, DIGITADO) VALUES ('0009', "
         "'ANTIGA', '0002', 'X')"));
@@ -140,9 +140,9 @@ class TstFrmCentrosLocacoes : public QObject {
     QTest::addColumn<QString>("gravado");  // CODIGO_UA|CNPJ_UA
     const QString refusa = QStringLiteral("Atenção, selecione Unidade Autônoma!");
     QTest::newRow("sem lista: a do órgão")
-        << QStringList() << -1 << QString() << QStringLiteral("0001|12.345.678/0001-90");
+        << QStringList() << -1 << QString() << QStringLiteral("0001|12.345.678/0001-95");
     QTest::newRow("unidade da lista")
-        << QStringList{unidade} << 1 << QString() << QStringLiteral("0002|98.765.432/0001-10");
+        << QStringList{unidade} << 1 << QString() << QStringLiteral("0002|98.765.432/0001-98");
     QTest::newRow("item vazio") << QStringList{unidade} << 0 << refusa << QString();
     QTest::newRow("texto curto") << QStringList{QStringLiteral("0003 - 03 - 11.222.333/00")} << 1
                                  << refusa << QString();
@@ -187,7 +187,7 @@ class TstFrmCentrosLocacoes : public QObject {
     Global.ListaOrgaos = {unidade};
     con().executar(QStringLiteral(
         "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) VALUES ('0001', 'SAUDE', "
-        "'0001', '12.345.678/0001-90')"));
+        "'0001', '12.345.678/0001-95')"));
     con().executar(
         QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0002', 'SEM UNIDADE')"));
     GravadorMensagens msgs;
@@ -207,19 +207,19 @@ class TstFrmCentrosLocacoes : public QObject {
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(
         texto(QStringLiteral("SELECT CODIGO_UA || CNPJ_UA FROM CENTROS WHERE IDCENTRO = '0001'")),
-        QStringLiteral("000112.345.678/0001-90"));
+        QStringLiteral("000112.345.678/0001-95"));
 
     f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
     Clica(&f, "Botao_Alterar");
     Clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, selecione Unidade Autônoma!")});
     Escolhe(picker, 1);
-    QCOMPARE(Edicao(&f, "DBEdit4")->text(), QStringLiteral("98.765.432/0001-10"));
+    QCOMPARE(Edicao(&f, "DBEdit4")->text(), QStringLiteral("98.765.432/0001-98"));
     Clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.quantidade(), 1);
     QCOMPARE(
         texto(QStringLiteral("SELECT CODIGO_UA || CNPJ_UA FROM CENTROS WHERE IDCENTRO = '0002'")),
-        QStringLiteral("000298.765.432/0001-10"));
+        QStringLiteral("000298.765.432/0001-98"));
     // The picker shows the empty item again whenever the Cadastro tab is entered.
     f.paginas()->setCurrentIndex(1);
     f.paginas()->setCurrentIndex(0);

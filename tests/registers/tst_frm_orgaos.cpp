@@ -28,7 +28,7 @@ class TstFrmOrgaos : public QObject {
   std::optional<ModuloPrincipalTeste> modulo;
   bd::Conexao& con() { return modulo->conexao(); }
 
-  const QString cnpj = QStringLiteral("12.345.678/0001-90");
+  const QString cnpj = QStringLiteral("12.345.678/0001-95");
 
   static QStringList itens(QComboBox* c) {
     QStringList r;
@@ -224,24 +224,31 @@ class TstFrmOrgaos : public QObject {
     QVERIFY(Edicao(&f, "C41")->isReadOnly());
   }
 
-  // The key is never padded and has no all-zero refusal; an incomplete CNPJ is taken as typed.
+  // The key is never padded; a CNPJ of zeros or an incomplete one is refused naming the field,
+  // since no file could carry it, and a sound one typed as digits is kept with its mask.
   void cnpjComoDigitado() {
     Global.OrgaoCNPJ.clear();
     GravadorMensagens msgs;
     TFrm_Cadastro f(cad::DescricaoOrgaos());
     f.show();
+    for (const QString& ruim : {QStringLiteral("00000000000000"), QStringLiteral("1234")}) {
+      Clica(&f, "Botao_Novo");
+      Cola(Edicao(&f, "K1"), ruim);
+      Clica(&f, "Botao_Salvar");
+      QCOMPARE(msgs.quantidade(), 1);
+      QVERIFY2(msgs.ultimo().contains(QStringLiteral("CNPJ")) &&
+                   msgs.ultimo().contains(QStringLiteral("inválido")),
+               qPrintable(msgs.ultimo()));
+      QCOMPARE(linhas(), 0);
+      Clica(&f, "Botao_Cancelar");
+      msgs.limpar();
+    }
     Clica(&f, "Botao_Novo");
-    Cola(Edicao(&f, "K1"), QStringLiteral("00000000000000"));
-    Clica(&f, "Botao_Salvar");
-    QCOMPARE(msgs.textos(), QStringList());
-    QCOMPARE(coluna("IDORGAO").texto(), QStringLiteral("00.000.000/0000-00"));
-    con().executar(QStringLiteral("DELETE FROM ORGAO"));
-    Clica(&f, "Botao_Novo");
-    Cola(Edicao(&f, "K1"), QStringLiteral("1234"));
+    Cola(Edicao(&f, "K1"), QStringLiteral("12345678000195"));
     Clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos(), QStringList());
     QCOMPARE(f.dados().estado(), Estado::Navegando);
-    QVERIFY(coluna("IDORGAO").texto().startsWith(QStringLiteral("12.34")));
+    QCOMPARE(coluna("IDORGAO").texto(), QStringLiteral("12.345.678/0001-95"));
   }
 };
 

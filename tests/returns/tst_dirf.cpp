@@ -375,31 +375,44 @@ class TstDirf : public QObject {
     QTest::newRow("CNPJ com dígito errado")
         << "IDORGAO"
         << "12.345.678/0001-90"
-        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ \"12.345.678/0001-90\" "
-           "inválido";
+        << "Em \"Órgão Público\": CNPJ \"12.345.678/0001-90\" inválido";
     QTest::newRow("CNPJ vazio") << "IDORGAO"
                                 << ""
-                                << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não "
-                                   "informado";
+                                << "Em \"Órgão Público\": CNPJ não informado";
+    QTest::newRow("nome do órgão em branco") << "ORGAO"
+                                             << " \r\n "
+                                             << "Em \"Órgão Público\": Órgão não informado";
     QTest::newRow("CPF do responsável nulo")
         << "DIRF_RESPONSAVEL_CPF" << QString()
-        << "CPF do responsável pela DIRF (\"Órgão Público\", aba \"Responsável DIRF\", campo "
-           "\"CPF\"): CPF não informado";
+        << "Em \"Órgão Público, aba Responsável DIRF\": CPF não informado";
     QTest::newRow("CPF do responsável com dígito errado")
         << "DIRF_RESPONSAVEL_CPF"
         << "123.456.789-01"
-        << "CPF do responsável pela DIRF (\"Órgão Público\", aba \"Responsável DIRF\", campo "
-           "\"CPF\"): CPF \"123.456.789-01\" inválido";
-    QTest::newRow("CPF do gestor em branco")
-        << "CPF_GESTOR"
-        << "   "
-        << "CPF do gestor (\"Órgão Público\", aba \"Responsável DIRF\", campo \"CPF Gestor\"): "
-           "CPF não informado";
+        << "Em \"Órgão Público, aba Responsável DIRF\": CPF \"123.456.789-01\" inválido";
+    QTest::newRow("nome do responsável nulo")
+        << "DIRF_RESPONSAVEL_NOME" << QString()
+        << "Em \"Órgão Público, aba Responsável DIRF\": Nome não informado";
+    QTest::newRow("responsável sem DDD")
+        << "DIRF_RESPONSAVEL_DDD" << QString()
+        << "Em \"Órgão Público, aba Responsável DIRF\": DDD \"33334444\" deve ter de 10 a 11 "
+           "dígitos";
+    QTest::newRow("telefone do responsável com letra")
+        << "DIRF_RESPONSAVEL_TELEFONE"
+        << "3333-444O"
+        << "Em \"Órgão Público, aba Responsável DIRF\": DDD \"82 3333-444O\" aceita somente "
+           "números; Telefone \"82 3333-444O\" aceita somente números";
+    QTest::newRow("fax do responsável curto")
+        << "DIRF_RESPONSAVEL_FAX"
+        << "3333"
+        << "Em \"Órgão Público, aba Responsável DIRF\": Fax \"82 3333\" deve ter de 10 a 11 "
+           "dígitos";
+    QTest::newRow("CPF do gestor em branco") << "CPF_GESTOR"
+                                             << "   "
+                                             << "Em \"Órgão Público\": CPF Gestor não informado";
     QTest::newRow("CPF do gestor de um só dígito")
         << "CPF_GESTOR"
         << "111.111.111-11"
-        << "CPF do gestor (\"Órgão Público\", aba \"Responsável DIRF\", campo \"CPF Gestor\"): "
-           "CPF \"111.111.111-11\" inválido";
+        << "Em \"Órgão Público\": CPF Gestor \"111.111.111-11\" inválido";
   }
   void identificadoresDoOrgao() {
     QFETCH(QString, coluna);
@@ -480,8 +493,89 @@ class TstDirf : public QObject {
     const Resultado r = Gera(con(), Pedido{}, caminho());
     QVERIFY(!r.gravado);
     QVERIFY2(r.mensagem.contains(QStringLiteral(
-                 "00000001 - ANA: dependente 001 - JOAO com CPF \"555.666.777-88\" inválido")),
+                 "00000001 - ANA, dependente 001 - JOAO: CPF \"555.666.777-88\" inválido")),
              qPrintable(r.mensagem));
+  }
+
+  // A beneficiary or an alimony beneficiary without a name would be declared nameless: refused
+  // naming the employee (and the dependant), with every other fault of the file at once.
+  void nomesEmBranco_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("dependente");
+    QTest::addColumn<QStringList>("recusas");
+    QTest::newRow("servidor sem nome")
+        << ""
+        << "JOAO" << QStringList{"No cadastro do servidor:\n00000001: nome não informado"};
+    QTest::newRow("servidor com quebra de linha")
+        << "\r\n"
+        << "JOAO" << QStringList{"00000001: nome não informado"};
+    QTest::newRow("dependente sem nome")
+        << "ANA"
+        << "  " << QStringList{"00000001 - ANA, dependente 001: nome não informado"};
+    QTest::newRow("os dois") << "" << QString()
+                             << QStringList{"00000001: nome não informado",
+                                            "00000001 - dependente 001: nome não informado"};
+  }
+  void nomesEmBranco() {
+    QFETCH(QString, nome);
+    QFETCH(QString, dependente);
+    QFETCH(QStringList, recusas);
+    orgao();
+    servidor(QStringLiteral("00000001"), QStringLiteral("738.098.933-23"), QStringLiteral("X"));
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N"),
+                   {{QStringLiteral("N"), nome}});
+    con().executar(
+        QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                       "D_NASCIMENTO, PENSIONISTA, CPF_DEP) VALUES ('00000001', '001', :N, "
+                       "'FILHO', '2008-01-01', 'S', '555.666.777-20')"),
+        {{QStringLiteral("N"), dependente.isNull() ? bd::Valor() : bd::Valor(dependente)}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.startsWith(QStringLiteral(
+                 "Atenção, arquivo DIRF2020.TXT não gerado. Corrija e gere de novo:\n")),
+             qPrintable(r.mensagem));
+    for (const QString& recusa : recusas)
+      QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The responsible's DDD and telephone are one telephone kept in two columns: read by their
+  // digits, however they were typed.
+  void telefoneDoResponsavel_data() {
+    QTest::addColumn<QString>("ddd");
+    QTest::addColumn<QString>("telefone");
+    QTest::addColumn<QString>("fax");
+    QTest::addColumn<QString>("respo");
+    QTest::newRow("como o leiaute")
+        << "82"
+        << "33334444"
+        << ""
+        << "RESPO|12345678909|MARIA|82|33334444|12||rh@teste.al.gov.br|";
+    QTest::newRow("pontuado") << "82"
+                              << "3333-4444"
+                              << "3333-4445"
+                              << "RESPO|12345678909|MARIA|82|33334444|12|33334445|"
+                                 "rh@teste.al.gov.br|";
+    QTest::newRow("celular") << "82"
+                             << "998765432"
+                             << " "
+                             << "RESPO|12345678909|MARIA|82|998765432|12||rh@teste.al.gov.br|";
+  }
+  void telefoneDoResponsavel() {
+    QFETCH(QString, ddd);
+    QFETCH(QString, telefone);
+    QFETCH(QString, fax);
+    QFETCH(QString, respo);
+    orgao();
+    con().executar(
+        QStringLiteral("UPDATE ORGAO SET DIRF_RESPONSAVEL_DDD = :D, "
+                       "DIRF_RESPONSAVEL_TELEFONE = :T, DIRF_RESPONSAVEL_FAX = :F"),
+        {{QStringLiteral("D"), ddd}, {QStringLiteral("T"), telefone}, {QStringLiteral("F"), fax}});
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    QCOMPARE(comPrefixo(gera(), "RESPO"), QStringList{respo});
   }
 
   // A year without payroll would give the beneficiaries and no income: refused, never a

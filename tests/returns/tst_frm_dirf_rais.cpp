@@ -64,6 +64,14 @@ class TstFrmDirfRais : public QObject {
                                   .valor = R("1000,00")});
   }
 
+  // The DIRF's responsible with what the register's tab "Responsável DIRF" requires for the
+  // file: name, DDD and telephone (the CPF comes with the body).
+  void responsavelDirf() {
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_DDD = '82', "
+        "DIRF_RESPONSAVEL_TELEFONE = '33334444'"));
+  }
+
   static QByteArray conteudo(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -143,6 +151,7 @@ class TstFrmDirfRais : public QObject {
 
   void dirfGeraNaPastaDoSistema() {
     servidor("DIRF");
+    responsavelDirf();
     con().executar(
         QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = 'RTRT' WHERE IDEVENTO = '101'"));
     TFrm_Gerar_DIRF2014 j;
@@ -178,6 +187,7 @@ class TstFrmDirfRais : public QObject {
 
   void dirfSemEventoVinculado() {
     servidor("DIRF");
+    responsavelDirf();
     TFrm_Gerar_DIRF2014 j;
     QFile::remove(j.arquivo());
     Clica(&j, "Botao_Atualiza");
@@ -211,8 +221,16 @@ class TstFrmDirfRais : public QObject {
     QFile::remove(destino);
     Clica(&j, "Botao_Gerar");
     QVERIFY(proposto.endsWith(u"GDRAIS2020.TXT"));
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(destino));
-    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+    // The end message names what the file wrote of its own for the bond.
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\nAtenção, o arquivo foi gravado "
+                            "com estes dados como estão no cadastro; corrija-os e gere o arquivo "
+                            "de novo:\n00000001 - SERVIDOR DE TESTE: sem cargo na folha de "
+                            "dezembro de 2019: escrito o CBO 411010; grau de instrução da RAIS "
+                            "não informado: escrito 00")
+                 .arg(destino));
+    // A warning: the clerk must read what to correct.
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(destino).size(), 4);
     // A second generation in the same dialog asks before replacing it, and writes the same
     // file.
@@ -333,6 +351,7 @@ class TstFrmDirfRais : public QObject {
     const QString destino = QDir(Global.PastaSistema).filePath(QStringLiteral("deixado.txt"));
     QFile::remove(destino);
     if (arquivo == u"DIRF") {
+      responsavelDirf();
       TFrm_Gerar_DIRF2014 j;
       QFile::remove(j.arquivo());
       Clica(&j, "Botao_Atualiza");
@@ -386,6 +405,7 @@ class TstFrmDirfRais : public QObject {
     QString caminho;
     std::unique_ptr<QWidget> janela;
     if (arquivo == u"DIRF") {
+      responsavelDirf();
       auto* d = new TFrm_Gerar_DIRF2014;
       d->setAttribute(Qt::WA_DeleteOnClose, false);
       janela.reset(d);

@@ -298,8 +298,8 @@ class TstFrmGerarSefip : public QObject {
     Clica(janela, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              QStringList{QStringLiteral(
-                 "Atenção, arquivo SEFIP não gerado: servidores com dados que a SEFIP não aceita "
-                 "(corrija-os no cadastro do servidor):\n00000001 - ANA: PIS \"12345\" inválido")});
+                 "Atenção, arquivo SEFIP.RE não gerado. Corrija e gere de novo:\nNo cadastro do "
+                 "servidor:\n00000001 - ANA: PIS \"12345\" inválido")});
     QCOMPARE(LinhasArquivo(arquivo()), QStringList({"ANTERIOR"}));
   }
 

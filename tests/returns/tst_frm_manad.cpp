@@ -124,10 +124,10 @@ class TstFrmManad : public QObject {
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::ReadOnly));
     if (pis.endsWith(u'4')) {
-      QCOMPARE(mensagens->textos(), QStringList{QStringLiteral(
-                                        "Atenção, arquivo não gerado: servidores com PIS inválido "
-                                        "(corrija-o no cadastro do servidor):\n000001 - ANA: "
-                                        "PIS \"120.56413.36-4\" inválido")});
+      QCOMPARE(mensagens->textos(),
+               QStringList{QStringLiteral(
+                   "Atenção, arquivo MANAD_202003.csv não gerado. Corrija e gere de novo:\n"
+                   "No cadastro do servidor:\n000001 - ANA: PIS \"120.56413.36-4\" inválido")});
       QCOMPARE(f.readAll(), anterior);
       return;
     }

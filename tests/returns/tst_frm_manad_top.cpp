@@ -267,8 +267,8 @@ class TstFrmManadTop : public QObject {
     Clica(janela, "Botao_Pesquisar");
     QCOMPARE(mensagens->textos(),
              QStringList{QStringLiteral(
-                 "Atenção, arquivo não gerado:\n\nservidores com dados que o MANAD não aceita "
-                 "(corrija-os no cadastro do servidor):\n00000001 - ANA|LIMA: CPF não informado")});
+                 "Atenção, arquivo MANAD_2019.txt não gerado. Corrija e gere de novo:\n"
+                 "No cadastro do servidor:\n00000001 - ANA|LIMA: CPF não informado")});
     QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Atencao);
     QCOMPARE(LinhasArquivo(caminho), QStringList({"ANTERIOR"}));
   }

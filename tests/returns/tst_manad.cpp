@@ -29,14 +29,20 @@ Cabecalho cabecalho() {
   return c;
 }
 
+// Sources the file takes: one person's bonds, named work places and events.
 Fontes fontes(int empregados, int locacoes, int rubricas, int informacoes, int lancamentos) {
   Fontes f;
   for (int i = 0; i < empregados; ++i)
-    f.empregados.append({QString::number(i), {}, {}, {}, {}, {}});
+    f.empregados.append({QString::number(i + 1),
+                         QStringLiteral("123.456.789-09"),
+                         {},
+                         QStringLiteral("ANA"),
+                         {},
+                         QDate(2010, 1, 4)});
   for (int i = 0; i < locacoes; ++i)
-    f.locacoes.append({QString::number(i), {}});
+    f.locacoes.append({QString::number(i), QStringLiteral("ESCOLA")});
   for (int i = 0; i < rubricas; ++i)
-    f.rubricas.append({QString::number(i), {}});
+    f.rubricas.append({QString::number(i), QStringLiteral("SALARIO")});
   for (int i = 0; i < informacoes; ++i)
     f.informacoes.append({QStringLiteral("1"), QStringLiteral("01"), {}, {}, {}});
   for (int i = 0; i < lancamentos; ++i)
@@ -135,12 +141,12 @@ class TstManad : public QObject {
     c.analista = {QStringLiteral("ANA"),
                   QStringLiteral("ANALISTA"),
                   {},
-                  QStringLiteral("111.222.333-44"),
+                  QStringLiteral("123.456.789-09"),
                   QStringLiteral("(82)3333-4444"),
                   {},
                   QStringLiteral("ana@x.com")};
     QCOMPARE(Linhas(c, {})[2],
-             QStringLiteral("0100|ANA|ANALISTA|01032019|30062019||11122233344|(82)3333-4444||"
+             QStringLiteral("0100|ANA|ANALISTA|01032019|30062019||12345678909|(82)3333-4444||"
                             "ana@x.com"));
   }
 
@@ -181,7 +187,7 @@ class TstManad : public QObject {
   void registrosK() {
     Fontes f;
     f.empregados.append({QStringLiteral("000123"), QStringLiteral("123.456.789-09"),
-                         QStringLiteral("123.45678.90-1"), QStringLiteral("MARIA"),
+                         QStringLiteral("123.45678.90-0"), QStringLiteral("MARIA"),
                          QDate(1980, 5, 6), QDate(2010, 1, 4)});
     f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA")});
     f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
@@ -196,7 +202,7 @@ class TstManad : public QObject {
                           QStringLiteral("D"),
                           R("10.00")});
     const QStringList l = Linhas(cabecalho(), f);
-    QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678901||MARIA|"
+    QCOMPARE(l[5], QStringLiteral("K050|12345678000195||000123|12345678909|12345678900||MARIA|"
                                   "06051980|04012010||1|4||"));
     QCOMPARE(l[6], QStringLiteral("K100||0001|12345678000195|ESCOLA|"));
     QCOMPARE(l[7], QStringLiteral("K150|12345678000195||001|SALARIO"));
@@ -301,8 +307,8 @@ class TstManad : public QObject {
     }
   }
 
-  // A "|" (or a line break) inside any value is written as a blank: the record keeps its
-  // fields and its line.
+  // A "|" (or a line break) inside any text is written as a blank: the record keeps its
+  // fields and its line. A CBO is read by its digits.
   void barraDentroDoValor() {
     Cabecalho c = cabecalho();
     c.orgao = QStringLiteral("PREFEITURA|DE TESTE");
@@ -325,46 +331,65 @@ class TstManad : public QObject {
         "K050|12345678000195||000123|12345678909|||ANA LIMA  SOUZA|06051980|04012010||1|4||",
         "K100||0001|12345678000195|ESCOLA A|",
         "K150|12345678000195||001|SALARIO BASE",
-        "K250|12345678000195|1|0001|000123|||2312 05||PROF ESSOR|||0,00|0,00"};
+        "K250|12345678000195|1|0001|000123|||231205||PROF ESSOR|||0,00|0,00"};
     for (const QString& e : esperadas)
       QVERIFY2(l.contains(e), qPrintable(e));
     QCOMPARE(l.size(), 24 + 4);
   }
 
-  // What the file would carry is checked before anything is written, naming every record at
-  // fault; a missing PIS is an empty field (not everyone of the register has one).
+  // What the file would carry is checked by rehearsing it before anything is written, naming
+  // every record at fault with the value as stored; a missing PIS is an empty field (not
+  // everyone of the register has one). The bonds of one person share his CPF; two people
+  // under one CPF are refused, both named.
   void conferenciaDasFontes_data() {
     QTest::addColumn<QString>("falta");
     QTest::addColumn<QString>("mensagem");
-    const QString servidores = QStringLiteral(
-        "Atenção, arquivo não gerado:\n\nservidores com dados que o MANAD não aceita "
-        "(corrija-os no cadastro do servidor):\n");
+    const QString recusa = QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\n");
+    const QString perfil = recusa + QStringLiteral("Em \"perfis.ini, perfil da instalação\": ");
+    const QString analista = recusa + QStringLiteral("Em \"clientes.ini, seção [manad]\": ");
+    const QString servidores = recusa + QStringLiteral("No cadastro do servidor:\n");
     QTest::newRow("tudo certo") << ""
                                 << "";
     QTest::newRow("PIS ausente") << "pis ausente"
                                  << "";
+    QTest::newRow("um servidor em dois vínculos") << "dois vinculos"
+                                                  << "";
     QTest::newRow("CNPJ do órgão errado")
-        << "cnpj errado"
-        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão "
-           "(OrgaoCNPJ do perfil da instalação); corrija-o em \"perfis.ini\".";
+        << "cnpj errado" << perfil + "OrgaoCNPJ \"12.345.678/0001-90\" inválido";
     QTest::newRow("CNPJ do órgão só máscara")
-        << "cnpj branco"
-        << "Atenção, arquivo não gerado: CNPJ \".   .   /    -\" inválido do órgão (OrgaoCNPJ "
-           "do perfil da instalação); corrija-o em \"perfis.ini\".";
+        << "cnpj branco" << perfil + "OrgaoCNPJ \".   .   /    -\" inválido";
+    QTest::newRow("código IBGE de 6 dígitos")
+        << "ibge" << perfil + "OrgaoCodigoIBGE \"270430\" deve ter 7 dígitos";
     QTest::newRow("CPF do analista errado")
-        << "analista"
-        << "Atenção, arquivo não gerado: CPF \"111.222.333-44\" inválido do analista "
-           "responsável pela folha; corrija-o em \"clientes.ini, seção [manad]\".";
+        << "analista" << analista + "cpf \"111.222.333-44\" inválido";
+    QTest::newRow("telefone do analista com letra")
+        << "telefone analista" << analista + "telefone \"(82)3333-ABCD\" aceita somente números";
     QTest::newRow("CPF ausente") << "cpf ausente" << servidores + "000002 - BIA: CPF não informado";
     QTest::newRow("CPF e PIS errados")
         << "cpf e pis errados"
         << servidores + "000002 - BIA: CPF \"123.456.789-00\" inválido; PIS \"12345\" inválido";
-    QTest::newRow("nome vazio") << "nome" << servidores + "000002 - : nome não informado";
+    QTest::newRow("nome vazio") << "nome" << servidores + "000002: nome não informado";
+    QTest::newRow("matrícula com letra")
+        << "matricula" << servidores + "00000B - BIA: matrícula \"00000B\" aceita somente números";
+    QTest::newRow("sem admissão") << "sem admissao"
+                                  << servidores + "000002 - BIA: data de admissão não informada";
+    QTest::newRow("nascida depois da admissão")
+        << "nascimento"
+        << servidores +
+               "000002 - BIA: data de nascimento 05/01/2010 não é anterior à admissão 04/01/2010";
+    QTest::newRow("CBO do cargo com letra")
+        << "cbo" << servidores + "000002 - BIA: CBO do cargo \"2312-0A\" aceita somente números";
+    QTest::newRow("dois nomes num CPF")
+        << "dois nomes"
+        << recusa +
+               "CPF \"12345678909\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+               "000001 - ANA; 000002 - BIA";
     QTest::newRow("evento sem descrição e locação sem nome")
         << "descricoes"
-        << "Atenção, arquivo não gerado:\n\nlocações sem nome (informe-o no cadastro de "
-           "locações):\n0002\n\neventos sem descrição (informe-a no cadastro de eventos):\n"
-           "002\n003";
+        << recusa +
+               "Em \"Locações, código 0002\": nome da locação não informado\n"
+               "Em \"Eventos, código 002\": nome do evento não informado\n"
+               "Em \"Eventos, código 003\": nome do evento não informado";
   }
   void conferenciaDasFontes() {
     QFETCH(QString, falta);
@@ -372,33 +397,46 @@ class TstManad : public QObject {
     Cabecalho c = cabecalho();
     Fontes f;
     f.empregados.append({QStringLiteral("000001"),
-                         QStringLiteral("123.456.789-09"),
+                         QStringLiteral("12345678909"),
                          QStringLiteral("120.56413.36-3"),
                          QStringLiteral("ANA"),
                          {},
-                         {}});
+                         QDate(2010, 1, 4)});
     Empregado bia{QStringLiteral("000002"),
-                  QStringLiteral("12345678909"),
+                  QStringLiteral("222.333.444-05"),
                   QStringLiteral("12056413363"),
                   QStringLiteral("BIA"),
-                  {},
-                  {}};
+                  QDate(1990, 5, 6),
+                  QDate(2010, 1, 4)};
     f.locacoes.append({QStringLiteral("0001"), QStringLiteral("ESCOLA")});
     f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
+    f.informacoes.append({QStringLiteral("000002"), QStringLiteral("01"), QStringLiteral("0001"),
+                          QStringLiteral("2312-05"), QStringLiteral("PROFESSOR")});
     if (falta == u"pis ausente") bia.pis = QStringLiteral("   ");
+    if (falta == u"dois vinculos") {
+      bia.cpf = QStringLiteral("123.456.789-09");
+      bia.nome = QStringLiteral(" Ana ");
+    }
     if (falta == u"cnpj errado") c.cnpj = QStringLiteral("12.345.678/0001-90");
     if (falta == u"cnpj branco") c.cnpj = QStringLiteral("  .   .   /    -  ");
+    if (falta == u"ibge") c.codigoIbge = QStringLiteral("270430");
     if (falta == u"analista") c.analista.cpf = QStringLiteral("111.222.333-44");
+    if (falta == u"telefone analista") c.analista.telefone = QStringLiteral("(82)3333-ABCD");
     if (falta == u"cpf ausente") bia.cpf.clear();
     if (falta == u"cpf e pis errados") {
       bia.cpf = QStringLiteral("123.456.789-00");
       bia.pis = QStringLiteral("12345");
     }
     if (falta == u"nome") bia.nome = QStringLiteral("  ");
+    if (falta == u"matricula") bia.codigo = QStringLiteral("00000B");
+    if (falta == u"sem admissao") bia.admissao = {};
+    if (falta == u"nascimento") bia.nascimento = QDate(2010, 1, 5);
+    if (falta == u"cbo") f.informacoes[0].cbo = QStringLiteral("2312-0A");
+    if (falta == u"dois nomes") bia.cpf = QStringLiteral("123.456.789-09");
     if (falta == u"descricoes") {
       f.locacoes.append({QStringLiteral("0002"), {}});
       f.rubricas.append({QStringLiteral("002"), {}});
-      f.rubricas.append({QStringLiteral("003"), QStringLiteral(" ")});
+      f.rubricas.append({QStringLiteral("003"), QStringLiteral(" \r\n")});
     }
     f.empregados.append(bia);
     const std::optional<QString> r = ConfereFontes(c, f);
@@ -421,8 +459,9 @@ class TstManad : public QObject {
     QVERIFY(!r.gravado);
     QVERIFY(r.recusado);
     QVERIFY(!perguntado);
-    QCOMPARE(r.mensagem, QStringLiteral("Atenção, arquivo não gerado:\n\neventos sem descrição "
-                                        "(informe-a no cadastro de eventos):\n902"));
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Atenção, arquivo M.txt não gerado. Corrija e gere de novo:\n"
+                            "Em \"Eventos, código 902\": nome do evento não informado"));
     QCOMPARE(LinhasArquivo(caminho), QStringList({"ANTERIOR"}));
   }
 

@@ -142,45 +142,71 @@ class TstManadCsv : public QObject {
              QStringLiteral("202013;000002;BIA;;EFETIVO;;04/01/2010;;;1000;0;12.345.678/0001-95;"));
   }
 
+  // A ";" inside a text is a blank, as every ";" file writes it: the columns stay in place.
   void pontoEVirgulaNoNome() {
     Insere(con(), ServidorTeste{.id = QStringLiteral("000003"), .nome = QStringLiteral("A;B")});
     const QStringList l = gera();
     QCOMPARE(l[1].split(u';').size(), 13);
-    QCOMPARE(l[1].split(u';')[2], QStringLiteral("A,B"));
+    QCOMPARE(l[1].split(u';')[2], QStringLiteral("A B"));
   }
 
-  // The body's CNPJ and a PIS that is there but wrong refuse the list naming what to correct;
-  // a PIS not there is an empty column.
+  // The body's CNPJ, a PIS that is there but wrong, a name or an admission date missing
+  // refuse the list naming what to correct, with the value as stored; a PIS not there is an
+  // empty column. The PIS and the CNPJ are written as the registers keep them.
   void identificadores_data() {
     QTest::addColumn<QString>("cnpj");
     QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("mudanca");
     QTest::addColumn<QString>("mensagem");
+    const QString recusa =
+        QStringLiteral("Atenção, arquivo MANAD_202003.csv não gerado. Corrija e gere de novo:\n");
+    const QString perfil = recusa + QStringLiteral("Em \"perfis.ini, perfil da instalação\": ");
+    const QString servidor = recusa + QStringLiteral("No cadastro do servidor:\n000001 - ANA: ");
     QTest::newRow("certos") << kCnpj << "120.56413.36-3"
+                            << ""
                             << "";
     QTest::newRow("sem PIS") << kCnpj << ""
+                             << ""
                              << "";
+    QTest::newRow("PIS sem máscara") << kCnpj << "12056413363"
+                                     << ""
+                                     << "";
     QTest::newRow("PIS curto") << kCnpj << "12345"
-                               << "Atenção, arquivo não gerado: servidores com PIS inválido "
-                                  "(corrija-o no cadastro do servidor):\n000001 - ANA: PIS "
-                                  "\"12345\" inválido";
-    QTest::newRow("CNPJ errado")
-        << "12.345.678/0001-90"
-        << "120.56413.36-3"
-        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão "
-           "(OrgaoCNPJ do perfil da instalação); corrija-o em \"perfis.ini\".";
+                               << "" << servidor + "PIS \"12345\" inválido";
+    QTest::newRow("CNPJ errado") << "12.345.678/0001-90"
+                                 << "120.56413.36-3"
+                                 << "" << perfil + "OrgaoCNPJ \"12.345.678/0001-90\" inválido";
     QTest::newRow("CNPJ vazio") << ""
                                 << "120.56413.36-3"
-                                << "Atenção, arquivo não gerado: CNPJ não informado do órgão "
-                                   "(OrgaoCNPJ do perfil da instalação); corrija-o em "
-                                   "\"perfis.ini\".";
+                                << "" << perfil + "OrgaoCNPJ não informado";
+    QTest::newRow("sem admissão") << kCnpj << ""
+                                  << "D_ADMISSAO = NULL"
+                                  << servidor + "data de admissão não informada";
+    QTest::newRow("tudo de uma vez")
+        << ""
+        << "12345"
+        << "D_ADMISSAO = NULL"
+        << perfil +
+               "OrgaoCNPJ não informado\nNo cadastro do servidor:\n000001 - ANA: PIS \"12345\" "
+               "inválido; data de admissão não informada";
+    const QString semNome = recusa + QStringLiteral(
+                                         "No cadastro do servidor:\n000001: nome não "
+                                         "informado");
+    QTest::newRow("nome em branco") << kCnpj << ""
+                                    << "SERVIDOR = ' '" << semNome;
+    QTest::newRow("nome só quebra de linha")
+        << kCnpj << ""
+        << "SERVIDOR = ASCII_CHAR(13) || ASCII_CHAR(10)" << semNome;
   }
   void identificadores() {
     QFETCH(QString, cnpj);
     QFETCH(QString, pis);
+    QFETCH(QString, mudanca);
     QFETCH(QString, mensagem);
     Insere(con(), ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
     con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P"),
                    {{QStringLiteral("P"), pis}});
+    if (!mudanca.isEmpty()) con().executar(QStringLiteral("UPDATE SERVIDORES SET ") + mudanca);
     QVERIFY(QDir().mkpath(QFileInfo(caminho()).absolutePath()));
     QVERIFY(GravaAnterior(caminho()));
     const Resultado r = Gera(con(), QStringLiteral("03"), QStringLiteral("2020"), cnpj, caminho());
@@ -190,7 +216,9 @@ class TstManadCsv : public QObject {
       QCOMPARE(r.mensagem, mensagem);
       QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
     } else {
-      QCOMPARE(LinhasArquivo(caminho()).value(1).split(u';').value(3), pis);
+      const QStringList campos = LinhasArquivo(caminho()).value(1).split(u';');
+      QCOMPARE(campos.value(3), pis);
+      QCOMPARE(campos.value(11), cnpj);
     }
   }
 

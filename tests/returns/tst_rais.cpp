@@ -348,7 +348,6 @@ class TstRais : public QObject {
     QFETCH(qint64, centavos);
     QFETCH(QString, texto);
     QCOMPARE(Valor9(Dinheiro::deCentavos(centavos), "x"), texto);
-    QCOMPARE(Cbo(QStringLiteral("4110.10")), QStringLiteral("411010"));
   }
 
   void racaVazia_data() {
@@ -449,56 +448,66 @@ class TstRais : public QObject {
     // "mensal=".
     QTest::addColumn<QString>("ajuste");
     QTest::addColumn<QString>("recusa");
+    const QString orgao = QStringLiteral("\nEm \"Órgão Público\": ");
+    const QString responsavel = QStringLiteral("\nEm \"Órgão Público, aba Responsável SEFIP\": ");
+    const QString janela =
+        QStringLiteral("\nEm \"Gerar Arquivo GDRAIS 2020 - Ano Base 2019\": ");
     QTest::newRow("CNPJ do órgão com dígito errado")
         << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
-        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ \"12.345.678/0001-90\" "
-           "inválido";
-    QTest::newRow("CNPJ do órgão vazio")
-        << "UPDATE ORGAO SET IDORGAO = ''"
-        << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não informado";
+        << orgao + "CNPJ do estabelecimento \"12.345.678/0001-90\" inválido\n";
+    QTest::newRow("CNPJ do órgão vazio") << "UPDATE ORGAO SET IDORGAO = ''"
+                                         << orgao + "CNPJ do estabelecimento não informado\n";
     QTest::newRow("sem órgão") << "DELETE FROM ORGAO"
-                               << "CNPJ do órgão (\"Órgão Público\", campo \"CNPJ\"): CNPJ não "
-                                  "informado";
+                               << orgao + "CNPJ do estabelecimento não informado; ";
     QTest::newRow("CPF do responsável com dígito errado")
         << "UPDATE ORGAO SET CPF_RESPONSAVEL = '12345678901'"
-        << "CPF do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo \"CPF "
-           "Responsável RAIS\"): CPF \"12345678901\" inválido";
+        << responsavel + "CPF do responsável \"12345678901\" inválido\n";
     QTest::newRow("CPF do responsável nulo")
         << "UPDATE ORGAO SET CPF_RESPONSAVEL = NULL"
-        << "CPF do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo \"CPF "
-           "Responsável RAIS\"): CPF não informado";
+        << responsavel + "CPF do responsável não informado\n";
     QTest::newRow("inscrição CNPJ com dígito errado")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
-        << "Inscrição do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
-           "\"CPF/CEI/CNPJ\"): CNPJ \"12345678000190\" inválido";
+        << responsavel + "Número de inscrição do responsável \"12345678000190\" inválido\n";
     QTest::newRow("inscrição CPF com dígito errado")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL = '4 - CPF', INSCRICAO_RESPONSAVEL = "
            "'12345678901'"
-        << "Inscrição do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
-           "\"CPF/CEI/CNPJ\"): CPF \"12345678901\" inválido";
+        << responsavel + "Número de inscrição do responsável \"12345678901\" inválido\n";
+    // The SEFIP's check of a CEI is the RAIS's too.
+    QTest::newRow("inscrição CEI curta")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL = '3 - CEI', INSCRICAO_RESPONSAVEL = "
+           "'12.345.67890/1'"
+        << responsavel +
+               "Número de inscrição do responsável \"12.345.67890/1\" deve ter 12 dígitos\n";
+    QTest::newRow("sem tipo de inscrição")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL = NULL"
+        << responsavel + "Tipo de inscrição do responsável não informado\n";
+    QTest::newRow("tipo de inscrição da SEFIP")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL = '2 - CEI'"
+        << responsavel +
+               "Tipo de inscrição do responsável \"2 - CEI\" não é 1 - CNPJ, 3 - CEI ou 4 - CPF\n";
     QTest::newRow("nascimento do responsável nulo")
         << "UPDATE ORGAO SET D_NASCIMENTO_RESPONSAVEL = NULL"
-        << "Nascimento do responsável (\"Órgão Público\", aba \"Responsável SEFIP\", campo "
-           "\"Nascimento Responsável\"): data não informada";
-    QTest::newRow("município vazio")
-        << "UPDATE ORGAO SET CODIGO_IBGE = ''"
-        << "Município (\"Órgão Público\", campo \"Código IBGE\"): não informado";
+        << responsavel + "Data de nascimento do responsável não informada\n";
+    QTest::newRow("município vazio") << "UPDATE ORGAO SET CODIGO_IBGE = ''"
+                                     << orgao + "Código IBGE do município não informado\n";
     QTest::newRow("município curto")
         << "UPDATE ORGAO SET CODIGO_IBGE = '27043'"
-        << "Município (\"Órgão Público\", campo \"Código IBGE\"): \"27043\" não tem 7 dígitos";
+        << orgao + "Código IBGE do município \"27043\" deve ter 7 dígitos\n";
     QTest::newRow("CNAE nulo") << "UPDATE ORGAO SET CODIGO_CNAE = NULL"
-                               << "CNAE (\"Órgão Público\", campo \"Código CNAE\"): não informado";
+                               << orgao + "CNAE não informado\n";
+    QTest::newRow("CNAE de cinco dígitos") << "UPDATE ORGAO SET CODIGO_CNAE = '84116'"
+                                           << orgao + "CNAE \"84116\" deve ter 7 dígitos\n";
+    QTest::newRow("CEP de sete dígitos")
+        << "UPDATE ORGAO SET CEP_EMPRESA = '57000-12'"
+        << orgao + "CEP do estabelecimento \"57000-12\" deve ter 8 dígitos\n";
     QTest::newRow("data de geração impossível")
-        << "dia=31"
-        << "Data de geração (nesta janela): \"31/02/2020\" não é uma data";
+        << "dia=31" << janela + "Data de geração \"31/02/2020\" não é uma data\n";
     QTest::newRow("contribuição associativa com dígito errado")
         << "anual=11111111000111"
-        << "CNPJ Contribuição Associativa - Anual (nesta janela; zeros quando não há): CNPJ "
-           "\"11111111000111\" inválido";
+        << janela + "CNPJ da contribuição associativa \"11111111000111\" inválido\n";
     QTest::newRow("contribuição sindical em branco")
         << "mensal=              "
-        << "CNPJ Contribuição Sindical - Mensal (nesta janela; zeros quando não há): CNPJ não "
-           "informado";
+        << janela + "CNPJ da contribuição sindical não informado (zeros quando não há)\n";
   }
   void identificadoresDoOrgao() {
     QFETCH(QString, ajuste);
@@ -522,7 +531,7 @@ class TstRais : public QObject {
     QVERIFY2(r.mensagem.startsWith(QStringLiteral(
                  "Atenção, arquivo GDRAIS2020.TXT não gerado. Corrija e gere de novo:\n")),
              qPrintable(r.mensagem));
-    QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
+    QVERIFY2((r.mensagem + u'\n').contains(recusa), qPrintable(r.mensagem));
     QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
@@ -555,6 +564,138 @@ class TstRais : public QObject {
     QVERIFY2(r.mensagem.contains(recusa), qPrintable(r.mensagem));
     QVERIFY(!r.mensagem.contains(kId));
     QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // A bond the file cannot carry refuses it naming the employee, with the value as stored: a
+  // blank name (never 52 blanks), a birth on or after the admission, a work card with a letter.
+  void vinculoImpossivel_data() {
+    QTest::addColumn<QString>("ajuste");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("nome em branco") << "SERVIDOR = '   '"
+                                    << "00000002: Nome do empregado não informado";
+    QTest::newRow("nascido depois da admissão")
+        << "D_NASCIMENTO = '2011-01-01'"
+        << "00000002 - BIA: data de nascimento 01/01/2011 não é anterior à admissão 04/01/2010";
+    QTest::newRow("carteira com letra")
+        << "CARTEIRA_PROFISSIONAL = '12A4'"
+        << "00000002 - BIA: Número da carteira de trabalho \"12A4\" aceita somente números";
+  }
+  void vinculoImpossivel() {
+    QFETCH(QString, ajuste);
+    QFETCH(QString, recusa);
+    orgao();
+    servidor(kId);
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"),
+             QStringLiteral("203.45678.90-1"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = '00000002'").arg(ajuste));
+    pago(kId);
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem, QStringLiteral("Atenção, arquivo GDRAIS2020.TXT não gerado. Corrija e "
+                                        "gere de novo:\nNo cadastro do servidor:\n") +
+                             recusa);
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The CBO of the December position is read from its digits, however it is stored (the
+  // mask's positions would cut "231205" to "23125"); one without six digits is refused
+  // naming the employee.
+  void cboDoCargo_data() {
+    QTest::addColumn<QString>("cbo");
+    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::newRow("máscara do cadastro") << "2521.05"
+                                         << "252105";
+    QTest::newRow("só dígitos") << "231205"
+                                << "231205";
+    QTest::newRow("com hífen") << "2312-05"
+                               << "231205";
+    QTest::newRow("cinco dígitos") << "23125" << QString();
+  }
+  void cboDoCargo() {
+    QFETCH(QString, cbo);
+    QFETCH(QString, escrito);
+    orgao();
+    servidor(kId);
+    con().executar(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0001', "
+                                  "'PROFESSOR', :CBO)"),
+                   {{QStringLiteral("CBO"), cbo}});
+    mensal(kId, "12", "1000,00", QStringLiteral("0001"));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    if (escrito.isEmpty()) {
+      QVERIFY(!r.gravado);
+      QVERIFY2(r.mensagem.endsWith(QStringLiteral("\n00000001 - ANA CONCEIÇÃO: CBO \"%1\" deve "
+                                                  "ter 6 dígitos")
+                                       .arg(cbo)),
+               qPrintable(r.mensagem));
+      return;
+    }
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(Trecho(LinhasArquivo(caminho()).value(2), 149, 154), escrito);
+    // A CBO of the register is no default: the end message names nobody.
+    QCOMPARE(r.mensagem, QStringLiteral("Arquivo %1 Gerado com SUCESSO !").arg(caminho()));
+  }
+
+  // The telephones and CEPs are read from their digits, however they are stored: the area code
+  // and the number of an eleven-digit telephone are not cut.
+  void telefoneECep_data() {
+    QTest::addColumn<QString>("telefone");
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QString>("escrito");  // DDD, number and CEP
+    QTest::newRow("máscaras do cadastro") << "(82)3333-4444"
+                                          << "57000-123"
+                                          << "82033334444|57000123";
+    QTest::newRow("celular") << "(82)99876-5432"
+                             << "57.000-123"
+                             << "82998765432|57000123";
+    QTest::newRow("com zero do DDD") << "(082) 3333 4444"
+                                     << "57000123"
+                                     << "82033334444|57000123";
+    QTest::newRow("sem telefone") << ""
+                                  << ""
+                                  << "00000000000|00000000";
+  }
+  void telefoneECep() {
+    QFETCH(QString, telefone);
+    QFETCH(QString, cep);
+    QFETCH(QString, escrito);
+    orgao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET TELEFONE_EMPRESA = :F, TELEFONE_RESPONSAVEL "
+                                  "= :F, CEP_EMPRESA = :C, CEP_RESPONSAVEL = :C"),
+                   {{QStringLiteral("F"), telefone}, {QStringLiteral("C"), cep}});
+    servidor(kId);
+    pago(kId);
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QStringList l = LinhasArquivo(caminho());
+    QCOMPARE(Trecho(l[0], 213, 223) + u'|' + Trecho(l[0], 166, 173), escrito);
+    QCOMPARE(Trecho(l[1], 209, 219) + u'|' + Trecho(l[1], 162, 169), escrito);
+  }
+
+  // What the file writes of its own where the register has nothing is named in the end
+  // message, each bond with its value: the CBO 411010 of a December position without CBO, the
+  // schooling "00".
+  void padroesNomeadosNaMensagem() {
+    orgao();
+    servidor(kId);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET ESCOLARIDADERAIS = NULL"));
+    con().executar(QStringLiteral(
+        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0002', 'VIGIA', NULL)"));
+    mensal(kId, "12", "1000,00", QStringLiteral("0002"));
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    const QString l = LinhasArquivo(caminho()).value(2);
+    QCOMPARE(Trecho(l, 101, 102), QStringLiteral("00"));
+    QCOMPARE(Trecho(l, 149, 154), QStringLiteral("411010"));
+    QCOMPARE(r.mensagem,
+             QStringLiteral("Arquivo %1 Gerado com SUCESSO !\n\n"
+                            "Atenção, o arquivo foi gravado com estes dados como estão no "
+                            "cadastro; corrija-os e gere o arquivo de novo:\n"
+                            "00000001 - ANA CONCEIÇÃO: o cargo 0002 - VIGIA da folha de dezembro "
+                            "de 2019 não tem CBO: escrito o CBO 411010; grau de instrução da RAIS "
+                            "não informado: escrito 00")
+                 .arg(caminho()));
   }
 
   // Two people under one CPF or one PIS (a typing error): refused naming both. One person's
@@ -635,10 +776,12 @@ class TstRais : public QObject {
                             "vínculos ativos em 31/12/2019\n"
                             "00000003 - SERVIDOR 3: admitido em 02/01/2020, depois de 31/12/2019\n"
                             "00000004 - SERVIDOR 4: não marcado para a RAIS no cadastro\n\n"
-                            "Sem a folha de dezembro de 2019, de onde vêm o cargo e o CBO "
-                            "(escrito o CBO padrão):\n"
-                            "00000001 - ANA CONCEIÇÃO: CBO 411010\n"
-                            "00000005 - SERVIDOR 5: CBO 411010")
+                            "Atenção, o arquivo foi gravado com estes dados como estão no "
+                            "cadastro; corrija-os e gere o arquivo de novo:\n"
+                            "00000001 - ANA CONCEIÇÃO: sem a folha de dezembro de 2019, de onde "
+                            "vêm o cargo e o CBO: escrito o CBO 411010\n"
+                            "00000005 - SERVIDOR 5: sem a folha de dezembro de 2019, de onde vêm "
+                            "o cargo e o CBO: escrito o CBO 411010")
                  .arg(caminho()));
   }
 

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "app/arquivos/Problemas.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "returns/RegistrosSefip.h"
 #include "support/ArquivoTeste.h"
@@ -39,7 +40,7 @@ Trabalhador trabalhador() {
   Trabalhador t;
   t.idServidor = QStringLiteral("00000001");
   t.nome = QStringLiteral("JOSÉ  DOS   SANTOS");
-  t.pis = QStringLiteral("123.45678.90.1");
+  t.pis = QStringLiteral("123.45678.90.0");
   t.categoria = QStringLiteral("01 - EMPREGADO");
   t.carteira = QStringLiteral("12345");
   t.serie = QStringLiteral("001");
@@ -126,7 +127,7 @@ class TstRegistrosSefip : public QObject {
 
   void registro30() {
     const QString l = Registro30(orgao(), trabalhador(), Forma::Mensal);
-    QCOMPARE(Trecho(l, 33, 43), QStringLiteral("12345678901"));
+    QCOMPARE(Trecho(l, 33, 43), QStringLiteral("12345678900"));
     QCOMPARE(Trecho(l, 44, 53), QStringLiteral("0401201001"));
     QCOMPARE(Trecho(l, 54, 123), QStringLiteral("JOSE DOS SANTOS").leftJustified(70));
     QCOMPARE(Trecho(l, 124, 134), QStringLiteral("00000000001"));
@@ -261,10 +262,136 @@ class TstRegistrosSefip : public QObject {
              esperado.leftJustified(30));
   }
 
-  void digitosPorMascara() {
-    QCOMPARE(DigitosCep(QStringLiteral("57000-123")), QStringLiteral("57000123"));
-    QCOMPARE(DigitosCep(QStringLiteral("57000-12")).size(), 7);
-    QCOMPARE(DigitosTelefone(QStringLiteral("(82)3333-4444")), QStringLiteral("8233334444"));
+  // Identifiers are read from their digits, whatever punctuation they are stored with: the
+  // mask the register keeps gives the same digits, another mask no cut digit.
+  void digitosDoValorGuardado_data() {
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QString>("telefone");
+    QTest::addColumn<QString>("cepEscrito");
+    QTest::addColumn<QString>("telefoneEscrito");
+    QTest::newRow("máscaras do cadastro") << "57000-123"
+                                          << "(82)3333-4444"
+                                          << "57000123"
+                                          << "  8233334444";
+    QTest::newRow("outra pontuação") << "57.000-123"
+                                     << "(82)99876-5432"
+                                     << "57000123"
+                                     << " 82998765432";
+    QTest::newRow("só dígitos") << "57000123"
+                                << "82998765432"
+                                << "57000123"
+                                << " 82998765432";
+  }
+  void digitosDoValorGuardado() {
+    QFETCH(QString, cep);
+    QFETCH(QString, telefone);
+    QFETCH(QString, cepEscrito);
+    QFETCH(QString, telefoneEscrito);
+    Orgao o = orgao();
+    o.cep = o.cepResponsavel = cep;
+    o.telefone = o.telefoneResponsavel = telefone;
+    const QString r00 =
+        Registro00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    const QString r10 = Registro10(o, Forma::Mensal, {}, {});
+    QCOMPARE(Trecho(r00, 190, 197), cepEscrito);
+    QCOMPARE(Trecho(r10, 164, 171), cepEscrito);
+    QCOMPARE(Trecho(r00, 220, 231), telefoneEscrito);
+    QCOMPARE(Trecho(r10, 194, 205), telefoneEscrito);
+  }
+
+  // The responsible's inscription is read and checked by the kind its type says.
+  void inscricaoPeloTipo_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("inscricao");
+    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("CNPJ") << "1 - CNPJ"
+                          << "12.345.678/0001-95"
+                          << "112345678000195"
+                          << "";
+    QTest::newRow("CEI") << "2 - CEI"
+                         << "12.345.67890/12"
+                         << "2  123456789012"
+                         << "";
+    QTest::newRow("CPF") << "3 - CPF"
+                         << "123.456.789-09"
+                         << "3   12345678909"
+                         << "";
+    QTest::newRow("CEI curto") << "2 - CEI"
+                               << "12.345.67890/1"
+                               << ""
+                               << "Número de inscrição do responsável \"12.345.67890/1\" deve "
+                                  "ter 12 dígitos";
+    QTest::newRow("CPF errado") << "3 - CPF"
+                                << "123.456.789-00"
+                                << ""
+                                << "Número de inscrição do responsável \"123.456.789-00\" "
+                                   "inválido";
+    QTest::newRow("CNPJ de um CPF") << "1 - CNPJ"
+                                    << "123.456.789-09"
+                                    << ""
+                                    << "Número de inscrição do responsável \"123.456.789-09\" "
+                                       "inválido";
+  }
+  void inscricaoPeloTipo() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, inscricao);
+    QFETCH(QString, escrito);
+    QFETCH(QString, problema);
+    Orgao o = orgao();
+    o.tipoInscricaoResponsavel = tipo;
+    o.inscricaoResponsavel = inscricao;
+    const arquivos::Registro r =
+        Monta00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    if (escrito.isEmpty()) {
+      QVERIFY(r.recusado());
+      // Named once, under the responsible's tab, with the value as stored.
+      QCOMPARE(r.problemas().linhas(arquivos::Gravidade::Recusa),
+               QStringList{"Em \"Órgão Público, aba Responsável SEFIP\": " + problema});
+      return;
+    }
+    const QString l = r.montar();
+    QCOMPARE(Trecho(l, 55, 69), escrito);
+    QCOMPARE(Trecho(l, 327, 341), escrito);
+  }
+
+  // What a worker's record finds wrong is named under him, the body's CNPJ under the body (the
+  // missing category is the writer's to name).
+  void faltasDoTrabalhadorNomeiamNo() {
+    Orgao o = orgao();
+    o.cnpj = QStringLiteral("12.345.678/0001-90");
+    Trabalhador t = trabalhador();
+    t.idServidor = QStringLiteral("0000001A");
+    t.nome = QStringLiteral("   ");
+    t.categoria.clear();
+    const arquivos::Registro r = Monta30(o, t, Forma::Mensal);
+    QCOMPARE(r.problemas().linhas(arquivos::Gravidade::Recusa),
+             (QStringList{"Em \"Órgão Público\": CNPJ do órgão \"12.345.678/0001-90\" inválido",
+                          "0000001A: Nome do trabalhador não informado; Matrícula \"0000001A\" "
+                          "aceita somente números"}));
+  }
+
+  // The work card's digits, zero-filled; a digit that does not fit is not cut.
+  void carteira_data() {
+    QTest::addColumn<QString>("carteira");
+    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::newRow("com pontuação") << "123.45"
+                                   << "0012345";
+    QTest::newRow("zeros a mais") << "0001234567"
+                                  << "1234567";
+    QTest::newRow("um dígito a mais") << "12345678"
+                                      << "";
+    QTest::newRow("letra") << "12A45"
+                           << "";
+  }
+  void carteira() {
+    QFETCH(QString, carteira);
+    QFETCH(QString, escrito);
+    Trabalhador t = trabalhador();
+    t.carteira = carteira;
+    const arquivos::Registro r = Monta30(orgao(), t, Forma::Mensal);
+    QCOMPARE(r.recusado(), escrito.isEmpty());
+    if (!escrito.isEmpty()) QCOMPARE(Trecho(r.montar(), 135, 141), escrito);
   }
 
   void rat_data() {

@@ -41,12 +41,15 @@ struct Empregado {
   QDate nascimento = QDate(1980, 5, 6);  // invalid: NULL
 };
 
+// The refusal of the file, naming every register and employee at fault.
+QString Recusa(const QStringList& linhas) {
+  return QStringLiteral("Atenção, arquivo SEFIP.RE não gerado. Corrija e gere de novo:\n") +
+         linhas.join(u'\n');
+}
+
 // The refusal of the employees the SEFIP cannot declare.
 QString Impossiveis(const QStringList& linhas) {
-  return QStringLiteral(
-             "Atenção, arquivo SEFIP não gerado: servidores com dados que a SEFIP não aceita "
-             "(corrija-os no cadastro do servidor):\n") +
-         linhas.join(u'\n');
+  return Recusa(QStringList{QStringLiteral("No cadastro do servidor:")} + linhas);
 }
 
 }  // namespace
@@ -236,9 +239,8 @@ class TstSefip : public QObject {
     QVERIFY(GravaAnterior(caminho()));
     const Resultado r = gera(pedido());
     QVERIFY(!r.gravado);
-    QCOMPARE(r.mensagem, QStringLiteral("Atenção, Procedimento cancelado, afastamento 02 de "
-                                        "05/01/2020 sem código de movimentação SEFIP do Servidor "
-                                        ": 00000001 - ANA"));
+    QCOMPARE(r.mensagem, Impossiveis({"00000001 - ANA: afastamento 02 de 05/01/2020 sem código "
+                                      "de movimentação SEFIP"}));
     QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
@@ -346,43 +348,40 @@ class TstSefip : public QObject {
   void inscricoesDoOrgao_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("mensagem");
-    const QString onde =
-        QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
+    const QString orgao = QStringLiteral("Em \"Órgão Público\": ");
+    const QString responsavel = QStringLiteral("Em \"Órgão Público, aba Responsável SEFIP\": ");
     QTest::newRow("CNPJ vazio") << "UPDATE ORGAO SET IDORGAO = ''"
-                                << "Atenção, arquivo não gerado: CNPJ não informado do órgão; "
-                                   "corrija-o em \"Órgão Público\".";
+                                << Recusa({orgao + "CNPJ do órgão não informado"});
     QTest::newRow("CNPJ em branco") << "UPDATE ORGAO SET IDORGAO = '   '"
-                                    << "Atenção, arquivo não gerado: CNPJ não informado do "
-                                       "órgão; corrija-o em \"Órgão Público\".";
+                                    << Recusa({orgao + "CNPJ do órgão não informado"});
     QTest::newRow("CNPJ com dígito errado")
         << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
-        << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" inválido do órgão; "
-           "corrija-o em \"Órgão Público\".";
-    QTest::newRow("CNPJ zeros") << "UPDATE ORGAO SET IDORGAO = '00.000.000/0000-00'"
-                                << "Atenção, arquivo não gerado: CNPJ \"00.000.000/0000-00\" "
-                                   "inválido do órgão; corrija-o em \"Órgão Público\".";
+        << Recusa({orgao + "CNPJ do órgão \"12.345.678/0001-90\" inválido"});
+    QTest::newRow("CNPJ zeros")
+        << "UPDATE ORGAO SET IDORGAO = '00.000.000/0000-00'"
+        << Recusa({orgao + "CNPJ do órgão \"00.000.000/0000-00\" inválido"});
     QTest::newRow("responsável CNPJ errado")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
-        << "Atenção, arquivo não gerado: Inscrição do Responsável: CNPJ \"12345678000190\" "
-           "inválido" +
-               onde;
+        << Recusa({responsavel +
+                   "Número de inscrição do responsável \"12345678000190\" inválido"});
     QTest::newRow("responsável CPF errado")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '3 - CPF', "
            "INSCRICAO_RESPONSAVEL = '123.456.789-00'"
-        << "Atenção, arquivo não gerado: Inscrição do Responsável: CPF \"123.456.789-00\" "
-           "inválido" +
-               onde;
+        << Recusa({responsavel +
+                   "Número de inscrição do responsável \"123.456.789-00\" inválido"});
     QTest::newRow("responsável CEI curto")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '2 - CEI', "
            "INSCRICAO_RESPONSAVEL = '12.345.67890/1'"
-        << "Atenção, arquivo não gerado: Inscrição do Responsável: CEI \"12.345.67890/1\" "
-           "inválido" +
-               onde;
+        << Recusa({responsavel +
+                   "Número de inscrição do responsável \"12.345.67890/1\" deve ter 12 dígitos"});
     QTest::newRow("responsável sem tipo")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = NULL"
-        << "Atenção, arquivo não gerado: tipo de inscrição do responsável pela SEFIP não "
-           "informado (1 - CNPJ, 2 - CEI ou 3 - CPF)" +
-               onde;
+        << Recusa({responsavel + "Tipo de inscrição do responsável não informado"});
+    QTest::newRow("responsável de outro tipo")
+        << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '4 - CPF'"
+        << Recusa({responsavel +
+                   "Tipo de inscrição do responsável \"4 - CPF\" não é 1 - CNPJ, 2 - CEI ou 3 - "
+                   "CPF"});
   }
   void inscricoesDoOrgao() {
     QFETCH(QString, sql);
@@ -431,6 +430,122 @@ class TstSefip : public QObject {
     QVERIFY(!r.gravado);
     QCOMPARE(r.mensagem, Impossiveis({"00000002 - BIA: " + problema}));
     QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // What the file cannot carry of a worker refuses it naming him, with the value as stored:
+  // born on or after the admission, without a SEFIP category (blank positions 52-53), a
+  // registration with a letter.
+  void trabalhadorImpossivel_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("ajuste");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("nascido depois da admissão")
+        << "00000002"
+        << "D_NASCIMENTO = '2011-05-06'"
+        << "00000002 - BIA: data de nascimento 06/05/2011 não é anterior à admissão 04/01/2010";
+    QTest::newRow("nascido no dia da admissão")
+        << "00000002"
+        << "D_NASCIMENTO = '2010-01-04'"
+        << "00000002 - BIA: data de nascimento 04/01/2010 não é anterior à admissão 04/01/2010";
+    QTest::newRow("categoria nula") << "00000002"
+                                    << "CATEGORIA_SEFIP = NULL"
+                                    << "00000002 - BIA: Código da categoria SEFIP não informado";
+    QTest::newRow("categoria em branco")
+        << "00000002"
+        << "CATEGORIA_SEFIP = '  '"
+        << "00000002 - BIA: Código da categoria SEFIP não informado";
+    QTest::newRow("matrícula com letra")
+        << "0000002A"
+        << "SEFIP = 'S'"
+        << "0000002A - BIA: Matrícula \"0000002A\" aceita somente números";
+    QTest::newRow("nome e categoria")
+        << "00000002"
+        << "SERVIDOR = '', CATEGORIA_SEFIP = NULL"
+        << "00000002: Código da categoria SEFIP não informado; Nome do trabalhador não informado";
+  }
+  void trabalhadorImpossivel() {
+    QFETCH(QString, id);
+    QFETCH(QString, ajuste);
+    QFETCH(QString, problema);
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    empregado({.id = id, .nome = QStringLiteral("BIA"), .pis = PisValido(QStringLiteral("2"))});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET %1 WHERE IDSERVIDOR = :ID").arg(ajuste),
+                   {{QStringLiteral("ID"), id}});
+    // The thirteenth's file over the same employees.
+    for (const QString& servidor : {QStringLiteral("00000001"), id})
+      Insere(con(), MensalTeste{.servidor = servidor, .mes = QStringLiteral("13")});
+    QVERIFY(GravaAnterior(caminho()));
+    for (const char* mes : {"03", "13"}) {
+      const Resultado r = gera(pedido(QString::fromLatin1(mes)));
+      QVERIFY(!r.gravado);
+      QCOMPARE(r.mensagem, Impossiveis({problema}));
+    }
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // The file identifies a worker by his PIS: two people under one (a typing error) are refused
+  // naming both; one person's two bonds (the same name, however typed) are both declared.
+  void umPisDuasPessoas_data() {
+    QTest::addColumn<QString>("nome2");
+    QTest::addColumn<bool>("recusa");
+    QTest::newRow("duas pessoas") << "BIA SOUZA" << true;
+    QTest::newRow("uma pessoa, dois vínculos") << " Ana  Líma " << false;
+  }
+  void umPisDuasPessoas() {
+    QFETCH(QString, nome2);
+    QFETCH(bool, recusa);
+    orgao();
+    const QString pis = PisValido(QStringLiteral("1"));
+    empregado({.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA LIMA"), .pis = pis});
+    empregado({.id = QStringLiteral("00000002"), .nome = nome2, .pis = QString(pis).remove(u'.')});
+    const Resultado r = gera(pedido());
+    if (!recusa) {
+      QVERIFY2(r.gravado, qPrintable(r.mensagem));
+      QCOMPARE(registros30().size(), 2);
+      return;
+    }
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.mensagem,
+             Recusa({QStringLiteral("PIS \"%1\" em nomes diferentes (duas pessoas não têm o "
+                                    "mesmo PIS): 00000001 - ANA LIMA; 00000002 - BIA SOUZA")
+                         .arg(PisValido(QStringLiteral("1")))}));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // Dismissed before the competence and paid in it: not declared, and named with the reason;
+  // one dismissed within the competence is declared.
+  void demitidoAntesDaCompetencia() {
+    orgao();
+    const auto pago = [&](const QString& id) { lancamento(id, QStringLiteral("101"), "1000,00"); };
+    for (const char* id : {"00000001", "00000002", "00000003"}) {
+      empregado({.id = QString::fromLatin1(id), .nome = QStringLiteral("SERVIDOR %1").arg(id)});
+      pago(QString::fromLatin1(id));
+    }
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2020-02-29' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_DEMISSAO = '2020-03-01' WHERE IDSERVIDOR = '00000003'"));
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(registros30().size(), 2);
+    QCOMPARE(r.deixados, QStringList{"00000002 - SERVIDOR 00000002: demitido em 29/02/2020, "
+                                     "antes da competência"});
+  }
+
+  // The body's CEP and telephone are read from their digits, whatever punctuation they were
+  // stored with: the mask's positions of another punctuation would cut them.
+  void cepETelefoneDeOutraPontuacao() {
+    orgao();
+    con().executar(QStringLiteral(
+        "UPDATE ORGAO SET CEP_EMPRESA = '57.000-123', CEP_RESPONSAVEL = '57.051-000', "
+        "TELEFONE_EMPRESA = '(82)99876-5432', TELEFONE_RESPONSAVEL = '82 3333 4444'"));
+    QVERIFY(gera(pedido()).gravado);
+    const QStringList l = LinhasArquivo(caminho());
+    QCOMPARE(Trecho(l[0], 190, 197), QStringLiteral("57051000"));
+    QCOMPARE(Trecho(l[0], 220, 231), QStringLiteral("  8233334444"));
+    QCOMPARE(Trecho(l[1], 164, 171), QStringLiteral("57000123"));
+    QCOMPARE(Trecho(l[1], 194, 205), QStringLiteral(" 82998765432"));
   }
 
   // Paid in the period and left out on purpose: the file is written and every such employee is
@@ -498,8 +613,7 @@ class TstSefip : public QObject {
     QVERIFY(GravaAnterior(caminho()));
     const Resultado r = gera(pedido());
     QVERIFY(!r.gravado);
-    QCOMPARE(r.mensagem,
-             QStringLiteral("Atenção, necessário informar Nome do Servidor : 00000003"));
+    QCOMPARE(r.mensagem, Impossiveis({"00000003: Nome do trabalhador não informado"}));
     QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
   }
 
@@ -507,9 +621,9 @@ class TstSefip : public QObject {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QDate>("data");
     QTest::addColumn<QString>("mensagem");
-    const QString base = QStringLiteral(
-        "Atenção, Procedimento cancelado, Data para recolhimento da Previdência Social deve ser "
-        "posterior a ");
+    const QString base = Recusa({QStringLiteral(
+        "Em \"Gerar Arquivo SEFIP\": Data para recolhimento da Previdência Social deve ser "
+        "posterior a ")});
     QTest::newRow("mensal dia 10") << "12" << QDate(2021, 1, 10) << base + "10/01/2021";
     QTest::newRow("mensal dia 11") << "12" << QDate(2021, 1, 11) << "";
     QTest::newRow("décimo 20/12") << "13" << QDate(2020, 12, 20) << base + "20/12/2020";
@@ -551,34 +665,42 @@ class TstSefip : public QObject {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("mensagem");
-    const QString onde =
-        QStringLiteral("\n\n(\"Órgão\" > \"Órgão Público\", aba \"Responsável SEFIP\")");
-    QTest::newRow("inscrição") << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '..'"
-                               << "03"
-                               << "Atenção, necessário informar Inscrição do Responsável" + onde;
+    const QString orgao = QStringLiteral("Em \"Órgão Público\": ");
+    const QString responsavel = QStringLiteral("Em \"Órgão Público, aba Responsável SEFIP\": ");
+    QTest::newRow("inscrição")
+        << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '..'"
+        << "03" << Recusa({responsavel + "Número de inscrição do responsável \"..\" inválido"});
     QTest::newRow("contato décimo")
         << "UPDATE ORGAO SET NOME_CONTATO_RESP = ' '"
-        << "13"
-        << "Atenção, necessário informar Nome Contato do Responsável" + onde;
-    QTest::newRow("CEP responsável") << "UPDATE ORGAO SET CEP_RESPONSAVEL = '57051-00'"
-                                     << "03"
-                                     << "Atenção, Procedimento cancelado, nescessário informar "
-                                        "CEP do Responsável!" +
-                                            onde;
+        << "13" << Recusa({responsavel + "Nome do contato do responsável não informado"});
+    QTest::newRow("CEP responsável")
+        << "UPDATE ORGAO SET CEP_RESPONSAVEL = '57051-00'"
+        << "03" << Recusa({responsavel + "CEP do responsável \"57051-00\" deve ter 8 dígitos"});
+    // Every fault at once.
     QTest::newRow("órgão sem responsável")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = NULL, NOME_RESPONSAVEL = NULL, "
            "NOME_CONTATO_RESP = NULL, ENDERECO_RESPONSAVEL = NULL, BAIRRO_RESPONSAVEL = NULL, "
            "CEP_RESPONSAVEL = NULL, CIDADE_RESPONSAVEL = NULL, EMAIL_RESPONSAVEL = NULL"
         << "03"
-        << "Atenção, necessário informar Inscrição do Responsável" + onde;
+        << Recusa({responsavel +
+                   "Número de inscrição do responsável não informado; Nome do responsável não "
+                   "informado; Nome do contato do responsável não informado; Endereço do "
+                   "responsável não informado; Bairro do responsável não informado; CEP do "
+                   "responsável não informado; Nome da cidade do responsável não informado; "
+                   "E-mail do responsável não informado"});
     QTest::newRow("CEP empresa") << "UPDATE ORGAO SET CEP_EMPRESA = NULL"
-                                 << "03"
-                                 << "Atenção, Procedimento cancelado, nescessário informar CEP "
-                                    "da Empresa!";
+                                 << "03" << Recusa({orgao + "CEP da empresa não informado"});
     QTest::newRow("FPAS") << "UPDATE ORGAO SET CODIGO_FPAS = NULL"
-                          << "03"
-                          << "Atenção, Procedimento cancelado, necessário informar FPAS da "
-                             "Empresa!";
+                          << "03" << Recusa({orgao + "FPAS não informado"});
+    // A CNAE the RAIS refuses is not written in the SEFIP either.
+    QTest::newRow("CNAE de cinco dígitos")
+        << "UPDATE ORGAO SET CODIGO_CNAE = '84116'"
+        << "03" << Recusa({orgao + "CNAE \"84116\" deve ter 7 dígitos"});
+    QTest::newRow("responsável e empresa")
+        << "UPDATE ORGAO SET CEP_RESPONSAVEL = '5705', BAIRRO = NULL"
+        << "13"
+        << Recusa({responsavel + "CEP do responsável \"5705\" deve ter 8 dígitos",
+                   orgao + "Bairro da empresa não informado"});
   }
   void recusasDoOrgao() {
     QFETCH(QString, sql);
@@ -604,8 +726,10 @@ class TstSefip : public QObject {
     fixturaPadrao();
     const Resultado r = gera(pedido(QStringLiteral("03"), 0));
     QVERIFY(!r.gravado);
-    QCOMPARE(r.mensagem, QStringLiteral("Atenção, Procedimento cancelado, remuneração SEFIP "
-                                        "negativa do Servidor : 00000001"));
+    QVERIFY2(r.mensagem.startsWith(Impossiveis({"00000001 - SERVIDOR DE TESTE: "})),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(QStringLiteral("Remuneração sem 13º não aceita valor negativo")),
+             qPrintable(r.mensagem));
   }
 
   void opcaoFgtsObrigatoria() {
@@ -614,7 +738,8 @@ class TstSefip : public QObject {
     con().executar(QStringLiteral("UPDATE MENSAL SET D_OPCAOFGTS = NULL"));
     const Resultado r = gera(pedido());
     QVERIFY(!r.gravado);
-    QVERIFY2(r.mensagem.endsWith(u"00000001"), qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, Impossiveis({"00000001 - SERVIDOR DE TESTE: data de opção do FGTS não "
+                                      "informada (a categoria 01 a leva)"}));
   }
 
   void fgtsEscolheOMisto() {

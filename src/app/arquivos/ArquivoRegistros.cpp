@@ -19,7 +19,10 @@ ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha
 }
 
 ArquivoRegistros::ArquivoRegistros(Ensaio ensaio)
-    : nome_(std::move(ensaio.nome)), linhas_([](const QByteArray&) {}), ensaio_(true) {}
+    : nome_(std::move(ensaio.nome)),
+      linhas_([](const QByteArray&) {}),
+      ensaio_(true),
+      linhasDoEnsaio_(ensaio.linhas) {}
 
 ArquivoRegistros::~ArquivoRegistros() {
   if (!concluido_ && !ensaio_) arquivo_.cancelWriting();
@@ -50,11 +53,12 @@ void ArquivoRegistros::escrever(QStringView linha, int tamanho) {
             .arg(linhas() + 1)
             .arg(linha.size())
             .arg(tamanho));
-  linhas_.escreve(linha);
+  escreverLinha(linha);
 }
 
 void ArquivoRegistros::escreverLinha(QStringView linha) {
   linhas_.escreve(linha);
+  if (linhasDoEnsaio_) linhasDoEnsaio_->append(linha.toString());
 }
 
 void ArquivoRegistros::concluir() {

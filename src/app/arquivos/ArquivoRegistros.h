@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
 
@@ -30,6 +31,8 @@ class ArquivoRegistros {
   // dialog runs before it asks where to write). `nome` names the file in the refusal.
   struct Ensaio {
     QString nome;
+    // Where the rehearsal hands each line it would write (a preview, a test); none: nowhere.
+    QStringList* linhas = nullptr;
   };
   explicit ArquivoRegistros(Ensaio ensaio);
   ~ArquivoRegistros();
@@ -66,6 +69,7 @@ class ArquivoRegistros {
   LinhasWin1252 linhas_;
   ListaProblemas problemas_;
   bool ensaio_ = false;
+  QStringList* linhasDoEnsaio_ = nullptr;
   bool concluido_ = false;
 };
 

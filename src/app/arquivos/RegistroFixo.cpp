@@ -1,6 +1,7 @@
 #include "app/arquivos/RegistroFixo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/arquivos/TextoAscii.h"
 
@@ -315,6 +316,21 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
   confereTipo(c, Tipo::Texto);
   const auto t = ajusta(c, limpa(c, valor), false);
   t ? coloca(i, *t) : vazio(i);
+  return *this;
+}
+
+Registro& Registro::texto(const QString& nome, const QString& valor, const Dono& deQuem) {
+  const int i = layout_->indice(nome);
+  if (layout_->campos()[i].especie == Especie::Nenhuma)
+    throw ErroArquivo(QStringLiteral("O campo %1 não recebe um valor do cadastro")
+                          .arg(descreve(layout_->campos()[i])));
+  // The record's owner again once the value is read, whatever happens on the way.
+  struct Volta {
+    Dono& dono;
+    Dono doRegistro;
+    ~Volta() { dono = std::move(doRegistro); }
+  } volta{dono_, std::exchange(dono_, deQuem)};
+  doCadastro(i, valor);
   return *this;
 }
 

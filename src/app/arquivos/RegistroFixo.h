@@ -131,6 +131,10 @@ class Registro {
 
   // A text, or the register's value of a field with a kind, as stored.
   Registro& texto(const QString& campo, const QString& valor);
+  // The value of a field with a kind that belongs to another owner than the record's (the
+  // body's CNPJ that every worker's record repeats): what is wrong in it is named under
+  // `deQuem`, so the register to correct is named once, not under every worker.
+  Registro& texto(const QString& campo, const QString& valor, const Dono& deQuem);
   // Digits as text (a code kept zero-filled), or the register's value of a field with a kind;
   // anything but digits is refused.
   Registro& numero(const QString& campo, const QString& digitos);

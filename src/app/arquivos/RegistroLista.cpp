@@ -54,6 +54,12 @@ CampoLista CampoLista::ate(int caracteres) const {
 CampoLista CampoLista::comZeros(int largura) const {
   return muda(*this, [largura](CampoLista& c) { c.zerosAte = largura; });
 }
+CampoLista CampoLista::parte(int inicio, int tamanho) const {
+  return muda(*this, [inicio, tamanho](CampoLista& c) {
+    c.parteInicio = inicio;
+    c.parteTamanho = tamanho;
+  });
+}
 CampoLista CampoLista::emData(const QString& formato) const {
   return muda(*this, [&formato](CampoLista& c) {
     c.especie = Especie::Data;
@@ -135,7 +141,19 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
   }
   if (c.chave)
     problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_}, leiaute_->seErrado());
-  const QString d = c.zerosAte > 0 ? l.valor.rightJustified(c.zerosAte, u'0') : l.valor;
+  QString parte = c.parteInicio > 0 || c.parteTamanho > 0
+                      ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
+                      : l.valor;
+  if (c.maximo > 0) {
+    // A receiver's field of so many digits: zeros in front may go, a significant digit not.
+    QString problema;
+    parte = CabeEm(parte, c.maximo, c.nome, guardado, &problema);
+    if (!problema.isEmpty()) {
+      anota(problema);
+      return leiaute_->seErrado() == Gravidade::Recusa ? QString() : SomenteNumeros(guardado);
+    }
+  }
+  const QString d = c.zerosAte > 0 ? parte.rightJustified(c.zerosAte, u'0') : parte;
   switch (c.saida) {
     case Saida::Digitos:
       return d;

@@ -38,8 +38,10 @@ struct CampoLista {
   Especie especie = Especie::Nenhuma;
   bool podeFaltar = false;
   Saida saida = Saida::Digitos;
-  int maximo = 0;         // texts: cut to this many characters (0: any)
+  int maximo = 0;         // texts: cut to this many characters; digits: at most so many (0: any)
   int zerosAte = 0;       // digits: zero-filled in front to this width (0: none)
+  int parteInicio = 0;    // digits: the part of the read value the field takes (from 0) ...
+  int parteTamanho = 0;   // ... and how many (0: all from parteInicio)
   QString seFaltar;       // written for a value that may be missing and is ("0")
   QString formatoData;    // dates: "ddMMyyyy", "yyyyMMdd", "dd/MM/yyyy"
   bool numerico = false;  // SQL: written without quotes (amounts, counts)
@@ -51,8 +53,13 @@ struct CampoLista {
   CampoLista de(Especie e) const;
   CampoLista opcional(const QString& seFaltar = {}) const;
   CampoLista escrito(Saida s) const;
+  // Texts: cut to so many characters. Identifiers: a receiver's field of so many digits, a
+  // value with more refused unless the digits beyond are zeros in front.
   CampoLista ate(int caracteres) const;
   CampoLista comZeros(int largura) const;
+  // Only the digits [inicio, inicio + tamanho) of the read value (a telephone's DDD when the
+  // file has a field for it); tamanho 0 takes the rest.
+  CampoLista parte(int inicio, int tamanho = 0) const;
   CampoLista emData(const QString& formato) const;
   CampoLista comoNumero() const;
   CampoLista ascii() const;

@@ -134,7 +134,7 @@ int TFrm_GerarRais_2014::anoBase() const {
 // button that offered another year would only refuse it.
 void TFrm_GerarRais_2014::mostraAno() {
   const int ano = rais::kAnoBasePadrao;
-  setWindowTitle(QStringLiteral("Gerar Arquivo GDRAIS %1 - Ano Base %2").arg(ano + 1).arg(ano));
+  setWindowTitle(rais::TituloJanela(ano));
   Botao_Gerar->setText(QStringLiteral("Gerar Arquivo GDRAIS %1").arg(ano + 1));
 }
 

@@ -68,7 +68,7 @@ QChar primeiro(const QComboBox* c) {
 TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
     : JanelaDeExecucao(pai), decimo_(decimo) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Gerar Arquivo SEFIP"));
+  setWindowTitle(sefip::kTituloJanela);
   auto* v = new QVBoxLayout(this);
   DBGrid1 = new QTableWidget(0, int(std::size(kColunas)), this);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

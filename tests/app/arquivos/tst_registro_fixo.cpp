@@ -175,6 +175,39 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.montar(), completo().montar());
   }
 
+  // A value of another owner than the record's (the body's CNPJ in a worker's record): its
+  // fault is named under its owner, once for every record that repeats it, and the record's
+  // own faults stay under the record's owner.
+  void valorDeOutroDono() {
+    static const Layout l(QStringLiteral("Outro dono"), 26,
+                          {texto(QStringLiteral("CNPJ"), 1, 14).de(Especie::Cnpj),
+                           numero(QStringLiteral("PIS"), 15, 11).de(Especie::Pis),
+                           texto(QStringLiteral("Livre"), 26, 1)});
+    const Dono orgao = Dono::Cadastro(QStringLiteral("Órgão Público"));
+    ListaProblemas arquivo;
+    for (const char* matricula : {"00000042", "00000043"}) {
+      Registro r(l, Dono::Servidor(QString::fromLatin1(matricula), QStringLiteral("ANA")));
+      r.texto(QStringLiteral("CNPJ"), QStringLiteral("11.222.333/0001-91"), orgao)
+          .texto(QStringLiteral("PIS"), QStringLiteral("123"))
+          .texto(QStringLiteral("Livre"), QStringLiteral("X"));
+      QVERIFY(r.recusado());
+      QCOMPARE(r.dono().matricula, QString::fromLatin1(matricula));
+      arquivo.junta(r.problemas());
+    }
+    QCOMPARE(arquivo.linhas(Gravidade::Recusa),
+             (QStringList{"Em \"Órgão Público\": CNPJ \"11.222.333/0001-91\" inválido",
+                          "00000042 - ANA: PIS \"123\" inválido",
+                          "00000043 - ANA: PIS \"123\" inválido"}));
+    Registro bom(l, kDono);
+    bom.texto(QStringLiteral("CNPJ"), QStringLiteral("11.222.333/0001-81"), orgao)
+        .texto(QStringLiteral("PIS"), QStringLiteral("120.56413.36-3"))
+        .texto(QStringLiteral("Livre"), QStringLiteral("X"));
+    QCOMPARE(bom.montar(), QStringLiteral("1122233300018112056413363X"));
+    // A field without a kind takes no value of the registers.
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
+                             bom.texto(QStringLiteral("Livre"), QStringLiteral("X"), orgao));
+  }
+
   void valorNegativoOuLargoRecusado_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::newRow("negativo") << qint64(-1);
@@ -393,6 +426,23 @@ class TstRegistroFixo : public QObject {
                qPrintable(r.erro));
     QCOMPARE(conteudo(caminho), anterior);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CNAB240.REM")});
+  }
+
+  // A rehearsal writes nothing anywhere and hands over the lines it would write; a refused
+  // record is not among them and the refusal names it.
+  void ensaioEntregaAsLinhas() {
+    QTemporaryDir dir;
+    QStringList linhas;
+    ArquivoRegistros a(ArquivoRegistros::Ensaio{QStringLiteral("A.REM"), &linhas});
+    a.escrever(completo());
+    a.escreverLinha(QStringLiteral("Ação"));
+    Registro ruim = completo();
+    ruim.numero(QStringLiteral("Agência"), QStringLiteral("1234567"));
+    a.escrever(ruim);
+    QCOMPARE(linhas, (QStringList{QStringLiteral("10400012Jose      0012345605032020X0077 "),
+                                  QStringLiteral("Ação")}));
+    QVERIFY_THROWS_EXCEPTION(ErroArquivo, a.concluir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
   }
 
   void pastaInexistenteInformaOMotivo() {

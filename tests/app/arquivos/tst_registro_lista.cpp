@@ -111,6 +111,60 @@ class TstRegistroLista : public QObject {
              (QStringList{QStringLiteral("'D''AVILA\\\\  '"), QStringLiteral("10.50")}));
   }
 
+  // A field may take part of the read digits (a telephone's DDD and number in two fields),
+  // however the value was punctuated; the whole value is checked by its kind.
+  void parteDosDigitos_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("pontuado") << "(82) 3221-1234"
+                              << "82|32211234|" << false;
+    QTest::newRow("celular") << "82 99876-5432"
+                             << "82|998765432|" << false;
+    QTest::newRow("sem DDD") << "3221-1234" << QString() << true;
+  }
+  void parteDosDigitos() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, linha);
+    QFETCH(bool, recusado);
+    const LeiauteLista l(QStringLiteral("Telefone"), Formato::BarrasAoFim,
+                         {campo(QStringLiteral("DDD")).de(Especie::Telefone).parte(0, 2),
+                          campo(QStringLiteral("Telefone")).de(Especie::Telefone).parte(2)});
+    RegistroLista r(l, kAna);
+    r.valores({guardado, guardado});
+    QCOMPARE(r.problemas().temRecusa(), recusado);
+    if (!recusado) QCOMPARE(r.linha(), linha);
+  }
+
+  // An identifier in a receiver's field of so many digits: zeros in front beyond it go, a
+  // significant digit refuses the record naming the value.
+  void identificadorComLimite_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("linha");
+    QTest::newRow("curto") << "123"
+                           << "123|";
+    QTest::newRow("no limite") << "00000042"
+                               << "00000042|";
+    QTest::newRow("zeros a mais") << "0000000042"
+                                  << "00000042|";
+    QTest::newRow("dígito a mais") << "100000042" << QString();
+  }
+  void identificadorComLimite() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, linha);
+    const LeiauteLista l(QStringLiteral("Limite"), Formato::BarrasAoFim,
+                         {campo(QStringLiteral("matrícula")).de(Especie::Matricula).ate(8)});
+    RegistroLista r(l, kAna);
+    r.valor(0, guardado);
+    QCOMPARE(r.problemas().temRecusa(), linha.isNull());
+    if (linha.isNull())
+      QVERIFY2(r.problemas().recusa(QString()).contains(
+                   QStringLiteral("matrícula \"100000042\" não cabe nas 8 posições do arquivo")),
+               qPrintable(r.problemas().recusa(QString())));
+    else
+      QCOMPARE(r.linha(), linha);
+  }
+
   void campoEsquecidoRecusado() {
     RegistroLista r(dirf(), kAna);
     r.valor(QStringLiteral("Tipo"), QStringLiteral("X"));

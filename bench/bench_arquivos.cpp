@@ -100,7 +100,8 @@ auto Cnab240(cnab240::Perfil perfil) {
                              .mes = e.mes,
                              .ano = e.ano,
                              .uf = Global.OrgaoUF,
-                             .endereco = cnab240::EnderecoSIACC(Global.PastaSistema)};
+                             .endereco = cnab240::EnderecoSIACC(Global.PastaSistema),
+                             .fora = {}};
     return cnab240::Grava(caminho, r);
   };
 }
@@ -115,7 +116,8 @@ arquivos::ResultadoArquivo Siacc150(const Execucao& e, const bd::Linha& convenio
                             .selecao = selecao,
                             .pagamento = e.data,
                             .nsa = e.nsa,
-                            .geracao = e.agora.date()};
+                            .geracao = e.agora.date(),
+                            .fora = {}};
   return siacc150::Grava(caminho, r);
 }
 

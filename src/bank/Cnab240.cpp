@@ -1,15 +1,15 @@
 #include "bank/Cnab240.h"
 
 #include <array>
+#include <optional>
 
 #include <QDir>
 
-#include "app/arquivos/CpfArquivo.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/CamposRemessa.h"
-#include "bank/ConfereServidores.h"
 #include "bank/Convenio.h"
+#include "bank/ProblemasRemessa.h"
+#include "bank/SelecaoRemessa.h"
 
 namespace cnab240 {
 
@@ -21,29 +21,14 @@ namespace {
 constexpr int kTamanho = 240;
 
 // Field names, shared by the layouts and the code that fills them.
-const QString kBanco = QStringLiteral("Banco");
-const QString kCnpj = QStringLiteral("CNPJ da empresa");
-const QString kAgenciaDv = QStringLiteral("Dígito da agência da empresa");
 const QString kNomeBanco = QStringLiteral("Nome do banco");
 const QString kHoraGeracao = QStringLiteral("Hora de geração");
-const QString kLogradouro = QStringLiteral("Logradouro");
-const QString kNumero = QStringLiteral("Número do endereço");
-const QString kBairro = QStringLiteral("Bairro");
-const QString kCidade = QStringLiteral("Cidade");
-const QString kCep = QStringLiteral("CEP");
-const QString kSufixoCep = QStringLiteral("Sufixo do CEP");
 const QString kUf = QStringLiteral("UF");
 const QString kSequenciaLote = QStringLiteral("Sequência no lote");
 const QString kBancoFavorecido = QStringLiteral("Banco do favorecido");
-const QString kAgenciaFavorecido = QStringLiteral("Agência do favorecido");
-const QString kAgenciaDvFavorecido = QStringLiteral("Dígito da agência do favorecido");
-const QString kContaFavorecido = QStringLiteral("Conta do favorecido");
-const QString kContaDvFavorecido = QStringLiteral("Dígito da conta do favorecido");
-const QString kNomeFavorecido = QStringLiteral("Nome do favorecido");
-const QString kDocumento = QStringLiteral("Documento da empresa");
+const QString kOperacao = QStringLiteral("operação");
 const QString kValor = QStringLiteral("Valor do pagamento");
 const QString kInformacao = QStringLiteral("Informação");
-const QString kCpf = QStringLiteral("CPF do favorecido");
 const QString kVencimento = QStringLiteral("Data de vencimento");
 const QString kValorDocumento = QStringLiteral("Valor do documento");
 const QString kRegistrosLote = QStringLiteral("Registros do lote");
@@ -52,6 +37,12 @@ const QString kRegistrosArquivo = QStringLiteral("Registros do arquivo");
 const QString kNomeCaixa = QStringLiteral("CAIXA");
 const QString kChaveSIACC = QStringLiteral("siacc240_");
 const QString kInformacaoCaixa = QStringLiteral("PAGAMENTO DE PRESTACAO DE SERVICO ");
+
+// The SIACC 240 address's fields are named by their keys in clientes.ini, where the clerk
+// corrects them.
+QString chaveSIACC(const char* chave) {
+  return kChaveSIACC + QString::fromLatin1(chave);
+}
 
 bool caixa(Perfil p) {
   return p != Perfil::BancoDoBrasil;
@@ -68,17 +59,17 @@ QVector<Campo> inicio(const QString& lote, const QString& tipo) {
   return {numero(kBanco, 1, 3, Excesso::Exato), fixoNumero(4, 4, lote), fixoNumero(8, 1, tipo)};
 }
 
-// The company's inscription, agreement and account (positions 18-72) of both headers.
+// The company's inscription, agreement and account (positions 18-102) of both headers.
 void empresa(QVector<Campo>& c, Perfil p, bool lote) {
-  c << fixoNumero(18, 1, QStringLiteral("2")) << numero(kCnpj, 19, 14, Excesso::Exato);
+  c << fixoNumero(18, 1, QStringLiteral("2")) << numero(kCnpj, 19, 14).de(Especie::Cnpj);
+  const Campo convenio =
+      numero(kConvenio, p == Perfil::BancoDoBrasil ? 36 : 33, 6).de(Especie::Convenio);
   if (p == Perfil::BancoDoBrasil) {
-    c << fixoNumero(33, 3) << numero(kConvenio, 36, 6, Excesso::Exato)
-      << fixoTexto(42, 11, QStringLiteral("0126"));
+    c << fixoNumero(33, 3) << convenio << fixoTexto(42, 11, QStringLiteral("0126"));
   } else if (!lote) {
-    c << numero(kConvenio, 33, 6, Excesso::Exato)
-      << fixoTexto(39, 14, QStringLiteral("01P    0000   "));
+    c << convenio << fixoTexto(39, 14, QStringLiteral("01P    0000   "));
   } else {
-    c << numero(kConvenio, 33, 6, Excesso::Exato);
+    c << convenio;
     if (p == Perfil::CaixaSIACC240)
       c << fixoNumero(39, 2, QStringLiteral("06")) << fixoNumero(41, 4, QStringLiteral("0003"));
     else
@@ -86,9 +77,11 @@ void empresa(QVector<Campo>& c, Perfil p, bool lote) {
         << numero(kCodigoCompromisso, 41, 4, Excesso::Exato);
     c << fixoNumero(45, 2, QStringLiteral("01")) << fixoTexto(47, 6);
   }
-  c << numero(kAgencia, 53, 5, Excesso::Exato) << texto(kAgenciaDv, 58, 1, Excesso::Exato)
-    << numero(kConta, 59, 12, Excesso::Exato) << texto(kContaDv, 71, 1, Excesso::Exato)
-    << fixoTexto(72, 1) << ascii(kEmpresa, 73, 30);
+  c << numero(kAgencia, 53, 5).de(Especie::Agencia)
+    << texto(kAgenciaDv, 58, 1, Excesso::Recusa).de(Especie::Digito)
+    << numero(kConta, 59, 12).de(Especie::Conta)
+    << texto(kContaDv, 71, 1, Excesso::Recusa).de(Especie::Digito) << fixoTexto(72, 1)
+    << ascii(kEmpresa, 73, 30).de(Especie::Nome);
 }
 
 Layout montaHeaderArquivo(Perfil p) {
@@ -96,8 +89,10 @@ Layout montaHeaderArquivo(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0000"), QStringLiteral("0"));
   c << fixoTexto(9, 9);
   empresa(c, p, false);
-  c << (bb ? ascii(kNomeBanco, 103, 30) : fixoTexto(103, 30, kNomeCaixa)) << fixoTexto(133, 10)
-    << fixoNumero(143, 1, QStringLiteral("1")) << data(kGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
+  c << (bb ? ascii(kNomeBanco, 103, 30).de(Especie::Texto).opcional()
+           : fixoTexto(103, 30, kNomeCaixa))
+    << fixoTexto(133, 10) << fixoNumero(143, 1, QStringLiteral("1"))
+    << data(kGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
     << data(kHoraGeracao, 152, 6, QStringLiteral("hhmmss"))
     << (bb ? fixoNumero(158, 6, QStringLiteral("000001")) : numero(kNsa, 158, 6))
     << fixoNumero(164, 3, bb ? QStringLiteral("030") : QStringLiteral("080"))
@@ -107,6 +102,24 @@ Layout montaHeaderArquivo(Perfil p) {
   return Layout(QStringLiteral("CNAB 240 header de arquivo"), kTamanho, c);
 }
 
+// The address of the batch header and of segment B: the agreement's, left-aligned; SIACC 240's
+// segment B takes the installation's, right-aligned, whose texts may be empty.
+void endereco(QVector<Campo>& c, int inicio, int numeroEm, bool segmentoB, bool instalacao) {
+  const auto textoDe = [instalacao](const QString& nome, const char* chave, int de, int tamanho) {
+    if (!instalacao) return ascii(nome, de, tamanho).de(Especie::Texto);
+    return preenchido(ascii(chaveSIACC(chave), de, tamanho), Preenchimento::BrancosAEsquerda)
+        .de(Especie::Texto)
+        .opcional();
+  };
+  const int bairro = numeroEm + 5 + (segmentoB ? 15 : 0);
+  c << textoDe(kLogradouro, "logradouro", inicio, 30)
+    << numero(instalacao ? chaveSIACC("numero") : kNumero, numeroEm, 5).de(Especie::Numero);
+  if (segmentoB) c << fixoTexto(numeroEm + 5, 15);
+  c << textoDe(kBairro, "bairro", bairro, 15) << textoDe(kCidade, "cidade", bairro + 15, 20)
+    << numero(instalacao ? chaveSIACC("cep") : kCep, bairro + 35, 8).de(Especie::Cep)
+    << ascii(kUf, bairro + 43, 2, Excesso::Exato);
+}
+
 Layout montaHeaderLote(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("1"));
   c << fixoTexto(9, 1, QStringLiteral("C")) << fixoNumero(10, 2, QStringLiteral("30"))
@@ -114,25 +127,50 @@ Layout montaHeaderLote(Perfil p) {
     << fixoNumero(14, 3, p == Perfil::BancoDoBrasil ? QStringLiteral("020") : QStringLiteral("041"))
     << fixoTexto(17, 1);
   empresa(c, p, true);
-  c << fixoTexto(103, 40) << ascii(kLogradouro, 143, 30) << texto(kNumero, 173, 5, Excesso::Exato)
-    << ascii(kBairro, 178, 15) << ascii(kCidade, 193, 20) << numero(kCep, 213, 5, Excesso::Exato)
-    << numero(kSufixoCep, 218, 3, Excesso::Exato) << ascii(kUf, 221, 2, Excesso::Exato)
-    << fixoTexto(223, 18);
+  c << fixoTexto(103, 40);
+  endereco(c, 143, 173, false, false);
+  c << fixoTexto(223, 18);
   return Layout(QStringLiteral("CNAB 240 header de lote"), kTamanho, c);
 }
 
-Layout montaSegmentoA(Perfil p) {
+// The employee's document in positions 74-93: his registration as the profile takes it.
+void documento(QVector<Campo>& c, Perfil p) {
+  switch (p) {
+    case Perfil::BancoDoBrasil:
+      c << texto(kMatricula, 74, 20, Excesso::Recusa).de(Especie::Matricula);
+      return;
+    case Perfil::CaixaSIACC240:
+      c << numero(kMatricula, 74, 6).de(Especie::Matricula) << fixoTexto(80, 13)
+        << fixoTexto(93, 1, QStringLiteral("1"));
+      return;
+    case Perfil::CaixaNSGD:
+      break;
+  }
+  c << texto(kMatricula, 74, 19, Excesso::Recusa).de(Especie::Matricula)
+    << fixoTexto(93, 1, QStringLiteral("1"));
+}
+
+// Segment A; SIACC 240 with or without the employee's operation before the account.
+Layout montaSegmentoA(Perfil p, bool comOperacao) {
   const bool bb = p == Perfil::BancoDoBrasil;
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
   c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("A")) << fixoNumero(15, 1)
     << fixoNumero(16, 2)
     << fixoNumero(18, 3, p == Perfil::CaixaNSGD ? QStringLiteral("700") : QStringLiteral("018"))
-    << numero(kBancoFavorecido, 21, 3, Excesso::Exato) << numero(kAgenciaFavorecido, 24, 5)
-    << texto(kAgenciaDvFavorecido, 29, 1, Excesso::Exato) << numero(kContaFavorecido, 30, 12)
-    << texto(kContaDvFavorecido, 42, 1, Excesso::Exato) << fixoTexto(43, 1)
-    << texto(kNomeFavorecido, 44, 30, Excesso::Corta, true)
-    << texto(kDocumento, 74, 20, Excesso::Recusa)
-    << data(kPagamento, 94, 8, QStringLiteral("ddMMyyyy"))
+    << numero(kBancoFavorecido, 21, 3, Excesso::Exato)
+    << numero(kAgenciaServidor, 24, 5).de(Especie::Agencia)
+    << texto(kAgenciaDvServidor, 29, 1, Excesso::Recusa).de(Especie::Digito);
+  if (p != Perfil::CaixaSIACC240)
+    c << numero(kContaServidor, 30, 12).de(Especie::Conta);
+  else if (comOperacao)
+    c << numero(kOperacao, 30, 4).de(Especie::Conta)
+      << numero(kContaServidor, 34, 8).de(Especie::Conta);
+  else
+    c << fixoNumero(30, 3) << numero(kContaServidor, 33, 9).de(Especie::Conta);
+  c << texto(kContaDvServidor, 42, 1, Excesso::Recusa).de(Especie::Digito) << fixoTexto(43, 1)
+    << ascii(kNome, 44, 30, Excesso::Corta).de(Especie::Nome);
+  documento(c, p);
+  c << data(kPagamento, 94, 8, QStringLiteral("ddMMyyyy"))
     << fixoTexto(102, 3, QStringLiteral("BRL")) << fixoNumero(105, 15) << valor(kValor, 120, 15);
   if (bb) {
     c << fixoTexto(135, 43) << texto(kInformacao, 178, 40) << fixoTexto(218, 12);
@@ -145,17 +183,24 @@ Layout montaSegmentoA(Perfil p) {
       << fixoTexto(218, 12, QStringLiteral("00"));
   }
   c << fixoNumero(230, 1) << fixoTexto(231, 10);
-  return Layout(QStringLiteral("CNAB 240 segmento A"), kTamanho, c);
+  return Layout(comOperacao ? QStringLiteral("CNAB 240 segmento A")
+                            : QStringLiteral("CNAB 240 segmento A sem operação"),
+                kTamanho, c);
 }
 
-Layout montaSegmentoB() {
+Layout montaSegmentoA(Perfil p) {
+  return montaSegmentoA(p, true);
+}
+
+// Segment B: the employee's CPF, the person the file credits, and an address that is the same
+// for everyone.
+Layout montaSegmentoB(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
   c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
-    << fixoNumero(18, 1, QStringLiteral("1")) << numero(kCpf, 19, 14) << ascii(kLogradouro, 33, 30)
-    << texto(kNumero, 63, 5, Excesso::Recusa) << fixoTexto(68, 15) << ascii(kBairro, 83, 15)
-    << ascii(kCidade, 98, 20) << numero(kCep, 118, 5, Excesso::Exato)
-    << numero(kSufixoCep, 123, 3, Excesso::Exato) << ascii(kUf, 126, 2, Excesso::Exato)
-    << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy")) << valor(kValorDocumento, 136, 15)
+    << fixoNumero(18, 1, QStringLiteral("1"))
+    << numero(kCpf, 19, 14).de(Especie::Cpf).chaveDaPessoa();
+  endereco(c, 33, 63, true, p == Perfil::CaixaSIACC240);
+  c << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy")) << valor(kValorDocumento, 136, 15)
     << fixoNumero(151, 15) << fixoNumero(166, 15) << fixoNumero(181, 15) << fixoNumero(196, 15)
     << fixoTexto(211, 30);
   return Layout(QStringLiteral("CNAB 240 segmento B"), kTamanho, c);
@@ -188,75 +233,15 @@ QString campoDe(const bd::Linha& l, const char* coluna) {
   return l[coluna].texto();
 }
 
-QString documento(Perfil p, const QString& codigo) {
-  switch (p) {
-    case Perfil::BancoDoBrasil:
-      return codigo.leftJustified(20, u' ');
-    case Perfil::CaixaSIACC240:
-      return DigitosPreenchidos(codigo, 8).mid(2, 6).leftJustified(19, u' ') + u'1';
-    case Perfil::CaixaNSGD:
-      break;
-  }
-  return codigo.rightJustified(6, u'0').leftJustified(19, u' ') + u'1';
-}
-
-// The agreement must fit the fields as stored; the columns a profile does not read are not
-// asked for. Its CNPJ must be one.
-QString recusaConvenio(const Remessa& r) {
-  if (const QString m = remessa::RecusaCnpjConvenio(r.convenio(QStringLiteral("EMPRESA_CNPJ")),
-                                                    r.convenio(QStringLiteral("COD_CONVENIO")));
-      !m.isEmpty())
-    return m;
-  const auto valor = [&r](const QString& coluna) {
-    if (r.perfil != Perfil::CaixaNSGD) {
-      if (coluna == u"TIPO_COMPROMISSO") return QStringLiteral("00");
-      if (coluna == u"CODIGO_COMPROMISSO") return QStringLiteral("0000");
-    }
-    return r.convenio(coluna);
-  };
-  return remessa::VerificaConvenio(valor).mensagem;
-}
-
-// The SIACC 240 operation as segment A takes it: "000" when empty.
-QString operacaoSIACC(const QString& operacao) {
-  const QString op = operacao.trimmed();
-  return op.isEmpty() ? QStringLiteral("000") : op;
-}
-
-// What of an employee's row segment A cannot carry as stored.
-QStringList problemasFavorecido(Perfil p, const bd::Linha& s) {
-  if (p != Perfil::CaixaSIACC240)
-    return remessa::ProblemasFavorecido(s, {.agencia = 5, .conta = 12});
-  QStringList r = remessa::ProblemasFavorecido(s, {.agencia = 5, .matricula = 6});
-  const auto junta = [&r](const QString& m) {
-    if (!m.isEmpty()) r << m;
-  };
-  // The operation takes the account's first positions: three with "000", four otherwise.
-  const QString op = operacaoSIACC(campoDe(s, "BANCO_OPERACAO"));
-  junta(remessa::ProblemaDigitos(QStringLiteral("operação"), op, 4));
-  if (const QString m = remessa::ProblemaDigitos(QStringLiteral("conta"), campoDe(s, "BANCO_CONTA"),
-                                                 op == u"000" ? 9 : 8);
-      !m.isEmpty())
-    r << m + QStringLiteral(" com a operação \"%1\"").arg(op);
-  return r;
-}
-
-QString nsaInvalido(const Remessa& r) {
-  bool ok = false;
-  const QString nsa = r.nsa.trimmed().rightJustified(6, u'0');
-  const int n = nsa.toInt(&ok);
-  return !ok || n <= 0 || nsa.size() > 6 ? MensagemNSA() : QString();
-}
-
-// The company fields both headers carry.
+// The company fields both headers carry, as the agreement keeps them.
 void preencheEmpresa(Registro& reg, const Remessa& r) {
   const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)); };
   reg.numero(kBanco, col("EMPRESA_BANCO_CODIGO"))
-      .numero(kCnpj, col("EMPRESA_CNPJ"))
-      .numero(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
-      .numero(kAgencia, col("AGENCIA"))
+      .texto(kCnpj, col("EMPRESA_CNPJ"))
+      .texto(kConvenio, col("EMPRESA_NUMEROCONVENIO"))
+      .texto(kAgencia, col("AGENCIA"))
       .texto(kAgenciaDv, col("AGENCIA_DIGITO"))
-      .numero(kConta, col("CONTACORRENTE"))
+      .texto(kConta, col("CONTACORRENTE"))
       .texto(kContaDv, col("CONTACORRENTE_DIGITO"))
       .texto(kEmpresa, col("EMPRESA"));
 }
@@ -278,9 +263,12 @@ const Layout& HeaderLote(Perfil p) {
 const Layout& SegmentoA(Perfil p) {
   return porPerfil<montaSegmentoA>(p);
 }
-const Layout& SegmentoB(Perfil) {
-  static const Layout l = montaSegmentoB();
+const Layout& SegmentoASemOperacao() {
+  static const Layout l = montaSegmentoA(Perfil::CaixaSIACC240, false);
   return l;
+}
+const Layout& SegmentoB(Perfil p) {
+  return porPerfil<montaSegmentoB>(p);
 }
 const Layout& TrailerLote(Perfil p) {
   return porPerfil<montaTrailerLote>(p);
@@ -294,31 +282,8 @@ EnderecoFixo EnderecoSIACC(const QString& pasta) {
   IniWindows ini;
   ini.carregar(QDir(pasta).filePath(QStringLiteral("clientes.ini")));
   const QString secao = QStringLiteral("bancos");
-  const auto le = [&](const char* chave) {
-    return ini.lerTexto(secao, kChaveSIACC + QString::fromLatin1(chave));
-  };
+  const auto le = [&](const char* chave) { return ini.lerTexto(secao, chaveSIACC(chave)); };
   return {le("logradouro"), le("numero"), le("bairro"), le("cidade"), le("cep")};
-}
-
-QString RecusaEnderecoSIACC(const EnderecoFixo& e) {
-  const auto digitos = [](const QString& v) { return !v.isEmpty() && SomenteNumeros(v) == v; };
-  QStringList chaves;
-  if (!digitos(e.numero.trimmed())) chaves << kChaveSIACC + QStringLiteral("numero");
-  QString cep = e.cep.trimmed();
-  if (cep.size() == 9 && cep[5] == u'-') cep.remove(5, 1);
-  if (!digitos(cep) || cep.size() != 8) chaves << kChaveSIACC + QStringLiteral("cep");
-  if (chaves.isEmpty()) return {};
-  return QStringLiteral(
-             "Atenção, arquivo não gerado: informe em números, na seção [bancos] do "
-             "clientes.ini, o endereço do segmento B do SIACC 240: ") +
-         chaves.join(QStringLiteral(", "));
-}
-
-QString ContaSIACC(const QString& operacao, const QString& conta) {
-  const QString op = operacaoSIACC(operacao);
-  const QString c = DigitosPreenchidos(conta, 12);
-  if (op == u"000") return (op + c.mid(3, 9)).rightJustified(12, u'0');
-  return (op.rightJustified(4, u'0') + c.mid(4, 8)).rightJustified(12, u'0');
 }
 
 QString NomeArquivoCaixa(const QString& nsa, const QDate& geracao) {
@@ -341,10 +306,31 @@ QString colunaDe(const Remessa& r, const char* coluna) {
   return r.convenio(QString::fromLatin1(coluna));
 }
 
-void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& nsa) {
+// The NSA typed in the dialog, six digits; empty when it is no whole number above zero.
+QString nsaDe(const Remessa& r) {
+  bool ok = false;
+  const QString nsa = r.nsa.trimmed().rightJustified(6, u'0');
+  const int n = nsa.toInt(&ok);
+  return !ok || n <= 0 || nsa.size() > 6 ? QString() : nsa;
+}
+
+// The agreement's address, as the batch header and NSGD's segment B take it.
+void enderecoDoConvenio(Registro& reg, const Remessa& r) {
+  const auto col = [&r](const char* c) { return colunaDe(r, c); };
+  reg.texto(kLogradouro, col("EMPRESA_ENDERECO"))
+      .texto(kNumero, col("EMPRESA_NUMERO"))
+      .texto(kBairro, col("EMPRESA_BAIRRO"))
+      .texto(kCidade, col("EMPRESA_CIDADE"))
+      .texto(kCep, remessa::ValorConvenio(remessa::ColunaDoConvenio(QStringLiteral("EMPRESA_CEP1")),
+                                          r.convenio))
+      .texto(kUf, ufDe(r));
+}
+
+void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const Dono& convenio,
+                    const QString& nsa) {
   const Perfil p = r.perfil;
   const auto col = [&r](const char* c) { return colunaDe(r, c); };
-  Registro h(HeaderArquivo(p), {});
+  Registro h(HeaderArquivo(p), convenio);
   preencheEmpresa(h, r);
   h.data(kGeracao, r.geracao).data(kHoraGeracao, r.geracao);
   if (p == Perfil::BancoDoBrasil)
@@ -353,66 +339,64 @@ void escreveHeaders(ArquivoRegistros& arquivo, const Remessa& r, const QString& 
     h.numero(kNsa, nsa);
   arquivo.escrever(h);
 
-  Registro hl(HeaderLote(p), {});
+  Registro hl(HeaderLote(p), convenio);
   preencheEmpresa(hl, r);
   if (p == Perfil::CaixaNSGD)
     hl.numero(kTipoCompromisso, col("TIPO_COMPROMISSO"))
         .numero(kCodigoCompromisso, col("CODIGO_COMPROMISSO"));
-  hl.texto(kLogradouro, col("EMPRESA_ENDERECO"))
-      .texto(kNumero, col("EMPRESA_NUMERO"))
-      .texto(kBairro, col("EMPRESA_BAIRRO"))
-      .texto(kCidade, col("EMPRESA_CIDADE"))
-      .numero(kCep, col("EMPRESA_CEP1"))
-      .numero(kSufixoCep, col("EMPRESA_CEP2"))
-      .texto(kUf, ufDe(r));
+  enderecoDoConvenio(hl, r);
   arquivo.escrever(hl);
 }
 
-// Zero-filled on the left.
-QString zeros(const QString& v, int n) {
-  return v.trimmed().rightJustified(n, u'0');
+// A record with what is the same for every employee, whose owner is the agreement or the
+// installation: what it finds wrong goes to the file's list once, and each employee's
+// record is this one under his name.
+void guardaProblemas(ArquivoRegistros& arquivo, const Registro& base) {
+  arquivo.problemas().junta(base.problemas());
 }
 
 // Segment B with what is the same for every employee: the agreement's address, or for
-// SIACC 240 the installation's, right-aligned.
-Registro segmentoBBase(const Remessa& r) {
-  const auto col = [&r](const char* c) { return colunaDe(r, c); };
-  QString rua = col("EMPRESA_ENDERECO"), numero = col("EMPRESA_NUMERO"),
-          bairro = col("EMPRESA_BAIRRO"), cidade = col("EMPRESA_CIDADE"),
-          cep1 = col("EMPRESA_CEP1"), cep2 = col("EMPRESA_CEP2");
-  if (r.perfil == Perfil::CaixaSIACC240) {
+// SIACC 240 the installation's.
+Registro segmentoBBase(ArquivoRegistros& arquivo, const Remessa& r, const Dono& convenio) {
+  const bool siacc = r.perfil == Perfil::CaixaSIACC240;
+  Registro b(SegmentoB(r.perfil), siacc ? remessa::DonoSecaoBancos() : convenio);
+  if (siacc) {
     const EnderecoFixo& e = r.endereco;
-    const QString cep = SomenteNumeros(e.cep);
-    rua = e.logradouro.trimmed().rightJustified(30, u' ');
-    numero = e.numero;
-    bairro = e.bairro.trimmed().rightJustified(15, u' ');
-    cidade = e.cidade.trimmed().rightJustified(20, u' ');
-    cep1 = cep.left(5);
-    cep2 = cep.mid(5, 3);
+    b.texto(chaveSIACC("logradouro"), e.logradouro)
+        .texto(chaveSIACC("numero"), e.numero)
+        .texto(chaveSIACC("bairro"), e.bairro)
+        .texto(chaveSIACC("cidade"), e.cidade)
+        .texto(chaveSIACC("cep"), e.cep)
+        .texto(kUf, ufDe(r));
+  } else {
+    enderecoDoConvenio(b, r);
   }
-  Registro b(SegmentoB(r.perfil), {});
-  b.numero(kBanco, col("EMPRESA_BANCO_CODIGO"))
-      .texto(kLogradouro, rua)
-      .texto(kNumero, zeros(numero, 5))
-      .texto(kBairro, bairro)
-      .texto(kCidade, cidade)
-      .numero(kCep, zeros(cep1, 5))
-      .numero(kSufixoCep, zeros(cep2, 3))
-      .texto(kUf, ufDe(r))
+  guardaProblemas(arquivo, b);
+  b.dono(convenio)
+      .numero(kBanco, colunaDe(r, "EMPRESA_BANCO_CODIGO"))
       .data(kVencimento, r.pagamento);
+  guardaProblemas(arquivo, b);
   return b;
 }
 
-// The employee's fields of segment A.
-void preencheFavorecido(Registro& a, Perfil p, const bd::Linha& s) {
-  const QString conta = campoDe(s, "BANCO_CONTA").trimmed();
-  a.numero(kAgenciaFavorecido, campoDe(s, "BANCO_AGENCIA").trimmed())
-      .texto(kAgenciaDvFavorecido, remessa::DigitoOuZero(campoDe(s, "BANCO_AGENCIA_DIGITO")))
-      .numero(kContaFavorecido,
-              p == Perfil::CaixaSIACC240 ? ContaSIACC(campoDe(s, "BANCO_OPERACAO"), conta) : conta)
-      .texto(kContaDvFavorecido, remessa::DigitoOuZero(campoDe(s, "BANCO_CONTA_DIGITO")))
-      .texto(kNomeFavorecido, campoDe(s, "NOME"))
-      .texto(kDocumento, documento(p, campoDe(s, "COD_FUNCIONARIO").trimmed()));
+// SIACC 240's segment A of an employee's operation: "000" or none is three zeros before an
+// account of nine digits, as the operation's kind reads it.
+const Layout& segmentoADe(Perfil p, const bd::Linha& s) {
+  if (p == Perfil::CaixaSIACC240 && Le(Especie::Conta, campoDe(s, "BANCO_OPERACAO")).vazio)
+    return SegmentoASemOperacao();
+  return SegmentoA(p);
+}
+
+// The employee's fields of segment A, as his register keeps them.
+void preencheFavorecido(Registro& a, const bd::Linha& s) {
+  a.texto(kAgenciaServidor, campoDe(s, "BANCO_AGENCIA"))
+      .texto(kAgenciaDvServidor, campoDe(s, "BANCO_AGENCIA_DIGITO"))
+      .texto(kContaServidor, campoDe(s, "BANCO_CONTA"))
+      .texto(kContaDvServidor, campoDe(s, "BANCO_CONTA_DIGITO"))
+      .texto(kNome, campoDe(s, "NOME"))
+      .texto(kMatricula, campoDe(s, "COD_FUNCIONARIO"));
+  if (&a.layout() == &SegmentoA(Perfil::CaixaSIACC240))
+    a.texto(kOperacao, campoDe(s, "BANCO_OPERACAO"));
 }
 
 struct Totais {
@@ -421,72 +405,66 @@ struct Totais {
 };
 
 // The detail records of every employee, in the selection's order.
-Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r) {
+Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r, const Dono& convenio) {
   const Perfil p = r.perfil;
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
-  Registro a(SegmentoA(p), {});
-  a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kPagamento, r.pagamento);
-  if (p == Perfil::BancoDoBrasil)
-    a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
-  Registro b = segmentoBBase(r);
+  // Segment A's agreement fields, once for each of its layouts.
+  const auto baseA = [&](const Layout& l) {
+    Registro a(l, convenio);
+    a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kPagamento, r.pagamento);
+    if (p == Perfil::BancoDoBrasil)
+      a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
+    guardaProblemas(arquivo, a);
+    return a;
+  };
+  std::optional<Registro> comOperacao, semOperacao;
+  std::optional<Registro> b;
+  if (p != Perfil::BancoDoBrasil) b = segmentoBBase(arquivo, r, convenio);
   Totais t;
-  QStringList recusados;
   for (const bd::Linha& s : r.selecao) {
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     t.soma += liquido;
-    try {
-      preencheFavorecido(a, p, s);
-      a.numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
-      arquivo.escrever(a);
-      if (p == Perfil::BancoDoBrasil) continue;
-      b.numero(kSequenciaLote, ++t.detalhes)
-          .numero(kCpf, DigitosCpf(campoDe(s, "CPF")))
-          .valor(kValorDocumento, liquido);
-      arquivo.escrever(b);
-    } catch (const ErroArquivo& e) {
-      // Whose record it is, for the clerk to correct; the others are still looked at.
-      recusados << remessa::NoServidor(campoDe(s, "COD_FUNCIONARIO"), campoDe(s, "NOME"),
-                                       e.texto());
-    }
+    const Dono servidor = Dono::Servidor(campoDe(s, "COD_FUNCIONARIO"), campoDe(s, "NOME"));
+    const Layout& layoutA = segmentoADe(p, s);
+    std::optional<Registro>& a = &layoutA == &SegmentoASemOperacao() ? semOperacao : comOperacao;
+    if (!a) a = baseA(layoutA);
+    a->dono(servidor);
+    preencheFavorecido(*a, s);
+    a->numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
+    arquivo.escrever(*a);
+    if (!b) continue;
+    b->dono(servidor)
+        .numero(kSequenciaLote, ++t.detalhes)
+        .texto(kCpf, campoDe(s, "CPF"))
+        .valor(kValorDocumento, liquido);
+    arquivo.escrever(*b);
   }
-  if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
   return t;
 }
 
 }  // namespace
 
 QString Recusa(const Remessa& r) {
-  const Perfil p = r.perfil;
-  if (caixa(p))
-    if (const QString m = nsaInvalido(r); !m.isEmpty()) return m;
-  if (const QString m = recusaConvenio(r); !m.isEmpty()) return m;
-  if (p == Perfil::CaixaSIACC240)
-    if (const QString m = RecusaEnderecoSIACC(r.endereco); !m.isEmpty()) return m;
-  // Segment B carries the CPF.
-  const QString cpf = p == Perfil::BancoDoBrasil
-                          ? QString()
-                          : RecusaCpf(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
-                                      QStringLiteral("NOME"), QStringLiteral("CPF"));
-  return remessa::JuntaRecusas(
-      {cpf, remessa::RecusaServidores(
-                r.selecao, QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("NOME"),
-                [p](const bd::Linha& s) { return problemasFavorecido(p, s); })});
+  return remessa::Ensaia([&r](ArquivoRegistros& a) { Escreve(a, r); });
 }
 
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const Perfil p = r.perfil;
-  if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
-  const QString nsa = caixa(p) ? r.nsa.trimmed().rightJustified(6, u'0') : QString();
-  escreveHeaders(arquivo, r, nsa);
-  const Totais t = escreveDetalhes(arquivo, r);
+  const QString nsa = caixa(p) ? nsaDe(r) : QString();
+  if (caixa(p) && nsa.isEmpty()) throw ErroArquivo(MensagemNSA());
+  const Dono convenio = remessa::DonoConvenio(colunaDe(r, "COD_CONVENIO"));
+  arquivo.problemas().junta(remessa::ForaDoArquivo(r.fora));
+  escreveHeaders(arquivo, r, convenio, nsa);
+  const Totais t = escreveDetalhes(arquivo, r, convenio);
   // The counts and the sum come from the records written.
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
-  Registro tl(TrailerLote(p), {});
+  Registro tl(TrailerLote(p), convenio);
   tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kTotal, t.soma);
   arquivo.escrever(tl);
-  Registro ta(TrailerArquivo(p), {});
+  Registro ta(TrailerArquivo(p), convenio);
   ta.numero(kBanco, banco).numero(kRegistrosArquivo, t.detalhes + 4);
   arquivo.escrever(ta);
+  remessa::RecusaSeHouver(arquivo);
 }
 
 ResultadoArquivo Grava(const QString& caminho, const Remessa& r) {

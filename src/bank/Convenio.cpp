@@ -1,26 +1,90 @@
 #include "bank/Convenio.h"
 
-#include <algorithm>
+#include "app/arquivos/EspeciesCadastro.h"
 
 namespace remessa {
 
+using arquivos::Especie;
+
+namespace {
+
+// Literals, not objects: the field names of the files' layouts are read from this table while
+// other translation units are still being initialised.
+constexpr char16_t kCep1[] = u"EMPRESA_CEP1";
+constexpr char16_t kCep2[] = u"EMPRESA_CEP2";
+
+// The kind the register checks an identifier column by whenever a row is saved; the same
+// reading here, so that the agreement's window and the files never differ from it.
+Especie doCadastro(const char* coluna) {
+  const auto e =
+      arquivos::EspecieDaColuna(QStringLiteral("CONVENIOS"), QString::fromLatin1(coluna), {});
+  if (!e) qFatal("CONVENIOS.%s has no kind in the registers", coluna);
+  return *e;
+}
+
+}  // namespace
+
 const QVector<ColunaConvenio>& ColunasConvenio() {
   static const QVector<ColunaConvenio> colunas{
-      {QStringLiteral("EMPRESA_BANCO_CODIGO"), QStringLiteral("Banco"), 3, true},
-      {QStringLiteral("EMPRESA_NUMEROCONVENIO"), QStringLiteral("Nº Convênio"), 6, true},
-      {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 5, true},
-      {QStringLiteral("AGENCIA_DIGITO"), QStringLiteral("Dígito da agência"), 1, false},
-      {QStringLiteral("CONTACORRENTE"), QStringLiteral("Conta Corrente"), 12, true},
+      {QStringLiteral("EMPRESA_NUMEROCONVENIO"), QStringLiteral("Nº Convênio"), 6,
+       doCadastro("EMPRESA_NUMEROCONVENIO")},
+      {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 5, doCadastro("AGENCIA")},
+      {QStringLiteral("AGENCIA_DIGITO"), QStringLiteral("Dígito da agência"), 1,
+       doCadastro("AGENCIA_DIGITO")},
+      {QStringLiteral("CONTACORRENTE"), QStringLiteral("Conta Corrente"), 12,
+       doCadastro("CONTACORRENTE")},
       {QStringLiteral("CONTACORRENTE_DIGITO"), QStringLiteral("Dígito da conta corrente"), 1,
-       false},
-      {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, true},
-      {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, false},
-      {QStringLiteral("EMPRESA_CEP1"), QStringLiteral("CEP"), 5, true},
-      {QStringLiteral("EMPRESA_CEP2"), QStringLiteral("CEP (parte final)"), 3, true},
-      {QStringLiteral("TIPO_COMPROMISSO"), QStringLiteral("Tipo de Compromisso"), 2, true},
-      {QStringLiteral("CODIGO_COMPROMISSO"), QStringLiteral("Código do Compromisso"), 4, true},
+       doCadastro("CONTACORRENTE_DIGITO")},
+      {QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 30, Especie::Nome},
+      {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, doCadastro("EMPRESA_CNPJ")},
+      {QStringLiteral("EMPRESA_ENDERECO"), QStringLiteral("Endereço"), 30, Especie::Texto},
+      {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, Especie::Numero},
+      {QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("Bairro"), 15, Especie::Texto},
+      {QStringLiteral("EMPRESA_CIDADE"), QStringLiteral("Cidade"), 20, Especie::Texto},
+      {QString::fromUtf16(kCep1), QStringLiteral("CEP"), 8, Especie::Cep},
   };
   return colunas;
+}
+
+const ColunaConvenio& ColunaDoConvenio(const QString& coluna) {
+  for (const ColunaConvenio& c : ColunasConvenio())
+    if (c.coluna == coluna) return c;
+  qFatal("CONVENIOS.%s is not a column the bank files write", qPrintable(coluna));
+}
+
+QString ValorConvenio(const ColunaConvenio& c, const std::function<QString(const QString&)>& v) {
+  if (c.coluna == QStringView(kCep1)) {
+    const QString cep1 = v(QString::fromUtf16(kCep1)).trimmed();
+    const QString cep2 = v(QString::fromUtf16(kCep2)).trimmed();
+    return cep1.isEmpty() && cep2.isEmpty() ? QString() : cep1 + u'-' + cep2;
+  }
+  return v(c.coluna);
+}
+
+QString ProblemaConvenio(const ColunaConvenio& c, const std::function<QString(const QString&)>& v) {
+  const QString guardado = ValorConvenio(c, v);
+  const arquivos::Leitura l = arquivos::Le(c.especie, guardado, c.nome);
+  // What a file may leave blank (a text of the address) the register requires anyway.
+  if (l.vazio) return arquivos::Faltando(c.nome, guardado);
+  if (!l.problema.isEmpty()) return l.problema;
+  QString problema;
+  if (arquivos::DeDigitos(c.especie))
+    arquivos::CabeEm(l.valor, c.largura, c.nome, guardado, &problema);
+  else if (c.especie == Especie::Digito && l.valor.size() > c.largura)
+    problema = QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
+                   .arg(c.nome, l.valor)
+                   .arg(c.largura);
+  return problema;
+}
+
+arquivos::Dono DonoConvenio(const QString& codigo) {
+  const QString c = codigo.trimmed();
+  return arquivos::Dono::Cadastro(c.isEmpty() ? QStringLiteral("Convênios")
+                                              : QStringLiteral("Convênios, convênio %1").arg(c));
+}
+
+arquivos::Dono DonoSecaoBancos() {
+  return arquivos::Dono::Cadastro(QStringLiteral("clientes.ini, seção [bancos]"));
 }
 
 const QVector<QPair<QString, QString>>& BancosConvenio() {
@@ -36,26 +100,6 @@ QString NomeBancoConvenio(const QString& codigo) {
   for (const auto& [c, nome] : BancosConvenio())
     if (c == codigo) return nome;
   return {};
-}
-
-ProblemaConvenio VerificaConvenio(const std::function<QString(const QString& coluna)>& valor) {
-  for (const ColunaConvenio& c : ColunasConvenio()) {
-    const QString v = valor(c.coluna);
-    if (c.digitos &&
-        !std::all_of(v.cbegin(), v.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
-      return {
-          c.coluna,
-          QStringLiteral("Atenção, o campo %1 do convênio aceita somente números!").arg(c.nome)};
-    if (v.size() != c.largura)
-      return {c.coluna, QStringLiteral("Atenção, o campo %1 do convênio deve ter %2 posições!")
-                            .arg(c.nome)
-                            .arg(c.largura)};
-  }
-  return {};
-}
-
-QString MensagemConvenio() {
-  return QStringLiteral("Convênio inválido, Procedimento cancelado!");
 }
 
 }  // namespace remessa

@@ -2,12 +2,11 @@
 
 #include <QHash>
 
-#include "app/arquivos/CpfArquivo.h"
-#include "app/arquivos/IdentificadoresArquivo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "bank/ConfereServidores.h"
+#include "bank/Convenio.h"
 #include "bank/LogBanco.h"
+#include "bank/ProblemasRemessa.h"
 
 namespace holerite {
 
@@ -18,6 +17,8 @@ using namespace arquivos;
 constexpr int kTamanho = 250;
 const QString kSequencia = QStringLiteral("Sequência");
 const QString kDataRemessa = QStringLiteral("Data da remessa");
+const QString kCpf = QStringLiteral("CPF");
+const QString kCnpj = QStringLiteral("CNPJ");
 // The widest amount the 12 positions hold, in cents.
 constexpr std::int64_t kMaiorValor = 999'999'999'999;
 
@@ -25,52 +26,78 @@ Campo sequencia() {
   return numero(kSequencia, 246, 5);
 }
 
+// A field right-aligned with blanks in front.
+Campo aDireita(const QString& nome, int inicio, int tamanho, Excesso excesso) {
+  return preenchido(texto(nome, inicio, tamanho, excesso), Preenchimento::BrancosAEsquerda);
+}
+
 const Layout& Cabecalho() {
+  // The CNPJ's root and its check digits, with the head office's "0001" between them
+  // whatever the body's branch.
   static const Layout l(
       QStringLiteral("Holerite Bradesco - cabeçalho"), kTamanho,
       {fixoTexto(1, 1, QStringLiteral("0")),
        fixoTexto(2, 20, QStringLiteral("REMESSA HPAG EMPRESA")),
        numero(QStringLiteral("Código da empresa"), 22, 9),
        numero(QStringLiteral("Número do lote"), 31, 9),
-       numero(QStringLiteral("Raiz do CNPJ"), 40, 9), fixoNumero(49, 4, QStringLiteral("0001")),
-       numero(QStringLiteral("Dígitos do CNPJ"), 53, 2),
+       numero(QStringLiteral("Raiz do CNPJ"), 40, 9).de(Especie::Cnpj).parte(0, 8).comRotulo(kCnpj),
+       fixoNumero(49, 4, QStringLiteral("0001")),
+       numero(QStringLiteral("Dígitos do CNPJ"), 53, 2)
+           .de(Especie::Cnpj)
+           .parte(12, 2)
+           .comRotulo(kCnpj),
        data(kDataRemessa, 55, 8, QStringLiteral("ddMMyyyy")),
        texto(QStringLiteral("Tipo de remessa"), 63, 1, Excesso::Recusa),
        fixoNumero(64, 5, QStringLiteral("00777")), fixoTexto(69, 177), sequencia()});
   return l;
 }
 
+// The bank finds a payslip's owner by his CPF (the person the file identifies), name and
+// account. The PIS is written as the register keeps it, the RG's digits only.
 const Layout& Funcionario() {
-  static const Layout l(QStringLiteral("Holerite Bradesco - servidor"), kTamanho,
-                        {fixoTexto(1, 1, QStringLiteral("1")),
-                         texto(QStringLiteral("Operação"), 2, 1, Excesso::Recusa),
-                         numero(QStringLiteral("Tipo de comprovante"), 3, 3),
-                         numero(QStringLiteral("Mês do lote"), 6, 2),
-                         numero(QStringLiteral("Ano do lote"), 8, 4),
-                         data(kDataRemessa, 12, 8, QStringLiteral("ddMMyyyy")),
-                         fixoNumero(20, 4, QStringLiteral("0237")),
-                         numero(QStringLiteral("Agência"), 24, 5),
-                         numero(QStringLiteral("Conta"), 29, 13),
-                         texto(QStringLiteral("Dígito da conta"), 42, 2, Excesso::Recusa),
-                         numero(QStringLiteral("CPF"), 44, 9),
-                         numero(QStringLiteral("Dígitos do CPF"), 53, 2),
-                         texto(QStringLiteral("PIS/PASEP"), 55, 14, Excesso::Recusa),
-                         texto(QStringLiteral("RG"), 69, 13, Excesso::Recusa),
-                         texto(QStringLiteral("Carteira profissional"), 82, 9, Excesso::Recusa),
-                         texto(QStringLiteral("Nome"), 91, 30, Excesso::Corta),
-                         texto(QStringLiteral("Matrícula"), 121, 12, Excesso::Recusa),
-                         texto(QStringLiteral("Cargo"), 133, 40, Excesso::Corta),
-                         data(QStringLiteral("Admissão"), 173, 8, QStringLiteral("ddMMyyyy")),
-                         fixoTexto(181, 65),
-                         sequencia()});
+  static const Layout l(
+      QStringLiteral("Holerite Bradesco - servidor"), kTamanho,
+      {fixoTexto(1, 1, QStringLiteral("1")),
+       texto(QStringLiteral("Operação"), 2, 1, Excesso::Recusa),
+       numero(QStringLiteral("Tipo de comprovante"), 3, 3),
+       numero(QStringLiteral("Mês do lote"), 6, 2),
+       numero(QStringLiteral("Ano do lote"), 8, 4),
+       data(kDataRemessa, 12, 8, QStringLiteral("ddMMyyyy")),
+       fixoNumero(20, 4, QStringLiteral("0237")),
+       numero(QStringLiteral("agência"), 24, 5).de(Especie::Agencia),
+       numero(QStringLiteral("conta"), 29, 13).de(Especie::Conta),
+       aDireita(QStringLiteral("dígito da conta"), 42, 2, Excesso::Recusa).de(Especie::Digito),
+       numero(kCpf, 44, 9).de(Especie::Cpf).parte(0, 9).chaveDaPessoa(),
+       numero(QStringLiteral("Dígitos do CPF"), 53, 2).de(Especie::Cpf).parte(9, 2).comRotulo(kCpf),
+       aDireita(QStringLiteral("PIS"), 55, 14, Excesso::Recusa)
+           .de(Especie::Pis)
+           .opcional()
+           .comoGuardado(),
+       aDireita(QStringLiteral("RG"), 69, 13, Excesso::Corta)
+           .de(Especie::Texto)
+           .opcional()
+           .somenteDigitos(),
+       aDireita(QStringLiteral("carteira profissional"), 82, 9, Excesso::Recusa)
+           .de(Especie::Texto)
+           .opcional(),
+       texto(QStringLiteral("nome"), 91, 30, Excesso::Corta).de(Especie::Nome),
+       texto(QStringLiteral("matrícula"), 121, 12, Excesso::Recusa).de(Especie::Matricula),
+       texto(QStringLiteral("cargo"), 133, 40, Excesso::Corta).de(Especie::Texto).opcional(),
+       data(QStringLiteral("admissão"), 173, 8, QStringLiteral("ddMMyyyy"))
+           .de(Especie::Data)
+           .opcional(),
+       fixoTexto(181, 65),
+       sequencia()});
   return l;
 }
 
 const Layout& Linha() {
   static const Layout l(
       QStringLiteral("Holerite Bradesco - linha"), kTamanho,
-      {fixoTexto(1, 1, QStringLiteral("2")), texto(QStringLiteral("Evento"), 2, 4, Excesso::Recusa),
-       texto(QStringLiteral("Descrição"), 6, 20, Excesso::Corta),
+      {fixoTexto(1, 1, QStringLiteral("2")),
+       preenchido(texto(QStringLiteral("Evento"), 2, 4, Excesso::Recusa),
+                  Preenchimento::ZerosAEsquerda),
+       texto(QStringLiteral("Descrição"), 6, 20, Excesso::Corta).de(Especie::Texto).opcional(),
        valor(QStringLiteral("Valor"), 26, 12),
        texto(QStringLiteral("Tipo da linha"), 38, 1, Excesso::Recusa), fixoTexto(39, 207),
        sequencia()});
@@ -78,10 +105,12 @@ const Layout& Linha() {
 }
 
 const Layout& Mensagem() {
-  static const Layout l(
-      QStringLiteral("Holerite Bradesco - mensagem"), kTamanho,
-      {fixoTexto(1, 1, QStringLiteral("3")),
-       texto(QStringLiteral("Mensagem"), 2, 40, Excesso::Corta), fixoTexto(42, 204), sequencia()});
+  static const Layout l(QStringLiteral("Holerite Bradesco - mensagem"), kTamanho,
+                        {fixoTexto(1, 1, QStringLiteral("3")),
+                         texto(QStringLiteral("mensagem_holerite"), 2, 40, Excesso::Corta)
+                             .de(Especie::Texto)
+                             .opcional(),
+                         fixoTexto(42, 204), sequencia()});
   return l;
 }
 
@@ -98,13 +127,6 @@ const Layout& RodapeServidor() {
 const Layout& RodapeArquivo() {
   static const Layout l = Rodape(QStringLiteral("Holerite Bradesco - fim do arquivo"), "9");
   return l;
-}
-
-QString Digitos(const QString& t) {
-  QString r;
-  for (QChar c : t)
-    if (c >= u'0' && c <= u'9') r += c;
-  return r;
 }
 
 // A filter left empty is no filter; the situation is no filter only as "TODOS".
@@ -173,20 +195,10 @@ Dinheiro Soma(const QVector<Lancamento>& ls) {
   return s;
 }
 
-// What of an employee does not fit the file; empty when everything does.
-QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
+// What the payslip's amounts cannot be written as: a negative net, an amount wider than its
+// 12 positions. Empty when they fit.
+QStringList ProblemasDosValores(const Lancamentos& l) {
   QStringList p;
-  const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
-  // The bank finds the payslip's owner by the name, the CPF and the account.
-  const auto semDigitos = [](const QString& v) { return remessa::SemZerosAFrente(v).isEmpty(); };
-  for (const QString& m :
-       {remessa::ProblemaNome(col("SERVIDOR")), ProblemaCpf(col("CPF")),
-        semDigitos(col("BANCO_AGENCIA")) || semDigitos(col("BANCO_CONTA"))
-            ? QStringLiteral("agência ou conta bancária não informada")
-            : QString(),
-        remessa::ProblemaDigitos(QStringLiteral("agência"), col("BANCO_AGENCIA"), 5),
-        remessa::ProblemaDigitos(QStringLiteral("conta"), col("BANCO_CONTA"), 13)})
-    if (!m.isEmpty()) p << m;
   const Dinheiro creditos = Soma(l.creditos), debitos = Soma(l.debitos);
   const Dinheiro liquido = creditos - debitos;
   if (liquido.centavos() < 0)
@@ -199,15 +211,6 @@ QStringList Problemas(const bd::Linha& s, const Lancamentos& l) {
   return p;
 }
 
-QString RecusaDeValores(const bd::Linhas& servidores, const QHash<QString, Lancamentos>& todos) {
-  const Lancamentos vazio;
-  const QString id = QStringLiteral("IDSERVIDOR");
-  // The same listing as the credit files' refusal, so that the clerk reads one wording.
-  return remessa::RecusaServidores(
-      servidores, id, QStringLiteral("SERVIDOR"),
-      [&](const bd::Linha& s) { return Problemas(s, todos.value(s[id].texto(), vazio)); });
-}
-
 // Writes records and keeps the sequence number of the last one.
 class Escritor {
  public:
@@ -217,15 +220,16 @@ class Escritor {
     arquivo_.escrever(r);
   }
   int sequencia() const { return sequencia_; }
+  ArquivoRegistros& arquivo() { return arquivo_; }
 
  private:
   ArquivoRegistros& arquivo_;
   int sequencia_ = 0;
 };
 
-void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinheiro valor,
-                  QChar tipo) {
-  Registro r(Linha(), {});
+void EscreveLinha(Escritor& e, const Dono& dono, const QString& evento, const QString& nome,
+                  Dinheiro valor, QChar tipo) {
+  Registro r(Linha(), dono);
   r.texto(QStringLiteral("Evento"), evento)
       .texto(QStringLiteral("Descrição"), nome)
       .valor(QStringLiteral("Valor"), valor)
@@ -235,66 +239,78 @@ void EscreveLinha(Escritor& e, const QString& evento, const QString& nome, Dinhe
 
 // The filler line that follows the entries of a kind: the same in every block but for its
 // sequence number.
-const Registro& Preenchimento(QChar tipo) {
-  const auto monta = [](QChar t) {
-    Registro r(Linha(), {});
-    r.texto(QStringLiteral("Evento"), QStringLiteral("0S  "))
-        .texto(QStringLiteral("Descrição"), QString())
-        .valor(QStringLiteral("Valor"), Dinheiro())
-        .texto(QStringLiteral("Tipo da linha"), QString(t));
-    return r;
-  };
-  static const Registro credito = monta(u'1'), debito = monta(u'3');
-  return tipo == u'1' ? credito : debito;
-}
-
-// The entries of one kind and the filler line that always follows them; their sum.
-Dinheiro EscreveLancamentos(Escritor& e, const QVector<Lancamento>& ls, QChar tipo) {
+Dinheiro EscreveLancamentos(Escritor& e, const Dono& dono, const QVector<Lancamento>& ls,
+                            QChar tipo) {
   for (const Lancamento& l : ls)
-    EscreveLinha(e, l.evento.rightJustified(4, u'0'), l.nome, l.valor, tipo);
-  Registro filler = Preenchimento(tipo);
-  e.escreve(filler);
+    EscreveLinha(e, dono, l.evento, l.nome, l.valor, tipo);
+  EscreveLinha(e, dono, QStringLiteral("0S  "), QString(), Dinheiro(), tipo);
   return Soma(ls);
 }
 
 void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
                      const Lancamentos& l) {
   const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
-  const QString cpf = DigitosCpf(col("CPF"));
-  Registro r(Funcionario(), {});
+  const Dono dono = Dono::Servidor(col("IDSERVIDOR"), col("SERVIDOR"));
+  Registro r(Funcionario(), dono);
   r.texto(QStringLiteral("Operação"), QString(a.operacao))
       .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)
       .numero(QStringLiteral("Mês do lote"), a.lote.mes)
       .numero(QStringLiteral("Ano do lote"), a.lote.ano)
       .data(kDataRemessa, a.dataRemessa)
-      .numero(QStringLiteral("Agência"), col("BANCO_AGENCIA"))
-      .numero(QStringLiteral("Conta"), col("BANCO_CONTA"))
-      .texto(QStringLiteral("Dígito da conta"),
-             remessa::DigitoOuZero(col("BANCO_CONTA_DIGITO")).rightJustified(2, u' '))
-      .numero(QStringLiteral("CPF"), cpf.left(9))
-      .numero(QStringLiteral("Dígitos do CPF"), cpf.mid(9))
-      .texto(QStringLiteral("PIS/PASEP"), col("PISPASEP").rightJustified(14, u' '))
-      .texto(QStringLiteral("RG"), Digitos(col("RG")).left(13).rightJustified(13, u' '))
-      .texto(QStringLiteral("Carteira profissional"),
-             col("CARTEIRA_PROFISSIONAL").rightJustified(9, u' '))
-      .texto(QStringLiteral("Nome"), col("SERVIDOR"))
-      .texto(QStringLiteral("Matrícula"), col("IDSERVIDOR"))
-      .texto(QStringLiteral("Cargo"), col("CARGO"))
-      .data(QStringLiteral("Admissão"), s[QStringLiteral("D_ADMISSAO")].data());
+      .texto(QStringLiteral("agência"), col("BANCO_AGENCIA"))
+      .texto(QStringLiteral("conta"), col("BANCO_CONTA"))
+      .texto(QStringLiteral("dígito da conta"), col("BANCO_CONTA_DIGITO"))
+      .texto(kCpf, col("CPF"))
+      .texto(QStringLiteral("Dígitos do CPF"), col("CPF"))
+      .texto(QStringLiteral("PIS"), col("PISPASEP"))
+      .texto(QStringLiteral("RG"), col("RG"))
+      .texto(QStringLiteral("carteira profissional"), col("CARTEIRA_PROFISSIONAL"))
+      .texto(QStringLiteral("nome"), col("SERVIDOR"))
+      .texto(QStringLiteral("matrícula"), col("IDSERVIDOR"))
+      .texto(QStringLiteral("cargo"), col("CARGO"))
+      .data(QStringLiteral("admissão"), s[QStringLiteral("D_ADMISSAO")].data());
   e.escreve(r);
+  // Amounts the lines cannot carry are named once; the lines would only repeat them.
+  const QStringList valores = ProblemasDosValores(l);
+  for (const QString& p : valores)
+    e.arquivo().problemas().anota(dono, p);
+  if (!valores.isEmpty()) return;
   const int antes = e.sequencia();
-  const Dinheiro creditos = EscreveLancamentos(e, l.creditos, u'1');
-  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL DOS CREDITOS"), creditos, u'2');
-  const Dinheiro debitos = EscreveLancamentos(e, l.debitos, u'3');
-  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL DOS DESCONTOS"), debitos, u'4');
-  EscreveLinha(e, QStringLiteral("----"), QStringLiteral("TOTAL LIQUIDO"), creditos - debitos,
+  const Dinheiro creditos = EscreveLancamentos(e, dono, l.creditos, u'1');
+  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL DOS CREDITOS"), creditos,
+               u'2');
+  const Dinheiro debitos = EscreveLancamentos(e, dono, l.debitos, u'3');
+  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL DOS DESCONTOS"), debitos,
+               u'4');
+  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL LIQUIDO"), creditos - debitos,
                u'5');
-  Registro m(Mensagem(), {});
-  m.texto(QStringLiteral("Mensagem"), a.mensagem);
+  Registro m(Mensagem(), remessa::DonoSecaoBancos());
+  m.texto(QStringLiteral("mensagem_holerite"), a.mensagem);
   e.escreve(m);
-  Registro fim(RodapeServidor(), {});
+  Registro fim(RodapeServidor(), dono);
   fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() - antes));
   e.escreve(fim);
+}
+
+// Every record of the file of `servidores`, the body's header first.
+void EscreveHolerite(ArquivoRegistros& arquivo, const ArquivoHolerite& a,
+                     const bd::Linhas& servidores, const QHash<QString, Lancamentos>& lancamentos) {
+  Escritor e(arquivo);
+  Registro cab(Cabecalho(), Dono::Cadastro(QStringLiteral("Órgão Público")));
+  cab.numero(QStringLiteral("Código da empresa"), a.codigoEmpresa)
+      .numero(QStringLiteral("Número do lote"), a.lote.idLote)
+      .texto(QStringLiteral("Raiz do CNPJ"), a.cnpj)
+      .texto(QStringLiteral("Dígitos do CNPJ"), a.cnpj)
+      .data(kDataRemessa, a.dataRemessa)
+      .texto(QStringLiteral("Tipo de remessa"), QString(a.tipoRemessa));
+  e.escreve(cab);
+  const Lancamentos vazio;
+  for (const bd::Linha& s : servidores)
+    EscreveServidor(e, a, s, lancamentos.value(s[QStringLiteral("IDSERVIDOR")].texto(), vazio));
+  Registro fim(RodapeArquivo(), {});
+  fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() + 1));
+  e.escreve(fim);
+  remessa::RecusaSeHouver(arquivo);
 }
 
 }  // namespace
@@ -352,32 +368,27 @@ QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa) {
       "ser utilizado \"I-Inclusão\" no Tipo de Remessa do Lote");
 }
 
-namespace {
-
-// The refusal of the file before its employees are read: the kind of remittance, the CNPJ.
-QString RecusaDoLote(const ArquivoHolerite& a) {
-  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return r;
-  return RecusaCnpj(a.cnpj, QStringLiteral("do órgão"), QStringLiteral("Órgão Público"));
+QVector<const arquivos::Layout*> Leiautes() {
+  return {&Cabecalho(), &Funcionario(), &Linha(), &Mensagem(), &RodapeServidor(), &RodapeArquivo()};
 }
 
-}  // namespace
-
 QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a) {
-  if (const QString r = RecusaDoLote(a); !r.isEmpty()) return r;
-  return RecusaDeValores(CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros),
-                         CarregaLancamentos(conexao, a.lote.mes, a.lote.ano));
+  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return r;
+  const bd::Linhas servidores = CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros);
+  const QHash<QString, Lancamentos> lancamentos =
+      CarregaLancamentos(conexao, a.lote.mes, a.lote.ano);
+  return remessa::Ensaia(
+      [&](ArquivoRegistros& arquivo) { EscreveHolerite(arquivo, a, servidores, lancamentos); });
 }
 
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
                                                 const QString& caminho) {
   ResultadoArquivo recusa;
-  const auto recusado = [&](const QString& motivo) {
-    qCWarning(lcBanco).noquote() << "Arquivo" << caminho << "não gravado:" << motivo;
-    recusa.erro = motivo;
+  if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) {
+    qCWarning(lcBanco).noquote() << "Arquivo" << caminho << "não gravado:" << r;
+    recusa.erro = r;
     return recusa;
-  };
-  if (const QString r = RecusaDoLote(a); !r.isEmpty()) return recusado(r);
-  const QString cnpj = DigitosCnpj(a.cnpj);
+  }
   bd::Linhas servidores;
   QHash<QString, Lancamentos> lancamentos;
   try {
@@ -388,32 +399,8 @@ arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const Arqu
     recusa.erro = e.texto();
     return recusa;
   }
-  if (const QString r = RecusaDeValores(servidores, lancamentos); !r.isEmpty()) return recusado(r);
-
   return gravaArquivo(caminho, [&](ArquivoRegistros& arquivo) {
-    Escritor e(arquivo);
-    Registro cab(Cabecalho(), {});
-    cab.numero(QStringLiteral("Código da empresa"), a.codigoEmpresa)
-        .numero(QStringLiteral("Número do lote"), a.lote.idLote)
-        .numero(QStringLiteral("Raiz do CNPJ"), QStringLiteral("0") + cnpj.left(8))
-        .numero(QStringLiteral("Dígitos do CNPJ"), cnpj.right(2))
-        .data(kDataRemessa, a.dataRemessa)
-        .texto(QStringLiteral("Tipo de remessa"), QString(a.tipoRemessa));
-    e.escreve(cab);
-    const Lancamentos vazio;
-    for (const bd::Linha& s : servidores) {
-      const QString id = s[QStringLiteral("IDSERVIDOR")].texto();
-      try {
-        EscreveServidor(e, a, s, lancamentos.value(id, vazio));
-      } catch (const ErroArquivo& erro) {
-        // Which employee's record was refused, for the clerk to correct.
-        throw ErroArquivo(QStringLiteral("Servidor %1 - %2: %3")
-                              .arg(id, s[QStringLiteral("SERVIDOR")].texto(), erro.texto()));
-      }
-    }
-    Registro fim(RodapeArquivo(), {});
-    fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() + 1));
-    e.escreve(fim);
+    EscreveHolerite(arquivo, a, servidores, lancamentos);
   });
 }
 

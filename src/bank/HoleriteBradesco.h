@@ -69,16 +69,21 @@ struct ArquivoHolerite {
   QString mensagem;          // the message line of every employee (up to 40 characters)
 };
 
-// Writes the file of the batch's period at `caminho`. Employees whose values do not fit
-// their fields (a negative net, an amount too wide, a CPF missing or invalid, a blank name,
-// an agency or account missing, not digits or wider than its field), and a CNPJ of the body
-// that is missing or fails its check digits, refuse the whole run before anything is
-// written, the message listing them all; any other refusal or failure also leaves no file.
-// Why the file of `a` would be refused (the checks below), read before the clerk is asked
-// for a path; empty when it would be written. Throws bd::ErroBanco.
+// Why the file of `a` would be refused, read before the clerk is asked for a path: a batch
+// already transmitted asked for with kind "I", or the writer run as a rehearsal, which names
+// at once every employee whose values its kinds refuse or that do not fit their fields (a
+// CPF missing or invalid, two people under one CPF, a blank name, an agency or account
+// missing or wider than its field, a PIS that fails its check digit, a negative net, an
+// amount too wide) and a CNPJ of the body that is missing or fails its check digits. Empty
+// when it would be written. Throws bd::ErroBanco.
 QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a);
 
+// Writes the file of the batch's period at `caminho`, or refuses it as above; any refusal or
+// failure leaves no file.
 arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const ArquivoHolerite& a,
                                                 const QString& caminho);
+
+// The file's record layouts.
+QVector<const arquivos::Layout*> Leiautes();
 
 }  // namespace holerite

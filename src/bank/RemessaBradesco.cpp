@@ -5,7 +5,9 @@
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "bank/CamposRemessa.h"
-#include "bank/ConfereServidores.h"
+#include "bank/Convenio.h"
+#include "bank/ProblemasRemessa.h"
+#include "bank/SelecaoRemessa.h"
 
 namespace bradesco {
 
@@ -16,9 +18,8 @@ namespace {
 
 constexpr int kTamanho = 200;
 
-const QString kRazaoEmpresa = QStringLiteral("Razão da conta da empresa");
-const QString kCodigoEmpresa = QStringLiteral("Código da empresa");
-const QString kRazaoServidor = QStringLiteral("Razão da conta do servidor");
+const QString kRazaoEmpresa = QStringLiteral("razão da conta da empresa");
+const QString kRazaoServidor = QStringLiteral("razão da conta do servidor");
 
 const QString kSecao = QStringLiteral("bancos");
 const QString kChaveRazao = QStringLiteral("bradesco_razao_");
@@ -30,13 +31,13 @@ Layout montaHeader() {
                  fixoTexto(3, 7, QStringLiteral("REMESSA")),
                  fixoNumero(10, 2, QStringLiteral("03")),
                  fixoTexto(12, 15, QStringLiteral("CREDITO C/C")),
-                 numero(kAgencia, 27, 5),
+                 numero(kAgencia, 27, 5).de(Especie::Agencia),
                  numero(kRazaoEmpresa, 32, 5),
-                 numero(kConta, 37, 7, Excesso::Exato),
-                 texto(kContaDv, 44, 1, Excesso::Recusa),
+                 numero(kConta, 37, 7).de(Especie::Conta),
+                 texto(kContaDv, 44, 1, Excesso::Recusa).de(Especie::Digito),
                  fixoTexto(45, 2),
-                 texto(kCodigoEmpresa, 47, 5, Excesso::Exato),
-                 texto(kEmpresa, 52, 25),
+                 numero(kConvenio, 47, 5).de(Especie::Convenio),
+                 texto(kEmpresa, 52, 25).de(Especie::Nome),
                  fixoNumero(77, 3, QStringLiteral("237")),
                  fixoTexto(80, 15, QStringLiteral("BRADESCO")),
                  data(kGeracao, 95, 8, QStringLiteral("ddMMyyyy")),
@@ -52,10 +53,12 @@ Layout montaHeader() {
 Layout montaDetalhe() {
   return Layout(
       QStringLiteral("Bradesco detalhe"), kTamanho,
-      {fixoNumero(1, 1, QStringLiteral("1")), fixoTexto(2, 61), numero(kAgenciaServidor, 63, 5),
-       numero(kRazaoServidor, 68, 5), numero(kContaServidor, 73, 7, Excesso::Exato),
-       texto(kContaDvServidor, 80, 1, Excesso::Recusa), fixoTexto(81, 2),
-       texto(kNome, 83, 38, Excesso::Corta), numero(kMatricula, 121, 6), valor(kLiquido, 127, 13),
+      {fixoNumero(1, 1, QStringLiteral("1")), fixoTexto(2, 61),
+       numero(kAgenciaServidor, 63, 5).de(Especie::Agencia), numero(kRazaoServidor, 68, 5),
+       numero(kContaServidor, 73, 7).de(Especie::Conta),
+       texto(kContaDvServidor, 80, 1, Excesso::Recusa).de(Especie::Digito), fixoTexto(81, 2),
+       texto(kNome, 83, 38, Excesso::Corta).de(Especie::Nome),
+       numero(kMatricula, 121, 6).de(Especie::Matricula), valor(kLiquido, 127, 13),
        fixoNumero(140, 3, QStringLiteral("298")), fixoTexto(143, 52), numero(kSequencia, 195, 6)});
 }
 
@@ -65,26 +68,19 @@ Layout montaTrailer() {
                  numero(kSequencia, 195, 6)});
 }
 
-// The refusal of a ledger code the installation does not give; empty when it does.
-QString faltaRazao(const QString& codigo, const QString& chave) {
-  if (!codigo.trimmed().isEmpty()) return {};
-  return QStringLiteral(
-             "Atenção, informe a razão da conta Bradesco (%1) na seção [bancos] de clientes.ini!")
-      .arg(kChaveRazao + chave);
-}
-
-QString razaoConfigurada(const QString& codigo, const QString& chave) {
-  if (const QString m = faltaRazao(codigo, chave); !m.isEmpty()) throw ErroArquivo(m);
-  return codigo.trimmed();
-}
-
 QString coluna(const bd::Linha& l, const char* nome) {
   return l[nome].texto();
 }
 
-// What of an employee's row the file cannot carry as stored.
-QStringList problemasServidor(const bd::Linha& s) {
-  return remessa::ProblemasFavorecido(s, {.agencia = 5, .conta = 7, .matricula = 6});
+// A ledger code of the installation in `registro`, whose owner is the installation's section
+// while it is given: one the installation does not give, or that does not fit, is its fault.
+void poeRazao(ArquivoRegistros& arquivo, Registro& registro, const QString& campo,
+              const QString& codigo, const QString& chave) {
+  const Dono secao = remessa::DonoSecaoBancos();
+  if (codigo.trimmed().isEmpty())
+    arquivo.problemas().anota(secao, NaoInformado(kChaveRazao + chave));
+  registro.dono(secao).numero(campo, codigo);
+  arquivo.problemas().junta(registro.problemas());
 }
 
 }  // namespace
@@ -115,24 +111,12 @@ Razoes RazoesBradesco(const QString& pasta) {
 Remessa DoConvenio(const std::function<QString(const QString&)>& convenio) {
   const auto col = [&convenio](const char* c) { return convenio(QString::fromLatin1(c)); };
   Remessa r;
-  r.agencia = col("AGENCIA").trimmed();
-  r.conta = DigitosPreenchidos(col("CONTACORRENTE"), 12).mid(5, 7);
-  r.contaDigito = col("CONTACORRENTE_DIGITO").trimmed();
-  const QString numero = col("EMPRESA_NUMEROCONVENIO").trimmed();
-  r.codigoEmpresa = numero.mid(1, 5);
+  r.agencia = col("AGENCIA");
+  r.conta = col("CONTACORRENTE");
+  r.contaDigito = col("CONTACORRENTE_DIGITO");
+  r.codigoEmpresa = col("EMPRESA_NUMEROCONVENIO");
   r.empresa = col("EMPRESA");
-  // What the characters taken would leave behind: a digit other than a zero in front would
-  // debit another account or name another company.
-  const QString codigo = col("COD_CONVENIO");
-  if (const QString m =
-          remessa::ProblemaDigitos(QStringLiteral("Conta Corrente"), col("CONTACORRENTE"), 7);
-      !m.isEmpty())
-    r.recusaConvenio = remessa::RecusaDoConvenio(m, codigo);
-  else if (numero.size() == 6 && numero[0] != u'0')
-    r.recusaConvenio = remessa::RecusaDoConvenio(
-        QStringLiteral("Nº Convênio \"%1\" não cabe nas 5 posições do código da empresa")
-            .arg(numero),
-        codigo);
+  r.codigoConvenio = col("COD_CONVENIO");
   return r;
 }
 
@@ -164,27 +148,19 @@ const Layout& Trailer() {
 }
 
 QString Recusa(const Remessa& r) {
-  if (r.codigoEmpresa.size() != 5) return MensagemConvenio();
-  if (!r.recusaConvenio.isEmpty()) return r.recusaConvenio;
-  if (const QString m = faltaRazao(r.razoes.empresa, QStringLiteral("empresa")); !m.isEmpty())
-    return m;
-  for (const bd::Linha& s : r.selecao)
-    if (const QString m = faltaRazao(r.razoes.deServidor(coluna(s, "COD_FUNCIONARIO")),
-                                     QStringLiteral("servidores"));
-        !m.isEmpty())
-      return m;
-  return remessa::RecusaServidores(r.selecao, QStringLiteral("COD_FUNCIONARIO"),
-                                   QStringLiteral("NOME"), problemasServidor);
+  return remessa::Ensaia([&r](ArquivoRegistros& a) { Escreve(a, r); });
 }
 
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
-  if (const QString m = Recusa(r); !m.isEmpty()) throw ErroArquivo(m);
-  Registro h(Header(), {});
-  h.numero(kAgencia, DigitosPreenchidos(r.agencia, 5))
-      .numero(kRazaoEmpresa, razaoConfigurada(r.razoes.empresa, QStringLiteral("empresa")))
-      .numero(kConta, r.conta)
-      .texto(kContaDv, remessa::DigitoOuZero(r.contaDigito))
-      .texto(kCodigoEmpresa, r.codigoEmpresa)
+  const Dono convenio = remessa::DonoConvenio(r.codigoConvenio);
+  arquivo.problemas().junta(remessa::ForaDoArquivo(r.fora));
+  Registro h(Header(), convenio);
+  poeRazao(arquivo, h, kRazaoEmpresa, r.razoes.empresa, QStringLiteral("empresa"));
+  h.dono(convenio)
+      .texto(kAgencia, r.agencia)
+      .texto(kConta, r.conta)
+      .texto(kContaDv, r.contaDigito)
+      .texto(kConvenio, r.codigoEmpresa)
       .texto(kEmpresa, r.empresa)
       .data(kGeracao, r.geracao)
       .data(kPagamento, r.pagamento);
@@ -193,33 +169,28 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   Registro d(Detalhe(), {});
   qint64 sequencia = 2;
   Dinheiro total;
-  QStringList recusados;
   for (const bd::Linha& s : r.selecao) {
-    const QString id = coluna(s, "COD_FUNCIONARIO").trimmed();
+    const QString id = coluna(s, "COD_FUNCIONARIO");
     const Dinheiro liquido = s["LIQUIDO"].dinheiro();
     total += liquido;
-    // A ledger code missing from the installation is the same for everyone: not one of
-    // theirs.
-    const QString razao = razaoConfigurada(r.razoes.deServidor(id), QStringLiteral("servidores"));
-    try {
-      d.numero(kAgenciaServidor, DigitosPreenchidos(coluna(s, "BANCO_AGENCIA"), 5))
-          .numero(kRazaoServidor, razao)
-          .numero(kContaServidor, DigitosPreenchidos(coluna(s, "BANCO_CONTA"), 12).mid(5, 7))
-          .texto(kContaDvServidor, remessa::DigitoOuZero(coluna(s, "BANCO_CONTA_DIGITO")))
-          .texto(kNome, coluna(s, "NOME"))
-          .numero(kMatricula, DigitosPreenchidos(id, 8).mid(2, 6))
-          .valor(kLiquido, liquido)
-          .numero(kSequencia, sequencia++);
-      arquivo.escrever(d);
-    } catch (const ErroArquivo& e) {
-      // Whose record it is, for the clerk to correct; the others are still looked at.
-      recusados << remessa::NoServidor(id, coluna(s, "NOME"), e.texto());
-    }
+    // The employee's ledger code is the installation's: the default one, or his own.
+    const bool proprio = r.razoes.porServidor.contains(id.trimmed());
+    poeRazao(arquivo, d, kRazaoServidor, r.razoes.deServidor(id),
+             proprio ? id.trimmed() : QStringLiteral("servidores"));
+    d.dono(Dono::Servidor(id, coluna(s, "NOME")))
+        .texto(kAgenciaServidor, coluna(s, "BANCO_AGENCIA"))
+        .texto(kContaServidor, coluna(s, "BANCO_CONTA"))
+        .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO"))
+        .texto(kNome, coluna(s, "NOME"))
+        .texto(kMatricula, id)
+        .valor(kLiquido, liquido)
+        .numero(kSequencia, sequencia++);
+    arquivo.escrever(d);
   }
-  if (!recusados.isEmpty()) throw ErroArquivo(recusados.join(u'\n'));
   Registro t(Trailer(), {});
   t.valor(kTotal, total).numero(kSequencia, sequencia);
   arquivo.escrever(t);
+  remessa::RecusaSeHouver(arquivo);
 }
 
 ResultadoArquivo Grava(const QString& caminho, const Remessa& r) {

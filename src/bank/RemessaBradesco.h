@@ -8,7 +8,6 @@
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
-#include "bank/Convenio.h"
 
 // Bradesco's salary-credit file ("CREDITO C/C"): 200-character records, one header, one
 // detail per employee and one trailer, numbered from 1.
@@ -27,29 +26,27 @@ struct Razoes {
 // bradesco_razao_empresa, bradesco_razao_servidores and bradesco_razao_<employee id>.
 Razoes RazoesBradesco(const QString& pasta);
 
-// Everything one file is written from.
+// Everything one file is written from. The agreement's values are as the agreement keeps
+// them: the file takes the account's last seven digits and the agreement number's last five
+// (the company code), where the digits left out may only be zeros.
 struct Remessa {
-  QString agencia;        // the agreement's agency
-  QString conta;          // the agreement's account, seven characters
-  QString contaDigito;    // its check digit
-  QString codigoEmpresa;  // five characters
-  QString empresa;        // the company's name
+  QString agencia;         // the agreement's agency
+  QString conta;           // the agreement's account
+  QString contaDigito;     // its check digit
+  QString codigoEmpresa;   // the agreement's number, whose last five digits are the company code
+  QString empresa;         // the company's name
+  QString codigoConvenio;  // the agreement's code, naming it where a value is corrected
   QDate pagamento;
   QDate geracao;
   bd::Linhas selecao;  // the employee selection, written in its order
   Razoes razoes;
-  // Why the agreement's columns do not give the fields above (an account or agreement number
-  // that would lose a digit other than a zero in front); empty when they do.
-  QString recusaConvenio;
+  // The employees of the filter that no bank file pays (remessa::CarregaForaDoArquivo):
+  // named in the end message with why.
+  bd::Linhas fora;
 };
 
-// The agreement's fields as the file takes them from a CONVENIOS row: the account's
-// characters 6 to 12 and the agreement number's characters 2 to 6, each number zero-filled
-// to its stored width first; the characters left out must be zeros (recusaConvenio).
+// The agreement's values as a CONVENIOS row keeps them.
 Remessa DoConvenio(const std::function<QString(const QString& coluna)>& convenio);
-
-// The refusal of an agreement whose company code is not five characters.
-using remessa::MensagemConvenio;
 
 // The name proposed for the file: "FP" + payment day + month + NSA + ".REM".
 QString NomeArquivo(const QString& dia, const QString& mes, const QString& nsa);
@@ -63,14 +60,15 @@ const arquivos::Layout& Header();
 const arquivos::Layout& Detalhe();
 const arquivos::Layout& Trailer();
 
-// Why the file cannot be written from `r`; empty when it can. Checked before anything is
-// written and before the clerk is asked for a path: the agreement's company code, account and
-// agreement number, and every employee without a name or whose agency (5 digits), account (7)
-// or registration number (6) would lose a digit other than a zero in front, all of them named.
+// Why the file cannot be written from `r`; empty when it can: the writer run as a rehearsal,
+// before the clerk is asked for a path. Every value of the agreement and of each employee that
+// its kind refuses or that does not fit its field (a digit other than a zero in front would
+// have to go), and a ledger code the installation does not give, all of them named with whose
+// they are.
 QString Recusa(const Remessa& r);
 
-// Writes the records. Throws arquivos::ErroArquivo (the refusal above, a ledger code missing
-// from the installation, a field refused while writing naming its employee).
+// Writes the records. Throws arquivos::ErroArquivo, once every record was looked at, with the
+// refusal naming every one at fault.
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

@@ -1,10 +1,9 @@
 #include "bank/SelecaoRemessa.h"
 
 #include <QStringList>
-#include "app/dados/Conexao.h"
 
+#include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "bank/ConfereServidores.h"
 
 namespace remessa {
 
@@ -15,10 +14,12 @@ const char* const kColunas =
     "A.N_DESCONTOS AS DESCONTOS, A.N_LIQUIDO AS LIQUIDO, B.SERVIDOR AS NOME, B.BANCO_AGENCIA, "
     "B.BANCO_AGENCIA_DIGITO, B.BANCO_CONTA, B.BANCO_CONTA_DIGITO, B.BANCO_OPERACAO, B.CPF ";
 
-// The employees paid in the period, whatever their bank.
-const char* const kPagosNoPeriodo =
+// The month records of the period with net pay, whatever their situation and bank.
+const char* const kComLiquido =
     "FROM MENSAL A LEFT JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
-    "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0 AND A.SITUACAO = 'ATIVO'";
+    "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0";
+// Only an active one is paid by a bank file.
+const char* const kAtivo = " AND A.SITUACAO = 'ATIVO'";
 
 // A bank code by its digits: "00001", "001" and "1" are one bank; null, blank or zeros only
 // is no bank.
@@ -26,9 +27,9 @@ QString digitosBanco(const char* coluna) {
   return QStringLiteral("COALESCE(TRIM(LEADING '0' FROM TRIM(%1)), '')").arg(QLatin1String(coluna));
 }
 
-// Those of them at the agreement's bank, with or without an account.
+// The active ones at the agreement's bank, with or without an account.
 QString pagos() {
-  return QString::fromLatin1(kPagosNoPeriodo) + QStringLiteral(" AND ") +
+  return QString::fromLatin1(kComLiquido) + QString::fromLatin1(kAtivo) + QStringLiteral(" AND ") +
          digitosBanco("B.IDBANCO") + QStringLiteral(" = :IDBANCO");
 }
 
@@ -65,7 +66,9 @@ QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome) {
 }
 
 QString ChaveBancoServidor(const QString& bancoConvenio) {
-  const QString d = SemZerosAFrente(bancoConvenio);
+  QString d = bancoConvenio.trimmed();
+  while (d.startsWith(u'0'))
+    d.remove(0, 1);
   // An agreement without a bank code pays nobody: no employee's digits are "-".
   return d.isEmpty() ? QStringLiteral("-") : d;
 }
@@ -90,42 +93,57 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
 bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
                                 const QString& bancoConvenio, const FiltroSelecao& filtro) {
   const QString banco = digitosBanco("B.IDBANCO");
-  // Why each one is left out, in the order the clerk corrects it: the bank, the agreement of
-  // the bank, the account at the agreement's bank. Another bank's employee with an agreement
-  // is paid by that bank's file.
+  // Why each one is left out, in the order the clerk corrects it: the month record's
+  // situation (only an active one is paid, whatever his bank), the bank, the agreement of the
+  // bank, the account at the agreement's bank. Another bank's active employee with an
+  // agreement is paid by that bank's file.
   const QString motivo =
       QStringLiteral(
-          "CASE WHEN %1 = '' THEN 'B' "
+          "CASE WHEN COALESCE(A.SITUACAO, '') <> 'ATIVO' THEN 'S' "
+          "WHEN %1 = '' THEN 'B' "
           "WHEN NOT EXISTS (SELECT 1 FROM CONVENIOS C WHERE %2 = %1) THEN 'C' "
           "WHEN %1 = :IDBANCO AND %3 THEN 'A' END")
           .arg(banco, digitosBanco("C.EMPRESA_BANCO_CODIGO"), QString::fromLatin1(kSemConta));
   bd::Transacao t(conexao);
   return t.consultar(
       QStringLiteral("SELECT * FROM (SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, B.SERVIDOR AS NOME, "
-                     "B.IDBANCO, ") +
-          motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kPagosNoPeriodo) +
+                     "B.IDBANCO, A.SITUACAO, ") +
+          motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kComLiquido) +
           clausula(filtro.tipo) +
           QStringLiteral(") WHERE MOTIVO IS NOT NULL ORDER BY COD_FUNCIONARIO"),
       ParametrosSelecao(mes, ano, bancoConvenio, filtro));
 }
 
-QString MensagemForaDoArquivo(const bd::Linhas& fora) {
-  if (fora.isEmpty()) return {};
-  QStringList nomes;
-  for (const bd::Linha& l : fora) {
-    const QString motivo = l[QStringLiteral("MOTIVO")].texto();
+arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora) {
+  arquivos::ListaProblemas l;
+  for (const bd::Linha& s : fora) {
+    const QString motivo = s[QStringLiteral("MOTIVO")].texto();
     QString porque;
-    if (motivo == u"B")
+    if (motivo == u"S") {
+      const QString situacao = s[QStringLiteral("SITUACAO")].texto().trimmed();
+      porque = situacao.isEmpty() ? QStringLiteral("sem situação na folha do mês")
+                                  : QStringLiteral("situação %1 na folha do mês").arg(situacao);
+    } else if (motivo == u"B") {
       porque = QStringLiteral("sem banco informado");
-    else if (motivo == u"C")
+    } else if (motivo == u"C") {
       porque = QStringLiteral("sem convênio para o banco %1")
-                   .arg(l[QStringLiteral("IDBANCO")].texto().trimmed());
-    else
+                   .arg(s[QStringLiteral("IDBANCO")].texto().trimmed());
+    } else {
       porque = QStringLiteral("sem agência ou conta bancária informada");
-    nomes << l[QStringLiteral("COD_FUNCIONARIO")].texto().trimmed() + QStringLiteral(" - ") +
-                 l[QStringLiteral("NOME")].texto().trimmed() + QStringLiteral(": ") + porque;
+    }
+    l.fora(arquivos::Dono::Servidor(s[QStringLiteral("COD_FUNCIONARIO")].texto(),
+                                    s[QStringLiteral("NOME")].texto()),
+           porque);
   }
-  return QStringLiteral("Servidores fora do arquivo:\n") + nomes.join(u'\n');
+  return l;
+}
+
+QString MensagemForaDoArquivo(const arquivos::ListaProblemas& problemas) {
+  return problemas.deixados(QStringLiteral("Servidores fora do arquivo:"));
+}
+
+QString MensagemForaDoArquivo(const bd::Linhas& fora) {
+  return MensagemForaDoArquivo(ForaDoArquivo(fora));
 }
 
 QString RotuloFiltro(const FiltroSelecao& filtro, const QString& nome, const bd::Linhas& selecao) {

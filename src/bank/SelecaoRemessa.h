@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
 
@@ -10,13 +11,14 @@ class Conexao;
 }
 
 // The employees a bank file pays: the month records of the period with positive net pay,
-// active, whose employee holds an account at the agreement's bank, narrowed by at most one
-// filter. An agency or account that is null, empty, blank or zeros only is no account: the
-// employee is left out of every bank file and named to the clerk, as is one without a bank or
-// whose bank has no agreement. Bank codes are compared by their digits ("00001", "001", "1"). Every
-// bank file and the authorisation listing read these rows, with the columns COD_FUNCIONARIO, MES,
-// ANO, BRUTO, DESCONTOS, LIQUIDO, NOME, BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_CONTA,
-// BANCO_CONTA_DIGITO, BANCO_OPERACAO, CPF.
+// active ("ATIVO"), whose employee holds an account at the agreement's bank, narrowed by at
+// most one filter. One paid in a month record of another situation (DEMITIDO, SUSTADO) is in
+// no bank file. An agency or account that is null, empty, blank or zeros only is no account:
+// the employee is left out of every bank file. Each of them, and one without a bank or whose
+// bank has no agreement, is named to the clerk with why. Bank codes are compared by their
+// digits ("00001", "001", "1"). Every bank file and the authorisation listing read these rows,
+// with the columns COD_FUNCIONARIO, MES, ANO, BRUTO, DESCONTOS, LIQUIDO, NOME, BANCO_AGENCIA,
+// BANCO_AGENCIA_DIGITO, BANCO_CONTA, BANCO_CONTA_DIGITO, BANCO_OPERACAO, CPF.
 namespace remessa {
 
 // The number is the one the dialogs show as the first character of their filter caption.
@@ -44,13 +46,18 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome = false);
 
-// The employees of the period and the filter that no file of this agreement pays and no
-// other bank's file would: without a bank (MOTIVO "B"), at a bank without an agreement ("C",
-// with IDBANCO), or at the agreement's bank without an agency or account ("A"); columns
-// COD_FUNCIONARIO, NOME, IDBANCO, MOTIVO, by code. Throws bd::ErroBanco.
+// The employees of the period and the filter with net pay that no file of this agreement
+// pays and no other bank's file would: a month record not "ATIVO" (MOTIVO "S", with SITUACAO),
+// without a bank ("B"), at a bank without an agreement ("C", with IDBANCO), or at the
+// agreement's bank without an agency or account ("A"); columns COD_FUNCIONARIO, NOME,
+// IDBANCO, SITUACAO, MOTIVO, by code. Throws bd::ErroBanco.
 bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
                                 const QString& bancoConvenio, const FiltroSelecao& filtro);
-// The end message's lines naming them, each with why; empty when there is none.
+// Each of them left out of the file, with why, as a file's list names them.
+arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora);
+// The end message's lines naming those a list left out, each with why, under "Servidores fora
+// do arquivo:"; empty when there is none.
+QString MensagemForaDoArquivo(const arquivos::ListaProblemas& problemas);
 QString MensagemForaDoArquivo(const bd::Linhas& fora);
 
 // The dialogs' caption of the filter in force (L_Filtro), whose first character is the

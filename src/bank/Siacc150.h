@@ -7,7 +7,6 @@
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
-#include "bank/Convenio.h"
 
 // Caixa's SIACC 150 salary-credit file: 150-position records, a header "A", one detail "E"
 // per employee and a trailer "Z".
@@ -20,24 +19,24 @@ struct Remessa {
   QDate pagamento;
   QString nsa;
   QDate geracao;
+  // The employees of the filter that no bank file pays (remessa::CarregaForaDoArquivo):
+  // named in the end message with why.
+  bd::Linhas fora;
 };
-
-// The refusal of an agreement without a full agreement number.
-using remessa::MensagemConvenio;
 
 const arquivos::Layout& Header();
 const arquivos::Layout& Detalhe();
 const arquivos::Layout& Trailer();
 
-// Why the file cannot be written from `r`; empty when it can. Checked before anything is
-// written and before the clerk is asked for a path: the agreement (a valid CNPJ, a full
-// agreement number, an agency of four digits once the zeros in front are taken off) and every
-// employee without a name or whose agency (4 digits), account (12) or registration number (7)
-// would lose a digit other than a zero in front, all of them named.
+// Why the file cannot be written from `r`; empty when it can: the writer run as a rehearsal,
+// before the clerk is asked for a path. Every value of the agreement (its CNPJ too, which the
+// file does not write) and of each employee that its kind refuses or that does not fit its
+// field (a digit other than a zero in front would have to go), all of them named with whose
+// they are.
 QString Recusa(const Remessa& r);
 
-// Writes the records. Throws arquivos::ErroArquivo (the refusal above; a field refused while
-// writing names its employee).
+// Writes the records. Throws arquivos::ErroArquivo, once every record was looked at, with the
+// refusal naming every one at fault.
 void Escreve(arquivos::ArquivoRegistros& arquivo, const Remessa& r);
 
 // Writes the whole file at `caminho` (an earlier file is replaced only when it succeeds).

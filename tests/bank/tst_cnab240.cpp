@@ -211,22 +211,29 @@ class TstCnab240 : public QObject {
     QCOMPARE(Trecho(l[6], 24, 29), QStringLiteral("000007"));
   }
 
+  // Segment A's account in SIACC 240: the operation zero-filled to four and the account's
+  // eight digits, or after "000" (or none) three zeros and nine digits; zeros in front of the
+  // account may go, any other digit refuses the file.
   void contaSIACC_data() {
     QTest::addColumn<QString>("operacao");
     QTest::addColumn<QString>("conta");
-    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("esperado");  // positions 30-41, or the refusal
     QTest::newRow("037") << "037"
                          << "000012345678"
                          << "003712345678";
     QTest::newRow("000") << "000"
                          << "000012345678"
                          << "000012345678";
-    QTest::newRow("000 com conta cheia") << "000"
-                                         << "987654321012"
-                                         << "000654321012";
+    QTest::newRow("000 com conta cheia")
+        << "000"
+        << "987654321012"
+        << "conta \"987654321012\" não cabe nas 9 posições do arquivo";
     QTest::newRow("vazia como 000") << ""
                                     << "987654321012"
-                                    << "000654321012";
+                                    << "conta \"987654321012\" não cabe nas 9 posições do arquivo";
+    QTest::newRow("vazia com conta de nove") << ""
+                                             << "000654321012"
+                                             << "000654321012";
     QTest::newRow("conta curta preenchida antes") << "013"
                                                   << "12345"
                                                   << "001300012345";
@@ -235,7 +242,18 @@ class TstCnab240 : public QObject {
     QFETCH(QString, operacao);
     QFETCH(QString, conta);
     QFETCH(QString, esperado);
-    QCOMPARE(cnab240::ContaSIACC(operacao, conta), esperado);
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000042"), .conta = conta, .operacao = operacao});
+    const cnab240::Remessa r = remessa(Perfil::CaixaSIACC240, QStringLiteral("104"));
+    if (esperado.size() != 12) {
+      const QString erro = recusa(r);
+      QVERIFY2(erro.contains(QStringLiteral("00000042 - ANA: ") + esperado), qPrintable(erro));
+      return;
+    }
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 6);
+    QCOMPARE(Trecho(l[2], 30, 41), esperado);
   }
 
   void siacc240() {
@@ -411,22 +429,28 @@ class TstCnab240 : public QObject {
   void recusas_data() {
     QTest::addColumn<QString>("nsa");
     QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("NSA zero") << "000000"
+                              << ""
                               << "" << kMensagemNsa;
     QTest::newRow("NSA com letra") << "00A001"
+                                   << ""
                                    << "" << kMensagemNsa;
-    QTest::newRow("dígito vazio") << "000001"
-                                  << "AGENCIA_DIGITO"
-                                  << "Dígito da agência";
+    QTest::newRow("dígito com letra") << "000001"
+                                      << "AGENCIA_DIGITO"
+                                      << "Y"
+                                      << "Dígito da agência";
   }
   void recusas() {
     QFETCH(QString, nsa);
     QFETCH(QString, coluna);
+    QFETCH(QString, valor);
     QFETCH(QString, mensagem);
     InsereConvenio(con(), QStringLiteral("104"));
     if (!coluna.isEmpty())
-      con().executar(QStringLiteral("UPDATE CONVENIOS SET %1 = ''").arg(coluna));
+      con().executar(QStringLiteral("UPDATE CONVENIOS SET %1 = :V").arg(coluna),
+                     {{QStringLiteral("V"), valor}});
     Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
     cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
     r.nsa = nsa;
@@ -478,9 +502,7 @@ class TstCnab240 : public QObject {
         << siacc << "00000042"
         << "01234"
         << "987654321012"
-        << "001" << 0 << 0
-        << "conta \"987654321012\" não cabe nas 8 posições do arquivo com a operação \"001\""
-        << false;
+        << "001" << 0 << 0 << "conta \"987654321012\" não cabe nas 8 posições do arquivo" << false;
     QTest::newRow("SIACC 240 operação 000") << siacc << "00000042"
                                             << "01234"
                                             << "000987654321"
@@ -489,9 +511,7 @@ class TstCnab240 : public QObject {
         << siacc << "00000042"
         << "01234"
         << "001987654321"
-        << "000" << 0 << 0
-        << "conta \"001987654321\" não cabe nas 9 posições do arquivo com a operação \"000\""
-        << false;
+        << "000" << 0 << 0 << "conta \"001987654321\" não cabe nas 9 posições do arquivo" << false;
     QTest::newRow("SIACC 240 matrícula de zeros") << siacc << "00345678"
                                                   << "01234"
                                                   << "000000012345"
@@ -536,13 +556,14 @@ class TstCnab240 : public QObject {
             .nome = QStringLiteral("BIA"),
             .agencia = QStringLiteral("1-2"),
             .conta = QStringLiteral("998181818"),
-            .operacao = QStringLiteral("001")});
+            .operacao = QStringLiteral("001"),
+            .cpf = QStringLiteral("123.456.789-09")});
     Insere(con(), QStringLiteral("104"),
            {.id = QStringLiteral("00000003"), .nome = QStringLiteral("  "), .cpf = QString()});
     const QString erro = recusa(remessa(Perfil::CaixaSIACC240, QStringLiteral("104")));
     QVERIFY2(erro.contains(QStringLiteral(
                  "00000002 - BIA: agência \"1-2\" aceita somente números; conta \"998181818\" "
-                 "não cabe nas 8 posições do arquivo com a operação \"001\"")),
+                 "não cabe nas 8 posições do arquivo")),
              qPrintable(erro));
     QVERIFY2(erro.contains(QStringLiteral("00000003: nome não informado")), qPrintable(erro));
     QVERIFY2(erro.contains(QStringLiteral("CPF não informado")), qPrintable(erro));
@@ -574,36 +595,165 @@ class TstCnab240 : public QObject {
     QVERIFY2(erro.contains(QStringLiteral("00000007: nome não informado")), qPrintable(erro));
   }
 
-  // The agreement's CNPJ goes into both headers: missing or failing its check digits, the
-  // file is refused naming the agreement and where to correct it.
-  void cnpjDoConvenio_data() {
+  // Every value the agreement gives the headers is read by its kind: a wrong one refuses the
+  // file naming the agreement, where it is corrected, and quoting the value as stored.
+  void valorDoConvenio_data() {
     QTest::addColumn<int>("perfil");
-    QTest::addColumn<bool>("nulo");
-    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("problema");
     for (const Perfil p : {Perfil::CaixaNSGD, Perfil::BancoDoBrasil, Perfil::CaixaSIACC240}) {
-      QTest::addRow("%d NULL", int(p)) << int(p) << true << QString() << "CNPJ não informado";
-      QTest::addRow("%d vazio", int(p)) << int(p) << false << ""
-                                        << "CNPJ não informado";
-      QTest::addRow("%d dígito errado", int(p)) << int(p) << false << "12345678000190"
-                                                << "CNPJ \"12345678000190\" inválido";
-      QTest::addRow("%d zeros", int(p)) << int(p) << false << "00000000000000"
-                                        << "CNPJ \"00000000000000\" inválido";
+      // The CNPJ goes into both headers: missing or failing its check digits.
+      QTest::addRow("%d CNPJ NULL", int(p))
+          << int(p) << "EMPRESA_CNPJ" << QString() << "CNPJ não informado";
+      QTest::addRow("%d CNPJ vazio", int(p)) << int(p) << "EMPRESA_CNPJ"
+                                             << ""
+                                             << "CNPJ não informado";
+      QTest::addRow("%d CNPJ dígito errado", int(p)) << int(p) << "EMPRESA_CNPJ"
+                                                     << "12345678000190"
+                                                     << "CNPJ \"12345678000190\" inválido";
+      QTest::addRow("%d CNPJ zeros", int(p)) << int(p) << "EMPRESA_CNPJ"
+                                             << "00000000000000"
+                                             << "CNPJ \"00000000000000\" inválido";
+      QTest::addRow("%d número com letra", int(p))
+          << int(p) << "EMPRESA_NUMEROCONVENIO"
+          << "0A2345"
+          << "Nº Convênio \"0A2345\" aceita somente números";
+      QTest::addRow("%d agência com hífen", int(p)) << int(p) << "AGENCIA"
+                                                    << "12-45"
+                                                    << "Agência \"12-45\" aceita somente números";
+      QTest::addRow("%d dígito com letra", int(p))
+          << int(p) << "CONTACORRENTE_DIGITO"
+          << "Y"
+          << "Dígito da conta corrente \"Y\" aceita somente números ou X";
+      QTest::addRow("%d empresa em branco", int(p)) << int(p) << "EMPRESA"
+                                                    << "  "
+                                                    << "Empresa não informado";
+    }
+    // The batch header's address (and segment B's, in Caixa NSGD).
+    for (const Perfil p : {Perfil::CaixaNSGD, Perfil::BancoDoBrasil}) {
+      QTest::addRow("%d número S/N", int(p)) << int(p) << "EMPRESA_NUMERO"
+                                             << "S/N"
+                                             << "Número \"S/N\" aceita somente números";
+      QTest::addRow("%d CEP curto", int(p)) << int(p) << "EMPRESA_CEP2"
+                                            << "12"
+                                            << "CEP \"57000-12\" deve ter 8 dígitos";
     }
   }
-  void cnpjDoConvenio() {
+  void valorDoConvenio() {
     QFETCH(int, perfil);
-    QFETCH(bool, nulo);
-    QFETCH(QString, cnpj);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
     QFETCH(QString, problema);
     const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
     InsereConvenio(con(), bancoConvenio);
-    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_CNPJ = :C"),
-                   {{QStringLiteral("C"), nulo ? bd::Valor() : bd::Valor(cnpj)}});
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET %1 = :V").arg(coluna),
+                   {{QStringLiteral("V"), valor.isNull() ? bd::Valor() : bd::Valor(valor)}});
     Insere(con(), bancoConvenio, {.id = QStringLiteral("00000001")});
     QCOMPARE(recusa(remessa(Perfil(perfil), bancoConvenio)),
-             QStringLiteral("Atenção, arquivo não gerado: ") + problema +
-                 QStringLiteral(" do convênio 001; corrija-o em \"Convênios\"."));
+             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\n"
+                            "Em \"Convênios, convênio 001\": ") +
+                 problema);
+  }
+
+  // An empty check digit of the agreement is written "0", as the employees' are and as the
+  // other bank files write it.
+  void digitoVazioDoConvenio() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    con().executar(
+        QStringLiteral("UPDATE CONVENIOS SET AGENCIA_DIGITO = NULL, "
+                       "CONTACORRENTE_DIGITO = ''"));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    const QStringList l = grava(remessa(Perfil::CaixaNSGD, QStringLiteral("104")));
+    QCOMPARE(l.size(), 6);
+    for (int i : {0, 1}) {
+      QCOMPARE(Trecho(l[i], 58, 58), QStringLiteral("0"));
+      QCOMPARE(Trecho(l[i], 71, 71), QStringLiteral("0"));
+    }
+  }
+
+  // A line break or a tab inside a name, the agreement's texts or the installation's address
+  // never splits a record nor shifts its columns.
+  void quebraDeLinhaNosTextos_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::newRow("NSGD") << int(Perfil::CaixaNSGD);
+    QTest::newRow("Banco do Brasil") << int(Perfil::BancoDoBrasil);
+    QTest::newRow("SIACC 240") << int(Perfil::CaixaSIACC240);
+  }
+  void quebraDeLinhaNosTextos() {
+    QFETCH(int, perfil);
+    const QString bancoConvenio = perfil == int(Perfil::BancoDoBrasil) ? "001" : "104";
+    InsereConvenio(con(), bancoConvenio);
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA = :E, EMPRESA_BANCO = :B, "
+                                  "EMPRESA_ENDERECO = :R, EMPRESA_BAIRRO = :C"),
+                   {{QStringLiteral("E"), QStringLiteral("PREFEITURA\r\nDE TESTE")},
+                    {QStringLiteral("B"), QStringLiteral("BANCO\nX")},
+                    {QStringLiteral("R"), QStringLiteral("RUA\tA")},
+                    {QStringLiteral("C"), QStringLiteral("CEN\rTRO")}});
+    Insere(con(), bancoConvenio,
+           {.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA\r\nLIMA")});
+    cnab240::Remessa r = remessa(Perfil(perfil), bancoConvenio);
+    r.endereco.logradouro = QStringLiteral("RUA\r\nFIXA");
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), perfil == int(Perfil::BancoDoBrasil) ? 5 : 6);
+    QCOMPARE(Trecho(l[0], 73, 102), QStringLiteral("PREFEITURA  DE TESTE").leftJustified(30));
+    QCOMPARE(Trecho(l[2], 44, 73), QStringLiteral("ANA  LIMA").leftJustified(30));
+  }
+
+  // Segment B identifies the person credited by the CPF: two people under one CPF are a
+  // typing error, refused naming both; one person with two bonds is credited in each.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<QString>("segundoNome");
+    QTest::addColumn<bool>("recusado");
+    for (const Perfil p : {Perfil::CaixaNSGD, Perfil::CaixaSIACC240}) {
+      QTest::addRow("%d duas pessoas", int(p)) << int(p) << "BIA SOUZA" << true;
+      QTest::addRow("%d dois vínculos", int(p)) << int(p) << "Ana  Lima" << false;
+    }
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(int, perfil);
+    QFETCH(QString, segundoNome);
+    QFETCH(bool, recusado);
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA LIMA")});
+    Insere(con(), QStringLiteral("104"),
+           {.id = QStringLiteral("00000002"),
+            .nome = segundoNome,
+            .cpf = QStringLiteral("52998224725")});
+    const cnab240::Remessa r = remessa(Perfil(perfil), QStringLiteral("104"));
+    if (!recusado) {
+      QCOMPARE(grava(r).size(), 8);
+      return;
+    }
+    const QString erro = recusa(r);
+    QVERIFY2(erro.endsWith(QStringLiteral(
+                 "CPF \"529.982.247-25\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+                 "00000001 - ANA LIMA; 00000002 - BIA SOUZA")),
+             qPrintable(erro));
+  }
+
+  // Those the file leaves out on purpose are in the result's list, for the end message.
+  void deixadosNoResultado() {
+    InsereConvenio(con(), QStringLiteral("104"));
+    Insere(con(), QStringLiteral("104"), {.id = QStringLiteral("00000001")});
+    ::Insere(con(), ServidorTeste{.id = QStringLiteral("00000002"),
+                                  .nome = QStringLiteral("BIA"),
+                                  .banco = QStringLiteral("00104")});
+    ::Insere(con(), MensalTeste{.servidor = QStringLiteral("00000002"),
+                                .situacao = QStringLiteral("DEMITIDO"),
+                                .bruto = R("10,00"),
+                                .liquido = R("10,00")});
+    cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
+    r.fora = remessa::CarregaForaDoArquivo(con(), QStringLiteral("01"), QStringLiteral("2020"),
+                                           QStringLiteral("104"), {});
+    const arquivos::ResultadoArquivo res =
+        cnab240::Grava(dir.filePath(QStringLiteral("deixados.rem")), r);
+    QVERIFY2(res.gravado, qPrintable(res.erro));
+    QCOMPARE(remessa::MensagemForaDoArquivo(res.problemas),
+             QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: situação DEMITIDO na "
+                            "folha do mês"));
   }
 
   // The agreement's texts and the installation's address are folded to ASCII as the names

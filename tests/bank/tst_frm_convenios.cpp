@@ -386,6 +386,44 @@ class TstFrmConvenios : public QObject {
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
   }
 
+  // What the bank files take from the agreement is checked by its kind when it is saved, as
+  // the files check it: every fault named with the value typed, the focus on the first.
+  void salvarConfereCadaEspecie_data() {
+    QTest::addColumn<QString>("edicao");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("número com letra") << "EMPRESA_NUMEROCONVENIO"
+                                      << "0A2345"
+                                      << "Nº Convênio \"0A2345\" aceita somente números";
+    QTest::newRow("CNPJ com dígito errado") << "EMPRESA_CNPJ"
+                                            << "12345678000190"
+                                            << "CNPJ \"12345678000190\" inválido";
+    QTest::newRow("agência de zeros") << "AGENCIA"
+                                      << "0"
+                                      << "Agência \"00000\" inválido";
+    QTest::newRow("conta com hífen") << "CONTACORRENTE"
+                                     << "1234-5"
+                                     << "Conta Corrente \"0000001234-5\" aceita somente números";
+    QTest::newRow("dígito com letra") << "AGENCIA_DIGITO"
+                                      << "Y"
+                                      << "Dígito da agência \"Y\" aceita somente números ou X";
+  }
+  void salvarConfereCadaEspecie() {
+    QFETCH(QString, edicao);
+    QFETCH(QString, valor);
+    QFETCH(QString, problema);
+    abreAtivo();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    Cola(EdicaoDe(&f(), edicao), valor);
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, o convênio não foi salvo. Corrija:\n") + problema);
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(QApplication::focusWidget()->objectName(), edicao);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+  }
+
   // The button is disabled on an empty table; its handler still refuses.
   void excluirSemRegistros() {
     abre();

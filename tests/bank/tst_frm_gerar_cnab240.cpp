@@ -516,8 +516,8 @@ class TstFrmGerarCnab240 : public QObject {
     Clica(&f, "Botao_Gerar");
     QCOMPARE(mensagens->quantidade(), 1);
     QCOMPARE(mensagens->ultimo(),
-             QStringLiteral("Atenção, arquivo não gerado: CNPJ \"1234567800019\" inválido do "
-                            "convênio 001; corrija-o em \"Convênios\"."));
+             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm "
+                            "\"Convênios, convênio 001\": CNPJ \"1234567800019\" inválido"));
     // Refused before the save box.
     QVERIFY(sugerido.isEmpty());
     QVERIFY(!QFile::exists(caminho));
@@ -534,25 +534,25 @@ class TstFrmGerarCnab240 : public QObject {
     QTest::newRow("NSGD, número") << "TFrm_GerarCNAB240_NSGD"
                                   << "104"
                                   << "EMPRESA_NUMERO"
-                                  << "0100"
-                                  << "Atenção, o campo Número do convênio deve ter 5 posições!";
-    QTest::newRow("Banco do Brasil, agência")
-        << "TFrm_BancoDoBrasil"
-        << "001"
-        << "AGENCIA"
-        << "1234"
-        << "Atenção, o campo Agência do convênio deve ter 5 posições!";
+                                  << "S/N"
+                                  << "Número \"S/N\" aceita somente números";
+    QTest::newRow("Banco do Brasil, agência") << "TFrm_BancoDoBrasil"
+                                              << "001"
+                                              << "AGENCIA"
+                                              << "12-45"
+                                              << "Agência \"12-45\" aceita somente números";
     QTest::newRow("SIACC 240, letras") << "TFrm_GerarCNABSIAC240"
                                        << "104"
                                        << "CONTACORRENTE"
                                        << "0003000123AB"
-                                       << "Atenção, o campo Conta Corrente do convênio aceita "
-                                          "somente números!";
-    QTest::newRow("SIACC 150, número curto") << "TFrm_GerarSIACC150_NSGD"
-                                             << "104"
-                                             << "EMPRESA_NUMEROCONVENIO"
-                                             << "12345"
-                                             << "Convênio inválido, Procedimento cancelado!";
+                                       << "Conta Corrente \"0003000123AB\" aceita somente "
+                                          "números";
+    QTest::newRow("SIACC 150, número com letra") << "TFrm_GerarSIACC150_NSGD"
+                                                 << "104"
+                                                 << "EMPRESA_NUMEROCONVENIO"
+                                                 << "0A2345"
+                                                 << "Nº Convênio \"0A2345\" aceita somente "
+                                                    "números";
   }
   void convenioNomeadoNaRecusa() {
     QFETCH(QString, dialogo);
@@ -579,8 +579,9 @@ class TstFrmGerarCnab240 : public QObject {
     mensagens->limpar();
     Clica(f.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             QStringList{recusa + QStringLiteral("\n\nCorrija o convênio 001 - FOLHA em "
-                                                 "\"Remessas Bancos\" > \"Convênios\".")});
+             QStringList{QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\n"
+                                        "Em \"Convênios, convênio 001\": ") +
+                         recusa});
     QVERIFY(sugerido.isEmpty());
     QVERIFY(!QFile::exists(caminho));
   }
@@ -729,16 +730,28 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(l[3].mid(117, 8), QStringLiteral("57051000"));
   }
 
-  // An employee without agency or account is left out of the file, and the end message
-  // names him.
+  // An employee without agency or account, or paid in a month record SUSTADO, is left out of
+  // the file, and the end message names him with why.
+  void semContaNomeadoNaMensagemFinal_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("sem conta") << "UPDATE SERVIDORES SET BANCO_CONTA = '   ' WHERE IDSERVIDOR = "
+                                  "'00000002'"
+                               << "sem agência ou conta bancária informada";
+    QTest::newRow("sustado") << "UPDATE MENSAL SET SITUACAO = 'SUSTADO' WHERE IDSERVIDOR = "
+                                "'00000002'"
+                             << "situação SUSTADO na folha do mês";
+  }
   void semContaNomeadoNaMensagemFinal() {
+    QFETCH(QString, sql);
+    QFETCH(QString, motivo);
     InsereCadastrosDoServidor(con());
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("104"));
     InsereServidor(con(), QStringLiteral("00000001"), QStringLiteral("104"));
     InsereServidor(con(), QStringLiteral("00000002"), QStringLiteral("104"));
-    con().executar(QStringLiteral(
-        "UPDATE SERVIDORES SET SERVIDOR = 'BIA', BANCO_CONTA = '   ' WHERE IDSERVIDOR = "
-        "'00000002'"));
+    con().executar(
+        QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'BIA' WHERE IDSERVIDOR = '00000002'"));
+    con().executar(sql);
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
     TFrm_GerarCNAB240_NSGD f(con());
     f.show();
@@ -754,7 +767,8 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Arquivo ") + caminho +
                  QStringLiteral(" Gerado com SUCESSO !\n\nServidores fora do arquivo:\n00000002 "
-                                "- BIA: sem agência ou conta bancária informada"));
+                                "- BIA: ") +
+                 motivo);
     QCOMPARE(LinhasArquivo(caminho).size(), 6);
   }
 
@@ -846,8 +860,9 @@ class TstFrmGerarCnab240 : public QObject {
         QStringLiteral("UPDATE SERVIDORES SET IDBANCO = '00341' WHERE IDSERVIDOR = '00000003'"));
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET BANCO_CONTA = NULL WHERE IDSERVIDOR = '00000004'"));
-    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B WHERE IDSERVIDOR = "
-                                  "'00000005'"),
+    // Another person than ANA: her own CPF.
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET IDBANCO = :B, CPF = '123.456.789-09' "
+                                  "WHERE IDSERVIDOR = '00000005'"),
                    {{QStringLiteral("B"), digitos}});
     con().executar(QStringLiteral("UPDATE MENSAL SET IDCENTRO = '0012'"));
     const auto f = CriaDialogo(dialogo, con());
@@ -1014,13 +1029,14 @@ class TstFrmGerarCnab240 : public QObject {
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, geração cancelada!"));
   }
 
-  // An agreement number that gives no five-character company code: only the writer's
-  // refusal, no file, for the whole selection and for the groups alike.
+  // An agreement number that gives no five-digit company code: only the writer's refusal,
+  // naming the agreement and the value, no file, for the whole selection and for the groups
+  // alike.
   void bradescoRecusaOConvenio() {
     razoesBradesco();
     Global.BancoRemessa = 237;
     InsereConvenio(con(), QStringLiteral("001"), QStringLiteral("237"));
-    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '12345'"));
+    con().executar(QStringLiteral("UPDATE CONVENIOS SET EMPRESA_NUMEROCONVENIO = '0A2345'"));
     // Somebody of the group is paid by the bank: the refusal is the agreement's.
     InsereServidor(con(), QStringLiteral("00000009"), QStringLiteral("237"));
     con().executar(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '01', IDCENTRO = '0001'"));
@@ -1037,8 +1053,9 @@ class TstFrmGerarCnab240 : public QObject {
       Clica(&f, botao);
       QCOMPARE(mensagens->quantidade(), 1);
       QCOMPARE(mensagens->ultimo(),
-               QStringLiteral("Convênio inválido, Procedimento cancelado!\n\nCorrija o convênio "
-                              "001 - FOLHA em \"Remessas Bancos\" > \"Convênios\"."));
+               QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm "
+                              "\"Convênios, convênio 001\": Nº Convênio \"0A2345\" aceita "
+                              "somente números"));
     }
     QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000007"));
     QVERIFY(pasta.entryList(QDir::Files).isEmpty());

@@ -176,8 +176,8 @@ class TstFrmHoleriteOnline : public QObject {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("CNPJ do órgão") << "12.345.678/0001-90" << QString()
-                                   << "Atenção, arquivo não gerado: CNPJ \"12.345.678/0001-90\" "
-                                      "inválido do órgão; corrija-o em \"Órgão Público\".";
+                                   << "Em \"Órgão Público\": CNPJ \"12.345.678/0001-90\" "
+                                      "inválido";
     QTest::newRow("nome em branco") << "12.345.678/0001-95"
                                     << "UPDATE SERVIDORES SET SERVIDOR = NULL"
                                     << "nome não informado";

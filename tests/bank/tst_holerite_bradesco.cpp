@@ -27,7 +27,7 @@ void Insere(bd::Conexao& con, const Marcado& m) {
   ::Insere(con, ServidorTeste{.id = m.id, .nome = m.nome, .admissao = QDate(2010, 1, 4)});
   con.executar(QStringLiteral("UPDATE SERVIDORES SET HOLERITE = 'S', CPF = :CPF, BANCO_AGENCIA = "
                               "'1234', BANCO_CONTA = '98765', BANCO_CONTA_DIGITO = '7', PISPASEP = "
-                              "'123.45678.90-1', RG = '12.345-6 SSP', CARTEIRA_PROFISSIONAL = "
+                              "'123.45678.90-0', RG = '12.345-6 SSP', CARTEIRA_PROFISSIONAL = "
                               "'4321' WHERE IDSERVIDOR = :ID"),
                {{QStringLiteral("CPF"), m.cpf.isEmpty() ? bd::Valor() : bd::Valor(m.cpf)},
                 {QStringLiteral("ID"), m.id}});
@@ -177,7 +177,7 @@ class TstHoleriteBradesco : public QObject {
     QCOMPARE(l.size(), 11);
     const QString esperado =
         QStringLiteral("1I001032020050420200237012340000000098765 7123456789") +
-        QStringLiteral("09") + QStringLiteral("123.45678.90-1") + QStringLiteral("       123456") +
+        QStringLiteral("09") + QStringLiteral("123.45678.90-0") + QStringLiteral("       123456") +
         QStringLiteral("     4321") + QStringLiteral("JOSÉ DA SILVA SAURO DE ALBUQUE") +
         QStringLiteral("00000001    ") +
         QStringLiteral("AGENTE ADMINISTRATIVO DE SERVIÇOS GERAIS") + QStringLiteral("04012010") +
@@ -239,8 +239,9 @@ class TstHoleriteBradesco : public QObject {
     QVERIFY(!r.gravado);
     QVERIFY(!QFile::exists(caminho()));
     const QStringList linhas = r.erro.split(u'\n');
-    QCOMPARE(linhas.mid(1), (QStringList{"00000001 - JOSÉ DA SILVA: CPF não informado",
-                                         "00000002 - JOSÉ DA SILVA: CPF não informado"}));
+    QCOMPARE(linhas.mid(1),
+             (QStringList{"No cadastro do servidor:", "00000001 - JOSÉ DA SILVA: CPF não informado",
+                          "00000002 - JOSÉ DA SILVA: CPF não informado"}));
   }
 
   // A transmitted batch refuses "I" and accepts "A" and "S".
@@ -282,7 +283,7 @@ class TstHoleriteBradesco : public QObject {
         holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
     QVERIFY(!r.gravado);
     QVERIFY(!QFile::exists(caminho()));
-    const QStringList linhas = r.erro.split(u'\n');
+    const QStringList linhas = r.erro.split(u'\n').mid(1);
     QCOMPARE(linhas.size(), 4);
     QVERIFY2(linhas[1].startsWith(QStringLiteral("00000001 - JOSÉ DA SILVA: líquido negativo")),
              qPrintable(r.erro));
@@ -310,8 +311,10 @@ class TstHoleriteBradesco : public QObject {
     Insere(con(), Marcado{.id = QStringLiteral("00000001")});
     ArquivoHolerite a = arquivo();
     a.cnpj = cnpj;
-    const QString mensagem = QStringLiteral("Atenção, arquivo não gerado: ") + problema +
-                             QStringLiteral(" do órgão; corrija-o em \"Órgão Público\".");
+    const QString mensagem =
+        QStringLiteral(
+            "Atenção, arquivo não gerado. Corrija e gere de novo:\nEm \"Órgão Público\": ") +
+        problema;
     QCOMPARE(holerite::RecusaHolerite(con(), a), mensagem);
     const arquivos::ResultadoArquivo r = holerite::GeraHoleriteBradesco(con(), a, caminho());
     QVERIFY(!r.gravado);
@@ -330,9 +333,11 @@ class TstHoleriteBradesco : public QObject {
     QTest::newRow("nome em branco") << "SERVIDOR" << false << "   "
                                     << "nome não informado";
     QTest::newRow("agência nula") << "BANCO_AGENCIA" << true << QString()
-                                  << "agência ou conta bancária não informada";
+                                  << "agência não informado";
     QTest::newRow("conta de zeros") << "BANCO_CONTA" << false << "00000"
-                                    << "agência ou conta bancária não informada";
+                                    << "conta \"00000\" inválido";
+    QTest::newRow("PIS com dígito errado") << "PISPASEP" << false << "123.45678.90-1"
+                                           << "PIS \"123.45678.90-1\" inválido";
     QTest::newRow("conta com hífen") << "BANCO_CONTA" << false << "11111-1"
                                      << "conta \"11111-1\" aceita somente números";
   }
@@ -341,9 +346,12 @@ class TstHoleriteBradesco : public QObject {
     QFETCH(bool, nulo);
     QFETCH(QString, valor);
     QFETCH(QString, problema);
-    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    // Three people, so that a name left out is not taken for another person's under one CPF.
+    Insere(con(),
+           Marcado{.id = QStringLiteral("00000001"), .cpf = QStringLiteral("529.982.247-25")});
     Insere(con(), Marcado{.id = QStringLiteral("00000002")});
-    Insere(con(), Marcado{.id = QStringLiteral("00000003")});
+    Insere(con(),
+           Marcado{.id = QStringLiteral("00000003"), .cpf = QStringLiteral("111.444.777-35")});
     for (const char* id : {"00000001", "00000003"})
       con().executar(
           QStringLiteral("UPDATE SERVIDORES SET %1 = :V WHERE IDSERVIDOR = :I").arg(coluna),
@@ -353,7 +361,7 @@ class TstHoleriteBradesco : public QObject {
         holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
     QVERIFY(!r.gravado);
     QVERIFY(!QFile::exists(caminho()));
-    const QStringList linhas = r.erro.split(u'\n');
+    const QStringList linhas = r.erro.split(u'\n').mid(1);
     QCOMPARE(linhas.size(), 3);
     for (int i : {1, 2}) {
       QVERIFY2(
@@ -361,6 +369,84 @@ class TstHoleriteBradesco : public QObject {
           qPrintable(r.erro));
       QVERIFY2(linhas[i].endsWith(u' ' + problema), qPrintable(r.erro));
     }
+  }
+
+  // The bank finds the payslip's owner by the CPF: two people under one CPF are refused
+  // naming both; one person with two registrations gets a block for each.
+  void umCpfDuasPessoas_data() {
+    QTest::addColumn<QString>("segundoNome");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("duas pessoas") << "MARIA SOUZA" << true;
+    QTest::newRow("dois vínculos") << "José  da Silva" << false;
+  }
+  void umCpfDuasPessoas() {
+    QFETCH(QString, segundoNome);
+    QFETCH(bool, recusado);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    Insere(con(), Marcado{.id = QStringLiteral("00000002"),
+                          .nome = segundoNome,
+                          .cpf = QStringLiteral("12345678909")});
+    const arquivos::ResultadoArquivo r =
+        holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
+    QCOMPARE(r.gravado, !recusado);
+    if (!recusado) {
+      QCOMPARE(LinhasDeLargura(caminho(), 250).size(), 2 + 2 * 8);
+      return;
+    }
+    QVERIFY(!QFile::exists(caminho()));
+    QVERIFY2(r.erro.endsWith(QStringLiteral(
+                 "CPF \"123.456.789-09\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+                 "00000001 - JOSÉ DA SILVA; 00000002 - MARIA SOUZA")),
+             qPrintable(r.erro));
+    QCOMPARE(holerite::RecusaHolerite(con(), arquivo()), r.erro);
+  }
+
+  // The documents as the layout takes them: the PIS read by its kind and written as the
+  // register keeps it (none: blanks), the RG's digits, the work card as stored.
+  void documentosDoServidor_data() {
+    QTest::addColumn<QString>("pis");
+    QTest::addColumn<QString>("rg");
+    QTest::addColumn<QString>("esperado");  // positions 55-90
+    QTest::newRow("máscara do cadastro") << "123.45678.90.0"
+                                         << "12.345-6 SSP"
+                                         << "123.45678.90.0       123456     4321";
+    QTest::newRow("sem máscara") << "12345678900"
+                                 << "MG-12.345.678"
+                                 << "   12345678900     12345678     4321";
+    QTest::newRow("sem PIS nem RG") << ""
+                                    << "" << QString(27, u' ') + QStringLiteral("     4321");
+  }
+  void documentosDoServidor() {
+    QFETCH(QString, pis);
+    QFETCH(QString, rg);
+    QFETCH(QString, esperado);
+    Insere(con(), Marcado{.id = QStringLiteral("00000001")});
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P, RG = :R"),
+                   {{QStringLiteral("P"), pis.isEmpty() ? bd::Valor() : bd::Valor(pis)},
+                    {QStringLiteral("R"), rg.isEmpty() ? bd::Valor() : bd::Valor(rg)}});
+    const QStringList l = gera(arquivo());
+    QCOMPARE(l.size(), 10);
+    QCOMPARE(Trecho(l[1], 55, 90), esperado);
+  }
+
+  // A line break inside a name, a position, an event's description or the message never
+  // splits a record nor shifts its columns.
+  void quebraDeLinhaNosTextos() {
+    con().executar(QStringLiteral("UPDATE CARGOS SET CARGO = :C"),
+                   {{QStringLiteral("C"), QStringLiteral("AGENTE\r\nADMINISTRATIVO")}});
+    con().executar(QStringLiteral("UPDATE EVENTOS SET EVENTO = :E WHERE IDEVENTO = '301'"),
+                   {{QStringLiteral("E"), QStringLiteral("SALÁRIO\r\nBASE")}});
+    Insere(con(), Marcado{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA\nLIMA")});
+    Lanca(con(), QStringLiteral("00000001"), QStringLiteral("301"), QStringLiteral("C"),
+          R("10,00"));
+    ArquivoHolerite a = arquivo();
+    a.mensagem = QStringLiteral("BOM\r\nTRABALHO");
+    const QStringList l = gera(a);
+    QCOMPARE(l.size(), 11);
+    QCOMPARE(Trecho(l[1], 91, 120), QStringLiteral("ANA LIMA").leftJustified(30));
+    QCOMPARE(Trecho(l[1], 133, 172), QStringLiteral("AGENTE  ADMINISTRATIVO").leftJustified(40));
+    QCOMPARE(Trecho(l[2], 6, 25), QStringLiteral("SALÁRIO  BASE").leftJustified(20));
+    QCOMPARE(Trecho(l[8], 2, 41), QStringLiteral("BOM  TRABALHO").leftJustified(40));
   }
 
   // An account check digit left empty is written as "0", as the other bank files write it.

@@ -12,8 +12,12 @@
 
 namespace {
 
-// The refusal of a company code that is not five digits.
-const QString kMensagemConvenio = QStringLiteral("Convênio inválido, Procedimento cancelado!");
+// The refusal of an agreement's value, naming where it is corrected.
+QString RecusaDoConvenio(const QString& codigo, const QString& problema) {
+  return QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm \"Convênios") +
+         (codigo.isEmpty() ? QString() : QStringLiteral(", convênio ") + codigo) +
+         QStringLiteral("\": ") + problema;
+}
 
 // An employee of 01/2020 with an account at Bradesco.
 struct Cliente {
@@ -107,19 +111,30 @@ class TstRemessaBradesco : public QObject {
     QCOMPARE(l[4], QStringLiteral("9") + "0000000000449" + QString(180, ' ') + "000005");
   }
 
+  // The company code is the agreement number's last five digits: one with a letter, or none,
+  // refuses the file naming the agreement; one kept without its zeros in front is the same.
   void convenioInvalido_data() {
     QTest::addColumn<QString>("codigo");
-    QTest::newRow("curto") << "2345";
-    QTest::newRow("vazio") << "";
+    QTest::addColumn<QString>("problema");  // empty: written, zero-filled
+    QTest::newRow("com letra") << "0A2345"
+                               << "Nº Convênio \"0A2345\" aceita somente números";
+    QTest::newRow("vazio") << ""
+                           << "Nº Convênio não informado";
+    QTest::newRow("curto") << "2345" << QString();
   }
   void convenioInvalido() {
     QFETCH(QString, codigo);
+    QFETCH(QString, problema);
     bradesco::Remessa r = remessa();
     r.codigoEmpresa = codigo;
+    if (problema.isEmpty()) {
+      QCOMPARE(Trecho(grava(r).value(0), 47, 51), QStringLiteral("02345"));
+      return;
+    }
     const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
     const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
     QVERIFY(!res.gravado);
-    QCOMPARE(res.erro, kMensagemConvenio);
+    QCOMPARE(res.erro, RecusaDoConvenio(QString(), problema));
     QVERIFY(!QFile::exists(caminho));
   }
 
@@ -140,13 +155,15 @@ class TstRemessaBradesco : public QObject {
                                     {"CONTACORRENTE_DIGITO", "7"},
                                     {"EMPRESA_NUMEROCONVENIO", "023456"},
                                     {"EMPRESA", "CAMARA"}};
-    const bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
+    bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
+    // As the agreement keeps them: the file reads them by their kinds.
     QCOMPARE(r.agencia, QStringLiteral("01234"));
-    QCOMPARE(r.conta, QStringLiteral("0012345"));
+    QCOMPARE(r.conta, QStringLiteral("12345"));
     QCOMPARE(r.contaDigito, QStringLiteral("7"));
-    QCOMPARE(r.codigoEmpresa, QStringLiteral("23456"));
+    QCOMPARE(r.codigoEmpresa, QStringLiteral("023456"));
     QCOMPARE(r.empresa, QStringLiteral("CAMARA"));
-    QCOMPARE(r.recusaConvenio, QString());
+    r.razoes = remessa().razoes;
+    QCOMPARE(Trecho(grava(r).value(0), 27, 51), QStringLiteral("012340705000123457  23456"));
   }
 
   // The characters the file does not take from the agreement's account and number must be
@@ -161,7 +178,7 @@ class TstRemessaBradesco : public QObject {
     QTest::newRow("número do convênio")
         << "EMPRESA_NUMEROCONVENIO"
         << "123456"
-        << "Nº Convênio \"123456\" não cabe nas 5 posições do código da empresa";
+        << "Nº Convênio \"123456\" não cabe nas 5 posições do arquivo";
   }
   void convenioQueNaoCabe() {
     QFETCH(QString, coluna);
@@ -176,9 +193,8 @@ class TstRemessaBradesco : public QObject {
     c[coluna] = valor;
     bradesco::Remessa r = bradesco::DoConvenio([&c](const QString& k) { return c.value(k); });
     r.razoes = remessa().razoes;
-    const QString mensagem = QStringLiteral("Atenção, arquivo não gerado: ") + problema +
-                             QStringLiteral(" do convênio 007; corrija-o em \"Convênios\".");
-    QCOMPARE(r.recusaConvenio, mensagem);
+    const QString mensagem = RecusaDoConvenio(QStringLiteral("007"), problema);
+    QCOMPARE(bradesco::Recusa(r), mensagem);
     const QString caminho = dir.filePath(QStringLiteral("recusado.rem"));
     const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, r);
     QVERIFY(!res.gravado);
@@ -273,6 +289,29 @@ class TstRemessaBradesco : public QObject {
     QCOMPARE(l.size(), 3);
     QCOMPARE(Trecho(l[0], 44, 44), QStringLiteral("0"));
     QCOMPARE(Trecho(l[1], 73, 82), QStringLiteral("12345670  "));
+  }
+
+  // A line break inside a name or the company's name never splits a record.
+  void quebraDeLinhaNosTextos() {
+    InsereCliente(con(), {.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA\r\nLIMA")});
+    bradesco::Remessa r = remessa();
+    r.empresa = QStringLiteral("PREFEITURA\r\nDE TESTE");
+    const QStringList l = grava(r);
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(Trecho(l[0], 52, 76), QStringLiteral("PREFEITURA  DE TESTE").leftJustified(25));
+    QCOMPARE(Trecho(l[1], 83, 120), QStringLiteral("ANA  LIMA").leftJustified(38));
+  }
+
+  // A ledger code that is not digits is the installation's to correct, named once.
+  void razaoComLetra() {
+    InsereCliente(con(), {.id = QStringLiteral("00000001")});
+    InsereCliente(con(), {.id = QStringLiteral("00000002")});
+    bradesco::Remessa r = remessa();
+    r.razoes.servidores = QStringLiteral("07O52");
+    QCOMPARE(bradesco::Recusa(r),
+             QStringLiteral("Atenção, arquivo não gerado. Corrija e gere de novo:\nEm "
+                            "\"clientes.ini, seção [bancos]\": razão da conta do servidor "
+                            "\"07O52\" aceita somente números"));
   }
 
   void razoesDoIni() {

@@ -167,7 +167,7 @@ class TstSelecaoRemessa : public QObject {
     QCOMPARE(remessa::MensagemForaDoArquivo(semConta),
              QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: sem agência ou conta "
                             "bancária informada"));
-    QCOMPARE(remessa::MensagemForaDoArquivo({}), QString());
+    QCOMPARE(remessa::MensagemForaDoArquivo(bd::Linhas{}), QString());
   }
 
   // An employee without a bank, or whose bank has no agreement, is in no bank file: every
@@ -214,6 +214,37 @@ class TstSelecaoRemessa : public QObject {
     // employee without an account at Caixa.
     QCOMPARE(remessa::MensagemForaDoArquivo(fora(QStringLiteral("001"))),
              QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: ") + motivo);
+  }
+
+  // A month record DEMITIDO or SUSTADO with net pay is in no bank file, whatever the bank:
+  // every bank's dialog names him with his situation; one without net pay is not named.
+  void pagoForaDeAtivoNomeado_data() {
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("DEMITIDO") << "DEMITIDO"
+                              << "situação DEMITIDO na folha do mês";
+    QTest::newRow("SUSTADO") << "SUSTADO"
+                             << "situação SUSTADO na folha do mês";
+    QTest::newRow("sem situação") << ""
+                                  << "sem situação na folha do mês";
+  }
+  void pagoForaDeAtivoNomeado() {
+    QFETCH(QString, situacao);
+    QFETCH(QString, motivo);
+    convenios({QStringLiteral("104"), QStringLiteral("001")});
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"),
+                       .nome = QStringLiteral("BIA"),
+                       .situacao = situacao,
+                       .banco = QStringLiteral("00001")});
+    Insere(con(), Pago{.id = QStringLiteral("00000003"),
+                       .nome = QStringLiteral("CAIO"),
+                       .liquido = Dinheiro(),
+                       .situacao = situacao});
+    QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
+    for (const QString& banco : {QStringLiteral("104"), QStringLiteral("001")})
+      QCOMPARE(remessa::MensagemForaDoArquivo(fora(banco)),
+               QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: ") + motivo);
   }
 
   // Bank codes are one bank by their digits: "1", "001" and "00001" are the agreement's "001".

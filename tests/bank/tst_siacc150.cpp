@@ -15,11 +15,11 @@ namespace {
 
 // The refusal of an agreement's value, naming where it is corrected.
 QString RecusaDoConvenio(const QString& problema) {
-  return QStringLiteral("Atenção, arquivo não gerado: ") + problema +
-         QStringLiteral(" do convênio 001; corrija-o em \"Convênios\".");
+  return QStringLiteral(
+             "Atenção, arquivo não gerado. Corrija e gere de novo:\nEm \"Convênios, convênio "
+             "001\": ") +
+         problema;
 }
-// The refusal of an agreement number shorter than six digits.
-const QString kMensagemConvenio = QStringLiteral("Convênio inválido, Procedimento cancelado!");
 
 // An employee of 01/2020 with an account at Caixa.
 struct Cliente {
@@ -133,6 +133,25 @@ class TstSiacc150 : public QObject {
                        "000001" + " ");
   }
 
+  // An agreement number kept without its zeros in front is the same number.
+  void convenioSemZerosAFrente() {
+    convenio[QStringLiteral("EMPRESA_NUMEROCONVENIO")] = QStringLiteral("12345");
+    const QStringList l = grava(remessa());
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(Trecho(l[0], 3, 8), QStringLiteral("012345"));
+  }
+
+  // A line break inside a name or the agreement's company name never splits a record.
+  void quebraDeLinhaNosTextos() {
+    convenio[QStringLiteral("EMPRESA")] = QStringLiteral("PREFEITURA\r\nDE TESTE");
+    InsereCliente(con(), {.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA\r\nLIMA")});
+    const QStringList l = grava(remessa());
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(Trecho(l[0], 23, 42), QStringLiteral("PREFEITURA  DE TESTE"));
+    QCOMPARE(Trecho(l[1], 2, 26), QStringLiteral("ANA  LIMA").leftJustified(25));
+    QCOMPARE(Trecho(l[1], 77, 109), QStringLiteral("ANA  LIMA").leftJustified(33));
+  }
+
   // Refused before anything is written.
   void recusas_data() {
     QTest::addColumn<QString>("coluna");
@@ -148,11 +167,16 @@ class TstSiacc150 : public QObject {
                                 << "" << RecusaDoConvenio("CNPJ não informado");
     QTest::newRow("agência cortada")
         << "AGENCIA"
-        << "91234" << RecusaDoConvenio("agência \"91234\" não cabe nas 4 posições do arquivo");
-    QTest::newRow("convênio curto") << "EMPRESA_NUMEROCONVENIO"
-                                    << "12345" << kMensagemConvenio;
+        << "91234" << RecusaDoConvenio("Agência \"91234\" não cabe nas 4 posições do arquivo");
+    QTest::newRow("convênio com letra")
+        << "EMPRESA_NUMEROCONVENIO"
+        << "0A2345" << RecusaDoConvenio("Nº Convênio \"0A2345\" aceita somente números");
     QTest::newRow("convênio vazio") << "EMPRESA_NUMEROCONVENIO"
-                                    << "" << kMensagemConvenio;
+                                    << "" << RecusaDoConvenio("Nº Convênio não informado");
+    QTest::newRow("conta com hífen")
+        << "CONTACORRENTE"
+        << "0003-00012345"
+        << RecusaDoConvenio("Conta Corrente \"0003-00012345\" aceita somente números");
   }
   void recusas() {
     QFETCH(QString, coluna);

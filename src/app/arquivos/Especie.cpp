@@ -43,10 +43,13 @@ struct Regra {
   bool (*confere)(const QString&) = nullptr;
   bool zerosSaoVazio = true;
   bool zerosAFrenteSaem = false;  // the DDD never begins with 0: "082" is "82"
+  // Punctuation refused as letters are: an agency or account typed with its check digit after
+  // a hyphen ("11111-1") read from its digits would be another account.
+  bool semPontuacao = false;
 };
 
 const Regra& regra(Especie e) {
-  static const std::array<Regra, 19> regras{{
+  static const std::array<Regra, 20> regras{{
       {u"valor"},
       {u"CPF", true, 11, 11, cpfConfere},
       {u"PIS", true, 11, 11, pisConfere},
@@ -57,12 +60,13 @@ const Regra& regra(Especie e) {
       {u"CBO", true, 6, 6},
       {u"CEP", true, 8, 8},
       {u"telefone", true, 10, 11, nullptr, true, true},
-      {u"agência", true, 1, 0},
-      {u"conta", true, 1, 0},
+      {u"agência", true, 1, 0, nullptr, true, false, true},
+      {u"conta", true, 1, 0, nullptr, true, false, true},
       {u"dígito", false},
       {u"matrícula", true, 1, 0},
       {u"título de eleitor", true, 1, 12},
       {u"número do convênio", true, 1, 0},
+      {u"número do endereço", true, 1, 0, nullptr, false},
       {u"nome", false},
       {u"texto", false},
       {u"data", false},
@@ -86,7 +90,7 @@ Leitura leDigitos(const Regra& r, const QString& guardado, const QString& rotulo
   for (const QChar c : guardado) {
     if (ehDigito(c))
       d += c;
-    else if (c.isLetterOrNumber())
+    else if (r.semPontuacao ? !c.isSpace() : c.isLetterOrNumber())
       letras = true;
   }
   if (!letras && (d.isEmpty() || (r.zerosSaoVazio && d.count(u'0') == d.size()))) {

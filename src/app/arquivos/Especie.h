@@ -26,6 +26,7 @@ enum class Especie {
   Matricula,  // an employee's registration: digits
   Titulo,     // the voter card: up to 12 digits
   Convenio,   // the bank agreement's number: digits
+  Numero,     // an address's (house) number where the file takes digits; "0" is one
   Nome,       // a person's or a body's name: text that must be there
   Texto,      // free text (an address, a position, an event's description)
   Data,       // a date

@@ -162,6 +162,24 @@ Campo Campo::chaveDaPessoa() const {
   return c;
 }
 
+Campo Campo::comoGuardado() const {
+  Campo c = *this;
+  c.guardado = true;
+  return c;
+}
+
+Campo Campo::somenteDigitos() const {
+  Campo c = *this;
+  c.soDigitos = true;
+  return c;
+}
+
+Campo Campo::comRotulo(const QString& rotulo) const {
+  Campo c = *this;
+  c.rotulo = rotulo;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout),
       dono_(dono),
@@ -231,6 +249,7 @@ namespace {
 // blanks, as the field asks.
 QString limpa(const Campo& c, const QString& valor) {
   QString t = SemControles(valor);
+  if (c.soDigitos) t.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
   if (c.semAcentos) t = TiraAcentosAscii(t);
   if (c.simplificado) t = t.simplified();
   if (c.maiusculas) t = t.toUpper();
@@ -247,9 +266,10 @@ void Registro::doCadastro(int i, const QString& guardado) {
   const Campo& c = layout_->campos()[i];
   if (c.especie == Especie::Data)
     throw ErroArquivo(QStringLiteral("O campo %1 recebe uma data").arg(descreve(c)));
-  const Leitura l = Le(c.especie, guardado, c.nome);
+  const QString& rotulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
+  const Leitura l = Le(c.especie, guardado, rotulo);
   if (l.vazio) {
-    if (!c.podeFaltar) anota(Faltando(c.nome, guardado));
+    if (!c.podeFaltar) anota(Faltando(rotulo, guardado));
     vazio(i);
     return;
   }
@@ -259,6 +279,12 @@ void Registro::doCadastro(int i, const QString& guardado) {
     return;
   }
   if (c.chave) problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_});
+  if (c.guardado)
+    if (const QString t = limpa(c, guardado.trimmed()); t.size() <= c.tamanho) {
+      const auto a = ajusta(c, t, c.tipo != Tipo::Texto);
+      a ? coloca(i, *a) : vazio(i);
+      return;
+    }
   if (ehTexto(c.especie) || c.especie == Especie::Digito) {
     const auto t = ajusta(c, limpa(c, l.valor), false);
     t ? coloca(i, *t) : vazio(i);
@@ -268,7 +294,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
                             ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
                             : l.valor;
   QString problema;
-  const QString d = CabeEm(parte, c.tamanho, c.nome, guardado, &problema);
+  const QString d = CabeEm(parte, c.tamanho, rotulo, guardado, &problema);
   if (!problema.isEmpty()) {
     anota(problema);
     vazio(i);

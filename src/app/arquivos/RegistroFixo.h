@@ -61,6 +61,9 @@ struct Campo {
   bool maiusculas = false;    // text in capitals
   bool simplificado = false;  // text trimmed, with single blanks between words
   bool chave = false;         // the document that identifies the record's person in the file
+  bool guardado = false;      // written as the register keeps it, once its kind has read it
+  bool soDigitos = false;     // text: only its digits are written
+  QString rotulo;             // how the messages name the value, when not by the field's name
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Especie e) const;
@@ -71,6 +74,15 @@ struct Campo {
   Campo emMaiusculas() const;
   Campo simplificada() const;
   Campo chaveDaPessoa() const;
+  // The value as the register keeps it (trimmed), once its kind has read and checked it: a
+  // document the layout takes with its punctuation. One that does not fit is written as its
+  // digits.
+  Campo comoGuardado() const;
+  // A text of which only the digits are written (a document typed with its issuer's letters).
+  Campo somenteDigitos() const;
+  // The name the messages give the value instead of the field's own: the fields that take
+  // parts of one value name it alike, so that what is wrong with it is said once.
+  Campo comRotulo(const QString& rotulo) const;
 };
 
 // Field helpers for layouts written as tables.

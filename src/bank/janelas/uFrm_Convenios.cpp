@@ -237,6 +237,10 @@ TFrm_Convenios::TFrm_Convenios(bd::Conexao& conexao, QWidget* pai)
 
 TFrm_Convenios::~TFrm_Convenios() {
   dados_->aoAlterarDados = nullptr;
+  // Destroyed while shown, the edit that loses the focus would still push its text into the
+  // data, already gone by then.
+  delete ligacoes_;
+  ligacoes_ = nullptr;
 }
 
 IConjuntoDados* TFrm_Convenios::conjunto(const QString& nome) {
@@ -471,12 +475,20 @@ void TFrm_Convenios::Salvar() {
   if (!dados_->editando()) return;
   ligacoes_->puxar(dados_.get());
   if (!verificaObrigatorios()) return;
-  // What a bank file writes at a fixed width must fit it as it stands.
-  const remessa::ProblemaConvenio p =
-      remessa::VerificaConvenio([this](const QString& c) { return dados_->texto(c); });
-  if (!p.coluna.isEmpty()) {
-    Atencao(p.mensagem);
-    if (QWidget* w = findChild<QWidget*>(p.coluna)) w->setFocus();
+  // What the bank files take from the agreement is read and checked by its kind, as the files
+  // read it: every fault at once, the focus on the first.
+  const auto valor = [this](const QString& c) { return dados_->texto(c); };
+  QStringList problemas;
+  QString primeira;
+  for (const remessa::ColunaConvenio& c : remessa::ColunasConvenio())
+    if (const QString p = remessa::ProblemaConvenio(c, valor); !p.isEmpty()) {
+      problemas << p;
+      if (primeira.isEmpty()) primeira = c.coluna;
+    }
+  if (!problemas.isEmpty()) {
+    Atencao(QStringLiteral("Atenção, o convênio não foi salvo. Corrija:\n") +
+            problemas.join(u'\n'));
+    if (QWidget* w = findChild<QWidget*>(primeira)) w->setFocus();
     return;
   }
   try {

@@ -101,21 +101,25 @@ void TFrm_GerarCNAB240::Gerar() {
   }
   if (!temServidores() || !dataValida()) return;
   // Whatever would refuse the file is said before a path is asked for.
-  if (!aceita(bradesco::Recusa(dadosBradesco(selecao())))) return;
+  if (!aceita(bradesco::Recusa(dadosBradesco(selecao(), foraDoArquivo())))) return;
   const QString caminho = escolheBradesco();
   if (caminho.isEmpty()) return;
-  if (gravaBradesco(caminho))
-    MostraFimDaGeracao(comForaDoArquivo(ComLocalDoArquivo(kSucesso, caminho), foraDoArquivo()),
-                       !foraDoArquivo().isEmpty());
+  if (const arquivos::ResultadoArquivo r = gravaBradesco(caminho); r.gravado) {
+    const QString sucesso = ComLocalDoArquivo(kSucesso, caminho);
+    const QString fim = comForaDoArquivo(sucesso, r.problemas);
+    MostraFimDaGeracao(fim, fim != sucesso);
+  }
 }
 
-bradesco::Remessa TFrm_GerarCNAB240::dadosBradesco(const bd::Linhas& selecao) const {
+bradesco::Remessa TFrm_GerarCNAB240::dadosBradesco(const bd::Linhas& selecao,
+                                                   const bd::Linhas& fora) const {
   bradesco::Remessa r =
       bradesco::DoConvenio([this](const QString& coluna) { return convenio(coluna); });
   r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
   r.geracao = QDate::currentDate();
   r.selecao = selecao;
   r.razoes = bradesco::RazoesBradesco(Global.PastaSistema);
+  r.fora = fora;
   return r;
 }
 
@@ -126,12 +130,13 @@ QString TFrm_GerarCNAB240::escolheBradesco() {
   return caminho;
 }
 
-bool TFrm_GerarCNAB240::gravaBradesco(const QString& caminho) {
+arquivos::ResultadoArquivo TFrm_GerarCNAB240::gravaBradesco(const QString& caminho) {
   Arquivo->setText(caminho);
   Global.ArquivoRemessa = caminho;
-  const arquivos::ResultadoArquivo res = bradesco::Grava(caminho, dadosBradesco(selecao()));
+  const arquivos::ResultadoArquivo res =
+      bradesco::Grava(caminho, dadosBradesco(selecao(), foraDoArquivo()));
   if (!res.gravado) Erro(res.erro);
-  return res.gravado;
+  return res;
 }
 
 void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
@@ -163,10 +168,12 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     fora +=
         remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
   }
-  if (!aceita(bradesco::Recusa(dadosBradesco(todos)))) return;
+  if (!aceita(bradesco::Recusa(dadosBradesco(todos, fora)))) return;
   // A group the bank pays nobody of gets no file: an empty credit file is not sent.
+  const arquivos::ListaProblemas deixados = remessa::ForaDoArquivo(fora);
   if (todos.isEmpty()) {
-    Atencao(comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), fora));
+    Atencao(
+        comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), deixados));
     return;
   }
   const QString base = escolheBradesco();
@@ -180,13 +187,14 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
     const QString caminho = bradesco::NomeArquivoGrupo(pasta, Dia->text(), Mes->text(), numero + 1,
                                                        CBRemessaNome->isChecked(), codigo, nome);
     // A failure while writing stops the run; the NSA edit keeps the last number written.
-    if (!gravaBradesco(caminho)) return;
+    if (!gravaBradesco(caminho).gravado) return;
     gravados << caminho;
     ++numero;
     ED_NSA->setText(FormataInteiro(QStringLiteral("000000"), numero));
   }
-  MostraFimDaGeracao(comForaDoArquivo(ComLocalDosArquivos(kSucesso, gravados), fora),
-                     !fora.isEmpty());
+  const QString sucesso = ComLocalDosArquivos(kSucesso, gravados);
+  const QString fim = comForaDoArquivo(sucesso, deixados);
+  MostraFimDaGeracao(fim, fim != sucesso);
 }
 
 void TFrm_GerarCNAB240::ValidaNSA() {

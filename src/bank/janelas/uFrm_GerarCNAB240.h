@@ -28,10 +28,11 @@ class TFrm_GerarCNAB240 : public TFrm_Remessa240 {
  private:
   // The file dialog with Bradesco's proposed name; empty (and said) when cancelled.
   QString escolheBradesco();
-  // Bradesco's file of `selecao` as the agreement, the dialog and the installation give it.
-  bradesco::Remessa dadosBradesco(const bd::Linhas& selecao) const;
+  // Bradesco's file of `selecao` as the agreement, the dialog and the installation give it,
+  // with the employees `fora` left out of it.
+  bradesco::Remessa dadosBradesco(const bd::Linhas& selecao, const bd::Linhas& fora) const;
   // Writes Bradesco's file of the loaded selection; the writer's refusal is shown.
-  bool gravaBradesco(const QString& caminho);
+  arquivos::ResultadoArquivo gravaBradesco(const QString& caminho);
 
   bool bradesco_ = false;
   QLabel* Arquivo = nullptr;

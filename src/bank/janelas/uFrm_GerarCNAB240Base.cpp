@@ -432,6 +432,7 @@ cnab240::Remessa TFrm_Remessa240::dadosArquivo(cnab240::Perfil perfil) const {
   r.mes = Global.MesFolha;
   r.ano = Global.AnoFolha;
   r.uf = Global.OrgaoUF;
+  r.fora = fora_;
   if (perfil == cnab240::Perfil::CaixaSIACC240)
     r.endereco = cnab240::EnderecoSIACC(Global.PastaSistema);
   return r;
@@ -449,33 +450,22 @@ bool TFrm_Remessa240::grava(const QString& caminho, const Gravador& gravador) {
     Erro(r.erro);
     return false;
   }
-  MostraFimDaGeracao(
-      comForaDoArquivo(
-          QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !"), fora_),
-      !fora_.isEmpty());
+  const QString sucesso =
+      QStringLiteral("Arquivo ") + caminho + QStringLiteral(" Gerado com SUCESSO !");
+  const QString fim = comForaDoArquivo(sucesso, r.problemas);
+  MostraFimDaGeracao(fim, fim != sucesso);
   return true;
 }
 
-QString TFrm_Remessa240::comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora) {
-  const QString nomes = remessa::MensagemForaDoArquivo(fora);
+QString TFrm_Remessa240::comForaDoArquivo(const QString& mensagem,
+                                          const arquivos::ListaProblemas& lista) {
+  const QString nomes = remessa::MensagemForaDoArquivo(lista);
   return nomes.isEmpty() ? mensagem : mensagem + QStringLiteral("\n\n") + nomes;
 }
 
-QString TFrm_Remessa240::comConvenio(const QString& recusa) const {
-  if (!convenio_ || recusa.isEmpty()) return recusa;
-  // The agreement's own checks name the field, not the agreement nor where it is corrected.
-  const auto valor = [this](const QString& coluna) { return convenio(coluna); };
-  if (recusa != remessa::MensagemConvenio() && recusa != remessa::VerificaConvenio(valor).mensagem)
-    return recusa;
-  return recusa +
-         QStringLiteral("\n\nCorrija o convênio %1 - %2 em \"Remessas Bancos\" > \"Convênios\".")
-             .arg(convenio(QStringLiteral("COD_CONVENIO")).trimmed(),
-                  convenio(QStringLiteral("CONVENIO")).trimmed());
-}
-
-bool TFrm_Remessa240::aceita(const QString& recusa) const {
+bool TFrm_Remessa240::aceita(const QString& recusa) {
   if (recusa.isEmpty()) return true;
-  Erro(comConvenio(recusa));
+  Erro(recusa);
   return false;
 }
 
@@ -504,7 +494,7 @@ void TFrm_Remessa240::geraCaixa(const QString& filtros, const Recusa& recusa,
 bool TFrm_Remessa240::temServidores() const {
   if (!selecao().isEmpty()) return true;
   // The filter's employees that no file pays are why nobody is there.
-  Atencao(comForaDoArquivo(kInformeServidores, fora_));
+  Atencao(comForaDoArquivo(kInformeServidores, remessa::ForaDoArquivo(fora_)));
   return false;
 }
 

@@ -88,14 +88,10 @@ class TFrm_Remessa240 : public QDialog {
   void carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome);
   // Those employees, since the selection was last loaded.
   const bd::Linhas& foraDoArquivo() const { return fora_; }
-  // An end message followed by the names of `fora` (the employees left out) and why.
-  static QString comForaDoArquivo(const QString& mensagem, const bd::Linhas& fora);
-  // Shows `recusa` when there is one (naming the agreement when it is the agreement's): the
-  // file is not offered.
-  bool aceita(const QString& recusa) const;
-  // `recusa`, followed by the agreement and where it is corrected when the refusal is one of
-  // the agreement's own (its fields' widths, its number).
-  QString comConvenio(const QString& recusa) const;
+  // An end message followed by the names of the employees a list left out, and why.
+  static QString comForaDoArquivo(const QString& mensagem, const arquivos::ListaProblemas& lista);
+  // Shows `recusa` when there is one: the file is not offered.
+  static bool aceita(const QString& recusa);
   // A bank file pays somebody: an empty selection is refused with "Atenção, informe
   // Servidores!" (and the filter's employees no file pays) before any file is offered.
   bool temServidores() const;

@@ -21,6 +21,7 @@ void TFrm_GerarSIACC150_NSGD::Gerar() {
     r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
     r.nsa = ED_NSA->text();
     r.geracao = QDate::currentDate();
+    r.fora = foraDoArquivo();
     return r;
   };
   geraCaixa(

@@ -175,8 +175,17 @@ class TstEspecie : public QObject {
           std::pair{Especie::Convenio, "número do convênio"}}) {
       const auto n = [rotulo](const char* caso) { return QByteArray(rotulo) + ' ' + caso; };
       const QString nada;
+      // A bank's agency or account typed with its check digit after a hyphen would be
+      // another one read from its digits: its punctuation is refused.
+      const bool semPontuacao = e == Especie::Agencia || e == Especie::Conta;
       QTest::newRow(n("pontuado"))
-          << int(e) << QStringLiteral("1.234-5") << QStringLiteral("12345") << false << nada;
+          << int(e) << QStringLiteral("1.234-5") << (semPontuacao ? nada : QStringLiteral("12345"))
+          << false
+          << (semPontuacao ? QString::fromUtf8(rotulo) +
+                                 QStringLiteral(" \"1.234-5\" aceita somente números")
+                           : nada);
+      QTest::newRow(n("com brancos"))
+          << int(e) << QStringLiteral(" 12345 ") << QStringLiteral("12345") << false << nada;
       QTest::newRow(n("zeros na frente"))
           << int(e) << QStringLiteral("00012345") << QStringLiteral("00012345") << false << nada;
       QTest::newRow(n("letras")) << int(e) << QStringLiteral("0A2345") << nada << false
@@ -229,6 +238,20 @@ class TstEspecie : public QObject {
     faltas();
   }
   void tituloDeEleitor() { confere(Especie::Titulo); }
+
+  // A street number where the file takes digits: read from its digits; "0" (no number) is
+  // one, letters ("S/N") are not.
+  void numeroDoEndereco_data() {
+    colunas();
+    linha("como digitado", "12", "12");
+    linha("com ponto", "1.234", "1234");
+    linha("zeros na frente ficam", "00100", "00100");
+    linha("zero é um número", "0", "0");
+    linha("sem número", "S/N", {}, "número do endereço \"S/N\" aceita somente números");
+    faltando("vazio", QString());
+    faltando("brancos", QStringLiteral("   "));
+  }
+  void numeroDoEndereco() { confere(Especie::Numero); }
 
   void digito_data() {
     colunas();

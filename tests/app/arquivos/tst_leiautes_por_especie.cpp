@@ -37,11 +37,14 @@ const QHash<int, Amostras>& amostras() {
       {int(Especie::Cep), {"57.000-123", {"5700012", "57000-12A"}}},
       {int(Especie::Telefone), {"(82)3221-1234", {"3221-1234", "(82)3221-ABCD"}}},
       {int(Especie::Agencia), {"1234", {"12A4", "123456789012345678"}}},
-      {int(Especie::Conta), {"12345", {"12A45", "1234567890123456789"}}},
+      // Four digits: Caixa's operation is an account's part of four positions.
+      {int(Especie::Conta), {"1234", {"12A45", "1234567890123456789"}}},
       {int(Especie::Digito), {"X", {"Y", "#"}}},
-      {int(Especie::Matricula), {"00000042", {"0004A2", "1234567890123456"}}},
+      // Longer than the widest field that takes a registration (20 positions).
+      {int(Especie::Matricula), {"00000042", {"0004A2", "123456789012345678901"}}},
       {int(Especie::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
       {int(Especie::Convenio), {"01234", {"0A234", "1234567890123456"}}},
+      {int(Especie::Numero), {"123", {"S/N", "1234567890123456"}}},
       {int(Especie::Nome), {"ANA LIMA", {""}}},
       {int(Especie::Texto), {"RUA A", {}}},
   };
@@ -88,11 +91,15 @@ Registro preenchido(const Layout& l) {
   return r;
 }
 
-// Where the sound value of a field is expected, as its kind reads it and its field places it.
+// Where the sound value of a field is expected, as its kind reads it and its field places it
+// (as stored, where the field keeps it so and it fits).
 QString esperado(const Campo& c, const QString& boa) {
   QString v = Le(c.especie, boa).valor;
-  if (c.parteInicio > 0 || c.parteTamanho > 0)
+  if (c.guardado && boa.trimmed().size() <= c.tamanho)
+    v = boa.trimmed();
+  else if (c.parteInicio > 0 || c.parteTamanho > 0)
     v = v.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1);
+  if (c.soDigitos) v.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
   if (DeDigitos(c.especie))
     while (v.size() > c.tamanho && v.startsWith(u'0'))
       v.remove(0, 1);
@@ -240,7 +247,7 @@ class TstLeiautesPorEspecie : public QObject {
     QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
     const QString linha = r.montar();
     QCOMPARE(linha.size(), l.tamanho());
-    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), esperado(c, amostras().value(int(c.especie)).boa));
+    QCOMPARE(linha.mid(c.inicio - 1, c.tamanho), esperado(c, boa));
   }
 
   // Every text field of every record: a line break, a tab or the record's delimiter inside a

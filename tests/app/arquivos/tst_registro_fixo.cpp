@@ -242,6 +242,73 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(r.montar(), completo().montar());
   }
 
+  // A document the layout takes as the register keeps it is still read and checked by its
+  // kind; one too wide for the field as stored goes in as its digits.
+  void documentoComoGuardado_data() {
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("escrito");  // empty: refused
+    QTest::newRow("com a máscara do cadastro") << "120.56413.36.3"
+                                               << "120.56413.36.3";
+    QTest::newRow("sem máscara") << " 12056413363 "
+                                 << "   12056413363";
+    QTest::newRow("largo com zeros") << "000120.56413.36-3"
+                                     << "   12056413363";
+    QTest::newRow("dígito errado") << "120.56413.36-5" << QString();
+  }
+  void documentoComoGuardado() {
+    QFETCH(QString, guardado);
+    QFETCH(QString, escrito);
+    const Layout l(QStringLiteral("PIS"), 14,
+                   {preenchido(texto(QStringLiteral("PIS"), 1, 14, Excesso::Recusa),
+                               Preenchimento::BrancosAEsquerda)
+                        .de(Especie::Pis)
+                        .comoGuardado()});
+    Registro r(l, kDono);
+    r.texto(QStringLiteral("PIS"), guardado);
+    QCOMPARE(r.recusado(), escrito.isEmpty());
+    if (escrito.isEmpty())
+      QVERIFY2(r.problemas().recusa(QString()).contains(QStringLiteral("\"%1\"").arg(guardado)),
+               qPrintable(r.problemas().recusa(QString())));
+    else
+      QCOMPARE(r.montar(), escrito);
+  }
+
+  // A document typed with its issuer's letters gives the layout that asks for it only its
+  // digits.
+  void textoSomenteDigitos() {
+    const Layout l(QStringLiteral("RG"), 13,
+                   {preenchido(texto(QStringLiteral("RG"), 1, 13), Preenchimento::BrancosAEsquerda)
+                        .de(Especie::Texto)
+                        .opcional()
+                        .somenteDigitos()});
+    Registro r(l, kDono);
+    QCOMPARE(r.texto(QStringLiteral("RG"), QStringLiteral("12.345-6 SSP/AL")).montar(),
+             QStringLiteral("       123456"));
+    QCOMPARE(r.texto(QStringLiteral("RG"), QString()).montar(), QString(13, u' '));
+  }
+
+  // Two fields that take parts of one document name it alike: its fault is said once.
+  void partesDeUmDocumentoNomeadasUmaVez() {
+    const Layout l(QStringLiteral("CPF"), 11,
+                   {numero(QStringLiteral("CPF"), 1, 9).de(Especie::Cpf).parte(0, 9),
+                    numero(QStringLiteral("Dígitos do CPF"), 10, 2)
+                        .de(Especie::Cpf)
+                        .parte(9, 2)
+                        .comRotulo(QStringLiteral("CPF"))});
+    Registro r(l, kDono);
+    r.texto(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"))
+        .texto(QStringLiteral("Dígitos do CPF"), QStringLiteral("123.456.789-09"));
+    QCOMPARE(r.montar(), QStringLiteral("12345678909"));
+    for (const QString& cpf : {QStringLiteral("123.456.789-00"), QString()}) {
+      r.texto(QStringLiteral("CPF"), cpf).texto(QStringLiteral("Dígitos do CPF"), cpf);
+      QCOMPARE(r.problemas().linhas(Gravidade::Recusa),
+               QStringList{QStringLiteral("00000042 - ANA LIMA: ") +
+                           (cpf.isEmpty() ? QStringLiteral("CPF não informado")
+                                          : QStringLiteral("CPF \"123.456.789-00\" inválido"))});
+      r.dono(kDono);
+    }
+  }
+
   // A line break, a tab or another control character in a text never splits the record.
   void controlesViramBrancos() {
     Registro r = completo();

@@ -11,6 +11,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace consignados {
 
@@ -157,19 +158,32 @@ class Gravacao {
   bool lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
              Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
-    insereLancamento_.definir(
-        {{QStringLiteral("S"), servidor},
-         {QStringLiteral("MES"), mes},
-         {QStringLiteral("ANO"), ano},
-         {QStringLiteral("E"), evento},
-         {QStringLiteral("TIPO"), e.tipo},
-         {QStringLiteral("AUTOMATICA"), e.automatico},
-         {QStringLiteral("PRIORIDADE"), e.prioridade},
-         {QStringLiteral("VALOR"), valor},
-         {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
-         {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
-         {QStringLiteral("DATA"), data_}});
-    return insereSeNovo(insereLancamento_);
+    // The employee's month record is locked first, as the run and the register lock it; a row
+    // another workstation holds refuses the import naming the employee.
+    bool novo = false;
+    regras::EscritaDoServidor(t_.conexao(), servidor, [&] {
+      if (!travados_.contains(servidor)) {
+        t_.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
+                     {{QStringLiteral("S"), servidor},
+                      {QStringLiteral("MES"), mes},
+                      {QStringLiteral("ANO"), ano}});
+        travados_.insert(servidor);
+      }
+      insereLancamento_.definir(
+          {{QStringLiteral("S"), servidor},
+           {QStringLiteral("MES"), mes},
+           {QStringLiteral("ANO"), ano},
+           {QStringLiteral("E"), evento},
+           {QStringLiteral("TIPO"), e.tipo},
+           {QStringLiteral("AUTOMATICA"), e.automatico},
+           {QStringLiteral("PRIORIDADE"), e.prioridade},
+           {QStringLiteral("VALOR"), valor},
+           {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
+           {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
+           {QStringLiteral("DATA"), data_}});
+      novo = insereSeNovo(insereLancamento_);
+    });
+    return novo;
   }
 
   // Lists the line and keeps it, unless a line with its key is kept already.
@@ -204,6 +218,7 @@ class Gravacao {
   QHash<QString, Evento> eventos_;
   QDate data_;
   QSet<QString> servidores_;
+  QSet<QString> travados_;  // employees whose month record this import holds
   bd::Comando insereLancamento_, insereRejeitada_;
 };
 
@@ -335,7 +350,8 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   t.confirmar();
@@ -345,7 +361,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   confereMensal(planilha, periodo);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);
@@ -406,7 +423,8 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   }
   planilha::ExigeLinhaDeDados(planilha, 1);
   confere(planilha, 1, linhaSimples);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano);
+  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+                                     Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
   Gravacao gravacao(t, periodo);

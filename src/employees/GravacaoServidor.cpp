@@ -1,118 +1,85 @@
 #include "employees/GravacaoServidor.h"
 
-#include <QStringList>
-#include <cmath>
-
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/uGlobal.h"
 #include "employees/LogServidores.h"
 #include "employees/udmServidores.h"
 #include "registers/ConjuntoCadastro.h"
-#include "rules/ReservaFolha.h"
+#include "rules/PeriodoFolha.h"
 #include "rules/TravaServidor.h"
 
 namespace srv {
 
 namespace {
 
-bool numerico(const bd::Valor& v) {
-  using T = bd::Valor::Tipo;
-  return v.tipo() == T::Inteiro || v.tipo() == T::Decimal || v.tipo() == T::Real;
+// A value the record was opened with (its number UM, its period MES and ANO).
+QString aberto(const cad::Conjunto& registro, const char* parametro) {
+  for (const auto& [nome, valor] : registro.ultimosParametros().itens())
+    if (nome == QLatin1String(parametro) && !valor.nulo()) return valor.texto();
+  return {};
 }
 
-// Two numbers as the column holds them: exact decimals at the finer scale, a double rounded
-// to the scale of the exact one.
-bool mesmoNumero(const bd::Valor& a, const bd::Valor& b) {
-  using T = bd::Valor::Tipo;
-  if (a.tipo() == T::Real && b.tipo() == T::Real) return a.real() == b.real();
-  if (a.tipo() == T::Real) return mesmoNumero(b, a);
-  const bd::Decimal x = a.decimal();
-  if (b.tipo() == T::Real) return std::llround(b.real() * std::pow(10.0L, -x.escala)) == x.mantissa;
-  const bd::Decimal y = b.decimal();
-  const int escala = std::min(x.escala, y.escala);
-  __int128 mx = x.mantissa, my = y.mantissa;
-  for (int e = x.escala; e > escala; --e)
-    mx *= 10;
-  for (int e = y.escala; e > escala; --e)
-    my *= 10;
-  return mx == my;
-}
-
-QString semBrancosAoFim(const QString& t) {
-  qsizetype n = t.size();
-  while (n > 0 && t[n - 1] == u' ')
-    --n;
-  return t.left(n);
-}
-
-// What is stored against what the record holds as stored: the same value, whatever its
-// representation (a CHAR's padding, a decimal's scale).
-bool mesmoValor(const bd::Valor& a, const bd::Valor& b) {
-  if (a.nulo() || b.nulo()) return a.nulo() == b.nulo();
-  if (a == b) return true;
-  if (numerico(a) && numerico(b)) return mesmoNumero(a, b);
-  return semBrancosAoFim(a.texto()) == semBrancosAoFim(b.texto());
-}
-
-// Whether a run holds the period now: then it is the run that stores the employee.
-bool emCalculo(bd::Conexao& con, const QString& mes, const QString& ano) {
-  try {
-    const regras::ReservaFolha reserva(con, mes, ano);
-    return false;
-  } catch (const regras::FolhaEmUso&) {
-    return true;
-  } catch (const bd::ErroBanco& e) {
-    RegistraFalha(lcServidores, QStringLiteral("Situação da folha %1/%2").arg(mes, ano), e);
-    return false;
-  }
+// The record's period: its row's, or, for a bond being deleted (no row left), the one it was
+// opened for, else the session's.
+QString doPeriodo(const cad::Conjunto& registro, const char* coluna, const QString& sessao) {
+  if (registro.atual() >= 0) return registro.texto(QString::fromLatin1(coluna));
+  const QString v = aberto(registro, coluna);
+  return v.isEmpty() ? sessao : v;
 }
 
 }  // namespace
 
+QString ServidorNaMensagem(const cad::Conjunto& registro) {
+  QString servidor = registro.valorGuardado(QStringLiteral("IDSERVIDOR")).texto();
+  if (servidor.isEmpty()) servidor = registro.texto(QStringLiteral("IDSERVIDOR"));
+  // A bond being deleted has no row left: the one it was opened for.
+  if (servidor.isEmpty() && registro.atual() < 0) servidor = aberto(registro, "UM");
+  if (servidor.isEmpty()) return {};
+  return regras::OServidor(servidor,
+                           registro.valorGuardado(QStringLiteral("SERVIDOR")).texto().trimmed());
+}
+
 void TravaMensalDoRegistro(bd::Transacao& t, const cad::Conjunto& registro) {
+  const QString mes = doPeriodo(registro, "MES", Global.MesFolha);
+  const QString ano = doPeriodo(registro, "ANO", Global.AnoFolha);
+  const QString contexto = QStringLiteral("Gravação do servidor %1 na folha %2/%3")
+                               .arg(ServidorNaMensagem(registro), mes, ano);
   const cad::Conjunto* m = registro.detalhe(kMensal);
-  if (!m || m->atual() < 0) return;
-  const QString servidor = m->valorGuardado(QStringLiteral("IDSERVIDOR")).texto();
-  if (servidor.isEmpty()) return;
-  const QString mes = m->valorGuardado(QStringLiteral("MES")).texto();
-  const QString ano = m->valorGuardado(QStringLiteral("ANO")).texto();
-  QStringList colunas;
-  for (const bd::InfoColuna& c : m->colunas())
-    if (m->gravavel(c.nome)) colunas << c.nome;
-  const QString sql = regras::SqlTravaMensal(colunas.join(QStringLiteral(", ")));
-  const bd::Parametros p{
-      {QStringLiteral("S"), servidor}, {QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
-  // The name as stored, the one the other workstation knows him by.
-  const QString nome = registro.valorGuardado(QStringLiteral("SERVIDOR")).texto().trimmed();
-  const QString contexto =
-      QStringLiteral("Gravação do servidor %1 na folha %2/%3").arg(servidor, mes, ano);
-  std::optional<bd::Linha> guardado;
-  try {
-    guardado = t.primeira(sql, p);
-  } catch (const bd::ErroBanco& e) {
-    if (!regras::ConflitoDeBloqueio(e)) throw;
-    RegistraFalha(lcServidores, contexto, e);
-    // The other writer has committed: the row, as it left it, is free now.
+  const QString servidor =
+      m && m->atual() >= 0 ? m->valorGuardado(QStringLiteral("IDSERVIDOR")).texto() : QString();
+  if (!servidor.isEmpty()) {
+    const QString sql = regras::SqlTravaMensal(QStringLiteral("MES"));
+    const bd::Parametros p{{QStringLiteral("S"), servidor},
+                           {QStringLiteral("MES"), m->valorGuardado(QStringLiteral("MES"))},
+                           {QStringLiteral("ANO"), m->valorGuardado(QStringLiteral("ANO"))}};
     try {
-      guardado = t.primeira(sql, p);
-    } catch (const bd::ErroBanco& e2) {
-      if (!regras::ConflitoDeBloqueio(e2)) throw;
-      RegistraFalha(lcServidores, contexto, e2);
-      throw cad::RecusaAplicacao(regras::MensagemServidorEmGravacao(
-          servidor, nome, emCalculo(t.conexao(), mes, ano), mes, ano));
+      t.consultar(sql, p);
+    } catch (const bd::ErroBanco& e) {
+      if (!e.conflito()) throw;
+      RegistraFalha(lcServidores, contexto, e);
+      // Still held when the wait ran out: the clerk is told who holds him. Otherwise the
+      // other writer committed and the row, as it left it, is free now.
+      if (e.ocupante().ativo)
+        throw cad::RecusaAplicacao(MensagemDeConflito(e, ServidorNaMensagem(registro)));
+      try {
+        t.consultar(sql, p);
+      } catch (const bd::ErroBanco& e2) {
+        if (!e2.conflito()) throw;
+        RegistraFalha(lcServidores, contexto, e2);
+        throw cad::RecusaAplicacao(MensagemDeConflito(e2, ServidorNaMensagem(registro)));
+      }
     }
   }
-  // Deleted meanwhile: the apply's update finds no row and fails on its own.
-  if (!guardado) return;
-  for (qsizetype i = 0; i < colunas.size(); ++i) {
-    if (mesmoValor((*guardado)[int(i)], m->valorGuardado(colunas[i]))) continue;
-    qCWarning(lcServidores).noquote()
-        << contexto + QStringLiteral(
-                          ": recusada, a coluna %1 do registro mensal mudou em outra "
-                          "estação de trabalho depois que foi lida.")
-                          .arg(colunas[i]);
-    throw cad::RecusaAplicacao(regras::MensagemServidorAlterado(
-        servidor, nome, emCalculo(t.conexao(), mes, ano), mes, ano));
+  // The period as it is now, not as it was when the record was opened.
+  if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
+              {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+          .texto() != u"ABERTA") {
+    qCWarning(lcServidores).noquote() << contexto + QStringLiteral(
+                                                        ": recusada, a folha não está "
+                                                        "aberta.");
+    throw cad::RecusaAplicacao(regras::MensagemFolhaFechadaAoGravar(mes, ano));
   }
 }
 

@@ -241,9 +241,15 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
                 periodos("MATERNIDADE")};
   d.detalhes[kSustado].valoresIniciais = {
       {QStringLiteral("MOVIMENTO_SEFIP"), QStringLiteral("P1")}};
-  // A run storing the employee, or one that stored him since he was read, is never
-  // overwritten.
+  // A run storing the employee is waited for, a closed period refused. The register
+  // calculates his month from everything it holds of him: a row of any level that another
+  // workstation changed, added or deleted since he was read here refuses the save, naming him.
   d.antesDeAplicar = TravaMensalDoRegistro;
+  d.conferirTodas = true;
+  for (cad::DescricaoConjunto& detalhe : d.detalhes)
+    detalhe.conferirTodas = true;
+  d.nomeNaMensagem = ServidorNaMensagem;
+  d.trabalho = Trabalho::CadastroServidores;
   return d;
 }
 

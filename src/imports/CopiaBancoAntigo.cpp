@@ -123,7 +123,7 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
   ResultadoCopia r;
   bd::Transacao t(atual);
   // It empties every period: held in this transaction, which deletes the rows the holds lock.
-  regras::ReservaTodasAsFolhas(t, atual);
+  regras::ReservaTodasAsFolhas(t, atual, Trabalho::CopiaBancoAntigo);
   bd::Transacao ta(antigo);
   const QStringList tabelas = tabelasDoUsuario(t);
   int feitos = 0, total = 0;

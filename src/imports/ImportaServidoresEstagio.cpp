@@ -133,7 +133,7 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
                                             const QString& ano, bool decimoAniversario,
                                             const Progresso& progresso) {
   ResultadoEstagio r;
-  const regras::ReservaFolha reserva(atual, mes, ano);
+  const regras::ReservaFolha reserva(atual, mes, ano, Trabalho::ImportacaoExcel);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   for (const bd::Linha& l : estagio)

@@ -116,7 +116,8 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
     });
     total += int(linhas.last().size());
   }
-  const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao);
+  const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao,
+                                     Trabalho::MigracaoOutroSistema);
   bd::Transacao t(atual);
   const QDate data = dataDaMigracao();
   const QVector<ColunaDaOrigem>& colunas = colunasDaOrigem();

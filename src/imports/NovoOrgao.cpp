@@ -112,7 +112,7 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   bd::Transacao t(atual);
   // It deletes every period with its month records: held in this transaction, which deletes
   // the rows the holds lock.
-  regras::ReservaTodasAsFolhas(t, atual);
+  regras::ReservaTodasAsFolhas(t, atual, Trabalho::EmpresaNova);
   const int total = 8;
   int feito = 0;
   const auto passo = [&](const char* texto) {

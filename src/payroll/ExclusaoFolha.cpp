@@ -5,13 +5,15 @@
 #include "app/dados/Transacao.h"
 #include "payroll/LogCalculo.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace exclusao {
 
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
                                    const Progresso& progresso) {
   ResultadoExclusaoFolha r;
-  const regras::ReservaFolha reserva(con, mes, ano);
+  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoFolha,
+                                     regras::ReservaFolha::SeFechada::Aceita);
   bd::Transacao t(con);
   const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
@@ -38,12 +40,14 @@ ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const Q
   bd::Comando mensais(con, QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = :S AND MES = "
                                           ":MES AND ANO = :ANO"));
   for (const bd::Linha& l : servidores) {
-    for (bd::Comando* c : {&lancamentos, &mensais}) {
-      c->definir(periodo).definir(QStringLiteral("S"), l[0]);
-      const int n = c->executar(t);
-      (c == &lancamentos ? r.lancamentos : r.mensais) += n;
-      feitos += n;
-    }
+    regras::EscritaDoServidor(con, l[0].texto(), [&] {
+      for (bd::Comando* c : {&lancamentos, &mensais}) {
+        c->definir(periodo).definir(QStringLiteral("S"), l[0]);
+        const int n = c->executar(t);
+        (c == &lancamentos ? r.lancamentos : r.mensais) += n;
+        feitos += n;
+      }
+    });
     if (progresso) progresso(feitos, total);
   }
   t.confirmar();
@@ -70,7 +74,7 @@ int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
-  const regras::ReservaFolha reserva(con, mes, ano);
+  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);

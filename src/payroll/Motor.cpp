@@ -215,61 +215,92 @@ ErroFolha semRegistroMensal(const QString& servidor, const QString& mes, const Q
                        .arg(servidor, mes, ano));
 }
 
-// The run reads each employee's month record and entries again inside the transaction that
-// stores him, so that what another workstation committed since the run began (a situation,
-// a typed entry) is calculated and kept, never overwritten by the copy read at the start.
-// Its first statement locks his month record as it reads it: a clerk's save of the employee,
-// which locks it first too, then waits for the run's commit instead of landing between its
-// reading and its store.
+// One employee's dependants and his absence and maternity periods in one statement (the run
+// reads them for every employee it stores), each level marked by NIVEL; detalhesEmOrdem()
+// puts them in their key order.
+const QString kDetalhesDoServidor = QStringLiteral(
+    "SELECT 1 AS NIVEL, IDDEPENDENTE AS CHAVE, PERMANENTE AS MARCA, D_INSS AS D1, D_RPPS AS D2, "
+    "D_IRRF AS D3 FROM DEPENDENTES WHERE IDSERVIDOR = :S "
+    "UNION ALL SELECT 2, MOVIMENTO, NULL, D_AFASTAMENTO, D_RETORNO, NULL FROM SUSTADO WHERE "
+    "IDSERVIDOR = :S "
+    "UNION ALL SELECT 3, MOVIMENTO, NULL, D_AFASTAMENTO, D_RETORNO, NULL FROM MATERNIDADE WHERE "
+    "IDSERVIDOR = :S");
+
+// The rows of kDetalhesDoServidor into the employee, each level in its key order.
+void detalhesEmOrdem(const bd::Linhas& linhas, Ficha& f) {
+  for (const bd::Linha* l : emOrdem(linhas, {{u"NIVEL"}, {u"CHAVE"}})) {
+    const bd::Linha& x = *l;
+    switch (x[0].inteiro()) {
+      case 1:
+        f.dependentes.append({marcado(x[2]), x[3].data(), x[4].data(), x[5].data()});
+        break;
+      case 2:
+        f.sustados.append({x[1].texto(), x[3].data(), x[4].data()});
+        break;
+      default:
+        f.maternidades.append({x[1].texto(), x[3].data(), x[4].data()});
+        break;
+    }
+  }
+}
+
+// The run reads every input of an employee's calculation again inside the transaction that
+// stores him (his month record, his own row, his entries, dependants, absence and maternity
+// periods), so that what another workstation committed since the run began (a situation, a
+// typed entry, a dependant) is calculated and kept, never overwritten by a month calculated
+// from the copy read at the start. Its first statement locks his month record as it reads
+// it: a clerk's save of the employee, which locks it first too, then waits for the run's
+// commit instead of landing between its reading and its store.
 class Releitura {
  public:
   Releitura(bd::Conexao& con, const QString& mes, const QString& ano)
       : mensal_(con, kMensalTravado),
         servidor_(con, kServidor),
-        lancamentos_(con, kLancamentosDoServidor) {
+        lancamentos_(con, kLancamentosDoServidor),
+        detalhes_(con, kDetalhesDoServidor) {
     for (bd::Comando* c : {&mensal_, &lancamentos_})
       c->definir(QStringLiteral("MES"), mes).definir(QStringLiteral("ANO"), ano);
   }
 
-  // `f` as stored now, with the dependants and absence periods read at the start. Throws
-  // ErroFolha when its month record or its row is gone, bd::ErroBanco.
+  // `f` as stored now. Throws ErroFolha when its month record or its row is gone,
+  // bd::ErroBanco.
   Ficha le(bd::Transacao& t, const Ficha& f, const QString& mes, const QString& ano) {
     const bd::Linhas m = leMensal(t, f.idServidor);
     if (m.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
-    const bd::Linhas s = servidor_.definir(QStringLiteral("S"), f.idServidor).consultar(t);
-    if (s.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
-    Ficha atual = fichaDasLinhas(s.front(), m.front());
+    const QString& s = f.idServidor;
+    const bd::Linhas linhas = servidor_.definir(QStringLiteral("S"), s).consultar(t);
+    if (linhas.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
+    Ficha atual = fichaDasLinhas(linhas.front(), m.front());
     atual.lancamentos =
-        lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), f.idServidor).consultar(t));
-    atual.dependentes = f.dependentes;
-    atual.sustados = f.sustados;
-    atual.maternidades = f.maternidades;
+        lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), s).consultar(t));
+    detalhesEmOrdem(detalhes_.definir(QStringLiteral("S"), s).consultar(t), atual);
     return atual;
   }
 
  private:
-  // The lock waits for a save that holds the row; when that save commits, the engine
-  // reports a conflict, and the row, free now, is read and locked as that save left it.
+  // The lock waits, up to the connection's bounded wait, for a save that holds the row. When
+  // that save committed meanwhile, the row, free now, is read and locked as that save left it;
+  // one still held when the wait ran out is not waited for again: the employee is listed.
   bd::Linhas leMensal(bd::Transacao& t, const QString& servidor) {
     mensal_.definir(QStringLiteral("S"), servidor);
     try {
       return mensal_.consultar(t);
     } catch (const bd::ErroBanco& e) {
-      if (!regras::ConflitoDeBloqueio(e)) throw;
+      if (!e.conflito() || e.ocupante().ativo) throw;
       return mensal_.consultar(t);
     }
   }
 
-  bd::Comando mensal_, servidor_, lancamentos_;
+  bd::Comando mensal_, servidor_, lancamentos_, detalhes_;
 };
 
-// The failure of one employee for the clerk: a conflict with another workstation's save in
-// words, any other error as it is.
+// The failure of one employee for the clerk: a conflict with another workstation in words,
+// naming who held him, any other error as it is.
 FalhaServidor falhaDoServidor(bd::Conexao& con, const QString& servidor, const std::exception& e) {
   FalhaServidor f{servidor, regras::NomeDoServidor(con, servidor), TextoDoErro(e), {}};
-  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&e); b && regras::ConflitoDeBloqueio(*b)) {
+  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&e); b && b->conflito()) {
     f.detalhe = f.mensagem;
-    f.mensagem = regras::MensagemServidorEmGravacaoNoCalculo(servidor, f.nome);
+    f.mensagem = regras::MensagemServidorEmGravacaoNoCalculo(servidor, f.nome, QuemSegura(*b));
   }
   return f;
 }
@@ -530,19 +561,7 @@ std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, 
       lancamentosEmOrdem(con.consultar(kLancamentosDoServidor, {{QStringLiteral("S"), servidor},
                                                                 {QStringLiteral("MES"), mes},
                                                                 {QStringLiteral("ANO"), ano}}));
-  for (const bd::Linha& l : con.consultar(
-           QStringLiteral("SELECT PERMANENTE, D_INSS, D_RPPS, D_IRRF FROM DEPENDENTES WHERE "
-                          "IDSERVIDOR = :S ORDER BY IDDEPENDENTE"),
-           s))
-    f.dependentes.append({marcado(l[0]), l[1].data(), l[2].data(), l[3].data()});
-  for (auto [tabela, destino] :
-       {std::pair{"SUSTADO", &f.sustados}, std::pair{"MATERNIDADE", &f.maternidades}})
-    for (const bd::Linha& l :
-         con.consultar(QStringLiteral("SELECT MOVIMENTO, D_AFASTAMENTO, D_RETORNO FROM %1 WHERE "
-                                      "IDSERVIDOR = :S ORDER BY MOVIMENTO")
-                           .arg(QString::fromLatin1(tabela)),
-                       s))
-      destino->append({l[0].texto(), l[1].data(), l[2].data()});
+  detalhesEmOrdem(con.consultar(kDetalhesDoServidor, s), f);
   return f;
 }
 
@@ -589,7 +608,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   ResumoExecucao r;
   // Held until the run returns: a second run of the period is refused at once, and nothing
   // closes the period under this one.
-  const regras::ReservaFolha reserva(con_, mes, ano);
+  const regras::ReservaFolha reserva(con_, mes, ano, Trabalho::Calculo,
+                                     regras::ReservaFolha::SeFechada::Aceita);
   const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
   if (!ep.aberto()) {
     r.folhaFechada = true;
@@ -597,10 +617,12 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   }
   const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
+  // Who the period's employees are, in the run's order; each one's own inputs are read again
+  // where he is stored.
+  const QVector<Ficha> fichas = leFichas(con_, mes, ano);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
-  QHash<QString, QVector<Lancamento>> guardados;
-  QVector<Ficha> fichas = leFichasCompletas(con_, mes, ano, guardados);
+  QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
   QHash<QString, QString> situacoes;
   QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
   for (int i = 0; i < fichas.size(); ++i) {
@@ -676,7 +698,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
-    Ficha& f = fichas[i];
+    const Ficha& f = fichas[i];
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
@@ -698,8 +720,6 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
       r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
     }
-    f.lancamentos.clear();
-    f.lancamentos.squeeze();
     if (progresso) progresso(i + 1, total);
   }
   const QDate data = p.dataDasEntradas();

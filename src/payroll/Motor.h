@@ -20,8 +20,10 @@ class Transacao;
 // main bond; an employee that fails keeps what it had and is listed at the end; the run goes
 // on. The run holds its period (regras::ReservaFolha) from start to end, and stores each
 // employee in a transaction that first locks his month record (regras::SqlTravaMensal) and
-// then reads it and his entries again: what another workstation commits meanwhile is
-// calculated and kept, or, when it was saving him at that very moment, he is listed.
+// then reads every input of his calculation again (month record, his row, entries,
+// dependants, absence and maternity periods): what another workstation commits meanwhile is
+// calculated and kept; when another workstation holds him past the bounded wait, or was
+// saving him at that very moment, he is listed as not calculated, naming who held him.
 namespace calculo {
 
 struct FalhaServidor {

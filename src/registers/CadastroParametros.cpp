@@ -1,5 +1,6 @@
 #include "registers/CadastroParametros.h"
 
+#include "app/dados/Transacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -74,6 +75,24 @@ DescricaoCadastro DescricaoParametros() {
   d.sqlPesquisaComposta = QStringLiteral("SELECT MES, ANO, DESCRICAO FROM PARAMETROS");
   d.colunasPesquisaComposta = d.colunasPesquisa;
   d.parametrosEscolha = {QStringLiteral("UM"), QStringLiteral("DOIS")};
+  d.dados.trabalho = Trabalho::Parametros;
+  // Closing a period first takes its row (a run or a writer holding it refuses the close,
+  // naming itself), then its month records: an employee save under way (it holds his month
+  // record) is waited for, and a later one finds the period closed in the transaction that
+  // would write.
+  d.dados.antesDeAplicar = [](bd::Transacao& t, const Conjunto& p) {
+    if (p.atual() < 0 || p.valorGuardado(QStringLiteral("SITUACAO")).texto() != u"ABERTA" ||
+        p.texto(QStringLiteral("SITUACAO")) == u"ABERTA")
+      return;
+    const bd::Parametros periodo{{QStringLiteral("MES"), p.valorGuardado(QStringLiteral("MES"))},
+                                 {QStringLiteral("ANO"), p.valorGuardado(QStringLiteral("ANO"))}};
+    t.consultar(
+        QStringLiteral("SELECT MES FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO WITH LOCK"),
+        periodo);
+    t.consultar(
+        QStringLiteral("SELECT IDSERVIDOR FROM MENSAL WHERE MES = :MES AND ANO = :ANO WITH LOCK"),
+        periodo);
+  };
   // Closing, changing or deleting a period waits for no run: refused while one holds it.
   d.verificarAntesSalvar = d.previoExcluir = [](TFrm_Cadastro& f) {
     const Conjunto& p = f.dados();

@@ -1,9 +1,12 @@
 #include "registers/ConjuntoCadastro.h"
 
+#include <cmath>
+
 #include "app/arquivos/EspeciesCadastro.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/LogCadastros.h"
 
@@ -26,6 +29,47 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
 void ExcluiDetalhesJunto(DescricaoConjunto& d) {
   for (const DescricaoConjunto& detalhe : d.detalhes)
     d.excluirJunto.append({detalhe.tabela, detalhe.ligacao});
+}
+
+namespace {
+
+bool numerico(const bd::Valor& v) {
+  using T = bd::Valor::Tipo;
+  return v.tipo() == T::Inteiro || v.tipo() == T::Decimal || v.tipo() == T::Real;
+}
+
+// Two numbers as the column holds them: exact decimals at the finer scale, a double rounded
+// to the scale of the exact one.
+bool mesmoNumero(const bd::Valor& a, const bd::Valor& b) {
+  using T = bd::Valor::Tipo;
+  if (a.tipo() == T::Real && b.tipo() == T::Real) return a.real() == b.real();
+  if (a.tipo() == T::Real) return mesmoNumero(b, a);
+  const bd::Decimal x = a.decimal();
+  if (b.tipo() == T::Real) return std::llround(b.real() * std::pow(10.0L, -x.escala)) == x.mantissa;
+  const bd::Decimal y = b.decimal();
+  const int escala = std::min(x.escala, y.escala);
+  __int128 mx = x.mantissa, my = y.mantissa;
+  for (int e = x.escala; e > escala; --e)
+    mx *= 10;
+  for (int e = y.escala; e > escala; --e)
+    my *= 10;
+  return mx == my;
+}
+
+QString semBrancosAoFim(const QString& t) {
+  qsizetype n = t.size();
+  while (n > 0 && t[n - 1] == u' ')
+    --n;
+  return t.left(n);
+}
+
+}  // namespace
+
+bool MesmoValorGuardado(const bd::Valor& a, const bd::Valor& b) {
+  if (a.nulo() || b.nulo()) return a.nulo() == b.nulo();
+  if (a == b) return true;
+  if (numerico(a) && numerico(b)) return mesmoNumero(a, b);
+  return semBrancosAoFim(a.texto()) == semBrancosAoFim(b.texto());
 }
 
 ErroPostagem::ErroPostagem(Motivo motivo, const QString& coluna, QString mensagem,
@@ -568,11 +612,135 @@ void Conjunto::marcarAplicado() {
   }
 }
 
+bd::Parametros Conjunto::ligacaoDosFilhos(const Linha& l, const Conjunto& filho) const {
+  bd::Parametros p;
+  for (int k = 0; k < filho.d_.ligacao.size(); ++k)
+    p(QStringLiteral("L%1").arg(k), l.originais.value(indice(filho.d_.ligacao[k].second)));
+  return p;
+}
+
+bd::Linhas Conjunto::guardadas(bd::Transacao& t, const QString& onde,
+                               const bd::Parametros& p) const {
+  QStringList colunas;
+  for (int i = 0; i < colunas_.size(); ++i)
+    if (colunaGravavel(i)) colunas << nomeNaTabela(i);
+  return t.consultar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 WITH LOCK")
+                         .arg(colunas.join(QStringLiteral(", ")), d_.tabela, onde),
+                     p);
+}
+
+QString Conjunto::nomeNaMensagem() const {
+  const QString nome = d_.nomeNaMensagem ? d_.nomeNaMensagem(*this) : QString();
+  return nome.isEmpty() ? QStringLiteral("este registro") : nome;
+}
+
+QString Conjunto::mensagemDeConflito(const bd::ErroBanco& erro) const {
+  return erro.conflito() ? MensagemDeConflito(erro, nomeNaMensagem()) : QString();
+}
+
+void Conjunto::recusaAlterada(const Conjunto& mestre, const QString& porque, bool excluida) const {
+  qCWarning(lcCadastros).noquote()
+      << QStringLiteral("Gravação em %1 recusada: %2").arg(mestre.d_.tabela, porque);
+  throw RecusaAplicacao(excluida ? MensagemRegistroExcluido(mestre.nomeNaMensagem())
+                                 : MensagemRegistroAlterado(mestre.nomeNaMensagem()));
+}
+
+void Conjunto::conferir(bd::Transacao& t, const Conjunto& mestre,
+                        const bd::Parametros& ligacao) const {
+  // The writable columns in the order guardadas() reads them, and the key's among them.
+  QVector<int> gravaveis;
+  for (int i = 0; i < colunas_.size(); ++i)
+    if (colunaGravavel(i)) gravaveis << i;
+  QVector<int> chave;  // positions in `gravaveis`
+  for (const QString& c : d_.chave)
+    if (const qsizetype k = gravaveis.indexOf(indiceDaChave(c)); k >= 0) chave << int(k);
+  const auto textoDaChave = [&](const auto& valor) {
+    QStringList partes;
+    for (int k : chave)
+      partes << semBrancosAoFim(valor(k).texto());
+    return partes.join(QChar(0x1f));
+  };
+  const auto descreve = [&](const Linha& l) {
+    return d_.tabela + u' ' + textoDaChave([&](int k) { return l.originais[gravaveis[k]]; });
+  };
+  // The stamps say who changed a row last: another's stamp is no change of what this writes.
+  const auto carimbo = [&](int i) {
+    const QString c = nomeNaTabela(i);
+    return (!d_.colunaDigitado.isEmpty() &&
+            c.compare(d_.colunaDigitado, Qt::CaseInsensitive) == 0) ||
+           (!d_.colunaUltimo.isEmpty() && c.compare(d_.colunaUltimo, Qt::CaseInsensitive) == 0);
+  };
+  // Every column, or only those the update writes (what changed here).
+  const auto confere = [&](const Linha& l, const bd::Linha& guardada, bool soAsAlteradas) {
+    for (int k = 0; k < gravaveis.size(); ++k) {
+      const int i = gravaveis[k];
+      if (carimbo(i) || (soAsAlteradas && l.valores[i] == l.originais[i])) continue;
+      if (!MesmoValorGuardado(guardada[k], l.originais[i]))
+        recusaAlterada(mestre, descreve(l) + QStringLiteral(": a coluna %1 mudou em outra "
+                                                            "estação de trabalho")
+                                                 .arg(nomeNaTabela(i)));
+    }
+  };
+  const auto porChave = [&](const Linha& l, bool soAsAlteradas) {
+    QStringList onde;
+    bd::Parametros p;
+    for (int k = 0; k < d_.chave.size(); ++k) {
+      onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
+      p(QStringLiteral("K%1").arg(k), l.originais[indiceDaChave(d_.chave[k])]);
+    }
+    const bd::Linhas g = guardadas(t, onde.join(QStringLiteral(" AND ")), p);
+    if (g.isEmpty())
+      // The master row itself gone: the record was deleted, not changed.
+      recusaAlterada(
+          mestre, descreve(l) + QStringLiteral(": excluída em outra estação de trabalho"), !pai_);
+    confere(l, g.front(), soAsAlteradas);
+  };
+
+  std::vector<const Linha*> guardadasAqui;  // the level's stored rows as read here
+  for (const Linha& l : linhas_)
+    if (l.situacao != Situacao::Inserida) guardadasAqui.push_back(&l);
+  for (const Linha& l : excluidas_)
+    guardadasAqui.push_back(&l);
+
+  if (d_.conferirTodas && pai_) {
+    QStringList onde;
+    for (int k = 0; k < d_.ligacao.size(); ++k)
+      onde << QStringLiteral("%1 = :L%2").arg(d_.ligacao[k].first).arg(k);
+    const bd::Linhas g = guardadas(t, onde.join(QStringLiteral(" AND ")), ligacao);
+    QHash<QString, const Linha*> lidas;
+    for (const Linha* l : guardadasAqui)
+      lidas.insert(textoDaChave([&](int k) { return l->originais[gravaveis[k]]; }), l);
+    for (const bd::Linha& r : g) {
+      const Linha* l = lidas.value(textoDaChave([&](int k) { return r[k]; }));
+      if (!l)
+        recusaAlterada(mestre, d_.tabela + u' ' + textoDaChave([&](int k) { return r[k]; }) +
+                                   QStringLiteral(": incluída em outra estação de trabalho"));
+      confere(*l, r, false);
+    }
+    if (g.size() != qsizetype(guardadasAqui.size()))
+      recusaAlterada(mestre, d_.tabela + QStringLiteral(": linhas excluídas em outra estação "
+                                                        "de trabalho"));
+  } else {
+    for (const Linha& l : linhas_)
+      if (l.situacao == Situacao::Modificada ||
+          (d_.conferirTodas && l.situacao == Situacao::Carregada))
+        porChave(l, !d_.conferirTodas);
+    for (const Linha& l : excluidas_)
+      porChave(l, false);
+  }
+  // The details of every stored row, written with it or deleted with it.
+  for (const Linha* l : guardadasAqui)
+    for (const auto& f : l->filhos)
+      f->conferir(t, mestre, ligacaoDosFilhos(*l, *f));
+}
+
 std::optional<bd::ErroBanco> Conjunto::aplicar() {
   if (pai_) throw std::logic_error("aplicar on a detail: the master applies");
   try {
     bd::Transacao t(con_);
+    DeclaraTrabalho(t, d_.trabalho);
     if (d_.antesDeAplicar) d_.antesDeAplicar(t, *this);
+    conferir(t, *this, {});
     aplicarExclusoes(t);
     aplicarInclusoes(t);
     t.confirmar();
@@ -583,6 +751,20 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
   marcarAplicado();
   notificar();
   return std::nullopt;
+}
+
+bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha) {
+  std::optional<bd::ErroBanco> erro;
+  try {
+    erro = dados.aplicar();
+  } catch (const RecusaAplicacao& recusa) {
+    Atencao(recusa.texto());
+    return false;
+  }
+  if (!erro) return true;
+  const QString conflito = dados.mensagemDeConflito(*erro);
+  Atencao(conflito.isEmpty() ? outraFalha : conflito);
+  return false;
 }
 
 }  // namespace cad

@@ -15,6 +15,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/InfoColuna.h"
 #include "app/dados/Valor.h"
+#include "app/nucleo/Concorrencia.h"
 
 namespace cad {
 
@@ -40,8 +41,7 @@ struct DescricaoConjunto {
   // parameters are named after the parent's columns (":IDFUNCAO") and take their values
   // from the parent row.
   QString sql;
-  // Columns of `tabela` that identify a row; updates and deletes find the row by them
-  // alone, so the last save wins.
+  // Columns of `tabela` that identify a row; updates and deletes find the row by them.
   QStringList chave;
   // Detail: columns filled from the parent row (detail column, parent column).
   QVector<QPair<QString, QString>> ligacao;
@@ -80,9 +80,26 @@ struct DescricaoConjunto {
   };
   QVector<ExclusaoJunto> excluirJunto;
   // Master: the first statements of every apply, in its transaction, before anything is
-  // written (a lock on rows another writer shares, and the check that they still hold what
-  // was read). It refuses with RecusaAplicacao; nothing is written then.
+  // written (a lock on rows another writer shares, a state the rows depend on). It refuses
+  // with RecusaAplicacao; nothing is written then.
   std::function<void(bd::Transacao&, const Conjunto& mestre)> antesDeAplicar;
+  // An apply never undoes another workstation's save without a word: before it writes, in
+  // its transaction, it reads again (and locks) every stored row of this level it updates or
+  // deletes, and refuses (RecusaAplicacao, MensagemRegistroAlterado) when a column it writes
+  // (every column of a row it deletes) no longer holds what it held when read here (or last
+  // applied), or the row is gone; another workstation's change of a column this one leaves
+  // alone stays, and the stamps (who changed the row last) are no change. With
+  // `conferirTodas` every column of every stored row of the level under each stored parent
+  // row is checked, and a row another workstation added is refused too: for a level that the
+  // apply writes from as a whole (an employee's month is calculated from his row, entries,
+  // dependants and absences).
+  bool conferirTodas = false;
+  // Master: how messages name the row being saved (a masculine phrase, as the clerk knows
+  // it: "o servidor 00000003 - NOME"); without it, "este registro".
+  std::function<QString(const Conjunto& mestre)> nomeNaMensagem;
+  // Master: the work an apply declares on its transaction, named to another workstation
+  // whose save or tool meets a row this one holds.
+  Trabalho trabalho = Trabalho::Cadastro;
 };
 
 // A detail level of coded rows under a parent row (the values of a post, the classes of a
@@ -122,12 +139,16 @@ class ErroPostagem : public ErroFolha {
   const Conjunto* nivel_;
 };
 
-// An apply refused before it wrote anything (by the master's antesDeAplicar), with the
-// clerk's message.
-class RecusaAplicacao : public ErroFolha {
+// An apply refused before it wrote anything (by the master's antesDeAplicar, or because
+// another workstation stored its rows since they were read), with the clerk's message.
+class RecusaAplicacao : public Recusa {
  public:
-  using ErroFolha::ErroFolha;
+  using Recusa::Recusa;
 };
+
+// Whether two values are the same stored value, whatever their representation (a CHAR's
+// padding, a decimal's scale, a double and the exact decimal it was stored as).
+bool MesmoValorGuardado(const bd::Valor& a, const bd::Valor& b);
 
 enum class Estado { Fechado, Navegando, Inserindo, Editando };
 
@@ -206,12 +227,20 @@ class Conjunto {
   Conjunto* detalhe(int i = 0) const;
 
   // Writes every pending change of this level and its details in one transaction (details
-  // deleted before their parents, parents inserted before their details). An update or a
-  // delete that finds no row (another workstation deleted it or changed its key) fails the
-  // whole apply. On failure nothing is written, the changes stay pending, the failure is
-  // logged with the database's text and codes, and the error comes back; a refusal of
-  // antesDeAplicar is thrown (RecusaAplicacao), also with nothing written.
+  // deleted before their parents, parents inserted before their details), after checking
+  // that no row it writes was changed elsewhere since it was read (conferirTodas). An update
+  // or a delete that finds no row fails the whole apply. On failure nothing is written, the
+  // changes stay pending, the failure is logged with the database's text and codes, and the
+  // error comes back; a refusal (antesDeAplicar's, or a row changed elsewhere) is thrown
+  // (RecusaAplicacao), also with nothing written.
   std::optional<bd::ErroBanco> aplicar();
+  // Master: how messages name the row being saved (DescricaoConjunto::nomeNaMensagem, or
+  // "este registro").
+  QString nomeNaMensagem() const;
+  // The clerk's message for an apply's failure `erro` that another workstation caused (a row
+  // it held, or changed while this one waited: bd::ErroBanco::conflito()), naming the row
+  // and who held it; empty for any other failure.
+  QString mensagemDeConflito(const bd::ErroBanco& erro) const;
   // After a failed apply: the current row goes back to the state it was posted from, with
   // its one-to-one details, keeping what was typed and stamping nothing: a row never
   // stored is being inserted again, a stored one is being changed again.
@@ -236,6 +265,14 @@ class Conjunto {
   bd::Parametros parametrosDoFilho(int k, const Linha& l) const;
   void marcarAplicado();
   void aplicarExclusoes(bd::Transacao& t);
+  // The check before an apply writes; `ligacao` the parent row's values of a detail level.
+  void conferir(bd::Transacao& t, const Conjunto& mestre, const bd::Parametros& ligacao) const;
+  bd::Parametros ligacaoDosFilhos(const Linha& l, const Conjunto& filho) const;
+  // The level's writable columns as stored in the rows that `onde` (bound to `p`) selects,
+  // locked as they are read.
+  bd::Linhas guardadas(bd::Transacao& t, const QString& onde, const bd::Parametros& p) const;
+  [[noreturn]] void recusaAlterada(const Conjunto& mestre, const QString& porque,
+                                   bool excluida = false) const;
   void buscarNomes(const QString& coluna);
   // After a column changed: its names fetched, the change hook, the window told.
   void mudou(const QString& coluna);
@@ -267,5 +304,10 @@ class Conjunto {
   std::optional<Linha> antesDaEdicao_;
   bool emHook_ = false;
 };
+
+// Applies what is pending (a deletion, a row of a window of its own) and tells the clerk why
+// when it fails: a refusal's own message, a row another workstation held or changed in words
+// naming who, otherwise `outraFalha`. False when nothing was written.
+bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha);
 
 }  // namespace cad

@@ -13,6 +13,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -102,7 +103,7 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     t.confirmar();
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, contexto, e);
-    Atencao(kMsgImportacaoCancelada + QStringLiteral("\n\n") + TextoDoErro(e));
+    Atencao(kMsgImportacaoCancelada + QStringLiteral("\n\n") + TextoParaOUsuario(e));
     return false;
   }
 

@@ -574,10 +574,7 @@ void TFrm_Cadastro::Excluir() {
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();
-    if (dados_->aplicar()) {
-      dados_->desfazerPendencias();
-      Atencao(kMsgExclusaoCancelada);
-    }
+    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada)) dados_->desfazerPendencias();
   }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));

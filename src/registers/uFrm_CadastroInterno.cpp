@@ -77,7 +77,11 @@ Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
   }
   if (erro) {
     dados.retomar();
-    Atencao(chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
+    // Another workstation held or changed a row meanwhile: said in words, naming who.
+    if (const QString conflito = dados.mensagemDeConflito(*erro); !conflito.isEmpty())
+      Atencao(conflito);
+    else
+      Atencao(chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
     return Gravacao::AplicacaoFalhou;
   }
   return Gravacao::Gravada;

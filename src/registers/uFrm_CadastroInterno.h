@@ -41,10 +41,12 @@ enum class Gravacao { Gravada, PostagemRecusada, AplicacaoFalhou };
 // Salvar's last step: posts the row (after `postarAntes`, the detail rows still being typed)
 // and applies it. A refused post shows its message (MensagemDaRecusa, with the window's
 // controls) and leaves the row as it was. A failed apply shows "confusing" ("already exists" for a
-// key the database already holds, with `chaveRepetidaJaExiste`; a refusal's own message) and puts
-// the row back in the state it was saved from, the change still pending.
+// key the database already holds, with `chaveRepetidaJaExiste`; a refusal's own message; a row
+// another workstation held or changed meanwhile in words, naming who) and puts the row back in
+// the state it was saved from, the change still pending.
 Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes = {},
                       bool chaveRepetidaJaExiste = false, const LigacaoCampos* ligacoes = nullptr);
+
 QTableView* Grade(const QString& nome, QWidget* pai);
 // The part of a page or detail panel that holds its fields: laid out by the register's own
 // hook, or else a form the template fills with label over control.

@@ -187,8 +187,8 @@ void Importa(TFrm_Cadastro& f) {
     regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e);
-    Erro(QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!\n\n") +
-         TextoDoErro(e));
+    MostraFalha(e,
+                QStringLiteral("Atenção, importação cancelada, nenhum evento foi alterado!\n\n"));
     return;
   }
   f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("001")}});

@@ -329,10 +329,7 @@ void TFrm_GrupoCentros::Excluir() {
   if (Confirma(kMsgConfirmaExclusao)) {
     // The members go with it: the database cascades the delete.
     dados_->excluir();
-    if (dados_->aplicar()) {
-      dados_->desfazerPendencias();
-      Atencao(kMsgExclusaoCancelada);
-    }
+    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada)) dados_->desfazerPendencias();
   }
   AtivaDesativa();
 }

@@ -60,6 +60,14 @@ QString MensagemFolhaFechada() {
   return QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
 }
 
+QString MensagemFolhaFechadaAoGravar(const QString& mes, const QString& ano) {
+  return MensagemFolhaFechada() +
+         QStringLiteral(
+             " A folha %1/%2 foi fechada em outra estação de trabalho depois que esta "
+             "janela foi aberta; nada foi gravado.")
+             .arg(mes, ano);
+}
+
 std::optional<std::pair<QString, QString>> FolhaFechadaComLancamentos(bd::Transacao& t) {
   const auto linha = t.primeira(
       QStringLiteral("SELECT FIRST 1 P.MES, P.ANO FROM PARAMETROS P WHERE P.SITUACAO = 'FECHADA' "

@@ -38,6 +38,9 @@ QString MensagemSemFolhaInformacao(const QString& mes, const QString& ano,
 bool FolhaFechada(bd::Conexao& con, const QString& mes, const QString& ano);
 // What the clerk is told when a run meets a closed period.
 QString MensagemFolhaFechada();
+// What the clerk is told when a save finds the period closed (or its row gone) at another
+// workstation after his window was opened on it.
+QString MensagemFolhaFechadaAoGravar(const QString& mes, const QString& ano);
 
 // The first closed period (by year, then period) that holds entries, as month and year; none
 // when no closed period holds any. A tool that deletes the entries of every period must

@@ -9,50 +9,72 @@
 
 namespace regras {
 
-QString MensagemFolhaEmUso(const QString& mes, const QString& ano) {
+QString MensagemFolhaEmUso(const QString& mes, const QString& ano, std::optional<Trabalho> quem) {
+  if (quem == Trabalho::Calculo)
+    return QStringLiteral(
+               "Atenção, procedimento cancelado, a folha %1/%2 está sendo calculada em outra "
+               "estação de trabalho. Tente novamente quando o cálculo terminar.")
+        .arg(mes, ano);
+  if (!quem)
+    return QStringLiteral(
+               "Atenção, procedimento cancelado, a folha %1/%2 está em uso %3. Tente novamente "
+               "em instantes.")
+        .arg(mes, ano, QuemSegura(quem));
   return QStringLiteral(
-             "Atenção, procedimento cancelado, a folha %1/%2 está sendo calculada em outra "
-             "estação de trabalho. Tente novamente quando o cálculo terminar.")
-      .arg(mes, ano);
+             "Atenção, procedimento cancelado, a folha %1/%2 está sendo alterada %3. Tente "
+             "novamente quando %4 terminar.")
+      .arg(mes, ano, QuemSegura(quem), NomeDoTrabalho(*quem));
 }
 
-bool ConflitoDeBloqueio(const bd::ErroBanco& e) {
-  // The engine reports a row held by a live transaction as an update conflict (under
-  // "deadlock"), naming that transaction; a lock of its own as a lock conflict.
-  constexpr qint64 kConflitoDeAtualizacao = 335544451;  // isc_update_conflict
-  constexpr qint64 kTransacaoConcorrente = 335544878;   // isc_concurrent_transaction
-  constexpr qint64 kConflitoDeBloqueio = 335544345;     // isc_lock_conflict
-  return e.tem(kConflitoDeAtualizacao) || e.tem(kTransacaoConcorrente) ||
-         e.tem(kConflitoDeBloqueio);
-}
+namespace {
 
-ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano)
-    : t_(std::make_unique<bd::Transacao>(con, bd::Transacao::Espera::NaoAguarda)) {
+// Locks the period's row in `t`, which does not wait, reading its state as it is now (and
+// stays while the lock is held); empty when the period has no row. Throws FolhaEmUso naming
+// the work that holds the row.
+QString travaPeriodo(bd::Transacao& t, const QString& mes, const QString& ano) {
   try {
     // The lock changes nothing; letting it go by a rollback lets a writer that waited on the
     // row go on instead of failing.
-    t_->consultar(QStringLiteral("SELECT MES FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO "
-                                 "WITH LOCK"),
-                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+    const bd::Linhas l = t.consultar(
+        QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO "
+                       "WITH LOCK"),
+        {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+    return l.isEmpty() ? QString() : l.front()[0].texto();
   } catch (const bd::ErroBanco& e) {
-    if (ConflitoDeBloqueio(e)) throw FolhaEmUso(MensagemFolhaEmUso(mes, ano));
-    throw;
+    if (!e.conflito()) throw;
+    RegistraFalha(lcRegras, QStringLiteral("Folha %1/%2 em uso").arg(mes, ano), e);
+    throw FolhaEmUso(MensagemFolhaEmUso(mes, ano, TrabalhoDoOcupante(e)));
   }
+}
+
+}  // namespace
+
+ReservaFolha::ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano,
+                           Trabalho trabalho, SeFechada seFechada)
+    : t_(std::make_unique<bd::Transacao>(con, bd::Transacao::Espera::NaoAguarda)) {
+  DeclaraTrabalho(*t_, trabalho);
+  fechada_ = travaPeriodo(*t_, mes, ano) == u"FECHADA";
+  if (fechada_ && seFechada == SeFechada::Recusa)
+    throw FolhaFechadaRecusada(MensagemFolhaFechada());
 }
 
 ReservaFolha::~ReservaFolha() = default;
 
-void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con) {
+void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con, Trabalho trabalho) {
+  DeclaraTrabalho(t, trabalho);
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT MES, ANO FROM PARAMETROS"))) {
-    const ReservaFolha tentativa(con, l[0].texto(), l[1].texto());
+    bd::Transacao tentativa(con, bd::Transacao::Espera::NaoAguarda);
+    travaPeriodo(tentativa, l[0].texto(), l[1].texto());
   }
-  // A run that starts between the try and the lock is waited for: nothing is overwritten.
+  // A run that starts between the try and the lock is waited for (up to the connection's
+  // bounded wait): nothing is overwritten.
   t.consultar(QStringLiteral("SELECT MES FROM PARAMETROS WITH LOCK"));
 }
 
 bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano) {
   try {
-    const ReservaFolha reserva(con, mes, ano);
+    bd::Transacao tentativa(con, bd::Transacao::Espera::NaoAguarda);
+    travaPeriodo(tentativa, mes, ano);
   } catch (const FolhaEmUso& e) {
     Atencao(e.texto());
     return true;

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/Concorrencia.h"
 
 namespace bd {
 class Conexao;
@@ -14,54 +16,70 @@ class Transacao;
 // One run over a payroll period at a time, on every workstation: the run holds the period's
 // PARAMETROS row with a row lock, taken without waiting and kept until the run ends, and what
 // must not change the period under a run (a second run, a generation, deleting its payroll,
-// closing it, the bulk tools) takes the same hold or asks whether it is free. The database
-// lets the lock go when its holder ends, also when that workstation dies mid-run.
+// closing it, the bulk tools and imports) takes the same hold or asks whether it is free. The
+// holder declares its work on the hold, so that the one refused is told which work holds the
+// period. The database lets the lock go when its holder ends, also when that workstation dies
+// mid-run.
 namespace regras {
 
-// The refusal of a period that another run holds.
-class FolhaEmUso : public ErroFolha {
+// The refusal of a period that another work holds.
+class FolhaEmUso : public Recusa {
  public:
-  using ErroFolha::ErroFolha;
-  bool recusa() const override { return true; }
+  using Recusa::Recusa;
 };
 
-// What the clerk is told, naming the period.
-QString MensagemFolhaEmUso(const QString& mes, const QString& ano);
+// The refusal of a writer in a period found closed under its hold.
+class FolhaFechadaRecusada : public Recusa {
+ public:
+  using Recusa::Recusa;
+};
 
-// Whether a statement of a transaction that does not wait met a row another transaction
-// holds.
-bool ConflitoDeBloqueio(const bd::ErroBanco& e);
+// What the clerk is told, naming the period and the work that holds it (none: not known).
+QString MensagemFolhaEmUso(const QString& mes, const QString& ano, std::optional<Trabalho> quem);
 
 class ReservaFolha {
  public:
-  // Takes the hold on the period. A period without a PARAMETROS row has nothing to hold
-  // (no run can work on it). Throws FolhaEmUso when another holds it, bd::ErroBanco when the
-  // row cannot be read.
-  ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano);
+  enum class SeFechada {
+    Recusa,  // a writer: a closed period is refused (FolhaFechadaRecusada)
+    Aceita   // the caller says what a closed period means (the run, the payroll deletion)
+  };
+  // Takes the hold on the period for `trabalho`, which it declares, and reads the period's
+  // state in the transaction that holds it: while held nobody closes, reopens or deletes the
+  // period, so a writer that writes while it holds the period never writes into a period
+  // closed meanwhile. A period without a PARAMETROS row has nothing to hold (no run can work
+  // on it) and is not closed. Throws FolhaEmUso when another holds it, naming that work;
+  // bd::ErroBanco when the row cannot be read.
+  ReservaFolha(bd::Conexao& con, const QString& mes, const QString& ano, Trabalho trabalho,
+               SeFechada seFechada = SeFechada::Recusa);
   // Lets it go.
   ~ReservaFolha();
   ReservaFolha(const ReservaFolha&) = delete;
   ReservaFolha& operator=(const ReservaFolha&) = delete;
 
+  // The period was closed ("FECHADA") when the hold was taken, and stays so while held.
+  bool fechada() const { return fechada_; }
+
  private:
   std::unique_ptr<bd::Transacao> t_;
+  bool fechada_ = false;
 };
 
 // For a writer that also changes or deletes PARAMETROS rows (a hold in a transaction of its
 // own would leave it waiting on itself): every period's hold, inside the writer's own
-// transaction `t` on `con`, kept until `t` ends. Each period is first tried without waiting, so
-// that one another holds is refused (FolhaEmUso naming it) before anything is written.
-void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con);
+// transaction `t` on `con`, kept until `t` ends, declared as `trabalho`. Each period is first
+// tried without waiting, so that one another holds is refused (FolhaEmUso naming it and who
+// holds it) before anything is written.
+void ReservaTodasAsFolhas(bd::Transacao& t, bd::Conexao& con, Trabalho trabalho);
 
 // Whether another holds the period now (the hold is taken and let go at once); true after
-// telling the clerk. What changes the period outside a run asks this before it writes.
+// telling the clerk who. What changes the period outside a run asks this before it writes.
 // Throws bd::ErroBanco when the row cannot be read.
 bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano);
 
-// Every tool that writes payroll data asks this, on the main connection, before it writes:
-// true, after telling the clerk, when the period is closed, so that a closed payroll is never
-// changed, or while a run holds it. A period that cannot be read refuses too (the failure is
-// logged and shown).
+// Every tool that writes payroll data asks this, on the main connection, before it asks the
+// clerk anything: true, after telling the clerk, when the period is closed or another work
+// holds it. A period that cannot be read refuses too (the failure is logged and shown). The
+// tool's own hold checks both again when it writes.
 bool RecusaFolhaFechada(const QString& mes, const QString& ano);
 
 }  // namespace regras

@@ -1,7 +1,9 @@
 #include "rules/TravaServidor.h"
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/Concorrencia.h"
 #include "rules/LogRegras.h"
 
 namespace regras {
@@ -10,13 +12,6 @@ namespace {
 
 QString quem(const QString& servidor, const QString& nome) {
   return nome.isEmpty() ? servidor : servidor + QStringLiteral(" - ") + nome;
-}
-
-// Who stored the employee at the other workstation, as the clerk knows it.
-QString outraEstacao(bool emCalculo, const QString& mes, const QString& ano) {
-  return emCalculo ? QStringLiteral("pelo cálculo da folha %1/%2 em outra estação de trabalho")
-                         .arg(mes, ano)
-                   : QStringLiteral("em outra estação de trabalho");
 }
 
 }  // namespace
@@ -40,28 +35,30 @@ QString NomeDoServidor(bd::Conexao& con, const QString& servidor) {
   }
 }
 
-QString MensagemServidorEmGravacaoNoCalculo(const QString& servidor, const QString& nome) {
-  return QStringLiteral(
-             "Atenção, o servidor %1 estava sendo gravado em outra estação de trabalho enquanto "
-             "o cálculo o gravava: não foi calculado e continua como foi gravado lá. Atualize a "
-             "folha de novo para calculá-lo.")
-      .arg(quem(servidor, nome));
+QString OServidor(const QString& servidor, const QString& nome) {
+  return QStringLiteral("o servidor ") + quem(servidor, nome);
 }
 
-QString MensagemServidorEmGravacao(const QString& servidor, const QString& nome, bool emCalculo,
-                                   const QString& mes, const QString& ano) {
+QString MensagemServidorEmGravacaoNoCalculo(const QString& servidor, const QString& nome,
+                                            const QString& quemSegura) {
   return QStringLiteral(
-             "Atenção, o servidor %1 está sendo gravado %2; nada foi gravado. Tente novamente "
-             "em instantes.")
-      .arg(quem(servidor, nome), outraEstacao(emCalculo, mes, ano));
+             "Atenção, o servidor %1 estava sendo gravado %2 quando o cálculo o gravava: não "
+             "foi calculado e continua como está. Atualize a folha de novo para calculá-lo.")
+      .arg(quem(servidor, nome), quemSegura);
 }
 
-QString MensagemServidorAlterado(const QString& servidor, const QString& nome, bool emCalculo,
-                                 const QString& mes, const QString& ano) {
-  return QStringLiteral(
-             "Atenção, o servidor %1 foi gravado %2 depois que foi aberto aqui; nada foi "
-             "gravado. Cancele, abra-o de novo e refaça a alteração.")
-      .arg(quem(servidor, nome), outraEstacao(emCalculo, mes, ano));
+void EscritaDoServidor(bd::Conexao& con, const QString& servidor,
+                       const std::function<void()>& escrita, const QString& nome) {
+  try {
+    escrita();
+  } catch (const bd::ErroBanco& e) {
+    // A writer inserts only keys it found free: one taken now was written meanwhile by
+    // another workstation.
+    if (!e.conflito() && !e.chaveRepetida()) throw;
+    RegistraFalha(lcRegras, QStringLiteral("Gravação do servidor ") + servidor, e);
+    throw ServidorEmUso(MensagemDeConflito(
+        e, OServidor(servidor, nome.isEmpty() ? NomeDoServidor(con, servidor) : nome.trimmed())));
+  }
 }
 
 }  // namespace regras

@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <future>
 #include <numeric>
 #include <type_traits>
 
@@ -391,6 +393,91 @@ class TstDados : public QObject {
     QCOMPARE(t.valor(conta).inteiro(), segundaLeitura);
     t.confirmar();
     QCOMPARE(con().valor(conta).inteiro(), qint64(2));
+  }
+
+  // A statement that meets a row another connection holds fails, at once when its
+  // transaction does not wait, or when the connection's bounded wait runs out (never waiting
+  // without end), as a conflict naming the holder's transaction as still running and the work
+  // that holder declared (on itself, or on another transaction of its connection, as a
+  // period's hold declares the work whose writes hold the rows); nothing declared: no work.
+  void conflitoNomeiaQuemSegura_data() {
+    QTest::addColumn<bool>("aguarda");
+    QTest::addColumn<int>("declarada");  // 0 nowhere, 1 on the holding transaction, 2 beside it
+    QTest::addColumn<QString>("trabalho");
+    QTest::newRow("espera esgotada, declarado na transação") << true << 1 << "CALCULO";
+    QTest::newRow("espera esgotada, declarado ao lado") << true << 2 << "PROPRIEDADES";
+    QTest::newRow("espera esgotada, nada declarado") << true << 0 << "";
+    QTest::newRow("sem espera, declarado na transação") << false << 1 << "CONSIGNADOS";
+    QTest::newRow("sem espera, declarado ao lado") << false << 2 << "CADASTRO_SERVIDORES";
+  }
+  void conflitoNomeiaQuemSegura() {
+    QFETCH(bool, aguarda);
+    QFETCH(int, declarada);
+    QFETCH(QString, trabalho);
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'PRIMEIRO')"));
+    bd::ParametrosConexao curta = banco->parametros();
+    curta.esperaBloqueio = 1;
+    bd::Conexao dona, outra;
+    dona.abrir(banco->parametros());
+    outra.abrir(curta);
+    bd::Transacao aoLado(dona, bd::Transacao::Espera::NaoAguarda);
+    bd::Transacao segura(dona);
+    if (declarada == 1) segura.declararTrabalho(trabalho);
+    if (declarada == 2) aoLado.declararTrabalho(trabalho);
+    segura.executar(QStringLiteral("UPDATE T_DADOS SET NOME = 'SEGURO' WHERE ID = 1"));
+    std::optional<bd::ErroBanco> erro;
+    {
+      bd::Transacao t(outra,
+                      aguarda ? bd::Transacao::Espera::Aguarda : bd::Transacao::Espera::NaoAguarda);
+      try {
+        t.executar(QStringLiteral("UPDATE T_DADOS SET NOME = 'OUTRO' WHERE ID = 1"));
+      } catch (const bd::ErroBanco& e) {
+        erro = e;
+      }
+    }
+    QVERIFY(erro);
+    QVERIFY2(erro->conflito(), qPrintable(erro->texto()));
+    QVERIFY(erro->transacaoConcorrente());
+    QVERIFY(erro->ocupante().ativo);
+    QCOMPARE(erro->ocupante().trabalho, trabalho);
+    QVERIFY(erro->detalhes().contains(QString::number(*erro->transacaoConcorrente())));
+    // Let go, the row is free again.
+    segura.desfazer();
+    QCOMPARE(outra.executar(QStringLiteral("UPDATE T_DADOS SET NOME = 'OUTRO' WHERE ID = 1")), 1);
+  }
+
+  // A statement that waited on a row whose holder committed a change of it meanwhile fails as
+  // a conflict with a holder that is no longer running: the row changed, nobody holds it.
+  void conflitoComQuemJaConfirmou() {
+    con().executar(QStringLiteral("INSERT INTO T_DADOS (ID, NOME) VALUES (1, 'PRIMEIRO')"));
+    bd::Conexao dona, outra;
+    dona.abrir(banco->parametros());
+    outra.abrir(banco->parametros());
+    bd::Transacao segura(dona);
+    segura.declararTrabalho(QStringLiteral("CALCULO"));
+    segura.executar(QStringLiteral("UPDATE T_DADOS SET NOME = 'SEGURO' WHERE ID = 1"));
+    std::future<std::optional<bd::ErroBanco>> espera =
+        std::async(std::launch::async, [&outra]() -> std::optional<bd::ErroBanco> {
+          try {
+            outra.executar(QStringLiteral("UPDATE T_DADOS SET NOME = 'OUTRO' WHERE ID = 1"));
+          } catch (const bd::ErroBanco& e) {
+            return e;
+          }
+          return std::nullopt;
+        });
+    // Once the other waits on the row, the change it waits for is committed.
+    const QString esperando = QStringLiteral(
+        "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+        "MON$STATE = 1 AND MON$SQL_TEXT CONTAINING 'UPDATE T_DADOS'");
+    for (int i = 0; i < 500 && con().valor(esperando).inteiro() == 0; ++i)
+      QThread::msleep(10);
+    segura.confirmar();
+    const std::optional<bd::ErroBanco> erro = espera.get();
+    QVERIFY(erro);
+    QVERIFY2(erro->conflito(), qPrintable(erro->texto()));
+    QVERIFY(!erro->ocupante().ativo);
+    QCOMPARE(con().valor(QStringLiteral("SELECT NOME FROM T_DADOS WHERE ID = 1")).texto(),
+             QStringLiteral("SEGURO"));
   }
 
   void falhaNaTransacaoNaoDeixaNadaGravado() {

@@ -78,7 +78,8 @@ class TstFimDasExecucoes : public QObject {
   }
   void falhaOuRecusa() {
     QFETCH(bool, recusa);
-    const QString emUso = regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2020"));
+    const QString emUso =
+        regras::MensagemFolhaEmUso(QStringLiteral("03"), QStringLiteral("2020"), Trabalho::Calculo);
     const auto lanca = [&] {
       if (recusa) throw regras::FolhaEmUso(emUso);
       throw ErroFolha(QStringLiteral("o banco recusou"));

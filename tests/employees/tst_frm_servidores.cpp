@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "employees/CalculoServidor.h"
@@ -20,7 +21,6 @@
 #include "registers/PainelPesquisa.h"
 #include "registers/ProtocoloProcura.h"
 #include "registers/uFrm_Procura.h"
-#include "rules/TravaServidor.h"
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -922,8 +922,7 @@ class TstFrmServidores : public QObject {
     });
     clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos(),
-             QStringList{"Atenção, esse registro tem informações confusas, confirme informações "
-                         "ou cancele procedimento!"});
+             QStringList{MensagemRegistroExcluido(QStringLiteral("o servidor 00000001 - ANA"))});
     QCOMPARE(f.dados().estado(), Estado::Editando);
     QCOMPARE(f.windowTitle(),
              QStringLiteral("PREFEITURA | Folha : 01/2020 Aberta | Servidores - Alterando"));
@@ -950,9 +949,8 @@ class TstFrmServidores : public QObject {
                          "'00000001'"));
     });
     clica(&f, "Botao_Salvar");
-    QCOMPARE(msgs.textos(), QStringList{regras::MensagemServidorAlterado(
-                                QStringLiteral("00000001"), QStringLiteral("ANA"), false,
-                                QStringLiteral("01"), QStringLiteral("2020"))});
+    QCOMPARE(msgs.textos(),
+             QStringList{MensagemRegistroAlterado(QStringLiteral("o servidor 00000001 - ANA"))});
     QCOMPARE(f.dados().estado(), Estado::Editando);
     QCOMPARE(v("SELECT SERVIDOR FROM SERVIDORES").texto(), QStringLiteral("ANA"));
     QCOMPARE(v("SELECT N_BRUTO FROM MENSAL").dinheiro(), R("1234.56"));

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "employees/udmServidores.h"
 #include "support/FixturasBanco.h"
@@ -368,8 +369,10 @@ class TstRegistroServidor : public QObject {
     QCOMPARE(srv::TextoReferencia(0), QString());
   }
 
-  // One apply: a row the database refuses leaves everything as it was.
+  // One apply: a dependant another workstation stored meanwhile refuses it, naming the
+  // employee, and everything stays as it was.
   void aplicacaoComLinhaRecusadaNaoGravaNada() {
+    periodo("01", "ABERTA");
     Insere(con(), ServidorTeste{.id = "00000001", .nome = "ANA"});
     auto r = abre(QStringLiteral("00000001"));
     r->alterar();
@@ -384,7 +387,13 @@ class TstRegistroServidor : public QObject {
     con().executar(
         QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE) VALUES "
                        "('00000001', '001')"));
-    QVERIFY(r->aplicar().has_value());
+    QString recusa;
+    try {
+      r->aplicar();
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    QCOMPARE(recusa, MensagemRegistroAlterado(QStringLiteral("o servidor 00000001 - ANA")));
     QCOMPARE(con().valor(QStringLiteral("SELECT SERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("ANA"));
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL")).inteiro(), 0);

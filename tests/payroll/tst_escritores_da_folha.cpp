@@ -21,6 +21,7 @@ using namespace calculo;
 // connection, telling its progress.
 using EscritorDaFolha = std::function<void(bd::Conexao&, const Progresso&)>;
 Q_DECLARE_METATYPE(EscritorDaFolha)
+Q_DECLARE_METATYPE(Trabalho)
 
 namespace {
 
@@ -115,7 +116,8 @@ class TstEscritoresDaFolha : public QObject {
 
   void escritores_data() {
     QTest::addColumn<EscritorDaFolha>("escritor");
-    QTest::addColumn<QString>("evento");  // the event it books into the period
+    QTest::addColumn<QString>("evento");     // the event it books into the period
+    QTest::addColumn<Trabalho>("trabalho");  // how a workstation it keeps out is told of it
     using E = EscritorDaFolha;
     QTest::newRow("importação de consignados") << E([](bd::Conexao& c, const Progresso& p) {
       consignados::ImportaSimples(c,
@@ -123,13 +125,13 @@ class TstEscritoresDaFolha : public QObject {
                                                             "x;00000002;;;16,00\r\n"
                                                             "x;00000003;;;17,00\r\n")),
                                   {kMes, kAno}, p);
-    }) << "088";
+    }) << "088" << Trabalho::ImportacaoConsignados;
     QTest::newRow("planilha mensal") << E([](bd::Conexao& c, const Progresso& p) {
       importacoes::GravaMensal(c, planilhaMensal(), {kMes, kAno}, false, p);
-    }) << "700";
+    }) << "700" << Trabalho::PlanilhaMensal;
     QTest::newRow("planilha mensal zerando") << E([](bd::Conexao& c, const Progresso& p) {
       importacoes::GravaMensal(c, planilhaMensal(), {kMes, kAno}, true, p);
-    }) << "700";
+    }) << "700" << Trabalho::PlanilhaMensal;
     QTest::newRow("lançar evento") << E([](bd::Conexao& c, const Progresso& p) {
       ferramentas::PedidoLancamento pedido;
       pedido.mes = kMes;
@@ -140,16 +142,16 @@ class TstEscritoresDaFolha : public QObject {
       pedido.valor = R("25.00");
       pedido.filtros.situacao = QStringLiteral("TODOS");
       ferramentas::LancaEvento(c, pedido, p);
-    }) << "601";
+    }) << "601" << Trabalho::LancarEvento;
     QTest::newRow("propriedades") << E([](bd::Conexao& c, const Progresso& p) {
       ferramentas::PedidoPropriedades pedido{kMes, kAno, {}, {}};
       pedido.filtros.situacao = QStringLiteral("TODOS");
       pedido.valores.insert(QStringLiteral("DESCONTA_IRRF"), QStringLiteral("N"));
       ferramentas::AplicaPropriedades(c, pedido, p);
-    }) << "";
+    }) << "" << Trabalho::Propriedades;
     QTest::newRow("PCCS pelo cargo") << E([](bd::Conexao& c, const Progresso& p) {
       ferramentas::AjustaPccsPeloCargo(c, kMes, kAno, p);
-    }) << "";
+    }) << "" << Trabalho::AjustaPccs;
   }
 
   // A run that workstation B starts while A writes is refused at once, naming the period; A's
@@ -158,6 +160,7 @@ class TstEscritoresDaFolha : public QObject {
   void calculoDuranteAEscritaRecusado() {
     QFETCH(EscritorDaFolha, escritor);
     QFETCH(QString, evento);
+    QFETCH(Trabalho, trabalho);
     QString recusa;
     bool tentou = false;
     escritor(estacaoA, [&](int, int) {
@@ -170,7 +173,10 @@ class TstEscritoresDaFolha : public QObject {
       }
     });
     QVERIFY(tentou);
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno));
+    // The writer is named, not a run.
+    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, trabalho));
+    QVERIFY2(recusa.contains(NomeDoTrabalho(trabalho)), qPrintable(recusa));
+    QVERIFY(!recusa.contains(QStringLiteral("calculada")));
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 3);
     const ResumoExecucao r = Motor(estacaoB).calcula(kMes, kAno, Ajustes{});
     QCOMPARE(r.calculados, 3);
@@ -195,7 +201,7 @@ class TstEscritoresDaFolha : public QObject {
         recusa = e.texto();
       }
     });
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno));
+    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 0);

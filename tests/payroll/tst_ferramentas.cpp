@@ -483,7 +483,8 @@ class TstFerramentas : public QObject {
                                                      : QStringLiteral("FECHADA")});
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
     std::optional<regras::ReservaFolha> calculo;
-    if (emCalculo) calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"));
+    if (emCalculo)
+      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("02")});
     evento050();
     con().executar(
@@ -547,10 +548,11 @@ class TstFerramentas : public QObject {
       Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
       Clica(j.get(), "Button1");
     }
-    QCOMPARE(mensagens->textos(),
-             QStringList{emCalculo ? regras::MensagemFolhaEmUso(QStringLiteral("01"),
-                                                                QStringLiteral("2020"))
-                                   : kFolhaFechada});
+    QCOMPARE(
+        mensagens->textos(),
+        QStringList{emCalculo ? regras::MensagemFolhaEmUso(
+                                    QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo)
+                              : kFolhaFechada});
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(estado(), antes);
     QCOMPARE(Atualizacao::aberturas, 0);
@@ -582,7 +584,7 @@ class TstFerramentas : public QObject {
     const ManipuladorMensagens anterior = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
       pedidos << p;
       if (p.tipo != TipoMensagem::Confirmacao) return false;
-      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"));
+      calculo.emplace(*outra, QStringLiteral("01"), QStringLiteral("2020"), Trabalho::Calculo);
       return true;
     });
     std::unique_ptr<QDialog> j;
@@ -599,7 +601,8 @@ class TstFerramentas : public QObject {
     QCOMPARE(pedidos.size(), 2);
     QCOMPARE(pedidos.last().tipo, TipoMensagem::Atencao);
     QCOMPARE(pedidos.last().texto,
-             regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020")));
+             regras::MensagemFolhaEmUso(QStringLiteral("01"), QStringLiteral("2020"),
+                                        Trabalho::Calculo));
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 1);
     for (QPushButton* b : j->findChildren<QPushButton*>())
       QVERIFY(b->isEnabled());

@@ -6,6 +6,7 @@
 
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "employees/CalculoServidor.h"
 #include "employees/udmServidores.h"
@@ -14,6 +15,7 @@
 #include "payroll/Motor.h"
 #include "payroll/registro/CalculoNoRegistro.h"
 #include "registers/ConjuntoCadastro.h"
+#include "rules/PeriodoFolha.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
 #include "support/BancoTeste.h"
@@ -21,6 +23,7 @@
 #include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
 #include "support/ServidorFirebirdTeste.h"
+#include "support/TabelasOficiais.h"
 
 using namespace calculo;
 
@@ -113,6 +116,62 @@ class TstFolhaConcorrente : public QObject {
     return r;
   }
 
+  // Employee 3 in a register of `con` (workstation B's program by default), being changed.
+  std::unique_ptr<cad::Conjunto> abreCadastro(bd::Conexao* con = nullptr) {
+    auto r = std::make_unique<cad::Conjunto>(con ? *con : programaB->TavorConnection,
+                                             srv::DescricaoRegistroServidor());
+    r->abrir({{QStringLiteral("UM"), QStringLiteral("00000003")},
+              {QStringLiteral("MES"), kMes},
+              {QStringLiteral("ANO"), kAno}});
+    r->alterar();
+    return r;
+  }
+  // Salvar's last steps: the register's calculation, the post and the apply; the refusal's
+  // text, or empty when saved.
+  static QString salva(cad::Conjunto& r) {
+    calculo::CalculaNoRegistro(r, {kMes, kAno, Ajustes{}});
+    r.postar();
+    try {
+      if (const auto erro = r.aplicar()) return erro->texto();
+    } catch (const cad::RecusaAplicacao& e) {
+      return e.texto();
+    }
+    return {};
+  }
+  // The row of a detail level whose key column holds `chave`, made current.
+  static void vaiPara(cad::Conjunto& nivel, const char* coluna, const char* chave) {
+    for (int i = 0; i < nivel.quantidade(); ++i)
+      if (nivel.valor(i, QString::fromLatin1(coluna)).texto() == QLatin1String(chave))
+        return nivel.irPara(i);
+    QFAIL("row not found");
+  }
+  // Employee 3's salary (101 from plan 0001 at 3.000,00) and income tax (999 on it, 2015
+  // table, 189,59 less per dependant) are calculated: the month depends on his dependants and
+  // absences.
+  void salarioEImpostoDoServidor3() {
+    bd::Conexao& c = estacaoB;
+    InsereTabelasOficiais(c);
+    for (const char* sql :
+         {"INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')",
+          "INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) VALUES ('0001', "
+          "'0001', 0, 99)",
+          "INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, N_VALOR) VALUES "
+          "('0001', '0001', '0001', '2019-01-01', 3000)",
+          "INSERT INTO EVENTOS_BASE (IDEVENTO, IDEVENTO_BASE) VALUES ('999', '101')",
+          "UPDATE MENSAL SET IDPCCS = '0001', LANCA_SALARIO = 'S', DESCONTA_IRRF = 'S', "
+          "DESCONTA_INSS = 'N', DESCONTA_RPPS = 'N', LANCA_ANUENIO = 'N', LANCA_TRIENIO = 'N', "
+          "LANCA_QUINQUENIO = 'N', LANCA_DECENIO = 'N', LANCA_FUNCAO = 'N', DECIMO_ANIV = 'N' "
+          "WHERE IDSERVIDOR = '00000003'"})
+      c.executar(QString::fromLatin1(sql));
+  }
+  Dinheiro valor(const char* servidor, const char* evento) {
+    return estacaoA
+        .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = :S AND MES = "
+                              "'03' AND ANO = '2020' AND IDEVENTO = :E"),
+               {{QStringLiteral("S"), servidor}, {QStringLiteral("E"), evento}})
+        .dinheiro();
+  }
+
   // Workstation A's run; `durante` runs once, when the first employee has been stored.
   ResumoExecucao executa(const std::function<void()>& durante) {
     bool feito = false;
@@ -194,7 +253,7 @@ class TstFolhaConcorrente : public QObject {
         recusa = e.texto();
       }
     });
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno));
+    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
     QVERIFY(recusa.contains(QStringLiteral("03/2020")));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
@@ -272,7 +331,7 @@ class TstFolhaConcorrente : public QObject {
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     totaisConferem("00000003");
-    QVERIFY2(erro && regras::ConflitoDeBloqueio(*erro), erro ? qPrintable(erro->texto()) : "");
+    QVERIFY2(erro && erro->conflito(), erro ? qPrintable(erro->texto()) : "");
     QCOMPARE(totalMensal("00000003", "N_FALTAS"), Dinheiro());
   }
 
@@ -300,11 +359,8 @@ class TstFolhaConcorrente : public QObject {
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     const QString nome = QStringLiteral("SERVIDOR DE TESTE");
-    QVERIFY2(recusa == regras::MensagemServidorAlterado(QStringLiteral("00000003"), nome, true,
-                                                        kMes, kAno) ||
-                 recusa == regras::MensagemServidorAlterado(QStringLiteral("00000003"), nome, false,
-                                                            kMes, kAno),
-             qPrintable(recusa));
+    // It finds him stored by the run since it read him.
+    QCOMPARE(recusa, MensagemRegistroAlterado(QStringLiteral("o servidor 00000003 - ") + nome));
     QCOMPARE(eventos("00000003"), (QStringList{QStringLiteral("001"), QStringLiteral("600")}));
     QCOMPARE(liquido("00000003"), R("850.00"));
     totaisConferem("00000003");
@@ -375,8 +431,10 @@ class TstFolhaConcorrente : public QObject {
     const FalhaServidor& f = r.falhas[0];
     QCOMPARE(f.servidor, QStringLiteral("00000003"));
     QCOMPARE(f.nome, QStringLiteral("SERVIDOR DE TESTE"));
+    // The other workstation committed as the run waited: nobody holds him any more.
     QCOMPARE(f.mensagem, regras::MensagemServidorEmGravacaoNoCalculo(
-                             QStringLiteral("00000003"), QStringLiteral("SERVIDOR DE TESTE")));
+                             QStringLiteral("00000003"), QStringLiteral("SERVIDOR DE TESTE"),
+                             QuemSegura(std::nullopt)));
     QVERIFY(f.mensagem.contains(QStringLiteral("00000003 - SERVIDOR DE TESTE")));
     QVERIFY(!f.mensagem.contains(QStringLiteral("deadlock")));
     QVERIFY2(f.detalhe.contains(QStringLiteral("update conflicts")), qPrintable(f.detalhe));
@@ -385,6 +443,181 @@ class TstFolhaConcorrente : public QObject {
              qPrintable(log.tudo()));
     // He keeps what the other workstation committed.
     QCOMPARE(somaLancamentos("00000003", "C"), R("1011.00"));
+  }
+
+  // A clerk saves a dependant and an absence of employee 3 through the register while A's run
+  // is calculating, before it reaches him: the run calculates him with them, and stores what
+  // the register's own calculation stored, not a month worked out from what it read at its
+  // start (full salary, no dependant).
+  void dependenteEAfastamentoSalvosAntesDoCalculoChegar() {
+    salarioEImpostoDoServidor3();
+    QCOMPARE(Motor(estacaoA).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    const Dinheiro salarioAntes = valor("00000003", "101");
+    const Dinheiro impostoAntes = valor("00000003", "999");
+    QCOMPARE(salarioAntes, R("3000.00"));
+    QCOMPARE(impostoAntes, R("95.20"));  // 3.000,00 x 15 % - 354,80
+    Dinheiro salarioDoCadastro, impostoDoCadastro, liquidoDoCadastro;
+    QString recusa = QStringLiteral("não gravou");
+    const ResumoExecucao r = executa([&] {
+      const std::unique_ptr<cad::Conjunto> registro = abreCadastro();
+      cad::Conjunto* dep = registro->detalhe(srv::kDependentes);
+      dep->novo();
+      dep->definir(QStringLiteral("IDDEPENDENTE"), QStringLiteral("1"));
+      dep->definir(QStringLiteral("DEPENDENTE"), QStringLiteral("FILHA"));
+      dep->definir(QStringLiteral("D_NASCIMENTO"), QDate(2015, 5, 10));
+      dep->postar();
+      cad::Conjunto* ausencia = registro->detalhe(srv::kSustado);
+      ausencia->novo();
+      ausencia->definir(QStringLiteral("MOVIMENTO"), QStringLiteral("1"));
+      ausencia->definir(QStringLiteral("D_AFASTAMENTO"), QDate(2020, 3, 21));
+      ausencia->definir(QStringLiteral("D_RETORNO"), QDate(2020, 4, 1));
+      ausencia->postar();
+      recusa = salva(*registro);
+      salarioDoCadastro = valor("00000003", "101");
+      impostoDoCadastro = valor("00000003", "999");
+      liquidoDoCadastro = liquido("00000003");
+    });
+    QCOMPARE(recusa, QString());
+    QCOMPARE(r.calculados, 3);
+    QVERIFY(r.falhas.isEmpty());
+    // The register's month: 21 of March's 31 days worked, and the dependant's deduction
+    // (2.032,26 - 189,59 is below 1.903,98; without it the tax would be 9,62).
+    QCOMPARE(salarioDoCadastro, R("2032.26"));
+    QCOMPARE(impostoDoCadastro, Dinheiro());
+    QCOMPARE(valor("00000003", "101"), salarioDoCadastro);
+    QCOMPARE(valor("00000003", "999"), impostoDoCadastro);
+    QCOMPARE(liquido("00000003"), liquidoDoCadastro);
+    totaisConferem("00000003");
+  }
+
+  // Two clerks open employee 3; A saves a change of one kind of row the register writes, then
+  // B saves his own change of the same: B is refused, naming the employee, and nothing of his
+  // is written; A's change stays and the month's totals agree with the entries.
+  void doisUsuariosNoMesmoServidor_data() {
+    using Muda = std::function<void(cad::Conjunto&, int)>;
+    QTest::addColumn<Muda>("muda");
+    QTest::addColumn<QString>("consulta");  // what A's change left, to be read after B's try
+    QTest::addColumn<QString>("deA");
+    QTest::newRow("conta") << Muda([](cad::Conjunto& r, int n) {
+      r.definir(QStringLiteral("BANCO_CONTA"), QString::number(n * 111));
+    }) << "SELECT BANCO_CONTA FROM SERVIDORES WHERE IDSERVIDOR = '00000003'"
+                           << "000000000111";
+    QTest::newRow("nome") << Muda([](cad::Conjunto& r, int n) {
+      r.definir(QStringLiteral("SERVIDOR"),
+                n == 1 ? QStringLiteral("JOSÉ D'ÁVILA") : QStringLiteral("JOSE DAVILA"));
+    }) << "SELECT SERVIDOR FROM SERVIDORES WHERE IDSERVIDOR = '00000003'"
+                          << "JOSÉ D'ÁVILA";
+    QTest::newRow("parcelas de um lançamento")
+        << Muda([](cad::Conjunto& r, int n) {
+             cad::Conjunto* fin = r.detalhe(srv::kFinanceiro);
+             vaiPara(*fin, "IDEVENTO", "600");
+             fin->alterar();
+             fin->definir(QStringLiteral("I_PRAZO"), n == 1 ? 5 : 7);
+             fin->postar();
+           })
+        << "SELECT I_PRAZO FROM FINANCEIRO WHERE IDSERVIDOR = '00000003' AND MES = '03' AND "
+           "ANO = '2020' AND IDEVENTO = '600'"
+        << "5";
+    QTest::newRow("dependente") << Muda([](cad::Conjunto& r, int n) {
+      cad::Conjunto* dep = r.detalhe(srv::kDependentes);
+      dep->novo();
+      dep->definir(QStringLiteral("IDDEPENDENTE"), QString::number(n));
+      dep->definir(QStringLiteral("DEPENDENTE"),
+                   n == 1 ? QStringLiteral("ANA") : QStringLiteral("BETO"));
+      dep->postar();
+    }) << "SELECT LIST(DEPENDENTE) FROM DEPENDENTES WHERE IDSERVIDOR = '00000003'"
+                                << "ANA";
+    QTest::newRow("afastamento") << Muda([](cad::Conjunto& r, int n) {
+      cad::Conjunto* a = r.detalhe(srv::kSustado);
+      a->novo();
+      a->definir(QStringLiteral("MOVIMENTO"), QStringLiteral("1"));
+      a->definir(QStringLiteral("D_AFASTAMENTO"), QDate(2020, 3, n == 1 ? 10 : 20));
+      a->postar();
+    }) << "SELECT LIST(D_AFASTAMENTO) FROM SUSTADO WHERE IDSERVIDOR = '00000003'"
+                                 << "2020-03-10";
+    QTest::newRow("registro mensal")
+        << Muda([](cad::Conjunto& r, int n) {
+             r.detalhe(srv::kMensal)->definir(QStringLiteral("N_FALTAS"), n == 1 ? 2 : 3);
+           })
+        << "SELECT CAST(N_FALTAS AS INTEGER) FROM MENSAL WHERE IDSERVIDOR = '00000003' AND MES "
+           "= '03' AND ANO = '2020'"
+        << "2";
+  }
+  void doisUsuariosNoMesmoServidor() {
+    using Muda = std::function<void(cad::Conjunto&, int)>;
+    QFETCH(Muda, muda);
+    QFETCH(QString, consulta);
+    QFETCH(QString, deA);
+    // Calculated already: a change of A's that leaves the month's totals as they were is still
+    // seen.
+    QCOMPARE(Motor(estacaoA).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    const std::unique_ptr<cad::Conjunto> a = abreCadastro(&estacaoA);
+    const std::unique_ptr<cad::Conjunto> b = abreCadastro();
+    muda(*a, 1);
+    QCOMPARE(salva(*a), QString());
+    muda(*b, 2);
+    const Dinheiro liquidoDeA = liquido("00000003");
+    QCOMPARE(salva(*b),
+             MensagemRegistroAlterado(QStringLiteral("o servidor 00000003 - SERVIDOR DE TESTE")));
+    QCOMPARE(texto(consulta), deA);
+    QCOMPARE(liquido("00000003"), liquidoDeA);
+    totaisConferem("00000003");
+    // B opens him again and saves: his change goes through now.
+    const std::unique_ptr<cad::Conjunto> deNovo = abreCadastro();
+    QCOMPARE(salva(*deNovo), QString());
+  }
+
+  // B opens employee 3 while the period is open; another workstation closes it; B's save is
+  // refused, naming the period, and writes nothing.
+  void gravacaoDepoisDaFolhaFechadaRecusada() {
+    const std::unique_ptr<cad::Conjunto> registro = cadastroComDebito();
+    estacaoA.executar(QStringLiteral(
+        "UPDATE PARAMETROS SET SITUACAO = 'FECHADA' WHERE MES = '03' AND ANO = '2020'"));
+    QString recusa;
+    try {
+      if (const auto erro = registro->aplicar()) recusa = erro->texto();
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    QCOMPARE(recusa, regras::MensagemFolhaFechadaAoGravar(kMes, kAno));
+    QVERIFY(recusa.contains(QStringLiteral("03/2020")));
+    QCOMPARE(eventos("00000003"), (QStringList{QStringLiteral("001"), QStringLiteral("600")}));
+    QCOMPARE(liquido("00000003"), Dinheiro());
+  }
+
+  // Another workstation holds employee 3 (a clerk's save that does not end) while A's run
+  // reaches him: the run waits no longer than its bounded wait, lists him as not calculated,
+  // naming who holds him, and calculates the others; nothing of him is changed.
+  void servidorSeguradoCalculoSegue() {
+    EXIGE_SERVIDOR_FIREBIRD(servidor);
+    bd::ParametrosConexao curta = servidor.parametros(banco->arquivo());
+    curta.esperaBloqueio = 1;
+    bd::Conexao estacaoC;
+    estacaoC.abrir(curta);
+    bd::Transacao segura(estacaoB);
+    DeclaraTrabalho(segura, Trabalho::CadastroServidores);
+    segura.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
+                     {{QStringLiteral("S"), QStringLiteral("00000003")},
+                      {QStringLiteral("MES"), kMes},
+                      {QStringLiteral("ANO"), kAno}});
+    const ResumoExecucao r = Motor(estacaoC).calcula(kMes, kAno, Ajustes{});
+    segura.desfazer();
+    QCOMPARE(r.calculados, 2);
+    QCOMPARE(r.falhas.size(), 1);
+    QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000003"));
+    QCOMPARE(r.falhas[0].mensagem,
+             regras::MensagemServidorEmGravacaoNoCalculo(QStringLiteral("00000003"),
+                                                         QStringLiteral("SERVIDOR DE TESTE"),
+                                                         QuemSegura(Trabalho::CadastroServidores)));
+    QVERIFY(r.falhas[0].mensagem.contains(QStringLiteral("outro usuário no cadastro")));
+    for (const char* s : {"00000001", "00000002"}) {
+      QCOMPARE(liquido(s), R("850.00"));
+      totaisConferem(s);
+    }
+    QCOMPARE(liquido("00000003"), Dinheiro());
+    // Let go, he is calculated.
+    QCOMPARE(Motor(estacaoC).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    totaisConferem("00000003");
   }
 
   // Closing the period during a run is refused, by the check every closing asks and by the
@@ -406,8 +639,8 @@ class TstFolhaConcorrente : public QObject {
       }
     });
     QVERIFY(recusado);
-    QCOMPARE(msgs.textos(), QStringList{regras::MensagemFolhaEmUso(kMes, kAno)});
-    QVERIFY(erro && regras::ConflitoDeBloqueio(*erro));
+    QCOMPARE(msgs.textos(), QStringList{regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo)});
+    QVERIFY(erro && erro->conflito());
     QVERIFY(!r.folhaFechada);
     QCOMPARE(r.calculados, 3);
     QCOMPARE(texto(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = '03' AND ANO = "

@@ -1,6 +1,8 @@
 #include <QTest>
+#include <functional>
 
 #include "app/dados/ErroBanco.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/ConjuntoCadastro.h"
 #include "support/BancoTeste.h"
@@ -9,6 +11,8 @@
 
 using cad::Conjunto;
 using cad::Estado;
+
+Q_DECLARE_METATYPE(std::function<void(Conjunto&)>)
 
 // The register row buffer against a real database: a post with its values and each value
 // with its references (three levels, as the career plans have).
@@ -182,6 +186,61 @@ class TstConjuntoCadastro : public QObject {
     QCOMPARE((*l)["ULTIMO"].texto(), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
   }
 
+  // Another workstation saved a column or a row this apply writes after it was read here
+  // (the same column of the post, a value or a reference it changes or deletes): the apply
+  // is refused in words, writes nothing, and what the other saved stays. A column it leaves
+  // alone is no conflict (above).
+  void naoDesfazAGravacaoDeOutraEstacao_data() {
+    using Muda = std::function<void(Conjunto&)>;
+    QTest::addColumn<Muda>("muda");         // this workstation's change
+    QTest::addColumn<QString>("outra");     // the other's, committed meanwhile
+    QTest::addColumn<QString>("consulta");  // what the other saved, read afterwards
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("mesma coluna") << Muda([](Conjunto& c) {
+      c.definir(QStringLiteral("NOME"), QStringLiteral("GERENTE"));
+    }) << "UPDATE T_FUNC SET NOME = 'SÓCIO'"
+                                  << "SELECT NOME FROM T_FUNC"
+                                  << "SÓCIO";
+    QTest::newRow("valor alterado nas duas") << Muda([](Conjunto& c) {
+      Conjunto* com = c.detalhe(0);
+      com->alterar();
+      com->definir(QStringLiteral("DESCRICAO"), QStringLiteral("NOVA"));
+      com->postar();
+    }) << "UPDATE T_COM SET DESCRICAO = 'OUTRA'"
+                                             << "SELECT DESCRICAO FROM T_COM"
+                                             << "OUTRA";
+    QTest::newRow("referência excluída aqui, alterada lá")
+        << Muda([](Conjunto& c) { c.detalhe(0)->detalhe(0)->excluir(); })
+        << "UPDATE T_REF SET N_VALOR = 9 WHERE IDR = '01'"
+        << "SELECT COUNT(*) FROM T_REF"
+        << "2";
+  }
+  void naoDesfazAGravacaoDeOutraEstacao() {
+    using Muda = std::function<void(Conjunto&)>;
+    QFETCH(Muda, muda);
+    QFETCH(QString, outra);
+    QFETCH(QString, consulta);
+    QFETCH(QString, guardado);
+    semeia();
+    Conjunto c(con(), descricao());
+    c.abrir({{"UM", "0001"}});
+    c.alterar();
+    muda(c);
+    c.postar();
+    bd::Conexao outraEstacao;
+    outraEstacao.abrir(banco->parametros());
+    outraEstacao.executar(outra);
+    QString recusa;
+    try {
+      c.aplicar();
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    QCOMPARE(recusa, MensagemRegistroAlterado(QStringLiteral("este registro")));
+    QCOMPARE(con().valor(consulta).texto(), guardado);
+    QVERIFY(con().valor(QStringLiteral("SELECT ULTIMO FROM T_FUNC")).nulo());
+  }
+
   void cancelaVoltaAoQueEra() {
     semeia();
     Conjunto c(con(), descricao());
@@ -245,9 +304,14 @@ class TstConjuntoCadastro : public QObject {
     con().executar(QStringLiteral("DELETE FROM T_REF"));
     con().executar(QStringLiteral("DELETE FROM T_COM"));
     con().executar(QStringLiteral("DELETE FROM T_FUNC"));
-    const auto erro = c.aplicar();
-    QVERIFY(erro.has_value());
-    QVERIFY(!erro->chaveRepetida());
+    // The row deleted at another workstation is said in words; nothing is written.
+    QString recusa;
+    try {
+      c.aplicar();
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    QCOMPARE(recusa, MensagemRegistroExcluido(QStringLiteral("este registro")));
     c.retomar();
     QCOMPARE(c.estado(), Estado::Editando);
     QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("GERENTE"));
@@ -434,8 +498,8 @@ class TstConjuntoCadastro : public QObject {
     QCOMPARE(com->quantidade(), 2);
   }
 
-  // Last save wins, but a save or delete of a row that another workstation deleted or
-  // re-keyed meanwhile is not shown as done: the apply fails, writes nothing and is logged.
+  // A save or delete of a row that another workstation deleted or re-keyed meanwhile is not
+  // shown as done: the apply is refused in words, writes nothing and is logged.
   void linhaSumidaNaoContaComoGravada_data() {
     QTest::addColumn<bool>("excluindo");
     QTest::addColumn<QString>("outraEstacao");
@@ -461,12 +525,17 @@ class TstConjuntoCadastro : public QObject {
       c.postar();
     }
     GravadorLog log;
-    const auto erro = c.aplicar();
-    QVERIFY(erro.has_value());
-    QVERIFY2(erro->texto().contains(QStringLiteral("outra estação")), qPrintable(erro->texto()));
+    QString recusa;
+    try {
+      c.aplicar();
+    } catch (const cad::RecusaAplicacao& e) {
+      recusa = e.texto();
+    }
+    QCOMPARE(recusa, MensagemRegistroExcluido(QStringLiteral("este registro")));
     QVERIFY(c.pendente());
-    QVERIFY(
-        log.contem(QStringLiteral("folha.cadastros"), {QStringLiteral("T_FUNC"), erro->texto()}));
+    QVERIFY2(log.contem(QStringLiteral("folha.cadastros"),
+                        {QStringLiteral("T_FUNC"), QStringLiteral("excluída em outra estação")}),
+             qPrintable(log.tudo()));
     QCOMPARE(
         con().valor(QStringLiteral("SELECT COUNT(*) FROM T_FUNC WHERE NOME = 'GERENTE'")).inteiro(),
         0);

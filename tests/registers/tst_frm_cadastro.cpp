@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/CadastroSimples.h"
 #include "registers/uFrm_Cadastro.h"
@@ -107,24 +108,29 @@ class TstFrmCadastro : public QObject {
     QCOMPARE(contaBancos(), 0);
   }
 
-  // A save the database refuses (a code another workstation stored meanwhile, a row it
-  // deleted) leaves the window in the row's real state: a new row still being inserted,
-  // its code typed freely and nobody stamped as having changed it; a stored one still being
+  // A save refused (a code another workstation stored meanwhile, a row it deleted, said in
+  // words) leaves the window in the row's real state: a new row still being inserted, its
+  // code typed freely and nobody stamped as having changed it; a stored one still being
   // changed, its code locked. Corrected, the same row is saved; cancelled, it is dropped.
   void gravacaoRecusadaMostraOEstadoReal_data() {
     QTest::addColumn<bool>("inclusao");
     QTest::addColumn<QString>("outraEstacao");
     QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("mensagem");
     QTest::newRow("código tomado na inclusão")
         << true << "INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00104', 'CAIXA')"
-        << "Bancos - Incluindo";
-    QTest::newRow("linha excluída na alteração") << false << "DELETE FROM BANCOS"
-                                                 << "Bancos - Alterando";
+        << "Bancos - Incluindo"
+        << "Atenção, esse registro tem informações confusas, confirme informações ou cancele "
+           "procedimento!";
+    QTest::newRow("linha excluída na alteração")
+        << false << "DELETE FROM BANCOS"
+        << "Bancos - Alterando" << MensagemRegistroExcluido(QStringLiteral("este registro"));
   }
   void gravacaoRecusadaMostraOEstadoReal() {
     QFETCH(bool, inclusao);
     QFETCH(QString, outraEstacao);
     QFETCH(QString, legenda);
+    QFETCH(QString, mensagem);
     if (!inclusao)
       con().executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00001', 'BB')"));
     GravadorMensagens msgs;
@@ -138,9 +144,7 @@ class TstFrmCadastro : public QObject {
     digita(e(f.get(), "C1"), QStringLiteral("OUTRA"));
     modulo->outraEstacao([&](bd::Conexao& outra) { outra.executar(outraEstacao); });
     b(f.get(), "Botao_Salvar")->click();
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, esse registro tem informações confusas, confirme "
-                                        "informações ou cancele procedimento!")});
+    QCOMPARE(msgs.textos(), QStringList{mensagem});
     QCOMPARE(f->dados().estado(), inclusao ? cad::Estado::Inserindo : cad::Estado::Editando);
     QCOMPARE(f->windowTitle(), legenda);
     QCOMPARE(e(f.get(), "K1")->isReadOnly(), !inclusao);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/uFrm_Cadastro.h"
 #include "support/GravadorMensagens.h"
@@ -475,9 +476,7 @@ class TstFrmCadastroPaginas : public QObject {
     digita(e(&f, "C1"), QStringLiteral("ANA MARIA"));
     con().executar(QStringLiteral("DELETE FROM T_SERV"));
     clica(&f, "Botao_Salvar");
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, esse registro tem informações confusas, "
-                                        "confirme informações ou cancele procedimento!")});
+    QCOMPARE(msgs.textos(), QStringList{MensagemRegistroExcluido(QStringLiteral("este registro"))});
     QCOMPARE(f.dados().estado(), Estado::Editando);
     QCOMPARE(campo("COUNT(*)").inteiro(), 0);
   }

@@ -42,14 +42,14 @@ struct Empregado {
 };
 
 // The refusal of the file, naming every register and employee at fault.
-QString Recusa(const QStringList& linhas) {
+QString TextoRecusado(const QStringList& linhas) {
   return QStringLiteral("Atenção, arquivo SEFIP.RE não gerado. Corrija e gere de novo:\n") +
          linhas.join(u'\n');
 }
 
 // The refusal of the employees the SEFIP cannot declare.
 QString Impossiveis(const QStringList& linhas) {
-  return Recusa(QStringList{QStringLiteral("No cadastro do servidor:")} + linhas);
+  return TextoRecusado(QStringList{QStringLiteral("No cadastro do servidor:")} + linhas);
 }
 
 }  // namespace
@@ -351,37 +351,39 @@ class TstSefip : public QObject {
     const QString orgao = QStringLiteral("Em \"Órgão Público\": ");
     const QString responsavel = QStringLiteral("Em \"Órgão Público, aba Responsável SEFIP\": ");
     QTest::newRow("CNPJ vazio") << "UPDATE ORGAO SET IDORGAO = ''"
-                                << Recusa({orgao + "CNPJ do órgão não informado"});
+                                << TextoRecusado({orgao + "CNPJ do órgão não informado"});
     QTest::newRow("CNPJ em branco") << "UPDATE ORGAO SET IDORGAO = '   '"
-                                    << Recusa({orgao + "CNPJ do órgão não informado"});
+                                    << TextoRecusado({orgao + "CNPJ do órgão não informado"});
     QTest::newRow("CNPJ com dígito errado")
         << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
-        << Recusa({orgao + "CNPJ do órgão \"12.345.678/0001-90\" inválido"});
-    QTest::newRow("CNPJ zeros")
-        << "UPDATE ORGAO SET IDORGAO = '00.000.000/0000-00'"
-        << Recusa({orgao + "CNPJ do órgão \"00.000.000/0000-00\" inválido"});
+        << TextoRecusado({orgao + "CNPJ do órgão \"12.345.678/0001-90\" inválido"});
+    QTest::newRow("CNPJ zeros") << "UPDATE ORGAO SET IDORGAO = '00.000.000/0000-00'"
+                                << TextoRecusado(
+                                       {orgao + "CNPJ do órgão \"00.000.000/0000-00\" inválido"});
     QTest::newRow("responsável CNPJ errado")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
-        << Recusa({responsavel +
-                   "Número de inscrição do responsável \"12345678000190\" inválido"});
+        << TextoRecusado(
+               {responsavel + "Número de inscrição do responsável \"12345678000190\" inválido"});
     QTest::newRow("responsável CPF errado")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '3 - CPF', "
            "INSCRICAO_RESPONSAVEL = '123.456.789-00'"
-        << Recusa({responsavel +
-                   "Número de inscrição do responsável \"123.456.789-00\" inválido"});
+        << TextoRecusado(
+               {responsavel + "Número de inscrição do responsável \"123.456.789-00\" inválido"});
     QTest::newRow("responsável CEI curto")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '2 - CEI', "
            "INSCRICAO_RESPONSAVEL = '12.345.67890/1'"
-        << Recusa({responsavel +
-                   "Número de inscrição do responsável \"12.345.67890/1\" deve ter 12 dígitos"});
+        << TextoRecusado(
+               {responsavel +
+                "Número de inscrição do responsável \"12.345.67890/1\" deve ter 12 dígitos"});
     QTest::newRow("responsável sem tipo")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = NULL"
-        << Recusa({responsavel + "Tipo de inscrição do responsável não informado"});
+        << TextoRecusado({responsavel + "Tipo de inscrição do responsável não informado"});
     QTest::newRow("responsável de outro tipo")
         << "UPDATE ORGAO SET TIPO_INSC_RESPONSAVEL_SEFIP = '4 - CPF'"
-        << Recusa({responsavel +
-                   "Tipo de inscrição do responsável \"4 - CPF\" não é 1 - CNPJ, 2 - CEI ou 3 - "
-                   "CPF"});
+        << TextoRecusado(
+               {responsavel +
+                "Tipo de inscrição do responsável \"4 - CPF\" não é 1 - CNPJ, 2 - CEI ou 3 - "
+                "CPF"});
   }
   void inscricoesDoOrgao() {
     QFETCH(QString, sql);
@@ -507,9 +509,9 @@ class TstSefip : public QObject {
     }
     QVERIFY(!r.gravado);
     QCOMPARE(r.mensagem,
-             Recusa({QStringLiteral("PIS \"%1\" em nomes diferentes (duas pessoas não têm o "
-                                    "mesmo PIS): 00000001 - ANA LIMA; 00000002 - BIA SOUZA")
-                         .arg(PisValido(QStringLiteral("1")))}));
+             TextoRecusado({QStringLiteral("PIS \"%1\" em nomes diferentes (duas pessoas não têm o "
+                                           "mesmo PIS): 00000001 - ANA LIMA; 00000002 - BIA SOUZA")
+                                .arg(PisValido(QStringLiteral("1")))}));
     QVERIFY(!QFile::exists(caminho()));
   }
 
@@ -621,7 +623,7 @@ class TstSefip : public QObject {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QDate>("data");
     QTest::addColumn<QString>("mensagem");
-    const QString base = Recusa({QStringLiteral(
+    const QString base = TextoRecusado({QStringLiteral(
         "Em \"Gerar Arquivo SEFIP\": Data para recolhimento da Previdência Social deve ser "
         "posterior a ")});
     QTest::newRow("mensal dia 10") << "12" << QDate(2021, 1, 10) << base + "10/01/2021";
@@ -669,38 +671,41 @@ class TstSefip : public QObject {
     const QString responsavel = QStringLiteral("Em \"Órgão Público, aba Responsável SEFIP\": ");
     QTest::newRow("inscrição")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '..'"
-        << "03" << Recusa({responsavel + "Número de inscrição do responsável \"..\" inválido"});
+        << "03"
+        << TextoRecusado({responsavel + "Número de inscrição do responsável \"..\" inválido"});
     QTest::newRow("contato décimo")
         << "UPDATE ORGAO SET NOME_CONTATO_RESP = ' '"
-        << "13" << Recusa({responsavel + "Nome do contato do responsável não informado"});
+        << "13" << TextoRecusado({responsavel + "Nome do contato do responsável não informado"});
     QTest::newRow("CEP responsável")
         << "UPDATE ORGAO SET CEP_RESPONSAVEL = '57051-00'"
-        << "03" << Recusa({responsavel + "CEP do responsável \"57051-00\" deve ter 8 dígitos"});
+        << "03"
+        << TextoRecusado({responsavel + "CEP do responsável \"57051-00\" deve ter 8 dígitos"});
     // Every fault at once.
     QTest::newRow("órgão sem responsável")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = NULL, NOME_RESPONSAVEL = NULL, "
            "NOME_CONTATO_RESP = NULL, ENDERECO_RESPONSAVEL = NULL, BAIRRO_RESPONSAVEL = NULL, "
            "CEP_RESPONSAVEL = NULL, CIDADE_RESPONSAVEL = NULL, EMAIL_RESPONSAVEL = NULL"
         << "03"
-        << Recusa({responsavel +
-                   "Número de inscrição do responsável não informado; Nome do responsável não "
-                   "informado; Nome do contato do responsável não informado; Endereço do "
-                   "responsável não informado; Bairro do responsável não informado; CEP do "
-                   "responsável não informado; Nome da cidade do responsável não informado; "
-                   "E-mail do responsável não informado"});
+        << TextoRecusado(
+               {responsavel +
+                "Número de inscrição do responsável não informado; Nome do responsável não "
+                "informado; Nome do contato do responsável não informado; Endereço do "
+                "responsável não informado; Bairro do responsável não informado; CEP do "
+                "responsável não informado; Nome da cidade do responsável não informado; "
+                "E-mail do responsável não informado"});
     QTest::newRow("CEP empresa") << "UPDATE ORGAO SET CEP_EMPRESA = NULL"
-                                 << "03" << Recusa({orgao + "CEP da empresa não informado"});
+                                 << "03" << TextoRecusado({orgao + "CEP da empresa não informado"});
     QTest::newRow("FPAS") << "UPDATE ORGAO SET CODIGO_FPAS = NULL"
-                          << "03" << Recusa({orgao + "FPAS não informado"});
+                          << "03" << TextoRecusado({orgao + "FPAS não informado"});
     // A CNAE the RAIS refuses is not written in the SEFIP either.
     QTest::newRow("CNAE de cinco dígitos")
         << "UPDATE ORGAO SET CODIGO_CNAE = '84116'"
-        << "03" << Recusa({orgao + "CNAE \"84116\" deve ter 7 dígitos"});
+        << "03" << TextoRecusado({orgao + "CNAE \"84116\" deve ter 7 dígitos"});
     QTest::newRow("responsável e empresa")
         << "UPDATE ORGAO SET CEP_RESPONSAVEL = '5705', BAIRRO = NULL"
         << "13"
-        << Recusa({responsavel + "CEP do responsável \"5705\" deve ter 8 dígitos",
-                   orgao + "Bairro da empresa não informado"});
+        << TextoRecusado({responsavel + "CEP do responsável \"5705\" deve ter 8 dígitos",
+                          orgao + "Bairro da empresa não informado"});
   }
   void recusasDoOrgao() {
     QFETCH(QString, sql);

@@ -466,7 +466,7 @@ LinhasAlteradas Comando::executar(Transacao& t) {
     if (comSaida) retorno_ = linhaAtual(t);
     return LinhasAlteradas(stmt_);
   } catch (const FbException& e) {
-    interno::relancar(e);
+    relancarExecucao(e);
   }
 }
 
@@ -479,7 +479,7 @@ Cursor Comando::abrir(Transacao& t) {
     cursor_ = stmt_->openCursor(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                                 saida_->meta, 0);
   } catch (const FbException& e) {
-    interno::relancar(e);
+    relancarExecucao(e);
   }
   transacaoCursor_ = &t;
   t.comCursor_.append(this);
@@ -552,6 +552,13 @@ QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
   return r;
 }
 
+void Comando::relancarExecucao(const FbException& e) const {
+  ErroBanco erro = interno::erroDoMotor(e);
+  // Looked up now, while the holder may still run: later it may be gone.
+  if (erro.conflito()) conexao_.identificaOcupante(erro);
+  throw erro;
+}
+
 Linha Comando::linhaAtual(Transacao& t) const {
   QVector<Valor> v;
   const int n = int(saida_->campos.size());
@@ -579,7 +586,7 @@ bool Cursor::proximo() {
     if (cmd_->cursor_->fetchNext(&st, cmd_->saida_->buffer.data()) == IStatus::RESULT_OK)
       return true;
   } catch (const FbException& e) {
-    interno::relancar(e);
+    cmd_->relancarExecucao(e);
   }
   cmd_->fecharCursor();
   return false;

@@ -16,6 +16,7 @@ namespace Firebird {
 class IStatement;
 class IMessageMetadata;
 class IResultSet;
+class FbException;
 }  // namespace Firebird
 
 namespace bd {
@@ -98,6 +99,8 @@ class Comando {
   void fecharCursor();
   void liberar();
   Linha linhaAtual(Transacao& t) const;
+  // The engine's error of running the statement, a conflict with the holder of the row named.
+  [[noreturn]] void relancarExecucao(const Firebird::FbException& e) const;
 
   Conexao& conexao_;
   QString sql_;

@@ -161,4 +161,27 @@ Valor Conexao::valor(const QString& sql, const Parametros& p) {
   return l && l->quantidade() > 0 ? l->valor(0) : Valor();
 }
 
+void Conexao::identificaOcupante(ErroBanco& erro) {
+  const std::optional<qint64> numero = erro.transacaoConcorrente();
+  if (!numero || !anexo_) return;
+  // The holder's own declaration first, then one of another transaction of its attachment
+  // (a period's hold declares the work whose writes hold the rows).
+  static const QString kSql = QStringLiteral(
+      "SELECT FIRST 1 V.MON$VARIABLE_VALUE FROM MON$TRANSACTIONS T "
+      "LEFT JOIN MON$TRANSACTIONS O ON O.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID "
+      "LEFT JOIN MON$CONTEXT_VARIABLES V ON V.MON$TRANSACTION_ID = O.MON$TRANSACTION_ID "
+      "AND V.MON$VARIABLE_NAME = '%1' WHERE T.MON$TRANSACTION_ID = :T "
+      "ORDER BY CASE WHEN V.MON$VARIABLE_VALUE IS NULL THEN 2 "
+      "WHEN O.MON$TRANSACTION_ID = T.MON$TRANSACTION_ID THEN 0 ELSE 1 END");
+  try {
+    Transacao t(*this, Transacao::Espera::NaoAguarda);
+    const std::optional<Linha> l =
+        t.primeira(kSql.arg(Transacao::kVariavelTrabalho), {{QStringLiteral("T"), *numero}});
+    t.confirmar();
+    if (l) erro.defineOcupante({true, l->valor(0).texto()});
+  } catch (const std::exception&) {
+    // Unknown holder: the conflict is reported without one.
+  }
+}
+
 }  // namespace bd

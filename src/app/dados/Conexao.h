@@ -15,6 +15,7 @@ class IAttachment;
 namespace bd {
 
 class Comando;
+class ErroBanco;
 class Transacao;
 
 struct ParametrosConexao {
@@ -29,6 +30,11 @@ struct ParametrosConexao {
   // When set, attaching switches the database's synchronous writes on or off (its owner
   // or the administrator only); unset leaves them as they are.
   std::optional<bool> escritaForcada;
+  // Seconds a statement of a transaction that waits (Transacao::Espera::Aguarda) waits for a
+  // row another transaction holds before it fails with a conflict (ErroBanco::conflito()):
+  // no statement waits without end on another workstation. At least 1.
+  int esperaBloqueio = kEsperaBloqueioPadrao;
+  static constexpr int kEsperaBloqueioPadrao = 10;
 };
 
 struct OpcoesCriacao {
@@ -39,7 +45,8 @@ struct OpcoesCriacao {
 };
 
 // One attachment to a Firebird database. Every statement runs in a transaction that is
-// read committed, sees the latest committed versions and waits for conflicting locks;
+// read committed, sees the latest committed versions and waits for conflicting locks (up to
+// ParametrosConexao::esperaBloqueio seconds);
 // the convenience calls below each run in a transaction of their own, committed when the
 // statement succeeds and rolled back when it fails.
 class Conexao {
@@ -72,6 +79,9 @@ class Conexao {
   friend class Comando;
   friend class Transacao;
   void liberarTudo();
+  // A conflict's holder (ErroBanco::Ocupante) from the database's monitoring tables, read in
+  // a transaction of its own; left unknown when they cannot be read. Never throws.
+  void identificaOcupante(ErroBanco& erro);
 
   Firebird::IAttachment* anexo_ = nullptr;
   ParametrosConexao parametros_;

@@ -13,12 +13,21 @@ class ErroFolha : public std::runtime_error {
   const QString& texto() const { return texto_; }
   // More to log than to show (the database's error codes); empty by default.
   virtual QString detalhes() const { return {}; }
-  // A refusal the clerk can act on (another workstation is calculating the period), not a
+  // A refusal the clerk can act on (a period or a record another workstation holds), not a
   // fault: it is shown as a warning, never in the error box.
   virtual bool recusa() const { return false; }
 
  private:
   QString texto_;
+};
+
+// A work refused for a reason the clerk can act on (a period another workstation holds or
+// closed, a record changed or held elsewhere), with nothing written: told as a warning, not
+// as a failure of the system.
+class Recusa : public ErroFolha {
+ public:
+  using ErroFolha::ErroFolha;
+  bool recusa() const override { return true; }
 };
 
 // The text of any error: ErroFolha's own, otherwise what() read as UTF-8.

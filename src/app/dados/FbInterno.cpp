@@ -49,22 +49,44 @@ QString textoDoStatus(const char* dados, qsizetype tamanho) {
 
 }  // namespace
 
-void relancar(const FbException& e, const QString& contexto) {
+ErroBanco erroDoMotor(const FbException& e, const QString& contexto) {
   char buf[2048];
   util()->formatStatus(buf, sizeof buf, e.getStatus());
   QString texto = textoDoStatus(buf, qsizetype(std::strlen(buf))).trimmed();
   if (!contexto.isEmpty()) texto = contexto + QLatin1Char('\n') + texto;
   QVector<qint64> codigos;
+  std::optional<qint64> concorrente;
   const intptr_t* v = e.getStatus()->getErrors();
   while (v && *v != isc_arg_end) {
     const intptr_t tipo = *v++;
     const intptr_t arg = *v++;
-    if (tipo == isc_arg_gds)
+    // The transaction a conflict names: a number, or (numbers wider than the vector's) text.
+    const bool daConcorrente =
+        !codigos.isEmpty() && codigos.back() == ErroBanco::kTransacaoConcorrente;
+    if (tipo == isc_arg_gds) {
       codigos.append(arg);
-    else if (tipo == isc_arg_cstring)
-      ++v;  // length, then pointer
+    } else if (tipo == isc_arg_cstring) {
+      const auto* texto = reinterpret_cast<const char*>(*v++);  // length, then pointer
+      if (daConcorrente && texto) {
+        bool ok = false;
+        const qint64 n = QByteArray(texto, qsizetype(arg)).toLongLong(&ok);
+        if (ok) concorrente = n;
+      }
+    } else if (tipo == isc_arg_string && daConcorrente && arg) {
+      bool ok = false;
+      const qint64 n = QByteArray(reinterpret_cast<const char*>(arg)).toLongLong(&ok);
+      if (ok) concorrente = n;
+    } else if (tipo == isc_arg_number && daConcorrente) {
+      concorrente = qint64(arg);
+    }
   }
-  throw ErroBanco(texto, codigos);
+  ErroBanco erro(texto, codigos);
+  if (concorrente) erro.defineTransacaoConcorrente(*concorrente);
+  return erro;
+}
+
+void relancar(const FbException& e, const QString& contexto) {
+  throw erroDoMotor(e, contexto);
 }
 
 Mensagem::Mensagem(IMessageMetadata* m) : meta(m) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <vector>
 
+#include "app/dados/ErroBanco.h"
 #include "app/dados/Valor.h"
 
 namespace bd::interno {
@@ -32,7 +33,10 @@ class Status {
   Firebird::ThrowStatusWrapper w_;
 };
 
-// Turns the engine's error into ErroBanco with its formatted text and codes.
+// The engine's error as ErroBanco, with its formatted text, codes and the transaction a
+// conflict names.
+ErroBanco erroDoMotor(const Firebird::FbException& e, const QString& contexto = {});
+// Throws it.
 [[noreturn]] void relancar(const Firebird::FbException& e, const QString& contexto = {});
 
 // One field of a message as the client interface lays it out.

@@ -1,5 +1,9 @@
 #include "app/dados/Transacao.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
@@ -12,18 +16,29 @@ namespace bd {
 using interno::Status;
 
 Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
-  const unsigned char aguarda =
-      static_cast<unsigned char>(espera == Espera::Aguarda ? isc_tpb_wait : isc_tpb_nowait);
-  const unsigned char confirmada[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                      isc_tpb_rec_version, aguarda};
-  const unsigned char instantanea[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
-                                       aguarda};
-  const bool snapshot = visao == Visao::Instantanea;
+  // A wait is bounded: the lock time-out is a four-byte count of seconds.
+  const auto segundos =
+      static_cast<std::uint32_t>(std::max(1, conexao_.parametros().esperaBloqueio));
+  std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write};
+  if (visao == Visao::Instantanea) {
+    tpb.push_back(isc_tpb_concurrency);
+  } else {
+    tpb.push_back(isc_tpb_read_committed);
+    tpb.push_back(isc_tpb_rec_version);
+  }
+  if (espera == Espera::Aguarda) {
+    tpb.push_back(isc_tpb_wait);
+    tpb.push_back(isc_tpb_lock_timeout);
+    tpb.push_back(4);
+    for (int i = 0; i < 4; ++i)
+      tpb.push_back(static_cast<unsigned char>(segundos >> (8 * i)));
+  } else {
+    tpb.push_back(isc_tpb_nowait);
+  }
   IAttachment* att = conexao_.anexo();
   Status st;
   try {
-    tr_ = snapshot ? att->startTransaction(&st, sizeof instantanea, instantanea)
-                   : att->startTransaction(&st, sizeof confirmada, confirmada);
+    tr_ = att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
   } catch (const FbException& e) {
     interno::relancar(e);
   }
@@ -130,6 +145,13 @@ std::optional<Linha> Transacao::primeira(const QString& sql, const Parametros& p
   Cursor cur = c.abrir(*this);
   if (!cur.proximo()) return std::nullopt;
   return cur.linha();
+}
+
+void Transacao::declararTrabalho(const QString& trabalho) {
+  valor(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', '%1', :TRABALHO) FROM "
+                       "RDB$DATABASE")
+            .arg(QLatin1String(kVariavelTrabalho)),
+        {{QStringLiteral("TRABALHO"), trabalho.isEmpty() ? Valor() : Valor(trabalho)}});
 }
 
 Valor Transacao::valor(const QString& sql, const Parametros& p) {

@@ -22,7 +22,7 @@ class Transacao {
  public:
   // What a statement does when another transaction holds the row it writes or locks.
   enum class Espera {
-    Aguarda,    // waits until the other ends
+    Aguarda,    // waits until the other ends, up to the connection's esperaBloqueio seconds
     NaoAguarda  // fails at once (the engine's update or lock conflict)
   };
   // What its statements see of other transactions' commits.
@@ -47,6 +47,13 @@ class Transacao {
   void desfazerEContinuar();
   bool ativa() const { return tr_ != nullptr; }
   Conexao& conexao() const { return conexao_; }
+
+  // Says, for as long as this transaction lasts, what work it (and the other transactions of
+  // its connection) does: a conflict met at another workstation with a row they hold names
+  // it (ErroBanco::ocupante().trabalho). A short text; empty says nothing.
+  void declararTrabalho(const QString& trabalho);
+  // The context variable that holds it.
+  static constexpr const char* kVariavelTrabalho = "FOLHA_TRABALHO";
 
   int executar(const QString& sql, const Parametros& parametros = {});
   Linhas consultar(const QString& sql, const Parametros& parametros = {});

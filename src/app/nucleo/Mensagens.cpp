@@ -1,6 +1,8 @@
 #include "app/nucleo/Mensagens.h"
 
+#include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -65,8 +67,10 @@ void Informacao(const QString& texto) {
 }
 
 void MostraFalha(const std::exception& erro, const QString& antes) {
+  // Nothing was done, for a reason the clerk can act on (a period or a record another
+  // workstation holds): a warning in his words alone.
   if (EhRecusa(erro))
-    Atencao(TextoDoErro(erro));
+    Atencao(TextoParaOUsuario(erro));
   else
     Erro(antes + TextoDoErro(erro));
 }

@@ -37,9 +37,10 @@ void Erro(const QString& texto);
 void Erro(const QString& texto, const QString& titulo);
 void Informacao(const QString& texto);
 
-// Shows what ended an operation: a refusal the clerk can act on (EhRecusa: the period being
-// calculated at another workstation) as a warning with its own text; any other failure in the
-// standard error box, after `antes` when given.
+// Shows what ended an operation: a refusal the clerk can act on (EhRecusa: a period or a
+// record another workstation holds or changed, worded by TextoParaOUsuario, naming who holds
+// it) as a warning with its own text; any other failure in the standard error box, after
+// `antes` when given.
 void MostraFalha(const std::exception& erro, const QString& antes = {});
 
 // Runs what a button or a handler of a window does: a failure is logged under the library's

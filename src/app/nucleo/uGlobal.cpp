@@ -1,6 +1,7 @@
 #include "app/nucleo/uGlobal.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uIniWindows.h"
@@ -41,6 +42,9 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
   g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
                                 QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
+  // Below one second every wait would fail at once.
+  g.EsperaBloqueio = std::max(1, ini.lerInteiro(inst, QStringLiteral("espera_bloqueio"),
+                                                bd::ParametrosConexao::kEsperaBloqueioPadrao));
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 

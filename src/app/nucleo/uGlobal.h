@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 
+#include "app/dados/Conexao.h"
 #include "app/dados/uDinheiro.h"
 
 // The process-wide state that windows hand to one another: installation settings read at
@@ -78,6 +79,9 @@ struct TGlobais {
   QString UsuarioBanco;
   QString SenhaBanco;
   QString BancoTamaril;
+  // Seconds a statement waits for a row another workstation holds before it gives up and
+  // says who holds it.
+  int EsperaBloqueio = bd::ParametrosConexao::kEsperaBloqueioPadrao;
   // Access code of the registers' import tabs (three digits).
   QString SenhaImportacao;
 

@@ -30,6 +30,7 @@ bd::ParametrosConexao TdmPrincipal::ParametrosCarregados() {
   p.papel = QStringLiteral("RoleName");
   p.conjuntoCaracteres.clear();
   p.dialeto = 3;
+  p.esperaBloqueio = Global.EsperaBloqueio;
   return p;
 }
 

@@ -24,6 +24,7 @@
 #include "app/nucleo/udmPrincipal.h"
 #include "bank/Convenio.h"
 #include "bank/LogBanco.h"
+#include "registers/ConjuntoCadastro.h"
 #include "registers/ControlesCadastro.h"
 #include "registers/ModeloConjunto.h"
 
@@ -497,8 +498,8 @@ void TFrm_Convenios::Salvar() {
     Atencao(QStringLiteral("Atenção, registro já existente!"));
     return;
   }
-  if (dados_->aplicar()) {
-    Atencao(QStringLiteral("Atenção, dados inconsistentes, confirme informações!"));
+  if (!cad::AplicaOuDiz(*dados_,
+                        QStringLiteral("Atenção, dados inconsistentes, confirme informações!"))) {
     dados_->retomar();
     // Another workstation may have taken the code meanwhile: the retry gets the next one.
     if (dados_->estado() == cad::Estado::Inserindo)
@@ -518,10 +519,8 @@ void TFrm_Convenios::Excluir() {
   }
   if (Confirma(QStringLiteral("Confirma a Exclusão ?"), false)) {
     dados_->excluir();
-    if (dados_->aplicar()) {
+    if (!cad::AplicaOuDiz(*dados_, QStringLiteral("Atenção, exclusão cancelada!")))
       dados_->desfazerPendencias();
-      Atencao(QStringLiteral("Atenção, exclusão cancelada!"));
-    }
   }
   AtivaDesativa();
 }

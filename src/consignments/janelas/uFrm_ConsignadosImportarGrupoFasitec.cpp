@@ -184,15 +184,14 @@ void TFrm_ConsignadosImportar::Importa() {
                                        consignados::CredoresDaSessao(), ProgressoNo(Gauge1));
     } catch (const consignados::ErroImportacao& e) {
       recusa = e.texto();
-    } catch (const regras::FolhaEmUso& e) {
-      recusa = e.texto();
     } catch (const std::exception& e) {
+      // A period held elsewhere or closed, an employee held elsewhere: nothing was changed.
       ListBox1->setVisible(false);
       RegistraFalha(lcConsignados, QStringLiteral("importação dos consignados"), e);
-      Erro(TextoDoErro(e));
+      MostraFalha(e);
       return;
     }
-    // A refused sheet, or a period that a run holds: nothing was changed.
+    // A refused sheet: nothing was changed.
     if (!recusa.isEmpty()) {
       ListBox1->setVisible(false);
       Atencao(recusa);

@@ -300,9 +300,9 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
   ResultadoMensal r;
   // Clearing deletes the entries of every period: it holds them all, in its own transaction.
   std::optional<regras::ReservaFolha> reserva;
-  if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano);
+  if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano, Trabalho::PlanilhaMensal);
   bd::Transacao t(conexao);
-  if (zerar) regras::ReservaTodasAsFolhas(t, conexao);
+  if (zerar) regras::ReservaTodasAsFolhas(t, conexao, Trabalho::PlanilhaMensal);
 
   QSet<QString> cadastrados;
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))

@@ -338,7 +338,7 @@ QString ResultadoServidores::texto(const QString& mes, const QString& ano) const
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
                                     const SessaoServidores& sessao, const Progresso& progresso) {
   ResultadoServidores r;
-  const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano);
+  const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)
     t.executar(QStringLiteral("DELETE FROM ") + tabela);

@@ -4,6 +4,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace ferramentas {
 
@@ -41,7 +42,7 @@ int AjustaContasCorrentes(bd::Conexao& con, const Progresso& progresso) {
       atualiza.definir(QString::fromLatin1(kCampos[i].coluna), depois);
     }
     if (mudou) {
-      atualiza.executar(t);
+      regras::EscritaDoServidor(con, l[0].texto(), [&] { atualiza.executar(t); });
       ++alterados;
     }
     if (progresso) progresso(++feitos, int(linhas.size()));
@@ -60,7 +61,7 @@ std::optional<QString> MesDoAjuste(const QString& texto) {
 
 int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
                         const Progresso& progresso) {
-  const regras::ReservaFolha reserva(con, mes, ano);
+  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::AjustaPccs);
   bd::Transacao t(con);
   const bd::Linhas linhas =
       t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "
@@ -77,7 +78,7 @@ int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano
                         {QStringLiteral("S"), l[0].texto()},
                         {QStringLiteral("MES"), mes},
                         {QStringLiteral("ANO"), ano}});
-      atualiza.executar(t);
+      regras::EscritaDoServidor(con, l[0].texto(), [&] { atualiza.executar(t); });
       ++alterados;
     }
     if (progresso) progresso(++feitos, int(linhas.size()));

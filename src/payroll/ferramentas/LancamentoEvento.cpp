@@ -13,6 +13,7 @@
 #include "payroll/Datas.h"
 #include "rules/PeriodoFolha.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace ferramentas {
 
@@ -46,7 +47,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
 
   ResultadoLancamento r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano);
+  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::LancarEvento);
   bd::Transacao t(con);
   const auto prioridade =
       t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),
@@ -78,6 +79,11 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                      {{QStringLiteral("MES"), p.mesBase}, {QStringLiteral("ANO"), p.anoBase}}))
       if (bases.contains(e[1].texto().trimmed())) basesPorServidor[e[0].texto()] += e[2].dinheiro();
   bd::Comando insere(con, calculo::InsercaoLancamento());
+  // Each employee's month record is locked before his entry is written, as the run and the
+  // register lock it: a save of his under way is waited for, and one that comes meanwhile
+  // waits for this launch (or, past the bounded wait, is told that it holds him).
+  bd::Comando trava(con, regras::SqlTravaMensal(QStringLiteral("MES")));
+  trava.definir(QStringLiteral("MES"), p.mes).definir(QStringLiteral("ANO"), p.ano);
   const QString referencia = modoPercentual ? TextoPercentual(p.percentual) : QString();
 
   int feitos = 0;
@@ -108,7 +114,13 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
         x.data = *data;
         x.prioridade = int(prioridade.inteiro());
         calculo::DefineInsercaoLancamento(insere, servidor, p.mes, p.ano, x);
-        insere.executar(t);
+        regras::EscritaDoServidor(
+            con, servidor,
+            [&] {
+              trava.definir(QStringLiteral("S"), servidor).consultar(t);
+              insere.executar(t);
+            },
+            l[1].texto());
         jaLancados.insert(servidor);
         ++r.lancados;
       }

@@ -5,6 +5,7 @@
 #include "app/dados/Transacao.h"
 #include "rules/RegraPrevidencia.h"
 #include "rules/ReservaFolha.h"
+#include "rules/TravaServidor.h"
 
 namespace ferramentas {
 
@@ -39,7 +40,7 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   if (!previdencia.isEmpty()) colunasMensal << QStringLiteral("PREVIDENCIA");
 
   ResultadoPropriedades r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano);
+  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::Propriedades);
   bd::Transacao t(con);
   bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
   DefineFiltros(sel, p.filtros, false);
@@ -61,29 +62,35 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   int feitos = 0;
   for (const bd::Linha& l : servidores) {
     const QString id = l[0].texto();
-    if (servidor) {
-      servidor->limparParametros();
-      servidor->definir(QStringLiteral("S"), id);
-      for (const QString& c : doServidor)
-        servidor->definir(c, p.valores.value(c));
-      servidor->executar(t);
-    }
-    if (mensal) {
-      if (l[2].nulo()) {
-        r.ignorados.append(
-            {id, l[1].texto(),
-             QStringLiteral("sem registro mensal na folha %1/%2").arg(p.mes, p.ano)});
-      } else {
-        mensal->limparParametros();
-        mensal->definir({{QStringLiteral("S"), id},
-                         {QStringLiteral("MES"), p.mes},
-                         {QStringLiteral("ANO"), p.ano}});
-        for (const QString& c : doMensal)
-          mensal->definir(c, p.valores.value(c));
-        if (!previdencia.isEmpty()) mensal->definir(QStringLiteral("PREVIDENCIA"), previdencia);
-        mensal->executar(t);
-      }
-    }
+    regras::EscritaDoServidor(
+        con, id,
+        [&] {
+          if (servidor) {
+            servidor->limparParametros();
+            servidor->definir(QStringLiteral("S"), id);
+            for (const QString& c : doServidor)
+              servidor->definir(c, p.valores.value(c));
+            servidor->executar(t);
+          }
+          if (mensal) {
+            if (l[2].nulo()) {
+              r.ignorados.append(
+                  {id, l[1].texto(),
+                   QStringLiteral("sem registro mensal na folha %1/%2").arg(p.mes, p.ano)});
+            } else {
+              mensal->limparParametros();
+              mensal->definir({{QStringLiteral("S"), id},
+                               {QStringLiteral("MES"), p.mes},
+                               {QStringLiteral("ANO"), p.ano}});
+              for (const QString& c : doMensal)
+                mensal->definir(c, p.valores.value(c));
+              if (!previdencia.isEmpty())
+                mensal->definir(QStringLiteral("PREVIDENCIA"), previdencia);
+              mensal->executar(t);
+            }
+          }
+        },
+        l[1].texto());
     if (progresso) progresso(++feitos, r.servidores);
   }
   t.confirmar();

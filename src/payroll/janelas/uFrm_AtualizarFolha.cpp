@@ -314,14 +314,10 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   try {
     r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
                              IAno->text(), ProgressoNo(Gauge1));
-  } catch (const regras::FolhaEmUso& e) {
-    Atencao(e.texto());
-    return;
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
-    Erro(QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e nada foi "
-                        "gravado nela!\n\n") +
-         TextoDoErro(e));
+    MostraFalha(e, QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e "
+                                  "nada foi gravado nela!\n\n"));
     return;
   }
   switch (r.situacao) {

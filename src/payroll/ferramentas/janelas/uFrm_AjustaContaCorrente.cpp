@@ -41,7 +41,8 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   ZeraMedidor(progresso_);
   ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [this] {
     // Held as the other tools hold it: no run of the session period starts under the change.
-    const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
+    const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                                       Trabalho::AjustaContaCorrente);
     AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
   });
 }

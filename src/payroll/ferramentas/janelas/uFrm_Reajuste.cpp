@@ -117,7 +117,8 @@ void TFrm_ReajusteBase::Processa() {
   ResultadoReajuste r;
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), [&] {
         // The references change while no run of the session period reads them.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                                           Trabalho::Reajuste);
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
       }))

@@ -1,6 +1,7 @@
 #include "reports/uListagensServidores.h"
 
-#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/RegistroLista.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/uAbreRelatorio.h"
@@ -229,7 +230,7 @@ class TFrm_ServidoresDuploVinculo : public TFrm_Relatorio {
 }  // namespace
 
 QString MascaraCpf(const QString& cpf) {
-  return arquivos::CpfMascarado(cpf);
+  return arquivos::Mascarado(SomenteNumeros(cpf));
 }
 
 TFrm_ListagemServidores::TFrm_ListagemServidores(bd::Conexao& conexao,

@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "LiteralMysql.h"
-#include "app/arquivos/CpfArquivo.h"
+#include "app/arquivos/RegistroLista.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "exports/ScriptsTransparencia.h"
@@ -118,7 +119,7 @@ class TstTransparencia : public QObject {
   }
   void mascaraCpf() {
     QFETCH(QString, cpf);
-    QTEST(arquivos::CpfMascarado(cpf), "mascara");
+    QTEST(arquivos::Mascarado(SomenteNumeros(cpf)), "mascara");
   }
 
   // One CPF stored three ways is published as one text in every transparency file: masked in

@@ -178,9 +178,7 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     case Saida::Pontuado:
       return Pontuado(c.especie, d);
     case Saida::Mascarado:
-      return d.size() == 11
-                 ? QStringLiteral("***.") + d.mid(3, 3) + u'.' + d.mid(6, 3) + QStringLiteral("-**")
-                 : QString();
+      return Mascarado(d);
     case Saida::Guardado:
       break;
   }
@@ -275,6 +273,11 @@ QString Pontuado(Especie especie, const QString& d) {
     return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
            d.mid(12);
   return d;
+}
+
+QString Mascarado(const QString& d) {
+  if (d.size() != 11) return {};
+  return QStringLiteral("***.") + d.mid(3, 3) + u'.' + d.mid(6, 3) + QStringLiteral("-**");
 }
 
 QString LiteralSql(const QString& texto) {

@@ -142,6 +142,9 @@ class RegistroLista {
 // An identifier in its mask, from its digits: CPF "123.456.789-09", CNPJ
 // "12.345.678/0001-95"; other kinds as their digits.
 QString Pontuado(Especie especie, const QString& digitos);
+// A CPF's eleven digits as a publication hides them, "***.456.789-**" (only digits 4 to 9);
+// nothing for digits that are not eleven, since any cut of them could find the person.
+QString Mascarado(const QString& digitos);
 
 // A text literal of the scripts run on a web database: in single quotes, with every quote and
 // every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a

@@ -7,33 +7,13 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/ErroArquivo.h"
-#include "app/arquivos/LinhaCsv.h"
 #include "app/arquivos/LinhasWin1252.h"
 
-// The text lines and ";" lines every generated file shares.
+// The text lines every generated file shares.
 class TstArquivosTexto : public QObject {
   Q_OBJECT
 
  private slots:
-  void campoCsv_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("esperado");
-    QTest::newRow("separador e quebras") << QStringLiteral("A;B\r\nC") << QStringLiteral("A,B  C");
-    QTest::newRow("aspas ficam") << QStringLiteral("\"Zé\" d'Ávila")
-                                 << QStringLiteral("\"Zé\" d'Ávila");
-    QTest::newRow("vazio") << QString() << QString();
-  }
-  void campoCsv() {
-    QFETCH(QString, texto);
-    QTEST(csv::Campo(texto), "esperado");
-  }
-
-  void linhaCsv() {
-    QCOMPARE(csv::Linha({QStringLiteral("JOSÉ;FILHO"), QString(), QStringLiteral("1234.50")}),
-             QStringLiteral("JOSÉ,FILHO;;1234.50;"));
-    QCOMPARE(csv::Linha({}), QString());
-  }
-
   // Windows-1252 bytes, CR LF after every line, the last one too.
   void linhasEmWindows1252() {
     QByteArray saida;
@@ -71,7 +51,7 @@ class TstArquivosTexto : public QObject {
     try {
       ConjuntoArquivos conjunto(dir.path());
       conjunto.novo(QStringLiteral("A.csv"));
-      conjunto.linha(csv::Linha({QStringLiteral("novo")}));
+      conjunto.linha(QStringLiteral("novo;"));
       conjunto.novo(QStringLiteral("B.csv"));
       conjunto.linha(QStringLiteral("Ω"));
       conjunto.confirma();

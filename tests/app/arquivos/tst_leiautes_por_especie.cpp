@@ -151,7 +151,13 @@ class TstLeiautesPorEspecie : public QObject {
   Q_OBJECT
 
  private slots:
-  void cadaEscritorListaSeusLeiautes() { QVERIFY(!remessa::Leiautes().isEmpty()); }
+  // Every library that writes files lists its layouts, so the matrix below reaches them.
+  void cadaEscritorListaSeusLeiautes() {
+    QVERIFY(!remessa::Leiautes().isEmpty());
+    QVERIFY(!retornos::Leiautes().isEmpty());
+    QVERIFY(!exportacao::Leiautes().isEmpty());
+    QVERIFY(!consignados::Leiautes().isEmpty());
+  }
 
   void valorRuimRecusadoNomeandoODono_data() {
     QTest::addColumn<int>("indice");

@@ -1,9 +1,9 @@
 #include "reports/uListagensServidores.h"
 
 #include "app/arquivos/RegistroLista.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "app/dados/Conexao.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "reports/uAbreRelatorio.h"
 #include "reports/uRelatoriosPeriodo.h"
 

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "LiteralMysql.h"
-#include "app/arquivos/RegistroLista.h"
-#include "app/nucleo/uGlobalRotinas.h"
 #include "app/arquivos/Problemas.h"
+#include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
+#include "app/nucleo/uGlobalRotinas.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Transparencia.h"
 #include "support/ArquivoTeste.h"

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCampoSenha.h"
@@ -144,7 +145,9 @@ bool tocado(const QWidget* w) {
 }  // namespace
 
 QString NomeNaTela(const CampoTela& c) {
-  QString nome = c.rotulo.trimmed();
+  // The caption's width hint ("CEP [ 20 ]") helps typing, not a message.
+  static const QRegularExpression largura(QStringLiteral("\\[\\s*\\d+\\s*\\]"));
+  QString nome = QString(c.rotulo).remove(largura).simplified();
   while (nome.endsWith(u':'))
     nome = nome.chopped(1).trimmed();
   return nome.isEmpty() ? c.nomeExibicao.trimmed() : nome;

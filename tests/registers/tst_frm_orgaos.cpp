@@ -224,6 +224,21 @@ class TstFrmOrgaos : public QObject {
     QVERIFY(Edicao(&f, "C41")->isReadOnly());
   }
 
+  // A CEP short of its 8 digits is refused at Salvar, naming the field by its caption without
+  // the caption's width hint and quoting what was typed; nothing is stored.
+  void cepCurtoRecusadoNomeandoOCampo() {
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(cad::DescricaoOrgaos());
+    f.show();
+    Clica(&f, "Botao_Novo");
+    Digita(Edicao(&f, "C8"), QStringLiteral("5700012"));
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, campo CEP inválido: CEP \"57000-12\" deve ter 8 "
+                                        "dígitos. Nenhum arquivo o aceitaria; corrija-o.")});
+    QCOMPARE(linhas(), 0);
+  }
+
   // The key is never padded; a CNPJ of zeros or an incomplete one is refused naming the field,
   // since no file could carry it, and a sound one typed as digits is kept with its mask.
   void cnpjComoDigitado() {

@@ -3,6 +3,7 @@
 
 #include "app/arquivos/EspeciesCadastro.h"
 #include "app/nucleo/uGlobal.h"
+#include "registers/ControlesCadastro.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Cargos.h"
 #include "registers/uFrm_Centros.h"
@@ -149,10 +150,10 @@ class TstIdentificadoresNoCadastro : public QObject {
     // The field is named by a caption it has on the form (a column may show on two pages).
     bool nomeado = false;
     for (const cad::CampoTela& c : d.campos)
-      nomeado = nomeado ||
-                (c.coluna == campo->coluna &&
-                 recusa.startsWith(
-                     QStringLiteral("Atenção, campo %1 inválido: ").arg(semDoisPontos(c.rotulo))));
+      nomeado =
+          nomeado || (c.coluna == campo->coluna &&
+                      recusa.startsWith(
+                          QStringLiteral("Atenção, campo %1 inválido: ").arg(cad::NomeNaTela(c))));
     QVERIFY2(nomeado, qPrintable(recusa));
     QVERIFY2(recusa.contains(u'"' + edicao->text().trimmed() + u'"') ||
                  recusa.contains(u'"' + f.dados().texto(campo->coluna).trimmed() + u'"'),

@@ -63,6 +63,9 @@ TFrm_Senha::TFrm_Senha(QWidget* parent) : QDialog(parent) {
 
   campo1_ = campo(this, QStringLiteral("Campo1"), kClSkyBlue, false);
   campo1_->setMaxLength(4);
+  // After a refused login it shows the code completed with zeros ("0000"): a click into it
+  // takes the whole code, so the code typed replaces it instead of being refused at 4 digits.
+  SelecionaTudoAoFocar(campo1_);
   campoE4_ = campo(this, QStringLiteral("CampoE4"), kClSilver, true);
   campo2_ = campo(this, QStringLiteral("Campo2"), kClSkyBlue, false);
   MostraSenhaComArroba(campo2_);

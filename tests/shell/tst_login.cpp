@@ -144,6 +144,21 @@ class TstLogin : public QObject {
     QVERIFY(d.isVisible());
   }
 
+  // The code shown after a refused one ("0000", four digits, the field's limit) is replaced by
+  // what is typed after a click, not kept because the field is full.
+  void codigoDigitadoSobreOAnterior() {
+    TFrm_Senha d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    informaCodigo(d, QStringLiteral("0"));
+    auto* codigo = achar<QLineEdit>(&d, "Campo1");
+    QCOMPARE(codigo->text(), QStringLiteral("0000"));
+    achar<QLineEdit>(&d, "Campo2")->setFocus();
+    QTest::mouseClick(codigo, Qt::LeftButton, {}, codigo->rect().center());
+    QTest::keyClicks(codigo, QStringLiteral("0012"));
+    QCOMPARE(codigo->text(), QStringLiteral("0012"));
+  }
+
   void codigoCompletadoComZeros() {
     TFrm_Senha d;
     d.show();

@@ -61,9 +61,9 @@ QVector<Campo> inicio(const QString& lote, const QString& tipo) {
 
 // The company's inscription, agreement and account (positions 18-102) of both headers.
 void empresa(QVector<Campo>& c, Perfil p, bool lote) {
-  c << fixoNumero(18, 1, QStringLiteral("2")) << numero(kCnpj, 19, 14).de(Especie::Cnpj);
+  c << fixoNumero(18, 1, QStringLiteral("2")) << numero(kCnpj, 19, 14).de(Natureza::Cnpj);
   const Campo convenio =
-      numero(kConvenio, p == Perfil::BancoDoBrasil ? 36 : 33, 6).de(Especie::Convenio);
+      numero(kConvenio, p == Perfil::BancoDoBrasil ? 36 : 33, 6).de(Natureza::Convenio);
   if (p == Perfil::BancoDoBrasil) {
     c << fixoNumero(33, 3) << convenio << fixoTexto(42, 11, QStringLiteral("0126"));
   } else if (!lote) {
@@ -77,11 +77,11 @@ void empresa(QVector<Campo>& c, Perfil p, bool lote) {
         << numero(kCodigoCompromisso, 41, 4, Excesso::Exato);
     c << fixoNumero(45, 2, QStringLiteral("01")) << fixoTexto(47, 6);
   }
-  c << numero(kAgencia, 53, 5).de(Especie::Agencia)
-    << texto(kAgenciaDv, 58, 1, Excesso::Recusa).de(Especie::Digito)
-    << numero(kConta, 59, 12).de(Especie::Conta)
-    << texto(kContaDv, 71, 1, Excesso::Recusa).de(Especie::Digito) << fixoTexto(72, 1)
-    << ascii(kEmpresa, 73, 30).de(Especie::Nome);
+  c << numero(kAgencia, 53, 5).de(Natureza::Agencia)
+    << texto(kAgenciaDv, 58, 1, Excesso::Recusa).de(Natureza::Digito)
+    << numero(kConta, 59, 12).de(Natureza::Conta)
+    << texto(kContaDv, 71, 1, Excesso::Recusa).de(Natureza::Digito) << fixoTexto(72, 1)
+    << ascii(kEmpresa, 73, 30).de(Natureza::Nome);
 }
 
 Layout montaHeaderArquivo(Perfil p) {
@@ -89,7 +89,7 @@ Layout montaHeaderArquivo(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0000"), QStringLiteral("0"));
   c << fixoTexto(9, 9);
   empresa(c, p, false);
-  c << (bb ? ascii(kNomeBanco, 103, 30).de(Especie::Texto).opcional()
+  c << (bb ? ascii(kNomeBanco, 103, 30).de(Natureza::Texto).opcional()
            : fixoTexto(103, 30, kNomeCaixa))
     << fixoTexto(133, 10) << fixoNumero(143, 1, QStringLiteral("1"))
     << data(kGeracao, 144, 8, QStringLiteral("ddMMyyyy"))
@@ -106,17 +106,17 @@ Layout montaHeaderArquivo(Perfil p) {
 // segment B takes the installation's, right-aligned, whose texts may be empty.
 void endereco(QVector<Campo>& c, int inicio, int numeroEm, bool segmentoB, bool instalacao) {
   const auto textoDe = [instalacao](const QString& nome, const char* chave, int de, int tamanho) {
-    if (!instalacao) return ascii(nome, de, tamanho).de(Especie::Texto);
+    if (!instalacao) return ascii(nome, de, tamanho).de(Natureza::Texto);
     return preenchido(ascii(chaveSIACC(chave), de, tamanho), Preenchimento::BrancosAEsquerda)
-        .de(Especie::Texto)
+        .de(Natureza::Texto)
         .opcional();
   };
   const int bairro = numeroEm + 5 + (segmentoB ? 15 : 0);
   c << textoDe(kLogradouro, "logradouro", inicio, 30)
-    << numero(instalacao ? chaveSIACC("numero") : kNumero, numeroEm, 5).de(Especie::Numero);
+    << numero(instalacao ? chaveSIACC("numero") : kNumero, numeroEm, 5).de(Natureza::Numero);
   if (segmentoB) c << fixoTexto(numeroEm + 5, 15);
   c << textoDe(kBairro, "bairro", bairro, 15) << textoDe(kCidade, "cidade", bairro + 15, 20)
-    << numero(instalacao ? chaveSIACC("cep") : kCep, bairro + 35, 8).de(Especie::Cep)
+    << numero(instalacao ? chaveSIACC("cep") : kCep, bairro + 35, 8).de(Natureza::Cep)
     << ascii(kUf, bairro + 43, 2, Excesso::Exato);
 }
 
@@ -137,16 +137,16 @@ Layout montaHeaderLote(Perfil p) {
 void documento(QVector<Campo>& c, Perfil p) {
   switch (p) {
     case Perfil::BancoDoBrasil:
-      c << texto(kMatricula, 74, 20, Excesso::Recusa).de(Especie::Matricula);
+      c << texto(kMatricula, 74, 20, Excesso::Recusa).de(Natureza::Matricula);
       return;
     case Perfil::CaixaSIACC240:
-      c << numero(kMatricula, 74, 6).de(Especie::Matricula) << fixoTexto(80, 13)
+      c << numero(kMatricula, 74, 6).de(Natureza::Matricula) << fixoTexto(80, 13)
         << fixoTexto(93, 1, QStringLiteral("1"));
       return;
     case Perfil::CaixaNSGD:
       break;
   }
-  c << texto(kMatricula, 74, 19, Excesso::Recusa).de(Especie::Matricula)
+  c << texto(kMatricula, 74, 19, Excesso::Recusa).de(Natureza::Matricula)
     << fixoTexto(93, 1, QStringLiteral("1"));
 }
 
@@ -158,17 +158,17 @@ Layout montaSegmentoA(Perfil p, bool comOperacao) {
     << fixoNumero(16, 2)
     << fixoNumero(18, 3, p == Perfil::CaixaNSGD ? QStringLiteral("700") : QStringLiteral("018"))
     << numero(kBancoFavorecido, 21, 3, Excesso::Exato)
-    << numero(kAgenciaServidor, 24, 5).de(Especie::Agencia)
-    << texto(kAgenciaDvServidor, 29, 1, Excesso::Recusa).de(Especie::Digito);
+    << numero(kAgenciaServidor, 24, 5).de(Natureza::Agencia)
+    << texto(kAgenciaDvServidor, 29, 1, Excesso::Recusa).de(Natureza::Digito);
   if (p != Perfil::CaixaSIACC240)
-    c << numero(kContaServidor, 30, 12).de(Especie::Conta);
+    c << numero(kContaServidor, 30, 12).de(Natureza::Conta);
   else if (comOperacao)
-    c << numero(kOperacao, 30, 4).de(Especie::Conta)
-      << numero(kContaServidor, 34, 8).de(Especie::Conta);
+    c << numero(kOperacao, 30, 4).de(Natureza::Conta)
+      << numero(kContaServidor, 34, 8).de(Natureza::Conta);
   else
-    c << fixoNumero(30, 3) << numero(kContaServidor, 33, 9).de(Especie::Conta);
-  c << texto(kContaDvServidor, 42, 1, Excesso::Recusa).de(Especie::Digito) << fixoTexto(43, 1)
-    << ascii(kNome, 44, 30, Excesso::Corta).de(Especie::Nome);
+    c << fixoNumero(30, 3) << numero(kContaServidor, 33, 9).de(Natureza::Conta);
+  c << texto(kContaDvServidor, 42, 1, Excesso::Recusa).de(Natureza::Digito) << fixoTexto(43, 1)
+    << ascii(kNome, 44, 30, Excesso::Corta).de(Natureza::Nome);
   documento(c, p);
   c << data(kPagamento, 94, 8, QStringLiteral("ddMMyyyy"))
     << fixoTexto(102, 3, QStringLiteral("BRL")) << fixoNumero(105, 15) << valor(kValor, 120, 15);
@@ -198,7 +198,7 @@ Layout montaSegmentoB(Perfil p) {
   QVector<Campo> c = inicio(QStringLiteral("0001"), QStringLiteral("3"));
   c << numero(kSequenciaLote, 9, 5) << fixoTexto(14, 1, QStringLiteral("B")) << fixoTexto(15, 3)
     << fixoNumero(18, 1, QStringLiteral("1"))
-    << numero(kCpf, 19, 14).de(Especie::Cpf).chaveDaPessoa();
+    << numero(kCpf, 19, 14).de(Natureza::Cpf).chaveDaPessoa();
   endereco(c, 33, 63, true, p == Perfil::CaixaSIACC240);
   c << data(kVencimento, 128, 8, QStringLiteral("ddMMyyyy")) << valor(kValorDocumento, 136, 15)
     << fixoNumero(151, 15) << fixoNumero(166, 15) << fixoNumero(181, 15) << fixoNumero(196, 15)
@@ -382,7 +382,7 @@ Registro segmentoBBase(ArquivoRegistros& arquivo, const Remessa& r, const Dono& 
 // SIACC 240's segment A of an employee's operation: "000" or none is three zeros before an
 // account of nine digits, as the operation's kind reads it.
 const Layout& segmentoADe(Perfil p, const bd::Linha& s) {
-  if (p == Perfil::CaixaSIACC240 && Le(Especie::Conta, campoDe(s, "BANCO_OPERACAO")).vazio)
+  if (p == Perfil::CaixaSIACC240 && Le(Natureza::Conta, campoDe(s, "BANCO_OPERACAO")).vazio)
     return SegmentoASemOperacao();
   return SegmentoA(p);
 }

@@ -1,10 +1,10 @@
 #include "bank/Convenio.h"
 
-#include "app/arquivos/EspeciesCadastro.h"
+#include "app/arquivos/NaturezasCadastro.h"
 
 namespace remessa {
 
-using arquivos::Especie;
+using arquivos::Natureza;
 
 namespace {
 
@@ -15,9 +15,9 @@ constexpr char16_t kCep2[] = u"EMPRESA_CEP2";
 
 // The kind the register checks an identifier column by whenever a row is saved; the same
 // reading here, so that the agreement's window and the files never differ from it.
-Especie doCadastro(const char* coluna) {
+Natureza doCadastro(const char* coluna) {
   const auto e =
-      arquivos::EspecieDaColuna(QStringLiteral("CONVENIOS"), QString::fromLatin1(coluna), {});
+      arquivos::NaturezaDaColuna(QStringLiteral("CONVENIOS"), QString::fromLatin1(coluna), {});
   if (!e) qFatal("CONVENIOS.%s has no kind in the registers", coluna);
   return *e;
 }
@@ -35,13 +35,13 @@ const QVector<ColunaConvenio>& ColunasConvenio() {
        doCadastro("CONTACORRENTE")},
       {QStringLiteral("CONTACORRENTE_DIGITO"), QStringLiteral("Dígito da conta corrente"), 1,
        doCadastro("CONTACORRENTE_DIGITO")},
-      {QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 30, Especie::Nome},
+      {QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 30, Natureza::Nome},
       {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, doCadastro("EMPRESA_CNPJ")},
-      {QStringLiteral("EMPRESA_ENDERECO"), QStringLiteral("Endereço"), 30, Especie::Texto},
-      {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, Especie::Numero},
-      {QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("Bairro"), 15, Especie::Texto},
-      {QStringLiteral("EMPRESA_CIDADE"), QStringLiteral("Cidade"), 20, Especie::Texto},
-      {QString::fromUtf16(kCep1), QStringLiteral("CEP"), 8, Especie::Cep},
+      {QStringLiteral("EMPRESA_ENDERECO"), QStringLiteral("Endereço"), 30, Natureza::Texto},
+      {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, Natureza::Numero},
+      {QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("Bairro"), 15, Natureza::Texto},
+      {QStringLiteral("EMPRESA_CIDADE"), QStringLiteral("Cidade"), 20, Natureza::Texto},
+      {QString::fromUtf16(kCep1), QStringLiteral("CEP"), 8, Natureza::Cep},
   };
   return colunas;
 }
@@ -63,14 +63,14 @@ QString ValorConvenio(const ColunaConvenio& c, const std::function<QString(const
 
 QString ProblemaConvenio(const ColunaConvenio& c, const std::function<QString(const QString&)>& v) {
   const QString guardado = ValorConvenio(c, v);
-  const arquivos::Leitura l = arquivos::Le(c.especie, guardado, c.nome);
+  const arquivos::Leitura l = arquivos::Le(c.natureza, guardado, c.nome);
   // What a file may leave blank (a text of the address) the register requires anyway.
   if (l.vazio) return arquivos::Faltando(c.nome, guardado);
   if (!l.problema.isEmpty()) return l.problema;
   QString problema;
-  if (arquivos::DeDigitos(c.especie))
+  if (arquivos::DeDigitos(c.natureza))
     arquivos::CabeEm(l.valor, c.largura, c.nome, guardado, &problema);
-  else if (c.especie == Especie::Digito && l.valor.size() > c.largura)
+  else if (c.natureza == Natureza::Digito && l.valor.size() > c.largura)
     problema = QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
                    .arg(c.nome, l.valor)
                    .arg(c.largura);

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <functional>
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
 
 // The bank agreement (a row of CONVENIOS) as the bank files read it. Each column the files
@@ -16,7 +16,7 @@ struct ColunaConvenio {
   QString coluna;   // the column; the CEP is kept in two (EMPRESA_CEP1 and EMPRESA_CEP2)
   QString nome;     // as the register's caption and the files' messages name it
   int largura = 0;  // the width the files write it in
-  arquivos::Especie especie = arquivos::Especie::Nenhuma;
+  arquivos::Natureza natureza = arquivos::Natureza::Nenhuma;
 };
 
 // The columns the bank files write, each with its kind.

@@ -40,10 +40,13 @@ const Layout& Cabecalho() {
        fixoTexto(2, 20, QStringLiteral("REMESSA HPAG EMPRESA")),
        numero(QStringLiteral("Código da empresa"), 22, 9),
        numero(QStringLiteral("Número do lote"), 31, 9),
-       numero(QStringLiteral("Raiz do CNPJ"), 40, 9).de(Especie::Cnpj).parte(0, 8).comRotulo(kCnpj),
+       numero(QStringLiteral("Raiz do CNPJ"), 40, 9)
+           .de(Natureza::Cnpj)
+           .parte(0, 8)
+           .comRotulo(kCnpj),
        fixoNumero(49, 4, QStringLiteral("0001")),
        numero(QStringLiteral("Dígitos do CNPJ"), 53, 2)
-           .de(Especie::Cnpj)
+           .de(Natureza::Cnpj)
            .parte(12, 2)
            .comRotulo(kCnpj),
        data(kDataRemessa, 55, 8, QStringLiteral("ddMMyyyy")),
@@ -64,27 +67,30 @@ const Layout& Funcionario() {
        numero(QStringLiteral("Ano do lote"), 8, 4),
        data(kDataRemessa, 12, 8, QStringLiteral("ddMMyyyy")),
        fixoNumero(20, 4, QStringLiteral("0237")),
-       numero(QStringLiteral("agência"), 24, 5).de(Especie::Agencia),
-       numero(QStringLiteral("conta"), 29, 13).de(Especie::Conta),
-       aDireita(QStringLiteral("dígito da conta"), 42, 2, Excesso::Recusa).de(Especie::Digito),
-       numero(kCpf, 44, 9).de(Especie::Cpf).parte(0, 9).chaveDaPessoa(),
-       numero(QStringLiteral("Dígitos do CPF"), 53, 2).de(Especie::Cpf).parte(9, 2).comRotulo(kCpf),
+       numero(QStringLiteral("agência"), 24, 5).de(Natureza::Agencia),
+       numero(QStringLiteral("conta"), 29, 13).de(Natureza::Conta),
+       aDireita(QStringLiteral("dígito da conta"), 42, 2, Excesso::Recusa).de(Natureza::Digito),
+       numero(kCpf, 44, 9).de(Natureza::Cpf).parte(0, 9).chaveDaPessoa(),
+       numero(QStringLiteral("Dígitos do CPF"), 53, 2)
+           .de(Natureza::Cpf)
+           .parte(9, 2)
+           .comRotulo(kCpf),
        aDireita(QStringLiteral("PIS"), 55, 14, Excesso::Recusa)
-           .de(Especie::Pis)
+           .de(Natureza::Pis)
            .opcional()
            .comoGuardado(),
        aDireita(QStringLiteral("RG"), 69, 13, Excesso::Corta)
-           .de(Especie::Texto)
+           .de(Natureza::Texto)
            .opcional()
            .somenteDigitos(),
        aDireita(QStringLiteral("carteira profissional"), 82, 9, Excesso::Recusa)
-           .de(Especie::Texto)
+           .de(Natureza::Texto)
            .opcional(),
-       texto(QStringLiteral("nome"), 91, 30, Excesso::Corta).de(Especie::Nome),
-       texto(QStringLiteral("matrícula"), 121, 12, Excesso::Recusa).de(Especie::Matricula),
-       texto(QStringLiteral("cargo"), 133, 40, Excesso::Corta).de(Especie::Texto).opcional(),
+       texto(QStringLiteral("nome"), 91, 30, Excesso::Corta).de(Natureza::Nome),
+       texto(QStringLiteral("matrícula"), 121, 12, Excesso::Recusa).de(Natureza::Matricula),
+       texto(QStringLiteral("cargo"), 133, 40, Excesso::Corta).de(Natureza::Texto).opcional(),
        data(QStringLiteral("admissão"), 173, 8, QStringLiteral("ddMMyyyy"))
-           .de(Especie::Data)
+           .de(Natureza::Data)
            .opcional(),
        fixoTexto(181, 65),
        sequencia()});
@@ -97,7 +103,7 @@ const Layout& Linha() {
       {fixoTexto(1, 1, QStringLiteral("2")),
        preenchido(texto(QStringLiteral("Evento"), 2, 4, Excesso::Recusa),
                   Preenchimento::ZerosAEsquerda),
-       texto(QStringLiteral("Descrição"), 6, 20, Excesso::Corta).de(Especie::Texto).opcional(),
+       texto(QStringLiteral("Descrição"), 6, 20, Excesso::Corta).de(Natureza::Texto).opcional(),
        valor(QStringLiteral("Valor"), 26, 12),
        texto(QStringLiteral("Tipo da linha"), 38, 1, Excesso::Recusa), fixoTexto(39, 207),
        sequencia()});
@@ -108,7 +114,7 @@ const Layout& Mensagem() {
   static const Layout l(QStringLiteral("Holerite Bradesco - mensagem"), kTamanho,
                         {fixoTexto(1, 1, QStringLiteral("3")),
                          texto(QStringLiteral("mensagem_holerite"), 2, 40, Excesso::Corta)
-                             .de(Especie::Texto)
+                             .de(Natureza::Texto)
                              .opcional(),
                          fixoTexto(42, 204), sequencia()});
   return l;

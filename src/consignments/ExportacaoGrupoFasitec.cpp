@@ -19,7 +19,7 @@ namespace {
 
 using arquivos::campo;
 using arquivos::CampoLista;
-using arquivos::Especie;
+using arquivos::Natureza;
 
 const QString kEmpresas = QStringLiteral("GrupoFasitec_EMPRESAS");
 const QString kServidores = QStringLiteral("GrupoFasitec_SERVIDORES");
@@ -29,7 +29,7 @@ CampoLista Coluna(const char* nome) {
   return campo(QString::fromLatin1(nome));
 }
 CampoLista Texto(const char* nome, int ate = 0) {
-  CampoLista c = Coluna(nome).de(Especie::Texto).opcional();
+  CampoLista c = Coluna(nome).de(Natureza::Texto).opcional();
   return ate > 0 ? c.ate(ate) : c;
 }
 CampoLista Data(const char* nome) {
@@ -37,11 +37,11 @@ CampoLista Data(const char* nome) {
 }
 // The manager identifies the employee by the CPF's digits.
 CampoLista Cpf(bool chave) {
-  const CampoLista c = Coluna("CPF").de(Especie::Cpf);
+  const CampoLista c = Coluna("CPF").de(Natureza::Cpf);
   return chave ? c.chaveDaPessoa() : c;
 }
 CampoLista Nome() {
-  return Coluna("NOME_COMPLETO").de(Especie::Nome).chamado(QStringLiteral("nome"));
+  return Coluna("NOME_COMPLETO").de(Natureza::Nome).chamado(QStringLiteral("nome"));
 }
 
 arquivos::LeiauteLista Layout(const QString& nome, const QVector<CampoLista>& campos) {
@@ -67,7 +67,7 @@ QVector<CampoLista> Vazios(int de, int ate) {
 struct Leiautes_ {
   arquivos::LeiauteLista empresa = Layout(
       kEmpresas, {Coluna("IDEMPRESA"),
-                  Coluna("EMPRESA").de(Especie::Nome).ate(150).chamado(QStringLiteral("nome"))});
+                  Coluna("EMPRESA").de(Natureza::Nome).ate(150).chamado(QStringLiteral("nome"))});
   arquivos::LeiauteLista servidor =
       Layout(kServidores, {Coluna("EMPRESA"),
                            Cpf(true),
@@ -79,10 +79,10 @@ struct Leiautes_ {
                            Texto("BAIRRO"),
                            Texto("CIDADE"),
                            Texto("UF"),
-                           Coluna("CEP").de(Especie::Cep).opcional(),
-                           Coluna("TELEFONE_RESIDENCIAL").de(Especie::Telefone).opcional(),
+                           Coluna("CEP").de(Natureza::Cep).opcional(),
+                           Coluna("TELEFONE_RESIDENCIAL").de(Natureza::Telefone).opcional(),
                            Coluna("TELEFONE_COMERCIAL"),
-                           Coluna("CELULAR").de(Especie::Telefone).opcional(),
+                           Coluna("CELULAR").de(Natureza::Telefone).opcional(),
                            Data("DT_NASCIMENTO"),
                            Texto("VINCULO", 100),
                            Coluna("SITUACAO"),
@@ -98,14 +98,14 @@ struct Leiautes_ {
       QStringLiteral("GrupoFasitec_FPDTM F"),
       {Coluna("F"), Coluna("IDEMPRESA"), Coluna("IDLOCACAO").soDigitos(), Cpf(true),
        Coluna("COD_FUNCIONARIO"), Nome(),
-       Coluna("CODIGO_CBO").de(Especie::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")),
+       Coluna("CODIGO_CBO").de(Natureza::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")),
        Coluna("EMPRESA").ate(150), Texto("LOCACAO"), Data("DT_NASCIMENTO"), Data("DT_ADMISSAO"),
        Coluna("MESANO").ate(7), Texto("CARGO"), Texto("LOCACAO (14)"),
        Coluna("IDLOCACAO (15)").soDigitos(), Coluna("COD_VINCULO").ate(1), Texto("VINCULO", 100),
        Coluna("BANCO_CODIGO"),
        // Agency and account with their check digits, as the manager reads them.
        Texto("AGENCIA"), Texto("CONTA"),
-       Coluna("PIS_PASEP").de(Especie::Pis).opcional().chamado(QStringLiteral("PIS")),
+       Coluna("PIS_PASEP").de(Natureza::Pis).opcional().chamado(QStringLiteral("PIS")),
        Coluna("RG").soDigitos(), Coluna("(23)"), Coluna("(24)")});
   arquivos::LeiauteLista p =
       Layout(QStringLiteral("GrupoFasitec_FPDTM P e D"),

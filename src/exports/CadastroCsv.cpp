@@ -13,7 +13,7 @@ namespace cadastro_csv {
 
 namespace {
 
-using arquivos::Especie;
+using arquivos::Natureza;
 using arquivos::Saida;
 
 // Each column: its name in the file, the register's column when it differs, and the kind of
@@ -21,47 +21,47 @@ using arquivos::Saida;
 struct Coluna {
   const char* nome;
   const char* fonte;
-  Especie especie = Especie::Nenhuma;
+  Natureza natureza = Natureza::Nenhuma;
 };
 
 constexpr std::array<Coluna, kColunas> kTabela{{
     {"MATRICULA", "IDSERVIDOR"},
-    {"NOME", "SERVIDOR", Especie::Nome},
-    {"D_ADMISSAO", nullptr, Especie::Data},
-    {"D_NASCIMENTO", nullptr, Especie::Data},
-    {"PAI", nullptr, Especie::Nome},
-    {"MAE", nullptr, Especie::Nome},
-    {"CPF", nullptr, Especie::Cpf},
-    {"RG", nullptr, Especie::Texto},
-    {"RGUF", nullptr, Especie::Texto},
-    {"RGORGAO", nullptr, Especie::Texto},
-    {"D_RG", nullptr, Especie::Data},
-    {"PISPASEP", nullptr, Especie::Pis},
-    {"D_PISPASEP", nullptr, Especie::Data},
-    {"CEP", nullptr, Especie::Cep},
-    {"ENDERECO", nullptr, Especie::Texto},
-    {"NUMERO", nullptr, Especie::Texto},
-    {"COMPLEMENTO", nullptr, Especie::Texto},
-    {"BAIRRO", nullptr, Especie::Texto},
-    {"CIDADE", nullptr, Especie::Texto},
-    {"UF", nullptr, Especie::Texto},
-    {"TITULO", nullptr, Especie::Titulo},
-    {"TITULOSECAO", nullptr, Especie::Texto},
-    {"TITULOZONA", nullptr, Especie::Texto},
-    {"NATURALIDADE", nullptr, Especie::Texto},
-    {"NATURALIDADEUF", nullptr, Especie::Texto},
+    {"NOME", "SERVIDOR", Natureza::Nome},
+    {"D_ADMISSAO", nullptr, Natureza::Data},
+    {"D_NASCIMENTO", nullptr, Natureza::Data},
+    {"PAI", nullptr, Natureza::Nome},
+    {"MAE", nullptr, Natureza::Nome},
+    {"CPF", nullptr, Natureza::Cpf},
+    {"RG", nullptr, Natureza::Texto},
+    {"RGUF", nullptr, Natureza::Texto},
+    {"RGORGAO", nullptr, Natureza::Texto},
+    {"D_RG", nullptr, Natureza::Data},
+    {"PISPASEP", nullptr, Natureza::Pis},
+    {"D_PISPASEP", nullptr, Natureza::Data},
+    {"CEP", nullptr, Natureza::Cep},
+    {"ENDERECO", nullptr, Natureza::Texto},
+    {"NUMERO", nullptr, Natureza::Texto},
+    {"COMPLEMENTO", nullptr, Natureza::Texto},
+    {"BAIRRO", nullptr, Natureza::Texto},
+    {"CIDADE", nullptr, Natureza::Texto},
+    {"UF", nullptr, Natureza::Texto},
+    {"TITULO", nullptr, Natureza::Titulo},
+    {"TITULOSECAO", nullptr, Natureza::Texto},
+    {"TITULOZONA", nullptr, Natureza::Texto},
+    {"NATURALIDADE", nullptr, Natureza::Texto},
+    {"NATURALIDADEUF", nullptr, Natureza::Texto},
     // The DDD and the number apart: neither is a telephone by itself.
-    {"DDD_FONE", nullptr, Especie::Texto},
-    {"FONE", nullptr, Especie::Texto},
-    {"DDD_CELULAR", nullptr, Especie::Texto},
-    {"CELULAR", nullptr, Especie::Texto},
-    {"EMAIL", nullptr, Especie::Texto},
+    {"DDD_FONE", nullptr, Natureza::Texto},
+    {"FONE", nullptr, Natureza::Texto},
+    {"DDD_CELULAR", nullptr, Natureza::Texto},
+    {"CELULAR", nullptr, Natureza::Texto},
+    {"EMAIL", nullptr, Natureza::Texto},
     {"CODIGO_BANCO", "IDBANCO"},
     // Agency and account as typed: the bank files read them by their kind, at their widths.
-    {"BANCO_AGENCIA", nullptr, Especie::Texto},
-    {"BANCO_AGENCIA_DIGITO", nullptr, Especie::Digito},
-    {"BANCO_CONTA", nullptr, Especie::Texto},
-    {"BANCO_CONTA_DIGITO", nullptr, Especie::Digito},
+    {"BANCO_AGENCIA", nullptr, Natureza::Texto},
+    {"BANCO_AGENCIA_DIGITO", nullptr, Natureza::Digito},
+    {"BANCO_CONTA", nullptr, Natureza::Texto},
+    {"BANCO_CONTA_DIGITO", nullptr, Natureza::Digito},
     {"BANCO_OPERACAO", nullptr},
     {"PARTICIPA_RAIS", "RAIS"},
     {"PARTICIPA_DIRF", "DIRF"},
@@ -70,10 +70,10 @@ constexpr std::array<Coluna, kColunas> kTabela{{
     {"PARTICIPA_DECIMO", "DECIMO"},
     {"VINCULO", "IDVINCULO"},
     {"ESCOLARIDADE", "IDESCOLARIDADE"},
-    {"CARTEIRA_PROFISSIONAL", nullptr, Especie::Texto},
-    {"CARTEIRA_SERIE", nullptr, Especie::Texto},
-    {"CARTEIRA_UF", nullptr, Especie::Texto},
-    {"D_CARTEIRA", nullptr, Especie::Data},
+    {"CARTEIRA_PROFISSIONAL", nullptr, Natureza::Texto},
+    {"CARTEIRA_SERIE", nullptr, Natureza::Texto},
+    {"CARTEIRA_UF", nullptr, Natureza::Texto},
+    {"D_CARTEIRA", nullptr, Natureza::Data},
     {"SEXO", nullptr},
     {"ESTADOCIVIL", nullptr},
     {"RACA", nullptr},
@@ -84,28 +84,29 @@ constexpr std::array<Coluna, kColunas> kTabela{{
 // missing but the employee's name.
 arquivos::CampoLista Campo(const Coluna& c) {
   arquivos::CampoLista f = arquivos::campo(QString::fromLatin1(c.nome));
-  switch (c.especie) {
-    case Especie::Nenhuma:
+  switch (c.natureza) {
+    case Natureza::Nenhuma:
       return f;
-    case Especie::Nome: {
+    case Natureza::Nome: {
       const QString nome = QString::fromLatin1(c.nome);
-      if (nome == QLatin1String("NOME")) return f.de(Especie::Nome).chamado(QStringLiteral("nome"));
-      return f.de(Especie::Nome)
+      if (nome == QLatin1String("NOME"))
+        return f.de(Natureza::Nome).chamado(QStringLiteral("nome"));
+      return f.de(Natureza::Nome)
           .opcional()
           .chamado(nome == QLatin1String("PAI") ? QStringLiteral("nome do pai")
                                                 : QStringLiteral("nome da mãe"));
     }
-    case Especie::Data:
+    case Natureza::Data:
       return f.emData(QStringLiteral("dd/MM/yyyy")).opcional();
-    case Especie::Pis:
-      return f.de(Especie::Pis).escrito(Saida::Guardado).opcional().chamado(QStringLiteral("PIS"));
-    case Especie::Titulo:
-      return f.de(Especie::Titulo)
+    case Natureza::Pis:
+      return f.de(Natureza::Pis).escrito(Saida::Guardado).opcional().chamado(QStringLiteral("PIS"));
+    case Natureza::Titulo:
+      return f.de(Natureza::Titulo)
           .escrito(Saida::Guardado)
           .opcional()
           .chamado(QStringLiteral("título de eleitor"));
     default:
-      return f.de(c.especie).escrito(Saida::Guardado).opcional();
+      return f.de(c.natureza).escrito(Saida::Guardado).opcional();
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using arquivos::campo;
 using arquivos::CampoLista;
-using arquivos::Especie;
+using arquivos::Natureza;
 using arquivos::Saida;
 
 constexpr int kDependentesDescritos = 10;
@@ -301,15 +301,15 @@ CampoLista Data(const char* nome) {
   return Coluna(nome).emData(QStringLiteral("dd/MM/yyyy")).opcional();
 }
 CampoLista Texto(const char* nome) {
-  return Coluna(nome).de(Especie::Texto).opcional();
+  return Coluna(nome).de(Natureza::Texto).opcional();
 }
 // The CPF in the register's mask.
 CampoLista Cpf(const char* nome) {
-  return Coluna(nome).de(Especie::Cpf).escrito(Saida::Pontuado);
+  return Coluna(nome).de(Natureza::Cpf).escrito(Saida::Pontuado);
 }
 // The PIS as stored; the layouts take a person without one.
 CampoLista Pis(const char* nome) {
-  return Coluna(nome).de(Especie::Pis).escrito(Saida::Guardado).opcional();
+  return Coluna(nome).de(Natureza::Pis).escrito(Saida::Guardado).opcional();
 }
 
 // The previous regimes (none is declared) and the dependants' count, in the files of the
@@ -475,10 +475,10 @@ const arquivos::LeiauteLista& LeiauteOrgao() {
   static const arquivos::LeiauteLista l(QStringLiteral("Órgão do censo"),
                                         arquivos::Formato::PontoEVirgula,
                                         {Coluna("CNPJ_ORGAO")
-                                             .de(Especie::Cnpj)
+                                             .de(Natureza::Cnpj)
                                              .escrito(Saida::Guardado)
                                              .chamado(QStringLiteral("CNPJ")),
-                                         Coluna("ORGAO_ENTIDADE").de(Especie::Nome).opcional()},
+                                         Coluna("ORGAO_ENTIDADE").de(Natureza::Nome).opcional()},
                                         arquivos::Gravidade::Aviso);
   return l;
 }

@@ -22,14 +22,14 @@ const QString kSeparador = QStringLiteral("  , ");
 
 using arquivos::campo;
 using arquivos::CampoLista;
-using arquivos::Especie;
+using arquivos::Natureza;
 using arquivos::Saida;
 
 // Every value of the script, the quotes included, is without accents.
-CampoLista Texto(const char* nome, Especie especie = Especie::Nenhuma) {
+CampoLista Texto(const char* nome, Natureza natureza = Natureza::Nenhuma) {
   CampoLista c = campo(QString::fromLatin1(nome)).desacentuado();
-  if (especie != Especie::Nenhuma) c = c.de(especie);
-  return especie == Especie::Texto ? c.opcional() : c;
+  if (natureza != Natureza::Nenhuma) c = c.de(natureza);
+  return natureza == Natureza::Texto ? c.opcional() : c;
 }
 CampoLista Numero(const char* nome) {
   return campo(QString::fromLatin1(nome)).comoNumero();
@@ -38,21 +38,21 @@ CampoLista Numero(const char* nome) {
 // The columns of the employee, the event and the running totals: both models write these
 // values the same way, in this order.
 QVector<CampoLista> Comuns() {
-  return {Texto("rg", Especie::Texto),
-          Texto("pis_pasep", Especie::Pis)
+  return {Texto("rg", Natureza::Texto),
+          Texto("pis_pasep", Natureza::Pis)
               .escrito(Saida::Guardado)
               .opcional()
               .chamado(QStringLiteral("PIS")),
-          Texto("servidor", Especie::Nome).chamado(QStringLiteral("nome")),
-          Texto("cargo", Especie::Texto), Texto("locacao", Especie::Texto),
+          Texto("servidor", Natureza::Nome).chamado(QStringLiteral("nome")),
+          Texto("cargo", Natureza::Texto), Texto("locacao", Natureza::Texto),
           campo(QStringLiteral("admissao"))
               .emData(QStringLiteral("yyyy/MM/dd"))
               .opcional(QStringLiteral("//")),
-          Texto("regime", Especie::Texto), Texto("centro_custo", Especie::Texto),
-          Texto("banco", Especie::Texto),
+          Texto("regime", Natureza::Texto), Texto("centro_custo", Natureza::Texto),
+          Texto("banco", Natureza::Texto),
           // Agency and account with their check digits, as the page shows them.
-          Texto("agencia", Especie::Texto), Texto("conta", Especie::Texto), Texto("rubrica"),
-          Texto("descricao", Especie::Texto), Texto("a_i"), Texto("referencia"),
+          Texto("agencia", Natureza::Texto), Texto("conta", Natureza::Texto), Texto("rubrica"),
+          Texto("descricao", Natureza::Texto), Texto("a_i"), Texto("referencia"),
           Numero("proventos"), Numero("descontos"), Numero("total_proventos"),
           Numero("total_descontos")};
 }
@@ -60,7 +60,7 @@ QVector<CampoLista> Comuns() {
 // The employee's login on the site: two people under one CPF would each read the other's
 // payslip, so that refuses the script even though the rest is only named.
 CampoLista Login(const char* nome) {
-  return Texto(nome, Especie::Cpf)
+  return Texto(nome, Natureza::Cpf)
       .escrito(Saida::Pontuado)
       .chamado(QStringLiteral("CPF"))
       .chaveDaPessoa(arquivos::Gravidade::Recusa);
@@ -71,7 +71,7 @@ arquivos::LeiauteLista Layout(Modelo modelo) {
   if (modelo == Modelo::Portal) {
     campos << Login("cpf") << Numero("ano") << Numero("mes") << Texto("cnpj") << Texto("codigoua")
            << Numero("item") << Texto("matricula") << Texto("i_cnpj") << Texto("mat_ant")
-           << Texto("cpf_a", Especie::Cpf).escrito(Saida::Pontuado).chamado(QStringLiteral("CPF"))
+           << Texto("cpf_a", Natureza::Cpf).escrito(Saida::Pontuado).chamado(QStringLiteral("CPF"))
            << Comuns() << Numero("m_consignavel") << Numero("total_liquido")
            << Texto("total_extenso") << Texto("nome_prefeitura") << Texto("topo_linha_01")
            << Texto("topo_linha_02") << Numero("ultima") << Texto("obs");
@@ -196,7 +196,7 @@ const arquivos::LeiauteLista& LeiauteUnidade() {
   static const arquivos::LeiauteLista l(
       QStringLiteral("Unidade autônoma"), arquivos::Formato::Sql,
       {Texto("codigo"),
-       Texto("cnpj", Especie::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ")),
+       Texto("cnpj", Natureza::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ")),
        Texto("nome")},
       arquivos::Gravidade::Aviso);
   return l;
@@ -206,7 +206,7 @@ const arquivos::LeiauteLista& LeiauteOrgao() {
   static const arquivos::LeiauteLista l(
       QStringLiteral("Órgão do portal"), arquivos::Formato::Sql,
       {Texto("nome"),
-       Texto("cnpj", Especie::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ"))},
+       Texto("cnpj", Natureza::Cnpj).escrito(Saida::Guardado).chamado(QStringLiteral("CNPJ"))},
       arquivos::Gravidade::Aviso);
   return l;
 }

@@ -14,7 +14,7 @@ namespace {
 
 using arquivos::campo;
 using arquivos::CampoLista;
-using arquivos::Especie;
+using arquivos::Natureza;
 
 const QByteArray kFimLinha = QByteArrayLiteral("\r\n");
 const QByteArray kDeclaracao =
@@ -36,34 +36,34 @@ const QHash<QString, CampoLista>& Tabela() {
       t.insert(nome, f);
     };
     const CampoLista cpf =
-        campo({}).de(Especie::Cpf).chamado(QStringLiteral("CPF")).chaveDaPessoa();
+        campo({}).de(Natureza::Cpf).chamado(QStringLiteral("CPF")).chaveDaPessoa();
     poe("Cpf", cpf);
     poe("CPF", cpf);
     // An employee without PIS is "0": the layouts take none.
     const CampoLista pis =
-        campo({}).de(Especie::Pis).opcional(QStringLiteral("0")).chamado(QStringLiteral("PIS"));
+        campo({}).de(Natureza::Pis).opcional(QStringLiteral("0")).chamado(QStringLiteral("PIS"));
     poe("PisPasep", pis);
     poe("PISPASEP", pis);
     // Twelve digits, zeros in front; none is all zeros.
     poe("TituloEleitoral", campo({})
-                               .de(Especie::Titulo)
+                               .de(Natureza::Titulo)
                                .comZeros(12)
                                .opcional(QStringLiteral("000000000000"))
                                .chamado(QStringLiteral("título de eleitor")));
-    poe("CodUndGestora", campo({}).de(Especie::Cnpj).chamado(QStringLiteral("CNPJ")));
-    poe("CBO", campo({}).de(Especie::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")));
-    poe("Nome", campo({}).de(Especie::Nome).chamado(QStringLiteral("nome")));
-    poe("NomeMae", campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome da mãe")));
-    poe("NomePai", campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome do pai")));
+    poe("CodUndGestora", campo({}).de(Natureza::Cnpj).chamado(QStringLiteral("CNPJ")));
+    poe("CBO", campo({}).de(Natureza::Cbo).opcional().chamado(QStringLiteral("CBO do cargo")));
+    poe("Nome", campo({}).de(Natureza::Nome).chamado(QStringLiteral("nome")));
+    poe("NomeMae", campo({}).de(Natureza::Nome).opcional().chamado(QStringLiteral("nome da mãe")));
+    poe("NomePai", campo({}).de(Natureza::Nome).opcional().chamado(QStringLiteral("nome do pai")));
     poe("NomeConjuge",
-        campo({}).de(Especie::Nome).opcional().chamado(QStringLiteral("nome do cônjuge")));
+        campo({}).de(Natureza::Nome).opcional().chamado(QStringLiteral("nome do cônjuge")));
     // Dates: a bond's impossible dates are named by the shared check of the record.
     poe("DataNascimento",
-        campo({}).de(Especie::Data).opcional().chamado(QStringLiteral("data de nascimento")));
+        campo({}).de(Natureza::Data).opcional().chamado(QStringLiteral("data de nascimento")));
     poe("DataAdmissao",
-        campo({}).de(Especie::Data).opcional().chamado(QStringLiteral("data de admissão")));
+        campo({}).de(Natureza::Data).opcional().chamado(QStringLiteral("data de admissão")));
     for (const char* texto : {"Descricao", "DescricaoEscolaridade"})
-      poe(texto, campo({}).de(Especie::Texto).opcional());
+      poe(texto, campo({}).de(Natureza::Texto).opcional());
     return t;
   }();
   return tabela;
@@ -88,7 +88,7 @@ QDate Data(const bd::Cursor& cursor, int i) {
 
 CampoLista CampoDaTag(const QString& tag, bool soDigitos) {
   CampoLista c = Tabela().value(tag, campo(tag));
-  if (soDigitos && !arquivos::DeDigitos(c.especie)) c = c.soDigitos();
+  if (soDigitos && !arquivos::DeDigitos(c.natureza)) c = c.soDigitos();
   return c;
 }
 

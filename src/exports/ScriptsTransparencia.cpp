@@ -58,10 +58,10 @@ QString Valor(const bd::Valor& v) {
 
 // A text of the script: every value, the quotes included, without accents.
 arquivos::CampoLista Texto(const char* nome,
-                           arquivos::Especie especie = arquivos::Especie::Nenhuma) {
+                           arquivos::Natureza natureza = arquivos::Natureza::Nenhuma) {
   arquivos::CampoLista c = arquivos::campo(QString::fromLatin1(nome)).desacentuado();
-  if (especie != arquivos::Especie::Nenhuma) c = c.de(especie);
-  return especie == arquivos::Especie::Texto ? c.opcional() : c;
+  if (natureza != arquivos::Natureza::Nenhuma) c = c.de(natureza);
+  return natureza == arquivos::Natureza::Texto ? c.opcional() : c;
 }
 
 arquivos::CampoLista Quantia(const char* nome) {
@@ -69,19 +69,19 @@ arquivos::CampoLista Quantia(const char* nome) {
 }
 
 arquivos::LeiauteLista Leiaute(Modelo modelo) {
-  using arquivos::Especie;
+  using arquivos::Natureza;
   QVector<arquivos::CampoLista> campos{
       Texto("MATRICULA"),
       Texto("MES"),
       Texto("ANO"),
       Texto("VINCULO"),
-      Texto("CPF", Especie::Cpf).escrito(arquivos::Saida::Pontuado),
-      Texto("NOME", Especie::Nome).chamado(QStringLiteral("nome"))};
+      Texto("CPF", Natureza::Cpf).escrito(arquivos::Saida::Pontuado),
+      Texto("NOME", Natureza::Nome).chamado(QStringLiteral("nome"))};
   if (modelo == Modelo::II)
-    campos << Texto("CARGO", Especie::Texto);
+    campos << Texto("CARGO", Natureza::Texto);
   else
-    campos << Texto("CARGO_EFETIVO", Especie::Texto) << Texto("CARGO_COMISSAO", Especie::Texto)
-           << Texto("LOTACAO", Especie::Texto);
+    campos << Texto("CARGO_EFETIVO", Natureza::Texto) << Texto("CARGO_COMISSAO", Natureza::Texto)
+           << Texto("LOTACAO", Natureza::Texto);
   campos << Quantia("N_REMUNERACAO") << Quantia("N_ABONO") << Quantia("N_EVENTUAIS")
          << Quantia("N_DESCONTOS") << Quantia("N_LIQUIDO");
   return arquivos::LeiauteLista(modelo == Modelo::II ? QStringLiteral("Transparência Modelo II")

@@ -11,7 +11,7 @@ namespace siope {
 namespace {
 
 using arquivos::campo;
-using arquivos::Especie;
+using arquivos::Natureza;
 using exportacao::DinheiroCompacto;
 
 const QString kTitulo =
@@ -124,14 +124,14 @@ const arquivos::LeiauteLista& LeiauteItem() {
       QStringLiteral("SIOPE item"), arquivos::Formato::PontoEVirgula,
       {campo(QStringLiteral("C1")), campo(QStringLiteral("NUMERO")), campo(QStringLiteral("MES")),
        // SIOPE identifies the professional by his CPF.
-       campo(QStringLiteral("CPF")).de(Especie::Cpf).chaveDaPessoa(),
-       campo(QStringLiteral("SERVIDOR")).de(Especie::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("CPF")).de(Natureza::Cpf).chaveDaPessoa(),
+       campo(QStringLiteral("SERVIDOR")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("SIOPE_CODIGOLOCAL")),
-       campo(QStringLiteral("SIOPELOCALEXERCICIO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("SIOPELOCALEXERCICIO")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("CARGA_HORARIA")), campo(QStringLiteral("I_TIPOCATEGORIA")),
-       campo(QStringLiteral("TIPOCATEGORIA")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("TIPOCATEGORIA")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("I_CODIGOCATEGORIA")),
-       campo(QStringLiteral("CATEGORIA_SIOPE")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("CATEGORIA_SIOPE")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("CODIGO_REGIME")), campo(QStringLiteral("DESCRICAO_REGIME")),
        campo(QStringLiteral("SALARIO_BASE")), campo(QStringLiteral("REMUNERACAO_60")),
        campo(QStringLiteral("REMUNERACAO_40")), campo(QStringLiteral("REMUNERACAO_OUTRAS")),

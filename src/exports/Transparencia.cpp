@@ -11,7 +11,7 @@ namespace transparencia {
 namespace {
 
 using arquivos::campo;
-using arquivos::Especie;
+using arquivos::Natureza;
 using arquivos::Saida;
 
 // The month's active employees with a positive net pay; the transparency flag plays no part.
@@ -74,10 +74,10 @@ const arquivos::LeiauteLista& LeiauteMensal() {
   static const arquivos::LeiauteLista l(
       QStringLiteral("Transparência mensal"), arquivos::Formato::PontoEVirgula,
       {campo(QStringLiteral("MATRICULA")),
-       campo(QStringLiteral("NOME")).de(Especie::Nome).chamado(QStringLiteral("nome")),
-       campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Mascarado),
+       campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Mascarado),
        campo(QStringLiteral("IDCARGO")),
-       campo(QStringLiteral("CARGO")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("N_LIQUIDO"))},
       arquivos::Gravidade::Aviso);
   return l;
@@ -87,10 +87,10 @@ const arquivos::LeiauteLista& LeiauteMensal() {
 const arquivos::LeiauteLista& LeiauteAnual() {
   static const arquivos::LeiauteLista l(
       QStringLiteral("Transparência anual"), arquivos::Formato::PontoEVirgula,
-      {campo(QStringLiteral("NOME")).de(Especie::Nome).chamado(QStringLiteral("nome")),
-       campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Pontuado),
-       campo(QStringLiteral("CARGO")).de(Especie::Texto).opcional(),
-       campo(QStringLiteral("LOCACAO")).de(Especie::Texto).opcional(),
+      {campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
+       campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
+       campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),
+       campo(QStringLiteral("LOCACAO")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("N_REMUNERACAO")), campo(QStringLiteral("N_ABONO")),
        campo(QStringLiteral("N_EVENTUAIS")), campo(QStringLiteral("N_DESCONTOS")),
        campo(QStringLiteral("N_LIQUIDO")), campo(QStringLiteral("VINCULO")),

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/arquivos/EspeciesCadastro.h"
+#include "app/arquivos/NaturezasCadastro.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
@@ -410,7 +410,7 @@ void Conjunto::postar() {
       doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
     if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
   }
-  verificarEspecies();
+  verificarNaturezas();
   if (d_.chaveUnica) verificarChaveUnica();
   // The row's own checks passed: its one-to-one details go first, so that a refusal of
   // theirs leaves the whole row being edited.
@@ -423,7 +423,7 @@ void Conjunto::postar() {
   notificar();
 }
 
-void Conjunto::verificarEspecies() const {
+void Conjunto::verificarNaturezas() const {
   const Linha& l = linhas_[std::size_t(atual_)];
   const auto outra = [this, &l](const QString& coluna) {
     const int i = indice(coluna);
@@ -432,11 +432,12 @@ void Conjunto::verificarEspecies() const {
   for (int i = 0; i < colunas_.size(); ++i) {
     if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
     const QString& coluna = colunas_[i].nome;
-    const auto especie = arquivos::EspecieDaColuna(d_.tabela, coluna, outra);
-    if (!especie) continue;
+    const auto natureza = arquivos::NaturezaDaColuna(d_.tabela, coluna, outra);
+    if (!natureza) continue;
     // A column the register keeps zero-filled is empty when it is all zeros.
     const bool comZeros = d_.preencherComZeros.contains(coluna.toUpper());
-    const QString problema = arquivos::ProblemaNoCadastro(*especie, l.valores[i].texto(), comZeros);
+    const QString problema =
+        arquivos::ProblemaNoCadastro(*natureza, l.valores[i].texto(), comZeros);
     if (!problema.isEmpty())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this);
   }

@@ -277,7 +277,7 @@ class Conjunto {
   // After a column changed: its names fetched, the change hook, the window told.
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
-  void verificarEspecies() const;
+  void verificarNaturezas() const;
   QString nomeNaTabela(int i) const;
   int indiceDaChave(const QString& coluna) const;
   void aplicarInclusoes(bd::Transacao& t);

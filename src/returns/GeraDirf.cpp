@@ -22,8 +22,8 @@ namespace {
 using arquivos::campo;
 using arquivos::CampoLista;
 using arquivos::Dono;
-using arquivos::Especie;
 using arquivos::LeiauteLista;
+using arquivos::Natureza;
 using arquivos::RegistroLista;
 
 constexpr int kCampos = 13;  // January to December, then the thirteenth salary
@@ -47,7 +47,7 @@ CampoLista registro() {
 }
 
 CampoLista nome60(const QString& rotulo) {
-  return campo(rotulo).de(Especie::Nome).ate(60).aparado();
+  return campo(rotulo).de(Natureza::Nome).ate(60).aparado();
 }
 
 LeiauteLista leiaute(const QString& nome, const QVector<CampoLista>& campos) {
@@ -60,17 +60,17 @@ const Registros& leiautes() {
     // field taking its part of the digits.
     const QVector<CampoLista> respo{
         registro(),
-        campo(QStringLiteral("CPF")).de(Especie::Cpf),
+        campo(QStringLiteral("CPF")).de(Natureza::Cpf),
         nome60(QStringLiteral("Nome")),
-        campo(QStringLiteral("DDD")).de(Especie::Telefone).parte(0, 2),
-        campo(QStringLiteral("Telefone")).de(Especie::Telefone).parte(2),
-        campo(QStringLiteral("Ramal")).de(Especie::Texto).opcional(),
-        campo(QStringLiteral("Fax")).de(Especie::Telefone).parte(2).opcional(),
-        campo(QStringLiteral("E-Mail")).de(Especie::Texto).opcional().aparado()};
-    QVector<CampoLista> decpj{registro(), campo(QStringLiteral("CNPJ")).de(Especie::Cnpj),
-                              campo(QStringLiteral("Órgão")).de(Especie::Nome).aparado(),
+        campo(QStringLiteral("DDD")).de(Natureza::Telefone).parte(0, 2),
+        campo(QStringLiteral("Telefone")).de(Natureza::Telefone).parte(2),
+        campo(QStringLiteral("Ramal")).de(Natureza::Texto).opcional(),
+        campo(QStringLiteral("Fax")).de(Natureza::Telefone).parte(2).opcional(),
+        campo(QStringLiteral("E-Mail")).de(Natureza::Texto).opcional().aparado()};
+    QVector<CampoLista> decpj{registro(), campo(QStringLiteral("CNPJ")).de(Natureza::Cnpj),
+                              campo(QStringLiteral("Órgão")).de(Natureza::Nome).aparado(),
                               campo(QStringLiteral("natureza do declarante")),
-                              campo(QStringLiteral("CPF Gestor")).de(Especie::Cpf)};
+                              campo(QStringLiteral("CPF Gestor")).de(Natureza::Cpf)};
     for (int i = 1; i <= 8; ++i)
       decpj << campo(QStringLiteral("indicador %1").arg(i));
     decpj << campo(QStringLiteral("data do evento"));
@@ -88,13 +88,13 @@ const Registros& leiautes() {
         leiaute(QStringLiteral("IDREC"), {registro(), campo(QStringLiteral("código da receita"))}),
         // The file has one beneficiary per CPF: two people under one are refused.
         leiaute(QStringLiteral("BPFDEC"),
-                {registro(), campo(QStringLiteral("CPF")).de(Especie::Cpf).chaveDaPessoa(),
+                {registro(), campo(QStringLiteral("CPF")).de(Natureza::Cpf).chaveDaPessoa(),
                  nome60(QStringLiteral("nome")), campo(QStringLiteral("data do laudo")),
                  campo(QStringLiteral("alimentando")),
                  campo(QStringLiteral("previdência complementar"))}),
         // An alimony beneficiary's CPF and birth date may be missing, his name may not.
         leiaute(QStringLiteral("INFPA"),
-                {registro(), campo(QStringLiteral("CPF")).de(Especie::Cpf).opcional(),
+                {registro(), campo(QStringLiteral("CPF")).de(Natureza::Cpf).opcional(),
                  campo(QStringLiteral("data de nascimento"))
                      .emData(QStringLiteral("yyyyMMdd"))
                      .opcional(),
@@ -316,7 +316,7 @@ RegistroLista bpfdec(const bd::Linha& s) {
 // (his record says why). A name at fault does not undo the person: his other records are
 // still checked, so that one refusal names everything.
 QString cpfDe(const bd::Linha& s) {
-  const arquivos::Leitura l = arquivos::Le(Especie::Cpf, s["CPF"].texto());
+  const arquivos::Leitura l = arquivos::Le(Natureza::Cpf, s["CPF"].texto());
   return l.vazio || !l.problema.isEmpty() ? QString() : l.valor;
 }
 

@@ -20,8 +20,8 @@ namespace {
 using arquivos::campo;
 using arquivos::CampoLista;
 using arquivos::Dono;
-using arquivos::Especie;
 using arquivos::LeiauteLista;
+using arquivos::Natureza;
 using arquivos::RegistroLista;
 
 const QString kCancelado = QStringLiteral("Procedimento Cancelado! \n\n");
@@ -43,7 +43,7 @@ CampoLista c(const char* nome) {
 }
 // The registration as the register keys it: up to 8 digits.
 CampoLista matricula() {
-  return c("matrícula").de(Especie::Matricula).ate(8);
+  return c("matrícula").de(Natureza::Matricula).ate(8);
 }
 CampoLista dia(const char* nome) {
   return c(nome).emData(QStringLiteral("ddMMyyyy"));
@@ -53,37 +53,37 @@ const Registros& leiautes() {
   static const Registros l{
       leiaute(
           QStringLiteral("0000"),
-          {c("OrgaoNome").de(Especie::Nome), campo(kCampoCnpj).de(Especie::Cnpj), c("CPF"),
-           c("CEI"), c("NIT"), c("OrgaoUF").de(Especie::Texto).opcional(QStringLiteral("AL")),
-           c("IE"), c("OrgaoCodigoIBGE").de(Especie::Ibge), c("IM"), c("SUFRAMA"), c("IND_CENTR"),
+          {c("OrgaoNome").de(Natureza::Nome), campo(kCampoCnpj).de(Natureza::Cnpj), c("CPF"),
+           c("CEI"), c("NIT"), c("OrgaoUF").de(Natureza::Texto).opcional(QStringLiteral("AL")),
+           c("IE"), c("OrgaoCodigoIBGE").de(Natureza::Ibge), c("IM"), c("SUFRAMA"), c("IND_CENTR"),
            dia("data inicial"), dia("data final"), c("COD_VER"), c("COD_FIN"), c("IND_ED")}),
       leiaute(QStringLiteral("0001"), {c("IND_MOV")}),
       // The analyst's data are the installation's, each of them optional; a telephone is
       // written as typed.
       leiaute(QStringLiteral("0100"),
-              {c("nome").de(Especie::Nome).opcional(), c("cargo").de(Especie::Texto).opcional(),
-               dia("data inicial"), dia("data final"), c("cnpj").de(Especie::Cnpj).opcional(),
-               c("cpf").de(Especie::Cpf).opcional(),
-               c("telefone").de(Especie::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
-               c("fax").de(Especie::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
-               c("email").de(Especie::Texto).opcional()}),
+              {c("nome").de(Natureza::Nome).opcional(), c("cargo").de(Natureza::Texto).opcional(),
+               dia("data inicial"), dia("data final"), c("cnpj").de(Natureza::Cnpj).opcional(),
+               c("cpf").de(Natureza::Cpf).opcional(),
+               c("telefone").de(Natureza::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
+               c("fax").de(Natureza::Telefone).escrito(arquivos::Saida::Guardado).opcional(),
+               c("email").de(Natureza::Texto).opcional()}),
       leiaute(QStringLiteral("0990"), {c("QTD_LIN_0")}),
       leiaute(QStringLiteral("K001"), {c("IND_MOV")}),
       // One row per bond: the bonds of one person share his CPF, two people never do.
       leiaute(
           QStringLiteral("K050"),
-          {c("CNPJ"), c("DT_INC_ALT"), matricula(), c("CPF").de(Especie::Cpf).chaveDaPessoa(),
-           c("PIS").de(Especie::Pis).opcional(), c("COD_CATEG"), c("nome").de(Especie::Nome),
+          {c("CNPJ"), c("DT_INC_ALT"), matricula(), c("CPF").de(Natureza::Cpf).chaveDaPessoa(),
+           c("PIS").de(Natureza::Pis).opcional(), c("COD_CATEG"), c("nome").de(Natureza::Nome),
            dia("data de nascimento").opcional(), dia("data de admissão").opcional(),
            c("DT_DEMISSAO"), c("IND_VINC"), c("TIPO_ATO_NOM"), c("NM_ATO_NOM"), c("DT_ATO_NOM")}),
       leiaute(QStringLiteral("K100"), {c("DT_INC_ALT"), c("COD_LTC"), c("CNPJ"),
-                                       c("nome da locação").de(Especie::Nome), c("CNPJ_CEI_TOM")}),
+                                       c("nome da locação").de(Natureza::Nome), c("CNPJ_CEI_TOM")}),
       leiaute(QStringLiteral("K150"), {c("CNPJ"), c("DT_INC_ALT"), c("COD_RUBRICA"),
-                                       c("nome do evento").de(Especie::Nome)}),
+                                       c("nome do evento").de(Natureza::Nome)}),
       leiaute(QStringLiteral("K250"),
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("DT_PGTO"),
-               c("CBO do cargo").de(Especie::Cbo).opcional(), c("COD_OCORR"),
-               c("cargo").de(Especie::Texto).opcional(), c("QTD_DEP"), c("QTD_HORAS"),
+               c("CBO do cargo").de(Natureza::Cbo).opcional(), c("COD_OCORR"),
+               c("cargo").de(Natureza::Texto).opcional(), c("QTD_DEP"), c("QTD_HORAS"),
                c("VL_BASE_IRRF"), c("VL_BASE_PS")}),
       leiaute(QStringLiteral("K300"),
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("COD_RUBR"),

@@ -8,7 +8,7 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
@@ -22,11 +22,11 @@ namespace rais {
 
 using arquivos::Campo;
 using arquivos::Dono;
-using arquivos::Especie;
 using arquivos::Excesso;
 using arquivos::fixoNumero;
 using arquivos::fixoTexto;
 using arquivos::Layout;
+using arquivos::Natureza;
 using arquivos::Preenchimento;
 using arquivos::Registro;
 
@@ -37,19 +37,19 @@ constexpr auto kZerosADireita = Preenchimento::ZerosADireita;
 
 // The field kinds of the layout. A text holds the first characters of its value, trimmed, with
 // single blanks, without accents (records 0 and 1 are written without accents, and record 2's
-// name): `especie` says whose register value it is, Nenhuma for one the file makes.
-Campo texto(const QString& nome, int inicio, int tamanho, Especie especie = Especie::Nenhuma,
+// name): `natureza` says whose register value it is, Nenhuma for one the file makes.
+Campo texto(const QString& nome, int inicio, int tamanho, Natureza natureza = Natureza::Nenhuma,
             Preenchimento p = Preenchimento::Padrao) {
   Campo c = arquivos::preenchido(arquivos::texto(nome, inicio, tamanho, Excesso::Corta, true), p)
                 .simplificada();
-  return especie == Especie::Nenhuma ? c : c.de(especie);
+  return natureza == Natureza::Nenhuma ? c : c.de(natureza);
 }
 // A numeric field, zero-filled (on the left unless `p` says otherwise): digits of the file's
 // own, an identifier read by its kind, or a text of the register the layout takes in a numeric
 // field (the address number, the CREA), cut to the field and zero-filled as the layout says.
-Campo numero(const QString& nome, int inicio, int tamanho, Especie especie = Especie::Nenhuma,
+Campo numero(const QString& nome, int inicio, int tamanho, Natureza natureza = Natureza::Nenhuma,
              Preenchimento p = Preenchimento::Padrao) {
-  const bool texto = especie == Especie::Texto;
+  const bool texto = natureza == Natureza::Texto;
   Campo c = arquivos::preenchido(
       arquivos::numero(nome, inicio, tamanho, texto ? Excesso::Corta : Excesso::Padrao),
       texto && p == Preenchimento::Padrao ? kZerosAEsquerda : p);
@@ -57,11 +57,11 @@ Campo numero(const QString& nome, int inicio, int tamanho, Especie especie = Esp
     c.semAcentos = true;
     c = c.simplificada();
   }
-  return especie == Especie::Nenhuma ? c : c.de(especie);
+  return natureza == Natureza::Nenhuma ? c : c.de(natureza);
 }
 // A date as ddmmyyyy; no date gives zeros.
 Campo data(const QString& nome, int inicio) {
-  return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy")).de(Especie::Data);
+  return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy")).de(Natureza::Data);
 }
 // An amount in cents, zero-filled to 9.
 Campo valor(const QString& nome, int inicio) {
@@ -131,42 +131,42 @@ QString mes(int m) {
 // Positions 1-23 of every record: its sequence, the body's CNPJ, "00" and its type.
 QVector<Campo> inicio(const char* tipo, const char* sequencia = nullptr) {
   return {sequencia ? fixoNumero(1, 6, QString::fromLatin1(sequencia)) : numero(f::sequencia, 1, 6),
-          numero(f::cnpj, 7, 14, Especie::Cnpj), fixoNumero(21, 2),
+          numero(f::cnpj, 7, 14, Natureza::Cnpj), fixoNumero(21, 2),
           fixoNumero(23, 1, QString::fromLatin1(tipo))};
 }
 
 // The responsible: the inscription is read by the kind its type says (Nenhuma: a type none of
 // the register's, which the writer names and which keeps the file from being written).
-Layout novo0(Especie inscricao) {
+Layout novo0(Natureza inscricao) {
   QVector<Campo> c = inicio("0", "000001");
-  c +=
-      {fixoNumero(24, 1, QStringLiteral("1")),
-       inscricao == Especie::Nenhuma ? texto(f::inscResp, 25, 14, Especie::Nenhuma, kZerosAEsquerda)
-                                     : numero(f::inscResp, 25, 14, inscricao),
-       texto(f::tipoResp, 39, 1),
-       texto(f::nomeResp, 40, 40, Especie::Nome).opcional(),
-       texto(f::endResp, 80, 40, Especie::Texto).opcional(),
-       numero(f::numResp, 120, 6, Especie::Texto).opcional(),
-       fixoTexto(126, 21),
-       texto(f::bairroResp, 147, 19, Especie::Texto).opcional(),
-       numero(f::cepResp, 166, 8, Especie::Cep, kZerosADireita).opcional(),
-       numero(f::ibge, 174, 7, Especie::Ibge),
-       texto(f::nomeMunicipio, 181, 30, Especie::Texto).opcional(),
-       texto(f::ufResp, 211, 2),
-       numero(f::dddResp, 213, 2, Especie::Telefone).parte(0, 2).opcional(),
-       numero(f::foneResp, 215, 9, Especie::Telefone).parte(2).opcional(),
-       fixoNumero(224, 1, QStringLiteral("2")),
-       texto(f::dataRet, 225, 8),
-       texto(f::dataGer, 233, 8),
-       texto(f::emailResp, 241, 45, Especie::Texto).opcional(),
-       texto(f::nomeResp52, 286, 52, Especie::Nome).opcional(),
-       fixoTexto(338, 24),
-       numero(f::cpfResp, 362, 11, Especie::Cpf, kZerosADireita),
-       numero(f::crea, 373, 12, Especie::Texto, kZerosADireita).opcional(),
-       data(f::nascResp, 385),
-       fixoTexto(393, 159)};
+  c += {fixoNumero(24, 1, QStringLiteral("1")),
+        inscricao == Natureza::Nenhuma
+            ? texto(f::inscResp, 25, 14, Natureza::Nenhuma, kZerosAEsquerda)
+            : numero(f::inscResp, 25, 14, inscricao),
+        texto(f::tipoResp, 39, 1),
+        texto(f::nomeResp, 40, 40, Natureza::Nome).opcional(),
+        texto(f::endResp, 80, 40, Natureza::Texto).opcional(),
+        numero(f::numResp, 120, 6, Natureza::Texto).opcional(),
+        fixoTexto(126, 21),
+        texto(f::bairroResp, 147, 19, Natureza::Texto).opcional(),
+        numero(f::cepResp, 166, 8, Natureza::Cep, kZerosADireita).opcional(),
+        numero(f::ibge, 174, 7, Natureza::Ibge),
+        texto(f::nomeMunicipio, 181, 30, Natureza::Texto).opcional(),
+        texto(f::ufResp, 211, 2),
+        numero(f::dddResp, 213, 2, Natureza::Telefone).parte(0, 2).opcional(),
+        numero(f::foneResp, 215, 9, Natureza::Telefone).parte(2).opcional(),
+        fixoNumero(224, 1, QStringLiteral("2")),
+        texto(f::dataRet, 225, 8),
+        texto(f::dataGer, 233, 8),
+        texto(f::emailResp, 241, 45, Natureza::Texto).opcional(),
+        texto(f::nomeResp52, 286, 52, Natureza::Nome).opcional(),
+        fixoTexto(338, 24),
+        numero(f::cpfResp, 362, 11, Natureza::Cpf, kZerosADireita),
+        numero(f::crea, 373, 12, Natureza::Texto, kZerosADireita).opcional(),
+        data(f::nascResp, 385),
+        fixoTexto(393, 159)};
   const QString nome =
-      inscricao == Especie::Nenhuma
+      inscricao == Natureza::Nenhuma
           ? QStringLiteral("RAIS registro 0")
           : QStringLiteral("RAIS registro 0 (%1)").arg(arquivos::Rotulo(inscricao));
   return Layout(nome, kTamanhoRegistro, c);
@@ -177,24 +177,24 @@ const retornos::LeiautesDaInscricao& layout0s() {
   return l;
 }
 
-const Layout& layout0(Especie inscricao) {
+const Layout& layout0(Natureza inscricao) {
   return layout0s().de(inscricao);
 }
 
 const Layout& layout1() {
   static const Layout l = [] {
     QVector<Campo> c = inicio("1", "000002");
-    c += {texto(f::empresa, 24, 52, Especie::Nome),
-          texto(f::endereco, 76, 40, Especie::Texto).opcional(),
-          numero(f::numero, 116, 6, Especie::Texto).opcional(), fixoTexto(122, 21),
-          texto(f::bairro, 143, 19, Especie::Texto, Preenchimento::BrancosAEsquerda).opcional(),
-          numero(f::cep, 162, 8, Especie::Cep, kZerosADireita).opcional(),
-          numero(f::ibge, 170, 7, Especie::Ibge),
-          texto(f::nomeMunicipio, 177, 30, Especie::Texto).opcional(), texto(f::uf, 207, 2),
-          numero(f::ddd, 209, 2, Especie::Telefone).parte(0, 2).opcional(),
-          numero(f::fone, 211, 9, Especie::Telefone).parte(2).opcional(),
-          texto(f::email, 220, 45, Especie::Texto).opcional(),
-          numero(f::cnae, 265, 7, Especie::Cnae, kZerosADireita),
+    c += {texto(f::empresa, 24, 52, Natureza::Nome),
+          texto(f::endereco, 76, 40, Natureza::Texto).opcional(),
+          numero(f::numero, 116, 6, Natureza::Texto).opcional(), fixoTexto(122, 21),
+          texto(f::bairro, 143, 19, Natureza::Texto, Preenchimento::BrancosAEsquerda).opcional(),
+          numero(f::cep, 162, 8, Natureza::Cep, kZerosADireita).opcional(),
+          numero(f::ibge, 170, 7, Natureza::Ibge),
+          texto(f::nomeMunicipio, 177, 30, Natureza::Texto).opcional(), texto(f::uf, 207, 2),
+          numero(f::ddd, 209, 2, Natureza::Telefone).parte(0, 2).opcional(),
+          numero(f::fone, 211, 9, Natureza::Telefone).parte(2).opcional(),
+          texto(f::email, 220, 45, Natureza::Texto).opcional(),
+          numero(f::cnae, 265, 7, Natureza::Cnae, kZerosADireita),
           fixoNumero(272, 4, QStringLiteral("1031")),  // legal nature
           fixoNumero(276, 4),                          // owners
           fixoNumero(280, 2, QStringLiteral("05")),    // data-base month
@@ -205,8 +205,8 @@ const Layout& layout1() {
           fixoNumero(305, 6), fixoNumero(311, 6), fixoNumero(317, 18),
           fixoNumero(335, 1, QStringLiteral("2")), fixoNumero(336, 8),
           // A contribution CNPJ of the dialog: zeros for none.
-          numero(f::cnpjAnual, 344, 14, Especie::Cnpj).opcional(), fixoNumero(358, 9),
-          numero(f::cnpjMensal, 367, 14, Especie::Cnpj).opcional(), fixoNumero(381, 9),
+          numero(f::cnpjAnual, 344, 14, Natureza::Cnpj).opcional(), fixoNumero(358, 9),
+          numero(f::cnpjMensal, 367, 14, Natureza::Cnpj).opcional(), fixoNumero(381, 9),
           fixoNumero(390, 14), fixoNumero(404, 9), fixoNumero(413, 14), fixoNumero(427, 9),
           fixoNumero(436, 1, QStringLiteral("1")), fixoNumero(437, 1, QStringLiteral("2")),
           fixoNumero(438, 14), numero(f::indSindical, 452, 1),
@@ -219,19 +219,19 @@ const Layout& layout1() {
 const Layout& layout2() {
   static const Layout l = [] {
     QVector<Campo> c = inicio("2");
-    c += {numero(f::pis, 24, 11, Especie::Pis, kZerosADireita).chaveDaPessoa(),
-          texto(f::nome, 35, 52, Especie::Nome), data(f::nascimento, 87),
+    c += {numero(f::pis, 24, 11, Natureza::Pis, kZerosADireita).chaveDaPessoa(),
+          texto(f::nome, 35, 52, Natureza::Nome), data(f::nascimento, 87),
           fixoNumero(95, 2, QStringLiteral("10")),  // nationality
           fixoNumero(97, 4),                        // arrival year
           // The RAIS schooling code as the register keeps it; "00" when there is none.
-          texto(f::instrucao, 101, 2, Especie::Nenhuma, kZerosAEsquerda),
-          numero(f::cpf, 103, 11, Especie::Cpf).chaveDaPessoa(),
-          numero(f::carteira, 114, 8, Especie::Matricula).opcional(),
-          numero(f::serie, 122, 5, Especie::Matricula).opcional(), data(f::admissao, 127),
+          texto(f::instrucao, 101, 2, Natureza::Nenhuma, kZerosAEsquerda),
+          numero(f::cpf, 103, 11, Natureza::Cpf).chaveDaPessoa(),
+          numero(f::carteira, 114, 8, Natureza::Matricula).opcional(),
+          numero(f::serie, 122, 5, Natureza::Matricula).opcional(), data(f::admissao, 127),
           fixoNumero(135, 2, QStringLiteral("01")),                         // admission type
           valor(f::salario, 137), fixoNumero(146, 1, QStringLiteral("1")),  // salary type
           fixoNumero(147, 2, QStringLiteral("40")),                         // weekly hours
-          numero(f::cbo, 149, 6, Especie::Cbo),
+          numero(f::cbo, 149, 6, Natureza::Cbo),
           fixoNumero(155, 2, QStringLiteral("31")),  // bond type
           fixoNumero(157, 2),                        // dismissal code
           fixoNumero(159, 4)};                       // dismissal date
@@ -242,9 +242,9 @@ const Layout& layout2() {
           texto(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
           fixoNumero(295, 1),     fixoNumero(296, 1, QStringLiteral("2")),
           fixoNumero(297, 9),     texto(f::sexo, 306, 1),
-          fixoNumero(307, 79),    numero(f::cnpjAnual, 386, 14, Especie::Cnpj).opcional(),
-          fixoNumero(400, 30),    numero(f::cnpjMensal, 430, 14, Especie::Cnpj).opcional(),
-          fixoNumero(444, 52),    numero(f::ibge, 496, 7, Especie::Ibge),
+          fixoNumero(307, 79),    numero(f::cnpjAnual, 386, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(400, 30),    numero(f::cnpjMensal, 430, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(444, 52),    numero(f::ibge, 496, 7, Natureza::Ibge),
           fixoNumero(503, 36),    fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
@@ -388,7 +388,7 @@ bd::Linhas listaVinculos(bd::Transacao& t, int anoBase) {
 // The types of the responsible's inscription the body's register keeps for the RAIS.
 const QVector<retornos::TipoDeInscricao>& tiposDeInscricao() {
   static const QVector<retornos::TipoDeInscricao> tipos{
-      {u'1', Especie::Cnpj}, {u'3', Especie::Cei}, {u'4', Especie::Cpf}};
+      {u'1', Natureza::Cnpj}, {u'3', Natureza::Cei}, {u'4', Natureza::Cpf}};
   return tipos;
 }
 
@@ -396,8 +396,8 @@ Registro registro0(const bd::Linha& o, const Pedido& p) {
   const auto c = [&](const char* n) { return o[n].texto(); };
   const QString data = p.dia + p.mes + p.ano;
   const auto inscricao =
-      retornos::EspecieDaInscricao(c("TIPO_INSC_RESPONSAVEL"), tiposDeInscricao());
-  Registro r(layout0(inscricao.value_or(Especie::Nenhuma)), donoResponsavel());
+      retornos::NaturezaDaInscricao(c("TIPO_INSC_RESPONSAVEL"), tiposDeInscricao());
+  Registro r(layout0(inscricao.value_or(Natureza::Nenhuma)), donoResponsavel());
   const Dono orgao = donoOrgao();
   r.texto(f::cnpj, c("IDORGAO"), orgao)
       .texto(f::inscResp, c("INSCRICAO_RESPONSAVEL"))
@@ -445,8 +445,9 @@ Registro registro1(const bd::Linha& o, const Pedido& p) {
       .texto(f::cnpjAnual, p.cnpjAnual, janela)
       .texto(f::cnpjMensal, p.cnpjMensal, janela)
       // "2": no union contribution.
-      .texto(f::indSindical, arquivos::Le(Especie::Cnpj, p.cnpjMensal).vazio ? QStringLiteral("2")
-                                                                             : QStringLiteral("1"));
+      .texto(f::indSindical, arquivos::Le(Natureza::Cnpj, p.cnpjMensal).vazio
+                                 ? QStringLiteral("2")
+                                 : QStringLiteral("1"));
   return r;
 }
 
@@ -495,7 +496,7 @@ Registro registro9(int sequencia, const bd::Linha& o, int vinculos) {
 void anotaPadroes(const bd::Linha& s, const Valores& v, int anoBase,
                   arquivos::ListaProblemas& lista) {
   const Dono dono = donoDe(s);
-  const QString cbo = arquivos::Le(Especie::Cbo, s["CBO"].texto()).valor;
+  const QString cbo = arquivos::Le(Natureza::Cbo, s["CBO"].texto()).valor;
   if (!v.dezembro)
     lista.anota(dono,
                 QStringLiteral("sem a folha de dezembro de %1, de onde vêm o cargo e o CBO: "
@@ -695,7 +696,7 @@ arquivos::Catalogo Leiautes() {
   const QString arquivo = NomeArquivo(kAnoBasePadrao);
   arquivos::Catalogo c;
   for (const Layout* l :
-       layout0s().comEspecie() + QVector<const Layout*>{&layout1(), &layout2(), &layout9()})
+       layout0s().comNatureza() + QVector<const Layout*>{&layout1(), &layout2(), &layout9()})
     c.append({arquivo, l, nullptr});
   return c;
 }

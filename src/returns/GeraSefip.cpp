@@ -5,7 +5,7 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
@@ -234,7 +234,7 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   }
   // The file's order: the PIS as its kind reads it (however it was typed), then admission.
   const auto pis = [](const Selecionado& s) {
-    return arquivos::Le(arquivos::Especie::Pis, s.dados["PISPASEP"].texto()).valor;
+    return arquivos::Le(arquivos::Natureza::Pis, s.dados["PISPASEP"].texto()).valor;
   };
   std::stable_sort(r.trabalhadores.begin(), r.trabalhadores.end(),
                    [&pis](const Selecionado& a, const Selecionado& b) {

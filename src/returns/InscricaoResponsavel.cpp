@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 
 namespace retornos {
 
@@ -15,11 +15,11 @@ QChar codigo(const QString& tipo) {
 
 }  // namespace
 
-std::optional<arquivos::Especie> EspecieDaInscricao(const QString& tipo,
-                                                    const QVector<TipoDeInscricao>& tipos) {
+std::optional<arquivos::Natureza> NaturezaDaInscricao(const QString& tipo,
+                                                      const QVector<TipoDeInscricao>& tipos) {
   const QChar c = codigo(tipo);
   for (const TipoDeInscricao& t : tipos)
-    if (t.codigo == c) return t.especie;
+    if (t.codigo == c) return t.natureza;
   return std::nullopt;
 }
 
@@ -31,10 +31,10 @@ QString CodigoDoTipo(const QString& tipo) {
 QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipos) {
   const QString rotulo = QStringLiteral("Tipo de inscrição do responsável");
   if (codigo(tipo).isNull()) return arquivos::NaoInformado(rotulo);
-  if (EspecieDaInscricao(tipo, tipos)) return {};
+  if (NaturezaDaInscricao(tipo, tipos)) return {};
   QStringList nomes;
   for (const TipoDeInscricao& t : tipos)
-    nomes << QStringLiteral("%1 - %2").arg(t.codigo).arg(arquivos::Rotulo(t.especie));
+    nomes << QStringLiteral("%1 - %2").arg(t.codigo).arg(arquivos::Rotulo(t.natureza));
   const QString ultimo = nomes.takeLast();
   return QStringLiteral("%1 \"%2\" não é %3 ou %4")
       .arg(rotulo, arquivos::SemControles(tipo).trimmed(), nomes.join(QStringLiteral(", ")),
@@ -42,26 +42,26 @@ QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipo
 }
 
 LeiautesDaInscricao::LeiautesDaInscricao(
-    const std::function<arquivos::Layout(arquivos::Especie)>& novo)
-    : cnpj_(novo(arquivos::Especie::Cnpj)),
-      cei_(novo(arquivos::Especie::Cei)),
-      cpf_(novo(arquivos::Especie::Cpf)),
-      outro_(novo(arquivos::Especie::Nenhuma)) {}
+    const std::function<arquivos::Layout(arquivos::Natureza)>& novo)
+    : cnpj_(novo(arquivos::Natureza::Cnpj)),
+      cei_(novo(arquivos::Natureza::Cei)),
+      cpf_(novo(arquivos::Natureza::Cpf)),
+      outro_(novo(arquivos::Natureza::Nenhuma)) {}
 
-const arquivos::Layout& LeiautesDaInscricao::de(arquivos::Especie especie) const {
-  switch (especie) {
-    case arquivos::Especie::Cnpj:
+const arquivos::Layout& LeiautesDaInscricao::de(arquivos::Natureza natureza) const {
+  switch (natureza) {
+    case arquivos::Natureza::Cnpj:
       return cnpj_;
-    case arquivos::Especie::Cei:
+    case arquivos::Natureza::Cei:
       return cei_;
-    case arquivos::Especie::Cpf:
+    case arquivos::Natureza::Cpf:
       return cpf_;
     default:
       return outro_;
   }
 }
 
-QVector<const arquivos::Layout*> LeiautesDaInscricao::comEspecie() const {
+QVector<const arquivos::Layout*> LeiautesDaInscricao::comNatureza() const {
   return {&cnpj_, &cei_, &cpf_};
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/arquivos/RegistroFixo.h"
 
 // The responsible's inscription of the federal returns (SEFIP, RAIS): a CNPJ, a CEI or a CPF,
@@ -17,13 +17,13 @@ namespace retornos {
 
 struct TipoDeInscricao {
   QChar codigo;  // as the register's list and the file write it
-  arquivos::Especie especie;
+  arquivos::Natureza natureza;
 };
 
 // The kind of the inscription whose type is stored as `tipo` (the list's text, "2 - CEI");
 // nothing when the type is none of `tipos`.
-std::optional<arquivos::Especie> EspecieDaInscricao(const QString& tipo,
-                                                    const QVector<TipoDeInscricao>& tipos);
+std::optional<arquivos::Natureza> NaturezaDaInscricao(const QString& tipo,
+                                                      const QVector<TipoDeInscricao>& tipos);
 
 // The type's code as the file writes it: its first character ("2" of "2 - CEI"); empty when no
 // type is stored.
@@ -39,12 +39,12 @@ QString ProblemaDoTipo(const QString& tipo, const QVector<TipoDeInscricao>& tipo
 // the file is not written), each built once by `novo`.
 class LeiautesDaInscricao {
  public:
-  explicit LeiautesDaInscricao(const std::function<arquivos::Layout(arquivos::Especie)>& novo);
-  // The record whose inscription is read by `especie`; any kind but a CNPJ, CEI or CPF gives
+  explicit LeiautesDaInscricao(const std::function<arquivos::Layout(arquivos::Natureza)>& novo);
+  // The record whose inscription is read by `natureza`; any kind but a CNPJ, CEI or CPF gives
   // the one without a kind.
-  const arquivos::Layout& de(arquivos::Especie especie) const;
+  const arquivos::Layout& de(arquivos::Natureza natureza) const;
   // The three with a kind, for the checks that run over all layouts.
-  QVector<const arquivos::Layout*> comEspecie() const;
+  QVector<const arquivos::Layout*> comNatureza() const;
 
  private:
   arquivos::Layout cnpj_, cei_, cpf_, outro_;

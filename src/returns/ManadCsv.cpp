@@ -18,8 +18,8 @@ namespace manadcsv {
 namespace {
 
 using arquivos::campo;
-using arquivos::Especie;
 using arquivos::LeiauteLista;
+using arquivos::Natureza;
 
 const char* const kEmpregados =
     "SELECT A.IDSERVIDOR, A.SERVIDOR, A.PISPASEP, C.VINCULO, D.CARGO, A.D_ADMISSAO, B.N_BRUTO, "
@@ -45,11 +45,11 @@ const LeiauteLista& leiaute() {
   static const LeiauteLista l(
       QStringLiteral("MANAD CSV"), arquivos::Formato::PontoEVirgula,
       {campo(QStringLiteral("competência")),
-       campo(QStringLiteral("matrícula")).de(Especie::Matricula).ate(8),
-       campo(QStringLiteral("nome")).de(Especie::Nome),
-       campo(QStringLiteral("PIS")).de(Especie::Pis).escrito(arquivos::Saida::Guardado).opcional(),
-       campo(QStringLiteral("vínculo")).de(Especie::Texto).opcional(),
-       campo(QStringLiteral("cargo")).de(Especie::Texto).opcional(),
+       campo(QStringLiteral("matrícula")).de(Natureza::Matricula).ate(8),
+       campo(QStringLiteral("nome")).de(Natureza::Nome),
+       campo(QStringLiteral("PIS")).de(Natureza::Pis).escrito(arquivos::Saida::Guardado).opcional(),
+       campo(QStringLiteral("vínculo")).de(Natureza::Texto).opcional(),
+       campo(QStringLiteral("cargo")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("data de admissão")).emData(QStringLiteral("dd/MM/yyyy")).opcional(),
        campo(QStringLiteral("afastamento")), campo(QStringLiteral("código do afastamento")),
        campo(QStringLiteral("remuneração")), campo(QStringLiteral("décimo")),
@@ -89,7 +89,7 @@ Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const Q
 
 void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
   arquivo.problemas().anota(manad::DonoOrgao(),
-                            arquivos::Problema(Especie::Cnpj, linhas.cnpj, manad::kCampoCnpj));
+                            arquivos::Problema(Natureza::Cnpj, linhas.cnpj, manad::kCampoCnpj));
   arquivo.escreverLinha(kCabecalho);
   for (const Empregado& e : linhas.linhas) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(e.id, e.nome);

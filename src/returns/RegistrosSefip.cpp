@@ -5,11 +5,11 @@
 namespace sefip {
 
 using arquivos::Campo;
-using arquivos::Especie;
 using arquivos::Excesso;
 using arquivos::fixoNumero;
 using arquivos::fixoTexto;
 using arquivos::Layout;
+using arquivos::Natureza;
 using arquivos::Preenchimento;
 using arquivos::Registro;
 
@@ -81,16 +81,16 @@ Campo exato(const QString& nome, int inicio, int tamanho) {
 }
 // A name or an address: printable ASCII without accents, in upper case, without leading or
 // trailing blanks and with single blanks between words; cut to the field.
-Campo maiusculo(const QString& nome, int inicio, int tamanho, Especie especie) {
-  return t(nome, inicio, tamanho, true).de(especie).emMaiusculas().simplificada();
+Campo maiusculo(const QString& nome, int inicio, int tamanho, Natureza natureza) {
+  return t(nome, inicio, tamanho, true).de(natureza).emMaiusculas().simplificada();
 }
 // Digits right-aligned in blanks.
-Campo digitosABrancos(const QString& nome, int inicio, int tamanho, Especie especie) {
+Campo digitosABrancos(const QString& nome, int inicio, int tamanho, Natureza natureza) {
   const Campo c = arquivos::preenchido(t(nome, inicio, tamanho), Preenchimento::BrancosAEsquerda);
-  return especie == Especie::Nenhuma ? c : c.de(especie);
+  return natureza == Natureza::Nenhuma ? c : c.de(natureza);
 }
 Campo data(const QString& nome, int inicio) {
-  return arquivos::data(nome, inicio, 8, kData).de(Especie::Data);
+  return arquivos::data(nome, inicio, 8, kData).de(Natureza::Data);
 }
 Campo fim() {
   return fixoTexto(360, 1, QStringLiteral("*"));
@@ -99,28 +99,28 @@ Campo fim() {
 // The header of the responsible: its inscription is read by the kind its type says (Nenhuma:
 // a type none of the register's, which the writer names and which keeps the file from being
 // written).
-Layout novo00(Especie inscricao) {
-  const QString nome = inscricao == Especie::Nenhuma
+Layout novo00(Natureza inscricao) {
+  const QString nome = inscricao == Natureza::Nenhuma
                            ? QStringLiteral("SEFIP 00")
                            : QStringLiteral("SEFIP 00 (%1)").arg(arquivos::Rotulo(inscricao));
   // The inscription's second place carries the first one's reading: a wrong one is named once.
   Campo segunda = digitosABrancos(f::inscResp2, 328, 14, inscricao);
-  if (inscricao != Especie::Nenhuma) segunda = segunda.opcional();
+  if (inscricao != Natureza::Nenhuma) segunda = segunda.opcional();
   return Layout(nome, kTamanhoRegistro,
                 {fixoTexto(1, 2, QStringLiteral("00")),
                  fixoTexto(3, 51),
                  fixoTexto(54, 1, QStringLiteral("1")),
                  t(f::tipoResp, 55, 1),
                  digitosABrancos(f::inscResp, 56, 14, inscricao),
-                 maiusculo(f::nomeResp, 70, 30, Especie::Nome),
-                 maiusculo(f::contato, 100, 20, Especie::Nome),
-                 maiusculo(f::endResp, 120, 50, Especie::Texto),
-                 maiusculo(f::bairroResp, 170, 20, Especie::Texto),
-                 arquivos::numero(f::cepResp, 190, 8).de(Especie::Cep),
-                 maiusculo(f::cidadeResp, 198, 20, Especie::Texto),
+                 maiusculo(f::nomeResp, 70, 30, Natureza::Nome),
+                 maiusculo(f::contato, 100, 20, Natureza::Nome),
+                 maiusculo(f::endResp, 120, 50, Natureza::Texto),
+                 maiusculo(f::bairroResp, 170, 20, Natureza::Texto),
+                 arquivos::numero(f::cepResp, 190, 8).de(Natureza::Cep),
+                 maiusculo(f::cidadeResp, 198, 20, Natureza::Texto),
                  t(f::ufResp, 218, 2),
-                 digitosABrancos(f::foneResp, 220, 12, Especie::Telefone).opcional(),
-                 t(f::emailResp, 232, 60, true).de(Especie::Texto),
+                 digitosABrancos(f::foneResp, 220, 12, Natureza::Telefone).opcional(),
+                 t(f::emailResp, 232, 60, true).de(Natureza::Texto),
                  exato(f::competencia, 292, 6),
                  fixoTexto(298, 3, QStringLiteral("115")),
                  t(f::indFgts, 301, 1),
@@ -140,26 +140,26 @@ const retornos::LeiautesDaInscricao& layout00s() {
   return l;
 }
 
-const Layout& layout00(Especie inscricao) {
+const Layout& layout00(Natureza inscricao) {
   return layout00s().de(inscricao);
 }
 
 // The body's CNPJ where every record but the header takes it: digits right-aligned in blanks.
 Campo cnpj() {
-  return digitosABrancos(f::cnpj, 4, 14, Especie::Cnpj);
+  return digitosABrancos(f::cnpj, 4, 14, Natureza::Cnpj);
 }
 
 const Layout& layout10() {
   static const Layout l(
       QStringLiteral("SEFIP 10"), kTamanhoRegistro,
       {fixoTexto(1, 2, QStringLiteral("10")), fixoTexto(3, 1, QStringLiteral("1")), cnpj(),
-       fixoNumero(18, 36), maiusculo(f::empresa, 54, 40, Especie::Nome),
-       maiusculo(f::endereco, 94, 50, Especie::Texto),
-       maiusculo(f::bairro, 144, 20, Especie::Texto),
-       arquivos::numero(f::cep, 164, 8).de(Especie::Cep),
-       maiusculo(f::cidade, 172, 20, Especie::Texto), t(f::uf, 192, 2),
-       digitosABrancos(f::fone, 194, 12, Especie::Telefone).opcional(),
-       fixoTexto(206, 1, QStringLiteral("N")), arquivos::numero(f::cnae, 207, 7).de(Especie::Cnae),
+       fixoNumero(18, 36), maiusculo(f::empresa, 54, 40, Natureza::Nome),
+       maiusculo(f::endereco, 94, 50, Natureza::Texto),
+       maiusculo(f::bairro, 144, 20, Natureza::Texto),
+       arquivos::numero(f::cep, 164, 8).de(Natureza::Cep),
+       maiusculo(f::cidade, 172, 20, Natureza::Texto), t(f::uf, 192, 2),
+       digitosABrancos(f::fone, 194, 12, Natureza::Telefone).opcional(),
+       fixoTexto(206, 1, QStringLiteral("N")), arquivos::numero(f::cnae, 207, 7).de(Natureza::Cnae),
        t(f::alteraCnae, 214, 1), exato(f::rat, 215, 2), fixoTexto(217, 1, QStringLiteral("0")),
        fixoTexto(218, 1, QStringLiteral("1")),
        // The code that begins the register's choice ("582 - PADRÃO ...").
@@ -200,9 +200,9 @@ const Layout& layout12() {
 
 // Positions 33-123 of the worker records 30 and 32: the worker as the file identifies him.
 QVector<Campo> doTrabalhador() {
-  return {arquivos::numero(f::pis, 33, 11).de(Especie::Pis).chaveDaPessoa(), data(f::admissao, 44),
+  return {arquivos::numero(f::pis, 33, 11).de(Natureza::Pis).chaveDaPessoa(), data(f::admissao, 44),
           // The code that begins the register's choice ("01 - EMPREGADO").
-          t(f::categoria, 52, 2), maiusculo(f::nome, 54, 70, Especie::Nome)};
+          t(f::categoria, 52, 2), maiusculo(f::nome, 54, 70, Natureza::Nome)};
 }
 
 const Layout& layout30() {
@@ -213,14 +213,14 @@ const Layout& layout30() {
     // The work card's number and series: their digits, zero-filled; blanks when there is none.
     const auto carteira = [](const QString& nome, int inicio, int tamanho) {
       return arquivos::preenchido(t(nome, inicio, tamanho), Preenchimento::ZerosAEsquerda)
-          .de(Especie::Matricula)
+          .de(Natureza::Matricula)
           .opcional();
     };
-    c += {arquivos::numero(f::matricula, 124, 11).de(Especie::Matricula),
+    c += {arquivos::numero(f::matricula, 124, 11).de(Natureza::Matricula),
           carteira(f::carteira, 135, 7), carteira(f::serie, 142, 5), exato(f::opcao, 147, 8),
           data(f::nascimento, 155),
           // "0" and the CBO's first four digits; zeros without one.
-          arquivos::numero(f::cbo, 163, 5).de(Especie::Cbo).parte(0, 4).opcional(),
+          arquivos::numero(f::cbo, 163, 5).de(Natureza::Cbo).parte(0, 4).opcional(),
           arquivos::valor(f::remuneracao, 168, 15), arquivos::valor(f::decimo, 183, 15),
           fixoTexto(198, 2),
           arquivos::preenchido(t(f::ocorrencia, 200, 2), Preenchimento::BrancosAEsquerda),
@@ -267,7 +267,7 @@ void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t) {
 
 const QVector<retornos::TipoDeInscricao>& TiposDeInscricao() {
   static const QVector<retornos::TipoDeInscricao> tipos{
-      {u'1', Especie::Cnpj}, {u'2', Especie::Cei}, {u'3', Especie::Cpf}};
+      {u'1', Natureza::Cnpj}, {u'2', Natureza::Cei}, {u'3', Natureza::Cpf}};
   return tipos;
 }
 
@@ -323,8 +323,8 @@ QString ProblemaDaCategoria(const QString& categoria) {
 Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
                  Forma forma) {
   const auto inscricao =
-      retornos::EspecieDaInscricao(o.tipoInscricaoResponsavel, TiposDeInscricao());
-  const Layout& l = layout00(inscricao.value_or(Especie::Nenhuma));
+      retornos::NaturezaDaInscricao(o.tipoInscricaoResponsavel, TiposDeInscricao());
+  const Layout& l = layout00(inscricao.value_or(Natureza::Nenhuma));
   const bool fgtsEmAtraso = c.fgts == u'2' || c.fgts == u'3';
   Registro r(l, DonoResponsavel());
   const QString tipo = retornos::CodigoDoTipo(o.tipoInscricaoResponsavel);
@@ -435,7 +435,7 @@ QString Registro90() {
 arquivos::Catalogo Leiautes() {
   arquivos::Catalogo c;
   for (const Layout* l :
-       layout00s().comEspecie() +
+       layout00s().comNatureza() +
            QVector<const Layout*>{&layout10(), &layout12(), &layout30(), &layout32(), &layout90()})
     c.append({kNomeArquivo, l, nullptr});
   return c;

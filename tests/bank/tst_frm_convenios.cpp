@@ -388,7 +388,7 @@ class TstFrmConvenios : public QObject {
 
   // What the bank files take from the agreement is checked by its kind when it is saved, as
   // the files check it: every fault named with the value typed, the focus on the first.
-  void salvarConfereCadaEspecie_data() {
+  void salvarConfereCadaNatureza_data() {
     QTest::addColumn<QString>("edicao");
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("problema");
@@ -408,7 +408,7 @@ class TstFrmConvenios : public QObject {
                                       << "Y"
                                       << "Dígito da agência \"Y\" aceita somente números ou X";
   }
-  void salvarConfereCadaEspecie() {
+  void salvarConfereCadaNatureza() {
     QFETCH(QString, edicao);
     QFETCH(QString, valor);
     QFETCH(QString, problema);

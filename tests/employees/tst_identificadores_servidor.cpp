@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/arquivos/EspeciesCadastro.h"
+#include "app/arquivos/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "employees/PaginasServidores.h"
 #include "employees/uFrm_Servidores.h"
@@ -10,25 +10,25 @@
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
-using arquivos::Especie;
+using arquivos::Natureza;
 
 namespace {
 
 // A value no file can carry, of each kind the employee's register keeps, as a clerk types it.
-QString ruim(Especie e) {
+QString ruim(Natureza e) {
   switch (e) {
-    case Especie::Cpf:
+    case Natureza::Cpf:
       return QStringLiteral("123.456.789-00");
-    case Especie::Pis:
+    case Natureza::Pis:
       return QStringLiteral("000.00000.00-0");
-    case Especie::Cep:
+    case Natureza::Cep:
       return QStringLiteral("5700012");
-    case Especie::Titulo:
+    case Natureza::Titulo:
       return QStringLiteral("1012345678901");
-    case Especie::Agencia:
-    case Especie::Conta:
+    case Natureza::Agencia:
+    case Natureza::Conta:
       return QStringLiteral("12A4");
-    case Especie::Digito:
+    case Natureza::Digito:
       return QStringLiteral("Y");
     default:
       break;
@@ -44,12 +44,12 @@ QString semDoisPontos(QString rotulo) {
 }
 
 // The employee's fields the files carry, from the register's own description.
-QVector<cad::CampoTela> camposComEspecie() {
+QVector<cad::CampoTela> camposComNatureza() {
   QVector<cad::CampoTela> r;
   const cad::DescricaoCadastro d = srv::paginas::DescricaoPaginas(srv::SituacaoPeriodo::Aberta);
   for (const cad::CampoTela& c : d.campos)
     if (c.caminho.isEmpty() && !c.somenteLeitura && c.tipo == cad::CampoTela::Tipo::Edicao &&
-        arquivos::EspecieDaColuna(d.dados.tabela, c.coluna, {}))
+        arquivos::NaturezaDaColuna(d.dados.tabela, c.coluna, {}))
       r << c;
   return r;
 }
@@ -96,19 +96,19 @@ class TstIdentificadoresServidor : public QObject {
 
   void valorRuimRecusadoVazioAceito_data() {
     QTest::addColumn<QString>("controle");
-    for (const cad::CampoTela& c : camposComEspecie()) {
-      const auto e = arquivos::EspecieDaColuna(QStringLiteral("SERVIDORES"), c.coluna, {});
+    for (const cad::CampoTela& c : camposComNatureza()) {
+      const auto e = arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), c.coluna, {});
       // The CPF is refused as it is typed, with the register's own message.
-      if (!e || ruim(*e).isEmpty() || *e == Especie::Cpf) continue;
+      if (!e || ruim(*e).isEmpty() || *e == Natureza::Cpf) continue;
       QTest::newRow(qPrintable(semDoisPontos(c.rotulo) + u' ' + c.coluna)) << c.controle;
     }
   }
   void valorRuimRecusadoVazioAceito() {
     QFETCH(QString, controle);
     cad::CampoTela campo;
-    for (const cad::CampoTela& c : camposComEspecie())
+    for (const cad::CampoTela& c : camposComNatureza())
       if (c.controle == controle) campo = c;
-    const Especie e = *arquivos::EspecieDaColuna(QStringLiteral("SERVIDORES"), campo.coluna, {});
+    const Natureza e = *arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), campo.coluna, {});
 
     TFrm_Servidores f;
     f.show();

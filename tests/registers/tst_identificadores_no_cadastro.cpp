@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/arquivos/EspeciesCadastro.h"
+#include "app/arquivos/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/ControlesCadastro.h"
 #include "registers/uFrm_Cadastro.h"
@@ -13,36 +13,36 @@
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
 
-using arquivos::Especie;
+using arquivos::Natureza;
 
 namespace {
 
 // A value of each kind that no file can carry, typed as a clerk would.
-QString ruim(Especie e) {
+QString ruim(Natureza e) {
   switch (e) {
-    case Especie::Cpf:
+    case Natureza::Cpf:
       return QStringLiteral("123.456.789-00");
-    case Especie::Pis:
+    case Natureza::Pis:
       return QStringLiteral("120.56413.36-5");
-    case Especie::Cnpj:
+    case Natureza::Cnpj:
       return QStringLiteral("11.222.333/0001-91");
-    case Especie::Cep:
+    case Natureza::Cep:
       return QStringLiteral("5700012");
-    case Especie::Cbo:
+    case Natureza::Cbo:
       return QStringLiteral("23125");
-    case Especie::Telefone:
+    case Natureza::Telefone:
       return QStringLiteral("3221-1234");
-    case Especie::Cnae:
+    case Natureza::Cnae:
       return QStringLiteral("84116");
-    case Especie::Ibge:
+    case Natureza::Ibge:
       return QStringLiteral("270430");
-    case Especie::Titulo:
+    case Natureza::Titulo:
       return QStringLiteral("1012345678901");
-    case Especie::Agencia:
-    case Especie::Conta:
-    case Especie::Convenio:
+    case Natureza::Agencia:
+    case Natureza::Conta:
+    case Natureza::Convenio:
       return QStringLiteral("12A4");
-    case Especie::Digito:
+    case Natureza::Digito:
       return QStringLiteral("Y");
     default:
       break;
@@ -105,7 +105,7 @@ class TstIdentificadoresNoCadastro : public QObject {
       for (const cad::CampoTela& c : d.campos) {
         if (!c.caminho.isEmpty() || c.somenteLeitura || c.tipo != cad::CampoTela::Tipo::Edicao)
           continue;
-        const auto e = arquivos::EspecieDaColuna(d.dados.tabela, c.coluna, {});
+        const auto e = arquivos::NaturezaDaColuna(d.dados.tabela, c.coluna, {});
         if (!e || ruim(*e).isEmpty()) continue;
         QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(
             QString::fromUtf8(cadastros()[i].nome), semDoisPontos(c.rotulo))))
@@ -131,7 +131,7 @@ class TstIdentificadoresNoCadastro : public QObject {
     for (const cad::CampoTela& c : d.campos)
       if (c.controle == controle) campo = &c;
     QVERIFY(campo);
-    const Especie e = *arquivos::EspecieDaColuna(d.dados.tabela, campo->coluna, {});
+    const Natureza e = *arquivos::NaturezaDaColuna(d.dados.tabela, campo->coluna, {});
     const QString antes = f.dados().texto(campo->coluna);
 
     GravadorMensagens msgs;
@@ -140,7 +140,7 @@ class TstIdentificadoresNoCadastro : public QObject {
     QVERIFY(edicao);
     Cola(edicao, ruim(e));
     // A register that refuses a wrong CPF as it is typed empties it there.
-    if (e == Especie::Cpf && msgs.textos() == QStringList{QStringLiteral("CPF incorreto!")}) {
+    if (e == Natureza::Cpf && msgs.textos() == QStringList{QStringLiteral("CPF incorreto!")}) {
       QVERIFY(f.dados().texto(campo->coluna).isEmpty());
       return;
     }

@@ -1,6 +1,6 @@
 #include "app/arquivos/Problemas.h"
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace arquivos {

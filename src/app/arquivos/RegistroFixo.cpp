@@ -125,9 +125,9 @@ int Layout::indice(const QString& nome) const {
   return *i;
 }
 
-Campo Campo::de(Especie e) const {
+Campo Campo::de(Natureza e) const {
   Campo c = *this;
-  c.especie = e;
+  c.natureza = e;
   return c;
 }
 
@@ -256,18 +256,18 @@ QString limpa(const Campo& c, const QString& valor) {
   return t;
 }
 
-bool ehTexto(Especie e) {
-  return e == Especie::Nome || e == Especie::Texto;
+bool ehTexto(Natureza e) {
+  return e == Natureza::Nome || e == Natureza::Texto;
 }
 
 }  // namespace
 
 void Registro::doCadastro(int i, const QString& guardado) {
   const Campo& c = layout_->campos()[i];
-  if (c.especie == Especie::Data)
+  if (c.natureza == Natureza::Data)
     throw ErroArquivo(QStringLiteral("O campo %1 recebe uma data").arg(descreve(c)));
   const QString& rotulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
-  const Leitura l = Le(c.especie, guardado, rotulo);
+  const Leitura l = Le(c.natureza, guardado, rotulo);
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(rotulo, guardado));
     vazio(i);
@@ -278,14 +278,14 @@ void Registro::doCadastro(int i, const QString& guardado) {
     vazio(i);
     return;
   }
-  if (c.chave) problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_});
+  if (c.chave) problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_});
   if (c.guardado)
     if (const QString t = limpa(c, guardado.trimmed()); t.size() <= c.tamanho) {
       const auto a = ajusta(c, t, c.tipo != Tipo::Texto);
       a ? coloca(i, *a) : vazio(i);
       return;
     }
-  if (ehTexto(c.especie) || c.especie == Especie::Digito) {
+  if (ehTexto(c.natureza) || c.natureza == Natureza::Digito) {
     const auto t = ajusta(c, limpa(c, l.valor), false);
     t ? coloca(i, *t) : vazio(i);
     return;
@@ -308,7 +308,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
 Registro& Registro::texto(const QString& nome, const QString& valor) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
-  if (c.especie != Especie::Nenhuma) {
+  if (c.natureza != Natureza::Nenhuma) {
     doCadastro(i, valor);
     return *this;
   }
@@ -321,7 +321,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
 
 Registro& Registro::texto(const QString& nome, const QString& valor, const Dono& deQuem) {
   const int i = layout_->indice(nome);
-  if (layout_->campos()[i].especie == Especie::Nenhuma)
+  if (layout_->campos()[i].natureza == Natureza::Nenhuma)
     throw ErroArquivo(QStringLiteral("O campo %1 não recebe um valor do cadastro")
                           .arg(descreve(layout_->campos()[i])));
   // The record's owner again once the value is read, whatever happens on the way.
@@ -337,7 +337,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor, const Dono&
 Registro& Registro::numero(const QString& nome, const QString& digitos) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
-  if (c.especie != Especie::Nenhuma) {
+  if (c.natureza != Natureza::Nenhuma) {
     doCadastro(i, digitos);
     return *this;
   }
@@ -388,7 +388,7 @@ Registro& Registro::data(const QString& nome, const QDateTime& quando) {
   const Campo& c = layout_->campos()[i];
   confereTipo(c, Tipo::Data);
   if (!quando.isValid()) {
-    if (c.especie == Especie::Data && !c.podeFaltar)
+    if (c.natureza == Natureza::Data && !c.podeFaltar)
       anota(c.nome + QStringLiteral(" não informada"));
     vazio(i);
     return *this;

@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "app/arquivos/ErroArquivo.h"
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
 
 // Fixed-width records of the bank and return files. A layout is data: each field has its
 // first position (from 1), its width, how it is written (Tipo) and, for a value taken from
-// the registers, its kind (Especie), which reads and checks it; every position of the record
+// the registers, its kind (Natureza), which reads and checks it; every position of the record
 // belongs to exactly one field, so a record built from a layout always has the layout's length.
 namespace arquivos {
 
@@ -54,7 +54,7 @@ struct Campo {
   QString formato;          // dates: "ddMMyyyy", "yyyyMMdd", "hhmmss", ...
   Preenchimento preenchimento = Preenchimento::Padrao;
   // A value of the registers: read, checked and cleaned by its kind.
-  Especie especie = Especie::Nenhuma;
+  Natureza natureza = Natureza::Nenhuma;
   bool podeFaltar = false;    // missing is written as blanks or zeros instead of refused
   int parteInicio = 0;        // the part of the read digits the field takes (from 0) ...
   int parteTamanho = 0;       // ... and how many (0: all from parteInicio)
@@ -66,7 +66,7 @@ struct Campo {
   QString rotulo;             // how the messages name the value, when not by the field's name
 
   // The same field, taking a value of the registers of kind `e`.
-  Campo de(Especie e) const;
+  Campo de(Natureza e) const;
   Campo opcional() const;
   // Only the digits [inicio, inicio + tamanho) of the read value (a CPF's nine first, a
   // telephone's DDD); tamanho 0 takes the rest.

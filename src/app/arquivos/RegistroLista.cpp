@@ -30,14 +30,14 @@ QChar delimitador(Formato f) {
   return QChar();
 }
 
-bool ehTexto(Especie e) {
-  return e == Especie::Nenhuma || e == Especie::Nome || e == Especie::Texto;
+bool ehTexto(Natureza e) {
+  return e == Natureza::Nenhuma || e == Natureza::Nome || e == Natureza::Texto;
 }
 
 }  // namespace
 
-CampoLista CampoLista::de(Especie e) const {
-  return muda(*this, [e](CampoLista& c) { c.especie = e; });
+CampoLista CampoLista::de(Natureza e) const {
+  return muda(*this, [e](CampoLista& c) { c.natureza = e; });
 }
 CampoLista CampoLista::chamado(const QString& rotulo) const {
   return muda(*this, [&rotulo](CampoLista& c) { c.rotulo = rotulo; });
@@ -65,7 +65,7 @@ CampoLista CampoLista::parte(int inicio, int tamanho) const {
 }
 CampoLista CampoLista::emData(const QString& formato) const {
   return muda(*this, [&formato](CampoLista& c) {
-    c.especie = Especie::Data;
+    c.natureza = Natureza::Data;
     c.formatoData = formato;
   });
 }
@@ -144,7 +144,7 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
 }
 
 QString RegistroLista::identificador(const CampoLista& c, const QString& guardado) {
-  const Leitura l = Le(c.especie, guardado, c.nomeNasMensagens());
+  const Leitura l = Le(c.natureza, guardado, c.nomeNasMensagens());
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(c.nomeNasMensagens(), guardado));
     return c.seFaltar;
@@ -157,7 +157,7 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     return c.saida == Saida::Digitos ? SomenteNumeros(guardado) : texto(c, guardado.trimmed());
   }
   if (c.chave)
-    problemas_.chave({Rotulo(c.especie), l.valor, guardado, dono_},
+    problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_},
                      c.gravidadeDaChave(leiaute_->seErrado()));
   QString parte = c.parteInicio > 0 || c.parteTamanho > 0
                       ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
@@ -176,7 +176,7 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     case Saida::Digitos:
       return d;
     case Saida::Pontuado:
-      return Pontuado(c.especie, d);
+      return Pontuado(c.natureza, d);
     case Saida::Mascarado:
       return Mascarado(d);
     case Saida::Guardado:
@@ -188,16 +188,16 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
 RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
   const CampoLista& c = leiaute_->campos().at(i);
   QString t;
-  if (c.especie == Especie::Data) {
+  if (c.natureza == Natureza::Data) {
     // A date the writer has already written out in the file's form.
     t = texto(c, guardado);
     if (t.trimmed().isEmpty()) {
       if (!c.podeFaltar) anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
       t = c.seFaltar;
     }
-  } else if (ehTexto(c.especie)) {
+  } else if (ehTexto(c.natureza)) {
     t = texto(c, guardado);
-    if (c.especie != Especie::Nenhuma && t.trimmed().isEmpty()) {
+    if (c.natureza != Natureza::Nenhuma && t.trimmed().isEmpty()) {
       if (!c.podeFaltar) anota(NaoInformado(c.nomeNasMensagens()));
       t = c.seFaltar;
     }
@@ -220,7 +220,7 @@ RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
   QString t;
   if (dia.isValid())
     t = dia.toString(c.formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.formatoData);
-  else if (!c.podeFaltar && c.especie == Especie::Data)
+  else if (!c.podeFaltar && c.natureza == Natureza::Data)
     anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
   else
     t = c.seFaltar;
@@ -266,10 +266,10 @@ QString RegistroLista::linha() const {
   throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
 }
 
-QString Pontuado(Especie especie, const QString& d) {
-  if (especie == Especie::Cpf && d.size() == 11)
+QString Pontuado(Natureza natureza, const QString& d) {
+  if (natureza == Natureza::Cpf && d.size() == 11)
     return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
-  if (especie == Especie::Cnpj && d.size() == 14)
+  if (natureza == Natureza::Cnpj && d.size() == 14)
     return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
            d.mid(12);
   return d;

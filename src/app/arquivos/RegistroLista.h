@@ -6,7 +6,7 @@
 #include <QVector>
 #include <optional>
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
 
 // The delimited and tagged records (DIRF and MANAD "|", the ";" files, the SQL scripts of the
@@ -37,7 +37,7 @@ enum class Saida {
 struct CampoLista {
   QString nome;
   QString rotulo;  // how the messages name the field, when not by its name ("PIS" for PisPasep)
-  Especie especie = Especie::Nenhuma;
+  Natureza natureza = Natureza::Nenhuma;
   bool podeFaltar = false;
   Saida saida = Saida::Digitos;
   int maximo = 0;            // texts: cut to this many characters; digits: at most so many (0: any)
@@ -57,7 +57,7 @@ struct CampoLista {
   // (a login key refuses even in a file that publishes the register as it stands).
   std::optional<Gravidade> seDuasPessoas;
 
-  CampoLista de(Especie e) const;
+  CampoLista de(Natureza e) const;
   CampoLista chamado(const QString& rotulo) const;
   CampoLista opcional(const QString& seFaltar = {}) const;
   CampoLista escrito(Saida s) const;
@@ -141,7 +141,7 @@ class RegistroLista {
 
 // An identifier in its mask, from its digits: CPF "123.456.789-09", CNPJ
 // "12.345.678/0001-95"; other kinds as their digits.
-QString Pontuado(Especie especie, const QString& digitos);
+QString Pontuado(Natureza natureza, const QString& digitos);
 // A CPF's eleven digits as a publication hides them, "***.456.789-**" (only digits 4 to 9);
 // nothing for digits that are not eleven, since any cut of them could find the person.
 QString Mascarado(const QString& digitos);

@@ -180,8 +180,8 @@ class TstRegistroFixo : public QObject {
   // own faults stay under the record's owner.
   void valorDeOutroDono() {
     static const Layout l(QStringLiteral("Outro dono"), 26,
-                          {texto(QStringLiteral("CNPJ"), 1, 14).de(Especie::Cnpj),
-                           numero(QStringLiteral("PIS"), 15, 11).de(Especie::Pis),
+                          {texto(QStringLiteral("CNPJ"), 1, 14).de(Natureza::Cnpj),
+                           numero(QStringLiteral("PIS"), 15, 11).de(Natureza::Pis),
                            texto(QStringLiteral("Livre"), 26, 1)});
     const Dono orgao = Dono::Cadastro(QStringLiteral("Órgão Público"));
     ListaProblemas arquivo;
@@ -261,7 +261,7 @@ class TstRegistroFixo : public QObject {
     const Layout l(QStringLiteral("PIS"), 14,
                    {preenchido(texto(QStringLiteral("PIS"), 1, 14, Excesso::Recusa),
                                Preenchimento::BrancosAEsquerda)
-                        .de(Especie::Pis)
+                        .de(Natureza::Pis)
                         .comoGuardado()});
     Registro r(l, kDono);
     r.texto(QStringLiteral("PIS"), guardado);
@@ -278,7 +278,7 @@ class TstRegistroFixo : public QObject {
   void textoSomenteDigitos() {
     const Layout l(QStringLiteral("RG"), 13,
                    {preenchido(texto(QStringLiteral("RG"), 1, 13), Preenchimento::BrancosAEsquerda)
-                        .de(Especie::Texto)
+                        .de(Natureza::Texto)
                         .opcional()
                         .somenteDigitos()});
     Registro r(l, kDono);
@@ -290,9 +290,9 @@ class TstRegistroFixo : public QObject {
   // Two fields that take parts of one document name it alike: its fault is said once.
   void partesDeUmDocumentoNomeadasUmaVez() {
     const Layout l(QStringLiteral("CPF"), 11,
-                   {numero(QStringLiteral("CPF"), 1, 9).de(Especie::Cpf).parte(0, 9),
+                   {numero(QStringLiteral("CPF"), 1, 9).de(Natureza::Cpf).parte(0, 9),
                     numero(QStringLiteral("Dígitos do CPF"), 10, 2)
-                        .de(Especie::Cpf)
+                        .de(Natureza::Cpf)
                         .parte(9, 2)
                         .comRotulo(QStringLiteral("CPF"))});
     Registro r(l, kDono);

@@ -10,9 +10,9 @@ namespace {
 const Dono kAna = Dono::Servidor(QStringLiteral("00000001"), QStringLiteral("ANA LIMA"));
 
 QVector<CampoLista> campos() {
-  return {campo(QStringLiteral("Tipo")), campo(QStringLiteral("CPF")).de(Especie::Cpf),
-          campo(QStringLiteral("Nome")).de(Especie::Nome).ate(10).aparado(),
-          campo(QStringLiteral("PIS")).de(Especie::Pis).opcional(),
+  return {campo(QStringLiteral("Tipo")), campo(QStringLiteral("CPF")).de(Natureza::Cpf),
+          campo(QStringLiteral("Nome")).de(Natureza::Nome).ate(10).aparado(),
+          campo(QStringLiteral("PIS")).de(Natureza::Pis).opcional(),
           campo(QStringLiteral("Nascimento")).emData(QStringLiteral("ddMMyyyy")).opcional()};
 }
 
@@ -24,16 +24,16 @@ const LeiauteLista& dirf() {
 const LeiauteLista& publicacao() {
   static const LeiauteLista l(
       QStringLiteral("Teste ;"), Formato::PontoEVirgula,
-      {campo(QStringLiteral("CPF")).de(Especie::Cpf).escrito(Saida::Pontuado),
-       campo(QStringLiteral("Oculto")).de(Especie::Cpf).escrito(Saida::Mascarado),
-       campo(QStringLiteral("Nome")).de(Especie::Nome)},
+      {campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
+       campo(QStringLiteral("Oculto")).de(Natureza::Cpf).escrito(Saida::Mascarado),
+       campo(QStringLiteral("Nome")).de(Natureza::Nome)},
       Gravidade::Aviso);
   return l;
 }
 
 const LeiauteLista& script() {
   static const LeiauteLista l(QStringLiteral("Teste SQL"), Formato::Sql,
-                              {campo(QStringLiteral("Nome")).de(Especie::Nome),
+                              {campo(QStringLiteral("Nome")).de(Natureza::Nome),
                                campo(QStringLiteral("Valor")).comoNumero()});
   return l;
 }
@@ -44,7 +44,7 @@ class TstRegistroLista : public QObject {
   Q_OBJECT
 
  private slots:
-  void valoresLidosPelaEspecie() {
+  void valoresLidosPelaNatureza() {
     RegistroLista r(dirf(), kAna);
     r.valor(QStringLiteral("Tipo"), QStringLiteral("BPFDEC"))
         .valor(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"))
@@ -69,7 +69,7 @@ class TstRegistroLista : public QObject {
     const QString valor = formato == int(Formato::PontoEVirgula) ? QStringLiteral("A\r\nB;C")
                                                                  : QStringLiteral("A\r\nB|C");
     const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
-                         {campo(QStringLiteral("Texto")).de(Especie::Texto)});
+                         {campo(QStringLiteral("Texto")).de(Natureza::Texto)});
     QCOMPARE(RegistroLista(l, kAna).valor(0, valor).linha(), esperado);
   }
 
@@ -128,8 +128,8 @@ class TstRegistroLista : public QObject {
     QFETCH(QString, linha);
     QFETCH(bool, recusado);
     const LeiauteLista l(QStringLiteral("Telefone"), Formato::BarrasAoFim,
-                         {campo(QStringLiteral("DDD")).de(Especie::Telefone).parte(0, 2),
-                          campo(QStringLiteral("Telefone")).de(Especie::Telefone).parte(2)});
+                         {campo(QStringLiteral("DDD")).de(Natureza::Telefone).parte(0, 2),
+                          campo(QStringLiteral("Telefone")).de(Natureza::Telefone).parte(2)});
     RegistroLista r(l, kAna);
     r.valores({guardado, guardado});
     QCOMPARE(r.problemas().temRecusa(), recusado);
@@ -153,7 +153,7 @@ class TstRegistroLista : public QObject {
     QFETCH(QString, guardado);
     QFETCH(QString, linha);
     const LeiauteLista l(QStringLiteral("Limite"), Formato::BarrasAoFim,
-                         {campo(QStringLiteral("matrícula")).de(Especie::Matricula).ate(8)});
+                         {campo(QStringLiteral("matrícula")).de(Natureza::Matricula).ate(8)});
     RegistroLista r(l, kAna);
     r.valor(0, guardado);
     QCOMPARE(r.problemas().temRecusa(), linha.isNull());
@@ -170,8 +170,8 @@ class TstRegistroLista : public QObject {
   void rotuloNasMensagens() {
     const LeiauteLista l(
         QStringLiteral("T"), Formato::Xml,
-        {campo(QStringLiteral("PisPasep")).de(Especie::Pis).chamado("PIS"),
-         campo(QStringLiteral("NomeMae")).de(Especie::Nome).chamado("nome da mãe")},
+        {campo(QStringLiteral("PisPasep")).de(Natureza::Pis).chamado("PIS"),
+         campo(QStringLiteral("NomeMae")).de(Natureza::Nome).chamado("nome da mãe")},
         Gravidade::Aviso);
     RegistroLista r(l, kAna);
     r.valores({QStringLiteral("123.45678.90-1"), QStringLiteral(" ")});
@@ -184,8 +184,8 @@ class TstRegistroLista : public QObject {
   // of the text kept, unlike the plain ASCII of a return; a code taken by its digits only.
   void acentosEDigitos() {
     const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
-                         {campo(QStringLiteral("Cargo")).de(Especie::Texto).desacentuado(),
-                          campo(QStringLiteral("Ascii")).de(Especie::Texto).ascii(),
+                         {campo(QStringLiteral("Cargo")).de(Natureza::Texto).desacentuado(),
+                          campo(QStringLiteral("Ascii")).de(Natureza::Texto).ascii(),
                           campo(QStringLiteral("RG")).soDigitos()});
     RegistroLista r(l, kAna);
     r.valores({QStringLiteral("PROFESSOR Nº 1 – ÇÃ"), QStringLiteral("PROFESSOR Nº 1 – ÇÃ"),
@@ -204,10 +204,10 @@ class TstRegistroLista : public QObject {
   }
   void duasPessoasNaChave() {
     QFETCH(bool, recusaAChave);
-    const CampoLista cpf = campo(QStringLiteral("CPF")).de(Especie::Cpf);
+    const CampoLista cpf = campo(QStringLiteral("CPF")).de(Natureza::Cpf);
     const LeiauteLista l(QStringLiteral("T"), Formato::Sql,
                          {recusaAChave ? cpf.chaveDaPessoa(Gravidade::Recusa) : cpf.chaveDaPessoa(),
-                          campo(QStringLiteral("CPF errado")).de(Especie::Cpf)},
+                          campo(QStringLiteral("CPF errado")).de(Natureza::Cpf)},
                          Gravidade::Aviso);
     ListaProblemas arquivo;
     RegistroLista ana(l, kAna),

@@ -9,7 +9,7 @@
 // a file cannot carry a value its kind refuses, and a rule added here reaches every file.
 namespace arquivos {
 
-enum class Especie {
+enum class Natureza {
   Nenhuma,    // a value the file itself makes (a constant, a count, an amount, a code)
   Cpf,        // 11 digits with their two check digits
   Pis,        // PIS/PASEP: 11 digits with its check digit
@@ -34,10 +34,10 @@ enum class Especie {
 
 // How the messages name a value of the kind when its field gives no name of its own ("CPF",
 // "código IBGE").
-QString Rotulo(Especie especie);
+QString Rotulo(Natureza natureza);
 
 // Whether the kind is read from its digits (the identifiers).
-bool DeDigitos(Especie especie);
+bool DeDigitos(Natureza natureza);
 
 // A value as the kind reads it from the register.
 struct Leitura {
@@ -52,11 +52,11 @@ struct Leitura {
 
 // Reads `guardado` (as the register stores it) by its kind. `rotulo` names the value in the
 // problem (the field's name); the kind's own name when empty.
-Leitura Le(Especie especie, const QString& guardado, const QString& rotulo = {});
+Leitura Le(Natureza natureza, const QString& guardado, const QString& rotulo = {});
 
 // The problem of a value whose kind requires it, named by `rotulo`: "CPF não informado",
 // "CPF "123" inválido"; empty when it is there and sound.
-QString Problema(Especie especie, const QString& guardado, const QString& rotulo = {});
+QString Problema(Natureza natureza, const QString& guardado, const QString& rotulo = {});
 
 // "<rotulo> não informado", as every missing value is named.
 QString NaoInformado(const QString& rotulo);

@@ -26,27 +26,27 @@ struct Amostras {
 
 const QHash<int, Amostras>& amostras() {
   static const QHash<int, Amostras> a{
-      {int(Especie::Cpf),
+      {int(Natureza::Cpf),
        {"123.456.789-09", {"123.456.789-00", "123.456.789-0A", "1123.456.789-09"}}},
-      {int(Especie::Pis), {"120.56413.36-3", {"120.56413.36-5", "1205641336A", "912056413363"}}},
-      {int(Especie::Cnpj), {"11.222.333/0001-81", {"11.222.333/0001-91", "11.222.333/0001-8A"}}},
-      {int(Especie::Cei), {"12.345.67890/12", {"12345678901", "12345678901A"}}},
-      {int(Especie::Cnae), {"8411-6/00", {"84116", "8411-6/0A"}}},
-      {int(Especie::Ibge), {"2704302", {"270430", "27O4302"}}},
-      {int(Especie::Cbo), {"2312-05", {"23125", "2312-0A"}}},
-      {int(Especie::Cep), {"57.000-123", {"5700012", "57000-12A"}}},
-      {int(Especie::Telefone), {"(82)3221-1234", {"3221-1234", "(82)3221-ABCD"}}},
-      {int(Especie::Agencia), {"1234", {"12A4", "123456789012345678"}}},
+      {int(Natureza::Pis), {"120.56413.36-3", {"120.56413.36-5", "1205641336A", "912056413363"}}},
+      {int(Natureza::Cnpj), {"11.222.333/0001-81", {"11.222.333/0001-91", "11.222.333/0001-8A"}}},
+      {int(Natureza::Cei), {"12.345.67890/12", {"12345678901", "12345678901A"}}},
+      {int(Natureza::Cnae), {"8411-6/00", {"84116", "8411-6/0A"}}},
+      {int(Natureza::Ibge), {"2704302", {"270430", "27O4302"}}},
+      {int(Natureza::Cbo), {"2312-05", {"23125", "2312-0A"}}},
+      {int(Natureza::Cep), {"57.000-123", {"5700012", "57000-12A"}}},
+      {int(Natureza::Telefone), {"(82)3221-1234", {"3221-1234", "(82)3221-ABCD"}}},
+      {int(Natureza::Agencia), {"1234", {"12A4", "123456789012345678"}}},
       // Four digits: Caixa's operation is an account's part of four positions.
-      {int(Especie::Conta), {"1234", {"12A45", "1234567890123456789"}}},
-      {int(Especie::Digito), {"X", {"Y", "#"}}},
+      {int(Natureza::Conta), {"1234", {"12A45", "1234567890123456789"}}},
+      {int(Natureza::Digito), {"X", {"Y", "#"}}},
       // Longer than the widest field that takes a registration (20 positions).
-      {int(Especie::Matricula), {"00000042", {"0004A2", "123456789012345678901"}}},
-      {int(Especie::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
-      {int(Especie::Convenio), {"01234", {"0A234", "1234567890123456"}}},
-      {int(Especie::Numero), {"123", {"S/N", "1234567890123456"}}},
-      {int(Especie::Nome), {"ANA LIMA", {""}}},
-      {int(Especie::Texto), {"RUA A", {}}},
+      {int(Natureza::Matricula), {"00000042", {"0004A2", "123456789012345678901"}}},
+      {int(Natureza::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
+      {int(Natureza::Convenio), {"01234", {"0A234", "1234567890123456"}}},
+      {int(Natureza::Numero), {"123", {"S/N", "1234567890123456"}}},
+      {int(Natureza::Nome), {"ANA LIMA", {""}}},
+      {int(Natureza::Texto), {"RUA A", {}}},
   };
   return a;
 }
@@ -57,8 +57,8 @@ const Catalogo& todos() {
   return c;
 }
 
-bool deCadastro(Especie e) {
-  return e != Especie::Nenhuma && e != Especie::Data;
+bool deCadastro(Natureza e) {
+  return e != Natureza::Nenhuma && e != Natureza::Data;
 }
 
 // --- Fixed-width records ---
@@ -69,8 +69,8 @@ Registro preenchido(const Layout& l) {
   Registro r(l, kDono);
   for (const Campo& c : l.campos()) {
     if (c.temFixo) continue;
-    if (deCadastro(c.especie)) {
-      r.texto(c.nome, amostras().value(int(c.especie)).boa);
+    if (deCadastro(c.natureza)) {
+      r.texto(c.nome, amostras().value(int(c.natureza)).boa);
       continue;
     }
     switch (c.tipo) {
@@ -94,13 +94,13 @@ Registro preenchido(const Layout& l) {
 // Where the sound value of a field is expected, as its kind reads it and its field places it
 // (as stored, where the field keeps it so and it fits).
 QString esperado(const Campo& c, const QString& boa) {
-  QString v = Le(c.especie, boa).valor;
+  QString v = Le(c.natureza, boa).valor;
   if (c.guardado && boa.trimmed().size() <= c.tamanho)
     v = boa.trimmed();
   else if (c.parteInicio > 0 || c.parteTamanho > 0)
     v = v.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1);
   if (c.soDigitos) v.removeIf([](QChar ch) { return ch < u'0' || ch > u'9'; });
-  if (DeDigitos(c.especie))
+  if (DeDigitos(c.natureza))
     while (v.size() > c.tamanho && v.startsWith(u'0'))
       v.remove(0, 1);
   switch (c.preenchimento) {
@@ -128,11 +128,11 @@ RegistroLista preenchida(const LeiauteLista& l, const Dono& dono = kDono) {
   RegistroLista r(l, dono);
   for (int i = 0; i < l.campos().size(); ++i) {
     const CampoLista& c = l.campos()[i];
-    if (c.especie == Especie::Data)
+    if (c.natureza == Natureza::Data)
       r.data(c.nome, QDate(2020, 1, 31));
     else
       r.valor(i,
-              deCadastro(c.especie) ? amostras().value(int(c.especie)).boa : QStringLiteral("1"));
+              deCadastro(c.natureza) ? amostras().value(int(c.natureza)).boa : QStringLiteral("1"));
   }
   return r;
 }
@@ -147,7 +147,7 @@ bool temLinha(Formato f) {
 
 }  // namespace
 
-class TstLeiautesPorEspecie : public QObject {
+class TstLeiautesPorNatureza : public QObject {
   Q_OBJECT
 
  private slots:
@@ -169,15 +169,15 @@ class TstLeiautesPorEspecie : public QObject {
       const LeiauteDeArquivo& a = todos()[i];
       if (a.fixo)
         for (const Campo& c : a.fixo->campos()) {
-          if (!deCadastro(c.especie)) continue;
-          for (const QString& ruim : amostras().value(int(c.especie)).ruins)
+          if (!deCadastro(c.natureza)) continue;
+          for (const QString& ruim : amostras().value(int(c.natureza)).ruins)
             if (!(ruim.isEmpty() && c.podeFaltar))
               QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, ruim)) << i << c.nome << ruim;
         }
       if (a.lista)
         for (const CampoLista& c : a.lista->campos()) {
-          if (!deCadastro(c.especie)) continue;
-          for (const QString& ruim : amostras().value(int(c.especie)).ruins)
+          if (!deCadastro(c.natureza)) continue;
+          for (const QString& ruim : amostras().value(int(c.natureza)).ruins)
             if (!(ruim.isEmpty() && c.podeFaltar))
               QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, ruim)) << i << c.nome << ruim;
         }
@@ -232,10 +232,10 @@ class TstLeiautesPorEspecie : public QObject {
       const LeiauteDeArquivo& a = todos()[i];
       if (!a.fixo) continue;
       for (const Campo& c : a.fixo->campos()) {
-        if (!deCadastro(c.especie)) continue;
-        const QString boa = amostras().value(int(c.especie)).boa;
+        if (!deCadastro(c.natureza)) continue;
+        const QString boa = amostras().value(int(c.natureza)).boa;
         QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, boa)) << i << c.nome << boa;
-        if (DeDigitos(c.especie))
+        if (DeDigitos(c.natureza))
           QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("000") + boa))
               << i << c.nome << QStringLiteral("000") + boa;
       }
@@ -267,15 +267,15 @@ class TstLeiautesPorEspecie : public QObject {
       if (a.fixo)
         for (const Campo& c : a.fixo->campos())
           if (!c.temFixo && c.tipo == Tipo::Texto &&
-              (c.especie == Especie::Nenhuma || c.especie == Especie::Nome ||
-               c.especie == Especie::Texto) &&
+              (c.natureza == Natureza::Nenhuma || c.natureza == Natureza::Nome ||
+               c.natureza == Natureza::Texto) &&
               c.tamanho >= 5 && c.excesso != Excesso::Exato)
             QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("CR LF")))
                 << i << c.nome;
       if (a.lista)
         for (const CampoLista& c : a.lista->campos())
-          if (c.especie == Especie::Nenhuma || c.especie == Especie::Nome ||
-              c.especie == Especie::Texto)
+          if (c.natureza == Natureza::Nenhuma || c.natureza == Natureza::Nome ||
+              c.natureza == Natureza::Texto)
             QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QStringLiteral("CR LF")))
                 << i << c.nome;
     }
@@ -345,7 +345,7 @@ class TstLeiautesPorEspecie : public QObject {
       Registro segundo = preenchido(*a.fixo);
       segundo.dono(outro);
       for (const Campo& c : a.fixo->campos())
-        if (deCadastro(c.especie)) segundo.texto(c.nome, amostras().value(int(c.especie)).boa);
+        if (deCadastro(c.natureza)) segundo.texto(c.nome, amostras().value(int(c.natureza)).boa);
       arquivo.junta(segundo.problemas());
     } else {
       arquivo.junta(preenchida(*a.lista).problemas());
@@ -363,5 +363,5 @@ class TstLeiautesPorEspecie : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstLeiautesPorEspecie)
-#include "tst_leiautes_por_especie.moc"
+QTEST_GUILESS_MAIN(TstLeiautesPorNatureza)
+#include "tst_leiautes_por_natureza.moc"

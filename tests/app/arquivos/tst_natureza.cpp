@@ -1,13 +1,13 @@
 #include <QTest>
 
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 
-using arquivos::Especie;
+using arquivos::Natureza;
 
 // How each kind of value reads what the registers keep: the same digits whatever mask,
 // punctuation or blanks they were typed with; zeros in front beyond the kind's length cut;
 // anything else wrong named with the value as stored.
-class TstEspecie : public QObject {
+class TstNatureza : public QObject {
   Q_OBJECT
 
   static void colunas() {
@@ -23,7 +23,7 @@ class TstEspecie : public QObject {
   static void faltando(const char* nome, const QString& guardado) {
     QTest::newRow(nome) << guardado << QString() << true << QString();
   }
-  static void confere(Especie e) {
+  static void confere(Natureza e) {
     QFETCH(QString, guardado);
     QFETCH(QString, valor);
     QFETCH(bool, vazio);
@@ -58,7 +58,7 @@ class TstEspecie : public QObject {
     linha("repetido", "111.111.111-11", {}, "CPF \"111.111.111-11\" inválido");
     faltas();
   }
-  void cpf() { confere(Especie::Cpf); }
+  void cpf() { confere(Natureza::Cpf); }
 
   void pis_data() {
     colunas();
@@ -72,7 +72,7 @@ class TstEspecie : public QObject {
     linha("curto", "12345", {}, "PIS \"12345\" inválido");
     faltas();
   }
-  void pis() { confere(Especie::Pis); }
+  void pis() { confere(Natureza::Pis); }
 
   void cnpj_data() {
     colunas();
@@ -86,7 +86,7 @@ class TstEspecie : public QObject {
     linha("repetido", "11111111111111", {}, "CNPJ \"11111111111111\" inválido");
     faltas();
   }
-  void cnpj() { confere(Especie::Cnpj); }
+  void cnpj() { confere(Natureza::Cnpj); }
 
   void cei_data() {
     colunas();
@@ -98,7 +98,7 @@ class TstEspecie : public QObject {
     linha("letras", "12345678901A", {}, "CEI \"12345678901A\" aceita somente números");
     faltas();
   }
-  void cei() { confere(Especie::Cei); }
+  void cei() { confere(Natureza::Cei); }
 
   void cnae_data() {
     colunas();
@@ -110,7 +110,7 @@ class TstEspecie : public QObject {
     linha("letras", "8411-6/0A", {}, "CNAE \"8411-6/0A\" aceita somente números");
     faltas();
   }
-  void cnae() { confere(Especie::Cnae); }
+  void cnae() { confere(Natureza::Cnae); }
 
   void ibge_data() {
     colunas();
@@ -122,7 +122,7 @@ class TstEspecie : public QObject {
     linha("letras", "27O4302", {}, "código IBGE \"27O4302\" aceita somente números");
     faltas();
   }
-  void ibge() { confere(Especie::Ibge); }
+  void ibge() { confere(Natureza::Ibge); }
 
   void cbo_data() {
     colunas();
@@ -135,7 +135,7 @@ class TstEspecie : public QObject {
     linha("letras", "2312-0A", {}, "CBO \"2312-0A\" aceita somente números");
     faltas();
   }
-  void cbo() { confere(Especie::Cbo); }
+  void cbo() { confere(Natureza::Cbo); }
 
   void cep_data() {
     colunas();
@@ -148,7 +148,7 @@ class TstEspecie : public QObject {
     linha("letras", "57000-12A", {}, "CEP \"57000-12A\" aceita somente números");
     faltas();
   }
-  void cep() { confere(Especie::Cep); }
+  void cep() { confere(Natureza::Cep); }
 
   void telefone_data() {
     colunas();
@@ -162,22 +162,22 @@ class TstEspecie : public QObject {
     linha("letras", "(82)3221-ABCD", {}, "telefone \"(82)3221-ABCD\" aceita somente números");
     faltas();
   }
-  void telefone() { confere(Especie::Telefone); }
+  void telefone() { confere(Natureza::Telefone); }
 
   // The bank's and the body's numbers: digits of any length (the file's field decides what
   // fits), zeros only are none.
   void agenciaContaMatriculaConvenio_data() {
-    QTest::addColumn<int>("especie");
+    QTest::addColumn<int>("natureza");
     colunas();
     for (const auto& [e, rotulo] :
-         {std::pair{Especie::Agencia, "agência"}, std::pair{Especie::Conta, "conta"},
-          std::pair{Especie::Matricula, "matrícula"},
-          std::pair{Especie::Convenio, "número do convênio"}}) {
+         {std::pair{Natureza::Agencia, "agência"}, std::pair{Natureza::Conta, "conta"},
+          std::pair{Natureza::Matricula, "matrícula"},
+          std::pair{Natureza::Convenio, "número do convênio"}}) {
       const auto n = [rotulo](const char* caso) { return QByteArray(rotulo) + ' ' + caso; };
       const QString nada;
       // A bank's agency or account typed with its check digit after a hyphen would be
       // another one read from its digits: its punctuation is refused.
-      const bool semPontuacao = e == Especie::Agencia || e == Especie::Conta;
+      const bool semPontuacao = e == Natureza::Agencia || e == Natureza::Conta;
       QTest::newRow(n("pontuado"))
           << int(e) << QStringLiteral("1.234-5") << (semPontuacao ? nada : QStringLiteral("12345"))
           << false
@@ -196,8 +196,8 @@ class TstEspecie : public QObject {
     }
   }
   void agenciaContaMatriculaConvenio() {
-    QFETCH(int, especie);
-    confere(static_cast<Especie>(especie));
+    QFETCH(int, natureza);
+    confere(static_cast<Natureza>(natureza));
   }
 
   // The cut: only zeros in front may go.
@@ -237,7 +237,7 @@ class TstEspecie : public QObject {
           "título de eleitor \"0123 4567 89O1\" aceita somente números");
     faltas();
   }
-  void tituloDeEleitor() { confere(Especie::Titulo); }
+  void tituloDeEleitor() { confere(Natureza::Titulo); }
 
   // A street number where the file takes digits: read from its digits; "0" (no number) is
   // one, letters ("S/N") are not.
@@ -251,7 +251,7 @@ class TstEspecie : public QObject {
     faltando("vazio", QString());
     faltando("brancos", QStringLiteral("   "));
   }
-  void numeroDoEndereco() { confere(Especie::Numero); }
+  void numeroDoEndereco() { confere(Natureza::Numero); }
 
   void digito_data() {
     colunas();
@@ -261,7 +261,7 @@ class TstEspecie : public QObject {
     linha("brancos são zero", "  ", "0");
     linha("letra", "Y", {}, "dígito \"Y\" aceita somente números ou X");
   }
-  void digito() { confere(Especie::Digito); }
+  void digito() { confere(Natureza::Digito); }
 
   void nomeETexto_data() {
     colunas();
@@ -273,24 +273,24 @@ class TstEspecie : public QObject {
     faltando("só quebras", "\r\n");
   }
   void nomeETexto() {
-    confere(Especie::Nome);
-    confere(Especie::Texto);
+    confere(Natureza::Nome);
+    confere(Natureza::Texto);
   }
 
   // What a required value that is missing is named, and a wrong one.
   void problemaDoObrigatorio() {
-    QCOMPARE(arquivos::Problema(Especie::Pis, QStringLiteral("000.00000.00-0")),
+    QCOMPARE(arquivos::Problema(Natureza::Pis, QStringLiteral("000.00000.00-0")),
              QStringLiteral("PIS \"000.00000.00-0\" inválido"));
-    QCOMPARE(arquivos::Problema(Especie::Pis, QStringLiteral("  ")),
+    QCOMPARE(arquivos::Problema(Natureza::Pis, QStringLiteral("  ")),
              QStringLiteral("PIS não informado"));
-    QCOMPARE(arquivos::Problema(Especie::Cep, QString(), QStringLiteral("CEP do responsável")),
+    QCOMPARE(arquivos::Problema(Natureza::Cep, QString(), QStringLiteral("CEP do responsável")),
              QStringLiteral("CEP do responsável não informado"));
-    QCOMPARE(arquivos::Problema(Especie::Cep, QStringLiteral("5700-123"),
+    QCOMPARE(arquivos::Problema(Natureza::Cep, QStringLiteral("5700-123"),
                                 QStringLiteral("CEP do responsável")),
              QStringLiteral("CEP do responsável \"5700-123\" deve ter 8 dígitos"));
-    QCOMPARE(arquivos::Problema(Especie::Cpf, QStringLiteral("123.456.789-09")), QString());
+    QCOMPARE(arquivos::Problema(Natureza::Cpf, QStringLiteral("123.456.789-09")), QString());
   }
 };
 
-QTEST_GUILESS_MAIN(TstEspecie)
-#include "tst_especie.moc"
+QTEST_GUILESS_MAIN(TstNatureza)
+#include "tst_natureza.moc"

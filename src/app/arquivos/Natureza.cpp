@@ -1,4 +1,4 @@
-#include "app/arquivos/Especie.h"
+#include "app/arquivos/Natureza.h"
 
 #include <array>
 
@@ -48,7 +48,7 @@ struct Regra {
   bool semPontuacao = false;
 };
 
-const Regra& regra(Especie e) {
+const Regra& regra(Natureza e) {
   static const std::array<Regra, 20> regras{{
       {u"valor"},
       {u"CPF", true, 11, 11, cpfConfere},
@@ -150,12 +150,12 @@ Leitura leDigito(const QString& guardado, const QString& rotulo) {
 
 }  // namespace
 
-QString Rotulo(Especie especie) {
-  return QString::fromUtf16(regra(especie).rotulo);
+QString Rotulo(Natureza natureza) {
+  return QString::fromUtf16(regra(natureza).rotulo);
 }
 
-bool DeDigitos(Especie especie) {
-  return regra(especie).digitos;
+bool DeDigitos(Natureza natureza) {
+  return regra(natureza).digitos;
 }
 
 QString SemControles(QString texto) {
@@ -167,11 +167,11 @@ QString SemControles(QString texto) {
   return texto;
 }
 
-Leitura Le(Especie especie, const QString& guardado, const QString& rotulo) {
-  const Regra& r = regra(especie);
+Leitura Le(Natureza natureza, const QString& guardado, const QString& rotulo) {
+  const Regra& r = regra(natureza);
   const QString nome = rotulo.isEmpty() ? QString::fromUtf16(r.rotulo) : rotulo;
   if (r.digitos) return leDigitos(r, guardado, nome);
-  if (especie == Especie::Digito) return leDigito(guardado, nome);
+  if (natureza == Natureza::Digito) return leDigito(guardado, nome);
   Leitura l;
   l.valor = SemControles(guardado);
   l.vazio = l.valor.trimmed().isEmpty();
@@ -188,9 +188,9 @@ QString Faltando(const QString& rotulo, const QString& guardado) {
   return QStringLiteral("%1 %2 inválido").arg(rotulo, aspas(guardado));
 }
 
-QString Problema(Especie especie, const QString& guardado, const QString& rotulo) {
-  const Leitura l = Le(especie, guardado, rotulo);
-  if (l.vazio) return Faltando(rotulo.isEmpty() ? Rotulo(especie) : rotulo, guardado);
+QString Problema(Natureza natureza, const QString& guardado, const QString& rotulo) {
+  const Leitura l = Le(natureza, guardado, rotulo);
+  if (l.vazio) return Faltando(rotulo.isEmpty() ? Rotulo(natureza) : rotulo, guardado);
   return l.problema;
 }
 

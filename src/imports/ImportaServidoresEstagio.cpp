@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "app/arquivos/Natureza.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
@@ -73,10 +74,16 @@ QString ProblemaDoEstagio(const bd::Linha& l) {
                "(\"%4\").")
         .arg(trim(l, "ORD"), QString::fromLatin1(coluna), oque, trim(l, coluna));
   };
-  const QString pis = trim(l, "NIT_PIS_PASEP");
-  static const QRegularExpression formaPis(QStringLiteral("^[0-9 ./-]+$"));
-  if (!pis.isEmpty() &&
-      (!formaPis.match(pis).hasMatch() || digitos(pis).size() != 11 || !ValidaPIS(digitos(pis))))
+  // The documents are read and checked by their kinds, as every file reads them: one typed
+  // is refused when its kind refuses it or it holds only zeros.
+  const auto documentoRuim = [&](const char* coluna, arquivos::Natureza natureza) {
+    const QString v = trim(l, coluna);
+    const arquivos::Leitura lida = arquivos::Le(natureza, v);
+    return !v.isEmpty() && (lida.vazio || !lida.problema.isEmpty());
+  };
+  if (documentoRuim("CPF", arquivos::Natureza::Cpf))
+    return problema("CPF", QStringLiteral("CPF inválido"));
+  if (documentoRuim("NIT_PIS_PASEP", arquivos::Natureza::Pis))
     return problema("NIT_PIS_PASEP", QStringLiteral("PIS/PASEP inválido"));
   static const QRegularExpression formaBanco(
       QStringLiteral("^[0-9]{4} *[0-9]{3} *[0-9]{1,12} *-? *[0-9]$"));

@@ -845,17 +845,18 @@ class TstImportacoesAntigas : public QObject {
   }
 
   void estagio(int ord, const char* cargo, const char* centro, const QString& bancarios,
-               const QString& pis) {
+               const QString& pis, const QString& cpf = QStringLiteral("111.444.777-35")) {
     exec(QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, IDCARGO, CARGO, "
                         "IDLOCACAO, ORGAO, IDCENTRO, CENTRO, CPF, DADOS_BANCARIOS, NIT_PIS_PASEP, "
                         "D_ADMISSAO) VALUES (:O, :N, :C, 'CARGO ' || :C, '1', 'ESCOLA', :CC, "
-                        "'CENTRO ' || :CC, '111.222.333-44', :B, :P, :D)"),
+                        "'CENTRO ' || :CC, :CPF, :B, :P, :D)"),
          {{"O", ord},
           {"N", QStringLiteral("SERVIDOR %1").arg(ord)},
           {"C", QString::fromLatin1(cargo)},
           {"CC", QString::fromLatin1(centro)},
           {"B", bancarios.isEmpty() ? bd::Valor() : bd::Valor(bancarios)},
           {"P", pis.isEmpty() ? bd::Valor() : bd::Valor(pis)},
+          {"CPF", cpf.isEmpty() ? bd::Valor() : bd::Valor(cpf)},
           {"D", ord == 15 ? QDate() : QDate(2019, 3, 1)}});
   }
 
@@ -878,9 +879,9 @@ class TstImportacoesAntigas : public QObject {
                                           "BANCO_AGENCIA, BANCO_AGENCIA_DIGITO, BANCO_OPERACAO, "
                                           "BANCO_CONTA, BANCO_CONTA_DIGITO, PISPASEP, HOLERITE "
                                           "FROM SERVIDORES ORDER BY 1")),
-             (QStringList{"00000015|SERVIDOR 15||111.222.333-44|00237|01234|0|013|000000001234|9|"
+             (QStringList{"00000015|SERVIDOR 15||111.444.777-35|00237|01234|0|013|000000001234|9|"
                           "012.34567.89.7|S",
-                          "00000016|SERVIDOR 16|01/03/2019|111.222.333-44|00237|00000|0||"
+                          "00000016|SERVIDOR 16|01/03/2019|111.444.777-35|00237|00000|0||"
                           "000000000000||000.00000.00.0|S"}));
     QCOMPARE(
         coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
@@ -899,34 +900,49 @@ class TstImportacoesAntigas : public QObject {
   }
 
   // A staging value the import would store as another (a short PIS filled with zeros on the
-  // right, bank data whose agency carries its check digit and shifts every later field)
-  // refuses the import naming the row and the column, with nothing deleted.
+  // right, bank data whose agency carries its check digit and shifts every later field), or a
+  // CPF no file could carry, refuses the import naming the row and the column, with nothing
+  // deleted.
   void estagioComValorQueMudaria_data() {
     QTest::addColumn<QString>("bancarios");
     QTest::addColumn<QString>("pis");
     QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("cpf");
     QTest::newRow("pis curto") << QString() << "1234567"
                                << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna "
-                                  "NIT_PIS_PASEP: PIS/PASEP inválido (\"1234567\").";
+                                  "NIT_PIS_PASEP: PIS/PASEP inválido (\"1234567\")."
+                               << QStringLiteral("111.444.777-35");
     QTest::newRow("pis com dígito errado")
         << QString() << "012.34567.89-0"
         << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna NIT_PIS_PASEP: PIS/PASEP "
-           "inválido (\"012.34567.89-0\").";
+           "inválido (\"012.34567.89-0\")."
+        << QStringLiteral("111.444.777-35");
     QTest::newRow("agência com dígito")
         << "1234-5 013 00001234-9" << QString()
         << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna DADOS_BANCARIOS: dados "
            "bancários fora do leiaute (agência de 4 dígitos, operação de 3, conta e dígito da "
-           "conta) (\"1234-5 013 00001234-9\").";
+           "conta) (\"1234-5 013 00001234-9\")."
+        << QStringLiteral("111.444.777-35");
     QTest::newRow("dígito X") << "1234 013 00001234-X" << QString()
-                              << "coluna DADOS_BANCARIOS: dados bancários fora do leiaute";
+                              << "coluna DADOS_BANCARIOS: dados bancários fora do leiaute"
+                              << QStringLiteral("111.444.777-35");
+    QTest::newRow("cpf com dígito errado")
+        << QString() << QString()
+        << "A linha de ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna CPF: CPF inválido "
+           "(\"111.222.333-44\")."
+        << QStringLiteral("111.222.333-44");
+    QTest::newRow("cpf de zeros") << QString() << QString() << "coluna CPF: CPF inválido"
+                                  << QStringLiteral("000.000.000-00");
   }
+
   void estagioComValorQueMudaria() {
     QFETCH(QString, bancarios);
     QFETCH(QString, pis);
     QFETCH(QString, mensagem);
+    QFETCH(QString, cpf);
     bancoAtual();
     estagio(16, "12", "7", QStringLiteral("1234 013 000012349"), QStringLiteral("01234567897"));
-    estagio(15, "12", "7", bancarios, pis);
+    estagio(15, "12", "7", bancarios, pis, cpf);
     GravadorMensagens msg;
     msg.responder({true});
     TFrm_Excel5 j;

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 
+#include "app/arquivos/Natureza.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -22,8 +24,6 @@ namespace {
 constexpr int kLarguraCodigo = 4;
 constexpr int kLarguraAgencia = 5;
 constexpr int kLarguraConta = 12;
-constexpr int kDigitosCpf = 11;
-constexpr int kDigitosPis = 11;
 constexpr int kLarguraUf = 2;
 constexpr int kLarguraVinculo = 1;
 constexpr int kAnoInicialClasse = 0;
@@ -72,20 +72,20 @@ class Linha {
     const auto d = DataNaPlanilha((*this)(coluna), linha_, QString::fromLatin1(coluna), oque);
     return d ? bd::Valor(*d) : bd::Valor();
   }
-  // A CPF or PIS/PASEP: its digits, with or without punctuation, at most `digitos` of them
-  // ("0" goes in front of a number that lost it), written with `mascara`. An empty cell gives
-  // zeros, as the register keeps "none"; one whose check digits fail is refused.
-  QString documento(const char* coluna, int digitos, const QString& mascara,
-                    const std::function<bool(const QString&)>& valido, const QString& oque) const {
+  // A CPF or PIS/PASEP, read and checked by its kind (its digits, whatever punctuation),
+  // written with `mascara`. An empty cell gives zeros, as the register keeps "none"; one the
+  // kind refuses, or that holds only zeros, is refused.
+  QString documento(const char* coluna, arquivos::Natureza natureza, const QString& mascara,
+                    const QString& oque) const {
     const QString t = (*this)(coluna).trimmed();
-    for (QChar c : t)
-      if (!(c >= u'0' && c <= u'9') && c != u'.' && c != u'-' && c != u'/' && c != u' ')
-        recusa(coluna, oque);
+    // A number cell loses its zeros in front: they go back before the kind reads it.
+    const int largura = int(mascara.count(u'#'));
+    const bool letras = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
     const QString d = SomenteNumeros(t);
-    if (d.size() > digitos) recusa(coluna, oque);
-    const QString escrito = AplicaMascara(ZerosAEsquerda(d, digitos), mascara);
-    if (!t.isEmpty() && !valido(escrito)) recusa(coluna, oque);
-    return escrito;
+    const arquivos::Leitura lida =
+        arquivos::Le(natureza, !letras && d.size() < largura ? ZerosAEsquerda(d, largura) : t);
+    if (!t.isEmpty() && (lida.vazio || !lida.problema.isEmpty())) recusa(coluna, oque);
+    return AplicaMascara(ZerosAEsquerda(lida.valor, largura), mascara);
   }
   // An agency or account with its check digit last (a digit or "X"), a "-" or blank before
   // it allowed: the number "0"-filled to `largura`, and the check digit. Nothing for an empty
@@ -115,7 +115,7 @@ Campos cadastro(const Linha& l) {
   const QString uf = l.curto("S", kLarguraUf, QStringLiteral("UF inválida"));
   Campos c = {
       {QStringLiteral("CPF"),
-       l.documento("A", kDigitosCpf, kMascaraCpf, ValidaCPF, QStringLiteral("CPF inválido"))},
+       l.documento("A", arquivos::Natureza::Cpf, kMascaraCpf, QStringLiteral("CPF inválido"))},
       {QStringLiteral("SERVIDOR"), TiraAcentos(l("C"))},
       {QStringLiteral("D_NASCIMENTO"), l.data("D", QStringLiteral("data de nascimento inválida"))},
       {QStringLiteral("RG"), l("F")},
@@ -124,11 +124,8 @@ Campos cadastro(const Linha& l) {
        l.numero("J", 7, QStringLiteral("carteira profissional inválida"))},
       {QStringLiteral("CARTEIRA_SERIE"),
        l.numero("K", 5, QStringLiteral("série da carteira inválida"))},
-      {QStringLiteral("PISPASEP"),
-       l.documento(
-           "L", kDigitosPis, kMascaraPis,
-           [](const QString& pis) { return ValidaPIS(SomenteNumeros(pis)); },
-           QStringLiteral("PIS/PASEP inválido"))},
+      {QStringLiteral("PISPASEP"), l.documento("L", arquivos::Natureza::Pis, kMascaraPis,
+                                               QStringLiteral("PIS/PASEP inválido"))},
       {QStringLiteral("TITULO"), l.numero("M", 20, QStringLiteral("título de eleitor inválido"))},
       {QStringLiteral("TITULOZONA"), l.numero("N", 4, QStringLiteral("zona eleitoral inválida"))},
       {QStringLiteral("TITULOSECAO"), l.numero("O", 4, QStringLiteral("seção eleitoral inválida"))},

@@ -116,6 +116,10 @@ class TstImportacaoServidores : public QObject {
                                      << "123.456.789-09"
                                      << "CPF"
                                      << "123.456.789-09";
+    QTest::newRow("cpf com outra pontuação") << "A"
+                                             << "123 456 789/09"
+                                             << "CPF"
+                                             << "123.456.789-09";
     QTest::newRow("cpf vazio") << "A"
                                << ""
                                << "CPF"
@@ -408,6 +412,8 @@ class TstImportacaoServidores : public QObject {
         {"cpf com letras", "A", "ontem", "CPF inválido"},
         {"cpf de doze dígitos", "A", "123456789091", "CPF inválido"},
         {"cpf com dígito errado", "A", "123.456.789-01", "CPF inválido"},
+        {"cpf de zeros", "A", "000.000.000-00", "CPF inválido"},
+        {"pis de zeros", "L", "000.00000.00-0", "PIS/PASEP inválido"},
         {"pis com dígito errado", "L", "1234567890", "PIS/PASEP inválido"},
         {"pis longo", "L", "123456789012", "PIS/PASEP inválido"},
         {"carteira longa", "J", "12345678", "carteira profissional inválida"},

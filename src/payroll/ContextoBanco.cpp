@@ -93,6 +93,11 @@ bool ContextoBanco::naBase(const QString& e, const QString& l) const {
 bool ContextoBanco::noDesconto(const QString& e, const QString& l) const {
   return d_->catalogo.noDesconto(e, l);
 }
+QStringList ContextoBanco::eventosContados(const QString& e) const {
+  QStringList r = d_->catalogo.eventosDaBase(e) + d_->catalogo.eventosDoDesconto(e);
+  r.removeDuplicates();
+  return r;
+}
 Dinheiro ContextoBanco::baseFixa(const QString& e, const QDate& d) const {
   return d_->catalogo.baseFixaEmVigor(e, d);
 }

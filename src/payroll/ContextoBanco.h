@@ -52,6 +52,8 @@ class ContextoBanco : public Catalogo {
   bool tabelaEmVigor(regras::Tabela t, const QDate& d) const;
   // Whether the event lists any event in its base.
   bool temEventosDeBase(const QString& evento) const;
+  // The events the event counts, in its base or its discounts, each once.
+  QStringList eventosContados(const QString& evento) const;
 
  private:
   ContextoBanco();

@@ -294,6 +294,38 @@ class Releitura {
   bd::Comando mensal_, servidor_, lancamentos_, detalhes_;
 };
 
+// The year's history of period "13", read once: only the entries of events that the
+// thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest period
+// first, then in IDEVENTO order. Read event by event through the FINANCEIRO index by event,
+// so that the engine reads only those rows and not the whole year's.
+QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
+                                                          const ContextoBanco& ctx,
+                                                          const QString& ano) {
+  QStringList contados;
+  for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual})
+    contados += ctx.eventosContados(ev);
+  contados.removeDuplicates();
+  QHash<QString, QVector<LancamentoHistorico>> historicos;
+  bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
+                                    "WHERE IDEVENTO = :E AND ANO = :ANO AND MES <> '13'"));
+  c.definir(QStringLiteral("ANO"), ano);
+  bd::Transacao t(con);
+  for (const QString& e : contados) {
+    bd::Cursor cur = c.definir(QStringLiteral("E"), e).abrir(t);
+    while (cur.proximo())
+      // The code as stored: the lists compare codes as text.
+      if (const QString lido = cur.texto(2); lido == e)
+        historicos[cur.texto(0)].append({cur.texto(1), lido, cur.dinheiro(3)});
+  }
+  t.confirmar();
+  for (QVector<LancamentoHistorico>& h : historicos)
+    std::sort(h.begin(), h.end(), [](const LancamentoHistorico& a, const LancamentoHistorico& b) {
+      if (const int r = win1252::comparaComoOBanco(a.mes, b.mes)) return r > 0;
+      return win1252::comparaComoOBanco(a.evento, b.evento) < 0;
+    });
+  return historicos;
+}
+
 // The failure of one employee for the clerk: a conflict with another workstation in words,
 // naming who held him, any other error as it is.
 FalhaServidor falhaDoServidor(bd::Conexao& con, const QString& servidor, const std::exception& e) {
@@ -632,35 +664,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   const QHash<QString, QVector<Lancamento>> sefip =
       p.acimaDe12() ? leLancamentos(con_, p.mesSefip, p.anoSefip)
                     : QHash<QString, QVector<Lancamento>>();
-  // The year's history of period "13", read once: only the entries of events that the
-  // thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest
-  // period first, then in IDEVENTO order.
   QHash<QString, QVector<LancamentoHistorico>> historicos;
-  if (p.decimo()) {
-    QHash<QString, bool> contados;
-    auto conta = [&](const QString& e) {
-      auto i = contados.find(e);
-      if (i == contados.end()) {
-        bool c = false;
-        for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual})
-          c = c || ctx->naBase(ev, e) || ctx->noDesconto(ev, e);
-        i = contados.insert(e, c);
-      }
-      return *i;
-    };
-    for (const bd::Linha& l : con_.consultar(
-             QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
-                            "ANO = :ANO AND MES <> '13'"),
-             {{QStringLiteral("ANO"), p.anoHistorico}}))
-      if (const QString e = l[2].texto(); conta(e))
-        historicos[l[0].texto()].append({l[1].texto(), e, l[3].dinheiro()});
-    for (QVector<LancamentoHistorico>& h : historicos)
-      std::sort(h.begin(), h.end(), [](const LancamentoHistorico& a, const LancamentoHistorico& b) {
-        if (const int r = win1252::comparaComoOBanco(a.mes, b.mes)) return r > 0;
-        return win1252::comparaComoOBanco(a.evento, b.evento) < 0;
-      });
-  }
-
+  if (p.decimo()) historicos = leHistoricos(con_, *ctx, p.anoHistorico);
   Fontes fontes;
   fontes.creditosOutrosVinculos = [&](const Ficha& f) {
     Dinheiro soma;

@@ -262,14 +262,13 @@ class Releitura {
       c->definir(QStringLiteral("MES"), mes).definir(QStringLiteral("ANO"), ano);
   }
 
-  // `f` as stored now. Throws ErroFolha when its month record or its row is gone,
+  // Employee `s` as stored now. Throws ErroFolha when his month record or his row is gone,
   // bd::ErroBanco.
-  Ficha le(bd::Transacao& t, const Ficha& f, const QString& mes, const QString& ano) {
-    const bd::Linhas m = leMensal(t, f.idServidor);
-    if (m.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
-    const QString& s = f.idServidor;
+  Ficha le(bd::Transacao& t, const QString& s, const QString& mes, const QString& ano) {
+    const bd::Linhas m = leMensal(t, s);
+    if (m.isEmpty()) throw semRegistroMensal(s, mes, ano);
     const bd::Linhas linhas = servidor_.definir(QStringLiteral("S"), s).consultar(t);
-    if (linhas.isEmpty()) throw semRegistroMensal(f.idServidor, mes, ano);
+    if (linhas.isEmpty()) throw semRegistroMensal(s, mes, ano);
     Ficha atual = fichaDasLinhas(linhas.front(), m.front());
     atual.lancamentos =
         lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), s).consultar(t));
@@ -293,6 +292,29 @@ class Releitura {
 
   bd::Comando mensal_, servidor_, lancamentos_, detalhes_;
 };
+
+// Who is in the run and in what order, with what the run needs of the others while it
+// goes (the bonds of one person, their situations); each one's own inputs are read again
+// where he is stored.
+struct NaFila {
+  QString idServidor, cpf, vinculoPrincipal, situacao;
+  bool temPrincipal() const { return !vinculoPrincipal.isEmpty(); }
+};
+
+// The period's employees in the run's order (that of leFichas()).
+QVector<NaFila> leFila(bd::Conexao& con, const QString& mes, const QString& ano) {
+  const bd::Linhas ls = con.consultar(
+      QStringLiteral("SELECT S.IDSERVIDOR, S.CPF, S.VINCULO_PRINCIPAL, M.SITUACAO, "
+                     "COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO FROM SERVIDORES "
+                     "S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
+                     "M.ANO = :ANO"),
+      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  QVector<NaFila> fila;
+  fila.reserve(ls.size());
+  for (const bd::Linha* l : emOrdem(ls, {{u"ORDEM_VINCULO", true}, {u"IDSERVIDOR"}}))
+    fila.append({(*l)[0].texto(), (*l)[1].texto(), (*l)[2].texto().trimmed(), (*l)[3].texto()});
+  return fila;
+}
 
 // The year's history of period "13", read once: only the entries of events that the
 // thirteenth-salary pass can count (in the lists of 200 or 205), by employee, highest period
@@ -649,16 +671,14 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   }
   const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
-  // Who the period's employees are, in the run's order; each one's own inputs are read again
-  // where he is stored.
-  const QVector<Ficha> fichas = leFichas(con_, mes, ano);
+  const QVector<NaFila> fichas = leFila(con_, mes, ano);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
   QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
   QHash<QString, QString> situacoes;
   QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
   for (int i = 0; i < fichas.size(); ++i) {
-    situacoes.insert(fichas[i].idServidor, fichas[i].mensal.situacao);
+    situacoes.insert(fichas[i].idServidor, fichas[i].situacao);
     if (fichas[i].temPrincipal()) secundarios[fichas[i].vinculoPrincipal].append(i);
   }
   const QHash<QString, QVector<Lancamento>> sefip =
@@ -670,7 +690,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   fontes.creditosOutrosVinculos = [&](const Ficha& f) {
     Dinheiro soma;
     for (int i : secundarios.value(f.idServidor)) {
-      const Ficha& o = fichas[i];
+      const NaFila& o = fichas[i];
       if (o.cpf != f.cpf || situacoes.value(o.idServidor) != u"ATIVO") continue;
       for (const Lancamento& x : guardados.value(o.idServidor))
         if (x.tipo == u"C" && !kForaDosOutrosVinculos.contains(x.evento)) soma += x.valor;
@@ -703,12 +723,12 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
-    const Ficha& f = fichas[i];
+    const NaFila& f = fichas[i];
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
       if (!t) t.emplace(con_);
-      Ficha atual = releitura.le(*t, f, mes, ano);
+      Ficha atual = releitura.le(*t, f.idServidor, mes, ano);
       if (aoReler_) aoReler_(f.idServidor);
       // The entries as the database holds them now: typed rows the calculation leaves as
       // they are stay untouched.

@@ -160,6 +160,63 @@ class TstFiltrosTecla : public QObject {
     QCOMPARE(campo->text(), QStringLiteral("123"));
   }
 
+  // A field reached by Tab (the code of a lookup typed, then Tab) and then clicked before
+  // typing: the click keeps the whole content taken, so a full field (agency "00000", 5
+  // digits) takes what is typed instead of swallowing it. A second click places the cursor.
+  void cliqueDepoisDoTabSubstitui_data() {
+    QTest::addColumn<bool>("soComZeros");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("agência 00000") << true << 5 << "00000"
+                                   << "01234";
+    QTest::newRow("conta de 12 zeros") << true << 12 << "000000000000"
+                                       << "000000054321";
+    QTest::newRow("valor 0,00") << false << 32767 << "0,00"
+                                << "1500,00";
+  }
+  void cliqueDepoisDoTabSubstitui() {
+    QFETCH(bool, soComZeros);
+    QFETCH(int, tamanho);
+    QFETCH(QString, inicial);
+    QFETCH(QString, digitado);
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit(&janela);
+    auto* campo = new QLineEdit(&janela);
+    v->addWidget(antes);
+    v->addWidget(campo);
+    campo->setMaxLength(tamanho);
+    SelecionaTudoAoFocar(campo, soComZeros);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    campo->setText(inicial);
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), campo);
+    QCOMPARE(campo->selectedText(), inicial);
+    const QPoint fim(campo->width() - 4, campo->height() / 2);
+    QTest::mouseClick(campo, Qt::LeftButton, {}, fim);
+    QCOMPARE(campo->selectedText(), inicial);
+    QTest::keyClicks(campo, digitado);
+    QCOMPARE(campo->text(), digitado);
+    // Once typed into, a click edits where it falls.
+    QTest::mouseClick(campo, Qt::LeftButton, {}, fim);
+    QCOMPARE(campo->selectedText(), QString());
+    // Tab again, then a drag over part of the text: the clerk's own selection stays.
+    antes->setFocus();
+    campo->setText(inicial);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QTest::mousePress(campo, Qt::LeftButton, {}, QPoint(3, campo->height() / 2));
+    QTest::mouseMove(campo, QPoint(campo->fontMetrics().horizontalAdvance(inicial.left(2)) + 3,
+                                   campo->height() / 2));
+    QTest::mouseRelease(
+        campo, Qt::LeftButton, {},
+        QPoint(campo->fontMetrics().horizontalAdvance(inicial.left(2)) + 3, campo->height() / 2));
+    QVERIFY(campo->selectedText() != inicial);
+  }
+
   // A code, account or masked field selects its content only while nothing is typed in it:
   // zeros, or the mask's blanks (typed then from the first position, wherever clicked); a
   // value typed is edited where it is clicked.

@@ -29,7 +29,10 @@ namespace {
 
 // Selects a number field's content when it gets the focus. The click that brings the focus
 // first places the cursor (the press), so the selection is made when the button is released,
-// unless the clerk dragged over a part of the text meanwhile.
+// unless the clerk dragged over a part of the text meanwhile. A field reached by the keyboard
+// (Tab after a lookup code) is often clicked anyway before typing: that first click keeps the
+// whole content taken, or the cursor would land after a full field's last digit and the
+// typing would go nowhere.
 class SelecaoAoFocar : public QObject {
  public:
   SelecaoAoFocar(QLineEdit* campo, bool soComZeros)
@@ -52,17 +55,28 @@ class SelecaoAoFocar : public QObject {
           case Qt::ShortcutFocusReason:
           case Qt::OtherFocusReason:
             campo_->selectAll();
+            selecionadoSemClique_ = true;
             break;
           default:  // the window or a menu gave the focus back: the cursor stays put
             break;
         }
         break;
+      case QEvent::MouseButtonPress:
+        if (selecionadoSemClique_ && campo_->hasSelectedText() &&
+            campo_->selectedText() == campo_->text())
+          focoDoClique_ = true;
+        selecionadoSemClique_ = false;
+        break;
       case QEvent::MouseButtonRelease:
         if (focoDoClique_ && !campo_->hasSelectedText()) campo_->selectAll();
         focoDoClique_ = false;
         break;
+      case QEvent::KeyPress:
+        selecionadoSemClique_ = false;
+        break;
       case QEvent::FocusOut:
         focoDoClique_ = false;
+        selecionadoSemClique_ = false;
         break;
       default:
         break;
@@ -84,6 +98,7 @@ class SelecaoAoFocar : public QObject {
   QLineEdit* campo_;
   bool soComZeros_;
   bool focoDoClique_ = false;
+  bool selecionadoSemClique_ = false;  // taken whole by a focus that came without a click
 };
 
 }  // namespace

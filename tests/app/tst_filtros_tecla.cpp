@@ -217,6 +217,36 @@ class TstFiltrosTecla : public QObject {
     QVERIFY(campo->selectedText() != inicial);
   }
 
+  // A dialog that opens with the focus in its year ("Ano Base" 2019, 4 digits): what the
+  // clerk types replaces the year, typed at once or after a click into it; once the window
+  // gives the focus back (after a message), the cursor stays where it was.
+  void janelaAbreNoCampo() {
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* ano = new QLineEdit(QStringLiteral("2019"), &janela);
+    v->addWidget(ano);
+    v->addWidget(new QPushButton(QStringLiteral("Gerar"), &janela));
+    ano->setMaxLength(4);
+    SelecionaTudoAoFocar(ano);
+    ano->setFocus();
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), ano);
+    QCOMPARE(ano->selectedText(), QStringLiteral("2019"));
+    QTest::mouseClick(ano, Qt::LeftButton, {}, QPoint(ano->width() - 4, ano->height() / 2));
+    QTest::keyClicks(ano, QStringLiteral("2018"));
+    QCOMPARE(ano->text(), QStringLiteral("2018"));
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    ano->setCursorPosition(2);
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(ano->selectedText(), QString());
+  }
+
   // A code, account or masked field selects its content only while nothing is typed in it:
   // zeros, or the mask's blanks (typed then from the first position, wherever clicked); a
   // value typed is edited where it is clicked.

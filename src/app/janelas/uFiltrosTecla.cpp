@@ -43,10 +43,15 @@ class SelecaoAoFocar : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
         focoDoClique_ = false;
+        Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+        // The window that opens with the focus in this field (a dialog's year): the clerk
+        // types over it at once, as after Tab. Later activations give the focus back.
+        if (razao == Qt::ActiveWindowFocusReason && !teveFoco_) razao = Qt::OtherFocusReason;
+        teveFoco_ = true;
         if (!seleciona()) break;
-        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        switch (razao) {
           case Qt::MouseFocusReason:
             focoDoClique_ = true;
             break;
@@ -61,6 +66,7 @@ class SelecaoAoFocar : public QObject {
             break;
         }
         break;
+      }
       case QEvent::MouseButtonPress:
         if (selecionadoSemClique_ && campo_->hasSelectedText() &&
             campo_->selectedText() == campo_->text())
@@ -99,6 +105,7 @@ class SelecaoAoFocar : public QObject {
   bool soComZeros_;
   bool focoDoClique_ = false;
   bool selecionadoSemClique_ = false;  // taken whole by a focus that came without a click
+  bool teveFoco_ = false;
 };
 
 }  // namespace

@@ -349,6 +349,19 @@ class TstFiltrosTecla : public QObject {
     QTest::keyClick(campo, Qt::Key_End);
     QCOMPARE(campo->cursorPosition(), longo.size());
   }
+
+  // The read-only fields a dialog fills from a register (the agreement's company in the
+  // bank files) show the beginning of a long value, not its end.
+  void somenteLeituraDoProgramaMostraOInicio() {
+    QWidget janela;
+    auto* campo = new QLineEdit(&janela);
+    campo->setFixedWidth(60);
+    TornaSomenteLeitura(campo);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    campo->setText(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+    QCOMPARE(campo->cursorPosition(), 0);
+  }
 };
 
 QTEST_MAIN(TstFiltrosTecla)

@@ -354,13 +354,24 @@ class TstFiltrosTecla : public QObject {
   // bank files) show the beginning of a long value, not its end.
   void somenteLeituraDoProgramaMostraOInicio() {
     QWidget janela;
+    janela.resize(200, 120);
     auto* campo = new QLineEdit(&janela);
     campo->setFixedWidth(60);
+    campo->move(0, 60);  // away from where the pointer starts
     TornaSomenteLeitura(campo);
     janela.show();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     campo->setText(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
     QCOMPARE(campo->cursorPosition(), 0);
+    // Filled while the button of the double click that picked it is still down elsewhere.
+    auto* lista = new QPushButton(QStringLiteral("lista"), &janela);
+    lista->move(100, 0);
+    lista->show();
+    QTest::mousePress(lista, Qt::LeftButton);
+    QVERIFY(QGuiApplication::mouseButtons() != Qt::NoButton);
+    campo->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL - AGENCIA CENTRO"));
+    QCOMPARE(campo->cursorPosition(), 0);
+    QTest::mouseRelease(lista, Qt::LeftButton);
   }
 };
 

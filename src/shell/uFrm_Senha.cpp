@@ -14,7 +14,6 @@
 
 #include "app/dados/ErroBanco.h"
 #include "app/janelas/uCampoSenha.h"
-#include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -38,10 +37,7 @@ QLineEdit* campo(QWidget* pai, const QString& nome, const QColor& cor, bool some
   auto* e = new QLineEdit(pai);
   e->setObjectName(nome);
   pinta(e, cor);
-  if (somenteLeitura) {
-    TornaSomenteLeitura(e);
-    MostraInicioDoTexto(e);  // a long name from its beginning
-  }
+  if (somenteLeitura) TornaSomenteLeitura(e);  // shows a long name from its beginning
   return e;
 }
 

@@ -160,6 +160,93 @@ class TstFiltrosTecla : public QObject {
     QCOMPARE(campo->text(), QStringLiteral("123"));
   }
 
+  // A field reached by Tab (the code of a lookup typed, then Tab) and then clicked before
+  // typing: the click keeps the whole content taken, so a full field (agency "00000", 5
+  // digits) takes what is typed instead of swallowing it. A second click places the cursor.
+  void cliqueDepoisDoTabSubstitui_data() {
+    QTest::addColumn<bool>("soComZeros");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("agência 00000") << true << 5 << "00000"
+                                   << "01234";
+    QTest::newRow("conta de 12 zeros") << true << 12 << "000000000000"
+                                       << "000000054321";
+    QTest::newRow("valor 0,00") << false << 32767 << "0,00"
+                                << "1500,00";
+  }
+  void cliqueDepoisDoTabSubstitui() {
+    QFETCH(bool, soComZeros);
+    QFETCH(int, tamanho);
+    QFETCH(QString, inicial);
+    QFETCH(QString, digitado);
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit(&janela);
+    auto* campo = new QLineEdit(&janela);
+    v->addWidget(antes);
+    v->addWidget(campo);
+    campo->setMaxLength(tamanho);
+    SelecionaTudoAoFocar(campo, soComZeros);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    campo->setText(inicial);
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), campo);
+    QCOMPARE(campo->selectedText(), inicial);
+    const QPoint fim(campo->width() - 4, campo->height() / 2);
+    QTest::mouseClick(campo, Qt::LeftButton, {}, fim);
+    QCOMPARE(campo->selectedText(), inicial);
+    QTest::keyClicks(campo, digitado);
+    QCOMPARE(campo->text(), digitado);
+    // Once typed into, a click edits where it falls.
+    QTest::mouseClick(campo, Qt::LeftButton, {}, fim);
+    QCOMPARE(campo->selectedText(), QString());
+    // Tab again, then a drag over part of the text: the clerk's own selection stays.
+    antes->setFocus();
+    campo->setText(inicial);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QTest::mousePress(campo, Qt::LeftButton, {}, QPoint(3, campo->height() / 2));
+    QTest::mouseMove(campo, QPoint(campo->fontMetrics().horizontalAdvance(inicial.left(2)) + 3,
+                                   campo->height() / 2));
+    QTest::mouseRelease(
+        campo, Qt::LeftButton, {},
+        QPoint(campo->fontMetrics().horizontalAdvance(inicial.left(2)) + 3, campo->height() / 2));
+    QVERIFY(campo->selectedText() != inicial);
+  }
+
+  // A dialog that opens with the focus in its year ("Ano Base" 2019, 4 digits): what the
+  // clerk types replaces the year, typed at once or after a click into it; once the window
+  // gives the focus back (after a message), the cursor stays where it was.
+  void janelaAbreNoCampo() {
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* ano = new QLineEdit(QStringLiteral("2019"), &janela);
+    v->addWidget(ano);
+    v->addWidget(new QPushButton(QStringLiteral("Gerar"), &janela));
+    ano->setMaxLength(4);
+    SelecionaTudoAoFocar(ano);
+    ano->setFocus();
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), ano);
+    QCOMPARE(ano->selectedText(), QStringLiteral("2019"));
+    QTest::mouseClick(ano, Qt::LeftButton, {}, QPoint(ano->width() - 4, ano->height() / 2));
+    QTest::keyClicks(ano, QStringLiteral("2018"));
+    QCOMPARE(ano->text(), QStringLiteral("2018"));
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    ano->setCursorPosition(2);
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(ano->selectedText(), QString());
+  }
+
   // A code, account or masked field selects its content only while nothing is typed in it:
   // zeros, or the mask's blanks (typed then from the first position, wherever clicked); a
   // value typed is edited where it is clicked.
@@ -261,6 +348,30 @@ class TstFiltrosTecla : public QObject {
     campo->setFocus();
     QTest::keyClick(campo, Qt::Key_End);
     QCOMPARE(campo->cursorPosition(), longo.size());
+  }
+
+  // The read-only fields a dialog fills from a register (the agreement's company in the
+  // bank files) show the beginning of a long value, not its end.
+  void somenteLeituraDoProgramaMostraOInicio() {
+    QWidget janela;
+    janela.resize(200, 120);
+    auto* campo = new QLineEdit(&janela);
+    campo->setFixedWidth(60);
+    campo->move(0, 60);  // away from where the pointer starts
+    TornaSomenteLeitura(campo);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    campo->setText(QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+    QCOMPARE(campo->cursorPosition(), 0);
+    // Filled while the button of the double click that picked it is still down elsewhere.
+    auto* lista = new QPushButton(QStringLiteral("lista"), &janela);
+    lista->move(100, 0);
+    lista->show();
+    QTest::mousePress(lista, Qt::LeftButton);
+    QVERIFY(QGuiApplication::mouseButtons() != Qt::NoButton);
+    campo->setText(QStringLiteral("CAIXA ECONOMICA FEDERAL - AGENCIA CENTRO"));
+    QCOMPARE(campo->cursorPosition(), 0);
+    QTest::mouseRelease(lista, Qt::LeftButton);
   }
 };
 

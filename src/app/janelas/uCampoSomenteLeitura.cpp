@@ -36,7 +36,9 @@ class GuardaInicio : public QObject {
  private:
   void volta() {
     if (!campo_->isReadOnly() || teclaDoUsuario_) return;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;  // the user selecting
+    // The user selecting in this field; a button held elsewhere (the double click that picks
+    // a row of a lookup and fills the field) does not count.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && campo_->underMouse()) return;
     campo_->setCursorPosition(0);
   }
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/Mensagens.h"
@@ -32,6 +33,7 @@ void TornaSomenteLeitura(QLineEdit* e) {
   p.setColor(QPalette::Base, kClSilver);
   e->setPalette(p);
   e->setFocusPolicy(Qt::ClickFocus);
+  MostraInicioDoTexto(e);  // a long company or bank name from its beginning
 }
 
 QTableView* GradeSomenteLeitura(const QString& nome, QAbstractItemModel* modelo, QWidget* pai) {

@@ -29,7 +29,10 @@ namespace {
 
 // Selects a number field's content when it gets the focus. The click that brings the focus
 // first places the cursor (the press), so the selection is made when the button is released,
-// unless the clerk dragged over a part of the text meanwhile.
+// unless the clerk dragged over a part of the text meanwhile. A field reached by the keyboard
+// (Tab after a lookup code) is often clicked anyway before typing: that first click keeps the
+// whole content taken, or the cursor would land after a full field's last digit and the
+// typing would go nowhere.
 class SelecaoAoFocar : public QObject {
  public:
   SelecaoAoFocar(QLineEdit* campo, bool soComZeros)
@@ -40,10 +43,15 @@ class SelecaoAoFocar : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
         focoDoClique_ = false;
+        Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+        // The window that opens with the focus in this field (a dialog's year): the clerk
+        // types over it at once, as after Tab. Later activations give the focus back.
+        if (razao == Qt::ActiveWindowFocusReason && !teveFoco_) razao = Qt::OtherFocusReason;
+        teveFoco_ = true;
         if (!seleciona()) break;
-        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        switch (razao) {
           case Qt::MouseFocusReason:
             focoDoClique_ = true;
             break;
@@ -52,17 +60,29 @@ class SelecaoAoFocar : public QObject {
           case Qt::ShortcutFocusReason:
           case Qt::OtherFocusReason:
             campo_->selectAll();
+            selecionadoSemClique_ = true;
             break;
           default:  // the window or a menu gave the focus back: the cursor stays put
             break;
         }
         break;
+      }
+      case QEvent::MouseButtonPress:
+        if (selecionadoSemClique_ && campo_->hasSelectedText() &&
+            campo_->selectedText() == campo_->text())
+          focoDoClique_ = true;
+        selecionadoSemClique_ = false;
+        break;
       case QEvent::MouseButtonRelease:
         if (focoDoClique_ && !campo_->hasSelectedText()) campo_->selectAll();
         focoDoClique_ = false;
         break;
+      case QEvent::KeyPress:
+        selecionadoSemClique_ = false;
+        break;
       case QEvent::FocusOut:
         focoDoClique_ = false;
+        selecionadoSemClique_ = false;
         break;
       default:
         break;
@@ -84,6 +104,8 @@ class SelecaoAoFocar : public QObject {
   QLineEdit* campo_;
   bool soComZeros_;
   bool focoDoClique_ = false;
+  bool selecionadoSemClique_ = false;  // taken whole by a focus that came without a click
+  bool teveFoco_ = false;
 };
 
 }  // namespace

@@ -10,6 +10,25 @@
 #include "app/janelas/uFiltrosTecla.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
+// A window with a field and the one before it, so that the field can be reached by Tab or
+// by a click from elsewhere.
+struct DoisCampos {
+  QWidget janela;
+  QLineEdit* antes = new QLineEdit(&janela);
+  QLineEdit* campo = new QLineEdit(&janela);
+  DoisCampos() {
+    auto* v = new QVBoxLayout(&janela);
+    v->addWidget(antes);
+    v->addWidget(campo);
+  }
+  // Shows the window and makes it the active one.
+  bool mostra() {
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    return QTest::qWaitForWindowActive(&janela);
+  }
+};
+
 // Typing into real edits that carry the key filters.
 class TstFiltrosTecla : public QObject {
   Q_OBJECT
@@ -125,21 +144,16 @@ class TstFiltrosTecla : public QObject {
     QFETCH(QString, inicial);
     QFETCH(QString, digitado);
     QFETCH(QString, esperado);
-    QWidget janela;
-    auto* v = new QVBoxLayout(&janela);
-    auto* antes = new QLineEdit(&janela);
-    auto* campo = new QLineEdit(&janela);
-    v->addWidget(antes);
-    v->addWidget(campo);
+    DoisCampos d;
+    QLineEdit* antes = d.antes;
+    QLineEdit* campo = d.campo;
     if (tipo == 0)
       InstalaTeclaNumerica(campo);
     else if (tipo == 1)
       InstalaTeclaValor(campo);
     else
       SelecionaTudoAoFocar(campo);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QVERIFY(d.mostra());
     for (const Qt::FocusReason como :
          {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
       campo->setText(inicial);
@@ -180,17 +194,12 @@ class TstFiltrosTecla : public QObject {
     QFETCH(int, tamanho);
     QFETCH(QString, inicial);
     QFETCH(QString, digitado);
-    QWidget janela;
-    auto* v = new QVBoxLayout(&janela);
-    auto* antes = new QLineEdit(&janela);
-    auto* campo = new QLineEdit(&janela);
-    v->addWidget(antes);
-    v->addWidget(campo);
+    DoisCampos d;
+    QLineEdit* antes = d.antes;
+    QLineEdit* campo = d.campo;
     campo->setMaxLength(tamanho);
     SelecionaTudoAoFocar(campo, soComZeros);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QVERIFY(d.mostra());
     campo->setText(inicial);
     antes->setFocus();
     QTest::keyClick(antes, Qt::Key_Tab);
@@ -277,17 +286,12 @@ class TstFiltrosTecla : public QObject {
     QFETCH(QString, mascara);
     QFETCH(QString, inicial);
     QFETCH(QString, esperado);
-    QWidget janela;
-    auto* v = new QVBoxLayout(&janela);
-    auto* antes = new QLineEdit(&janela);
-    auto* campo = new QLineEdit(&janela);
-    v->addWidget(antes);
-    v->addWidget(campo);
+    DoisCampos d;
+    QLineEdit* antes = d.antes;
+    QLineEdit* campo = d.campo;
     campo->setInputMask(mascara);
     SelecionaTudoAoFocar(campo, true);
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QVERIFY(d.mostra());
     campo->setText(inicial);
     antes->setFocus();
     // The click at the end of the field: a number typed there is added to what it holds.

@@ -140,19 +140,29 @@ QString colunasMensal(const QString& prefixo) {
       .join(QStringLiteral(", "));
 }
 
-// The employees with a month record in the period, with the key of the run's order (their
-// main bond's, blank for a main bond); or the one employee of `servidor`.
+// The employees (S) with a month record (M) in the period.
+const QString kServidoresDoPeriodo = QStringLiteral(
+    "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
+    "M.ANO = :ANO");
+// The key of the run's order: an employee's main bond, blank for a main bond.
+const QString kChaveDaOrdem =
+    QStringLiteral("COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO");
+
+// The rows of the period's employees in the run's order: secondary bonds first (by their main
+// bond's key, descending), then the main bonds, each in IDSERVIDOR order. The rows carry
+// kChaveDaOrdem and IDSERVIDOR.
+QVector<const bd::Linha*> naOrdemDaFolha(const bd::Linhas& ls) {
+  return emOrdem(ls, {{u"ORDEM_VINCULO", true}, {u"IDSERVIDOR"}});
+}
+
+// The employees with a month record in the period, with the key of the run's order; or the
+// one employee of `servidor`.
 QString sqlFichas(bool umServidor) {
-  return QStringLiteral(
-             "SELECT %4, %2%3 "
-             "FROM SERVIDORES S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES "
-             "AND M.ANO = :ANO%1")
+  return QStringLiteral("SELECT %4, %2%3 %5%1")
       .arg(umServidor ? QStringLiteral(" WHERE S.IDSERVIDOR = :S") : QString(),
            colunasMensal(QStringLiteral("M.")),
-           umServidor
-               ? QString()
-               : QStringLiteral(", COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO"),
-           kColunasServidor);
+           umServidor ? QString() : QStringLiteral(", ") + kChaveDaOrdem, kColunasServidor,
+           kServidoresDoPeriodo);
 }
 
 // The run's reading of one employee in the transaction that stores him: his month record,
@@ -188,9 +198,7 @@ Ficha fichaDaLinha(const bd::Linha& l) {
   return fichaDasLinhas(l, l);
 }
 
-// The period's employees in the run's order: secondary bonds first (by their main bond's
-// key, descending), then the main bonds, each in IDSERVIDOR order; or the one employee of
-// `servidor`.
+// The period's employees in the run's order; or the one employee of `servidor`.
 QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano,
                         const QString& servidor = {}) {
   bd::Parametros par{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
@@ -203,7 +211,7 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
       fichas.append(fichaDaLinha(l));
     return fichas;
   }
-  for (const bd::Linha* l : emOrdem(ls, {{u"ORDEM_VINCULO", true}, {u"IDSERVIDOR"}}))
+  for (const bd::Linha* l : naOrdemDaFolha(ls))
     fichas.append(fichaDaLinha(*l));
   return fichas;
 }
@@ -304,14 +312,12 @@ struct NaFila {
 // The period's employees in the run's order (that of leFichas()).
 QVector<NaFila> leFila(bd::Conexao& con, const QString& mes, const QString& ano) {
   const bd::Linhas ls = con.consultar(
-      QStringLiteral("SELECT S.IDSERVIDOR, S.CPF, S.VINCULO_PRINCIPAL, M.SITUACAO, "
-                     "COALESCE(TRIM(S.VINCULO_PRINCIPAL), '') AS ORDEM_VINCULO FROM SERVIDORES "
-                     "S JOIN MENSAL M ON M.IDSERVIDOR = S.IDSERVIDOR AND M.MES = :MES AND "
-                     "M.ANO = :ANO"),
+      QStringLiteral("SELECT S.IDSERVIDOR, S.CPF, S.VINCULO_PRINCIPAL, M.SITUACAO, %1 %2")
+          .arg(kChaveDaOrdem, kServidoresDoPeriodo),
       {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
   QVector<NaFila> fila;
   fila.reserve(ls.size());
-  for (const bd::Linha* l : emOrdem(ls, {{u"ORDEM_VINCULO", true}, {u"IDSERVIDOR"}}))
+  for (const bd::Linha* l : naOrdemDaFolha(ls))
     fila.append({(*l)[0].texto(), (*l)[1].texto(), (*l)[2].texto().trimmed(), (*l)[3].texto()});
   return fila;
 }
@@ -671,15 +677,15 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   }
   const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
-  const QVector<NaFila> fichas = leFila(con_, mes, ano);
+  const QVector<NaFila> fila = leFila(con_, mes, ano);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
   QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
   QHash<QString, QString> situacoes;
   QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
-  for (int i = 0; i < fichas.size(); ++i) {
-    situacoes.insert(fichas[i].idServidor, fichas[i].situacao);
-    if (fichas[i].temPrincipal()) secundarios[fichas[i].vinculoPrincipal].append(i);
+  for (int i = 0; i < fila.size(); ++i) {
+    situacoes.insert(fila[i].idServidor, fila[i].situacao);
+    if (fila[i].temPrincipal()) secundarios[fila[i].vinculoPrincipal].append(i);
   }
   const QHash<QString, QVector<Lancamento>> sefip =
       p.acimaDe12() ? leLancamentos(con_, p.mesSefip, p.anoSefip)
@@ -690,7 +696,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   fontes.creditosOutrosVinculos = [&](const Ficha& f) {
     Dinheiro soma;
     for (int i : secundarios.value(f.idServidor)) {
-      const NaFila& o = fichas[i];
+      const NaFila& o = fila[i];
       if (o.cpf != f.cpf || situacoes.value(o.idServidor) != u"ATIVO") continue;
       for (const Lancamento& x : guardados.value(o.idServidor))
         if (x.tipo == u"C" && !kForaDosOutrosVinculos.contains(x.evento)) soma += x.valor;
@@ -708,7 +714,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   Gravador gravador(con_, mes, ano);
   Releitura releitura(con_, mes, ano);
   CreditosForaDaBase creditos(*ctx);
-  const int total = int(fichas.size());
+  const int total = int(fila.size());
   // Each employee is read and stored in a transaction of its own, committed (or rolled back)
   // as he is done; the next one's goes on from it, which costs the engine far less than
   // starting a new one. One that cannot go on is ended, and the next employee starts anew.
@@ -723,7 +729,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
-    const NaFila& f = fichas[i];
+    const NaFila& f = fila[i];
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);

@@ -337,7 +337,8 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
   bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
                                     "WHERE IDEVENTO = :E AND ANO = :ANO AND MES <> '13'"));
   c.definir(QStringLiteral("ANO"), ano);
-  bd::Transacao t(con);
+  // One state of the year for all the events, as one statement would see it.
+  bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   for (const QString& e : contados) {
     bd::Cursor cur = c.definir(QStringLiteral("E"), e).abrir(t);
     while (cur.proximo())

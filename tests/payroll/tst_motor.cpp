@@ -650,6 +650,36 @@ class TstMotor : public QObject {
     QCOMPARE(valor("00000003", "13", "999"), irrf);
   }
 
+  // Period "13" counts from the year's history only the events listed for 200: a credit in
+  // its base by twelfths, a debit in its discounts whole, and nothing of an event listed for
+  // neither, nor of another year.
+  void decimoContaSoOsEventosListados() {
+    exec(QStringLiteral("DELETE FROM FINANCEIRO"));
+    for (const char* e : {"150", "160", "170"})
+      Insere(con(), EventoTeste{.id = QString::fromLatin1(e)});
+    lista("EVENTOS_BASE", "IDEVENTO_BASE", "200", {"150"});
+    lista("EVENTOS_DESCONTO", "IDEVENTO_DESCONTO", "200", {"160"});
+    const auto lanca = [this](const char* mes, const char* evento, const char* valor) {
+      Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000003"),
+                                    .mes = QString::fromLatin1(mes),
+                                    .evento = QString::fromLatin1(evento),
+                                    .valor = R(valor)});
+    };
+    lanca("01", "101", "2400.00");
+    lanca("02", "101", "2400.00");
+    lanca("05", "150", "1200.00");
+    lanca("06", "160", "120.00");
+    lanca("07", "150", "600.00");
+    exec(QStringLiteral("UPDATE FINANCEIRO SET ANO = '2019' WHERE MES = '07'"));
+    lanca("07", "170", "9999.99");
+    mensal("00000003", "13", {});
+    QCOMPARE(
+        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{}).calculados,
+        1);
+    // 2.400,00 once, 12/12; 1.200,00 / 12 = 100,00; less 120,00.
+    QCOMPARE(valor("00000003", "13", "200"), R("2380.00"));
+  }
+
   // In period "13" only the automatic 200 and 205 are valued: a typed 200 (an employee
   // without DECIMO) and a typed 205 keep the amounts typed, and a typed row the run leaves
   // as it is is not written again (its NULLs stay NULL). The automatic 200 of the same

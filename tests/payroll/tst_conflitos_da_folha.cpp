@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "TresCalculados.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/Concorrencia.h"
@@ -104,17 +105,7 @@ class TstConflitosDaFolha : public QObject {
   std::optional<TdmPrincipal> programaA;
   TdmPrincipal* dmAnterior = nullptr;
 
-  int totaisDivergentes() {
-    return int(estacaoB
-                   .valor(QStringLiteral(
-                       "SELECT COUNT(*) FROM MENSAL M WHERE M.MES = '03' AND M.ANO = '2020' AND "
-                       "(M.N_BRUTO <> COALESCE((SELECT SUM(F.N_VALOR) FROM FINANCEIRO F WHERE "
-                       "F.IDSERVIDOR = M.IDSERVIDOR AND F.MES = M.MES AND F.ANO = M.ANO AND "
-                       "F.TIPO = 'C'), 0) OR M.N_DESCONTOS <> COALESCE((SELECT SUM(F.N_VALOR) "
-                       "FROM FINANCEIRO F WHERE F.IDSERVIDOR = M.IDSERVIDOR AND F.MES = M.MES "
-                       "AND F.ANO = M.ANO AND F.TIPO <> 'C'), 0))"))
-                   .inteiro());
-  }
+  int totaisDivergentes() { return TotaisDivergentes(estacaoB); }
 
  private slots:
   // Three employees of 03/2020, calculated: a credit of 1.000,00 (event 001) each; employee
@@ -123,27 +114,8 @@ class TstConflitosDaFolha : public QObject {
     EXIGE_SERVIDOR_FIREBIRD(servidor);
     banco.emplace();
     bd::Conexao& c = banco->conexao();
-    Insere(c, PeriodoTeste{kMes, kAno});
-    c.executar(
-        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES ('0001', "
-                       "'CARGO DE TESTE', '0002')"));
-    Insere(c, EventoTeste{.id = QStringLiteral("088"),
-                          .nome = QStringLiteral("CONSIGNADO"),
-                          .tipo = QStringLiteral("D")});
-    c.executar(QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
-    Insere(c, EventoTeste{.id = QStringLiteral("601"), .tipo = QStringLiteral("D")});
-    for (const char* s : {"00000001", "00000002", "00000003"}) {
-      const QString id = QString::fromLatin1(s);
-      Insere(c, ServidorTeste{.id = id});
-      Insere(c, MensalTeste{.servidor = id, .mes = kMes, .cargo = QStringLiteral("0001")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = kMes,
-                                .evento = QStringLiteral("001"),
-                                .valor = R("1000.00"),
-                                .automatica = QStringLiteral("N")});
-    }
+    QVERIFY(InsereTresCalculados(c));
     InsereConta(c, QStringLiteral("00000003"), {.agencia = QStringLiteral("123")});
-    QCOMPARE(Motor(c).calcula(kMes, kAno, Ajustes{}).calculados, 3);
     banco->fechar();  // the server takes the file over
     bd::ParametrosConexao curta = servidor.parametros(banco->arquivo());
     curta.esperaBloqueio = 1;

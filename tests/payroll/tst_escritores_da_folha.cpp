@@ -1,6 +1,7 @@
 #include <QTest>
 #include <functional>
 
+#include "TresCalculados.h"
 #include "app/dados/Transacao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/ImportacaoConsignados.h"
@@ -55,17 +56,7 @@ class TstEscritoresDaFolha : public QObject {
   bd::Conexao estacaoA, estacaoB;
 
   // Month records of the period whose totals differ from the sum of their entries.
-  int totaisDivergentes() {
-    return int(estacaoA
-                   .valor(QStringLiteral(
-                       "SELECT COUNT(*) FROM MENSAL M WHERE M.MES = '03' AND M.ANO = '2020' AND "
-                       "(M.N_BRUTO <> COALESCE((SELECT SUM(F.N_VALOR) FROM FINANCEIRO F WHERE "
-                       "F.IDSERVIDOR = M.IDSERVIDOR AND F.MES = M.MES AND F.ANO = M.ANO AND "
-                       "F.TIPO = 'C'), 0) OR M.N_DESCONTOS <> COALESCE((SELECT SUM(F.N_VALOR) "
-                       "FROM FINANCEIRO F WHERE F.IDSERVIDOR = M.IDSERVIDOR AND F.MES = M.MES "
-                       "AND F.ANO = M.ANO AND F.TIPO <> 'C'), 0))"))
-                   .inteiro());
-  }
+  int totaisDivergentes() { return TotaisDivergentes(estacaoA); }
   int lancamentos(const char* evento) {
     return int(estacaoA
                    .valor(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03' AND "
@@ -83,26 +74,7 @@ class TstEscritoresDaFolha : public QObject {
     EXIGE_SERVIDOR_FIREBIRD(servidor);
     banco.emplace();
     bd::Conexao& c = banco->conexao();
-    Insere(c, PeriodoTeste{kMes, kAno});
-    c.executar(
-        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, IDPCCS) VALUES ('0001', "
-                       "'CARGO DE TESTE', '0002')"));
-    Insere(c, EventoTeste{.id = QStringLiteral("088"),
-                          .nome = QStringLiteral("CONSIGNADO"),
-                          .tipo = QStringLiteral("D")});
-    c.executar(QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
-    Insere(c, EventoTeste{.id = QStringLiteral("601"), .tipo = QStringLiteral("D")});
-    for (const char* s : {"00000001", "00000002", "00000003"}) {
-      const QString id = QString::fromLatin1(s);
-      Insere(c, ServidorTeste{.id = id});
-      Insere(c, MensalTeste{.servidor = id, .mes = kMes, .cargo = QStringLiteral("0001")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = kMes,
-                                .evento = QStringLiteral("001"),
-                                .valor = R("1000.00"),
-                                .automatica = QStringLiteral("N")});
-    }
-    QCOMPARE(Motor(c).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QVERIFY(InsereTresCalculados(c));
     banco->fechar();  // the server takes the file over
     estacaoA.abrir(servidor.parametros(banco->arquivo()));
     estacaoB.abrir(servidor.parametros(banco->arquivo()));

@@ -97,6 +97,16 @@ class TstConjuntoCadastro : public QObject {
                    .inteiro());
   }
 
+  // The refusal's text when applying `c`; empty when it applied.
+  static QString recusaAoAplicar(Conjunto& c) {
+    try {
+      c.aplicar();
+    } catch (const cad::RecusaAplicacao& e) {
+      return e.texto();
+    }
+    return {};
+  }
+
   // A post 0001 with value 0001 holding references 01 and 02.
   void semeia() {
     con().executar(QStringLiteral("INSERT INTO T_FUNC (IDF, NOME) VALUES ('0001', 'DIRETOR')"));
@@ -230,12 +240,7 @@ class TstConjuntoCadastro : public QObject {
     bd::Conexao outraEstacao;
     outraEstacao.abrir(banco->parametros());
     outraEstacao.executar(outra);
-    QString recusa;
-    try {
-      c.aplicar();
-    } catch (const cad::RecusaAplicacao& e) {
-      recusa = e.texto();
-    }
+    const QString recusa = recusaAoAplicar(c);
     QCOMPARE(recusa, MensagemRegistroAlterado(QStringLiteral("este registro")));
     QCOMPARE(con().valor(consulta).texto(), guardado);
     QVERIFY(con().valor(QStringLiteral("SELECT ULTIMO FROM T_FUNC")).nulo());
@@ -305,12 +310,7 @@ class TstConjuntoCadastro : public QObject {
     con().executar(QStringLiteral("DELETE FROM T_COM"));
     con().executar(QStringLiteral("DELETE FROM T_FUNC"));
     // The row deleted at another workstation is said in words; nothing is written.
-    QString recusa;
-    try {
-      c.aplicar();
-    } catch (const cad::RecusaAplicacao& e) {
-      recusa = e.texto();
-    }
+    const QString recusa = recusaAoAplicar(c);
     QCOMPARE(recusa, MensagemRegistroExcluido(QStringLiteral("este registro")));
     c.retomar();
     QCOMPARE(c.estado(), Estado::Editando);
@@ -525,12 +525,7 @@ class TstConjuntoCadastro : public QObject {
       c.postar();
     }
     GravadorLog log;
-    QString recusa;
-    try {
-      c.aplicar();
-    } catch (const cad::RecusaAplicacao& e) {
-      recusa = e.texto();
-    }
+    const QString recusa = recusaAoAplicar(c);
     QCOMPARE(recusa, MensagemRegistroExcluido(QStringLiteral("este registro")));
     QVERIFY(c.pendente());
     QVERIFY2(log.contem(QStringLiteral("folha.cadastros"),

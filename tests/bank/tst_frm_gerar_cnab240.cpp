@@ -134,6 +134,17 @@ class TstFrmGerarCnab240 : public QObject {
     Cola(Edicao(f, "Ano"), ano);
   }
 
+  // The installation's settings every credit file needs: the SIACC 240 address and the
+  // Bradesco ledger codes.
+  static bool poeAjustesDosBancos() {
+    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+    if (!ini.open(QIODevice::Append)) return false;
+    ini.write(
+        "\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n"
+        "bradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
+    return true;
+  }
+
  private slots:
   void initTestCase() {
     cad::RegistraJanelasProcura();
@@ -804,12 +815,7 @@ class TstFrmGerarCnab240 : public QObject {
   void sucessoEInformacao() {
     QFETCH(QString, dialogo);
     QFETCH(QString, banco);
-    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
-    QVERIFY(ini.open(QIODevice::Append));
-    ini.write(
-        "\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n"
-        "bradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
-    ini.close();
+    QVERIFY(poeAjustesDosBancos());
     InsereCadastrosDoServidor(con());
     InsereConvenio(con(), QStringLiteral("001"), banco);
     InsereServidor(con(), QStringLiteral("00000001"), banco);
@@ -839,12 +845,7 @@ class TstFrmGerarCnab240 : public QObject {
     QFETCH(QString, dialogo);
     QFETCH(QString, banco);
     QFETCH(QString, digitos);
-    QFile ini(QDir(Global.PastaSistema).filePath(QStringLiteral("clientes.ini")));
-    QVERIFY(ini.open(QIODevice::Append));
-    ini.write(
-        "\r\n[bancos]\r\nsiacc240_numero=12\r\nsiacc240_cep=57051-000\r\n"
-        "bradesco_razao_empresa=07050\r\nbradesco_razao_servidores=07052\r\n");
-    ini.close();
+    QVERIFY(poeAjustesDosBancos());
     InsereCadastrosDoServidor(con());
     InsereConvenio(con(), QStringLiteral("001"), banco);
     const QStringList nomes{"ANA", "BIA", "CAIO", "DUDA", "EVA"};

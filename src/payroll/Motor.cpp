@@ -16,6 +16,7 @@
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
 #include "payroll/LogCalculo.h"
+#include "payroll/LoteServidores.h"
 #include "rules/PeriodoFolha.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TabelasLegais.h"
@@ -538,6 +539,13 @@ void Gravador::grava(bd::Transacao& t, const Ficha& f, const QVector<Lancamento>
                         .arg(alterados));
 }
 
+QString MensagemCalculoNaoGravado(const QString& servidor, const QString& nome) {
+  return QStringLiteral(
+             "Atenção, o cálculo d%1 não foi gravado: o banco de dados não confirmou a "
+             "gravação. Ele continua como estava; atualize a folha de novo para calculá-lo.")
+      .arg(regras::OServidor(servidor, nome));
+}
+
 // --- One employee from the database ---------------------------------------------------------
 
 Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QString& ano,
@@ -712,21 +720,27 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     return soma;
   };
 
-  Gravador gravador(con_, mes, ano);
-  Releitura releitura(con_, mes, ano);
-  CreditosForaDaBase creditos(*ctx);
-  const int total = int(fila.size());
-  // Each employee is read and stored in a transaction of its own, committed (or rolled back)
-  // as he is done; the next one's goes on from it, which costs the engine far less than
-  // starting a new one. One that cannot go on is ended, and the next employee starts anew.
-  std::optional<bd::Transacao> t;
-  const auto desfaz = [&t] {
+  // A store lost with its batch (the connection gone): the employee is listed, and what
+  // the employees after him read of him is what the database still holds.
+  const auto perdido = [&](const QString& s, const std::exception& e) {
+    --r.calculados;
+    RegistraFalha(lcCalculo, QStringLiteral("Gravação do servidor ") + s, e);
+    const QString nome = regras::NomeDoServidor(con_, s);
+    r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), TextoDoErro(e)});
     try {
-      if (t) t->desfazerEContinuar();
+      const std::optional<Ficha> antes = FichaDoServidor(con_, s, mes, ano);
+      guardados.insert(s, antes ? antes->lancamentos : QVector<Lancamento>());
+      situacoes.insert(s, antes ? antes->mensal.situacao : QString());
     } catch (const std::exception&) {
-      t.reset();
+      guardados.remove(s);
+      situacoes.remove(s);
     }
   };
+  Gravador gravador(con_, mes, ano);
+  Releitura releitura(con_, mes, ano);
+  LoteServidores lote(con_, perdido);
+  CreditosForaDaBase creditos(*ctx);
+  const int total = int(fila.size());
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
@@ -734,26 +748,27 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);
-      if (!t) t.emplace(con_);
-      Ficha atual = releitura.le(*t, f.idServidor, mes, ano);
-      if (aoReler_) aoReler_(f.idServidor);
-      // The entries as the database holds them now: typed rows the calculation leaves as
-      // they are stay untouched.
-      const QVector<Lancamento> lidos = atual.lancamentos;
-      CalculaServidor(atual, p, *ctx, fontes);
-      gravador.grava(*t, atual, lidos);
-      t->confirmarEContinuar();
+      Ficha atual;
+      lote.grava(f.idServidor, [&](bd::Transacao& t) {
+        atual = releitura.le(t, f.idServidor, mes, ano);
+        if (aoReler_) aoReler_(f.idServidor);
+        // The entries as the database holds them now: typed rows the calculation leaves as
+        // they are stay untouched.
+        const QVector<Lancamento> lidos = atual.lancamentos;
+        CalculaServidor(atual, p, *ctx, fontes);
+        gravador.grava(t, atual, lidos);
+      });
       creditos.observa(atual);
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
     } catch (const std::exception& e) {
-      desfaz();
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
       r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
     }
     if (progresso) progresso(i + 1, total);
   }
+  lote.confirma();
   const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
   for (const QString& a : r.avisos)

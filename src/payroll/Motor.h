@@ -16,14 +16,15 @@ class Transacao;
 }  // namespace bd
 
 // The run over all employees of a period: each employee with a month record in the period
-// is read, calculated and stored in a transaction of its own, secondary bonds before their
-// main bond; an employee that fails keeps what it had and is listed at the end; the run goes
-// on. The run holds its period (regras::ReservaFolha) from start to end, and stores each
-// employee in a transaction that first locks his month record (regras::SqlTravaMensal) and
-// then reads every input of his calculation again (month record, his row, entries,
-// dependants, absence and maternity periods): what another workstation commits meanwhile is
-// calculated and kept; when another workstation holds him past the bounded wait, or was
-// saving him at that very moment, he is listed as not calculated, naming who held him.
+// is read, calculated and stored on his own (in batches of a few milliseconds, see
+// LoteServidores), secondary bonds before their main bond; an employee that fails keeps
+// what it had and is listed at the end; the run goes on. The run holds its period
+// (regras::ReservaFolha) from start to end, and stores each employee after locking his month
+// record (regras::SqlTravaMensal) and reading every input of his calculation again (month
+// record, his row, entries, dependants, absence and maternity periods), in the same
+// transaction: what another workstation commits meanwhile is calculated and kept; when
+// another workstation holds him past the bounded wait, or was saving him at that very
+// moment, he is listed as not calculated, naming who held him.
 namespace calculo {
 
 struct FalhaServidor {
@@ -53,13 +54,18 @@ class Motor {
                          const Progresso& progresso = {});
 
   // Called with each employee once his month record is locked and read again, before he is
-  // calculated and stored in that transaction: where a test steps another workstation.
+  // calculated and stored in that transaction: where a test steps another workstation. An
+  // employee found held at another workstation is read again, and this is called again.
   void aoReler(std::function<void(const QString& servidor)> f) { aoReler_ = std::move(f); }
 
  private:
   bd::Conexao& con_;
   std::function<void(const QString&)> aoReler_;
 };
+
+// The run's failure for an employee it calculated and stored but whose batch the database
+// did not commit (the connection lost): he is as he was.
+QString MensagemCalculoNaoGravado(const QString& servidor, const QString& nome);
 
 struct EstadoPeriodo;
 

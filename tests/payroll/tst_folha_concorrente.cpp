@@ -172,6 +172,20 @@ class TstFolhaConcorrente : public QObject {
         .dinheiro();
   }
 
+  // Workstation C, A's like, whose lock waits last `segundos`.
+  void abreComEspera(bd::Conexao& c, int segundos) {
+    bd::ParametrosConexao p = estacaoA.parametros();
+    p.esperaBloqueio = segundos;
+    c.abrir(p);
+  }
+  // Employee 3's month record locked in `t`, as a clerk's save under way holds it.
+  void travaServidor3(bd::Transacao& t) {
+    t.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
+                {{QStringLiteral("S"), QStringLiteral("00000003")},
+                 {QStringLiteral("MES"), kMes},
+                 {QStringLiteral("ANO"), kAno}});
+  }
+
   // Workstation A's run; `durante` runs once, when the first employee has been stored.
   ResumoExecucao executa(const std::function<void()>& durante) {
     bool feito = false;
@@ -410,7 +424,8 @@ class TstFolhaConcorrente : public QObject {
     Motor m(estacaoA);
     std::future<void> outra;
     m.aoReler([&](const QString& s) {
-      if (s != u"00000003") return;
+      // Once: the run reads him again when it meets the held entry.
+      if (s != u"00000003" || outra.valid()) return;
       std::promise<void> segura;
       std::future<void> seguro = segura.get_future();
       outra = std::async(std::launch::async, [this, &segura] {
@@ -589,17 +604,11 @@ class TstFolhaConcorrente : public QObject {
   // reaches him: the run waits no longer than its bounded wait, lists him as not calculated,
   // naming who holds him, and calculates the others; nothing of him is changed.
   void servidorSeguradoCalculoSegue() {
-    EXIGE_SERVIDOR_FIREBIRD(servidor);
-    bd::ParametrosConexao curta = servidor.parametros(banco->arquivo());
-    curta.esperaBloqueio = 1;
     bd::Conexao estacaoC;
-    estacaoC.abrir(curta);
+    abreComEspera(estacaoC, 1);
     bd::Transacao segura(estacaoB);
     DeclaraTrabalho(segura, Trabalho::CadastroServidores);
-    segura.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
-                     {{QStringLiteral("S"), QStringLiteral("00000003")},
-                      {QStringLiteral("MES"), kMes},
-                      {QStringLiteral("ANO"), kAno}});
+    travaServidor3(segura);
     const ResumoExecucao r = Motor(estacaoC).calcula(kMes, kAno, Ajustes{});
     segura.desfazer();
     QCOMPARE(r.calculados, 2);
@@ -618,6 +627,69 @@ class TstFolhaConcorrente : public QObject {
     // Let go, he is calculated.
     QCOMPARE(Motor(estacaoC).calcula(kMes, kAno, Ajustes{}).calculados, 3);
     totaisConferem("00000003");
+  }
+
+  // While the run waits for employee 3, whom another workstation holds, the employees it
+  // has stored are committed and free: a clerk's save of employee 1 goes through at once,
+  // without waiting for the run. Let go, employee 3 is calculated by the same run.
+  void servidoresGravadosLivresDuranteAEspera() {
+    bd::Conexao estacaoC;
+    abreComEspera(estacaoC, 5);
+    std::optional<bd::Transacao> segura(std::in_place, estacaoB);
+    travaServidor3(*segura);
+    std::future<ResumoExecucao> execucao = std::async(
+        std::launch::async, [&estacaoC] { return Motor(estacaoC).calcula(kMes, kAno, Ajustes{}); });
+    QThread::msleep(1500);  // the run stored 1 and 2 and waits for 3
+    QVERIFY(execucao.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+    {
+      bd::Transacao semEspera(estacaoB, bd::Transacao::Espera::NaoAguarda);
+      QCOMPARE(semEspera.executar(QStringLiteral(
+                   "UPDATE MENSAL SET N_FALTAS = 1 WHERE IDSERVIDOR = '00000001' AND MES = '03' "
+                   "AND ANO = '2020'")),
+               1);
+      semEspera.desfazer();
+    }
+    QCOMPARE(liquido("00000001"), R("850.00"));
+    segura.reset();
+    const ResumoExecucao r = execucao.get();
+    QCOMPARE(r.calculados, 3);
+    QVERIFY(r.falhas.isEmpty());
+    for (const char* s : {"00000001", "00000002", "00000003"}) {
+      QCOMPARE(liquido(s), R("850.00"));
+      totaisConferem(s);
+    }
+  }
+
+  // The run's connection is cut as it stores employee 3: employees 1 and 2, stored with him
+  // but not yet committed, are gone with it. None of the three is counted as calculated;
+  // each is listed, and the database holds what it held before the run.
+  void conexaoPerdidaListaOsNaoGravados() {
+    const qint64 conexaoA =
+        estacaoA.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    Motor m(estacaoA);
+    m.aoReler([&](const QString& s) {
+      if (s != u"00000003") return;
+      estacaoB.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                        {{QStringLiteral("A"), conexaoA}});
+    });
+    const ResumoExecucao r = m.calcula(kMes, kAno, Ajustes{});
+    QCOMPARE(r.calculados, 0);
+    QStringList listados;
+    for (const FalhaServidor& f : r.falhas)
+      listados << f.servidor;
+    QCOMPARE(listados, (QStringList{QStringLiteral("00000001"), QStringLiteral("00000002"),
+                                    QStringLiteral("00000003")}));
+    // The two stored ones say their store was lost; the engine's text is kept for the log.
+    for (int i : {0, 1}) {
+      QCOMPARE(r.falhas[i].mensagem, MensagemCalculoNaoGravado(r.falhas[i].servidor, {}));
+      QVERIFY(!r.falhas[i].detalhe.isEmpty());
+    }
+    // The run would have stored a net pay of 850,00 for each.
+    for (const char* s : {"00000001", "00000002", "00000003"})
+      QVERIFY(estacaoB
+                  .valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S"),
+                         {{QStringLiteral("S"), s}})
+                  .nulo());
   }
 
   // Closing the period during a run is refused, by the check every closing asks and by the

@@ -1,6 +1,6 @@
 #include "imports/planilhas/ImportacaoSiope.h"
 
-#include <QSet>
+#include <QHash>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -41,40 +41,74 @@ int largura(bd::Transacao& t, const TabelaSiope& tabela) {
 
 }  // namespace
 
-QList<CodigoSiope> LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& tabela) {
-  QList<CodigoSiope> codigos;
-  QSet<QString> vistos;
+PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& tabela) {
+  PlanilhaSiope lida;
+  QHash<QString, qsizetype> vistos;  // code -> its place in lida.codigos
   planilha::ExigeLinhaDeDados(p, 1);
   for (int linha = 1; linha <= p.ultimaLinha(); ++linha) {
     if (p.celula(linha, kColunaChave).trimmed().isEmpty() &&
         p.celula(linha, kColunaTexto).trimmed().isEmpty())
       continue;
-    CodigoSiope c{chave(p, linha, tabela), p.celula(linha, kColunaTexto)};
-    if (vistos.contains(c.chave.texto())) continue;
-    vistos.insert(c.chave.texto());
-    codigos << c;
+    CodigoSiope c{chave(p, linha, tabela), p.celula(linha, kColunaTexto), linha};
+    const QString codigo = c.chave.texto();
+    if (const auto i = vistos.constFind(codigo); i != vistos.constEnd()) {
+      const CodigoSiope& primeiro = lida.codigos[*i];
+      lida.repetidos << QStringLiteral(
+                            "Linha %1: código %2 repetido, não importado; fica o da linha %3 "
+                            "(\"%4\"), não este (\"%5\").")
+                            .arg(linha)
+                            .arg(codigo)
+                            .arg(primeiro.linha)
+                            .arg(primeiro.texto, c.texto);
+      continue;
+    }
+    vistos.insert(codigo, lida.codigos.size());
+    lida.codigos << c;
   }
-  return codigos;
+  return lida;
 }
 
-int GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
-                      const QList<CodigoSiope>& codigos, const Progresso& progresso) {
+GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
+                                const QList<CodigoSiope>& codigos, const Progresso& progresso) {
   bd::Transacao t(conexao);
   const int larguraTexto = largura(t, tabela);
   t.executar(QStringLiteral("DELETE FROM ") + tabela.tabela);
   bd::Comando insere(conexao, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:CHAVE, :TEXTO)")
                                   .arg(tabela.tabela, tabela.chave, tabela.texto));
-  int feitos = 0;
+  GravacaoSiope r;
   for (const CodigoSiope& c : codigos) {
+    if (c.texto.size() > larguraTexto)
+      r.cortados << QStringLiteral(
+                        "Linha %1: o texto do código %2 tem %3 caracteres e a coluna %4, %5; "
+                        "ficou sem \"%6\".")
+                        .arg(c.linha)
+                        .arg(c.chave.texto())
+                        .arg(c.texto.size())
+                        .arg(tabela.texto)
+                        .arg(larguraTexto)
+                        .arg(c.texto.mid(larguraTexto));
     insere.definir({{QStringLiteral("CHAVE"), c.chave},
                     {QStringLiteral("TEXTO"), c.texto.left(larguraTexto)}});
     insere.executar(t);
-    if (progresso) progresso(++feitos, int(codigos.size()));
+    ++r.gravados;
+    if (progresso) progresso(r.gravados, int(codigos.size()));
   }
   t.confirmar();
   qCInfo(lcImportacoesPlanilhas).noquote()
-      << QStringLiteral("%1 importada: %2 códigos.").arg(tabela.tabela).arg(codigos.size());
-  return int(codigos.size());
+      << QStringLiteral("%1 importada: %2 códigos.").arg(tabela.tabela).arg(r.gravados);
+  return r;
+}
+
+QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
+                         const GravacaoSiope& gravada) {
+  QString m = gravada.gravados == 1
+                  ? QStringLiteral("Tabela %1 importada: 1 código gravado.").arg(tabela.tabela)
+                  : QStringLiteral("Tabela %1 importada: %2 códigos gravados.")
+                        .arg(tabela.tabela)
+                        .arg(gravada.gravados);
+  if (!ressalvas(lida, gravada)) return m;
+  m += QStringLiteral("\n\nAtenção, nem tudo da planilha foi gravado como estava:\n");
+  return m + (lida.repetidos + gravada.cortados).join(u'\n');
 }
 
 }  // namespace importacoes

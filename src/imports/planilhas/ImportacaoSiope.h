@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "app/dados/Valor.h"
 #include "imports/planilhas/CelulasPlanilha.h"
@@ -47,16 +48,39 @@ inline const TabelaSiope kSiopeCategorias{QStringLiteral("CATEGORIACODIGO"),
 struct CodigoSiope {
   bd::Valor chave;  // the code as written ("101" stays "101"), or the integer
   QString texto;
+  int linha = 0;  // its row in the sheet
+};
+
+// A sheet read: its codes, and each row left out because its code came in an earlier row
+// (the table keeps one row a code: the first), said for the clerk with both texts.
+struct PlanilhaSiope {
+  QList<CodigoSiope> codigos;
+  QStringList repetidos;
 };
 
 // Reads and checks the sheet: a sheet without a code is refused; an empty row is skipped; a row
 // with text but no code, a code too long or an integer key that is not a whole number is refused
-// (ErroImportacao naming the cell). A code repeated counts once, the first time.
-QList<CodigoSiope> LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const TabelaSiope& tabela);
+// (ErroImportacao naming the cell).
+PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const TabelaSiope& tabela);
 
-// Deletes every row of the table and inserts the codes, in one transaction; texts longer than
-// their column are cut to it. Throws bd::ErroBanco, having changed nothing. The rows stored.
-int GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
-                      const QList<CodigoSiope>& codigos, const Progresso& progresso = {});
+// What an import stored: the rows, and each text longer than its column, stored cut to it,
+// said for the clerk with what was left out.
+struct GravacaoSiope {
+  int gravados = 0;
+  QStringList cortados;
+};
+
+// Deletes every row of the table and inserts the codes, in one transaction. Throws
+// bd::ErroBanco, having changed nothing.
+GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
+                                const QList<CodigoSiope>& codigos, const Progresso& progresso = {});
+
+// The import's end message: the rows stored and, one a line, every row left out and every
+// text cut. Whether it names any is `ressalvas`.
+QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
+                         const GravacaoSiope& gravada);
+inline bool ressalvas(const PlanilhaSiope& lida, const GravacaoSiope& gravada) {
+  return !lida.repetidos.isEmpty() || !gravada.cortados.isEmpty();
+}
 
 }  // namespace importacoes

@@ -410,9 +410,26 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             QStringList{QStringLiteral("Confirma a importação? O conteúdo da tabela "
-                                        "CATEGORIATIPO será substituído pela única linha lida da "
-                                        "planilha.")});
+             (QStringList{QStringLiteral("Confirma a importação? O conteúdo da tabela "
+                                         "CATEGORIATIPO será substituído pela única linha lida da "
+                                         "planilha."),
+                          QStringLiteral("Tabela CATEGORIATIPO importada: 1 código gravado.")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+    QCOMPARE(con().valor(QStringLiteral("SELECT I_TIPO || TIPO FROM CATEGORIATIPO")).texto(),
+             QStringLiteral("5NOVO"));
+  }
+
+  // A repeated code ends the import with a warning that names its row.
+  void siopeRepetidoAvisado() {
+    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
+    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("5;NOVO\r\n5;OUTRO\r\n"));
+    TFrm_Excel3 j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QVERIFY2(mensagens->ultimo().contains(QStringLiteral("Linha 2: código 5 repetido")),
+             qPrintable(mensagens->ultimo()));
     QCOMPARE(con().valor(QStringLiteral("SELECT I_TIPO || TIPO FROM CATEGORIATIPO")).texto(),
              QStringLiteral("5NOVO"));
   }

@@ -40,7 +40,12 @@ class TstImportacaoSiope : public QObject {
     return l;
   }
   int importa(const TabelaSiope& t, const QString& texto) {
-    return GravaCodigosSiope(con(), t, LeCodigosSiope(planilhaDe(texto), t));
+    return GravaCodigosSiope(con(), t, LeCodigosSiope(planilhaDe(texto), t).codigos).gravados;
+  }
+  // The end message of importing `texto`.
+  QString fimDe(const TabelaSiope& t, const QString& texto) {
+    const PlanilhaSiope lida = LeCodigosSiope(planilhaDe(texto), t);
+    return MensagemFimSiope(t, lida, GravaCodigosSiope(con(), t, lida.codigos));
   }
 
  private slots:
@@ -85,8 +90,44 @@ class TstImportacaoSiope : public QObject {
   }
 
   void codigoDeLocalFicaComoEscrito() {
-    importa(kSiopeLocais, QStringLiteral("101;ESCOLA\r\n007;CRECHE\r\n101;REPETIDO\r\n"));
+    importa(kSiopeLocais, QStringLiteral("101;ESCOLA\r\n007;CRECHE\r\n"));
     QCOMPARE(conteudo(kSiopeLocais), (QStringList{"007=CRECHE", "101=ESCOLA"}));
+  }
+
+  // A code repeated is stored once, the first row's, and a text longer than its column is
+  // stored cut to it: the end message names each row, quoting what was not stored.
+  void ressalvasNomeadas_data() {
+    QTest::addColumn<const TabelaSiope*>("tabela");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("gravado");
+    QTest::addColumn<QString>("fim");
+    QTest::newRow("sem ressalvas")
+        << &kSiopeLocais << "101;ESCOLA\r\n"
+        << QStringList{"101=ESCOLA"} << "Tabela SIOPE_LOCALEXERCICIO importada: 1 código gravado.";
+    QTest::newRow("local repetido")
+        << &kSiopeLocais << "101;ESCOLA\r\n007;CRECHE\r\n101;OUTRA ESCOLA\r\n"
+        << QStringList{"007=CRECHE", "101=ESCOLA"}
+        << "Tabela SIOPE_LOCALEXERCICIO importada: 2 códigos gravados.\n\nAtenção, nem tudo "
+           "da planilha foi gravado como estava:\nLinha 3: código 101 repetido, não importado; "
+           "fica o da linha 1 (\"ESCOLA\"), não este (\"OUTRA ESCOLA\").";
+    QTest::newRow("tipo repetido com zero à esquerda")
+        << &kSiopeTiposCategoria << "1;A\r\n01;A\r\n"
+        << QStringList{"1=A"}
+        << "Tabela CATEGORIATIPO importada: 1 código gravado.\n\nAtenção, nem tudo da "
+           "planilha foi gravado como estava:\nLinha 2: código 1 repetido, não importado; fica "
+           "o da linha 1 (\"A\"), não este (\"A\").";
+    QTest::newRow("descrição longa")
+        << &kSiopeLocais << "101;" + QString(198, u'X') + "FIM\r\n"
+        << QStringList{"101=" + QString(198, u'X') + "FI"}
+        << "Tabela SIOPE_LOCALEXERCICIO importada: 1 código gravado.\n\nAtenção, nem tudo da "
+           "planilha foi gravado como estava:\nLinha 1: o texto do código 101 tem 201 "
+           "caracteres e a coluna DESCRICAO, 200; ficou sem \"M\".";
+  }
+  void ressalvasNomeadas() {
+    QFETCH(const TabelaSiope*, tabela);
+    QFETCH(QString, texto);
+    QTEST(fimDe(*tabela, texto), "fim");
+    QTEST(conteudo(*tabela), "gravado");
   }
 
   // A sheet without a code replaces nothing: refused before the table is emptied.

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uMedidor.h"
@@ -34,19 +35,30 @@ void TFrm_ExcelSiope::Botao_GerarClick() {
   if (emExecucao()) return;
   if (!SenhaDeManutencaoConfere(Senha)) return;
   const QString caminho = QDir(Global.PastaSistema).filePath(tabela_.arquivo);
-  QList<importacoes::CodigoSiope> codigos;
+  importacoes::PlanilhaSiope lida;
   if (!importacoes::LePlanilha(caminho, [&](const planilha::PlanilhaCsv& planilha) {
-        codigos = importacoes::LeCodigosSiope(planilha, tabela_);
+        lida = importacoes::LeCodigosSiope(planilha, tabela_);
       }))
     return;
-  if (!Confirma(importacoes::ConfirmacaoSubstituicao({tabela_.tabela}, int(codigos.size())), false))
+  if (!Confirma(importacoes::ConfirmacaoSubstituicao({tabela_.tabela}, int(lida.codigos.size())),
+                false))
     return;
-  const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
-  ZeraMedidor(Gauge1);
-  ExecutaMostrandoFalha(
-      lcImportacoesPlanilhas, QStringLiteral("importação de %1").arg(tabela_.tabela), [&] {
-        importacoes::GravaCodigosSiope(ConexaoPrincipal(), tabela_, codigos, ProgressoNo(Gauge1));
-      });
+  std::optional<importacoes::GravacaoSiope> gravada;
+  {
+    const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
+    ZeraMedidor(Gauge1);
+    ExecutaMostrandoFalha(lcImportacoesPlanilhas,
+                          QStringLiteral("importação de %1").arg(tabela_.tabela), [&] {
+                            gravada = importacoes::GravaCodigosSiope(
+                                ConexaoPrincipal(), tabela_, lida.codigos, ProgressoNo(Gauge1));
+                          });
+  }
+  if (!gravada) return;
+  const QString fim = importacoes::MensagemFimSiope(tabela_, lida, *gravada);
+  if (importacoes::ressalvas(lida, *gravada))
+    Atencao(fim);
+  else
+    Informacao(fim);
 }
 
 TFrm_Excel2::TFrm_Excel2(QWidget* pai)

@@ -1,7 +1,10 @@
 #include "imports/ImportaTamaril.h"
 
 #include <QDate>
+#include <QHash>
+#include <QRegularExpression>
 
+#include "app/arquivos/Natureza.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "imports/LogImportacoes.h"
@@ -47,6 +50,37 @@ QString cortaEZera(const QString& t, int n) {
   return Zeros(t.left(n), n);
 }
 
+// The digits of a value as they count (a check digit "X" too), without zeros in front.
+QString significativos(const QString& t) {
+  QString d;
+  for (const QChar c : t)
+    if (c.isDigit() || c == u'X' || c == u'x') d += c.toUpper();
+  while (d.startsWith(u'0'))
+    d.remove(0, 1);
+  return d;
+}
+
+constexpr int kLarguraConta = 11;
+
+// The account and its check digit from the old text: its last character is the check digit
+// and the digits before it, whatever separates them ("123456-7"), the account. A text of
+// another shape, or an account too long, is taken by position as the old import took it
+// (filled with zeros to 13 characters, characters 2 to 12 and 13), and named by
+// AvisosDoTamaril().
+std::pair<QString, QString> contaDoTamaril(const QString& antigo) {
+  static const QRegularExpression separadores(QStringLiteral("[-. /]"));
+  static const QRegularExpression soDigitos(QStringLiteral("^[0-9]*$"));
+  if (!antigo.isEmpty()) {
+    const QChar digito = antigo.back().toUpper();
+    const QString conta = Zeros(antigo.chopped(1).remove(separadores), kLarguraConta);
+    if ((digito.isDigit() || digito == u'X') && conta.size() == kLarguraConta &&
+        soDigitos.match(conta).hasMatch())
+      return {conta, digito};
+  }
+  const QString conta = Zeros(antigo, 13);
+  return {conta.mid(1, kLarguraConta), conta.mid(12, 1)};
+}
+
 }  // namespace
 
 LeituraTamaril LeServidoresTamaril(bd::Conexao& tamaril) {
@@ -83,7 +117,7 @@ QString VinculoDoTamaril(const QString& situacao) {
 }
 
 bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
-  const QString conta = Zeros(trim(l, "CONBPG"), 13);
+  const auto [conta, digito] = contaDoTamaril(trim(l, "CONBPG"));
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
@@ -91,8 +125,8 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
           {QStringLiteral("CPF"), ComMascara(trim(l, "CPFFUN"), QStringLiteral("000.000.000-00"))},
           {QStringLiteral("IDBANCO"), Zeros(trim(l, "CODCOMP"), 5)},
           {QStringLiteral("BANCO_AGENCIA"), Zeros(trim(l, "AGENCIA"), 6).mid(2, 4)},
-          {QStringLiteral("BANCO_CONTA"), conta.mid(1, 11)},
-          {QStringLiteral("BANCO_CONTA_DIGITO"), conta.mid(12, 1)},
+          {QStringLiteral("BANCO_CONTA"), conta},
+          {QStringLiteral("BANCO_CONTA_DIGITO"), digito},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
           {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
           {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
@@ -135,6 +169,48 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
           {QStringLiteral("DOCUMENTO"), documento.left(50)}};
 }
 
+QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo) {
+  QHash<QString, QString> gravados;
+  for (const auto& [coluna, valor] : novo.itens())
+    gravados.insert(coluna, valor.texto());
+  struct Documento {
+    const char* antiga;
+    arquivos::Natureza natureza;
+    QString gravado;
+  };
+  const Documento documentos[] = {
+      {"CPFFUN", arquivos::Natureza::Cpf, gravados.value(QStringLiteral("CPF"))},
+      {"PISFUN", arquivos::Natureza::Pis, gravados.value(QStringLiteral("PISPASEP"))},
+      {"AGENCIA", arquivos::Natureza::Agencia, gravados.value(QStringLiteral("BANCO_AGENCIA"))},
+      {"CONBPG", arquivos::Natureza::Conta,
+       QStringLiteral("%1\" e dígito \"%2")
+           .arg(gravados.value(QStringLiteral("BANCO_CONTA")),
+                gravados.value(QStringLiteral("BANCO_CONTA_DIGITO")))},
+  };
+  const QString quem = chave(antigo) + QStringLiteral(" - ") + trim(antigo, "NOMFUN");
+  QStringList avisos;
+  for (const Documento& d : documentos) {
+    const QString velho = trim(antigo, d.antiga);
+    // None in the old database is stored as zeros, the register's own empty.
+    if (significativos(velho).isEmpty()) continue;
+    // An account is compared with its check digit, as the old database kept them together.
+    const bool conta = d.natureza == arquivos::Natureza::Conta;
+    const QString digito = gravados.value(QStringLiteral("BANCO_CONTA_DIGITO"));
+    const QString lido = conta ? gravados.value(QStringLiteral("BANCO_CONTA")) : d.gravado;
+    const arquivos::Leitura l = arquivos::Le(d.natureza, lido);
+    const bool digitoBom =
+        !conta || arquivos::Le(arquivos::Natureza::Digito, digito).problema.isEmpty();
+    if (l.problema.isEmpty() && !l.vazio && digitoBom &&
+        significativos(velho) == significativos(conta ? lido + digito : lido))
+      continue;
+    avisos << QStringLiteral(
+                  "%1: %2 \"%3\" no banco antigo, gravado \"%4\"; corrija-o no "
+                  "cadastro.")
+                  .arg(quem, arquivos::Rotulo(d.natureza), velho, d.gravado);
+  }
+  return avisos;
+}
+
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso) {
@@ -145,9 +221,11 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   if (progresso) progresso(feitos, total);
   for (const bd::Linha& l : antigo.servidores) {
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"), ServidorDoTamaril(l), kContexto))
+    const bd::Parametros novo = ServidorDoTamaril(l);
+    if (InsereLinha(t, QStringLiteral("SERVIDORES"), novo, kContexto)) {
       ++r.servidores;
-    else
+      r.avisos += AvisosDoTamaril(l, novo);
+    } else
       r.deixados << QStringLiteral("SERVIDORES: ") + chave(l);
     if (progresso) progresso(++feitos, total);
   }

@@ -44,7 +44,15 @@ struct ResultadoTamaril {
   int servidores = 0;
   int dependentes = 0;
   QStringList deixados;  // rows the database refused (a repeated code or dependant key)
+  QStringList avisos;    // AvisosDoTamaril() of every employee stored
 };
+
+// Each CPF, PIS/PASEP, agency and account of the old employee that its new row does not
+// carry as a sound value of its kind, or carries with other digits (a check digit that does
+// not check, digits cut to the column, punctuation), one line each naming the employee and
+// quoting both: the clerk corrects them in the register. An empty old value (stored as
+// zeros) is not named.
+QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo);
 
 // The register's defaults of a new dependant born on the date (its kind, its flags and the
 // end dates of its benefits), added to the row.

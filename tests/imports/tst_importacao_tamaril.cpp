@@ -214,9 +214,9 @@ class TstImportacaoTamaril : public QObject {
         (QStringList{
             "00000057|BRUNO|987.654.321-00|123.45678.90.1|00000|0000|00000000000|0|02/01/1970||"
             "|MARIA|JOSE|5|1|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
-            "00000058|CARLOS|000.000.000-00|000.00000.00.0|00237|1111|0000000001-|1|||"
+            "00000058|CARLOS|000.000.000-00|000.00000.00.0|00237|1111|00000000001|1|||"
             "|ROSA|JOSE|3|4|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
-            "00000123|ANA|123.456.789-01|000.00000.00.0|00237|1234|0000123456-|7||03/02/2001|"
+            "00000123|ANA|123.456.789-01|000.00000.00.0|00237|1234|00000123456|7||03/02/2001|"
             "|Mãe não declarada|JOSE|7||00000000000000000123|1234|0007|F|IMPORTADO PELO "
             "SISTEMA"}));
     QCOMPARE(con()
@@ -242,8 +242,100 @@ class TstImportacaoTamaril : public QObject {
     // listed as left out.
     QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 1);
     QCOMPARE(conta(QStringLiteral("SERVIDORES WHERE IDSERVIDOR = '00000999'")), 0);
-    QVERIFY(msg.ultimo().contains(QStringLiteral("SERVIDORES: 00000058")));
-    QVERIFY(msg.ultimo().contains(QStringLiteral("DEPENDENTES: 00000123-001")));
+    const QString deixados = msg.pedidos()[msg.quantidade() - 2].texto;
+    QVERIFY(deixados.contains(QStringLiteral("SERVIDORES: 00000058")));
+    QVERIFY(deixados.contains(QStringLiteral("DEPENDENTES: 00000123-001")));
+    // Ana's CPF fails its check digits: named for the clerk to correct.
+    QVERIFY2(msg.ultimo().startsWith(QStringLiteral(
+                 "Atenção, estes servidores foram importados com documentos ou dados "
+                 "bancários que não conferem; corrija-os no cadastro:\n00000123 - "
+                 "ANA: CPF \"12345678901\" no banco antigo, gravado "
+                 "\"123.456.789-01\"; corrija-o no cadastro.\n")),
+             qPrintable(msg.ultimo()));
+  }
+
+  // The bank account is read from its digits, the check digit last, whatever separates them;
+  // whatever the new row does not carry as the old database had it (a check digit that does
+  // not check, a digit cut, punctuation) is named, quoting both.
+  void documentosDoServidorAntigo_data() {
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("contaAntiga");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<QString>("digito");
+    QTest::addColumn<QStringList>("avisos");
+    const QString cpf = QStringLiteral("12345678909");
+    const auto aviso = [](const char* rotulo, const char* antigo, const char* gravado) {
+      return QStringLiteral(
+                 "00000007 - JOAO: %1 \"%2\" no banco antigo, gravado \"%3\"; "
+                 "corrija-o no cadastro.")
+          .arg(QString::fromUtf8(rotulo), QString::fromUtf8(antigo), QString::fromUtf8(gravado));
+    };
+    QTest::newRow("conta só dígitos") << cpf << "1234"
+                                      << "1234567"
+                                      << "00000123456"
+                                      << "7" << QStringList();
+    QTest::newRow("conta com hífen") << cpf << "001234"
+                                     << "123456-7"
+                                     << "00000123456"
+                                     << "7" << QStringList();
+    QTest::newRow("conta com pontos e X") << cpf << "1234"
+                                          << "12.345-X"
+                                          << "00000012345"
+                                          << "X" << QStringList();
+    QTest::newRow("conta sem banco") << cpf << ""
+                                     << ""
+                                     << "00000000000"
+                                     << "0" << QStringList();
+    QTest::newRow("conta longa demais")
+        << cpf << "1234"
+        << "1234567890123"
+        << "23456789012"
+        << "3" << QStringList{aviso("conta", "1234567890123", "23456789012\" e dígito \"3")};
+    QTest::newRow("conta com letra")
+        << cpf << "1234"
+        << "12A45-6"
+        << "0000012A45-"
+        << "6" << QStringList{aviso("conta", "12A45-6", "0000012A45-\" e dígito \"6")};
+    QTest::newRow("agência com dígito") << cpf << "1234-5"
+                                        << "1234567"
+                                        << "00000123456"
+                                        << "7" << QStringList{aviso("agência", "1234-5", "34-5")};
+    QTest::newRow("agência longa") << cpf << "12345"
+                                   << "1234567"
+                                   << "00000123456"
+                                   << "7" << QStringList{aviso("agência", "12345", "2345")};
+    QTest::newRow("CPF curto") << "1234567890"
+                               << "1234"
+                               << "1234567"
+                               << "00000123456"
+                               << "7" << QStringList{aviso("CPF", "1234567890", "123.456.789-00")};
+  }
+  void documentosDoServidorAntigo() {
+    QFETCH(QString, cpf);
+    QFETCH(QString, agencia);
+    QFETCH(QString, contaAntiga);
+    // The columns the import reads, the others null.
+    const QStringList colunas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
+                                 "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
+                                 "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
+                                 "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
+                                 "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
+    QVector<bd::Valor> valores(colunas.size());
+    valores[0] = 7;
+    valores[1] = "JOAO";
+    valores[2] = cpf;
+    valores[3] = "";
+    valores[4] = agencia;
+    valores[5] = contaAntiga;
+    const bd::Linha antigo(std::make_shared<const bd::Colunas>(colunas), valores);
+    const bd::Parametros novo = imp::ServidorDoTamaril(antigo);
+    QHash<QString, QString> gravado;
+    for (const auto& [coluna, valor] : novo.itens())
+      gravado.insert(coluna, valor.texto());
+    QTEST(gravado.value(QStringLiteral("BANCO_CONTA")), "conta");
+    QTEST(gravado.value(QStringLiteral("BANCO_CONTA_DIGITO")), "digito");
+    QTEST(imp::AvisosDoTamaril(antigo, novo), "avisos");
   }
 
   void importacaoQueNaoAcontece_data() {

@@ -1,5 +1,7 @@
 #include "app/arquivos/Problemas.h"
 
+#include <QSet>
+
 #include "app/arquivos/Natureza.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
@@ -79,7 +81,8 @@ void ListaProblemas::junta(const ListaProblemas& outra) {
 
 QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {
   // Grouped by document in the order first met; a group is named when its people's names,
-  // compared without case, accents or extra blanks, are not one.
+  // compared without case, accents or extra blanks, are not one. A blank name is no other
+  // person: it is missing, and named as such where the file takes it.
   QStringList ordem;
   QHash<QString, QVector<const std::pair<Chave, Gravidade>*>> grupos;
   for (const auto& c : chaves_) {
@@ -90,13 +93,15 @@ QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {
   QStringList r;
   for (const QString& k : ordem) {
     const auto& g = grupos[k];
-    bool outroNome = false, recusa = false;
-    const QString primeiro = NomeComparavel(g.first()->first.dono.nome);
+    bool recusa = false;
+    QSet<QString> nomesComparaveis;
     for (const auto* c : g) {
-      outroNome = outroNome || NomeComparavel(c->first.dono.nome) != primeiro;
+      if (const QString n = NomeComparavel(c->first.dono.nome); !n.isEmpty())
+        nomesComparaveis.insert(n);
       recusa = recusa || c->second == Gravidade::Recusa;
     }
-    if (!outroNome || (recusa ? Gravidade::Recusa : Gravidade::Aviso) != gravidade) continue;
+    if (nomesComparaveis.size() < 2 || (recusa ? Gravidade::Recusa : Gravidade::Aviso) != gravidade)
+      continue;
     QStringList nomes;
     for (const auto* c : g)
       if (!nomes.contains(c->first.dono.nomeia())) nomes << c->first.dono.nomeia();

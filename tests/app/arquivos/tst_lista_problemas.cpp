@@ -41,6 +41,8 @@ class TstListaProblemas : public QObject {
     QTest::newRow("outra pessoa") << QStringLiteral("BIA SOUZA") << true;
     QTest::newRow("mesma pessoa, outro vínculo") << QStringLiteral("  ana  lima ") << false;
     QTest::newRow("mesma pessoa com acento") << QStringLiteral("Aná Lima") << false;
+    // A blank name is missing, not another person's.
+    QTest::newRow("nome em branco") << QStringLiteral("   ") << false;
   }
   void umDocumentoDuasPessoas() {
     QFETCH(QString, segundoNome);
@@ -58,6 +60,17 @@ class TstListaProblemas : public QObject {
                    "CPF \"123.456.789-09\" em nomes diferentes (duas pessoas não têm o mesmo "
                    "CPF): 00000001 - ANA LIMA; 00000002 - BIA SOUZA")),
                qPrintable(l.recusa(QString())));
+  }
+
+  // Blank names set aside, two names under one document are still two people, whichever
+  // bond comes first.
+  void documentoComNomeEmBrancoEDoisNomes() {
+    ListaProblemas l;
+    for (const auto& [id, nome] : {std::pair{"00000001", ""}, std::pair{"00000002", "ANA LIMA"},
+                                   std::pair{"00000003", "BIA SOUZA"}})
+      l.chave({QStringLiteral("CPF"), QStringLiteral("12345678909"),
+               QStringLiteral("123.456.789-09"), servidor(id, nome)});
+    QVERIFY(l.temRecusa());
   }
 
   // A file that publishes the register names them in its end message instead.

@@ -1,15 +1,86 @@
 #include "app/janelas/CaixasMensagem.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/nucleo/Mensagens.h"
 
 namespace {
 
+// A message box grows with its text: a list of employees or rows would push its buttons
+// past the bottom of the clerk's screen. Past these, the text is shown in a scrolling area.
+constexpr int kLinhasNaCaixa = 20;
+constexpr int kCaracteresNaCaixa = 2000;
+constexpr int kLarguraDaLonga = 760;
+
+bool longo(const QString& texto) {
+  return texto.count(u'\n') >= kLinhasNaCaixa || texto.size() > kCaracteresNaCaixa;
+}
+
+QStyle::StandardPixmap figura(TipoMensagem t) {
+  switch (t) {
+    case TipoMensagem::Confirmacao:
+      return QStyle::SP_MessageBoxQuestion;
+    case TipoMensagem::Erro:
+      return QStyle::SP_MessageBoxCritical;
+    case TipoMensagem::Atencao:
+      return QStyle::SP_MessageBoxWarning;
+    case TipoMensagem::Informacao:
+      break;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
+// The whole text, selectable and scrolling, in a box that fits the screen.
+bool mostraLonga(const PedidoMensagem& p, QWidget* pai) {
+  QDialog caixa(pai);
+  caixa.setObjectName(QStringLiteral("CaixaMensagemLonga"));
+  caixa.setWindowTitle(p.titulo);
+  auto* v = new QVBoxLayout(&caixa);
+  auto* linha = new QHBoxLayout;
+  auto* icone = new QLabel(&caixa);
+  const int lado = caixa.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  icone->setPixmap(caixa.style()->standardIcon(figura(p.tipo)).pixmap(lado, lado));
+  linha->addWidget(icone, 0, Qt::AlignTop);
+  auto* texto = new QPlainTextEdit(p.texto, &caixa);
+  texto->setObjectName(QStringLiteral("TextoMensagem"));
+  texto->setReadOnly(true);
+  linha->addWidget(texto, 1);
+  v->addLayout(linha);
+  auto* botoes = new QDialogButtonBox(&caixa);
+  if (p.tipo == TipoMensagem::Confirmacao) {
+    QPushButton* sim = botoes->addButton(QStringLiteral("&Sim"), QDialogButtonBox::AcceptRole);
+    QPushButton* nao = botoes->addButton(QStringLiteral("&Não"), QDialogButtonBox::RejectRole);
+    (p.padraoSim ? sim : nao)->setDefault(true);
+    (p.padraoSim ? sim : nao)->setFocus();
+  } else {
+    botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  }
+  QObject::connect(botoes, &QDialogButtonBox::accepted, &caixa, &QDialog::accept);
+  QObject::connect(botoes, &QDialogButtonBox::rejected, &caixa, &QDialog::reject);
+  v->addWidget(botoes);
+  const QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
+  const QRect area = tela->availableGeometry();
+  const int linhas = int(p.texto.count(u'\n')) + 2;
+  const int desejada = linhas * texto->fontMetrics().lineSpacing() + 120;
+  caixa.resize(std::min(kLarguraDaLonga, area.width() * 9 / 10),
+               std::min(desejada, area.height() * 7 / 10));
+  return caixa.exec() == QDialog::Accepted && p.tipo == TipoMensagem::Confirmacao;
+}
+
 bool mostraCaixa(const PedidoMensagem& p) {
   QWidget* pai = QApplication::activeWindow();
+  if (longo(p.texto)) return mostraLonga(p, pai);
   switch (p.tipo) {
     case TipoMensagem::Confirmacao: {
       QMessageBox caixa(QMessageBox::Question, p.titulo, p.texto,

@@ -323,11 +323,8 @@ QString ResultadoServidores::texto(const QString& mes, const QString& ano) const
              "ficaram como estavam, sem o que a planilha traz para eles.")
              .arg(mantidos);
   if (!diferentes.isEmpty()) {
-    constexpr qsizetype kMostrados = 20;
-    t += QStringLiteral(" A planilha difere destes:\n\n") +
-         diferentes.mid(0, kMostrados).join(u'\n');
-    if (diferentes.size() > kMostrados)
-      t += QStringLiteral("\n... e mais %1.").arg(diferentes.size() - kMostrados);
+    // Every one: a long list scrolls in its message box.
+    t += QStringLiteral(" A planilha difere destes:\n\n") + diferentes.join(u'\n');
   }
   return t;
 }

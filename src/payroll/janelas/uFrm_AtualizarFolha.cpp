@@ -34,9 +34,6 @@ const QString kFim = QStringLiteral("Final Processamento : ");
 const QString kResultado = QStringLiteral("Resultado : ");
 const QString kFolhaFechada = QStringLiteral("F O L H A   F E C H A D A !");
 
-// Employees named in the failure message; the rest are counted.
-constexpr int kFalhasMostradas = 15;
-
 struct Modo {
   const char16_t* modo;
   const char16_t* legenda;  // title and button
@@ -90,12 +87,9 @@ QString TextoDuracao(qint64 milissegundos) {
 QString TextoFalhasCalculo(const calculo::ResumoExecucao& r) {
   QString t = QStringLiteral(
       "Atenção, os servidores abaixo não foram calculados e continuam como estavam:\n");
-  const int mostradas = std::min<int>(kFalhasMostradas, int(r.falhas.size()));
-  for (int i = 0; i < mostradas; ++i)
-    t += QStringLiteral("\n") + r.falhas[i].servidor + QStringLiteral(" - ") + r.falhas[i].mensagem;
-  if (r.falhas.size() > mostradas)
-    t += QStringLiteral("\n\n... e mais %1 servidores (ver o registro do sistema).")
-             .arg(r.falhas.size() - mostradas);
+  // Every one: a long list scrolls in its message box.
+  for (const calculo::FalhaServidor& f : r.falhas)
+    t += QStringLiteral("\n") + f.servidor + QStringLiteral(" - ") + f.mensagem;
   return t;
 }
 

@@ -70,8 +70,7 @@ class TFrm_AtualizarFolha : public JanelaDeExecucao {
 // A run's duration as hours, minutes and seconds ("00:01:05"); hours go past 23.
 QString TextoDuracao(qint64 milissegundos);
 
-// The failures of a calculation as the clerk reads them: each employee with the reason, the
-// first ones only when there are many (the log has them all).
+// The failures of a calculation as the clerk reads them: every employee with the reason.
 QString TextoFalhasCalculo(const calculo::ResumoExecucao& r);
 
 // The end of a calculation as the clerk reads it: the run's warnings (contributions that came

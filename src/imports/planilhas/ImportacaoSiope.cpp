@@ -68,6 +68,20 @@ PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& 
   return lida;
 }
 
+QString ConfirmacaoSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida) {
+  QString t = ConfirmacaoSubstituicao({tabela.tabela}, int(lida.codigos.size()));
+  if (const auto n = lida.repetidos.size(); n == 1)
+    t += QStringLiteral(
+        " 1 linha repete o código de uma linha anterior e fica de fora (a lista "
+        "vem no fim).");
+  else if (n > 1)
+    t += QStringLiteral(
+             " %1 linhas repetem o código de uma linha anterior e ficam de fora (a "
+             "lista vem no fim).")
+             .arg(n);
+  return t;
+}
+
 GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
                                 const QList<CodigoSiope>& codigos, const Progresso& progresso) {
   bd::Transacao t(conexao);

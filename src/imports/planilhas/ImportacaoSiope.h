@@ -63,6 +63,10 @@ struct PlanilhaSiope {
 // (ErroImportacao naming the cell).
 PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const TabelaSiope& tabela);
 
+// The question before the table is replaced: ConfirmacaoSubstituicao() with the codes read,
+// and how many rows the sheet repeats a code in, left out (the list comes at the end).
+QString ConfirmacaoSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida);
+
 // What an import stored: the rows, and each text longer than its column, stored cut to it,
 // said for the clerk with what was left out.
 struct GravacaoSiope {

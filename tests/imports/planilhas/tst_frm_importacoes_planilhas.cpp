@@ -44,6 +44,16 @@ class TstFrmImportacoesPlanilhas : public QObject {
                    .valor(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela))
                    .inteiro());
   }
+  // The category-type sheet holding `planilha`, imported with the right password and Sim
+  // to the question.
+  void importaTiposDeCategoria(const QString& planilha) {
+    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
+    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), planilha);
+    TFrm_Excel3 j;
+    Edicao(&j, "Senha")->setText(kSenha);
+    mensagens->responder({true});
+    Clica(&j, "Botao_Gerar");
+  }
   QString arquivo(const QString& nome, const QString& texto) {
     const QString caminho = modulo->pasta() + u'/' + nome;
     QFile f(caminho);
@@ -421,12 +431,11 @@ class TstFrmImportacoesPlanilhas : public QObject {
 
   // A repeated code ends the import with a warning that names its row.
   void siopeRepetidoAvisado() {
-    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
-    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("5;NOVO\r\n5;OUTRO\r\n"));
-    TFrm_Excel3 j;
-    Edicao(&j, "Senha")->setText(kSenha);
-    mensagens->responder({true});
-    Clica(&j, "Botao_Gerar");
+    importaTiposDeCategoria(QStringLiteral("5;NOVO\r\n5;OUTRO\r\n"));
+    QCOMPARE(mensagens->pedidos().first().texto,
+             QStringLiteral("Confirma a importação? O conteúdo da tabela CATEGORIATIPO será "
+                            "substituído pela única linha lida da planilha. 1 linha repete o "
+                            "código de uma linha anterior e fica de fora (a lista vem no fim)."));
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY2(mensagens->ultimo().contains(QStringLiteral("Linha 2: código 5 repetido")),
              qPrintable(mensagens->ultimo()));
@@ -437,12 +446,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
   // A code sheet with blank lines only is refused before the question: the table stays.
   void siopeSemDadosNadaMuda() {
     con().executar(QStringLiteral("INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'A')"));
-    QDir(modulo->pasta()).mkpath(QStringLiteral("A"));
-    arquivo(QStringLiteral("A/CATEGORIATIPO.csv"), QStringLiteral("\r\n;\r\n"));
-    TFrm_Excel3 j;
-    Edicao(&j, "Senha")->setText(kSenha);
-    mensagens->responder({true});
-    Clica(&j, "Botao_Gerar");
+    importaTiposDeCategoria(QStringLiteral("\r\n;\r\n"));
     QCOMPARE(mensagens->textos(), QStringList{planilha::kPlanilhaSemDados});
     QCOMPARE(contagem("CATEGORIATIPO"), 1);
   }

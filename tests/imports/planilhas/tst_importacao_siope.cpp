@@ -123,6 +123,16 @@ class TstImportacaoSiope : public QObject {
            "planilha foi gravado como estava:\nLinha 1: o texto do código 101 tem 201 "
            "caracteres e a coluna DESCRICAO, 200; ficou sem \"M\".";
   }
+  // The question before the table is emptied counts the rows left out.
+  void confirmacaoContaRepetidos() {
+    const PlanilhaSiope lida = LeCodigosSiope(
+        planilhaDe(QStringLiteral("1;A\r\n2;B\r\n1;C\r\n2;D\r\n")), kSiopeTiposCategoria);
+    QCOMPARE(ConfirmacaoSiope(kSiopeTiposCategoria, lida),
+             QStringLiteral("Confirma a importação? O conteúdo da tabela CATEGORIATIPO será "
+                            "substituído pelas 2 linhas lidas da planilha. 2 linhas repetem o "
+                            "código de uma linha anterior e ficam de fora (a lista vem no fim)."));
+  }
+
   void ressalvasNomeadas() {
     QFETCH(const TabelaSiope*, tabela);
     QFETCH(QString, texto);

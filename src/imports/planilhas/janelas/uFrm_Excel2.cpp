@@ -40,9 +40,7 @@ void TFrm_ExcelSiope::Botao_GerarClick() {
         lida = importacoes::LeCodigosSiope(planilha, tabela_);
       }))
     return;
-  if (!Confirma(importacoes::ConfirmacaoSubstituicao({tabela_.tabela}, int(lida.codigos.size())),
-                false))
-    return;
+  if (!Confirma(importacoes::ConfirmacaoSiope(tabela_, lida), false)) return;
   std::optional<importacoes::GravacaoSiope> gravada;
   {
     const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "app/arquivos/Natureza.h"
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "imports/LogImportacoes.h"
@@ -61,6 +62,13 @@ QString significativos(const QString& t) {
 }
 
 constexpr int kLarguraConta = 11;
+
+// The new row's identifier columns, which AvisosDoTamaril() checks.
+const QString kColunaCpf = QStringLiteral("CPF");
+const QString kColunaPis = QStringLiteral("PISPASEP");
+const QString kColunaAgencia = QStringLiteral("BANCO_AGENCIA");
+const QString kColunaConta = QStringLiteral("BANCO_CONTA");
+const QString kColunaDigitoConta = QStringLiteral("BANCO_CONTA_DIGITO");
 
 // The account and its check digit from the old text: its last character is the check digit
 // and the digits before it, whatever separates them ("123456-7"), the account. A text of
@@ -122,16 +130,16 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
           {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
-          {QStringLiteral("CPF"), ComMascara(trim(l, "CPFFUN"), QStringLiteral("000.000.000-00"))},
+          {kColunaCpf, ComMascara(trim(l, "CPFFUN"), QStringLiteral("000.000.000-00"))},
           {QStringLiteral("IDBANCO"), Zeros(trim(l, "CODCOMP"), 5)},
-          {QStringLiteral("BANCO_AGENCIA"), Zeros(trim(l, "AGENCIA"), 6).mid(2, 4)},
-          {QStringLiteral("BANCO_CONTA"), conta},
-          {QStringLiteral("BANCO_CONTA_DIGITO"), digito},
+          {kColunaAgencia, Zeros(trim(l, "AGENCIA"), 6).mid(2, 4)},
+          {kColunaConta, conta},
+          {kColunaDigitoConta, digito},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
           {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
           {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
           {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
-          {QStringLiteral("PISPASEP"), ComMascara(trim(l, "PISFUN"), kMascaraPisPasep)},
+          {kColunaPis, ComMascara(trim(l, "PISFUN"), kMascaraPisPasep)},
           {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
           {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
           {QStringLiteral("TITULO"), Zeros(trim(l, "TITULO"), 20)},
@@ -173,40 +181,38 @@ QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo)
   QHash<QString, QString> gravados;
   for (const auto& [coluna, valor] : novo.itens())
     gravados.insert(coluna, valor.texto());
+  // Each identifier of the old row and the new columns that carry it (an account, its check
+  // digit after it).
   struct Documento {
     const char* antiga;
     arquivos::Natureza natureza;
-    QString gravado;
+    QStringList colunas;
   };
   const Documento documentos[] = {
-      {"CPFFUN", arquivos::Natureza::Cpf, gravados.value(QStringLiteral("CPF"))},
-      {"PISFUN", arquivos::Natureza::Pis, gravados.value(QStringLiteral("PISPASEP"))},
-      {"AGENCIA", arquivos::Natureza::Agencia, gravados.value(QStringLiteral("BANCO_AGENCIA"))},
-      {"CONBPG", arquivos::Natureza::Conta,
-       QStringLiteral("%1\" e dígito \"%2")
-           .arg(gravados.value(QStringLiteral("BANCO_CONTA")),
-                gravados.value(QStringLiteral("BANCO_CONTA_DIGITO")))},
+      {"CPFFUN", arquivos::Natureza::Cpf, {kColunaCpf}},
+      {"PISFUN", arquivos::Natureza::Pis, {kColunaPis}},
+      {"AGENCIA", arquivos::Natureza::Agencia, {kColunaAgencia}},
+      {"CONBPG", arquivos::Natureza::Conta, {kColunaConta, kColunaDigitoConta}},
   };
-  const QString quem = chave(antigo) + QStringLiteral(" - ") + trim(antigo, "NOMFUN");
+  const QString quem = arquivos::Dono::Servidor(chave(antigo), trim(antigo, "NOMFUN")).nomeia();
   QStringList avisos;
   for (const Documento& d : documentos) {
     const QString velho = trim(antigo, d.antiga);
     // None in the old database is stored as zeros, the register's own empty.
     if (significativos(velho).isEmpty()) continue;
-    // An account is compared with its check digit, as the old database kept them together.
-    const bool conta = d.natureza == arquivos::Natureza::Conta;
-    const QString digito = gravados.value(QStringLiteral("BANCO_CONTA_DIGITO"));
-    const QString lido = conta ? gravados.value(QStringLiteral("BANCO_CONTA")) : d.gravado;
-    const arquivos::Leitura l = arquivos::Le(d.natureza, lido);
+    QStringList partes;
+    for (const QString& c : d.colunas)
+      partes << gravados.value(c);
+    const arquivos::Leitura l = arquivos::Le(d.natureza, partes[0]);
     const bool digitoBom =
-        !conta || arquivos::Le(arquivos::Natureza::Digito, digito).problema.isEmpty();
+        partes.size() < 2 || arquivos::Le(arquivos::Natureza::Digito, partes[1]).problema.isEmpty();
     if (l.problema.isEmpty() && !l.vazio && digitoBom &&
-        significativos(velho) == significativos(conta ? lido + digito : lido))
+        significativos(velho) == significativos(partes.join(QString())))
       continue;
-    avisos << QStringLiteral(
-                  "%1: %2 \"%3\" no banco antigo, gravado \"%4\"; corrija-o no "
-                  "cadastro.")
-                  .arg(quem, arquivos::Rotulo(d.natureza), velho, d.gravado);
+    QString gravado = QStringLiteral("\"%1\"").arg(partes[0]);
+    if (partes.size() > 1) gravado += QStringLiteral(" e dígito \"%1\"").arg(partes[1]);
+    avisos << QStringLiteral("%1: %2 \"%3\" no banco antigo, gravado %4; corrija-o no cadastro.")
+                  .arg(quem, arquivos::Rotulo(d.natureza), velho, gravado);
   }
   return avisos;
 }

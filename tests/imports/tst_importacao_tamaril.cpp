@@ -267,7 +267,7 @@ class TstImportacaoTamaril : public QObject {
     const QString cpf = QStringLiteral("12345678909");
     const auto aviso = [](const char* rotulo, const char* antigo, const char* gravado) {
       return QStringLiteral(
-                 "00000007 - JOAO: %1 \"%2\" no banco antigo, gravado \"%3\"; "
+                 "00000007 - JOAO: %1 \"%2\" no banco antigo, gravado %3; "
                  "corrija-o no cadastro.")
           .arg(QString::fromUtf8(rotulo), QString::fromUtf8(antigo), QString::fromUtf8(gravado));
     };
@@ -291,25 +291,27 @@ class TstImportacaoTamaril : public QObject {
         << cpf << "1234"
         << "1234567890123"
         << "23456789012"
-        << "3" << QStringList{aviso("conta", "1234567890123", "23456789012\" e dígito \"3")};
+        << "3" << QStringList{aviso("conta", "1234567890123", "\"23456789012\" e dígito \"3\"")};
     QTest::newRow("conta com letra")
         << cpf << "1234"
         << "12A45-6"
         << "0000012A45-"
-        << "6" << QStringList{aviso("conta", "12A45-6", "0000012A45-\" e dígito \"6")};
-    QTest::newRow("agência com dígito") << cpf << "1234-5"
-                                        << "1234567"
-                                        << "00000123456"
-                                        << "7" << QStringList{aviso("agência", "1234-5", "34-5")};
+        << "6" << QStringList{aviso("conta", "12A45-6", "\"0000012A45-\" e dígito \"6\"")};
+    QTest::newRow("agência com dígito")
+        << cpf << "1234-5"
+        << "1234567"
+        << "00000123456"
+        << "7" << QStringList{aviso("agência", "1234-5", "\"34-5\"")};
     QTest::newRow("agência longa") << cpf << "12345"
                                    << "1234567"
                                    << "00000123456"
-                                   << "7" << QStringList{aviso("agência", "12345", "2345")};
+                                   << "7" << QStringList{aviso("agência", "12345", "\"2345\"")};
     QTest::newRow("CPF curto") << "1234567890"
                                << "1234"
                                << "1234567"
                                << "00000123456"
-                               << "7" << QStringList{aviso("CPF", "1234567890", "123.456.789-00")};
+                               << "7"
+                               << QStringList{aviso("CPF", "1234567890", "\"123.456.789-00\"")};
   }
   void documentosDoServidorAntigo() {
     QFETCH(QString, cpf);

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -720,20 +721,25 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     return soma;
   };
 
-  // A store lost with its batch (the connection gone): the employee is listed, and what
-  // the employees after him read of him is what the database still holds.
+  // A store lost with its batch (the connection gone): the employee is listed, and what the
+  // employees after him read of the others is read again from the database, once.
+  bool releGuardados = false;
   const auto perdido = [&](const QString& s, const std::exception& e) {
     --r.calculados;
     RegistraFalha(lcCalculo, QStringLiteral("Gravação do servidor ") + s, e);
     const QString nome = regras::NomeDoServidor(con_, s);
     r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), TextoDoErro(e)});
+    releGuardados = true;
+  };
+  const auto releGuardadosSePerdidos = [&] {
+    if (!std::exchange(releGuardados, false)) return;
+    // Unread, the connection is gone and every employee after fails on his own reading.
     try {
-      const std::optional<Ficha> antes = FichaDoServidor(con_, s, mes, ano);
-      guardados.insert(s, antes ? antes->lancamentos : QVector<Lancamento>());
-      situacoes.insert(s, antes ? antes->mensal.situacao : QString());
-    } catch (const std::exception&) {
-      guardados.remove(s);
-      situacoes.remove(s);
+      guardados = leLancamentos(con_, mes, ano);
+      for (const NaFila& n : leFila(con_, mes, ano))
+        situacoes.insert(n.idServidor, n.situacao);
+    } catch (const std::exception& e) {
+      RegistraFalha(lcCalculo, QStringLiteral("Releitura da folha depois da perda"), e);
     }
   };
   Gravador gravador(con_, mes, ano);
@@ -745,6 +751,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
     const NaFila& f = fila[i];
+    releGuardadosSePerdidos();
     try {
       fontes.lancamentosSefip = sefip.value(f.idServidor);
       fontes.historico = historicos.take(f.idServidor);

@@ -59,9 +59,8 @@ struct Sessao {
 Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
   Sessao s{mes, ano, {}, {}, {}};
   if (!Global.ListaOrgaos.isEmpty()) {
-    // The unit list's lines: code at characters 1 to 4, CNPJ at 13 to 30.
-    s.unidade = Global.ListaOrgaos.first().mid(0, 4);
-    s.cnpj = Global.ListaOrgaos.first().mid(12, 18);
+    s.unidade = Global.ListaOrgaos.first().codigo;
+    s.cnpj = Global.ListaOrgaos.first().cnpj;
     s.centro = con.valor(QStringLiteral("SELECT MIN(IDCENTRO) FROM CENTROS WHERE CODIGO_UA = :U "
                                         "AND CNPJ_UA = :C"),
                          {{QStringLiteral("U"), s.unidade}, {QStringLiteral("C"), s.cnpj}})
@@ -74,9 +73,9 @@ Sessao SessaoDe(bd::Conexao& con, const QString& mes, const QString& ano) {
 // whole body's (OrgaoIdEmpresa padded to four, OrgaoNome).
 void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
   consignados::ParametrosExportacao unidade;
-  const QString linha = Global.ListaOrgaos.isEmpty() ? QString() : Global.ListaOrgaos.first();
-  unidade.idEmpresa = QStringLiteral("00") + linha.mid(7, 2);
-  unidade.nome = linha.mid(33).trimmed();
+  const arquivos::UnidadeAutonoma u = Global.ListaOrgaos.value(0);
+  unidade.idEmpresa = QStringLiteral("00") + u.id;
+  unidade.nome = u.nome;
   unidade.codigoUA = s.unidade;
   unidade.cnpjUA = s.cnpj;
   unidade.porUnidade = true;
@@ -138,7 +137,7 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
     contracheque::Pedido base;
     base.mes = s.mes;
     base.ano = s.ano;
-    base.unidade = contracheque::UnidadeDaLinha(Global.ListaOrgaos.first());
+    base.unidade = contracheque::UnidadeDaLista(Global.ListaOrgaos.first());
     base.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
                   Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};
     const QStringList vazios(7, QStringLiteral("0000"));

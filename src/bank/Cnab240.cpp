@@ -48,6 +48,11 @@ bool caixa(Perfil p) {
   return p != Perfil::BancoDoBrasil;
 }
 
+// The bank of the file, whose letters the check digits may be.
+QString banco(Perfil p) {
+  return caixa(p) ? QStringLiteral("104") : QStringLiteral("001");
+}
+
 // The file takes printable ASCII only: the agreement's and the installation's texts are
 // folded as the names are.
 Campo ascii(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao) {
@@ -78,9 +83,9 @@ void empresa(QVector<Campo>& c, Perfil p, bool lote) {
     c << fixoNumero(45, 2, QStringLiteral("01")) << fixoTexto(47, 6);
   }
   c << numero(kAgencia, 53, 5).de(Natureza::Agencia)
-    << texto(kAgenciaDv, 58, 1, Excesso::Recusa).de(Natureza::Digito)
+    << texto(kAgenciaDv, 58, 1, Excesso::Recusa).digitoDo(banco(p))
     << numero(kConta, 59, 12).de(Natureza::Conta)
-    << texto(kContaDv, 71, 1, Excesso::Recusa).de(Natureza::Digito) << fixoTexto(72, 1)
+    << texto(kContaDv, 71, 1, Excesso::Recusa).digitoDo(banco(p)) << fixoTexto(72, 1)
     << ascii(kEmpresa, 73, 30).de(Natureza::Nome);
 }
 
@@ -159,7 +164,7 @@ Layout montaSegmentoA(Perfil p, bool comOperacao) {
     << fixoNumero(18, 3, p == Perfil::CaixaNSGD ? QStringLiteral("700") : QStringLiteral("018"))
     << numero(kBancoFavorecido, 21, 3, Excesso::Exato)
     << numero(kAgenciaServidor, 24, 5).de(Natureza::Agencia)
-    << texto(kAgenciaDvServidor, 29, 1, Excesso::Recusa).de(Natureza::Digito);
+    << texto(kAgenciaDvServidor, 29, 1, Excesso::Recusa).digitoDo(banco(p));
   if (p != Perfil::CaixaSIACC240)
     c << numero(kContaServidor, 30, 12).de(Natureza::Conta);
   else if (comOperacao)
@@ -167,7 +172,7 @@ Layout montaSegmentoA(Perfil p, bool comOperacao) {
       << numero(kContaServidor, 34, 8).de(Natureza::Conta);
   else
     c << fixoNumero(30, 3) << numero(kContaServidor, 33, 9).de(Natureza::Conta);
-  c << texto(kContaDvServidor, 42, 1, Excesso::Recusa).de(Natureza::Digito) << fixoTexto(43, 1)
+  c << texto(kContaDvServidor, 42, 1, Excesso::Recusa).digitoDo(banco(p)) << fixoTexto(43, 1)
     << ascii(kNome, 44, 30, Excesso::Corta).de(Natureza::Nome);
   documento(c, p);
   c << data(kPagamento, 94, 8, QStringLiteral("ddMMyyyy"))

@@ -1,6 +1,6 @@
 #include "bank/Convenio.h"
 
-#include "app/arquivos/NaturezasCadastro.h"
+#include "app/naturezas/NaturezasCadastro.h"
 
 namespace remessa {
 
@@ -63,7 +63,11 @@ QString ValorConvenio(const ColunaConvenio& c, const std::function<QString(const
 
 QString ProblemaConvenio(const ColunaConvenio& c, const std::function<QString(const QString&)>& v) {
   const QString guardado = ValorConvenio(c, v);
-  const arquivos::Leitura l = arquivos::Le(c.natureza, guardado, c.nome);
+  // A check digit by the agreement's bank: Bradesco's "P", Banco do Brasil's "X".
+  const arquivos::Leitura l = arquivos::Le(
+      c.natureza, guardado,
+      arquivos::Origem{arquivos::Forma::Guardada, v(QStringLiteral("EMPRESA_BANCO_CODIGO"))},
+      c.nome);
   // What a file may leave blank (a text of the address) the register requires anyway.
   if (l.vazio) return arquivos::Faltando(c.nome, guardado);
   if (!l.problema.isEmpty()) return l.problema;
@@ -88,11 +92,12 @@ arquivos::Dono DonoSecaoBancos() {
 }
 
 const QVector<QPair<QString, QString>>& BancosConvenio() {
-  static const QVector<QPair<QString, QString>> bancos{
-      {QStringLiteral("001"), QStringLiteral("Banco do Brasil")},
-      {QStringLiteral("104"), QStringLiteral("Caixa Econômica Federal")},
-      {QStringLiteral("237"), QStringLiteral("Bradesco")},
-  };
+  static const QVector<QPair<QString, QString>> bancos = [] {
+    QVector<QPair<QString, QString>> b;
+    for (const arquivos::BancoConhecido& k : arquivos::BancosConhecidos())
+      b.append({k.codigo, k.nome});
+    return b;
+  }();
   return bancos;
 }
 

@@ -4,8 +4,8 @@
 #include <QVector>
 #include <functional>
 
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
+#include "app/naturezas/Natureza.h"
 
 // The bank agreement (a row of CONVENIOS) as the bank files read it. Each column the files
 // take from it has a kind, which reads and checks it the same way when the agreement is saved

@@ -12,6 +12,11 @@ namespace holerite {
 
 namespace {
 
+// The bank whose letters the check digits may be.
+QString bancoDoArquivo() {
+  return QStringLiteral("237");
+}
+
 using namespace arquivos;
 
 constexpr int kTamanho = 250;
@@ -69,7 +74,8 @@ const Layout& Funcionario() {
        fixoNumero(20, 4, QStringLiteral("0237")),
        numero(QStringLiteral("agência"), 24, 5).de(Natureza::Agencia),
        numero(QStringLiteral("conta"), 29, 13).de(Natureza::Conta),
-       aDireita(QStringLiteral("dígito da conta"), 42, 2, Excesso::Recusa).de(Natureza::Digito),
+       aDireita(QStringLiteral("dígito da conta"), 42, 2, Excesso::Recusa)
+           .digitoDo(bancoDoArquivo()),
        numero(kCpf, 44, 9).de(Natureza::Cpf).parte(0, 9).chaveDaPessoa(),
        numero(QStringLiteral("Dígitos do CPF"), 53, 2)
            .de(Natureza::Cpf)

@@ -16,6 +16,11 @@ using namespace campos_remessa;
 
 namespace {
 
+// The bank whose letters the check digits may be.
+QString bancoDoArquivo() {
+  return QStringLiteral("237");
+}
+
 constexpr int kTamanho = 200;
 
 const QString kRazaoEmpresa = QStringLiteral("razão da conta da empresa");
@@ -34,7 +39,7 @@ Layout montaHeader() {
                  numero(kAgencia, 27, 5).de(Natureza::Agencia),
                  numero(kRazaoEmpresa, 32, 5),
                  numero(kConta, 37, 7).de(Natureza::Conta),
-                 texto(kContaDv, 44, 1, Excesso::Recusa).de(Natureza::Digito),
+                 texto(kContaDv, 44, 1, Excesso::Recusa).digitoDo(bancoDoArquivo()),
                  fixoTexto(45, 2),
                  numero(kConvenio, 47, 5).de(Natureza::Convenio),
                  texto(kEmpresa, 52, 25).de(Natureza::Nome),
@@ -56,7 +61,7 @@ Layout montaDetalhe() {
       {fixoNumero(1, 1, QStringLiteral("1")), fixoTexto(2, 61),
        numero(kAgenciaServidor, 63, 5).de(Natureza::Agencia), numero(kRazaoServidor, 68, 5),
        numero(kContaServidor, 73, 7).de(Natureza::Conta),
-       texto(kContaDvServidor, 80, 1, Excesso::Recusa).de(Natureza::Digito), fixoTexto(81, 2),
+       texto(kContaDvServidor, 80, 1, Excesso::Recusa).digitoDo(bancoDoArquivo()), fixoTexto(81, 2),
        texto(kNome, 83, 38, Excesso::Corta).de(Natureza::Nome),
        numero(kMatricula, 121, 6).de(Natureza::Matricula), valor(kLiquido, 127, 13),
        fixoNumero(140, 3, QStringLiteral("298")), fixoTexto(143, 52), numero(kSequencia, 195, 6)});

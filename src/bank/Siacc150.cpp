@@ -12,6 +12,11 @@ using namespace campos_remessa;
 
 namespace {
 
+// The bank whose letters the check digits may be.
+QString bancoDoArquivo() {
+  return QStringLiteral("104");
+}
+
 constexpr int kTamanho = 150;
 
 const QString kNomeCompleto = QStringLiteral("nome (uso da empresa)");
@@ -35,7 +40,7 @@ Layout montaHeader() {
                  fixoTexto(82, 17, QStringLiteral("FOLHA PAGAMENTO")),
                  numero(kAgencia, 99, 4).de(Natureza::Agencia),
                  numero(kConta, 103, 12).de(Natureza::Conta),
-                 texto(kContaDv, 115, 1, Excesso::Recusa).de(Natureza::Digito),
+                 texto(kContaDv, 115, 1, Excesso::Recusa).digitoDo(bancoDoArquivo()),
                  fixoTexto(116, 1, QStringLiteral("P")),
                  fixoTexto(117, 1, QStringLiteral("P")),
                  fixoTexto(118, 26),
@@ -49,7 +54,7 @@ Layout montaDetalhe() {
       {fixoTexto(1, 1, QStringLiteral("E")), texto(kNome, 2, 25, Excesso::Corta).de(Natureza::Nome),
        numero(kAgenciaServidor, 27, 4).de(Natureza::Agencia), fixoNumero(31, 1),
        numero(kContaServidor, 32, 12).de(Natureza::Conta),
-       texto(kContaDvServidor, 44, 1, Excesso::Recusa).de(Natureza::Digito),
+       texto(kContaDvServidor, 44, 1, Excesso::Recusa).digitoDo(bancoDoArquivo()),
        data(kPagamento, 45, 8, QStringLiteral("yyyyMMdd")), valor(kLiquido, 53, 15),
        fixoNumero(68, 2, QStringLiteral("03")), numero(kMatricula, 70, 7).de(Natureza::Matricula),
        // The name again, longer: a blank one is said once.

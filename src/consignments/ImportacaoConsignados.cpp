@@ -8,7 +8,9 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
+#include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
@@ -26,6 +28,7 @@ struct LinhaLida {
   std::optional<int> prazo, prazoTotal;
   Dinheiro valor;
   QString cpf;
+  QString avisoCpf;  // a CPF its kind refuses, kept as the sheet has it
 };
 
 struct Evento {
@@ -34,6 +37,7 @@ struct Evento {
   bool consignado = false;
 };
 
+// A month or year cell: its last characters, or zeros in front.
 QString ajusta(const QString& texto, int tamanho) {
   return texto.size() > tamanho ? texto.right(tamanho) : texto.rightJustified(tamanho, QChar(u'0'));
 }
@@ -69,12 +73,44 @@ std::optional<int> prazo(const planilha::PlanilhaCsv& p, int linha, QStringView 
   return n;
 }
 
-QString matricula(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
-  const QString m = NormalizaMatricula(p.celula(linha, coluna));
-  bool ok = false;
-  m.toLongLong(&ok);
-  if (!ok) recusaLinha(linha, QStringLiteral("matrícula inválida"), p.celula(linha, coluna));
-  return m;
+// The sheets' identifier columns, each read by the kind of the register column it names.
+const planilha::ColunaIdentificador& colunaMatricula(Modelo m) {
+  static const planilha::ColunaIdentificador mensal{
+      QStringLiteral("A"), QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+      QStringLiteral("matrícula")},
+      simples{QStringLiteral("B"), mensal.tabela, mensal.coluna, mensal.rotulo};
+  return m == Modelo::Mensal ? mensal : simples;
+}
+const planilha::ColunaIdentificador& colunaCpf(Modelo m) {
+  // It books nothing: one its kind refuses does not stop the loans.
+  static const planilha::ColunaIdentificador mensal{QStringLiteral("H"),
+                                                    QStringLiteral("SERVIDORES"),
+                                                    QStringLiteral("CPF"),
+                                                    QStringLiteral("CPF"),
+                                                    {},
+                                                    {},
+                                                    true},
+      simples{QStringLiteral("C"), mensal.tabela, mensal.coluna, mensal.rotulo, {}, {}, true};
+  return m == Modelo::Mensal ? mensal : simples;
+}
+
+// The registration names the employee: nine significant digits are another one than his last
+// eight, and an empty cell names nobody.
+QString matricula(const planilha::PlanilhaCsv& p, int linha, Modelo m) {
+  const planilha::ColunaIdentificador& c = colunaMatricula(m);
+  const arquivos::ParaGuardar lido = planilha::IdentificadorDaCelula(p, linha, c);
+  if (lido.vazio)
+    planilha::RecusaCelula(linha, c.letras, QStringLiteral("matrícula inválida"),
+                           p.celula(linha, c.letras));
+  return lido.valor;
+}
+
+// The borrower's CPF, which only the rejected lines show: read as a cell is (a number cell
+// lost its zeros in front), in the register's mask; an empty cell as the mask of zeros. It
+// books nothing, so one its kind refuses does not stop the loans: it is kept as the sheet has
+// it and named at the end.
+QString cpf(const planilha::PlanilhaCsv& p, int linha, Modelo m, QString* aviso) {
+  return planilha::IdentificadorDaCelula(p, linha, colunaCpf(m), aviso).valor;
 }
 
 Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
@@ -226,18 +262,20 @@ class Gravacao {
 LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
   LinhaLida l;
   l.linha = r;
-  l.servidor = matricula(p, r, u"A");
+  l.servidor = matricula(p, r, Modelo::Mensal);
   l.mes = ajusta(p.celula(r, u"B"), 2);
   l.ano = ajusta(p.celula(r, u"C"), 4);
   bool ok1 = false, ok2 = false;
   l.mes.toInt(&ok1);
   l.ano.toInt(&ok2);
   if (!ok1 || !ok2) recusaLeiaute(r);
-  l.banco = NormalizaBanco(p.celula(r, u"D"));
+  QString problema;
+  l.banco = arquivos::CodigoDoBanco(p.celula(r, u"D"), &problema);
+  if (!problema.isEmpty()) planilha::RecusaCelula(r, u"D", problema, p.celula(r, u"D"));
   l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
   l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
   l.valor = valor(p, r, u"G");
-  l.cpf = FormataCpf(p.celula(r, u"H"));
+  l.cpf = cpf(p, r, Modelo::Mensal, &l.avisoCpf);
   return l;
 }
 
@@ -245,8 +283,8 @@ LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
 LinhaLida linhaSimples(const planilha::PlanilhaCsv& p, int r) {
   LinhaLida l;
   l.linha = r;
-  l.servidor = matricula(p, r, u"B");
-  l.cpf = FormataCpf(p.celula(r, u"C"));
+  l.servidor = matricula(p, r, Modelo::Simples);
+  l.cpf = cpf(p, r, Modelo::Simples, &l.avisoCpf);
   l.valor = valor(p, r, u"E");
   return l;
 }
@@ -285,21 +323,8 @@ void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
 
 }  // namespace
 
-QString NormalizaMatricula(const QString& celula) {
-  return ajusta(celula, 8);
-}
-
-QString NormalizaBanco(const QString& celula) {
-  return ajusta(celula.trimmed(), 3);
-}
-
-QString FormataCpf(const QString& celula) {
-  QString digitos;
-  for (QChar c : celula)
-    if (c >= u'0' && c <= u'9') digitos += c;
-  digitos = digitos.left(11).leftJustified(11, QChar(u'0'));
-  return QStringLiteral("%1.%2.%3-%4")
-      .arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
+QVector<planilha::ColunaIdentificador> ColunasIdentificadoras(Modelo modelo) {
+  return {colunaMatricula(modelo), colunaCpf(modelo)};
 }
 
 QString TextoMotivo(Motivo motivo) {
@@ -403,6 +428,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
     else
       gravacao.rejeita(r, {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
                            l.prazoTotal, l.cpf, *motivo});
+    if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
     if (progresso) progresso(++feitos, linhas);
   });
   confirmaSeImportou(t, r);
@@ -441,6 +467,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
     else
       gravacao.rejeita(r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0,
                            0, l.cpf, *motivo});
+    if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
     if (progresso) progresso(++feitos, linhas);
   });
   confirmaSeImportou(t, r);

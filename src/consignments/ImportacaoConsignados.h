@@ -8,6 +8,7 @@
 
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
+#include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
 
@@ -63,13 +64,20 @@ QString TextoRejeitada(int numero, const LinhaRejeitada& r);
 struct ResultadoImportacao {
   int importados = 0;
   QList<LinhaRejeitada> rejeitadas;
+  // The lines whose CPF its kind refuses, kept as the sheet has it: "Linha 5, coluna H: CPF
+  // "123" inválido.".
+  QStringList avisos;
   QStringList textos() const;
 };
 
-// The normalisations of the sheet's cells.
-QString NormalizaMatricula(const QString& celula);  // last 8 characters, or "0" up to 8
-QString NormalizaBanco(const QString& celula);      // trimmed; last 3, or "0" up to 3
-QString FormataCpf(const QString& celula);          // its digits in "000.000.000-00"
+// The two sheets: the monthly one of every lender (columns A to H) and the simple one of the
+// single event (registration in B, CPF in C).
+enum class Modelo { Mensal, Simples };
+// A sheet's identifier columns (registration, CPF), each read by the kind of its register
+// column: a registration of nine significant digits stops the import naming the line and the
+// column; a CPF its kind refuses is kept as written and named at the end (it books nothing);
+// the lender's bank code (D) keeps three digits, a fourth significant one refused.
+QVector<planilha::ColunaIdentificador> ColunasIdentificadoras(Modelo modelo);
 
 // Removes the period's consignment entries and the month's rejected lines, in one
 // transaction.

@@ -179,11 +179,10 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       "LEFT JOIN CATEGORIACODIGO G ON G.I_CODIGO = A.I_CODIGOCATEGORIA "
       "WHERE A.IDSERVIDOR = :UM");
   d.chave = QStringList{"IDSERVIDOR"};
+  // The registration, the account and the voter card take their kinds' widths.
   for (const auto& [coluna, largura] :
-       {std::pair{"IDSERVIDOR", 8}, std::pair{"PENSAO_MATRICULA", 8}, std::pair{"IDBANCO", 5},
-        std::pair{"BANCO_AGENCIA", 5}, std::pair{"BANCO_CONTA", 12}, std::pair{"BANCO_OPERACAO", 3},
-        std::pair{"TITULO", 20}, std::pair{"TITULOSECAO", 4}, std::pair{"TITULOZONA", 4},
-        std::pair{"SIOPE_CODIGOLOCAL", 8}})
+       {std::pair{"IDBANCO", 5}, std::pair{"BANCO_OPERACAO", 3}, std::pair{"TITULOSECAO", 4},
+        std::pair{"TITULOZONA", 4}, std::pair{"SIOPE_CODIGOLOCAL", 8}})
     d.preencherComZeros.insert(QString::fromLatin1(coluna), largura);
   buscaNomes(
       d, {{"IDBANCO", "SELECT BANCO FROM BANCOS WHERE IDBANCO = :CODIGO", "BANCO"},
@@ -227,16 +226,8 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
     }
   };
   // An invalid CPF or PIS/PASEP is reported at once and emptied; nothing else is blocked.
-  d.aoMudar = [](cad::Conjunto& s, const QString& coluna) {
-    if (coluna == kCPF && !s.valor(kCPF).nulo() && !ValidaCPF(s.texto(kCPF))) {
-      Atencao(QStringLiteral("CPF incorreto!"));
-      s.definirDireto(kCPF, bd::Valor());
-    } else if (coluna == kPIS && !s.valor(kPIS).nulo() &&
-               !ValidaPIS(SomenteNumeros(s.texto(kPIS)))) {
-      Atencao(QStringLiteral("PIS/PASEP incorreto!"));
-      s.definirDireto(kPIS, bd::Valor());
-    }
-  };
+  d.conferirAoMudar = {{kCPF, QStringLiteral("CPF incorreto!")},
+                       {kPIS, QStringLiteral("PIS/PASEP incorreto!")}};
   d.detalhes = {mensal(), financeiro(), dependentes(), periodos("SUSTADO"),
                 periodos("MATERNIDADE")};
   d.detalhes[kSustado].valoresIniciais = {

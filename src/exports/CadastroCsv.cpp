@@ -159,6 +159,12 @@ int ContaServidores(bd::Conexao& con) {
 
 namespace {
 
+// The employee's bank, whose letters the check digits of his agency and account may be.
+int indiceBanco() {
+  static const int i = int(Colunas().indexOf(QStringLiteral("CODIGO_BANCO")));
+  return i;
+}
+
 // The chosen positions, each once, in the table's order.
 QList<int> Ordenadas(const QList<int>& escolhidas) {
   QList<int> colunas;
@@ -171,9 +177,10 @@ QList<int> Ordenadas(const QList<int>& escolhidas) {
 // Writes the file whole: the header, then a line for each row `proxima` yields (false when
 // there is none left), its values of the chosen columns and the employee's registration and
 // name.
-int Grava(const QString& caminho, const QList<int>& colunas,
-          const std::function<bool(QStringList& valores, arquivos::Dono& dono)>& proxima,
-          const Passo& passo, arquivos::ListaProblemas* problemas) {
+int Grava(
+    const QString& caminho, const QList<int>& colunas,
+    const std::function<bool(QStringList& valores, arquivos::Dono& dono, QString& banco)>& proxima,
+    const Passo& passo, arquivos::ListaProblemas* problemas) {
   QVector<arquivos::CampoLista> campos;
   QStringList cabeca;
   for (int i : colunas) {
@@ -193,9 +200,10 @@ int Grava(const QString& caminho, const QList<int>& colunas,
   int linhas = 0;
   QStringList valores;
   arquivos::Dono dono;
-  while (proxima(valores, dono)) {
+  QString banco;
+  while (proxima(valores, dono, banco)) {
     arquivos::RegistroLista r(escolhido, dono);
-    r.valores(valores);
+    r.banco(banco).valores(valores);
     if (destino.aceita(r)) linha(r.textos());
     ++linhas;
     if (passo) passo();
@@ -215,12 +223,13 @@ int Gera(bd::Conexao& con, const QString& caminho, const QList<int>& escolhidas,
   bd::Cursor c = cmd.abrir(t);
   return Grava(
       caminho, colunas,
-      [&](QStringList& valores, arquivos::Dono& dono) {
+      [&](QStringList& valores, arquivos::Dono& dono, QString& banco) {
         if (!c.proximo()) return false;
         valores.clear();
         for (int i : colunas)
           valores << Texto(c.valor(i));
         dono = arquivos::Dono::Servidor(c.texto(0), c.texto(1));
+        banco = c.texto(indiceBanco());
         return true;
       },
       passo, problemas);
@@ -246,13 +255,14 @@ int GravaRegistros(const QString& caminho, const QList<QStringList>& registros,
   qsizetype proximo = 0;
   return Grava(
       caminho, colunas,
-      [&](QStringList& valores, arquivos::Dono& dono) {
+      [&](QStringList& valores, arquivos::Dono& dono, QString& banco) {
         if (proximo >= registros.size()) return false;
         const QStringList& r = registros.at(proximo++);
         valores.clear();
         for (int i : colunas)
           valores << r.value(i);
         dono = arquivos::Dono::Servidor(r.value(0), r.value(1));
+        banco = r.value(indiceBanco());
         return true;
       },
       {}, problemas);

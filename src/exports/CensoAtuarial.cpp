@@ -168,12 +168,12 @@ QStringList BlocoDeDependentes(const Dependentes& d, const QString& matricula) {
   return grupos;
 }
 
-// The unit's name from the installation's unit list (code and CNPJ both equal), else the
-// body row of that CNPJ.
-QString NomeDaUnidade(const QStringList& lista, const QString& codigo, const QString& cnpj,
+// The unit's name from the installation's unit list (the same code and CNPJ), else the body
+// row of that CNPJ.
+QString NomeDaUnidade(const arquivos::Unidades& lista, const QString& codigo, const QString& cnpj,
                       const QString& orgaoDoCnpj) {
-  for (const QString& linha : lista)
-    if (linha.mid(0, 4) == codigo && linha.mid(12, 18) == cnpj) return linha.mid(33, 150);
+  for (const arquivos::UnidadeAutonoma& u : lista)
+    if (u.eh(codigo, cnpj)) return u.nome;
   return orgaoDoCnpj;
 }
 

@@ -7,6 +7,7 @@
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
+#include "app/naturezas/UnidadeAutonoma.h"
 
 namespace bd {
 class Conexao;
@@ -54,7 +55,7 @@ struct Escolhas {
 // The session's period and body, and, for the census by unit, the installation's unit list.
 struct Sessao {
   QString mes, ano, orgaoCnpj, orgaoNome;
-  QStringList listaOrgaos;
+  arquivos::Unidades listaOrgaos;
 };
 
 // How the organ of each person is named: the whole body, or the autonomous unit of the cost

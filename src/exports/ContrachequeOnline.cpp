@@ -218,8 +218,8 @@ arquivos::Catalogo Leiautes() {
           {QStringLiteral("Holerites portal"), nullptr, &LeiauteOrgao()}};
 }
 
-Unidade UnidadeDaLinha(const QString& linha) {
-  return {linha.mid(7, 2), linha.mid(33, 150), linha.mid(0, 4), linha.mid(12, 18)};
+Unidade UnidadeDaLista(const arquivos::UnidadeAutonoma& u) {
+  return {u.id, u.nome, u.codigo, u.cnpj};
 }
 
 QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeUnidade) {

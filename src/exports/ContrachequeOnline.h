@@ -11,6 +11,7 @@
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
+#include "app/naturezas/UnidadeAutonoma.h"
 
 namespace bd {
 class Conexao;
@@ -26,12 +27,12 @@ class Conexao;
 // file failures throw ErroFolha.
 namespace contracheque {
 
-// A line of the session's unit list: code at characters 1-4, id at 8-9, CNPJ at 13-30, name
-// from 34 on.
+// The autonomous unit the scripts are for.
 struct Unidade {
   QString id, nome, codigo, cnpj;
 };
-Unidade UnidadeDaLinha(const QString& linha);
+// The unit of the profile's list, as its line was read.
+Unidade UnidadeDaLista(const arquivos::UnidadeAutonoma& unidade);
 
 // The three scripts: the whole unit, the unit's employees in up to seven cost centres, and
 // the portal shared by several bodies (37 columns, DELETE limited to the unit).

@@ -1,5 +1,7 @@
 #include "imports/ComumImportacoes.h"
 
+#include "app/naturezas/NaturezasCadastro.h"
+
 #include <QDir>
 #include <QScopeGuard>
 #include <optional>
@@ -151,16 +153,17 @@ QString Zeros(const QString& texto, int tamanho) {
   return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), u'0') + texto;
 }
 
-QString ComMascara(const QString& valor, const QString& mascara) {
-  QString r;
-  qsizetype i = 0;
-  for (const QChar c : mascara) {
-    if (c == u'#' || c == u'0')
-      r += i < valor.size() ? valor.at(i++) : QChar(u'0');
-    else
-      r += c;
-  }
-  return r + valor.mid(i);
+QString MatriculaDoBancoAntigo(const QString& codigo) {
+  const arquivos::ParaGuardar p =
+      arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), codigo,
+                              arquivos::Origem{arquivos::Forma::ColunaAntiga});
+  return p.problema.isEmpty() && !p.vazio ? p.valor : codigo.trimmed();
+}
+
+QString AvisoDocumento(const QString& quem, const QString& rotulo, const QString& antigo,
+                       const QString& gravado) {
+  return QStringLiteral("%1: %2 \"%3\" no banco antigo, gravado %4; corrija-o no cadastro.")
+      .arg(quem, rotulo, antigo, gravado);
 }
 
 QStringList ColunasDaTabela(bd::Transacao& t, const QString& tabela) {

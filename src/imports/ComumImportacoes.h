@@ -70,13 +70,31 @@ inline const QStringList kObjetosTamaril{QStringLiteral("CADFUNC"), QStringLiter
 // `texto` with "0" put in front until it has `tamanho` characters (never cut).
 QString Zeros(const QString& texto, int tamanho);
 
-// A value written with a mask of "#" or "0" positions and literal characters: the literals
-// stand at their positions, the other positions take the value's characters from the left,
-// "0" where the value has ended; what is left of the value goes at the end.
-// ("12345678901", "###.#####.##.#") -> "123.45678.90.1"; ("", ...) -> "000.00000.00.0".
-QString ComMascara(const QString& valor, const QString& mascara);
+// An older database's column of an identifier and the employee register's column it goes into
+// (an account's number, and the register's column of the check digit the old column carries
+// after it).
+struct ColunaAntigaIdentificador {
+  QString antiga;  // "CPFFUN"
+  QString coluna;  // of SERVIDORES: "CPF"
+  QString colunaDigito;
+  QString rotulo;  // how the messages name it, when not by its kind's name
+};
 
-inline const QString kMascaraPisPasep = QStringLiteral("###.#####.##.#");
+// An employee's registration from an older database's column, read by its kind for the
+// register ("123" is "00000123"). One that is no registration the register could hold (nine
+// significant digits, letters) is given back as the old database had it, trimmed: the register
+// refuses to store it, and it names nobody the register has.
+QString MatriculaDoBancoAntigo(const QString& codigo);
+
+// The heading of the end message that lists the employees an import stored with documents or
+// bank data their kinds refuse.
+inline const QString kTituloDocumentosQueNaoConferem = QStringLiteral(
+    "Atenção, estes servidores foram importados com documentos ou dados bancários que não "
+    "conferem; corrija-os no cadastro:");
+// One line of it: "00000123 - ANA: CPF "12345678901" no banco antigo, gravado
+// "123.456.789-01"; corrija-o no cadastro." (`gravado` already quoted).
+QString AvisoDocumento(const QString& quem, const QString& rotulo, const QString& antigo,
+                       const QString& gravado);
 
 // The columns of `tabela` in their order.
 QStringList ColunasDaTabela(bd::Transacao& t, const QString& tabela);

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
-#include "app/arquivos/Natureza.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "rules/ReservaFolha.h"
 
@@ -30,7 +30,7 @@ QString trim(const bd::Linha& l, const char* coluna) {
 }
 
 QString chave(const bd::Linha& l) {
-  return Zeros(trim(l, "ORD"), 8);
+  return MatriculaDoBancoAntigo(trim(l, "ORD"));
 }
 
 struct Cadastro {
@@ -57,58 +57,113 @@ const QStringList& TabelasEstagio() {
   return t;
 }
 
+namespace {
+
+const QString kServidores = QStringLiteral("SERVIDORES");
+
+// The staging columns of identifiers and the register columns they go into.
+const ColunaAntigaIdentificador& cpf() {
+  static const ColunaAntigaIdentificador c{
+      QStringLiteral("CPF"), QStringLiteral("CPF"), {}, QStringLiteral("CPF")};
+  return c;
+}
+const ColunaAntigaIdentificador& pis() {
+  static const ColunaAntigaIdentificador c{
+      QStringLiteral("NIT_PIS_PASEP"), QStringLiteral("PISPASEP"), {}, QStringLiteral("PIS/PASEP")};
+  return c;
+}
+const ColunaAntigaIdentificador& bancarios() {
+  static const ColunaAntigaIdentificador c{
+      QStringLiteral("DADOS_BANCARIOS"), QStringLiteral("BANCO_CONTA"),
+      QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("conta")};
+  return c;
+}
+
+// Read as an older column is (a number lost its zeros in front), for the register's column.
+arquivos::ParaGuardar doEstagio(const QString& destino, const QString& valor,
+                                const QString& rotulo) {
+  return arquivos::ParaOCadastro(kServidores, destino, valor,
+                                 arquivos::Origem{arquivos::Forma::ColunaAntiga, kBancoEstagio},
+                                 rotulo);
+}
+
+arquivos::ParaGuardar documento(const bd::Linha& l, const ColunaAntigaIdentificador& d) {
+  return doEstagio(d.coluna, l[d.antiga].texto().trimmed(), d.rotulo);
+}
+
+// The bank data's layout: agency of 4 digits, operation of 3, the account, its check digit
+// last; blanks may part them.
+const QRegularExpression& formaBanco() {
+  static const QRegularExpression f(
+      QStringLiteral("^[0-9]{4} *[0-9]{3} *[0-9]{1,12} *-? *[0-9A-Za-z]$"));
+  return f;
+}
+
+}  // namespace
+
 DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto) {
-  const QString d = digitos(texto);
+  const arquivos::ComDigito partes = arquivos::SeparaDigito(texto);
+  const QString d = digitos(partes.numero);
   DadosBancariosEstagio r;
-  r.agencia = Zeros(d.left(4), 5);
+  r.agencia =
+      doEstagio(QStringLiteral("BANCO_AGENCIA"), d.left(4), QStringLiteral("agência")).valor;
   r.operacao = d.mid(4, 3);
-  r.conta = Zeros(d.size() > 8 ? d.mid(7, d.size() - 8) : QString(), 12);
-  r.digito = d.right(1);
+  const arquivos::ParaGuardar conta =
+      doEstagio(QStringLiteral("BANCO_CONTA"), d.mid(7), QStringLiteral("conta"));
+  r.conta = conta.problema.isEmpty() ? conta.valor : d.mid(7);
+  r.digito = partes.digito;
   return r;
 }
 
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasEstagio() {
+  static const QVector<ColunaAntigaIdentificador> c{cpf(), pis(), bancarios()};
+  return c;
+}
+
 QString ProblemaDoEstagio(const bd::Linha& l) {
-  const auto problema = [&](const char* coluna, const QString& oque) {
+  const auto problema = [&](const QString& coluna, const QString& oque) {
     return QStringLiteral(
                "A linha de ORD %1 da tabela IMPORTANDO_SERVIDORES, coluna %2: %3 "
                "(\"%4\").")
-        .arg(trim(l, "ORD"), QString::fromLatin1(coluna), oque, trim(l, coluna));
+        .arg(trim(l, "ORD"), coluna, oque, l[coluna].texto().trimmed());
   };
-  // The documents are read and checked by their kinds, as every file reads them: one typed
-  // is refused when its kind refuses it or it holds only zeros.
-  const auto documentoRuim = [&](const char* coluna, arquivos::Natureza natureza) {
-    const QString v = trim(l, coluna);
-    const arquivos::Leitura lida = arquivos::Le(natureza, v);
-    return !v.isEmpty() && (lida.vazio || !lida.problema.isEmpty());
-  };
-  if (documentoRuim("CPF", arquivos::Natureza::Cpf))
-    return problema("CPF", QStringLiteral("CPF inválido"));
-  if (documentoRuim("NIT_PIS_PASEP", arquivos::Natureza::Pis))
-    return problema("NIT_PIS_PASEP", QStringLiteral("PIS/PASEP inválido"));
-  static const QRegularExpression formaBanco(
-      QStringLiteral("^[0-9]{4} *[0-9]{3} *[0-9]{1,12} *-? *[0-9]$"));
-  const QString banco = trim(l, "DADOS_BANCARIOS");
-  if (!banco.isEmpty() && !formaBanco.match(banco).hasMatch())
-    return problema("DADOS_BANCARIOS",
+  // The documents are read and checked by the kinds of their register columns: one given is
+  // refused when its kind refuses it or it holds only zeros.
+  for (const ColunaAntigaIdentificador& d : {cpf(), pis()}) {
+    const arquivos::ParaGuardar p = documento(l, d);
+    if (!p.problema.isEmpty() || (p.vazio && !l[d.antiga].texto().trimmed().isEmpty()))
+      return problema(d.antiga, d.rotulo + QStringLiteral(" inválido"));
+  }
+  const QString banco = l[bancarios().antiga].texto().trimmed();
+  if (banco.isEmpty()) return {};
+  if (!formaBanco().match(banco).hasMatch())
+    return problema(bancarios().antiga,
                     QStringLiteral("dados bancários fora do leiaute (agência de 4 dígitos, "
                                    "operação de 3, conta e dígito da conta)"));
+  const arquivos::ComDigito partes = arquivos::SeparaDigito(banco);
+  const QString d = digitos(partes.numero);
+  for (const arquivos::ParaGuardar& p :
+       {doEstagio(bancarios().coluna, d.mid(7), bancarios().rotulo),
+        doEstagio(bancarios().colunaDigito, partes.digito,
+                  QStringLiteral("dígito da ") + bancarios().rotulo)})
+    if (!p.problema.isEmpty()) return problema(bancarios().antiga, p.problema);
   return {};
 }
 
 bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
   const DadosBancariosEstagio b = DadosBancariosDoEstagio(l["DADOS_BANCARIOS"].texto());
+  const arquivos::ParaGuardar cpf = documento(l, imp::cpf());
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
           {QStringLiteral("SERVIDOR"), l["NOME"]},
           {QStringLiteral("D_ADMISSAO"), l["D_ADMISSAO"]},
-          {QStringLiteral("CPF"), l["CPF"]},
+          {QStringLiteral("CPF"), cpf.vazio ? bd::Valor() : bd::Valor(cpf.valor)},
           {QStringLiteral("IDBANCO"), kBancoEstagio},
           {QStringLiteral("BANCO_AGENCIA"), b.agencia},
           {QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("0")},
           {QStringLiteral("BANCO_CONTA"), b.conta},
           {QStringLiteral("BANCO_CONTA_DIGITO"), b.digito},
           {QStringLiteral("BANCO_OPERACAO"), b.operacao},
-          {QStringLiteral("PISPASEP"),
-           ComMascara(digitos(l["NIT_PIS_PASEP"].texto()), kMascaraPisPasep)},
+          {QStringLiteral("PISPASEP"), documento(l, pis()).valor},
           {QStringLiteral("HOLERITE"), QStringLiteral("S")}};
 }
 

@@ -35,6 +35,8 @@ DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto);
 // layout says, agency of 4 digits, operation of 3, then the account and its check digit (an
 // agency with its own check digit shifted every later field); either may be empty.
 QString ProblemaDoEstagio(const bd::Linha& estagio);
+// The staging columns of identifiers, each read by the kind of its register column.
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasEstagio();
 
 // The new rows of one staging row.
 bd::Parametros ServidorDoEstagio(const bd::Linha& estagio);

@@ -4,10 +4,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/Natureza.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "imports/LogImportacoes.h"
 
 namespace imp {
@@ -44,49 +45,59 @@ bd::Valor foto(const bd::Linha& l) {
 }
 
 QString chave(const bd::Linha& l) {
-  return Zeros(trim(l, "CODFUN"), 8);
+  return MatriculaDoBancoAntigo(trim(l, "CODFUN"));
 }
 
 QString cortaEZera(const QString& t, int n) {
   return Zeros(t.left(n), n);
 }
 
-// The digits of a value as they count (a check digit "X" too), without zeros in front.
+// The digits of a value as they count (a check digit's letter too), without zeros in front.
 QString significativos(const QString& t) {
   QString d;
   for (const QChar c : t)
-    if (c.isDigit() || c == u'X' || c == u'x') d += c.toUpper();
+    if (c.isLetterOrNumber()) d += c.toUpper();
   while (d.startsWith(u'0'))
     d.remove(0, 1);
   return d;
 }
 
-constexpr int kLarguraConta = 11;
-
 // The new row's identifier columns, which AvisosDoTamaril() checks.
 const QString kColunaCpf = QStringLiteral("CPF");
 const QString kColunaPis = QStringLiteral("PISPASEP");
+const QString kColunaTitulo = QStringLiteral("TITULO");
 const QString kColunaAgencia = QStringLiteral("BANCO_AGENCIA");
 const QString kColunaConta = QStringLiteral("BANCO_CONTA");
 const QString kColunaDigitoConta = QStringLiteral("BANCO_CONTA_DIGITO");
 
+// An old column's identifier for a register column: read by the column's kind as an older
+// database's column is (a number that lost its zeros in front) and given in the form the
+// register keeps it. One the kind refuses is kept as the old import placed it (`antes`), and
+// named by AvisosDoTamaril() for the clerk to correct.
+QString doCadastro(const QString& coluna, const QString& antigo, const QString& antes,
+                   const QString& banco = {}) {
+  const arquivos::ParaGuardar p =
+      arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), coluna, antigo,
+                              arquivos::Origem{arquivos::Forma::ColunaAntiga, banco});
+  return p.problema.isEmpty() ? p.valor : antes;
+}
+
 // The account and its check digit from the old text: its last character is the check digit
-// and the digits before it, whatever separates them ("123456-7"), the account. A text of
-// another shape, or an account too long, is taken by position as the old import took it
-// (filled with zeros to 13 characters, characters 2 to 12 and 13), and named by
-// AvisosDoTamaril().
-std::pair<QString, QString> contaDoTamaril(const QString& antigo) {
-  static const QRegularExpression separadores(QStringLiteral("[-. /]"));
-  static const QRegularExpression soDigitos(QStringLiteral("^[0-9]*$"));
-  if (!antigo.isEmpty()) {
-    const QChar digito = antigo.back().toUpper();
-    const QString conta = Zeros(antigo.chopped(1).remove(separadores), kLarguraConta);
-    if ((digito.isDigit() || digito == u'X') && conta.size() == kLarguraConta &&
-        soDigitos.match(conta).hasMatch())
-      return {conta, digito};
-  }
-  const QString conta = Zeros(antigo, 13);
-  return {conta.mid(1, kLarguraConta), conta.mid(12, 1)};
+// and the digits before it, whatever separates them ("123456-7"), the account. One the kinds
+// refuse is taken by position as the old import took it (filled with zeros to 13 characters,
+// characters 2 to 12 and 13), and named by AvisosDoTamaril().
+std::pair<QString, QString> contaDoTamaril(const QString& antigo, const QString& banco) {
+  const arquivos::ComDigito partes = arquivos::SeparaDigito(antigo);
+  static const QRegularExpression separadores(QStringLiteral("[-/ ]"));
+  const QString numero = QString(partes.numero).remove(separadores);
+  const arquivos::Origem origem{arquivos::Forma::ColunaAntiga, banco};
+  const arquivos::ParaGuardar conta =
+      arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), kColunaConta, numero, origem);
+  const arquivos::ParaGuardar digito = arquivos::ParaOCadastro(
+      QStringLiteral("SERVIDORES"), kColunaDigitoConta, partes.digito, origem);
+  if (conta.problema.isEmpty() && digito.problema.isEmpty()) return {conta.valor, digito.valor};
+  const QString posicional = Zeros(antigo, 13);
+  return {posicional.mid(1, 11), posicional.mid(12, 1)};
 }
 
 }  // namespace
@@ -125,24 +136,27 @@ QString VinculoDoTamaril(const QString& situacao) {
 }
 
 bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
-  const auto [conta, digito] = contaDoTamaril(trim(l, "CONBPG"));
+  const QString banco = trim(l, "CODCOMP");
+  const auto [conta, digito] = contaDoTamaril(trim(l, "CONBPG"), banco);
+  const QString cpf = trim(l, "CPFFUN"), pis = trim(l, "PISFUN"), agencia = trim(l, "AGENCIA"),
+                titulo = trim(l, "TITULO");
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
           {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
-          {kColunaCpf, ComMascara(trim(l, "CPFFUN"), QStringLiteral("000.000.000-00"))},
-          {QStringLiteral("IDBANCO"), Zeros(trim(l, "CODCOMP"), 5)},
-          {kColunaAgencia, Zeros(trim(l, "AGENCIA"), 6).mid(2, 4)},
+          {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
+          {QStringLiteral("IDBANCO"), Zeros(banco, 5)},
+          {kColunaAgencia, doCadastro(kColunaAgencia, agencia, Zeros(agencia, 6).mid(2, 4), banco)},
           {kColunaConta, conta},
           {kColunaDigitoConta, digito},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
           {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
           {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
           {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
-          {kColunaPis, ComMascara(trim(l, "PISFUN"), kMascaraPisPasep)},
+          {kColunaPis, doCadastro(kColunaPis, pis, pis)},
           {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
           {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
-          {QStringLiteral("TITULO"), Zeros(trim(l, "TITULO"), 20)},
+          {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
           {QStringLiteral("TITULOSECAO"), cortaEZera(trim(l, "SECAO"), 4)},
           {QStringLiteral("TITULOZONA"), cortaEZera(trim(l, "ZONA"), 4)},
           {QStringLiteral("B_FOTO"), foto(l)},
@@ -177,42 +191,42 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
           {QStringLiteral("DOCUMENTO"), documento.left(50)}};
 }
 
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril() {
+  static const QVector<ColunaAntigaIdentificador> c{
+      {QStringLiteral("CPFFUN"), kColunaCpf, {}, {}},
+      {QStringLiteral("PISFUN"), kColunaPis, {}, {}},
+      {QStringLiteral("TITULO"), kColunaTitulo, {}, {}},
+      {QStringLiteral("AGENCIA"), kColunaAgencia, {}, {}},
+      {QStringLiteral("CONBPG"), kColunaConta, kColunaDigitoConta, {}},
+  };
+  return c;
+}
+
 QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo) {
   QHash<QString, QString> gravados;
   for (const auto& [coluna, valor] : novo.itens())
     gravados.insert(coluna, valor.texto());
-  // Each identifier of the old row and the new columns that carry it (an account, its check
-  // digit after it).
-  struct Documento {
-    const char* antiga;
-    arquivos::Natureza natureza;
-    QStringList colunas;
-  };
-  const Documento documentos[] = {
-      {"CPFFUN", arquivos::Natureza::Cpf, {kColunaCpf}},
-      {"PISFUN", arquivos::Natureza::Pis, {kColunaPis}},
-      {"AGENCIA", arquivos::Natureza::Agencia, {kColunaAgencia}},
-      {"CONBPG", arquivos::Natureza::Conta, {kColunaConta, kColunaDigitoConta}},
-  };
+  const QString banco = trim(antigo, "CODCOMP");
   const QString quem = arquivos::Dono::Servidor(chave(antigo), trim(antigo, "NOMFUN")).nomeia();
   QStringList avisos;
-  for (const Documento& d : documentos) {
-    const QString velho = trim(antigo, d.antiga);
+  for (const ColunaAntigaIdentificador& d : ColunasIdentificadorasTamaril()) {
+    const QString velho = antigo[d.antiga].texto().trimmed();
     // None in the old database is stored as zeros, the register's own empty.
     if (significativos(velho).isEmpty()) continue;
-    QStringList partes;
-    for (const QString& c : d.colunas)
-      partes << gravados.value(c);
-    const arquivos::Leitura l = arquivos::Le(d.natureza, partes[0]);
-    const bool digitoBom =
-        partes.size() < 2 || arquivos::Le(arquivos::Natureza::Digito, partes[1]).problema.isEmpty();
+    QStringList partes{gravados.value(d.coluna)};
+    if (!d.colunaDigito.isEmpty()) partes << gravados.value(d.colunaDigito);
+    const arquivos::Natureza natureza =
+        *arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), d.coluna, {});
+    const arquivos::Leitura l = arquivos::Le(natureza, partes[0]);
+    const bool digitoBom = partes.size() < 2 || arquivos::Le(arquivos::Natureza::Digito, partes[1],
+                                                             arquivos::Origem{{}, banco})
+                                                    .problema.isEmpty();
     if (l.problema.isEmpty() && !l.vazio && digitoBom &&
         significativos(velho) == significativos(partes.join(QString())))
       continue;
     QString gravado = QStringLiteral("\"%1\"").arg(partes[0]);
     if (partes.size() > 1) gravado += QStringLiteral(" e dígito \"%1\"").arg(partes[1]);
-    avisos << QStringLiteral("%1: %2 \"%3\" no banco antigo, gravado %4; corrija-o no cadastro.")
-                  .arg(quem, arquivos::Rotulo(d.natureza), velho, gravado);
+    avisos << AvisoDocumento(quem, arquivos::Rotulo(natureza), velho, gravado);
   }
   return avisos;
 }

@@ -53,6 +53,9 @@ struct ResultadoTamaril {
 // quoting both: the clerk corrects them in the register. An empty old value (stored as
 // zeros) is not named.
 QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo);
+// The old columns of identifiers the import reads, each by the kind of its register column, and
+// AvisosDoTamaril() checks.
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril();
 
 // The register's defaults of a new dependant born on the date (its kind, its flags and the
 // end dates of its benefits), added to the row.

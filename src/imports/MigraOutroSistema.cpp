@@ -19,7 +19,7 @@ enum class Copia { Texto, Chave, Numero, Inteiro };
 bd::Valor copiado(const bd::Valor& v, Copia c) {
   switch (c) {
     case Copia::Chave:
-      return Zeros(v.texto().trimmed(), 8);
+      return MatriculaDoBancoAntigo(v.texto());
     case Copia::Numero:
       return v.dinheiro();  // no amount (a line of another type): 0
     case Copia::Inteiro:

@@ -2,8 +2,10 @@
 
 #include <QDate>
 
+#include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/RegrasEventos.h"
 #include "rules/ReservaFolha.h"
@@ -65,38 +67,72 @@ QString primeiro(const bd::Valor& v) {
   return v.texto().trimmed().left(1);
 }
 
-bd::Parametros servidor(const bd::Linha& o, const QString& chave) {
-  return {
-      {QStringLiteral("IDSERVIDOR"), chave},
-      {QStringLiteral("SERVIDOR"), o["NOME"]},
-      {QStringLiteral("CPF"), o["CPF"]},
-      {QStringLiteral("D_NASCIMENTO"), o["DATANASCIMENTO"].data()},
-      {QStringLiteral("D_ADMISSAO"), o["DATAADMISSAO"].data()},
-      {QStringLiteral("PAI"), o["NOMEPAI"]},
-      {QStringLiteral("MAE"), o["NOMEMAE"]},
-      {QStringLiteral("PISPASEP"), ComMascara(o["PISPASEP"].texto().trimmed(), kMascaraPisPasep)},
-      {QStringLiteral("TITULO"), o["TITULO"]},
-      {QStringLiteral("TITULOSECAO"), o["SECAO"]},
-      {QStringLiteral("TITULOZONA"), o["ZONA"]},
-      {QStringLiteral("BANCO_AGENCIA"), o["AGENCIA"]},
-      {QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("0")},
-      {QStringLiteral("BANCO_CONTA"), o["CONTACORRENTE"]},
-      {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("0")},
-      {QStringLiteral("RAIS"), QStringLiteral("S")},
-      {QStringLiteral("DIRF"), QStringLiteral("S")},
-      {QStringLiteral("SEFIP"), QStringLiteral("S")},
-      {QStringLiteral("SICAP"), QStringLiteral("S")},
-      {QStringLiteral("DECIMO"), QStringLiteral("S")},
-      {QStringLiteral("IDVINCULO"), primeiro(o["CODVINCULOEMPREGATICIO"])},
-      {QStringLiteral("CATEGORIA_SEFIP"), QStringLiteral("12 - DEMAIS AGENTE PÚBLICO")},
-      {QStringLiteral("SEXO"), QStringLiteral("M")},
-      {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
-      {QStringLiteral("REGIME"), QStringLiteral("01")},
-      {QStringLiteral("HOLERITE"), QStringLiteral("S")},
-      {QStringLiteral("IDESCOLARIDADE"), primeiro(o["CODESCOLARIDADE"])}};
+// An old identifier for the employee register's column, read by the column's kind as an older
+// column is (a number that lost its zeros in front), in the form the register keeps it; null
+// stays null. One its kind refuses is stored as the old system had it and named in `avisos`.
+bd::Valor identificador(const bd::Linha& o, const ColunaAntigaIdentificador& c, const QString& quem,
+                        QStringList& avisos) {
+  const bd::Valor v = o[c.antiga];
+  if (v.nulo()) return v;
+  const QString antigo = v.texto().trimmed();
+  const arquivos::ParaGuardar p =
+      arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), c.coluna, antigo,
+                              arquivos::Origem{arquivos::Forma::ColunaAntiga});
+  if (p.problema.isEmpty()) return p.valor;
+  avisos << AvisoDocumento(
+      quem,
+      arquivos::Rotulo(*arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), c.coluna, {})),
+      antigo, u'"' + antigo + u'"');
+  return antigo;
 }
 
 }  // namespace
+
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasNovoOrgao() {
+  static const QVector<ColunaAntigaIdentificador> c{
+      {QStringLiteral("CPF"), QStringLiteral("CPF"), {}, {}},
+      {QStringLiteral("PISPASEP"), QStringLiteral("PISPASEP"), {}, {}},
+      {QStringLiteral("TITULO"), QStringLiteral("TITULO"), {}, {}},
+      {QStringLiteral("AGENCIA"), QStringLiteral("BANCO_AGENCIA"), {}, {}},
+      {QStringLiteral("CONTACORRENTE"), QStringLiteral("BANCO_CONTA"), {}, {}},
+  };
+  return c;
+}
+
+bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QStringList& avisos) {
+  const QString quem = arquivos::Dono::Servidor(chave, o["NOME"].texto().trimmed()).nomeia();
+  bd::Parametros p{{QStringLiteral("IDSERVIDOR"), chave}, {QStringLiteral("SERVIDOR"), o["NOME"]}};
+  for (const ColunaAntigaIdentificador& c : ColunasIdentificadorasNovoOrgao()) {
+    // A missing PIS/PASEP is the register's zeros.
+    const bool semPis = c.coluna == u"PISPASEP" && o[c.antiga].nulo();
+    p(c.coluna,
+      semPis ? bd::Valor(QStringLiteral("000.00000.00.0")) : identificador(o, c, quem, avisos));
+  }
+  const std::pair<const char*, bd::Valor> demais[] = {
+      {"D_NASCIMENTO", o["DATANASCIMENTO"].data()},
+      {"D_ADMISSAO", o["DATAADMISSAO"].data()},
+      {"PAI", o["NOMEPAI"]},
+      {"MAE", o["NOMEMAE"]},
+      {"TITULOSECAO", o["SECAO"]},
+      {"TITULOZONA", o["ZONA"]},
+      {"BANCO_AGENCIA_DIGITO", QStringLiteral("0")},
+      {"BANCO_CONTA_DIGITO", QStringLiteral("0")},
+      {"RAIS", QStringLiteral("S")},
+      {"DIRF", QStringLiteral("S")},
+      {"SEFIP", QStringLiteral("S")},
+      {"SICAP", QStringLiteral("S")},
+      {"DECIMO", QStringLiteral("S")},
+      {"IDVINCULO", primeiro(o["CODVINCULOEMPREGATICIO"])},
+      {"CATEGORIA_SEFIP", QStringLiteral("12 - DEMAIS AGENTE PÚBLICO")},
+      {"SEXO", QStringLiteral("M")},
+      {"ESTADOCIVIL", QStringLiteral("S")},
+      {"REGIME", QStringLiteral("01")},
+      {"HOLERITE", QStringLiteral("S")},
+      {"IDESCOLARIDADE", primeiro(o["CODESCOLARIDADE"])}};
+  for (const auto& [coluna, valor] : demais)
+    p(QString::fromLatin1(coluna), valor);
+  return p;
+}
 
 const QStringList& TabelasNovoOrgao() {
   static const QStringList t = {QStringLiteral("FUNCOES"),    QStringLiteral("CENTROS"),
@@ -167,7 +203,8 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
   for (int i = 0; i < servidores.size(); ++i) {
     const QString chave = Zeros(QString::number(i + 1), 8);
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"), servidor(servidores[i], chave), kContexto)) {
+    if (InsereLinha(t, QStringLiteral("SERVIDORES"),
+                    ServidorDoNovoOrgao(servidores[i], chave, r.avisos), kContexto)) {
       ++r.servidores;
     } else {
       r.deixados << QStringLiteral("SERVIDORES: ") + servidores[i]["MATRICULA"].texto();

@@ -28,9 +28,19 @@ inline const QString kMesNovoOrgao = QStringLiteral("01");
 inline const QString kAnoNovoOrgao = QStringLiteral("2018");
 inline const QString kCentroNovoOrgao = QStringLiteral("0001");
 
+// The old system's identifier columns of an employee, each read by the kind of its register
+// column, and the employee row made of an old one (renumbered `chave`); an identifier its kind
+// refuses is kept as the old system had it and named in `avisos`.
+const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasNovoOrgao();
+bd::Parametros ServidorDoNovoOrgao(const bd::Linha& antigo, const QString& chave,
+                                   QStringList& avisos);
+
 struct ResultadoNovoOrgao {
   int servidores = 0;
   QStringList deixados;  // rows the current database refused
+  // Employees stored with a document or bank number its kind refuses, kept as the old system
+  // had it, one line each (AvisoDocumento).
+  QStringList avisos;
 };
 
 // In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/arquivos/NaturezasCadastro.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/LogCadastros.h"
@@ -286,14 +286,46 @@ void Conjunto::definir(const QString& coluna, const bd::Valor& v) {
     throw std::logic_error("definir outside insert or edit: " + coluna.toStdString());
   definirDireto(coluna, v);
   // Padding: while the text is shorter than the width, put a "0" in front.
-  const auto pad = d_.preencherComZeros.constFind(coluna.toUpper());
-  if (pad != d_.preencherComZeros.constEnd()) {
+  if (const int largura = larguraComZeros(coluna); largura > 0) {
     QString s = valor(coluna).texto();
-    while (s.size() < *pad)
+    while (s.size() < largura)
       s.prepend(u'0');
     definirDireto(coluna, s);
   }
+  if (!conferirAoMudar(coluna)) {
+    definirDireto(coluna, bd::Valor());
+    mudou(coluna);
+    return;
+  }
   mudou(coluna);
+}
+
+int Conjunto::larguraComZeros(const QString& coluna) const {
+  const QString c = coluna.toUpper();
+  if (const auto pad = d_.preencherComZeros.constFind(c); pad != d_.preencherComZeros.constEnd())
+    return *pad;
+  const auto k = arquivos::ColunaDoCadastro(d_.tabela, c);
+  return k && k->forma.mascara.isEmpty() && k->natureza != arquivos::Natureza::Digito
+             ? k->forma.zeros
+             : 0;
+}
+
+std::function<QString(const QString&)> Conjunto::colunasDaLinha() const {
+  return [this](const QString& outra) {
+    const int i = indice(outra);
+    return i < 0 || atual_ < 0 ? QString() : linhas_[std::size_t(atual_)].valores[i].texto();
+  };
+}
+
+bool Conjunto::conferirAoMudar(const QString& coluna) {
+  const auto m = d_.conferirAoMudar.constFind(coluna.toUpper());
+  if (m == d_.conferirAoMudar.constEnd() || valor(coluna).nulo()) return true;
+  const QString problema = arquivos::ProblemaNoCadastro(
+      d_.tabela, coluna, texto(coluna), larguraComZeros(coluna) > 0, colunasDaLinha());
+  if (problema.isEmpty()) return true;
+  qCInfo(lcCadastros).noquote() << d_.tabela << coluna << "recusado ao mudar:" << problema;
+  Atencao(*m);
+  return false;
 }
 
 void Conjunto::mudou(const QString& coluna) {
@@ -425,19 +457,14 @@ void Conjunto::postar() {
 
 void Conjunto::verificarNaturezas() const {
   const Linha& l = linhas_[std::size_t(atual_)];
-  const auto outra = [this, &l](const QString& coluna) {
-    const int i = indice(coluna);
-    return i < 0 ? QString() : l.valores[i].texto();
-  };
+  const auto outra = colunasDaLinha();
   for (int i = 0; i < colunas_.size(); ++i) {
     if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
     const QString& coluna = colunas_[i].nome;
-    const auto natureza = arquivos::NaturezaDaColuna(d_.tabela, coluna, outra);
-    if (!natureza) continue;
     // A column the register keeps zero-filled is empty when it is all zeros.
-    const bool comZeros = d_.preencherComZeros.contains(coluna.toUpper());
+    const bool comZeros = larguraComZeros(coluna) > 0;
     const QString problema =
-        arquivos::ProblemaNoCadastro(*natureza, l.valores[i].texto(), comZeros);
+        arquivos::ProblemaNoCadastro(d_.tabela, coluna, l.valores[i].texto(), comZeros, outra);
     if (!problema.isEmpty())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this);
   }

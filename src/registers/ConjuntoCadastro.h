@@ -57,8 +57,14 @@ struct DescricaoConjunto {
   // changed; left alone when the result does not have them.
   QString colunaDigitado = QStringLiteral("DIGITADO");
   QString colunaUltimo = QStringLiteral("ULTIMO");
-  // Text columns left-padded with "0" to this width whenever they change.
+  // Text columns left-padded with "0" to this width whenever they change. A column of a kind
+  // the register keeps zero-filled (an account, a registration) takes its kind's width
+  // without being listed.
   QHash<QString, int> preencherComZeros;
+  // Columns of a kind checked as soon as they change, as the field is left: a value typed
+  // that its kind refuses is told with this message and emptied (the same reading the save
+  // checks by, so the two never differ).
+  QHash<QString, QString> conferirAoMudar;
   // Names fetched when their code changes.
   QVector<BuscaNome> buscasNome;
   // Columns given a value when a row is appended (after the stamps).
@@ -278,6 +284,14 @@ class Conjunto {
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
   void verificarNaturezas() const;
+  // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
+  int larguraComZeros(const QString& coluna) const;
+  // The current row's other columns by name, for a kind that depends on one (a check digit
+  // on its bank).
+  std::function<QString(const QString&)> colunasDaLinha() const;
+  // The check of a column listed in conferirAoMudar: false (told to the clerk) when its new
+  // value is one its kind refuses.
+  bool conferirAoMudar(const QString& coluna);
   QString nomeNaTabela(int i) const;
   int indiceDaChave(const QString& coluna) const;
   void aplicarInclusoes(bd::Transacao& t);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/CadastroSimples.h"
@@ -15,7 +16,6 @@ namespace cad {
 namespace {
 
 const QString kPicker = QStringLiteral("Campo1");
-const int kTamanhoCNPJ = 18;
 
 // The unit list offered again: the empty item first, selected, writing nothing to the row.
 void preencheUnidades(TFrm_Cadastro& f) {
@@ -23,16 +23,18 @@ void preencheUnidades(TFrm_Cadastro& f) {
   if (!unidades) return;
   unidades->clear();
   unidades->addItem(QString());
-  unidades->addItems(Global.ListaOrgaos);
+  unidades->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   unidades->setCurrentIndex(0);
 }
 
-// A unit text holds its code at characters 1-4 and its CNPJ at 13-30.
-void escolheUnidade(TFrm_Cadastro& f, const QString& unidade) {
+// The `i`-th item of the list: the empty one first, then the profile's units, each read once.
+void escolheUnidade(TFrm_Cadastro& f, int i) {
   Conjunto& c = f.dados();
   if (!c.editando()) return;
-  c.definir(QStringLiteral("CODIGO_UA"), unidade.mid(0, 4));
-  c.definir(QStringLiteral("CNPJ_UA"), unidade.mid(12, kTamanhoCNPJ));
+  const arquivos::UnidadeAutonoma u = Global.ListaOrgaos.value(i - 1);
+  if (!u.problema.isEmpty()) Atencao(QStringLiteral("Atenção, perfis.ini, ") + u.problema);
+  c.definir(QStringLiteral("CODIGO_UA"), u.codigo);
+  c.definir(QStringLiteral("CNPJ_UA"), u.cnpj);
 }
 
 }  // namespace
@@ -84,13 +86,14 @@ DescricaoCadastro DescricaoCentros() {
     grade->addWidget(rotulo, linha, 0, 1, 2);
     grade->addWidget(unidades, linha + 1, 0, 1, 2);
     // The clerk's choice only: refilling the list writes nothing.
-    QObject::connect(unidades, &QComboBox::activated, &f,
-                     [&f, unidades](int i) { escolheUnidade(f, unidades->itemText(i)); });
+    QObject::connect(unidades, &QComboBox::activated, &f, [&f](int i) { escolheUnidade(f, i); });
   };
   d.aoMostrarCadastro = preencheUnidades;
 
   d.verificarAntesSalvar = [](TFrm_Cadastro& f) {
-    if (f.dados().texto(QStringLiteral("CNPJ_UA")).size() >= kTamanhoCNPJ) return true;
+    // A unit's CNPJ the kind refuses is named by the save's own check.
+    if (!arquivos::Le(arquivos::Natureza::Cnpj, f.dados().texto(QStringLiteral("CNPJ_UA"))).vazio)
+      return true;
     Atencao(QStringLiteral("Atenção, selecione Unidade Autônoma!"));
     f.foca(QStringLiteral("K1"));
     return false;

@@ -284,15 +284,6 @@ void montaCadastro(TFrm_Cadastro& f, QWidget* corpo, const QVector<CampoTela>& c
 
 // Cost centres tab, Novo: the centre picked in its lookup joins the user's, refused when
 // the user has it already.
-// CPF, when it changes: a CPF whose check digits are wrong is refused and emptied.
-void cpfMudou(Conjunto& c, const QString& coluna) {
-  if (coluna != u"CPF") return;
-  const QString cpf = c.texto(QStringLiteral("CPF"));
-  if (cpf.isEmpty() || ValidaCPF(cpf)) return;
-  Atencao(QStringLiteral("CPF incorreto!"));
-  c.definirDireto(QStringLiteral("CPF"), bd::Valor());
-}
-
 // Rows of a user kept in a table of their own: the user's code and `chave` make the key.
 DescricaoConjunto detalheDoUsuario(const QString& tabela, const QString& chave,
                                    const QString& outra = {}) {
@@ -329,7 +320,8 @@ DescricaoCadastro DescricaoUsuarios() {
   d.dados.chave = QStringList{QStringLiteral("IDUSUARIO")};
   d.dados.preencherComZeros.insert(QStringLiteral("IDUSUARIO"), 4);
   d.dados.valoresIniciais.insert(QStringLiteral("NIVEL"), QStringLiteral("Iniciante"));
-  d.dados.aoMudar = cpfMudou;
+  // A CPF whose check digits are wrong is refused as it is typed, and emptied.
+  d.dados.conferirAoMudar = {{QStringLiteral("CPF"), QStringLiteral("CPF incorreto!")}};
   d.dados.detalhes = {acessos, centros};
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("0001")}}; };
   d.colunaChave = QStringLiteral("IDUSUARIO");

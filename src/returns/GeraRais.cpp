@@ -8,12 +8,12 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/naturezas/Natureza.h"
 #include "returns/AnoBase.h"
 #include "returns/InscricaoResponsavel.h"
 #include "returns/LogRetornos.h"

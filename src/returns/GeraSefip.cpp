@@ -5,12 +5,12 @@
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DatasVinculo.h"
-#include "app/arquivos/Natureza.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/naturezas/Natureza.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/arquivos/Natureza.h"
+#include "app/naturezas/Natureza.h"
 
 namespace retornos {
 

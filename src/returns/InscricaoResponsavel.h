@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/RegistroFixo.h"
+#include "app/naturezas/Natureza.h"
 
 // The responsible's inscription of the federal returns (SEFIP, RAIS): a CNPJ, a CEI or a CPF,
 // as the type kept beside it says. Each return has its own list of types in the body's register

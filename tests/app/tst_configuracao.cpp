@@ -106,8 +106,12 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.ListaCompetencias, (QStringList{"02/2020", "13/2019", "01/2020"}));
     QCOMPARE(Global.ListaAnos, (QStringList{"2020", "2019"}));
     QCOMPARE(Global.ListaOrgaos.size(), 1);
-    QCOMPARE(Global.ListaOrgaos[0].mid(7, 2), QStringLiteral("01"));
-    QCOMPARE(Global.ListaOrgaos[0].mid(12, 18), QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Global.ListaOrgaos[0].id, QStringLiteral("01"));
+    QCOMPARE(Global.ListaOrgaos[0].cnpj, QStringLiteral("12.345.678/0001-90"));
+    // That CNPJ fails its check digits: kept as written, and told once after the login.
+    QCOMPARE(Global.ProblemasDoPerfil,
+             (QStringList{"OrgaoCNPJ: CNPJ \"12.345.678/0001-90\" inválido",
+                          "ListaOrgaos1: CNPJ \"12.345.678/0001-90\" inválido"}));
     QCOMPARE(Global.EventoConsignadoBB, 750);
     QCOMPARE(Global.EventoConsignadoCaixa, 550);  // defaults for what the profile omits
     QCOMPARE(Global.EventoConsignadoBV, 880);

@@ -45,7 +45,7 @@ Retrato retrato(const QString& pasta) {
 instalacao::OpcoesInstalacao opcoesDeTeste() {
   instalacao::OpcoesInstalacao o;
   o.orgao = QStringLiteral("CÂMARA MUNICIPAL DE TESTE");
-  o.cnpj = QStringLiteral("12345678000190");
+  o.cnpj = QStringLiteral("12345678000195");
   o.cidade = QStringLiteral("MACEIÓ");
   o.hoje = QDate(2021, 5, 10);
   o.escritaForcada = false;
@@ -89,7 +89,7 @@ class TstInstalacao : public QObject {
     QVERIFY(!Global.ModoWeb);
     QVERIFY(!Global.ModoRede);
     QCOMPARE(Global.OrgaoNome, o.orgao);
-    QCOMPARE(Global.OrgaoCNPJ, QStringLiteral("12.345.678/0001-90"));
+    QCOMPARE(Global.OrgaoCNPJ, QStringLiteral("12.345.678/0001-95"));
     QCOMPARE(Global.OrgaoCidade, o.cidade);
     // The twelve months, the current one first, then the thirteenth salary.
     QCOMPARE(Global.ListaCompetencias.size(), 13);
@@ -98,11 +98,12 @@ class TstInstalacao : public QObject {
              (QStringList{"01/2021", "02/2021", "03/2021", "04/2021"}));
     QCOMPARE(Global.ListaCompetencias.last(), QStringLiteral("13/2021"));
     QCOMPARE(Global.ListaOrgaos.size(), 1);
-    const QString unidade = Global.ListaOrgaos.first();
-    QCOMPARE(unidade.mid(0, 4), QStringLiteral("0000"));
-    QCOMPARE(unidade.mid(7, 2), QStringLiteral("01"));
-    QCOMPARE(unidade.mid(12, 18), Global.OrgaoCNPJ);
-    QCOMPARE(unidade.mid(33), o.orgao);
+    const arquivos::UnidadeAutonoma unidade = Global.ListaOrgaos.first();
+    QCOMPARE(unidade.problema, QString());
+    QCOMPARE(unidade.codigo, QStringLiteral("0000"));
+    QCOMPARE(unidade.id, QStringLiteral("01"));
+    QCOMPARE(unidade.cnpj, Global.OrgaoCNPJ);
+    QCOMPARE(unidade.nome, o.orgao);
 
     GravadorMensagens msgs;
     TdmPrincipal dm;
@@ -248,6 +249,12 @@ class TstInstalacao : public QObject {
     QTest::newRow("cnpj curto") << "123"
                                 << "01/2020"
                                 << "";
+    QTest::newRow("cnpj com dígito errado") << "12.345.678/0001-00"
+                                            << "01/2020"
+                                            << "";
+    QTest::newRow("cnpj de zeros") << "00.000.000/0000-00"
+                                   << "01/2020"
+                                   << "";
     QTest::newRow("competência sem barra") << ""
                                            << "012020"
                                            << "";
@@ -517,9 +524,9 @@ class TstInstalacao : public QObject {
          {std::tuple{QStringList(), QByteArray("senha\n529.982.247-25\n"), QString("")},
           std::tuple{QStringList{"--cpf", "52998224725"}, QByteArray("senha\n"), QString("")},
           std::tuple{QStringList(), QByteArray("senha\n529.982.247-24\n"),
-                     QString("CPF inválido: 529.982.247-24.")},
+                     QString("CPF \"529.982.247-24\" inválido.")},
           std::tuple{QStringList{"--cpf", "123"}, QByteArray("senha\n"),
-                     QString("CPF inválido: 123.")}}) {
+                     QString("CPF \"123\" inválido.")}}) {
       const QString outra = QDir(tmp.path()).filePath(QStringLiteral("com-cpf"));
       std::tie(rc, out, err) = roda(QStringList{QStringLiteral("criar"), outra} + args, entrada);
       if (!esperado.isEmpty()) {

@@ -622,10 +622,20 @@ class TstCnab240 : public QObject {
       QTest::addRow("%d agência com hífen", int(p)) << int(p) << "AGENCIA"
                                                     << "12-45"
                                                     << "Agência \"12-45\" aceita somente números";
+      // The check digit by the agreement's bank: Banco do Brasil's "X", none for Caixa.
+      const bool bb = p == Perfil::BancoDoBrasil;
+      const QString banco = bb ? QStringLiteral(
+                                     "não existe no Banco do Brasil, que aceita "
+                                     "somente números ou X")
+                               : QStringLiteral(
+                                     "não existe na Caixa Econômica Federal, que "
+                                     "aceita somente números");
       QTest::addRow("%d dígito com letra", int(p))
           << int(p) << "CONTACORRENTE_DIGITO"
-          << "Y"
-          << "Dígito da conta corrente \"Y\" aceita somente números ou X";
+          << "Y" << QStringLiteral("Dígito da conta corrente \"Y\" ") + banco;
+      QTest::addRow("%d dígito de outro banco", int(p))
+          << int(p) << "CONTACORRENTE_DIGITO" << (bb ? "P" : "X")
+          << QStringLiteral("Dígito da conta corrente \"%1\" ").arg(bb ? "P" : "X") + banco;
       QTest::addRow("%d empresa em branco", int(p)) << int(p) << "EMPRESA"
                                                     << "  "
                                                     << "Empresa não informado";

@@ -406,7 +406,12 @@ class TstFrmConvenios : public QObject {
                                      << "Conta Corrente \"0000001234-5\" aceita somente números";
     QTest::newRow("dígito com letra") << "AGENCIA_DIGITO"
                                       << "Y"
-                                      << "Dígito da agência \"Y\" aceita somente números ou X";
+                                      << "Dígito da agência \"Y\" não existe no Banco do Brasil, "
+                                         "que aceita somente números ou X";
+    QTest::newRow("dígito de outro banco") << "CONTACORRENTE_DIGITO"
+                                           << "P"
+                                           << "Dígito da conta corrente \"P\" não existe no "
+                                              "Banco do Brasil, que aceita somente números ou X";
   }
   void salvarConfereCadaNatureza() {
     QFETCH(QString, edicao);

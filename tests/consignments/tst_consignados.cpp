@@ -173,9 +173,62 @@ class TstConsignados : public QObject {
     QCOMPARE(lancamentos(), QStringList({"00000001 01/2020 751 50.00 / D"}));
   }
 
+  // The registration is read by its kind: nine significant digits are no registration of
+  // eight, never the employee of the last eight; the sheet is refused naming the line and the
+  // column, and the period keeps what it had. The bank code keeps its three digits likewise.
+  void identificadorQueNaoCabeRecusaAPlanilha_data() {
+    QTest::addColumn<QString>("matricula");
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("matrícula de nove dígitos")
+        << "100000007"
+        << "001"
+        << "Atenção, linha 3, coluna A da planilha: matrícula \"100000007\" não cabe nas 8 "
+           "posições do cadastro.";
+    QTest::newRow("matrícula com hífen") << "123-4"
+                                         << "001"
+                                         << "Atenção, linha 3, coluna A da planilha: matrícula "
+                                            "\"123-4\" aceita somente números.";
+    QTest::newRow("banco de quatro dígitos")
+        << "7"
+        << "1001"
+        << "Atenção, linha 3, coluna D da planilha: código do banco \"1001\" não cabe nas 3 "
+           "posições do código (\"1001\").";
+  }
+  void identificadorQueNaoCabeRecusaAPlanilha() {
+    QFETCH(QString, matricula);
+    QFETCH(QString, banco);
+    QFETCH(QString, mensagem);
+    ImportaMensal(con(), planilhaDe(kCabecalho + linha("1", "001", "50,00")), kPeriodo, credores());
+    const QStringList antes = lancamentos();
+    QCOMPARE(antes.size(), 1);
+    try {
+      ImportaMensal(con(), planilhaDe(kCabecalho + linha("7", "001") + linha(matricula, banco)),
+                    kPeriodo, credores());
+      QFAIL("importada");
+    } catch (const ErroImportacao& e) {
+      QVERIFY2(e.texto().startsWith(mensagem), qPrintable(e.texto()));
+    }
+    QCOMPARE(lancamentos(), antes);
+  }
+
+  // The borrower's CPF only shows in the rejected lines: a number cell that lost its zero in
+  // front is the CPF it was, not one with zeros on the right; one its kind refuses is kept as
+  // the sheet has it and named at the end, and the loans are booked all the same.
+  void cpfDaPlanilha() {
+    const QString texto = kCabecalho + QStringLiteral("999;1;2020;001;3;24;10,00;1234567890\r\n") +
+                          QStringLiteral("7;1;2020;001;3;24;20,00;123.456.789-00\r\n");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 1);
+    QCOMPARE(r.rejeitadas.size(), 1);
+    QCOMPARE(r.rejeitadas[0].cpf, QStringLiteral("012.345.678-90"));
+    QCOMPARE(r.avisos,
+             QStringList{QStringLiteral("Linha 3, coluna H: CPF \"123.456.789-00\" inválido.")});
+  }
+
   void normalizaEPosicionaOsEmprestimos() {
     const QString texto = kCabecalho + linha("123", "104", "10,00") + linha("123", " 1 ", "20,00") +
-                          linha("9900000123", "0104", "30,00") + linha("456", "0237", "1.234,56") +
+                          linha("000000123", "0104", "30,00") + linha("456", "0237", "1.234,56") +
                           linha("123", "104", "40,00") + linha("789", "999", "50,00");
     const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
     QCOMPARE(r.importados, 4);

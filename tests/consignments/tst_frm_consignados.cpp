@@ -143,8 +143,8 @@ class TstFrmConsignados : public QObject {
     Insere(con(), ServidorTeste{.id = "00000003"});
     auto j =
         janela(planilha("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
-                        "2;1;2020;001;1;10;100,00;11122233344\r\n"
-                        "3;1;2020;999;1;10;20,00;11122233344\r\n"));
+                        "2;1;2020;001;1;10;100,00;12345678909\r\n"
+                        "3;1;2020;999;1;10;20,00;12345678909\r\n"));
     j->show();
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
@@ -161,7 +161,7 @@ class TstFrmConsignados : public QObject {
     QCOMPARE(lista->count(), 3);
     QCOMPARE(lista->item(2)->text(),
              QStringLiteral("001 - Servidor : 00000003 Evento :  Vlr :      20,00 Prazo :  1/10 "
-                            "CPF : 111.222.333-44 Motivo : banco sem credor"));
+                            "CPF : 123.456.789-09 Motivo : banco sem credor"));
     // The window grows to the list: each line is read whole, with its reason, and a dozen fit
     // at once.
     j->layout()->activate();
@@ -252,8 +252,8 @@ class TstFrmConsignados : public QObject {
   }
 
   void exportacaoPorUnidade() {
-    Global.ListaOrgaos = {
-        QStringLiteral("0001 - 03 - 12.345.678/0001-90 - FUNDO MUNICIPAL DE SAÚDE")};
+    Global.ListaOrgaos = arquivos::LeUnidades(
+        {QStringLiteral("0001 - 03 - 12.345.678/0001-90 - FUNDO MUNICIPAL DE SAÚDE")});
     TFrm_GrupoFasitec j;
     QCOMPARE(Edicao(&j, "L_3")->text(), QStringLiteral("01"));
     Clica(&j, "Botao_Pesquisar");

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/arquivos/NaturezasCadastro.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "employees/PaginasServidores.h"
 #include "employees/uFrm_Servidores.h"
@@ -56,10 +56,10 @@ QVector<cad::CampoTela> camposComNatureza() {
 
 }  // namespace
 
-// The employee register checks what is typed into the identifiers the files carry when the
-// bond is saved, by the kinds the files read them with: a value no file could carry is
-// refused naming the field (a PIS of zeros among them, which the typing check let through);
-// an empty one is still saved.
+// The employee register checks what is typed into the identifiers the files carry, by the
+// kinds the files read them with: as the field is left where the register says so (CPF and
+// PIS/PASEP, with their own messages, the field emptied), else when the bond is saved, naming
+// the field (a PIS of zeros among them); an empty one is still saved.
 class TstIdentificadoresServidor : public QObject {
   Q_OBJECT
 
@@ -98,8 +98,7 @@ class TstIdentificadoresServidor : public QObject {
     QTest::addColumn<QString>("controle");
     for (const cad::CampoTela& c : camposComNatureza()) {
       const auto e = arquivos::NaturezaDaColuna(QStringLiteral("SERVIDORES"), c.coluna, {});
-      // The CPF is refused as it is typed, with the register's own message.
-      if (!e || ruim(*e).isEmpty() || *e == Natureza::Cpf) continue;
+      if (!e || ruim(*e).isEmpty()) continue;
       QTest::newRow(qPrintable(semDoisPontos(c.rotulo) + u' ' + c.coluna)) << c.controle;
     }
   }
@@ -120,6 +119,14 @@ class TstIdentificadoresServidor : public QObject {
     QLineEdit* edicao = EdicaoDe(&f, controle);
     QVERIFY(edicao);
     Cola(edicao, ruim(e));
+    // A field the register checks as it is left (CPF, PIS/PASEP) is told and emptied there, by
+    // the same reading as the save's.
+    const auto aoSair = f.descricao().dados.conferirAoMudar.constFind(campo.coluna);
+    if (aoSair != f.descricao().dados.conferirAoMudar.cend()) {
+      QCOMPARE(msgs.textos(), QStringList{*aoSair});
+      QVERIFY(f.dados().valor(campo.coluna).nulo());
+      return;
+    }
     Clica(&f, "Botao_Salvar");
     QCOMPARE(msgs.textos().size(), 1);
     QVERIFY2(msgs.textos().first().startsWith(

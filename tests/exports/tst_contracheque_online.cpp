@@ -32,7 +32,7 @@ class TstContrachequeOnline : public QObject {
     p.modelo = modelo;
     p.mes = QStringLiteral("03");
     p.ano = QStringLiteral("2020");
-    p.unidade = UnidadeDaLinha(cenario_contracheque::kLinhaUnidade);
+    p.unidade = UnidadeDaLista(arquivos::UnidadeAutonoma::Le(cenario_contracheque::kLinhaUnidade));
     p.centros = {QStringLiteral("0012"), QStringLiteral("0000"), QStringLiteral("0000"),
                  QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"),
                  QStringLiteral("0000")};
@@ -207,17 +207,11 @@ class TstContrachequeOnline : public QObject {
   }
 
   void nomeDoArquivo() {
-    QCOMPARE(NomeArquivo(QStringLiteral("03"), QStringLiteral("2020"),
-                         UnidadeDaLinha(cenario_contracheque::kLinhaUnidade).nome),
+    QCOMPARE(NomeArquivo(
+                 QStringLiteral("03"), QStringLiteral("2020"),
+                 UnidadeDaLista(arquivos::UnidadeAutonoma::Le(cenario_contracheque::kLinhaUnidade))
+                     .nome),
              QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql"));
-  }
-
-  void unidadeDaLinha() {
-    const Unidade u = UnidadeDaLinha(cenario_contracheque::kLinhaUnidade);
-    QCOMPARE(u.codigo, QStringLiteral("0001"));
-    QCOMPARE(u.id, QStringLiteral("01"));
-    QCOMPARE(u.cnpj, QStringLiteral("12.345.678/0001-90"));
-    QCOMPARE(u.nome, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
   }
 
   // A row's values: texts without accents, quotes and backslashes doubled; the admission

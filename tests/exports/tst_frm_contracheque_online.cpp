@@ -42,7 +42,7 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
     Global.MesFolha = QStringLiteral("03");
     Global.AnoFolha = QStringLiteral("2020");
     Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
-    Global.ListaOrgaos = {cenario_contracheque::kLinhaUnidade};
+    Global.ListaOrgaos = arquivos::LeUnidades({cenario_contracheque::kLinhaUnidade});
     cenario_contracheque::Insere(modulo->conexao());
     for (const char* p : {"ContrachequeOnLine", "HoleritesTavorOnLine"})
       criaPasta(QString::fromLatin1(p));

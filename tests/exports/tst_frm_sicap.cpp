@@ -66,8 +66,9 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
   }
   void init() {
     prepara();
-    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-95 - PREFEITURA"),
-                          QStringLiteral("0002 - 02 - 98.765.432/0001-98 - FUNDO")};
+    Global.ListaOrgaos =
+        arquivos::LeUnidades({QStringLiteral("0001 - 01 - 12.345.678/0001-95 - PREFEITURA"),
+                              QStringLiteral("0002 - 02 - 98.765.432/0001-98 - FUNDO")});
     cenario_sicap::Insere(con());
   }
   void cleanup() { desfaz(); }
@@ -236,7 +237,8 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
   // Nobody in the bimester and a unit CNPJ that fails its check digits: still the warning of
   // nobody, with the CNPJ to correct after it.
   void ninguemECnpjInvalido() {
-    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")};
+    Global.ListaOrgaos =
+        arquivos::LeUnidades({QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")});
     criaPasta(QStringLiteral("SICAP_2020"));
     auto j = abre<TFrm_SICAP_2020>(QStringLiteral("12"));
     Escolhe(Lista(j.get(), "Campo1"), 1);

@@ -212,11 +212,11 @@ class TstImportacaoTamaril : public QObject {
                           "D_PISPASEP, MAE, PAI, IDESCOLARIDADE, IDVINCULO, TITULO, TITULOSECAO, "
                           "TITULOZONA, SEXO, DIGITADO FROM SERVIDORES ORDER BY 1")),
         (QStringList{
-            "00000057|BRUNO|987.654.321-00|123.45678.90.1|00000|0000|00000000000|0|02/01/1970||"
+            "00000057|BRUNO|987.654.321-00|12345678901|00000|00000|000000000000|0|02/01/1970||"
             "|MARIA|JOSE|5|1|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
-            "00000058|CARLOS|000.000.000-00|000.00000.00.0|00237|1111|00000000001|1|||"
+            "00000058|CARLOS|000.000.000-00|000.00000.00.0|00237|01111|000000000001|1|||"
             "|ROSA|JOSE|3|4|00000000000000000123|1234|0007|F|IMPORTADO PELO SISTEMA",
-            "00000123|ANA|123.456.789-01|000.00000.00.0|00237|1234|00000123456|7||03/02/2001|"
+            "00000123|ANA|12345678901|000.00000.00.0|00237|01234|000000123456|7||03/02/2001|"
             "|Mãe não declarada|JOSE|7||00000000000000000123|1234|0007|F|IMPORTADO PELO "
             "SISTEMA"}));
     QCOMPARE(con()
@@ -245,12 +245,19 @@ class TstImportacaoTamaril : public QObject {
     const QString deixados = msg.pedidos()[msg.quantidade() - 2].texto;
     QVERIFY(deixados.contains(QStringLiteral("SERVIDORES: 00000058")));
     QVERIFY(deixados.contains(QStringLiteral("DEPENDENTES: 00000123-001")));
-    // Ana's CPF fails its check digits: named for the clerk to correct.
+    // Ana's CPF and Bruno's PIS fail their check digits: kept as the old database had them,
+    // never placed in a mask as another number, and named for the clerk to correct.
     QVERIFY2(msg.ultimo().startsWith(QStringLiteral(
                  "Atenção, estes servidores foram importados com documentos ou dados "
-                 "bancários que não conferem; corrija-os no cadastro:\n00000123 - "
-                 "ANA: CPF \"12345678901\" no banco antigo, gravado "
-                 "\"123.456.789-01\"; corrija-o no cadastro.\n")),
+                 "bancários que não conferem; corrija-os no cadastro:\n")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(
+                 QStringLiteral("\n00000123 - ANA: CPF \"12345678901\" no banco antigo, gravado "
+                                "\"12345678901\"; corrija-o no cadastro.")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(
+                 QStringLiteral("\n00000057 - BRUNO: PIS \"12345678901\" no banco antigo, gravado "
+                                "\"12345678901\"; corrija-o no cadastro.")),
              qPrintable(msg.ultimo()));
   }
 
@@ -273,25 +280,30 @@ class TstImportacaoTamaril : public QObject {
     };
     QTest::newRow("conta só dígitos") << cpf << "1234"
                                       << "1234567"
-                                      << "00000123456"
+                                      << "000000123456"
                                       << "7" << QStringList();
     QTest::newRow("conta com hífen") << cpf << "001234"
                                      << "123456-7"
-                                     << "00000123456"
+                                     << "000000123456"
                                      << "7" << QStringList();
     QTest::newRow("conta com pontos e X") << cpf << "1234"
                                           << "12.345-X"
-                                          << "00000012345"
+                                          << "000000012345"
                                           << "X" << QStringList();
     QTest::newRow("conta sem banco") << cpf << ""
                                      << ""
-                                     << "00000000000"
+                                     << "000000000000"
                                      << "0" << QStringList();
+    // Twelve digits and the check digit: what the register keeps.
+    QTest::newRow("conta de doze dígitos") << cpf << "1234"
+                                           << "1234567890123"
+                                           << "123456789012"
+                                           << "3" << QStringList();
     QTest::newRow("conta longa demais")
         << cpf << "1234"
-        << "1234567890123"
+        << "12345678901234"
         << "23456789012"
-        << "3" << QStringList{aviso("conta", "1234567890123", "\"23456789012\" e dígito \"3\"")};
+        << "3" << QStringList{aviso("conta", "12345678901234", "\"23456789012\" e dígito \"3\"")};
     QTest::newRow("conta com letra")
         << cpf << "1234"
         << "12A45-6"
@@ -300,18 +312,28 @@ class TstImportacaoTamaril : public QObject {
     QTest::newRow("agência com dígito")
         << cpf << "1234-5"
         << "1234567"
-        << "00000123456"
+        << "000000123456"
         << "7" << QStringList{aviso("agência", "1234-5", "\"34-5\"")};
-    QTest::newRow("agência longa") << cpf << "12345"
+    QTest::newRow("agência de cinco dígitos") << cpf << "12345"
+                                              << "1234567"
+                                              << "000000123456"
+                                              << "7" << QStringList();
+    QTest::newRow("agência longa") << cpf << "123456"
                                    << "1234567"
-                                   << "00000123456"
-                                   << "7" << QStringList{aviso("agência", "12345", "\"2345\"")};
-    QTest::newRow("CPF curto") << "1234567890"
-                               << "1234"
-                               << "1234567"
-                               << "00000123456"
-                               << "7"
-                               << QStringList{aviso("CPF", "1234567890", "\"123.456.789-00\"")};
+                                   << "000000123456"
+                                   << "7" << QStringList{aviso("agência", "123456", "\"3456\"")};
+    // A numeric column that lost the CPF's zero in front gives it back.
+    QTest::newRow("CPF sem o zero da frente") << "1234567890"
+                                              << "1234"
+                                              << "1234567"
+                                              << "000000123456"
+                                              << "7" << QStringList();
+    QTest::newRow("CPF errado") << "12345678900"
+                                << "1234"
+                                << "1234567"
+                                << "000000123456"
+                                << "7"
+                                << QStringList{aviso("CPF", "12345678900", "\"12345678900\"")};
   }
   void documentosDoServidorAntigo() {
     QFETCH(QString, cpf);

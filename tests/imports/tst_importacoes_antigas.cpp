@@ -546,12 +546,21 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
                             "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
-    QCOMPARE(msg.ultimo(), kConcluida);
+    QVERIFY(msg.textos().contains(kConcluida));
+    // The old system's CPF and Beatriz's PIS fail their check digits: stored as they were,
+    // never placed in a mask as another number, and named for the clerk to correct.
+    QVERIFY2(msg.ultimo().startsWith(imp::kTituloDocumentosQueNaoConferem +
+                                     QStringLiteral("\n00000001 - ANA: CPF \"111.222.333-44\" no "
+                                                    "banco antigo, gravado \"111.222.333-44\"")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(QStringLiteral("00000002 - BEATRIZ: PIS \"12345678901\" no "
+                                                  "banco antigo, gravado \"12345678901\"")),
+             qPrintable(msg.ultimo()));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
                                           "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
                                           "SERVIDORES ORDER BY 1")),
              (QStringList{"00000001|ANA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO",
-                          "00000002|BEATRIZ|02/05/1980|123.45678.90.1|1|5|12 - DEMAIS AGENTE "
+                          "00000002|BEATRIZ|02/05/1980|12345678901|1|5|12 - DEMAIS AGENTE "
                           "PÚBLICO",
                           "00000003|CARLA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO"}));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
@@ -833,6 +842,9 @@ class TstImportacoesAntigas : public QObject {
     QTest::newRow("completo") << "1234 013 00001234-9"
                               << QStringList{"01234", "013", "000000001234", "9"};
     QTest::newRow("vazio") << "" << QStringList{"00000", "", "000000000000", ""};
+    // The employees' bank is Bradesco, whose check digit may be "P".
+    QTest::newRow("dígito P do Bradesco")
+        << "1234 013 00001234-p" << QStringList{"01234", "013", "000000001234", "P"};
     // The agency's own check digit shifts every later field by one position.
     QTest::newRow("com dígito da agência")
         << "1234-5 013 00001234-9" << QStringList{"01234", "501", "000300001234", "9"};
@@ -924,7 +936,9 @@ class TstImportacoesAntigas : public QObject {
            "conta) (\"1234-5 013 00001234-9\")."
         << QStringLiteral("111.444.777-35");
     QTest::newRow("dígito X") << "1234 013 00001234-X" << QString()
-                              << "coluna DADOS_BANCARIOS: dados bancários fora do leiaute"
+                              << "coluna DADOS_BANCARIOS: dígito da conta \"X\" não existe no "
+                                 "Bradesco, que aceita somente números ou P (\"1234 013 "
+                                 "00001234-X\")."
                               << QStringLiteral("111.444.777-35");
     QTest::newRow("cpf com dígito errado")
         << QString() << QString()

@@ -136,23 +136,32 @@ class TstFrmCentrosLocacoes : public QObject {
   void unidadeAoSalvar_data() {
     QTest::addColumn<QStringList>("lista");
     QTest::addColumn<int>("escolha");  // -1: the picker is not touched
-    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<QString>("gravado");  // CODIGO_UA|CNPJ_UA
     const QString refusa = QStringLiteral("Atenção, selecione Unidade Autônoma!");
     QTest::newRow("sem lista: a do órgão")
-        << QStringList() << -1 << QString() << QStringLiteral("0001|12.345.678/0001-95");
+        << QStringList() << -1 << QStringList() << QStringLiteral("0001|12.345.678/0001-95");
     QTest::newRow("unidade da lista")
-        << QStringList{unidade} << 1 << QString() << QStringLiteral("0002|98.765.432/0001-98");
-    QTest::newRow("item vazio") << QStringList{unidade} << 0 << refusa << QString();
-    QTest::newRow("texto curto") << QStringList{QStringLiteral("0003 - 03 - 11.222.333/00")} << 1
-                                 << refusa << QString();
+        << QStringList{unidade} << 1 << QStringList() << QStringLiteral("0002|98.765.432/0001-98");
+    // The line is read by its separators and the CNPJ by its kind, kept punctuated.
+    QTest::newRow("CNPJ sem máscara")
+        << QStringList{QStringLiteral("0002 - 02 - 98765432000198 - SAUDE")} << 1 << QStringList()
+        << QStringLiteral("0002|98.765.432/0001-98");
+    QTest::newRow("item vazio") << QStringList{unidade} << 0 << QStringList{refusa} << QString();
+    QTest::newRow("texto curto")
+        << QStringList{QStringLiteral("0003 - 03 - 11.222.333/00")} << 1
+        << QStringList{QStringLiteral("Atenção, perfis.ini, ListaOrgaos1: \"0003 - 03 - "
+                                      "11.222.333/00\" não está no formato código - id - CNPJ - "
+                                      "nome"),
+                       refusa}
+        << QString();
   }
   void unidadeAoSalvar() {
     QFETCH(QStringList, lista);
     QFETCH(int, escolha);
-    QFETCH(QString, mensagem);
+    QFETCH(QStringList, mensagens);
     QFETCH(QString, gravado);
-    Global.ListaOrgaos = lista;
+    Global.ListaOrgaos = arquivos::LeUnidades(lista);
     GravadorMensagens msgs;
     TFrm_Cadastro f(cad::DescricaoCentros());
     f.show();
@@ -167,8 +176,8 @@ class TstFrmCentrosLocacoes : public QObject {
     Cola(Edicao(&f, "C1"), QStringLiteral("educação"));
     if (escolha >= 0) Escolhe(picker, escolha);
     Clica(&f, "Botao_Salvar");
-    QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    if (mensagem.isEmpty()) {
+    QCOMPARE(msgs.textos(), mensagens);
+    if (mensagens.isEmpty()) {
       QCOMPARE(texto(QStringLiteral("SELECT IDCENTRO || '|' || CENTRO || '|' || CODIGO_UA || '|' "
                                     "|| CNPJ_UA FROM CENTROS")),
                QStringLiteral("0005|EDUCAÇÃO|") + gravado);
@@ -184,7 +193,7 @@ class TstFrmCentrosLocacoes : public QObject {
   // centre stored without a unit CNPJ must get one before it is saved again; a code of
   // zeros is refused first.
   void unidadeNaEdicao() {
-    Global.ListaOrgaos = {unidade};
+    Global.ListaOrgaos = arquivos::LeUnidades({unidade});
     con().executar(QStringLiteral(
         "INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) VALUES ('0001', 'SAUDE', "
         "'0001', '12.345.678/0001-95')"));

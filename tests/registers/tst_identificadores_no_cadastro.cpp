@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/arquivos/NaturezasCadastro.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/ControlesCadastro.h"
 #include "registers/uFrm_Cadastro.h"
@@ -139,8 +139,11 @@ class TstIdentificadoresNoCadastro : public QObject {
     QLineEdit* edicao = EdicaoDe(&f, controle);
     QVERIFY(edicao);
     Cola(edicao, ruim(e));
-    // A register that refuses a wrong CPF as it is typed empties it there.
-    if (e == Natureza::Cpf && msgs.textos() == QStringList{QStringLiteral("CPF incorreto!")}) {
+    // A field its register checks as it is left (the user's CPF) is told and emptied there, by
+    // the same reading as the save's.
+    const auto aoSair = d.dados.conferirAoMudar.constFind(campo->coluna);
+    if (aoSair != d.dados.conferirAoMudar.cend()) {
+      QCOMPARE(msgs.textos(), QStringList{*aoSair});
       QVERIFY(f.dados().texto(campo->coluna).isEmpty());
       return;
     }

@@ -218,7 +218,8 @@ class TstFrmGerarSefip : public QObject {
   }
 
   void filtrosDoPedido() {
-    Global.ListaOrgaos = {QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")};
+    Global.ListaOrgaos =
+        arquivos::LeUnidades({QStringLiteral("0001 - 01 - 12.345.678/0001-90 - PREFEITURA")});
     con().executar(
         QStringLiteral("INSERT INTO LOCACOES (IDLOCACAO, LOCACAO) VALUES ('0005', 'ESCOLA')"));
     abre(false);

@@ -124,7 +124,7 @@ class TstAbreItensMenu : public QObject {
     EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("perfis.ini")),
                           QStringLiteral("[perfil_0]\n"
                                          "OrgaoIdEmpresa=01\n"
-                                         "OrgaoCNPJ=12.345.678/0001-90\n"
+                                         "OrgaoCNPJ=12.345.678/0001-95\n"
                                          "OrgaoCodigoUA=0000\n"
                                          "OrgaoNome=PREFEITURA MUNICIPAL DE TESTE\n"
                                          "SeparadorServidor=:\n"

@@ -86,16 +86,19 @@ class TstPrincipal : public QObject {
   int encerramentos = 0;
   int logins = 0;
 
-  void escrevePerfil(const QString& pasta, const QString& clientes) {
+  void escrevePerfil(const QString& pasta, const QString& clientes,
+                     const QString& cnpj = QStringLiteral("12.345.678/0001-95")) {
     EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("clientes.ini")), clientes);
     EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("perfis.ini")),
                           QStringLiteral("[perfil_0]\n"
                                          "OrgaoIdEmpresa=01\n"
-                                         "OrgaoCNPJ=12.345.678/0001-90\n"
-                                         "OrgaoCodigoUA=0000\n"
-                                         "OrgaoNome=PREFEITURA MUNICIPAL DE EXEMPLO\n"
-                                         "SeparadorServidor=:\n"
-                                         "ListaCompetencias1=01/2020\n"));
+                                         "OrgaoCNPJ=") +
+                              cnpj +
+                              QStringLiteral("\n"
+                                             "OrgaoCodigoUA=0000\n"
+                                             "OrgaoNome=PREFEITURA MUNICIPAL DE EXEMPLO\n"
+                                             "SeparadorServidor=:\n"
+                                             "ListaCompetencias1=01/2020\n"));
   }
 
   // The main window created as the program creates it, from `pasta`.
@@ -174,7 +177,7 @@ class TstPrincipal : public QObject {
     auto texto = [&](const char* nome) {
       return janela->findChild<QLabel*>(QString::fromLatin1(nome))->text();
     };
-    QCOMPARE(texto("LabelEmpresa"), QStringLiteral("| Folha :  /  | 12.345.678/0001-90 | 0000 |"));
+    QCOMPARE(texto("LabelEmpresa"), QStringLiteral("| Folha :  /  | 12.345.678/0001-95 | 0000 |"));
     QCOMPARE(texto("LabelEmpresa2"), QStringLiteral("| PREFEITURA MUNICIPAL DE EXEMPLO |"));
     QCOMPARE(texto("LabelAno2"), QString());
     QVERIFY(!janela->temImagemDeArquivo());
@@ -252,7 +255,7 @@ class TstPrincipal : public QObject {
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("depois");
     const QString orgao =
-        QStringLiteral("Órgão : 01 - 12.345.678/0001-90 PREFEITURA MUNICIPAL DE EXEMPLO");
+        QStringLiteral("Órgão : 01 - 12.345.678/0001-95 PREFEITURA MUNICIPAL DE EXEMPLO");
     QTest::newRow("local") << QStringLiteral("[dados_cliente]\n") << QString()
                            << orgao + QStringLiteral(" - /")
                            << orgao + QStringLiteral(" - 01/2020");
@@ -315,7 +318,7 @@ class TstPrincipal : public QObject {
              QStringLiteral(
                  "Tavor Folha de Pagamento - 2019 | PREFEITURA MUNICIPAL DE EXEMPLO - 01/2020"));
     QCOMPARE(janela->findChild<QLabel*>(QStringLiteral("LabelEmpresa"))->text(),
-             QStringLiteral("| Folha : 01 / 2020 | 12.345.678/0001-90 | 0000 |"));
+             QStringLiteral("| Folha : 01 / 2020 | 12.345.678/0001-95 | 0000 |"));
     QVERIFY(bancos->isEnabled() && bancos->isVisible());
     QVERIFY(!centros->isEnabled() && !centros->isVisible());
     QVERIFY(reajuste->isEnabled());
@@ -394,6 +397,23 @@ class TstPrincipal : public QObject {
   }
 
   // A tool-bar button goes through the same check as the menu item it repeats: an item not
+  // A profile value no file would take is told once, after the login, naming the key.
+  void perfilComValorRecusadoDitoAposOLogin() {
+    escrevePerfil(modulo->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"),
+                  QStringLiteral("12345678000100"));
+    IniciaGlobaisEm(modulo->pasta());
+    auto janela = criaJanela(modulo->pasta());
+    GravadorMensagens msgs;
+    entraCom(*janela, {QStringLiteral("Servidores")});
+    janela->FormActivate();
+    escrevePerfil(modulo->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, o arquivo perfis.ini, seção [perfil_0], tem "
+                                        "valores que nenhum arquivo gerado aceitaria; corrija-os "
+                                        "no arquivo:\nOrgaoCNPJ: CNPJ \"12345678000100\" "
+                                        "inválido")});
+  }
+
   // granted opens nothing, before the login, after the rights are applied to a window that
   // existed before them, and whatever enables its button or menu entry afterwards.
   void barraSoAbreOConcedido() {

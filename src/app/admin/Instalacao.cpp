@@ -10,6 +10,8 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/CriaBanco.h"
+#include "app/naturezas/NaturezasCadastro.h"
+#include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
@@ -29,16 +31,36 @@ QString arquivoBanco(const QString& pasta) {
   return QDir(pasta).absoluteFilePath(QString::fromLatin1(kArquivoBanco));
 }
 
+// A value of a command-line option, read by the kind of the register column it goes into and
+// given in the form that register keeps it; empty when not given. One the kind refuses is
+// refused before anything is made.
+QString doArgumento(const QString& tabela, const QString& coluna, const QString& valor) {
+  const arquivos::ParaGuardar p =
+      arquivos::ParaOCadastro(tabela, coluna, valor, arquivos::Origem{arquivos::Forma::Argumento});
+  if (!p.problema.isEmpty()) throw ErroInstalacao(p.problema + u'.');
+  if (p.vazio) {
+    if (valor.trimmed().isEmpty()) return {};
+    throw ErroInstalacao(
+        arquivos::Faltando(arquivos::Rotulo(*arquivos::NaturezaDaColuna(tabela, coluna, {})),
+                           valor) +
+        u'.');
+  }
+  return p.valor;
+}
+
+const OpcaoIdentificador& opcao(const char* nome) {
+  for (const OpcaoIdentificador& o : OpcoesIdentificadoras())
+    if (o.opcao == QLatin1String(nome)) return o;
+  qFatal("no identifier option %s", nome);
+}
+
+QString doArgumento(const char* nome, const QString& valor) {
+  const OpcaoIdentificador& o = opcao(nome);
+  return doArgumento(o.tabela, o.coluna, valor);
+}
+
 QString cnpjFormatado(const QString& cnpj) {
-  QString digitos;
-  for (QChar c : cnpj)
-    if (c.isDigit()) digitos += c;
-  if (cnpj.trimmed().isEmpty()) return QString();
-  if (digitos.size() != 14)
-    throw ErroInstalacao(QStringLiteral("CNPJ inválido: %1 (são 14 dígitos).").arg(cnpj));
-  return QStringLiteral("%1.%2.%3/%4-%5")
-      .arg(digitos.mid(0, 2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4),
-           digitos.mid(12, 2));
+  return doArgumento("cnpj", cnpj);
 }
 
 void confereCompetencias(const QStringList& lista) {
@@ -56,9 +78,8 @@ TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
   p.OrgaoCNPJ = cnpj;
   p.OrgaoNome = o.orgao;
   p.OrgaoCidade = o.cidade;
-  // Unit line: code, id, CNPJ and name at positions 1-4, 8-9, 13-30 and 34 onward.
-  p.ListaOrgaos = {QStringLiteral("%1 - %2 - %3 - %4")
-                       .arg(p.OrgaoCodigoUA, p.OrgaoIdEmpresa, cnpj.leftJustified(18), o.orgao)};
+  p.ListaOrgaos = {
+      arquivos::UnidadeAutonoma::Linha(p.OrgaoCodigoUA, p.OrgaoIdEmpresa, cnpj, o.orgao)};
   p.ListaCompetencias = o.competencias.isEmpty() ? CompetenciasPadrao(o.hoje) : o.competencias;
   p.ListaAnos = {QString::number(o.hoje.year()), QString::number(o.hoje.year() - 1)};
   return p;
@@ -116,18 +137,18 @@ QStringList CompetenciasPadrao(const QDate& hoje) {
   return r;
 }
 
+const QVector<OpcaoIdentificador>& OpcoesIdentificadoras() {
+  static const QVector<OpcaoIdentificador> o{
+      {QStringLiteral("cnpj"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"),
+       &OpcoesInstalacao::cnpj},
+      {QStringLiteral("cpf"), QStringLiteral("USUARIOS"), QStringLiteral("CPF"),
+       &OpcoesInstalacao::cpf},
+  };
+  return o;
+}
+
 QString CpfFormatado(const QString& cpf) {
-  if (cpf.trimmed().isEmpty()) return QString();
-  QString digitos;
-  for (QChar c : cpf)
-    if (c.isDigit()) digitos += c;
-  // The mask the users register shows, which the check reads.
-  const QString comMascara =
-      QStringLiteral("%1.%2.%3-%4")
-          .arg(digitos.mid(0, 3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9, 2));
-  if (digitos.size() != 11 || !ValidaCPF(comMascara))
-    throw ErroInstalacao(QStringLiteral("CPF inválido: %1.").arg(cpf));
-  return comMascara;
+  return doArgumento("cpf", cpf);
 }
 
 void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha,
@@ -161,8 +182,8 @@ void ConfereSenha(const QString& senha) {
 }
 
 void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
-  cnpjFormatado(opcoes.cnpj);
-  CpfFormatado(opcoes.cpf);
+  for (const OpcaoIdentificador& o : OpcoesIdentificadoras())
+    doArgumento(o.tabela, o.coluna, opcoes.*o.campo);
   confereCompetencias(opcoes.competencias);
   const QString arquivo = arquivoBanco(pasta);
   if (QFileInfo::exists(arquivo))

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/esquema/AtualizacaoBanco.h"
@@ -34,6 +36,17 @@ struct OpcoesInstalacao {
   // Synchronous writes of the new database (a benchmark may leave them off).
   bool escritaForcada = true;
 };
+
+// The options of `criar` whose values are identifiers: the option ("cnpj"), the register
+// column it goes into (the body's CNPJ, the first user's CPF), and the field it fills. Each is
+// read by that column's kind, typed with or without its punctuation, and kept as that register
+// keeps it; a value the kind refuses creates nothing.
+struct OpcaoIdentificador {
+  QString opcao;
+  QString tabela, coluna;
+  QString OpcoesInstalacao::*campo;
+};
+const QVector<OpcaoIdentificador>& OpcoesIdentificadoras();
 
 struct ResultadoInstalacao {
   int codigoCliente = 0;

@@ -109,11 +109,11 @@ void avisaMaiusculas(const QString& senha) {
 int criar(const QString& pasta, const QCommandLineParser& linha) {
   instalacao::OpcoesInstalacao o;
   o.orgao = linha.value(QStringLiteral("orgao"));
-  o.cnpj = linha.value(QStringLiteral("cnpj"));
   o.cidade = linha.value(QStringLiteral("cidade"));
   if (linha.isSet(QStringLiteral("usuario")))
     o.nomeUsuario = linha.value(QStringLiteral("usuario"));
-  o.cpf = linha.value(QStringLiteral("cpf"));
+  for (const instalacao::OpcaoIdentificador& i : instalacao::OpcoesIdentificadoras())
+    o.*i.campo = linha.value(i.opcao);
   const QString competencias = linha.value(QStringLiteral("competencias"));
   if (!competencias.isEmpty()) {
     for (const QString& c : competencias.split(QLatin1Char(','), Qt::SkipEmptyParts))

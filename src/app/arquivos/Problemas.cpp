@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "app/arquivos/Natureza.h"
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace arquivos {

@@ -180,6 +180,12 @@ Campo Campo::comRotulo(const QString& rotulo) const {
   return c;
 }
 
+Campo Campo::digitoDo(const QString& codigo) const {
+  Campo c = de(Natureza::Digito);
+  c.banco = codigo;
+  return c;
+}
+
 Registro::Registro(const Layout& layout, const Dono& dono)
     : layout_(&layout),
       dono_(dono),
@@ -267,7 +273,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
   if (c.natureza == Natureza::Data)
     throw ErroArquivo(QStringLiteral("O campo %1 recebe uma data").arg(descreve(c)));
   const QString& rotulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
-  const Leitura l = Le(c.natureza, guardado, rotulo);
+  const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, c.banco}, rotulo);
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(rotulo, guardado));
     vazio(i);

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "app/arquivos/ErroArquivo.h"
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/uDinheiro.h"
+#include "app/naturezas/Natureza.h"
 
 // Fixed-width records of the bank and return files. A layout is data: each field has its
 // first position (from 1), its width, how it is written (Tipo) and, for a value taken from
@@ -64,6 +64,7 @@ struct Campo {
   bool guardado = false;      // written as the register keeps it, once its kind has read it
   bool soDigitos = false;     // text: only its digits are written
   QString rotulo;             // how the messages name the value, when not by the field's name
+  QString banco;  // a check digit: the bank (code) whose letters it may be; empty: any bank's
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Natureza e) const;
@@ -83,6 +84,8 @@ struct Campo {
   // The name the messages give the value instead of the field's own: the fields that take
   // parts of one value name it alike, so that what is wrong with it is said once.
   Campo comRotulo(const QString& rotulo) const;
+  // A check digit of an agency or account of the bank `codigo` ("001"), read by its rules.
+  Campo digitoDo(const QString& codigo) const;
 };
 
 // Field helpers for layouts written as tables.

@@ -144,7 +144,7 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
 }
 
 QString RegistroLista::identificador(const CampoLista& c, const QString& guardado) {
-  const Leitura l = Le(c.natureza, guardado, c.nomeNasMensagens());
+  const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, banco_}, c.nomeNasMensagens());
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(c.nomeNasMensagens(), guardado));
     return c.seFaltar;
@@ -230,6 +230,11 @@ RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
   return *this;
 }
 
+RegistroLista& RegistroLista::banco(const QString& codigo) {
+  banco_ = codigo;
+  return *this;
+}
+
 RegistroLista& RegistroLista::valores(const QStringList& guardados) {
   if (guardados.size() != leiaute_->campos().size())
     throw ErroArquivo(QStringLiteral("Layout %1: %2 valores para %3 campos")
@@ -264,15 +269,6 @@ QString RegistroLista::linha() const {
       break;
   }
   throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
-}
-
-QString Pontuado(Natureza natureza, const QString& d) {
-  if (natureza == Natureza::Cpf && d.size() == 11)
-    return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
-  if (natureza == Natureza::Cnpj && d.size() == 14)
-    return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
-           d.mid(12);
-  return d;
 }
 
 QString Mascarado(const QString& d) {

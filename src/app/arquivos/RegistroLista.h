@@ -6,8 +6,8 @@
 #include <QVector>
 #include <optional>
 
-#include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
+#include "app/naturezas/Natureza.h"
 
 // The delimited and tagged records (DIRF and MANAD "|", the ";" files, the SQL scripts of the
 // web database, the XML elements of SICAP): a layout is a list of fields, each with its kind,
@@ -116,6 +116,9 @@ class RegistroLista {
   RegistroLista& data(const QString& campo, const QDate& dia);
   // Every field in order.
   RegistroLista& valores(const QStringList& guardados);
+  // The bank of the record's agency and account, whose letters their check digits may be
+  // (set before the values); none: any bank's.
+  RegistroLista& banco(const QString& codigo);
 
   const ListaProblemas& problemas() const { return problemas_; }
   const Dono& dono() const { return dono_; }
@@ -134,14 +137,12 @@ class RegistroLista {
 
   const LeiauteLista* leiaute_;
   Dono dono_;
+  QString banco_;
   QStringList textos_;
   QVector<bool> dado_;
   ListaProblemas problemas_;
 };
 
-// An identifier in its mask, from its digits: CPF "123.456.789-09", CNPJ
-// "12.345.678/0001-95"; other kinds as their digits.
-QString Pontuado(Natureza natureza, const QString& digitos);
 // A CPF's eleven digits as a publication hides them, "***.456.789-**" (only digits 4 to 9);
 // nothing for digits that are not eleven, since any cut of them could find the person.
 QString Mascarado(const QString& digitos);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/esquema/EventosSistema.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
 #include "app/nucleo/uTitulosConcediveis.h"
@@ -13,6 +14,50 @@ TGlobais Global;
 void ReiniciaGlobais() {
   Global = TGlobais{};
   DefineJanelasConcedidas(std::nullopt);
+}
+
+namespace {
+
+// A profile value of a kind, as the registers keep it when its kind reads it (the body's CNPJ
+// is the key of its row, punctuated as the register keeps it, however the profile writes it);
+// kept as written, with the problem noted, when it does not.
+QString doPerfil(TGlobais& g, const ChavePerfilIdentificador& c, const QString& valor) {
+  const arquivos::ParaGuardar p =
+      arquivos::ParaOCadastro(c.tabela, c.coluna, valor, arquivos::Origem{arquivos::Forma::Perfil});
+  if (p.vazio) return valor.trimmed();
+  if (!p.problema.isEmpty()) {
+    g.ProblemasDoPerfil << c.chave + QStringLiteral(": ") + p.problema;
+    return valor.trimmed();
+  }
+  return p.valor;
+}
+
+}  // namespace
+
+const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil() {
+  const QString orgao = QStringLiteral("ORGAO");
+  static const QVector<ChavePerfilIdentificador> c{
+      {QStringLiteral("OrgaoCNPJ"), orgao, QStringLiteral("IDORGAO"), &TPerfilCliente::OrgaoCNPJ,
+       &TGlobais::OrgaoCNPJ},
+      {QStringLiteral("OrgaoCEP"), orgao, QStringLiteral("CEP_EMPRESA"), &TPerfilCliente::OrgaoCEP,
+       &TGlobais::OrgaoCEP},
+      {QStringLiteral("OrgaoTelefone"), orgao, QStringLiteral("TELEFONE_EMPRESA"),
+       &TPerfilCliente::OrgaoTelefone, &TGlobais::OrgaoTelefone},
+      {QStringLiteral("OrgaoCodigoIBGE"), orgao, QStringLiteral("CODIGO_IBGE"),
+       &TPerfilCliente::OrgaoCodigoIBGE, &TGlobais::OrgaoCodigoIBGE},
+      {QStringLiteral("OrgaoResponsavelCPF"), orgao, QStringLiteral("DIRF_RESPONSAVEL_CPF"),
+       &TPerfilCliente::OrgaoResponsavelCPF, &TGlobais::OrgaoResponsavelCPF},
+  };
+  return c;
+}
+
+QString TextoProblemasDoPerfil() {
+  if (Global.ProblemasDoPerfil.isEmpty()) return {};
+  return QStringLiteral(
+             "Atenção, o arquivo %1, seção [%2], tem valores que nenhum arquivo "
+             "gerado aceitaria; corrija-os no arquivo:\n")
+             .arg(QString::fromLatin1(kArquivoPerfis), SecaoPerfil(Global.CodigoCliente)) +
+         Global.ProblemasDoPerfil.join(u'\n');
 }
 
 void InitializeGlobals() {
@@ -79,23 +124,19 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.ModoRede = rede;
 
   // The installation profile of the code, when the profiles file has one.
+  g.ProblemasDoPerfil.clear();
   IniWindows perfis;
   perfis.carregar(QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis)));
   if (const auto p = LePerfilCliente(perfis, codigo)) {
     g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
-    g.OrgaoCNPJ = p->OrgaoCNPJ;
     g.OrgaoCodigoUA = p->OrgaoCodigoUA;
     g.OrgaoNome = p->OrgaoNome;
     g.OrgaoEndereco = p->OrgaoEndereco;
     g.OrgaoBairro = p->OrgaoBairro;
-    g.OrgaoCEP = p->OrgaoCEP;
     g.OrgaoCidade = p->OrgaoCidade;
     g.OrgaoUF = p->OrgaoUF;
-    g.OrgaoTelefone = p->OrgaoTelefone;
     g.OrgaoEmail = p->OrgaoEmail;
-    g.OrgaoCodigoIBGE = p->OrgaoCodigoIBGE;
     g.OrgaoResponsavel = p->OrgaoResponsavel;
-    g.OrgaoResponsavelCPF = p->OrgaoResponsavelCPF;
     g.NomeFundoPrevidencia = p->NomeFundoPrevidencia;
     g.BancoRemoto = p->BancoRemoto;
     g.ServidorBanco = p->ServidorBanco.isEmpty() ? ipnome : p->ServidorBanco;
@@ -104,7 +145,12 @@ void InitializeGlobals(const QString& pastaSistema) {
     g.DecimoAniversarioPadrao = p->DecimoAniversarioPadrao;
     g.NSAAutomatico = p->NSAAutomatico;
     g.CodigoEmpresaHolerite = p->CodigoEmpresaHolerite;
-    g.ListaOrgaos = p->ListaOrgaos;
+    // The identifiers read by their kinds, each named when its kind refuses it.
+    for (const ChavePerfilIdentificador& c : ChavesIdentificadorasDoPerfil())
+      g.*c.global = doPerfil(g, c, (*p).*c.perfil);
+    g.ListaOrgaos = arquivos::LeUnidades(p->ListaOrgaos);
+    for (const arquivos::UnidadeAutonoma& u : g.ListaOrgaos)
+      if (!u.problema.isEmpty()) g.ProblemasDoPerfil << u.problema;
     g.ListaCompetencias = p->ListaCompetencias;
     g.ListaAnos = p->ListaAnos;
     g.EventoConsignadoBB = p->EventoConsignadoBB;

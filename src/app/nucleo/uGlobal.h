@@ -7,6 +7,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/naturezas/UnidadeAutonoma.h"
 
 // The process-wide state that windows hand to one another: installation settings read at
 // start, the logged-in user and the payroll period, and the request and lookup values a
@@ -51,7 +52,11 @@ struct TGlobais {
   QString OrgaoCodigoIBGE, OrgaoResponsavel, OrgaoResponsavelCPF;
   QString NomeEstado;
   QString NomeFundoPrevidencia;
-  QStringList ListaOrgaos;
+  // The autonomous units, each line of the profile read once (UnidadeAutonoma).
+  arquivos::Unidades ListaOrgaos;
+  // What the profile holds that its kind refuses (a CNPJ with wrong check digits, a unit line
+  // out of its format), each naming the key and quoting the value; told once at start.
+  QStringList ProblemasDoPerfil;
   QStringList ListaCompetencias;
   QStringList ListaAnos;
   QString CodigoEmpresaHolerite;
@@ -170,6 +175,24 @@ struct TGlobais {
 };
 
 extern TGlobais Global;
+
+struct TPerfilCliente;
+// The profile's keys of identifiers (the body's CNPJ, CEP, telephone, IBGE code, the
+// responsible's CPF), each read by the kind of the register column it stands for and kept as
+// that register keeps it; one its kind refuses is kept as written and named in
+// ProblemasDoPerfil. The unit list (ListaOrgaos) is read by UnidadeAutonoma.
+struct ChavePerfilIdentificador {
+  QString chave;
+  QString tabela, coluna;
+  QString TPerfilCliente::*perfil;
+  QString TGlobais::*global;
+};
+const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil();
+
+// What the clerk is told once after logging in when the profile holds values their kinds
+// refuse (Global.ProblemasDoPerfil): the file and section, then one line each. Empty when
+// there is none.
+QString TextoProblemasDoPerfil();
 
 // Start-up of the settings: reads clientes.ini and the installation profile from the
 // current directory and fills the defaults. Runs once, before any window exists.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/naturezas/Natureza.h"
+
 namespace {
 
 // Trimming as the files and templates were always trimmed: blanks and every control
@@ -84,12 +86,6 @@ char16_t semAcento(char16_t c) {
 const char16_t* const kMeses[12] = {u"janeiro",  u"fevereiro", u"março",    u"abril",
                                     u"maio",     u"junho",     u"julho",    u"agosto",
                                     u"setembro", u"outubro",   u"novembro", u"dezembro"};
-
-// Check digit of the weighted sum: 11 - (sum mod 11), 0 when above 9.
-int digitoMod11(int soma) {
-  const int d = 11 - soma % 11;
-  return d > 9 ? 0 : d;
-}
 
 }  // namespace
 
@@ -206,33 +202,12 @@ QString DataOuVazio(const QString& texto) {
 }
 
 bool ValidaCPF(const QString& texto) {
-  // The digits stand where the mask "###.###.###-##" puts them.
-  const QString digitos = texto.mid(0, 3) + texto.mid(4, 3) + texto.mid(8, 3) + texto.mid(12, 2);
-  if (digitos.size() != 11) return false;
-  if (digitos == QString(11, digitos[0])) return false;
-  int d[11];
-  for (int i = 0; i < 11; ++i) {
-    if (!ehDigito(digitos[i])) return false;
-    d[i] = digitos[i].unicode() - u'0';
-  }
-  int soma = 0;
-  for (int i = 0; i < 9; ++i)
-    soma += d[i] * (10 - i);
-  if (digitoMod11(soma) != d[9]) return false;
-  soma = 0;
-  for (int i = 0; i < 10; ++i)
-    soma += d[i] * (11 - i);
-  return digitoMod11(soma) == d[10];
+  // The digits stand where the mask "###.###.###-##" puts them; the kind checks them.
+  return arquivos::CpfConfere(texto.mid(0, 3) + texto.mid(4, 3) + texto.mid(8, 3) +
+                              texto.mid(12, 2));
 }
 
 bool ValidaPIS(const QString& texto) {
   if (apara(texto).isEmpty()) return true;
-  if (texto.size() < 11) return false;
-  static constexpr int kPesos[10] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  int soma = 0;
-  for (int i = 0; i < 11; ++i)
-    if (!ehDigito(texto[i])) return false;
-  for (int i = 0; i < 10; ++i)
-    soma += (texto[i].unicode() - u'0') * kPesos[i];
-  return digitoMod11(soma) == texto[10].unicode() - u'0';
+  return arquivos::PisConfere(texto.left(11));
 }

@@ -214,6 +214,10 @@ void TFrm_ConsignadosImportar::Importa() {
   }
   if (r.rejeitadas.isEmpty()) ListBox1->setVisible(false);
   Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
+  if (!r.avisos.isEmpty())
+    Atencao(QStringLiteral("Atenção, estas linhas trazem um CPF que não confere; ele foi "
+                           "guardado como está na planilha, para a lista dos recusados:\n") +
+            r.avisos.join(u'\n'));
   // One import per opening of the dialog.
   Botao_Gerar->setEnabled(false);
 }

@@ -44,7 +44,7 @@ TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
     Campo1 = new QComboBox(this);
     Campo1->setObjectName(QStringLiteral("Campo1"));
     Campo1->addItem(QString());
-    Campo1->addItems(Global.ListaOrgaos);
+    Campo1->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
     f->addRow(QStringLiteral("Escolha Unidade Autônoma para Transmissão"), Campo1);
   }
   L_1 = edicao(this, "L_1", true);
@@ -77,14 +77,13 @@ TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
     if (!confereMes()) L_3->setFocus();
   });
   if (Campo1) {
-    // The unit line's fixed positions: code 1-4, identifier 8-9, CNPJ 13-30, name from 34.
-    connect(Campo1, &QComboBox::currentIndexChanged, this, [this] {
-      const QString l = Campo1->currentText();
-      L_1->setText(l.mid(0, 4));
-      L_2->setText(l.mid(12, 18));
-      L_0->setText(l.mid(33, 150));
-      const QString id = l.mid(7, 2);
-      L_00->setText(id.isEmpty() ? QString() : QStringLiteral("00") + id);
+    // The unit's parts, as its line was read once.
+    connect(Campo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+      const arquivos::UnidadeAutonoma u = Global.ListaOrgaos.value(i - 1);
+      L_1->setText(u.codigo);
+      L_2->setText(u.cnpj);
+      L_0->setText(u.nome);
+      L_00->setText(u.id.isEmpty() ? QString() : QStringLiteral("00") + u.id);
     });
   }
 }
@@ -101,6 +100,11 @@ bool TFrm_GrupoFasitecBase::confereMes() {
 
 void TFrm_GrupoFasitecBase::Gera() {
   if (emExecucao() || !confereMes()) return;
+  if (const int i = Campo1 ? Campo1->currentIndex() : 0;
+      i > 0 && !Global.ListaOrgaos.at(i - 1).identificada()) {
+    Atencao(Global.ListaOrgaos.at(i - 1).recusaDaEscolha());
+    return;
+  }
   if (L_0->text().isEmpty()) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!\n\nEscolha Unidade Autônoma."));
     return;

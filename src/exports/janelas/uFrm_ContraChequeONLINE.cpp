@@ -65,9 +65,9 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
   ComboMesAno->setCurrentIndex(
       int(Global.ListaCompetencias.indexOf(Global.MesFolha + QLatin1Char('/') + Global.AnoFolha)));
   Campo1->addItem(QString());
-  Campo1->addItems(Global.ListaOrgaos);
+  Campo1->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   Campo1->setCurrentIndex(0);
-  connect(Campo1, &QComboBox::currentTextChanged, this, &JanelaContracheque::Campo1Change);
+  connect(Campo1, &QComboBox::currentIndexChanged, this, &JanelaContracheque::Campo1Change);
   connect(Botao_Gerar, &QPushButton::clicked, this, &JanelaContracheque::Gera);
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
   if (!portal)
@@ -77,8 +77,9 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
         "Autônoma."));
 }
 
-void JanelaContracheque::Campo1Change(const QString& linha) {
-  const contracheque::Unidade u = contracheque::UnidadeDaLinha(linha);
+void JanelaContracheque::Campo1Change(int indice) {
+  const contracheque::Unidade u =
+      contracheque::UnidadeDaLista(Global.ListaOrgaos.value(indice - 1));
   L_00->setText(modelo_ == contracheque::Modelo::Portal && !u.id.isEmpty()
                     ? QStringLiteral("00") + u.id
                     : u.id);
@@ -88,6 +89,10 @@ void JanelaContracheque::Campo1Change(const QString& linha) {
 }
 
 bool JanelaContracheque::Valida() {
+  if (const int i = Campo1->currentIndex(); i > 0 && !Global.ListaOrgaos.at(i - 1).identificada()) {
+    Atencao(Global.ListaOrgaos.at(i - 1).recusaDaEscolha());
+    return false;
+  }
   if (L_00->text().isEmpty()) {
     Atencao(QStringLiteral("Atenção, selecione Unidade Autônoma"));
     return false;

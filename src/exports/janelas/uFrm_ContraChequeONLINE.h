@@ -32,7 +32,7 @@ class JanelaContracheque : public JanelaDeExecucao {
   virtual QStringList CentrosEscolhidos() const { return {}; }
   // Shows the count of the selection; answers the employees.
   QList<contracheque::Funcionario> Seleciona();
-  void Campo1Change(const QString& linha);
+  void Campo1Change(int indice);
 
   contracheque::Modelo modelo_;
   QComboBox *Campo1, *ComboMesAno;

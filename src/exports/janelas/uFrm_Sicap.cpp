@@ -118,12 +118,13 @@ JanelaSicapPorUnidade::JanelaSicapPorUnidade(QWidget* pai) : JanelaSicap(pai) {
   Campo1 = new QComboBox(this);
   Campo1->setObjectName(QStringLiteral("Campo1"));
   Campo1->addItem(QString());
-  Campo1->addItems(Global.ListaOrgaos);
+  Campo1->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   Campo1->setCurrentIndex(0);
-  // The unit list's lines: code at characters 1 to 4, CNPJ at 13 to 30.
-  connect(Campo1, &QComboBox::currentTextChanged, this, [this](const QString& linha) {
-    L_1->setText(linha.mid(0, 4));
-    L_2->setText(linha.mid(12, 18));
+  // The unit's code and CNPJ, as its line was read once.
+  connect(Campo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+    const arquivos::UnidadeAutonoma u = Global.ListaOrgaos.value(i - 1);
+    L_1->setText(u.codigo);
+    L_2->setText(u.cnpj);
   });
 
   auto* grade = new QGridLayout(this);
@@ -136,6 +137,10 @@ JanelaSicapPorUnidade::JanelaSicapPorUnidade(QWidget* pai) : JanelaSicap(pai) {
 }
 
 bool JanelaSicapPorUnidade::Valida(bool bimestreConhecido) {
+  if (const int i = Campo1->currentIndex(); i > 0 && !Global.ListaOrgaos.at(i - 1).identificada()) {
+    Atencao(Global.ListaOrgaos.at(i - 1).recusaDaEscolha());
+    return false;
+  }
   if (L_1->text().isEmpty() || L_2->text().isEmpty()) {
     Atencao(QStringLiteral("Atenção, selecione unidade autônoma"));
     return false;

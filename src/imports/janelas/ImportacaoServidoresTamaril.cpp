@@ -46,7 +46,5 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
   f.AtivaDesativa();
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
   if (!r.avisos.isEmpty())
-    Atencao(QStringLiteral("Atenção, estes servidores foram importados com documentos ou dados "
-                           "bancários que não conferem; corrija-os no cadastro:\n") +
-            r.avisos.join(u'\n'));
+    Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
 }

@@ -54,4 +54,6 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   else
     Atencao(QStringLiteral("Importação concluida!"));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+  if (!r.avisos.isEmpty())
+    Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
 }

@@ -2,13 +2,13 @@
 
 #include <QRegularExpression>
 
+#include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
 
 namespace importacoes {
 
 namespace {
 
-constexpr int kLarguraMatricula = 8;
 // More cents than NUMERIC(15,2) holds.
 constexpr int kMaximoDigitos = 15;
 constexpr qint64 kMaximoCentavos = 999'999'999'999'999;
@@ -44,14 +44,6 @@ QString LetrasColuna(int numero) {
   return letras;
 }
 
-void RecusaCelula(int linha, QStringView coluna, const QString& oque, const QString& texto) {
-  throw ErroImportacao(
-      QStringLiteral("Atenção, linha %1, coluna %2 da planilha: %3 (\"%4\").\n\nNada foi "
-                     "importado.")
-          .arg(linha)
-          .arg(coluna.toString(), oque, planilha::TrechoDaCelula(texto)));
-}
-
 QString ZerosAEsquerda(const QString& texto, int tamanho) {
   return texto.rightJustified(tamanho, QChar(u'0'));
 }
@@ -63,12 +55,13 @@ QString CodigoDaCelula(const QString& celula, int tamanho, int linha, QStringVie
   return ZerosAEsquerda(t, tamanho);
 }
 
-QString MatriculaDaCelula(const QString& celula, int linha, QStringView coluna) {
-  const QString oque = QStringLiteral("matrícula inválida");
-  if (celula.trimmed().isEmpty()) RecusaCelula(linha, coluna, oque, celula);
-  for (QChar c : celula.trimmed())
-    if (c < u'0' || c > u'9') RecusaCelula(linha, coluna, oque, celula);
-  return CodigoDaCelula(celula, kLarguraMatricula, linha, coluna, oque);
+QString MatriculaDaCelula(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
+  const planilha::ColunaIdentificador c{coluna.toString(), QStringLiteral("SERVIDORES"),
+                                        QStringLiteral("IDSERVIDOR"), QStringLiteral("matrícula")};
+  const arquivos::ParaGuardar m = planilha::IdentificadorDaCelula(p, linha, c);
+  if (m.vazio)
+    RecusaCelula(linha, coluna, QStringLiteral("matrícula inválida"), p.celula(linha, coluna));
+  return m.valor;
 }
 
 std::optional<Dinheiro> ValorDosDigitos(const QString& celula) {

@@ -9,6 +9,7 @@
 
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
+#include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
 
 // What the spreadsheet imports share: the refusal that names the bad cell, and the readings
@@ -26,8 +27,7 @@ using ErroImportacao = planilha::ErroImportacao;
 QString LetrasColuna(int numero);
 
 // Refuses the sheet, naming the row, the column, what is wrong and the cell's text.
-[[noreturn]] void RecusaCelula(int linha, QStringView coluna, const QString& oque,
-                               const QString& texto);
+using planilha::RecusaCelula;
 
 // "0" put in front of the text until it has `tamanho` characters.
 QString ZerosAEsquerda(const QString& texto, int tamanho);
@@ -37,9 +37,10 @@ QString ZerosAEsquerda(const QString& texto, int tamanho);
 QString CodigoDaCelula(const QString& celula, int tamanho, int linha, QStringView coluna,
                        const QString& oque);
 
-// An employee's registration number: digits only, one to eight, "0" in front up to eight. An
-// empty cell names nobody and is refused like any other bad one.
-QString MatriculaDaCelula(const QString& celula, int linha, QStringView coluna);
+// An employee's registration number, read by its kind for the register (digits, "0" in front
+// up to eight; nine significant digits are another registration, refused). An empty cell names
+// nobody and is refused like any other bad one.
+QString MatriculaDaCelula(const planilha::PlanilhaCsv& planilha, int linha, QStringView coluna);
 
 // An amount from the digits of the cell alone, the last two being the cents ("123456" is
 // 1234,56); a lone digit is tenths ("5" is 0,50). None for a cell without digits.

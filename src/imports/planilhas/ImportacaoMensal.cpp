@@ -114,7 +114,7 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
   }
   // A line without any event tells of another layout before its employee cell can.
   if (l.grupos.isEmpty()) recusaLinhaSemEvento(p, linha);
-  l.servidor = MatriculaDaCelula(p.celula(linha, kColunaServidor), linha, kColunaServidor);
+  l.servidor = MatriculaDaCelula(p, linha, kColunaServidor);
   if (l.negativa) l.negativa->servidor = l.servidor;
   return true;
 }

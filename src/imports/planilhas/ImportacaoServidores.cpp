@@ -7,10 +7,10 @@
 #include <memory>
 #include <unordered_map>
 
-#include "app/arquivos/Natureza.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/planilha/PlanilhaCsv.h"
@@ -22,8 +22,6 @@ namespace importacoes {
 namespace {
 
 constexpr int kLarguraCodigo = 4;
-constexpr int kLarguraAgencia = 5;
-constexpr int kLarguraConta = 12;
 constexpr int kLarguraUf = 2;
 constexpr int kLarguraVinculo = 1;
 constexpr int kAnoInicialClasse = 0;
@@ -31,8 +29,33 @@ constexpr int kAnoFinalClasse = 35;
 const QString kReferencia = QStringLiteral("0001");
 const QDate kDataReferencia(2019, 7, 1);
 
-const QString kMascaraCpf = QStringLiteral("###.###.###-##");
-const QString kMascaraPis = QStringLiteral("###.#####.##.#");
+// The sheet's identifier columns, read by the kinds of the register's columns.
+namespace colunas {
+const QString kServidores = QStringLiteral("SERVIDORES");
+const planilha::ColunaIdentificador kMatricula{
+    QStringLiteral("B"), kServidores, QStringLiteral("IDSERVIDOR"), QStringLiteral("matrícula")};
+const planilha::ColunaIdentificador kCpf{QStringLiteral("A"), kServidores, QStringLiteral("CPF"),
+                                         QStringLiteral("CPF")};
+const planilha::ColunaIdentificador kPis{QStringLiteral("L"), kServidores,
+                                         QStringLiteral("PISPASEP"), QStringLiteral("PIS/PASEP")};
+const planilha::ColunaIdentificador kTitulo{QStringLiteral("M"), kServidores,
+                                            QStringLiteral("TITULO"),
+                                            QStringLiteral("título de eleitor")};
+// The bank's column, whose letters the check digits may be.
+const QString kBanco = QStringLiteral("AH");
+const planilha::ColunaIdentificador kAgencia{QStringLiteral("AI"),
+                                             kServidores,
+                                             QStringLiteral("BANCO_AGENCIA"),
+                                             QStringLiteral("agência"),
+                                             QStringLiteral("BANCO_AGENCIA_DIGITO"),
+                                             kBanco};
+const planilha::ColunaIdentificador kConta{QStringLiteral("AJ"),
+                                           kServidores,
+                                           QStringLiteral("BANCO_CONTA"),
+                                           QStringLiteral("conta"),
+                                           QStringLiteral("BANCO_CONTA_DIGITO"),
+                                           kBanco};
+}  // namespace colunas
 
 bool soDigitos(const QString& texto) {
   for (QChar c : texto)
@@ -72,38 +95,17 @@ class Linha {
     const auto d = DataNaPlanilha((*this)(coluna), linha_, QString::fromLatin1(coluna), oque);
     return d ? bd::Valor(*d) : bd::Valor();
   }
-  // A CPF or PIS/PASEP, read and checked by its kind (its digits, whatever punctuation),
-  // written with `mascara`. An empty cell gives zeros, as the register keeps "none"; one the
-  // kind refuses, or that holds only zeros, is refused.
-  QString documento(const char* coluna, arquivos::Natureza natureza, const QString& mascara,
-                    const QString& oque) const {
-    const QString t = (*this)(coluna).trimmed();
-    // A number cell loses its zeros in front: they go back before the kind reads it.
-    const int largura = int(mascara.count(u'#'));
-    const bool letras = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
-    const QString d = SomenteNumeros(t);
-    const arquivos::Leitura lida =
-        arquivos::Le(natureza, !letras && d.size() < largura ? ZerosAEsquerda(d, largura) : t);
-    if (!t.isEmpty() && (lida.vazio || !lida.problema.isEmpty())) recusa(coluna, oque);
-    return AplicaMascara(ZerosAEsquerda(lida.valor, largura), mascara);
+  // An identifier, read by the kind of its register column, as the register keeps it (an
+  // empty cell as the register's zeros).
+  QString identificador(const planilha::ColunaIdentificador& c) const {
+    return planilha::IdentificadorDaCelula(p_, linha_, c).valor;
   }
-  // An agency or account with its check digit last (a digit or "X"), a "-" or blank before
-  // it allowed: the number "0"-filled to `largura`, and the check digit. Nothing for an empty
-  // cell.
-  void comDigito(Campos& c, const char* coluna, int largura, const QString& nome,
-                 const QString& nomeDigito, const QString& oque) const {
-    QString t = (*this)(coluna).trimmed();
-    if (t.isEmpty()) return;
-    const QChar digito = t.back().toUpper();
-    t.chop(1);
-    while (t.endsWith(u'-') || t.endsWith(u' '))
-      t.chop(1);
-    t.remove(u'.');
-    if (!((digito >= u'0' && digito <= u'9') || digito == u'X') || !soDigitos(t) ||
-        t.size() > largura)
-      recusa(coluna, oque);
-    c.append({nome, ZerosAEsquerda(t, largura)});
-    c.append({nomeDigito, QString(digito)});
+  // An agency or account with its check digit last: both columns, nothing for an empty cell.
+  void comDigito(Campos& c, const planilha::ColunaIdentificador& coluna) const {
+    const planilha::ContaDaCelula conta = planilha::ContaComDigitoDaCelula(p_, linha_, coluna);
+    if (conta.numero.isEmpty()) return;
+    c.append({coluna.coluna, conta.numero});
+    c.append({coluna.colunaDigito, conta.digito});
   }
 
  private:
@@ -114,8 +116,7 @@ class Linha {
 Campos cadastro(const Linha& l) {
   const QString uf = l.curto("S", kLarguraUf, QStringLiteral("UF inválida"));
   Campos c = {
-      {QStringLiteral("CPF"),
-       l.documento("A", arquivos::Natureza::Cpf, kMascaraCpf, QStringLiteral("CPF inválido"))},
+      {colunas::kCpf.coluna, l.identificador(colunas::kCpf)},
       {QStringLiteral("SERVIDOR"), TiraAcentos(l("C"))},
       {QStringLiteral("D_NASCIMENTO"), l.data("D", QStringLiteral("data de nascimento inválida"))},
       {QStringLiteral("RG"), l("F")},
@@ -124,9 +125,8 @@ Campos cadastro(const Linha& l) {
        l.numero("J", 7, QStringLiteral("carteira profissional inválida"))},
       {QStringLiteral("CARTEIRA_SERIE"),
        l.numero("K", 5, QStringLiteral("série da carteira inválida"))},
-      {QStringLiteral("PISPASEP"), l.documento("L", arquivos::Natureza::Pis, kMascaraPis,
-                                               QStringLiteral("PIS/PASEP inválido"))},
-      {QStringLiteral("TITULO"), l.numero("M", 20, QStringLiteral("título de eleitor inválido"))},
+      {colunas::kPis.coluna, l.identificador(colunas::kPis)},
+      {colunas::kTitulo.coluna, l.identificador(colunas::kTitulo)},
       {QStringLiteral("TITULOZONA"), l.numero("N", 4, QStringLiteral("zona eleitoral inválida"))},
       {QStringLiteral("TITULOSECAO"), l.numero("O", 4, QStringLiteral("seção eleitoral inválida"))},
       {QStringLiteral("PAI"), TiraAcentos(l("P"))},
@@ -139,15 +139,14 @@ Campos cadastro(const Linha& l) {
       {QStringLiteral("BAIRRO"), l("Y")},
       {QStringLiteral("IDVINCULO"),
        l.curto("AE", kLarguraVinculo, QStringLiteral("vínculo inválido"))},
-      {QStringLiteral("IDBANCO"), l.numero("AH", 5, QStringLiteral("banco inválido"))},
+      {QStringLiteral("IDBANCO"),
+       l.numero(qPrintable(colunas::kBanco), 5, QStringLiteral("banco inválido"))},
       {QStringLiteral("BANCO_OPERACAO"), l.numero("AK", 3, QStringLiteral("operação inválida"))},
       {QStringLiteral("CARTEIRA_UF"), l.curto("AN", kLarguraUf, QStringLiteral("UF inválida"))},
       {QStringLiteral("D_ADMISSAO"), l.data("AP", QStringLiteral("data de admissão inválida"))},
   };
-  l.comDigito(c, "AI", kLarguraAgencia, QStringLiteral("BANCO_AGENCIA"),
-              QStringLiteral("BANCO_AGENCIA_DIGITO"), QStringLiteral("agência inválida"));
-  l.comDigito(c, "AJ", kLarguraConta, QStringLiteral("BANCO_CONTA"),
-              QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("conta inválida"));
+  l.comDigito(c, colunas::kAgencia);
+  l.comDigito(c, colunas::kConta);
   return c;
 }
 
@@ -231,19 +230,11 @@ QString lotacao(const QString& cargo, const QString& centro, const QString& loca
 
 }  // namespace
 
-QString AplicaMascara(const QString& valor, const QString& mascara) {
-  QString r;
-  qsizetype i = 0;
-  for (QChar m : mascara) {
-    if (m != u'#') {
-      r += m;
-    } else {
-      r += i < valor.size() ? valor[i] : QChar(u'0');
-      ++i;
-    }
-  }
-  if (i < valor.size()) r += valor.mid(i);
-  return r;
+const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores() {
+  static const QVector<planilha::ColunaIdentificador> c{colunas::kMatricula, colunas::kCpf,
+                                                        colunas::kPis,       colunas::kTitulo,
+                                                        colunas::kAgencia,   colunas::kConta};
+  return c;
 }
 
 QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
@@ -263,7 +254,7 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     const Linha l(p, linha);
     ServidorLido s;
     s.linha = linha;
-    s.servidor = MatriculaDaCelula(l("B"), linha, u"B");
+    s.servidor = MatriculaDaCelula(p, linha, colunas::kMatricula.letras);
     s.cadastro = cadastro(l);
     s.cargo = l.codigo("AS");
     s.nomeCargo = l("AU");

@@ -54,9 +54,9 @@ struct SessaoServidores {
   bool decimoAniversario = false;
 };
 
-// The digits of `valor` placed into the "#" of `mascara` (a missing digit becomes "0"; digits
-// beyond the mask are kept at the end).
-QString AplicaMascara(const QString& valor, const QString& mascara);
+// The sheet's identifier columns (registration, CPF, PIS/PASEP, voter card, agency, account),
+// each read by the kind of its register column.
+const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores();
 
 // Reads and checks the sheet from row 2 to its last used row; blank rows are skipped. Nothing
 // the sheet says is stored as something else: throws ErroImportacao naming the first bad cell

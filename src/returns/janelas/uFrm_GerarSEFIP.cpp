@@ -239,7 +239,7 @@ void TFrm_GerarSEFIPBase::showEvent(QShowEvent* e) {
   Global.PercentualSEFIP = 100;
   ComboUnidadeA->clear();
   ComboUnidadeA->addItem(QString());
-  ComboUnidadeA->addItems(Global.ListaOrgaos);
+  ComboUnidadeA->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   ComboUnidadeA->setCurrentIndex(0);
   JanelaDeExecucao::showEvent(e);
 }
@@ -278,11 +278,10 @@ sefip::Pedido TFrm_GerarSEFIPBase::pedido() const {
     if (vinculos_[i]->isChecked()) p.filtros.vinculo = vinculos_[i]->text().left(1);
   p.filtros.locacaoInicial = Inicio->text().trimmed();
   p.filtros.locacaoFinal = Fim->text().trimmed();
-  const QString unidade = ComboUnidadeA->currentText();
-  if (!unidade.isEmpty()) {
-    // The unit line's fixed positions: code 1-4, CNPJ 13-30.
-    p.filtros.unidade = unidade.mid(0, 4);
-    p.filtros.cnpjUnidade = unidade.mid(12, 18);
+  if (const int i = ComboUnidadeA->currentIndex(); i > 0) {
+    const arquivos::UnidadeAutonoma& u = Global.ListaOrgaos.at(i - 1);
+    p.filtros.unidade = u.codigo;
+    p.filtros.cnpjUnidade = u.cnpj;
   }
   p.filtros.grupoCentros = GCentro->text().trimmed();
   return p;
@@ -302,6 +301,11 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
   // An empty end of the range takes its start.
   if (!Inicio->text().trimmed().isEmpty() && Fim->text().trimmed().isEmpty())
     codigoSaida(Fim, Locacao2, "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :ID");
+  if (const int i = ComboUnidadeA->currentIndex();
+      i > 0 && !Global.ListaOrgaos.at(i - 1).identificada()) {
+    Atencao(Global.ListaOrgaos.at(i - 1).recusaDaEscolha());
+    return;
+  }
   const sefip::Pedido p = pedido();
   if (const auto recusa = sefip::ConfereDatas(p)) {
     Atencao(recusa->mensagem);

@@ -51,6 +51,15 @@ const QHash<int, Amostras>& amostras() {
   return a;
 }
 
+// A fixed field's samples: a check digit's by the bank its layout declares (Banco do Brasil's
+// "X", Bradesco's "P", a digit for Caixa; another bank's letter refused).
+Amostras amostrasDe(const Campo& c) {
+  const BancoConhecido* b = BancoDoCodigo(c.banco);
+  if (c.natureza != Natureza::Digito || !b) return amostras().value(int(c.natureza));
+  return {b->letras.isEmpty() ? QStringLiteral("7") : b->letras,
+          {b->letras == u"X" ? QStringLiteral("P") : QStringLiteral("X"), QStringLiteral("#")}};
+}
+
 const Catalogo& todos() {
   static const Catalogo c =
       remessa::Leiautes() + retornos::Leiautes() + exportacao::Leiautes() + consignados::Leiautes();
@@ -70,7 +79,7 @@ Registro preenchido(const Layout& l) {
   for (const Campo& c : l.campos()) {
     if (c.temFixo) continue;
     if (deCadastro(c.natureza)) {
-      r.texto(c.nome, amostras().value(int(c.natureza)).boa);
+      r.texto(c.nome, amostrasDe(c).boa);
       continue;
     }
     switch (c.tipo) {
@@ -170,7 +179,7 @@ class TstLeiautesPorNatureza : public QObject {
       if (a.fixo)
         for (const Campo& c : a.fixo->campos()) {
           if (!deCadastro(c.natureza)) continue;
-          for (const QString& ruim : amostras().value(int(c.natureza)).ruins)
+          for (const QString& ruim : amostrasDe(c).ruins)
             if (!(ruim.isEmpty() && c.podeFaltar))
               QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, ruim)) << i << c.nome << ruim;
         }
@@ -233,7 +242,7 @@ class TstLeiautesPorNatureza : public QObject {
       if (!a.fixo) continue;
       for (const Campo& c : a.fixo->campos()) {
         if (!deCadastro(c.natureza)) continue;
-        const QString boa = amostras().value(int(c.natureza)).boa;
+        const QString boa = amostrasDe(c).boa;
         QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, boa)) << i << c.nome << boa;
         if (DeDigitos(c.natureza))
           QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("000") + boa))
@@ -345,7 +354,7 @@ class TstLeiautesPorNatureza : public QObject {
       Registro segundo = preenchido(*a.fixo);
       segundo.dono(outro);
       for (const Campo& c : a.fixo->campos())
-        if (deCadastro(c.natureza)) segundo.texto(c.nome, amostras().value(int(c.natureza)).boa);
+        if (deCadastro(c.natureza)) segundo.texto(c.nome, amostrasDe(c).boa);
       arquivo.junta(segundo.problemas());
     } else {
       arquivo.junta(preenchida(*a.lista).problemas());

@@ -1,6 +1,8 @@
 #include <QTest>
 
-#include "app/arquivos/Natureza.h"
+#include "app/naturezas/Natureza.h"
+#include "app/naturezas/NaturezasCadastro.h"
+#include "app/naturezas/UnidadeAutonoma.h"
 
 using arquivos::Natureza;
 
@@ -253,15 +255,242 @@ class TstNatureza : public QObject {
   }
   void numeroDoEndereco() { confere(Natureza::Numero); }
 
+  // A check digit whose bank is not known takes a digit or any letter a known bank uses.
   void digito_data() {
     colunas();
     linha("número", "7", "7");
     linha("X do Banco do Brasil", "x", "X");
+    linha("P do Bradesco", "p", "P");
     linha("nenhum é zero", "", "0");
     linha("brancos são zero", "  ", "0");
-    linha("letra", "Y", {}, "dígito \"Y\" aceita somente números ou X");
+    linha("letra", "Y", {}, "dígito \"Y\" aceita somente números, X ou P");
   }
   void digito() { confere(Natureza::Digito); }
+
+  // Each bank's own letter where the modulo-11 rest has no digit; a letter foreign to the bank
+  // is refused naming the bank. The bank's code is read by its digits.
+  void digitoPorBanco_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("problema");
+    const QString nada;
+    QTest::newRow("BB X") << "001"
+                          << "x"
+                          << "X" << nada;
+    QTest::newRow("BB número") << "1"
+                               << "5"
+                               << "5" << nada;
+    QTest::newRow("BB P") << "00001"
+                          << "P" << nada
+                          << "dígito \"P\" não existe no Banco do Brasil, que aceita somente "
+                             "números ou X";
+    QTest::newRow("Bradesco P") << "237"
+                                << "P"
+                                << "P" << nada;
+    QTest::newRow("Bradesco p") << "00237"
+                                << "p"
+                                << "P" << nada;
+    QTest::newRow("Bradesco X") << "237"
+                                << "X" << nada
+                                << "dígito \"X\" não existe no Bradesco, que aceita somente "
+                                   "números ou P";
+    QTest::newRow("Caixa número") << "104"
+                                  << "0"
+                                  << "0" << nada;
+    QTest::newRow("Caixa X") << "104"
+                             << "X" << nada
+                             << "dígito \"X\" não existe na Caixa Econômica Federal, que aceita "
+                                "somente números";
+    QTest::newRow("outro banco P") << "341"
+                                   << "P"
+                                   << "P" << nada;
+    QTest::newRow("outro banco Y") << "341"
+                                   << "Y" << nada << "dígito \"Y\" aceita somente números, X ou P";
+    QTest::newRow("sem dígito é zero") << "237"
+                                       << ""
+                                       << "0" << nada;
+  }
+  void digitoPorBanco() {
+    QFETCH(QString, banco);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    QFETCH(QString, problema);
+    const arquivos::Leitura l = arquivos::Le(Natureza::Digito, guardado,
+                                             arquivos::Origem{arquivos::Forma::Guardada, banco});
+    QCOMPARE(l.problema, problema);
+    QCOMPARE(l.valor, valor);
+  }
+
+  // The forms a value enters by: typed with or without its mask, a sheet's number cell that
+  // lost its zeros in front, an older database's numeric column, a command-line argument, a
+  // profile line. Only a cell and an older column get their zeros back, and only a value of
+  // digits alone shorter than its kind's fixed length.
+  void formasDeEntrada_data() {
+    QTest::addColumn<int>("natureza");
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("problema");
+    const QString nada;
+    const auto linha = [](const char* nome, Natureza e, arquivos::Forma f, const QString& texto,
+                          const QString& valor, const QString& problema = {}) {
+      QTest::newRow(nome) << int(e) << int(f) << texto << valor << problema;
+    };
+    using F = arquivos::Forma;
+    linha("célula de número sem o zero", Natureza::Cpf, F::Celula, "1234567890", "01234567890");
+    linha("célula com máscara", Natureza::Cpf, F::Celula, "012.345.678-90", "01234567890");
+    linha("coluna antiga de número", Natureza::Pis, F::ColunaAntiga, "2056413366", "02056413366");
+    linha("coluna antiga com o dígito errado", Natureza::Pis, F::ColunaAntiga, "2056413363", nada,
+          "PIS \"2056413363\" inválido");
+    linha("coluna antiga de CNPJ", Natureza::Cnpj, F::ColunaAntiga, "1222333000128",
+          "01222333000128");
+    linha("célula de CEP sem o zero", Natureza::Cep, F::Celula, "1310100", "01310100");
+    linha("digitado sem máscara", Natureza::Cpf, F::Digitada, "12345678909", "12345678909");
+    linha("digitado com máscara", Natureza::Cpf, F::Digitada, "123.456.789-09", "12345678909");
+    linha("digitado curto não ganha zeros", Natureza::Cpf, F::Digitada, "1234567890", nada,
+          "CPF \"1234567890\" inválido");
+    linha("argumento sem máscara", Natureza::Cnpj, F::Argumento, "11222333000181",
+          "11222333000181");
+    linha("argumento com dígito errado", Natureza::Cnpj, F::Argumento, "12.345.678/0001-00", nada,
+          "CNPJ \"12.345.678/0001-00\" inválido");
+    linha("linha do perfil", Natureza::Cnpj, F::Perfil, " 11.222.333/0001-81 ", "11222333000181");
+    linha("perfil curto não ganha zeros", Natureza::Cep, F::Perfil, "5700012", nada,
+          "CEP \"5700012\" deve ter 8 dígitos");
+    linha("célula com letra fica como está", Natureza::Cpf, F::Celula, "1234567890A", nada,
+          "CPF \"1234567890A\" inválido");
+    linha("célula de matrícula: zeros são dela", Natureza::Matricula, F::Celula, "100000007",
+          "100000007");
+  }
+  void formasDeEntrada() {
+    QFETCH(int, natureza);
+    QFETCH(int, forma);
+    QFETCH(QString, texto);
+    QFETCH(QString, valor);
+    QFETCH(QString, problema);
+    const arquivos::Leitura l = arquivos::Le(static_cast<Natureza>(natureza), texto,
+                                             arquivos::Origem{static_cast<arquivos::Forma>(forma)});
+    QCOMPARE(l.problema, problema);
+    QCOMPARE(l.valor, valor);
+  }
+
+  // A value read for a register column comes in the form the register keeps it (its mask, its
+  // zeros) or is refused when its digits do not fit; a check digit by the row's bank.
+  void paraOCadastro_data() {
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("vazio");
+    QTest::addColumn<QString>("problema");
+    const QString nada;
+    const int celula = int(arquivos::Forma::Celula), digitada = int(arquivos::Forma::Digitada);
+    QTest::newRow("CPF de célula") << "CPF"
+                                   << "1234567890" << celula << "012.345.678-90" << false << nada;
+    QTest::newRow("CPF vazio são zeros") << "CPF"
+                                         << "" << celula << "000.000.000-00" << true << nada;
+    QTest::newRow("PIS na máscara do cadastro")
+        << "PISPASEP"
+        << "12056413363" << digitada << "120.56413.36.3" << false << nada;
+    QTest::newRow("matrícula com zeros") << "IDSERVIDOR"
+                                         << "7" << celula << "00000007" << false << nada;
+    QTest::newRow("matrícula de nove dígitos")
+        << "IDSERVIDOR"
+        << "100000007" << celula << nada << false
+        << "matrícula \"100000007\" não cabe nas 8 posições do cadastro";
+    QTest::newRow("matrícula com zero a mais")
+        << "IDSERVIDOR"
+        << "000000007" << celula << "00000007" << false << nada;
+    QTest::newRow("título de 13 dígitos")
+        << "TITULO"
+        << "1012345678901" << celula << nada << false
+        << "título de eleitor \"1012345678901\" não pode ter mais de 12 dígitos";
+    QTest::newRow("título em 20") << "TITULO"
+                                  << "012345678901" << celula << "00000000012345678901" << false
+                                  << nada;
+    QTest::newRow("conta em 12") << "BANCO_CONTA"
+                                 << "12345" << celula << "000000012345" << false << nada;
+    QTest::newRow("agência longa") << "BANCO_AGENCIA"
+                                   << "123456" << digitada << nada << false
+                                   << "agência \"123456\" não cabe nas 5 posições do cadastro";
+    QTest::newRow("dígito P do Bradesco da linha") << "BANCO_CONTA_DIGITO"
+                                                   << "p" << digitada << "P" << false << nada;
+  }
+  void paraOCadastro() {
+    QFETCH(QString, coluna);
+    QFETCH(QString, texto);
+    QFETCH(int, forma);
+    QFETCH(QString, valor);
+    QFETCH(bool, vazio);
+    QFETCH(QString, problema);
+    const auto linha = [](const QString& c) {
+      return c == u"IDBANCO" ? QStringLiteral("00237") : QString();
+    };
+    const arquivos::ParaGuardar p =
+        arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), coluna, texto,
+                                arquivos::Origem{static_cast<arquivos::Forma>(forma)}, {}, linha);
+    QCOMPARE(p.problema, problema);
+    QCOMPARE(p.vazio, vazio);
+    if (problema.isEmpty()) QCOMPARE(p.valor, valor);
+  }
+
+  // The profile's unit line, read once by its separators and the CNPJ's kind.
+  void unidadeAutonoma_data() {
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QStringList>("partes");  // code, id, CNPJ, name
+    QTest::addColumn<QString>("problema");
+    const QString nada;
+    QTest::newRow("como o perfil a escreve")
+        << "0001 - 01 - 11.222.333/0001-81 - FUNDO MUNICIPAL DE SAÚDE"
+        << QStringList{"0001", "01", "11.222.333/0001-81", "FUNDO MUNICIPAL DE SAÚDE"} << nada;
+    QTest::newRow("CNPJ sem máscara")
+        << "0001 - 01 - 11222333000181 - FUNDO MUNICIPAL DE SAÚDE"
+        << QStringList{"0001", "01", "11.222.333/0001-81", "FUNDO MUNICIPAL DE SAÚDE"} << nada;
+    QTest::newRow("nome com hífen")
+        << "0002 - 2 - 11.222.333/0001-81 - FUNDO - SAÚDE"
+        << QStringList{"0002", "02", "11.222.333/0001-81", "FUNDO - SAÚDE"} << nada;
+    QTest::newRow("CNPJ errado fica como escrito")
+        << "0001 - 01 - 12.345.678/0001-00 - FUNDO"
+        << QStringList{"0001", "01", "12.345.678/0001-00", "FUNDO"}
+        << "ListaOrgaos1: CNPJ \"12.345.678/0001-00\" inválido";
+    QTest::newRow("fora do formato")
+        << "0001-01-11222333000181-FUNDO" << QStringList{"", "", "", ""}
+        << "ListaOrgaos1: \"0001-01-11222333000181-FUNDO\" não está no formato código - id - "
+           "CNPJ - nome";
+  }
+  void unidadeAutonoma() {
+    QFETCH(QString, linha);
+    QFETCH(QStringList, partes);
+    QFETCH(QString, problema);
+    const arquivos::UnidadeAutonoma u = arquivos::UnidadeAutonoma::Le(linha);
+    QCOMPARE((QStringList{u.codigo, u.id, u.cnpj, u.nome}), partes);
+    QCOMPARE(u.problema, problema);
+    QCOMPARE(u.linha, linha);
+    QCOMPARE(u.identificada(), !partes[0].isEmpty());
+    // A cost centre names its unit by the code and the CNPJ, compared by the CNPJ's digits.
+    if (problema.isEmpty()) QVERIFY(u.eh(partes[0], partes[2].remove(u'.')));
+  }
+
+  // An agency or account with its check digit last, whatever parts them; the bank's code in
+  // its three digits.
+  void separaDigitoECodigoDoBanco() {
+    const auto partes = [](const QString& t) {
+      const arquivos::ComDigito d = arquivos::SeparaDigito(t);
+      return QStringList{d.numero, d.digito};
+    };
+    QCOMPARE(partes(QStringLiteral("12345-6")), (QStringList{"12345", "6"}));
+    QCOMPARE(partes(QStringLiteral(" 1.234 x ")), (QStringList{"1234", "X"}));
+    QCOMPARE(partes(QStringLiteral("123456")), (QStringList{"12345", "6"}));
+    QCOMPARE(partes(QString()), (QStringList{QString(), QString()}));
+    QString problema;
+    QCOMPARE(arquivos::CodigoDoBanco(QStringLiteral(" 1 "), &problema), QStringLiteral("001"));
+    QCOMPARE(arquivos::CodigoDoBanco(QStringLiteral("0237"), &problema), QStringLiteral("237"));
+    QVERIFY(problema.isEmpty());
+    QCOMPARE(arquivos::CodigoDoBanco(QStringLiteral("1237"), &problema), QString());
+    QCOMPARE(problema,
+             QStringLiteral("código do banco \"1237\" não cabe nas 3 posições do código"));
+    QCOMPARE(arquivos::CodigoDoBanco(QStringLiteral("BB")), QStringLiteral("BB"));
+  }
 
   void nomeETexto_data() {
     colunas();

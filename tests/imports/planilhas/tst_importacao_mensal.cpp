@@ -344,8 +344,8 @@ class TstImportacaoMensal : public QObject {
                                   << "linha 2, coluna N da planilha: código de evento inválido "
                                      "(\"1234\")";
     QTest::newRow("matrícula longa") << linha("123456789", {grupo("7", "1,00", "0")})
-                                     << "linha 2, coluna E da planilha: matrícula inválida "
-                                        "(\"123456789\")";
+                                     << "linha 2, coluna E da planilha: matrícula "
+                                        "\"123456789\" não cabe nas 8 posições do cadastro";
     // A line that carries no event: a sheet split by another separator, text that is no sheet
     // of this kind, an employee without any group.
     QTest::newRow("outro separador")

@@ -79,30 +79,6 @@ class TstImportacaoServidores : public QObject {
   void init() { banco.emplace(); }
   void cleanup() { banco.reset(); }
 
-  void mascara_data() {
-    QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("mascara");
-    QTest::addColumn<QString>("texto");
-    QTest::newRow("cpf") << "01234567890"
-                         << "###.###.###-##"
-                         << "012.345.678-90";
-    QTest::newRow("pis") << "12345678901"
-                         << "###.#####.##.#"
-                         << "123.45678.90.1";
-    QTest::newRow("curto") << "123"
-                           << "###.###"
-                           << "123.000";
-    QTest::newRow("longo") << "12345"
-                           << "##-#"
-                           << "12-345";
-  }
-  void mascara() {
-    QFETCH(QString, valor);
-    QFETCH(QString, mascara);
-    QFETCH(QString, texto);
-    QCOMPARE(AplicaMascara(valor, mascara), texto);
-  }
-
   void cadastroPelasColunas_data() {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("celula");
@@ -381,17 +357,22 @@ class TstImportacaoServidores : public QObject {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("celula");
     QTest::addColumn<QString>("mensagem");
-    const auto linha = [](const char* letra, const char* oque, const QString& celula) {
-      return QStringLiteral(
-                 "Atenção, linha 2, coluna %1 da planilha: %2 (\"%3\").\n\nNada foi "
-                 "importado.")
-          .arg(QString::fromLatin1(letra), QString::fromUtf8(oque), celula);
+    // An identifier is refused in its kind's words, which quote the cell already.
+    const auto linha = [](const char* letra, const char* oque, const QString& celula,
+                          bool daNatureza) {
+      const QString texto =
+          daNatureza ? QStringLiteral("Atenção, linha 2, coluna %1 da planilha: %2.")
+                     : QStringLiteral("Atenção, linha 2, coluna %1 da planilha: %2 (\"%3\").");
+      return (daNatureza ? texto.arg(QString::fromLatin1(letra), QString::fromUtf8(oque))
+                         : texto.arg(QString::fromLatin1(letra), QString::fromUtf8(oque), celula)) +
+             QStringLiteral("\n\nNada foi importado.");
     };
     const struct {
       const char* nome;
       const char* letra;
       const char* celula;
       const char* oque;
+      bool daNatureza = false;
     } casos[] = {
         {"dia que não existe", "D", "31/02/1980", "data de nascimento inválida"},
         {"texto no nascimento", "D", "ontem", "data de nascimento inválida"},
@@ -405,34 +386,41 @@ class TstImportacaoServidores : public QObject {
         {"salário vazio", "BT", "", "salário inválido"},
         {"salário com texto", "BT", "1500 reais", "salário inválido"},
         {"salário de três decimais", "BT", "1.500", "salário inválido"},
-        {"matrícula longa", "B", "123456789", "matrícula inválida"},
+        {"matrícula longa", "B", "123456789",
+         "matrícula \"123456789\" não cabe nas 8 posições do cadastro", true},
         {"matrícula vazia", "B", "", "matrícula inválida"},
-        {"matrícula negativa", "B", "-5", "matrícula inválida"},
+        {"matrícula negativa", "B", "-5", "matrícula \"-5\" aceita somente números", true},
         {"cargo longo", "AS", "12345", "código inválido"},
-        {"cpf com letras", "A", "ontem", "CPF inválido"},
-        {"cpf de doze dígitos", "A", "123456789091", "CPF inválido"},
-        {"cpf com dígito errado", "A", "123.456.789-01", "CPF inválido"},
-        {"cpf de zeros", "A", "000.000.000-00", "CPF inválido"},
-        {"pis de zeros", "L", "000.00000.00-0", "PIS/PASEP inválido"},
-        {"pis com dígito errado", "L", "1234567890", "PIS/PASEP inválido"},
-        {"pis longo", "L", "123456789012", "PIS/PASEP inválido"},
+        {"cpf com letras", "A", "ontem", "CPF \"ontem\" inválido", true},
+        {"cpf de doze dígitos", "A", "123456789091", "CPF \"123456789091\" inválido", true},
+        {"cpf com dígito errado", "A", "123.456.789-01", "CPF \"123.456.789-01\" inválido", true},
+        {"cpf de zeros", "A", "000.000.000-00", "CPF \"000.000.000-00\" inválido", true},
+        {"pis de zeros", "L", "000.00000.00-0", "PIS/PASEP \"000.00000.00-0\" inválido", true},
+        {"pis com dígito errado", "L", "1234567890", "PIS/PASEP \"1234567890\" inválido", true},
+        {"pis longo", "L", "123456789012", "PIS/PASEP \"123456789012\" inválido", true},
         {"carteira longa", "J", "12345678", "carteira profissional inválida"},
         {"carteira com letras", "J", "12A", "carteira profissional inválida"},
         {"série longa", "K", "123456", "série da carteira inválida"},
-        {"título com letras", "M", "ABC", "título de eleitor inválido"},
+        {"título com letras", "M", "ABC", "título de eleitor \"ABC\" aceita somente números", true},
+        // A card of 13 digits is none: it was stored in 20 positions, which no file took.
+        {"título de treze dígitos", "M", "1012345678901",
+         "título de eleitor \"1012345678901\" não pode ter mais de 12 dígitos", true},
         {"zona longa", "N", "12345", "zona eleitoral inválida"},
         {"banco com letras", "AH", "BB", "banco inválido"},
         {"operação longa", "AK", "1234", "operação inválida"},
-        {"agência com letras", "AI", "AB12-3", "agência inválida"},
-        {"agência longa", "AI", "123456-7", "agência inválida"},
-        {"conta longa", "AJ", "1234567890123-4", "conta inválida"},
-        {"dígito que não é dígito", "AJ", "12345-Y", "conta inválida"},
+        {"agência com letras", "AI", "AB12-3", "agência \"AB12\" aceita somente números"},
+        {"agência longa", "AI", "123456-7",
+         "agência \"123456\" não cabe nas 5 posições do cadastro"},
+        {"conta longa", "AJ", "1234567890123-4",
+         "conta \"1234567890123\" não cabe nas 12 posições do cadastro"},
+        {"dígito que não é dígito", "AJ", "12345-Y",
+         "dígito da conta \"Y\" aceita somente números, X ou P"},
         {"vínculo de dois caracteres", "AE", "10", "vínculo inválido"},
         {"uf por extenso", "S", "Alagoas", "UF inválida"},
     };
     for (const auto& c : casos)
       QTest::newRow(c.nome) << QString::fromLatin1(c.letra) << QString::fromUtf8(c.celula)
-                            << linha(c.letra, c.oque, QString::fromUtf8(c.celula));
+                            << linha(c.letra, c.oque, QString::fromUtf8(c.celula), c.daNatureza);
   }
   void celulaRuimNomeiaACelula() {
     QFETCH(QString, letra);

@@ -1,0 +1,203 @@
+#include "app/naturezas/NaturezasCadastro.h"
+
+#include <QHash>
+
+namespace arquivos {
+
+namespace {
+
+// The masks the registers keep identifiers in.
+const QString kCpf = QStringLiteral("###.###.###-##");
+const QString kPis = QStringLiteral("###.#####.##.#");
+const QString kCnpj = QStringLiteral("##.###.###/####-##");
+const QString kCepServidor = QStringLiteral("##.###-###");
+
+struct Coluna {
+  const char* tabela;
+  const char* coluna;
+  Natureza natureza;
+  QString mascara = {};
+  int zeros = 0;
+  const char* banco = nullptr;
+  bool soDigitos = false;
+};
+
+// The columns by table; the responsible's inscription is looked at apart, by its type.
+const QHash<QString, ColunaComNatureza>& porColuna() {
+  static const QHash<QString, ColunaComNatureza> t = [] {
+    const Coluna colunas[] = {
+        {"SERVIDORES", "IDSERVIDOR", Natureza::Matricula, {}, 8, nullptr, true},
+        {"SERVIDORES", "PENSAO_MATRICULA", Natureza::Matricula, {}, 8, nullptr, true},
+        {"SERVIDORES", "CPF", Natureza::Cpf, kCpf},
+        {"SERVIDORES", "PISPASEP", Natureza::Pis, kPis},
+        {"SERVIDORES", "CEP", Natureza::Cep, kCepServidor},
+        {"SERVIDORES", "TITULO", Natureza::Titulo, {}, 20},
+        {"SERVIDORES", "BANCO_AGENCIA", Natureza::Agencia, {}, 5},
+        {"SERVIDORES", "BANCO_AGENCIA_DIGITO", Natureza::Digito, {}, 1, "IDBANCO"},
+        {"SERVIDORES", "BANCO_CONTA", Natureza::Conta, {}, 12},
+        {"SERVIDORES", "BANCO_CONTA_DIGITO", Natureza::Digito, {}, 1, "IDBANCO"},
+        {"SERVIDORES", "PENSAO_CPF", Natureza::Cpf, kCpf},
+        {"SERVIDORES", "PENSAO_PISPASEP", Natureza::Pis, kPis},
+        {"DEPENDENTES", "CPF_DEP", Natureza::Cpf, kCpf},
+        {"ORGAO", "IDORGAO", Natureza::Cnpj, kCnpj},
+        {"ORGAO", "CEP_EMPRESA", Natureza::Cep},
+        {"ORGAO", "TELEFONE_EMPRESA", Natureza::Telefone},
+        {"ORGAO", "CODIGO_CNAE", Natureza::Cnae},
+        {"ORGAO", "CODIGO_IBGE", Natureza::Ibge},
+        {"ORGAO", "CPF_GESTOR", Natureza::Cpf, kCpf},
+        {"ORGAO", "CPF_RESPONSAVEL", Natureza::Cpf, {}, 11},
+        {"ORGAO", "DIRF_RESPONSAVEL_CPF", Natureza::Cpf, kCpf},
+        {"ORGAO", "CEP_RESPONSAVEL", Natureza::Cep},
+        {"ORGAO", "TELEFONE_RESPONSAVEL", Natureza::Telefone},
+        {"CARGOS", "CBO", Natureza::Cbo},
+        {"CENTROS", "CNPJ_UA", Natureza::Cnpj, kCnpj},
+        {"USUARIOS", "CPF", Natureza::Cpf, kCpf},
+        {"CONVENIOS", "EMPRESA_CNPJ", Natureza::Cnpj},
+        {"CONVENIOS", "AGENCIA", Natureza::Agencia},
+        {"CONVENIOS", "AGENCIA_DIGITO", Natureza::Digito, {}, 1, "EMPRESA_BANCO_CODIGO"},
+        {"CONVENIOS", "CONTACORRENTE", Natureza::Conta},
+        {"CONVENIOS", "CONTACORRENTE_DIGITO", Natureza::Digito, {}, 1, "EMPRESA_BANCO_CODIGO"},
+        {"CONVENIOS", "EMPRESA_NUMEROCONVENIO", Natureza::Convenio},
+    };
+    QHash<QString, ColunaComNatureza> h;
+    for (const Coluna& c : colunas)
+      h.insert(QString::fromLatin1(c.tabela) + u'.' + QString::fromLatin1(c.coluna),
+               {c.natureza,
+                {c.mascara, c.zeros, c.soDigitos},
+                c.banco ? QString::fromLatin1(c.banco) : QString()});
+    return h;
+  }();
+  return t;
+}
+
+bool semValor(const QString& v) {
+  for (const QChar c : v)
+    if (c.isLetterOrNumber()) return false;
+  return true;
+}
+
+// What the register keeps for none: the mask or the width in zeros ("000.000.000-00"), "0"
+// for a check digit, nothing where it keeps the digits alone.
+QString vazioGuardado(const ColunaComNatureza& c) {
+  if (c.natureza == Natureza::Digito) return QStringLiteral("0");
+  if (!c.forma.mascara.isEmpty())
+    return NaMascara(QString(c.forma.mascara.count(u'#'), u'0'), c.forma.mascara);
+  return QString(c.forma.zeros, u'0');
+}
+
+}  // namespace
+
+std::optional<Natureza> NaturezaDaInscricao(const QString& tipo) {
+  const QString t = tipo.toUpper();
+  if (t.contains(QStringLiteral("CNPJ"))) return Natureza::Cnpj;
+  if (t.contains(QStringLiteral("CEI"))) return Natureza::Cei;
+  if (t.contains(QStringLiteral("CPF"))) return Natureza::Cpf;
+  return std::nullopt;
+}
+
+std::optional<ColunaComNatureza> ColunaDoCadastro(
+    const QString& tabela, const QString& coluna,
+    const std::function<QString(const QString&)>& outraColuna) {
+  const QString t = tabela.trimmed().toUpper(), c = coluna.trimmed().toUpper();
+  if (t == u"ORGAO" && c == u"INSCRICAO_RESPONSAVEL" && outraColuna) {
+    // The SEFIP's type first; the annual returns' when the SEFIP's is not chosen.
+    auto e = NaturezaDaInscricao(outraColuna(QStringLiteral("TIPO_INSC_RESPONSAVEL_SEFIP")));
+    if (!e) e = NaturezaDaInscricao(outraColuna(QStringLiteral("TIPO_INSC_RESPONSAVEL")));
+    if (!e) return std::nullopt;
+    ColunaComNatureza r;
+    r.natureza = *e;
+    return r;
+  }
+  const auto i = porColuna().constFind(t + u'.' + c);
+  if (i == porColuna().cend()) return std::nullopt;
+  return *i;
+}
+
+std::optional<Natureza> NaturezaDaColuna(
+    const QString& tabela, const QString& coluna,
+    const std::function<QString(const QString&)>& outraColuna) {
+  const auto c = ColunaDoCadastro(tabela, coluna, outraColuna);
+  if (!c) return std::nullopt;
+  return c->natureza;
+}
+
+QString NaFormaGuardada(const ColunaComNatureza& c, const QString& digitos) {
+  if (!c.forma.mascara.isEmpty()) return NaMascara(digitos, c.forma.mascara);
+  return c.forma.zeros > 0 ? digitos.rightJustified(c.forma.zeros, u'0') : digitos;
+}
+
+ParaGuardar ParaOCadastro(const QString& tabela, const QString& coluna, const QString& texto,
+                          const Origem& origem, const QString& rotulo,
+                          const std::function<QString(const QString&)>& outraColuna) {
+  ParaGuardar r;
+  const auto c = ColunaDoCadastro(tabela, coluna, outraColuna);
+  if (!c) {
+    r.valor = texto.trimmed();
+    r.vazio = r.valor.isEmpty();
+    return r;
+  }
+  Origem o = origem;
+  if (o.banco.isEmpty() && !c->colunaBanco.isEmpty() && outraColuna)
+    o.banco = outraColuna(c->colunaBanco);
+  const QString nome = rotulo.isEmpty() ? Rotulo(c->natureza) : rotulo;
+  if (c->forma.soDigitos)
+    for (const QChar ch : texto.trimmed())
+      if (ch < u'0' || ch > u'9') {
+        r.problema = QStringLiteral("%1 \"%2\" aceita somente números").arg(nome, Citado(texto));
+        return r;
+      }
+  const Leitura l = Le(c->natureza, texto, o, nome);
+  if (l.vazio) {
+    // Zeros are "none" only where the register keeps the column zero-filled (an account), and
+    // in the older databases, which kept none so; a CPF of zeros typed is no CPF.
+    const bool zerosSaoNada = c->forma.zeros > 0 || o.forma == Forma::ColunaAntiga;
+    if (!semValor(texto) && !zerosSaoNada) {
+      r.problema = Faltando(nome, texto);
+      return r;
+    }
+    r.vazio = true;
+    r.valor = vazioGuardado(*c);
+    return r;
+  }
+  if (!l.problema.isEmpty()) {
+    r.problema = l.problema;
+    return r;
+  }
+  QString digitos = l.valor;
+  if (c->forma.zeros > 0) {
+    digitos =
+        CabeEm(l.valor, c->forma.zeros, nome, texto, &r.problema, QStringLiteral("do cadastro"));
+    if (!r.problema.isEmpty()) return r;
+  }
+  // Without a form of its own the register keeps the value as it was typed.
+  r.valor = c->forma.mascara.isEmpty() && c->forma.zeros == 0 ? texto.trimmed()
+                                                              : NaFormaGuardada(*c, digitos);
+  return r;
+}
+
+QString ProblemaNoCadastro(const QString& tabela, const QString& coluna, const QString& valor,
+                           bool zerosSaoVazio,
+                           const std::function<QString(const QString&)>& outraColuna) {
+  if (semValor(valor)) return {};
+  const auto c = ColunaDoCadastro(tabela, coluna, outraColuna);
+  if (!c) return {};
+  const ParaGuardar p =
+      ParaOCadastro(tabela, coluna, valor, Origem{Forma::Digitada}, {}, outraColuna);
+  if (p.vazio) return zerosSaoVazio ? QString() : Faltando(Rotulo(c->natureza), valor);
+  return p.problema;
+}
+
+ComDigito SeparaDigito(const QString& texto) {
+  QString t = SemControles(texto).trimmed();
+  if (t.isEmpty()) return {};
+  ComDigito r;
+  r.digito = t.back().toUpper();
+  t.chop(1);
+  while (t.endsWith(u'-') || t.endsWith(u' ') || t.endsWith(u'.'))
+    t.chop(1);
+  // Dots only group the digits ("1.234-5"); any other mark is left for the kind to refuse.
+  r.numero = t.remove(u'.').trimmed();
+  return r;
+}
+
+}  // namespace arquivos

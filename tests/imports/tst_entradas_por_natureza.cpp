@@ -1,0 +1,410 @@
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "app/admin/Instalacao.h"
+#include "app/dados/Linha.h"
+#include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/uGlobal.h"
+#include "app/planilha/PlanilhaCsv.h"
+#include "consignments/Credores.h"
+#include "consignments/ImportacaoConsignados.h"
+#include "imports/ImportaServidoresEstagio.h"
+#include "imports/ImportaTamaril.h"
+#include "imports/NovoOrgao.h"
+#include "imports/planilhas/ImportacaoServidores.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/SessaoTeste.h"
+
+using arquivos::Natureza;
+
+// Every path by which an identifier enters the system - the sheets, the older databases, the
+// installation tool's options, the installation profile - reads it by the kind of the register
+// column it goes into: a value of that kind no file could carry is refused naming the line and
+// the column (or the option, or the key), or, where the path stores the old value to be
+// corrected in the register, named in its end message with the employee. The columns come from
+// each path's own list, so a new column of a listed path is covered without a new test. (The
+// registers' fields, as they are left and when the row is saved, have tests of their own,
+// driven by the registers' descriptions.)
+namespace {
+
+// A value of each kind that no file can carry, as it could come from outside.
+QString ruim(Natureza e) {
+  switch (e) {
+    case Natureza::Cpf:
+      return QStringLiteral("123.456.789-00");
+    case Natureza::Pis:
+      return QStringLiteral("120.56413.36-5");
+    case Natureza::Cnpj:
+      return QStringLiteral("11.222.333/0001-91");
+    case Natureza::Cep:
+      return QStringLiteral("5700-12A");
+    case Natureza::Telefone:
+      return QStringLiteral("3221-1234");
+    case Natureza::Ibge:
+      return QStringLiteral("27O4302");
+    case Natureza::Titulo:
+      return QStringLiteral("1012345678901");
+    case Natureza::Agencia:
+    case Natureza::Conta:
+      return QStringLiteral("12A45");
+    case Natureza::Matricula:
+      return QStringLiteral("100000007");
+    default:
+      break;
+  }
+  return QStringLiteral("?");
+}
+
+// One identifier a path reads: where it is (a column, an option, a key), the register column
+// it goes into, and whether an agency's or account's check digit comes after it.
+struct Entrada {
+  QString onde;
+  QString tabela, coluna;
+  bool comDigito = false;
+};
+
+// A path: its identifier entries (its own list), what names a place in its messages, and
+// what it answers to `valor` placed at entry `i`: its refusal or its end message's line, empty
+// when it took the value in silence.
+struct Caminho {
+  QString nome;
+  QVector<Entrada> entradas;
+  std::function<QString(const Entrada&)> lugar;
+  std::function<QString(const Entrada&, const QString& valor)> roda;
+};
+
+Natureza naturezaDe(const Entrada& e) {
+  return *arquivos::NaturezaDaColuna(e.tabela, e.coluna, {});
+}
+
+// The wrong values put at an entry: one of its kind; after an account, a sound number with a
+// check digit no bank has.
+QStringList ruins(const Entrada& e) {
+  if (!e.comDigito) return {ruim(naturezaDe(e))};
+  return {ruim(naturezaDe(e)) + QStringLiteral("-6"), QStringLiteral("12345-Y")};
+}
+
+QString emErro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErroFolha& e) {
+    return e.texto();
+  }
+  return {};
+}
+
+// --- The sheets ---
+
+QString linhaDaPlanilha(const QMap<QString, QString>& celulas, int colunas) {
+  QStringList campos(colunas);
+  for (auto it = celulas.begin(); it != celulas.end(); ++it)
+    campos[planilha::NumeroColuna(it.key()) - 1] = it.value();
+  return campos.join(u';') + QStringLiteral("\r\n");
+}
+
+QVector<Entrada> daPlanilha(const QVector<planilha::ColunaIdentificador>& colunas) {
+  QVector<Entrada> r;
+  for (const planilha::ColunaIdentificador& c : colunas)
+    r << Entrada{c.letras, c.tabela, c.coluna, !c.colunaDigito.isEmpty()};
+  return r;
+}
+
+Caminho planilhaDeServidores() {
+  Caminho c;
+  c.nome = QStringLiteral("planilha de servidores");
+  c.entradas = daPlanilha(importacoes::ColunasIdentificadorasServidores());
+  c.lugar = [](const Entrada& e) { return QStringLiteral("linha 2, coluna %1").arg(e.onde); };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    QMap<QString, QString> l{{"A", "12345678909"}, {"B", "7"},       {"C", "ANA"},
+                             {"D", "05/03/1980"},  {"AH", "237"},    {"AS", "1"},
+                             {"AU", "PROFESSOR"},  {"BJ", "2"},      {"BK", "EDUCACAO"},
+                             {"BR", "3"},          {"BS", "ESCOLA"}, {"BT", "150000"}};
+    l[e.onde] = valor;
+    const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
+    return emErro(
+        [&] { importacoes::LeServidores(planilha::PlanilhaCsv::deBytes(texto.toUtf8())); });
+  };
+  return c;
+}
+
+Caminho planilhaDeConsignados(consignados::Modelo modelo, BancoTeste& banco) {
+  Caminho c;
+  const bool mensal = modelo == consignados::Modelo::Mensal;
+  c.nome = mensal ? QStringLiteral("planilha mensal de consignados")
+                  : QStringLiteral("planilha simples de consignados");
+  c.entradas = daPlanilha(consignados::ColunasIdentificadoras(modelo));
+  // The borrower's CPF books nothing: it is named at the end, with its line.
+  c.lugar = [mensal](const Entrada& e) {
+    return e.coluna == u"CPF"
+               ? QStringLiteral("Linha %1, coluna %2").arg(mensal ? 2 : 1).arg(e.onde)
+               : QStringLiteral("linha %1, coluna %2").arg(mensal ? 2 : 1).arg(e.onde);
+  };
+  c.roda = [mensal, modelo, &banco](const Entrada& e, const QString& valor) {
+    QMap<QString, QString> l =
+        mensal ? QMap<QString, QString>{{"A", "7"},      {"B", "1"},
+                                        {"C", "2020"},   {"D", "001"},
+                                        {"E", "3"},      {"F", "24"},
+                                        {"G", "100,00"}, {"H", "123.456.789-09"}}
+               : QMap<QString, QString>{{"B", "7"}, {"C", "123.456.789-09"}, {"E", "100,00"}};
+    l[e.onde] = valor;
+    const QString texto =
+        (mensal ? QStringLiteral("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n") : QString()) +
+        linhaDaPlanilha(l, 8);
+    const auto p = planilha::PlanilhaCsv::deBytes(texto.toUtf8());
+    const consignados::Periodo periodo{QStringLiteral("01"), QStringLiteral("2020")};
+    consignados::ResultadoImportacao r;
+    const QString recusa = emErro([&] {
+      r = modelo == consignados::Modelo::Mensal
+              ? consignados::ImportaMensal(banco.conexao(), p, periodo,
+                                           consignados::Credores({750, 550, 850, 860, 870, 880}))
+              : consignados::ImportaSimples(banco.conexao(), p, periodo);
+    });
+    return recusa.isEmpty() ? r.avisos.join(u'\n') : recusa;
+  };
+  return c;
+}
+
+// --- The older databases ---
+
+QVector<Entrada> doBancoAntigo(const QVector<imp::ColunaAntigaIdentificador>& colunas) {
+  QVector<Entrada> r;
+  for (const imp::ColunaAntigaIdentificador& c : colunas)
+    r << Entrada{c.antiga, QStringLiteral("SERVIDORES"), c.coluna, !c.colunaDigito.isEmpty()};
+  return r;
+}
+
+// An older row of the named columns, the others null.
+bd::Linha linhaAntiga(const QMap<QString, bd::Valor>& valores, const QStringList& colunas) {
+  QVector<bd::Valor> v(colunas.size());
+  for (int i = 0; i < colunas.size(); ++i)
+    v[i] = valores.value(colunas[i]);
+  return bd::Linha(std::make_shared<const bd::Colunas>(colunas), v);
+}
+
+Caminho tabelaDeEstagio() {
+  Caminho c;
+  c.nome = QStringLiteral("tabela IMPORTANDO_SERVIDORES");
+  c.entradas = doBancoAntigo(imp::ColunasIdentificadorasEstagio());
+  c.lugar = [](const Entrada& e) {
+    return QStringLiteral("ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna %1").arg(e.onde);
+  };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    QMap<QString, bd::Valor> l{{"ORD", 15},
+                               {"NOME", QStringLiteral("ANA")},
+                               {"CPF", QStringLiteral("123.456.789-09")},
+                               {"NIT_PIS_PASEP", QStringLiteral("120.56413.36-3")},
+                               {"DADOS_BANCARIOS", QStringLiteral("1234 013 00001234-9")}};
+    // The bank data carry agency and operation before the account.
+    l[e.onde] = e.comDigito ? QStringLiteral("1234 013 ") + valor : valor;
+    return imp::ProblemaDoEstagio(linhaAntiga(l, l.keys()));
+  };
+  return c;
+}
+
+Caminho bancoTamaril() {
+  Caminho c;
+  c.nome = QStringLiteral("banco Tamaril");
+  c.entradas = doBancoAntigo(imp::ColunasIdentificadorasTamaril());
+  c.lugar = [](const Entrada&) { return QStringLiteral("00000007 - JOAO: "); };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    const QStringList colunas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
+                                 "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
+                                 "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
+                                 "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
+                                 "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
+    QMap<QString, bd::Valor> l{{"CODFUN", 7},
+                               {"NOMFUN", QStringLiteral("JOAO")},
+                               {"CPFFUN", QStringLiteral("12345678909")},
+                               {"CODCOMP", QStringLiteral("237")},
+                               {"AGENCIA", QStringLiteral("1234")},
+                               {"CONBPG", QStringLiteral("123456-7")}};
+    l[e.onde] = valor;
+    const bd::Linha antigo = linhaAntiga(l, colunas);
+    return imp::AvisosDoTamaril(antigo, imp::ServidorDoTamaril(antigo)).join(u'\n');
+  };
+  return c;
+}
+
+Caminho sistemaAntigo() {
+  Caminho c;
+  c.nome = QStringLiteral("sistema antigo (empresa nova)");
+  c.entradas = doBancoAntigo(imp::ColunasIdentificadorasNovoOrgao());
+  c.lugar = [](const Entrada&) { return QStringLiteral("00000001 - ANA: "); };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    const QStringList colunas = {"MATRICULA",
+                                 "NOME",
+                                 "CPF",
+                                 "DATANASCIMENTO",
+                                 "DATAADMISSAO",
+                                 "NOMEPAI",
+                                 "NOMEMAE",
+                                 "PISPASEP",
+                                 "TITULO",
+                                 "SECAO",
+                                 "ZONA",
+                                 "AGENCIA",
+                                 "CONTACORRENTE",
+                                 "CODVINCULOEMPREGATICIO",
+                                 "CODESCOLARIDADE"};
+    QMap<QString, bd::Valor> l{{"MATRICULA", 7}, {"NOME", QStringLiteral("ANA")}};
+    l[e.onde] = valor;
+    QStringList avisos;
+    imp::ServidorDoNovoOrgao(linhaAntiga(l, colunas), QStringLiteral("00000001"), avisos);
+    return avisos.join(u'\n');
+  };
+  return c;
+}
+
+// --- The installation tool and the profile ---
+
+Caminho ferramentaDeInstalacao() {
+  Caminho c;
+  c.nome = QStringLiteral("tavor-folha-admin criar");
+  for (const instalacao::OpcaoIdentificador& o : instalacao::OpcoesIdentificadoras())
+    c.entradas << Entrada{QStringLiteral("--") + o.opcao, o.tabela, o.coluna};
+  // Its refusal names nothing but the value: one option is given at a time.
+  c.lugar = [](const Entrada&) { return QString(); };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    QTemporaryDir pasta;
+    instalacao::OpcoesInstalacao o;
+    for (const instalacao::OpcaoIdentificador& i : instalacao::OpcoesIdentificadoras())
+      if (QStringLiteral("--") + i.opcao == e.onde) o.*i.campo = valor;
+    const QString r = emErro([&] { instalacao::ConfereCriacao(pasta.path(), o); });
+    // Nothing is made for a refused value.
+    if (!r.isEmpty() && !QDir(pasta.path()).isEmpty()) return QStringLiteral("criou algo");
+    return r;
+  };
+  return c;
+}
+
+Caminho perfil() {
+  Caminho c;
+  c.nome = QStringLiteral("perfis.ini");
+  for (const ChavePerfilIdentificador& k : ChavesIdentificadorasDoPerfil())
+    c.entradas << Entrada{k.chave, k.tabela, k.coluna};
+  // The unit list's CNPJ, in its line.
+  c.entradas << Entrada{QStringLiteral("ListaOrgaos1"), QStringLiteral("CENTROS"),
+                        QStringLiteral("CNPJ_UA")};
+  c.lugar = [](const Entrada& e) { return e.onde + QStringLiteral(": "); };
+  c.roda = [](const Entrada& e, const QString& valor) {
+    QTemporaryDir pasta;
+    const QString linha =
+        e.onde == u"ListaOrgaos1" ? QStringLiteral("0001 - 01 - %1 - FUNDO").arg(valor) : valor;
+    QFile f(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")));
+    if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("sem perfis.ini");
+    f.write(QStringLiteral("[perfil_0]\r\n%1=%2\r\n").arg(e.onde, linha).toUtf8());
+    f.close();
+    IniciaGlobaisEm(pasta.path());
+    return TextoProblemasDoPerfil();
+  };
+  return c;
+}
+
+}  // namespace
+
+class TstEntradasPorNatureza : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+
+  QVector<Caminho> caminhos() {
+    return {planilhaDeServidores(),
+            planilhaDeConsignados(consignados::Modelo::Mensal, *banco),
+            planilhaDeConsignados(consignados::Modelo::Simples, *banco),
+            tabelaDeEstagio(),
+            bancoTamaril(),
+            sistemaAntigo(),
+            ferramentaDeInstalacao(),
+            perfil()};
+  }
+
+ private slots:
+  void init() {
+    banco.emplace();
+    consignados::CadastraEventos(banco->conexao(),
+                                 consignados::Credores({750, 550, 850, 860, 870, 880}), {});
+    Insere(banco->conexao(), EventoTeste{.id = consignados::kEventoSimples,
+                                         .nome = QStringLiteral("CONSIGNADO"),
+                                         .tipo = QStringLiteral("D")});
+    banco->conexao().executar(
+        QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
+    Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000007")});
+  }
+  void cleanup() { banco.reset(); }
+
+  // Each path lists its identifiers, so the matrix below reaches them.
+  void cadaCaminhoListaSeusIdentificadores() {
+    banco.emplace();
+    for (const Caminho& c : caminhos())
+      QVERIFY2(!c.entradas.isEmpty(), qPrintable(c.nome));
+  }
+
+  void valorRuimRecusadoOuNomeado_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<QString>("valor");
+    banco.emplace();
+    const QVector<Caminho> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i)
+      for (int j = 0; j < todos[i].entradas.size(); ++j)
+        for (const QString& v : ruins(todos[i].entradas[j]))
+          QTest::newRow(qPrintable(
+              QStringLiteral("%1 / %2 / %3").arg(todos[i].nome, todos[i].entradas[j].onde, v)))
+              << i << j << v;
+    banco.reset();
+  }
+  void valorRuimRecusadoOuNomeado() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    QFETCH(QString, valor);
+    const Caminho c = caminhos()[caminho];
+    const Entrada& e = c.entradas[entrada];
+    const QString texto = c.roda(e, valor);
+    QVERIFY2(!texto.isEmpty(), "aceito sem uma palavra");
+    QVERIFY2(texto.contains(c.lugar(e)), qPrintable(texto));
+    // Quoted as it came (a cell whole, after the part its kind refuses).
+    QVERIFY2(texto.contains(valor), qPrintable(texto));
+  }
+
+  // A sound value of each entry, written as it comes from outside (without its punctuation,
+  // a number cell that lost its zeros in front), enters in silence.
+  void valorBomAceito_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    banco.emplace();
+    const QVector<Caminho> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i)
+      for (int j = 0; j < todos[i].entradas.size(); ++j)
+        QTest::newRow(qPrintable(todos[i].nome + QStringLiteral(" / ") + todos[i].entradas[j].onde))
+            << i << j;
+    banco.reset();
+  }
+  void valorBomAceito() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    const Caminho c = caminhos()[caminho];
+    const Entrada& e = c.entradas[entrada];
+    static const QMap<Natureza, QString> bons{{Natureza::Cpf, QStringLiteral("12345678909")},
+                                              {Natureza::Pis, QStringLiteral("12056413363")},
+                                              {Natureza::Cnpj, QStringLiteral("11222333000181")},
+                                              {Natureza::Cep, QStringLiteral("57000123")},
+                                              {Natureza::Telefone, QStringLiteral("8232211234")},
+                                              {Natureza::Ibge, QStringLiteral("2704302")},
+                                              {Natureza::Titulo, QStringLiteral("012345678901")},
+                                              {Natureza::Agencia, QStringLiteral("1234")},
+                                              {Natureza::Conta, QStringLiteral("12345")},
+                                              {Natureza::Matricula, QStringLiteral("7")}};
+    QString bom = bons.value(naturezaDe(e));
+    // Bradesco's own letter after an account of the body's bank.
+    if (e.comDigito) bom += QStringLiteral("-P");
+    QCOMPARE(c.roda(e, bom), QString());
+  }
+};
+
+QTEST_MAIN(TstEntradasPorNatureza)
+#include "tst_entradas_por_natureza.moc"

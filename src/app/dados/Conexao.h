@@ -33,9 +33,12 @@ struct ParametrosConexao {
   std::optional<bool> escritaForcada;
   // Seconds a statement of a transaction that waits (Transacao::Espera::Aguarda) waits for a
   // row another transaction holds before it fails with a conflict (ErroBanco::conflito()):
-  // no statement waits without end on another workstation. At least 1.
+  // no statement waits without end on another workstation. From 1 to the engine's limit,
+  // beyond which it refuses every transaction that waits.
   int esperaBloqueio = kEsperaBloqueioPadrao;
   static constexpr int kEsperaBloqueioPadrao = 10;
+  static constexpr int kEsperaBloqueioMinima = 1;
+  static constexpr int kEsperaBloqueioMaxima = 32767;
 };
 
 struct OpcoesCriacao {

@@ -1,9 +1,9 @@
 #include "app/nucleo/uGlobal.h"
 
 #include <QDir>
-#include <algorithm>
 
 #include "app/esquema/EventosSistema.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
 #include "app/nucleo/uTitulosConcediveis.h"
@@ -28,11 +28,13 @@ void InitializeGlobals(const QString& pastaSistema) {
 
   // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;
-  ini.carregar(QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+  const QString clientes = QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini"));
+  ini.carregar(clientes);
+  const LeitorConfiguracao numeros(ini, clientes, &g.AvisosConfiguracao);
   const QString dados = QStringLiteral("dados_cliente");
-  const int codigo = ini.lerInteiro(dados, QStringLiteral("codigo"), 0);
-  const bool web = ini.lerLogico(dados, QStringLiteral("web"), false);
-  const bool rede = ini.lerLogico(dados, QStringLiteral("rede"), false);
+  const int codigo = numeros.inteiro(dados, QStringLiteral("codigo"), 0);
+  const bool web = numeros.logico(dados, QStringLiteral("web"), false);
+  const bool rede = numeros.logico(dados, QStringLiteral("rede"), false);
   const QString ipnome = ini.lerTexto(dados, QStringLiteral("ipnome"));
 
   // Secrets and installation-wide values. Their defaults are the values every
@@ -42,9 +44,8 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
   g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
                                 QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
-  // Below one second every wait would fail at once.
-  g.EsperaBloqueio = std::max(1, ini.lerInteiro(inst, QStringLiteral("espera_bloqueio"),
-                                                bd::ParametrosConexao::kEsperaBloqueioPadrao));
+  g.EsperaBloqueio = numeros.inteiro(inst, QStringLiteral("espera_bloqueio"),
+                                     bd::ParametrosConexao::kEsperaBloqueioPadrao);
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 
@@ -80,8 +81,9 @@ void InitializeGlobals(const QString& pastaSistema) {
 
   // The installation profile of the code, when the profiles file has one.
   IniWindows perfis;
-  perfis.carregar(QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis)));
-  if (const auto p = LePerfilCliente(perfis, codigo)) {
+  const QString arquivoPerfis = QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis));
+  perfis.carregar(arquivoPerfis);
+  if (const auto p = LePerfilCliente(perfis, codigo, arquivoPerfis, &g.AvisosConfiguracao)) {
     g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
     g.OrgaoCNPJ = p->OrgaoCNPJ;
     g.OrgaoCodigoUA = p->OrgaoCodigoUA;

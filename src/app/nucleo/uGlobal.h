@@ -84,6 +84,8 @@ struct TGlobais {
   int EsperaBloqueio = bd::ParametrosConexao::kEsperaBloqueioPadrao;
   // Access code of the registers' import tabs (three digits).
   QString SenhaImportacao;
+  // What the start-up held or refused of the numeric settings, for the clerk.
+  QStringList AvisosConfiguracao;
 
   // --- Session identity (written by the login) ---
   QString MesFolha;

@@ -117,7 +117,7 @@ bool LeitorConfiguracao::logico(const QString& secao, const QString& chave, bool
 QString TextoAvisosConfiguracao(const QStringList& avisos) {
   if (avisos.isEmpty()) return {};
   return QStringLiteral("Atenção, configurações fora do que o sistema aceita:\n\n") +
-         avisos.join(QStringLiteral("\n")) +
+         avisos.join(QStringLiteral("\n\n")) +
          QStringLiteral(
              "\n\nCorrija-as nesses arquivos; até lá o sistema segue com os valores "
              "indicados.");

@@ -195,6 +195,7 @@ bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& 
     t.executar(sql, colunas);
     return true;
   } catch (const bd::ErroBanco& e) {
+    if (e.conexaoPerdida()) throw;  // the transaction is gone with it: the import ends here
     // The engine undoes the refused statement alone; the rest of the transaction stands.
     RegistraFalha(lcImportacoes, contexto + QStringLiteral(": linha de ") + tabela + " recusada",
                   e);

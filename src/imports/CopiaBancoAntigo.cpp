@@ -171,6 +171,7 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     try {
       t.executar(QStringLiteral("DELETE FROM ") + Identificador(nome));
     } catch (const bd::ErroBanco& e) {
+      if (e.conexaoPerdida()) throw;  // nothing more can be written: the copy ends here
       RegistraFalha(lcImportacoes, contexto + QStringLiteral(": exclusão de ") + nome, e);
       r.naoEsvaziadas << nome;
     }

@@ -357,14 +357,32 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
   return historicos;
 }
 
+// An error's text with what it has to log besides (the database's codes, the engine's own
+// text of a lost connection).
+QString textoDoBanco(const std::exception& e) {
+  const auto* f = dynamic_cast<const ErroFolha*>(&e);
+  const QString detalhes = f ? f->detalhes() : QString();
+  return detalhes.isEmpty() ? TextoDoErro(e) : TextoDoErro(e) + u' ' + detalhes;
+}
+
 // The failure of one employee for the clerk: a conflict with another workstation in words,
-// naming who held him, any other error as it is.
+// naming who held him; any other error of the database (a trigger's exception, a constraint)
+// said in words, its text kept for the log; the system's own refusals as they are.
 FalhaServidor falhaDoServidor(bd::Conexao& con, const QString& servidor, const std::exception& e) {
-  FalhaServidor f{servidor, regras::NomeDoServidor(con, servidor), TextoDoErro(e), {}};
-  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&e); b && b->conflito()) {
-    f.detalhe = f.mensagem;
+  // The connection gone, his name cannot be read: no call reaches the database any more.
+  const QString nome = con.perdida() ? QString() : regras::NomeDoServidor(con, servidor);
+  FalhaServidor f{servidor, nome, TextoDoErro(e), {}};
+  const auto* b = dynamic_cast<const bd::ErroBanco*>(&e);
+  if (!b) return f;
+  f.detalhe = textoDoBanco(e);
+  if (b->conflito())
     f.mensagem = regras::MensagemServidorEmGravacaoNoCalculo(servidor, f.nome, QuemSegura(*b));
-  }
+  else if (b->conexaoPerdida())
+    f.mensagem = MensagemCalculoNaoGravado(servidor, f.nome);
+  else if (!b->codigos().isEmpty())
+    f.mensagem = MensagemCalculoRecusadoPeloBanco(servidor, f.nome);
+  else
+    f.detalhe.clear();  // the data layer's own words
   return f;
 }
 
@@ -544,6 +562,14 @@ QString MensagemCalculoNaoGravado(const QString& servidor, const QString& nome) 
   return QStringLiteral(
              "Atenção, o cálculo d%1 não foi gravado: o banco de dados não confirmou a "
              "gravação. Ele continua como estava; atualize a folha de novo para calculá-lo.")
+      .arg(regras::OServidor(servidor, nome));
+}
+
+QString MensagemCalculoRecusadoPeloBanco(const QString& servidor, const QString& nome) {
+  return QStringLiteral(
+             "Atenção, o cálculo d%1 não foi gravado: o banco de dados recusou a gravação. Ele "
+             "continua como estava; o motivo dado pelo banco de dados está no registro do "
+             "sistema (folha.calculo).")
       .arg(regras::OServidor(servidor, nome));
 }
 
@@ -727,8 +753,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   const auto perdido = [&](const QString& s, const std::exception& e) {
     --r.calculados;
     RegistraFalha(lcCalculo, QStringLiteral("Gravação do servidor ") + s, e);
-    const QString nome = regras::NomeDoServidor(con_, s);
-    r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), TextoDoErro(e)});
+    const QString nome = con_.perdida() ? QString() : regras::NomeDoServidor(con_, s);
+    r.falhas.append({s, nome, MensagemCalculoNaoGravado(s, nome), textoDoBanco(e)});
     releGuardados = true;
   };
   const auto releGuardadosSePerdidos = [&] {
@@ -747,6 +773,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   LoteServidores lote(con_, perdido);
   CreditosForaDaBase creditos(*ctx);
   const int total = int(fila.size());
+  r.total = total;
   // The caller learns the total once the period is read, before the first employee.
   if (progresso) progresso(0, total);
   for (int i = 0; i < total; ++i) {
@@ -773,9 +800,20 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
       r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
     }
+    // The connection gone, every employee after would fail the same way: the run stops.
+    if (con_.perdida()) break;
     if (progresso) progresso(i + 1, total);
   }
   lote.confirma();
+  if (con_.perdida()) {
+    r.conexaoPerdida = true;
+    qCWarning(lcCalculo).noquote()
+        << QStringLiteral("Folha %1/%2: conexão perdida; %3 de %4 servidores gravados")
+               .arg(mes, ano)
+               .arg(r.calculados)
+               .arg(total);
+    return r;
+  }
   const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
   for (const QString& a : r.avisos)

@@ -36,7 +36,12 @@ struct FalhaServidor {
 
 struct ResumoExecucao {
   bool folhaFechada = false;  // nothing was calculated
-  int calculados = 0;
+  // The connection to the database was lost: the run stopped there. The employees of the
+  // batch it was storing are listed; those after them were not tried.
+  bool conexaoPerdida = false;
+  int total = 0;       // employees of the period
+  int calculados = 0;  // calculated and stored
+  int naoGravados() const { return total - calculados; }
   QVector<FalhaServidor> falhas;
   // What made contributions come out as zero without a failure: a contribution event that
   // the run entered for someone whose statutory table has no version in force at the
@@ -66,6 +71,9 @@ class Motor {
 // The run's failure for an employee it calculated and stored but whose batch the database
 // did not commit (the connection lost): he is as he was.
 QString MensagemCalculoNaoGravado(const QString& servidor, const QString& nome);
+// The run's failure for an employee whose store the database refused with an error of its
+// own (a trigger's exception, a constraint), not a conflict: its text goes to the log.
+QString MensagemCalculoRecusadoPeloBanco(const QString& servidor, const QString& nome);
 
 struct EstadoPeriodo;
 

@@ -32,7 +32,8 @@ void escolheUnidade(TFrm_Cadastro& f, int i) {
   Conjunto& c = f.dados();
   if (!c.editando()) return;
   const arquivos::UnidadeAutonoma u = Global.ListaOrgaos.value(i - 1);
-  if (!u.problema.isEmpty()) Atencao(QStringLiteral("Atenção, perfis.ini, ") + u.problema);
+  if (!u.problema.isEmpty())
+    Atencao(QStringLiteral("Atenção, perfis.ini, %1: %2").arg(u.chave, u.problema));
   c.definir(QStringLiteral("CODIGO_UA"), u.codigo);
   c.definir(QStringLiteral("CNPJ_UA"), u.cnpj);
 }

@@ -42,9 +42,35 @@ Resultado Ajusta(bd::Conexao& con, const Progresso& progresso) {
                     QStringLiteral("grau de instrução do servidor %1").arg(l[0].texto()), e);
       ++r.falhas;
     }
+    // The connection gone, every employee after would fail the same way.
+    if (con.perdida()) {
+      r.conexaoPerdida = true;
+      r.naoTentados = total - i - 1;
+      break;
+    }
     if (progresso) progresso(i + 1, total);
   }
   return r;
+}
+
+QString TextoDoAjuste(const Resultado& r) {
+  const int nao = r.falhas + r.naoTentados;
+  const auto servidores = [](int n) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("servidor")
+                                                     : QStringLiteral("servidores"));
+  };
+  if (r.conexaoPerdida)
+    return QStringLiteral(
+               "Atenção, a conexão com o banco de dados foi perdida durante o ajuste, e ele "
+               "parou: o grau de instrução de %1 foi ajustado; o de %2 não. Feche o sistema, "
+               "entre de novo e ajuste outra vez.")
+        .arg(servidores(r.ajustados), servidores(nao));
+  if (nao > 0)
+    return QStringLiteral(
+               "Atenção, o grau de instrução de %1 foi ajustado; o de %2 não pôde ser gravado "
+               "(o motivo está no registro do sistema, folha.retornos).")
+        .arg(servidores(r.ajustados), servidores(nao));
+  return QStringLiteral("Procedimento concluído com sucesso!");
 }
 
 }  // namespace escolaridade

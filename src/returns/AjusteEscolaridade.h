@@ -17,11 +17,18 @@ QString CodigoRais(const QString& idEscolaridade);
 
 struct Resultado {
   int ajustados = 0;
-  int falhas = 0;  // rows that could not be written, skipped and logged
+  int falhas = 0;               // rows that could not be written, skipped and logged
+  bool conexaoPerdida = false;  // the connection lost: the work stopped there
+  int naoTentados = 0;          // employees after it
 };
 
-// One update per employee, each committed on its own; a failing row is skipped. Reports the
-// progress (position, total). Throws bd::ErroBanco when the employees cannot be read.
+// One update per employee, each committed on its own; a failing row is skipped, and a lost
+// connection stops the work. Reports the progress (position, total). Throws bd::ErroBanco
+// when the employees cannot be read.
 Resultado Ajusta(bd::Conexao& con, const Progresso& progresso = {});
+
+// What the work did, for the clerk: success only when every employee was adjusted; otherwise
+// how many were and how many not, and why.
+QString TextoDoAjuste(const Resultado& r);
 
 }  // namespace escolaridade

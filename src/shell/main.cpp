@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/janelas/CaixasMensagem.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIdioma.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   DefineIdiomaPortugues();
   InstalaEncerramentoPorSinal();
   InstalaCaixasDeMensagem();
+  // Settings held or refused at start: said before the login, which goes on with them.
+  AvisaConfiguracao(Global.AvisosConfiguracao);
 
   TdmPrincipal dm;
   dmPrincipal = &dm;

@@ -422,8 +422,6 @@ void TFrm_Principal::AtualizaAposLogin() {
   labelEmpresa_->setText(TextoLabelEmpresa());
   labelEmpresa2_->setText(TextoLabelEmpresa2());
   Timer_PrincipalTimer();
-  // A profile value no file would take is told once, where the clerk starts.
-  if (const QString problemas = TextoProblemasDoPerfil(); !problemas.isEmpty()) Atencao(problemas);
 }
 
 void TFrm_Principal::Botao_LiberacaoClick() {

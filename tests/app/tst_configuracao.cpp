@@ -108,10 +108,17 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.ListaOrgaos.size(), 1);
     QCOMPARE(Global.ListaOrgaos[0].id, QStringLiteral("01"));
     QCOMPARE(Global.ListaOrgaos[0].cnpj, QStringLiteral("12.345.678/0001-90"));
-    // That CNPJ fails its check digits: kept as written, and told once after the login.
-    QCOMPARE(Global.ProblemasDoPerfil,
-             (QStringList{"OrgaoCNPJ: CNPJ \"12.345.678/0001-90\" inválido",
-                          "ListaOrgaos1: CNPJ \"12.345.678/0001-90\" inválido"}));
+    // That CNPJ fails its check digits: kept as written, and told at start-up with the key.
+    QCOMPARE(Global.AvisosConfiguracao.size(), 2);
+    QVERIFY2(Global.AvisosConfiguracao[0].startsWith(
+                 QStringLiteral("A configuração OrgaoCNPJ (seção [perfil_12] de ")) &&
+                 Global.AvisosConfiguracao[0].contains(
+                     QStringLiteral("perfis.ini): CNPJ \"12.345.678/0001-90\" inválido; nenhum "
+                                    "arquivo gerado a aceita, e o sistema a usa como está.")),
+             qPrintable(Global.AvisosConfiguracao[0]));
+    QVERIFY2(Global.AvisosConfiguracao[1].startsWith(
+                 QStringLiteral("A configuração ListaOrgaos1 (seção [perfil_12] de ")),
+             qPrintable(Global.AvisosConfiguracao[1]));
     QCOMPARE(Global.EventoConsignadoBB, 750);
     QCOMPARE(Global.EventoConsignadoCaixa, 550);  // defaults for what the profile omits
     QCOMPARE(Global.EventoConsignadoBV, 880);

@@ -10,6 +10,7 @@
 #include "app/esquema/EsquemaBase.h"
 #include "support/BancoTeste.h"
 #include "support/GravadorLog.h"
+#include "support/ServidorFirebirdTeste.h"
 
 using esquema::AtualizacaoBanco;
 using esquema::ComandosAtualizacao;
@@ -705,6 +706,31 @@ class TstEsquema : public QObject {
     const QString texto = esquema::DescreveFalhas(falhas, 20);
     QCOMPARE(texto.count(QLatin1Char('\n')), 20);
     QVERIFY(texto.endsWith(QStringLiteral("... e mais 193 comando(s).")));
+  }
+
+  // The server ends the connection before the fifth statement (an administrator's
+  // disconnect): the upgrade stops there, its one failure saying in Portuguese that the
+  // connection is lost, instead of trying every other statement.
+  void conexaoEncerradaNoServidorParaAAtualizacao() {
+    EXIGE_SERVIDOR_FIREBIRD(s);
+    const QString arquivo = banco->arquivo();
+    banco->fechar();  // the server takes the file over
+    bd::Conexao a, b;
+    a.abrir(s.parametros(arquivo));
+    b.abrir(s.parametros(arquivo));
+    const qint64 idA =
+        a.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    AtualizacaoBanco atualizacao(a);
+    const auto falhas = atualizacao.executarTodos([&](int n, int) {
+      if (n == 5)
+        b.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                   {{QStringLiteral("A"), idA}});
+    });
+    QCOMPARE(falhas.size(), 1);
+    QCOMPARE(falhas[0].numero, 5);
+    QCOMPARE(falhas[0].mensagem, QString::fromUtf8(bd::ErroBanco::kTextoConexaoPerdida));
+    a.fechar();
+    b.fechar();
   }
 };
 

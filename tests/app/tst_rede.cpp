@@ -1,7 +1,13 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <chrono>
+#include <future>
+#include <thread>
 
+#include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/Transacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
@@ -70,6 +76,108 @@ class TstRede : public QObject {
                  .valor(QStringLiteral("SELECT BANCO FROM BANCOS WHERE IDBANCO = '00237'"))
                  .texto(),
              QStringLiteral("Bradesco – Conceição"));
+  }
+
+  // The server ends a connection (an administrator's disconnect) while it runs statements in
+  // a transaction with a savepoint. The statement's error says, in Portuguese, that the
+  // connection is lost, keeping the engine's text for the log; every later call fails at once
+  // with it, and undoing, closing and opening again return at once: a rollback of the dead
+  // transaction could wait without end. Tried at several moments, since where the cut lands
+  // decides which call meets it.
+  void conexaoEncerradaNoServidor_data() {
+    QTest::addColumn<int>("atraso");
+    for (int ms : {0, 40, 90, 150, 230, 310})
+      QTest::addRow("%d ms", ms) << ms;
+  }
+  void conexaoEncerradaNoServidor() {
+    QFETCH(int, atraso);
+    BancoTeste banco;
+    banco.conexao().executar(QStringLiteral("CREATE TABLE CORTE (N INTEGER)"));
+    banco.fechar();
+    bd::ParametrosConexao p;
+    p.banco = servidor + u':' + banco.arquivo();
+    p.usuario = usuario;
+    p.senha = senha;
+    bd::Conexao a, b;
+    a.abrir(p);
+    b.abrir(p);
+    const qint64 idA =
+        a.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    std::optional<bd::ErroBanco> erro;
+    bool perdida = false;
+    int recusados = 0;
+    std::future<void> corte;
+    QElapsedTimer relogio;
+    // Everything A does after the cut runs in a thread of its own: a call that never returns
+    // fails the test instead of holding it.
+    std::future<void> trabalho = std::async(std::launch::async, [&] {
+      bd::Transacao t(a, bd::Transacao::Espera::NaoAguarda);
+      bd::Comando marca(a, QStringLiteral("SAVEPOINT S")),
+          volta(a, QStringLiteral("ROLLBACK TO SAVEPOINT S")),
+          insere(a, QStringLiteral("INSERT INTO CORTE (N) VALUES (:N)")),
+          conta(a, QStringLiteral("SELECT COUNT(*) FROM CORTE"));
+      corte = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
+        b.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                   {{QStringLiteral("A"), idA}});
+      });
+      try {
+        for (int n = 0;; ++n) {
+          marca.executar(t);
+          insere.definir(QStringLiteral("N"), n).executar(t);
+          conta.consultar(t);
+          if (n % 50 == 49) t.confirmarEContinuar();
+        }
+      } catch (const bd::ErroBanco& e) {
+        erro = e;
+      }
+      relogio.start();
+      perdida = a.perdida();
+      for (bd::Comando* c : {&volta, &marca}) {
+        try {
+          c->executar(t);
+        } catch (const bd::ErroBanco& e) {
+          recusados += e.conexaoPerdida();
+        }
+      }
+      try {
+        t.confirmar();
+      } catch (const bd::ErroBanco& e) {
+        recusados += e.conexaoPerdida();
+      }
+      t.desfazer();
+    });
+    QVERIFY2(trabalho.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+             "the work on the cut connection did not return");
+    trabalho.get();
+    corte.get();
+    QVERIFY(perdida);
+    QCOMPARE(recusados, 3);
+    QVERIFY(erro);
+    QVERIFY(erro->conexaoPerdida());
+    QCOMPARE(erro->texto(), QString::fromUtf8(bd::ErroBanco::kTextoConexaoPerdida));
+    QVERIFY2(erro->detalhes().contains(QString::number(bd::ErroBanco::kConexaoEncerrada)) ||
+                 erro->detalhes().contains(QString::number(bd::ErroBanco::kFalhaDeEscrita)) ||
+                 erro->detalhes().contains(QString::number(bd::ErroBanco::kFalhaDeLeitura)),
+             qPrintable(erro->detalhes()));
+    // Any later statement, in a new transaction too, is refused at once in the same words.
+    try {
+      a.valor(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+      QFAIL("a statement ran on the lost connection");
+    } catch (const bd::ErroBanco& e) {
+      QVERIFY(e.conexaoPerdida());
+      QCOMPARE(e.texto(), QString::fromUtf8(bd::ErroBanco::kTextoConexaoPerdida));
+    }
+    std::future<void> fecha = std::async(std::launch::async, [&] { a.fechar(); });
+    QVERIFY2(fecha.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+             "closing the cut connection did not return");
+    QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
+    // Nothing it had not committed was kept; opened again, it works.
+    a.abrir(p);
+    QVERIFY(!a.perdida());
+    const qint64 gravadas = b.valor(QStringLiteral("SELECT COUNT(*) FROM CORTE")).inteiro();
+    QCOMPARE(gravadas % 50, 0);
+    QCOMPARE(a.valor(QStringLiteral("SELECT COUNT(*) FROM CORTE")).inteiro(), gravadas);
   }
 
   void senhaErradaNaoAparecenaMensagem() {

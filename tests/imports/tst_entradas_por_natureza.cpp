@@ -8,6 +8,7 @@
 #include "app/admin/Instalacao.h"
 #include "app/dados/Linha.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
@@ -290,7 +291,9 @@ Caminho perfil() {
   // The unit list's CNPJ, in its line.
   c.entradas << Entrada{QStringLiteral("ListaOrgaos1"), QStringLiteral("CENTROS"),
                         QStringLiteral("CNPJ_UA")};
-  c.lugar = [](const Entrada& e) { return e.onde + QStringLiteral(": "); };
+  c.lugar = [](const Entrada& e) {
+    return QStringLiteral("A configuração %1 (seção [perfil_0] de ").arg(e.onde);
+  };
   c.roda = [](const Entrada& e, const QString& valor) {
     QTemporaryDir pasta;
     const QString linha =
@@ -300,7 +303,7 @@ Caminho perfil() {
     f.write(QStringLiteral("[perfil_0]\r\n%1=%2\r\n").arg(e.onde, linha).toUtf8());
     f.close();
     IniciaGlobaisEm(pasta.path());
-    return TextoProblemasDoPerfil();
+    return TextoAvisosConfiguracao(Global.AvisosConfiguracao);
   };
   return c;
 }

@@ -1,5 +1,7 @@
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
@@ -186,6 +188,26 @@ class TstFolhaConcorrente : public QObject {
                  {QStringLiteral("ANO"), kAno}});
   }
 
+  // An employee of 03/2020 with typed entries only: a credit of 1.000,00 and an instalment
+  // of 150,00 (event 600, AUTOMATICA "N").
+  static void insereServidor(bd::Conexao& c, const QString& id) {
+    Insere(c, ServidorTeste{.id = id});
+    Insere(c, MensalTeste{.servidor = id, .mes = kMes});
+    Insere(c, LancamentoTeste{.servidor = id,
+                              .mes = kMes,
+                              .evento = QStringLiteral("001"),
+                              .valor = R("1000.00"),
+                              .automatica = QStringLiteral("N")});
+    Insere(c, LancamentoTeste{.servidor = id,
+                              .mes = kMes,
+                              .evento = QStringLiteral("600"),
+                              .tipo = QStringLiteral("D"),
+                              .valor = R("150.00"),
+                              .automatica = QStringLiteral("N"),
+                              .prazo = 3,
+                              .prazoTotal = 10});
+  }
+
   // Workstation A's run; `durante` runs once, when the first employee has been stored.
   ResumoExecucao executa(const std::function<void()>& durante) {
     bool feito = false;
@@ -198,31 +220,14 @@ class TstFolhaConcorrente : public QObject {
   }
 
  private slots:
-  // Three employees of 03/2020 with typed entries only: a credit of 1.000,00 and an
-  // instalment of 150,00 (event 600, AUTOMATICA "N").
+  // Three employees of 03/2020 with typed entries only (insereServidor).
   void init() {
     EXIGE_SERVIDOR_FIREBIRD(servidor);
     banco.emplace();
     bd::Conexao& c = banco->conexao();
     Insere(c, PeriodoTeste{kMes, kAno});
-    for (const char* s : {"00000001", "00000002", "00000003"}) {
-      const QString id = QString::fromLatin1(s);
-      Insere(c, ServidorTeste{.id = id});
-      Insere(c, MensalTeste{.servidor = id, .mes = kMes});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = kMes,
-                                .evento = QStringLiteral("001"),
-                                .valor = R("1000.00"),
-                                .automatica = QStringLiteral("N")});
-      Insere(c, LancamentoTeste{.servidor = id,
-                                .mes = kMes,
-                                .evento = QStringLiteral("600"),
-                                .tipo = QStringLiteral("D"),
-                                .valor = R("150.00"),
-                                .automatica = QStringLiteral("N"),
-                                .prazo = 3,
-                                .prazoTotal = 10});
-    }
+    for (const char* s : {"00000001", "00000002", "00000003"})
+      insereServidor(c, QString::fromLatin1(s));
     banco->fechar();  // the server takes the file over
     estacaoA.abrir(servidor.parametros(banco->arquivo()));
     estacaoB.abrir(servidor.parametros(banco->arquivo()));
@@ -690,6 +695,82 @@ class TstFolhaConcorrente : public QObject {
                   .valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S"),
                          {{QStringLiteral("S"), s}})
                   .nulo());
+  }
+
+  // The run's attachment is deleted on the server (an administrator's disconnect, a server's
+  // time-out) while it stores a body of 400, in the middle of its statements: the run stops
+  // within seconds, without another call on its dead transaction, and counts the employees it
+  // stored and those it did not, listing the ones whose store went with the connection, in
+  // Portuguese. What it committed is whole, the others as they were; its hold gone with the
+  // attachment, another workstation's run then calculates every employee as an uninterrupted
+  // run does.
+  void conexaoCortadaNoMeioDoCalculo() {
+    constexpr int kServidores = 400;
+    for (int i = 4; i <= kServidores; ++i)
+      insereServidor(estacaoB, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')));
+    const qint64 conexaoA =
+        estacaoA.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    std::future<void> corte;
+    QElapsedTimer desdeOCorte;
+    GravadorLog log;
+    std::future<ResumoExecucao> execucao = std::async(std::launch::async, [&] {
+      return Motor(estacaoA).calcula(kMes, kAno, Ajustes{}, [&](int feitos, int) {
+        if (feitos != 150 || corte.valid()) return;
+        // Not waited for: the cut lands while the run goes on with its statements.
+        corte = std::async(std::launch::async, [&] {
+          desdeOCorte.start();
+          estacaoB.executar(
+              QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+              {{QStringLiteral("A"), conexaoA}});
+        });
+      });
+    });
+    QVERIFY2(execucao.wait_for(std::chrono::seconds(60)) == std::future_status::ready,
+             "the run did not end after its connection was cut");
+    const ResumoExecucao r = execucao.get();
+    corte.get();
+    QVERIFY2(desdeOCorte.elapsed() < 10000, qPrintable(QString::number(desdeOCorte.elapsed())));
+    QVERIFY(r.conexaoPerdida);
+    QVERIFY(r.avisos.isEmpty());
+    QCOMPARE(r.total, kServidores);
+    // Counted as stored: exactly those the database holds calculated, every one whole.
+    const auto contaMensais = [&](const char* condicao) {
+      return int(estacaoB
+                     .valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03' AND ANO "
+                                           "= '2020' AND %1")
+                                .arg(QLatin1String(condicao)))
+                     .inteiro());
+    };
+    QCOMPARE(contaMensais("N_LIQUIDO = 850"), r.calculados);
+    QCOMPARE(contaMensais("N_LIQUIDO IS NULL"), r.naoGravados());
+    QVERIFY2(r.calculados < kServidores, qPrintable(QString::number(r.calculados)));
+    QVERIFY(r.naoGravados() > 0);
+    // Listed: those whose store the connection took, each in words; the rest untried.
+    QVERIFY(r.falhas.size() <= r.naoGravados());
+    for (const FalhaServidor& f : r.falhas) {
+      QCOMPARE(f.mensagem, MensagemCalculoNaoGravado(f.servidor, {}));
+      QVERIFY2(!f.detalhe.isEmpty(), qPrintable(f.servidor));
+      QVERIFY(estacaoB
+                  .valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S AND "
+                                        "MES = '03' AND ANO = '2020'"),
+                         {{QStringLiteral("S"), f.servidor}})
+                  .nulo());
+    }
+    QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {QStringLiteral("conexão perdida")}),
+             qPrintable(log.tudo()));
+    // A's connection, closed and opened again, works (the checks below read through it).
+    estacaoA.abrir(estacaoB.parametros());
+
+    // Workstation B, afterwards: the period is free, and its run calculates all of them.
+    const ResumoExecucao deB = Motor(estacaoB).calcula(kMes, kAno, Ajustes{});
+    QVERIFY(!deB.conexaoPerdida);
+    QCOMPARE(deB.calculados, kServidores);
+    QVERIFY(deB.falhas.isEmpty());
+    QCOMPARE(contaMensais("N_LIQUIDO = 850 AND N_BRUTO = 1000 AND N_DESCONTOS = 150"), kServidores);
+    for (const char* s : {"00000001", "00000150", "00000400"}) {
+      QCOMPARE(eventos(s), (QStringList{QStringLiteral("001"), QStringLiteral("600")}));
+      totaisConferem(s);
+    }
   }
 
   // Closing the period during a run is refused, by the check every closing asks and by the

@@ -341,7 +341,10 @@ class TstFrmAtualizarFolha : public QObject {
                        "não foram calculados")));
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(msgs.ultimo().contains(QStringLiteral("00000002 - ")));
-    QVERIFY(msgs.ultimo().contains(QStringLiteral("gravação recusada pelo banco")));
+    // In words; the trigger's exception, the engine's text, goes to the log only.
+    QVERIFY(msgs.ultimo().contains(calculo::MensagemCalculoRecusadoPeloBanco(
+        QStringLiteral("00000002"), QStringLiteral("SERVIDOR DE TESTE"))));
+    QVERIFY(!msgs.ultimo().contains(QStringLiteral("gravação recusada pelo banco")));
     QVERIFY(!msgs.ultimo().contains(QStringLiteral("00000001")));
   }
 

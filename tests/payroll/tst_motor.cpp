@@ -138,8 +138,12 @@ class TstMotor : public QObject {
     QCOMPARE(r.calculados, 3);
     QCOMPARE(r.falhas.size(), 1);
     QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000004"));
-    QVERIFY(r.falhas[0].mensagem.contains(QStringLiteral("gravação recusada")));
-    QVERIFY(log.contem("folha.calculo", {"00000004"}));
+    // Said in Portuguese; the trigger's exception, the engine's text, goes to the log.
+    QCOMPARE(r.falhas[0].mensagem,
+             MensagemCalculoRecusadoPeloBanco(QStringLiteral("00000004"),
+                                              QStringLiteral("SERVIDOR DE TESTE")));
+    QVERIFY(r.falhas[0].detalhe.contains(QStringLiteral("gravação recusada")));
+    QVERIFY(log.contem("folha.calculo", {"00000004", "gravação recusada"}));
     QCOMPARE(eventos("00000004", "03"), QStringList());  // kept what it had: nothing
 
     // Secondary bond: its own salary, family allowance entry, no 998 nor 999.
@@ -198,6 +202,45 @@ class TstMotor : public QObject {
                 .nulo());
     QCOMPARE(eventos("00000002", "03"), QStringList({"101", "898"}));
     QCOMPARE(valor("00000003", "03", "101"), R("3000.00"));
+  }
+
+  // A store the database refuses with an error of its own, not a conflict (a trigger's
+  // exception, a constraint the store violates), lists the employee with his name and what
+  // failed, in Portuguese; the engine's text ("exception", "CHECK constraint", the trigger's
+  // line) goes to the log and to the failure's detail, never to the clerk's line.
+  void falhaDoBancoDitaEmPortugues() {
+    exec(
+        QStringLiteral("ALTER TABLE MENSAL ADD CONSTRAINT C_TESTE CHECK (IDSERVIDOR <> "
+                       "'00000003' OR N_BRUTO IS NULL OR N_BRUTO < 0)"));
+    GravadorLog log;
+    const ResumoExecucao r =
+        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    QCOMPARE(r.calculados, 2);
+    QCOMPARE(r.falhas.size(), 2);
+    const struct {
+      const char* servidor;
+      const char* doMotor;
+    } esperadas[] = {{"00000003", "C_TESTE"}, {"00000004", "E_TESTE"}};
+    for (int i = 0; i < 2; ++i) {
+      const FalhaServidor& f = r.falhas[i];
+      const QString s = QString::fromLatin1(esperadas[i].servidor);
+      QCOMPARE(f.servidor, s);
+      QCOMPARE(f.nome, QStringLiteral("SERVIDOR DE TESTE"));
+      QCOMPARE(f.mensagem, MensagemCalculoRecusadoPeloBanco(s, f.nome));
+      QVERIFY(f.mensagem.contains(s + QStringLiteral(" - SERVIDOR DE TESTE")));
+      for (const char* ingles : {"exception", "constraint", "trigger", "_TESTE", "line"})
+        QVERIFY2(!f.mensagem.contains(QLatin1String(ingles), Qt::CaseInsensitive),
+                 qPrintable(f.mensagem));
+      QVERIFY2(f.detalhe.contains(QLatin1String(esperadas[i].doMotor)), qPrintable(f.detalhe));
+      QVERIFY2(
+          log.contem(QStringLiteral("folha.calculo"), {s, QLatin1String(esperadas[i].doMotor)}),
+          qPrintable(log.tudo()));
+      QVERIFY(con()
+                  .valor(QStringLiteral("SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = :S AND "
+                                        "MES = '03'"),
+                         {{QStringLiteral("S"), s}})
+                  .nulo());
+    }
   }
 
   // The run's context answers dated rows by the one series rule: commissions by the latest

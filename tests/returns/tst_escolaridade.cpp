@@ -9,6 +9,7 @@
 #include "support/FixturasBanco.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
+#include "support/ServidorFirebirdTeste.h"
 
 // The RAIS schooling adjustment: its table, every employee written, and the dialog's
 // confirmation.
@@ -89,6 +90,61 @@ class TstEscolaridade : public QObject {
     QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
     QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("04"));
     QVERIFY(Botao(&j, "Button1")->isEnabled());
+  }
+
+  // An employee the database refuses (a trigger's exception) is not adjusted, and the end
+  // says so with the counts instead of a success.
+  void linhaRecusadaNaoESucesso() {
+    servidor(QStringLiteral("00000001"), QStringLiteral("5"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("2"));
+    con().executar(QStringLiteral("CREATE EXCEPTION E_TESTE 'recusado'"));
+    con().executar(
+        QStringLiteral("CREATE TRIGGER T_RECUSA FOR SERVIDORES BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.IDSERVIDOR = '00000002') THEN EXCEPTION E_TESTE; END"));
+    TFrm_Escolaridade j;
+    mensagens->responder({true});
+    Clica(&j, "Button1");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, o grau de instrução de 1 servidor foi ajustado; o de 1 "
+                            "servidor não pôde ser gravado (o motivo está no registro do "
+                            "sistema, folha.retornos)."));
+    QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
+    QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("01"));
+  }
+
+  // The connection cut on the server as it adjusts the fourth of ten employees: the work
+  // stops there, without trying the others, and counts what it adjusted.
+  void conexaoPerdidaParaOAjuste() {
+    EXIGE_SERVIDOR_FIREBIRD(s);
+    for (int i = 1; i <= 10; ++i)
+      servidor(QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("5"));
+    const QString arquivo = modulo->banco().arquivo();
+    modulo->conexao().fechar();  // the server takes the file over
+    bd::Conexao a, b;
+    a.abrir(s.parametros(arquivo));
+    b.abrir(s.parametros(arquivo));
+    const qint64 idA =
+        a.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    const escolaridade::Resultado r = escolaridade::Ajusta(a, [&](int feitos, int) {
+      if (feitos == 3)
+        b.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                   {{QStringLiteral("A"), idA}});
+    });
+    QVERIFY(r.conexaoPerdida);
+    QCOMPARE(r.ajustados, 3);
+    QCOMPARE(r.falhas, 1);
+    QCOMPARE(r.naoTentados, 6);
+    QCOMPARE(escolaridade::TextoDoAjuste(r),
+             QStringLiteral("Atenção, a conexão com o banco de dados foi perdida durante o "
+                            "ajuste, e ele parou: o grau de instrução de 3 servidores foi "
+                            "ajustado; o de 7 servidores não. Feche o sistema, entre de novo e "
+                            "ajuste outra vez."));
+    QCOMPARE(b.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE ESCOLARIDADERAIS = "
+                                    "'09'"))
+                 .inteiro(),
+             3);
+    a.fechar();
+    b.fechar();
   }
 };
 

@@ -86,19 +86,16 @@ class TstPrincipal : public QObject {
   int encerramentos = 0;
   int logins = 0;
 
-  void escrevePerfil(const QString& pasta, const QString& clientes,
-                     const QString& cnpj = QStringLiteral("12.345.678/0001-95")) {
+  void escrevePerfil(const QString& pasta, const QString& clientes) {
     EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("clientes.ini")), clientes);
     EscreveArquivoWin1252(QDir(pasta).filePath(QStringLiteral("perfis.ini")),
                           QStringLiteral("[perfil_0]\n"
                                          "OrgaoIdEmpresa=01\n"
-                                         "OrgaoCNPJ=") +
-                              cnpj +
-                              QStringLiteral("\n"
-                                             "OrgaoCodigoUA=0000\n"
-                                             "OrgaoNome=PREFEITURA MUNICIPAL DE EXEMPLO\n"
-                                             "SeparadorServidor=:\n"
-                                             "ListaCompetencias1=01/2020\n"));
+                                         "OrgaoCNPJ=12.345.678/0001-95\n"
+                                         "OrgaoCodigoUA=0000\n"
+                                         "OrgaoNome=PREFEITURA MUNICIPAL DE EXEMPLO\n"
+                                         "SeparadorServidor=:\n"
+                                         "ListaCompetencias1=01/2020\n"));
   }
 
   // The main window created as the program creates it, from `pasta`.
@@ -397,23 +394,6 @@ class TstPrincipal : public QObject {
   }
 
   // A tool-bar button goes through the same check as the menu item it repeats: an item not
-  // A profile value no file would take is told once, after the login, naming the key.
-  void perfilComValorRecusadoDitoAposOLogin() {
-    escrevePerfil(modulo->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"),
-                  QStringLiteral("12345678000100"));
-    IniciaGlobaisEm(modulo->pasta());
-    auto janela = criaJanela(modulo->pasta());
-    GravadorMensagens msgs;
-    entraCom(*janela, {QStringLiteral("Servidores")});
-    janela->FormActivate();
-    escrevePerfil(modulo->pasta(), QStringLiteral("[dados_cliente]\ncodigo=0\n"));
-    QCOMPARE(msgs.textos(),
-             QStringList{QStringLiteral("Atenção, o arquivo perfis.ini, seção [perfil_0], tem "
-                                        "valores que nenhum arquivo gerado aceitaria; corrija-os "
-                                        "no arquivo:\nOrgaoCNPJ: CNPJ \"12345678000100\" "
-                                        "inválido")});
-  }
-
   // granted opens nothing, before the login, after the rights are applied to a window that
   // existed before them, and whatever enables its button or menu entry afterwards.
   void barraSoAbreOConcedido() {

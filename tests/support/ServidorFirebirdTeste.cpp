@@ -1,5 +1,9 @@
 #include "support/ServidorFirebirdTeste.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
 std::optional<ServidorFirebirdTeste> ServidorFirebirdTeste::DoAmbiente() {
   ServidorFirebirdTeste s{qEnvironmentVariable("FOLHA_SERVIDOR_TESTE"),
                           qEnvironmentVariable("FOLHA_SERVIDOR_USUARIO"),
@@ -18,4 +22,50 @@ bd::ParametrosConexao ServidorFirebirdTeste::parametros(const QString& arquivo) 
   p.usuario = usuario;
   p.senha = senha;
   return p;
+}
+
+ServidorProprioTeste::~ServidorProprioTeste() {
+  para();
+}
+
+bool ServidorProprioTeste::roda(const QString& acao, QString* saida) {
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  // A port fixed for the run's own server would be taken: this one finds a free one.
+  ambiente.remove(QStringLiteral("FOLHA_PORTA_TESTE"));
+  p.setProcessEnvironment(ambiente);
+  p.start(QStringLiteral(FOLHA_SERVIDOR_SCRIPT), {acao, pasta_.path()});
+  if (!p.waitForFinished(180000)) {
+    erro_ = QStringLiteral("scripts/servidor-teste %1 did not end").arg(acao);
+    p.kill();
+    p.waitForFinished();
+    return false;
+  }
+  if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+  erro_ = QString::fromLocal8Bit(p.readAllStandardError());
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool ServidorProprioTeste::inicia() {
+  QString saida;
+  if (!roda(QStringLiteral("iniciar"), &saida)) return false;
+  ServidorFirebirdTeste s;
+  static const QRegularExpression linha(QStringLiteral("^export (\\w+)=(.*)$"),
+                                        QRegularExpression::MultilineOption);
+  for (auto it = linha.globalMatch(saida); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(1) == u"FOLHA_SERVIDOR_TESTE") s.servidor = m.captured(2).trimmed();
+    if (m.captured(1) == u"FOLHA_SERVIDOR_USUARIO") s.usuario = m.captured(2).trimmed();
+    if (m.captured(1) == u"FOLHA_SERVIDOR_SENHA") s.senha = m.captured(2).trimmed();
+  }
+  if (s.servidor.isEmpty()) {
+    erro_ = QStringLiteral("scripts/servidor-teste said no server: ") + saida;
+    return false;
+  }
+  servidor_ = s;
+  return true;
+}
+
+void ServidorProprioTeste::para() {
+  roda(QStringLiteral("parar"), nullptr);
 }

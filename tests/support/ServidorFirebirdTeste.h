@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "app/dados/Conexao.h"
@@ -31,3 +32,28 @@ struct ServidorFirebirdTeste {
     QSKIP("no test server (run through scripts/test)");                                         \
   }                                                                                             \
   const ServidorFirebirdTeste& variavel = *variavel##_
+
+// A Firebird server of the test's own, started by scripts/servidor-teste in a folder of its
+// own (its own port, configuration and password), for a test that stops the server under a
+// workstation and starts it again. Stopped when destroyed.
+class ServidorProprioTeste {
+ public:
+  ServidorProprioTeste() = default;
+  ~ServidorProprioTeste();
+  ServidorProprioTeste(const ServidorProprioTeste&) = delete;
+  ServidorProprioTeste& operator=(const ServidorProprioTeste&) = delete;
+
+  // Starts it (again: the port and the password may change); false, with the script's
+  // message in erro(), when it did not start.
+  bool inicia();
+  // Stops it and waits until it has ended.
+  void para();
+  const ServidorFirebirdTeste& servidor() const { return *servidor_; }
+  const QString& erro() const { return erro_; }
+
+ private:
+  bool roda(const QString& acao, QString* saida);
+  QTemporaryDir pasta_;
+  std::optional<ServidorFirebirdTeste> servidor_;
+  QString erro_;
+};

@@ -13,6 +13,7 @@
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
@@ -92,7 +93,8 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
   const QString dados = QStringLiteral("dados_cliente");
   IniWindows ini;
   if (ini.carregar(clientes)) {
-    r.codigoCliente = ini.lerInteiro(dados, QStringLiteral("codigo"), 0);
+    r.codigoCliente =
+        LeitorConfiguracao(ini, clientes, nullptr).inteiro(dados, QStringLiteral("codigo"), 0);
   } else {
     ini.escrever(dados, QStringLiteral("codigo"), QStringLiteral("0"));
     ini.escrever(dados, QStringLiteral("nome"), o.orgao);

@@ -186,15 +186,16 @@ void Comando::liberar() {
   entradaDescrita_.reset();
   saida_.reset();
   colunas_.reset();
-  if (stmt_) {
+  // A lost connection's statement is dropped without a call (see Conexao::perdida).
+  if (stmt_ && !conexao_.perdida()) {
     Status st;
     try {
       stmt_->free(&st);
     } catch (const FbException&) {
       stmt_->release();
     }
-    stmt_ = nullptr;
   }
+  stmt_ = nullptr;
 }
 
 void Comando::fecharCursor() {
@@ -203,6 +204,7 @@ void Comando::fecharCursor() {
   cursor_ = nullptr;
   if (transacaoCursor_) transacaoCursor_->comCursor_.removeOne(this);
   transacaoCursor_ = nullptr;
+  if (conexao_.perdida()) return;
   Status st;
   try {
     rs->close(&st);
@@ -223,8 +225,9 @@ void Comando::preparar(Transacao& t) {
     entradaDescrita_ = std::make_unique<Mensagem>(stmt_->getInputMetadata(&st));
     saida_ = std::make_unique<Mensagem>(stmt_->getOutputMetadata(&st));
   } catch (const FbException& e) {
+    ErroBanco erro = conexao_.erroDoMotor(e);
     liberar();
-    interno::relancar(e);
+    throw erro;
   }
   if (psql_) {
     nomePorPosicao_.resize(entradaDescrita_->campos.size());
@@ -431,7 +434,7 @@ void Comando::montarEntrada(Transacao& t) {
       }
     }
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_.relancar(e);
   }
 }
 
@@ -547,13 +550,13 @@ QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
       r.append(info);
     }
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_.relancar(e);
   }
   return r;
 }
 
 void Comando::relancarExecucao(const FbException& e) const {
-  ErroBanco erro = interno::erroDoMotor(e);
+  ErroBanco erro = conexao_.erroDoMotor(e);
   // Looked up now, while the holder may still run: later it may be gone.
   if (erro.conflito()) conexao_.identificaOcupante(erro);
   throw erro;
@@ -581,6 +584,7 @@ void Cursor::fechar() {
 
 bool Cursor::proximo() {
   if (!vivo()) return false;
+  if (cmd_->conexao_.perdida()) throw ErroBanco::ConexaoPerdida();
   Status st;
   try {
     if (cmd_->cursor_->fetchNext(&st, cmd_->saida_->buffer.data()) == IStatus::RESULT_OK)

@@ -69,11 +69,24 @@ Conexao::~Conexao() {
 
 IAttachment* Conexao::anexo() const {
   if (!anexo_) throw ErroBanco(QStringLiteral("Não há conexão com o banco de dados."));
+  if (perdida_) throw ErroBanco::ConexaoPerdida();
   return anexo_;
+}
+
+ErroBanco Conexao::erroDoMotor(const FbException& e) {
+  ErroBanco erro = interno::erroDoMotor(e);
+  if (!ErroBanco::CodigosDeConexaoPerdida(erro.codigos())) return erro;
+  perdida_ = true;
+  return ErroBanco::ConexaoPerdida(erro.texto(), erro.codigos());
+}
+
+void Conexao::relancar(const FbException& e) {
+  throw erroDoMotor(e);
 }
 
 void Conexao::abrir(const ParametrosConexao& p) {
   fechar();
+  perdida_ = false;
   parametros_ = p;
   const std::string banco = localDoBanco(p);
   Status st;
@@ -92,6 +105,7 @@ void Conexao::abrir(const ParametrosConexao& p) {
 
 void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   fechar();
+  perdida_ = false;
   parametros_ = p;
   parametros_.escritaForcada.reset();  // the creation options decide
   const std::string banco = localDoBanco(p);
@@ -127,10 +141,13 @@ void Conexao::fechar() {
   liberarTudo();
   Status st;
   try {
+    // Also a lost one: the server answers a detach of the attachment it ended.
     anexo_->detach(&st);
   } catch (const FbException&) {
-    // A lost connection cannot be detached cleanly; release what the client holds.
-    anexo_->release();
+    // A connection that failed cannot be detached cleanly; release what the client holds,
+    // unless it is lost: the release would roll its transactions back, and that may never
+    // return. What the client keeps of it then stays until the program ends.
+    if (!perdida_) anexo_->release();
   }
   anexo_ = nullptr;
 }

@@ -10,7 +10,8 @@
 
 namespace Firebird {
 class IAttachment;
-}
+class FbException;
+}  // namespace Firebird
 
 namespace bd {
 
@@ -32,9 +33,12 @@ struct ParametrosConexao {
   std::optional<bool> escritaForcada;
   // Seconds a statement of a transaction that waits (Transacao::Espera::Aguarda) waits for a
   // row another transaction holds before it fails with a conflict (ErroBanco::conflito()):
-  // no statement waits without end on another workstation. At least 1.
+  // no statement waits without end on another workstation. From 1 to the engine's limit,
+  // beyond which it refuses every transaction that waits.
   int esperaBloqueio = kEsperaBloqueioPadrao;
   static constexpr int kEsperaBloqueioPadrao = 10;
+  static constexpr int kEsperaBloqueioMinima = 1;
+  static constexpr int kEsperaBloqueioMaxima = 32767;
 };
 
 struct OpcoesCriacao {
@@ -63,6 +67,12 @@ class Conexao {
   // Ends open transactions (rolled back), releases prepared statements and detaches.
   void fechar();
   bool aberta() const { return anexo_ != nullptr; }
+  // An engine's error said that the connection is gone (ErroBanco::conexaoPerdida): from
+  // then on no call reaches the engine (a rollback of a transaction whose attachment the
+  // server ended may never return) and every statement fails at once with that error, until
+  // the connection is closed or opened again. Its transactions are dropped, not rolled back:
+  // the server discards what they had not committed.
+  bool perdida() const { return perdida_; }
   const ParametrosConexao& parametros() const { return parametros_; }
 
   // Each in its own transaction.
@@ -79,11 +89,16 @@ class Conexao {
   friend class Comando;
   friend class Transacao;
   void liberarTudo();
+  // The engine's error of a call on the open attachment; one that says the connection is gone
+  // marks it lost.
+  ErroBanco erroDoMotor(const Firebird::FbException& e);
+  [[noreturn]] void relancar(const Firebird::FbException& e);
   // A conflict's holder (ErroBanco::Ocupante) from the database's monitoring tables, read in
   // a transaction of its own; left unknown when they cannot be read. Never throws.
   void identificaOcupante(ErroBanco& erro);
 
   Firebird::IAttachment* anexo_ = nullptr;
+  bool perdida_ = false;
   ParametrosConexao parametros_;
   QList<Comando*> comandos_;
   QList<Transacao*> transacoes_;

@@ -55,11 +55,31 @@ class ErroBanco : public ErroFolha {
   void defineOcupante(Ocupante o) { ocupante_ = std::move(o); }
   void defineTransacaoConcorrente(qint64 t) { transacaoConcorrente_ = t; }
 
-  // "[códigos: 335544665, 335544838]", or empty without codes.
+  // The connection the error came from is gone: the server ended its attachment (an
+  // administrator's disconnect, a time-out, the server stopping) or the network failed.
+  // Nothing more can be done on it, and what it had not committed is lost. The text is then
+  // the clerk's (kTextoConexaoPerdida); the engine's own goes to detalhes().
+  bool conexaoPerdida() const { return perdida_; }
+  static ErroBanco ConexaoPerdida(const QString& textoDoMotor = {}, QVector<qint64> codigos = {});
+  // Whether the engine's codes say that the connection is gone.
+  static bool CodigosDeConexaoPerdida(const QVector<qint64>& codigos);
+  static constexpr qint64 kConexaoEncerrada = 335544856;  // isc_att_shutdown
+  static constexpr qint64 kBancoDesligado = 335544528;    // isc_shutdown
+  static constexpr qint64 kFalhaDeRede = 335544721;       // isc_network_error
+  static constexpr qint64 kFalhaDeLeitura = 335544726;    // isc_net_read_err
+  static constexpr qint64 kFalhaDeEscrita = 335544727;    // isc_net_write_err
+  static constexpr qint64 kConexaoCaiu = 335544648;       // isc_conn_lost
+  static constexpr qint64 kConexaoPerdida = 335544741;    // isc_lost_db_connection
+  static const char kTextoConexaoPerdida[];
+
+  // "[códigos: 335544665, 335544838]", or empty without codes; for a lost connection, the
+  // engine's text after them.
   QString detalhes() const override;
 
  private:
   QVector<qint64> codigos_;
+  bool perdida_ = false;
+  QString textoDoMotor_;  // a lost connection's own text
   std::optional<qint64> transacaoConcorrente_;
   Ocupante ocupante_;
 };

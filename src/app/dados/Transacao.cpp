@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/dados/Comando.h"
@@ -16,9 +17,11 @@ namespace bd {
 using interno::Status;
 
 Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
-  // A wait is bounded: the lock time-out is a four-byte count of seconds.
-  const auto segundos =
-      static_cast<std::uint32_t>(std::max(1, conexao_.parametros().esperaBloqueio));
+  // A wait is bounded: the lock time-out is a four-byte count of seconds, within the range
+  // the engine takes.
+  const auto segundos = static_cast<std::uint32_t>(
+      std::clamp(conexao_.parametros().esperaBloqueio, ParametrosConexao::kEsperaBloqueioMinima,
+                 ParametrosConexao::kEsperaBloqueioMaxima));
   std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write};
   if (visao == Visao::Instantanea) {
     tpb.push_back(isc_tpb_concurrency);
@@ -40,7 +43,7 @@ Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(co
   try {
     tr_ = att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_.relancar(e);
   }
   conexao_.transacoes_.append(this);
 }
@@ -56,6 +59,7 @@ Transacao::~Transacao() {
 
 ITransaction* Transacao::handle() const {
   if (!tr_) throw ErroBanco(QStringLiteral("A transação já foi encerrada."));
+  if (conexao_.perdida()) throw ErroBanco::ConexaoPerdida();
   return tr_;
 }
 
@@ -73,27 +77,31 @@ void Transacao::confirmar() {
     tr->commit(&st);
     tr_ = nullptr;
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_.relancar(e);
   }
 }
 
 void Transacao::desfazer() {
-  ITransaction* tr = handle();
+  if (!tr_) handle();  // says that it has ended
+  ITransaction* tr = std::exchange(tr_, nullptr);
   encerrarCursores();
-  tr_ = nullptr;
+  // A lost connection's transaction is dropped without a call: the server discards it, and
+  // a rollback (or a release, which rolls back) may never return.
+  if (conexao_.perdida()) return;
   Status st;
   try {
     tr->rollback(&st);
   } catch (const FbException& e) {
-    tr->release();
-    interno::relancar(e);
+    const ErroBanco erro = conexao_.erroDoMotor(e);
+    if (!erro.conexaoPerdida()) tr->release();
+    throw erro;
   }
 }
 
-namespace {
-
 // Commit or rollback retaining.
-void continuar(ITransaction* tr, bool confirma) {
+void Transacao::continuar(bool confirma) {
+  ITransaction* tr = handle();
+  encerrarCursores();
   Status st;
   try {
     if (confirma)
@@ -101,22 +109,16 @@ void continuar(ITransaction* tr, bool confirma) {
     else
       tr->rollbackRetaining(&st);
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_.relancar(e);
   }
 }
 
-}  // namespace
-
 void Transacao::confirmarEContinuar() {
-  ITransaction* tr = handle();
-  encerrarCursores();
-  continuar(tr, true);
+  continuar(true);
 }
 
 void Transacao::desfazerEContinuar() {
-  ITransaction* tr = handle();
-  encerrarCursores();
-  continuar(tr, false);
+  continuar(false);
 }
 
 void Transacao::abandonar() {

@@ -67,6 +67,7 @@ class Transacao {
   friend class Conexao;
   friend class Comando;
   void encerrarCursores();
+  void continuar(bool confirma);
   void abandonar();  // the connection is going away
 
   Conexao& conexao_;

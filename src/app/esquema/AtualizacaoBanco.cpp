@@ -126,6 +126,9 @@ QList<FalhaComando> AtualizacaoBanco::executarTodos(const Progresso& antes) {
     QString mensagem;
     if (executar(i, &mensagem) == DesfechoComando::Falhou)
       falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});
+    // The connection gone, every statement after would fail the same way: its failure (the
+    // lost connection) is the last one listed.
+    if (conexao_.perdida()) break;
   }
   return falhas;
 }

@@ -22,11 +22,11 @@ bool soDigitos(const QString& t) {
 UnidadeAutonoma UnidadeAutonoma::Le(const QString& linha, int numero) {
   UnidadeAutonoma u;
   u.linha = linha;
-  const QString onde = QStringLiteral("ListaOrgaos%1").arg(numero);
+  u.chave = QStringLiteral("ListaOrgaos%1").arg(numero);
   const QStringList partes = linha.split(kSeparador);
   if (partes.size() < 4) {
-    u.problema = QStringLiteral("%1: \"%2\" não está no formato código - id - CNPJ - nome")
-                     .arg(onde, Citado(linha));
+    u.problema =
+        QStringLiteral("\"%1\" não está no formato código - id - CNPJ - nome").arg(Citado(linha));
     return u;
   }
   u.codigo = partes[0].trimmed();
@@ -51,8 +51,7 @@ UnidadeAutonoma UnidadeAutonoma::Le(const QString& linha, int numero) {
   else if (!lido.problema.isEmpty())
     problemas << lido.problema;
   if (u.nome.isEmpty()) problemas << NaoInformado(QStringLiteral("nome da unidade"));
-  if (!problemas.isEmpty())
-    u.problema = onde + QStringLiteral(": ") + problemas.join(QStringLiteral("; "));
+  u.problema = problemas.join(QStringLiteral("; "));
   return u;
 }
 

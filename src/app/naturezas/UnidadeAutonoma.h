@@ -17,9 +17,9 @@ struct UnidadeAutonoma {
   QString cnpj;    // the CNPJ as the registers keep it ("11.222.333/0001-81"); as written
                    // when its kind refuses it, for the files to name it
   QString nome;
-  // What is wrong in the line, naming it ("ListaOrgaos2: CNPJ "..." inválido"); empty when
-  // sound. A unit with a problem is still listed: the files that take the wrong part refuse
-  // it naming the unit.
+  QString chave;  // the profile's key of the line: "ListaOrgaos2"
+  // What is wrong in the line ("CNPJ "..." inválido"); empty when sound. A unit with a
+  // problem is still listed: the files that take the wrong part refuse it naming the unit.
   QString problema;
 
   // Reads the `numero`-th line (from 1) of the list.

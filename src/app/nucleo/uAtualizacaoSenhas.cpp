@@ -53,6 +53,7 @@ int ConverteSenhasAntigas(bd::Conexao& con) {
 QList<esquema::FalhaComando> AtualizaBancoDeDados(bd::Conexao& con, const Progresso& antes) {
   esquema::AtualizacaoBanco atualizacao(con);
   QList<esquema::FalhaComando> falhas = atualizacao.executarTodos(antes);
+  if (con.perdida()) return falhas;  // its failure, the last one, says so
   const QString passo = QStringLiteral("Conversão das senhas na forma antiga");
   try {
     ConverteSenhasAntigas(con);

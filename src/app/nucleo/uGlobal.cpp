@@ -1,10 +1,11 @@
 #include "app/nucleo/uGlobal.h"
 
 #include <QDir>
-#include <algorithm>
 
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/LogNucleo.h"
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uIniWindows.h"
 #include "app/nucleo/uPerfilCliente.h"
 #include "app/nucleo/uTitulosConcediveis.h"
@@ -18,15 +19,28 @@ void ReiniciaGlobais() {
 
 namespace {
 
+// A profile value its kind refuses, told at start-up with the settings out of their range.
+void avisaPerfil(TGlobais& g, const QString& arquivo, const QString& chave,
+                 const QString& problema) {
+  const QString aviso =
+      QStringLiteral(
+          "A configuração %1 (seção [%2] de %3): %4; nenhum arquivo gerado a aceita, e "
+          "o sistema a usa como está.")
+          .arg(chave, SecaoPerfil(g.CodigoCliente), QDir::toNativeSeparators(arquivo), problema);
+  qCWarning(lcNucleo).noquote() << aviso;
+  g.AvisosConfiguracao << aviso;
+}
+
 // A profile value of a kind, as the registers keep it when its kind reads it (the body's CNPJ
 // is the key of its row, punctuated as the register keeps it, however the profile writes it);
-// kept as written, with the problem noted, when it does not.
-QString doPerfil(TGlobais& g, const ChavePerfilIdentificador& c, const QString& valor) {
+// kept as written, and told, when it does not.
+QString doPerfil(TGlobais& g, const QString& arquivo, const ChavePerfilIdentificador& c,
+                 const QString& valor) {
   const arquivos::ParaGuardar p =
       arquivos::ParaOCadastro(c.tabela, c.coluna, valor, arquivos::Origem{arquivos::Forma::Perfil});
   if (p.vazio) return valor.trimmed();
   if (!p.problema.isEmpty()) {
-    g.ProblemasDoPerfil << c.chave + QStringLiteral(": ") + p.problema;
+    avisaPerfil(g, arquivo, c.chave, p.problema);
     return valor.trimmed();
   }
   return p.valor;
@@ -51,15 +65,6 @@ const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil() {
   return c;
 }
 
-QString TextoProblemasDoPerfil() {
-  if (Global.ProblemasDoPerfil.isEmpty()) return {};
-  return QStringLiteral(
-             "Atenção, o arquivo %1, seção [%2], tem valores que nenhum arquivo "
-             "gerado aceitaria; corrija-os no arquivo:\n")
-             .arg(QString::fromLatin1(kArquivoPerfis), SecaoPerfil(Global.CodigoCliente)) +
-         Global.ProblemasDoPerfil.join(u'\n');
-}
-
 void InitializeGlobals() {
   // The program folder is where the process was started, not where its file lies.
   InitializeGlobals(QDir::currentPath());
@@ -73,11 +78,13 @@ void InitializeGlobals(const QString& pastaSistema) {
 
   // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;
-  ini.carregar(QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini")));
+  const QString clientes = QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini"));
+  ini.carregar(clientes);
+  const LeitorConfiguracao numeros(ini, clientes, &g.AvisosConfiguracao);
   const QString dados = QStringLiteral("dados_cliente");
-  const int codigo = ini.lerInteiro(dados, QStringLiteral("codigo"), 0);
-  const bool web = ini.lerLogico(dados, QStringLiteral("web"), false);
-  const bool rede = ini.lerLogico(dados, QStringLiteral("rede"), false);
+  const int codigo = numeros.inteiro(dados, QStringLiteral("codigo"), 0);
+  const bool web = numeros.logico(dados, QStringLiteral("web"), false);
+  const bool rede = numeros.logico(dados, QStringLiteral("rede"), false);
   const QString ipnome = ini.lerTexto(dados, QStringLiteral("ipnome"));
 
   // Secrets and installation-wide values. Their defaults are the values every
@@ -87,9 +94,8 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.SenhaBanco = ini.lerTexto(inst, QStringLiteral("senha_banco"), QStringLiteral("quillbarn"));
   g.BancoTamaril = ini.lerTexto(inst, QStringLiteral("banco_tamaril"),
                                 QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
-  // Below one second every wait would fail at once.
-  g.EsperaBloqueio = std::max(1, ini.lerInteiro(inst, QStringLiteral("espera_bloqueio"),
-                                                bd::ParametrosConexao::kEsperaBloqueioPadrao));
+  g.EsperaBloqueio = numeros.inteiro(inst, QStringLiteral("espera_bloqueio"),
+                                     bd::ParametrosConexao::kEsperaBloqueioPadrao);
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 
@@ -124,10 +130,10 @@ void InitializeGlobals(const QString& pastaSistema) {
   g.ModoRede = rede;
 
   // The installation profile of the code, when the profiles file has one.
-  g.ProblemasDoPerfil.clear();
   IniWindows perfis;
-  perfis.carregar(QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis)));
-  if (const auto p = LePerfilCliente(perfis, codigo)) {
+  const QString arquivoPerfis = QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis));
+  perfis.carregar(arquivoPerfis);
+  if (const auto p = LePerfilCliente(perfis, codigo, arquivoPerfis, &g.AvisosConfiguracao)) {
     g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
     g.OrgaoCodigoUA = p->OrgaoCodigoUA;
     g.OrgaoNome = p->OrgaoNome;
@@ -147,10 +153,10 @@ void InitializeGlobals(const QString& pastaSistema) {
     g.CodigoEmpresaHolerite = p->CodigoEmpresaHolerite;
     // The identifiers read by their kinds, each named when its kind refuses it.
     for (const ChavePerfilIdentificador& c : ChavesIdentificadorasDoPerfil())
-      g.*c.global = doPerfil(g, c, (*p).*c.perfil);
+      g.*c.global = doPerfil(g, arquivoPerfis, c, (*p).*c.perfil);
     g.ListaOrgaos = arquivos::LeUnidades(p->ListaOrgaos);
     for (const arquivos::UnidadeAutonoma& u : g.ListaOrgaos)
-      if (!u.problema.isEmpty()) g.ProblemasDoPerfil << u.problema;
+      if (!u.problema.isEmpty()) avisaPerfil(g, arquivoPerfis, u.chave, u.problema);
     g.ListaCompetencias = p->ListaCompetencias;
     g.ListaAnos = p->ListaAnos;
     g.EventoConsignadoBB = p->EventoConsignadoBB;

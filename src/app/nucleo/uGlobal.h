@@ -54,9 +54,6 @@ struct TGlobais {
   QString NomeFundoPrevidencia;
   // The autonomous units, each line of the profile read once (UnidadeAutonoma).
   arquivos::Unidades ListaOrgaos;
-  // What the profile holds that its kind refuses (a CNPJ with wrong check digits, a unit line
-  // out of its format), each naming the key and quoting the value; told once at start.
-  QStringList ProblemasDoPerfil;
   QStringList ListaCompetencias;
   QStringList ListaAnos;
   QString CodigoEmpresaHolerite;
@@ -89,6 +86,10 @@ struct TGlobais {
   int EsperaBloqueio = bd::ParametrosConexao::kEsperaBloqueioPadrao;
   // Access code of the registers' import tabs (three digits).
   QString SenhaImportacao;
+  // What the start-up held or refused of the numeric settings, and the profile's identifiers
+  // their kinds refuse (a CNPJ with wrong check digits, a unit line out of its format), for
+  // the clerk.
+  QStringList AvisosConfiguracao;
 
   // --- Session identity (written by the login) ---
   QString MesFolha;
@@ -188,11 +189,6 @@ struct ChavePerfilIdentificador {
   QString TGlobais::*global;
 };
 const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil();
-
-// What the clerk is told once after logging in when the profile holds values their kinds
-// refuse (Global.ProblemasDoPerfil): the file and section, then one line each. Empty when
-// there is none.
-QString TextoProblemasDoPerfil();
 
 // Start-up of the settings: reads clientes.ini and the installation profile from the
 // current directory and fills the defaults. Runs once, before any window exists.

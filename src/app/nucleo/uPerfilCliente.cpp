@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uIniWindows.h"
 
 namespace {
@@ -68,9 +69,11 @@ void ParaCadaChave(Perfil& p, F&& f) {
 
 }  // namespace
 
-std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& ini, int codigo) {
+std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& ini, int codigo,
+                                              const QString& caminho, QStringList* avisos) {
   const QString s = SecaoPerfil(codigo);
   if (!ini.temSecao(s)) return std::nullopt;
+  const LeitorConfiguracao numeros(ini, caminho, avisos);
   TPerfilCliente p;
   ParaCadaChave(p, [&](const char* c, auto& campo) {
     const QString chave = QString::fromLatin1(c);
@@ -78,9 +81,9 @@ std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& ini, int codigo)
     if constexpr (std::is_same_v<T, QString>)
       campo = ini.lerTexto(s, chave, campo);
     else if constexpr (std::is_same_v<T, bool>)
-      campo = ini.lerLogico(s, chave, campo);
+      campo = numeros.logico(s, chave, campo);
     else if constexpr (std::is_same_v<T, int>)
-      campo = ini.lerInteiro(s, chave, campo);
+      campo = numeros.inteiro(s, chave, campo);
     else
       campo = lerLista(ini, s, chave);
   });

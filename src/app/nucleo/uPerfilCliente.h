@@ -34,8 +34,12 @@ struct TPerfilCliente {
 
 QString SecaoPerfil(int codigo);
 
-// The profile of `codigo` in the profiles file, if it has one.
-std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& perfis, int codigo);
+// The profile of `codigo` in the profiles file, if it has one. Its numeric keys are read
+// within their ranges (LeitorConfiguracao), the warnings going to `avisos` and naming
+// `caminho`.
+std::optional<TPerfilCliente> LePerfilCliente(const IniWindows& perfis, int codigo,
+                                              const QString& caminho = QStringLiteral("perfis.ini"),
+                                              QStringList* avisos = nullptr);
 
 // Writes the profile's section (replacing the values of its keys).
 void GravaPerfilCliente(IniWindows& perfis, int codigo, const TPerfilCliente& perfil);

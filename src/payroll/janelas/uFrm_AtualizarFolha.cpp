@@ -117,6 +117,19 @@ QString TextoCalculoFeito(const QString& mes, const QString& ano,
       .arg(mes, ano, quantos(r.calculados, u"servidor", u"servidores"));
 }
 
+QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
+                                     const calculo::ResumoExecucao& r) {
+  return QStringLiteral(
+             "Atenção, a conexão com o banco de dados foi perdida durante o cálculo da folha "
+             "%1/%2, e o cálculo parou: %3 de %4 calculados e gravados; %5, que continuam como "
+             "estavam. Feche o sistema, entre de novo e atualize a folha para calcular os que "
+             "faltam.")
+      .arg(mes, ano)
+      .arg(r.calculados)
+      .arg(quantos(r.total, u"servidor", u"servidores"),
+           quantos(r.naoGravados(), u"não gravado", u"não gravados"));
+}
+
 QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
                           const QString& anoOrigem, const geracao::ResultadoGeracao& r) {
   return QStringLiteral("Folha %1/%2 gerada de %3/%4: %5, %6.")
@@ -255,14 +268,16 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
     // A failure ends the run where it was: no end time, no beep.
     ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Processamento da folha"), [&] {
       const QString& modo = Global.ModoFolha;
+      bool terminou = true;
       if (modo == u"UPDATE")
-        calcula();
+        terminou = calcula();
       else if (modo == u"MONTHLY")
-        gera(geracao::TipoGeracao::Mensal);
+        terminou = gera(geracao::TipoGeracao::Mensal);
       else if (modo == u"TENTH")
-        gera(geracao::TipoGeracao::Decimo);
+        terminou = gera(geracao::TipoGeracao::Decimo);
       else if (modo == u"COMPLEMENTARY")
-        gera(geracao::TipoGeracao::Complementar);
+        terminou = gera(geracao::TipoGeracao::Complementar);
+      if (!terminou) return;
       L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
       L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
       QApplication::beep();
@@ -271,7 +286,7 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
   ++execucoes_;
 }
 
-void TFrm_AtualizarFolha::calcula(const QString& feito) {
+bool TFrm_AtualizarFolha::calcula(const QString& feito) {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
   ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
@@ -286,11 +301,18 @@ void TFrm_AtualizarFolha::calcula(const QString& feito) {
   if (r.folhaFechada) {
     estado(u" Fechada | ");
     Atencao(regras::MensagemFolhaFechada());
-    return;
+    return true;
+  }
+  if (r.conexaoPerdida) {
+    // One message: the counts, then the employees whose store went with the connection.
+    QString t = TextoConexaoPerdidaNoCalculo(mes, ano, r);
+    if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
+    Atencao(t);
+    return false;
   }
   if (r.calculados == 0 && r.falhas.isEmpty()) {
     Atencao(QStringLiteral("Atenção, procedimento cancelado, Folha sem registros!"));
-    return;
+    return true;
   }
   estado(u" Aberta | ");
   // What was done, then what the clerk must look at, when there is something: a warning.
@@ -300,9 +322,10 @@ void TFrm_AtualizarFolha::calcula(const QString& feito) {
     Atencao(fim + QStringLiteral("\n\n") + ressalvas);
   else
     Informacao(fim);
+  return true;
 }
 
-void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
+bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   using Situacao = geracao::ResultadoGeracao::Situacao;
   geracao::ResultadoGeracao r;
   try {
@@ -312,18 +335,18 @@ void TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
     MostraFalha(e, QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e "
                                   "nada foi gravado nela!\n\n"));
-    return;
+    return true;
   }
   switch (r.situacao) {
     case Situacao::SemOrigem:
       Atencao(regras::MensagemSemFolhaInformacao(MMes->text(), AAno->text(), IMes->text(),
                                                  IAno->text()));
-      return;
+      return true;
     case Situacao::DestinoExiste:
       Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));
-      return;
+      return true;
     case Situacao::Gerada:
       break;
   }
-  calcula(TextoGeracaoFeita(MMes->text(), AAno->text(), IMes->text(), IAno->text(), r));
+  return calcula(TextoGeracaoFeita(MMes->text(), AAno->text(), IMes->text(), IAno->text(), r));
 }

@@ -57,9 +57,10 @@ class TFrm_AtualizarFolha : public JanelaDeExecucao {
   void recusa(const QString& texto);
   void limpaTempos();
   // The steps; they raise what they do not report themselves. The calculation's end message
-  // starts with `feito` (what the generation before it did), when given.
-  void calcula(const QString& feito = {});
-  void gera(geracao::TipoGeracao tipo);
+  // starts with `feito` (what the generation before it did), when given. False when the run
+  // stopped before its end (the connection lost).
+  bool calcula(const QString& feito = {});
+  bool gera(geracao::TipoGeracao tipo);
 
   QString tituloDoModo_;
   bool automaticaFeita_ = false;
@@ -79,6 +80,10 @@ QString TextoFimDoCalculo(const calculo::ResumoExecucao& r);
 
 // What a calculation did: "Folha 12/2019 calculada: 3 servidores."
 QString TextoCalculoFeito(const QString& mes, const QString& ano, const calculo::ResumoExecucao& r);
+// A calculation stopped by the lost connection: how many employees it stored and how many
+// not, and what to do.
+QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
+                                     const calculo::ResumoExecucao& r);
 // What a generation did: "Folha 13/2019 gerada de 12/2019: 3 registros mensais, 15
 // lançamentos."
 QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,

@@ -32,7 +32,7 @@ void TFrm_Escolaridade::Button1Click() {
   const Execucao execucao(*this, {Button1, Button2});
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
-    escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
-    Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+    const escolaridade::Resultado r = escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
+    Atencao(escolaridade::TextoDoAjuste(r));
   });
 }

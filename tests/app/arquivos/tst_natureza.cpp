@@ -452,11 +452,10 @@ class TstNatureza : public QObject {
     QTest::newRow("CNPJ errado fica como escrito")
         << "0001 - 01 - 12.345.678/0001-00 - FUNDO"
         << QStringList{"0001", "01", "12.345.678/0001-00", "FUNDO"}
-        << "ListaOrgaos1: CNPJ \"12.345.678/0001-00\" inválido";
+        << "CNPJ \"12.345.678/0001-00\" inválido";
     QTest::newRow("fora do formato")
         << "0001-01-11222333000181-FUNDO" << QStringList{"", "", "", ""}
-        << "ListaOrgaos1: \"0001-01-11222333000181-FUNDO\" não está no formato código - id - "
-           "CNPJ - nome";
+        << "\"0001-01-11222333000181-FUNDO\" não está no formato código - id - CNPJ - nome";
   }
   void unidadeAutonoma() {
     QFETCH(QString, linha);
@@ -466,6 +465,7 @@ class TstNatureza : public QObject {
     QCOMPARE((QStringList{u.codigo, u.id, u.cnpj, u.nome}), partes);
     QCOMPARE(u.problema, problema);
     QCOMPARE(u.linha, linha);
+    QCOMPARE(u.chave, QStringLiteral("ListaOrgaos1"));
     QCOMPARE(u.identificada(), !partes[0].isEmpty());
     // A cost centre names its unit by the code and the CNPJ, compared by the CNPJ's digits.
     if (problema.isEmpty()) QVERIFY(u.eh(partes[0], partes[2].remove(u'.')));

@@ -389,10 +389,15 @@ class TstManutencaoFolha : public QObject {
     f.Botao_Imprimir->click();
     QCOMPARE(execucoes, 1);
     QVERIFY(titulo.endsWith(QStringLiteral("Aberta | Atualizar Folha - Automático")));
-    // The recalculation says what it did before the deletion's end.
+    // The recalculation says what it did before the deletion's end, with the salaries of the
+    // employees without a career plan, which it valued at 0,00.
     QCOMPARE(msgs.textos(),
              QStringList({"Confirma a exclusão ?", "Deseja atualizar folha?",
-                          "Folha 03/2021 calculada: 3 servidores.",
+                          "Folha 03/2021 calculada: 3 servidores.\n\nAtenção, o evento 101 "
+                          "(Vencimentos) ficou 0,00 para estes servidores, que têm motivo para "
+                          "ele: o servidor não tem PCCS no mês; informe-o no cadastro do "
+                          "servidor.\n00000001 - SERVIDOR DE TESTE: 31 dias trabalhados\n"
+                          "00000003 - SERVIDOR DE TESTE: 31 dias trabalhados",
                           "Atenção, procedimento concluido com sucesso.\n\nLançamentos "
                           "excluídos: 2"}));
     QCOMPARE(Global.ModoFolha, QStringLiteral("UPDATE"));

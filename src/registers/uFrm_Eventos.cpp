@@ -1,11 +1,13 @@
 #include "registers/uFrm_Eventos.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/esquema/EventosSistema.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -165,7 +167,7 @@ QVector<CampoTela> camposDoEvento() {
       pensao("JvDBComboBox2", "PENSAO_TIPO_03", QStringLiteral("Pensão Alimentícia - 03"),
              "JvDBComboBox1"),
       lista("JvDBComboBox3", "MANAD", QStringLiteral("MANAD - Opções"),
-            {QStringLiteral("F - Faltas"), QStringLiteral("I - Indenizatórias"), QString()}),
+            {evento::kManadFaltas, evento::kManadIndenizatorias, QString()}),
   };
 }
 

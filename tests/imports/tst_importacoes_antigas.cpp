@@ -643,8 +643,12 @@ class TstImportacoesAntigas : public QObject {
 
   // Lines of the old payroll detail: (payroll record, occurrence, type, debit, credit); the
   // payroll records 1 and 2 belong to employees 57 and 8.
+  // The employees of the current register: those of the old payroll records, unless told.
   void outroSistema(const QList<std::tuple<int, int, const char*, int, int>>& linhas,
-                    bool comFolha = true) {
+                    bool comFolha = true,
+                    const QStringList& cadastrados = {"00000057", "00000008"}) {
+    for (const QString& id : cadastrados)
+      Insere(con(), ServidorTeste{.id = id});
     BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoOutroSistema), [&](bd::Conexao& a) {
       a.executar(
           QStringLiteral("CREATE TABLE DETALHE (FOLHA INTEGER, OCORRENCIA INTEGER, TIPO CHAR(1), "
@@ -682,28 +686,50 @@ class TstImportacoesAntigas : public QObject {
            {{"E", QString::number(e)}, {"T", e == 461 ? "C" : "D"}});
   }
 
+  // Employee 8 is not in the register: his entries are left out and listed, as the monthly
+  // sheet rejects them, and so is the line repeating a key; the end is one warning.
   void migracao() {
     outroSistema({{1, 370, "P", 0, 15000},
                   {1, 50, "D", 2550, 0},
                   {2, 1094, "X", 100, 200},
                   {1, 370, "P", 0, 99900},
-                  {2, 999, "P", 0, 100}});
+                  {2, 999, "P", 0, 100}},
+                 true, {"00000057"});
     GravadorMensagens msg;
     TFrm_Migrando_2 j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.pedidos().at(0).texto, kConcluida);
-    // The second line of employee 57 and occurrence 370 repeats the key: left out, listed.
-    QCOMPARE(msg.quantidade(), 2);
-    QVERIFY(msg.ultimo().contains(QStringLiteral("00000057 - evento 461")));
+    QCOMPARE(msg.textos(),
+             QStringList{QStringLiteral(
+                 "Importação concluida!\n\n2 lançamentos incluídos na folha 10/2015.\n\nEstes "
+                 "lançamentos são de servidores que não estão no cadastro e ficaram de fora:\n"
+                 "00000008 - evento 465\n\nEstes registros foram recusados pelo banco de dados "
+                 "e ficaram de fora:\n00000057 - evento 461")});
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
                                           "PRIORIDADE, AUTOMATICA, N_VALOR, I_PRAZO, I_PRAZOT, "
                                           "D_DATA, N_BASE, I_ANOS FROM FINANCEIRO WHERE ANO = "
                                           "'2015' ORDER BY IDEVENTO")),
              (QStringList{"00000057|10|2015|460|D|4|N|25,50|999|999|31/10/2015|0,00|0",
-                          "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0",
-                          "00000008|10|2015|465|D|4|N|0,00|999|999|31/10/2015|0,00|0"}));
+                          "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0"}));
     QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
+  }
+
+  // Every line of an employee the register lacks: nothing is added, and the end says why.
+  void migracaoSoDeQuemNaoEstaNoCadastro() {
+    outroSistema({{2, 1094, "D", 100, 0}}, true, {});
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.textos(),
+             QStringList{nadaImportado(
+                 imp::kArquivoOutroSistema,
+                 QStringLiteral("Nenhum lançamento foi acrescentado à folha.\n\nEstes "
+                                "lançamentos são de servidores que não estão no "
+                                "cadastro e ficaram de fora:\n00000008 - evento "
+                                "465"))});
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
   }
 
   // The grids after a run: the source lines of the last occurrence (1094) and every entry of
@@ -756,11 +782,12 @@ class TstImportacoesAntigas : public QObject {
     const CoresDoMedidor cores(&j);
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.pedidos().at(0).texto,
-             algumaVeio
-                 ? kConcluida
-                 : nadaImportado(imp::kArquivoOutroSistema,
-                                 QStringLiteral("Nenhum lançamento foi acrescentado à folha.")));
+    QVERIFY2(algumaVeio ? msg.pedidos().at(0).texto.startsWith(kConcluida)
+                        : msg.pedidos().at(0).texto ==
+                              nadaImportado(imp::kArquivoOutroSistema,
+                                            QStringLiteral("Nenhum lançamento foi acrescentado à "
+                                                           "folha.")),
+             qPrintable(msg.pedidos().at(0).texto));
 
     QTableView* g1 = grade(&j, "DBGrid1");
     QCOMPARE(TitulosDaGrade(g1), (QStringList{"FPA_FUNCIONARIO_ID", "MES", "ANO", "IDEVENTO",

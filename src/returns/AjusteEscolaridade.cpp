@@ -41,6 +41,7 @@ Resultado Ajusta(bd::Conexao& con, const Progresso& progresso) {
       RegistraFalha(lcRetornos,
                     QStringLiteral("grau de instrução do servidor %1").arg(l[0].texto()), e);
       ++r.falhas;
+      r.naoAjustados << l[0].texto();
     }
     if (progresso) progresso(i + 1, total);
   }

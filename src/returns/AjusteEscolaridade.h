@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/dados/Progresso.h"
@@ -17,7 +18,8 @@ QString CodigoRais(const QString& idEscolaridade);
 
 struct Resultado {
   int ajustados = 0;
-  int falhas = 0;  // rows that could not be written, skipped and logged
+  int falhas = 0;            // rows that could not be written, skipped and logged
+  QStringList naoAjustados;  // their employees, in order
 };
 
 // One update per employee, each committed on its own; a failing row is skipped. Reports the

@@ -85,10 +85,35 @@ class TstEscolaridade : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Button1");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento concluído com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Procedimento concluído com sucesso!\n\nGrau de instrução da RAIS "
+                            "ajustado pela escolaridade no cadastro de 2 servidor(es)."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
     QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("04"));
     QVERIFY(Botao(&j, "Button1")->isEnabled());
+  }
+
+  // An employee the database refuses is no success: he is named in a warning, the others
+  // are adjusted.
+  void recusadoDitoComAtencao() {
+    servidor(QStringLiteral("00000001"), QStringLiteral("5"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("2"));
+    con().executar(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
+    con().executar(
+        QStringLiteral("CREATE TRIGGER T_RECUSA FOR SERVIDORES BEFORE UPDATE AS BEGIN IF "
+                       "(NEW.IDSERVIDOR = '00000002') THEN EXCEPTION E_TESTE; END"));
+    TFrm_Escolaridade j;
+    mensagens->responder({true});
+    Clica(&j, "Button1");
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Atenção, estes servidores não puderam ser ajustados (o motivo está "
+                            "no registro do sistema); os demais foram: 00000002.\n\nGrau de "
+                            "instrução da RAIS ajustado pela escolaridade no cadastro de 1 "
+                            "servidor(es)."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
+    QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("01"));
   }
 };
 

@@ -32,7 +32,18 @@ void TFrm_Escolaridade::Button1Click() {
   const Execucao execucao(*this, {Button1, Button2});
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
-    escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
-    Atencao(QStringLiteral("Procedimento concluído com sucesso!"));
+    const escolaridade::Resultado r = escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
+    const QString feito = QStringLiteral(
+                              "Grau de instrução da RAIS ajustado pela escolaridade "
+                              "no cadastro de %1 servidor(es).")
+                              .arg(r.ajustados);
+    // A row not written is no success: the clerk runs it again or corrects the employee.
+    if (r.falhas > 0)
+      Atencao(QStringLiteral("Atenção, estes servidores não puderam ser ajustados (o motivo está "
+                             "no registro do sistema); os demais foram: %1.\n\n")
+                  .arg(r.naoAjustados.join(QStringLiteral(", "))) +
+              feito);
+    else
+      Informacao(QStringLiteral("Procedimento concluído com sucesso!\n\n") + feito);
   });
 }

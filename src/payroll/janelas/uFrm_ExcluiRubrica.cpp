@@ -105,7 +105,8 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);
-  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"
-                         "Lançamentos excluídos: %1")
-              .arg(excluidos));
+  Informacao(QStringLiteral("Procedimento concluido com sucesso.\n\n"
+                            "Lançamentos excluídos: %1 (evento %2, folha %3/%4)")
+                 .arg(excluidos)
+                 .arg(Campo3->text(), Global.MesFolha, Global.AnoFolha));
 }

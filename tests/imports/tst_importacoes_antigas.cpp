@@ -263,7 +263,16 @@ class TstImportacoesAntigas : public QObject {
         QStringLiteral("Atenção, os dados de EVENTOS, EVENTOS_BASE, ")));
     QVERIFY(msg.pedidos().first().texto.contains(QStringLiteral("SERVIDORES")));
     QVERIFY(!msg.pedidos().first().texto.contains(QStringLiteral("FIXAS")));
-    QCOMPARE(msg.ultimo(), kSucessoCopia);
+    // What was copied and from where, an information.
+    QVERIFY2(msg.ultimo().startsWith(kSucessoCopia + QStringLiteral("\n\n")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(
+        msg.ultimo().endsWith(
+            QStringLiteral(" registros copiados do arquivo %1 para o banco de dados da "
+                           "instalação.")
+                .arg(QDir::toNativeSeparators(imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo)))),
+        qPrintable(msg.ultimo()));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS ORDER BY 1")), eventos);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASE ORDER BY 1, 2")), bases);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASEFIXA ORDER BY 1, 2")),
@@ -546,7 +555,12 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
                             "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
-    QCOMPARE(msg.ultimo(), kConcluida);
+    QCOMPARE(msg.ultimo(),
+             kConcluida + QStringLiteral("\n\n3 servidores vieram do arquivo %1, com registro "
+                                         "mensal na folha 01/2018.")
+                              .arg(QDir::toNativeSeparators(
+                                  imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo))));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
                                           "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
                                           "SERVIDORES ORDER BY 1")),
@@ -581,7 +595,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, Global.SenhaManutencao);
     j.cb_Zerar->setChecked(true);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.ultimo(), kConcluida);
+    QCOMPARE(msg.ultimo(), kConcluida + QStringLiteral("\n\nCadastros esvaziados para o órgão "
+                                                       "novo; ficaram os eventos do sistema."));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     for (const char* vazia :
          {"SERVIDORES", "MENSAL", "PARAMETROS", "CARGOS", "LOCACOES", "CENTROS", "FUNCOES"})
       QCOMPARE(conta(QString::fromLatin1(vazia)), 0);

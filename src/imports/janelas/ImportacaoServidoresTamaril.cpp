@@ -1,5 +1,6 @@
 #include "imports/janelas/ImportacaoServidoresTamaril.h"
 
+#include <QDir>
 #include <QProgressBar>
 
 #include "app/dados/ErroFolha.h"
@@ -49,4 +50,11 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     Atencao(QStringLiteral("Atenção, estes servidores foram importados com documentos ou dados "
                            "bancários que não conferem; corrija-os no cadastro:\n") +
             r.avisos.join(u'\n'));
+  // What came, and from where, once the rows left out or to correct have been told.
+  if (r.deixados.isEmpty() && r.avisos.isEmpty())
+    Informacao(QStringLiteral("Importação concluída: %1 servidores e %2 dependentes vieram do "
+                              "banco %3 para o cadastro de servidores.")
+                   .arg(r.servidores)
+                   .arg(r.dependentes)
+                   .arg(QDir::toNativeSeparators(Global.BancoTamaril)));
 }

@@ -392,9 +392,10 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             (QStringList{confirmacao, QStringLiteral("Atenção, importação concluída: 1 "
-                                                      "servidor gravado, com o registro mensal de "
+             (QStringList{confirmacao, QStringLiteral("Importação concluída: 1 servidor "
+                                                      "gravado, com o registro mensal de "
                                                       "01/2020.")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));

@@ -61,6 +61,17 @@ std::optional<bd::Linha> usuario(const QString& pasta, const QString& codigo) {
                     {{QStringLiteral("ID"), codigo}});
 }
 
+// The tool run with `args`, `entrada` on its standard input: its exit code, output and errors.
+std::tuple<int, QString, QString> roda(const QStringList& args, const QByteArray& entrada = {}) {
+  ProgramaTeste p;
+  p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
+  p.write(entrada);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                    QString::fromUtf8(p.readAllStandardError())};
+}
+
 }  // namespace
 
 // The installation tool: a new installation folder, its upgrade, a user's password.
@@ -543,15 +554,6 @@ class TstInstalacao : public QObject {
   void ferramentaPelaLinhaDeComando() {
     QTemporaryDir tmp;
     const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
-    auto roda = [](const QStringList& args, const QByteArray& entrada = {}) {
-      ProgramaTeste p;
-      p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
-      p.write(entrada);
-      p.closeWriteChannel();
-      p.waitForFinished(60000);
-      return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                        QString::fromUtf8(p.readAllStandardError())};
-    };
 
     auto [rc, out, err] = roda({QStringLiteral("criar"), pasta, QStringLiteral("--orgao"),
                                 QStringLiteral("PREFEITURA DE TESTE")});
@@ -627,15 +629,6 @@ class TstInstalacao : public QObject {
   // password typed.
   void senhaDeManutencaoPelaLinhaDeComando() {
     QTemporaryDir tmp;
-    auto roda = [](const QStringList& args, const QByteArray& entrada = {}) {
-      ProgramaTeste p;
-      p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
-      p.write(entrada);
-      p.closeWriteChannel();
-      p.waitForFinished(60000);
-      return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                        QString::fromUtf8(p.readAllStandardError())};
-    };
     const auto guardada = [](const QString& pasta) {
       IniWindows ini;
       ini.carregar(instalacao::ArquivoClientes(pasta));

@@ -30,10 +30,7 @@ class TstMotor : public QObject {
 
   void lista(const char* tabela, const char* coluna, const char* evento,
              std::initializer_list<const char*> listados) {
-    for (const char* l : listados)
-      exec(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :L)")
-               .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
-           {{QStringLiteral("E"), evento}, {QStringLiteral("L"), l}});
+    ListaNoEvento(con(), tabela, coluna, evento, listados);
   }
 
   void periodo(const char* mes, const char* situacao, const char* mesSefip) {

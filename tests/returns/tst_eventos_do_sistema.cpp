@@ -43,10 +43,7 @@ class TstEventosDoSistema : public QObject {
 
   void lista(const char* tabela, const char* coluna, const char* evento,
              std::initializer_list<const char*> listados) {
-    for (const char* l : listados)
-      exec(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :L)")
-               .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
-           {{QStringLiteral("E"), evento}, {QStringLiteral("L"), l}});
+    ListaNoEvento(con(), tabela, coluna, evento, listados);
   }
 
   // An employee of the month whose switches are `switches` ("S"; the others "N"), paid by plan
@@ -106,20 +103,12 @@ class TstEventosDoSistema : public QObject {
 
   // The body and the employee with the absence as the three returns require them.
   void cadastrosDosRetornos() {
-    Insere(con(), OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
-    exec(QStringLiteral(
-        "UPDATE ORGAO SET ENDERECO = 'RUA DA CONCEIÇÃO', BAIRRO = 'PONTA VERDE', NUMERO = '12', "
-        "CEP_EMPRESA = '57000-123', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600', UF = 'AL', "
-        "TELEFONE_EMPRESA = '(82)3333-4444', EMAIL = 'pm@teste.al.gov.br', "
-        "INSCRICAO_RESPONSAVEL = '12345678000195', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
-        "NOME_RESPONSAVEL = 'JOSÉ DA SILVA', ENDERECO_RESPONSAVEL = 'RUA B', "
-        "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678909', "
-        "CEP_RESPONSAVEL = '57051-000', UF_RESPONSAVEL = 'AL', "
-        "TELEFONE_RESPONSAVEL = '(82)9999-8888', EMAIL_RESPONSAVEL = 'rh@teste.al.gov.br', "
-        "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04', CPF_GESTOR = '999.888.777-14', "
-        "DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_CPF = '123.456.789-09', "
-        "DIRF_RESPONSAVEL_DDD = '82', DIRF_RESPONSAVEL_TELEFONE = '33334444', "
-        "DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br'"));
+    InsereOrgaoDosRetornos(con());
+    exec(
+        QStringLiteral("UPDATE ORGAO SET CPF_GESTOR = '999.888.777-14', "
+                       "DIRF_RESPONSAVEL_NOME = 'MARIA', DIRF_RESPONSAVEL_CPF = '123.456.789-09', "
+                       "DIRF_RESPONSAVEL_DDD = '82', DIRF_RESPONSAVEL_TELEFONE = '33334444', "
+                       "DIRF_RESPONSAVEL_EMAIL = 'rh@teste.al.gov.br'"));
     exec(QStringLiteral("UPDATE SERVIDORES SET SEFIP = 'S', RAIS = 'S', DIRF = 'S', "
                         "CPF = '111.222.333-96', PISPASEP = '123.45678.90-0', "
                         "D_NASCIMENTO = '1980-05-06', ESCOLARIDADERAIS = '7', "

@@ -1,6 +1,7 @@
 #include "imports/MigraOutroSistema.h"
 
 #include <QDate>
+#include <QSet>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -119,6 +120,9 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
   const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao,
                                      Trabalho::MigracaoOutroSistema);
   bd::Transacao t(atual);
+  QSet<QString> cadastrados;
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
+    cadastrados.insert(l[0].texto());
   const QDate data = dataDaMigracao();
   const QVector<ColunaDaOrigem>& colunas = colunasDaOrigem();
   int feitos = 0;
@@ -133,6 +137,11 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
       for (int c = 0; c < colunas.size(); ++c)
         p(colunas[c].destino, copiado(l[c], colunas[c].copia));
       const QString chave = p.itens().first().second.texto();  // IDSERVIDOR, the first
+      if (!cadastrados.contains(chave)) {
+        r.naoCadastrados << chave + QStringLiteral(" - evento ") + evento;
+        if (progresso) progresso(++feitos, total);
+        continue;
+      }
       p(QStringLiteral("TIPO"), dados ? (*dados)[0] : bd::Valor());
       p(QStringLiteral("PRIORIDADE"), dados ? int((*dados)[1].inteiro()) : 0);
       p(QStringLiteral("AUTOMATICA"), dados ? (*dados)[2] : bd::Valor());

@@ -34,10 +34,12 @@ const QVector<OcorrenciaMigrada>& OcorrenciasMigradas();
 
 struct ResultadoMigracao {
   int lancados = 0;
-  QStringList deixados;  // entries the database refused (a key that exists, ...)
+  QStringList deixados;        // entries the database refused (a key that exists, ...)
+  QStringList naoCadastrados;  // entries of employees the register lacks, left out
 };
 
-// Appends the entries in one transaction on `atual`; nothing is deleted. An entry takes its
+// Appends the entries in one transaction on `atual`; nothing is deleted. A line of an
+// employee the register lacks is left out: no payroll pays him. An entry takes its
 // event's kind, priority and automatic flag, the amount (debits for 'D' lines, credits for
 // 'P', 0 for any other type), instalments 999 of 999 and the date 31/10/2015. A failure
 // leaves everything as it was and goes to the caller (bd::ErroBanco). `grades` is told, for

@@ -71,6 +71,8 @@ class Catalogo {
   virtual const Evento* evento(const QString& codigo) const = 0;
   virtual bool naBase(const QString& evento, const QString& listado) const = 0;
   virtual bool noDesconto(const QString& evento, const QString& listado) const = 0;
+  // Whether the event lists any event in its base.
+  virtual bool temEventosDeBase(const QString& evento) const = 0;
   // The value in force of the event's fixed base (0 without one).
   virtual Dinheiro baseFixa(const QString& evento, const QDate& d) const = 0;
   // The event's percentage in force; none when it has no row on or before the date.

@@ -36,6 +36,7 @@ class ContextoBanco : public Catalogo {
   const Evento* evento(const QString& codigo) const override;
   bool naBase(const QString& evento, const QString& listado) const override;
   bool noDesconto(const QString& evento, const QString& listado) const override;
+  bool temEventosDeBase(const QString& evento) const override;
   Dinheiro baseFixa(const QString& evento, const QDate& d) const override;
   std::optional<bd::Decimal> percentual(const QString& evento, const QDate& d) const override;
   Dinheiro comissao(const QString& funcao, const QDate& d) const override;
@@ -50,8 +51,6 @@ class ContextoBanco : public Catalogo {
   // Whether a version of the table is in force at the date (without one the calculation
   // reads zeros).
   bool tabelaEmVigor(regras::Tabela t, const QDate& d) const;
-  // Whether the event lists any event in its base.
-  bool temEventosDeBase(const QString& evento) const;
   // The events the event counts, in its base or its discounts, each once.
   QStringList eventosContados(const QString& evento) const;
 

@@ -16,6 +16,7 @@
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
+#include "payroll/EventosZerados.h"
 #include "payroll/LogCalculo.h"
 #include "payroll/LoteServidores.h"
 #include "rules/PeriodoFolha.h"
@@ -494,6 +495,30 @@ QStringList avisosDasContribuicoes(const ContextoBanco& ctx, const QDate& data,
   return avisos;
 }
 
+// The employees' events valued at zero that the warnings above do not tell already, each
+// named: those warnings say, for everyone, that a contribution's base lists nothing, that its
+// table has no version in force, or that its base left out every credit.
+QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
+                             const CreditosForaDaBase& creditos,
+                             QVector<ZeradoDoServidor> zerados) {
+  QHash<QString, QString> nomes;
+  QVector<ZeradoDoServidor> nomeados;
+  for (ZeradoDoServidor& z : zerados) {
+    const QString& e = z.zerado.evento;
+    const CausaZero causa = z.zerado.causa;
+    if (EventoDeContribuicao(e) &&
+        (causa == CausaZero::SemTabela || !ctx.temEventosDeBase(e) ||
+         (causa == CausaZero::BaseSemCreditos && !creditos.fora(e).isEmpty())))
+      continue;
+    auto nome = nomes.constFind(z.servidor);
+    if (nome == nomes.constEnd())
+      nome = nomes.insert(z.servidor, regras::NomeDoServidor(con, z.servidor));
+    z.nome = *nome;
+    nomeados << z;
+  }
+  return AvisosZerados(nomeados);
+}
+
 }  // namespace
 
 // --- Store -------------------------------------------------------------------------------
@@ -772,6 +797,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   Releitura releitura(con_, mes, ano);
   LoteServidores lote(con_, perdido);
   CreditosForaDaBase creditos(*ctx);
+  QVector<ZeradoDoServidor> zerados;
   const int total = int(fila.size());
   r.total = total;
   // The caller learns the total once the period is read, before the first employee.
@@ -793,6 +819,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
         gravador.grava(t, atual, lidos);
       });
       creditos.observa(atual);
+      for (const EventoZerado& z : EventosZerados(atual, p, *ctx, fontes))
+        zerados.append({f.idServidor, {}, z});
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
@@ -816,6 +844,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   }
   const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
+  r.avisos += avisosDosZerados(con_, *ctx, creditos, std::move(zerados));
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);
   return r;

@@ -45,7 +45,9 @@ struct ResumoExecucao {
   QVector<FalhaServidor> falhas;
   // What made contributions come out as zero without a failure: a contribution event that
   // the run entered for someone whose statutory table has no version in force at the
-  // period's date, or whose base lists no event. Each is logged too.
+  // period's date, or whose base lists no event; and the built-in events valued at zero for
+  // employees who have a reason for them (EventosZerados), by event and why. Each is logged
+  // too.
   QStringList avisos;
 };
 

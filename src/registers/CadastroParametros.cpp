@@ -1,5 +1,7 @@
 #include "registers/CadastroParametros.h"
 
+#include <memory>
+
 #include "app/dados/Transacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -94,7 +96,7 @@ DescricaoCadastro DescricaoParametros() {
         periodo);
   };
   // Closing, changing or deleting a period waits for no run: refused while one holds it.
-  d.verificarAntesSalvar = d.previoExcluir = [](TFrm_Cadastro& f) {
+  const auto livre = [](TFrm_Cadastro& f) {
     const Conjunto& p = f.dados();
     if (p.vazio() || p.atual() < 0) return true;
     bool livre = false;
@@ -103,6 +105,30 @@ DescricaoCadastro DescricaoParametros() {
                                         p.texto(QStringLiteral("ANO")));
     });
     return livre;
+  };
+  d.previoExcluir = livre;
+  // A period closed or opened again is told, with what it means: the save of a row says
+  // nothing else.
+  auto situacaoAntes = std::make_shared<QString>();
+  d.verificarAntesSalvar = [livre, situacaoAntes](TFrm_Cadastro& f) {
+    const Conjunto& p = f.dados();
+    *situacaoAntes =
+        p.atual() < 0 ? QString() : p.valorGuardado(QStringLiteral("SITUACAO")).texto();
+    return livre(f);
+  };
+  d.depoisSalvar = [situacaoAntes](TFrm_Cadastro& f) {
+    const Conjunto& p = f.dados();
+    const QString agora = p.texto(QStringLiteral("SITUACAO"));
+    if (situacaoAntes->isEmpty() || agora == *situacaoAntes) return;
+    const QString periodo = p.texto(QStringLiteral("MES")) + u'/' + p.texto(QStringLiteral("ANO"));
+    if (agora == u"FECHADA")
+      Informacao(QStringLiteral("Folha %1 fechada: o cálculo, as ferramentas, as importações e o "
+                                "cadastro de servidores não gravam mais nela.")
+                     .arg(periodo));
+    else if (agora == u"ABERTA")
+      Informacao(QStringLiteral("Folha %1 aberta de novo: o cálculo, as ferramentas, as "
+                                "importações e o cadastro de servidores voltam a gravar nela.")
+                     .arg(periodo));
   };
   return d;
 }

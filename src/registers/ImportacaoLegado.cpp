@@ -1,5 +1,6 @@
 #include "registers/ImportacaoLegado.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,17 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
   f.AtivaDesativa();
   if (!deixados.isEmpty())
     Atencao(kMsgDeixadosDeFora + QStringLiteral("\n") + deixados.join(QStringLiteral("\n")));
+  else if (origem.isEmpty())
+    // Nothing came: the register is now empty, which the clerk must know.
+    Atencao(QStringLiteral("Atenção, importação concluída sem nenhum registro: o banco %1 não "
+                           "tem nenhum, e a tabela %2 ficou vazia.")
+                .arg(QDir::toNativeSeparators(Global.BancoTamaril), imp.tabela));
+  else
+    Informacao(QStringLiteral("Importação concluída: a tabela %1 foi substituída pelos %2 "
+                              "registros do banco %3.")
+                   .arg(imp.tabela)
+                   .arg(origem.size())
+                   .arg(QDir::toNativeSeparators(Global.BancoTamaril)));
   return true;
 }
 

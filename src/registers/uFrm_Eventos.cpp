@@ -1,11 +1,13 @@
 #include "registers/uFrm_Eventos.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/esquema/EventosSistema.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
@@ -165,7 +167,7 @@ QVector<CampoTela> camposDoEvento() {
       pensao("JvDBComboBox2", "PENSAO_TIPO_03", QStringLiteral("Pensão Alimentícia - 03"),
              "JvDBComboBox1"),
       lista("JvDBComboBox3", "MANAD", QStringLiteral("MANAD - Opções"),
-            {QStringLiteral("F - Faltas"), QStringLiteral("I - Indenizatórias"), QString()}),
+            {evento::kManadFaltas, evento::kManadIndenizatorias, QString()}),
   };
 }
 
@@ -179,12 +181,13 @@ void Importa(TFrm_Cadastro& f) {
     return;
   }
   gauge->setValue(0);
+  regras::ResultadoImportacao r;
   try {
     // The source is read whole before anything changes.
     QVector<regras::RubricaLegada> rubricas;
     cad::LeDoLegado(
         [&rubricas](bd::Conexao& legado) { rubricas = regras::LeRubricasLegadas(legado); });
-    regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
+    r = regras::ImportaEventos(ConexaoPrincipal(), rubricas, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, QStringLiteral("Importação dos eventos"), e);
     MostraFalha(e,
@@ -193,6 +196,22 @@ void Importa(TFrm_Cadastro& f) {
   }
   f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("001")}});
   f.AtivaDesativa();
+  const QString feito =
+      QStringLiteral(
+          "Importação concluída: o cadastro de eventos foi substituído pelas rubricas "
+          "do banco %1 (%2 eventos excluídos, %3 importados, %4 do sistema criados de "
+          "novo).")
+          .arg(QDir::toNativeSeparators(Global.BancoTamaril))
+          .arg(r.excluidos)
+          .arg(r.importados)
+          .arg(r.recriados.size());
+  if (r.ignorados.isEmpty())
+    Informacao(feito);
+  else
+    Atencao(feito +
+            QStringLiteral("\n\nAtenção, estes códigos não são números inteiros, ou se "
+                           "repetem, e ficaram de fora: ") +
+            r.ignorados.join(QStringLiteral(", ")));
 }
 
 void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {

@@ -137,6 +137,7 @@ TFrm_CertidaoTempoServico::TFrm_CertidaoTempoServico(bd::Conexao& conexao)
                           "serviço embasada na Lei 6226 de 14"),
            QRectF(0, y, w, 4), Arial(8));
   y += kAlturaItem;
+  // Law 6.226 is of 14 July 1975: the year stays as the law has it.
   d.rotulo(QStringLiteral("Lei2"), QStringLiteral("de Julho de 1975."), QRectF(0, y, w, 4),
            Arial(8));
   y += kAlturaItem + 2;

@@ -154,8 +154,13 @@ TFrm_ResumoAnalitico::TFrm_ResumoAnalitico(bd::Conexao& conexao, Membro membro)
   SummaryBand1->altura = kAlturaResumo;
   SummaryBand1->controle(QStringLiteral("LinhaResumo2")).area.moveTop(7);
   SummaryBand1->linhaHorizontal(QStringLiteral("LinhaResumo3"), kAlturaResumo - 0.5, 0, w);
-  GRegistros = &SummaryBand1->rotulo(QStringLiteral("GRegistros"), QString(), QRectF(0, 9, 90, 4),
-                                     Arial(7, true));
+  // The two captions of the summary's lines, under the counts that begin with the same words.
+  const QRectF linhaGrupo(0, 2, 90, 4), linhaGeral(0, 9, 90, 4);
+  for (const auto& [nome, area] : {std::pair{QStringLiteral("RotuloRegistros"), linhaGrupo},
+                                   std::pair{QStringLiteral("RotuloGRegistros"), linhaGeral}})
+    SummaryBand1->rotulo(nome, QStringLiteral("Total de Registros :"), area, Arial(7, true));
+  GRegistros =
+      &SummaryBand1->rotulo(QStringLiteral("GRegistros"), QString(), linhaGeral, Arial(7, true));
 
   const auto valor = [](rel::Banda& b, const QString& nome, double x, double y, bool negrito) {
     return &b.rotulo(nome, QStringLiteral("0,00"), QRectF(x, y, kLarguraValor, 4),

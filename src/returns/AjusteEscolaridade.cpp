@@ -41,6 +41,7 @@ Resultado Ajusta(bd::Conexao& con, const Progresso& progresso) {
       RegistraFalha(lcRetornos,
                     QStringLiteral("grau de instrução do servidor %1").arg(l[0].texto()), e);
       ++r.falhas;
+      r.naoAjustados << l[0].texto();
     }
     // The connection gone, every employee after would fail the same way.
     if (con.perdida()) {
@@ -68,9 +69,13 @@ QString TextoDoAjuste(const Resultado& r) {
   if (nao > 0)
     return QStringLiteral(
                "Atenção, o grau de instrução de %1 foi ajustado; o de %2 não pôde ser gravado "
-               "(o motivo está no registro do sistema, folha.retornos).")
-        .arg(servidores(r.ajustados), servidores(nao));
-  return QStringLiteral("Procedimento concluído com sucesso!");
+               "(o motivo está no registro do sistema, folha.retornos): %3.")
+        .arg(servidores(r.ajustados), servidores(nao),
+             r.naoAjustados.join(QStringLiteral(", ")));
+  return QStringLiteral(
+             "Procedimento concluído com sucesso!\n\nGrau de instrução da RAIS ajustado pela "
+             "escolaridade no cadastro de %1.")
+      .arg(servidores(r.ajustados));
 }
 
 }  // namespace escolaridade

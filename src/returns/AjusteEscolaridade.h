@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/dados/Progresso.h"
@@ -18,6 +19,7 @@ QString CodigoRais(const QString& idEscolaridade);
 struct Resultado {
   int ajustados = 0;
   int falhas = 0;               // rows that could not be written, skipped and logged
+  QStringList naoAjustados;     // their employees, in order
   bool conexaoPerdida = false;  // the connection lost: the work stopped there
   int naoTentados = 0;          // employees after it
 };

@@ -136,6 +136,11 @@ const QSet<QString>& codigosDirf() {
   return codigos;
 }
 
+bool codigoDeRendimento(const QString& codigo) {
+  return std::any_of(std::begin(kCodigosDeRendimento), std::end(kCodigosDeRendimento),
+                     [&](const char* c) { return codigo == QLatin1String(c); });
+}
+
 // Whether some event feeds a record code: without one the file would hold no amount.
 bool temEventoVinculado(bd::Transacao& t) {
   for (const bd::Linha& l : t.consultar(QStringLiteral(
@@ -150,7 +155,7 @@ Acumulados leValores(bd::Transacao& t, int anoBase) {
   const QSet<QString>& codigos = codigosDirf();
   Acumulados r;
   const bd::Linhas linhas = t.consultar(
-      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR "
+      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO "
                      "FROM FINANCEIRO F "
                      "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
                      "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
@@ -170,7 +175,10 @@ Acumulados leValores(bd::Transacao& t, int anoBase) {
     else if (!eventoDecimo(l["IDEVENTO"].texto()) && mes >= 1 && mes <= 12)
       campo = mes - 1;
     if (campo < 0) continue;
-    r[l["IDSERVIDOR"].texto()][codigo][campo] += l["N_VALOR"].dinheiro();
+    // An absence linked to the taxable income is income not paid.
+    const Dinheiro valor = l["N_VALOR"].dinheiro();
+    const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
+    r[l["IDSERVIDOR"].texto()][codigo][campo] += deduz ? -valor : valor;
   }
   return r;
 }

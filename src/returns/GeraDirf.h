@@ -23,6 +23,11 @@ inline constexpr const char* kCodigos[] = {
     "RTPA", "RTRT", "RTPO", "RTPP", "RTDP", "RTIRF", "CJAC",  "CJAA",  "ESRT", "ESPO",
     "ESPP", "ESDP", "ESPA", "ESIR", "ESDJ", "RIP65", "RIDAC", "RIIRP", "RIAP", "RIMOG"};
 
+// The record codes of income (taxable, suspended or exempt): a debit linked to one, an
+// absence, lowers it; every other code adds its lines as stored (a contribution, a tax).
+inline constexpr const char* kCodigosDeRendimento[] = {"RTRT",  "ESRT", "RIP65", "RIDAC",
+                                                       "RIIRP", "RIAP", "RIMOG"};
+
 // The base year whose layout the file is written in (identifier "AT65HD8").
 inline constexpr int kAnoBasePadrao = 2019;
 

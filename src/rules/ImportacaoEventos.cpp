@@ -5,6 +5,7 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/esquema/EventosSistema.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/LogRegras.h"
 #include "rules/RegrasEventos.h"
@@ -17,26 +18,19 @@ const QString kRubricaZero = QStringLiteral("RUBRICA ZERO");
 // The event code's width.
 constexpr int kLarguraCodigo = 3;
 
-// The row of a built-in event as the system defines it, whatever brings it: its kind, computed
-// by the calculation, the other flags "N", its place in the priority table, no lists.
+// The row of a built-in event as the system defines it, whatever brings it, with its place
+// in the priority table.
 class InsercaoEventoDoSistema {
  public:
-  explicit InsercaoEventoDoSistema(bd::Conexao& c)
-      : insere_(c, QStringLiteral(
-                       "INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, CONSIGNADO, "
-                       "CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, SIOPE, DEDUZSEFIP, "
-                       "BASEHORAEXTRA, PRIORIDADE) VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', "
-                       ":N, :N, :N, :N, :N, :N, :N, :N, :PRIORIDADE)")) {}
+  explicit InsercaoEventoDoSistema(bd::Conexao& c) : insere_(c, kInsercaoEventoSistema) {}
 
   // Built-in event `indice` (1 to 20) under `nome`; its own name when that is empty.
   void insere(bd::Transacao& t, int indice, const QString& nome) {
-    const QString& codigo = Global.EventosSistemaCodigos[indice];
-    insere_.definir(
-        {{QStringLiteral("IDEVENTO"), codigo},
-         {QStringLiteral("EVENTO"), nome.isEmpty() ? Global.EventosSistemaNomes[indice] : nome},
-         {QStringLiteral("TIPO"), Global.EventosSistemaTipos[indice]},
-         {QStringLiteral("N"), QStringLiteral("N")},
-         {QStringLiteral("PRIORIDADE"), PrioridadeDaTabela(codigo.toInt(), {})}});
+    TEventoSistema e = EventoSistemaPadrao(indice);
+    e.Codigo = Global.EventosSistemaCodigos[indice];
+    e.Nome = nome.isEmpty() ? Global.EventosSistemaNomes[indice] : nome;
+    e.Tipo = Global.EventosSistemaTipos[indice];
+    insere_.definir(ParametrosEventoSistema(e, PrioridadeDaTabela(e.Codigo.toInt(), {})));
     insere_.executar(t);
   }
 

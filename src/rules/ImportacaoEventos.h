@@ -51,9 +51,9 @@ struct ResultadoImportacao {
 int ExcluiCatalogoEventos(bd::Transacao& t);
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
-// `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", the other
-// flags "N", its priority from the priority table, no lists. The codes inserted, in the
-// table's order.
+// `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", its return
+// flags as a new database has them, the other flags "N", its priority from the priority
+// table, no lists. The codes inserted, in the table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
 
 // Replaces the catalogue by the rubrics, in one transaction: every list row and every event

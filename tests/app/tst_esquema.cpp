@@ -469,9 +469,12 @@ class TstEsquema : public QObject {
     for (const auto& l : linhas) {
       if (l["TIPO"].texto() == QStringLiteral("C")) ++creditos;
       QCOMPARE(l["AUTOMATICO"].texto(), QStringLiteral("S"));
-      for (const char* flag : {"CONSIGNADO", "CONSIGNAVEL", "DEDUZCONSIG", "PRAZADO", "TIRASEFIP",
-                               "SIOPE", "DEDUZSEFIP", "BASEHORAEXTRA"})
+      for (const char* flag :
+           {"CONSIGNADO", "CONSIGNAVEL", "DEDUZCONSIG", "PRAZADO", "SIOPE", "BASEHORAEXTRA"})
         QCOMPARE(l[flag].texto(), QStringLiteral("N"));
+      // The return flags are set or cleared, by the event's meaning (their own test).
+      for (const char* flag : {"TIRASEFIP", "DEDUZSEFIP"})
+        QVERIFY(l[flag].texto() == u"S" || l[flag].texto() == u"N");
       QCOMPARE(l["PRIORIDADE"].inteiro(), 0);
       QVERIFY(!l["PRIORIDADE"].nulo());
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/esquema/AtualizacaoBanco.h"
 #include "app/janelas/uFrm_AtualizaBancoDados.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -75,7 +76,8 @@ class TstFrmAtualizaBancoDados : public QObject {
     QCOMPARE(escuroNoBranco > 0, valor < gauge->maximum());
   }
 
-  void bancoEmDiaChegaA100SemMensagem() {
+  // A database already up to date reaches 100 % and ends with an information, no warning.
+  void bancoEmDiaChegaA100ComInformacao() {
     GravadorMensagens msgs;
     TFrm_AtualizaBancoDados f(con());
     f.show();
@@ -83,15 +85,21 @@ class TstFrmAtualizaBancoDados : public QObject {
     clica(f.findChild<QPushButton*>(QStringLiteral("BitBtn1")));
     QCOMPARE(gauge->value(), gauge->maximum());
     QCOMPARE(gauge->text(), QStringLiteral("100%"));
-    QCOMPARE(msgs.quantidade(), 0);
+    const QString feito = QStringLiteral(
+                              "Banco de dados atualizado: os %1 comandos da atualização foram "
+                              "executados, ou já estavam feitos.")
+                              .arg(esquema::AtualizacaoBanco::quantidade());
+    QCOMPARE(msgs.textos(), QStringList{feito});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(f.falhas().isEmpty());
     QVERIFY(f.isVisible());  // stays open until Fechar
 
     // Pressed again, the whole list runs again.
+    msgs.limpar();
     con().executar(QStringLiteral("DROP PROCEDURE SP_AUDITORIA02"));
     clica(f.findChild<QPushButton*>(QStringLiteral("BitBtn1")));
     QCOMPARE(gauge->value(), gauge->maximum());
-    QCOMPARE(msgs.quantidade(), 0);
+    QCOMPARE(msgs.textos(), QStringList{feito});
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES "
                                        "WHERE RDB$PROCEDURE_NAME = 'SP_AUDITORIA02'"))

@@ -61,6 +61,17 @@ std::optional<bd::Linha> usuario(const QString& pasta, const QString& codigo) {
                     {{QStringLiteral("ID"), codigo}});
 }
 
+// The tool run with `args`, `entrada` on its standard input: its exit code, output and errors.
+std::tuple<int, QString, QString> roda(const QStringList& args, const QByteArray& entrada = {}) {
+  ProgramaTeste p;
+  p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
+  p.write(entrada);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                    QString::fromUtf8(p.readAllStandardError())};
+}
+
 }  // namespace
 
 // The installation tool: a new installation folder, its upgrade, a user's password.
@@ -392,6 +403,66 @@ class TstInstalacao : public QObject {
                              (*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto()));
   }
 
+  // The maintenance password: kept in clientes.ini, where the program reads it, as a hash the
+  // password typed as it is matches; every other line of an existing file stays; a password
+  // an older installation wrote there in clear still counts; blanks are refused.
+  void senhaDeManutencao() {
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.senhaManutencao = QStringLiteral("Manut-1");
+    const auto r = instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+    QVERIFY(r.clientesIniCriado);
+    const QString clientes = instalacao::ArquivoClientes(tmp.path());
+    QVERIFY(!conteudo(clientes).contains("Manut-1"));
+    IniciaGlobaisEm(tmp.path());
+    QVERIFY2(SenhaEmHash(Global.SenhaManutencao), qPrintable(Global.SenhaManutencao));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-1"), Global.SenhaManutencao));
+    QVERIFY(!SenhaManutencaoConfere(QStringLiteral("MANUT-1"), Global.SenhaManutencao));
+    QVERIFY(!SenhaManutencaoConfere(QString(), Global.SenhaManutencao));
+    QCOMPARE(Global.CodigoCliente, 0);
+
+    // Changed in a file of the clerk's own: his comments and keys stay where they were.
+    EscreveArquivoWin1252(clientes,
+                          QStringLiteral("; instalação da câmara\r\n[dados_cliente]\r\ncodigo=0\r\n"
+                                         "[instalacao]\r\n;senha_manutencao=\r\n"
+                                         "nome_estado=ESTADO DE SERGIPE\r\n"));
+    QVERIFY(instalacao::TemSenhaManutencao(tmp.path()) == false);
+    instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("Outra 2"));
+    const QStringList linhas =
+        QString::fromLatin1(conteudo(clientes)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(linhas.size(), 7);
+    QCOMPARE(linhas[0], QStringLiteral("; instalação da câmara"));
+    QCOMPARE(linhas.mid(1, 3), (QStringList{"[dados_cliente]", "codigo=0", "[instalacao]"}));
+    QVERIFY2(linhas[4].startsWith(QStringLiteral("senha_manutencao=$argon2id$")),
+             qPrintable(linhas[4]));
+    QCOMPARE(linhas.mid(5), (QStringList{";senha_manutencao=", "nome_estado=ESTADO DE SERGIPE"}));
+    QVERIFY(instalacao::TemSenhaManutencao(tmp.path()));
+    IniciaGlobaisEm(tmp.path());
+    QCOMPARE(Global.NomeEstado, QStringLiteral("ESTADO DE SERGIPE"));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Outra 2"), Global.SenhaManutencao));
+    QVERIFY(!SenhaManutencaoConfere(QStringLiteral("Manut-1"), Global.SenhaManutencao));
+
+    // Changed again: the key is replaced where it is, not repeated.
+    instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("Terceira"));
+    QCOMPARE(QString::fromLatin1(conteudo(clientes)).count(QStringLiteral("\nsenha_manutencao=")),
+             1);
+    IniciaGlobaisEm(tmp.path());
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Terceira"), Global.SenhaManutencao));
+
+    const QByteArray antes = conteudo(clientes);
+    QVERIFY_THROWS_EXCEPTION(ErroInstalacao,
+                             instalacao::DefineSenhaManutencao(tmp.path(), QStringLiteral("  ")));
+    QCOMPARE(conteudo(clientes), antes);
+    QTemporaryDir semBanco;
+    QVERIFY_THROWS_EXCEPTION(
+        ErroInstalacao, instalacao::DefineSenhaManutencao(semBanco.path(), QStringLiteral("X")));
+    QVERIFY(!QFileInfo::exists(instalacao::ArquivoClientes(semBanco.path())));
+
+    // As an older installation kept it: the password itself.
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("ANTIGA"), QStringLiteral("ANTIGA")));
+    QVERIFY(!SenhaManutencaoConfere(QStringLiteral("antiga"), QStringLiteral("ANTIGA")));
+  }
+
   void titulosConcediveis() {
     const auto& todos = TitulosConcediveis();
     QVERIFY(todos.size() > 150);
@@ -475,10 +546,10 @@ class TstInstalacao : public QObject {
     const QString texto = codigo == 0 ? out : err;
     QVERIFY2((codigo == 0 ? err : out).isEmpty(), qPrintable(out + err));
     if (!motivo.isEmpty()) QVERIFY2(texto.startsWith(motivo + u'\n'), qPrintable(texto));
-    for (const char* parte :
-         {"Uso: tavor-folha-admin COMANDO PASTA [opções]", "Comandos:", "criar PASTA",
-          "atualizar PASTA", "senha PASTA CODIGO", "Opções de criar:", "--competencias LISTA",
-          "--cpf CPF", "-h, --help             mostra esta ajuda"})
+    for (const char* parte : {"Uso: tavor-folha-admin COMANDO PASTA [opções]",
+                              "Comandos:", "criar PASTA", "atualizar PASTA", "senha PASTA CODIGO",
+                              "manutencao PASTA", "Opções de criar:", "--competencias LISTA",
+                              "--cpf CPF", "-h, --help             mostra esta ajuda"})
       QVERIFY2(texto.contains(QString::fromUtf8(parte)), qPrintable(texto));
     // Nothing of Qt's English help.
     for (const char* ingles : {"Usage", "Options", "Arguments", "Displays", "help on", "Unknown",
@@ -490,15 +561,6 @@ class TstInstalacao : public QObject {
   void ferramentaPelaLinhaDeComando() {
     QTemporaryDir tmp;
     const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
-    auto roda = [](const QStringList& args, const QByteArray& entrada = {}) {
-      ProgramaTeste p;
-      p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), args);
-      p.write(entrada);
-      p.closeWriteChannel();
-      p.waitForFinished(60000);
-      return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                        QString::fromUtf8(p.readAllStandardError())};
-    };
 
     auto [rc, out, err] = roda({QStringLiteral("criar"), pasta, QStringLiteral("--orgao"),
                                 QStringLiteral("PREFEITURA DE TESTE")});
@@ -567,6 +629,55 @@ class TstInstalacao : public QObject {
 
     std::tie(rc, out, err) = roda({QStringLiteral("apagar"), pasta});
     QCOMPARE(rc, 2);
+  }
+
+  // The maintenance password of "criar": the line after the CPF, or generated and printed
+  // once; "manutencao" changes it. Either way the tool says where it is kept, never the
+  // password typed.
+  void senhaDeManutencaoPelaLinhaDeComando() {
+    QTemporaryDir tmp;
+    const auto guardada = [](const QString& pasta) {
+      IniWindows ini;
+      ini.carregar(instalacao::ArquivoClientes(pasta));
+      return ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"));
+    };
+    const QString onde = QStringLiteral(", seção [instalacao], chave senha_manutencao.");
+
+    const QString digitada = QDir(tmp.path()).filePath(QStringLiteral("digitada"));
+    auto [rc, out, err] =
+        roda({QStringLiteral("criar"), digitada}, "senha\n529.982.247-25\nManut-1\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY(!out.contains(QStringLiteral("Manut-1")) && !err.contains(QStringLiteral("Manut-1")));
+    QVERIFY2(out.contains(onde), qPrintable(out));
+    QVERIFY(!out.contains(QStringLiteral("Senha de manutenção gerada")));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-1"), guardada(digitada)));
+
+    const QString gerada = QDir(tmp.path()).filePath(QStringLiteral("gerada"));
+    std::tie(rc, out, err) = roda(
+        {QStringLiteral("criar"), gerada, QStringLiteral("--cpf"), QStringLiteral("52998224725")},
+        "senha\n\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    const auto m =
+        QRegularExpression(QStringLiteral("Senha de manutenção gerada[^:]*: ([A-Z0-9]{12})\n"))
+            .match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    QCOMPARE(out.count(m.captured(1)), 1);
+    QVERIFY(SenhaManutencaoConfere(m.captured(1), guardada(gerada)));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("manutencao"), gerada}, "Nova-2\n");
+    QVERIFY2(rc == 0, qPrintable(err));
+    QVERIFY(!out.contains(QStringLiteral("Nova-2")));
+    QVERIFY2(out.contains(onde), qPrintable(out));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Nova-2"), guardada(gerada)));
+
+    std::tie(rc, out, err) = roda({QStringLiteral("manutencao"), gerada}, "   \n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("Senha em branco")), qPrintable(err));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Nova-2"), guardada(gerada)));
+    std::tie(rc, out, err) = roda(
+        {QStringLiteral("manutencao"), QDir(tmp.path()).filePath(QStringLiteral("nada"))}, "X\n");
+    QCOMPARE(rc, 1);
+    QVERIFY2(err.contains(QStringLiteral("Não há banco de dados")), qPrintable(err));
   }
 };
 

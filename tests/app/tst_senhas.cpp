@@ -43,6 +43,19 @@ class TstSenhas : public QObject {
     QVERIFY(!ConfereHashSenha(QString(), guardado));
   }
 
+  // The maintenance password as an installation keeps it: the tool's hash, or the password
+  // itself in an older clientes.ini; a blank key opens nothing.
+  void senhaDeManutencao() {
+    const QString hash = GeraHashSenha(QStringLiteral("Manut-77"));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("Manut-77"), hash));
+    QVERIFY(!SenhaManutencaoConfere(QStringLiteral("MANUT-77"), hash));
+    QVERIFY(!SenhaManutencaoConfere(hash, hash));
+    QVERIFY(SenhaManutencaoConfere(QStringLiteral("TRIMBALOQUEZ"), QStringLiteral("TRIMBALOQUEZ")));
+    QVERIFY(
+        !SenhaManutencaoConfere(QStringLiteral("trimbaloquez"), QStringLiteral("TRIMBALOQUEZ")));
+    QVERIFY(!SenhaManutencaoConfere(QString(), QString()));
+  }
+
   void senhaGeradaSobreviveAsMaiusculas() {
     QSet<QString> vistas;
     for (int i = 0; i < 50; ++i) {

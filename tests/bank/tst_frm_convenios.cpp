@@ -351,6 +351,44 @@ class TstFrmConvenios : public QObject {
     QVERIFY(!Botao(&f(), "Botao_Excluir")->isEnabled());
   }
 
+  // "Empresa" keeps 30 characters, as the bank files carry them: the edit shows the count
+  // against that width and keeps what is typed whole; "Salvar" names the cut and saves it
+  // only when the clerk agrees.
+  void empresaCortadaDitaAoSalvar() {
+    abre();
+    Clica(&f(), "Botao_Incluir");
+    digitaCompleto();
+    auto* tamanho = f().findChild<QLabel*>(QStringLiteral("Tamanho_EMPRESA"));
+    QVERIFY(tamanho);
+    QCOMPARE(tamanho->text(), QStringLiteral("10 de 30"));
+    const QString nome = QStringLiteral("PREFEITURA MUNICIPAL DE SANTANA DO IPANEMA");
+    Cola(Edicao(&f(), "EMPRESA"), nome);
+    // Left, the edit still shows the whole name, with how much is too much, also once
+    // another field is typed after it.
+    QCOMPARE(Edicao(&f(), "EMPRESA")->text(), nome);
+    QCOMPARE(tamanho->text(), QStringLiteral("42 de 30: será cortado"));
+    Cola(Edicao(&f(), "EMPRESA_CIDADE"), QStringLiteral("SANTANA DO IPANEMA"));
+    QCOMPARE(Edicao(&f(), "EMPRESA")->text(), nome);
+    QCOMPARE(tamanho->text(), QStringLiteral("42 de 30: será cortado"));
+    const QString pergunta = QStringLiteral(
+        "Atenção, estes campos passam do tamanho que o convênio guarda e os arquivos do banco "
+        "levam, e serão gravados cortados:\nEmpresa: 42 caracteres, o convênio guarda 30: fica "
+        "\"PREFEITURA MUNICIPAL DE SANTAN\"\n\nConfirma gravar assim?");
+    mensagens->responder({false});
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->textos(), QStringList{pergunta});
+    QCOMPARE(f().dados().estado(), Estado::Inserindo);
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM CONVENIOS")).inteiro(), 0);
+    mensagens->limpar();
+    mensagens->responder({true});
+    Clica(&f(), "Botao_Salvar");
+    QCOMPARE(mensagens->textos(), QStringList{pergunta});
+    QCOMPARE(f().dados().estado(), Estado::Navegando);
+    QCOMPARE(con().valor(QStringLiteral("SELECT EMPRESA FROM CONVENIOS")).texto(),
+             QStringLiteral("PREFEITURA MUNICIPAL DE SANTAN"));
+    QCOMPARE(tamanho->text(), QStringLiteral("30 de 30"));
+  }
+
   // Another workstation took the code meanwhile: the save is refused, nothing is lost, and
   // the retry takes the next code.
   void codigoTomadoPorOutraEstacao() {

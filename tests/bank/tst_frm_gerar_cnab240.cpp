@@ -942,7 +942,10 @@ class TstFrmGerarCnab240 : public QObject {
     escolheConvenio(f);
     QCOMPARE(Edicao(&f, "ED_NSA")->text(), QStringLiteral("000042"));
     Clica(&f, "BitBtn1");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("NSA Válidado!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("NSA Válidado!\n\nO convênio 001 fica com 42 como número da última "
+                            "remessa (\"Nº Última Remessa\" em \"Convênios\")."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(con().consultar(QStringLiteral("SELECT REMESSA FROM CONVENIOS"))[0][0].texto(),
              QStringLiteral("42"));
     Edicao(&f, "ED_NSA")->setText(QStringLiteral("4 OR 1=1"));

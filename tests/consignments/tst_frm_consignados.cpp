@@ -148,7 +148,16 @@ class TstFrmConsignados : public QObject {
     j->show();
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
+    // What came and from where, and, as a warning, that a line was refused.
+    QCOMPARE(mensagens->textos(),
+             QStringList({"Deseja atualizar folha?",
+                          kSucesso + QStringLiteral("\n\n1 lançamento de consignado na folha "
+                                                    "01/2020, do arquivo %1.\n\nAtenção, 1 linha "
+                                                    "da planilha foi recusada; a lista a mostra, "
+                                                    "com o motivo.")
+                                         .arg(QDir::toNativeSeparators(
+                                             Controle<QLabel>(j.get(), "Arquivo")->text()))}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QVERIFY(!mensagens->pedidos()[0].padraoSim);
     QCOMPARE(Atualizacao::aberturas, 1);
     QVERIFY(Atualizacao::automatica);
@@ -180,7 +189,11 @@ class TstFrmConsignados : public QObject {
     Controle<QCheckBox>(j.get(), "CheckBox1")->setChecked(true);
     mensagens->responder({false});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->textos(), QStringList({"Deseja atualizar folha?", kSucesso}));
+    QCOMPARE(mensagens->textos(),
+             QStringList({"Deseja atualizar folha?",
+                          kSucesso + QStringLiteral("\n\nOs consignados da folha 01/2020 foram "
+                                                    "excluídos; nenhuma planilha foi lida.")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(Atualizacao::aberturas, 0);
     QCOMPARE(consignados(), 0);
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());

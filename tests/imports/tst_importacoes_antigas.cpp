@@ -295,7 +295,16 @@ class TstImportacoesAntigas : public QObject {
         QStringLiteral("Atenção, os dados de EVENTOS, EVENTOS_BASE, ")));
     QVERIFY(msg.pedidos().first().texto.contains(QStringLiteral("SERVIDORES")));
     QVERIFY(!msg.pedidos().first().texto.contains(QStringLiteral("FIXAS")));
-    QCOMPARE(msg.ultimo(), kSucessoCopia);
+    // What was copied and from where, an information.
+    QVERIFY2(msg.ultimo().startsWith(kSucessoCopia + QStringLiteral("\n\n")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(
+        msg.ultimo().endsWith(
+            QStringLiteral(" registros copiados do arquivo %1 para o banco de dados da "
+                           "instalação.")
+                .arg(QDir::toNativeSeparators(imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo)))),
+        qPrintable(msg.ultimo()));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS ORDER BY 1")), eventos);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASE ORDER BY 1, 2")), bases);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT * FROM EVENTOS_BASEFIXA ORDER BY 1, 2")),
@@ -578,16 +587,22 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
                             "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
-    QVERIFY(msg.textos().contains(kConcluida));
+    const QString feito =
+        kConcluida + QStringLiteral("\n\n3 servidores vieram do arquivo %1, com registro "
+                                    "mensal na folha 01/2018.")
+                         .arg(QDir::toNativeSeparators(
+                             imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)));
     // The old system's CPF and Beatriz's PIS fail their check digits: stored as they were,
     // never placed in a mask as another number, and named for the clerk to correct.
-    QVERIFY2(msg.ultimo().startsWith(imp::kTituloDocumentosQueNaoConferem +
+    QVERIFY2(msg.ultimo().startsWith(feito + QStringLiteral("\n\n") +
+                                     imp::kTituloDocumentosQueNaoConferem +
                                      QStringLiteral("\n00000001 - ANA: CPF \"111.222.333-44\" no "
                                                     "banco antigo, gravado \"111.222.333-44\"")),
              qPrintable(msg.ultimo()));
     QVERIFY2(msg.ultimo().contains(QStringLiteral("00000002 - BEATRIZ: PIS \"12345678901\" no "
                                                   "banco antigo, gravado \"12345678901\"")),
              qPrintable(msg.ultimo()));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
                                           "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
                                           "SERVIDORES ORDER BY 1")),
@@ -622,7 +637,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, Global.SenhaManutencao);
     j.cb_Zerar->setChecked(true);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.ultimo(), kConcluida);
+    QCOMPARE(msg.ultimo(), kConcluida + QStringLiteral("\n\nCadastros esvaziados para o órgão "
+                                                       "novo; ficaram os eventos do sistema."));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Informacao);
     for (const char* vazia :
          {"SERVIDORES", "MENSAL", "PARAMETROS", "CARGOS", "LOCACOES", "CENTROS", "FUNCOES"})
       QCOMPARE(conta(QString::fromLatin1(vazia)), 0);
@@ -684,8 +701,12 @@ class TstImportacoesAntigas : public QObject {
 
   // Lines of the old payroll detail: (payroll record, occurrence, type, debit, credit); the
   // payroll records 1 and 2 belong to employees 57 and 8.
+  // The employees of the current register: those of the old payroll records, unless told.
   void outroSistema(const QList<std::tuple<int, int, const char*, int, int>>& linhas,
-                    bool comFolha = true) {
+                    bool comFolha = true,
+                    const QStringList& cadastrados = {"00000057", "00000008"}) {
+    for (const QString& id : cadastrados)
+      Insere(con(), ServidorTeste{.id = id});
     BancoLegadoTeste::CriaEm(imp::ArquivoNaPasta(imp::kArquivoOutroSistema), [&](bd::Conexao& a) {
       a.executar(
           QStringLiteral("CREATE TABLE DETALHE (FOLHA INTEGER, OCORRENCIA INTEGER, TIPO CHAR(1), "
@@ -723,28 +744,50 @@ class TstImportacoesAntigas : public QObject {
            {{"E", QString::number(e)}, {"T", e == 461 ? "C" : "D"}});
   }
 
+  // Employee 8 is not in the register: his entries are left out and listed, as the monthly
+  // sheet rejects them, and so is the line repeating a key; the end is one warning.
   void migracao() {
     outroSistema({{1, 370, "P", 0, 15000},
                   {1, 50, "D", 2550, 0},
                   {2, 1094, "X", 100, 200},
                   {1, 370, "P", 0, 99900},
-                  {2, 999, "P", 0, 100}});
+                  {2, 999, "P", 0, 100}},
+                 true, {"00000057"});
     GravadorMensagens msg;
     TFrm_Migrando_2 j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.pedidos().at(0).texto, kConcluida);
-    // The second line of employee 57 and occurrence 370 repeats the key: left out, listed.
-    QCOMPARE(msg.quantidade(), 2);
-    QVERIFY(msg.ultimo().contains(QStringLiteral("00000057 - evento 461")));
+    QCOMPARE(msg.textos(),
+             QStringList{QStringLiteral(
+                 "Importação concluida!\n\n2 lançamentos incluídos na folha 10/2015.\n\nEstes "
+                 "lançamentos são de servidores que não estão no cadastro e ficaram de fora:\n"
+                 "00000008 - evento 465\n\nEstes registros foram recusados pelo banco de dados "
+                 "e ficaram de fora:\n00000057 - evento 461")});
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, "
                                           "PRIORIDADE, AUTOMATICA, N_VALOR, I_PRAZO, I_PRAZOT, "
                                           "D_DATA, N_BASE, I_ANOS FROM FINANCEIRO WHERE ANO = "
                                           "'2015' ORDER BY IDEVENTO")),
              (QStringList{"00000057|10|2015|460|D|4|N|25,50|999|999|31/10/2015|0,00|0",
-                          "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0",
-                          "00000008|10|2015|465|D|4|N|0,00|999|999|31/10/2015|0,00|0"}));
+                          "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0"}));
     QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
+  }
+
+  // Every line of an employee the register lacks: nothing is added, and the end says why.
+  void migracaoSoDeQuemNaoEstaNoCadastro() {
+    outroSistema({{2, 1094, "D", 100, 0}}, true, {});
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(msg.textos(),
+             QStringList{nadaImportado(
+                 imp::kArquivoOutroSistema,
+                 QStringLiteral("Nenhum lançamento foi acrescentado à folha.\n\nEstes "
+                                "lançamentos são de servidores que não estão no "
+                                "cadastro e ficaram de fora:\n00000008 - evento "
+                                "465"))});
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
   }
 
   // The grids after a run: the source lines of the last occurrence (1094) and every entry of
@@ -797,11 +840,12 @@ class TstImportacoesAntigas : public QObject {
     const CoresDoMedidor cores(&j);
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QCOMPARE(msg.pedidos().at(0).texto,
-             algumaVeio
-                 ? kConcluida
-                 : nadaImportado(imp::kArquivoOutroSistema,
-                                 QStringLiteral("Nenhum lançamento foi acrescentado à folha.")));
+    QVERIFY2(algumaVeio ? msg.pedidos().at(0).texto.startsWith(kConcluida)
+                        : msg.pedidos().at(0).texto ==
+                              nadaImportado(imp::kArquivoOutroSistema,
+                                            QStringLiteral("Nenhum lançamento foi acrescentado à "
+                                                           "folha.")),
+             qPrintable(msg.pedidos().at(0).texto));
 
     QTableView* g1 = grade(&j, "DBGrid1");
     QCOMPARE(TitulosDaGrade(g1), (QStringList{"FPA_FUNCIONARIO_ID", "MES", "ANO", "IDEVENTO",

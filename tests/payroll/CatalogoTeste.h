@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 
 #include "payroll/Contexto.h"
 #include "support/FixturasBanco.h"
@@ -41,6 +42,10 @@ class CatalogoTeste : public calculo::Catalogo {
   }
   bool noDesconto(const QString& e, const QString& l) const override {
     return descontos.contains(e + u'|' + l);
+  }
+  bool temEventosDeBase(const QString& e) const override {
+    return std::any_of(base.begin(), base.end(),
+                       [&](const QString& b) { return b.startsWith(e + u'|'); });
   }
   Dinheiro baseFixa(const QString& e, const QDate&) const override { return fixas.value(e); }
   std::optional<bd::Decimal> percentual(const QString& e, const QDate&) const override {

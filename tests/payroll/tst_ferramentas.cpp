@@ -28,7 +28,14 @@
 
 namespace {
 
-const QString kSucesso = QStringLiteral("Atenção, procedimento concluido com sucesso.");
+const QString kSucesso = QStringLiteral("Procedimento concluido com sucesso.");
+// The launch's end: the success, then the event, the period and how many got it.
+QString lancado(const QString& mes, int servidores) {
+  return kSucesso + QStringLiteral("\n\nEvento 050 lançado na folha %1/2020: %2 %3.")
+                        .arg(mes)
+                        .arg(servidores)
+                        .arg(servidores == 1 ? "servidor" : "servidores");
+}
 const QString kFolhaFechada = QStringLiteral("Atenção, procedimento cancelado, Folha Fechada!");
 
 // Stands in for the payroll update dialog: remembers the mode it was opened in.
@@ -142,7 +149,8 @@ class TstFerramentas : public QObject {
     Clica(j.get(), "Botao_Imprimir");
 
     QCOMPARE(mensagens->textos(),
-             QStringList({QStringLiteral("Deseja atualizar a folha agora?"), kSucesso}));
+             QStringList({QStringLiteral("Deseja atualizar a folha agora?"), lancado(mes, 3)}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(Atualizacao::aberturas, 1);
     QCOMPARE(Atualizacao::modo, QStringLiteral("UPDATE"));
     QVERIFY(Atualizacao::automatica);
@@ -192,7 +200,7 @@ class TstFerramentas : public QObject {
     mensagens->responder({false});
     Clica(j.get(), "Botao_Imprimir");
 
-    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(mensagens->ultimo(), lancado(QStringLiteral("01"), 1));
     QCOMPARE(Atualizacao::aberturas, 0);
     const bd::Linhas l = con().consultar(
         QStringLiteral("SELECT IDSERVIDOR, N_BASE, N_VALOR, REFERENCIA, I_PRAZO, I_PRAZOT, "
@@ -272,10 +280,14 @@ class TstFerramentas : public QObject {
     Cola(Edicao(j.get(), "Campo14"), QStringLiteral("20"));
     mensagens->responder({false});
     Clica(j.get(), "Botao_Imprimir");
-    QCOMPARE(mensagens->quantidade(), 3);
-    QCOMPARE(mensagens->textos().at(0),
-             QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - SERVIDOR 2: "
-                            "evento já lançado na folha"));
+    // The question to update, then one end: what was launched, and who was left out.
+    QCOMPARE(mensagens->textos(),
+             (QStringList{QStringLiteral("Deseja atualizar a folha agora?"),
+                          lancado(QStringLiteral("01"), 2) +
+                              QStringLiteral("\n\nAtenção, 1 registro(s) não processado(s):\n"
+                                             "00000002 - SERVIDOR 2: evento já lançado na "
+                                             "folha")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(lancados(), 3);
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT N_VALOR FROM FINANCEIRO WHERE IDSERVIDOR = "
@@ -338,7 +350,10 @@ class TstFerramentas : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Botao_Imprimir");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Reajuste realizado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Reajuste realizado com sucesso!\n\n2 referências salariais incluídas "
+                            "de todos os PCCS, com data de 01/05/2021."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     const bd::Linhas l = con().consultar(QStringLiteral(
         "SELECT IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS WHERE D_DATA = '2021-05-01' "
         "ORDER BY IDCLASSE"));
@@ -355,8 +370,10 @@ class TstFerramentas : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&e, "Botao_Imprimir");
-    QCOMPARE(mensagens->textos(), QStringList({QStringLiteral("Deseja excluir reajuste ?"),
-                                               QStringLiteral("Reajuste Excluido com sucesso!")}));
+    QCOMPARE(mensagens->textos(),
+             QStringList({QStringLiteral("Deseja excluir reajuste ?"),
+                          QStringLiteral("Reajuste Excluido com sucesso!\n\n2 referências "
+                                         "salariais excluídas de todos os PCCS de 01/05/2021.")}));
     QCOMPARE(mensagens->pedidos().first().tipo, TipoMensagem::Confirmacao);
     QVERIFY(!mensagens->pedidos().first().padraoSim);
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM REFERENCIAS")), 4);
@@ -389,7 +406,10 @@ class TstFerramentas : public QObject {
     QVERIFY(EscolheItem(&j, "Campo9", QStringLiteral("N")));
     mensagens->limpar();
     Clica(&j, "Botao_Processar");
-    QCOMPARE(mensagens->quantidade(), 0);  // the active employee only
+    // The active employee only, told as done.
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Propriedades gravadas na folha 01/2020: 1 servidor.")});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(texto(QStringLiteral("SELECT DIRF FROM SERVIDORES WHERE IDSERVIDOR = '00000001'")),
              QStringLiteral("N"));
     QCOMPARE(texto(QStringLiteral("SELECT DIRF FROM SERVIDORES WHERE IDSERVIDOR = '00000002'")),
@@ -405,10 +425,13 @@ class TstFerramentas : public QObject {
     // is named once.
     Edicao(&j, "CSituacao")->setText(QStringLiteral("TODOS"));
     con().executar(QStringLiteral("UPDATE SERVIDORES SET DIRF = 'S'"));
+    mensagens->limpar();
     Clica(&j, "Botao_Processar");
     QCOMPARE(mensagens->textos(),
-             QStringList{QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - "
+             QStringList{QStringLiteral("Propriedades gravadas na folha 01/2020: 2 servidores.\n\n"
+                                        "Atenção, 1 registro(s) não processado(s):\n00000002 - "
                                         "SEM MES: sem registro mensal na folha 01/2020")});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(quantos(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE DIRF = 'N'")), 2);
 
     // The situation cleared: nobody.
@@ -430,14 +453,19 @@ class TstFerramentas : public QObject {
         << "00000002"
         << "TODOS"
         << "SN"
-        << QStringList{QStringLiteral("Atenção, 1 registro(s) não processado(s):\n00000002 - "
+        << QStringList{QStringLiteral("Propriedades gravadas na folha 01/2020: 1 servidor.\n\n"
+                                      "Atenção, 1 registro(s) não processado(s):\n00000002 - "
                                       "SEM MES: sem registro mensal na folha 01/2020")};
-    QTest::newRow("sem registro mensal, ATIVO") << "00000002"
-                                                << "ATIVO"
-                                                << "SS" << QStringList();
-    QTest::newRow("com registro mensal, ATIVO") << "00000001"
-                                                << "ATIVO"
-                                                << "NS" << QStringList();
+    QTest::newRow("sem registro mensal, ATIVO")
+        << "00000002"
+        << "ATIVO"
+        << "SS"
+        << QStringList{QStringLiteral("Propriedades gravadas na folha 01/2020: 0 servidores.")};
+    QTest::newRow("com registro mensal, ATIVO")
+        << "00000001"
+        << "ATIVO"
+        << "NS"
+        << QStringList{QStringLiteral("Propriedades gravadas na folha 01/2020: 1 servidor.")};
   }
   void propriedadesDoServidorEscolhido() {
     QFETCH(QString, escolhido);
@@ -763,7 +791,7 @@ class TstFerramentas : public QObject {
     Edicao(&j, "Senha")->setText(QStringLiteral("3140526"));
     mensagens->responder({false});
     Clica(&j, "Botao_Imprimir");
-    QCOMPARE(mensagens->ultimo(), kSucesso);
+    QCOMPARE(mensagens->ultimo(), lancado(QStringLiteral("01"), 1));
     QCOMPARE(lancados(), 1);
 
     Digita(Edicao(&j, "Campo1"), QStringLiteral("777"));
@@ -791,7 +819,10 @@ class TstFerramentas : public QObject {
         "BANCO_CONTA = '123456789012', BANCO_CONTA_DIGITO = '' WHERE IDSERVIDOR = '00000002'"));
     TFrm_AjustaContaCorrente j;
     Clica(&j, "Botao_Ajusta");
-    QCOMPARE(mensagens->quantidade(), 0);
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral("Contas correntes ajustadas no cadastro dos servidores: 2 "
+                                        "servidores.")});
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     const QString sql = QStringLiteral(
         "SELECT BANCO_AGENCIA || '|' || BANCO_AGENCIA_DIGITO || '|' || BANCO_CONTA || '|' || "
         "BANCO_CONTA_DIGITO FROM SERVIDORES WHERE IDSERVIDOR = :S");
@@ -826,7 +857,10 @@ class TstFerramentas : public QObject {
     Cola(Edicao(&j, "EMes"), QStringLiteral("3"));
     QCOMPARE(Edicao(&j, "EMes")->text(), QStringLiteral("03"));
     Clica(&j, "Button1");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Ajuste realizado com sucesso!"));
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Ajuste realizado com sucesso!\n\nPCCS ajustado "
+                                                 "pelo cargo na folha 03/2020: 1 registro "
+                                                 "mensal."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(texto(QStringLiteral("SELECT LIST(IDSERVIDOR || MES || IDPCCS, ',') FROM (SELECT * "
                                   "FROM MENSAL ORDER BY IDSERVIDOR, MES)")),
              QStringLiteral("00000001030002,00000001040001,00000002030001,00000002040001"));

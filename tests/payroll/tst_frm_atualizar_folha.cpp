@@ -100,6 +100,12 @@ class TstFrmAtualizarFolha : public QObject {
     return d;
   }
 
+  // March 2021 without the absences the month records carry: an absence without a base is
+  // named at the run's end, which is not what the tests calling this are about.
+  void semFaltasEmMarco() {
+    exec(QStringLiteral("UPDATE MENSAL SET N_FALTAS = 0 WHERE MES = '03'"));
+  }
+
   // The session in March 2021, whose source period is February.
   void marco2021(const QString& situacao = QStringLiteral("ABERTA"),
                  const QString& mesInformacao = QStringLiteral("02")) {
@@ -259,6 +265,7 @@ class TstFrmAtualizarFolha : public QObject {
            QStringLiteral("N"));
     lancamento(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
                QStringLiteral("301"), 999, 999, R("250.00"));
+    semFaltasEmMarco();
     const QString bruto = QStringLiteral(
         "SELECT N_BRUTO FROM MENSAL WHERE IDSERVIDOR = '00000001' AND MES = '03' AND ANO = "
         "'2021'");
@@ -326,6 +333,7 @@ class TstFrmAtualizarFolha : public QObject {
       mensal(QString::fromLatin1(id), QStringLiteral("03"), QStringLiteral("2021"),
              QStringLiteral("N"));
     }
+    semFaltasEmMarco();
     exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
     exec(
         QStringLiteral("CREATE TRIGGER T_RECUSA FOR MENSAL BEFORE UPDATE AS BEGIN "
@@ -392,6 +400,19 @@ class TstFrmAtualizarFolha : public QObject {
         exec(
             QStringLiteral("INSERT INTO EVENTOS_BASE (IDEVENTO, IDEVENTO_BASE) VALUES (:E, '101')"),
             {{QStringLiteral("E"), e}});
+    // Only the salary and the contributions are this test's: the other switches off, the plan
+    // with a reference, no absences.
+    exec(
+        QStringLiteral("UPDATE MENSAL SET LANCA_ANUENIO = 'N', LANCA_TRIENIO = 'N', "
+                       "LANCA_QUINQUENIO = 'N', LANCA_DECENIO = 'N', LANCA_FUNCAO = 'N'"));
+    semFaltasEmMarco();
+    exec(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0004', 'GERAL')"));
+    exec(
+        QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, I_ANO_INICIAL, I_ANO_FINAL) "
+                       "VALUES ('0004', '0001', 0, 99)"));
+    exec(
+        QStringLiteral("INSERT INTO REFERENCIAS (IDPCCS, IDCLASSE, IDREFERENCIA, D_DATA, "
+                       "N_VALOR) VALUES ('0004', '0001', '0001', '2021-01-01', 2000)"));
     if (semIrrf) exec(QStringLiteral("DELETE FROM IRRF"));
     if (falha) {
       exec(QStringLiteral("CREATE EXCEPTION E_TESTE 'gravação recusada pelo banco'"));
@@ -706,6 +727,7 @@ class TstFrmAtualizarFolha : public QObject {
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
     mensal(QStringLiteral("00000001"), QString::fromLatin1(modo == u"UPDATE" ? "03" : "02"),
            QStringLiteral("2021"), QStringLiteral("N"));
+    semFaltasEmMarco();
     const int antes = conta(sql);
     const std::unique_ptr<bd::Conexao> outra = modulo->outraEstacao();
     auto calculo = std::make_optional<regras::ReservaFolha>(

@@ -129,15 +129,17 @@ class TstManutencaoFolha : public QObject {
     QTest::newRow("open") << "3140526"
                           << "ABERTA" << true
                           << QStringList{pergunta,
-                                         "Atenção, procedimento concluido com sucesso.\n\n"
-                                         "Lançamentos excluídos: 7\nRegistros mensais excluídos: 3"}
+                                         "Procedimento concluido com sucesso.\n\n"
+                                         "Folha 03/2021 excluída.\nLançamentos excluídos: 7\n"
+                                         "Registros mensais excluídos: 3"}
                           << true;
     QTest::newRow("no period row")
         << "3140526"
         << "" << true
         << QStringList{pergunta,
-                       "Atenção, procedimento concluido com sucesso.\n\n"
-                       "Lançamentos excluídos: 7\nRegistros mensais excluídos: 3"}
+                       "Procedimento concluido com sucesso.\n\n"
+                       "Folha 03/2021 excluída.\nLançamentos excluídos: 7\nRegistros mensais "
+                       "excluídos: 3"}
         << true;
   }
   void excluiFolha() {
@@ -287,11 +289,12 @@ class TstManutencaoFolha : public QObject {
     const QString senha = QStringLiteral("TRIMBALOQUEZ");
     const QString confirma = QStringLiteral("Confirma a exclusão ?");
     const QString pergunta = QStringLiteral("Deseja atualizar folha?");
-    auto concluido = [](int n) {
+    auto concluido = [](int n, const char* evento = "301") {
       return QStringLiteral(
-                 "Atenção, procedimento concluido com sucesso.\n\nLançamentos "
-                 "excluídos: %1")
-          .arg(n);
+                 "Procedimento concluido com sucesso.\n\nLançamentos "
+                 "excluídos: %1 (evento %2, folha 03/2021)")
+          .arg(n)
+          .arg(QString::fromLatin1(evento));
     };
     QTest::newRow("no event, wrong password")
         << "0"
@@ -321,7 +324,7 @@ class TstManutencaoFolha : public QObject {
                                                  "2.302", "3.301", "4.301"};
     QTest::newRow("consecutive employees")
         << "302" << senha << "RB_Todos"
-        << "" << true << QStringList{confirma, pergunta, concluido(2)}
+        << "" << true << QStringList{confirma, pergunta, concluido(2, "302")}
         << QStringList{"1.301", "1.303", "2.301", "3.301", "4.301"};
   }
   void excluiEvento() {
@@ -389,12 +392,17 @@ class TstManutencaoFolha : public QObject {
     f.Botao_Imprimir->click();
     QCOMPARE(execucoes, 1);
     QVERIFY(titulo.endsWith(QStringLiteral("Aberta | Atualizar Folha - Automático")));
-    // The recalculation says what it did before the deletion's end.
+    // The recalculation says what it did before the deletion's end, with the salaries of the
+    // employees without a career plan, which it valued at 0,00.
     QCOMPARE(msgs.textos(),
              QStringList({"Confirma a exclusão ?", "Deseja atualizar folha?",
-                          "Folha 03/2021 calculada: 3 servidores.",
-                          "Atenção, procedimento concluido com sucesso.\n\nLançamentos "
-                          "excluídos: 2"}));
+                          "Folha 03/2021 calculada: 3 servidores.\n\nAtenção, o evento 101 "
+                          "(Vencimentos) ficou 0,00 para estes servidores, que têm motivo para "
+                          "ele: o servidor não tem PCCS no mês; informe-o no cadastro do "
+                          "servidor.\n00000001 - SERVIDOR DE TESTE: 31 dias trabalhados\n"
+                          "00000003 - SERVIDOR DE TESTE: 31 dias trabalhados",
+                          "Procedimento concluido com sucesso.\n\nLançamentos "
+                          "excluídos: 2 (evento 302, folha 03/2021)"}));
     QCOMPARE(Global.ModoFolha, QStringLiteral("UPDATE"));
     QVERIFY(Global.AtualizacaoAutomatica);
     QVERIFY(!RegistroDeJanelas::instancia(QStringLiteral("TFrm_AtualizarFolha")));
@@ -446,8 +454,10 @@ class TstManutencaoFolha : public QObject {
     f.Senha->setText(Global.SenhaManutencao);
     f.Botao_Atualiza->click();
     QCOMPARE(msgs.textos(),
-             QStringList({"Procedimento concluido com sucesso!\n\nEventos de código não "
+             QStringList({"Procedimento concluido com sucesso!\n\nNo cadastro de eventos: 18 "
+                          "com a prioridade alterada, de 24.\n\nEventos de código não "
                           "numérico, mantidos como estavam: A1"}));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     auto prioridade = [&](const char* e) {
       return con()
           .valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :E"),
@@ -496,7 +506,12 @@ class TstManutencaoFolha : public QObject {
     msgs.limpar();
     msgs.responder({true});
     f.Botao_Atualiza->click();
-    QCOMPARE(msgs.textos(), QStringList({kPerguntaRefazer, "Procedimento concluido com sucesso!"}));
+    QCOMPARE(msgs.textos(),
+             QStringList({kPerguntaRefazer,
+                          "Procedimento concluido com sucesso!\n\nNo cadastro de eventos: 0 "
+                          "com a prioridade alterada, de 20. Antes, 120 excluídos e 20 do "
+                          "sistema criados de novo."}));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     const QStringList esperadas = {"100 0", "101 0", "102 0", "103 0", "191 2", "192 2", "193 2",
                                    "194 2", "200 2", "887 0", "888 3", "897 3", "898 3", "991 3",
                                    "994 6", "995 6", "996 9", "997 6", "998 6", "999 9"};

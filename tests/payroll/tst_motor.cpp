@@ -30,10 +30,7 @@ class TstMotor : public QObject {
 
   void lista(const char* tabela, const char* coluna, const char* evento,
              std::initializer_list<const char*> listados) {
-    for (const char* l : listados)
-      exec(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :L)")
-               .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
-           {{QStringLiteral("E"), evento}, {QStringLiteral("L"), l}});
+    ListaNoEvento(con(), tabela, coluna, evento, listados);
   }
 
   void periodo(const char* mes, const char* situacao, const char* mesSefip) {
@@ -597,17 +594,26 @@ class TstMotor : public QObject {
       return QStringLiteral("Atenção, o evento %1 não possui eventos de base")
           .arg(QString::fromLatin1(e));
     };
+    // A built-in event of an employee's own that came out 0,00 for want of a base is named
+    // after them, with the employee and why; the contributions are named by the lines above.
+    auto zerado = [](const char* evento, const char* nome, const char* razao) {
+      return QStringLiteral(
+                 "Atenção, o evento %1 (%2) ficou 0,00 para estes servidores, que têm motivo para "
+                 "ele: o evento %1 não tem base de cálculo; informe-a em \"Eventos\", aba \"Base "
+                 "de Cálculo ( + )\".\n00000001 - SERVIDOR DE TESTE: %3")
+          .arg(QString::fromLatin1(evento), QString::fromUtf8(nome), QString::fromUtf8(razao));
+    };
     QTest::newRow("tabelas oficiais e bases") << "03" << QStringList() << false << QStringList();
     QTest::newRow("instalação nova")
         << "03" << instalacaoNova << false
         << QStringList{"Atenção, nenhuma tabela de INSS em vigor em 31/03/2020",
                        "Atenção, nenhuma tabela de IRRF em vigor em 31/03/2020", semBase("998"),
-                       semBase("999")};
+                       semBase("999"), zerado("193", "Quinquênio", "10 anos de serviço")};
     QTest::newRow("décimo terceiro, na competência SEFIP")
         << "13" << instalacaoNova << false
         << QStringList{"Atenção, nenhuma tabela de INSS em vigor em 31/12/2020",
                        "Atenção, nenhuma tabela de IRRF em vigor em 31/12/2020", semBase("998"),
-                       semBase("999")};
+                       semBase("999"), zerado("200", "Décimo terceiro", "décimo terceiro lançado")};
     QTest::newRow("RPPS só a partir de abril, décimo no aniversário")
         << "03" << QStringList{"UPDATE RPPS SET D_DATA = '2020-04-01'"} << true
         << QStringList{"Atenção, nenhuma tabela de RPPS em vigor em 31/03/2020", semBase("997"),

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -224,7 +225,8 @@ class TstFrmCargos : public QObject {
   }
 
   // The legacy jobs replace every position, stamped, with one "0" in front of their code; a
-  // code that would not fit the key is left out and listed; no message otherwise.
+  // code that would not fit the key is left out and listed (a warning); otherwise the end says
+  // what came, or that nothing did (a warning too: the register is empty).
   void importacao_data() {
     QTest::addColumn<Linhas>("legado");
     QTest::addColumn<QStringList>("esperado");
@@ -232,14 +234,21 @@ class TstFrmCargos : public QObject {
     const QString imp = QStringLiteral("||IMPORTADO PELO SISTEMA");
     QTest::newRow("códigos curtos")
         << Linhas{{"123", "MOTORISTA"}, {"7", "GARI"}}
-        << QStringList{"0123|MOTORISTA" + imp, "07|GARI" + imp} << QString();
+        << QStringList{"0123|MOTORISTA" + imp, "07|GARI" + imp}
+        << QStringLiteral(
+               "Importação concluída: a tabela CARGOS foi substituída pelos 2 "
+               "registros do banco %1.");
     QTest::newRow("código de quatro")
         << Linhas{{"123", "MOTORISTA"}, {"1234", "VIGIA NOTURNO"}}
         << QStringList{"0123|MOTORISTA" + imp}
         << QStringLiteral(
                "Atenção, importação concluída, mas estes registros ficaram de fora:\n"
                "1234 - VIGIA NOTURNO: código com mais de 3 caracteres");
-    QTest::newRow("tabela vazia") << Linhas{} << QStringList() << QString();
+    QTest::newRow("tabela vazia")
+        << Linhas{} << QStringList()
+        << QStringLiteral(
+               "Atenção, importação concluída sem nenhum registro: o banco %1 não "
+               "tem nenhum, e a tabela CARGOS ficou vazia.");
   }
   void importacao() {
     QFETCH(Linhas, legado);
@@ -252,7 +261,12 @@ class TstFrmCargos : public QObject {
     TFrm_Cadastro f(cad::DescricaoCargos());
     f.show();
     importa(f, Global.SenhaImportacao);
-    QCOMPARE(msgs.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(msgs.textos(),
+             QStringList{mensagem.contains(u"%1")
+                             ? mensagem.arg(QDir::toNativeSeparators(Global.BancoTamaril))
+                             : mensagem});
+    QCOMPARE(msgs.ultimoTipo(),
+             esperado.size() == 2 ? TipoMensagem::Informacao : TipoMensagem::Atencao);
     QCOMPARE(cargos(), esperado);
     QCOMPARE(f.dados().estado(), Estado::Navegando);
     QCOMPARE(Controle<QProgressBar>(&f, "Gauge1")->value(), 1 + int(legado.size()));

@@ -381,7 +381,7 @@ class TstFrmCentrosLocacoes : public QObject {
   }
 
   // The right code replaces every row by the legacy ones, stamped, and shows "0001"; a row
-  // being edited is dropped; no message ends it.
+  // being edited is dropped; an information says what came and from where.
   void importacao() {
     QFETCH(QString, classe);
     semeiaRegistros();
@@ -394,7 +394,11 @@ class TstFrmCentrosLocacoes : public QObject {
     f.AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0009")}});
     Clica(&f, "Botao_Alterar");
     importa(f, Global.SenhaImportacao);
-    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Importação concluída: a tabela %1 foi substituída pelos "
+                                        "3 registros do banco %2.")
+                             .arg(tabela(classe), QDir::toNativeSeparators(Global.BancoTamaril))});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     const QString estampa = QStringLiteral("|IMPORTADO PELO SISTEMA|");
     const QString resto =
         classe == u"TFrm_Centros" ? QStringLiteral("0000|") + cnpj : QStringLiteral("0001");
@@ -465,7 +469,12 @@ class TstFrmCentrosLocacoes : public QObject {
     TFrm_Cadastro f(descricao(classe));
     f.show();
     importa(f, Global.SenhaImportacao);
-    QCOMPARE(msgs.textos(), QStringList());
+    // The register emptied is never told as a success.
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, importação concluída sem nenhum registro: o "
+                                        "banco %1 não tem nenhum, e a tabela %2 ficou vazia.")
+                             .arg(QDir::toNativeSeparators(Global.BancoTamaril), tabela(classe))});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(linhas(tabela(classe)), QStringList());
     QVERIFY(f.dados().vazio());
     QVERIFY(!Controle(&f, "Botao_Alterar")->isEnabled());

@@ -553,7 +553,16 @@ class TstFrmEventos : public QObject {
     GravadorMensagens msgs;
     auto f = abre("300");
     importa(*f, QString::fromLatin1(kSenhaImportacao));
-    QCOMPARE(msgs.textos(), QStringList());
+    // The end says what replaced the catalogue, and, as a warning, the code left out.
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY2(msgs.ultimo().startsWith(
+                 QStringLiteral("Importação concluída: o cadastro de eventos foi substituído "
+                                "pelas rubricas do banco %1 (")
+                     .arg(QDir::toNativeSeparators(Global.BancoTamaril))),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().endsWith(QStringLiteral("ficaram de fora: 1A2")),
+             qPrintable(msgs.ultimo()));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("001"));
     QCOMPARE(Edicao(f.get(), "C1")->text(), QStringLiteral("SALARIO"));
     auto* gauge = f->findChild<QProgressBar*>(QStringLiteral("Gauge1"));

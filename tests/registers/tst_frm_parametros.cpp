@@ -275,9 +275,29 @@ class TstFrmParametros : public QObject {
              QStringLiteral("ABERTA"));
     calculo.reset();
     Clica(f.get(), "Botao_Salvar");
-    QCOMPARE(msgs.quantidade(), 2);
+    // Closed, and told so once it is saved.
+    QCOMPARE(msgs.textos(),
+             (QStringList{recusa, recusa,
+                          QStringLiteral("Folha 01/2020 fechada: o cálculo, as ferramentas, as "
+                                         "importações e o cadastro de servidores não gravam mais "
+                                         "nela.")}));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(con().valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS")).texto(),
              QStringLiteral("FECHADA"));
+
+    // Opened again, and told so; a save that keeps the state says nothing.
+    msgs.limpar();
+    Clica(f.get(), "Botao_Alterar");
+    Escolhe(ListaDe(f.get(), QStringLiteral("C6")), QStringLiteral("ABERTA"));
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Folha 01/2020 aberta de novo: o cálculo, as ferramentas, "
+                                        "as importações e o cadastro de servidores voltam a "
+                                        "gravar nela.")});
+    msgs.limpar();
+    Clica(f.get(), "Botao_Alterar");
+    Clica(f.get(), "Botao_Salvar");
+    QCOMPARE(msgs.quantidade(), 0);
   }
 };
 

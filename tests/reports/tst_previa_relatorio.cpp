@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/Relatorio.h"
@@ -154,11 +155,16 @@ class TstPreviaRelatorio : public QObject {
           formato = FormatoExportacao::Csv;
           return caminho;
         });
+    GravadorMensagens gravador;
     JanelaPrevia j(tresPaginas());
     j.show();
     clica(&j, "Botao_Salvar");
     JanelaPrevia::instalaEscolhaArquivo({});
     QCOMPARE(sugestao, QStringLiteral("Prévia.pdf"));  // PDF is the default
+    // The clerk is told where the file went.
+    QCOMPARE(gravador.textos(), QStringList{ComLocalDoArquivo(
+                                    QStringLiteral("Relatório gravado (Arquivo CSV)."), caminho)});
+    QCOMPARE(gravador.ultimoTipo(), TipoMensagem::Informacao);
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

@@ -89,9 +89,11 @@ class TstResumoAnalitico : public QObject {
              QStringList({"00000002|ANA||0,00|0,00|0,00|0,00|0,00|500,00|500,00|0,00|500,00",
                           "00000001|BRUNO||1.010,00|200,00|50,00|30,00|100,00|10,00|1.400,00|"
                           "110,00|1.290,00"}));
-    // The group's line and the whole report's, figure by figure: without groups they agree.
+    // The group's line and the whole report's, figure by figure: without groups they agree. The
+    // two fixed captions lie under the counts, which begin with the same words.
     QCOMPARE(Bandas(d, QStringLiteral("SummaryBand1")),
-             QStringList{"Total de Registros : 000002|Total de Registros : 000002|1.010,00|"
+             QStringList{"Total de Registros : 000002|Total de Registros :|Total de Registros :|"
+                         "Total de Registros : 000002|1.010,00|"
                          "1.010,00|200,00|200,00|50,00|50,00|30,00|30,00|100,00|100,00|510,00|"
                          "510,00|1.900,00|1.900,00|110,00|110,00|1.790,00|1.790,00"});
     QVERIFY(Bandas(d, QStringLiteral("QRGroup1")).isEmpty());
@@ -110,7 +112,8 @@ class TstResumoAnalitico : public QObject {
     QCOMPARE(Bandas(d, QStringLiteral("DetailBand1")),
              QStringList{"|||||0,00|0,00|0,00|0,00|0,00|0,00|||"});
     const QString resumo = Bandas(d, QStringLiteral("SummaryBand1"))[0];
-    QCOMPARE(resumo, QStringLiteral("Total de Registros : 000000|Total de Registros : 000000|") +
+    QCOMPARE(resumo, QStringLiteral("Total de Registros : 000000|Total de Registros :|Total de "
+                                    "Registros :|Total de Registros : 000000|") +
                          QStringList(18, QStringLiteral("0,00")).join(u'|'));
   }
 
@@ -160,7 +163,8 @@ class TstResumoAnalitico : public QObject {
     QVERIFY(d.paginas[0].banda(QStringLiteral("QRGroup1")));
     const QString resumo = Bandas(d, QStringLiteral("SummaryBand1"))[0];
     // The last group's line, then the whole report's, figure by figure.
-    QCOMPARE(resumo, QStringLiteral("Total de Registros : 000001|Total de Registros : 000003|"
+    QCOMPARE(resumo, QStringLiteral("Total de Registros : 000001|Total de Registros :|Total de "
+                                    "Registros :|Total de Registros : 000003|"
                                     "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|100,00|"
                                     "600,00|100,00|600,00|0,00|0,00|100,00|600,00"));
     // Each group starts in the light colour.

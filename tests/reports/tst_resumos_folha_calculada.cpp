@@ -161,9 +161,10 @@ class TstResumosFolhaCalculada : public QObject {
         partes += *Dinheiro::deTexto(c[i]);
       QCOMPARE(FormataDinheiro(partes), c[11]);
     }
+    // After the two counts, their two captions and the six pairs of category totals.
     const QString resumo = Bandas(d, QStringLiteral("SummaryBand1")).value(0);
     QCOMPARE(
-        resumo.split(u'|').mid(14),
+        resumo.split(u'|').mid(16),
         QStringList(
             {FormataDinheiro(mensal("N_BRUTO", v)), FormataDinheiro(mensal("N_BRUTO", v)),
              FormataDinheiro(mensal("N_DESCONTOS", v)), FormataDinheiro(mensal("N_DESCONTOS", v)),

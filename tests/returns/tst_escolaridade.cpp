@@ -86,7 +86,10 @@ class TstEscolaridade : public QObject {
     mensagens->limpar();
     mensagens->responder({true});
     Clica(&j, "Button1");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Procedimento concluído com sucesso!"));
+    QCOMPARE(mensagens->ultimo(),
+             QStringLiteral("Procedimento concluído com sucesso!\n\nGrau de instrução da RAIS "
+                            "ajustado pela escolaridade no cadastro de 2 servidores."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
     QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("04"));
     QVERIFY(Botao(&j, "Button1")->isEnabled());
@@ -107,7 +110,8 @@ class TstEscolaridade : public QObject {
     QCOMPARE(mensagens->ultimo(),
              QStringLiteral("Atenção, o grau de instrução de 1 servidor foi ajustado; o de 1 "
                             "servidor não pôde ser gravado (o motivo está no registro do "
-                            "sistema, folha.retornos)."));
+                            "sistema, folha.retornos): 00000002."));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
     QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("01"));
   }

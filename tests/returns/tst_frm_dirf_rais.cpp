@@ -185,9 +185,11 @@ class TstFrmDirfRais : public QObject {
     QFile::remove(j.arquivo());
   }
 
+  // An installation made before the built-in events came linked: no event names a record.
   void dirfSemEventoVinculado() {
     servidor("DIRF");
     responsavelDirf();
+    con().executar(QStringLiteral("UPDATE EVENTOS SET VINCULACAO_DIRF = NULL"));
     TFrm_Gerar_DIRF2014 j;
     QFile::remove(j.arquivo());
     Clica(&j, "Botao_Atualiza");

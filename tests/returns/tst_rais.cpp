@@ -94,19 +94,7 @@ class TstRais : public QObject {
   bd::Conexao& con() { return banco->conexao(); }
   QString caminho() const { return QDir(pasta.path()).filePath(NomeArquivo(kAnoBasePadrao)); }
 
-  void orgao() {
-    Insere(con(), OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
-    con().executar(QStringLiteral(
-        "UPDATE ORGAO SET ENDERECO = 'RUA DA CONCEIÇÃO', BAIRRO = 'PONTA VERDE', NUMERO = '12', "
-        "CEP_EMPRESA = '57000-123', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600', UF = 'AL', "
-        "TELEFONE_EMPRESA = '(82)3333-4444', EMAIL = 'pm@teste.al.gov.br', "
-        "INSCRICAO_RESPONSAVEL = '12345678000195', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
-        "NOME_RESPONSAVEL = 'JOSÉ DA SILVA', ENDERECO_RESPONSAVEL = 'RUA B', "
-        "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678909', "
-        "CEP_RESPONSAVEL = '57051-000', UF_RESPONSAVEL = 'AL', "
-        "TELEFONE_RESPONSAVEL = '(82)9999-8888', EMAIL_RESPONSAVEL = 'rh@teste.al.gov.br', "
-        "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
-  }
+  void orgao() { InsereOrgaoDosRetornos(con()); }
 
   void servidor(const QString& id, const QString& cpf = QStringLiteral("111.222.333-96"),
                 const QString& nome = QStringLiteral("ANA CONCEIÇÃO"), const QString& pis = kPis) {
@@ -450,21 +438,19 @@ class TstRais : public QObject {
     QTest::addColumn<QString>("recusa");
     const QString orgao = QStringLiteral("\nEm \"Órgão Público\": ");
     const QString responsavel = QStringLiteral("\nEm \"Órgão Público, aba Responsável SEFIP\": ");
-    const QString janela =
-        QStringLiteral("\nEm \"Gerar Arquivo GDRAIS 2020 - Ano Base 2019\": ");
+    const QString janela = QStringLiteral("\nEm \"Gerar Arquivo GDRAIS 2020 - Ano Base 2019\": ");
     QTest::newRow("CNPJ do órgão com dígito errado")
         << "UPDATE ORGAO SET IDORGAO = '12.345.678/0001-90'"
         << orgao + "CNPJ do estabelecimento \"12.345.678/0001-90\" inválido\n";
-    QTest::newRow("CNPJ do órgão vazio") << "UPDATE ORGAO SET IDORGAO = ''"
-                                         << orgao + "CNPJ do estabelecimento não informado\n";
+    QTest::newRow("CNPJ do órgão vazio")
+        << "UPDATE ORGAO SET IDORGAO = ''" << orgao + "CNPJ do estabelecimento não informado\n";
     QTest::newRow("sem órgão") << "DELETE FROM ORGAO"
                                << orgao + "CNPJ do estabelecimento não informado; ";
     QTest::newRow("CPF do responsável com dígito errado")
         << "UPDATE ORGAO SET CPF_RESPONSAVEL = '12345678901'"
         << responsavel + "CPF do responsável \"12345678901\" inválido\n";
-    QTest::newRow("CPF do responsável nulo")
-        << "UPDATE ORGAO SET CPF_RESPONSAVEL = NULL"
-        << responsavel + "CPF do responsável não informado\n";
+    QTest::newRow("CPF do responsável nulo") << "UPDATE ORGAO SET CPF_RESPONSAVEL = NULL"
+                                             << responsavel + "CPF do responsável não informado\n";
     QTest::newRow("inscrição CNPJ com dígito errado")
         << "UPDATE ORGAO SET INSCRICAO_RESPONSAVEL = '12345678000190'"
         << responsavel + "Número de inscrição do responsável \"12345678000190\" inválido\n";
@@ -680,8 +666,8 @@ class TstRais : public QObject {
     orgao();
     servidor(kId);
     con().executar(QStringLiteral("UPDATE SERVIDORES SET ESCOLARIDADERAIS = NULL"));
-    con().executar(QStringLiteral(
-        "INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0002', 'VIGIA', NULL)"));
+    con().executar(
+        QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO, CBO) VALUES ('0002', 'VIGIA', NULL)"));
     mensal(kId, "12", "1000,00", QStringLiteral("0002"));
     const Resultado r = Gera(con(), pedido(), caminho());
     QVERIFY2(r.gravado, qPrintable(r.mensagem));

@@ -24,7 +24,7 @@
 // Every window the program registers, created as its menu item creates it on a logged-in
 // session and shown on a 1366 x 768 screen (the common laptop screen): it fits the screen
 // and cannot be made larger than it, its content scrolling inside where it needs more, and
-// its closing button is in sight.
+// its closing button is in sight; it opens below the main window's menu bar.
 class TstJanelasCabemNaTela : public QObject {
   Q_OBJECT
 
@@ -126,6 +126,12 @@ class TstJanelasCabemNaTela : public QObject {
                                                    .arg(quadro.height())
                                                    .arg(quadro.x())
                                                    .arg(quadro.y())));
+    // Below the main window's menu bar: the menu is never hidden behind a window.
+    const QWidget* menu = principal->janela().menuWidget();
+    QVERIFY(menu && menu->isVisible());
+    const int baixoDoMenu = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    QVERIFY2(quadro.top() >= baixoDoMenu,
+             qPrintable(QStringLiteral("topo %1, menu até %2").arg(quadro.top()).arg(baixoDoMenu)));
     // It cannot be made larger than the screen either.
     const QSize minimo = janela->minimumSize().expandedTo(janela->minimumSizeHint());
     QVERIFY2(minimo.width() <= tela.width() && minimo.height() <= tela.height(),

@@ -137,6 +137,28 @@ void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servid
                {{QStringLiteral("G"), grupo}, {QStringLiteral("S"), servidor}});
 }
 
+void InsereOrgaoDosRetornos(bd::Conexao& con) {
+  Insere(con, OrgaoTeste{.cnpj = QStringLiteral("12.345.678/0001-95")});
+  con.executar(QStringLiteral(
+      "UPDATE ORGAO SET ENDERECO = 'RUA DA CONCEIÇÃO', BAIRRO = 'PONTA VERDE', NUMERO = '12', "
+      "CEP_EMPRESA = '57000-123', CODIGO_IBGE = '2704302', CODIGO_CNAE = '8411600', UF = 'AL', "
+      "TELEFONE_EMPRESA = '(82)3333-4444', EMAIL = 'pm@teste.al.gov.br', "
+      "INSCRICAO_RESPONSAVEL = '12345678000195', TIPO_INSC_RESPONSAVEL = '1 - CNPJ', "
+      "NOME_RESPONSAVEL = 'JOSÉ DA SILVA', ENDERECO_RESPONSAVEL = 'RUA B', "
+      "NUMERO_RESPONSAVEL = '7', BAIRRO_RESPONSAVEL = 'FAROL', CPF_RESPONSAVEL = '12345678909', "
+      "CEP_RESPONSAVEL = '57051-000', UF_RESPONSAVEL = 'AL', "
+      "TELEFONE_RESPONSAVEL = '(82)9999-8888', EMAIL_RESPONSAVEL = 'rh@teste.al.gov.br', "
+      "CREA = '', D_NASCIMENTO_RESPONSAVEL = '1970-03-04'"));
+}
+
+void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, const char* evento,
+                   std::initializer_list<const char*> listados) {
+  for (const char* l : listados)
+    con.executar(QStringLiteral("INSERT INTO %1 (IDEVENTO, %2) VALUES (:E, :L)")
+                     .arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna)),
+                 {{QStringLiteral("E"), evento}, {QStringLiteral("L"), l}});
+}
+
 void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo) {
   // The trigger's body is sent as written: the code is checked to be digits before it goes in.
   for (QChar c : codigo)

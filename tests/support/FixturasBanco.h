@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 #include "app/dados/Valor.h"
@@ -115,6 +116,13 @@ void InsereConta(bd::Conexao& con, const QString& servidor, const ContaTeste& c)
 void InsereCadastrosDoServidor(bd::Conexao& con);
 // The employee in the employee group.
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);
+// Body 12.345.678/0001-95 with the address, codes and person in charge the federal returns
+// ask for.
+void InsereOrgaoDosRetornos(bd::Conexao& con);
+// Lists `listados` in the event's list `tabela` (EVENTOS_BASE, EVENTOS_DESCONTO, ...), whose
+// column of the listed event is `coluna`.
+void ListaNoEvento(bd::Conexao& con, const char* tabela, const char* coluna, const char* evento,
+                   std::initializer_list<const char*> listados);
 // From now on the database refuses to insert the event of that code (a failure in the middle
 // of a write).
 void RecusaInsercaoDeEvento(bd::Conexao& con, const QString& codigo);

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <optional>
 
 #include "app/admin/LogAdmin.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/dados/uWin1252.h"
 #include "app/esquema/CriaBanco.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
@@ -89,7 +92,7 @@ TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
 // clientes.ini and the profile of its code, each only when the folder has none.
 void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QString& cnpj,
                        ResultadoInstalacao& r) {
-  const QString clientes = QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+  const QString clientes = ArquivoClientes(pasta);
   const QString dados = QStringLiteral("dados_cliente");
   IniWindows ini;
   if (ini.carregar(clientes)) {
@@ -115,7 +118,86 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
   r.perfilCriado = true;
 }
 
+// The name of a section header line ("[instalacao]"); none for any other line.
+std::optional<QString> secaoDaLinha(const QString& linha) {
+  const QString l = linha.trimmed();
+  if (!l.startsWith(u'[')) return std::nullopt;
+  const qsizetype fim = l.indexOf(u']');
+  return (fim < 0 ? l.mid(1) : l.mid(1, fim - 1)).trimmed();
+}
+
+// Whether a line sets `chave` (a comment does not).
+bool linhaDaChave(const QString& linha, const QString& chave) {
+  const QString l = linha.trimmed();
+  const qsizetype igual = l.indexOf(u'=');
+  return !l.startsWith(u';') && igual > 0 &&
+         l.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) == 0;
+}
+
+// Sets `chave` of `secao` in the INI text, as Windows reads it (the first such section and
+// key), leaving every other line as it is.
+QString comChave(const QString& texto, const QString& secao, const QString& chave,
+                 const QString& valor) {
+  QStringList linhas =
+      QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+  while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
+    linhas.removeLast();
+  const QString nova = chave + u'=' + valor;
+  qsizetype cabeca = -1;
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
+    const auto nome = secaoDaLinha(linhas[i]);
+    if (cabeca < 0) {
+      if (nome && nome->compare(secao, Qt::CaseInsensitive) == 0) cabeca = i;
+      continue;
+    }
+    if (nome) break;
+    if (linhaDaChave(linhas[i], chave)) {
+      linhas[i] = nova;
+      return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+  }
+  if (cabeca >= 0) {
+    linhas.insert(cabeca + 1, nova);
+  } else {
+    if (!linhas.isEmpty()) linhas << QString();
+    linhas << u'[' + secao + u']' << nova;
+  }
+  return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 }  // namespace
+
+QString ArquivoClientes(const QString& pasta) {
+  return QDir(pasta).filePath(QStringLiteral("clientes.ini"));
+}
+
+bool TemSenhaManutencao(const QString& pasta) {
+  IniWindows ini;
+  return ini.carregar(ArquivoClientes(pasta)) &&
+         ini.temChave(QString::fromLatin1(kSecaoInstalacao),
+                      QString::fromLatin1(kChaveSenhaManutencao));
+}
+
+void DefineSenhaManutencao(const QString& pasta, const QString& senha) {
+  ConfereSenha(senha);
+  // Only an installation's folder: a mistyped one gets no clientes.ini of its own.
+  if (!QFileInfo::exists(arquivoBanco(pasta)))
+    throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
+  const QString arquivo = ArquivoClientes(pasta);
+  QString texto;
+  if (QFile f(arquivo); f.exists()) {
+    if (!f.open(QIODevice::ReadOnly))
+      throw ErroInstalacao(QStringLiteral("Não foi possível ler %1.").arg(arquivo));
+    texto = win1252::decodificar(f.readAll());
+  }
+  // Kept as typed: the windows that ask for it do not turn letters into capitals.
+  texto = comChave(texto, QString::fromLatin1(kSecaoInstalacao),
+                   QString::fromLatin1(kChaveSenhaManutencao), GeraHashSenha(senha));
+  QSaveFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(win1252::codificarOuFalhar(texto)) < 0 ||
+      !f.commit())
+    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(arquivo));
+}
 
 bd::ParametrosConexao ParametrosLocais(const QString& pasta) {
   bd::ParametrosConexao p;
@@ -197,6 +279,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes) {
   ConfereCriacao(pasta, opcoes);
   ConfereSenha(senha);
+  if (!opcoes.senhaManutencao.isEmpty()) ConfereSenha(opcoes.senhaManutencao);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
   const QString arquivo = arquivoBanco(pasta);
   if (!QDir().mkpath(pasta))
@@ -224,6 +307,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
 
   ResultadoInstalacao r;
   gravaConfiguracao(pasta, opcoes, cnpj, r);
+  if (!opcoes.senhaManutencao.isEmpty()) DefineSenhaManutencao(pasta, opcoes.senhaManutencao);
   return r;
 }
 

@@ -32,6 +32,9 @@ struct OpcoesInstalacao {
   // The first user's CPF, with or without its punctuation (11 digits); empty: none yet (the
   // users register takes it once). A user needs one to be saved in the users register.
   QString cpf;
+  // The maintenance password of the imports and the risky tools, kept in clientes.ini as its
+  // hash (SenhaManutencaoConfere); empty: clientes.ini keeps what it has.
+  QString senhaManutencao;
   QDate hoje = QDate::currentDate();
   // Synchronous writes of the new database (a benchmark may leave them off).
   bool escritaForcada = true;
@@ -74,6 +77,20 @@ void ConfereSenha(const QString& senha);
 // password, changing nothing.
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes = {});
+
+// Where the program reads the maintenance password: clientes.ini of `pasta`, section
+// [instalacao], key senha_manutencao.
+QString ArquivoClientes(const QString& pasta);
+inline const char kSecaoInstalacao[] = "instalacao";
+inline const char kChaveSenhaManutencao[] = "senha_manutencao";
+
+// Whether clientes.ini of `pasta` has a maintenance password of its own.
+bool TemSenhaManutencao(const QString& pasta);
+
+// Keeps the hash of `senha` as the maintenance password in clientes.ini of `pasta` (made when
+// missing); every other line of the file stays as it was. Refuses a blank password and a
+// folder without an installation's database.
+void DefineSenhaManutencao(const QString& pasta, const QString& senha);
 
 // Runs the upgrade list on the database of `pasta`; the statements that failed for real.
 QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta);

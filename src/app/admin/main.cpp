@@ -4,6 +4,7 @@
 //                                 [--competencias MM/AAAA,...] [--usuario NOME] [--cpf CPF]
 //   tavor-folha-admin atualizar PASTA
 //   tavor-folha-admin senha PASTA CODIGO
+//   tavor-folha-admin manutencao PASTA
 //   tavor-folha-admin --help
 
 #include <termios.h>
@@ -100,6 +101,27 @@ QString leCpf() {
   }
 }
 
+// The maintenance password to keep: read as a user's is, or generated on an empty line.
+// Whether it was generated.
+bool leSenhaManutencao(const QString& pergunta, QString& senha) {
+  senha = leSenha(pergunta);
+  if (!senha.isEmpty()) return false;
+  senha = GeraSenhaAleatoria();
+  return true;
+}
+
+void contaSenhaManutencao(const QString& pasta, const QString& senha, bool gerada) {
+  const QString onde = QStringLiteral("%1, seção [%2], chave %3")
+                           .arg(instalacao::ArquivoClientes(pasta),
+                                QString::fromLatin1(instalacao::kSecaoInstalacao),
+                                QString::fromLatin1(instalacao::kChaveSenhaManutencao));
+  if (gerada)
+    saida() << "Senha de manutenção gerada (anote; não será mostrada de novo): " << senha << "\n";
+  saida() << "A senha de manutenção (pedida pelas importações e ferramentas de risco) está "
+             "guardada, protegida, em "
+          << onde << ".\n";
+}
+
 void avisaMaiusculas(const QString& senha) {
   if (SenhaComoDigitada(senha) != senha)
     saida() << "A senha foi guardada em maiúsculas: a entrada do sistema converte o que se "
@@ -127,6 +149,13 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
   if (gerada) senha = GeraSenhaAleatoria();
   instalacao::ConfereSenha(senha);
   if (!linha.isSet(QStringLiteral("cpf"))) o.cpf = leCpf();
+  const bool manutencaoPropria = instalacao::TemSenhaManutencao(pasta);
+  bool manutencaoGerada = false;
+  if (!manutencaoPropria)
+    manutencaoGerada = leSenhaManutencao(
+        QStringLiteral("Senha de manutenção, das importações e ferramentas de risco (Enter para "
+                       "gerar uma): "),
+        o.senhaManutencao);
 
   QElapsedTimer relogio;
   relogio.start();
@@ -149,6 +178,21 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
     saida() << "Senha gerada (anote; não será mostrada de novo): " << senha << "\n";
   else
     avisaMaiusculas(senha);
+  if (manutencaoPropria)
+    saida() << "Senha de manutenção: a que " << instalacao::ArquivoClientes(pasta) << " já tinha ("
+            << instalacao::kChaveSenhaManutencao << "), mantida.\n";
+  else
+    contaSenhaManutencao(pasta, o.senhaManutencao, manutencaoGerada);
+  return 0;
+}
+
+int manutencao(const QString& pasta) {
+  QString s;
+  const bool gerada =
+      leSenhaManutencao(QStringLiteral("Nova senha de manutenção (Enter para gerar uma): "), s);
+  instalacao::DefineSenhaManutencao(pasta, s);
+  contaSenhaManutencao(pasta, s, gerada);
+  saida() << "O programa lê a nova senha quando é iniciado.\n";
   return 0;
 }
 
@@ -192,10 +236,13 @@ QString textoDeUso() {
       "Comandos:\n"
       "  criar PASTA            cria a instalação na pasta: o banco de dados SOLVANE.FDB, o\n"
       "                         usuário 0001 com todos os acessos (a senha é pedida; Enter\n"
-      "                         gera uma; depois, o CPF), o clientes.ini e o perfil da\n"
-      "                         instalação\n"
+      "                         gera uma; depois, o CPF), o clientes.ini com a senha de\n"
+      "                         manutenção (pedida em seguida; Enter gera uma) e o perfil\n"
+      "                         da instalação\n"
       "  atualizar PASTA        executa a atualização do banco de dados da instalação\n"
       "  senha PASTA CODIGO     troca a senha do usuário CODIGO (a nova senha é pedida)\n"
+      "  manutencao PASTA       troca a senha de manutenção, das importações e ferramentas\n"
+      "                         de risco (a nova é pedida; Enter gera uma)\n"
       "\n"
       "Opções de criar:\n"
       "  --orgao NOME           nome do órgão\n"
@@ -258,6 +305,7 @@ int main(int argc, char** argv) {
     if (comando == QLatin1String("criar") && args.size() == 2) return criar(args[1], linha);
     if (comando == QLatin1String("atualizar") && args.size() == 2) return atualizar(args[1]);
     if (comando == QLatin1String("senha") && args.size() == 3) return senha(args[1], args[2]);
+    if (comando == QLatin1String("manutencao") && args.size() == 2) return manutencao(args[1]);
   } catch (const instalacao::ErroInstalacao& e) {
     // A refusal, or a failure already logged where it was caught.
     erro() << e.texto() << "\n";
@@ -269,7 +317,7 @@ int main(int argc, char** argv) {
   }
   if (comando.isEmpty()) return usoIncorreto(QStringLiteral("Falta o comando."));
   if (comando != QLatin1String("criar") && comando != QLatin1String("atualizar") &&
-      comando != QLatin1String("senha"))
+      comando != QLatin1String("senha") && comando != QLatin1String("manutencao"))
     return usoIncorreto(QStringLiteral("Comando desconhecido: %1.").arg(comando));
   return usoIncorreto(
       QStringLiteral("Número de argumentos errado para o comando %1.").arg(comando));

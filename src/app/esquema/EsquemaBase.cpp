@@ -396,17 +396,9 @@ void CriaEsquemaBase(bd::Conexao& conexao) {
 
 void InsereLinhasBase(bd::Conexao& conexao) {
   bd::Transacao t(conexao);
-  bd::Comando insere(conexao,
-                     QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO, AUTOMATICO, "
-                                    "CONSIGNADO, CONSIGNAVEL, DEDUZCONSIG, PRAZADO, TIRASEFIP, "
-                                    "SIOPE, DEDUZSEFIP, BASEHORAEXTRA, PRIORIDADE) "
-                                    "VALUES (:IDEVENTO, :EVENTO, :TIPO, 'S', 'N', 'N', 'N', 'N', "
-                                    "'N', 'N', 'N', 'N', 0)"));
+  bd::Comando insere(conexao, kInsercaoEventoSistema);
   for (int i = 1; i <= 20; ++i) {
-    const TEventoSistema e = EventoSistemaPadrao(i);
-    insere.definir({{QStringLiteral("IDEVENTO"), e.Codigo},
-                    {QStringLiteral("EVENTO"), e.Nome},
-                    {QStringLiteral("TIPO"), e.Tipo}});
+    insere.definir(ParametrosEventoSistema(EventoSistemaPadrao(i), 0));
     insere.executar(t);
   }
   t.confirmar();

@@ -54,10 +54,27 @@ inline const QStringList kInssComDecimo = {kInssDecimo, kInss};
 inline const QStringList kRppsComDecimo = {kRppsDecimo, kRpps};
 inline const QStringList kIrrfComDecimo = {kIrrfDecimo, kIrrf};
 
-// The events the RAIS month values leave out of the gross pay: codes 111, 115 and 116 and
-// the thirteenth salary (which the file carries apart).
-inline const QStringList kForaDaRemuneracaoRais = {QStringLiteral("111"), QStringLiteral("115"),
-                                                   QStringLiteral("116"), kDecimoTerceiro};
+// The events the RAIS month values take out of the gross pay: codes 111, 115 and 116, the
+// thirteenth salary (which the file carries apart), the family allowance (a benefit, not
+// pay, as the SEFIP takes it out) and the absences (a debit: pay not earned).
+inline const QStringList kForaDaRemuneracaoRais = {QStringLiteral("111"),
+                                                   QStringLiteral("115"),
+                                                   QStringLiteral("116"),
+                                                   kDecimoTerceiro,
+                                                   kFamiliaRpps,
+                                                   kFamiliaInss,
+                                                   kFaltas};
+
+// The MANAD classes of the catalogue (EVENTOS.MANAD): the MANAD list takes the events of either
+// out of the remuneration it declares.
+inline const QString kManadFaltas = QStringLiteral("F - Faltas");
+inline const QString kManadIndenizatorias = QStringLiteral("I - Indenizatórias");
+
+// The DIRF records the built-in events feed (EVENTOS.VINCULACAO_DIRF): the taxable income, the
+// official social-security contribution and the tax withheld.
+inline const QString kDirfTributavel = QStringLiteral("RTRT");
+inline const QString kDirfPrevidenciaOficial = QStringLiteral("RTPO");
+inline const QString kDirfImpostoRetido = QStringLiteral("RTIRF");
 
 // An SQL list of event codes as bound parameters, "(:NOME_1, :NOME_2, ...)": each code goes
 // into `parametros` under its name, never into the statement's text.
@@ -65,9 +82,26 @@ QString ListaSql(const QString& nome, const QStringList& codigos, bd::Parametros
 
 }  // namespace evento
 
+// How the federal returns take a built-in event, from what it is: a pay the SEFIP leaves out
+// (TIRASEFIP), one it deducts from the remuneration it declares (DEDUZSEFIP), the DIRF record it
+// feeds (VINCULACAO_DIRF) and its MANAD class. A new database's row, or one made again, carries
+// them; a stored row keeps what the clerk set.
+struct RetornosEvento {
+  bool tiraSefip = false, deduzSefip = false;
+  QString vinculacaoDirf, manad;
+};
+
 // Entry i (1..20) of the built-in event table that InitializeGlobals copies into the
 // session arrays; also what a new database is seeded with.
 struct TEventoSistema {
   QString Codigo, Nome, Tipo;
+  RetornosEvento Retornos;
 };
 TEventoSistema EventoSistemaPadrao(int i);
+
+// The row of a built-in event as the system defines it, however it comes (a new database, the
+// catalogue made again): its code, name and kind, computed by the calculation (AUTOMATICO
+// "S"), the consignment, instalment, SIOPE and overtime flags "N", its return flags, priority
+// :PRIORIDADE, no lists. Its parameters come from ParametrosEventoSistema.
+extern const QString kInsercaoEventoSistema;
+bd::Parametros ParametrosEventoSistema(const TEventoSistema& e, int prioridade);

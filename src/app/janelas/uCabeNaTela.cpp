@@ -2,24 +2,39 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
+// The room a window has on its screen: below the main window's menu bar, when that is on the
+// screen, so that no window hides the menu and takes the clicks meant for it.
 QRect areaDaTela(const QWidget* janela) {
   const QScreen* tela = janela->screen();
   if (!tela) tela = QGuiApplication::primaryScreen();
-  return tela ? tela->availableGeometry() : QRect();
+  QRect area = tela ? tela->availableGeometry() : QRect();
+  if (area.isEmpty()) return area;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    const auto* principal = qobject_cast<const QMainWindow*>(w);
+    if (!principal || principal == janela || !principal->isVisible()) continue;
+    const QWidget* menu = principal->menuWidget();
+    if (!menu || !menu->isVisible()) continue;
+    const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    if (area.intersects(barra)) area.setTop(std::max(area.top(), barra.bottom() + 1));
+  }
+  return area;
 }
 
 // What the window system adds around the window (title bar, borders); before the window
@@ -153,6 +168,12 @@ class AjusteATela : public QObject {
       ajusta();
     } else if (e->type() == QEvent::Show) {
       mantemNaArea(janela_);
+    } else if (e->type() == QEvent::Move && janela_->isVisible() && !movendo_) {
+      // The window system has put the frame where it decided (a title bar above the place
+      // asked for), or the clerk dragged it: it stays in the room all the same.
+      movendo_ = true;
+      mantemNaArea(janela_);
+      movendo_ = false;
     }
     return false;
   }
@@ -171,6 +192,7 @@ class AjusteATela : public QObject {
 
   QPointer<QDialog> janela_;
   bool ajustada_ = false;
+  bool movendo_ = false;
 };
 
 }  // namespace

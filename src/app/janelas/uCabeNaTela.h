@@ -10,7 +10,8 @@ class QWidget;
 // description) would make the window wider than half the screen takes the width the window
 // gives it instead (its open list still shows the captions whole); then, where the window
 // still cannot fit, its content goes into a scrolling area, a last row of buttons below it
-// and always in sight. Each time it shows, the window is kept inside the screen.
+// and always in sight. Each time it shows, the window is kept inside the screen, below the
+// main window's menu bar: no window hides the menu.
 //
 // The window registry applies it to every window it creates.
 void CabeNaTela(QDialog* janela);

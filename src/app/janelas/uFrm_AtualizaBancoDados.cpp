@@ -114,6 +114,10 @@ void TFrm_AtualizaBancoDados::BitBtn1Click() {
     Atencao(QStringLiteral("Atenção, os comandos abaixo não foram executados na atualização "
                            "do banco de dados:\n\n") +
             esquema::DescreveFalhas(falhas_));
+  else
+    Informacao(QStringLiteral("Banco de dados atualizado: os %1 comandos da atualização foram "
+                              "executados, ou já estavam feitos.")
+                   .arg(esquema::AtualizacaoBanco::quantidade()));
 }
 
 void TFrm_AtualizaBancoDados::BitBtn2Click() {

@@ -9,6 +9,7 @@
 #include "app/janelas/uCampoSenha.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uSenhas.h"
 
 QLineEdit* CriaSenha(QWidget* pai, char mascara) {
   auto* e = new QLineEdit(pai);
@@ -18,7 +19,7 @@ QLineEdit* CriaSenha(QWidget* pai, char mascara) {
 }
 
 bool SenhaDeManutencaoConfere(const QLineEdit* senha) {
-  if (senha->text() == Global.SenhaManutencao) return true;
+  if (SenhaManutencaoConfere(senha->text(), Global.SenhaManutencao)) return true;
   Atencao(QStringLiteral("Atenção, procedimento cancelado! Senha não confere."));
   return false;
 }

@@ -40,6 +40,11 @@ bool SenhaEmHash(const QString& armazenada) {
   return armazenada.startsWith(QStringLiteral("$argon2id$"));
 }
 
+bool SenhaManutencaoConfere(const QString& digitada, const QString& guardada) {
+  if (SenhaEmHash(guardada)) return ConfereHashSenha(digitada, guardada);
+  return !guardada.isEmpty() && digitada == guardada;
+}
+
 bool SenhaEmBranco(const QString& senha) {
   return senha.trimmed().isEmpty();
 }

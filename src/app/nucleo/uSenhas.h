@@ -18,6 +18,11 @@ bool ConfereHashSenha(const QString& senha, const QString& hash);
 // form).
 bool SenhaEmHash(const QString& armazenada);
 
+// Whether `digitada` is the maintenance password as the installation keeps it (`guardada`,
+// senha_manutencao of clientes.ini): the hash the installation tool writes there, or, as
+// older installations kept it, the password itself, compared as typed.
+bool SenhaManutencaoConfere(const QString& digitada, const QString& guardada);
+
 // A password that is empty, or only blanks once trimmed: no password at all. Nothing that
 // sets a password takes it, and the login never accepts it.
 bool SenhaEmBranco(const QString& senha);

@@ -73,6 +73,30 @@ const QVector<Edicao>& Edicoes() {
   return e;
 }
 
+// The texts the bank files carry, each as wide as its column and the files' field: whatever
+// is typed stays whole in the edit, with its length shown beside the caption against that
+// width, and a longer text is named at Salvar before it is stored cut.
+const QStringList& TextosCortados() {
+  static const QStringList t{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA_ENDERECO"),
+                             QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("EMPRESA_CIDADE")};
+  return t;
+}
+// Room for any name while it is typed; what is stored is the column's width.
+constexpr int kDigitacaoLivre = 200;
+
+QString rotuloDe(const QString& coluna) {
+  for (const Edicao& e : Edicoes())
+    if (coluna == QLatin1String(e.coluna)) return e.rotulo;
+  return coluna;
+}
+
+void mostraTamanho(QLabel* tamanho, int caracteres, int largura) {
+  const bool passa = caracteres > largura;
+  tamanho->setText(passa ? QStringLiteral("%1 de %2: será cortado").arg(caracteres).arg(largura)
+                         : QStringLiteral("%1 de %2").arg(caracteres).arg(largura));
+  tamanho->setStyleSheet(passa ? QStringLiteral("color: red;") : QString());
+}
+
 // The columns a save requires, in the order they are checked, with what is said after
 // "Atenção," and a line break.
 const QVector<QPair<QString, QString>>& Obrigatorios() {
@@ -232,6 +256,12 @@ TFrm_Convenios::TFrm_Convenios(bd::Conexao& conexao, QWidget* pai)
   montar();
   dados_->aoAlterarDados = [this] { dadosMudaram(); };
   dados_->abrir({});
+  for (const QString& coluna : TextosCortados()) {
+    const bd::InfoColuna* info = dados_->info(coluna);
+    larguras_.insert(coluna, info && info->tamanho > 0 ? info->tamanho : kDigitacaoLivre);
+    mostraTamanho(findChild<QLabel*>(QStringLiteral("Tamanho_") + coluna),
+                  int(findChild<QLineEdit*>(coluna)->text().size()), larguras_.value(coluna));
+  }
   AtivaDesativa();
 }
 
@@ -304,7 +334,17 @@ void TFrm_Convenios::montar() {
     const int linha = (i / 4) * 2, col = i % 4;
     auto* rotulo = new QLabel(e.rotulo, this);
     rotulo->setBuddy(w);
-    campos->addWidget(rotulo, linha, col);
+    if (TextosCortados().contains(coluna)) {
+      auto* cabeca = new QHBoxLayout;
+      auto* tamanho = new QLabel(this);
+      tamanho->setObjectName(QStringLiteral("Tamanho_") + coluna);
+      cabeca->addWidget(rotulo);
+      cabeca->addStretch();
+      cabeca->addWidget(tamanho);
+      campos->addLayout(cabeca, linha, col);
+    } else {
+      campos->addWidget(rotulo, linha, col);
+    }
     campos->addWidget(w, linha + 1, col);
     ligacoes_->ligar(w, c, [this] { return dados_.get(); });
     // What is never typed is left out of the typing order; a click still takes the focus, so
@@ -319,6 +359,28 @@ void TFrm_Convenios::montar() {
       });
   }
   ligacoes_->aplicarLarguras();
+  // The widths come with the data; until then a text is counted against none.
+  for (const QString& coluna : TextosCortados()) {
+    auto* e = findChild<QLineEdit*>(coluna);
+    auto* tamanho = findChild<QLabel*>(QStringLiteral("Tamanho_") + coluna);
+    e->setMaxLength(kDigitacaoLivre);
+    connect(e, &QLineEdit::textChanged, tamanho, [this, tamanho, coluna](const QString& t) {
+      mostraTamanho(tamanho, int(t.size()), larguras_.value(coluna, kDigitacaoLivre));
+    });
+    // Leaving the edit stores what fits in the row; the edit keeps showing what was typed,
+    // whole, until Salvar names the cut, even as the row is shown again after another edit.
+    connect(e, &QLineEdit::textEdited, this,
+            [this, coluna](const QString& t) { digitados_.insert(coluna, t); });
+    connect(e, &QLineEdit::textChanged, this, [this, e, coluna](const QString& t) {
+      const QString digitado = digitados_.value(coluna);
+      if (t == digitado) return;
+      if (digitado.size() > larguras_.value(coluna, kDigitacaoLivre) &&
+          t == digitado.left(larguras_.value(coluna, kDigitacaoLivre)))
+        e->setText(digitado);
+      else  // another row shown: what was typed for this one is gone
+        digitados_.remove(coluna);
+    });
+  }
   // Made after the edits, the radio groups follow them in the typing order.
   topo->addWidget(montarRadios());
 
@@ -471,8 +533,41 @@ bool TFrm_Convenios::verificaObrigatorios() {
   return true;
 }
 
+// The texts longer than what the agreement keeps and the bank files carry: named, and cut
+// only once the clerk agrees; otherwise nothing is saved.
+bool TFrm_Convenios::confirmaCortes() {
+  QStringList cortes;
+  QLineEdit* primeiro = nullptr;
+  for (const QString& coluna : TextosCortados()) {
+    auto* e = findChild<QLineEdit*>(coluna);
+    const int largura = larguras_.value(coluna);
+    if (e->text().size() <= largura) continue;
+    cortes << QStringLiteral("%1: %2 caracteres, o convênio guarda %3: fica \"%4\"")
+                  .arg(rotuloDe(coluna))
+                  .arg(e->text().size())
+                  .arg(largura)
+                  .arg(e->text().left(largura));
+    if (!primeiro) primeiro = e;
+  }
+  if (cortes.isEmpty()) return true;
+  if (!Confirma(QStringLiteral("Atenção, estes campos passam do tamanho que o convênio guarda e "
+                               "os arquivos do banco levam, e serão gravados cortados:\n") +
+                    cortes.join(u'\n') + QStringLiteral("\n\nConfirma gravar assim?"),
+                false)) {
+    primeiro->setFocus();
+    return false;
+  }
+  for (const QString& coluna : TextosCortados()) {
+    digitados_.remove(coluna);
+    auto* e = findChild<QLineEdit*>(coluna);
+    e->setText(e->text().left(larguras_.value(coluna)));
+  }
+  return true;
+}
+
 void TFrm_Convenios::Salvar() {
   if (!dados_->editando()) return;
+  if (!confirmaCortes()) return;
   ligacoes_->puxar(dados_.get());
   if (!verificaObrigatorios()) return;
   // What the bank files take from the agreement is read and checked by its kind, as the files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QVector>
 #include <memory>
 
@@ -56,6 +57,7 @@ class TFrm_Convenios : public QDialog, public IFormularioComDados {
   void mostraRadios();
   void escolheRadio(const QString& coluna, const QString& valor);
   bool verificaObrigatorios();
+  bool confirmaCortes();
   void protegido(const std::function<void()>& f);
 
   bd::Conexao& conexao_;
@@ -70,4 +72,8 @@ class TFrm_Convenios : public QDialog, public IFormularioComDados {
   QButtonGroup* tipos_ = nullptr;
   QButtonGroup* codigos_ = nullptr;
   QVector<QWidget*> edicoes_;
+  // The texts the bank files carry, by column: the width their column keeps.
+  QHash<QString, int> larguras_;
+  // What was typed in those texts, by column: shown whole while the row keeps it cut.
+  QHash<QString, QString> digitados_;
 };

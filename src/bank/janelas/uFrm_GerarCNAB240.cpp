@@ -213,7 +213,10 @@ void TFrm_GerarCNAB240::ValidaNSA() {
              {{QStringLiteral("REMESSA"), nsa},
               {QStringLiteral("CODIGO"), convenio(QStringLiteral("COD_CONVENIO"))}});
   t.confirmar();
-  Atencao(QStringLiteral("NSA Válidado!"));
+  Informacao(QStringLiteral("NSA Válidado!\n\nO convênio %1 fica com %2 como número da última "
+                            "remessa (\"Nº Última Remessa\" em \"Convênios\").")
+                 .arg(convenio(QStringLiteral("COD_CONVENIO")))
+                 .arg(nsa));
 }
 
 TFrm_BancoDoBrasil::TFrm_BancoDoBrasil(bd::Conexao& conexao, QWidget* pai)

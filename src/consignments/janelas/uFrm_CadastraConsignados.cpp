@@ -46,8 +46,11 @@ void TFrm_CadastraConsignados::Cadastra() {
                         "Eventos já existentes: %2")
                         .arg(r.criados)
                         .arg(r.existentes);
-    if (r.foraDaFaixa > 0)
+    if (r.foraDaFaixa > 0) {
       texto += QStringLiteral("\nEventos fora de 001 a 999: %1").arg(r.foraDaFaixa);
-    Atencao(texto);
+      Atencao(texto);
+    } else {
+      Informacao(texto);
+    }
   });
 }

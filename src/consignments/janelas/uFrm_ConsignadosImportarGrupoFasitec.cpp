@@ -213,11 +213,34 @@ void TFrm_ConsignadosImportar::Importa() {
     Global.AtualizacaoAutomatica = false;
   }
   if (r.rejeitadas.isEmpty()) ListBox1->setVisible(false);
-  Atencao(QStringLiteral("Arquivo CSV, Importado com sucesso!"));
+  // What came in and where; the rejected lines, when any, are in the list to read.
+  const QString feito =
+      apenasZera ? QStringLiteral(
+                       "Arquivo CSV, Importado com sucesso!\n\nOs consignados da folha "
+                       "%1/%2 foram excluídos; nenhuma planilha foi lida.")
+                       .arg(periodo.mes, periodo.ano)
+                 : QStringLiteral("Arquivo CSV, Importado com sucesso!\n\n%1 na folha %2/%3, %4.")
+                       .arg(r.importados == 1
+                                ? QStringLiteral("1 lançamento de consignado")
+                                : QStringLiteral("%1 lançamentos de consignados").arg(r.importados),
+                            periodo.mes, periodo.ano, DoArquivo(caminho));
+  QString avisos;
+  if (!r.rejeitadas.isEmpty())
+    avisos += r.rejeitadas.size() == 1
+                  ? QStringLiteral("\n\nAtenção, 1 linha da planilha foi recusada; a lista a "
+                                   "mostra, com o motivo.")
+                  : QStringLiteral("\n\nAtenção, %1 linhas da planilha foram recusadas; a lista "
+                                   "mostra cada uma, com o motivo.")
+                        .arg(r.rejeitadas.size());
+  // A borrower's CPF its kind refuses books nothing: kept as the sheet has it, and named.
   if (!r.avisos.isEmpty())
-    Atencao(QStringLiteral("Atenção, estas linhas trazem um CPF que não confere; ele foi "
-                           "guardado como está na planilha, para a lista dos recusados:\n") +
-            r.avisos.join(u'\n'));
+    avisos += QStringLiteral("\n\nAtenção, estas linhas trazem um CPF que não confere; ele foi "
+                             "guardado como está na planilha, para a lista dos recusados:\n") +
+              r.avisos.join(u'\n');
+  if (avisos.isEmpty())
+    Informacao(feito);
+  else
+    Atencao(feito + avisos);
   // One import per opening of the dialog.
   Botao_Gerar->setEnabled(false);
 }

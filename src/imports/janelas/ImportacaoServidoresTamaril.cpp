@@ -1,5 +1,6 @@
 #include "imports/janelas/ImportacaoServidoresTamaril.h"
 
+#include <QDir>
 #include <QProgressBar>
 
 #include "app/dados/ErroFolha.h"
@@ -47,4 +48,11 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
   if (!r.avisos.isEmpty())
     Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
+  // What came, and from where, once the rows left out or to correct have been told.
+  if (r.deixados.isEmpty() && r.avisos.isEmpty())
+    Informacao(QStringLiteral("Importação concluída: %1 servidores e %2 dependentes vieram do "
+                              "banco %3 para o cadastro de servidores.")
+                   .arg(r.servidores)
+                   .arg(r.dependentes)
+                   .arg(QDir::toNativeSeparators(Global.BancoTamaril)));
 }

@@ -32,4 +32,10 @@ void TFrm_Excel5::Botao_GerarClick() {
     Atencao(QStringLiteral("Erro no servidor : ") +
             r.errosServidor.join(QStringLiteral("\nErro no servidor : ")));
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+  if (r.errosServidor.isEmpty() && r.deixados.isEmpty())
+    Informacao(QStringLiteral("Importação concluída: %1 servidores vieram da tabela "
+                              "IMPORTANDO_SERVIDORES para o cadastro, com registro mensal na "
+                              "folha %2/%3.")
+                   .arg(r.servidores)
+                   .arg(Global.MesFolha, Global.AnoFolha));
 }

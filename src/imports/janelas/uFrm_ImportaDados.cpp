@@ -51,11 +51,22 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
   }
   for (const QString& tabela : r.naoEsvaziadas)
     Atencao(QStringLiteral("Problema ao Excluir dados da Tabela ") + tabela);
+  const QString origem = imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo);
   // An old database with nothing to copy changed nothing.
-  if (r.copiados == 0)
-    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kBancoAntigo.arquivo)),
-                          QStringLiteral("Os dados atuais ficaram como estavam.")));
-  else
-    Atencao(QStringLiteral("Migração realizada com sucesso!"));
+  if (r.copiados == 0) {
+    Atencao(
+        NadaImportado(DoArquivo(origem), QStringLiteral("Os dados atuais ficaram como estavam.")));
+  } else {
+    const QString feito = QStringLiteral(
+                              "Migração realizada com sucesso!\n\n%1 registros "
+                              "copiados %2 para o banco de dados da instalação.")
+                              .arg(r.copiados)
+                              .arg(DoArquivo(origem));
+    if (r.deixados.isEmpty())
+      Informacao(feito);
+    else
+      Atencao(feito + QStringLiteral("\n\n") + imp::TextoDeixados(r.deixados));
+    return;
+  }
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
 }

@@ -47,13 +47,32 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   mostraRotulo(QStringLiteral("Importa Orçamento"));
   if (!ok) return;
   // Emptying for a new body is asked for; an old system that gave nobody changed nothing.
-  if (!zerar && r.servidores == 0)
-    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)),
+  const QString origem = imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo);
+  if (!zerar && r.servidores == 0) {
+    Atencao(NadaImportado(DoArquivo(origem),
                           QStringLiteral("Nenhum servidor veio: os cadastros ficaram como "
                                          "estavam.")));
-  else
-    Atencao(QStringLiteral("Importação concluida!"));
-  if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+    if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+    return;
+  }
+  const QString feito =
+      zerar ? QStringLiteral(
+                  "Importação concluida!\n\nCadastros esvaziados para o órgão novo; "
+                  "ficaram os eventos do sistema.")
+            : QStringLiteral(
+                  "Importação concluida!\n\n%1 servidores vieram %2, com registro "
+                  "mensal na folha %3/%4.")
+                  .arg(r.servidores)
+                  .arg(DoArquivo(origem), imp::kMesNovoOrgao, imp::kAnoNovoOrgao);
+  // The rows left out, and the employees stored with a document their kinds refuse, to
+  // correct in the register.
+  QString avisos;
+  if (!r.deixados.isEmpty()) avisos += QStringLiteral("\n\n") + imp::TextoDeixados(r.deixados);
   if (!r.avisos.isEmpty())
-    Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
+    avisos += QStringLiteral("\n\n") + imp::kTituloDocumentosQueNaoConferem + u'\n' +
+              r.avisos.join(u'\n');
+  if (avisos.isEmpty())
+    Informacao(feito);
+  else
+    Atencao(feito + avisos);
 }

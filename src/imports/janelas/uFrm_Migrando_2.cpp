@@ -12,8 +12,38 @@
 #include "imports/MigraOutroSistema.h"
 
 namespace {
+
 const QString kRotulo = QStringLiteral("Migrando dados de outro Banco de Dados");
+
+// The end: the entries added to 10/2015 and, when any were left out, each one with why (a
+// warning then); nothing added is no success.
+void mostraFim(const imp::ResultadoMigracao& r) {
+  QStringList fora;
+  if (!r.naoCadastrados.isEmpty())
+    fora << QStringLiteral(
+                "Estes lançamentos são de servidores que não estão no cadastro e ficaram de "
+                "fora:\n") +
+                r.naoCadastrados.join(u'\n');
+  if (!r.deixados.isEmpty()) fora << imp::TextoDeixados(r.deixados);
+  const QString ressalvas = fora.join(QStringLiteral("\n\n"));
+  if (r.lancados == 0) {
+    QString porque = QStringLiteral("Nenhum lançamento foi acrescentado à folha.");
+    if (!ressalvas.isEmpty()) porque += QStringLiteral("\n\n") + ressalvas;
+    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kOutroSistema.arquivo)), porque));
+    return;
+  }
+  const QString feito =
+      QStringLiteral("Importação concluida!\n\n%1 na folha %2/%3.")
+          .arg(r.lancados == 1 ? QStringLiteral("1 lançamento incluído")
+                               : QStringLiteral("%1 lançamentos incluídos").arg(r.lancados),
+               imp::kMesMigracao, imp::kAnoMigracao);
+  if (ressalvas.isEmpty())
+    Informacao(feito);
+  else
+    Atencao(feito + QStringLiteral("\n\n") + ressalvas);
 }
+
+}  // namespace
 
 TFrm_Migrando_2::TFrm_Migrando_2(QWidget* dono) : JanelaImportacao(dono, kRotulo, kRotulo) {
   setObjectName(QStringLiteral("Frm_Migrando_2"));
@@ -37,10 +67,5 @@ void TFrm_Migrando_2::BitBtn1Click() {
     limpaGrades();
     return;
   }
-  if (r.lancados == 0)
-    Atencao(NadaImportado(DoArquivo(imp::ArquivoNaPasta(imp::kOutroSistema.arquivo)),
-                          QStringLiteral("Nenhum lançamento foi acrescentado à folha.")));
-  else
-    Atencao(QStringLiteral("Importação concluida!"));
-  if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+  mostraFim(r);
 }

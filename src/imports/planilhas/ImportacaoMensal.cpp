@@ -243,6 +243,18 @@ QString TextoMantido(const LancamentoMantido& m) {
            tipoEValor(m.tipo, m.valor, m.referencia, referencias));
 }
 
+QString TextoOposto(const LancamentoOposto& o) {
+  const auto lado = [](const QString& tipo) {
+    return tipo == u"C" ? QStringLiteral("crédito") : QStringLiteral("débito");
+  };
+  return QStringLiteral(
+             "Linha %1 - Servidor : %2 Evento : %3 lançado como %4 (%5), mas o evento é de %6 "
+             "(%7) em \"Eventos\"")
+      .arg(o.linha)
+      .arg(o.servidor, o.evento, lado(o.tipo), tipoEValor(o.tipo, o.valor, {}, false),
+           lado(o.tipoDoEvento), o.tipoDoEvento);
+}
+
 int ResultadoMensal::recusados() const {
   int n = 0;
   for (const LinhaRecusadaMensal& r : recusadas)
@@ -251,18 +263,29 @@ int ResultadoMensal::recusados() const {
 }
 
 QStringList ResultadoMensal::textos() const {
-  QStringList t;
-  qsizetype i = 0, j = 0;
-  const auto antes = [](const LinhaRecusadaMensal& r, const LancamentoMantido& m) {
-    return std::pair{r.linha, r.coluna} <= std::pair{m.linha, m.coluna};
+  // Each with where it is on the sheet; at one place a rejection comes before the others.
+  struct Item {
+    int linha, coluna;
+    QString texto;
   };
-  while (i < recusadas.size() || j < diferentes.size()) {
-    if (j == diferentes.size() || (i < recusadas.size() && antes(recusadas[i], diferentes[j])))
-      t << TextoRecusadaMensal(recusadas[i++]);
-    else
-      t << TextoMantido(diferentes[j++]);
-  }
+  QVector<Item> itens;
+  for (const LinhaRecusadaMensal& r : recusadas)
+    itens.append({r.linha, r.coluna, TextoRecusadaMensal(r)});
+  for (const LancamentoMantido& m : diferentes)
+    itens.append({m.linha, m.coluna, TextoMantido(m)});
+  for (const LancamentoOposto& o : opostos)
+    itens.append({o.linha, o.coluna, TextoOposto(o)});
+  std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
+    return std::pair{a.linha, a.coluna} < std::pair{b.linha, b.coluna};
+  });
+  QStringList t;
+  for (const Item& i : itens)
+    t << i.texto;
   return t;
+}
+
+bool ResultadoMensal::comRessalvas() const {
+  return !recusadas.isEmpty() || !diferentes.isEmpty() || !opostos.isEmpty();
 }
 
 QString ResultadoMensal::contagem() const {
@@ -280,6 +303,11 @@ QString ResultadoMensal::contagem() const {
              " Dos mantidos, %1 na folha com tipo, valor ou referência diferente "
              "do da planilha; a lista mostra os dois.")
              .arg(plural(int(diferentes.size()), "está", "estão"));
+  if (!opostos.isEmpty())
+    t += QStringLiteral(
+             " Dos incluídos, %1 no lado contrário ao tipo do evento (crédito num evento de "
+             "débito, ou o inverso), como a planilha traz; a lista mostra cada um: confira-os.")
+             .arg(plural(int(opostos.size()), "está", "estão"));
   if (!recusadas.isEmpty()) t += QStringLiteral(" A lista mostra os recusados, com o motivo.");
   return t;
 }
@@ -322,7 +350,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
 
   // Taken at the first entry to book, so that a sheet with none deletes nothing either.
   bool preparado = false;
-  QSet<QString> eventos;
+  QHash<QString, QString> eventos;      // the catalogue's kind of each event
   QHash<qint64, Existente> existentes;  // by employee and event, as chave() makes them
   const auto prepara = [&] {
     preparado = true;
@@ -333,8 +361,8 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
       // No payroll runs without the built-in events.
       regras::RecriaEventosDoSistema(t);
     }
-    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO FROM EVENTOS")))
-      eventos.insert(l[0].texto());
+    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO, TIPO FROM EVENTOS")))
+      eventos.insert(l[0].texto(), l[1].texto().trimmed());
     for (const bd::Linha& l :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR, REFERENCIA FROM "
                                     "FINANCEIRO WHERE MES = :MES AND ANO = :ANO"),
@@ -357,9 +385,10 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
            {QStringLiteral("EVENTO"), p.celula(linha, g.coluna + 1).left(kLarguraDescricao)},
            {QStringLiteral("TIPO"), tipo}});
       insereEvento.executar(t);
-      eventos.insert(evento);
+      eventos.insert(evento, tipo);
       ++r.eventos;
     }
+    const QString tipoDoEvento = eventos.value(evento);
     const auto existente =
         existentes.constFind(servidor.toLongLong() * kEventosPorServidor + g.evento);
     if (existente == existentes.constEnd()) {
@@ -374,6 +403,10 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
                                 {QStringLiteral("DATA"), data}});
       insereLancamento.executar(t);
       ++r.lancamentos;
+      // Booked as the sheet's amounts say; the clerk sees where that is not the event's kind.
+      if (!tipoDoEvento.isEmpty() && tipoDoEvento != tipo)
+        r.opostos << LancamentoOposto{linha,        servidor, evento,  tipo,
+                                      tipoDoEvento, g.valor,  g.coluna};
     } else {
       // The period's entry stays as it is; the clerk sees where the sheet says otherwise.
       ++r.mantidos;

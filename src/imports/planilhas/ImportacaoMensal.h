@@ -72,6 +72,21 @@ struct LancamentoMantido {
 // D 175,00"; the references are named when they differ.
 QString TextoMantido(const LancamentoMantido& m);
 
+// An entry booked on the side its group's amounts give (the credit or the debit column) where
+// the catalogue has its event of the other kind: it changes the gross or the discounts
+// otherwise than the event says, and the clerk is told.
+struct LancamentoOposto {
+  int linha = 0;
+  QString servidor, evento;
+  QString tipo;          // as booked, from the sheet's amounts
+  QString tipoDoEvento;  // EVENTOS.TIPO
+  Dinheiro valor;
+  int coluna = 0;  // of the group's code, for the list's order
+};
+// "Linha 2 - Servidor : 00000001 Evento : 500 lançado como crédito (C 45,00), mas o evento é
+// de débito (D) em "Eventos""
+QString TextoOposto(const LancamentoOposto& o);
+
 // The sheet as checked: the entries it will try to book and the ones it leaves out.
 struct LeituraMensal {
   int lancamentos = 0;                   // groups to book, before the register is asked
@@ -93,11 +108,14 @@ struct ResultadoMensal {
   int substituidos = 0;  // with "Zerar", the entries of every period deleted for the sheet's
   QList<LinhaRecusadaMensal> recusadas;  // in the sheet's order
   QList<LancamentoMantido> diferentes;   // the kept entries the sheet gives otherwise
+  QList<LancamentoOposto> opostos;       // booked entries on the side opposite their event's
   // Entries of the sheet rejected.
   int recusados() const;
-  // The list the clerk reads: the rejected lines and the kept entries that differ, in the
-  // sheet's order.
+  // The list the clerk reads: the rejected lines, the kept entries that differ and the entries
+  // booked on the side opposite their event's, in the sheet's order.
   QStringList textos() const;
+  // Whether the clerk has something to read in that list.
+  bool comRessalvas() const;
   // "1 lançamento(s) incluído(s), 2 mantido(s) como já estavam na folha, 0 substituído(s) e
   // 3 recusado(s)", then what the list holds.
   QString contagem() const;

@@ -297,13 +297,13 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
 }
 
 QString ResultadoServidores::texto(const QString& mes, const QString& ano) const {
-  QString t = QStringLiteral(
-                  "Atenção, importação concluída: %1 %2, com o registro mensal de "
-                  "%3/%4.")
-                  .arg(servidores)
-                  .arg(servidores == 1 ? QStringLiteral("servidor gravado")
-                                       : QStringLiteral("servidores gravados"),
-                       mes, ano);
+  const QString concluida = comRessalvas() ? QStringLiteral("Atenção, importação concluída")
+                                           : QStringLiteral("Importação concluída");
+  QString t = concluida + QStringLiteral(": %1 %2, com o registro mensal de %3/%4.")
+                              .arg(servidores)
+                              .arg(servidores == 1 ? QStringLiteral("servidor gravado")
+                                                   : QStringLiteral("servidores gravados"),
+                                   mes, ano);
   if (mantidos == 1)
     t += QStringLiteral(
         " 1 registro mensal, classe ou referência salarial que já havia ficou "

@@ -76,8 +76,10 @@ struct ResultadoServidores {
   // they are.
   int mantidos = 0;
   QStringList diferentes;  // those of them the sheet gives otherwise, one line each
-  // What the clerk is told at the end, the period named.
+  // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
+  // sheet differs from something kept, which the clerk must read.
   QString texto(const QString& mes, const QString& ano) const;
+  bool comRessalvas() const { return !diferentes.isEmpty(); }
 };
 
 // In one transaction. The month records of the period, the classes and the salary references

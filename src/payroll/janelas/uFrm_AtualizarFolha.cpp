@@ -94,7 +94,15 @@ QString TextoFalhasCalculo(const calculo::ResumoExecucao& r) {
 }
 
 QString TextoFimDoCalculo(const calculo::ResumoExecucao& r) {
-  QString t = r.avisos.join(u'\n');
+  // A warning of several lines (an event with the employees it names) stands apart.
+  QString t;
+  bool emBloco = false;
+  for (const QString& a : r.avisos) {
+    const bool bloco = a.contains(u'\n');
+    if (!t.isEmpty()) t += bloco || emBloco ? QStringLiteral("\n\n") : QStringLiteral("\n");
+    t += a;
+    emBloco = bloco;
+  }
   if (!r.falhas.isEmpty()) {
     if (!t.isEmpty()) t += QStringLiteral("\n\n");
     t += TextoFalhasCalculo(r);

@@ -57,8 +57,10 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
     Atencao(regras::MensagemFolhaFechada());
     return;
   }
-  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"
-                         "Lançamentos excluídos: %1\nRegistros mensais excluídos: %2")
-              .arg(r.lancamentos)
-              .arg(r.mensais));
+  Informacao(QStringLiteral("Procedimento concluido com sucesso.\n\n"
+                            "Folha %3/%4 excluída.\nLançamentos excluídos: %1\nRegistros "
+                            "mensais excluídos: %2")
+                 .arg(r.lancamentos)
+                 .arg(r.mensais)
+                 .arg(Global.MesFolha, Global.AnoFolha));
 }

@@ -15,6 +15,7 @@
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
+#include "app/nucleo/uSenhas.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "payroll/ExclusaoFolha.h"
 #include "payroll/janelas/LogProcessamento.h"
@@ -83,7 +84,7 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     return;
   }
   const Execucao execucao(*this, {Botao_Imprimir, Botao_Fechar});
-  if (Senha->text() != Global.SenhaManutencao) {
+  if (!SenhaManutencaoConfere(Senha->text(), Global.SenhaManutencao)) {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
@@ -104,7 +105,8 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);
-  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso.\n\n"
-                         "Lançamentos excluídos: %1")
-              .arg(excluidos));
+  Informacao(QStringLiteral("Procedimento concluido com sucesso.\n\n"
+                            "Lançamentos excluídos: %1 (evento %2, folha %3/%4)")
+                 .arg(excluidos)
+                 .arg(Campo3->text(), Global.MesFolha, Global.AnoFolha));
 }

@@ -75,9 +75,20 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
         QStringLiteral("SELECT IDEVENTO, EVENTO, TIPO, AUTOMATICO, PRIORIDADE FROM EVENTOS "
                        "ORDER BY IDEVENTO")));
   });
-  QString texto = QStringLiteral("Procedimento concluido com sucesso!");
-  if (!r.ignorados.isEmpty())
+  QString texto = QStringLiteral(
+                      "Procedimento concluido com sucesso!\n\nNo cadastro de eventos: "
+                      "%1 com a prioridade alterada, de %2.")
+                      .arg(r.alterados)
+                      .arg(r.eventos);
+  if (CheckBox1->isChecked())
+    texto += QStringLiteral(" Antes, %1 excluídos e %2 do sistema criados de novo.")
+                 .arg(r.excluidos)
+                 .arg(r.recriados.size());
+  if (!r.ignorados.isEmpty()) {
     texto += QStringLiteral("\n\nEventos de código não numérico, mantidos como estavam: ") +
              r.ignorados.join(QStringLiteral(", "));
-  Atencao(texto);
+    Atencao(texto);
+  } else {
+    Informacao(texto);
+  }
 }

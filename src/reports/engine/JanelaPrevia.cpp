@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/nucleo/LocalArquivos.h"
 #include "app/nucleo/Mensagens.h"
 #include "reports/engine/Pintor.h"
 
@@ -325,7 +326,12 @@ void JanelaPrevia::salvaComo() {
   const QString caminho =
       escolha ? escolha(this, sugestao, formato) : escolhaPadrao(this, sugestao, formato);
   if (caminho.isEmpty()) return;
-  salva(caminho, formato);
+  // The clerk is told the file is there, and where.
+  if (salva(caminho, formato))
+    Informacao(
+        ComLocalDoArquivo(QStringLiteral("Relatório gravado (%1).")
+                              .arg(FiltroDoFormato(formato).section(QStringLiteral(" ("), 0, 0)),
+                          caminho));
 }
 
 Visualizador InstalaVisualizador(Visualizador v) {

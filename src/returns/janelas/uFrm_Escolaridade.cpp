@@ -33,6 +33,10 @@ void TFrm_Escolaridade::Button1Click() {
   ZeraMedidor(Gauge1);
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
     const escolaridade::Resultado r = escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
-    Atencao(escolaridade::TextoDoAjuste(r));
+    // A row not written is no success: the clerk runs it again or corrects the employee.
+    if (r.falhas > 0 || r.conexaoPerdida)
+      Atencao(escolaridade::TextoDoAjuste(r));
+    else
+      Informacao(escolaridade::TextoDoAjuste(r));
   });
 }

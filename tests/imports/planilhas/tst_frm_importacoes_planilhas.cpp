@@ -125,7 +125,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
              (QStringList{kConfirmaZerar,
-                          QStringLiteral("Atenção, importação concluída na folha 01/2020, com 1 "
+                          QStringLiteral("Importação concluída na folha 01/2020, com 1 "
                                          "evento(s) novo(s) no cadastro: 1 lançamento incluído, "
                                          "0 mantidos como já estavam na folha, 1 substituído e 0 "
                                          "recusados. Os substituídos são os lançamentos que havia "
@@ -231,9 +231,11 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Controle<QCheckBox>(j.get(), "Zerar_Valores_Mensais")->setChecked(zerar);
     mensagens->responder({true});
     Clica(j.get(), "Botao_Gerar");
-    QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, importação concluída na folha 01/2020, "
-                                                 "com 1 evento(s) novo(s) no cadastro: ") +
+    // Nothing in the list to read: an information.
+    QCOMPARE(mensagens->ultimo(), QStringLiteral("Importação concluída na folha 01/2020, com 1 "
+                                                 "evento(s) novo(s) no cadastro: ") +
                                       contagem);
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Informacao);
     QCOMPARE(this->contagem("FINANCEIRO"), financeiro);
     QVERIFY(Controle<QListWidget>(j.get(), "ListBox1")->isHidden());
   }
@@ -257,6 +259,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
                  "cadastro: 1 lançamento incluído, 1 mantido como já estava na folha, 0 "
                  "substituídos e 0 recusados. Dos mantidos, 1 está na folha com tipo, valor ou "
                  "referência diferente do da planilha; a lista mostra os dois.")});
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
     auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
     QVERIFY(!lista->isHidden());
     QCOMPARE(lista->count(), 1);
@@ -271,6 +274,39 @@ class TstFrmImportacoesPlanilhas : public QObject {
                  .dinheiro()
                  .textoSimples(),
              QStringLiteral("150.00"));
+  }
+
+  // An amount in the credit column of a debit event (a union fee) is booked as the sheet says,
+  // a credit, but never in silence: listed with both kinds, and the end is a warning. A group
+  // on its event's side is not listed.
+  void mensalLadoContrarioAoEvento() {
+    Insere(con(), EventoTeste{.id = "501", .nome = "SINDICATO", .tipo = "D"});
+    Insere(con(), EventoTeste{.id = "010", .nome = "GRATIFICACAO", .tipo = "C"});
+    auto j = mensal(arquivo(QStringLiteral("sindicato.csv"),
+                            QStringLiteral("A;B;C;D;E\r\n;;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0;"
+                                           "501;SINDICATO;1%;45,00;0\r\n")));
+    j->show();
+    Clica(j.get(), "Botao_Gerar");
+    QCOMPARE(mensagens->textos(),
+             QStringList{QStringLiteral(
+                 "Atenção, importação concluída na folha 01/2020, com 0 evento(s) novo(s) no "
+                 "cadastro: 2 lançamentos incluídos, 0 mantidos como já estavam na folha, 0 "
+                 "substituídos e 0 recusados. Dos incluídos, 1 está no lado contrário ao tipo do "
+                 "evento (crédito num evento de débito, ou o inverso), como a planilha traz; a "
+                 "lista mostra cada um: confira-os.")});
+    QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
+    auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
+    QVERIFY(!lista->isHidden());
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(lista->item(0)->text(),
+             QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 501 lançado como crédito "
+                            "(C 45,00), mas o evento é de débito (D) em \"Eventos\""));
+    j->layout()->activate();
+    QVERIFY(lista->fontMetrics().horizontalAdvance(lista->item(0)->text()) <
+            lista->viewport()->width());
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT TIPO FROM FINANCEIRO WHERE IDEVENTO = '501'")).texto(),
+        QStringLiteral("C"));
   }
 
   // A sheet separated by commas whose amounts a comma may have split is refused naming the
@@ -356,9 +392,10 @@ class TstFrmImportacoesPlanilhas : public QObject {
     mensagens->responder({true});
     Clica(&j, "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             (QStringList{confirmacao, QStringLiteral("Atenção, importação concluída: 1 "
-                                                      "servidor gravado, com o registro mensal de "
+             (QStringList{confirmacao, QStringLiteral("Importação concluída: 1 servidor "
+                                                      "gravado, com o registro mensal de "
                                                       "01/2020.")}));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
     QVERIFY(Botao(&j, "Botao_Gerar")->isEnabled());
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")).texto(),
              QStringLiteral("00000001"));

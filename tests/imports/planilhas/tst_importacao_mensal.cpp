@@ -196,7 +196,8 @@ class TstImportacaoMensal : public QObject {
   }
 
   // An event repeated in a line: the first group is booked, the repeat is rejected and listed
-  // (never dropped without a word); a catalogue event keeps its name and kind.
+  // (never dropped without a word); a catalogue event keeps its name and kind, and a group
+  // booked on the other side than its event's kind is listed too.
   void primeiroGanhaEEventoExistenteFica() {
     Insere(con(), EventoTeste{.id = "007", .nome = "ANTIGO", .tipo = "C"});
     const QString texto =
@@ -208,12 +209,19 @@ class TstImportacaoMensal : public QObject {
     QCOMPARE(r.eventos, 1);
     QCOMPARE(r.lancamentos, 3);
     QCOMPARE(r.recusados(), 2);
-    QCOMPARE(r.textos(), (QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : "
+    QCOMPARE(r.textos(), (QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 Evento : 007 "
+                                                     "lançado como débito (D 30,00), mas o evento "
+                                                     "é de crédito (C) em \"Eventos\""),
+                                      QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : "
                                                      "evento repetido (coluna S: 007, já na linha "
                                                      "2, coluna N)"),
                                       QStringLiteral("Linha 2 - Servidor : 00000001 Motivo : "
                                                      "evento repetido (coluna AC: 021, já na "
-                                                     "linha 2, coluna X)")}));
+                                                     "linha 2, coluna X)"),
+                                      QStringLiteral("Linha 3 - Servidor : 00000002 Evento : 021 "
+                                                     "lançado como crédito (C 5,00), mas o evento "
+                                                     "é de débito (D) em \"Eventos\"")}));
+    QCOMPARE(r.opostos.size(), 2);
     QCOMPARE(evento("007"), QStringLiteral("ANTIGO/C"));
     QCOMPARE(evento("021"), QStringLiteral("PRIMEIRA/D"));
     QCOMPARE(lancamentos()[0], QStringLiteral("00000001 02/2024 007 D 30 30.00 30.00 1/1 p7 "

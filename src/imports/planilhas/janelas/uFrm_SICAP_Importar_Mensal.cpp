@@ -29,19 +29,27 @@ namespace {
 const QString kArquivo = QStringLiteral("Arquivo");
 
 // What the clerk is told at the end: how many entries were booked, kept, replaced and
-// rejected, or that nothing was changed and why.
-QString fimDaImportacao(const importacoes::ResultadoMensal& r,
-                        const importacoes::PeriodoMensal& periodo, const QString& caminho) {
-  if (r.lancamentos > 0)
-    return QStringLiteral(
-               "Atenção, importação concluída na folha %1/%2, com %3 evento(s) "
-               "novo(s) no cadastro: ")
-               .arg(periodo.mes, periodo.ano)
-               .arg(r.eventos) +
-           r.contagem();
-  return NadaImportado(DoArquivo(caminho),
-                       QStringLiteral("Na folha %1/%2: ").arg(periodo.mes, periodo.ano) +
-                           r.contagem() + QStringLiteral(" Nada foi excluído nem alterado."));
+// rejected, or that nothing was changed and why. An import with nothing in its list to read
+// is an information; one with rejected, differing or opposite entries, or nothing booked, a
+// warning.
+void mostraFimDaImportacao(const importacoes::ResultadoMensal& r,
+                           const importacoes::PeriodoMensal& periodo, const QString& caminho) {
+  if (r.lancamentos == 0) {
+    Atencao(NadaImportado(DoArquivo(caminho),
+                          QStringLiteral("Na folha %1/%2: ").arg(periodo.mes, periodo.ano) +
+                              r.contagem() + QStringLiteral(" Nada foi excluído nem alterado.")));
+    return;
+  }
+  const QString concluida = QStringLiteral(
+                                "importação concluída na folha %1/%2, com %3 evento(s) "
+                                "novo(s) no cadastro: ")
+                                .arg(periodo.mes, periodo.ano)
+                                .arg(r.eventos) +
+                            r.contagem();
+  if (r.comRessalvas())
+    Atencao(QStringLiteral("Atenção, ") + concluida);
+  else
+    Informacao(concluida.front().toUpper() + concluida.mid(1));
 }
 
 }  // namespace
@@ -71,8 +79,9 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setVisible(false);
-  // Wide enough to read a rejected line with its reason, or a kept entry with both amounts,
-  // without scrolling sideways: the widest of them sizes the list.
+  // Wide enough to read a rejected line with its reason, a kept entry with both amounts or an
+  // entry on the side opposite its event's, without scrolling sideways: the widest of them
+  // sizes the list.
   const QFontMetrics letras = ListBox1->fontMetrics();
   const QStringList amostras{
       importacoes::TextoRecusadaMensal({99999, QStringLiteral("00000000"),
@@ -89,7 +98,10 @@ TFrm_SICAP_Importar_Mensal::TFrm_SICAP_Importar_Mensal(QWidget* pai) : JanelaDeE
                                  Dinheiro::deCentavos(99999999),
                                  QStringLiteral("C"),
                                  {},
-                                 Dinheiro::deCentavos(99999999)})};
+                                 Dinheiro::deCentavos(99999999)}),
+      importacoes::TextoOposto({99999, QStringLiteral("00000000"), QStringLiteral("999"),
+                                QStringLiteral("C"), QStringLiteral("D"),
+                                Dinheiro::deCentavos(99999999)})};
   const auto maisLarga = std::max_element(
       amostras.begin(), amostras.end(), [&letras](const QString& a, const QString& b) {
         return letras.horizontalAdvance(a) < letras.horizontalAdvance(b);
@@ -172,5 +184,5 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     ListBox1->addItems(lista);
     ListBox1->setVisible(!lista.isEmpty());
   }
-  Atencao(fimDaImportacao(r, periodo, caminho));
+  mostraFimDaImportacao(r, periodo, caminho);
 }

@@ -88,7 +88,11 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
     mostraGrades();
   }
   // What was stored, and what was there before and stays as it was.
-  if (gravou) Atencao(r.texto(Global.MesFolha, Global.AnoFolha));
+  if (!gravou) return;
+  if (r.comRessalvas())
+    Atencao(r.texto(Global.MesFolha, Global.AnoFolha));
+  else
+    Informacao(r.texto(Global.MesFolha, Global.AnoFolha));
 }
 
 void TFrm_SICAP_Importar_Servidores::mostraGrades() {

@@ -36,4 +36,15 @@ void MostraIgnorados(const QList<Ignorado>& ignorados) {
   if (!ignorados.isEmpty()) Atencao(ResumoIgnorados(ignorados));
 }
 
+void MostraFimDaFerramenta(const QString& feito, const QList<Ignorado>& ignorados) {
+  if (ignorados.isEmpty())
+    Informacao(feito);
+  else
+    Atencao(feito + QStringLiteral("\n\n") + ResumoIgnorados(ignorados));
+}
+
+QString Quantos(int n, const char* um, const char* varios) {
+  return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? um : varios);
+}
+
 }  // namespace ferramentas

@@ -25,4 +25,11 @@ bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& cor
 // The summary of the rows a run left out, when there are any.
 void MostraIgnorados(const QList<Ignorado>& ignorados);
 
+// The end of a tool's run: what it did and where, an information; with the rows it left out
+// after it, a warning, which the clerk must read.
+void MostraFimDaFerramenta(const QString& feito, const QList<Ignorado>& ignorados = {});
+
+// "1 servidor", "3 servidores": a count with its noun.
+QString Quantos(int n, const char* um, const char* varios);
+
 }  // namespace ferramentas

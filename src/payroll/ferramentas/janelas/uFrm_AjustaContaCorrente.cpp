@@ -39,12 +39,16 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   if (emExecucao() || regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
-  ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [this] {
-    // Held as the other tools hold it: no run of the session period starts under the change.
-    const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                                       Trabalho::AjustaContaCorrente);
-    AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
-  });
+  int ajustados = 0;
+  if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [&] {
+        // Held as the other tools hold it: no run of the session period starts under the change.
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                                           Trabalho::AjustaContaCorrente);
+        ajustados = AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
+      }))
+    MostraFimDaFerramenta(
+        QStringLiteral("Contas correntes ajustadas no cadastro dos servidores: %1.")
+            .arg(Quantos(ajustados, "servidor", "servidores")));
 }
 
 TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
@@ -85,9 +89,13 @@ void TFrm_IncluiPCCS::Atualiza() {
   if (emExecucao() || regras::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
   const Execucao execucao(*this, {atualizar_, fechar_});
   ZeraMedidor(progresso_);
-  if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [this] {
-        AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
-                            ProgressoNo(progresso_));
+  int ajustados = 0;
+  if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [&] {
+        ajustados = AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
+                                        ProgressoNo(progresso_));
       }))
-    Atencao(QStringLiteral("Ajuste realizado com sucesso!"));
+    MostraFimDaFerramenta(QStringLiteral("Ajuste realizado com sucesso!\n\nPCCS ajustado pelo "
+                                         "cargo na folha %1/%2: %3.")
+                              .arg(mes_->text(), ano_->text(),
+                                   Quantos(ajustados, "registro mensal", "registros mensais")));
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,11 +259,16 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
       this);
   fechar_ = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   fechar_->setToolTip(QStringLiteral("Fechar Tela"));
-  grade->addWidget(lancar_, linha, 1);
-  grade->addWidget(fechar_, linha, 4);
+  // The buttons in a row of their own, which stays in sight when the rest must scroll.
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(lancar_);
+  botoes->addStretch();
+  botoes->addWidget(fechar_);
   connect(lancar_, &QPushButton::clicked, this, &TFrm_LancamentoEmMassa::Lanca);
   connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
-  setLayout(grade);
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(grade, 1);
+  v->addLayout(botoes);
 }
 
 bool TFrm_LancamentoEmMassa::valida() {
@@ -355,10 +361,13 @@ void TFrm_LancamentoEmMassa::Lanca() {
   if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()),
                          [&] { r = LancaEvento(ConexaoPrincipal(), p, ProgressoNo(progresso_)); }))
     return;
-  MostraIgnorados(r.ignorados);
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))
     ::AbreAtualizacaoAutomatica(this);
-  Atencao(QStringLiteral("Atenção, procedimento concluido com sucesso."));
+  MostraFimDaFerramenta(
+      QStringLiteral("Procedimento concluido com sucesso.\n\nEvento "
+                     "%1 lançado na folha %2/%3: %4.")
+          .arg(evento_->text(), p.mes, p.ano, Quantos(r.lancados, "servidor", "servidores")),
+      r.ignorados);
 }
 
 TFrm_GeraRubricaComplementar::TFrm_GeraRubricaComplementar(QWidget* pai)

@@ -129,5 +129,7 @@ void TFrm_Propriedades::Processa() {
   if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
         r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNo(progresso_));
       }))
-    MostraIgnorados(r.ignorados);
+    MostraFimDaFerramenta(QStringLiteral("Propriedades gravadas na folha %1/%2: %3.")
+                              .arg(p.mes, p.ano, Quantos(r.servidores, "servidor", "servidores")),
+                          r.ignorados);
 }

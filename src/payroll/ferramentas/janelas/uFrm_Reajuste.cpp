@@ -124,9 +124,20 @@ void TFrm_ReajusteBase::Processa() {
       }))
     return;
   MostraProgresso(progresso_, 1, 1);
-  MostraIgnorados(r.ignorados);
-  Atencao(exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!")
-                  : QStringLiteral("Reajuste realizado com sucesso!"));
+  const QString plano = pccs_->text().trimmed().toInt() == 0
+                            ? QStringLiteral("de todos os PCCS")
+                            : QStringLiteral("do PCCS ") + pccs_->text().trimmed();
+  const QString dia = data->toString(QStringLiteral("dd/MM/yyyy"));
+  MostraFimDaFerramenta(
+      exclui_ ? QStringLiteral("Reajuste Excluido com sucesso!\n\n%1 %2 de %3.")
+                    .arg(Quantos(r.referencias, "referência salarial excluída",
+                                 "referências salariais excluídas"),
+                         plano, dia)
+              : QStringLiteral("Reajuste realizado com sucesso!\n\n%1 %2, com data de %3.")
+                    .arg(Quantos(r.referencias, "referência salarial incluída",
+                                 "referências salariais incluídas"),
+                         plano, dia),
+      r.ignorados);
 }
 
 TFrm_Reajuste::TFrm_Reajuste(QWidget* pai) : TFrm_ReajusteBase(false, pai) {

@@ -748,7 +748,8 @@ class TstFolhaConcorrente : public QObject {
     // Listed: those whose store the connection took, each in words; the rest untried.
     QVERIFY(r.falhas.size() <= r.naoGravados());
     for (const FalhaServidor& f : r.falhas) {
-      QCOMPARE(f.mensagem, MensagemCalculoNaoGravado(f.servidor, {}));
+      QVERIFY2(f.mensagem == MensagemCalculoNaoGravado(f.servidor, {}),
+               qPrintable(f.mensagem + u' ' + f.detalhe));
       QVERIFY2(!f.detalhe.isEmpty(), qPrintable(f.servidor));
       QVERIFY(estacaoB
                   .valor(QStringLiteral("SELECT N_LIQUIDO FROM MENSAL WHERE IDSERVIDOR = :S AND "

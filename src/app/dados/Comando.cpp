@@ -440,11 +440,12 @@ void Comando::montarEntrada(Transacao& t) {
 
 LinhasAlteradas::operator int() && {
   if (!executada_) return contadas_;
+  if (conexao_->perdida()) throw ErroBanco::ConexaoPerdida();
   Status st;
   try {
     return int(executada_->getAffectedRecords(&st));
   } catch (const FbException& e) {
-    interno::relancar(e);
+    conexao_->relancar(e);
   }
 }
 
@@ -467,7 +468,7 @@ LinhasAlteradas Comando::executar(Transacao& t) {
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                    comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
     if (comSaida) retorno_ = linhaAtual(t);
-    return LinhasAlteradas(stmt_);
+    return LinhasAlteradas(stmt_, conexao_);
   } catch (const FbException& e) {
     relancarExecucao(e);
   }
@@ -567,8 +568,12 @@ Linha Comando::linhaAtual(Transacao& t) const {
   const int n = int(saida_->campos.size());
   v.reserve(n);
   IAttachment* att = conexao_.anexo();
-  for (int i = 0; i < n; ++i)
-    v.append(interno::ler(saida_->campos[i], saida_->buffer.data(), att, t.handle()));
+  try {
+    for (int i = 0; i < n; ++i)
+      v.append(interno::ler(saida_->campos[i], saida_->buffer.data(), att, t.handle()));
+  } catch (const FbException& e) {
+    conexao_.relancar(e);
+  }
   return Linha(colunas_, std::move(v));
 }
 
@@ -625,13 +630,21 @@ bool Cursor::nulo(int i) const {
 }
 
 Valor Cursor::valor(int i) const {
-  return interno::ler(campo(i), buffer(), cmd_->conexao_.anexo(), tr_->handle());
+  try {
+    return interno::ler(campo(i), buffer(), cmd_->conexao_.anexo(), tr_->handle());
+  } catch (const FbException& e) {
+    cmd_->conexao_.relancar(e);
+  }
 }
 
 QString Cursor::texto(int i) const {
   const Campo& c = campo(i);
   if (cmd_->saida_->nulo(i)) return QString();
-  return interno::lerTexto(c, buffer(), cmd_->conexao_.anexo(), tr_->handle());
+  try {
+    return interno::lerTexto(c, buffer(), cmd_->conexao_.anexo(), tr_->handle());
+  } catch (const FbException& e) {
+    cmd_->conexao_.relancar(e);
+  }
 }
 
 std::int64_t Cursor::inteiro(int i) const {

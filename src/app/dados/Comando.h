@@ -39,9 +39,11 @@ class LinhasAlteradas {
  private:
   friend class Comando;
   explicit LinhasAlteradas(int contadas) : contadas_(contadas) {}
-  explicit LinhasAlteradas(Firebird::IStatement* executada) : executada_(executada) {}
+  LinhasAlteradas(Firebird::IStatement* executada, Conexao& conexao)
+      : executada_(executada), conexao_(&conexao) {}
 
   Firebird::IStatement* executada_ = nullptr;  // asked when read; else contadas_
+  Conexao* conexao_ = nullptr;  // judges the engine's error of that asking
   int contadas_ = 0;
 };
 

@@ -87,6 +87,8 @@ class Conexao {
 
  private:
   friend class Comando;
+  friend class Cursor;
+  friend class LinhasAlteradas;
   friend class Transacao;
   void liberarTudo();
   // The engine's error of a call on the open attachment; one that says the connection is gone

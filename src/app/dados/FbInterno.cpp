@@ -156,7 +156,7 @@ QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr) {
     blob = nullptr;
   } catch (const FbException& e) {
     if (blob) blob->release();
-    relancar(e);
+    throw;
   }
   return r;
 }

@@ -79,7 +79,9 @@ constexpr int kCharsetNone = 0;
 constexpr int kCharsetOctets = 1;
 constexpr int kCharsetWin1252 = 53;
 
-// Reads field `c` of `buf`; blobs need the attachment and transaction they live in.
+// Reads field `c` of `buf`; blobs need the attachment and transaction they live in. A blob
+// the engine cannot read throws its FbException, for the connection to judge (a lost one
+// must learn it is lost).
 Valor ler(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,
           Firebird::ITransaction* tr);
 QString lerTexto(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,

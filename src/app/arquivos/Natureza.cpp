@@ -1,5 +1,6 @@
 #include "app/arquivos/Natureza.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/nucleo/uGlobalRotinas.h"
@@ -174,6 +175,12 @@ Leitura Le(Natureza natureza, const QString& guardado, const QString& rotulo) {
   if (natureza == Natureza::Digito) return leDigito(guardado, nome);
   Leitura l;
   l.valor = SemControles(guardado);
+  // A name is its text without blanks around it; one without a letter (".  -") names nobody.
+  if (natureza == Natureza::Nome) {
+    l.valor = l.valor.trimmed();
+    if (std::none_of(l.valor.cbegin(), l.valor.cend(), [](QChar c) { return c.isLetter(); }))
+      l.valor.clear();
+  }
   l.vazio = l.valor.trimmed().isEmpty();
   if (l.vazio) l.valor.clear();
   return l;

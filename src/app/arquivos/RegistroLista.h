@@ -8,6 +8,7 @@
 
 #include "app/arquivos/Natureza.h"
 #include "app/arquivos/Problemas.h"
+#include "app/arquivos/Quantia.h"
 
 // The delimited and tagged records (DIRF and MANAD "|", the ";" files, the SQL scripts of the
 // web database, the XML elements of SICAP): a layout is a list of fields, each with its kind,
@@ -56,8 +57,12 @@ struct CampoLista {
   // What two people under the document are, when not what the layout makes of a wrong value
   // (a login key refuses even in a file that publishes the register as it stands).
   std::optional<Gravidade> seDuasPessoas;
+  // An amount's kind: the field takes an amount (RegistroLista::valor with a Dinheiro), never
+  // a text.
+  std::optional<Quantia> quantia;
 
   CampoLista de(Natureza e) const;
+  CampoLista de(const Quantia& q) const;
   CampoLista chamado(const QString& rotulo) const;
   CampoLista opcional(const QString& seFaltar = {}) const;
   CampoLista escrito(Saida s) const;
@@ -114,8 +119,24 @@ class RegistroLista {
   RegistroLista& valor(const QString& campo, const QString& guardado);
   RegistroLista& valor(int indice, const QString& guardado);
   RegistroLista& data(const QString& campo, const QDate& dia);
-  // Every field in order.
+  // An amount, and what it is of (an event, a total), which a problem names beside the owner.
+  // One its field cannot carry is named as the layout treats what is wrong: refused, or, in a
+  // publication, written as it is.
+  RegistroLista& valor(const QString& campo, Dinheiro quantia, const Origem& origem);
+  RegistroLista& valor(int indice, Dinheiro quantia, const Origem& origem);
+  // An amount that may be missing (none: the field's value for a missing one, where it may
+  // miss).
+  RegistroLista& valor(const QString& campo, std::optional<Dinheiro> quantia, const Origem& origem);
+  // One of the amounts the field's value sums (an employee's entry in a month's total): named
+  // as the field would name it when the field could not carry it on its own; nothing written.
+  RegistroLista& parcela(const QString& campo, Dinheiro quantia, const Origem& origem);
+  // Every field in order; an amount field's place is left empty here and its amount given
+  // by valor.
   RegistroLista& valores(const QStringList& guardados);
+
+  // The name of the person the record's document identifies, when not its owner's (an
+  // employee's dependant): two people under one document are told apart by it.
+  RegistroLista& pessoa(const QString& nome);
 
   const ListaProblemas& problemas() const { return problemas_; }
   const Dono& dono() const { return dono_; }
@@ -134,6 +155,7 @@ class RegistroLista {
 
   const LeiauteLista* leiaute_;
   Dono dono_;
+  QString pessoa_;
   QStringList textos_;
   QVector<bool> dado_;
   ListaProblemas problemas_;

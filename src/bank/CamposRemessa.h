@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/arquivos/Quantia.h"
 #include "bank/Convenio.h"
 
 // Names of the fields the bank credit files share: each layout keys its fields by them and
@@ -48,5 +49,12 @@ inline const QString kContaServidor = QStringLiteral("conta");
 inline const QString kContaDvServidor = QStringLiteral("dígito da conta");
 inline const QString kCpf = QStringLiteral("CPF");
 inline const QString kLiquido = QStringLiteral("Valor líquido");
+
+// What the amounts are of, as a refusal names them: each employee's net pay of the month and
+// the file's sum of them.
+inline const arquivos::Referente kDoLiquido =
+    arquivos::Referente::Total(QStringLiteral("líquido da folha"));
+inline const arquivos::Referente kDaSoma =
+    arquivos::Referente::Total(QStringLiteral("soma dos líquidos"));
 
 }  // namespace campos_remessa

@@ -435,13 +435,13 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r, const Dono& 
     if (!a) a = baseA(layoutA);
     a->dono(servidor);
     preencheFavorecido(*a, s);
-    a->numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido);
+    a->numero(kSequenciaLote, ++t.detalhes).valor(kValor, liquido, kDoLiquido);
     arquivo.escrever(*a);
     if (!b) continue;
     b->dono(servidor)
         .numero(kSequenciaLote, ++t.detalhes)
         .texto(kCpf, campoDe(s, "CPF"))
-        .valor(kValorDocumento, liquido);
+        .valor(kValorDocumento, liquido, kDoLiquido);
     arquivo.escrever(*b);
   }
   return t;
@@ -464,7 +464,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   // The counts and the sum come from the records written.
   const QString banco = colunaDe(r, "EMPRESA_BANCO_CODIGO");
   Registro tl(TrailerLote(p), convenio);
-  tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kTotal, t.soma);
+  tl.numero(kBanco, banco).numero(kRegistrosLote, t.detalhes + 2).valor(kTotal, t.soma, kDaSoma);
   arquivo.escrever(tl);
   Registro ta(TrailerArquivo(p), convenio);
   ta.numero(kBanco, banco).numero(kRegistrosArquivo, t.detalhes + 4);

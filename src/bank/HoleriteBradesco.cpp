@@ -24,8 +24,6 @@ const QString kSequencia = QStringLiteral("Sequência");
 const QString kDataRemessa = QStringLiteral("Data da remessa");
 const QString kCpf = QStringLiteral("CPF");
 const QString kCnpj = QStringLiteral("CNPJ");
-// The widest amount the 12 positions hold, in cents.
-constexpr std::int64_t kMaiorValor = 999'999'999'999;
 
 Campo sequencia() {
   return numero(kSequencia, 246, 5);
@@ -190,7 +188,7 @@ QHash<QString, Lancamentos> CarregaLancamentos(bd::Conexao& conexao, const QStri
       t.consultar(QStringLiteral("SELECT A.IDSERVIDOR, A.TIPO, A.IDEVENTO, A.N_VALOR, B.EVENTO "
                                  "FROM FINANCEIRO A LEFT JOIN EVENTOS B ON B.IDEVENTO = A.IDEVENTO "
                                  "WHERE A.MES = :MES AND A.ANO = :ANO AND A.TIPO IN ('C', 'D') "
-                                 "AND A.N_VALOR > 0 ORDER BY A.IDSERVIDOR, A.TIPO, A.IDEVENTO"),
+                                 "AND A.N_VALOR <> 0 ORDER BY A.IDSERVIDOR, A.TIPO, A.IDEVENTO"),
                   {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
   for (const bd::Linha& l : linhas) {
     Lancamentos& s = r[l[0].texto()];
@@ -207,22 +205,6 @@ Dinheiro Soma(const QVector<Lancamento>& ls) {
   return s;
 }
 
-// What the payslip's amounts cannot be written as: a negative net, an amount wider than its
-// 12 positions. Empty when they fit.
-QStringList ProblemasDosValores(const Lancamentos& l) {
-  QStringList p;
-  const Dinheiro creditos = Soma(l.creditos), debitos = Soma(l.debitos);
-  const Dinheiro liquido = creditos - debitos;
-  if (liquido.centavos() < 0)
-    p << QStringLiteral("líquido negativo (%1)").arg(liquido.textoSimples());
-  for (const Dinheiro v : {creditos, debitos, liquido})
-    if (v.centavos() > kMaiorValor) {
-      p << QStringLiteral("valor %1 maior que o campo de 12 dígitos").arg(v.textoSimples());
-      break;
-    }
-  return p;
-}
-
 // Writes records and keeps the sequence number of the last one.
 class Escritor {
  public:
@@ -232,19 +214,20 @@ class Escritor {
     arquivo_.escrever(r);
   }
   int sequencia() const { return sequencia_; }
-  ArquivoRegistros& arquivo() { return arquivo_; }
 
  private:
   ArquivoRegistros& arquivo_;
   int sequencia_ = 0;
 };
 
+// A line of the payslip: an entry, whose amount is its event's, or a total, named by its
+// description.
 void EscreveLinha(Escritor& e, const Dono& dono, const QString& evento, const QString& nome,
-                  Dinheiro valor, QChar tipo) {
+                  Dinheiro valor, QChar tipo, const Referente& origem) {
   Registro r(Linha(), dono);
   r.texto(QStringLiteral("Evento"), evento)
       .texto(QStringLiteral("Descrição"), nome)
-      .valor(QStringLiteral("Valor"), valor)
+      .valor(QStringLiteral("Valor"), valor, origem)
       .texto(QStringLiteral("Tipo da linha"), QString(tipo));
   e.escreve(r);
 }
@@ -254,8 +237,8 @@ void EscreveLinha(Escritor& e, const Dono& dono, const QString& evento, const QS
 Dinheiro EscreveLancamentos(Escritor& e, const Dono& dono, const QVector<Lancamento>& ls,
                             QChar tipo) {
   for (const Lancamento& l : ls)
-    EscreveLinha(e, dono, l.evento, l.nome, l.valor, tipo);
-  EscreveLinha(e, dono, QStringLiteral("0S  "), QString(), Dinheiro(), tipo);
+    EscreveLinha(e, dono, l.evento, l.nome, l.valor, tipo, Referente::Evento(l.evento, l.nome));
+  EscreveLinha(e, dono, QStringLiteral("0S  "), QString(), Dinheiro(), tipo, {});
   return Soma(ls);
 }
 
@@ -282,20 +265,18 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
       .texto(QStringLiteral("cargo"), col("CARGO"))
       .data(QStringLiteral("admissão"), s[QStringLiteral("D_ADMISSAO")].data());
   e.escreve(r);
-  // Amounts the lines cannot carry are named once; the lines would only repeat them.
-  const QStringList valores = ProblemasDosValores(l);
-  for (const QString& p : valores)
-    e.arquivo().problemas().anota(dono, p);
-  if (!valores.isEmpty()) return;
+  // Each line's amount is checked by its field: a negative entry, a total that does not fit
+  // or a negative net is named with what it is of.
   const int antes = e.sequencia();
+  const auto total = [&](const char* descricao, Dinheiro valor, QChar tipo, const char* deQue) {
+    EscreveLinha(e, dono, QStringLiteral("----"), QString::fromLatin1(descricao), valor, tipo,
+                 Referente::Total(QString::fromUtf8(deQue)));
+  };
   const Dinheiro creditos = EscreveLancamentos(e, dono, l.creditos, u'1');
-  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL DOS CREDITOS"), creditos,
-               u'2');
+  total("TOTAL DOS CREDITOS", creditos, u'2', "total dos créditos");
   const Dinheiro debitos = EscreveLancamentos(e, dono, l.debitos, u'3');
-  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL DOS DESCONTOS"), debitos,
-               u'4');
-  EscreveLinha(e, dono, QStringLiteral("----"), QStringLiteral("TOTAL LIQUIDO"), creditos - debitos,
-               u'5');
+  total("TOTAL DOS DESCONTOS", debitos, u'4', "total dos descontos");
+  total("TOTAL LIQUIDO", creditos - debitos, u'5', "total líquido");
   Registro m(Mensagem(), remessa::DonoSecaoBancos());
   m.texto(QStringLiteral("mensagem_holerite"), a.mensagem);
   e.escreve(m);

@@ -188,12 +188,12 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
         .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO"))
         .texto(kNome, coluna(s, "NOME"))
         .texto(kMatricula, id)
-        .valor(kLiquido, liquido)
+        .valor(kLiquido, liquido, kDoLiquido)
         .numero(kSequencia, sequencia++);
     arquivo.escrever(d);
   }
   Registro t(Trailer(), {});
-  t.valor(kTotal, total).numero(kSequencia, sequencia);
+  t.valor(kTotal, total, kDaSoma).numero(kSequencia, sequencia);
   arquivo.escrever(t);
   remessa::RecusaSeHouver(arquivo);
 }

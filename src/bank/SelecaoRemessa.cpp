@@ -4,6 +4,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/uFormatacao.h"
 
 namespace remessa {
 
@@ -14,10 +15,12 @@ const char* const kColunas =
     "A.N_DESCONTOS AS DESCONTOS, A.N_LIQUIDO AS LIQUIDO, B.SERVIDOR AS NOME, B.BANCO_AGENCIA, "
     "B.BANCO_AGENCIA_DIGITO, B.BANCO_CONTA, B.BANCO_CONTA_DIGITO, B.BANCO_OPERACAO, B.CPF ";
 
-// The month records of the period with net pay, whatever their situation and bank.
-const char* const kComLiquido =
+// The month records of the period, whatever their situation and bank.
+const char* const kDoMes =
     "FROM MENSAL A LEFT JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
-    "WHERE A.MES = :MES AND A.ANO = :ANO AND A.N_LIQUIDO > 0";
+    "WHERE A.MES = :MES AND A.ANO = :ANO";
+// Those with net pay: the ones a credit file may pay.
+const char* const kComLiquido = " AND A.N_LIQUIDO > 0";
 // Only an active one is paid by a bank file.
 const char* const kAtivo = " AND A.SITUACAO = 'ATIVO'";
 
@@ -29,8 +32,9 @@ QString digitosBanco(const char* coluna) {
 
 // The active ones at the agreement's bank, with or without an account.
 QString pagos() {
-  return QString::fromLatin1(kComLiquido) + QString::fromLatin1(kAtivo) + QStringLiteral(" AND ") +
-         digitosBanco("B.IDBANCO") + QStringLiteral(" = :IDBANCO");
+  return QString::fromLatin1(kDoMes) + QString::fromLatin1(kComLiquido) +
+         QString::fromLatin1(kAtivo) + QStringLiteral(" AND ") + digitosBanco("B.IDBANCO") +
+         QStringLiteral(" = :IDBANCO");
 }
 
 // An agency or account that is null, empty, blank or zeros only (any length) is no account.
@@ -93,13 +97,15 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
 bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
                                 const QString& bancoConvenio, const FiltroSelecao& filtro) {
   const QString banco = digitosBanco("B.IDBANCO");
-  // Why each one is left out, in the order the clerk corrects it: the month record's
-  // situation (only an active one is paid, whatever his bank), the bank, the agreement of the
-  // bank, the account at the agreement's bank. Another bank's active employee with an
-  // agreement is paid by that bank's file.
+  // Why each one is left out, in the order the clerk corrects it: a negative net pay, which
+  // no credit can carry, the month record's situation (only an active one is paid, whatever
+  // his bank), the bank, the agreement of the bank, the account at the agreement's bank.
+  // Another bank's active employee with an agreement is paid by that bank's file; one whose
+  // net is zero has nothing to be paid.
   const QString motivo =
       QStringLiteral(
-          "CASE WHEN COALESCE(A.SITUACAO, '') <> 'ATIVO' THEN 'S' "
+          "CASE WHEN A.N_LIQUIDO < 0 THEN 'L' "
+          "WHEN COALESCE(A.SITUACAO, '') <> 'ATIVO' THEN 'S' "
           "WHEN %1 = '' THEN 'B' "
           "WHEN NOT EXISTS (SELECT 1 FROM CONVENIOS C WHERE %2 = %1) THEN 'C' "
           "WHEN %1 = :IDBANCO AND %3 THEN 'A' END")
@@ -107,9 +113,9 @@ bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const 
   bd::Transacao t(conexao);
   return t.consultar(
       QStringLiteral("SELECT * FROM (SELECT A.IDSERVIDOR AS COD_FUNCIONARIO, B.SERVIDOR AS NOME, "
-                     "B.IDBANCO, A.SITUACAO, ") +
-          motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kComLiquido) +
-          clausula(filtro.tipo) +
+                     "B.IDBANCO, A.SITUACAO, A.N_LIQUIDO AS LIQUIDO, ") +
+          motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kDoMes) +
+          QStringLiteral(" AND A.N_LIQUIDO <> 0") + clausula(filtro.tipo) +
           QStringLiteral(") WHERE MOTIVO IS NOT NULL ORDER BY COD_FUNCIONARIO"),
       ParametrosSelecao(mes, ano, bancoConvenio, filtro));
 }
@@ -119,7 +125,10 @@ arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora) {
   for (const bd::Linha& s : fora) {
     const QString motivo = s[QStringLiteral("MOTIVO")].texto();
     QString porque;
-    if (motivo == u"S") {
+    if (motivo == u"L") {
+      porque = QStringLiteral("líquido negativo na folha do mês (%1)")
+                   .arg(FormataNumero(kMascaraDinheiro, s[QStringLiteral("LIQUIDO")].dinheiro()));
+    } else if (motivo == u"S") {
       const QString situacao = s[QStringLiteral("SITUACAO")].texto().trimmed();
       porque = situacao.isEmpty() ? QStringLiteral("sem situação na folha do mês")
                                   : QStringLiteral("situação %1 na folha do mês").arg(situacao);

@@ -127,7 +127,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
         .texto(kAgenciaServidor, coluna(s, "BANCO_AGENCIA"))
         .texto(kContaServidor, coluna(s, "BANCO_CONTA"))
         .texto(kContaDvServidor, coluna(s, "BANCO_CONTA_DIGITO"))
-        .valor(kLiquido, liquido)
+        .valor(kLiquido, liquido, kDoLiquido)
         .texto(kMatricula, coluna(s, "COD_FUNCIONARIO"))
         .texto(kNomeCompleto, nome)
         .numero(kSequencia, sequencia)
@@ -136,7 +136,7 @@ void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
     ++sequencia;
   }
   Registro z(Trailer(), {});
-  z.numero(kQuantidade, sequencia + 1).valor(kTotal, total).numero(kSequencia, sequencia);
+  z.numero(kQuantidade, sequencia + 1).valor(kTotal, total, kDaSoma).numero(kSequencia, sequencia);
   arquivo.escrever(z);
   remessa::RecusaSeHouver(arquivo);
 }

@@ -55,6 +55,15 @@ QVector<CampoLista> Chave(const char* registro) {
           Coluna("COD_FUNCIONARIO")};
 }
 
+// An amount: two decimals after a point, "-" in front of a negative one; empty when the
+// register has none.
+CampoLista Valor(const char* nome) {
+  return Coluna(nome).de(arquivos::Decimal(u'.', arquivos::kDigitosDoCadastro, true)).opcional();
+}
+CampoLista Valor(int posicao) {
+  return Valor(QStringLiteral("(%1)").arg(posicao).toLatin1().constData());
+}
+
 // Fields always empty or constant, named by their place in the record.
 QVector<CampoLista> Vazios(int de, int ate) {
   QVector<CampoLista> v;
@@ -110,13 +119,15 @@ struct Leiautes_ {
   arquivos::LeiauteLista p =
       Layout(QStringLiteral("GrupoFasitec_FPDTM P e D"),
              Chave("P ou D") + QVector<CampoLista>{Coluna("COD_RUBRICA"), Texto("RUBRICA"),
-                                                   Coluna("REFERENCIA"), Coluna("VLR")});
+                                                   Coluna("REFERENCIA"), Valor("VLR")});
+  // The gross again in (10) and (13); (11), (12) and (14) are zero.
   arquivos::LeiauteLista t =
       Layout(QStringLiteral("GrupoFasitec_FPDTM T"),
              Chave("T") +
-                 QVector<CampoLista>{Coluna("BRUTO"), Coluna("DESCONTOS"), Coluna("LIQUIDO"),
-                                     Coluna("SALARIO_BASE")} +
-                 Vazios(10, 19));
+                 QVector<CampoLista>{Valor("BRUTO"), Valor("DESCONTOS"), Valor("LIQUIDO"),
+                                     Valor("SALARIO_BASE"), Valor(10), Valor(11), Valor(12),
+                                     Valor(13), Valor(14)} +
+                 Vazios(15, 19));
   arquivos::LeiauteLista m =
       Layout(QStringLiteral("GrupoFasitec_FPDTM M"), Chave("M") + Vazios(6, 10));
 };
@@ -126,8 +137,8 @@ const Leiautes_& Todos() {
   return l;
 }
 
-QString valor(const bd::Valor& v) {
-  return v.nulo() ? QString() : v.dinheiro().textoSimples();
+std::optional<Dinheiro> valor(const bd::Valor& v) {
+  return v.nulo() ? std::nullopt : std::optional<Dinheiro>(v.dinheiro());
 }
 
 QDate data(const bd::Valor& v) {
@@ -251,10 +262,9 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   QHash<QString, QList<Lancamento>> lancamentos;
   for (const bd::Linha& l : lidos.lancamentos)
     lancamentos[l[0].texto()] << Lancamento{l[1].texto(), l[2].texto(), l[3].texto(), l[4]};
-  QHash<QString, QString> salarioBase;
+  QHash<QString, Dinheiro> salarioBase;
   for (const bd::Linha& l : lidos.salariosBase)
-    if (!salarioBase.contains(l[0].texto()))
-      salarioBase.insert(l[0].texto(), l[1].dinheiro().textoSimples());
+    if (!salarioBase.contains(l[0].texto())) salarioBase.insert(l[0].texto(), l[1].dinheiro());
 
   const int total = (temEventos ? 1 : 0) + 2 * int(servidores.size());
   int feitos = 0;
@@ -312,6 +322,9 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     // The bond's dates as every file that carries them checks them.
     for (const QString& problema : arquivos::ProblemasDatas({data(s[14]), data(s[18]), {}}, false))
       conjunto.problemas().anota(linha.dono(), problema, arquivos::Gravidade::Aviso);
+    conjunto.problemas().anota(
+        linha.dono(), arquivos::AdmitidoDepois(data(s[18]), arquivos::FimDoMes(p.mes, p.ano)),
+        arquivos::Gravidade::Aviso);
     cadastro.escreve(linha);
     avanca();
   }
@@ -356,14 +369,48 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
         if (l.tipo == tipo) {
           arquivos::RegistroLista pd(leiautes.p, dono);
           pd.valores({tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"), id, locacao, cpf,
-                      codigo, p.idEmpresa + l.evento, l.nome, QString(), valor(l.valor)});
+                      codigo, p.idEmpresa + l.evento, l.nome, QString(), QString()})
+              .valor(QStringLiteral("VLR"), valor(l.valor),
+                     arquivos::Referente::Evento(l.evento, l.nome));
           folha.escreve(pd);
         }
-    const QString zero = QStringLiteral("0.00");
     arquivos::RegistroLista t(leiautes.t, dono);
-    t.valores({QStringLiteral("T"), id, locacao, cpf, codigo, valor(s[30]), valor(s[31]),
-               valor(s[32]), salarioBase.value(s[0].texto(), zero), valor(s[30]), zero, zero,
-               valor(s[30]), zero, QString(), QString(), QString(), QString(), QString()});
+    t.valores({QStringLiteral("T"),
+               id,
+               locacao,
+               cpf,
+               codigo,
+               {},
+               {},
+               {},
+               {},
+               {},
+               {},
+               {},
+               {},
+               {},
+               QString(),
+               QString(),
+               QString(),
+               QString(),
+               QString()});
+    struct Total {
+      const char* campo;
+      std::optional<Dinheiro> valor;
+      const char* deQue;
+    };
+    const Total totais[] = {{"BRUTO", valor(s[30]), "bruto do mês"},
+                            {"DESCONTOS", valor(s[31]), "descontos do mês"},
+                            {"LIQUIDO", valor(s[32]), "líquido do mês"},
+                            {"SALARIO_BASE", salarioBase.value(s[0].texto()), "salário-base"},
+                            {"(10)", valor(s[30]), "bruto do mês"},
+                            {"(11)", Dinheiro(), ""},
+                            {"(12)", Dinheiro(), ""},
+                            {"(13)", valor(s[30]), "bruto do mês"},
+                            {"(14)", Dinheiro(), ""}};
+    for (const Total& x : totais)
+      t.valor(QString::fromLatin1(x.campo), x.valor,
+              arquivos::Referente::Total(QString::fromUtf8(x.deQue)));
     folha.escreve(t);
     arquivos::RegistroLista m(leiautes.m, dono);
     m.valores({QStringLiteral("M"), id, locacao, cpf, codigo, QString(), QString(), QString(),

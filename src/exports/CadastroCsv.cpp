@@ -90,8 +90,9 @@ arquivos::CampoLista Campo(const Coluna& c) {
     case Natureza::Nome: {
       const QString nome = QString::fromLatin1(c.nome);
       if (nome == QLatin1String("NOME"))
-        return f.de(Natureza::Nome).chamado(QStringLiteral("nome"));
+        return f.de(Natureza::Nome).escrito(Saida::Guardado).chamado(QStringLiteral("nome"));
       return f.de(Natureza::Nome)
+          .escrito(Saida::Guardado)
           .opcional()
           .chamado(nome == QLatin1String("PAI") ? QStringLiteral("nome do pai")
                                                 : QStringLiteral("nome da mãe"));

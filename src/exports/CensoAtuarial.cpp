@@ -129,8 +129,33 @@ QString Vinculo(const QString& v) {
   return QStringLiteral("9");
 }
 
-QString NumeroOuVazio(const bd::Valor& v) {
-  return v.nulo() ? QString() : Numero(v.dinheiro());
+// The amounts: at most two decimals after a comma, "-" in front of a negative one; the RPPS
+// base and contribution are empty for a person without the RPPS line.
+const arquivos::Quantia kValor = arquivos::DecimalCompacta(arquivos::kDigitosDoCadastro);
+CampoLista Valor(const char* nome) {
+  return campo(QString::fromLatin1(nome)).de(kValor);
+}
+CampoLista ValorOuVazio(const char* nome) {
+  return Valor(nome).opcional();
+}
+
+// The person's amounts, into the fields of his file.
+void Quantias(arquivos::RegistroLista& r, Populacao p, const bd::Cursor& c) {
+  static const arquivos::Referente bruto = arquivos::Referente::Total(QStringLiteral("bruto do mês"));
+  static const arquivos::Referente base =
+      arquivos::Referente::Total(QStringLiteral("base da contribuição ao RPPS"));
+  static const arquivos::Referente contribuicao =
+      arquivos::Referente::Total(QStringLiteral("contribuição ao RPPS"));
+  const bool tem997 = !c.nulo(cTemLinha997);
+  const auto ouNada = [&](int i) {
+    return tem997 && !c.nulo(i) ? std::optional<Dinheiro>(c.dinheiro(i)) : std::nullopt;
+  };
+  const char* total = p == Populacao::Ativos        ? "REMUNERACAO_MENSAL_TOTAL"
+                      : p == Populacao::Aposentados ? "APOSENTADORIA_MENSAL_TOTAL"
+                                                    : "BENEFICIO_MENSAL_TOTAL";
+  r.valor(QString::fromLatin1(total), c.nulo(cBruto) ? Dinheiro() : c.dinheiro(cBruto), bruto);
+  if (p == Populacao::Ativos) r.valor(QStringLiteral("BASE_CONTRIBUICAO"), ouNada(cBase997), base);
+  r.valor(QStringLiteral("CONTRIBUICAO_MENSAL"), ouNada(cValor997), contribuicao);
 }
 
 // The ten dependant groups of each person: birth date (year-month-day), condition, kind.
@@ -180,10 +205,8 @@ QString NomeDaUnidade(const arquivos::Unidades& lista, const QString& codigo, co
 QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, const QStringList& doOrgao,
                     const bd::Cursor& c, const Dependentes& d) {
   const QString matricula = c.texto(cMatricula);
-  const QString bruto = c.nulo(cBruto) ? QStringLiteral("0") : Numero(c.dinheiro(cBruto));
-  const bool tem997 = !c.nulo(cTemLinha997);
-  const QString base = tem997 ? NumeroOuVazio(c.valor(cBase997)) : QString();
-  const QString contribuicao = tem997 ? NumeroOuVazio(c.valor(cValor997)) : QString();
+  // The amounts are given by Quantias.
+  const QString base, bruto, contribuicao;
   const QString admissao = DataBr(c.valor(cAdmissao));
   const QString vazio;
   const QString um = QStringLiteral("1"), dois = QStringLiteral("2"), zero = QStringLiteral("0");
@@ -250,11 +273,15 @@ class Orgaos {
 };
 
 // The dates of the person's bond as every file that carries them checks them (a pensioner's
-// pension starts at her admission date).
-void ConfereDatas(const bd::Cursor& c, const arquivos::Dono& dono, ConjuntoArquivos& destino) {
+// pension starts at her admission date), and an admission after the census's month.
+void ConfereDatas(const bd::Cursor& c, const arquivos::Dono& dono, const Sessao& s,
+                  ConjuntoArquivos& destino) {
   const auto data = [&c](int i) { return c.nulo(i) ? QDate() : c.data(i); };
   for (const QString& p : arquivos::ProblemasDatas({data(cNascimento), data(cAdmissao), {}}, false))
     destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
+  destino.problemas().anota(
+      dono, arquivos::AdmitidoDepois(data(cAdmissao), arquivos::FimDoMes(s.mes, s.ano)),
+      arquivos::Gravidade::Aviso);
 }
 
 // A code the file's list does not offer ("1 - Servidores Ativos" in the retirees' file)
@@ -424,9 +451,9 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
                                                     Texto("CARREIRA_ATUAL"),
                                                     Data("DATA_EXERCICIO_CARGO_ATUAL"),
                                                     Texto("CARGO"),
-                                                    Coluna("BASE_CONTRIBUICAO"),
-                                                    Coluna("REMUNERACAO_MENSAL_TOTAL"),
-                                                    Coluna("CONTRIBUICAO_MENSAL"),
+                                                    ValorOuVazio("BASE_CONTRIBUICAO"),
+                                                    Valor("REMUNERACAO_MENSAL_TOTAL"),
+                                                    ValorOuVazio("CONTRIBUICAO_MENSAL"),
                                                     Coluna("ABONO_PERMANENCIA"),
                                                     Coluna("INICIO_ABONO_PERMANENCIA"),
                                                     Coluna("PREVIDENCIA_COMPLEMENTAR"),
@@ -439,7 +466,7 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
                  Coluna("POPULACAO_COBERTA"), Coluna("CARGO_TIPO"), Coluna("TIPO_BENEFICIO"),
                  Coluna("MATRICULA"), cpf, pis, Coluna("SEXO"), Coluna("ESTADOCIVIL"),
                  Data("D_NASCIMENTO"), Data("DATA_INGRESSO"), Data("DATA_INICIO_APOSENTADORIA"),
-                 Coluna("APOSENTADORIA_MENSAL_TOTAL"), Coluna("CONTRIBUICAO_MENSAL"),
+                 Valor("APOSENTADORIA_MENSAL_TOTAL"), ValorOuVazio("CONTRIBUICAO_MENSAL"),
                  Coluna("PARIDADE"), Coluna("CONDICAO_APOSENTADO"), Coluna("VALOR_PRO_RATA_MENSAL"),
                  Coluna("PREVIDENCIA_COMPLEMENTAR"), Coluna("TETO_CONSTITUCIONAL")} +
                  TempoAnterior() + Dependencias());
@@ -457,10 +484,10 @@ const arquivos::LeiauteLista& Leiaute(Populacao p) {
               Data("D_NASCIMENTO"),
               Coluna("RELACAO_PENSIONISTA_INSTITUIDOR"),
               Data("DATA_INICIO_PENSAO"),
-              Coluna("BENEFICIO_MENSAL_TOTAL"),
+              Valor("BENEFICIO_MENSAL_TOTAL"),
               Coluna("VALOR_TOTAL_PENSAO"),
               Coluna("PERCENTUAL_QUOTA"),
-              Coluna("CONTRIBUICAO_MENSAL"),
+              ValorOuVazio("CONTRIBUICAO_MENSAL"),
               Coluna("VALOR_PRO_RATA"),
               Coluna("PARIDADE"),
               Coluna("CONDICAO_PENSIONISTA"),
@@ -498,17 +525,7 @@ arquivos::Catalogo Leiautes() {
 }
 
 QString Numero(Dinheiro valor) {
-  const std::int64_t c = valor.centavos();
-  const std::uint64_t absoluto = c < 0 ? std::uint64_t(0) - std::uint64_t(c) : std::uint64_t(c);
-  QString texto = QString::number(absoluto / 100);
-  const std::uint64_t centavos = absoluto % 100;
-  if (centavos != 0) {
-    QString fracao = QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0'));
-    if (fracao.endsWith(QLatin1Char('0'))) fracao.chop(1);
-    texto += QLatin1Char(',') + fracao;
-  }
-  if (c < 0) texto.prepend(QLatin1Char('-'));
-  return texto;
+  return arquivos::Escrito(kValor, valor);
 }
 
 QStringList Secretarias(bd::Conexao& con) {
@@ -540,7 +557,8 @@ int Gera(bd::Conexao& con, const QString& pasta, Populacao p, const Escolhas& e,
     const arquivos::Dono dono = arquivos::Dono::Servidor(c.texto(cMatricula), c.texto(cNome));
     arquivos::RegistroLista r(Leiaute(p), dono);
     r.valores(Valores(p, e, s, orgaos.de(c), c, dependentes));
-    ConfereDatas(c, dono, destino);
+    Quantias(r, p, c);
+    ConfereDatas(c, dono, s, destino);
     destino.linha(r);
     ++pessoas;
     if (passo) passo();

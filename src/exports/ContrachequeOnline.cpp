@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -34,6 +35,11 @@ CampoLista Texto(const char* nome, Natureza natureza = Natureza::Nenhuma) {
 CampoLista Numero(const char* nome) {
   return campo(QString::fromLatin1(nome)).comoNumero();
 }
+// An amount: a number of the script, two decimals after a point, "-" in front of a negative one.
+CampoLista Quantia(const char* nome) {
+  return campo(QString::fromLatin1(nome))
+      .de(arquivos::Decimal(u'.', arquivos::kDigitosDoCadastro, true));
+}
 
 // The columns of the employee, the event and the running totals: both models write these
 // values the same way, in this order.
@@ -53,8 +59,8 @@ QVector<CampoLista> Comuns() {
           // Agency and account with their check digits, as the page shows them.
           Texto("agencia", Natureza::Texto), Texto("conta", Natureza::Texto), Texto("rubrica"),
           Texto("descricao", Natureza::Texto), Texto("a_i"), Texto("referencia"),
-          Numero("proventos"), Numero("descontos"), Numero("total_proventos"),
-          Numero("total_descontos")};
+          Quantia("proventos"), Quantia("descontos"), Quantia("total_proventos"),
+          Quantia("total_descontos")};
 }
 
 // The employee's login on the site: two people under one CPF would each read the other's
@@ -72,12 +78,12 @@ arquivos::LeiauteLista Layout(Modelo modelo) {
     campos << Login("cpf") << Numero("ano") << Numero("mes") << Texto("cnpj") << Texto("codigoua")
            << Numero("item") << Texto("matricula") << Texto("i_cnpj") << Texto("mat_ant")
            << Texto("cpf_a", Natureza::Cpf).escrito(Saida::Pontuado).chamado(QStringLiteral("CPF"))
-           << Comuns() << Numero("m_consignavel") << Numero("total_liquido")
+           << Comuns() << Quantia("m_consignavel") << Quantia("total_liquido")
            << Texto("total_extenso") << Texto("nome_prefeitura") << Texto("topo_linha_01")
            << Texto("topo_linha_02") << Numero("ultima") << Texto("obs");
   } else {
     campos << Login("cpf") << Numero("ano") << Numero("mes") << Numero("item") << Texto("matricula")
-           << Comuns() << Numero("total_liquido") << Numero("m_consignavel");
+           << Comuns() << Quantia("total_liquido") << Quantia("m_consignavel");
   }
   return arquivos::LeiauteLista(modelo == Modelo::Portal ? QStringLiteral("Holerites portal")
                                                          : QStringLiteral("Contracheque on-line"),
@@ -155,6 +161,12 @@ bool TiraCentroDeCusto(bd::Transacao& t) {
   const auto linha = t.conexao().primeira(QStringLiteral("SELECT FIRST 1 TIRACCUSTO FROM OPCOES"));
   return linha && linha->valor(0).texto() == QLatin1String("S");
 }
+
+// What the running totals are, as a problem with one names it.
+const arquivos::Referente kTotais[] = {arquivos::Referente::Total(QStringLiteral("total dos proventos")),
+                                    arquivos::Referente::Total(QStringLiteral("total dos descontos")),
+                                    arquivos::Referente::Total(QStringLiteral("total líquido")),
+                                    arquivos::Referente::Total(QStringLiteral("margem consignável"))};
 
 // The running values of one employee's payslip.
 struct Acumulado {
@@ -235,7 +247,7 @@ QStringList Colunas(Modelo modelo) {
 }
 
 QString Valor(Dinheiro valor) {
-  return valor.textoSimples();
+  return arquivos::Escrito(Quantia("valor").quantia.value(), valor);
 }
 
 QString LinhaDelete(const Pedido& p) {
@@ -327,6 +339,8 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   for (const CampoLista& f : Leiaute(p.modelo).campos())
     colunas.insert(f.nome, int(colunas.size()));
 
+  // A payslip of an employee admitted after the month is named.
+  const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
   QString atual;
   Acumulado a;
   while (c.proximo()) {
@@ -376,12 +390,6 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
     v("descricao", c.texto(16));
     v("a_i", c.texto(17));
     v("referencia", c.texto(18));
-    v("proventos", Valor(credito));
-    v("descontos", Valor(debito));
-    v("total_proventos", Valor(a.proventos));
-    v("total_descontos", Valor(a.descontos));
-    v("total_liquido", Valor(a.liquido()));
-    v("m_consignavel", Valor(a.margem()));
     if (portal) {
       v("cnpj", p.unidade.cnpj);
       v("codigoua", p.unidade.codigo);
@@ -397,7 +405,20 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
     }
     arquivos::RegistroLista r(Leiaute(p.modelo), arquivos::Dono::Servidor(id, c.texto(4)));
     r.valores(valores);
+    const arquivos::Referente doEvento = arquivos::Referente::Evento(c.texto(15), c.texto(16));
+    const auto q = [&](const char* nome, Dinheiro valor, const arquivos::Referente& origem) {
+      r.valor(colunas.value(QString::fromLatin1(nome)), valor, origem);
+    };
+    q("proventos", credito, doEvento);
+    q("descontos", debito, doEvento);
+    q("total_proventos", a.proventos, kTotais[0]);
+    q("total_descontos", a.descontos, kTotais[1]);
+    q("total_liquido", a.liquido(), kTotais[2]);
+    q("m_consignavel", a.margem(), kTotais[3]);
     r.data(QStringLiteral("admissao"), c.nulo(7) ? QDate() : c.data(7));
+    destino.problemas().anota(r.dono(),
+                              arquivos::AdmitidoDepois(c.nulo(7) ? QDate() : c.data(7), fimDoMes),
+                              arquivos::Gravidade::Aviso);
     linhas.append(r);
   }
   fechaFuncionario();

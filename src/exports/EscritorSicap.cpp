@@ -23,6 +23,8 @@ const QByteArray kFim = QByteArrayLiteral("</Sicap>\r\n");
 
 const QString kNascimento = QStringLiteral("DataNascimento");
 const QString kAdmissao = QStringLiteral("DataAdmissao");
+// The event of an entry's amount, in the files that detail the remuneration.
+const QString kRubrica = QStringLiteral("CodRubricaSal");
 
 // The kind each element carries, whatever file of whatever set it is in. An element not
 // listed is of the file's own making (a code, an amount, a constant).
@@ -86,10 +88,19 @@ QDate Data(const bd::Cursor& cursor, int i) {
 
 }  // namespace
 
-CampoLista CampoDaTag(const QString& tag, bool soDigitos) {
+CampoLista CampoDaTag(const QString& tag, bool soDigitos, bool dinheiro) {
   CampoLista c = Tabela().value(tag, campo(tag));
   if (soDigitos && !arquivos::DeDigitos(c.natureza)) c = c.soDigitos();
+  // Two decimals after a point, "-" in front of a negative one; a null one is zero.
+  if (dinheiro) c = c.de(arquivos::Decimal(u'.', arquivos::kDigitosDoCadastro, true));
   return c;
+}
+
+bool Dinheiro2018(const QString& tag) {
+  static const QStringList quantias{QStringLiteral("SalarioBruto"),
+                                    QStringLiteral("SalarioLiquido"),
+                                    QStringLiteral("MargemConsignada"), QStringLiteral("Valor")};
+  return quantias.contains(tag);
 }
 
 Coluna2020 DaAlias2020(const QString& alias) {
@@ -189,11 +200,16 @@ qint64 EscreveArquivo(ConjuntoArquivos& destino, const arquivos::RegistroLista& 
   for (const CampoLista& c : leiaute.campos())
     tags.append(Codifica(c.nome));
   // A record that carries a bond's dates has them checked as every file that carries them does.
-  int nascimento = -1, admissao = -1;
+  int nascimento = -1, admissao = -1, rubrica = -1;
   for (int i = 0; i < colunas; ++i) {
     if (leiaute.campos()[i].nome == kNascimento) nascimento = i;
     if (leiaute.campos()[i].nome == kAdmissao) admissao = i;
+    if (leiaute.campos()[i].nome.compare(kRubrica, Qt::CaseInsensitive) == 0) rubrica = i;
   }
+  // An amount is of the row's event where the file has one, else of its element.
+  QList<arquivos::Referente> totais;
+  for (const CampoLista& c : leiaute.campos())
+    totais.append(arquivos::Referente::Total(c.nome));
   const arquivos::Dono doCadastro = arquivos::Dono::Cadastro(donos.cadastro);
 
   QByteArray bloco;
@@ -204,12 +220,21 @@ qint64 EscreveArquivo(ConjuntoArquivos& destino, const arquivos::RegistroLista& 
         doServidor ? arquivos::Dono::Servidor(cursor.texto(colunas), cursor.texto(colunas + 1))
                    : doCadastro;
     arquivos::RegistroLista r(leiaute, dono);
-    for (int i = 0; i < colunas; ++i)
-      r.valor(i, ValorTexto(cursor.valor(i), regras[i]));
+    for (int i = 0; i < colunas; ++i) {
+      if (!leiaute.campos()[i].quantia) {
+        r.valor(i, ValorTexto(cursor.valor(i), regras[i]));
+        continue;
+      }
+      r.valor(i, cursor.nulo(i) ? Dinheiro() : cursor.dinheiro(i),
+              rubrica >= 0 ? arquivos::Referente::Evento(cursor.texto(rubrica), {}) : totais[i]);
+    }
     if (nascimento >= 0 && admissao >= 0)
       for (const QString& p :
            arquivos::ProblemasDatas({Data(cursor, nascimento), Data(cursor, admissao), {}}, false))
         destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
+    if (admissao >= 0)
+      destino.problemas().anota(dono, arquivos::AdmitidoDepois(Data(cursor, admissao), donos.fim),
+                                arquivos::Gravidade::Aviso);
     if (!destino.aceita(r)) continue;
     ++registros;
     const QStringList textos = r.textos();

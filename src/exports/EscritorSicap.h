@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,10 @@ enum class Layout { Sicap2020, Sicap2018, Unidade };
 // writes the element as its digits only (the 2020 "M" columns, the 2018 digits-only
 // elements); an element without a kind then keeps its digits, one with a kind is written as
 // its kind's digits anyway.
-arquivos::CampoLista CampoDaTag(const QString& tag, bool soDigitos);
+// `dinheiro`: an amount of the layout (the 2020 "N" columns, the 2018 amounts).
+arquivos::CampoLista CampoDaTag(const QString& tag, bool soDigitos, bool dinheiro = false);
+// The elements the 2018 layouts carry as amounts.
+bool Dinheiro2018(const QString& tag);
 
 // A 2020 column is named NAME_X: the tag is NAME through the tag table, the last letter the
 // rule ("N" money, "M" digits only, anything else text).
@@ -92,6 +96,7 @@ QByteArray Codifica(QStringView texto);
 // list (two columns the file does not write), or, for a register's file, that register.
 struct DonoDasLinhas {
   QString cadastro;  // empty: the employee of the last two columns
+  QDate fim;         // the last day of the period: a bond admitted after it is named
 };
 
 // Writes one file of the set, `registro` + ".xml": the declaration, one record per remaining

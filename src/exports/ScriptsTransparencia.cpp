@@ -52,8 +52,8 @@ bd::Linhas Le(bd::Conexao& con, Modelo modelo, const QString& mes, const QString
                      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
 }
 
-QString Valor(const bd::Valor& v) {
-  return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
+Dinheiro ouZero(const bd::Valor& v) {
+  return v.nulo() ? Dinheiro() : v.dinheiro();
 }
 
 // A text of the script: every value, the quotes included, without accents.
@@ -64,8 +64,10 @@ arquivos::CampoLista Texto(const char* nome,
   return natureza == arquivos::Natureza::Texto ? c.opcional() : c;
 }
 
+// An amount: a number of the script, two decimals after a point, "-" in front of a negative one.
 arquivos::CampoLista Quantia(const char* nome) {
-  return arquivos::campo(QString::fromLatin1(nome)).comoNumero();
+  return arquivos::campo(QString::fromLatin1(nome))
+      .de(arquivos::Decimal(u'.', arquivos::kDigitosDoCadastro, true));
 }
 
 arquivos::LeiauteLista Leiaute(Modelo modelo) {
@@ -99,9 +101,17 @@ arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const QStrin
     valores << l[kCargo].texto();
   else
     valores << l[kCargo].texto() << l[kFuncao].texto() << l[kLotacao].texto();
-  const QString zero = Dinheiro().textoSimples();
-  valores << Valor(l[kBruto]) << zero << zero << Valor(l[kDescontos]) << Valor(l[kLiquido]);
-  r.valores(valores);
+  const qsizetype bruto = valores.size();
+  valores << QString() << QString() << QString() << QString() << QString();
+  const auto total = [](const char* nome) {
+    return arquivos::Referente::Total(QString::fromUtf8(nome));
+  };
+  r.valores(valores)
+      .valor(int(bruto), ouZero(l[kBruto]), total("bruto do mês"))
+      .valor(int(bruto) + 1, Dinheiro(), total("abono"))
+      .valor(int(bruto) + 2, Dinheiro(), total("eventuais"))
+      .valor(int(bruto) + 3, ouZero(l[kDescontos]), total("descontos do mês"))
+      .valor(int(bruto) + 4, ouZero(l[kLiquido]), total("líquido do mês"));
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/DatasVinculo.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -57,7 +58,8 @@ QList<Coluna> De2020(std::initializer_list<Expressao> colunas) {
     const QString alias =
         QString::fromLatin1(c.nome) + QLatin1Char('_') + QChar::fromLatin1(c.letra);
     const Coluna2020 coluna = DaAlias2020(alias);
-    r.append({QString::fromUtf8(c.sql), alias, CampoDaTag(coluna.tag, coluna.digitos)});
+    r.append({QString::fromUtf8(c.sql), alias,
+              CampoDaTag(coluna.tag, coluna.digitos, coluna.regra == Regra::Dinheiro)});
   }
   return r;
 }
@@ -66,7 +68,7 @@ QList<Coluna> DeElementos(const QList<std::pair<QString, QString>>& colunas, For
   QList<Coluna> r;
   for (const auto& [sql, tag] : colunas)
     r.append({sql, QLatin1Char('"') + tag + QLatin1Char('"'),
-              CampoDaTag(tag, SoDigitos2018(tag, LayoutDa(forma)))});
+              CampoDaTag(tag, SoDigitos2018(tag, LayoutDa(forma)), Dinheiro2018(tag))});
   return r;
 }
 
@@ -492,6 +494,16 @@ bd::Parametros ParametrosDaUnidade(const Cabeca& cabeca, const Meses& meses, con
 
 // --- Running the queries ---
 
+// The last day of the period the set's queries read: of the second month of the year bound.
+QDate FimDoPeriodo(const bd::Parametros& p) {
+  QString mes, ano;
+  for (const auto& [nome, valor] : p.itens()) {
+    if (nome == QLatin1String("MES2")) mes = valor.texto();
+    if (nome == QLatin1String("ANO")) ano = valor.texto();
+  }
+  return arquivos::FimDoMes(mes, ano);
+}
+
 // Runs a set's queries in order: each file written to `destino`, or, without one, its rows
 // only read, value by value, as the files read them (the benchmark's floor).
 struct Execucao {
@@ -524,7 +536,7 @@ struct Execucao {
     qint64 registros = 0;
     if (destino) {
       registros = EscreveArquivo(*destino, *cabeca, LeiauteDoArquivo(forma, a.registro), regras,
-                                 {a.cadastro}, cursor);
+                                 {a.cadastro, FimDoPeriodo(parametros)}, cursor);
     } else {
       while (cursor.proximo()) {
         for (int i = 0; i < a.colunas.size(); ++i)

@@ -78,6 +78,14 @@ bd::Linhas Le(bd::Conexao& con, const QString& item, const QString& ano) {
                                   {QStringLiteral("ANO"), ano}});
 }
 
+// The amounts, from SALARIO_BASE on: at most two decimals after a comma, "-" in front of a
+// negative one.
+constexpr int kCampoSalarioBase = 14;
+arquivos::CampoLista valor(const char* nome) {
+  return campo(QString::fromLatin1(nome))
+      .de(arquivos::DecimalCompacta(arquivos::kDigitosDoCadastro));
+}
+
 QString Inteiro(const bd::Valor& v) {
   return v.nulo() ? QString() : QString::number(v.inteiro());
 }
@@ -104,12 +112,20 @@ arquivos::RegistroLista RegistroItem(const bd::Linha& l, int numero) {
       l[kNomeCategoria].texto(),
       regime.codigo,
       regime.descricao,
-      DinheiroCompacto(l[kSalarioBase].nulo() ? Dinheiro() : l[kSalarioBase].dinheiro()),
-      DinheiroCompacto(quarenta ? Dinheiro() : bruto),
-      DinheiroCompacto(quarenta ? bruto : Dinheiro()),
-      DinheiroCompacto(Dinheiro()),
-      DinheiroCompacto(bruto),
+      {},
+      {},
+      {},
+      {},
+      {},
   });
+  const arquivos::Referente doBruto = arquivos::Referente::Total(QStringLiteral("bruto do mês"));
+  r.valor(kCampoSalarioBase, l[kSalarioBase].nulo() ? Dinheiro() : l[kSalarioBase].dinheiro(),
+          arquivos::Referente::Total(QStringLiteral("salário-base")))
+      .valor(kCampoSalarioBase + 1, quarenta ? Dinheiro() : bruto, doBruto)
+      .valor(kCampoSalarioBase + 2, quarenta ? bruto : Dinheiro(), doBruto)
+      .valor(kCampoSalarioBase + 3, Dinheiro(),
+             arquivos::Referente::Total(QStringLiteral("outras remunerações")))
+      .valor(kCampoSalarioBase + 4, bruto, doBruto);
   return r;
 }
 
@@ -133,9 +149,8 @@ const arquivos::LeiauteLista& LeiauteItem() {
        campo(QStringLiteral("I_CODIGOCATEGORIA")),
        campo(QStringLiteral("CATEGORIA_SIOPE")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("CODIGO_REGIME")), campo(QStringLiteral("DESCRICAO_REGIME")),
-       campo(QStringLiteral("SALARIO_BASE")), campo(QStringLiteral("REMUNERACAO_60")),
-       campo(QStringLiteral("REMUNERACAO_40")), campo(QStringLiteral("REMUNERACAO_OUTRAS")),
-       campo(QStringLiteral("SALARIO_BRUTO"))},
+       valor("SALARIO_BASE"), valor("REMUNERACAO_60"), valor("REMUNERACAO_40"),
+       valor("REMUNERACAO_OUTRAS"), valor("SALARIO_BRUTO")},
       arquivos::Gravidade::Aviso);
   return l;
 }

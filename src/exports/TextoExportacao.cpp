@@ -1,21 +1,16 @@
 #include "exports/TextoExportacao.h"
 
+#include "app/arquivos/Quantia.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace exportacao {
 
 QString DinheiroVirgula(Dinheiro valor) {
-  QString texto = valor.textoSimples();
-  texto[texto.size() - 3] = QLatin1Char(',');
-  return texto;
+  return arquivos::Escrito(arquivos::Decimal(u',', arquivos::kDigitosDoCadastro, true), valor);
 }
 
 QString DinheiroCompacto(Dinheiro valor) {
-  QString texto = DinheiroVirgula(valor);
-  while (texto.endsWith(QLatin1Char('0')))
-    texto.chop(1);
-  if (texto.endsWith(QLatin1Char(','))) texto.chop(1);
-  return texto;
+  return arquivos::Escrito(arquivos::DecimalCompacta(arquivos::kDigitosDoCadastro), valor);
 }
 
 QString MesDoItem(const QString& item) {

@@ -8,7 +8,8 @@
 // names.
 namespace exportacao {
 
-// Amounts without grouping, "-" in front when negative, from Dinheiro::textoSimples (1234.50):
+// Amounts without grouping, "-" in front when negative, as the amount kinds write them
+// (arquivos::Quantia); a record's amount field writes its own:
 //   DinheiroCompacto: at most two decimals, trailing zeros and a bare comma dropped (1250, 37,5).
 //   DinheiroVirgula: two decimals and a comma (1234,50).
 QString DinheiroCompacto(Dinheiro valor);

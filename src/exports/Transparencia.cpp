@@ -49,22 +49,49 @@ bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
   return t.consultar(QString::fromLatin1(kAnual), {{QStringLiteral("ANO"), ano}});
 }
 
-QString Ponto(const bd::Valor& v) {
-  return (v.nulo() ? Dinheiro() : v.dinheiro()).textoSimples();
+Dinheiro ouZero(const bd::Valor& v) {
+  return v.nulo() ? Dinheiro() : v.dinheiro();
+}
+
+// The amounts: two decimals, "-" in front of a negative one; the monthly file with a comma, the
+// yearly one with a point.
+arquivos::CampoLista valor(const char* nome, QChar separador) {
+  return campo(QString::fromLatin1(nome))
+      .de(arquivos::Decimal(separador, arquivos::kDigitosDoCadastro, true));
+}
+
+// What the amounts are of: the month record's totals.
+arquivos::Referente doMes(const char* total) {
+  return arquivos::Referente::Total(QString::fromUtf8(total));
 }
 
 arquivos::RegistroLista RegistroMensal(const bd::Linha& l) {
   arquivos::RegistroLista r(LeiauteMensal(), arquivos::Dono::Servidor(l[0].texto(), l[1].texto()));
-  r.valores({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(),
-             exportacao::DinheiroVirgula(l[5].dinheiro())});
+  r.valores({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), l[4].texto(), {}})
+      .valor(5, l[5].dinheiro(), doMes("líquido do mês"));
   return r;
 }
 
 arquivos::RegistroLista RegistroAnual(const bd::Linha& l) {
-  const QString zero = Dinheiro().textoSimples();
   arquivos::RegistroLista r(LeiauteAnual(), arquivos::Dono::Servidor(l[10].texto(), l[0].texto()));
-  r.valores({l[0].texto(), l[1].texto(), l[2].texto(), l[3].texto(), Ponto(l[4]), zero, zero,
-             Ponto(l[5]), Ponto(l[6]), l[7].texto(), l[8].texto(), l[9].texto(), l[10].texto()});
+  r.valores({l[0].texto(),
+             l[1].texto(),
+             l[2].texto(),
+             l[3].texto(),
+             {},
+             {},
+             {},
+             {},
+             {},
+             l[7].texto(),
+             l[8].texto(),
+             l[9].texto(),
+             l[10].texto()})
+      .valor(4, ouZero(l[4]), doMes("bruto do mês"))
+      .valor(5, Dinheiro(), doMes("abono"))
+      .valor(6, Dinheiro(), doMes("eventuais"))
+      .valor(7, ouZero(l[5]), doMes("descontos do mês"))
+      .valor(8, ouZero(l[6]), doMes("líquido do mês"));
   return r;
 }
 
@@ -77,8 +104,7 @@ const arquivos::LeiauteLista& LeiauteMensal() {
        campo(QStringLiteral("NOME")).de(Natureza::Nome).chamado(QStringLiteral("nome")),
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Mascarado),
        campo(QStringLiteral("IDCARGO")),
-       campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),
-       campo(QStringLiteral("N_LIQUIDO"))},
+       campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(), valor("N_LIQUIDO", u',')},
       arquivos::Gravidade::Aviso);
   return l;
 }
@@ -91,9 +117,8 @@ const arquivos::LeiauteLista& LeiauteAnual() {
        campo(QStringLiteral("CPF")).de(Natureza::Cpf).escrito(Saida::Pontuado),
        campo(QStringLiteral("CARGO")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("LOCACAO")).de(Natureza::Texto).opcional(),
-       campo(QStringLiteral("N_REMUNERACAO")), campo(QStringLiteral("N_ABONO")),
-       campo(QStringLiteral("N_EVENTUAIS")), campo(QStringLiteral("N_DESCONTOS")),
-       campo(QStringLiteral("N_LIQUIDO")), campo(QStringLiteral("VINCULO")),
+       valor("N_REMUNERACAO", u'.'), valor("N_ABONO", u'.'), valor("N_EVENTUAIS", u'.'),
+       valor("N_DESCONTOS", u'.'), valor("N_LIQUIDO", u'.'), campo(QStringLiteral("VINCULO")),
        campo(QStringLiteral("ANO")), campo(QStringLiteral("MES")),
        campo(QStringLiteral("MATRICULA"))},
       arquivos::Gravidade::Aviso);

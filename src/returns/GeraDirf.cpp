@@ -34,6 +34,16 @@ const QString kN = QStringLiteral("N");
 using Valores = std::array<Dinheiro, kCampos>;
 // Per employee row, per record code, the thirteen accumulators.
 using Acumulados = QHash<QString, QHash<QString, Valores>>;
+// Per record code, the entries its fields could not carry on their own (a negative one), each
+// with its field (0 to 12): the record names them with their events.
+using Recusadas = QHash<QString, QVector<std::pair<int, arquivos::Parcela>>>;
+
+// The amounts: cents without separator or zeros in front, at most 13 digits (11 before the
+// cents), no sign; a month without income is empty.
+const arquivos::Quantia kValor = arquivos::Centavos(13);
+const char* const kMeses[kCampos] = {"janeiro",  "fevereiro", "março",      "abril",    "maio",
+                                     "junho",    "julho",     "agosto",     "setembro", "outubro",
+                                     "novembro", "dezembro",  "13º salário"};
 
 // The records of the file, each value of the registers read and checked by its field's kind;
 // the record writes a "|" or a line break inside a text as a blank. A person's name is cut to
@@ -75,9 +85,8 @@ const Registros& leiautes() {
       decpj << campo(QStringLiteral("indicador %1").arg(i));
     decpj << campo(QStringLiteral("data do evento"));
     QVector<CampoLista> valores{registro()};
-    for (const char* mes : {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
-                            "agosto", "setembro", "outubro", "novembro", "dezembro", "13º salário"})
-      valores << campo(QString::fromUtf8(mes));
+    for (const char* mes : kMeses)
+      valores << campo(QString::fromUtf8(mes)).de(kValor);
     return Registros{
         leiaute(QStringLiteral("DIRF"),
                 {registro(), campo(QStringLiteral("ano-referência")),
@@ -92,13 +101,16 @@ const Registros& leiautes() {
                  nome60(QStringLiteral("nome")), campo(QStringLiteral("data do laudo")),
                  campo(QStringLiteral("alimentando")),
                  campo(QStringLiteral("previdência complementar"))}),
-        // An alimony beneficiary's CPF and birth date may be missing, his name may not.
-        leiaute(QStringLiteral("INFPA"),
-                {registro(), campo(QStringLiteral("CPF")).de(Natureza::Cpf).opcional(),
-                 campo(QStringLiteral("data de nascimento"))
-                     .emData(QStringLiteral("yyyyMMdd"))
-                     .opcional(),
-                 nome60(QStringLiteral("nome")), campo(QStringLiteral("relação de dependência"))}),
+        // An alimony beneficiary's CPF and birth date may be missing, his name may not. His
+        // CPF is a person's: under another name than his (an employee's, another
+        // beneficiary's) it is refused.
+        leiaute(
+            QStringLiteral("INFPA"),
+            {registro(), campo(QStringLiteral("CPF")).de(Natureza::Cpf).opcional().chaveDaPessoa(),
+             campo(QStringLiteral("data de nascimento"))
+                 .emData(QStringLiteral("yyyyMMdd"))
+                 .opcional(),
+             nome60(QStringLiteral("nome")), campo(QStringLiteral("relação de dependência"))}),
         leiaute(QStringLiteral("valores"), valores),
         leiaute(QStringLiteral("FIMDIRF"), {registro()}),
     };
@@ -150,13 +162,14 @@ bool temEventoVinculado(bd::Transacao& t) {
 }
 
 // The year's lines of active months by employee row and record code; split into the months
-// and the thirteenth salary below.
-Acumulados leValores(bd::Transacao& t, int anoBase) {
+// and the thirteenth salary below. An entry its field could not carry on its own goes to
+// `recusadas`, for the record to name with its event.
+Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas) {
   const QSet<QString>& codigos = codigosDirf();
   Acumulados r;
   const bd::Linhas linhas = t.consultar(
-      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO "
-                     "FROM FINANCEIRO F "
+      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
+                     "E.EVENTO FROM FINANCEIRO F "
                      "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
                      "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
                      "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
@@ -175,10 +188,14 @@ Acumulados leValores(bd::Transacao& t, int anoBase) {
     else if (!eventoDecimo(l["IDEVENTO"].texto()) && mes >= 1 && mes <= 12)
       campo = mes - 1;
     if (campo < 0) continue;
-    // An absence linked to the taxable income is income not paid.
+    const QString id = l["IDSERVIDOR"].texto();
     const Dinheiro valor = l["N_VALOR"].dinheiro();
+    // An absence linked to the taxable income is income not paid.
     const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
-    r[l["IDSERVIDOR"].texto()][codigo][campo] += deduz ? -valor : valor;
+    r[id][codigo][campo] += deduz ? -valor : valor;
+    if (!arquivos::ProblemaDoValor(kValor, valor, {}, {}).isEmpty())
+      recusadas[id][codigo].append(
+          {campo, {valor, arquivos::Referente::Evento(l["IDEVENTO"].texto(), l["EVENTO"].texto())}});
   }
   return r;
 }
@@ -262,6 +279,7 @@ void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
   for (const bd::Linha& d : dependentes)
     f.escrever(
         RegistroLista(leiautes().infpa, donoDependente(servidor, d))
+            .pessoa(d["DEPENDENTE"].texto())
             .valor(QStringLiteral("registro"), QStringLiteral("INFPA"))
             .valor(QStringLiteral("CPF"), d["CPF_DEP"].texto())
             .data(QStringLiteral("data de nascimento"), dataDe(d, "D_NASCIMENTO"))
@@ -269,18 +287,38 @@ void infpa(arquivos::ArquivoRegistros& f, const bd::Linha& servidor,
             .valor(QStringLiteral("relação de dependência"), Dependencia(d["TIPO"].texto())));
 }
 
+// A beneficiary's value records in code order: a code is written when its year has income;
+// one whose amounts or entries its fields cannot carry is refused, naming code, month and
+// event, and never left out in silence.
 void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
-                      const QHash<QString, Valores>& porCodigo) {
-  for (const char* c : kCodigos) {
-    const auto v = porCodigo.constFind(QString::fromLatin1(c));
+                      const QHash<QString, Valores>& porCodigo, const Recusadas& recusadas) {
+  constexpr int kQuantosCodigos = int(std::size(kCodigos));
+  // What each field's amount is of ("RTRT de março"), worded once.
+  static const auto origens = [] {
+    std::array<std::array<arquivos::Referente, kCampos>, kQuantosCodigos> o;
+    for (int c = 0; c < kQuantosCodigos; ++c)
+      for (int i = 0; i < kCampos; ++i)
+        o[c][i] = arquivos::Referente::Total(
+            QStringLiteral("%1 de %2")
+                .arg(QString::fromLatin1(kCodigos[c]), QString::fromUtf8(kMeses[i])));
+    return o;
+  }();
+  for (int c = 0; c < kQuantosCodigos; ++c) {
+    const QString codigo = QString::fromLatin1(kCodigos[c]);
+    const auto v = porCodigo.constFind(codigo);
     if (v == porCodigo.constEnd()) continue;
+    RegistroLista r(leiautes().valores, dono);
+    r.valor(0, codigo);
     Dinheiro soma;
-    QStringList campos{QString::fromLatin1(c)};
-    for (const Dinheiro& d : *v) {
-      soma += d;
-      campos << TextoValor(d);
+    for (int i = 0; i < kCampos; ++i) {
+      soma += (*v)[i];
+      r.valor(i + 1, (*v)[i], origens[c][i]);
     }
-    if (soma > Dinheiro{}) f.escrever(RegistroLista(leiautes().valores, dono).valores(campos));
+    for (const auto& [i, parcela] : recusadas.value(codigo))
+      r.parcela(
+          leiautes().valores.campos()[i + 1].nome, parcela.valor,
+          arquivos::Referente::Total(QStringLiteral("%1 (%2)").arg(parcela.origem.texto(), codigo)));
+    if (soma > Dinheiro{} || r.problemas().temRecusa()) f.escrever(r);
   }
 }
 
@@ -335,6 +373,7 @@ struct Beneficiario {
   RegistroLista registro;
   QVector<const bd::Linha*> vinculos;
   QHash<QString, Valores> valores;
+  Recusadas recusadas;
 };
 
 // The beneficiaries of the year in CPF order (one per CPF, named by his first selected row;
@@ -345,7 +384,8 @@ struct Plano {
   QVector<Beneficiario> beneficiarios;
   arquivos::ListaProblemas problemas;
 };
-Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores) {
+Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores,
+              const QHash<QString, Recusadas>& recusadas) {
   const auto pago = [&valores](const bd::Linha& s) {
     return temRendimento(valores.value(s["IDSERVIDOR"].texto()));
   };
@@ -366,7 +406,7 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
       p.problemas.junta(r.problemas());
     } else {
       porCpf.insert(cpf, p.beneficiarios.size());
-      p.beneficiarios.append({cpf, std::move(r), {&s}, {}});
+      p.beneficiarios.append({cpf, std::move(r), {&s}, {}, {}});
     }
   }
   std::stable_sort(p.beneficiarios.begin(), p.beneficiarios.end(),
@@ -387,8 +427,13 @@ Plano planeja(const bd::Linhas& todos, const Ano& ano, const Acumulados& valores
     }
   }
   for (Beneficiario& b : p.beneficiarios)
-    for (const bd::Linha* s : b.vinculos)
-      soma(b.valores, valores.value((*s)["IDSERVIDOR"].texto()));
+    for (const bd::Linha* s : b.vinculos) {
+      const QString id = (*s)["IDSERVIDOR"].texto();
+      soma(b.valores, valores.value(id));
+      const Recusadas r = recusadas.value(id);
+      for (auto i = r.constBegin(); i != r.constEnd(); ++i)
+        b.recusadas[i.key()] += i.value();
+    }
   return p;
 }
 
@@ -402,7 +447,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Plano& plano, const bd::Linha&
     const bd::Linha& primeiro = *b.vinculos.first();
     f.escrever(b.registro);
     infpa(f, primeiro, dependentes.value(primeiro["IDSERVIDOR"].texto()));
-    registrosValores(f, b.registro.dono(), b.valores);
+    registrosValores(f, b.registro.dono(), b.valores, b.recusadas);
     if (progresso) progresso(i + 1, total);
   }
   f.escrever(RegistroLista(leiautes().fim, {}).valores({QStringLiteral("FIMDIRF")}));
@@ -424,7 +469,7 @@ QString NomeArquivo(int anoBase) {
 }
 
 QString TextoValor(Dinheiro valor) {
-  return valor > Dinheiro{} ? QString::number(valor.centavos()) : QString();
+  return arquivos::Escrito(kValor, valor);
 }
 
 QString Dependencia(const QString& tipo) {
@@ -464,9 +509,10 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     return r;
   }
   const bd::Linha orgao = leOrgao(t);
-  const Acumulados valores = leValores(t, p.anoBase);
+  QHash<QString, Recusadas> recusadas;
+  const Acumulados valores = leValores(t, p.anoBase, recusadas);
   const Dependentes dependentes = leDependentes(t);
-  const Plano plano = planeja(todos, ano, valores);
+  const Plano plano = planeja(todos, ano, valores, recusadas);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked.
   if (const QString m = arquivos::EnsaiaArquivo(
           nomeArquivo,

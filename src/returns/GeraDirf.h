@@ -42,7 +42,8 @@ QString NomeArquivo(int anoBase);
 // The refusal when no event names a record code ("Vínculação DIRF" of the event register):
 // the file would hold no amount.
 QString MensagemSemEventoVinculado();
-// An amount as cents without separator or leading zeros ("50" for 0,50); empty unless above 0.
+// An amount as cents without separator or leading zeros ("50" for 0,50); empty for zero. The
+// record refuses a negative one, or one of more than 13 digits, naming its code and month.
 QString TextoValor(Dinheiro valor);
 // The relation of an alimony beneficiary by its TIPO; empty for an unknown one.
 QString Dependencia(const QString& tipo);

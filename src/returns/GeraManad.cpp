@@ -9,7 +9,6 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uIniWindows.h"
 #include "returns/PreparaGravacao.h"
 
@@ -48,6 +47,11 @@ CampoLista matricula() {
 CampoLista dia(const char* nome) {
   return c(nome).emData(QStringLiteral("ddMMyyyy"));
 }
+// An amount: two decimals after a comma, no sign (the entry's type says credit or debit).
+const arquivos::Quantia kValor = arquivos::Decimal(u',', arquivos::kDigitosDoCadastro, false);
+CampoLista valor(const char* nome) {
+  return c(nome).de(kValor);
+}
 
 const Registros& leiautes() {
   static const Registros l{
@@ -84,10 +88,10 @@ const Registros& leiautes() {
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("DT_PGTO"),
                c("CBO do cargo").de(Natureza::Cbo).opcional(), c("COD_OCORR"),
                c("cargo").de(Natureza::Texto).opcional(), c("QTD_DEP"), c("QTD_HORAS"),
-               c("VL_BASE_IRRF"), c("VL_BASE_PS")}),
+               valor("VL_BASE_IRRF"), valor("VL_BASE_PS")}),
       leiaute(QStringLiteral("K300"),
               {c("CNPJ"), c("IND_FL"), c("COD_LTC"), matricula(), c("DT_COMP"), c("COD_RUBR"),
-               c("VLR_RUBR"), c("IND_RUBR"), c("IND_BASE_IRRF"), c("IND_BASE_PS")}),
+               valor("VLR_RUBR"), c("IND_RUBR"), c("IND_BASE_IRRF"), c("IND_BASE_PS")}),
       leiaute(QStringLiteral("K990"), {c("QTD_LIN_K")}),
       leiaute(QStringLiteral("9001"), {c("IND_MOV")}),
       leiaute(QStringLiteral("9900"), {c("REG_BLC"), c("QTD_REG_BLC")}),
@@ -161,7 +165,7 @@ QString TipoPeriodo(const QString& mes) {
 }
 
 QString Valor(Dinheiro valor) {
-  return FormataNumero(QStringLiteral("########0.00"), valor);
+  return arquivos::Escrito(kValor, valor);
 }
 
 std::optional<QString> ConfereCabecalho(const Cabecalho& c) {
@@ -266,7 +270,10 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   const auto servidor = [&nomes](const QString& codigo) {
     return Dono::Servidor(codigo, nomes.value(codigo.trimmed()));
   };
-  const QString zero = Valor(Dinheiro{});
+  // The bases the file does not fill are zero.
+  static const int baseIrrf = l.k250.indice(QStringLiteral("VL_BASE_IRRF"));
+  static const int basePs = l.k250.indice(QStringLiteral("VL_BASE_PS"));
+  const arquivos::Referente semBase = arquivos::Referente::Total(QStringLiteral("base"));
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
     poe(novo(l.k250, servidor(i.servidor))
             .valores({l.k250.nome(),
@@ -281,9 +288,16 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
                       i.cargo,
                       {},
                       {},
-                      zero,
-                      zero}));
+                      {},
+                      {}})
+            .valor(baseIrrf, Dinheiro{}, semBase)
+            .valor(basePs, Dinheiro{}, semBase));
   });
+  // The events by their code as the entries carry it.
+  QHash<QString, QString> nomesRubricas;
+  for (const Rubrica& r : f.rubricas)
+    nomesRubricas.insert(r.codigo, r.nome);
+  static const int valorRubrica = l.k300.indice(QStringLiteral("VLR_RUBR"));
   porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
     poe(novo(l.k300, servidor(x.servidor))
             .valores({l.k300.nome(),
@@ -293,10 +307,12 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
                       x.servidor,
                       {},
                       x.rubrica,
-                      Valor(x.valor),
+                      {},
                       x.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
                       um,
-                      um}));
+                      um})
+            .valor(valorRubrica, x.valor,
+                   arquivos::Referente::Evento(x.rubrica, nomesRubricas.value(x.rubrica))));
   });
   poe(novo(l.k990).valor(1, contagem(escritas - inicioK + 1)));
 

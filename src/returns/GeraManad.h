@@ -68,7 +68,8 @@ struct Fontes {
 
 // "1" for months 01 to 12, "2" for the thirteenth salary, "4" for complementary periods.
 QString TipoPeriodo(const QString& mes);
-// "########0.00" with a decimal comma.
+// "########0.00" with a decimal comma; the file refuses a negative amount, since the entry's
+// type says credit or debit.
 QString Valor(Dinheiro valor);
 
 // The checks of the dialog before it asks for the file, in order: the refusal, or nothing.

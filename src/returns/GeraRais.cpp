@@ -45,18 +45,11 @@ Campo texto(const QString& nome, int inicio, int tamanho, Natureza natureza = Na
   return natureza == Natureza::Nenhuma ? c : c.de(natureza);
 }
 // A numeric field, zero-filled (on the left unless `p` says otherwise): digits of the file's
-// own, an identifier read by its kind, or a text of the register the layout takes in a numeric
-// field (the address number, the CREA), cut to the field and zero-filled as the layout says.
+// own or a code of the register (refused with anything but digits), or a value read by its
+// kind (an identifier, the address number), whose digits must fit the field.
 Campo numero(const QString& nome, int inicio, int tamanho, Natureza natureza = Natureza::Nenhuma,
              Preenchimento p = Preenchimento::Padrao) {
-  const bool texto = natureza == Natureza::Texto;
-  Campo c = arquivos::preenchido(
-      arquivos::numero(nome, inicio, tamanho, texto ? Excesso::Corta : Excesso::Padrao),
-      texto && p == Preenchimento::Padrao ? kZerosAEsquerda : p);
-  if (texto) {
-    c.semAcentos = true;
-    c = c.simplificada();
-  }
+  const Campo c = arquivos::preenchido(arquivos::numero(nome, inicio, tamanho), p);
   return natureza == Natureza::Nenhuma ? c : c.de(natureza);
 }
 // A date as ddmmyyyy; no date gives zeros.
@@ -64,8 +57,9 @@ Campo data(const QString& nome, int inicio) {
   return arquivos::data(nome, inicio, 8, QStringLiteral("ddMMyyyy")).de(Natureza::Data);
 }
 // An amount in cents, zero-filled to 9.
+constexpr int kPosicoesValor = 9;
 Campo valor(const QString& nome, int inicio) {
-  return arquivos::valor(nome, inicio, 9);
+  return arquivos::valor(nome, inicio, kPosicoesValor);
 }
 
 // Field names, one source for the layouts and the builders; the messages name the values by
@@ -143,28 +137,22 @@ Layout novo0(Natureza inscricao) {
         inscricao == Natureza::Nenhuma
             ? texto(f::inscResp, 25, 14, Natureza::Nenhuma, kZerosAEsquerda)
             : numero(f::inscResp, 25, 14, inscricao),
-        texto(f::tipoResp, 39, 1),
-        texto(f::nomeResp, 40, 40, Natureza::Nome).opcional(),
+        texto(f::tipoResp, 39, 1), texto(f::nomeResp, 40, 40, Natureza::Nome).opcional(),
         texto(f::endResp, 80, 40, Natureza::Texto).opcional(),
-        numero(f::numResp, 120, 6, Natureza::Texto).opcional(),
-        fixoTexto(126, 21),
+        numero(f::numResp, 120, 6, Natureza::Numero).opcional(), fixoTexto(126, 21),
         texto(f::bairroResp, 147, 19, Natureza::Texto).opcional(),
         numero(f::cepResp, 166, 8, Natureza::Cep, kZerosADireita).opcional(),
         numero(f::ibge, 174, 7, Natureza::Ibge),
-        texto(f::nomeMunicipio, 181, 30, Natureza::Texto).opcional(),
-        texto(f::ufResp, 211, 2),
+        texto(f::nomeMunicipio, 181, 30, Natureza::Texto).opcional(), texto(f::ufResp, 211, 2),
         numero(f::dddResp, 213, 2, Natureza::Telefone).parte(0, 2).opcional(),
         numero(f::foneResp, 215, 9, Natureza::Telefone).parte(2).opcional(),
-        fixoNumero(224, 1, QStringLiteral("2")),
-        texto(f::dataRet, 225, 8),
-        texto(f::dataGer, 233, 8),
-        texto(f::emailResp, 241, 45, Natureza::Texto).opcional(),
-        texto(f::nomeResp52, 286, 52, Natureza::Nome).opcional(),
-        fixoTexto(338, 24),
+        fixoNumero(224, 1, QStringLiteral("2")), texto(f::dataRet, 225, 8),
+        texto(f::dataGer, 233, 8), texto(f::emailResp, 241, 45, Natureza::Texto).opcional(),
+        texto(f::nomeResp52, 286, 52, Natureza::Nome).opcional(), fixoTexto(338, 24),
         numero(f::cpfResp, 362, 11, Natureza::Cpf, kZerosADireita),
-        numero(f::crea, 373, 12, Natureza::Texto, kZerosADireita).opcional(),
-        data(f::nascResp, 385),
-        fixoTexto(393, 159)};
+        // The CREA's registration: its digits.
+        numero(f::crea, 373, 12, Natureza::Matricula, kZerosADireita).opcional(),
+        data(f::nascResp, 385), fixoTexto(393, 159)};
   const QString nome =
       inscricao == Natureza::Nenhuma
           ? QStringLiteral("RAIS registro 0")
@@ -186,7 +174,7 @@ const Layout& layout1() {
     QVector<Campo> c = inicio("1", "000002");
     c += {texto(f::empresa, 24, 52, Natureza::Nome),
           texto(f::endereco, 76, 40, Natureza::Texto).opcional(),
-          numero(f::numero, 116, 6, Natureza::Texto).opcional(), fixoTexto(122, 21),
+          numero(f::numero, 116, 6, Natureza::Numero).opcional(), fixoTexto(122, 21),
           texto(f::bairro, 143, 19, Natureza::Texto, Preenchimento::BrancosAEsquerda).opcional(),
           numero(f::cep, 162, 8, Natureza::Cep, kZerosADireita).opcional(),
           numero(f::ibge, 170, 7, Natureza::Ibge),
@@ -224,8 +212,7 @@ const Layout& layout2() {
           fixoNumero(95, 2, QStringLiteral("10")),  // nationality
           fixoNumero(97, 4),                        // arrival year
           // The RAIS schooling code as the register keeps it; "00" when there is none.
-          texto(f::instrucao, 101, 2, Natureza::Nenhuma, kZerosAEsquerda),
-          numero(f::cpf, 103, 11, Natureza::Cpf).chaveDaPessoa(),
+          numero(f::instrucao, 101, 2), numero(f::cpf, 103, 11, Natureza::Cpf).chaveDaPessoa(),
           numero(f::carteira, 114, 8, Natureza::Matricula).opcional(),
           numero(f::serie, 122, 5, Natureza::Matricula).opcional(), data(f::admissao, 127),
           fixoNumero(135, 2, QStringLiteral("01")),                         // admission type
@@ -237,15 +224,15 @@ const Layout& layout2() {
           fixoNumero(159, 4)};                       // dismissal date
     for (int m = 1; m <= 12; ++m)
       c.append(valor(f::mes(m), 163 + (m - 1) * 9));
-    c += {fixoNumero(271, 9),     fixoNumero(280, 2),
-          valor(f::decimo, 282),  numero(f::mesDecimo, 291, 2),
-          texto(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
-          fixoNumero(295, 1),     fixoNumero(296, 1, QStringLiteral("2")),
-          fixoNumero(297, 9),     texto(f::sexo, 306, 1),
-          fixoNumero(307, 79),    numero(f::cnpjAnual, 386, 14, Natureza::Cnpj).opcional(),
-          fixoNumero(400, 30),    numero(f::cnpjMensal, 430, 14, Natureza::Cnpj).opcional(),
-          fixoNumero(444, 52),    numero(f::ibge, 496, 7, Natureza::Ibge),
-          fixoNumero(503, 36),    fixoNumero(539, 1, QStringLiteral("2")),  // union member
+    c += {fixoNumero(271, 9),      fixoNumero(280, 2),
+          valor(f::decimo, 282),   numero(f::mesDecimo, 291, 2),
+          numero(f::raca, 293, 1), fixoNumero(294, 1, QStringLiteral("2")),  // disability indicator
+          fixoNumero(295, 1),      fixoNumero(296, 1, QStringLiteral("2")),
+          fixoNumero(297, 9),      texto(f::sexo, 306, 1),
+          fixoNumero(307, 79),     numero(f::cnpjAnual, 386, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(400, 30),     numero(f::cnpjMensal, 430, 14, Natureza::Cnpj).opcional(),
+          fixoNumero(444, 52),     numero(f::ibge, 496, 7, Natureza::Ibge),
+          fixoNumero(503, 36),     fixoNumero(539, 1, QStringLiteral("2")),  // union member
           fixoTexto(540, 12)};
     return Layout(QStringLiteral("RAIS registro 2"), kTamanhoRegistro, c);
   }();
@@ -291,6 +278,9 @@ struct Valores {
   Dinheiro decimo;
   QString mesDecimo;
   bool dezembro = false;  // the December record the position and the CBO are read from
+  // The entries the amounts sum, each by the field it goes to: a negative one is refused
+  // naming its event, though its sum might hide it.
+  QVector<std::pair<QString, arquivos::Parcela>> parcelas;
 
   // Some amount of the year (a negative month is refused when the record is built).
   bool remunerado() const {
@@ -321,20 +311,28 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
   bd::Parametros foraDaRemuneracao = ano;
   const QString sqlForaDaRemuneracao =
       QStringLiteral(
-          "SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE ANO = :ANO "
-          "AND IDEVENTO IN ") +
+          "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, F.N_VALOR, E.EVENTO FROM FINANCEIRO F "
+          "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.ANO = :ANO "
+          "AND F.IDEVENTO IN ") +
       evento::ListaSql(QStringLiteral("EVENTO"), evento::kForaDaRemuneracaoRais,
                        foraDaRemuneracao) +
-      QStringLiteral(" ORDER BY IDSERVIDOR, MES");
+      QStringLiteral(" ORDER BY F.IDSERVIDOR, F.MES");
   for (const bd::Linha& l : t.consultar(sqlForaDaRemuneracao, foraDaRemuneracao)) {
     Valores& v = r[l[0].texto()];
     const Dinheiro valor = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
+    const arquivos::Parcela parcela{valor, arquivos::Referente::Evento(l[2].texto(), l[4].texto())};
     const int m = mesDe(l[1].texto());
+    const bool decimo = l[2].texto().trimmed() == evento::kDecimoTerceiro;
     if (m >= 1 && m <= 12) v.meses[m - 1] -= valor;
-    if (l[2].texto().trimmed() == evento::kDecimoTerceiro && valor > Dinheiro{}) {
+    if (decimo && !valor.zero()) {
       v.decimo += valor;
       v.mesDecimo = l[1].texto().trimmed();
     }
+    // An entry is named once, by the field it feeds (the thirteenth salary's by its own).
+    if (decimo)
+      v.parcelas.append({f::decimo, parcela});
+    else if (m >= 1 && m <= 12)
+      v.parcelas.append({f::mes(m), parcela});
   }
   return r;
 }
@@ -463,22 +461,33 @@ Registro registro2(int sequencia, const bd::Linha& s, const bd::Linha& o, const 
       .texto(f::pis, c("PIS_PASEP"))
       .texto(f::nome, c("NOME"))
       .data(f::nascimento, dataDe(s, "DATA_NASCIMENTO"))
-      .texto(f::instrucao, c("CODIGO_INSTRUCAO"))
+      .numero(f::instrucao, arquivos::SemControles(c("CODIGO_INSTRUCAO")).trimmed())
       .texto(f::cpf, c("CPF"))
       .texto(f::carteira, c("CARTEIRA_PROFISSIONAL"))
       .texto(f::serie, c("SERIE_CARTEIRAPROF"))
       .data(f::admissao, dataDe(s, "DATA_ADMISSAO"))
-      .valor(f::salario, v.contratual.value_or(Dinheiro{}))
+      .valor(f::salario, v.contratual.value_or(Dinheiro{}),
+             arquivos::Referente::Total(QStringLiteral("bruto da primeira folha do ano")))
       .texto(f::cbo, c("CBO"))
-      .valor(f::decimo, v.decimo)
+      .valor(f::decimo, v.decimo, arquivos::Referente::Total(QStringLiteral("13º salário do ano")))
       .numero(f::mesDecimo, mesDecimo.trimmed())
-      .texto(f::raca, c("RACA"))
+      .numero(f::raca, arquivos::SemControles(c("RACA")).trimmed())
       .texto(f::sexo, c("CODIGO_SEXO"))
       .texto(f::cnpjAnual, p.cnpjAnual, janela)
       .texto(f::cnpjMensal, p.cnpjMensal, janela)
       .texto(f::ibge, o["CODIGO_IBGE"].texto(), orgao);
+  // What each month's amount is of, worded once.
+  static const auto meses = [] {
+    std::array<arquivos::Referente, 12> o;
+    for (int m = 1; m <= 12; ++m)
+      o[m - 1] = arquivos::Referente::Total(
+          QStringLiteral("remuneração do mês %1").arg(m, 2, 10, QChar(u'0')));
+    return o;
+  }();
   for (int m = 1; m <= 12; ++m)
-    r.valor(f::mes(m), v.meses[m - 1]);
+    r.valor(f::mes(m), v.meses[m - 1], meses[m - 1]);
+  for (const auto& [campo, parcela] : v.parcelas)
+    r.parcela(campo, parcela.valor, parcela.origem);
   return r;
 }
 
@@ -605,8 +614,8 @@ QString TituloJanela(int anoBase) {
            anoBase ? QString::number(anoBase) : QString());
 }
 
-QString Valor9(Dinheiro valor, const QString& campo) {
-  return arquivos::centavosPreenchidos(valor, 9, campo);
+QString Valor9(Dinheiro valor) {
+  return arquivos::Escrito(arquivos::CentavosPreenchidos(kPosicoesValor), valor);
 }
 
 int ContaVinculos(bd::Conexao& con, int anoBase) {

@@ -34,9 +34,9 @@ struct Pedido {
   QString cnpjMensal, cnpjAnual;  // union and associative contributions
 };
 
-// The amounts as the file writes them: cents zero-filled to 9. A negative amount or one of
-// ten million or more is refused (arquivos::ErroArquivo) naming `campo`.
-QString Valor9(Dinheiro valor, const QString& campo);
+// The amounts as the file writes them: cents zero-filled to 9. The record refuses a negative
+// amount or one of ten million or more, naming the employee and what the amount is of.
+QString Valor9(Dinheiro valor);
 
 struct Resultado {
   bool gravado = false;

@@ -79,16 +79,19 @@ bool Remunerado(const QVector<Lancamento>& linhas) {
 
 // The lines of every employee of the period: those of events not kept out of the SEFIP and,
 // monthly, the deduction events' lines turned into negative credits.
+// A negative entry is read too: the record refuses it naming its event, where leaving it out
+// would change the base in silence.
 QString sqlLancamentos(bool decimo) {
   QString sql = QStringLiteral(
-      "SELECT F.IDSERVIDOR, F.IDEVENTO, F.TIPO, F.N_VALOR, 0 AS DEDUCAO FROM FINANCEIRO F "
-      "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MM AND F.ANO = :AAAA "
-      "AND F.N_VALOR > 0 AND COALESCE(E.TIRASEFIP, 'N') <> 'S'");
+      "SELECT F.IDSERVIDOR, F.IDEVENTO, F.TIPO, F.N_VALOR, 0 AS DEDUCAO, E.EVENTO "
+      "FROM FINANCEIRO F LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+      "WHERE F.MES = :MM AND F.ANO = :AAAA AND F.N_VALOR <> 0 "
+      "AND COALESCE(E.TIRASEFIP, 'N') <> 'S'");
   if (!decimo)
     sql += QStringLiteral(
-        " UNION ALL SELECT F.IDSERVIDOR, F.IDEVENTO, 'C', -F.N_VALOR, 1 FROM FINANCEIRO F "
-        "JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.MES = :MM AND F.ANO = :AAAA "
-        "AND F.N_VALOR > 0 AND E.DEDUZSEFIP = 'S'");
+        " UNION ALL SELECT F.IDSERVIDOR, F.IDEVENTO, 'C', -F.N_VALOR, 1, E.EVENTO "
+        "FROM FINANCEIRO F JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+        "WHERE F.MES = :MM AND F.ANO = :AAAA AND F.N_VALOR <> 0 AND E.DEDUZSEFIP = 'S'");
   return sql + QStringLiteral(" ORDER BY 1, 2, 5");
 }
 
@@ -167,6 +170,10 @@ Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
   t.opcaoFgts = l["D_OPCAOFGTS"].data();
   t.nascimento = l["D_NASCIMENTO"].data();
   t.base = BaseRemuneracao(s.linhas, percentual);
+  // Each entry as the register keeps it: a deduction line was turned into a negative credit.
+  t.parcelas.reserve(s.linhas.size());
+  for (const Lancamento& x : s.linhas)
+    t.parcelas.append({x.deducao ? -x.valor : x.valor, arquivos::Referente::Evento(x.evento, x.nome)});
   if (forma != Forma::Decimo)
     for (const Lancamento& x : s.linhas)
       if (!x.deducao && x.evento == evento::kDecimoTerceiro) t.decimo += x.valor;
@@ -221,7 +228,7 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   const bd::Parametros periodo{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
   for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
     lancamentos[l[0].texto()].append(
-        {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1});
+        {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
   const QDate referencia = DataReferencia(p.mes, p.ano);
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {
@@ -338,7 +345,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
     if (ComOpcaoFgts(t.categoria) && !t.opcaoFgts.isValid())
       lista.anota(dono, QStringLiteral("data de opção do FGTS não informada (a categoria %1 a "
                                        "leva)")
-                            .arg(t.categoria.left(2)));
+                            .arg(CodigoDaCategoria(t.categoria)));
     f.escrever(Monta30(orgao, t, forma));
     if (forma == Forma::Decimo) continue;
     for (const Movimento& m : s.movimentos) {

@@ -50,6 +50,7 @@ struct Lancamento {
   QString evento, tipo;
   Dinheiro valor;
   bool deducao = false;  // a deduction line turned into a negative credit
+  QString nome;          // the event's name
 };
 struct Movimento {
   QString codigo;

@@ -9,7 +9,6 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
-#include "app/nucleo/uFormatacao.h"
 #include "returns/GeraManad.h"
 #include "returns/PreparaGravacao.h"
 
@@ -41,6 +40,10 @@ const char* const kDeducoes =
 // or a line break inside a text is written as a blank. The PIS and the body's CNPJ are written
 // as the registers keep them, with their masks; the CNPJ, the same on every line, is checked
 // once.
+// The remuneration: at most two decimals after a comma, "-" in front when the deductions pass
+// the gross.
+const arquivos::Quantia kRemuneracao = arquivos::DecimalCompacta(arquivos::kDigitosDoCadastro);
+
 const LeiauteLista& leiaute() {
   static const LeiauteLista l(
       QStringLiteral("MANAD CSV"), arquivos::Formato::PontoEVirgula,
@@ -52,8 +55,8 @@ const LeiauteLista& leiaute() {
        campo(QStringLiteral("cargo")).de(Natureza::Texto).opcional(),
        campo(QStringLiteral("data de admissão")).emData(QStringLiteral("dd/MM/yyyy")).opcional(),
        campo(QStringLiteral("afastamento")), campo(QStringLiteral("código do afastamento")),
-       campo(QStringLiteral("remuneração")), campo(QStringLiteral("décimo")),
-       campo(QStringLiteral("CNPJ"))});
+       campo(QStringLiteral("remuneração")).de(kRemuneracao),
+       campo(QStringLiteral("décimo")).de(kRemuneracao), campo(QStringLiteral("CNPJ"))});
   return l;
 }
 
@@ -65,7 +68,7 @@ QString Caminho(const QString& pastaSistema, const QString& mes, const QString& 
 }
 
 QString Remuneracao(Dinheiro valor) {
-  return FormataNumero(QStringLiteral("0.##"), valor);
+  return arquivos::Escrito(kRemuneracao, valor);
 }
 
 Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj) {
@@ -91,13 +94,20 @@ void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
   arquivo.problemas().anota(manad::DonoOrgao(),
                             arquivos::Problema(Natureza::Cnpj, linhas.cnpj, manad::kCampoCnpj));
   arquivo.escreverLinha(kCabecalho);
+  static const QString remuneracao = QStringLiteral("remuneração"),
+                       decimo = QStringLiteral("décimo");
+  static const arquivos::Referente bruto =
+      arquivos::Referente::Total(QStringLiteral("bruto menos faltas e indenizações"));
+  static const arquivos::Referente semDecimo = arquivos::Referente::Total(decimo);
   for (const Empregado& e : linhas.linhas) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(e.id, e.nome);
-    arquivo.escrever(arquivos::RegistroLista(leiaute(), dono)
-                         .valores({linhas.competencia, e.id, e.nome, e.pis, e.vinculo, e.cargo,
-                                   QString(), QString(), QString(), Remuneracao(e.remuneracao),
-                                   QStringLiteral("0"), linhas.cnpj})
-                         .data(QStringLiteral("data de admissão"), e.admissao));
+    arquivo.escrever(
+        arquivos::RegistroLista(leiaute(), dono)
+            .valores({linhas.competencia, e.id, e.nome, e.pis, e.vinculo, e.cargo, QString(),
+                      QString(), QString(), QString(), QString(), linhas.cnpj})
+            .valor(remuneracao, e.remuneracao, bruto)
+            .valor(decimo, Dinheiro{}, semDecimo)
+            .data(QStringLiteral("data de admissão"), e.admissao));
     for (const QString& problema : arquivos::ProblemasDatas({{}, e.admissao, {}}, false))
       arquivo.problemas().anota(dono, problema);
   }

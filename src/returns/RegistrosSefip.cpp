@@ -1,5 +1,7 @@
 #include "returns/RegistrosSefip.h"
 
+#include <algorithm>
+
 #include "app/dados/uArredondamento.h"
 
 namespace sefip {
@@ -72,6 +74,15 @@ const QString baseDecimo = QStringLiteral("Base de cálculo 13º");
 const QString movimento = QStringLiteral("Código de movimentação");
 const QString dataMovimento = QStringLiteral("Data de movimentação");
 }  // namespace f
+
+// What the amounts are of, as a refusal names them.
+namespace de {
+const arquivos::Referente familia = arquivos::Referente::Total(QStringLiteral("salário-família do mês"));
+const arquivos::Referente maternidade =
+    arquivos::Referente::Total(QStringLiteral("salário-maternidade do mês"));
+const arquivos::Referente base = arquivos::Referente::Total(QStringLiteral("base de remuneração"));
+const arquivos::Referente decimo = arquivos::Referente::Total(QStringLiteral("13º salário do mês"));
+}  // namespace de
 
 Campo t(const QString& nome, int inicio, int tamanho, bool semAcentos = false) {
   return arquivos::texto(nome, inicio, tamanho, Excesso::Padrao, semAcentos);
@@ -201,8 +212,8 @@ const Layout& layout12() {
 // Positions 33-123 of the worker records 30 and 32: the worker as the file identifies him.
 QVector<Campo> doTrabalhador() {
   return {arquivos::numero(f::pis, 33, 11).de(Natureza::Pis).chaveDaPessoa(), data(f::admissao, 44),
-          // The code that begins the register's choice ("01 - EMPREGADO").
-          t(f::categoria, 52, 2), maiusculo(f::nome, 54, 70, Natureza::Nome)};
+          // The code that begins the register's choice ("01 - EMPREGADO"), two digits.
+          arquivos::numero(f::categoria, 52, 2), maiusculo(f::nome, 54, 70, Natureza::Nome)};
 }
 
 const Layout& layout30() {
@@ -259,7 +270,7 @@ void trabalhador(Registro& r, const Orgao& o, const Trabalhador& t) {
   r.texto(f::cnpj, o.cnpj, DonoOrgao())
       .texto(f::pis, t.pis)
       .data(f::admissao, t.admissao)
-      .texto(f::categoria, t.categoria)
+      .texto(f::categoria, CodigoDaCategoria(t.categoria))
       .texto(f::nome, t.nome);
 }
 
@@ -296,21 +307,39 @@ QString RatDigitos(const bd::Decimal& aliquota) {
 bool SemCarteira(const QString& categoria) {
   static const QStringList codigos{QStringLiteral("12"), QStringLiteral("19"), QStringLiteral("20"),
                                    QStringLiteral("21")};
-  return codigos.contains(categoria.left(2));
+  return codigos.contains(CodigoDaCategoria(categoria));
 }
 
 bool ComOpcaoFgts(const QString& categoria) {
   static const QStringList codigos{QStringLiteral("01"), QStringLiteral("03"),
                                    QStringLiteral("04"), QStringLiteral("05"),
                                    QStringLiteral("06"), QStringLiteral("07")};
-  return codigos.contains(categoria.left(2));
+  return codigos.contains(CodigoDaCategoria(categoria));
+}
+
+QString CodigoDaEscolha(const QString& escolha) {
+  const qsizetype traco = escolha.indexOf(u'-');
+  return QStringView(escolha).left(traco < 0 ? escolha.size() : traco).trimmed().toString();
+}
+
+namespace {
+bool soDigitos(const QString& codigo) {
+  return !codigo.isEmpty() && std::all_of(codigo.cbegin(), codigo.cend(),
+                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+}  // namespace
+
+QString CodigoDaCategoria(const QString& categoria) {
+  const QString codigo = CodigoDaEscolha(categoria);
+  return soDigitos(codigo) ? codigo.rightJustified(2, u'0') : codigo;
 }
 
 QString ProblemaDoFpas(const QString& fpas) {
-  const QString codigo = arquivos::SemControles(fpas).trimmed();
+  const QString codigo = CodigoDaEscolha(fpas);
   if (codigo.isEmpty()) return arquivos::NaoInformado(f::fpas);
-  if (codigo.left(3).trimmed().size() < 3)
-    return QStringLiteral("%1 \"%2\" inválido").arg(f::fpas, codigo);
+  if (codigo.size() != 3 || !soDigitos(codigo))
+    return QStringLiteral("%1 \"%2\" inválido")
+        .arg(f::fpas, arquivos::SemControles(fpas).trimmed());
   return {};
 }
 
@@ -366,9 +395,9 @@ Registro Monta10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro 
       .texto(f::cnae, o.cnae)
       .texto(f::alteraCnae, forma == Forma::Mensal ? QStringLiteral("A") : QStringLiteral("N"))
       .texto(f::rat, o.rat)
-      .texto(f::fpas, o.fpas)
-      .valor(f::familia, decimo ? Dinheiro{} : salarioFamilia)
-      .valor(f::maternidade, decimo ? Dinheiro{} : maternidade);
+      .texto(f::fpas, CodigoDaEscolha(o.fpas))
+      .valor(f::familia, decimo ? Dinheiro{} : salarioFamilia, de::familia)
+      .valor(f::maternidade, decimo ? Dinheiro{} : maternidade, de::maternidade);
   return r;
 }
 
@@ -389,10 +418,12 @@ Registro Monta30(const Orgao& o, const Trabalhador& t, Forma forma) {
       .texto(f::opcao, ComOpcaoFgts(t.categoria) ? dataOuBrancos(t.opcaoFgts) : QString(8, u' '))
       .data(f::nascimento, t.nascimento)
       .texto(f::cbo, t.cbo)
-      .valor(f::remuneracao, decimo ? Dinheiro{} : t.base)
-      .valor(f::decimo, decimo ? Dinheiro{} : t.decimo)
+      .valor(f::remuneracao, decimo ? Dinheiro{} : t.base, de::base)
+      .valor(f::decimo, decimo ? Dinheiro{} : t.decimo, de::decimo)
       .texto(f::ocorrencia, t.ocorrencia)
-      .valor(f::baseDecimo, decimo ? t.base : Dinheiro{});
+      .valor(f::baseDecimo, decimo ? t.base : Dinheiro{}, de::base);
+  for (const arquivos::Parcela& p : t.parcelas)
+    r.parcela(decimo ? f::baseDecimo : f::remuneracao, p.valor, p.origem);
   return r;
 }
 

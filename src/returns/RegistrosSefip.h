@@ -6,6 +6,7 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/arquivos/Quantia.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
@@ -48,6 +49,7 @@ struct Trabalhador {
   QString idServidor, nome, pis, categoria, carteira, serie, ocorrencia, cbo;
   QDate admissao, demissao, opcaoFgts, nascimento;
   Dinheiro base, decimo;  // remuneration base; monthly: the thirteenth salary of the month
+  QVector<arquivos::Parcela> parcelas;  // the entries of the base, each as stored
 };
 
 // The types of the responsible's inscription the body's register keeps for the SEFIP.
@@ -67,9 +69,16 @@ QString RatDigitos(const bd::Decimal& aliquota);
 bool SemCarteira(const QString& categoria);
 bool ComOpcaoFgts(const QString& categoria);
 
-// The codes the records take from the register's lists by their first characters ("582 -
-// PADRÃO ...", "01 - EMPREGADO"), which the file cannot be without: what is wrong with one, named
-// by its field; empty when it is there.
+// The code that begins a choice of the register's lists ("01 - EMPREGADO", "582 - PADRÃO
+// ..."), or a code stored bare ("1"): the text before the first hyphen, trimmed.
+QString CodigoDaEscolha(const QString& escolha);
+// The worker's category as the file writes it: its code's digits zero-filled to two ("1" is
+// "01"); a code that is not digits as it stands, for the record to refuse.
+QString CodigoDaCategoria(const QString& categoria);
+
+// The codes the records take from the register's lists, which the file cannot be without: what
+// is wrong with one (missing, or the FPAS not of three digits), named by its field; empty when
+// it is sound.
 QString ProblemaDoFpas(const QString& fpas);
 QString ProblemaDaCategoria(const QString& categoria);
 

@@ -269,7 +269,8 @@ class TstHoleriteBradesco : public QObject {
       QCOMPARE(gera(a).first().mid(62, 1), tipo);
   }
 
-  // Values that do not fit refuse the run, naming every employee concerned; no file.
+  // Values that do not fit refuse the run, naming every employee concerned and what each
+  // amount is of (a negative entry, a total wider than its field, a negative net); no file.
   void valoresQueNaoCabem() {
     Insere(con(), Marcado{.id = QStringLiteral("00000001")});
     Lanca(con(), QStringLiteral("00000001"), QStringLiteral("501"), QStringLiteral("D"),
@@ -279,17 +280,28 @@ class TstHoleriteBradesco : public QObject {
     Lanca(con(), QStringLiteral("00000003"), QStringLiteral("301"), QStringLiteral("C"),
           Dinheiro::deCentavos(1'000'000'000'000));
     Insere(con(), Marcado{.id = QStringLiteral("00000004")});
+    // A negative entry was left out of the file without a word: it is named with its event.
+    Insere(con(), Marcado{.id = QStringLiteral("00000005")});
+    Lanca(con(), QStringLiteral("00000005"), QStringLiteral("302"), QStringLiteral("C"),
+          R("-5,00"));
     const arquivos::ResultadoArquivo r =
         holerite::GeraHoleriteBradesco(con(), arquivo(), caminho());
     QVERIFY(!r.gravado);
     QVERIFY(!QFile::exists(caminho()));
     const QStringList linhas = r.erro.split(u'\n').mid(1);
-    QCOMPARE(linhas.size(), 4);
-    QVERIFY2(linhas[1].startsWith(QStringLiteral("00000001 - JOSÉ DA SILVA: líquido negativo")),
-             qPrintable(r.erro));
+    QCOMPARE(linhas.size(), 5);
+    QCOMPARE(linhas[1], QStringLiteral("00000001 - JOSÉ DA SILVA: total líquido: valor -10,00 "
+                                       "negativo, e o campo \"Valor\" não tem sinal"));
     QVERIFY2(linhas[2].startsWith(QStringLiteral("00000002 - JOSÉ DA SILVA: CPF")),
              qPrintable(r.erro));
-    QVERIFY2(linhas[3].startsWith(QStringLiteral("00000003 - JOSÉ DA SILVA: valor")),
+    QVERIFY2(linhas[3].startsWith(QStringLiteral("00000003 - JOSÉ DA SILVA: evento 301 - SALÁRIO "
+                                                 "BASE")) &&
+                 linhas[3].contains(QStringLiteral(
+                     "valor 10.000.000.000,00 não cabe no campo \"Valor\" (12 posições)")),
+             qPrintable(r.erro));
+    QVERIFY2(linhas[4].startsWith(QStringLiteral("00000005 - JOSÉ DA SILVA: evento 302 - "
+                                                 "GRATIFICAÇÃO DE FUNÇÃO COMISSIONADA: valor "
+                                                 "-5,00 negativo")),
              qPrintable(r.erro));
   }
 

@@ -247,6 +247,24 @@ class TstSelecaoRemessa : public QObject {
                QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: ") + motivo);
   }
 
+  // A negative net pay cannot be credited: the employee is left out of every bank's file and
+  // named with his net, never dropped without a word; a net of zero is no one to pay.
+  void liquidoNegativoNomeado() {
+    convenios({QStringLiteral("104"), QStringLiteral("001")});
+    Insere(con(), Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA")});
+    Insere(con(), Pago{.id = QStringLiteral("00000002"),
+                       .nome = QStringLiteral("BIA"),
+                       .liquido = R("-99999,00")});
+    Insere(con(), Pago{.id = QStringLiteral("00000003"),
+                       .nome = QStringLiteral("CAIO"),
+                       .liquido = Dinheiro()});
+    QCOMPARE(codigos(seleciona()), QStringList{QStringLiteral("00000001")});
+    for (const QString& banco : {QStringLiteral("104"), QStringLiteral("001")})
+      QCOMPARE(remessa::MensagemForaDoArquivo(fora(banco)),
+               QStringLiteral("Servidores fora do arquivo:\n00000002 - BIA: líquido negativo na "
+                              "folha do mês (-99.999,00)"));
+  }
+
   // Bank codes are one bank by their digits: "1", "001" and "00001" are the agreement's "001".
   void bancoPelosDigitos_data() {
     QTest::addColumn<QString>("banco");

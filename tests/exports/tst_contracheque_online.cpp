@@ -249,8 +249,13 @@ class TstContrachequeOnline : public QObject {
     arquivos::RegistroLista r(Leiaute(Modelo::Geral),
                               arquivos::Dono::Servidor(QStringLiteral("1"), QStringLiteral("X")));
     r.valores(QStringList(colunas.size()));
+    const QVector<arquivos::CampoLista>& campos = Leiaute(Modelo::Geral).campos();
+    for (int i = 0; i < campos.size(); ++i)
+      if (campos[i].quantia) r.valor(i, Dinheiro(), arquivos::Referente::Total(campos[i].nome));
     if (coluna == QLatin1String("admissao"))
       r.data(coluna, QDate::fromString(valor, Qt::ISODate));
+    else if (campos[colunas.indexOf(coluna)].quantia)
+      r.valor(coluna, Dinheiro::deTexto(valor).value(), arquivos::Referente::Total(coluna));
     else
       r.valor(coluna, valor);
     QCOMPARE(r.textos().value(colunas.indexOf(coluna)), esperado);

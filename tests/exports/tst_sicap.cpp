@@ -560,6 +560,29 @@ class TstSicap : public QObject {
     }
   }
 
+  // An employee admitted after the bimester his month records are published in is written as
+  // the register stands and named in the end message, in every set.
+  void admitidoDepoisDoPeriodo() {
+    cenario_sicap::Insere(con());
+    con().executar(QStringLiteral(
+        "UPDATE SERVIDORES SET D_ADMISSAO = '2020-05-01' WHERE IDSERVIDOR = '00000001'"));
+    const QStringList esperado{QStringLiteral(
+        "00000001 - ANA & FILHOS <LTDA>: admitido em 01/05/2020, depois do período do arquivo, "
+        "até 30/04/2020")};
+    for (int conjunto = 0; conjunto < 3; ++conjunto) {
+      QTemporaryDir pasta;
+      arquivos::ListaProblemas pendencias;
+      if (conjunto == 0)
+        GeraSicap2020(con(), pasta.path(), CabecaDe("2"), {}, &pendencias);
+      else if (conjunto == 1)
+        GeraSicap2018(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"), {}, &pendencias);
+      else
+        GeraSicapUnidade(con(), pasta.path(), CabecaDe("2"), QStringLiteral("2020"),
+                         QStringLiteral("0012"), {}, &pendencias);
+      QCOMPARE(pendencias.linhas(arquivos::Gravidade::Aviso), esperado);
+    }
+  }
+
   // A unit CNPJ that fails its check digits is written as chosen and named with the place to
   // correct it: the unit list of the profile, or the cost centres for the cost-centre set.
   void cnpjDaUnidadeInvalido() {

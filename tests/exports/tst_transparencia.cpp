@@ -323,6 +323,9 @@ class TstTransparencia : public QObject {
     QStringList valores(ColunasScript(Modelo::II).size());
     valores[ColunasScript(Modelo::II).indexOf(QStringLiteral("CARGO"))] = nome;
     r.valores(valores);
+    const QVector<arquivos::CampoLista>& campos = LeiauteScript(Modelo::II).campos();
+    for (int i = 0; i < campos.size(); ++i)
+      if (campos[i].quantia) r.valor(i, Dinheiro(), arquivos::Referente::Total(campos[i].nome));
     QCOMPARE(r.textos().value(ColunasScript(Modelo::II).indexOf(QStringLiteral("CARGO"))), literal);
   }
 

@@ -179,7 +179,8 @@ class TstDirf : public QObject {
     QTest::newRow("1.000,00") << qint64(100000) << "100000";
     QTest::newRow("1.234,56") << qint64(123456) << "123456";
     QTest::newRow("zero") << qint64(0) << "";
-    QTest::newRow("negativo") << qint64(-100) << "";
+    // Written with its sign: the record refuses it, naming the code, the month and the event.
+    QTest::newRow("negativo") << qint64(-100) << "-100";
   }
   void valorSemZerosEmCentavos() {
     QFETCH(qint64, centavos);
@@ -224,15 +225,59 @@ class TstDirf : public QObject {
              QStringList({"RTRT|||||||||||||30050|", "RTIRF||||||1234||||||||"}));
   }
 
-  void somaNaoPositivaNaoEscreve() {
+  // A negative entry had its month left empty, and the code's whole line dropped when the
+  // year summed to zero, without a word: it refuses the file naming the employee, the code,
+  // the month and the event, whatever the sum.
+  void lancamentoNegativoRecusado() {
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
     lancamento(QStringLiteral("00000001"), "01", "001", "100,00");
     lancamento(QStringLiteral("00000001"), "02", "001", "-100,00");
     lancamento(QStringLiteral("00000001"), "03", "301", "50,00");
-    lancamento(QStringLiteral("00000001"), "04", "301", "-10,00");
-    const QStringList l = gera();
-    QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTIRF|||5000|||||||||||"}));
+    evento(QStringLiteral("303"), QStringLiteral("RTIRF"));
+    lancamento(QStringLiteral("00000001"), "03", "303", "-10,00");
+    QVERIFY(GravaAnterior(caminho()));
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(!r.gravado);
+    for (const char* parte :
+         {"00000001 - ANA: RTRT de fevereiro: valor -100,00 negativo, e o campo \"fevereiro\" "
+          "não tem sinal",
+          "evento 001 - EVENTO (RTRT): valor -100,00 negativo, e o campo \"fevereiro\" não tem "
+          "sinal",
+          "evento 303 - EVENTO (RTIRF): valor -10,00 negativo, e o campo \"março\" não tem sinal"})
+      QVERIFY2(r.mensagem.contains(QString::fromUtf8(parte)), qPrintable(r.mensagem));
+    QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+  }
+
+  // An alimony beneficiary is a person of the file: under the CPF of another named person (an
+  // employee, another beneficiary) the file is refused naming both; under his own employee's
+  // CPF and name he is the same person.
+  void cpfDoDependenteDeOutraPessoa_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("recusa");
+    QTest::newRow("outra pessoa") << "JOAO" << true;
+    QTest::newRow("a mesma pessoa") << " Ana " << false;
+  }
+  void cpfDoDependenteDeOutraPessoa() {
+    QFETCH(QString, nome);
+    QFETCH(bool, recusa);
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    servidor(QStringLiteral("00000002"), QStringLiteral("222.333.444-05"), QStringLiteral("BIA"));
+    con().executar(
+        QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, DEPENDENTE, TIPO, "
+                       "PENSIONISTA, CPF_DEP) VALUES ('00000002', '001', :NOME, 'CONJUGE', 'S', "
+                       ":CPF)"),
+        {{QStringLiteral("NOME"), nome}, {QStringLiteral("CPF"), kCpfA}});
+    lancamento(QStringLiteral("00000001"), "01", "001", "1000,00");
+    lancamento(QStringLiteral("00000002"), "01", "001", "500,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QCOMPARE(r.gravado, !recusa);
+    if (recusa)
+      QVERIFY2(r.mensagem.contains(QStringLiteral(
+                   "CPF \"111.222.333-96\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
+                   "00000001 - ANA; 00000002 - BIA, dependente 001 - JOAO")),
+               qPrintable(r.mensagem));
   }
 
   void doisVinculosUmBeneficiario() {

@@ -213,6 +213,14 @@ class TstManad : public QObject {
     QCOMPARE(l[11], QStringLiteral("K990|8"));
   }
 
+  // A name is written without the blanks around it.
+  void nomeSemBrancosEmVolta() {
+    Fontes f = fontes(1, 0, 0, 0, 0);
+    f.empregados[0].nome = QStringLiteral("   MARIA DA SILVA  ");
+    QCOMPARE(doTipo(Linhas(cabecalho(), f), QStringLiteral("K050")).value(0).section(u'|', 7, 7),
+             QStringLiteral("MARIA DA SILVA"));
+  }
+
   void conferencias_data() {
     QTest::addColumn<int>("campo");
     QTest::addColumn<QString>("mensagem");
@@ -384,6 +392,14 @@ class TstManad : public QObject {
         << recusa +
                "CPF \"12345678909\" em nomes diferentes (duas pessoas não têm o mesmo CPF): "
                "000001 - ANA; 000002 - BIA";
+    QTest::newRow("nome sem letras")
+        << "nome sem letras" << servidores + "000002 - .  -: nome \".  -\" inválido";
+    // The entry's type says credit or debit: the amount has no sign.
+    QTest::newRow("lançamento negativo")
+        << "negativo"
+        << servidores +
+               "000002 - BIA: evento 001 - SALARIO: valor -99.999,00 negativo, e o "
+               "campo \"VLR_RUBR\" não tem sinal";
     QTest::newRow("evento sem descrição e locação sem nome")
         << "descricoes"
         << recusa +
@@ -433,6 +449,10 @@ class TstManad : public QObject {
     if (falta == u"nascimento") bia.nascimento = QDate(2010, 1, 5);
     if (falta == u"cbo") f.informacoes[0].cbo = QStringLiteral("2312-0A");
     if (falta == u"dois nomes") bia.cpf = QStringLiteral("123.456.789-09");
+    if (falta == u"nome sem letras") bia.nome = QStringLiteral(".  -");
+    if (falta == u"negativo")
+      f.lancamentos.append({QStringLiteral("000002"), QStringLiteral("01"), QStringLiteral("001"),
+                            QStringLiteral("0001"), QStringLiteral("C"), -R("99999.00")});
     if (falta == u"descricoes") {
       f.locacoes.append({QStringLiteral("0002"), {}});
       f.rubricas.append({QStringLiteral("002"), {}});

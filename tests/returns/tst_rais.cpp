@@ -335,7 +335,7 @@ class TstRais : public QObject {
   void valorECbo() {
     QFETCH(qint64, centavos);
     QFETCH(QString, texto);
-    QCOMPARE(Valor9(Dinheiro::deCentavos(centavos), "x"), texto);
+    QCOMPARE(Valor9(Dinheiro::deCentavos(centavos)), texto);
   }
 
   void racaVazia_data() {
@@ -370,6 +370,62 @@ class TstRais : public QObject {
     QVERIFY(!r.gravado);
     QVERIFY2(r.mensagem.contains(kId), qPrintable(r.mensagem));
     QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // The year's amounts are sums of entries: a negative one is refused naming its event and
+  // the field it goes to, though the month or the thirteenth salary stays positive.
+  void lancamentoNegativoRecusa_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("evento");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("fora da remuneração") << "03"
+                                         << "115"
+                                         << "Remuneração do mês 03";
+    QTest::newRow("décimo terceiro") << "11"
+                                     << "200"
+                                     << "Décimo terceiro";
+  }
+  void lancamentoNegativoRecusa() {
+    QFETCH(QString, mes);
+    QFETCH(QString, evento);
+    QFETCH(QString, campo);
+    orgao();
+    servidor(kId);
+    pago(kId);
+    mensal(kId, "03", "1000,00");
+    lancamento(kId, "12", "200", "500,00");
+    lancamento(kId, mes, evento, "-50,00");
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("00000001 - ANA CONCEIÇÃO: evento ") + evento) &&
+                 r.mensagem.contains(
+                     QStringLiteral(": valor -50,00 negativo, e o campo \"%1\" não tem sinal")
+                         .arg(campo)),
+             qPrintable(r.mensagem));
+    QVERIFY(!QFile::exists(caminho()));
+  }
+
+  // Codes the layout takes as digits: one with a letter is refused naming the employee.
+  void codigoComLetra_data() {
+    QTest::addColumn<QString>("ajuste");
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("raça") << "RACA = 'A'"
+                          << "Raça/cor \"A\" aceita somente números";
+    QTest::newRow("grau de instrução") << "ESCOLARIDADERAIS = '0A'"
+                                       << "Grau de instrução \"0A\" aceita somente números";
+    QTest::newRow("nome sem letras") << "SERVIDOR = '.  -'"
+                                     << "Nome do empregado \".  -\" inválido";
+  }
+  void codigoComLetra() {
+    QFETCH(QString, ajuste);
+    QFETCH(QString, problema);
+    orgao();
+    servidor(kId);
+    pago(kId);
+    con().executar(QStringLiteral("UPDATE SERVIDORES SET ") + ajuste);
+    const Resultado r = Gera(con(), pedido(), caminho());
+    QVERIFY(!r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral(": ") + problema), qPrintable(r.mensagem));
   }
 
   void selecaoVazia() {
@@ -486,6 +542,22 @@ class TstRais : public QObject {
     QTest::newRow("CEP de sete dígitos")
         << "UPDATE ORGAO SET CEP_EMPRESA = '57000-12'"
         << orgao + "CEP do estabelecimento \"57000-12\" deve ter 8 dígitos\n";
+    // Numeric fields of the layout: an address number or a CREA with letters is refused, not
+    // written into digits' places.
+    QTest::newRow("número do estabelecimento com letra")
+        << "UPDATE ORGAO SET NUMERO = '0012-A'"
+        << orgao + "Número do endereço do estabelecimento \"0012-A\" aceita somente números\n";
+    QTest::newRow("número do estabelecimento S/N")
+        << "UPDATE ORGAO SET NUMERO = '000S/N'"
+        << orgao + "Número do endereço do estabelecimento \"000S/N\" aceita somente números\n";
+    QTest::newRow("número do responsável com letras")
+        << "UPDATE ORGAO SET NUMERO_RESPONSAVEL = 'AL-123'"
+        << responsavel + "Número do endereço do responsável \"AL-123\" aceita somente números\n";
+    QTest::newRow("CREA com letras") << "UPDATE ORGAO SET CREA = 'AL-1234'"
+                                     << responsavel + "CREA \"AL-1234\" aceita somente números\n";
+    QTest::newRow("razão social sem letras")
+        << "UPDATE ORGAO SET ORGAO = '.  -'"
+        << orgao + "Nome do estabelecimento (razão social) \".  -\" inválido\n";
     QTest::newRow("data de geração impossível")
         << "dia=31" << janela + "Data de geração \"31/02/2020\" não é uma data\n";
     QTest::newRow("contribuição associativa com dígito errado")

@@ -733,8 +733,95 @@ class TstSefip : public QObject {
     QVERIFY(!r.gravado);
     QVERIFY2(r.mensagem.startsWith(Impossiveis({"00000001 - SERVIDOR DE TESTE: "})),
              qPrintable(r.mensagem));
-    QVERIFY2(r.mensagem.contains(QStringLiteral("Remuneração sem 13º não aceita valor negativo")),
+    QVERIFY2(r.mensagem.contains(QStringLiteral("base de remuneração: valor -50,00 negativo, e o "
+                                                "campo \"Remuneração sem 13º\" não tem sinal")),
              qPrintable(r.mensagem));
+  }
+
+  // A negative entry is refused naming the employee and its event, though the base that sums
+  // it is still positive: leaving it out would change the base in silence. In the month's file
+  // and in the thirteenth's alike.
+  void lancamentoNegativoRecusado() {
+    for (const char* mes : {"03", "13"}) {
+      init();
+      const QString m = QString::fromLatin1(mes);
+      fixturaPadrao(m);
+      Insere(con(), EventoTeste{.id = QStringLiteral("777"), .nome = QStringLiteral("ESTORNO")});
+      lancamento(QStringLiteral("00000001"), QStringLiteral("777"), "-99,00", "C", m);
+      QVERIFY(GravaAnterior(caminho()));
+      const Resultado r = gera(pedido(m));
+      QVERIFY(!r.gravado);
+      const QString campo = m == u"13" ? QStringLiteral("Base de cálculo 13º")
+                                       : QStringLiteral("Remuneração sem 13º");
+      QCOMPARE(r.mensagem,
+               Impossiveis({QStringLiteral("00000001 - SERVIDOR DE TESTE: evento 777 - ESTORNO: "
+                                           "valor -99,00 negativo, e o campo \"%1\" não tem sinal")
+                                .arg(campo)}));
+      QCOMPARE(LinhasArquivo(caminho()), QStringList({"ANTERIOR"}));
+    }
+  }
+
+  // The category is the code that begins the register's choice, two digits whatever was typed:
+  // a bare "1" is the employee's "01" (with his FGTS option date); a code with a letter is
+  // refused.
+  void categoriaPeloCodigo_data() {
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<QString>("escrita");  // empty: refused
+    QTest::newRow("da lista") << "01 - EMPREGADO"
+                              << "01";
+    QTest::newRow("só o código") << "1"
+                                 << "01";
+    QTest::newRow("código sem zero e nome") << "1 - EMPREGADO"
+                                            << "01";
+    QTest::newRow("dois dígitos") << "12"
+                                  << "12";
+    QTest::newRow("com letra") << "A1 - EMPREGADO" << QString();
+    QTest::newRow("três dígitos") << "101" << QString();
+  }
+  void categoriaPeloCodigo() {
+    QFETCH(QString, categoria);
+    QFETCH(QString, escrita);
+    orgao();
+    empregado({.id = QStringLiteral("00000001"), .categoria = categoria});
+    lancamento(QStringLiteral("00000001"), QStringLiteral("101"), "950,00");
+    const Resultado r = gera(pedido());
+    QCOMPARE(r.gravado, !escrita.isEmpty());
+    if (escrita.isEmpty()) {
+      QVERIFY2(r.mensagem.contains(QStringLiteral("00000001 - SERVIDOR DE TESTE: Código da "
+                                                  "categoria SEFIP \"%1\"")
+                                       .arg(CodigoDaEscolha(categoria))),
+               qPrintable(r.mensagem));
+      return;
+    }
+    const QString r30 = registros30().value(0);
+    QCOMPARE(r30.mid(51, 2), escrita);
+    // The FGTS option date goes with the employee's category, however it was typed.
+    QCOMPARE(r30.mid(146, 8), escrita == u"01" ? QStringLiteral("01022010") : QString(8, u' '));
+  }
+
+  // The FPAS is the three digits that begin the register's choice.
+  void fpasDeTresDigitos_data() {
+    QTest::addColumn<QString>("fpas");
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("da lista") << "582 - PADRÃO P/ORGÃOS PÚBLICOS" << true;
+    QTest::newRow("só o código") << "582" << true;
+    QTest::newRow("com letra") << "58A - PADRÃO" << false;
+    QTest::newRow("dois dígitos") << "58 - PADRÃO" << false;
+  }
+  void fpasDeTresDigitos() {
+    QFETCH(QString, fpas);
+    QFETCH(bool, gravado);
+    fixturaPadrao();
+    con().executar(QStringLiteral("UPDATE ORGAO SET CODIGO_FPAS = :F"),
+                   {{QStringLiteral("F"), fpas}});
+    const Resultado r = gera(pedido());
+    QCOMPARE(r.gravado, gravado);
+    if (gravado)
+      QCOMPARE(LinhasArquivo(caminho()).value(1).mid(218, 3), QStringLiteral("582"));
+    else
+      QCOMPARE(r.mensagem, TextoRecusado({QStringLiteral("Em \"Órgão Público\": FPAS \"%1\" "
+                                                         "inválido")
+                                              .arg(fpas)}));
   }
 
   void opcaoFgtsObrigatoria() {

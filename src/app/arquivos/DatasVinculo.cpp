@@ -25,4 +25,15 @@ QStringList ProblemasDatas(const DatasVinculo& d, bool exigeNascimento) {
   return r;
 }
 
+QString AdmitidoDepois(const QDate& admissao, const QDate& fim) {
+  if (!admissao.isValid() || !fim.isValid() || admissao <= fim) return {};
+  return QStringLiteral("admitido em %1, depois do período do arquivo, até %2")
+      .arg(br(admissao), br(fim));
+}
+
+QDate FimDoMes(const QString& mes, const QString& ano) {
+  const QDate primeiro(ano.trimmed().toInt(), mes.trimmed().toInt(), 1);
+  return primeiro.isValid() ? primeiro.addMonths(1).addDays(-1) : QDate();
+}
+
 }  // namespace arquivos

@@ -19,4 +19,12 @@ struct DatasVinculo {
 // birth date is named only when the file requires one.
 QStringList ProblemasDatas(const DatasVinculo& datas, bool exigeNascimento);
 
+// A bond a file of the period up to `fim` carries though he was admitted after it ("admitido
+// em 01/03/2020, depois do período do arquivo, até 29/02/2020"); empty when he was not, or
+// when either date is missing.
+QString AdmitidoDepois(const QDate& admissao, const QDate& fim);
+// The last day of the month "MM" of the year "AAAA" as the files' periods are typed; no date
+// for a month that is not one ("13", "00").
+QDate FimDoMes(const QString& mes, const QString& ano);
+
 }  // namespace arquivos

@@ -96,7 +96,7 @@ QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {
     bool recusa = false;
     QSet<QString> nomesComparaveis;
     for (const auto* c : g) {
-      if (const QString n = NomeComparavel(c->first.dono.nome); !n.isEmpty())
+      if (const QString n = NomeComparavel(c->first.nome()); !n.isEmpty())
         nomesComparaveis.insert(n);
       recusa = recusa || c->second == Gravidade::Recusa;
     }

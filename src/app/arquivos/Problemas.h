@@ -40,6 +40,11 @@ struct Chave {
   QString digitos;       // as the kind reads it
   QString comoGuardado;  // quoted in the message
   Dono dono;
+  // The name of the person the document is, when not the owner (an employee's dependant,
+  // named under the employee).
+  QString pessoa = {};
+
+  const QString& nome() const { return pessoa.isEmpty() ? dono.nome : pessoa; }
 };
 
 class ListaProblemas {

@@ -65,7 +65,9 @@ Campo texto(const QString& nome, int inicio, int tamanho, Excesso excesso, bool 
 }
 
 Campo valor(const QString& nome, int inicio, int tamanho) {
-  return campo(nome, inicio, tamanho, Tipo::Valor);
+  Campo c = campo(nome, inicio, tamanho, Tipo::Valor);
+  c.quantia = CentavosPreenchidos(tamanho);
+  return c;
 }
 
 Campo data(const QString& nome, int inicio, int tamanho, const QString& formato) {
@@ -370,22 +372,25 @@ Registro& Registro::numero(const QString& nome, std::int64_t valor) {
   return numero(nome, QString::number(valor));
 }
 
-Registro& Registro::valor(const QString& nome, Dinheiro quantia) {
+Registro& Registro::valor(const QString& nome, Dinheiro quantia, const Referente& origem) {
   const int i = layout_->indice(nome);
   const Campo& c = layout_->campos()[i];
   confereTipo(c, Tipo::Valor);
-  // The field's description is built only for the refusal: amounts fill most records.
-  const QString digitos = QString::number(quantia.centavos());
-  if (quantia.centavos() >= 0 && digitos.size() <= c.tamanho) {
-    coloca(i, QString(c.tamanho - digitos.size(), u'0') + digitos);
+  // The field's description is built only for a refusal: amounts fill most records.
+  const QString t = Escrito(c.quantia, quantia);
+  if (quantia.centavos() >= 0 && t.size() == c.tamanho) {
+    coloca(i, t);
     return *this;
   }
-  try {
-    coloca(i, centavosPreenchidos(quantia, c.tamanho, c.nome));
-  } catch (const ErroArquivo& e) {
-    anota(e.texto());
-    vazio(i);
-  }
+  anota(ProblemaDoValor(c.quantia, quantia, c.nome, origem));
+  vazio(i);
+  return *this;
+}
+
+Registro& Registro::parcela(const QString& nome, Dinheiro quantia, const Referente& origem) {
+  const Campo& c = layout_->campos()[layout_->indice(nome)];
+  confereTipo(c, Tipo::Valor);
+  anota(ProblemaDoValor(c.quantia, quantia, c.nome, origem));
   return *this;
 }
 
@@ -429,18 +434,6 @@ QString Registro::montar() const {
 
 QString DigitosPreenchidos(const QString& digitos, int largura) {
   return digitos.trimmed().rightJustified(largura, u'0');
-}
-
-QString centavosPreenchidos(Dinheiro quantia, int tamanho, const QString& campo) {
-  if (quantia.centavos() < 0)
-    throw ErroArquivo(QStringLiteral("Atenção, o campo %1 não aceita valor negativo: %2")
-                          .arg(campo, quantia.textoSimples()));
-  const QString digitos = QString::number(quantia.centavos());
-  if (digitos.size() > tamanho)
-    throw ErroArquivo(QStringLiteral("Atenção, o valor %1 não cabe no campo %2 (%3 posições)")
-                          .arg(quantia.textoSimples(), campo)
-                          .arg(tamanho));
-  return QString(tamanho - digitos.size(), u'0') + digitos;
 }
 
 }  // namespace arquivos

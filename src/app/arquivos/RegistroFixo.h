@@ -9,6 +9,7 @@
 
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/arquivos/Quantia.h"
 #include "app/dados/uDinheiro.h"
 #include "app/naturezas/Natureza.h"
 
@@ -21,7 +22,7 @@ namespace arquivos {
 enum class Tipo {
   Numero,  // right-aligned, zero-filled on the left; digits only
   Texto,   // left-aligned, blank-filled on the right
-  Valor,   // an amount in cents without separator, zero-filled on the left
+  Valor,   // an amount of its kind (Quantia): cents without sign, zero-filled on the left
   Data,    // a date (or date and time) in the field's format; no date writes zeros
 };
 
@@ -65,6 +66,7 @@ struct Campo {
   bool soDigitos = false;     // text: only its digits are written
   QString rotulo;             // how the messages name the value, when not by the field's name
   QString banco;  // a check digit: the bank (code) whose letters it may be; empty: any bank's
+  Quantia quantia;            // an amount's kind (Tipo::Valor)
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Natureza e) const;
@@ -92,6 +94,8 @@ struct Campo {
 Campo numero(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao);
 Campo texto(const QString& nome, int inicio, int tamanho, Excesso excesso = Excesso::Padrao,
             bool semAcentos = false);
+// An amount in cents zero-filled to the field's positions, without sign: no fixed-width layout
+// the files write has one, so a negative amount is refused, as is one wider than the field.
 Campo valor(const QString& nome, int inicio, int tamanho);
 Campo data(const QString& nome, int inicio, int tamanho, const QString& formato);
 // Constant content ("0001", "CAIXA"), filled to the width by the kind's rule.
@@ -142,7 +146,11 @@ class Registro {
   // anything but digits is refused.
   Registro& numero(const QString& campo, const QString& digitos);
   Registro& numero(const QString& campo, std::int64_t valor);
-  Registro& valor(const QString& campo, Dinheiro valor);
+  // An amount, and what it is of (an event, a total), which a refusal names beside the owner.
+  Registro& valor(const QString& campo, Dinheiro valor, const Referente& origem);
+  // One of the amounts the field's value sums (an employee's entry in his base): refused, as
+  // the field would refuse it, when the field could not carry it on its own; nothing written.
+  Registro& parcela(const QString& campo, Dinheiro valor, const Referente& origem);
   Registro& data(const QString& campo, const QDateTime& quando);
   Registro& data(const QString& campo, const QDate& dia);
 
@@ -172,9 +180,5 @@ class Registro {
 // Digits as typed, trimmed and zero-filled on the left to `largura`, so that the characters
 // a file takes from them count from the same place whatever was typed.
 QString DigitosPreenchidos(const QString& digitos, int largura);
-
-// The amount as the files write it: cents, zero-filled to the width; a negative amount or
-// one wider than the field is refused naming the field.
-QString centavosPreenchidos(Dinheiro valor, int tamanho, const QString& campo);
 
 }  // namespace arquivos

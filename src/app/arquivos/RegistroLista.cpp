@@ -34,10 +34,26 @@ bool ehTexto(Natureza e) {
   return e == Natureza::Nenhuma || e == Natureza::Nome || e == Natureza::Texto;
 }
 
+// A writer that gives an amount field a text, or an amount to another field: a fault of the
+// file's code.
+void confereQuantia(const LeiauteLista& l, int i, bool quantia) {
+  const CampoLista& c = l.campos().at(i);
+  if (c.quantia.has_value() != quantia)
+    throw ErroArquivo(QStringLiteral("Layout %1: o campo %2 %3 um valor em dinheiro")
+                          .arg(l.nome(), c.nome,
+                               quantia ? QStringLiteral("não recebe") : QStringLiteral("recebe")));
+}
+
 }  // namespace
 
 CampoLista CampoLista::de(Natureza e) const {
   return muda(*this, [e](CampoLista& c) { c.natureza = e; });
+}
+CampoLista CampoLista::de(const Quantia& q) const {
+  return muda(*this, [&q](CampoLista& c) {
+    c.quantia = q;
+    c.numerico = true;
+  });
 }
 CampoLista CampoLista::chamado(const QString& rotulo) const {
   return muda(*this, [&rotulo](CampoLista& c) { c.rotulo = rotulo; });
@@ -125,6 +141,11 @@ RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
       textos_(leiaute.campos().size()),
       dado_(leiaute.campos().size()) {}
 
+RegistroLista& RegistroLista::pessoa(const QString& nome) {
+  pessoa_ = SemControles(nome).trimmed();
+  return *this;
+}
+
 void RegistroLista::anota(const QString& problema) {
   problemas_.anota(dono_, problema, leiaute_->seErrado());
 }
@@ -157,7 +178,7 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     return c.saida == Saida::Digitos ? SomenteNumeros(guardado) : texto(c, guardado.trimmed());
   }
   if (c.chave)
-    problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_},
+    problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_, pessoa_},
                      c.gravidadeDaChave(leiaute_->seErrado()));
   QString parte = c.parteInicio > 0 || c.parteTamanho > 0
                       ? l.valor.mid(c.parteInicio, c.parteTamanho > 0 ? c.parteTamanho : -1)
@@ -186,6 +207,7 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
 }
 
 RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
+  confereQuantia(*leiaute_, i, false);
   const CampoLista& c = leiaute_->campos().at(i);
   QString t;
   if (c.natureza == Natureza::Data) {
@@ -196,10 +218,16 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
       t = c.seFaltar;
     }
   } else if (ehTexto(c.natureza)) {
-    t = texto(c, guardado);
-    if (c.natureza != Natureza::Nenhuma && t.trimmed().isEmpty()) {
-      if (!c.podeFaltar) anota(NaoInformado(c.nomeNasMensagens()));
-      t = c.seFaltar;
+    // A name as its kind reads it (trimmed, none without a letter), or as stored where the
+    // field keeps it so.
+    const bool nome = c.natureza == Natureza::Nome;
+    const bool comoGuardado = nome && c.saida == Saida::Guardado;
+    const Leitura l = nome ? Le(Natureza::Nome, guardado) : Leitura{};
+    t = texto(c, nome && !comoGuardado ? l.valor : guardado);
+    if (c.natureza != Natureza::Nenhuma && (nome ? l.vazio : t.trimmed().isEmpty())) {
+      if (!c.podeFaltar)
+        anota(nome ? Faltando(c.nomeNasMensagens(), guardado) : NaoInformado(c.nomeNasMensagens()));
+      if (!comoGuardado) t = c.seFaltar;
     }
   } else {
     t = identificador(c, guardado);
@@ -235,14 +263,56 @@ RegistroLista& RegistroLista::banco(const QString& codigo) {
   return *this;
 }
 
+RegistroLista& RegistroLista::valor(const QString& campo, Dinheiro quantia, const Referente& origem) {
+  return valor(leiaute_->indice(campo), quantia, origem);
+}
+
+RegistroLista& RegistroLista::valor(int i, Dinheiro quantia, const Referente& origem) {
+  confereQuantia(*leiaute_, i, true);
+  const CampoLista& c = leiaute_->campos().at(i);
+  const QString problema = ProblemaDoValor(*c.quantia, quantia, c.nomeNasMensagens(), origem);
+  anota(problema);
+  // A publication writes the amount as it is; a refused one is never written.
+  textos_[i] = problema.isEmpty() || leiaute_->seErrado() != Gravidade::Recusa
+                   ? Escrito(*c.quantia, quantia)
+                   : QString();
+  dado_[i] = true;
+  return *this;
+}
+
+RegistroLista& RegistroLista::valor(const QString& campo, std::optional<Dinheiro> quantia,
+                                    const Referente& origem) {
+  const int i = leiaute_->indice(campo);
+  if (quantia) return valor(i, *quantia, origem);
+  confereQuantia(*leiaute_, i, true);
+  const CampoLista& c = leiaute_->campos().at(i);
+  if (!c.podeFaltar) anota(NaoInformado(c.nomeNasMensagens()));
+  textos_[i] = c.seFaltar;
+  dado_[i] = true;
+  return *this;
+}
+
+RegistroLista& RegistroLista::parcela(const QString& campo, Dinheiro quantia,
+                                      const Referente& origem) {
+  const int i = leiaute_->indice(campo);
+  confereQuantia(*leiaute_, i, true);
+  const CampoLista& c = leiaute_->campos().at(i);
+  anota(ProblemaDoValor(*c.quantia, quantia, c.nomeNasMensagens(), origem));
+  return *this;
+}
+
 RegistroLista& RegistroLista::valores(const QStringList& guardados) {
   if (guardados.size() != leiaute_->campos().size())
     throw ErroArquivo(QStringLiteral("Layout %1: %2 valores para %3 campos")
                           .arg(leiaute_->nome())
                           .arg(guardados.size())
                           .arg(leiaute_->campos().size()));
-  for (int i = 0; i < guardados.size(); ++i)
-    valor(i, guardados[i]);
+  for (int i = 0; i < guardados.size(); ++i) {
+    if (!leiaute_->campos()[i].quantia)
+      valor(i, guardados[i]);
+    else if (!guardados[i].isEmpty())
+      confereQuantia(*leiaute_, i, false);
+  }
   return *this;
 }
 

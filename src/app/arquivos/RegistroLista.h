@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/arquivos/Problemas.h"
+#include "app/arquivos/Quantia.h"
 #include "app/naturezas/Natureza.h"
 
 // The delimited and tagged records (DIRF and MANAD "|", the ";" files, the SQL scripts of the
@@ -56,8 +57,12 @@ struct CampoLista {
   // What two people under the document are, when not what the layout makes of a wrong value
   // (a login key refuses even in a file that publishes the register as it stands).
   std::optional<Gravidade> seDuasPessoas;
+  // An amount's kind: the field takes an amount (RegistroLista::valor with a Dinheiro), never
+  // a text.
+  std::optional<Quantia> quantia;
 
   CampoLista de(Natureza e) const;
+  CampoLista de(const Quantia& q) const;
   CampoLista chamado(const QString& rotulo) const;
   CampoLista opcional(const QString& seFaltar = {}) const;
   CampoLista escrito(Saida s) const;
@@ -114,11 +119,27 @@ class RegistroLista {
   RegistroLista& valor(const QString& campo, const QString& guardado);
   RegistroLista& valor(int indice, const QString& guardado);
   RegistroLista& data(const QString& campo, const QDate& dia);
-  // Every field in order.
+  // An amount, and what it is of (an event, a total), which a problem names beside the owner.
+  // One its field cannot carry is named as the layout treats what is wrong: refused, or, in a
+  // publication, written as it is.
+  RegistroLista& valor(const QString& campo, Dinheiro quantia, const Referente& origem);
+  RegistroLista& valor(int indice, Dinheiro quantia, const Referente& origem);
+  // An amount that may be missing (none: the field's value for a missing one, where it may
+  // miss).
+  RegistroLista& valor(const QString& campo, std::optional<Dinheiro> quantia, const Referente& origem);
+  // One of the amounts the field's value sums (an employee's entry in a month's total): named
+  // as the field would name it when the field could not carry it on its own; nothing written.
+  RegistroLista& parcela(const QString& campo, Dinheiro quantia, const Referente& origem);
+  // Every field in order; an amount field's place is left empty here and its amount given
+  // by valor.
   RegistroLista& valores(const QStringList& guardados);
   // The bank of the record's agency and account, whose letters their check digits may be
   // (set before the values); none: any bank's.
   RegistroLista& banco(const QString& codigo);
+
+  // The name of the person the record's document identifies, when not its owner's (an
+  // employee's dependant): two people under one document are told apart by it.
+  RegistroLista& pessoa(const QString& nome);
 
   const ListaProblemas& problemas() const { return problemas_; }
   const Dono& dono() const { return dono_; }
@@ -138,6 +159,7 @@ class RegistroLista {
   const LeiauteLista* leiaute_;
   Dono dono_;
   QString banco_;
+  QString pessoa_;
   QStringList textos_;
   QVector<bool> dado_;
   ListaProblemas problemas_;

@@ -1,5 +1,6 @@
 #include "app/naturezas/Natureza.h"
 
+#include <algorithm>
 #include <array>
 
 namespace arquivos {
@@ -218,6 +219,12 @@ Leitura Le(Natureza natureza, const QString& texto, const Origem& origem, const 
   const QString& guardado = texto;
   Leitura l;
   l.valor = SemControles(guardado);
+  // A name is its text without blanks around it; one without a letter (".  -") names nobody.
+  if (natureza == Natureza::Nome) {
+    l.valor = l.valor.trimmed();
+    if (std::none_of(l.valor.cbegin(), l.valor.cend(), [](QChar c) { return c.isLetter(); }))
+      l.valor.clear();
+  }
   l.vazio = l.valor.trimmed().isEmpty();
   if (l.vazio) l.valor.clear();
   return l;

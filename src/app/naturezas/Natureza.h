@@ -35,7 +35,7 @@ enum class Natureza {
   Titulo,     // the voter card: up to 12 digits
   Convenio,   // the bank agreement's number: digits
   Numero,     // an address's (house) number where the file takes digits; "0" is one
-  Nome,       // a person's or a body's name: text that must be there
+  Nome,       // a person's or a body's name: text with a letter, without blanks around it
   Texto,      // free text (an address, a position, an event's description)
   Data,       // a date
 };

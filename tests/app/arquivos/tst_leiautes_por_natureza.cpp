@@ -18,6 +18,8 @@ using namespace arquivos;
 namespace {
 
 const Dono kDono = Dono::Servidor(QStringLiteral("00000042"), QStringLiteral("FULANO DE TAL"));
+// What the amounts under test are of: an event, which every refusal must name.
+const Referente kEvento = Referente::Evento(QStringLiteral("001"), QStringLiteral("SALÁRIO BASE"));
 
 struct Amostras {
   QString boa;
@@ -45,7 +47,8 @@ const QHash<int, Amostras>& amostras() {
       {int(Natureza::Titulo), {"0123 4567 8901", {"1012345678901", "0123 4567 89O1"}}},
       {int(Natureza::Convenio), {"01234", {"0A234", "1234567890123456"}}},
       {int(Natureza::Numero), {"123", {"S/N", "1234567890123456"}}},
-      {int(Natureza::Nome), {"ANA LIMA", {""}}},
+      // A name must have a letter.
+      {int(Natureza::Nome), {"ANA LIMA", {"", ".  -"}}},
       {int(Natureza::Texto), {"RUA A", {}}},
   };
   return a;
@@ -90,7 +93,7 @@ Registro preenchido(const Layout& l) {
         r.texto(c.nome, QString(c.tamanho, u'X'));
         break;
       case Tipo::Valor:
-        r.valor(c.nome, Dinheiro::deCentavos(1));
+        r.valor(c.nome, Dinheiro::deCentavos(1), kEvento);
         break;
       case Tipo::Data:
         r.data(c.nome, QDate(2020, 1, 31));
@@ -139,6 +142,8 @@ RegistroLista preenchida(const LeiauteLista& l, const Dono& dono = kDono) {
     const CampoLista& c = l.campos()[i];
     if (c.natureza == Natureza::Data)
       r.data(c.nome, QDate(2020, 1, 31));
+    else if (c.quantia)
+      r.valor(i, Dinheiro::deCentavos(1), kEvento);
     else
       r.valor(i,
               deCadastro(c.natureza) ? amostras().value(int(c.natureza)).boa : QStringLiteral("1"));
@@ -152,6 +157,24 @@ QChar delimitador(Formato f) {
 
 bool temLinha(Formato f) {
   return f != Formato::Sql && f != Formato::Xml;
+}
+
+// The rows of a test over fields: the layout's index and the field's name, one per field of
+// every layout that `fixo` or `lista` picks, named with `caso`.
+template <class Fixo, class Lista>
+void linhasDosCampos(const QString& caso, Fixo fixo, Lista lista) {
+  QTest::addColumn<int>("indice");
+  QTest::addColumn<QString>("campo");
+  QTest::newRow("sem campo") << -1 << QString();
+  for (int i = 0; i < todos().size(); ++i) {
+    const LeiauteDeArquivo& a = todos()[i];
+    if (a.fixo)
+      for (const Campo& c : a.fixo->campos())
+        if (fixo(c)) QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, caso)) << i << c.nome;
+    if (a.lista)
+      for (const CampoLista& c : a.lista->campos())
+        if (lista(c)) QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, caso)) << i << c.nome;
+  }
 }
 
 }  // namespace
@@ -180,14 +203,14 @@ class TstLeiautesPorNatureza : public QObject {
         for (const Campo& c : a.fixo->campos()) {
           if (!deCadastro(c.natureza)) continue;
           for (const QString& ruim : amostrasDe(c).ruins)
-            if (!(ruim.isEmpty() && c.podeFaltar))
+            if (!(c.podeFaltar && Le(c.natureza, ruim).vazio))
               QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, ruim)) << i << c.nome << ruim;
         }
       if (a.lista)
         for (const CampoLista& c : a.lista->campos()) {
           if (!deCadastro(c.natureza)) continue;
           for (const QString& ruim : amostras().value(int(c.natureza)).ruins)
-            if (!(ruim.isEmpty() && c.podeFaltar))
+            if (!(c.podeFaltar && Le(c.natureza, ruim).vazio))
               QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, ruim)) << i << c.nome << ruim;
         }
     }
@@ -268,26 +291,16 @@ class TstLeiautesPorNatureza : public QObject {
   // Every text field of every record: a line break, a tab or the record's delimiter inside a
   // value never splits the record or shifts its columns.
   void textoComQuebraEDelimitador_data() {
-    QTest::addColumn<int>("indice");
-    QTest::addColumn<QString>("campo");
-    QTest::newRow("sem campo") << -1 << QString();
-    for (int i = 0; i < todos().size(); ++i) {
-      const LeiauteDeArquivo& a = todos()[i];
-      if (a.fixo)
-        for (const Campo& c : a.fixo->campos())
-          if (!c.temFixo && c.tipo == Tipo::Texto &&
-              (c.natureza == Natureza::Nenhuma || c.natureza == Natureza::Nome ||
-               c.natureza == Natureza::Texto) &&
-              c.tamanho >= 5 && c.excesso != Excesso::Exato)
-            QTest::newRow(nomeDaLinha(a, a.fixo->nome(), c.nome, QStringLiteral("CR LF")))
-                << i << c.nome;
-      if (a.lista)
-        for (const CampoLista& c : a.lista->campos())
-          if (c.natureza == Natureza::Nenhuma || c.natureza == Natureza::Nome ||
-              c.natureza == Natureza::Texto)
-            QTest::newRow(nomeDaLinha(a, a.lista->nome(), c.nome, QStringLiteral("CR LF")))
-                << i << c.nome;
-    }
+    const auto texto = [](Natureza e) {
+      return e == Natureza::Nenhuma || e == Natureza::Nome || e == Natureza::Texto;
+    };
+    linhasDosCampos(
+        QStringLiteral("CR LF"),
+        [&](const Campo& c) {
+          return !c.temFixo && c.tipo == Tipo::Texto && texto(c.natureza) && c.tamanho >= 5 &&
+                 c.excesso != Excesso::Exato;
+        },
+        [&](const CampoLista& c) { return !c.quantia && texto(c.natureza); });
   }
   void textoComQuebraEDelimitador() {
     QFETCH(int, indice);
@@ -315,6 +328,115 @@ class TstLeiautesPorNatureza : public QObject {
           a.lista->campos().size() - (a.lista->formato() == Formato::BarrasEntre ? 1 : 0);
       QCOMPARE(r.linha().count(d), esperados);
     }
+  }
+
+  // Every amount field of every layout, by its kind: a negative amount where the layout has
+  // no sign, and one wider than the field, are refused naming the owner and what the amount
+  // is of (or, in the files that publish the register as it stands, written and named); a
+  // negative one where the layout has a sign is written with it.
+  void valorQueOCampoNaoLeva_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<qint64>("centavos");
+    QTest::newRow("sem campo") << -1 << QString() << qint64(0);
+    const auto linhas = [](int i, const LeiauteDeArquivo& a, const QString& layout,
+                           const QString& campo, int digitos) {
+      QTest::newRow(nomeDaLinha(a, layout, campo, QStringLiteral("-99.999,00")))
+          << i << campo << qint64(-9999900);
+      qint64 largo = 1;
+      for (int d = 0; d < digitos; ++d)
+        largo *= 10;
+      QTest::newRow(nomeDaLinha(a, layout, campo, QStringLiteral("largo demais")))
+          << i << campo << largo;
+    };
+    for (int i = 0; i < todos().size(); ++i) {
+      const LeiauteDeArquivo& a = todos()[i];
+      if (a.fixo)
+        for (const Campo& c : a.fixo->campos())
+          if (c.tipo == Tipo::Valor && !c.temFixo)
+            linhas(i, a, a.fixo->nome(), c.nome, c.quantia.digitos);
+      if (a.lista)
+        for (const CampoLista& c : a.lista->campos())
+          if (c.quantia) linhas(i, a, a.lista->nome(), c.nome, c.quantia->digitos);
+    }
+  }
+  void valorQueOCampoNaoLeva() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    QFETCH(qint64, centavos);
+    if (indice < 0) return;
+    const LeiauteDeArquivo& a = todos()[indice];
+    const Dinheiro valor = Dinheiro::deCentavos(centavos);
+    const QString dono = kDono.nomeia() + QStringLiteral(": ");
+    const QString evento = QStringLiteral("evento 001 - SALÁRIO BASE");
+    if (a.fixo) {
+      const Campo& c = a.fixo->campos()[a.fixo->indice(campo)];
+      QCOMPARE(c.quantia.digitos, c.tamanho);
+      QVERIFY(!c.quantia.comSinal);
+      Registro r = preenchido(*a.fixo);
+      QVERIFY2(!r.recusado(), qPrintable(r.problemas().recusa(QString())));
+      r.valor(campo, valor, kEvento);
+      const QString recusa = r.problemas().recusa(QString());
+      QVERIFY2(recusa.contains(dono) && recusa.contains(evento) && recusa.contains(campo),
+               qPrintable(recusa));
+      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
+      // An entry the field sums is refused alike, though its sum may hide it.
+      Registro s = preenchido(*a.fixo);
+      s.parcela(campo, valor, kEvento);
+      QVERIFY(s.problemas().recusa(QString()).contains(evento));
+      return;
+    }
+    const CampoLista& c = a.lista->campos()[a.lista->indice(campo)];
+    RegistroLista r = preenchida(*a.lista);
+    QVERIFY2(!r.problemas().temRecusa() && !r.problemas().temAviso(),
+             qPrintable(r.problemas().recusa(QString()) + r.problemas().avisos()));
+    r.valor(campo, valor, kEvento);
+    if (centavos < 0 && c.quantia->comSinal) {
+      QVERIFY2(r.problemas().vazia(), qPrintable(r.problemas().avisos()));
+      QVERIFY(r.textos().at(a.lista->indice(campo)).startsWith(QStringLiteral("-99999")));
+      return;
+    }
+    const bool publica = a.lista->seErrado() != Gravidade::Recusa;
+    const QString texto = publica ? r.problemas().avisos() : r.problemas().recusa(QString());
+    QVERIFY2(texto.contains(dono) && texto.contains(evento) && texto.contains(campo),
+             qPrintable(texto));
+    if (publica)
+      QVERIFY(!r.textos().at(a.lista->indice(campo)).isEmpty());
+    else
+      QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.textos());
+  }
+
+  // A name is written without the blanks around it, in every file.
+  void nomeSemBrancosEmVolta_data() {
+    linhasDosCampos(
+        QStringLiteral("brancos"),
+        [](const Campo& c) {
+          return c.natureza == Natureza::Nome && c.preenchimento == Preenchimento::Padrao &&
+                 !c.guardado;
+        },
+        [](const CampoLista& c) {
+          return c.natureza == Natureza::Nome && c.saida != Saida::Guardado;
+        });
+  }
+  void nomeSemBrancosEmVolta() {
+    QFETCH(int, indice);
+    QFETCH(QString, campo);
+    if (indice < 0) return;
+    const LeiauteDeArquivo& a = todos()[indice];
+    const QString nome = QStringLiteral("   ANA LIMA  ");
+    if (a.fixo) {
+      const Campo& c = a.fixo->campos()[a.fixo->indice(campo)];
+      Registro r = preenchido(*a.fixo);
+      r.texto(campo, nome);
+      QVERIFY(r.montar().mid(c.inicio - 1).startsWith(QStringLiteral("ANA")));
+      return;
+    }
+    RegistroLista r = preenchida(*a.lista);
+    r.valor(campo, nome);
+    const QString t = r.textos().at(a.lista->indice(campo));
+    QVERIFY2(t.contains(QStringLiteral("ANA LIMA")) && !t.contains(QStringLiteral(" ANA")) &&
+                 !t.contains(QStringLiteral("LIMA ")),
+             qPrintable(t));
   }
 
   // A record that names its person by a document: two people under one are refused (or, in

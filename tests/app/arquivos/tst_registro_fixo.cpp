@@ -32,12 +32,13 @@ const Layout& layoutTeste() {
 }
 
 const Dono kDono = Dono::Servidor(QStringLiteral("00000042"), QStringLiteral("ANA LIMA"));
+const Referente kOrigem = Referente::Total(QStringLiteral("líquido da folha"));
 
 Registro completo() {
   Registro r(layoutTeste(), kDono);
   r.numero(QStringLiteral("Agência"), QStringLiteral("12"))
       .texto(QStringLiteral("Nome"), QStringLiteral("José"))
-      .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(123456))
+      .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(123456), kOrigem)
       .data(QStringLiteral("Pagamento"), QDate(2020, 3, 5))
       .texto(QStringLiteral("Dígito"), QStringLiteral("X"))
       .numero(QStringLiteral("Conta"), QStringLiteral("77"));
@@ -97,7 +98,7 @@ class TstRegistroFixo : public QObject {
     QFETCH(qint64, centavos);
     QFETCH(QString, esperado);
     Registro r = completo();
-    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos));
+    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos), kOrigem);
     QCOMPARE(r.montar().mid(18, 8), esperado);
   }
 
@@ -153,7 +154,7 @@ class TstRegistroFixo : public QObject {
   void todasAsFaltasDoRegistroDeUmaVez() {
     Registro r = completo();
     r.numero(QStringLiteral("Agência"), QStringLiteral("12A"))
-        .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(-5))
+        .valor(QStringLiteral("Valor"), Dinheiro::deCentavos(-5), kOrigem)
         .numero(QStringLiteral("Agência"), QStringLiteral("12A"));
     QVERIFY(r.recusado());
     const QStringList linhas = r.problemas().linhas(Gravidade::Recusa);
@@ -216,8 +217,12 @@ class TstRegistroFixo : public QObject {
   void valorNegativoOuLargoRecusado() {
     QFETCH(qint64, centavos);
     Registro r = completo();
-    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos));
+    r.valor(QStringLiteral("Valor"), Dinheiro::deCentavos(centavos), kOrigem);
     QVERIFY(r.recusado());
+    // Named under the owner with what the amount is of.
+    QVERIFY2(r.problemas().recusa(QString()).contains(QStringLiteral("00000042 - ANA LIMA: líquido "
+                                                                     "da folha: valor")),
+             qPrintable(r.problemas().recusa(QString())));
     QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.montar());
   }
 
@@ -237,8 +242,8 @@ class TstRegistroFixo : public QObject {
     Registro r = completo();
     QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.texto(QStringLiteral("Valor"), QStringLiteral("12")));
     QVERIFY_THROWS_EXCEPTION(ErroArquivo, r.numero(QStringLiteral("Nome"), 12));
-    QVERIFY_THROWS_EXCEPTION(ErroArquivo,
-                             r.valor(QStringLiteral("Pagamento"), Dinheiro::deCentavos(1)));
+    QVERIFY_THROWS_EXCEPTION(
+        ErroArquivo, r.valor(QStringLiteral("Pagamento"), Dinheiro::deCentavos(1), kOrigem));
     QCOMPARE(r.montar(), completo().montar());
   }
 

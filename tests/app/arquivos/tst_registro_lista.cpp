@@ -102,13 +102,14 @@ class TstRegistroLista : public QObject {
     QCOMPARE(bom.linha(), QStringLiteral("123.456.789-09;***.456.789-**;ANA;"));
   }
 
-  // SQL literals keep the name as typed, quotes and backslashes doubled; line breaks blank.
+  // SQL literals keep the name as typed, quotes and backslashes doubled; line breaks blank,
+  // and the blanks around a name gone.
   void literalSql() {
     RegistroLista r(script(), kAna);
-    r.valor(QStringLiteral("Nome"), QStringLiteral("D'AVILA\\\r\n"))
+    r.valor(QStringLiteral("Nome"), QStringLiteral(" D'AVILA\r\nSOUZA\\\r\n"))
         .valor(QStringLiteral("Valor"), QStringLiteral("10.50"));
     QCOMPARE(r.textos(),
-             (QStringList{QStringLiteral("'D''AVILA\\\\  '"), QStringLiteral("10.50")}));
+             (QStringList{QStringLiteral("'D''AVILA  SOUZA\\\\'"), QStringLiteral("10.50")}));
   }
 
   // A field may take part of the read digits (a telephone's DDD and number in two fields),

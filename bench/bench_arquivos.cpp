@@ -500,7 +500,7 @@ void bancos(bd::Conexao& con, int n) {
                 });
 }
 
-// The body's SEFIP data and every employee reported to the SEFIP with a PIS of its own.
+// The body's SEFIP data and every employee reported to the SEFIP.
 void dadosSefip(bd::Conexao& con) {
   con.executar(QStringLiteral(
       "INSERT INTO ORGAO (IDORGAO, ORGAO, EMPRESA, ENDERECO, BAIRRO, CIDADE, UF, CEP_EMPRESA, "
@@ -512,21 +512,10 @@ void dadosSefip(bd::Conexao& con) {
       "'57000-000', '(82)3333-0000', '582 - PADRAO P/ORGAOS PUBLICOS', '8411600', '1 - CNPJ', "
       "'12345678000195', 'RESPONSAVEL', 'CONTATO', 'RUA DO COMERCIO, 100', 'CENTRO', "
       "'57000-000', 'MACEIO', 'AL', 'folha@bench.al.gov.br')"));
-  // Each PIS with its check digit: the SEFIP refuses a wrong one.
+  // Every employee reported, under the PIS the body gives his person.
   con.executar(QStringLiteral(
       "UPDATE SERVIDORES SET SEFIP = 'S', CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PUBLICO' "
       "WHERE D_NASCIMENTO IS NOT NULL"));
-  con.executar(QStringLiteral(
-      "EXECUTE BLOCK AS DECLARE ID VARCHAR(8); DECLARE D VARCHAR(10); DECLARE S INTEGER; "
-      "DECLARE I INTEGER; DECLARE C INTEGER; BEGIN "
-      "FOR SELECT IDSERVIDOR FROM SERVIDORES WHERE SEFIP = 'S' INTO :ID DO BEGIN "
-      "D = '1' || ID || '0'; S = 0; I = 1; "
-      "WHILE (I <= 10) DO BEGIN S = S + CAST(SUBSTRING(D FROM I FOR 1) AS INTEGER) * "
-      "CAST(SUBSTRING('3298765432' FROM I FOR 1) AS INTEGER); I = I + 1; END "
-      "C = 11 - MOD(S, 11); IF (C >= 10) THEN C = 0; "
-      "UPDATE SERVIDORES SET PISPASEP = SUBSTRING(:D FROM 1 FOR 3) || '.' || "
-      "SUBSTRING(:D FROM 4 FOR 5) || '.' || SUBSTRING(:D FROM 9 FOR 2) || '-' || :C "
-      "WHERE IDSERVIDOR = :ID; END END"));
 }
 
 // A receipt type and a batch of 03/2020, and the Bradesco account holders of the calculated

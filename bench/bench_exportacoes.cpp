@@ -270,11 +270,12 @@ int Instalacao(const QString& pasta, const QString& periodo, const QString& said
 
 // What the exports read beyond the payroll's body: the unit's cost centres (every tenth
 // employee in a second unit's), positions with weekly hours, work places, the exports'
-// flags, and April's month records (the second month of the bimester).
-void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) {
+// flags, April's month records (the second month of the bimester), and the pensioners'
+// founders.
+void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj, int n) {
   for (const auto& [id, nome, ua, documento] :
        {std::tuple{"0001", "EDUCACAO", unidade, cnpj}, std::tuple{"0002", "SAUDE", unidade, cnpj},
-        std::tuple{"0003", "FUNDO", QStringLiteral("9999"), QStringLiteral("99.999.999/0001-99")}})
+        std::tuple{"0003", "FUNDO", QStringLiteral("9999"), QStringLiteral("11.222.333/0001-81")}})
     con.executar(QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
                                 "VALUES (:I, :N, :U, :C)"),
                  {{QStringLiteral("I"), id},
@@ -292,8 +293,7 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
                  {{QStringLiteral("I"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
                   {QStringLiteral("N"), QStringLiteral("LOCAL & SETOR %1").arg(i)}});
   for (const char* sql : {
-           "UPDATE SERVIDORES SET SICAP = 'S', MAE = 'MARIA DA CONCEIÇÃO', TITULO = '123456', "
-           "PISPASEP = '123.45678.90-1', IDESCOLARIDADE = '7'",
+           "UPDATE SERVIDORES SET SICAP = 'S', MAE = 'MARIA DA CONCEIÇÃO', IDESCOLARIDADE = '7'",
            "UPDATE MENSAL SET IDCENTRO = IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 10) = 0, '0003', "
            "IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 2) = 0, '0002', '0001')), "
            "IDCARGO = LPAD(MOD(CAST(IDSERVIDOR AS INTEGER), 40) + 1, 4, '0'), "
@@ -311,6 +311,20 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
            "UPDATE LOCACOES SET IDSECRETARIA = '0001'",
        })
     con.executar(QString::fromUtf8(sql));
+  // Every twentieth employee from the second is a pensioner (above): his founder, a person of
+  // his own.
+  bench::emLote(con,
+                QStringLiteral("UPDATE SERVIDORES SET PENSAO_MATRICULA = ?, PENSAO_NOME = ?, "
+                               "PENSAO_CPF = ?, PENSAO_PISPASEP = ?, PENSAO_NASCIMENTO = "
+                               "'1950-05-10', PENSAO_FALECIMENTO = '2015-06-30', PENSAO_RELACAO "
+                               "= '1 - CONJUGE' WHERE IDSERVIDOR = ?"),
+                (n + 18) / 20, [](int k) {
+                  const int i = 20 * k + 2, fundador = 1000000 + i;
+                  return QVector<bd::Valor>{bench::id8(fundador).right(7).prepend(u'9'),
+                                            QStringLiteral("INSTITUIDOR %1").arg(i),
+                                            bench::CpfDaPessoa(fundador),
+                                            bench::PisDaPessoa(fundador), bench::id8(i)};
+                });
 }
 
 // What the SIOPE and transparency files select: the FUNDEB share of the first unit's centres,
@@ -338,7 +352,7 @@ int Sintetico(int n) {
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
   instalacao::OpcoesInstalacao opcoes;
   opcoes.orgao = QStringLiteral("PREFEITURA MUNICIPAL DE BENCH");
-  opcoes.cnpj = QStringLiteral("12345678000190");
+  opcoes.cnpj = QStringLiteral("12345678000195");
   opcoes.escritaForcada = false;
   instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"), opcoes);
   InitializeGlobals(pasta);
@@ -352,7 +366,7 @@ int Sintetico(int n) {
   t.start();
   bench::CriaCorpoSintetico(con, n);
   const Sessao previa = SessaoDe(con, Global.MesFolha, Global.AnoFolha);
-  Complemento(con, previa.unidade, previa.cnpj);
+  Complemento(con, previa.unidade, previa.cnpj, n);
   ComplementoTransparencia(con);
   calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
   std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,

@@ -13,13 +13,15 @@
 //     clock. Bank files go under bancos/<COD_CONVENIO>/: NSGD/, SIACC240/, SIACC150/,
 //     BB/CNAB240.REM, BRADESCO/FP<dd><mm>000001.REM. Exit status 0 when every file was
 //     written, 1 when one was refused or failed.
-//   build/bench/bench_arquivos [--servidores N]
+//   build/bench/bench_arquivos [--servidores N] [--saida OUTDIR]
 //     builds the synthetic body of bench_folha (20,000 employees by default) with an
 //     agreement of each bank and bank data on every employee, the Bradesco ledger codes and
 //     the SIACC 240 address in its clientes.ini, calculates 03/2020 and writes
 //     every file as above, printing each file's time and its ratio to its floor (goal: at
 //     most 1.3 x). On a shared machine a single timing swings widely: each floor is read and
-//     each file written three times, the fastest of each counting.
+//     each file written three times, the fastest of each counting. The files are kept in
+//     OUTDIR when it is given (created if missing), else they go with the run's temporary
+//     folder. Exit status as above; a goal missed is only printed.
 //
 // A file is written here once its generator exists: each one adds its line to the tables
 // ArquivosBanco() or ArquivosPeriodo() below.
@@ -551,7 +553,7 @@ void configuracaoBancos(const QString& pasta) {
   ini.salvar(arquivo);
 }
 
-int sintetico(int n) {
+int sintetico(int n, const QString& saida) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
   bd::Conexao con;
@@ -579,9 +581,9 @@ int sintetico(int n) {
   Global.MesFolha = QStringLiteral("03");
   Global.AnoFolha = QStringLiteral("2020");
   QVector<Tempo> tempos;
-  const bool ok =
-      EscreveArquivos(con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
-                      QDir(dir.path()).filePath(QStringLiteral("saida")), tempos, 3);
+  const bool ok = EscreveArquivos(
+      con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
+      saida.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("saida")) : saida, tempos, 3);
   // A file not written misses the goal too.
   bool meta = ok;
   for (const Tempo& x : tempos)
@@ -606,7 +608,7 @@ int main(int argc, char** argv) {
     if (a[i] == u"--data") l.data = a[i + 1];
   }
   try {
-    return l.instalacao.isEmpty() ? sintetico(l.servidores) : instalacaoReal(l);
+    return l.instalacao.isEmpty() ? sintetico(l.servidores, l.saida) : instalacaoReal(l);
   } catch (const std::exception& e) {
     std::printf("%s\n", qPrintable(TextoDoErro(e)));
     return 1;

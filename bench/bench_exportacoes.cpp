@@ -4,13 +4,15 @@
 //     runs the exports for session period MM/AAAA on DIR's database, with DIR's profile, and
 //     writes their files under OUTDIR (in place of the program folder), creating its
 //     sub-folders and nothing else. Exit status 0 when every file was written.
-//   build/bench/bench_exportacoes [--servidores N]
+//   build/bench/bench_exportacoes [--servidores N] [--saida OUTDIR]
 //     builds the synthetic body of bench_folha (20,000 employees by default) with what the
 //     exports read (cost centres of the first unit, positions, work places, the March payroll
 //     calculated), writes every export of 03/2020 and prints for each its time and its ratio
 //     to reading its rows (goal: each within 1.5 x). On a shared machine a single timing swings
 //     widely: each export is read and written three times in turn, the fastest of each
-//     counting.
+//     counting. The files are kept under OUTDIR when it is given, else they go with the run's
+//     temporary folder. Exit status 0 when every export was written; a goal missed is only
+//     printed.
 //
 // Every export adds itself to Exportacoes() below.
 
@@ -44,7 +46,8 @@ namespace {
 struct Exportacao {
   QString nome;
   QString pasta;  // under the output folder
-  std::function<void(bd::Conexao&, const QString& pasta)> escreve;
+  // Writes the files; what they were written with as the register stands (the end message).
+  std::function<arquivos::ListaProblemas(bd::Conexao&, const QString& pasta)> escreve;
   std::function<qint64(bd::Conexao&)> le;  // its rows read without writing
 };
 
@@ -88,7 +91,7 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
     p.ano = s.ano;
     lista.append({QStringLiteral("Grupo Fasitec ") + p.idEmpresa, consignados::kPastaExportacao,
                   [=](bd::Conexao& con, const QString& pasta) {
-                    consignados::ExportaGrupoFasitec(con, p, pasta);
+                    return consignados::ExportaGrupoFasitec(con, p, pasta).problemas;
                   },
                   [=](bd::Conexao& con) { return consignados::LeExportacao(con, p).linhas(); }});
   }
@@ -102,21 +105,29 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
         QStringLiteral("%1 - Bimestre").arg((s.mes.toInt() + 1) / 2, 2, 10, QLatin1Char('0'));
     lista.append({QStringLiteral("SIOPE"), QStringLiteral("Exportar_SIOPE"),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    siope::GeraSiope(con, pasta, bimestre, s.ano);
+                    arquivos::ListaProblemas l;
+                    siope::GeraSiope(con, pasta, bimestre, s.ano, {}, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return siope::LeSiope(con, bimestre, s.ano); }});
     const QString mes = exportacao::MesComNome(s.mes);
     lista.append({QStringLiteral("Transparência mensal"),
                   QString::fromLatin1(transparencia::kPastaMensal),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    transparencia::GeraMensal(con, pasta, mes, s.ano);
+                    arquivos::ListaProblemas l;
+                    transparencia::GeraMensal(con, pasta, mes, s.ano, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes, s.ano); }});
   }
-  lista.append(
-      {QStringLiteral("Transparência anual"), QString::fromLatin1(transparencia::kPastaAnual),
-       [=](bd::Conexao& con, const QString& pasta) { transparencia::GeraAnual(con, pasta, s.ano); },
-       [=](bd::Conexao& con) { return transparencia::LeAnual(con, s.ano); }});
+  lista.append({QStringLiteral("Transparência anual"),
+                QString::fromLatin1(transparencia::kPastaAnual),
+                [=](bd::Conexao& con, const QString& pasta) {
+                  arquivos::ListaProblemas l;
+                  transparencia::GeraAnual(con, pasta, s.ano, {}, &l);
+                  return l;
+                },
+                [=](bd::Conexao& con) { return transparencia::LeAnual(con, s.ano); }});
   for (const auto& [nome, modelo] :
        {std::pair{"Transparência Locação", transparencia::Modelo::LocacaoI},
         std::pair{"Transparência Secretaria", transparencia::Modelo::SecretariaI},
@@ -124,7 +135,9 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
     lista.append(
         {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
          [=](bd::Conexao& con, const QString& pasta) {
-           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano);
+           arquivos::ListaProblemas l;
+           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano, {}, &l);
+           return l;
          },
          [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
 }
@@ -157,7 +170,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
       p.centros = centros;
       lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
                     [=](bd::Conexao& con, const QString& destino) {
-                      contracheque::GeraScript(con, destino, p);
+                      arquivos::ListaProblemas l;
+                      contracheque::GeraScript(con, destino, p, {}, &l);
+                      return l;
                     },
                     [=](bd::Conexao& con) { return contracheque::LeLinhas(con, p); }});
     }
@@ -196,7 +211,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
                (porCentro ? QStringLiteral(" _2") : QString()),
            QString::fromLatin1(pasta),
            [=](bd::Conexao& con, const QString& destino) {
-             atuarial::Gera(con, destino, populacao, escolhe(con), sessao, orgao);
+             arquivos::ListaProblemas l;
+             atuarial::Gera(con, destino, populacao, escolhe(con), sessao, orgao, {}, &l);
+             return l;
            },
            [=](bd::Conexao& con) { return atuarial::Le(con, populacao, escolhe(con), sessao); }});
     }
@@ -209,7 +226,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
     const QString a = QString::fromLatin1(arquivo);
     lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
                   [=](bd::Conexao& con, const QString& destino) {
-                    cadastro_csv::Gera(con, QDir(destino).filePath(a), colunas);
+                    arquivos::ListaProblemas l;
+                    cadastro_csv::Gera(con, QDir(destino).filePath(a), colunas, {}, &l);
+                    return l;
                   },
                   [](bd::Conexao& con) { return cadastro_csv::LeCadastro(con); }});
   }
@@ -219,13 +238,18 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
     const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(s.mes), s.ano};
-    lista.append(
-        {QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
-         [=](bd::Conexao& con, const QString& pasta) { sicap::GeraSicap2020(con, pasta, cabeca); },
-         [=](bd::Conexao& con) { return sicap::LeSicap2020(con, cabeca); }});
+    lista.append({QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    arquivos::ListaProblemas l;
+                    sicap::GeraSicap2020(con, pasta, cabeca, {}, &l);
+                    return l;
+                  },
+                  [=](bd::Conexao& con) { return sicap::LeSicap2020(con, cabeca); }});
     lista.append({QStringLiteral("SICAP 2018"), QStringLiteral("SICAP"),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    sicap::GeraSicap2018(con, pasta, cabeca, s.ano);
+                    arquivos::ListaProblemas l;
+                    sicap::GeraSicap2018(con, pasta, cabeca, s.ano, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return sicap::LeSicap2018(con, cabeca, s.ano); }});
     // The cost-centre dialog refuses a unit without a centre: nothing is written then.
@@ -233,7 +257,9 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
       lista.append(
           {QStringLiteral("SICAP centro de custo"), QStringLiteral("CentroDeCusto/SICAP"),
            [=](bd::Conexao& con, const QString& pasta) {
-             sicap::GeraSicapUnidade(con, pasta, cabeca, s.ano, s.centro);
+             arquivos::ListaProblemas l;
+             sicap::GeraSicapUnidade(con, pasta, cabeca, s.ano, s.centro, {}, &l);
+             return l;
            },
            [=](bd::Conexao& con) { return sicap::LeSicapUnidade(con, cabeca, s.ano, s.centro); }});
   }
@@ -241,6 +267,18 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
   ExportacoesTransparencia(s, lista);
   ExportacoesCadastroContrachequesCenso(s, lista);
   return lista;
+}
+
+// What an export wrote as the register stands or left out, as its end message says it (its
+// first lines); false when there is nothing.
+bool ImprimeAvisos(const QString& nome, const arquivos::ListaProblemas& l) {
+  const QStringList linhas =
+      l.linhas(arquivos::Gravidade::Aviso) + l.linhas(arquivos::Gravidade::Fora);
+  if (linhas.isEmpty()) return false;
+  std::printf("%s: %lld warning lines:\n", qPrintable(nome), static_cast<long long>(linhas.size()));
+  for (const QString& linha : linhas.mid(0, 5))
+    std::printf("  %s\n", qPrintable(linha));
+  return true;
 }
 
 QString Pasta(const QString& saida, const Exportacao& e) {
@@ -262,8 +300,9 @@ int Instalacao(const QString& pasta, const QString& periodo, const QString& said
   con.abrir(instalacao::ParametrosLocais(pasta));
   for (const Exportacao& e : Exportacoes(SessaoDe(con, mp[0], mp[1]))) {
     const QString destino = Pasta(saida, e);
-    e.escreve(con, destino);
+    const arquivos::ListaProblemas avisos = e.escreve(con, destino);
     std::printf("%s: %s\n", qPrintable(e.nome), qPrintable(QDir::toNativeSeparators(destino)));
+    ImprimeAvisos(e.nome, avisos);
   }
   return 0;
 }
@@ -347,7 +386,7 @@ void ComplementoTransparencia(bd::Conexao& con) {
     con.executar(QString::fromUtf8(sql));
 }
 
-int Sintetico(int n) {
+int Sintetico(int n, const QString& saidaPedida) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
   instalacao::OpcoesInstalacao opcoes;
@@ -372,18 +411,21 @@ int Sintetico(int n) {
   std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,
               t.elapsed() / 1000.0);
 
-  const QString saida = QDir(dir.path()).filePath(QStringLiteral("saida"));
+  const QString saida =
+      saidaPedida.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("saida")) : saidaPedida;
   bool metas = true;
+  int comAvisos = 0;
   for (const Exportacao& e : Exportacoes(SessaoDe(con, Global.MesFolha, Global.AnoFolha))) {
     const QString destino = Pasta(saida, e);
     qint64 linhas = 0;
     double leitura = 0, escrita = 0;
+    arquivos::ListaProblemas avisos;
     for (int vez = 0; vez < 3; ++vez) {
       t.restart();
       linhas = e.le(con);
       const double l = t.nsecsElapsed() / 1e9;
       t.restart();
-      e.escreve(con, destino);
+      avisos = e.escreve(con, destino);
       const double w = t.nsecsElapsed() / 1e9;
       leitura = vez == 0 ? l : std::min(leitura, l);
       escrita = vez == 0 ? w : std::min(escrita, w);
@@ -392,8 +434,14 @@ int Sintetico(int n) {
     metas = metas && razao <= 1.5;
     std::printf("%-24s %9lld rows: export %.2f s, reading %.2f s, ratio %.2f\n", qPrintable(e.nome),
                 linhas, escrita, leitura, razao);
+    if (ImprimeAvisos(e.nome, avisos)) ++comAvisos;
   }
   std::printf("goal: every export within 1.5 x reading its rows (%s)\n", metas ? "met" : "NOT met");
+  // The body is meant to be sound: a warning means a rule it no longer passes.
+  if (comAvisos == 0)
+    std::printf("warnings on the synthetic body: none\n");
+  else
+    std::printf("warnings on the synthetic body: in %d exports\n", comAvisos);
   con.fechar();
   return 0;
 }
@@ -412,7 +460,7 @@ int main(int argc, char** argv) {
     if (a[i] == u"--saida") saida = a[i + 1];
   }
   try {
-    return pasta.isEmpty() ? Sintetico(n) : Instalacao(pasta, periodo, saida);
+    return pasta.isEmpty() ? Sintetico(n, saida) : Instalacao(pasta, periodo, saida);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(e)));
     return 1;

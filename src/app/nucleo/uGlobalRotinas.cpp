@@ -1,5 +1,6 @@
 #include "app/nucleo/uGlobalRotinas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -206,15 +207,17 @@ QString DataOuVazio(const QString& texto) {
 }
 
 bool ValidaCPF(const QString& texto) {
-  // The digits stand where the mask "###.###.###-##" puts them.
-  const QString digitos = texto.mid(0, 3) + texto.mid(4, 3) + texto.mid(8, 3) + texto.mid(12, 2);
-  if (digitos.size() != 11) return false;
-  if (digitos == QString(11, digitos[0])) return false;
+  // The digits stand where the mask "###.###.###-##" puts them (read in place: the files check
+  // every CPF they write this way).
+  static constexpr int kPosicoes[11] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13};
+  if (texto.size() < 14) return false;
   int d[11];
   for (int i = 0; i < 11; ++i) {
-    if (!ehDigito(digitos[i])) return false;
-    d[i] = digitos[i].unicode() - u'0';
+    const QChar c = texto[kPosicoes[i]];
+    if (!ehDigito(c)) return false;
+    d[i] = c.unicode() - u'0';
   }
+  if (std::all_of(d + 1, d + 11, [&d](int x) { return x == d[0]; })) return false;
   int soma = 0;
   for (int i = 0; i < 9; ++i)
     soma += d[i] * (10 - i);

@@ -1,6 +1,7 @@
 #include "app/arquivos/RegistroLista.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/TextoAscii.h"
@@ -266,12 +267,24 @@ QString RegistroLista::linha() const {
   throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
 }
 
+namespace {
+
+// The digits in a mask, each '#' taking the next one; built in one piece, as every CPF of a
+// script is written.
+QString naMascara(const QString& digitos, QStringView mascara) {
+  QString r(mascara.size(), Qt::Uninitialized);
+  QChar* p = r.data();
+  qsizetype i = 0;
+  for (const QChar m : mascara)
+    *p++ = m == u'#' ? digitos[i++] : m;
+  return r;
+}
+
+}  // namespace
+
 QString Pontuado(Natureza natureza, const QString& d) {
-  if (natureza == Natureza::Cpf && d.size() == 11)
-    return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
-  if (natureza == Natureza::Cnpj && d.size() == 14)
-    return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' +
-           d.mid(12);
+  if (natureza == Natureza::Cpf && d.size() == 11) return naMascara(d, u"###.###.###-##");
+  if (natureza == Natureza::Cnpj && d.size() == 14) return naMascara(d, u"##.###.###/####-##");
   return d;
 }
 
@@ -281,10 +294,18 @@ QString Mascarado(const QString& d) {
 }
 
 QString LiteralSql(const QString& texto) {
-  QString t = texto;
-  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  t.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
+  // Written in one pass into a text of its final size: every value of a script is a literal.
+  const auto dobra = [](QChar c) { return c == u'\\' || c == u'\''; };
+  QString t(texto.size() + std::count_if(texto.cbegin(), texto.cend(), dobra) + 2,
+            Qt::Uninitialized);
+  QChar* p = t.data();
+  *p++ = u'\'';
+  for (const QChar c : texto) {
+    *p++ = c;
+    if (dobra(c)) *p++ = c;
+  }
+  *p = u'\'';
+  return t;
 }
 
 }  // namespace arquivos

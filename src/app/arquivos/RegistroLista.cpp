@@ -251,15 +251,36 @@ QStringList RegistroLista::textos() const {
   return textos_;
 }
 
+namespace {
+
+// The values joined by `separador`, and ended by it when `aoFim`, written into a text of its
+// final size: a line of every record.
+QString juntos(const QStringList& valores, QChar separador, bool aoFim) {
+  qsizetype tamanho = valores.isEmpty() ? 0 : valores.size() - 1;
+  if (aoFim) ++tamanho;
+  for (const QString& v : valores)
+    tamanho += v.size();
+  QString linha(tamanho, Qt::Uninitialized);
+  QChar* p = linha.data();
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) *p++ = separador;
+    p = std::copy(valores[i].cbegin(), valores[i].cend(), p);
+  }
+  if (aoFim) *p = separador;
+  return linha;
+}
+
+}  // namespace
+
 QString RegistroLista::linha() const {
   const QStringList t = textos();
   switch (leiaute_->formato()) {
     case Formato::BarrasAoFim:
-      return t.join(u'|') + u'|';
+      return juntos(t, u'|', true);
     case Formato::BarrasEntre:
-      return t.join(u'|');
+      return juntos(t, u'|', false);
     case Formato::PontoEVirgula:
-      return t.join(u';') + u';';
+      return juntos(t, u';', true);
     case Formato::Sql:
     case Formato::Xml:
       break;

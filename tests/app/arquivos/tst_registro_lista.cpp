@@ -73,6 +73,30 @@ class TstRegistroLista : public QObject {
     QCOMPARE(RegistroLista(l, kAna).valor(0, valor).linha(), esperado);
   }
 
+  // A line joins the values by the format's delimiter, empty values keeping their places.
+  void linhaPorFormato_data() {
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QStringList>("valores");
+    QTest::addColumn<QString>("linha");
+    const QStringList meio{QStringLiteral("A"), QString(), QStringLiteral("C")};
+    const QStringList fim{QStringLiteral("A"), QString(), QString()};
+    QTest::newRow("barras, vazio no meio") << int(Formato::BarrasAoFim) << meio << "A||C|";
+    QTest::newRow("barras, vazios no fim") << int(Formato::BarrasAoFim) << fim << "A|||";
+    QTest::newRow("barras entre, vazio no meio") << int(Formato::BarrasEntre) << meio << "A||C";
+    QTest::newRow("barras entre, vazios no fim") << int(Formato::BarrasEntre) << fim << "A||";
+    QTest::newRow("ponto e vírgula, vazio no meio")
+        << int(Formato::PontoEVirgula) << meio << "A;;C;";
+    QTest::newRow("ponto e vírgula, vazios no fim") << int(Formato::PontoEVirgula) << fim << "A;;;";
+  }
+  void linhaPorFormato() {
+    QFETCH(int, formato);
+    QFETCH(QStringList, valores);
+    const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
+                         {campo(QStringLiteral("Um")), campo(QStringLiteral("Dois")),
+                          campo(QStringLiteral("Três"))});
+    QTEST(RegistroLista(l, kAna).valores(valores).linha(), "linha");
+  }
+
   // A refusing file: every fault of the record named at once, under its owner, with the value
   // as stored.
   void recusaNomeiaODono() {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/TextoAscii.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -220,7 +221,8 @@ RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
   const CampoLista& c = leiaute_->campos().at(i);
   QString t;
   if (dia.isValid())
-    t = dia.toString(c.formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.formatoData);
+    t = DataNoFormato(
+        dia, c.formatoData.isEmpty() ? QStringView(u"dd/MM/yyyy") : QStringView(c.formatoData));
   else if (!c.podeFaltar && c.natureza == Natureza::Data)
     anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
   else

@@ -17,18 +17,26 @@ Dinheiro R(const char* t) {
   return *Dinheiro::deTexto(QString::fromLatin1(t));
 }
 
-// The person's own CPF, with valid check digits, masked as the register keeps it: the bank
-// and return files refuse a CPF that fails them.
-QString cpfDaPessoa(int pessoa) {
-  QString d = QString::number(pessoa).rightJustified(9, u'0');
-  for (int peso = 10; peso <= 11; ++peso) {
-    int soma = 0;
-    for (int i = 0; i < d.size(); ++i)
-      soma += (d[i].unicode() - u'0') * (peso - i);
-    const int digito = 11 - soma % 11;
-    d += QChar(u'0' + (digito > 9 ? 0 : digito));
-  }
-  return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+// 11 less the rest of the digits' sum by `pesos`, 0 above 9: the check digit of a CPF and of
+// a PIS.
+QChar digitoOnze(const QString& d, std::initializer_list<int> pesos) {
+  int soma = 0, i = 0;
+  for (const int peso : pesos)
+    soma += (d[i++].unicode() - u'0') * peso;
+  const int digito = 11 - soma % 11;
+  return QChar(u'0' + (digito > 9 ? 0 : digito));
+}
+
+// A voter card of Alagoas (state code 17): the sequence, the state and two check digits, each
+// the rest of its sum by 11 (10 reads 0).
+QString tituloDaPessoa(int pessoa) {
+  QString d = id8(pessoa) + QStringLiteral("17");
+  int soma = 0;
+  for (int i = 0; i < 8; ++i)
+    soma += (d[i].unicode() - u'0') * (i + 2);
+  const int primeiro = soma % 11 % 10;
+  const int segundo = (1 * 7 + 7 * 8 + primeiro * 9) % 11 % 10;
+  return d + QChar(u'0' + primeiro) + QChar(u'0' + segundo);
 }
 
 void tabelas(bd::Conexao& con) {
@@ -130,20 +138,23 @@ void catalogo(bd::Conexao& con) {
 
 void servidores(bd::Conexao& con, int n) {
   emLote(con,
-         QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, CPF, D_ADMISSAO, "
-                        "D_NASCIMENTO, IDVINCULO, VINCULO_PRINCIPAL, DECIMO) VALUES (?, ?, ?, ?, "
-                        "?, ?, ?, 'S')"),
+         QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, CPF, PISPASEP, TITULO, "
+                        "D_ADMISSAO, D_NASCIMENTO, IDVINCULO, VINCULO_PRINCIPAL, DECIMO) VALUES "
+                        "(?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')"),
          n, [](int k) {
            const int i = k + 1;
-           // Every 20th is the second bond of the person before it.
+           // Every 20th is the second bond of the person before it: his name, documents and
+           // birth date, a bond of its own.
            const bool segundo = i % 20 == 0;
            const int pessoa = segundo ? i - 1 : i;
            return QVector<bd::Valor>{
                id8(i),
-               QStringLiteral("SERVIDOR %1").arg(i),
-               cpfDaPessoa(pessoa),
-               QDate(2000 + i % 21, 1 + i % 12, 1 + i % 28),
-               QDate(1960 + i % 40, 1 + i % 12, 10),
+               QStringLiteral("SERVIDOR %1").arg(pessoa),
+               CpfDaPessoa(pessoa),
+               PisDaPessoa(pessoa),
+               tituloDaPessoa(pessoa),
+               QDate(2000 + i % 20, 1 + i % 12, 1 + i % 28),  // before the body's months
+               QDate(1960 + pessoa % 40, 1 + pessoa % 12, 10),
                QString(i % 7 == 0    ? u'3'
                        : i % 11 == 0 ? u'6'
                                      : u'1'),
@@ -210,6 +221,19 @@ void servidores(bd::Conexao& con, int n) {
 
 QString id8(int i) {
   return QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+}
+
+QString CpfDaPessoa(int pessoa) {
+  QString d = QString::number(pessoa).rightJustified(9, u'0');
+  d += digitoOnze(d, {10, 9, 8, 7, 6, 5, 4, 3, 2});
+  d += digitoOnze(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+  return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9);
+}
+
+QString PisDaPessoa(int pessoa) {
+  QString d = u'1' + id8(pessoa) + u'0';
+  d += digitoOnze(d, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+  return d.left(3) + u'.' + d.mid(3, 5) + u'.' + d.mid(8, 2) + u'-' + d.mid(10);
 }
 
 void emLote(bd::Conexao& con, const QString& sql, int linhas,

@@ -13,13 +13,15 @@
 //     clock. Bank files go under bancos/<COD_CONVENIO>/: NSGD/, SIACC240/, SIACC150/,
 //     BB/CNAB240.REM, BRADESCO/FP<dd><mm>000001.REM. Exit status 0 when every file was
 //     written, 1 when one was refused or failed.
-//   build/bench/bench_arquivos [--servidores N]
+//   build/bench/bench_arquivos [--servidores N] [--saida OUTDIR]
 //     builds the synthetic body of bench_folha (20,000 employees by default) with an
 //     agreement of each bank and bank data on every employee, the Bradesco ledger codes and
 //     the SIACC 240 address in its clientes.ini, calculates 03/2020 and writes
 //     every file as above, printing each file's time and its ratio to its floor (goal: at
 //     most 1.3 x). On a shared machine a single timing swings widely: each floor is read and
-//     each file written three times, the fastest of each counting.
+//     each file written three times, the fastest of each counting. The files are kept in
+//     OUTDIR when it is given (created if missing), else they go with the run's temporary
+//     folder. Exit status as above; a goal missed is only printed.
 //
 // A file is written here once its generator exists: each one adds its line to the tables
 // ArquivosBanco() or ArquivosPeriodo() below.
@@ -500,7 +502,7 @@ void bancos(bd::Conexao& con, int n) {
                 });
 }
 
-// The body's SEFIP data and every employee reported to the SEFIP with a PIS of its own.
+// The body's SEFIP data and every employee reported to the SEFIP.
 void dadosSefip(bd::Conexao& con) {
   con.executar(QStringLiteral(
       "INSERT INTO ORGAO (IDORGAO, ORGAO, EMPRESA, ENDERECO, BAIRRO, CIDADE, UF, CEP_EMPRESA, "
@@ -512,21 +514,10 @@ void dadosSefip(bd::Conexao& con) {
       "'57000-000', '(82)3333-0000', '582 - PADRAO P/ORGAOS PUBLICOS', '8411600', '1 - CNPJ', "
       "'12345678000195', 'RESPONSAVEL', 'CONTATO', 'RUA DO COMERCIO, 100', 'CENTRO', "
       "'57000-000', 'MACEIO', 'AL', 'folha@bench.al.gov.br')"));
-  // Each PIS with its check digit: the SEFIP refuses a wrong one.
+  // Every employee reported, under the PIS the body gives his person.
   con.executar(QStringLiteral(
       "UPDATE SERVIDORES SET SEFIP = 'S', CATEGORIA_SEFIP = '12 - DEMAIS AGENTE PUBLICO' "
       "WHERE D_NASCIMENTO IS NOT NULL"));
-  con.executar(QStringLiteral(
-      "EXECUTE BLOCK AS DECLARE ID VARCHAR(8); DECLARE D VARCHAR(10); DECLARE S INTEGER; "
-      "DECLARE I INTEGER; DECLARE C INTEGER; BEGIN "
-      "FOR SELECT IDSERVIDOR FROM SERVIDORES WHERE SEFIP = 'S' INTO :ID DO BEGIN "
-      "D = '1' || ID || '0'; S = 0; I = 1; "
-      "WHILE (I <= 10) DO BEGIN S = S + CAST(SUBSTRING(D FROM I FOR 1) AS INTEGER) * "
-      "CAST(SUBSTRING('3298765432' FROM I FOR 1) AS INTEGER); I = I + 1; END "
-      "C = 11 - MOD(S, 11); IF (C >= 10) THEN C = 0; "
-      "UPDATE SERVIDORES SET PISPASEP = SUBSTRING(:D FROM 1 FOR 3) || '.' || "
-      "SUBSTRING(:D FROM 4 FOR 5) || '.' || SUBSTRING(:D FROM 9 FOR 2) || '-' || :C "
-      "WHERE IDSERVIDOR = :ID; END END"));
 }
 
 // A receipt type and a batch of 03/2020, and the Bradesco account holders of the calculated
@@ -562,7 +553,7 @@ void configuracaoBancos(const QString& pasta) {
   ini.salvar(arquivo);
 }
 
-int sintetico(int n) {
+int sintetico(int n, const QString& saida) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
   bd::Conexao con;
@@ -590,9 +581,9 @@ int sintetico(int n) {
   Global.MesFolha = QStringLiteral("03");
   Global.AnoFolha = QStringLiteral("2020");
   QVector<Tempo> tempos;
-  const bool ok =
-      EscreveArquivos(con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
-                      QDir(dir.path()).filePath(QStringLiteral("saida")), tempos, 3);
+  const bool ok = EscreveArquivos(
+      con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),
+      saida.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("saida")) : saida, tempos, 3);
   // A file not written misses the goal too.
   bool meta = ok;
   for (const Tempo& x : tempos)
@@ -617,7 +608,7 @@ int main(int argc, char** argv) {
     if (a[i] == u"--data") l.data = a[i + 1];
   }
   try {
-    return l.instalacao.isEmpty() ? sintetico(l.servidores) : instalacaoReal(l);
+    return l.instalacao.isEmpty() ? sintetico(l.servidores, l.saida) : instalacaoReal(l);
   } catch (const std::exception& e) {
     std::printf("%s\n", qPrintable(TextoDoErro(e)));
     return 1;

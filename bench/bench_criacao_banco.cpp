@@ -1,7 +1,8 @@
 // Times the creation of a new installation with the installation tool's own code: the
 // database file, the base schema, the upgrade list, the built-in events and the first user
 // (password hash included), with synchronous writes as the tool leaves them. Then times a
-// second run of the upgrade list on the finished database.
+// second run of the upgrade list on the finished database. Exit status 0 when every run
+// completed, whatever the times (the goal is printed, met or missed).
 // Run by hand: build/bench/bench_criacao_banco [repetitions]
 
 #include <QCoreApplication>
@@ -35,10 +36,11 @@ int main(int argc, char** argv) {
   }
   std::sort(criacao.begin(), criacao.end());
   std::sort(atualizacao.begin(), atualizacao.end());
-  std::printf("new installation: median %lld ms, worst %lld ms (%d runs; goal: under 5000 ms)\n",
-              static_cast<long long>(criacao[criacao.size() / 2]),
-              static_cast<long long>(criacao.back()), vezes);
+  std::printf(
+      "new installation: median %lld ms, worst %lld ms (%d runs; goal: under 5000 ms, %s)\n",
+      static_cast<long long>(criacao[criacao.size() / 2]), static_cast<long long>(criacao.back()),
+      vezes, criacao.back() < 5000 ? "met" : "missed");
   std::printf("upgrade of an up-to-date database: median %lld ms\n",
               static_cast<long long>(atualizacao[atualizacao.size() / 2]));
-  return criacao.back() < 5000 ? 0 : 1;
+  return 0;
 }

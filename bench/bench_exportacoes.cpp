@@ -4,13 +4,15 @@
 //     runs the exports for session period MM/AAAA on DIR's database, with DIR's profile, and
 //     writes their files under OUTDIR (in place of the program folder), creating its
 //     sub-folders and nothing else. Exit status 0 when every file was written.
-//   build/bench/bench_exportacoes [--servidores N]
+//   build/bench/bench_exportacoes [--servidores N] [--saida OUTDIR]
 //     builds the synthetic body of bench_folha (20,000 employees by default) with what the
 //     exports read (cost centres of the first unit, positions, work places, the March payroll
 //     calculated), writes every export of 03/2020 and prints for each its time and its ratio
 //     to reading its rows (goal: each within 1.5 x). On a shared machine a single timing swings
 //     widely: each export is read and written three times in turn, the fastest of each
-//     counting.
+//     counting. The files are kept under OUTDIR when it is given, else they go with the run's
+//     temporary folder. Exit status 0 when every export was written; a goal missed is only
+//     printed.
 //
 // Every export adds itself to Exportacoes() below.
 
@@ -44,7 +46,8 @@ namespace {
 struct Exportacao {
   QString nome;
   QString pasta;  // under the output folder
-  std::function<void(bd::Conexao&, const QString& pasta)> escreve;
+  // Writes the files; what they were written with as the register stands (the end message).
+  std::function<arquivos::ListaProblemas(bd::Conexao&, const QString& pasta)> escreve;
   std::function<qint64(bd::Conexao&)> le;  // its rows read without writing
 };
 
@@ -87,7 +90,7 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
     p.ano = s.ano;
     lista.append({QStringLiteral("Grupo Fasitec ") + p.idEmpresa, consignados::kPastaExportacao,
                   [=](bd::Conexao& con, const QString& pasta) {
-                    consignados::ExportaGrupoFasitec(con, p, pasta);
+                    return consignados::ExportaGrupoFasitec(con, p, pasta).problemas;
                   },
                   [=](bd::Conexao& con) { return consignados::LeExportacao(con, p).linhas(); }});
   }
@@ -101,21 +104,29 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
         QStringLiteral("%1 - Bimestre").arg((s.mes.toInt() + 1) / 2, 2, 10, QLatin1Char('0'));
     lista.append({QStringLiteral("SIOPE"), QStringLiteral("Exportar_SIOPE"),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    siope::GeraSiope(con, pasta, bimestre, s.ano);
+                    arquivos::ListaProblemas l;
+                    siope::GeraSiope(con, pasta, bimestre, s.ano, {}, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return siope::LeSiope(con, bimestre, s.ano); }});
     const QString mes = exportacao::MesComNome(s.mes);
     lista.append({QStringLiteral("Transparência mensal"),
                   QString::fromLatin1(transparencia::kPastaMensal),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    transparencia::GeraMensal(con, pasta, mes, s.ano);
+                    arquivos::ListaProblemas l;
+                    transparencia::GeraMensal(con, pasta, mes, s.ano, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes, s.ano); }});
   }
-  lista.append(
-      {QStringLiteral("Transparência anual"), QString::fromLatin1(transparencia::kPastaAnual),
-       [=](bd::Conexao& con, const QString& pasta) { transparencia::GeraAnual(con, pasta, s.ano); },
-       [=](bd::Conexao& con) { return transparencia::LeAnual(con, s.ano); }});
+  lista.append({QStringLiteral("Transparência anual"),
+                QString::fromLatin1(transparencia::kPastaAnual),
+                [=](bd::Conexao& con, const QString& pasta) {
+                  arquivos::ListaProblemas l;
+                  transparencia::GeraAnual(con, pasta, s.ano, {}, &l);
+                  return l;
+                },
+                [=](bd::Conexao& con) { return transparencia::LeAnual(con, s.ano); }});
   for (const auto& [nome, modelo] :
        {std::pair{"Transparência Locação", transparencia::Modelo::LocacaoI},
         std::pair{"Transparência Secretaria", transparencia::Modelo::SecretariaI},
@@ -123,7 +134,9 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
     lista.append(
         {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
          [=](bd::Conexao& con, const QString& pasta) {
-           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano);
+           arquivos::ListaProblemas l;
+           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano, {}, &l);
+           return l;
          },
          [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
 }
@@ -156,7 +169,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
       p.centros = centros;
       lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
                     [=](bd::Conexao& con, const QString& destino) {
-                      contracheque::GeraScript(con, destino, p);
+                      arquivos::ListaProblemas l;
+                      contracheque::GeraScript(con, destino, p, {}, &l);
+                      return l;
                     },
                     [=](bd::Conexao& con) { return contracheque::LeLinhas(con, p); }});
     }
@@ -195,7 +210,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
                (porCentro ? QStringLiteral(" _2") : QString()),
            QString::fromLatin1(pasta),
            [=](bd::Conexao& con, const QString& destino) {
-             atuarial::Gera(con, destino, populacao, escolhe(con), sessao, orgao);
+             arquivos::ListaProblemas l;
+             atuarial::Gera(con, destino, populacao, escolhe(con), sessao, orgao, {}, &l);
+             return l;
            },
            [=](bd::Conexao& con) { return atuarial::Le(con, populacao, escolhe(con), sessao); }});
     }
@@ -208,7 +225,9 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
     const QString a = QString::fromLatin1(arquivo);
     lista.append({QString::fromLatin1(nome), QString::fromLatin1(pasta),
                   [=](bd::Conexao& con, const QString& destino) {
-                    cadastro_csv::Gera(con, QDir(destino).filePath(a), colunas);
+                    arquivos::ListaProblemas l;
+                    cadastro_csv::Gera(con, QDir(destino).filePath(a), colunas, {}, &l);
+                    return l;
                   },
                   [](bd::Conexao& con) { return cadastro_csv::LeCadastro(con); }});
   }
@@ -218,13 +237,18 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
     const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(s.mes), s.ano};
-    lista.append(
-        {QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
-         [=](bd::Conexao& con, const QString& pasta) { sicap::GeraSicap2020(con, pasta, cabeca); },
-         [=](bd::Conexao& con) { return sicap::LeSicap2020(con, cabeca); }});
+    lista.append({QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    arquivos::ListaProblemas l;
+                    sicap::GeraSicap2020(con, pasta, cabeca, {}, &l);
+                    return l;
+                  },
+                  [=](bd::Conexao& con) { return sicap::LeSicap2020(con, cabeca); }});
     lista.append({QStringLiteral("SICAP 2018"), QStringLiteral("SICAP"),
                   [=](bd::Conexao& con, const QString& pasta) {
-                    sicap::GeraSicap2018(con, pasta, cabeca, s.ano);
+                    arquivos::ListaProblemas l;
+                    sicap::GeraSicap2018(con, pasta, cabeca, s.ano, {}, &l);
+                    return l;
                   },
                   [=](bd::Conexao& con) { return sicap::LeSicap2018(con, cabeca, s.ano); }});
     // The cost-centre dialog refuses a unit without a centre: nothing is written then.
@@ -232,7 +256,9 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
       lista.append(
           {QStringLiteral("SICAP centro de custo"), QStringLiteral("CentroDeCusto/SICAP"),
            [=](bd::Conexao& con, const QString& pasta) {
-             sicap::GeraSicapUnidade(con, pasta, cabeca, s.ano, s.centro);
+             arquivos::ListaProblemas l;
+             sicap::GeraSicapUnidade(con, pasta, cabeca, s.ano, s.centro, {}, &l);
+             return l;
            },
            [=](bd::Conexao& con) { return sicap::LeSicapUnidade(con, cabeca, s.ano, s.centro); }});
   }
@@ -240,6 +266,18 @@ QList<Exportacao> Exportacoes(const Sessao& s) {
   ExportacoesTransparencia(s, lista);
   ExportacoesCadastroContrachequesCenso(s, lista);
   return lista;
+}
+
+// What an export wrote as the register stands or left out, as its end message says it (its
+// first lines); false when there is nothing.
+bool ImprimeAvisos(const QString& nome, const arquivos::ListaProblemas& l) {
+  const QStringList linhas =
+      l.linhas(arquivos::Gravidade::Aviso) + l.linhas(arquivos::Gravidade::Fora);
+  if (linhas.isEmpty()) return false;
+  std::printf("%s: %lld warning lines:\n", qPrintable(nome), static_cast<long long>(linhas.size()));
+  for (const QString& linha : linhas.mid(0, 5))
+    std::printf("  %s\n", qPrintable(linha));
+  return true;
 }
 
 QString Pasta(const QString& saida, const Exportacao& e) {
@@ -261,19 +299,21 @@ int Instalacao(const QString& pasta, const QString& periodo, const QString& said
   con.abrir(instalacao::ParametrosLocais(pasta));
   for (const Exportacao& e : Exportacoes(SessaoDe(con, mp[0], mp[1]))) {
     const QString destino = Pasta(saida, e);
-    e.escreve(con, destino);
+    const arquivos::ListaProblemas avisos = e.escreve(con, destino);
     std::printf("%s: %s\n", qPrintable(e.nome), qPrintable(QDir::toNativeSeparators(destino)));
+    ImprimeAvisos(e.nome, avisos);
   }
   return 0;
 }
 
 // What the exports read beyond the payroll's body: the unit's cost centres (every tenth
 // employee in a second unit's), positions with weekly hours, work places, the exports'
-// flags, and April's month records (the second month of the bimester).
-void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) {
+// flags, April's month records (the second month of the bimester), and the pensioners'
+// founders.
+void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj, int n) {
   for (const auto& [id, nome, ua, documento] :
        {std::tuple{"0001", "EDUCACAO", unidade, cnpj}, std::tuple{"0002", "SAUDE", unidade, cnpj},
-        std::tuple{"0003", "FUNDO", QStringLiteral("9999"), QStringLiteral("99.999.999/0001-99")}})
+        std::tuple{"0003", "FUNDO", QStringLiteral("9999"), QStringLiteral("11.222.333/0001-81")}})
     con.executar(QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO, CODIGO_UA, CNPJ_UA) "
                                 "VALUES (:I, :N, :U, :C)"),
                  {{QStringLiteral("I"), id},
@@ -291,8 +331,7 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
                  {{QStringLiteral("I"), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
                   {QStringLiteral("N"), QStringLiteral("LOCAL & SETOR %1").arg(i)}});
   for (const char* sql : {
-           "UPDATE SERVIDORES SET SICAP = 'S', MAE = 'MARIA DA CONCEIÇÃO', TITULO = '123456', "
-           "PISPASEP = '123.45678.90-1', IDESCOLARIDADE = '7'",
+           "UPDATE SERVIDORES SET SICAP = 'S', MAE = 'MARIA DA CONCEIÇÃO', IDESCOLARIDADE = '7'",
            "UPDATE MENSAL SET IDCENTRO = IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 10) = 0, '0003', "
            "IIF(MOD(CAST(IDSERVIDOR AS INTEGER), 2) = 0, '0002', '0001')), "
            "IDCARGO = LPAD(MOD(CAST(IDSERVIDOR AS INTEGER), 40) + 1, 4, '0'), "
@@ -310,6 +349,20 @@ void Complemento(bd::Conexao& con, const QString& unidade, const QString& cnpj) 
            "UPDATE LOCACOES SET IDSECRETARIA = '0001'",
        })
     con.executar(QString::fromUtf8(sql));
+  // Every twentieth employee from the second is a pensioner (above): his founder, a person of
+  // his own.
+  bench::emLote(con,
+                QStringLiteral("UPDATE SERVIDORES SET PENSAO_MATRICULA = ?, PENSAO_NOME = ?, "
+                               "PENSAO_CPF = ?, PENSAO_PISPASEP = ?, PENSAO_NASCIMENTO = "
+                               "'1950-05-10', PENSAO_FALECIMENTO = '2015-06-30', PENSAO_RELACAO "
+                               "= '1 - CONJUGE' WHERE IDSERVIDOR = ?"),
+                (n + 18) / 20, [](int k) {
+                  const int i = 20 * k + 2, fundador = 1000000 + i;
+                  return QVector<bd::Valor>{bench::id8(fundador).right(7).prepend(u'9'),
+                                            QStringLiteral("INSTITUIDOR %1").arg(i),
+                                            bench::CpfDaPessoa(fundador),
+                                            bench::PisDaPessoa(fundador), bench::id8(i)};
+                });
 }
 
 // What the SIOPE and transparency files select: the FUNDEB share of the first unit's centres,
@@ -322,9 +375,8 @@ void ComplementoTransparencia(bd::Conexao& con) {
            "INSERT INTO CATEGORIATIPO (I_TIPO, TIPO) VALUES (1, 'DOCENTE')",
            "INSERT INTO CATEGORIACODIGO (I_CODIGO, CATEGORIA) VALUES (1, 'PROFESSOR')",
            "INSERT INTO SIOPE_LOCALEXERCICIO (CODIGO, DESCRICAO) VALUES ('12345678', 'ESCOLA')",
-           "INSERT INTO PCCS (IDPCCS, PCCS, SIOPE, I_TIPOCATEGORIA, I_CODIGOCATEGORIA) VALUES "
-           "('0901', 'MAGISTERIO', 'S', 1, 1)",
-           "UPDATE MENSAL SET IDPCCS = '0901'",
+           // The body's own plan, whose references pay everybody's salary.
+           "UPDATE PCCS SET SIOPE = 'S', I_TIPOCATEGORIA = 1, I_CODIGOCATEGORIA = 1",
            "UPDATE EVENTOS SET SIOPE = 'S' WHERE IDEVENTO = (SELECT MIN(IDEVENTO) FROM EVENTOS "
            "WHERE TIPO = 'C')",
            "UPDATE SERVIDORES SET TRANSPARENCIA = 'S', SIOPE_CODIGOLOCAL = '12345678'",
@@ -332,12 +384,12 @@ void ComplementoTransparencia(bd::Conexao& con) {
     con.executar(QString::fromUtf8(sql));
 }
 
-int Sintetico(int n) {
+int Sintetico(int n, const QString& saidaPedida) {
   QTemporaryDir dir;
   const QString pasta = QDir(dir.path()).filePath(QStringLiteral("instalacao"));
   instalacao::OpcoesInstalacao opcoes;
   opcoes.orgao = QStringLiteral("PREFEITURA MUNICIPAL DE BENCH");
-  opcoes.cnpj = QStringLiteral("12345678000190");
+  opcoes.cnpj = QStringLiteral("12345678000195");
   opcoes.escritaForcada = false;
   instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"), opcoes);
   InitializeGlobals(pasta);
@@ -351,24 +403,27 @@ int Sintetico(int n) {
   t.start();
   bench::CriaCorpoSintetico(con, n);
   const Sessao previa = SessaoDe(con, Global.MesFolha, Global.AnoFolha);
-  Complemento(con, previa.unidade, previa.cnpj);
+  Complemento(con, previa.unidade, previa.cnpj, n);
   ComplementoTransparencia(con);
   calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
   std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,
               t.elapsed() / 1000.0);
 
-  const QString saida = QDir(dir.path()).filePath(QStringLiteral("saida"));
+  const QString saida =
+      saidaPedida.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("saida")) : saidaPedida;
   bool metas = true;
+  int comAvisos = 0;
   for (const Exportacao& e : Exportacoes(SessaoDe(con, Global.MesFolha, Global.AnoFolha))) {
     const QString destino = Pasta(saida, e);
     qint64 linhas = 0;
     double leitura = 0, escrita = 0;
+    arquivos::ListaProblemas avisos;
     for (int vez = 0; vez < 3; ++vez) {
       t.restart();
       linhas = e.le(con);
       const double l = t.nsecsElapsed() / 1e9;
       t.restart();
-      e.escreve(con, destino);
+      avisos = e.escreve(con, destino);
       const double w = t.nsecsElapsed() / 1e9;
       leitura = vez == 0 ? l : std::min(leitura, l);
       escrita = vez == 0 ? w : std::min(escrita, w);
@@ -377,8 +432,14 @@ int Sintetico(int n) {
     metas = metas && razao <= 1.5;
     std::printf("%-24s %9lld rows: export %.2f s, reading %.2f s, ratio %.2f\n", qPrintable(e.nome),
                 linhas, escrita, leitura, razao);
+    if (ImprimeAvisos(e.nome, avisos)) ++comAvisos;
   }
   std::printf("goal: every export within 1.5 x reading its rows (%s)\n", metas ? "met" : "NOT met");
+  // The body is meant to be sound: a warning means a rule it no longer passes.
+  if (comAvisos == 0)
+    std::printf("warnings on the synthetic body: none\n");
+  else
+    std::printf("warnings on the synthetic body: in %d exports\n", comAvisos);
   con.fechar();
   return 0;
 }
@@ -397,7 +458,7 @@ int main(int argc, char** argv) {
     if (a[i] == u"--saida") saida = a[i + 1];
   }
   try {
-    return pasta.isEmpty() ? Sintetico(n) : Instalacao(pasta, periodo, saida);
+    return pasta.isEmpty() ? Sintetico(n, saida) : Instalacao(pasta, periodo, saida);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(e)));
     return 1;

@@ -9,10 +9,10 @@
 //     statutory tables, then times the monthly recalculation of 03/2020 and of period
 //     13/2020 each against both floors, and prints the times and ratios (goals: monthly at
 //     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor).
-//   build/bench/bench_folha --escala
-//     builds bodies of 10,000, 20,000 and 40,000 employees, each in a new installation,
-//     times the monthly recalculation of 03/2020 of each and prints the time per employee
-//     of the three and the ratio of the largest to the smallest (goal: within 1.15).
+//   build/bench/bench_folha --escala [--servidores N]
+//     builds bodies of 10,000, 20,000 and 40,000 employees (N, 2 N and 4 N), each in a new
+//     installation, times the monthly recalculation of 03/2020 of each and prints the time per
+//     employee of the three and the ratio of the largest to the smallest (goal: within 1.15).
 //   build/bench/bench_folha --instalacao FOLDER --periodo MM/AAAA
 //     runs the calculation ("Atualizar Folha") on that installation's database for that
 //     period and prints the employees calculated and every failure, naming the employee;
@@ -126,8 +126,8 @@ int sintetico(int n) {
 
 // The monthly run's time per employee as the body grows: nothing in it may grow faster
 // than the number of employees.
-int escala() {
-  const int tamanhos[] = {10000, 20000, 40000};
+int escala(int menor) {
+  const int tamanhos[] = {menor, 2 * menor, 4 * menor};
   double porServidor[3] = {};
   for (int k = 0; k < 3; ++k) {
     QTemporaryDir dir;
@@ -141,10 +141,10 @@ int escala() {
   }
   const double razao = porServidor[2] / porServidor[0];
   std::printf(
-      "per employee: 10000 %.3f ms, 20000 %.3f ms, 40000 %.3f ms, ratio 40000/10000 %.2f "
-      "(goal: within %.2f, %s)\n",
-      porServidor[0], porServidor[1], porServidor[2], razao, kMetaEscala,
-      meta(razao <= kMetaEscala));
+      "per employee: %d %.3f ms, %d %.3f ms, %d %.3f ms, ratio %d/%d %.2f (goal: within %.2f, "
+      "%s)\n",
+      tamanhos[0], porServidor[0], tamanhos[1], porServidor[1], tamanhos[2], porServidor[2],
+      tamanhos[2], tamanhos[0], razao, kMetaEscala, meta(razao <= kMetaEscala));
   return 0;
 }
 
@@ -180,15 +180,20 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
-  int n = 20000;
+  const bool comEscala = a.contains(QStringLiteral("--escala"));
+  int n = 0;
   QString pasta, periodo;
-  for (int i = 1; i + 1 < a.size(); i += 2) {
-    if (a[i] == u"--servidores") n = std::max(1, a[i + 1].toInt());
-    if (a[i] == u"--instalacao") pasta = a[i + 1];
-    if (a[i] == u"--periodo") periodo = a[i + 1];
+  for (int i = 1; i + 1 < a.size(); ++i) {
+    if (a[i] == u"--servidores")
+      n = std::max(1, a[++i].toInt());
+    else if (a[i] == u"--instalacao")
+      pasta = a[++i];
+    else if (a[i] == u"--periodo")
+      periodo = a[++i];
   }
   try {
-    if (a.contains(QStringLiteral("--escala"))) return escala();
+    if (comEscala) return escala(n > 0 ? n : 10000);
+    if (n == 0) n = 20000;
     return pasta.isEmpty() ? sintetico(n) : instalacaoReal(pasta, periodo);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", qPrintable(TextoDoErro(e)));

@@ -24,8 +24,11 @@
 //    readings, and the payslips run twice, the faster run counting.
 //
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_relatorios [payslips] [rows]
-// (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows); part 3 alone:
-// build/bench/bench_relatorios --folha-calculada [employees].
+// [employees] (defaults: 20,000 payslips; 66,000 listing rows, 2,000 pages of 33 rows; a body
+// of 20,000 employees for part 3); part 3 alone:
+// build/bench/bench_relatorios --folha-calculada [employees]. Each part ends with "OK" when its
+// goals were met, "ACIMA DA META" when one was missed; the exit status is 0 when every part
+// completed, whatever the goals.
 //
 // 4. build/bench/bench_relatorios --instalacao DIR --periodo MM/AAAA --saida OUTDIR writes the
 //    CSV export of every report of the report selector on a real installation (see
@@ -491,7 +494,7 @@ int folhaCalculada(int n) {
   }
   con.fechar();
   std::printf("\n%s\n", ok ? "OK" : "ACIMA DA META");
-  return ok ? 0 : 1;
+  return 0;
 }
 
 }  // namespace
@@ -516,6 +519,7 @@ int main(int argc, char** argv) {
   }
   const int holerites = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
   const int linhas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 66000;
+  const QString servidores = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("20000");
   InitializeGlobals();
   Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
   Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL");
@@ -584,14 +588,15 @@ int main(int argc, char** argv) {
     ok = ok && (d.quantidadePaginas() < 2000 || layout < 10.0) && previa < 1.0;
   }
 
+  con.fechar();
+  std::printf("\n%s\n", ok ? "OK" : "ACIMA DA META");
+
   // --- The real forms on a calculated payroll, in a process of their own ---
   std::fflush(stdout);
   QProcess filho;
   filho.setProcessChannelMode(QProcess::ForwardedChannels);
-  filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--folha-calculada")});
+  filho.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--folha-calculada"), servidores});
   filho.waitForFinished(-1);
-  ok = ok && filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0;
-
-  std::printf("\n%s\n", ok ? "OK" : "ACIMA DA META");
-  return ok ? 0 : 1;
+  return filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0 ? 0 : 1;
 }

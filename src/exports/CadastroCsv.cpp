@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/DataNoFormato.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
@@ -112,7 +113,7 @@ arquivos::CampoLista Campo(const Coluna& c) {
 }
 
 QString Texto(const bd::Valor& v) {
-  if (v.tipo() == bd::Valor::Tipo::Data) return v.data().toString(QStringLiteral("dd/MM/yyyy"));
+  if (v.tipo() == bd::Valor::Tipo::Data) return arquivos::DataNoFormato(v.data(), u"dd/MM/yyyy");
   return v.texto();
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "app/arquivos/ConjuntoArquivos.h"
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
@@ -107,7 +108,7 @@ bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
 }
 
 QString DataBr(const bd::Valor& v) {
-  return v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+  return v.nulo() ? QString() : arquivos::DataNoFormato(v.data(), u"dd/MM/yyyy");
 }
 
 QString Sexo(const QString& s) {

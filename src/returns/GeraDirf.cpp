@@ -513,12 +513,12 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   const Acumulados valores = leValores(t, p.anoBase, recusadas);
   const Dependentes dependentes = leDependentes(t);
   const Plano plano = planeja(todos, ano, valores, recusadas);
-  // The file is rehearsed first: whatever it would refuse is named before anything is asked.
-  if (const QString m = arquivos::EnsaiaArquivo(
-          nomeArquivo,
-          [&](arquivos::ArquivoRegistros& f) { escreve(f, plano, orgao, p, dependentes, {}); });
-      !m.isEmpty())
-    return recusa(m);
+  // The file is rehearsed first: whatever it would refuse is named before anything is asked,
+  // and what the rehearsal built is what is written.
+  const arquivos::ArquivoEnsaiado ensaio = arquivos::EnsaiaGuardando(
+      nomeArquivo,
+      [&](arquivos::ArquivoRegistros& f) { escreve(f, plano, orgao, p, dependentes, progresso); });
+  if (const auto m = ensaio.recusado()) return recusa(*m);
   if (!temEventoVinculado(t)) {
     r.mensagem = MensagemSemEventoVinculado();
     return r;
@@ -529,9 +529,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   if (!algumValor) return recusa(retornos::SemFolhaNoAno(nomeArquivo, selecionados, p.anoBase));
   if (confirma && !confirma(caminho)) return r;
 
-  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(
-      caminho,
-      [&](arquivos::ArquivoRegistros& f) { escreve(f, plano, orgao, p, dependentes, progresso); });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.beneficiarios = a.gravado ? int(plano.beneficiarios.size()) : 0;
   if (!a.gravado) {

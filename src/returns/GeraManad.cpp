@@ -381,17 +381,21 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
     return r;
   }
   Fontes fontes;
+  // Each record is built and checked once: the file written is the one rehearsed.
+  arquivos::ArquivoEnsaiado ensaio;
   const retornos::Preparo preparo = retornos::PreparaGravacao(
       caminho,
-      [&] {
+      [&]() -> std::optional<QString> {
         fontes = Carrega(con, c.inicio.year(), c.fim.year());
-        return ConfereFontes(c, fontes, QFileInfo(caminho).fileName());
+        ensaio = arquivos::EnsaiaGuardando(
+            QFileInfo(caminho).fileName(),
+            [&](arquivos::ArquivoRegistros& f) { Escreve(c, fontes, f, progresso); });
+        return ensaio.recusado();
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.folhas = fontes.informacoes.size();
-  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(
-      caminho, [&](arquivos::ArquivoRegistros& f) { Escreve(c, fontes, f, progresso); });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Arquivo gerado com sucesso!") : a.erro;

@@ -114,10 +114,10 @@ struct Resultado {
   qint64 linhas = 0;
   qint64 folhas = 0;  // the payroll records (K250) written: none means the file has no payroll
 };
-// Checks, reads and writes `caminho`, reporting each block's lines as they are written; the
-// file is rehearsed before anything is asked. Once every check passed and before anything is
-// written, `podeGravar` is asked when given (the dialog's question before an earlier file is
-// replaced); "no" writes nothing.
+// Checks, reads and writes `caminho`, reporting each block's lines as they are built; the
+// file is rehearsed before anything is asked, and what the rehearsal built is written. Once every
+// check passed and before anything is written, `podeGravar` is asked when given (the dialog's
+// question before an earlier file is replaced); "no" writes nothing.
 Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
                const Progresso& progresso = {}, const std::function<bool()>& podeGravar = {});
 

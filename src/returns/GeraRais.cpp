@@ -676,16 +676,16 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
     escreve(f, orgao, servidores, valores, p, foraDaSelecao);
   };
   const QString nomeArquivo = QFileInfo(caminho).fileName();
-  // The check is the writer itself, writing nothing.
-  if (const QString m = arquivos::EnsaiaArquivo(nomeArquivo, conteudo); !m.isEmpty())
-    return recusa(m);
+  // The check is the writer itself, writing nothing; what it built is what is written.
+  const arquivos::ArquivoEnsaiado ensaio = arquivos::EnsaiaGuardando(nomeArquivo, conteudo);
+  if (const auto m = ensaio.recusado()) return recusa(*m);
   bool algumRemunerado = false;
   for (const bd::Linha& s : servidores)
     algumRemunerado = algumRemunerado || valores.value(s["IDSERVIDOR"].texto()).remunerado();
   if (!algumRemunerado)
     return recusa(retornos::SemFolhaNoAno(nomeArquivo, servidores.size(), p.anoBase));
   if (confirma && !confirma(caminho)) return r;
-  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, conteudo);
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   if (!a.gravado) {
     r.mensagem = a.erro;

@@ -381,6 +381,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
     escreve(f, orgao, p, forma, selecao, ratRecusado);
   };
+  arquivos::ArquivoEnsaiado ensaio;
   const retornos::Preparo preparo = retornos::PreparaGravacao(
       caminho,
       [&]() -> std::optional<QString> {
@@ -388,14 +389,13 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
           bd::Transacao t(con);
           orgao = leOrgao(t, forma, DataReferencia(p.mes, p.ano), ratRecusado);
         }
-        // The check is the writer itself, writing nothing.
-        const QString recusa = arquivos::EnsaiaArquivo(QFileInfo(caminho).fileName(), conteudo);
-        if (recusa.isEmpty()) return std::nullopt;
-        return recusa;
+        // The check is the writer itself, writing nothing; what it built is what is written.
+        ensaio = arquivos::EnsaiaGuardando(QFileInfo(caminho).fileName(), conteudo);
+        return ensaio.recusado();
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
-  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, conteudo);
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.deixados = a.problemas.linhas(arquivos::Gravidade::Fora);

@@ -124,18 +124,22 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
                const QString& caminho, const std::function<bool()>& podeGravar) {
   Resultado r;
   Linhas linhas;
+  // Each record is built and checked once: the file written is the one rehearsed.
+  arquivos::ArquivoEnsaiado ensaio;
   const retornos::Preparo preparo = retornos::PreparaGravacao(
       caminho,
-      [&] {
+      [&]() -> std::optional<QString> {
         linhas = Carrega(con, mes, ano, cnpj);
-        return Confere(linhas, QFileInfo(caminho).fileName());
+        ensaio =
+            arquivos::EnsaiaGuardando(QFileInfo(caminho).fileName(),
+                                      [&](arquivos::ArquivoRegistros& a) { Escreve(linhas, a); });
+        return ensaio.recusado();
       },
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
   QDir().mkpath(QFileInfo(caminho).absolutePath());
-  const arquivos::ResultadoArquivo a =
-      arquivos::gravaArquivo(caminho, [&](arquivos::ArquivoRegistros& f) { Escreve(linhas, f); });
+  const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.linhas = a.linhas;
   r.mensagem = a.gravado ? QStringLiteral("Procedimento concluído com sucesso!") : a.erro;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QThread>
 #include <future>
+#include <limits>
 #include <numeric>
 #include <type_traits>
 
@@ -111,6 +112,28 @@ class TstDados : public QObject {
       nomes << QStringLiteral("C%1").arg(i);
     const bd::Colunas colunas(nomes);
     QCOMPARE(colunas.indice(nome), indice);
+  }
+
+  // The plain form of an amount the logs and several files write: a point before two decimals,
+  // a minus sign in front, even for the most negative amount.
+  void dinheiroTextoSimples_data() {
+    QTest::addColumn<qint64>("centavos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("0.00");
+    QTest::newRow("centavos") << qint64(5) << QStringLiteral("0.05");
+    QTest::newRow("dezenas de centavos") << qint64(90) << QStringLiteral("0.90");
+    QTest::newRow("um real") << qint64(100) << QStringLiteral("1.00");
+    QTest::newRow("milhares") << qint64(123456) << QStringLiteral("1234.56");
+    QTest::newRow("negativo") << qint64(-1) << QStringLiteral("-0.01");
+    QTest::newRow("negativo grande") << qint64(-9999999999901) << QStringLiteral("-99999999999.01");
+    QTest::newRow("maior") << std::numeric_limits<qint64>::max()
+                           << QStringLiteral("92233720368547758.07");
+    QTest::newRow("menor") << std::numeric_limits<qint64>::min()
+                           << QStringLiteral("-92233720368547758.08");
+  }
+  void dinheiroTextoSimples() {
+    QFETCH(qint64, centavos);
+    QTEST(Dinheiro::deCentavos(centavos).textoSimples(), "texto");
   }
 
   void dinheiroExato() {

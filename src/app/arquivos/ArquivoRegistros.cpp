@@ -7,20 +7,33 @@
 
 namespace arquivos {
 
+namespace {
+
+// The temporary file beside `caminho` that is renamed into place once complete.
+void abreTemporario(QSaveFile& arquivo, const QString& caminho) {
+  // Never write straight into the target, even where a temporary file cannot be made.
+  arquivo.setDirectWriteFallback(false);
+  gravacao::Abre(arquivo, caminho);
+}
+
+}  // namespace
+
 ArquivoRegistros::ArquivoRegistros(const QString& caminho, QByteArray fimDeLinha)
     : caminho_(caminho),
       nome_(QFileInfo(caminho).fileName()),
       arquivo_(caminho),
       linhas_([this](const QByteArray& bytes) { gravacao::Grava(arquivo_, bytes, caminho_); },
               std::move(fimDeLinha)) {
-  // Never write straight into the target, even where a temporary file cannot be made.
-  arquivo_.setDirectWriteFallback(false);
-  gravacao::Abre(arquivo_, caminho);
+  abreTemporario(arquivo_, caminho);
 }
 
 ArquivoRegistros::ArquivoRegistros(Ensaio ensaio)
     : nome_(std::move(ensaio.nome)),
-      linhas_([](const QByteArray&) {}),
+      linhas_(
+          [guardados = ensaio.bytes](const QByteArray& bytes) {
+            if (guardados) *guardados += bytes;
+          },
+          std::move(ensaio.fimDeLinha)),
       ensaio_(true),
       linhasDoEnsaio_(ensaio.linhas) {}
 
@@ -95,6 +108,45 @@ QString EnsaiaArquivo(const QString& nome, const std::function<void(ArquivoRegis
     return e.texto();
   }
   return {};
+}
+
+ArquivoEnsaiado EnsaiaGuardando(const QString& nome,
+                                const std::function<void(ArquivoRegistros&)>& conteudo,
+                                QByteArray fimDeLinha) {
+  ArquivoEnsaiado r;
+  try {
+    ArquivoRegistros arquivo(
+        ArquivoRegistros::Ensaio{nome, nullptr, &r.bytes, std::move(fimDeLinha)});
+    conteudo(arquivo);
+    arquivo.concluir();
+    r.linhas = arquivo.linhas();
+    r.problemas = arquivo.problemas();
+  } catch (const ErroFolha& e) {
+    r.recusa = e.texto();
+    r.bytes.clear();
+  }
+  return r;
+}
+
+ResultadoArquivo gravaArquivo(const QString& caminho, const ArquivoEnsaiado& ensaiado) {
+  ResultadoArquivo r;
+  if (!ensaiado.recusa.isEmpty()) {
+    r.erro = ensaiado.recusa;
+    return r;
+  }
+  try {
+    QSaveFile arquivo(caminho);
+    abreTemporario(arquivo, caminho);
+    gravacao::Grava(arquivo, ensaiado.bytes, caminho);
+    gravacao::Confirma(arquivo);
+    r.gravado = true;
+    r.linhas = ensaiado.linhas;
+    r.problemas = ensaiado.problemas;
+  } catch (const ErroFolha& e) {
+    RegistraFalha(lcArquivos, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
+    r.erro = e.texto();
+  }
+  return r;
 }
 
 }  // namespace arquivos

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <optional>
 
 #include "app/arquivos/LinhasWin1252.h"
 #include "app/arquivos/Problemas.h"
@@ -33,6 +34,9 @@ class ArquivoRegistros {
     QString nome;
     // Where the rehearsal hands each line it would write (a preview, a test); none: nowhere.
     QStringList* linhas = nullptr;
+    // Where it keeps the bytes it would write, with `fimDeLinha` (see EnsaiaGuardando).
+    QByteArray* bytes = nullptr;
+    QByteArray fimDeLinha = "\r\n";
   };
   explicit ArquivoRegistros(Ensaio ensaio);
   ~ArquivoRegistros();
@@ -92,5 +96,25 @@ ResultadoArquivo gravaArquivo(const QString& caminho,
 // Runs `conteudo` as a rehearsal (nothing written): the refusal naming every record at fault,
 // or empty when the file can be written. `nome` names the file in the refusal.
 QString EnsaiaArquivo(const QString& nome, const std::function<void(ArquivoRegistros&)>& conteudo);
+
+// A file rehearsed once, before anything is asked, and kept as the bytes it would write: the
+// writer that checks a file before it asks the clerk builds and checks each record once.
+struct ArquivoEnsaiado {
+  QString recusa;  // the refusal naming every record at fault; empty when it can be written
+  QByteArray bytes;
+  qint64 linhas = 0;
+  ListaProblemas problemas;
+  std::optional<QString> recusado() const {
+    if (recusa.isEmpty()) return std::nullopt;
+    return recusa;
+  }
+};
+// Runs `conteudo` as EnsaiaArquivo does, keeping what it would write (nothing when refused).
+ArquivoEnsaiado EnsaiaGuardando(const QString& nome,
+                                const std::function<void(ArquivoRegistros&)>& conteudo,
+                                QByteArray fimDeLinha = "\r\n");
+// Writes a rehearsed file as the other gravaArquivo does (a temporary file renamed into place,
+// a failure caught, logged and returned), from its kept bytes; a refused one is not written.
+ResultadoArquivo gravaArquivo(const QString& caminho, const ArquivoEnsaiado& ensaiado);
 
 }  // namespace arquivos

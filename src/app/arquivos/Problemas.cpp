@@ -80,6 +80,8 @@ void ListaProblemas::junta(const ListaProblemas& outra) {
 }
 
 QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {
+  // A record's own list, asked for every record written, holds one document at most.
+  if (chaves_.size() < 2) return {};
   // Grouped by document in the order first met; a group is named when its people's names,
   // compared without case, accents or extra blanks, are not one. A blank name is no other
   // person: it is missing, and named as such where the file takes it.
@@ -128,16 +130,27 @@ QStringList ListaProblemas::linhas(Gravidade gravidade) const {
   return linhasDe(grupo(gravidade), false) + chavesEmDoisNomes(gravidade);
 }
 
+namespace {
+
+// Whether a group has lines: every owner's line holds a problem. Asked of every record
+// written, so no line is written out for it.
+bool temLinhas(const auto& grupo) {
+  return !grupo.cadastros.isEmpty() || !grupo.servidores.isEmpty() || !grupo.varios.isEmpty();
+}
+
+}  // namespace
+
 bool ListaProblemas::temRecusa() const {
-  return !linhas(Gravidade::Recusa).isEmpty();
+  return temLinhas(recusas_) || !chavesEmDoisNomes(Gravidade::Recusa).isEmpty();
 }
 
 bool ListaProblemas::temAviso() const {
-  return !linhas(Gravidade::Aviso).isEmpty();
+  return temLinhas(avisos_) || !chavesEmDoisNomes(Gravidade::Aviso).isEmpty();
 }
 
 bool ListaProblemas::vazia() const {
-  return !temRecusa() && !temAviso() && linhas(Gravidade::Fora).isEmpty();
+  // Two names under one document are never left out.
+  return !temRecusa() && !temAviso() && !temLinhas(fora_);
 }
 
 QString ListaProblemas::recusa(const QString& arquivo) const {

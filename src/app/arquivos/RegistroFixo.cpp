@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/TextoAscii.h"
 
 namespace arquivos {
@@ -418,7 +419,7 @@ Registro& Registro::data(const QString& nome, const QDate& dia) {
   if (!dia.isValid() || mostraHora(c.formato))
     return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0), Qt::UTC) : QDateTime());
   confereTipo(c, Tipo::Data);
-  const auto t = ajusta(c, dia.toString(c.formato), true);
+  const auto t = ajusta(c, DataNoFormato(dia, c.formato), true);
   t ? coloca(i, *t) : vazio(i);
   return *this;
 }

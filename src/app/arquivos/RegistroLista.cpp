@@ -1,7 +1,9 @@
 #include "app/arquivos/RegistroLista.h"
 
 #include <QHash>
+#include <algorithm>
 
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/TextoAscii.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -247,7 +249,8 @@ RegistroLista& RegistroLista::data(const QString& nome, const QDate& dia) {
   const CampoLista& c = leiaute_->campos().at(i);
   QString t;
   if (dia.isValid())
-    t = dia.toString(c.formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.formatoData);
+    t = DataNoFormato(
+        dia, c.formatoData.isEmpty() ? QStringView(u"dd/MM/yyyy") : QStringView(c.formatoData));
   else if (!c.podeFaltar && c.natureza == Natureza::Data)
     anota(c.nomeNasMensagens() + QStringLiteral(" não informada"));
   else
@@ -325,15 +328,36 @@ QStringList RegistroLista::textos() const {
   return textos_;
 }
 
+namespace {
+
+// The values joined by `separador`, and ended by it when `aoFim`, written into a text of its
+// final size: a line of every record.
+QString juntos(const QStringList& valores, QChar separador, bool aoFim) {
+  qsizetype tamanho = valores.isEmpty() ? 0 : valores.size() - 1;
+  if (aoFim) ++tamanho;
+  for (const QString& v : valores)
+    tamanho += v.size();
+  QString linha(tamanho, Qt::Uninitialized);
+  QChar* p = linha.data();
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) *p++ = separador;
+    p = std::copy(valores[i].cbegin(), valores[i].cend(), p);
+  }
+  if (aoFim) *p = separador;
+  return linha;
+}
+
+}  // namespace
+
 QString RegistroLista::linha() const {
   const QStringList t = textos();
   switch (leiaute_->formato()) {
     case Formato::BarrasAoFim:
-      return t.join(u'|') + u'|';
+      return juntos(t, u'|', true);
     case Formato::BarrasEntre:
-      return t.join(u'|');
+      return juntos(t, u'|', false);
     case Formato::PontoEVirgula:
-      return t.join(u';') + u';';
+      return juntos(t, u';', true);
     case Formato::Sql:
     case Formato::Xml:
       break;
@@ -347,10 +371,18 @@ QString Mascarado(const QString& d) {
 }
 
 QString LiteralSql(const QString& texto) {
-  QString t = texto;
-  t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  t.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
+  // Written in one pass into a text of its final size: every value of a script is a literal.
+  const auto dobra = [](QChar c) { return c == u'\\' || c == u'\''; };
+  QString t(texto.size() + std::count_if(texto.cbegin(), texto.cend(), dobra) + 2,
+            Qt::Uninitialized);
+  QChar* p = t.data();
+  *p++ = u'\'';
+  for (const QChar c : texto) {
+    *p++ = c;
+    if (dobra(c)) *p++ = c;
+  }
+  *p = u'\'';
+  return t;
 }
 
 }  // namespace arquivos

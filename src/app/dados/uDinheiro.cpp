@@ -65,8 +65,17 @@ QString Dinheiro::textoSimples() const {
   // The magnitude in unsigned arithmetic, so that even the most negative amount has one.
   const std::uint64_t a =
       centavos_ < 0 ? std::uint64_t(0) - std::uint64_t(centavos_) : std::uint64_t(centavos_);
-  return QStringLiteral("%1%2.%3")
-      .arg(centavos_ < 0 ? QStringLiteral("-") : QString())
-      .arg(a / 100)
-      .arg(int(a % 100), 2, 10, QLatin1Char('0'));
+  // Written from the right, digit by digit: amounts fill most lines of the files.
+  char texto[24];
+  char* p = texto + sizeof texto;
+  *--p = char('0' + a % 10);
+  *--p = char('0' + a / 10 % 10);
+  *--p = '.';
+  std::uint64_t reais = a / 100;
+  do {
+    *--p = char('0' + reais % 10);
+    reais /= 10;
+  } while (reais > 0);
+  if (centavos_ < 0) *--p = '-';
+  return QString::fromLatin1(p, texto + sizeof texto - p);
 }

@@ -90,14 +90,17 @@ QString zerosDeVolta(const Regra& r, const QString& texto) {
 // An identifier's reading: the digits, with the zeros in front beyond its length taken off.
 Leitura leDigitos(const Regra& r, const QString& guardado, const QString& rotulo) {
   Leitura l;
-  QString d;
+  // The digits gathered in one buffer of the value's size, not a character at a time.
+  QString d(guardado.size(), Qt::Uninitialized);
+  QChar* proximo = d.data();
   bool letras = false;
   for (const QChar c : guardado) {
     if (ehDigito(c))
-      d += c;
+      *proximo++ = c;
     else if (r.semPontuacao ? !c.isSpace() : c.isLetterOrNumber())
       letras = true;
   }
+  d.truncate(proximo - d.constData());
   if (!letras && (d.isEmpty() || (r.zerosSaoVazio && d.count(u'0') == d.size()))) {
     l.vazio = true;
     return l;
@@ -187,12 +190,25 @@ bool DeDigitos(Natureza natureza) {
   return regra(natureza).digitos;
 }
 
+namespace {
+
+// C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
+bool ehControle(char16_t u) {
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+}  // namespace
+
 QString SemControles(QString texto) {
-  for (QChar& c : texto) {
-    const char16_t u = c.unicode();
-    // C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
-    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029) c = u' ';
-  }
+  // Read without writing first: a text without controls (nearly every value of every record)
+  // is handed back shared, not copied.
+  const QChar* inicio = texto.constData();
+  const QChar* fim = inicio + texto.size();
+  const QChar* p = std::find_if(inicio, fim, [](QChar c) { return ehControle(c.unicode()); });
+  if (p == fim) return texto;
+  QChar* c = texto.data();
+  for (qsizetype i = p - inicio; i < texto.size(); ++i)
+    if (ehControle(c[i].unicode())) c[i] = u' ';
   return texto;
 }
 

@@ -450,6 +450,65 @@ class TstRegistroFixo : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
   }
 
+  // A file rehearsed once and kept: the rehearsal writes nothing anywhere, and the file then
+  // written from what it kept is byte for byte the one written record by record, line ends
+  // included, with its count of lines.
+  void ensaioGuardadoGravaOMesmoArquivo_data() {
+    QTest::addColumn<QByteArray>("fimDeLinha");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArray("\n");
+  }
+  void ensaioGuardadoGravaOMesmoArquivo() {
+    QFETCH(QByteArray, fimDeLinha);
+    QTemporaryDir dir;
+    const auto escreve = [](ArquivoRegistros& a) {
+      // More than one block of the lines' buffer.
+      for (int i = 0; i < 3000; ++i)
+        a.escrever(completo());
+      a.escreverLinha(QStringLiteral("Ação"));
+    };
+    const ArquivoEnsaiado ensaio = EnsaiaGuardando(QStringLiteral("A.REM"), escreve, fimDeLinha);
+    QVERIFY2(ensaio.recusa.isEmpty(), qPrintable(ensaio.recusa));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    const ResultadoArquivo direto =
+        gravaArquivo(dir.filePath(QStringLiteral("B.REM")), escreve, fimDeLinha);
+    const ResultadoArquivo r = gravaArquivo(dir.filePath(QStringLiteral("A.REM")), ensaio);
+    QVERIFY2(r.gravado, qPrintable(r.erro));
+    QCOMPARE(r.linhas, direto.linhas);
+    QCOMPARE(r.linhas, 3001);
+    QCOMPARE(conteudo(dir.filePath(QStringLiteral("A.REM"))),
+             conteudo(dir.filePath(QStringLiteral("B.REM"))));
+  }
+
+  // A refused rehearsal keeps nothing and names the record at fault; writing it writes nothing
+  // and the earlier file stays as it was.
+  void ensaioRecusadoNaoGrava() {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("CNAB240.REM"));
+    const QByteArray anterior("arquivo anterior\r\n");
+    QVERIFY(grava(caminho, anterior));
+    const ArquivoEnsaiado ensaio =
+        EnsaiaGuardando(QStringLiteral("CNAB240.REM"), [](ArquivoRegistros& a) {
+          a.escrever(completo());
+          Registro ruim = completo();
+          ruim.numero(QStringLiteral("Agência"), QStringLiteral("1234567"));
+          a.escrever(ruim);
+        });
+    QVERIFY2(ensaio.recusa.contains(QStringLiteral("00000042 - ANA LIMA: Agência \"1234567\"")),
+             qPrintable(ensaio.recusa));
+    QVERIFY(ensaio.bytes.isEmpty());
+    QCOMPARE(ensaio.recusado(), std::optional<QString>(ensaio.recusa));
+    const ResultadoArquivo r = gravaArquivo(caminho, ensaio);
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.erro, ensaio.recusa);
+    QCOMPARE(conteudo(caminho), anterior);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CNAB240.REM")});
+    QVERIFY2(!gravaArquivo(dir.filePath(QStringLiteral("nao/existe/A.REM")),
+                           EnsaiaGuardando(QStringLiteral("A.REM"), [](ArquivoRegistros&) {}))
+                  .gravado,
+             "uma pasta inexistente não recebe o arquivo ensaiado");
+  }
+
   void pastaInexistenteInformaOMotivo() {
     QTemporaryDir dir;
     const ResultadoArquivo r =

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/ErroArquivo.h"
 #include "app/arquivos/RegistroLista.h"
 
@@ -71,6 +72,51 @@ class TstRegistroLista : public QObject {
     const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
                          {campo(QStringLiteral("Texto")).de(Natureza::Texto)});
     QCOMPARE(RegistroLista(l, kAna).valor(0, valor).linha(), esperado);
+  }
+
+  // A line joins the values by the format's delimiter, empty values keeping their places.
+  void linhaPorFormato_data() {
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QStringList>("valores");
+    QTest::addColumn<QString>("linha");
+    const QStringList meio{QStringLiteral("A"), QString(), QStringLiteral("C")};
+    const QStringList fim{QStringLiteral("A"), QString(), QString()};
+    QTest::newRow("barras, vazio no meio") << int(Formato::BarrasAoFim) << meio << "A||C|";
+    QTest::newRow("barras, vazios no fim") << int(Formato::BarrasAoFim) << fim << "A|||";
+    QTest::newRow("barras entre, vazio no meio") << int(Formato::BarrasEntre) << meio << "A||C";
+    QTest::newRow("barras entre, vazios no fim") << int(Formato::BarrasEntre) << fim << "A||";
+    QTest::newRow("ponto e vírgula, vazio no meio")
+        << int(Formato::PontoEVirgula) << meio << "A;;C;";
+    QTest::newRow("ponto e vírgula, vazios no fim") << int(Formato::PontoEVirgula) << fim << "A;;;";
+  }
+  void linhaPorFormato() {
+    QFETCH(int, formato);
+    QFETCH(QStringList, valores);
+    const LeiauteLista l(QStringLiteral("T"), static_cast<Formato>(formato),
+                         {campo(QStringLiteral("Um")), campo(QStringLiteral("Dois")),
+                          campo(QStringLiteral("Três"))});
+    QTEST(RegistroLista(l, kAna).valores(valores).linha(), "linha");
+  }
+
+  // A day in a file's format is written as Qt writes it, the common parts in place and any
+  // other format by Qt itself.
+  void dataNoFormato_data() {
+    QTest::addColumn<QDate>("dia");
+    QTest::addColumn<QString>("formato");
+    for (const QDate& dia : {QDate(2020, 3, 1), QDate(1999, 12, 31), QDate(2024, 2, 29),
+                             QDate(1000, 1, 1), QDate(9999, 12, 31)})
+      for (const char* formato :
+           {"dd/MM/yyyy", "ddMMyyyy", "yyyyMMdd", "yyyy/MM/dd", "yyyy-MM-dd", "MMyyyy", "dd",
+            "d/M/yy", "dd.MM.yyyy 'de' ddd", "yyyyy", "dd MMM yyyy", ""})
+        QTest::addRow("%s %s", qPrintable(dia.toString(Qt::ISODate)), formato)
+            << dia << QString::fromLatin1(formato);
+    QTest::newRow("ano de três algarismos") << QDate(999, 5, 6) << QStringLiteral("dd/MM/yyyy");
+    QTest::newRow("dia inválido") << QDate() << QStringLiteral("dd/MM/yyyy");
+  }
+  void dataNoFormato() {
+    QFETCH(QDate, dia);
+    QFETCH(QString, formato);
+    QCOMPARE(DataNoFormato(dia, formato), dia.toString(formato));
   }
 
   // A refusing file: every fault of the record named at once, under its owner, with the value

@@ -142,7 +142,8 @@ CampoLista ValorOuVazio(const char* nome) {
 
 // The person's amounts, into the fields of his file.
 void Quantias(arquivos::RegistroLista& r, Populacao p, const bd::Cursor& c) {
-  static const arquivos::Referente bruto = arquivos::Referente::Total(QStringLiteral("bruto do mês"));
+  static const arquivos::Referente bruto =
+      arquivos::Referente::Total(QStringLiteral("bruto do mês"));
   static const arquivos::Referente base =
       arquivos::Referente::Total(QStringLiteral("base da contribuição ao RPPS"));
   static const arquivos::Referente contribuicao =

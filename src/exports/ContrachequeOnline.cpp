@@ -163,10 +163,11 @@ bool TiraCentroDeCusto(bd::Transacao& t) {
 }
 
 // What the running totals are, as a problem with one names it.
-const arquivos::Referente kTotais[] = {arquivos::Referente::Total(QStringLiteral("total dos proventos")),
-                                    arquivos::Referente::Total(QStringLiteral("total dos descontos")),
-                                    arquivos::Referente::Total(QStringLiteral("total líquido")),
-                                    arquivos::Referente::Total(QStringLiteral("margem consignável"))};
+const arquivos::Referente kTotais[] = {
+    arquivos::Referente::Total(QStringLiteral("total dos proventos")),
+    arquivos::Referente::Total(QStringLiteral("total dos descontos")),
+    arquivos::Referente::Total(QStringLiteral("total líquido")),
+    arquivos::Referente::Total(QStringLiteral("margem consignável"))};
 
 // The running values of one employee's payslip.
 struct Acumulado {

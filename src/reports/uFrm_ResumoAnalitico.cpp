@@ -172,12 +172,11 @@ TFrm_ResumoAnalitico::TFrm_ResumoAnalitico(bd::Conexao& conexao, Membro membro)
     ColumnHeaderBand1->rotulo(QStringLiteral("Cab_") + nome, QString::fromUtf16(titulos[i]),
                               QRectF(x, 1.5, kLarguraValor, 4), Arial(7, true),
                               Alinhamento::Direita);
-    linha_[size_t(i)] =
-        i < 6 ? valor(*DetailBand1, QString::fromLatin1(linha[i]), x, 0.5, true)
-              : &DetailBand1->campo(QString::fromLatin1(campos[i - 6]),
-                                    QString::fromLatin1(campos[i - 6]),
-                                    QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
-                                    Alinhamento::Direita, kMascaraDinheiro);
+    linha_[size_t(i)] = i < 6 ? valor(*DetailBand1, QString::fromLatin1(linha[i]), x, 0.5, true)
+                              : &DetailBand1->campo(QString::fromLatin1(campos[i - 6]),
+                                                    QString::fromLatin1(campos[i - 6]),
+                                                    QRectF(x, 0.5, kLarguraValor, 3.5), Arial(7),
+                                                    Alinhamento::Direita, kMascaraDinheiro);
     grupoBanda_[size_t(i)] = valor(*QRGroup1, nome + QStringLiteral("_T"), x, 2, true);
     grupo_[size_t(i)] = valor(*SummaryBand1, nome, x, 2, true);
     geral_[size_t(i)] = valor(*SummaryBand1, QStringLiteral("G") + nome, x, 9, true);

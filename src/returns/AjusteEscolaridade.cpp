@@ -70,8 +70,7 @@ QString TextoDoAjuste(const Resultado& r) {
     return QStringLiteral(
                "Atenção, o grau de instrução de %1 foi ajustado; o de %2 não pôde ser gravado "
                "(o motivo está no registro do sistema, folha.retornos): %3.")
-        .arg(servidores(r.ajustados), servidores(nao),
-             r.naoAjustados.join(QStringLiteral(", ")));
+        .arg(servidores(r.ajustados), servidores(nao), r.naoAjustados.join(QStringLiteral(", ")));
   return QStringLiteral(
              "Procedimento concluído com sucesso!\n\nGrau de instrução da RAIS ajustado pela "
              "escolaridade no cadastro de %1.")

@@ -168,11 +168,12 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
   const QSet<QString>& codigos = codigosDirf();
   Acumulados r;
   const bd::Linhas linhas = t.consultar(
-      QStringLiteral("SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
-                     "E.EVENTO FROM FINANCEIRO F "
-                     "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
-                     "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-                     "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
+      QStringLiteral(
+          "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
+          "E.EVENTO FROM FINANCEIRO F "
+          "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
+          "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+          "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
       {{QStringLiteral("ANO"), QString::number(anoBase)}});
   for (const bd::Linha& l : linhas) {
     const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
@@ -195,7 +196,8 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
     r[id][codigo][campo] += deduz ? -valor : valor;
     if (!arquivos::ProblemaDoValor(kValor, valor, {}, {}).isEmpty())
       recusadas[id][codigo].append(
-          {campo, {valor, arquivos::Referente::Evento(l["IDEVENTO"].texto(), l["EVENTO"].texto())}});
+          {campo,
+           {valor, arquivos::Referente::Evento(l["IDEVENTO"].texto(), l["EVENTO"].texto())}});
   }
   return r;
 }
@@ -315,9 +317,9 @@ void registrosValores(arquivos::ArquivoRegistros& f, const Dono& dono,
       r.valor(i + 1, (*v)[i], origens[c][i]);
     }
     for (const auto& [i, parcela] : recusadas.value(codigo))
-      r.parcela(
-          leiautes().valores.campos()[i + 1].nome, parcela.valor,
-          arquivos::Referente::Total(QStringLiteral("%1 (%2)").arg(parcela.origem.texto(), codigo)));
+      r.parcela(leiautes().valores.campos()[i + 1].nome, parcela.valor,
+                arquivos::Referente::Total(
+                    QStringLiteral("%1 (%2)").arg(parcela.origem.texto(), codigo)));
     if (soma > Dinheiro{} || r.problemas().temRecusa()) f.escrever(r);
   }
 }

@@ -173,7 +173,8 @@ Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
   // Each entry as the register keeps it: a deduction line was turned into a negative credit.
   t.parcelas.reserve(s.linhas.size());
   for (const Lancamento& x : s.linhas)
-    t.parcelas.append({x.deducao ? -x.valor : x.valor, arquivos::Referente::Evento(x.evento, x.nome)});
+    t.parcelas.append(
+        {x.deducao ? -x.valor : x.valor, arquivos::Referente::Evento(x.evento, x.nome)});
   if (forma != Forma::Decimo)
     for (const Lancamento& x : s.linhas)
       if (!x.deducao && x.evento == evento::kDecimoTerceiro) t.decimo += x.valor;

@@ -77,7 +77,8 @@ const QString dataMovimento = QStringLiteral("Data de movimentação");
 
 // What the amounts are of, as a refusal names them.
 namespace de {
-const arquivos::Referente familia = arquivos::Referente::Total(QStringLiteral("salário-família do mês"));
+const arquivos::Referente familia =
+    arquivos::Referente::Total(QStringLiteral("salário-família do mês"));
 const arquivos::Referente maternidade =
     arquivos::Referente::Total(QStringLiteral("salário-maternidade do mês"));
 const arquivos::Referente base = arquivos::Referente::Total(QStringLiteral("base de remuneração"));

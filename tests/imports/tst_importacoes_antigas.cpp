@@ -588,10 +588,11 @@ class TstImportacoesAntigas : public QObject {
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
                             "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
     const QString feito =
-        kConcluida + QStringLiteral("\n\n3 servidores vieram do arquivo %1, com registro "
-                                    "mensal na folha 01/2018.")
-                         .arg(QDir::toNativeSeparators(
-                             imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)));
+        kConcluida +
+        QStringLiteral(
+            "\n\n3 servidores vieram do arquivo %1, com registro "
+            "mensal na folha 01/2018.")
+            .arg(QDir::toNativeSeparators(imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)));
     // The old system's CPF and Beatriz's PIS fail their check digits: stored as they were,
     // never placed in a mask as another number, and named for the clerk to correct.
     QVERIFY2(msg.ultimo().startsWith(feito + QStringLiteral("\n\n") +

@@ -65,8 +65,8 @@ struct Campo {
   bool guardado = false;      // written as the register keeps it, once its kind has read it
   bool soDigitos = false;     // text: only its digits are written
   QString rotulo;             // how the messages name the value, when not by the field's name
-  QString banco;  // a check digit: the bank (code) whose letters it may be; empty: any bank's
-  Quantia quantia;            // an amount's kind (Tipo::Valor)
+  QString banco;    // a check digit: the bank (code) whose letters it may be; empty: any bank's
+  Quantia quantia;  // an amount's kind (Tipo::Valor)
 
   // The same field, taking a value of the registers of kind `e`.
   Campo de(Natureza e) const;

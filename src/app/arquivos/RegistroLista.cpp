@@ -266,7 +266,8 @@ RegistroLista& RegistroLista::banco(const QString& codigo) {
   return *this;
 }
 
-RegistroLista& RegistroLista::valor(const QString& campo, Dinheiro quantia, const Referente& origem) {
+RegistroLista& RegistroLista::valor(const QString& campo, Dinheiro quantia,
+                                    const Referente& origem) {
   return valor(leiaute_->indice(campo), quantia, origem);
 }
 

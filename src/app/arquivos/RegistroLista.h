@@ -126,7 +126,8 @@ class RegistroLista {
   RegistroLista& valor(int indice, Dinheiro quantia, const Referente& origem);
   // An amount that may be missing (none: the field's value for a missing one, where it may
   // miss).
-  RegistroLista& valor(const QString& campo, std::optional<Dinheiro> quantia, const Referente& origem);
+  RegistroLista& valor(const QString& campo, std::optional<Dinheiro> quantia,
+                       const Referente& origem);
   // One of the amounts the field's value sums (an employee's entry in a month's total): named
   // as the field would name it when the field could not carry it on its own; nothing written.
   RegistroLista& parcela(const QString& campo, Dinheiro quantia, const Referente& origem);

@@ -43,7 +43,7 @@ class LinhasAlteradas {
       : executada_(executada), conexao_(&conexao) {}
 
   Firebird::IStatement* executada_ = nullptr;  // asked when read; else contadas_
-  Conexao* conexao_ = nullptr;  // judges the engine's error of that asking
+  Conexao* conexao_ = nullptr;                 // judges the engine's error of that asking
   int contadas_ = 0;
 };
 

@@ -227,15 +227,18 @@ void TFrm_ConsignadosImportar::Importa() {
   QString avisos;
   if (!r.rejeitadas.isEmpty())
     avisos += r.rejeitadas.size() == 1
-                  ? QStringLiteral("\n\nAtenção, 1 linha da planilha foi recusada; a lista a "
-                                   "mostra, com o motivo.")
-                  : QStringLiteral("\n\nAtenção, %1 linhas da planilha foram recusadas; a lista "
-                                   "mostra cada uma, com o motivo.")
+                  ? QStringLiteral(
+                        "\n\nAtenção, 1 linha da planilha foi recusada; a lista a "
+                        "mostra, com o motivo.")
+                  : QStringLiteral(
+                        "\n\nAtenção, %1 linhas da planilha foram recusadas; a lista "
+                        "mostra cada uma, com o motivo.")
                         .arg(r.rejeitadas.size());
   // A borrower's CPF its kind refuses books nothing: kept as the sheet has it, and named.
   if (!r.avisos.isEmpty())
-    avisos += QStringLiteral("\n\nAtenção, estas linhas trazem um CPF que não confere; ele foi "
-                             "guardado como está na planilha, para a lista dos recusados:\n") +
+    avisos += QStringLiteral(
+                  "\n\nAtenção, estas linhas trazem um CPF que não confere; ele foi "
+                  "guardado como está na planilha, para a lista dos recusados:\n") +
               r.avisos.join(u'\n');
   if (avisos.isEmpty())
     Informacao(feito);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/arquivos/DatasVinculo.h"
@@ -315,6 +316,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
                         QLatin1Char('-') + p.orgao.uf + QStringLiteral("  Fone: ") +
                         p.orgao.telefone;
 
+  const int iUltima = portal ? Leiaute(p.modelo).indice(QStringLiteral("ultima")) : -1;
   // One employee's rows are kept until his last line is known: the portal repeats his line
   // count on each of them.
   QList<arquivos::RegistroLista> linhas;
@@ -326,8 +328,9 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
       escritor.linha(CabecaInsert(p.modelo));
       cabeca = true;
     }
+    const QString ultima = QString::number(linhas.size());
     for (arquivos::RegistroLista& r : linhas) {
-      if (portal) r.valor(QStringLiteral("ultima"), QString::number(linhas.size()));
+      if (portal) r.valor(iUltima, ultima);
       escritor.registro(r);
     }
     linhas.clear();
@@ -339,17 +342,77 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   QHash<QString, int> colunas;
   for (const CampoLista& f : Leiaute(p.modelo).campos())
     colunas.insert(f.nome, int(colunas.size()));
+  const auto coluna = [&](const char* nome) { return colunas.value(QString::fromLatin1(nome)); };
+  const int iItem = coluna("item"), iRubrica = coluna("rubrica"), iDescricao = coluna("descricao"),
+            iAI = coluna("a_i"), iReferencia = coluna("referencia"),
+            iExtenso = portal ? coluna("total_extenso") : -1;
+  const int iProventos = coluna("proventos"), iDescontos = coluna("descontos"),
+            iTotalProventos = coluna("total_proventos"),
+            iTotalDescontos = coluna("total_descontos"), iLiquido = coluna("total_liquido"),
+            iMargem = coluna("m_consignavel");
 
-  // A payslip of an employee admitted after the month is named.
   const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
+  // The employee's values, the same on each of his lines, are read and checked once, on the
+  // record every line of his starts from.
+  const auto doServidor = [&](const QString& id) {
+    QStringList valores(colunas.size());
+    const auto v = [&](const char* nome, const QString& valor) { valores[coluna(nome)] = valor; };
+    v("cpf", c.texto(1));
+    v("ano", p.ano);
+    v("mes", p.mes);
+    v("matricula", id);
+    v("rg", c.texto(2));
+    v("pis_pasep", c.texto(3));
+    v("servidor", c.texto(4));
+    v("cargo", c.texto(5));
+    v("locacao", c.texto(6));
+    v("regime", c.texto(8));
+    v("centro_custo", semCentro ? QString() : c.texto(9));
+    v("banco", c.texto(10));
+    v("agencia", Juntos(c.texto(11), c.texto(12)));
+    v("conta", Juntos(c.texto(13), c.texto(14)));
+    if (portal) {
+      v("cnpj", p.unidade.cnpj);
+      v("codigoua", p.unidade.codigo);
+      v("i_cnpj", iCnpj);
+      v("cpf_a", c.texto(1));
+      v("nome_prefeitura", p.orgao.nome);
+      v("topo_linha_01", topo1);
+      v("topo_linha_02", QStringLiteral("CNPJ : ") + p.orgao.cnpj);
+      v("obs", QStringLiteral("OBS"));
+      // "ultima" is given once the employee's last line is known.
+    }
+    arquivos::RegistroLista r(Leiaute(p.modelo), arquivos::Dono::Servidor(id, c.texto(4)));
+    r.valores(valores);
+    const QDate admissao = c.nulo(7) ? QDate() : c.data(7);
+    r.data(QStringLiteral("admissao"), admissao);
+    // A payslip of an employee admitted after the month is named.
+    destino.problemas().anota(r.dono(), arquivos::AdmitidoDepois(admissao, fimDoMes),
+                              arquivos::Gravidade::Aviso);
+    return r;
+  };
+
+  // The net in words, on every portal line: the same amounts come back line after line (equal
+  // salaries), so each is written out once.
+  QHash<qint64, QString> extensos;
+  const auto extenso = [&](Dinheiro liquido) {
+    if (extensos.size() > 50000) extensos.clear();
+    auto i = extensos.find(liquido.centavos());
+    if (i == extensos.end())
+      i = extensos.insert(liquido.centavos(),
+                          QStringLiteral("( ") + ValorPorExtenso(liquido) + QStringLiteral(" )"));
+    return *i;
+  };
   QString atual;
   Acumulado a;
+  std::optional<arquivos::RegistroLista> servidor;
   while (c.proximo()) {
     const QString id = c.texto(0);
     if (id != atual) {
       fechaFuncionario();
       atual = id;
       a = Acumulado();
+      servidor = doServidor(id);
     }
     ++a.item;
     const Dinheiro valor = c.dinheiro(20);
@@ -368,59 +431,21 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
     if (sim[1] && !sim[2]) a.base -= valor;
     if (sim[1] && sim[2]) a.consignado += valor;
 
-    QStringList valores(colunas.size());
-    const auto v = [&](const char* nome, const QString& valor) {
-      valores[colunas.value(QString::fromLatin1(nome))] = valor;
-    };
-    v("cpf", c.texto(1));
-    v("ano", p.ano);
-    v("mes", p.mes);
-    v("item", QString::number(a.item));
-    v("matricula", id);
-    v("rg", c.texto(2));
-    v("pis_pasep", c.texto(3));
-    v("servidor", c.texto(4));
-    v("cargo", c.texto(5));
-    v("locacao", c.texto(6));
-    v("regime", c.texto(8));
-    v("centro_custo", semCentro ? QString() : c.texto(9));
-    v("banco", c.texto(10));
-    v("agencia", Juntos(c.texto(11), c.texto(12)));
-    v("conta", Juntos(c.texto(13), c.texto(14)));
-    v("rubrica", c.texto(15));
-    v("descricao", c.texto(16));
-    v("a_i", c.texto(17));
-    v("referencia", c.texto(18));
-    if (portal) {
-      v("cnpj", p.unidade.cnpj);
-      v("codigoua", p.unidade.codigo);
-      v("i_cnpj", iCnpj);
-      v("cpf_a", c.texto(1));
-      v("total_extenso",
-        QStringLiteral("( ") + ValorPorExtenso(a.liquido()) + QStringLiteral(" )"));
-      v("nome_prefeitura", p.orgao.nome);
-      v("topo_linha_01", topo1);
-      v("topo_linha_02", QStringLiteral("CNPJ : ") + p.orgao.cnpj);
-      v("obs", QStringLiteral("OBS"));
-      // "ultima" is given once the employee's last line is known.
-    }
-    arquivos::RegistroLista r(Leiaute(p.modelo), arquivos::Dono::Servidor(id, c.texto(4)));
-    r.valores(valores);
+    arquivos::RegistroLista r = *servidor;
+    r.valor(iItem, QString::number(a.item));
+    r.valor(iRubrica, c.texto(15));
+    r.valor(iDescricao, c.texto(16));
+    r.valor(iAI, c.texto(17));
+    r.valor(iReferencia, c.texto(18));
+    if (portal) r.valor(iExtenso, extenso(a.liquido()));
     const arquivos::Referente doEvento = arquivos::Referente::Evento(c.texto(15), c.texto(16));
-    const auto q = [&](const char* nome, Dinheiro valor, const arquivos::Referente& origem) {
-      r.valor(colunas.value(QString::fromLatin1(nome)), valor, origem);
-    };
-    q("proventos", credito, doEvento);
-    q("descontos", debito, doEvento);
-    q("total_proventos", a.proventos, kTotais[0]);
-    q("total_descontos", a.descontos, kTotais[1]);
-    q("total_liquido", a.liquido(), kTotais[2]);
-    q("m_consignavel", a.margem(), kTotais[3]);
-    r.data(QStringLiteral("admissao"), c.nulo(7) ? QDate() : c.data(7));
-    destino.problemas().anota(r.dono(),
-                              arquivos::AdmitidoDepois(c.nulo(7) ? QDate() : c.data(7), fimDoMes),
-                              arquivos::Gravidade::Aviso);
-    linhas.append(r);
+    r.valor(iProventos, credito, doEvento);
+    r.valor(iDescontos, debito, doEvento);
+    r.valor(iTotalProventos, a.proventos, kTotais[0]);
+    r.valor(iTotalDescontos, a.descontos, kTotais[1]);
+    r.valor(iLiquido, a.liquido(), kTotais[2]);
+    r.valor(iMargem, a.margem(), kTotais[3]);
+    linhas.append(std::move(r));
   }
   fechaFuncionario();
   escritor.termina();

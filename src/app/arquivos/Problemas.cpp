@@ -63,8 +63,21 @@ void ListaProblemas::deVarios(const QString& linha, Gravidade gravidade) {
     grupo(gravidade).varios << linha;
 }
 
+namespace {
+
+// The same person's document again (an employee's next line of a file): it tells nothing new.
+bool repetida(const std::pair<Chave, Gravidade>& a, const Chave& b, Gravidade g) {
+  return a.second == g && a.first.digitos == b.digitos && a.first.rotulo == b.rotulo &&
+         a.first.pessoa == b.pessoa && a.first.dono.matricula == b.dono.matricula &&
+         a.first.dono.nome == b.dono.nome && a.first.dono.cadastro == b.dono.cadastro;
+}
+
+}  // namespace
+
 void ListaProblemas::chave(const Chave& chave, Gravidade gravidade) {
-  if (!chave.digitos.isEmpty()) chaves_.append({chave, gravidade});
+  if (chave.digitos.isEmpty()) return;
+  if (!chaves_.isEmpty() && repetida(chaves_.last(), chave, gravidade)) return;
+  chaves_.append({chave, gravidade});
 }
 
 void ListaProblemas::junta(const ListaProblemas& outra) {
@@ -76,7 +89,8 @@ void ListaProblemas::junta(const ListaProblemas& outra) {
           anota(l.dono, p, g);
     grupo(g).varios += o.varios;
   }
-  chaves_ += outra.chaves_;
+  for (const auto& [c, g] : outra.chaves_)
+    chave(c, g);
 }
 
 QStringList ListaProblemas::chavesEmDoisNomes(Gravidade gravidade) const {

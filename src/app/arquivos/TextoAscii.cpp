@@ -1,8 +1,14 @@
 #include "app/arquivos/TextoAscii.h"
 
+#include <algorithm>
+
 #include "app/nucleo/uGlobalRotinas.h"
 
 QString TiraAcentosAscii(const QString& texto) {
+  // Printable ASCII already (most values): handed back shared, not copied.
+  if (std::all_of(texto.cbegin(), texto.cend(),
+                  [](QChar c) { return c.unicode() >= u' ' && c.unicode() <= u'~'; }))
+    return texto;
   QString r = TiraAcentos(texto);
   for (QChar& c : r) {
     const char16_t u = c.unicode();

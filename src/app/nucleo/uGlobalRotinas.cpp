@@ -1,5 +1,6 @@
 #include "app/nucleo/uGlobalRotinas.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/naturezas/Natureza.h"
@@ -91,6 +92,7 @@ const char16_t* const kMeses[12] = {u"janeiro",  u"fevereiro", u"março",    u"a
 
 QString SomenteNumeros(const QString& texto) {
   QString r;
+  r.reserve(texto.size());
   for (QChar c : texto)
     if (ehDigito(c)) r += c;
   return r;
@@ -106,9 +108,14 @@ QString SomenteLetras(const QString& texto) {
 }
 
 QString TiraAcentos(const QString& texto) {
+  // A text without accents (most values of a file) is handed back shared, not copied.
+  const auto acentuado = [](QChar c) { return semAcento(c.unicode()) != 0; };
+  const qsizetype primeiro = std::find_if(texto.cbegin(), texto.cend(), acentuado) - texto.cbegin();
+  if (primeiro == texto.size()) return texto;
   QString r = texto;
-  for (QChar& c : r)
-    if (const char16_t p = semAcento(c.unicode())) c = QChar(p);
+  QChar* c = r.data();
+  for (qsizetype i = primeiro; i < r.size(); ++i)
+    if (const char16_t p = semAcento(c[i].unicode())) c[i] = QChar(p);
   return r;
 }
 

@@ -55,6 +55,9 @@ QVector<CampoLista> Chave(const char* registro) {
           Coluna("COD_FUNCIONARIO")};
 }
 
+// The places of the P and D records' own values.
+constexpr int kTipoPD = 0, kRubricaPD = 5, kNomeRubricaPD = 6;
+
 // An amount: two decimals after a point, "-" in front of a negative one; empty when the
 // register has none.
 CampoLista Valor(const char* nome) {
@@ -364,12 +367,18 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     f.data(QStringLiteral("DT_ADMISSAO"), data(s[18]));
     folha.escreve(f);
     const QList<Lancamento> doServidor = lancamentos.value(s[0].texto());
+    // The employee's part of his P and D lines is read and checked once; each line gives
+    // its kind, event and amount.
+    arquivos::RegistroLista doFuncionario(leiautes.p, dono);
+    doFuncionario.valores(
+        {QString(), id, locacao, cpf, codigo, QString(), QString(), QString(), QString()});
     for (const QString& tipo : {QStringLiteral("C"), QStringLiteral("D")})
       for (const Lancamento& l : doServidor)
         if (l.tipo == tipo) {
-          arquivos::RegistroLista pd(leiautes.p, dono);
-          pd.valores({tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"), id, locacao, cpf,
-                      codigo, p.idEmpresa + l.evento, l.nome, QString(), QString()})
+          arquivos::RegistroLista pd = doFuncionario;
+          pd.valor(kTipoPD, tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"))
+              .valor(kRubricaPD, p.idEmpresa + l.evento)
+              .valor(kNomeRubricaPD, l.nome)
               .valor(QStringLiteral("VLR"), valor(l.valor),
                      arquivos::Referente::Evento(l.evento, l.nome));
           folha.escreve(pd);

@@ -55,9 +55,6 @@ QVector<CampoLista> Chave(const char* registro) {
           Coluna("COD_FUNCIONARIO")};
 }
 
-// The places of the P and D records' own values.
-constexpr int kTipoPD = 0, kRubricaPD = 5, kNomeRubricaPD = 6;
-
 // An amount: two decimals after a point, "-" in front of a negative one; empty when the
 // register has none.
 CampoLista Valor(const char* nome) {
@@ -376,9 +373,10 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
       for (const Lancamento& l : doServidor)
         if (l.tipo == tipo) {
           arquivos::RegistroLista pd = doFuncionario;
-          pd.valor(kTipoPD, tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"))
-              .valor(kRubricaPD, p.idEmpresa + l.evento)
-              .valor(kNomeRubricaPD, l.nome)
+          pd.valor(QStringLiteral("P ou D"),
+                   tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"))
+              .valor(QStringLiteral("COD_RUBRICA"), p.idEmpresa + l.evento)
+              .valor(QStringLiteral("RUBRICA"), l.nome)
               .valor(QStringLiteral("VLR"), valor(l.valor),
                      arquivos::Referente::Evento(l.evento, l.nome));
           folha.escreve(pd);

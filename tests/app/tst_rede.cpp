@@ -3,6 +3,7 @@
 #include <QTest>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "app/dados/Comando.h"
@@ -178,6 +179,77 @@ class TstRede : public QObject {
     const qint64 gravadas = b.valor(QStringLiteral("SELECT COUNT(*) FROM CORTE")).inteiro();
     QCOMPARE(gravadas % 50, 0);
     QCOMPARE(a.valor(QStringLiteral("SELECT COUNT(*) FROM CORTE")).inteiro(), gravadas);
+  }
+
+  // The cut met by a call that runs no statement of its own - the rows a statement changed,
+  // read after the cut; a blob of a row fetched before it; a cursor closed after it - tells
+  // the connection it is lost, as a statement's error does: the error is the lost
+  // connection's, and nothing after it waits on the dead attachment.
+  void perdaVistaForaDosComandos_data() {
+    QTest::addColumn<QString>("chamada");
+    for (const char* c : {"linhas alteradas", "blob", "fechar cursor"})
+      QTest::newRow(c) << QString::fromLatin1(c);
+  }
+  void perdaVistaForaDosComandos() {
+    QFETCH(QString, chamada);
+    BancoTeste banco;
+    banco.conexao().executar(
+        QStringLiteral("CREATE TABLE CORTE (N INTEGER, B BLOB SUB_TYPE TEXT)"));
+    for (int n = 0; n < 3; ++n)
+      banco.conexao().executar(QStringLiteral("INSERT INTO CORTE (N, B) VALUES (:N, 'texto')"),
+                               {{QStringLiteral("N"), n}});
+    banco.fechar();
+    bd::ParametrosConexao p;
+    p.banco = servidor + u':' + banco.arquivo();
+    p.usuario = usuario;
+    p.senha = senha;
+    bd::Conexao a, b;
+    a.abrir(p);
+    b.abrir(p);
+    const qint64 idA =
+        a.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
+    const auto corta = [&] {
+      b.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                 {{QStringLiteral("A"), idA}});
+    };
+    std::optional<bd::ErroBanco> erro;
+    std::future<void> trabalho = std::async(std::launch::async, [&] {
+      bd::Transacao t(a);
+      bd::Comando altera(a, QStringLiteral("UPDATE CORTE SET N = N + 1")),
+          le(a, QStringLiteral("SELECT N, B FROM CORTE"));
+      try {
+        if (chamada == u"linhas alteradas") {
+          bd::LinhasAlteradas alteradas = altera.executar(t);
+          corta();
+          (void)int(std::move(alteradas));
+        } else {
+          bd::Cursor c = le.abrir(t);
+          c.proximo();
+          corta();
+          if (chamada == u"blob")
+            (void)c.texto(1);
+          else
+            c.fechar();
+        }
+      } catch (const bd::ErroBanco& e) {
+        erro = e;
+      }
+      // A cursor's close the client keeps for later learns nothing: the rollback then does.
+      try {
+        t.desfazer();
+      } catch (const bd::ErroBanco& e) {
+        if (!erro) erro = e;
+      }
+    });
+    QVERIFY2(trabalho.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+             "the work on the cut connection did not return");
+    trabalho.get();
+    QVERIFY(a.perdida());
+    if (chamada != u"fechar cursor") QVERIFY(erro);
+    if (erro) QVERIFY2(erro->conexaoPerdida(), qPrintable(erro->texto()));
+    std::future<void> fecha = std::async(std::launch::async, [&] { a.fechar(); });
+    QVERIFY2(fecha.wait_for(std::chrono::seconds(20)) == std::future_status::ready,
+             "closing the cut connection did not return");
   }
 
   void senhaErradaNaoAparecenaMensagem() {

@@ -191,7 +191,9 @@ void Comando::liberar() {
     Status st;
     try {
       stmt_->free(&st);
-    } catch (const FbException&) {
+    } catch (const FbException& e) {
+      // Learnt here or not at all: a lost connection must not be called again.
+      (void)conexao_.erroDoMotor(e);
       stmt_->release();
     }
   }
@@ -208,7 +210,9 @@ void Comando::fecharCursor() {
   Status st;
   try {
     rs->close(&st);
-  } catch (const FbException&) {
+  } catch (const FbException& e) {
+    // Learnt here or not at all: a lost connection must not be called again.
+    (void)conexao_.erroDoMotor(e);
     rs->release();
   }
 }

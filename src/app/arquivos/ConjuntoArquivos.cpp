@@ -65,7 +65,7 @@ bool ConjuntoArquivos::aceita(const arquivos::RegistroLista& registro) {
 }
 
 void ConjuntoArquivos::linha(const arquivos::RegistroLista& registro) {
-  if (aceita(registro)) linha(registro.linha());
+  if (aceita(registro)) registro.escreveEm(*linhas_);
 }
 
 void ConjuntoArquivos::grava(const QByteArray& bytes) {

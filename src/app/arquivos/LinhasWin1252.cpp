@@ -16,12 +16,44 @@ LinhasWin1252::LinhasWin1252(Destino destino, QByteArray fimDeLinha)
 }
 
 void LinhasWin1252::escreve(QStringView linha) {
-  const qsizetype falha = win1252::codificar(linha, codificada_);
-  if (falha >= 0)
+  // Encoded in place at the end of the block; a line refused leaves the block as it was.
+  const qsizetype antes = bloco_.size();
+  bloco_.resize(antes + linha.size());
+  const qsizetype falha = win1252::codificar(linha, bloco_.data() + antes);
+  if (falha >= 0) {
+    bloco_.truncate(antes);
     throw ErroArquivo(QStringLiteral("Atenção, linha %1 do arquivo: %2")
                           .arg(linhas_ + 1)
                           .arg(win1252::mensagemNaoRepresentavel(linha, falha)));
-  bloco_ += codificada_;
+  }
+  bloco_ += fimDeLinha_;
+  ++linhas_;
+  if (bloco_.size() >= kBloco) descarrega();
+}
+
+void LinhasWin1252::escreve(const QStringList& valores, QChar separador, bool aoFim) {
+  Q_ASSERT(separador.unicode() < 0x80);
+  const char sep = char(separador.unicode());
+  qsizetype tamanho = valores.isEmpty() ? 0 : valores.size() - 1;
+  if (aoFim) ++tamanho;
+  for (const QString& v : valores)
+    tamanho += v.size();
+  const qsizetype antes = bloco_.size();
+  bloco_.resize(antes + tamanho);
+  char* p = bloco_.data() + antes;
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    if (i > 0) *p++ = sep;
+    if (win1252::codificar(valores[i], p) >= 0) {
+      // Refused as the whole line is, naming the character's place in it.
+      bloco_.truncate(antes);
+      QString linha = valores.join(separador);
+      if (aoFim) linha += separador;
+      escreve(linha);
+      return;
+    }
+    p += valores[i].size();
+  }
+  if (aoFim) *p = sep;
   bloco_ += fimDeLinha_;
   ++linhas_;
   if (bloco_.size() >= kBloco) descarrega();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
 
@@ -16,6 +17,9 @@ class LinhasWin1252 {
   explicit LinhasWin1252(Destino destino, QByteArray fimDeLinha = "\r\n");
 
   void escreve(QStringView linha);
+  // The line of `valores` joined by `separador` (an ASCII character), and ended by it when
+  // `aoFim`, encoded straight into the block.
+  void escreve(const QStringList& valores, QChar separador, bool aoFim);
   // Hands the lines gathered so far to the destination.
   void descarrega();
   qint64 linhas() const { return linhas_; }
@@ -24,7 +28,6 @@ class LinhasWin1252 {
   Destino destino_;
   QByteArray fimDeLinha_;
   QByteArray bloco_;
-  QByteArray codificada_;
   qint64 linhas_ = 0;
 };
 

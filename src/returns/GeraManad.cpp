@@ -41,9 +41,10 @@ LeiauteLista leiaute(const QString& tipo, QVector<CampoLista> campos) {
 CampoLista c(const char* nome) {
   return campo(QString::fromUtf8(nome));
 }
-// The registration as the register keys it: up to 8 digits.
+// The registration as the register keys it: up to 8 digits. The lines of block K repeat it for
+// each month and entry of the employee.
 CampoLista matricula() {
-  return c("matrícula").de(Natureza::Matricula).ate(8);
+  return c("matrícula").de(Natureza::Matricula).ate(8).repetida();
 }
 CampoLista dia(const char* nome) {
   return c(nome).emData(QStringLiteral("ddMMyyyy"));

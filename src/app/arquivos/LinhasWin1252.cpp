@@ -31,29 +31,29 @@ void LinhasWin1252::escreve(QStringView linha) {
   if (bloco_.size() >= kBloco) descarrega();
 }
 
-void LinhasWin1252::escreve(const QStringList& valores, QChar separador, bool aoFim) {
-  Q_ASSERT(separador.unicode() < 0x80);
-  const char sep = char(separador.unicode());
-  qsizetype tamanho = valores.isEmpty() ? 0 : valores.size() - 1;
-  if (aoFim) ++tamanho;
+void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores,
+                            QStringView separador, QStringView fim) {
+  qsizetype tamanho = inicio.size() + fim.size();
+  if (!valores.isEmpty()) tamanho += (valores.size() - 1) * separador.size();
   for (const QString& v : valores)
     tamanho += v.size();
   const qsizetype antes = bloco_.size();
   bloco_.resize(antes + tamanho);
   char* p = bloco_.data() + antes;
-  for (qsizetype i = 0; i < valores.size(); ++i) {
-    if (i > 0) *p++ = sep;
-    if (win1252::codificar(valores[i], p) >= 0) {
-      // Refused as the whole line is, naming the character's place in it.
-      bloco_.truncate(antes);
-      QString linha = valores.join(separador);
-      if (aoFim) linha += separador;
-      escreve(linha);
-      return;
-    }
-    p += valores[i].size();
+  const auto poe = [&p](QStringView parte) {
+    if (win1252::codificar(parte, p) >= 0) return false;
+    p += parte.size();
+    return true;
+  };
+  bool inteira = poe(inicio);
+  for (qsizetype i = 0; inteira && i < valores.size(); ++i)
+    inteira = (i == 0 || poe(separador)) && poe(valores[i]);
+  if (!inteira || !poe(fim)) {
+    // Refused as the whole line is, naming the character's place in it.
+    bloco_.truncate(antes);
+    escreve(inicio.toString() + valores.join(separador) + fim.toString());
+    return;
   }
-  if (aoFim) *p = sep;
   bloco_ += fimDeLinha_;
   ++linhas_;
   if (bloco_.size() >= kBloco) descarrega();

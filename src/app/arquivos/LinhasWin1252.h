@@ -17,9 +17,10 @@ class LinhasWin1252 {
   explicit LinhasWin1252(Destino destino, QByteArray fimDeLinha = "\r\n");
 
   void escreve(QStringView linha);
-  // The line of `valores` joined by `separador` (an ASCII character), and ended by it when
-  // `aoFim`, encoded straight into the block.
-  void escreve(const QStringList& valores, QChar separador, bool aoFim);
+  // The line `inicio`, then `valores` joined by `separador`, then `fim`, encoded straight into
+  // the block without being built first.
+  void escreve(QStringView inicio, const QStringList& valores, QStringView separador,
+               QStringView fim);
   // Hands the lines gathered so far to the destination.
   void descarrega();
   qint64 linhas() const { return linhas_; }

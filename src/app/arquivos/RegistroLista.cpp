@@ -108,6 +108,9 @@ CampoLista CampoLista::soDigitos() const {
 CampoLista CampoLista::chaveDaPessoa() const {
   return muda(*this, [](CampoLista& c) { c.chave = true; });
 }
+CampoLista CampoLista::repetida() const {
+  return muda(*this, [](CampoLista& c) { c.repetido = true; });
+}
 CampoLista CampoLista::chaveDaPessoa(Gravidade seDuasPessoas) const {
   return muda(*this, [seDuasPessoas](CampoLista& c) {
     c.chave = true;
@@ -190,7 +193,7 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
 
 QString RegistroLista::identificador(int i, const CampoLista& c, const QString& guardado) {
   // A value of the field an earlier record read: the same reading.
-  if (!c.chave && i < lidos_.size())
+  if (c.repetido && !c.chave && i < lidos_.size())
     if (const auto j = lidos_[i].constFind(guardado); j != lidos_[i].cend() && j->banco == banco_)
       return j->texto;
   const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, banco_}, c.nomeNasMensagens());
@@ -237,7 +240,7 @@ QString RegistroLista::identificador(int i, const CampoLista& c, const QString& 
       break;
   }
   // A person's document is not kept: each record names its person for the file's list.
-  if (!c.chave) {
+  if (c.repetido && !c.chave) {
     if (lidos_.size() <= i) lidos_.resize(leiaute_->campos().size());
     lidos_[i].insert(guardado, Lido{banco_, r});
   }
@@ -416,7 +419,8 @@ QString RegistroLista::linha() const {
 void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
   const QStringList t = textos();
   const auto [separador, aoFim] = juncao();
-  linhas.escreve(t, separador, aoFim);
+  const QStringView s(&separador, 1);
+  linhas.escreve({}, t, s, aoFim ? s : QStringView());
 }
 
 QString Mascarado(const QString& d) {

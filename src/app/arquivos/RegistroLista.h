@@ -56,6 +56,9 @@ struct CampoLista {
   bool semBrancosFinais = false;
   bool digitosSo = false;  // a code the file takes as its digits only (a work place's code)
   bool chave = false;      // the document that identifies the record's person in the file
+  // A value the file repeats on many of its records (an employee's registration on each of his
+  // lines): each value is read by its kind once for the records of one RegistroLista.
+  bool repetido = false;
   // What two people under the document are, when not what the layout makes of a wrong value
   // (a login key refuses even in a file that publishes the register as it stands).
   std::optional<Gravidade> seDuasPessoas;
@@ -84,6 +87,7 @@ struct CampoLista {
   CampoLista soDigitos() const;
   CampoLista chaveDaPessoa() const;
   CampoLista chaveDaPessoa(Gravidade seDuasPessoas) const;
+  CampoLista repetida() const;
   // The name the messages give the field.
   QString nomeNasMensagens() const { return rotulo.isEmpty() ? nome : rotulo; }
   // What two people under the field's document are in a layout of `seErrado`.
@@ -172,8 +176,8 @@ class RegistroLista {
   // without lines of its own.
   std::pair<QChar, bool> juncao() const;
 
-  // An identifier's readings, kept for the next records of the same field: an employee's
-  // lines repeat his registration, which is read and checked once for them.
+  // The readings of a repeated field's values, kept for the next records: an employee's lines
+  // repeat his registration, which is read and checked once for them.
   struct Lido {
     QString banco, texto;
   };

@@ -356,8 +356,8 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
   // The employee's columns, each looked up once.
   struct {
-    int cpf, ano, mes, matricula, rg, pis, servidor, cargo, locacao, regime, centro, banco,
-        agencia, conta, cnpj, codigoUa, iCnpj, cpfA, prefeitura, topo1, topo2, obs;
+    int cpf, ano, mes, matricula, rg, pis, servidor, cargo, locacao, regime, centro, banco, agencia,
+        conta, cnpj, codigoUa, iCnpj, cpfA, prefeitura, topo1, topo2, obs;
   } const dele{coluna("cpf"),
                coluna("ano"),
                coluna("mes"),

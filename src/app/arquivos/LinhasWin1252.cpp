@@ -31,8 +31,8 @@ void LinhasWin1252::escreve(QStringView linha) {
   if (bloco_.size() >= kBloco) descarrega();
 }
 
-void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores,
-                            QStringView separador, QStringView fim) {
+void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStringView separador,
+                            QStringView fim) {
   qsizetype tamanho = inicio.size() + fim.size();
   if (!valores.isEmpty()) tamanho += (valores.size() - 1) * separador.size();
   for (const QString& v : valores)

@@ -11,6 +11,7 @@
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
+#include "returns/Competencias.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
 
@@ -226,10 +227,21 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   if (linhas.isEmpty()) return r;
   // Every line of the period, by employee: the file's and the remuneration of those left out.
   QHash<QString, QVector<Lancamento>> lancamentos;
-  const bd::Parametros periodo{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
-  for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
-    lancamentos[l[0].texto()].append(
-        {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
+  const auto leLinhas = [&](const QString& mes, const QString& ano) {
+    const bd::Parametros periodo{{QStringLiteral("MM"), mes}, {QStringLiteral("AAAA"), ano}};
+    for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
+      lancamentos[l[0].texto()].append(
+          {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
+  };
+  leLinhas(p.mes, p.ano);
+  // The later payrolls of the competence count for it too: the thirteenth salary period "13"
+  // paid is declared in December's file, as a complementary payroll's pay is in its month's.
+  if (!decimo) {
+    const retornos::Competencias competencias(t);
+    if (const auto c = competencias.de(p.mes, p.ano))
+      for (const retornos::PeriodoFolha& o : competencias.acimaDe12(c->mes, c->ano))
+        leLinhas(o.mes, o.ano);
+  }
   const QDate referencia = DataReferencia(p.mes, p.ano);
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {

@@ -325,6 +325,23 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00003000005"));
   }
 
+  // A complementary payroll's gross counts in the month of its SEFIP competence, its
+  // thirteenth salary in the thirteenth with that month; one without a competence counts in
+  // none.
+  void complementarNaCompetencia() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "12", "3000,00");
+    Insere(con(), PeriodoTeste{.mes = "14", .ano = "2019", .mesSefip = "11", .anoSefip = "2019"});
+    mensal(kId, "14", "400,00");
+    lancamento(kId, "14", "200", "100,00");
+    mensal(kId, "15", "70,00");
+    const QString r = gera().value(2);
+    QCOMPARE(Trecho(r, 163 + 10 * 9, 171 + 10 * 9), QStringLiteral("000030000"));
+    QCOMPARE(Trecho(r, 163 + 11 * 9, 171 + 11 * 9), QStringLiteral("000300000"));
+    QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00001000011"));
+  }
+
   void valorECbo_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::addColumn<QString>("texto");

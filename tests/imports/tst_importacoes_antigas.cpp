@@ -607,10 +607,9 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
                                           "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
                                           "SERVIDORES ORDER BY 1")),
-             (QStringList{"00000001|ANA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO",
-                          "00000002|BEATRIZ|02/05/1980|12345678901|1|5|12 - DEMAIS AGENTE "
-                          "PÚBLICO",
-                          "00000003|CARLA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO"}));
+             (QStringList{"00000001|ANA||000.00000.00.0|1|5|12",
+                          "00000002|BEATRIZ|02/05/1980|12345678901|1|5|12",
+                          "00000003|CARLA||000.00000.00.0|1|5|12"}));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
                                           "IDCENTRO, SITUACAO FROM MENSAL ORDER BY 1")),
              (QStringList{"00000001|01|2018|12|3|0001|ATIVO", "00000002|01|2018|12|3|0001|ATIVO",

@@ -301,11 +301,13 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
   const retornos::Competencias competencias(t);
   // The month of the base year a period's amounts go to; 0 for the thirteenth's period and for
   // a period of another year's competence.
+  QSet<QString> semCompetencia;
   const auto mesDoAno = [&](const QString& mes, const QString& ano) {
     const int m = mesDe(mes);
     if (m >= 1 && m <= 12) return ano.trimmed().toInt() == anoBase ? m : 0;
     if (m == 13) return 0;
     const auto c = competencias.de(mes, ano);
+    if (!c) semCompetencia.insert(mes.trimmed() + u'/' + ano.trimmed());
     return c && c->ano == anoBase ? c->mes : 0;
   };
   // The year's periods (a whole year: no month), then the complementary payrolls of other
@@ -368,6 +370,12 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
         v.parcelas.append({f::mes(m), parcela});
     }
   }
+  for (const QString& periodo : semCompetencia)
+    qCWarning(lcRetornos).noquote()
+        << QStringLiteral(
+               "RAIS: a folha %1 não tem competência SEFIP em Parâmetros; seus "
+               "valores não entram no arquivo.")
+               .arg(periodo);
   return r;
 }
 

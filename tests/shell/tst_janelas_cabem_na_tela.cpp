@@ -219,6 +219,24 @@ class TstJanelasCabemNaTela : public QObject {
     QVERIFY(!janela->findChild<QScrollArea*>(QStringLiteral("AreaRolavel")));
   }
 
+  // A window opened right after the main window changed size, before it laid out its menu's
+  // rows again (a window just maximized), still opens below the menu's last row.
+  void abreLogoAposOMenuMudar() {
+    TFrm_Principal& p = principal->janela();
+    p.showNormal();
+    p.setGeometry(QRect(0, 0, 700, 600));
+    QTest::qWait(20);
+    p.showMaximized();
+    std::unique_ptr<QDialog> janela(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), &p));
+    janela->move(0, 0);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QTest::qWait(20);
+    confereQueCabe(janela.get());
+    janela->close();
+  }
+
  private:
   void confereQueCabe(QDialog* janela) {
     const QRect tela = janela->screen()->availableGeometry();

@@ -33,8 +33,10 @@ struct ResultadoGeracao {
   int existentes = 0;   // entries already in the period, left as they were
 };
 
-// The month record's columns a generation writes, key first: every column of MENSAL but the
-// ones the calculation writes (calculo::ColunasMensalGravadas), which the run after it fills.
+// The month record's columns a generation writes, key first: every column of MENSAL that the
+// calculation does not write (calculo::ColunasMensalGravadas), and the situation and totals,
+// which the run after it works out again; the calculation's rates and maternity figures it
+// leaves to that run.
 const QStringList& ColunasMensal();
 // Those a generation of the kind starts afresh instead of copying: the absences ("N_FALTAS",
 // 0) and the switches it turns off ("N").

@@ -11,6 +11,7 @@
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
+#include "app/nucleo/DiasDoMes.h"
 #include "returns/Competencias.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
@@ -211,13 +212,14 @@ std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia) {
   // Dates that cannot be true tell nothing of the competence: the file names them.
   if (!arquivos::ProblemasDatas({QDate(), admissao, demissao}, false).isEmpty())
     return std::nullopt;
+  // A bond with no day in the competence, by the rule the calculation counts days by: the
+  // admission and the dismissal days are days of the bond.
+  if (datas::DiasNoMes(datas::Vinculo(admissao, demissao), referencia, false) > 0)
+    return std::nullopt;
   if (admissao > referencia)
     return QStringLiteral("admitido em %1, depois da competência")
         .arg(admissao.toString(kDataTexto));
-  if (demissao.isValid() && demissao < QDate(referencia.year(), referencia.month(), 1))
-    return QStringLiteral("demitido em %1, antes da competência")
-        .arg(demissao.toString(kDataTexto));
-  return std::nullopt;
+  return QStringLiteral("demitido em %1, antes da competência").arg(demissao.toString(kDataTexto));
 }
 
 Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {

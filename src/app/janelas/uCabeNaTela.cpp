@@ -236,6 +236,9 @@ void poeEmRolagem(QDialog* janela, QSize limite) {
 }
 
 void mantemNaArea(QWidget* janela) {
+  // A window shown maximized (the report preview) takes the screen as the window system
+  // gives it.
+  if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QRect area = areaDaTela(janela);
   if (area.isEmpty()) return;
   const QSize borda = moldura(janela);
@@ -343,7 +346,9 @@ class AjusteATela : public QObject {
     if (area.isEmpty()) return;
     // Lists filled once the window was built (from the database, as it shows) as well.
     estreitaListas(janela_, area.width() / 2);
-    if (redimensionada_ || !janela_->layout()) return;
+    if (redimensionada_ || !janela_->layout() ||
+        (janela_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      return;
     const QSize pedido = janela_->sizeHint()
                              .expandedTo(janela_->minimumSizeHint())
                              .expandedTo(janela_->size())

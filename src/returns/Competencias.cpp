@@ -53,4 +53,14 @@ QVector<PeriodoFolha> Competencias::complementaresDeOutroAno(int ano) const {
   return r;
 }
 
+QString SemCompetencia(const QStringList& periodos) {
+  if (periodos.isEmpty()) return {};
+  QStringList ordenados = periodos;
+  ordenados.sort();
+  return QStringLiteral(
+             "Atenção, as linhas da(s) folha(s) %1 não entraram no arquivo: a folha não tem "
+             "\"Mês SEFIP\" e \"Ano SEFIP\" em Parâmetros. Informe-os e gere o arquivo de novo.")
+      .arg(ordenados.join(QStringLiteral(", ")));
+}
+
 }  // namespace retornos

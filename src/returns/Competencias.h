@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -45,5 +46,10 @@ class Competencias {
   QHash<QString, Competencia> porPeriodo_;  // "MM/AAAA" of the periods above "12"
   QVector<PeriodoFolha> ordem_;
 };
+
+// The clerk's warning of a yearly return that met lines of periods above "12" whose PARAMETROS
+// row gives no competence (`periodos`, "14/2020"): those lines are in no month of the file, so
+// the file is not the year's whole pay until the competence is typed. Empty for none.
+QString SemCompetencia(const QStringList& periodos);
 
 }  // namespace retornos

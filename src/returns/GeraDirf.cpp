@@ -166,10 +166,10 @@ bool temEventoVinculado(bd::Transacao& t) {
 // and the thirteenth salary below. An entry its field could not carry on its own goes to
 // `recusadas`, for the record to name with its event. A complementary payroll's lines count in
 // the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
-Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas) {
+Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
+                     QSet<QString>& semCompetencia) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
-  QSet<QString> semCompetencia;
   Acumulados r;
   const QString sql = QStringLiteral(
       "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
@@ -530,7 +530,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   }
   const bd::Linha orgao = leOrgao(t);
   QHash<QString, Recusadas> recusadas;
-  const Acumulados valores = leValores(t, p.anoBase, recusadas);
+  QSet<QString> semCompetencia;
+  const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia);
   const Dependentes dependentes = leDependentes(t);
   const Plano plano = planeja(todos, ano, valores, recusadas);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
@@ -562,6 +563,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
               .arg(p.anoBase));
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
+  if (const QString sem = retornos::SemCompetencia(semCompetencia.values()); !sem.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + sem;
   return r;
 }
 

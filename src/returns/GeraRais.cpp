@@ -296,12 +296,11 @@ struct Valores {
 // the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
 // salary. A complementary payroll's amounts count in the month of its competence ("Mês
 // SEFIP"), of whatever year the payroll is.
-QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
+QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& semCompetencia) {
   QHash<QString, Valores> r;
   const retornos::Competencias competencias(t);
   // The month of the base year a period's amounts go to; 0 for the thirteenth's period and for
   // a period of another year's competence.
-  QSet<QString> semCompetencia;
   const auto mesDoAno = [&](const QString& mes, const QString& ano) {
     const int m = mesDe(mes);
     if (m >= 1 && m <= 12) return ano.trimmed().toInt() == anoBase ? m : 0;
@@ -711,7 +710,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
       "1"));
   // A missing body reads as empty fields, which the fields' kinds refuse.
   const bd::Linha& orgao = orgaos.first();
-  const QHash<QString, Valores> valores = leValores(t, p.anoBase);
+  QSet<QString> semCompetencia;
+  const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
@@ -738,6 +738,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   mensagem << a.problemas.deixados(
       QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase));
   mensagem << a.problemas.avisos();
+  mensagem << retornos::SemCompetencia(semCompetencia.values());
   mensagem.removeAll(QString());
   r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;

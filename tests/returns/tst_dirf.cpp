@@ -183,6 +183,12 @@ class TstDirf : public QObject {
     lancamento(QStringLiteral("00000001"), "04", "301", "10,00", QStringLiteral("SUSTADO"));
     const QStringList l = gera();
     QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTRT|252000|260000||||||||||||"}));
+    // The period without a competence is named to the clerk, not only in the log.
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("folha(s) 30/2019 não entraram no arquivo")),
+             qPrintable(r.mensagem));
+    QVERIFY(r.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
   }
 
   void valorSemZerosEmCentavos_data() {

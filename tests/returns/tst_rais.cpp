@@ -340,6 +340,11 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 163 + 10 * 9, 171 + 10 * 9), QStringLiteral("000030000"));
     QCOMPARE(Trecho(r, 163 + 11 * 9, 171 + 11 * 9), QStringLiteral("000300000"));
     QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00001000011"));
+    // Period 15 has no competence: its 70,00 is in no month, and the clerk is told.
+    const Resultado g = Gera(con(), pedido(), caminho());
+    QVERIFY2(g.mensagem.contains(QStringLiteral("folha(s) 15/2019 não entraram no arquivo")),
+             qPrintable(g.mensagem));
+    QVERIFY(g.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
   }
 
   void valorECbo_data() {

@@ -1,5 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,9 +13,15 @@
 #include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "consignments/Credores.h"
+#include "consignments/janelas/uFrm_ConsignadosImportarGrupoFasitec.h"
 #include "employees/CalculoServidor.h"
 #include "employees/uFrm_Servidores.h"
+#include "imports/ComumImportacoes.h"
+#include "imports/CopiaBancoAntigo.h"
+#include "imports/janelas/uFrm_ImportaDados.h"
 #include "imports/janelas/uFrm_ImportaOrcamentoSistemaNovo.h"
+#include "imports/planilhas/janelas/uFrm_SICAP_Importar_Mensal.h"
 #include "payroll/ferramentas/janelas/uFrm_LancarEvento.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
 #include "payroll/janelas/uFrm_ExcluiFolha.h"
@@ -89,6 +98,16 @@ void marcoDeFevereiro(bd::Conexao& c) {
                          .anoSefip = "2020"});
   tresServidores(c, "02");
   Global.MesFolha = QStringLiteral("03");
+}
+
+// A file of the program folder.
+QString arquivoNaPasta(const QString& nome) {
+  return QDir(Global.PastaSistema).filePath(nome);
+}
+void escreve(const QString& nome, const QByteArray& bytes) {
+  QFile f(arquivoNaPasta(nome));
+  if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(nome));
+  f.write(bytes);
 }
 
 std::unique_ptr<TFrm_AtualizarFolha> atualizacao(const QString& modo) {
@@ -314,6 +333,74 @@ class TstEscritoresConexaoPerdida : public QObject {
                        "importe de novo"}
         << "SELECT COUNT(*) FROM SERVIDORES" << 3;
   }
+  void conexaoPerdidaNasImportacoes_data() {
+    QTest::addColumn<Prepara>("prepara");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("quando");
+    QTest::addColumn<Escreve>("escreve");
+    QTest::addColumn<QStringList>("diz");
+    QTest::addColumn<QString>("contagem");
+    QTest::addColumn<int>("esperada");
+
+    QTest::newRow("planilha mensal")
+        << Prepara([](bd::Conexao& c) {
+             Insere(c, PeriodoTeste{});
+             Insere(c, ServidorTeste{.id = QStringLiteral("00000001")});
+             escreve(QStringLiteral("mensal.csv"),
+                     "A;B;C;D;E\r\n;;;;1;;;;;;;;;7;GRATIFICACAO;;10,00;0\r\n");
+           })
+        << "FINANCEIRO"
+        << "INSERT" << Escreve([](GravadorMensagens&) {
+             TFrm_SICAP_Importar_Mensal j;
+             Edicao(&j, "Senha")->setText(Global.SenhaManutencao);
+             Controle<QLabel>(&j, "Arquivo")->setText(arquivoNaPasta(QStringLiteral("mensal.csv")));
+             Clica(&j, "Botao_Gerar");
+           })
+        << QStringList{"a importação da planilha mensal na folha 01/2020 não terminou",
+                       "Nenhum lançamento foi gravado: a folha continua como estava.",
+                       "importe a planilha de novo"}
+        << "SELECT COUNT(*) FROM FINANCEIRO" << 0;
+
+    QTest::newRow("planilha de consignados")
+        << Prepara([](bd::Conexao& c) {
+             Insere(c, PeriodoTeste{});
+             consignados::CadastraEventos(c, consignados::CredoresDaSessao(), {});
+             Insere(c, ServidorTeste{.id = QStringLiteral("00000002")});
+             escreve(QStringLiteral("consignados.csv"),
+                     "MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n"
+                     "2;1;2020;001;1;10;100,00;12345678909\r\n");
+           })
+        << "FINANCEIRO"
+        << "INSERT" << Escreve([](GravadorMensagens&) {
+             TFrm_ConsignadosImportarGrupoFasitec j;
+             Edicao(&j, "Senha")->setText(Global.SenhaOperador);
+             Controle<QLabel>(&j, "Arquivo")
+                 ->setText(arquivoNaPasta(QStringLiteral("consignados.csv")));
+             Clica(&j, "Botao_Gerar");
+           })
+        << QStringList{"a importação dos consignados na folha 01/2020 não terminou",
+                       "Nenhum lançamento foi gravado ou excluído"}
+        << "SELECT COUNT(*) FROM FINANCEIRO" << 0;
+
+    QTest::newRow("cópia do banco antigo")
+        << Prepara([](bd::Conexao&) {
+             BancoTeste antigo;
+             antigo.fechar();
+             QFile::copy(antigo.arquivo(), imp::ArquivoNaPasta(imp::kArquivoBancoAntigo));
+           })
+        << "EVENTOS"
+        << "INSERT" << Escreve([](GravadorMensagens& msgs) {
+             msgs.responder({true});
+             TFrm_ImportaDados j;
+             Edicao(&j, "Senha")->setText(Global.SenhaManutencao);
+             Clica(&j, "Botao_Migrar");
+           })
+        << QStringList{"a cópia do banco de dados antigo não terminou", "Nenhum dado foi alterado",
+                       "importe de novo"}
+        << "SELECT COUNT(*) FROM EVENTOS" << 20;
+  }
+  void conexaoPerdidaNasImportacoes() { conexaoPerdidaNaGravacao(); }
+
   void conexaoPerdidaNaGravacao() {
     QFETCH(Prepara, prepara);
     QFETCH(QString, tabela);

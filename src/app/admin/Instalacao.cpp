@@ -403,12 +403,18 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   if (!opcoes.senhaManutencao.isEmpty()) ConfereSenha(opcoes.senhaManutencao);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
   const QString arquivo = arquivoBanco(pasta);
+  const bool pastaNova = !QFileInfo::exists(pasta);
   if (!QDir().mkpath(pasta))
     throw ErroInstalacao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
   removeRestosDeCriacao(pasta);
 
   // Built under a name of its own: SOLVANE.FDB appears only whole.
   const QString emCriacao = arquivoEmCriacao(pasta);
+  // A creation that stops here leaves the folder as it was: a folder it made goes too.
+  const auto desfaz = [&] {
+    QFile::remove(emCriacao);
+    if (pastaNova) QDir().rmdir(pasta);
+  };
   bd::Conexao conexao;
   try {
     confere(opcoes);
@@ -425,13 +431,13 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);
     conexao.fechar();
-    QFile::remove(emCriacao);
+    desfaz();
     throw ErroInstalacao(QStringLiteral("O banco de dados não foi criado; nada foi alterado "
                                         "na pasta.\n") +
                          TextoFalhaDoBanco(e, arquivo));
   } catch (...) {
     conexao.fechar();
-    QFile::remove(emCriacao);
+    desfaz();
     throw;
   }
 

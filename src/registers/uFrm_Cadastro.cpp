@@ -533,7 +533,8 @@ void TFrm_Cadastro::Salvar() {
       },
       d_.chaveRepetidaJaExiste, ligacoes_);
   if (g != Gravacao::Gravada) {
-    if (g == Gravacao::AplicacaoFalhou) recalculaChave();
+    // A lost connection has been told; nothing more is asked of it.
+    if (g == Gravacao::AplicacaoFalhou && !dados_->conexao().perdida()) recalculaChave();
     // The look of the rows as they now are (detail rows posted meanwhile included).
     AtivaDesativa();
     return;
@@ -584,7 +585,7 @@ void TFrm_Cadastro::Excluir() {
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();
-    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada)) dados_->desfazerPendencias();
+    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada, true)) dados_->desfazerPendencias();
   }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));

@@ -826,9 +826,14 @@ class TstFrmAtualizarFolha : public QObject {
     auto d = abre(QStringLiteral("MONTHLY"));
     d->Botao_Atualiza->click();
     QCOMPARE(msgs.quantidade(), 1);
-    QVERIFY(msgs.ultimo().startsWith(
-        QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada")));
+    // What the database refused, in words, and that nothing of the period was written.
+    QVERIFY2(msgs.ultimo().startsWith(
+                 QStringLiteral("Atenção, a geração da folha 03/2021 não terminou: o banco de "
+                                "dados recusou a gravação")),
+             qPrintable(msgs.ultimo()));
     QVERIFY(msgs.ultimo().contains(QStringLiteral("inclusão recusada")));
+    QVERIFY(
+        msgs.ultimo().contains(QStringLiteral("A folha não foi gerada: nada foi gravado nela.")));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 0);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 0);
 

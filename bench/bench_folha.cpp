@@ -8,7 +8,8 @@
 //     with realistic switches, typed entries, dependants, absences, career plans and the
 //     statutory tables, then times the monthly recalculation of 03/2020 and of period
 //     13/2020 each against both floors, and prints the times and ratios (goals: monthly at
-//     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor).
+//     most 2 x the floor, period "13" at most 3 x; each within 2 x the bulk floor), and last
+//     the two ratios to the bulk floor side by side.
 //   build/bench/bench_folha --escala [--servidores N]
 //     builds bodies of 10,000, 20,000 and 40,000 employees (N, 2 N and 4 N), each in a new
 //     installation, times the monthly recalculation of 03/2020 of each and prints the time per
@@ -116,10 +117,16 @@ int sintetico(int n) {
   QTemporaryDir dir;
   bd::Conexao con;
   corpo(dir, con, n);
-  const double mensal = mede(con, QStringLiteral("03")).first;
-  const double decimo = mede(con, QStringLiteral("13")).first;
+  const auto [mensal, mensalEmLote] = mede(con, QStringLiteral("03"));
+  const auto [decimo, decimoEmLote] = mede(con, QStringLiteral("13"));
   std::printf("goals: monthly <= 2 x floor (%s), period \"13\" <= 3 x floor (%s)\n",
               mensal <= 2 ? "met" : "NOT met", decimo <= 3 ? "met" : "NOT met");
+  // The two periods' ratios to their bulk floors side by side.
+  std::printf(
+      "ratio to bulk: monthly %.2f, period \"13\" %.2f (goal: within %.0f x the bulk floor; "
+      "monthly %s, period \"13\" %s)\n",
+      mensalEmLote, decimoEmLote, kMetaEmLote, meta(mensalEmLote <= kMetaEmLote),
+      meta(decimoEmLote <= kMetaEmLote));
   con.fechar();
   return 0;
 }

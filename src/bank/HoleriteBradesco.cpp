@@ -214,17 +214,20 @@ class Escritor {
     arquivo_.escrever(r);
   }
   int sequencia() const { return sequencia_; }
+  // The record of the payslip's lines, given every field of each line anew.
+  Registro& linha(const Dono& dono) { return linha_.dono(dono); }
 
  private:
   ArquivoRegistros& arquivo_;
   int sequencia_ = 0;
+  Registro linha_{Linha(), {}};
 };
 
 // A line of the payslip: an entry, whose amount is its event's, or a total, named by its
 // description.
 void EscreveLinha(Escritor& e, const Dono& dono, const QString& evento, const QString& nome,
                   Dinheiro valor, QChar tipo, const Referente& origem) {
-  Registro r(Linha(), dono);
+  Registro& r = e.linha(dono);
   r.texto(QStringLiteral("Evento"), evento)
       .texto(QStringLiteral("Descrição"), nome)
       .valor(QStringLiteral("Valor"), valor, origem)
@@ -242,28 +245,53 @@ Dinheiro EscreveLancamentos(Escritor& e, const Dono& dono, const QVector<Lancame
   return Soma(ls);
 }
 
+// The employee query's columns, looked up once for all its rows.
+struct ColunasServidor {
+  explicit ColunasServidor(const bd::Linha& l) {
+    const auto i = [&l](const char* nome) {
+      const int c = l.colunas() ? l.colunas()->indice(QString::fromLatin1(nome)) : -1;
+      if (c < 0) (void)l[nome];  // the data layer's refusal of a column the row lacks
+      return c;
+    };
+    for (const auto& [campo, nome] : {std::pair{&id, "IDSERVIDOR"},
+                                      {&nome, "SERVIDOR"},
+                                      {&agencia, "BANCO_AGENCIA"},
+                                      {&conta, "BANCO_CONTA"},
+                                      {&digito, "BANCO_CONTA_DIGITO"},
+                                      {&cpf, "CPF"},
+                                      {&pis, "PISPASEP"},
+                                      {&rg, "RG"},
+                                      {&carteira, "CARTEIRA_PROFISSIONAL"},
+                                      {&cargo, "CARGO"},
+                                      {&admissao, "D_ADMISSAO"}})
+      *campo = i(nome);
+  }
+  int id = -1, nome = -1, agencia = -1, conta = -1, digito = -1, cpf = -1, pis = -1, rg = -1,
+      carteira = -1, cargo = -1, admissao = -1;
+};
+
 void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
-                     const Lancamentos& l) {
-  const auto col = [&s](const char* c) { return s[QString::fromLatin1(c)].texto(); };
-  const Dono dono = Dono::Servidor(col("IDSERVIDOR"), col("SERVIDOR"));
+                     const ColunasServidor& c, const Lancamentos& l) {
+  const auto col = [&s](int i) { return s[i].texto(); };
+  const Dono dono = Dono::Servidor(col(c.id), col(c.nome));
   Registro r(Funcionario(), dono);
   r.texto(QStringLiteral("Operação"), QString(a.operacao))
       .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)
       .numero(QStringLiteral("Mês do lote"), a.lote.mes)
       .numero(QStringLiteral("Ano do lote"), a.lote.ano)
       .data(kDataRemessa, a.dataRemessa)
-      .texto(QStringLiteral("agência"), col("BANCO_AGENCIA"))
-      .texto(QStringLiteral("conta"), col("BANCO_CONTA"))
-      .texto(QStringLiteral("dígito da conta"), col("BANCO_CONTA_DIGITO"))
-      .texto(kCpf, col("CPF"))
-      .texto(QStringLiteral("Dígitos do CPF"), col("CPF"))
-      .texto(QStringLiteral("PIS"), col("PISPASEP"))
-      .texto(QStringLiteral("RG"), col("RG"))
-      .texto(QStringLiteral("carteira profissional"), col("CARTEIRA_PROFISSIONAL"))
-      .texto(QStringLiteral("nome"), col("SERVIDOR"))
-      .texto(QStringLiteral("matrícula"), col("IDSERVIDOR"))
-      .texto(QStringLiteral("cargo"), col("CARGO"))
-      .data(QStringLiteral("admissão"), s[QStringLiteral("D_ADMISSAO")].data());
+      .texto(QStringLiteral("agência"), col(c.agencia))
+      .texto(QStringLiteral("conta"), col(c.conta))
+      .texto(QStringLiteral("dígito da conta"), col(c.digito))
+      .texto(kCpf, col(c.cpf))
+      .texto(QStringLiteral("Dígitos do CPF"), col(c.cpf))
+      .texto(QStringLiteral("PIS"), col(c.pis))
+      .texto(QStringLiteral("RG"), col(c.rg))
+      .texto(QStringLiteral("carteira profissional"), col(c.carteira))
+      .texto(QStringLiteral("nome"), col(c.nome))
+      .texto(QStringLiteral("matrícula"), col(c.id))
+      .texto(QStringLiteral("cargo"), col(c.cargo))
+      .data(QStringLiteral("admissão"), s[c.admissao].data());
   e.escreve(r);
   // Each line's amount is checked by its field: a negative entry, a total that does not fit
   // or a negative net is named with what it is of.
@@ -298,8 +326,11 @@ void EscreveHolerite(ArquivoRegistros& arquivo, const ArquivoHolerite& a,
       .texto(QStringLiteral("Tipo de remessa"), QString(a.tipoRemessa));
   e.escreve(cab);
   const Lancamentos vazio;
-  for (const bd::Linha& s : servidores)
-    EscreveServidor(e, a, s, lancamentos.value(s[QStringLiteral("IDSERVIDOR")].texto(), vazio));
+  if (!servidores.isEmpty()) {
+    const ColunasServidor colunas(servidores.first());
+    for (const bd::Linha& s : servidores)
+      EscreveServidor(e, a, s, colunas, lancamentos.value(s[colunas.id].texto(), vazio));
+  }
   Registro fim(RodapeArquivo(), {});
   fim.numero(QStringLiteral("Quantidade"), std::int64_t(e.sequencia() + 1));
   e.escreve(fim);

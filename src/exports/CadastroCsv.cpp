@@ -203,10 +203,15 @@ int Grava(
   QStringList valores;
   arquivos::Dono dono;
   QString banco;
+  // One record for every line, given all its values anew.
+  arquivos::RegistroLista r(escolhido, {});
   while (proxima(valores, dono, banco)) {
-    arquivos::RegistroLista r(escolhido, dono);
-    r.banco(banco).valores(valores);
-    if (destino.aceita(r)) linha(r.textos());
+    r.dono(dono).banco(banco).valores(valores);
+    if (colunas.isEmpty()) {
+      if (destino.aceita(r)) linha({});
+    } else {
+      destino.linha(r);
+    }
     ++linhas;
     if (passo) passo();
   }

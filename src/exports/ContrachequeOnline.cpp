@@ -179,23 +179,25 @@ struct Acumulado {
 };
 
 // Writes the rows of the statement: each row is closed by "," once the next one arrives and
-// the last by ";".
+// the last by ";". A row's values wait as they are and are written straight into the file.
 class Escritor {
  public:
   explicit Escritor(ConjuntoArquivos& destino) : destino_(destino) {}
   void linha(const QString& texto) { destino_.linha(texto); }
   void registro(const arquivos::RegistroLista& r) {
     if (!destino_.aceita(r)) return;
-    if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(','));
-    pendente_ = QStringLiteral("( ") + r.textos().join(kSeparador) + QStringLiteral("  )");
+    if (pendente_) escrevePendente(u"  ),");
+    pendente_ = r.textos();
   }
   void termina() {
-    if (!pendente_.isEmpty()) linha(pendente_ + QLatin1Char(';'));
+    if (pendente_) escrevePendente(u"  );");
   }
 
  private:
+  void escrevePendente(QStringView fim) { destino_.linha(u"( ", *pendente_, kSeparador, fim); }
+
   ConjuntoArquivos& destino_;
-  QString pendente_;
+  std::optional<QStringList> pendente_;
 };
 
 }  // namespace
@@ -352,34 +354,61 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
             iMargem = coluna("m_consignavel");
 
   const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
+  // The employee's columns, each looked up once.
+  struct {
+    int cpf, ano, mes, matricula, rg, pis, servidor, cargo, locacao, regime, centro, banco, agencia,
+        conta, cnpj, codigoUa, iCnpj, cpfA, prefeitura, topo1, topo2, obs;
+  } const dele{coluna("cpf"),
+               coluna("ano"),
+               coluna("mes"),
+               coluna("matricula"),
+               coluna("rg"),
+               coluna("pis_pasep"),
+               coluna("servidor"),
+               coluna("cargo"),
+               coluna("locacao"),
+               coluna("regime"),
+               coluna("centro_custo"),
+               coluna("banco"),
+               coluna("agencia"),
+               coluna("conta"),
+               coluna("cnpj"),
+               coluna("codigoua"),
+               coluna("i_cnpj"),
+               coluna("cpf_a"),
+               coluna("nome_prefeitura"),
+               coluna("topo_linha_01"),
+               coluna("topo_linha_02"),
+               coluna("obs")};
+  const QString topo2 = QStringLiteral("CNPJ : ") + p.orgao.cnpj;
+  const QString obs = QStringLiteral("OBS");
   // The employee's values, the same on each of his lines, are read and checked once, on the
   // record every line of his starts from.
   const auto doServidor = [&](const QString& id) {
     QStringList valores(colunas.size());
-    const auto v = [&](const char* nome, const QString& valor) { valores[coluna(nome)] = valor; };
-    v("cpf", c.texto(1));
-    v("ano", p.ano);
-    v("mes", p.mes);
-    v("matricula", id);
-    v("rg", c.texto(2));
-    v("pis_pasep", c.texto(3));
-    v("servidor", c.texto(4));
-    v("cargo", c.texto(5));
-    v("locacao", c.texto(6));
-    v("regime", c.texto(8));
-    v("centro_custo", semCentro ? QString() : c.texto(9));
-    v("banco", c.texto(10));
-    v("agencia", Juntos(c.texto(11), c.texto(12)));
-    v("conta", Juntos(c.texto(13), c.texto(14)));
+    valores[dele.cpf] = c.texto(1);
+    valores[dele.ano] = p.ano;
+    valores[dele.mes] = p.mes;
+    valores[dele.matricula] = id;
+    valores[dele.rg] = c.texto(2);
+    valores[dele.pis] = c.texto(3);
+    valores[dele.servidor] = c.texto(4);
+    valores[dele.cargo] = c.texto(5);
+    valores[dele.locacao] = c.texto(6);
+    valores[dele.regime] = c.texto(8);
+    valores[dele.centro] = semCentro ? QString() : c.texto(9);
+    valores[dele.banco] = c.texto(10);
+    valores[dele.agencia] = Juntos(c.texto(11), c.texto(12));
+    valores[dele.conta] = Juntos(c.texto(13), c.texto(14));
     if (portal) {
-      v("cnpj", p.unidade.cnpj);
-      v("codigoua", p.unidade.codigo);
-      v("i_cnpj", iCnpj);
-      v("cpf_a", c.texto(1));
-      v("nome_prefeitura", p.orgao.nome);
-      v("topo_linha_01", topo1);
-      v("topo_linha_02", QStringLiteral("CNPJ : ") + p.orgao.cnpj);
-      v("obs", QStringLiteral("OBS"));
+      valores[dele.cnpj] = p.unidade.cnpj;
+      valores[dele.codigoUa] = p.unidade.codigo;
+      valores[dele.iCnpj] = iCnpj;
+      valores[dele.cpfA] = c.texto(1);
+      valores[dele.prefeitura] = p.orgao.nome;
+      valores[dele.topo1] = topo1;
+      valores[dele.topo2] = topo2;
+      valores[dele.obs] = obs;
       // "ultima" is given once the employee's last line is known.
     }
     arquivos::RegistroLista r(Leiaute(p.modelo), arquivos::Dono::Servidor(id, c.texto(4)));

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "app/arquivos/ArquivoRegistros.h"
+#include "app/arquivos/DataNoFormato.h"
 #include "app/arquivos/DatasVinculo.h"
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
@@ -40,9 +41,10 @@ LeiauteLista leiaute(const QString& tipo, QVector<CampoLista> campos) {
 CampoLista c(const char* nome) {
   return campo(QString::fromUtf8(nome));
 }
-// The registration as the register keys it: up to 8 digits.
+// The registration as the register keys it: up to 8 digits. The lines of block K repeat it for
+// each month and entry of the employee.
 CampoLista matricula() {
-  return c("matrícula").de(Natureza::Matricula).ate(8);
+  return c("matrícula").de(Natureza::Matricula).ate(8).repetida();
 }
 CampoLista dia(const char* nome) {
   return c(nome).emData(QStringLiteral("ddMMyyyy"));
@@ -114,7 +116,8 @@ Dono donoCadastro(const char* cadastro, const QString& codigo) {
 // A date as a date field of `l` writes it (empty for none), for a record given all its values
 // in order.
 QString emData(const LeiauteLista& l, const char* campo, const QDate& dia) {
-  return dia.isValid() ? dia.toString(l.campos().at(l.indice(QString::fromUtf8(campo))).formatoData)
+  return dia.isValid() ? arquivos::DataNoFormato(
+                             dia, l.campos().at(l.indice(QString::fromUtf8(campo))).formatoData)
                        : QString();
 }
 
@@ -267,18 +270,36 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     poe(novo(l.k150, donoCadastro("Eventos", e.codigo))
             .valores({l.k150.nome(), cnpj, {}, e.codigo, e.nome}));
   });
-  const auto servidor = [&nomes](const QString& codigo) {
-    return Dono::Servidor(codigo, nomes.value(codigo.trimmed()));
+  // The lines of one employee follow one another: his owner is made once for them.
+  QString ultimo;
+  Dono dono;
+  const auto servidor = [&](const QString& codigo) -> const Dono& {
+    if (codigo != ultimo || ultimo.isNull()) {
+      ultimo = codigo;
+      dono = Dono::Servidor(codigo, nomes.value(codigo.trimmed()));
+    }
+    return dono;
+  };
+  // The kind of period of the lines of one period, likewise.
+  QString mesAnterior, tipoAnterior;
+  const auto tipoPeriodo = [&](const QString& mes) -> const QString& {
+    if (mes != mesAnterior || mesAnterior.isNull()) {
+      mesAnterior = mes;
+      tipoAnterior = TipoPeriodo(mes);
+    }
+    return tipoAnterior;
   };
   // The bases the file does not fill are zero.
   static const int baseIrrf = l.k250.indice(QStringLiteral("VL_BASE_IRRF"));
   static const int basePs = l.k250.indice(QStringLiteral("VL_BASE_PS"));
   const arquivos::Referente semBase = arquivos::Referente::Total(QStringLiteral("base"));
+  // One record of each of the many lines' layouts, given every field of each line anew.
+  RegistroLista k250(l.k250, {}), k300(l.k300, {});
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
-    poe(novo(l.k250, servidor(i.servidor))
+    poe(k250.dono(servidor(i.servidor))
             .valores({l.k250.nome(),
                       cnpj,
-                      TipoPeriodo(i.mes),
+                      tipoPeriodo(i.mes),
                       i.locacao,
                       i.servidor,
                       {},
@@ -299,10 +320,10 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     nomesRubricas.insert(r.codigo, r.nome);
   static const int valorRubrica = l.k300.indice(QStringLiteral("VLR_RUBR"));
   porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
-    poe(novo(l.k300, servidor(x.servidor))
+    poe(k300.dono(servidor(x.servidor))
             .valores({l.k300.nome(),
                       cnpj,
-                      TipoPeriodo(x.mes),
+                      tipoPeriodo(x.mes),
                       x.locacao,
                       x.servidor,
                       {},

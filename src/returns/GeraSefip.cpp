@@ -156,21 +156,49 @@ Orgao leOrgao(bd::Transacao& t, Forma forma, const QDate& referencia, QString& r
   return o;
 }
 
-Trabalhador trabalhador(const Selecionado& s, Forma forma, int percentual) {
+// The selection's columns a worker's records take, looked up once for all its rows.
+struct ColunasTrabalhador {
+  ColunasTrabalhador() = default;
+  explicit ColunasTrabalhador(const bd::Linha& l) {
+    const auto i = [&l](const char* nome) {
+      const int c = l.colunas() ? l.colunas()->indice(QString::fromLatin1(nome)) : -1;
+      if (c < 0) (void)l[nome];  // the data layer's refusal of a column the row lacks
+      return c;
+    };
+    id = i("IDSERVIDOR");
+    nome = i("SERVIDOR");
+    pis = i("PISPASEP");
+    categoria = i("CATEGORIA_SEFIP");
+    carteira = i("CARTEIRA_PROFISSIONAL");
+    serie = i("CARTEIRA_SERIE");
+    ocorrencia = i("OCORRENCIA");
+    cbo = i("CBO");
+    admissao = i("D_ADMISSAO");
+    demissao = i("D_DEMISSAO");
+    opcaoFgts = i("D_OPCAOFGTS");
+    nascimento = i("D_NASCIMENTO");
+    maternidade = i("N_VLRMATERNIDADE");
+  }
+  int id = -1, nome = -1, pis = -1, categoria = -1, carteira = -1, serie = -1, ocorrencia = -1,
+      cbo = -1, admissao = -1, demissao = -1, opcaoFgts = -1, nascimento = -1, maternidade = -1;
+};
+
+Trabalhador trabalhador(const Selecionado& s, const ColunasTrabalhador& c, Forma forma,
+                        int percentual) {
   const bd::Linha& l = s.dados;
   Trabalhador t;
-  t.idServidor = l["IDSERVIDOR"].texto();
-  t.nome = l["SERVIDOR"].texto();
-  t.pis = l["PISPASEP"].texto();
-  t.categoria = l["CATEGORIA_SEFIP"].texto();
-  t.carteira = l["CARTEIRA_PROFISSIONAL"].texto();
-  t.serie = l["CARTEIRA_SERIE"].texto();
-  t.ocorrencia = l["OCORRENCIA"].texto();
-  t.cbo = l["CBO"].texto();
-  t.admissao = l["D_ADMISSAO"].data();
-  t.demissao = l["D_DEMISSAO"].data();
-  t.opcaoFgts = l["D_OPCAOFGTS"].data();
-  t.nascimento = l["D_NASCIMENTO"].data();
+  t.idServidor = l[c.id].texto();
+  t.nome = l[c.nome].texto();
+  t.pis = l[c.pis].texto();
+  t.categoria = l[c.categoria].texto();
+  t.carteira = l[c.carteira].texto();
+  t.serie = l[c.serie].texto();
+  t.ocorrencia = l[c.ocorrencia].texto();
+  t.cbo = l[c.cbo].texto();
+  t.admissao = l[c.admissao].data();
+  t.demissao = l[c.demissao].data();
+  t.opcaoFgts = l[c.opcaoFgts].data();
+  t.nascimento = l[c.nascimento].data();
   t.base = BaseRemuneracao(s.linhas, percentual);
   // Each entry as the register keeps it: a deduction line was turned into a negative credit.
   t.parcelas.reserve(s.linhas.size());
@@ -341,8 +369,12 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
       arquivos::Dono::Cadastro(QStringLiteral("INSS - Instituto Nacional do Seguro Social")),
       ratRecusado);
   Dinheiro familia, maternidade;
+  // Every row of the selection has the selection's columns.
+  const ColunasTrabalhador colunas = selecao.trabalhadores.isEmpty()
+                                         ? ColunasTrabalhador()
+                                         : ColunasTrabalhador(selecao.trabalhadores.first().dados);
   for (const Selecionado& s : selecao.trabalhadores) {
-    maternidade += s.dados["N_VLRMATERNIDADE"].dinheiro();
+    maternidade += s.dados[colunas.maternidade].dinheiro();
     for (const Lancamento& l : s.linhas)
       if (l.evento == evento::kFamiliaInss) familia += l.valor;
   }
@@ -351,7 +383,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
   lista.anota(DonoOrgao(), ProblemaDoFpas(orgao.fpas));
   f.escrever(Monta12(orgao));
   for (const Selecionado& s : selecao.trabalhadores) {
-    const Trabalhador t = trabalhador(s, forma, p.percentual);
+    const Trabalhador t = trabalhador(s, colunas, forma, p.percentual);
     const arquivos::Dono dono = DonoTrabalhador(t);
     for (const QString& problema :
          arquivos::ProblemasDatas({t.nascimento, t.admissao, t.demissao}, true))

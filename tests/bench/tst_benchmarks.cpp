@@ -157,7 +157,10 @@ class TstBenchmarks : public QObject {
         << QStringList{QStringLiteral("--servidores"), QStringLiteral("60")}
         << QStringList{QStringLiteral(R"(synthetic body of 60 employees built in .*)"),
                        QStringLiteral(R"(goals: monthly <= 2 x floor \((met|NOT met)\), )"
-                                      R"(period "13" <= 3 x floor \((met|NOT met)\))")} +
+                                      R"(period "13" <= 3 x floor \((met|NOT met)\))"),
+                       QStringLiteral(R"(ratio to bulk: monthly \S+, period "13" \S+ \(goal: )"
+                                      R"(within 2 x the bulk floor; monthly (met|missed), )"
+                                      R"(period "13" (met|missed)\))")} +
                periodos
         << QStringList{};
     QTest::newRow("escala de 20")

@@ -54,7 +54,11 @@ void ArquivoRegistros::escrever(const Registro& registro) {
 void ArquivoRegistros::escrever(const RegistroLista& registro) {
   problemas_.junta(registro.problemas());
   if (registro.problemas().temRecusa()) return;
-  escreverLinha(registro.linha());
+  if (linhasDoEnsaio_) {
+    escreverLinha(registro.linha());
+    return;
+  }
+  registro.escreveEm(linhas_);
 }
 
 void ArquivoRegistros::escrever(QStringView linha, int tamanho) {

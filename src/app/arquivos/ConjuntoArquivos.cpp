@@ -59,13 +59,18 @@ void ConjuntoArquivos::linha(QStringView texto) {
   linhas_->escreve(texto);
 }
 
+void ConjuntoArquivos::linha(QStringView inicio, const QStringList& valores, QStringView separador,
+                             QStringView fim) {
+  linhas_->escreve(inicio, valores, separador, fim);
+}
+
 bool ConjuntoArquivos::aceita(const arquivos::RegistroLista& registro) {
   problemas_.junta(registro.problemas());
   return !registro.problemas().temRecusa();
 }
 
 void ConjuntoArquivos::linha(const arquivos::RegistroLista& registro) {
-  if (aceita(registro)) linha(registro.linha());
+  if (aceita(registro)) registro.escreveEm(*linhas_);
 }
 
 void ConjuntoArquivos::grava(const QByteArray& bytes) {

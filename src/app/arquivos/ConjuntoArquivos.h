@@ -33,6 +33,10 @@ class ConjuntoArquivos {
   // A line of text in the open file, as arquivos::LinhasWin1252 writes it (Windows-1252, CR LF;
   // a character the code page lacks refuses the set). Throws ErroFolha.
   void linha(QStringView texto);
+  // The line `inicio`, `valores` joined by `separador`, then `fim`, written as the line of
+  // their texts would be.
+  void linha(QStringView inicio, const QStringList& valores, QStringView separador,
+             QStringView fim);
   // A record of the open file, as its layout joins it. What it found wrong joins the set's
   // list; a refused record is not written, and confirma() refuses the set naming it.
   void linha(const arquivos::RegistroLista& registro);

@@ -16,12 +16,44 @@ LinhasWin1252::LinhasWin1252(Destino destino, QByteArray fimDeLinha)
 }
 
 void LinhasWin1252::escreve(QStringView linha) {
-  const qsizetype falha = win1252::codificar(linha, codificada_);
-  if (falha >= 0)
+  // Encoded in place at the end of the block; a line refused leaves the block as it was.
+  const qsizetype antes = bloco_.size();
+  bloco_.resize(antes + linha.size());
+  const qsizetype falha = win1252::codificar(linha, bloco_.data() + antes);
+  if (falha >= 0) {
+    bloco_.truncate(antes);
     throw ErroArquivo(QStringLiteral("Atenção, linha %1 do arquivo: %2")
                           .arg(linhas_ + 1)
                           .arg(win1252::mensagemNaoRepresentavel(linha, falha)));
-  bloco_ += codificada_;
+  }
+  bloco_ += fimDeLinha_;
+  ++linhas_;
+  if (bloco_.size() >= kBloco) descarrega();
+}
+
+void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStringView separador,
+                            QStringView fim) {
+  qsizetype tamanho = inicio.size() + fim.size();
+  if (!valores.isEmpty()) tamanho += (valores.size() - 1) * separador.size();
+  for (const QString& v : valores)
+    tamanho += v.size();
+  const qsizetype antes = bloco_.size();
+  bloco_.resize(antes + tamanho);
+  char* p = bloco_.data() + antes;
+  const auto poe = [&p](QStringView parte) {
+    if (win1252::codificar(parte, p) >= 0) return false;
+    p += parte.size();
+    return true;
+  };
+  bool inteira = poe(inicio);
+  for (qsizetype i = 0; inteira && i < valores.size(); ++i)
+    inteira = (i == 0 || poe(separador)) && poe(valores[i]);
+  if (!inteira || !poe(fim)) {
+    // Refused as the whole line is, naming the character's place in it.
+    bloco_.truncate(antes);
+    escreve(inicio.toString() + valores.join(separador) + fim.toString());
+    return;
+  }
   bloco_ += fimDeLinha_;
   ++linhas_;
   if (bloco_.size() >= kBloco) descarrega();

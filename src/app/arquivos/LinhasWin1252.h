@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
 
@@ -16,6 +17,10 @@ class LinhasWin1252 {
   explicit LinhasWin1252(Destino destino, QByteArray fimDeLinha = "\r\n");
 
   void escreve(QStringView linha);
+  // The line `inicio`, then `valores` joined by `separador`, then `fim`, encoded straight into
+  // the block without being built first.
+  void escreve(QStringView inicio, const QStringList& valores, QStringView separador,
+               QStringView fim);
   // Hands the lines gathered so far to the destination.
   void descarrega();
   qint64 linhas() const { return linhas_; }
@@ -24,7 +29,6 @@ class LinhasWin1252 {
   Destino destino_;
   QByteArray fimDeLinha_;
   QByteArray bloco_;
-  QByteArray codificada_;
   qint64 linhas_ = 0;
 };
 

@@ -81,6 +81,8 @@ void ListaProblemas::chave(const Chave& chave, Gravidade gravidade) {
 }
 
 void ListaProblemas::junta(const ListaProblemas& outra) {
+  // A record's list, joined for every record written, is nearly always empty.
+  if (outra.semNada()) return;
   for (const Gravidade g : {Gravidade::Recusa, Gravidade::Aviso, Gravidade::Fora}) {
     const Grupo& o = outra.grupo(g);
     for (const auto* lista : {&o.cadastros, &o.servidores})
@@ -153,6 +155,10 @@ bool temLinhas(const auto& grupo) {
 }
 
 }  // namespace
+
+bool ListaProblemas::semNada() const {
+  return !temLinhas(recusas_) && !temLinhas(avisos_) && !temLinhas(fora_) && chaves_.isEmpty();
+}
 
 bool ListaProblemas::temRecusa() const {
   return temLinhas(recusas_) || !chavesEmDoisNomes(Gravidade::Recusa).isEmpty();

@@ -91,6 +91,8 @@ class ListaProblemas {
   const Grupo& grupo(Gravidade g) const;
   QStringList linhasDe(const Grupo& g, bool comTitulo) const;
   QStringList chavesEmDoisNomes(Gravidade g) const;
+  // Nothing noted, no person identified.
+  bool semNada() const;
 
   Grupo recusas_, avisos_, fora_;
   QVector<std::pair<Chave, Gravidade>> chaves_;

@@ -119,6 +119,14 @@ Layout::Layout(QString nome, int tamanho, QVector<Campo> campos)
     throw erro(QStringLiteral("os campos somam %1 posições, o registro tem %2")
                    .arg(proxima - 1)
                    .arg(tamanho_));
+  linhaInicial_ = QString(tamanho_, u' ');
+  fixos_ = QVector<bool>(campos_.size());
+  for (int i = 0; i < campos_.size(); ++i) {
+    const Campo& c = campos_[i];
+    if (!c.temFixo) continue;
+    std::copy(c.fixo.cbegin(), c.fixo.cend(), linhaInicial_.begin() + (c.inicio - 1));
+    fixos_[i] = true;
+  }
 }
 
 int Layout::indice(const QString& nome) const {
@@ -190,15 +198,7 @@ Campo Campo::digitoDo(const QString& codigo) const {
 }
 
 Registro::Registro(const Layout& layout, const Dono& dono)
-    : layout_(&layout),
-      dono_(dono),
-      linha_(layout.tamanho(), u' '),
-      preenchido_(layout.campos().size()) {
-  for (int i = 0; i < layout.campos().size(); ++i) {
-    const Campo& c = layout.campos()[i];
-    if (c.temFixo) coloca(i, c.fixo);
-  }
-}
+    : layout_(&layout), dono_(dono), linha_(layout.linhaInicial()), preenchido_(layout.fixos()) {}
 
 Registro& Registro::dono(const Dono& dono) {
   dono_ = dono;
@@ -206,10 +206,10 @@ Registro& Registro::dono(const Dono& dono) {
   return *this;
 }
 
-void Registro::coloca(int indice, const QString& conteudo) {
+void Registro::coloca(int indice, QStringView conteudo) {
   const Campo& c = layout_->campos()[indice];
   Q_ASSERT(conteudo.size() == c.tamanho);
-  linha_.replace(c.inicio - 1, c.tamanho, conteudo);
+  std::copy(conteudo.begin(), conteudo.end(), linha_.begin() + (c.inicio - 1));
   preenchido_[indice] = true;
 }
 
@@ -220,36 +220,52 @@ void Registro::anota(const QString& problema) {
 void Registro::vazio(int indice) {
   const Campo& c = layout_->campos()[indice];
   const bool zeros = c.tipo != Tipo::Texto;
-  coloca(indice, QString(c.tamanho, zeros ? u'0' : u' '));
+  const auto inicio = linha_.begin() + (c.inicio - 1);
+  std::fill(inicio, inicio + c.tamanho, zeros ? u'0' : u' ');
+  preenchido_[indice] = true;
 }
 
-std::optional<QString> Registro::ajusta(const Campo& c, QString conteudo, bool numerico) {
+void Registro::ajusta(int indice, QStringView conteudo, bool numerico) {
+  const Campo& c = layout_->campos()[indice];
   const Excesso regra = efetivo(c);
   if ((regra == Excesso::Exato && conteudo.size() != c.tamanho) ||
       (conteudo.size() > c.tamanho && regra != Excesso::Corta)) {
     anota(conteudo.size() > c.tamanho
               ? QStringLiteral("%1 \"%2\" não cabe nas %3 posições do arquivo")
-                    .arg(c.nome, conteudo)
+                    .arg(c.nome, conteudo.toString())
                     .arg(c.tamanho)
               : QStringLiteral("%1 \"%2\" deve ter %3 posições")
-                    .arg(c.nome, conteudo)
+                    .arg(c.nome, conteudo.toString())
                     .arg(c.tamanho));
-    return std::nullopt;
+    vazio(indice);
+    return;
   }
-  conteudo.truncate(c.tamanho);
+  // Written straight into the line: the value's characters and the fill the field asks for.
+  conteudo = conteudo.first(std::min<qsizetype>(conteudo.size(), c.tamanho));
   const qsizetype falta = c.tamanho - conteudo.size();
+  char16_t enchimento = u' ';
+  bool antes = false;
   switch (c.preenchimento) {
     case Preenchimento::Padrao:
+      enchimento = numerico ? u'0' : u' ';
+      antes = numerico;
       break;
     case Preenchimento::ZerosAEsquerda:
-      return QString(falta, u'0') + conteudo;
+      enchimento = u'0';
+      antes = true;
+      break;
     case Preenchimento::ZerosADireita:
-      return conteudo + QString(falta, u'0');
+      enchimento = u'0';
+      break;
     case Preenchimento::BrancosAEsquerda:
-      return QString(falta, u' ') + conteudo;
+      antes = true;
+      break;
   }
-  if (numerico) return QString(falta, u'0') + conteudo;
-  return conteudo.leftJustified(c.tamanho, u' ');
+  auto p = linha_.begin() + (c.inicio - 1);
+  if (antes) p = std::fill_n(p, falta, enchimento);
+  p = std::copy(conteudo.begin(), conteudo.end(), p);
+  if (!antes) std::fill_n(p, falta, enchimento);
+  preenchido_[indice] = true;
 }
 
 namespace {
@@ -290,13 +306,11 @@ void Registro::doCadastro(int i, const QString& guardado) {
   if (c.chave) problemas_.chave({Rotulo(c.natureza), l.valor, guardado, dono_});
   if (c.guardado)
     if (const QString t = limpa(c, guardado.trimmed()); t.size() <= c.tamanho) {
-      const auto a = ajusta(c, t, c.tipo != Tipo::Texto);
-      a ? coloca(i, *a) : vazio(i);
+      ajusta(i, t, c.tipo != Tipo::Texto);
       return;
     }
   if (ehTexto(c.natureza) || c.natureza == Natureza::Digito) {
-    const auto t = ajusta(c, limpa(c, l.valor), false);
-    t ? coloca(i, *t) : vazio(i);
+    ajusta(i, limpa(c, l.valor), false);
     return;
   }
   const QString parte = c.parteInicio > 0 || c.parteTamanho > 0
@@ -310,8 +324,7 @@ void Registro::doCadastro(int i, const QString& guardado) {
     return;
   }
   // Digits in a number field are zero-filled; in a text field, placed as the field says.
-  const auto t = ajusta(c, d, c.tipo != Tipo::Texto);
-  t ? coloca(i, *t) : vazio(i);
+  ajusta(i, d, c.tipo != Tipo::Texto);
 }
 
 Registro& Registro::texto(const QString& nome, const QString& valor) {
@@ -323,8 +336,7 @@ Registro& Registro::texto(const QString& nome, const QString& valor) {
   }
   if (c.tipo == Tipo::Numero) return numero(nome, valor);
   confereTipo(c, Tipo::Texto);
-  const auto t = ajusta(c, limpa(c, valor), false);
-  t ? coloca(i, *t) : vazio(i);
+  ajusta(i, limpa(c, valor), false);
   return *this;
 }
 
@@ -356,8 +368,7 @@ Registro& Registro::numero(const QString& nome, const QString& digitos) {
     vazio(i);
     return *this;
   }
-  const auto t = ajusta(c, digitos, true);
-  t ? coloca(i, *t) : vazio(i);
+  ajusta(i, digitos, true);
   return *this;
 }
 
@@ -405,8 +416,7 @@ Registro& Registro::data(const QString& nome, const QDateTime& quando) {
     vazio(i);
     return *this;
   }
-  const auto t = ajusta(c, quando.toString(c.formato), true);
-  t ? coloca(i, *t) : vazio(i);
+  ajusta(i, quando.toString(c.formato), true);
   return *this;
 }
 
@@ -419,8 +429,7 @@ Registro& Registro::data(const QString& nome, const QDate& dia) {
   if (!dia.isValid() || mostraHora(c.formato))
     return data(nome, dia.isValid() ? QDateTime(dia, QTime(0, 0), Qt::UTC) : QDateTime());
   confereTipo(c, Tipo::Data);
-  const auto t = ajusta(c, DataNoFormato(dia, c.formato), true);
-  t ? coloca(i, *t) : vazio(i);
+  ajusta(i, DataNoFormato(dia, c.formato), true);
   return *this;
 }
 

@@ -115,12 +115,18 @@ class Layout {
   const QVector<Campo>& campos() const { return campos_; }
   // Index of a named field; throws ErroArquivo for an unknown name.
   int indice(const QString& nome) const;
+  // A record before its values: the constants in place, blanks elsewhere, and which fields
+  // they fill. Every record of the layout starts from these, shared until it is written.
+  const QString& linhaInicial() const { return linhaInicial_; }
+  const QVector<bool>& fixos() const { return fixos_; }
 
  private:
   QString nome_;
   int tamanho_;
   QVector<Campo> campos_;
   QHash<QString, int> porNome_;
+  QString linhaInicial_;
+  QVector<bool> fixos_;
 };
 
 // One record being built, of one owner (the employee it credits or declares, or the register
@@ -164,11 +170,13 @@ class Registro {
   const Layout& layout() const { return *layout_; }
 
  private:
-  void coloca(int indice, const QString& conteudo);
+  void coloca(int indice, QStringView conteudo);
   void anota(const QString& problema);
   // The field left empty (blanks or zeros) because its value was refused or missing.
   void vazio(int indice);
-  std::optional<QString> ajusta(const Campo& c, QString conteudo, bool numerico);
+  // The value in its field, filled to the field's width as the field says; one the field
+  // cannot take is noted and the field left empty.
+  void ajusta(int indice, QStringView conteudo, bool numerico);
   void doCadastro(int indice, const QString& guardado);
   const Layout* layout_;
   Dono dono_;

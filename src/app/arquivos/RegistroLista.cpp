@@ -108,6 +108,9 @@ CampoLista CampoLista::soDigitos() const {
 CampoLista CampoLista::chaveDaPessoa() const {
   return muda(*this, [](CampoLista& c) { c.chave = true; });
 }
+CampoLista CampoLista::repetida() const {
+  return muda(*this, [](CampoLista& c) { c.repetido = true; });
+}
 CampoLista CampoLista::chaveDaPessoa(Gravidade seDuasPessoas) const {
   return muda(*this, [seDuasPessoas](CampoLista& c) {
     c.chave = true;
@@ -129,6 +132,11 @@ LeiauteLista::LeiauteLista(QString nome, Formato formato, QVector<CampoLista> ca
       if (campos_[i].nome == campos_[j].nome)
         throw ErroArquivo(
             QStringLiteral("Layout %1: campo %2 repetido").arg(nome_, campos_[i].nome));
+  simples_.reserve(campos_.size());
+  for (const CampoLista& c : campos_)
+    simples_.append(c.natureza == Natureza::Nenhuma && !c.quantia && !c.semAcentos &&
+                    !c.tiraAcentos && !c.digitosSo && !c.maiusculas && c.maximo <= 0 &&
+                    !c.semBrancosFinais && (formato_ != Formato::Sql || c.numerico));
 }
 
 int LeiauteLista::indice(const QString& nome) const {
@@ -143,6 +151,15 @@ RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
       textos_(leiaute.campos().size()),
       dado_(leiaute.campos().size()) {}
 
+RegistroLista& RegistroLista::dono(const Dono& dono) {
+  dono_ = dono;
+  banco_.clear();
+  pessoa_.clear();
+  problemas_ = ListaProblemas();
+  dado_.fill(false);
+  return *this;
+}
+
 RegistroLista& RegistroLista::pessoa(const QString& nome) {
   pessoa_ = SemControles(nome).trimmed();
   return *this;
@@ -153,8 +170,16 @@ void RegistroLista::anota(const QString& problema) {
 }
 
 QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
+  const QChar d = delimitador(leiaute_->formato());
+  // Most values are written as they stand: without a control character or the delimiter, in
+  // a field that changes nothing in them. They are handed back shared.
+  if (!c.semAcentos && !c.tiraAcentos && !c.digitosSo && !c.maiusculas &&
+      (c.maximo <= 0 || guardado.size() <= c.maximo) &&
+      !(c.semBrancosFinais && guardado.endsWith(u' ')) && !TemControles(guardado) &&
+      (d.isNull() || !guardado.contains(d)))
+    return guardado;
   QString t = SemControles(guardado);
-  if (const QChar d = delimitador(leiaute_->formato()); !d.isNull()) t.replace(d, u' ');
+  if (!d.isNull()) t.replace(d, u' ');
   if (c.semAcentos) t = TiraAcentosAscii(t);
   if (c.tiraAcentos) t = TiraAcentos(t);
   if (c.digitosSo) t = SomenteNumeros(t);
@@ -166,7 +191,11 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
   return t;
 }
 
-QString RegistroLista::identificador(const CampoLista& c, const QString& guardado) {
+QString RegistroLista::identificador(int i, const CampoLista& c, const QString& guardado) {
+  // A value of the field an earlier record read: the same reading.
+  if (c.repetido && !c.chave && i < lidos_.size())
+    if (const auto j = lidos_[i].constFind(guardado); j != lidos_[i].cend() && j->banco == banco_)
+      return j->texto;
   const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, banco_}, c.nomeNasMensagens());
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(c.nomeNasMensagens(), guardado));
@@ -195,22 +224,38 @@ QString RegistroLista::identificador(const CampoLista& c, const QString& guardad
     }
   }
   const QString d = c.zerosAte > 0 ? parte.rightJustified(c.zerosAte, u'0') : parte;
+  QString r;
   switch (c.saida) {
     case Saida::Digitos:
-      return d;
+      r = d;
+      break;
     case Saida::Pontuado:
-      return Pontuado(c.natureza, d);
+      r = Pontuado(c.natureza, d);
+      break;
     case Saida::Mascarado:
-      return Mascarado(d);
+      r = Mascarado(d);
+      break;
     case Saida::Guardado:
+      r = texto(c, guardado.trimmed());
       break;
   }
-  return texto(c, guardado.trimmed());
+  // A person's document is not kept: each record names its person for the file's list.
+  if (c.repetido && !c.chave) {
+    if (lidos_.size() <= i) lidos_.resize(leiaute_->campos().size());
+    lidos_[i].insert(guardado, Lido{banco_, r});
+  }
+  return r;
 }
 
 RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
-  confereQuantia(*leiaute_, i, false);
   const CampoLista& c = leiaute_->campos().at(i);
+  if (leiaute_->simples(i)) {
+    // Most values of most records: the text as it stands, cleaned for the line.
+    textos_[i] = texto(c, guardado);
+    dado_[i] = true;
+    return *this;
+  }
+  confereQuantia(*leiaute_, i, false);
   QString t;
   if (c.natureza == Natureza::Data) {
     // A date the writer has already written out in the file's form.
@@ -232,7 +277,7 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
       if (!comoGuardado) t = c.seFaltar;
     }
   } else {
-    t = identificador(c, guardado);
+    t = identificador(i, c, guardado);
   }
   if (leiaute_->formato() == Formato::Sql && !c.numerico) t = LiteralSql(t);
   textos_[i] = t;
@@ -350,20 +395,32 @@ QString juntos(const QStringList& valores, QChar separador, bool aoFim) {
 
 }  // namespace
 
-QString RegistroLista::linha() const {
-  const QStringList t = textos();
+std::pair<QChar, bool> RegistroLista::juncao() const {
   switch (leiaute_->formato()) {
     case Formato::BarrasAoFim:
-      return juntos(t, u'|', true);
+      return {u'|', true};
     case Formato::BarrasEntre:
-      return juntos(t, u'|', false);
+      return {u'|', false};
     case Formato::PontoEVirgula:
-      return juntos(t, u';', true);
+      return {u';', true};
     case Formato::Sql:
     case Formato::Xml:
       break;
   }
   throw ErroArquivo(QStringLiteral("Layout %1: registro sem linha própria").arg(leiaute_->nome()));
+}
+
+QString RegistroLista::linha() const {
+  const QStringList t = textos();
+  const auto [separador, aoFim] = juncao();
+  return juntos(t, separador, aoFim);
+}
+
+void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
+  const QStringList t = textos();
+  const auto [separador, aoFim] = juncao();
+  const QStringView s(&separador, 1);
+  linhas.escreve({}, t, s, aoFim ? s : QStringView());
 }
 
 QString Mascarado(const QString& d) {

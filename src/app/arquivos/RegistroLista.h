@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <optional>
 
+#include "app/arquivos/LinhasWin1252.h"
 #include "app/arquivos/Problemas.h"
 #include "app/arquivos/Quantia.h"
 #include "app/naturezas/Natureza.h"
@@ -54,6 +56,9 @@ struct CampoLista {
   bool semBrancosFinais = false;
   bool digitosSo = false;  // a code the file takes as its digits only (a work place's code)
   bool chave = false;      // the document that identifies the record's person in the file
+  // A value the file repeats on many of its records (an employee's registration on each of his
+  // lines): each value is read by its kind once for the records of one RegistroLista.
+  bool repetido = false;
   // What two people under the document are, when not what the layout makes of a wrong value
   // (a login key refuses even in a file that publishes the register as it stands).
   std::optional<Gravidade> seDuasPessoas;
@@ -82,6 +87,7 @@ struct CampoLista {
   CampoLista soDigitos() const;
   CampoLista chaveDaPessoa() const;
   CampoLista chaveDaPessoa(Gravidade seDuasPessoas) const;
+  CampoLista repetida() const;
   // The name the messages give the field.
   QString nomeNasMensagens() const { return rotulo.isEmpty() ? nome : rotulo; }
   // What two people under the field's document are in a layout of `seErrado`.
@@ -102,12 +108,16 @@ class LeiauteLista {
   Gravidade seErrado() const { return seErrado_; }
   const QVector<CampoLista>& campos() const { return campos_; }
   int indice(const QString& nome) const;
+  // Whether field `i` takes a text of the file's own that is written as it stands, cleaned
+  // only of control characters and the delimiter: no kind, no amount, nothing it changes.
+  bool simples(int i) const { return simples_[i]; }
 
  private:
   QString nome_;
   Formato formato_;
   QVector<CampoLista> campos_;
   Gravidade seErrado_;
+  QVector<bool> simples_;
 };
 
 class RegistroLista {
@@ -146,16 +156,31 @@ class RegistroLista {
   const Dono& dono() const { return dono_; }
   const LeiauteLista& leiaute() const { return *leiaute_; }
 
+  // The next owner of a record reused for each of many lines: what was noted goes, and every
+  // field must be given again.
+  RegistroLista& dono(const Dono& dono);
+
   // The values as the file writes them (SQL: literals). Throws ErroArquivo when something
   // refuses the record (naming the owner and every fault) or a field was never given.
   QStringList textos() const;
   // The line of the "|" and ";" formats.
   QString linha() const;
+  // That line, encoded into `linhas` without being built first.
+  void escreveEm(LinhasWin1252& linhas) const;
 
  private:
   void anota(const QString& problema);
   QString texto(const CampoLista& c, const QString& guardado);
-  QString identificador(const CampoLista& c, const QString& guardado);
+  QString identificador(int i, const CampoLista& c, const QString& guardado);
+  // The delimiter of the line and whether it also ends it; throws ErroArquivo for a format
+  // without lines of its own.
+  std::pair<QChar, bool> juncao() const;
+
+  // The readings of a repeated field's values, kept for the next records: an employee's lines
+  // repeat his registration, which is read and checked once for them.
+  struct Lido {
+    QString banco, texto;
+  };
 
   const LeiauteLista* leiaute_;
   Dono dono_;
@@ -164,6 +189,7 @@ class RegistroLista {
   QStringList textos_;
   QVector<bool> dado_;
   ListaProblemas problemas_;
+  QVector<QHash<QString, Lido>> lidos_;
 };
 
 // A CPF's eleven digits as a publication hides them, "***.456.789-**" (only digits 4 to 9);

@@ -68,9 +68,7 @@ int comparaComoOBanco(QStringView a, QStringView b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-qsizetype codificar(QStringView texto, QByteArray& saida) {
-  saida.resize(texto.size());
-  char* out = saida.data();
+qsizetype codificar(QStringView texto, char* out) {
   const char16_t* in = texto.utf16();
   for (qsizetype i = 0; i < texto.size(); ++i) {
     const char16_t c = in[i];
@@ -79,13 +77,17 @@ qsizetype codificar(QStringView texto, QByteArray& saida) {
       continue;
     }
     const int b = byteDe(c);
-    if (b < 0) {
-      saida.truncate(i);
-      return i;
-    }
+    if (b < 0) return i;
     out[i] = char(b);
   }
   return -1;
+}
+
+qsizetype codificar(QStringView texto, QByteArray& saida) {
+  saida.resize(texto.size());
+  const qsizetype erro = codificar(texto, saida.data());
+  if (erro >= 0) saida.truncate(erro);
+  return erro;
 }
 
 QString descreveCaractere(QStringView texto, qsizetype posicao) {

@@ -25,6 +25,9 @@ int byteDe(char16_t c);
 // Encodes into `saida` (replacing its content). Returns the position in `texto` of the
 // first character that cannot be encoded, or -1 when everything was encoded.
 qsizetype codificar(QStringView texto, QByteArray& saida);
+// The same into `saida`, which has room for one byte per character of `texto`; what follows
+// a character that cannot be encoded is left unwritten.
+qsizetype codificar(QStringView texto, char* saida);
 
 // Encodes or throws ErroCodificacao naming the character and its position.
 QByteArray codificarOuFalhar(QStringView texto);

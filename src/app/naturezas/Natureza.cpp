@@ -199,6 +199,10 @@ bool ehControle(char16_t u) {
 
 }  // namespace
 
+bool TemControles(QStringView texto) {
+  return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return ehControle(c.unicode()); });
+}
+
 QString SemControles(QString texto) {
   // Read without writing first: a text without controls (nearly every value of every record)
   // is handed back shared, not copied.

@@ -111,6 +111,8 @@ QString CabeEm(const QString& digitos, int largura, const QString& rotulo, const
 // Text as every record carries it: a control character (CR, LF, tab, ...) becomes a blank,
 // so that a value can neither split a line nor shift a column.
 QString SemControles(QString texto);
+// Whether the text has a character SemControles would blank.
+bool TemControles(QStringView texto);
 
 // The value quoted as the messages quote it: cleaned of control characters, trimmed.
 QString Citado(const QString& valor);

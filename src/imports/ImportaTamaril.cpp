@@ -3,10 +3,13 @@
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "imports/LogImportacoes.h"
@@ -48,8 +51,38 @@ QString chave(const bd::Linha& l) {
   return MatriculaDoBancoAntigo(trim(l, "CODFUN"));
 }
 
-QString cortaEZera(const QString& t, int n) {
-  return Zeros(t.left(n), n);
+// The old columns each new one comes from, for the messages.
+const QHash<QString, QString>& origens() {
+  static const QHash<QString, QString> o{
+      {QStringLiteral("IDSERVIDOR"), QStringLiteral("CODFUN")},
+      {QStringLiteral("SERVIDOR"), QStringLiteral("NOMFUN")},
+      {QStringLiteral("CPF"), QStringLiteral("CPFFUN")},
+      {QStringLiteral("IDBANCO"), QStringLiteral("CODCOMP")},
+      {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("AGENCIA")},
+      {QStringLiteral("BANCO_CONTA"), QStringLiteral("CONBPG")},
+      {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("CONBPG")},
+      {QStringLiteral("D_NASCIMENTO"), QStringLiteral("DTANAS")},
+      {QStringLiteral("IDESCOLARIDADE"), QStringLiteral("NIVELESC")},
+      {QStringLiteral("PISPASEP"), QStringLiteral("PISFUN")},
+      {QStringLiteral("D_ADMISSAO"), QStringLiteral("DTAADM")},
+      {QStringLiteral("IDVINCULO"), QStringLiteral("SITFUN")},
+      {QStringLiteral("TITULOSECAO"), QStringLiteral("SECAO")},
+      {QStringLiteral("TITULOZONA"), QStringLiteral("ZONA")},
+      {QStringLiteral("B_FOTO"), QStringLiteral("FOTO")},
+      {QStringLiteral("D_PISPASEP"), QStringLiteral("DTAOPC")},
+      {QStringLiteral("RG"), QStringLiteral("CARIDE")},
+      {QStringLiteral("RGORGAO"), QStringLiteral("ORGIDE")},
+      {QStringLiteral("SEXO"), QStringLiteral("SEXFUN")},
+      {QStringLiteral("CIDADE"), QStringLiteral("MUNFUN")},
+      {QStringLiteral("CEP"), QStringLiteral("CEPFUN")},
+      {QStringLiteral("ENDERECO"), QStringLiteral("ENDFUN")},
+      {QStringLiteral("BAIRRO"), QStringLiteral("BAIFUN")},
+      {QStringLiteral("UF"), QStringLiteral("ESTFUN")},
+      {QStringLiteral("NATURALIDADE"), QStringLiteral("LOCAL_NASC")},
+      {QStringLiteral("DEPENDENTE"), QStringLiteral("NOMDEP")},
+      {QStringLiteral("DOCUMENTO"), QStringLiteral("LOCAL, CARTORIO, REGISTRO, LIVRO, FOLHA")},
+  };
+  return o;
 }
 
 // The digits of a value as they count (a check digit's letter too), without zeros in front.
@@ -157,8 +190,9 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
           {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
           {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
           {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
-          {QStringLiteral("TITULOSECAO"), cortaEZera(trim(l, "SECAO"), 4)},
-          {QStringLiteral("TITULOZONA"), cortaEZera(trim(l, "ZONA"), 4)},
+          // Cut to their columns by the import's rule, which names each it cuts.
+          {QStringLiteral("TITULOSECAO"), Zeros(trim(l, "SECAO"), 4)},
+          {QStringLiteral("TITULOZONA"), Zeros(trim(l, "ZONA"), 4)},
           {QStringLiteral("B_FOTO"), foto(l)},
           {QStringLiteral("RAIS"), QStringLiteral("S")},
           {QStringLiteral("DIRF"), QStringLiteral("S")},
@@ -188,7 +222,23 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
           {QStringLiteral("IDDEPENDENTE"), Zeros(QString::number(numero), 3)},
           {QStringLiteral("DEPENDENTE"), texto(l["NOMDEP"])},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
-          {QStringLiteral("DOCUMENTO"), documento.left(50)}};
+          {QStringLiteral("DOCUMENTO"), documento}};
+}
+
+const QVector<ColunaAntiga>& ColunasDoTamaril() {
+  static const QVector<ColunaAntiga> c = [] {
+    QVector<ColunaAntiga> r;
+    for (auto it = origens().cbegin(); it != origens().cend(); ++it) {
+      const QString tabela = it.key() == u"DEPENDENTE" || it.key() == u"DOCUMENTO"
+                                 ? QStringLiteral("DEPENDENTES")
+                                 : QStringLiteral("SERVIDORES");
+      r << ColunaAntiga{it.value(), tabela, it.key()};
+    }
+    std::sort(r.begin(), r.end(),
+              [](const ColunaAntiga& a, const ColunaAntiga& b) { return a.coluna < b.coluna; });
+    return r;
+  }();
+  return c;
 }
 
 const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril() {
@@ -231,24 +281,58 @@ QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo)
   return avisos;
 }
 
+namespace {
+
+QString quemDoTamaril(const bd::Linha& l) {
+  return arquivos::Dono::Servidor(chave(l), trim(l, "NOMFUN")).nomeia();
+}
+
+// An employee whose birth is not before his admission: stored as the old database has it, and
+// named for the clerk to correct (the SEFIP refuses such an employee).
+void confereDatas(const bd::Parametros& novo, const QString& quem, entrada::Problemas& p) {
+  QDate nascimento, admissao;
+  for (const auto& [coluna, valor] : novo.itens()) {
+    if (coluna == u"D_NASCIMENTO") nascimento = valor.data();
+    if (coluna == u"D_ADMISSAO") admissao = valor.data();
+  }
+  if (nascimento.isValid() && admissao.isValid() && nascimento >= admissao)
+    p.aviso(quem, QStringLiteral("nascimento em %1, que não é antes da admissão em %2")
+                      .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy")),
+                           admissao.toString(QStringLiteral("dd/MM/yyyy"))));
+}
+
+}  // namespace
+
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso) {
   ResultadoTamaril r;
-  bd::Transacao t(atual);
-  const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
-  const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
-  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
-  if (progresso) progresso(feitos, total);
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::BancoTamaril, entrada::Politica::DeixaDeFora,
+                      problemas);
+  // Every row checked before anything is deleted or written: the employees are all replaced,
+  // and a dependant names one of the new employees or none.
+  g.esvazia(QStringLiteral("SERVIDORES"));
+  g.esvazia(QStringLiteral("DEPENDENTES"));
+  struct Servidor {
+    const bd::Linha* antigo;
+    bd::Parametros novo;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Servidor> servidores;
   for (const bd::Linha& l : antigo.servidores) {
     const bd::Parametros novo = ServidorDoTamaril(l);
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"), novo, kContexto)) {
-      ++r.servidores;
-      r.avisos += AvisosDoTamaril(l, novo);
-    } else
-      r.deixados << QStringLiteral("SERVIDORES: ") + chave(l);
-    if (progresso) progresso(++feitos, total);
+    const QString quem = quemDoTamaril(l);
+    confereDatas(novo, quem, problemas);
+    servidores << Servidor{
+        &l, novo,
+        g.confere(QStringLiteral("SERVIDORES"), entrada::CamposDe(novo.itens(), origens()), quem)};
   }
+  struct Dependente {
+    QString chave;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Dependente> dependentes;
   QString anterior;
   int numero = 0;
   for (const bd::Linha& l : antigo.dependentes) {
@@ -259,13 +343,42 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
     bd::Parametros p = DependenteDoTamaril(l, numero);
     if (noRegistro)
       noRegistro(p, l["DTANAS"].data() == kDataZeroTamaril ? QDate() : l["DTANAS"].data());
-    if (InsereLinha(t, QStringLiteral("DEPENDENTES"), p, kContexto))
-      ++r.dependentes;
-    else
-      r.deixados << QStringLiteral("DEPENDENTES: ") + codigo + u'-' +
-                        Zeros(QString::number(numero), 3);
+    const QString rotulo = codigo + u'-' + Zeros(QString::number(numero), 3);
+    dependentes << Dependente{
+        rotulo, g.confere(QStringLiteral("DEPENDENTES"), entrada::CamposDe(p.itens(), origens()),
+                          QStringLiteral("dependente %1 (%2)").arg(rotulo, trim(l, "NOMDEP")))};
+  }
+
+  bd::Transacao t(atual);
+  const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
+  const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
+  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+  // The old dependants come again with their employees: the ones kept would double them.
+  t.executar(QStringLiteral("DELETE FROM DEPENDENTES"));
+  if (progresso) progresso(feitos, total);
+  for (const Servidor& s : servidores) {
+    if (s.linha.recusada) {
+      // Named in the list of what was not stored.
+    } else if (g.insereSeNovo(t, s.linha)) {
+      ++r.servidores;
+      r.avisos += AvisosDoTamaril(*s.antigo, s.novo);
+    } else {
+      r.deixados << QStringLiteral("SERVIDORES: ") + chave(*s.antigo);
+    }
     if (progresso) progresso(++feitos, total);
   }
+  for (const Dependente& d : dependentes) {
+    if (d.linha.recusada) {
+      // Named in the list of what was not stored.
+    } else if (g.insereSeNovo(t, d.linha)) {
+      ++r.dependentes;
+    } else {
+      r.deixados << QStringLiteral("DEPENDENTES: ") + d.chave;
+    }
+    if (progresso) progresso(++feitos, total);
+  }
+  r.semServidor = ExcluiLinhasSemServidor(t);
+  r.ressalvas = Ressalvas(problemas);
   t.confirmar();
   return r;
 }

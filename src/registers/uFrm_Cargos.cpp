@@ -26,7 +26,7 @@ CampoTela listaCodificada(const char* controle, const char* coluna, const QStrin
 
 QVector<CampoTela> camposDoCargo() {
   CampoTela cbo(QStringLiteral("C2"), QStringLiteral("CBO"), QStringLiteral("CBO"));
-  cbo.mascara = QStringLiteral("####.##;_");
+  cbo.mascara = MascaraDaColuna(QStringLiteral("CARGOS"), QStringLiteral("CBO"));
   CampoTela horas(QStringLiteral("C3"), QStringLiteral("N_CARGA_HORARIA"),
                   QStringLiteral("Carga Horaria Semanal"), CampoTela::Tipo::Decimal);
   horas.formato = QStringLiteral("###,##0");

@@ -328,7 +328,7 @@ DescricaoCadastro DescricaoUsuarios() {
   d.codigoInvalido = QStringLiteral("0000");
 
   CampoTela cpf(QStringLiteral("K2"), QStringLiteral("CPF"), QStringLiteral("C P F"));
-  cpf.mascara = QStringLiteral("999.999.999-99;_");
+  cpf.mascara = MascaraDaColuna(QStringLiteral("USUARIOS"), QStringLiteral("CPF"));
   CampoTela nivel(QStringLiteral("C5"), QStringLiteral("NIVEL"), QStringLiteral("Nível"),
                   CampoTela::Tipo::Lista);
   nivel.itens = {QStringLiteral("INICIANTE"), QStringLiteral("MÉDIO"), QStringLiteral("EXPERIENTE"),

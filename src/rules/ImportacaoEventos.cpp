@@ -75,12 +75,7 @@ bool CodigoImportavel(const QString& codigo) {
 }
 
 int ExcluiCatalogoEventos(bd::Transacao& t) {
-  const int eventos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
-  // The events go with their lists, so that no list row is left without its event.
-  for (const char* tabela :
-       {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL", "EVENTOS"})
-    t.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
-  return eventos;
+  return t.executar(QStringLiteral("DELETE FROM EVENTOS"));
 }
 
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {

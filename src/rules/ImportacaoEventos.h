@@ -46,8 +46,9 @@ struct ResultadoImportacao {
   QStringList recriados;  // built-in events recreated because the source lacked them
 };
 
-// Deletes every event with its base, discount, fixed-base and percentage lists, in `t`; the
-// number of events deleted.
+// Deletes every event, in `t`; the number of events deleted. The base, discount, fixed-base
+// and percentage lists stay as they are, so that an event made again (a built-in event above
+// all) finds its lists again.
 int ExcluiCatalogoEventos(bd::Transacao& t);
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
@@ -56,13 +57,13 @@ int ExcluiCatalogoEventos(bd::Transacao& t);
 // table, no lists. The codes inserted, in the table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
 
-// Replaces the catalogue by the rubrics, in one transaction: every list row and every event
-// is deleted, each rubric with a whole-number code becomes an event (code, name, kind; every
-// other column empty; a code repeated in the source counts once, the first time). A rubric
-// of a built-in code brings only its name (the event's own when it has none): kind, flags
-// and priority stay the system's. Each built-in event the source did not bring is recreated.
-// On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
-// `progresso` is told (done, total) as the work goes: total = events + rubrics.
+// Replaces the catalogue by the rubrics, in one transaction: every event is deleted (the
+// events' lists stay), each rubric with a whole-number code becomes an event (code, name, kind;
+// every other column empty; a code repeated in the source counts once, the first time). A rubric of
+// a built-in code brings only its name (the event's own when it has none): kind, flags and priority
+// stay the system's. Each built-in event the source did not bring is recreated. On any failure
+// nothing is changed and the error (bd::ErroBanco) goes to the caller. `progresso` is told (done,
+// total) as the work goes: total = events + rubrics.
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const Progresso& progresso = {});
 

@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 #include "app/dados/Conexao.h"
 #include "app/esquema/AtualizacaoBanco.h"
 #include "app/esquema/EsquemaBase.h"
+#include "app/naturezas/Colunas.h"
 #include "support/BancoTeste.h"
 
 // What every installation's database holds, pinned: the statements the schema code runs and
@@ -163,6 +165,60 @@ class TstEsquemaMetadados : public QObject {
                              .arg(i + 1)
                              .arg(a[i], e[i])));
     QCOMPARE(a.size(), e.size());
+  }
+
+  // The declaration is the database: every table it declares, column by column in the table's
+  // order, with the type, width and nullability the engine keeps, and nothing else.
+  void declaracaoEOBanco() {
+    BancoTeste banco;
+    QStringList noBanco, declarado;
+    for (const bd::Linha& l : banco.conexao().consultar(QStringLiteral(
+             "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
+             "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_PRECISION, -F.RDB$FIELD_SCALE, "
+             "COALESCE(RF.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS RF "
+             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+             "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+             "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 "
+             "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION"))) {
+      QString tipo;
+      switch (l[2].inteiro()) {
+        case 37:
+          tipo = QStringLiteral("VARCHAR(%1)").arg(l[3].inteiro());
+          break;
+        case 8:
+          tipo = l[5].inteiro() > 0
+                     ? QStringLiteral("NUMERIC(%1,%2)").arg(l[4].inteiro()).arg(l[5].inteiro())
+                     : QStringLiteral("INTEGER");
+          break;
+        case 16:
+          tipo = QStringLiteral("NUMERIC(%1,%2)").arg(l[4].inteiro()).arg(l[5].inteiro());
+          break;
+        case 12:
+          tipo = QStringLiteral("DATE");
+          break;
+        case 261:
+          tipo = QStringLiteral("BLOB");
+          break;
+        default:
+          tipo = QStringLiteral("?%1").arg(l[2].inteiro());
+      }
+      noBanco << QStringLiteral("%1.%2 %3%4")
+                     .arg(l[0].texto(), l[1].texto(), tipo,
+                          l[6].inteiro() ? QStringLiteral(" NOT NULL") : QString());
+    }
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      for (const colunas::Coluna& c : t.colunas) {
+        QString tipo = c.tipoSql();
+        if (c.tipo == colunas::Tipo::BlobBinario) tipo = QStringLiteral("BLOB");
+        declarado << QStringLiteral("%1.%2 %3%4")
+                         .arg(t.nome, c.nomeMaiusculo(), tipo,
+                              c.naoNula ? QStringLiteral(" NOT NULL") : QString());
+      }
+    // Ordered by table name as the catalogue is; each table's columns keep their order.
+    std::stable_sort(declarado.begin(), declarado.end(), [](const QString& a, const QString& b) {
+      return a.section(u'.', 0, 0) < b.section(u'.', 0, 0);
+    });
+    QCOMPARE(declarado, noBanco);
   }
 
   // An installation made before: its database, built by the base statements and upgraded, is

@@ -290,7 +290,7 @@ class TstConsignados : public QObject {
       ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
       QFAIL("importou");
     } catch (const ErroImportacao& e) {
-      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 50 do arquivo: valor inválido "
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 50, coluna G da planilha: valor inválido "
                                          "(\"12,3,4\").\n\nNada foi importado."));
     }
     QCOMPARE(lancamentos(), antes);
@@ -553,7 +553,7 @@ class TstConsignados : public QObject {
                      kPeriodo);
       QFAIL("importou");
     } catch (const ErroImportacao& e) {
-      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2 do arquivo: valor inválido "
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2, coluna E da planilha: valor inválido "
                                          "(\"VALOR\").\n\nNada foi importado."));
     }
     QCOMPARE(lancamentos(), QStringList({"00000001 01/2020 088 50.00 / D"}));

@@ -191,8 +191,11 @@ Caminho tabelaDeEstagio() {
   Caminho c;
   c.nome = QStringLiteral("tabela IMPORTANDO_SERVIDORES");
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasEstagio());
+  // The row is named by its ORD: the ORD itself by the value refused.
   c.lugar = [](const Entrada& e) {
-    return QStringLiteral("ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna %1").arg(e.onde);
+    return e.onde == u"ORD"
+               ? QStringLiteral("da tabela IMPORTANDO_SERVIDORES, coluna ORD")
+               : QStringLiteral("ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna %1").arg(e.onde);
   };
   c.roda = [](const Entrada& e, const QString& valor) {
     QMap<QString, bd::Valor> l{{"ORD", 15},
@@ -337,6 +340,7 @@ class TstEntradasPorNatureza : public QObject {
     banco->conexao().executar(
         QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
     Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000007")});
+    InsereCadastrosDasImportacoes(banco->conexao());
   }
   void cleanup() { banco.reset(); }
 

@@ -3,15 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
 
 #include "app/admin/LogAdmin.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
+#include "app/entrada/Conferencia.h"
 #include "app/esquema/CriaBanco.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
@@ -67,12 +68,28 @@ QString cnpjFormatado(const QString& cnpj) {
   return doArgumento("cnpj", cnpj);
 }
 
-void confereCompetencias(const QStringList& lista) {
-  static const QRegularExpression re(QStringLiteral("^(0[1-9]|[12][0-9]|30)/[0-9]{4}$"));
-  for (const QString& c : lista)
-    if (!re.match(c).hasMatch())
-      throw ErroInstalacao(
-          QStringLiteral("Competência inválida: %1 (use MM/AAAA, mês de 01 a 30).").arg(c));
+// The periods as the profile keeps them (MM/AAAA), each read as every period is.
+QStringList competencias(const QStringList& lista) {
+  QStringList r;
+  for (const QString& c : lista) {
+    QString problema;
+    const leitura::Periodo p = leitura::LePeriodo(c, leitura::Meses::DaFolha, &problema);
+    if (!p.valido())
+      throw ErroInstalacao(QStringLiteral("Competência inválida (opção --competencias): %1 (use "
+                                          "MM/AAAA, mês de 01 a 30).")
+                               .arg(problema));
+    r << p.texto();
+  }
+  return r;
+}
+
+// A text option composed as it enters, and checked by its column's declaration.
+QString texto(const OpcaoTexto& o, const QString& valor) {
+  const entrada::Conferido c =
+      entrada::Confere(o.tabela, o.coluna, valor.trimmed(), colunas::Caminho::Instalacao);
+  if (c.recusado())
+    throw ErroInstalacao(QStringLiteral("Opção --%1: %2; nada foi criado.").arg(o.opcao, c.recusa));
+  return c.valor.texto();
 }
 
 TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
@@ -221,6 +238,19 @@ QStringList CompetenciasPadrao(const QDate& hoje) {
   return r;
 }
 
+const QVector<OpcaoTexto>& OpcoesDeTexto() {
+  static const QVector<OpcaoTexto> o{
+      {QStringLiteral("orgao"), QStringLiteral("ORGAO"), QStringLiteral("ORGAO"),
+       &OpcoesInstalacao::orgao},
+      // The body's city goes into the employees' city and birthplace (the employee sheet).
+      {QStringLiteral("cidade"), QStringLiteral("SERVIDORES"), QStringLiteral("CIDADE"),
+       &OpcoesInstalacao::cidade},
+      {QStringLiteral("usuario"), QStringLiteral("USUARIOS"), QStringLiteral("USUARIO"),
+       &OpcoesInstalacao::nomeUsuario},
+  };
+  return o;
+}
+
 const QVector<OpcaoIdentificador>& OpcoesIdentificadoras() {
   static const QVector<OpcaoIdentificador> o{
       {QStringLiteral("cnpj"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"),
@@ -265,19 +295,23 @@ void ConfereSenha(const QString& senha) {
         QStringLiteral("Senha em branco (vazia ou só com espaços); nada foi alterado."));
 }
 
-void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
+OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
+  OpcoesInstalacao r = opcoes;
   for (const OpcaoIdentificador& o : OpcoesIdentificadoras())
     doArgumento(o.tabela, o.coluna, opcoes.*o.campo);
-  confereCompetencias(opcoes.competencias);
+  for (const OpcaoTexto& o : OpcoesDeTexto())
+    r.*o.campo = texto(o, opcoes.*o.campo);
+  r.competencias = competencias(opcoes.competencias);
   const QString arquivo = arquivoBanco(pasta);
   if (QFileInfo::exists(arquivo))
     throw ErroInstalacao(
         QStringLiteral("Já existe um banco de dados em %1; nada foi alterado.").arg(arquivo));
+  return r;
 }
 
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
-                                   const OpcoesInstalacao& opcoes) {
-  ConfereCriacao(pasta, opcoes);
+                                   const OpcoesInstalacao& dadas) {
+  const OpcoesInstalacao opcoes = ConfereCriacao(pasta, dadas);
   ConfereSenha(senha);
   if (!opcoes.senhaManutencao.isEmpty()) ConfereSenha(opcoes.senhaManutencao);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);

@@ -51,6 +51,16 @@ struct OpcaoIdentificador {
 };
 const QVector<OpcaoIdentificador>& OpcoesIdentificadoras();
 
+// The options of `criar` whose values are texts the database and the settings files keep: the
+// option, the register column whose declaration checks it (characters Windows-1252 lacks,
+// width) and the field it fills. Each is composed (NFC) as it enters.
+struct OpcaoTexto {
+  QString opcao;
+  QString tabela, coluna;
+  QString OpcoesInstalacao::*campo;
+};
+const QVector<OpcaoTexto>& OpcoesDeTexto();
+
 struct ResultadoInstalacao {
   int codigoCliente = 0;
   bool clientesIniCriado = false;
@@ -63,9 +73,12 @@ inline const char kNivelAdministrador[] = "AVANÇADO";
 // Where the program finds the database of a local installation in `pasta`.
 bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 
-// Refuses (ErroInstalacao) what CriaInstalacao would refuse before touching anything: a
-// folder that already has a database, a CNPJ, a CPF or a period of the wrong form.
-void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
+// Refuses (ErroInstalacao, naming the option) what CriaInstalacao would refuse before touching
+// anything: a folder that already has a database, a CNPJ, a CPF or a period of the wrong form
+// (a period read as every period is, "3/2020" or "03/2020", a year the system serves), a text
+// with a character Windows-1252 lacks or longer than its column. The options as they are
+// written: texts composed, periods as MM/AAAA.
+OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
 
 // Refuses (ErroInstalacao) a password that is empty or only blanks.
 void ConfereSenha(const QString& senha);

@@ -141,7 +141,7 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
     for (const QString& c : competencias.split(QLatin1Char(','), Qt::SkipEmptyParts))
       o.competencias.append(c.trimmed());
   }
-  instalacao::ConfereCriacao(pasta, o);
+  o = instalacao::ConfereCriacao(pasta, o);
   QString senha = leSenha(QStringLiteral("Senha do usuário %1 (Enter para gerar uma): ")
                               .arg(QString::fromLatin1(instalacao::kCodigoPrimeiroUsuario)));
   // An empty line asks for a generated password; blanks are no password.

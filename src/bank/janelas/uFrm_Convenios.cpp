@@ -557,10 +557,12 @@ bool TFrm_Convenios::confirmaCortes() {
     primeiro->setFocus();
     return false;
   }
+  // Cut as the clerk agreed, in the edit and in the row alike: the row never cuts a text itself.
   for (const QString& coluna : TextosCortados()) {
     digitados_.remove(coluna);
     auto* e = findChild<QLineEdit*>(coluna);
     e->setText(e->text().left(larguras_.value(coluna)));
+    if (e->text() != dados_->texto(coluna)) dados_->definir(coluna, e->text());
   }
   return true;
 }

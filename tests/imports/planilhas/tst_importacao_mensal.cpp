@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/Leituras.h"
+#include "app/entrada/Conferencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoMensal.h"
@@ -135,7 +137,13 @@ class TstImportacaoMensal : public QObject {
   void valorDaCelula() {
     QFETCH(QString, celula);
     QFETCH(QString, valor);
-    const auto v = ValorDaCelula(celula);
+    // Read as every amount is, the legacy digits alone ending in cents, and fit to the entries'
+    // column.
+    auto v = leitura::Valor(celula, leitura::SoDigitos::Centavos);
+    if (v && entrada::Confere(QStringLiteral("FINANCEIRO"), QStringLiteral("N_VALOR"),
+                              v->centavos() < 0 ? -*v : *v, colunas::Caminho::PlanilhaMensal)
+                 .recusado())
+      v.reset();
     if (valor.isEmpty()) {
       QVERIFY(!v);
     } else {
@@ -363,7 +371,7 @@ class TstImportacaoMensal : public QObject {
            "arquivo não é o esperado (\"||||2|||||||||7|GRATIFICACAO|30|1|0\")";
     QTest::newRow("lixo") << QStringLiteral("%PDF-1.4 \x01\x02 lixo\r\n")
                           << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
-    QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "")})
+    QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "", "", "")})
                                     << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
     QTest::newRow("matrícula vazia") << linha("", {grupo("7", "1,00", "0")})
                                      << "linha 2, coluna E da planilha: matrícula inválida (\"\")";

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -744,7 +745,9 @@ void pesquisas(cad::DescricaoCadastro& d) {
                        {"D_ADMISSAO", "Dt. Admissão"},
                        {"CPF", "C P F"},
                        {"PISPASEP", "P I S P A S E P"}};
-  d.preencherNaPesquisa.insert(QStringLiteral("IDSERVIDOR"), 8);
+  d.preencherNaPesquisa.insert(
+      QStringLiteral("IDSERVIDOR"),
+      colunas::Largura(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR")));
   d.cliqueAtualizaPesquisa = true;
   d.sqlPesquisaComposta = srv::SqlPesquisaCompostaServidores();
   d.colunasPesquisaComposta = d.colunasPesquisa;

@@ -153,6 +153,10 @@ QString Zeros(const QString& texto, int tamanho) {
   return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), u'0') + texto;
 }
 
+QString ZerosDaColuna(const QString& tabela, const QString& coluna, const QString& texto) {
+  return Zeros(texto, colunas::Largura(tabela, coluna));
+}
+
 QString MatriculaDoBancoAntigo(const QString& codigo) {
   const arquivos::ParaGuardar p =
       arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), codigo,

@@ -70,6 +70,8 @@ inline const QStringList kObjetosTamaril{QStringLiteral("CADFUNC"), QStringLiter
 
 // `texto` with "0" put in front until it has `tamanho` characters (never cut).
 QString Zeros(const QString& texto, int tamanho);
+// `texto` with "0" put in front until it is as wide as the column `tabela`.`coluna`.
+QString ZerosDaColuna(const QString& tabela, const QString& coluna, const QString& texto);
 
 // An older database's column of an identifier and the employee register's column it goes into
 // (an account's number, and the register's column of the check digit the old column carries

@@ -183,17 +183,19 @@ bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
 bd::Parametros MensalDoEstagio(const bd::Linha& l, const QString& mes, const QString& ano,
                                bool decimoAniversario) {
   const QString n = QStringLiteral("N");
-  bd::Parametros p{{QStringLiteral("IDSERVIDOR"), chave(l)},
-                   {QStringLiteral("MES"), mes},
-                   {QStringLiteral("ANO"), ano},
-                   {QStringLiteral("IDCARGO"), l["IDCARGO"]},
-                   {QStringLiteral("IDLOCACAO"), l["IDLOCACAO"]},
-                   {QStringLiteral("IDCENTRO"), Zeros(trim(l, "IDCENTRO"), 4)},
-                   {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
-                   {QStringLiteral("I_DIASMATERNIDADE"), 0},
-                   {QStringLiteral("TIPOBENEFICIO"), QString()},
-                   {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
-                   {QStringLiteral("DECIMO_ANIV"), decimoAniversario ? QStringLiteral("S") : n}};
+  bd::Parametros p{
+      {QStringLiteral("IDSERVIDOR"), chave(l)},
+      {QStringLiteral("MES"), mes},
+      {QStringLiteral("ANO"), ano},
+      {QStringLiteral("IDCARGO"), l["IDCARGO"]},
+      {QStringLiteral("IDLOCACAO"), l["IDLOCACAO"]},
+      {QStringLiteral("IDCENTRO"),
+       ZerosDaColuna(QStringLiteral("MENSAL"), QStringLiteral("IDCENTRO"), trim(l, "IDCENTRO"))},
+      {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
+      {QStringLiteral("I_DIASMATERNIDADE"), 0},
+      {QStringLiteral("TIPOBENEFICIO"), QString()},
+      {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
+      {QStringLiteral("DECIMO_ANIV"), decimoAniversario ? QStringLiteral("S") : n}};
   // Nothing is discounted or launched until the clerk says so, the salary included.
   for (const char* c :
        {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",

@@ -51,6 +51,12 @@ QString chave(const bd::Linha& l) {
   return MatriculaDoBancoAntigo(trim(l, "CODFUN"));
 }
 
+// A dependant's number in his employee's run, as wide as the register keeps it.
+QString numeroDoDependente(int numero) {
+  return ZerosDaColuna(QStringLiteral("DEPENDENTES"), QStringLiteral("IDDEPENDENTE"),
+                       QString::number(numero));
+}
+
 // The old columns each new one comes from, for the messages.
 const QHash<QString, QString>& origens() {
   static const QHash<QString, QString> o{
@@ -175,42 +181,47 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
                 titulo = trim(l, "TITULO");
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
-  return {{QStringLiteral("IDSERVIDOR"), chave(l)},
-          {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
-          {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
-          {QStringLiteral("IDBANCO"), Zeros(banco, 5)},
-          {kColunaAgencia, doCadastro(kColunaAgencia, agencia, Zeros(agencia, 6).mid(2, 4), banco)},
-          {kColunaConta, conta},
-          {kColunaDigitoConta, digito},
-          {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
-          {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
-          {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
-          {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
-          {kColunaPis, doCadastro(kColunaPis, pis, pis)},
-          {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
-          {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
-          {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
-          // Cut to their columns by the import's rule, which names each it cuts.
-          {QStringLiteral("TITULOSECAO"), Zeros(trim(l, "SECAO"), 4)},
-          {QStringLiteral("TITULOZONA"), Zeros(trim(l, "ZONA"), 4)},
-          {QStringLiteral("B_FOTO"), foto(l)},
-          {QStringLiteral("RAIS"), QStringLiteral("S")},
-          {QStringLiteral("DIRF"), QStringLiteral("S")},
-          {QStringLiteral("SEFIP"), QStringLiteral("S")},
-          {QStringLiteral("SICAP"), QStringLiteral("S")},
-          {QStringLiteral("DECIMO"), QStringLiteral("S")},
-          {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
-          {QStringLiteral("RG"), texto(l["CARIDE"])},
-          {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
-          {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
-          {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
-          {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
-          {QStringLiteral("CEP"), texto(l["CEPFUN"])},
-          {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
-          {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
-          {QStringLiteral("UF"), texto(l["ESTFUN"])},
-          {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
-          {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
+  return {
+      {QStringLiteral("IDSERVIDOR"), chave(l)},
+      {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
+      {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
+      {QStringLiteral("IDBANCO"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("IDBANCO"), banco)},
+      {kColunaAgencia, doCadastro(kColunaAgencia, agencia, Zeros(agencia, 6).mid(2, 4), banco)},
+      {kColunaConta, conta},
+      {kColunaDigitoConta, digito},
+      {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
+      {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
+      {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
+      {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
+      {kColunaPis, doCadastro(kColunaPis, pis, pis)},
+      {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
+      {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
+      {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
+      // Cut to their columns by the import's rule, which names each it cuts.
+      {QStringLiteral("TITULOSECAO"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOSECAO"),
+                     trim(l, "SECAO"))},
+      {QStringLiteral("TITULOZONA"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOZONA"), trim(l, "ZONA"))},
+      {QStringLiteral("B_FOTO"), foto(l)},
+      {QStringLiteral("RAIS"), QStringLiteral("S")},
+      {QStringLiteral("DIRF"), QStringLiteral("S")},
+      {QStringLiteral("SEFIP"), QStringLiteral("S")},
+      {QStringLiteral("SICAP"), QStringLiteral("S")},
+      {QStringLiteral("DECIMO"), QStringLiteral("S")},
+      {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
+      {QStringLiteral("RG"), texto(l["CARIDE"])},
+      {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
+      {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
+      {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
+      {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
+      {QStringLiteral("CEP"), texto(l["CEPFUN"])},
+      {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
+      {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
+      {QStringLiteral("UF"), texto(l["ESTFUN"])},
+      {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
+      {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
 }
 
 bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
@@ -219,7 +230,7 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
                             trim(l, "REGISTRO") + QStringLiteral(" Livro :  ") + trim(l, "LIVRO") +
                             QStringLiteral(" Fls :  ") + trim(l, "FOLHA");
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
-          {QStringLiteral("IDDEPENDENTE"), Zeros(QString::number(numero), 3)},
+          {QStringLiteral("IDDEPENDENTE"), numeroDoDependente(numero)},
           {QStringLiteral("DEPENDENTE"), texto(l["NOMDEP"])},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
           {QStringLiteral("DOCUMENTO"), documento}};
@@ -343,7 +354,7 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
     bd::Parametros p = DependenteDoTamaril(l, numero);
     if (noRegistro)
       noRegistro(p, l["DTANAS"].data() == kDataZeroTamaril ? QDate() : l["DTANAS"].data());
-    const QString rotulo = codigo + u'-' + Zeros(QString::number(numero), 3);
+    const QString rotulo = codigo + u'-' + numeroDoDependente(numero);
     dependentes << Dependente{
         rotulo, g.confere(QStringLiteral("DEPENDENTES"), entrada::CamposDe(p.itens(), origens()),
                           QStringLiteral("dependente %1 (%2)").arg(rotulo, trim(l, "NOMDEP")))};

@@ -127,8 +127,8 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
   for (const ColunaAntigaIdentificador& c : ColunasIdentificadorasNovoOrgao()) {
     // A missing PIS/PASEP is the register's zeros.
     const bool semPis = c.coluna == u"PISPASEP" && o[c.antiga].nulo();
-    p(c.coluna,
-      semPis ? bd::Valor(QStringLiteral("000.00000.00.0")) : identificador(o, c, quem, avisos));
+    p(c.coluna, semPis ? bd::Valor(arquivos::VazioGuardado(QStringLiteral("SERVIDORES"), c.coluna))
+                       : identificador(o, c, quem, avisos));
   }
   const std::pair<const char*, bd::Valor> demais[] = {
       {"D_NASCIMENTO", o["DATANASCIMENTO"].data()},
@@ -247,7 +247,8 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
     });
     for (int i = 0; i < antigos.size(); ++i) {
       // The n-th old employee takes the n-th running number, and so does his month record.
-      const QString chave = Zeros(QString::number(i + 1), 8);
+      const QString chave = ZerosDaColuna(QStringLiteral("SERVIDORES"),
+                                          QStringLiteral("IDSERVIDOR"), QString::number(i + 1));
       const bd::Linha& o = antigos[i];
       const QString quem = arquivos::Dono::Servidor(chave, o["NOME"].texto().trimmed()).nomeia();
       confereDatas(o, quem, problemas);

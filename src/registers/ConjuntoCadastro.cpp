@@ -6,6 +6,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -13,9 +14,13 @@
 
 namespace cad {
 
+void PreencheComZeros(DescricaoConjunto& d, const QStringList& lista) {
+  for (const QString& c : lista)
+    d.preencherComZeros.insert(c, colunas::Largura(d.tabela, c));
+}
+
 DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
-                                    const QStringList& chavePai, const QString& codigo,
-                                    int largura) {
+                                    const QStringList& chavePai, const QString& codigo) {
   DescricaoConjunto d;
   d.tabela = tabela;
   d.sql = sql;
@@ -23,7 +28,7 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
   for (const QString& c : chavePai)
     d.ligacao.append({c, c});
   d.chaveUnica = true;
-  d.preencherComZeros.insert(codigo, largura);
+  PreencheComZeros(d, {codigo});
   return d;
 }
 

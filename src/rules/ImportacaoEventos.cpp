@@ -6,6 +6,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/LogRegras.h"
 #include "rules/RegrasEventos.h"
@@ -15,8 +16,6 @@ namespace regras {
 namespace {
 
 const QString kRubricaZero = QStringLiteral("RUBRICA ZERO");
-// The event code's width.
-constexpr int kLarguraCodigo = 3;
 
 // The row of a built-in event as the system defines it, whatever brings it, with its place
 // in the priority table.
@@ -68,7 +67,9 @@ QVector<RubricaLegada> LeRubricasLegadas(bd::Conexao& origem) {
 }
 
 bool CodigoImportavel(const QString& codigo) {
-  if (codigo.isEmpty() || codigo.size() > kLarguraCodigo) return false;
+  static const int largura =
+      colunas::Largura(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"));
+  if (codigo.isEmpty() || codigo.size() > largura) return false;
   for (QChar c : codigo)
     if (c < u'0' || c > u'9') return false;
   return true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "EntradasTeste.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Leituras.h"
 #include "app/dados/Linha.h"
@@ -34,6 +35,7 @@
 namespace {
 
 using colunas::Caminho;
+using namespace entradas_teste;
 
 // One value a path reads: where it is and the register column it goes into.
 struct Entrada {
@@ -118,27 +120,11 @@ QVector<Falta> faltas(const Entrada& e, Caminho caminho) {
   return r;
 }
 
-QString emErro(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErroFolha& e) {
-    return e.texto();
-  }
-  return {};
-}
-
 std::optional<QString> gravado(bd::Conexao& c, const Entrada& e, const QString& onde) {
   const auto l = c.primeira(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                 .arg(coluna(e).nomeMaiusculo(), coluna(e).tabela, onde));
   if (!l) return std::nullopt;
   return (*l)[0].texto();
-}
-
-QString linhaDaPlanilha(const QMap<QString, QString>& celulas, int colunas) {
-  QStringList campos(colunas);
-  for (auto it = celulas.begin(); it != celulas.end(); ++it)
-    campos[planilha::NumeroColuna(it.key()) - 1] = it.value();
-  return campos.join(u';') + QStringLiteral("\r\n");
 }
 
 planilha::PlanilhaCsv planilhaDe(const QString& texto) {
@@ -256,27 +242,15 @@ Caminho2 planilhaDeConsignados(consignados::Modelo modelo, BancoTeste& banco) {
       return QStringList{QStringLiteral("Servidor : 00000007"), QStringLiteral("valor negativo")};
     return QStringList{QStringLiteral("linha %1, coluna %2").arg(mensal ? 2 : 1).arg(e.onde)};
   };
-  c.roda = [mensal, modelo, &banco](const Entrada& e, const QString& valor) {
-    QMap<QString, QString> l =
-        mensal ? QMap<QString, QString>{{"A", "7"},      {"B", "1"},
-                                        {"C", "2020"},   {"D", "001"},
-                                        {"E", "3"},      {"F", "24"},
-                                        {"G", "100,00"}, {"H", "123.456.789-09"}}
-               : QMap<QString, QString>{{"B", "7"}, {"C", "123.456.789-09"}, {"E", "100,00"}};
+  c.roda = [modelo, &banco](const Entrada& e, const QString& valor) {
+    QMap<QString, QString> l = LinhaDeConsignado(modelo);
     l[e.onde] = valor;
-    const QString texto =
-        (mensal ? QStringLiteral("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n") : QString()) +
-        linhaDaPlanilha(l, 8);
-    const consignados::Periodo periodo{QStringLiteral("01"), QStringLiteral("2020")};
     Resposta r;
     QString fim;
     const QString recusa = emErro([&] {
-      const auto p = planilhaDe(texto);
-      const auto i =
-          mensal ? consignados::ImportaMensal(banco.conexao(), p, periodo,
-                                              consignados::Credores({750, 550, 850, 860, 870, 880}))
-                 : consignados::ImportaSimples(banco.conexao(), p, periodo);
-      fim = i.textos().join(u'\n');
+      fim = ImportaConsignados(banco.conexao(), modelo, PlanilhaDeConsignados(modelo, l))
+                .textos()
+                .join(u'\n');
     });
     r.mensagem = recusa.isEmpty() ? fim : recusa;
     r.gravado = gravado(banco.conexao(), e, QStringLiteral("IDSERVIDOR = '00000007'"));
@@ -286,13 +260,6 @@ Caminho2 planilhaDeConsignados(consignados::Modelo modelo, BancoTeste& banco) {
 }
 
 // --- The older databases ---
-
-bd::Linha linhaAntiga(const QMap<QString, bd::Valor>& valores, const QStringList& colunas) {
-  QVector<bd::Valor> v(colunas.size());
-  for (int i = 0; i < colunas.size(); ++i)
-    v[i] = valores.value(colunas[i]);
-  return bd::Linha(std::make_shared<const bd::Colunas>(colunas), v);
-}
 
 // A value for an older column: a date as a date, anything else as text.
 bd::Valor antigo(const Entrada& e, const QString& valor) {
@@ -340,18 +307,13 @@ Caminho2 bancoTamaril(BancoTeste& banco) {
     return QStringList{QStringLiteral("00000007 - "), QStringLiteral(", coluna %1").arg(e.onde)};
   };
   c.roda = [&banco](const Entrada& e, const QString& valor) {
-    const QStringList colunas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
-                                 "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
-                                 "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
-                                 "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
-                                 "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
     QMap<QString, bd::Valor> l{{"CODFUN", 7},
                                {"NOMFUN", QStringLiteral("JOAO")},
                                {"NIVELESC", QStringLiteral("05")},
                                {"SITFUN", QStringLiteral("01")}};
     l[e.onde] = antigo(e, valor);
     imp::LeituraTamaril leitura;
-    leitura.servidores << linhaAntiga(l, colunas);
+    leitura.servidores << linhaAntiga(l, ColunasDoTamaril());
     Resposta r;
     QString fim;
     const QString recusa = emErro([&] {

@@ -1,5 +1,7 @@
 #include "app/naturezas/Colunas.h"
 
+#include <stdexcept>
+
 #include <QHash>
 #include <limits>
 
@@ -912,6 +914,14 @@ const Tabela* ProcuraTabela(const QString& tabela) {
 const Coluna* Procura(const QString& tabela, const QString& coluna) {
   static const QHash<QString, const Coluna*> h = indice();
   return h.value(tabela.trimmed().toUpper() + u'.' + coluna.trimmed().toUpper(), nullptr);
+}
+
+int Largura(const QString& tabela, const QString& coluna) {
+  const Coluna* c = Procura(tabela, coluna);
+  if (!c)
+    throw std::logic_error(
+        QStringLiteral("Coluna não declarada: %1.%2").arg(tabela, coluna).toStdString());
+  return c->tamanho;
 }
 
 QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna) {

@@ -123,6 +123,9 @@ const QVector<Tabela>& Tabelas();
 const Tabela* ProcuraTabela(const QString& tabela);
 // The column `tabela`.`coluna` (names compared in capitals); none when the schema has none.
 const Coluna* Procura(const QString& tabela, const QString& coluna);
+// The width of a column the code names knowing it is declared (a text's characters, a
+// NUMERIC's precision); std::logic_error for one the schema does not have.
+int Largura(const QString& tabela, const QString& coluna);
 
 // The columns that name the rows of `tabela` (its key column `coluna`): the registers whose
 // rows would name nothing once such a row is gone.

@@ -21,6 +21,11 @@ QString vazioGuardado(const ColunaComNatureza& c) {
 
 }  // namespace
 
+QString VazioGuardado(const QString& tabela, const QString& coluna) {
+  const auto c = ColunaDoCadastro(tabela, coluna);
+  return c ? vazioGuardado(*c) : QString();
+}
+
 std::optional<Natureza> NaturezaDaInscricao(const QString& tipo) {
   const QString t = tipo.toUpper();
   if (t.contains(QStringLiteral("CNPJ"))) return Natureza::Cnpj;

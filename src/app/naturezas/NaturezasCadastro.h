@@ -57,6 +57,10 @@ ParaGuardar ParaOCadastro(const QString& tabela, const QString& coluna, const QS
                           const Origem& origem, const QString& rotulo = {},
                           const std::function<QString(const QString&)>& outraColuna = {});
 
+// What the register keeps in `tabela`.`coluna` (a column of a kind) for no value: the mask
+// or the width in zeros ("000.00000.00.0"), "0" for a check digit.
+QString VazioGuardado(const QString& tabela, const QString& coluna);
+
 // The column's value as the register keeps it, from a sound reading's digits.
 QString NaFormaGuardada(const ColunaComNatureza& c, const QString& digitos);
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kPrimeiraColunaGrupos = 14;  // N
 constexpr int kColunasPorGrupo = 5;
-constexpr int kLarguraEvento = 3;
 constexpr int kPrioridade = 7;
 constexpr int kEventosPorServidor = 1000;  // codes 000 .. 999
 
@@ -96,7 +95,9 @@ QString conteudoSemCodigo(const planilha::PlanilhaCsv& p, int linha, int coluna)
 }
 
 QString codigoEvento(int evento) {
-  return QString::number(evento).rightJustified(kLarguraEvento, u'0');
+  static const int largura =
+      colunas::Largura(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"));
+  return QString::number(evento).rightJustified(largura, u'0');
 }
 
 // A line that carries no event: the sheet is split by another separator, or has another

@@ -22,8 +22,6 @@ namespace importacoes {
 
 namespace {
 
-constexpr int kLarguraCodigo = 4;
-constexpr int kLarguraUf = 2;
 constexpr int kAnoInicialClasse = 0;
 constexpr int kAnoFinalClasse = 35;
 const QString kReferencia = QStringLiteral("0001");
@@ -78,22 +76,29 @@ class Linha {
   [[noreturn]] void recusa(const char* coluna, const QString& oque) const {
     RecusaCelula(linha_, QString::fromLatin1(coluna), oque, (*this)(coluna));
   }
-  QString codigo(const char* coluna) const {
-    return CodigoDaCelula((*this)(coluna), kLarguraCodigo, linha_, QString::fromLatin1(coluna),
-                          QStringLiteral("código inválido"));
+  // The code of the register `tabela` (its key `chave`), as wide as that key.
+  QString codigo(const char* coluna, const char* tabela, const char* chave) const {
+    return CodigoDaCelula(
+        (*this)(coluna),
+        ::colunas::Largura(QString::fromLatin1(tabela), QString::fromLatin1(chave)), linha_,
+        QString::fromLatin1(coluna), QStringLiteral("código inválido"));
   }
-  // A number the layout fills with "0" in front up to `largura`: digits only, never more
-  // than fit (cutting one would make another number).
-  QString numero(const char* coluna, int largura, const QString& oque) const {
+  // A number the layout fills with "0" in front up to the width of the employee's column
+  // `destino`: digits only, never more than fit (cutting one would make another number).
+  QString numero(const char* coluna, const char* destino, const QString& oque) const {
+    const int largura = larguraDe(destino);
     const QString t = (*this)(coluna).trimmed();
     if (!soDigitos(t) || t.size() > largura) recusa(coluna, oque);
     return ZerosAEsquerda(t, largura);
   }
-  // A text the register keeps in at most `largura` characters, trimmed.
-  QString curto(const char* coluna, int largura, const QString& oque) const {
+  // A text the employee's column `destino` keeps whole, trimmed.
+  QString curto(const char* coluna, const char* destino, const QString& oque) const {
     const QString t = (*this)(coluna).trimmed();
-    if (t.size() > largura) recusa(coluna, oque);
+    if (t.size() > larguraDe(destino)) recusa(coluna, oque);
     return t;
+  }
+  static int larguraDe(const char* destino) {
+    return ::colunas::Largura(QStringLiteral("SERVIDORES"), QString::fromLatin1(destino));
   }
   bd::Valor data(const char* coluna, const QString& oque) const {
     const auto d = DataNaPlanilha((*this)(coluna), linha_, QString::fromLatin1(coluna), oque);
@@ -153,26 +158,30 @@ bool nome(const QString& coluna) {
 }
 
 Campos cadastro(const Linha& l) {
-  const QString uf = l.curto("S", kLarguraUf, QStringLiteral("UF inválida"));
+  const QString uf = l.curto("S", "UF", QStringLiteral("UF inválida"));
   Campos c = {
       {colunas::kCpf.coluna, l.identificador(colunas::kCpf), colunas::kCpf.letras},
       {QStringLiteral("CARTEIRA_PROFISSIONAL"),
-       l.numero("J", 7, QStringLiteral("carteira profissional inválida")), QStringLiteral("J")},
+       l.numero("J", "CARTEIRA_PROFISSIONAL", QStringLiteral("carteira profissional inválida")),
+       QStringLiteral("J")},
       {QStringLiteral("CARTEIRA_SERIE"),
-       l.numero("K", 5, QStringLiteral("série da carteira inválida")), QStringLiteral("K")},
+       l.numero("K", "CARTEIRA_SERIE", QStringLiteral("série da carteira inválida")),
+       QStringLiteral("K")},
       {colunas::kPis.coluna, l.identificador(colunas::kPis), colunas::kPis.letras},
       {colunas::kTitulo.coluna, l.identificador(colunas::kTitulo), colunas::kTitulo.letras},
-      {QStringLiteral("TITULOZONA"), l.numero("N", 4, QStringLiteral("zona eleitoral inválida")),
-       QStringLiteral("N")},
-      {QStringLiteral("TITULOSECAO"), l.numero("O", 4, QStringLiteral("seção eleitoral inválida")),
+      {QStringLiteral("TITULOZONA"),
+       l.numero("N", "TITULOZONA", QStringLiteral("zona eleitoral inválida")), QStringLiteral("N")},
+      {QStringLiteral("TITULOSECAO"),
+       l.numero("O", "TITULOSECAO", QStringLiteral("seção eleitoral inválida")),
        QStringLiteral("O")},
       {QStringLiteral("RGUF"), uf, QStringLiteral("S")},
       {QStringLiteral("UF"), uf, QStringLiteral("S")},
       {QStringLiteral("IDBANCO"),
-       l.numero(qPrintable(colunas::kBanco), 5, QStringLiteral("banco inválido")), colunas::kBanco},
-      {QStringLiteral("BANCO_OPERACAO"), l.numero("AK", 3, QStringLiteral("operação inválida")),
-       QStringLiteral("AK")},
-      {QStringLiteral("CARTEIRA_UF"), l.curto("AN", kLarguraUf, QStringLiteral("UF inválida")),
+       l.numero(qPrintable(colunas::kBanco), "IDBANCO", QStringLiteral("banco inválido")),
+       colunas::kBanco},
+      {QStringLiteral("BANCO_OPERACAO"),
+       l.numero("AK", "BANCO_OPERACAO", QStringLiteral("operação inválida")), QStringLiteral("AK")},
+      {QStringLiteral("CARTEIRA_UF"), l.curto("AN", "CARTEIRA_UF", QStringLiteral("UF inválida")),
        QStringLiteral("AN")},
   };
   for (const ColunaDaPlanilha& x : textosEDatas()) {
@@ -283,11 +292,11 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
                                    "AP)")
                         .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy")),
                              admissao.toString(QStringLiteral("dd/MM/yyyy"))));
-    s.cargo = l.codigo("AS");
+    s.cargo = l.codigo("AS", "CARGOS", "IDCARGO");
     s.nomeCargo = l("AU");
-    s.centro = l.codigo("BJ");
+    s.centro = l.codigo("BJ", "CENTROS", "IDCENTRO");
     s.nomeCentro = l("BK");
-    s.locacao = l.codigo("BR");
+    s.locacao = l.codigo("BR", "LOCACOES", "IDLOCACAO");
     s.nomeLocacao = l("BS");
     s.salario = ValorNaPlanilha(p, linha, planilha::NumeroColuna(u"BT"),
                                 QStringLiteral("salário inválido"));

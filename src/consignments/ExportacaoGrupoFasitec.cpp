@@ -243,7 +243,11 @@ arquivos::Catalogo Leiautes() {
 }
 
 ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
-                                       const QString& pasta, const Progresso& progresso) {
+                                       const QString& pasta, const Progresso& progresso,
+                                       const ArquivoEmGravacao& emGravacao) {
+  const auto comeca = [&](const char* arquivo) {
+    if (emGravacao) emGravacao(QString::fromLatin1(arquivo));
+  };
   QDir().mkpath(pasta);
   const QDir dir(pasta);
   const QString id = QString::number(p.idEmpresa.toInt());
@@ -274,6 +278,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
 
   // The three files are one set: all of them or none.
   ConjuntoArquivos conjunto(pasta);
+  comeca("GrupoFasitec_EMPRESAS.txt");
   Arquivo empresas(conjunto, r.empresas);
   // The name is the company's, checked once whether or not its line is written.
   arquivos::RegistroLista empresa(leiautes.empresa, DonoDoNome(p));
@@ -285,6 +290,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     conjunto.aceita(empresa);
   }
 
+  comeca("GrupoFasitec_SERVIDORES.txt");
   Arquivo cadastro(conjunto, r.servidores);
   for (const bd::Linha& s : servidores) {
     const auto juntos = [&s](int ddd, int numero) {
@@ -329,6 +335,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     avanca();
   }
 
+  comeca("GrupoFasitec.txt");
   Arquivo folha(conjunto, r.fpdtm);
   for (const bd::Linha& s : servidores) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(s[0].texto(), s[2].texto());

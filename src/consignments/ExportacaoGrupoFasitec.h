@@ -62,9 +62,15 @@ struct LeituraExportacao {
 };
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p);
 
+// What a dialog shows while each of the three files is written, in the order they are:
+// "GrupoFasitec_EMPRESAS.txt", "GrupoFasitec_SERVIDORES.txt", "GrupoFasitec.txt" (the payroll).
+using ArquivoEmGravacao = std::function<void(const QString& arquivo)>;
+
 // Writes the three files into `pasta` (created when missing) as one set: all three whole, or
-// none of them and the files of an earlier run as they were. Throws bd::ErroBanco or ErroFolha.
+// none of them and the files of an earlier run as they were; `emGravacao` is told as each
+// begins. Throws bd::ErroBanco or ErroFolha.
 ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExportacao& p,
-                                       const QString& pasta, const Progresso& progresso = {});
+                                       const QString& pasta, const Progresso& progresso = {},
+                                       const ArquivoEmGravacao& emGravacao = {});
 
 }  // namespace consignados

@@ -206,7 +206,8 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       {QStringLiteral("SICAP"), QStringLiteral("S")},
       {QStringLiteral("DECIMO"), QStringLiteral("S")},
       {QStringLiteral("IDVINCULO"), QStringLiteral("1")},
-      {QStringLiteral("CATEGORIA_SEFIP"), QStringLiteral("12 - DEMAIS AGENTE PÚBLICO")},
+      // The code the list stores: "12 - Demais agentes públicos; " is shown.
+      {QStringLiteral("CATEGORIA_SEFIP"), QStringLiteral("12")},
       {QStringLiteral("SEXO"), QStringLiteral("M")},
       {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
       {QStringLiteral("REGIME"), QStringLiteral("01")},

@@ -145,7 +145,8 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
       {"SICAP", QStringLiteral("S")},
       {"DECIMO", QStringLiteral("S")},
       {"IDVINCULO", codigoInteiro(o["CODVINCULOEMPREGATICIO"])},
-      {"CATEGORIA_SEFIP", QStringLiteral("12 - DEMAIS AGENTE PÚBLICO")},
+      // The code the register's list stores ("12 - Demais agentes públicos; ").
+      {"CATEGORIA_SEFIP", QStringLiteral("12")},
       {"SEXO", QStringLiteral("M")},
       {"ESTADOCIVIL", QStringLiteral("S")},
       {"REGIME", QStringLiteral("01")},

@@ -1,9 +1,11 @@
 #include "payroll/Calculo.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/nucleo/DiasDoMes.h"
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Datas.h"
 #include "rules/RegrasEventos.h"
@@ -31,30 +33,33 @@ QString doisDigitos(int n) {
   return FormataInteiro(QStringLiteral("00"), n);
 }
 
-// The day of a date inside D's month, as the day counts of the month take it.
-int posicao(const QDate& data, bool mesDe30Dias) {
-  return mesDe30Dias ? DiaComercial(data) : data.day();
-}
-
-// Whole days from `data` to D within D's month (both in it).
-int diasAteD(const QDate& data, const QDate& d, bool mesDe30Dias) {
-  if (!mesDe30Dias) return DiasEntre(data, d);
-  return std::max(0, posicao(d, true) - posicao(data, true));
-}
-
 int limita(int v, int minimo, int maximo) {
   return std::clamp(v, minimo, maximo);
 }
 
-// Absence and maternity periods in their MOVIMENTO order.
-QVector<const Afastamento*> emOrdem(const QVector<Afastamento>& v) {
-  QVector<const Afastamento*> r;
-  for (const Afastamento& a : v)
-    r << &a;
-  std::stable_sort(r.begin(), r.end(), [](const Afastamento* a, const Afastamento* b) {
-    return a->movimento < b->movimento;
-  });
-  return r;
+// The days of D's month, by position (1 to the month's count), that some span takes.
+using DiasMarcados = std::bitset<32>;
+DiasMarcados marca(const datas::Intervalo& i, const QDate& d, bool mesDe30Dias) {
+  DiasMarcados m;
+  if (const auto p = datas::PosicoesNoMes(i, d, mesDe30Dias))
+    for (int k = p->first; k <= p->second; ++k)
+      m.set(std::size_t(k));
+  return m;
+}
+
+// The days away of D's month in any of the periods: a period without its first day tells none;
+// one without its return is still going on.
+DiasMarcados afastados(const QVector<Afastamento>& periodos, const QDate& d, bool mesDe30Dias) {
+  DiasMarcados m;
+  for (const Afastamento& a : periodos)
+    if (a.inicio.isValid()) m |= marca(datas::Afastamento(a.inicio, a.retorno), d, mesDe30Dias);
+  return m;
+}
+
+// The birthday month of an employee with the birthday thirteenth, in a monthly period.
+bool aniversario(const Ficha& f, const Periodo& p) {
+  return f.mensal.decimoAniversario && !p.decimo() && f.nascimento.isValid() &&
+         f.nascimento.month() == p.mes.toInt();
 }
 
 }  // namespace
@@ -83,47 +88,18 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
   r.anos = AnosEntre(f.admissao, d);
   r.dias = DiasEntre(MesmoDiaNoAno(f.admissao, d.year()), d);
 
-  // Days worked: the whole month for an admission before it, from the admission's day for
-  // one inside it (the last day of a month is one day), none before the admission.
-  if (f.admissao > d) {
-    r.diasTrabalhados = 0;
-  } else if (MesmoMes(f.admissao, d)) {
-    r.diasTrabalhados = limita(diasMes - posicao(f.admissao, mesDe30Dias) + 1, 1, diasMes);
-  } else {
-    r.diasTrabalhados = diasMes;
-  }
-
-  for (const Afastamento* a : emOrdem(f.sustados)) {
-    if (MesmoMes(a->inicio, d)) {
-      r.diasAfastado = limita(diasAteD(a->inicio, d, mesDe30Dias), 0, diasMes);
-      break;
-    }
-    if (MesmoMes(a->retorno, d)) {
-      r.diasAfastado = limita(diasMes - diasAteD(a->retorno, d, mesDe30Dias), 0, diasMes);
-      break;
-    }
-    if (a->inicio.isValid() && a->retorno.isValid() && a->inicio < d && a->retorno > d) {
-      r.diasAfastado = diasMes;
-      break;
-    }
-  }
-
+  // Every day of the month counts by one rule (datas::DiasNoMes), both ends of a span
+  // included: the admission and the dismissal days are worked, the first day away is away and
+  // the return day worked again.
+  const DiasMarcados vinculo = f.admissao > d
+                                   ? DiasMarcados()
+                                   : marca(datas::Vinculo(f.admissao, f.demissao), d, mesDe30Dias);
+  const DiasMarcados fora = afastados(f.sustados, d, mesDe30Dias) & vinculo;
+  r.diasAfastado = int(fora.count());
+  r.diasTrabalhados = limita(int((vinculo & ~fora).count()), 0, diasMes);
   const bool demitidoAntes = f.demissao.isValid() && f.demissao < d;
-  if (!f.demissao.isValid()) {
-    if (r.diasAfastado > 0) {
-      r.diasAposDemissao = r.diasAfastado;
-      r.diasTrabalhados -= r.diasAfastado;
-    }
-  } else if (demitidoAntes) {
-    int dias = DiasEntre(d, f.demissao);
-    if (d.day() < 30)
-      dias += 30 - d.day();
-    else if (d.day() > 30)
-      dias -= d.day() - 30;
-    r.diasAposDemissao = dias;
-    if (dias > 0) r.diasTrabalhados -= dias;
-  }
-  r.diasTrabalhados = limita(r.diasTrabalhados, 0, diasMes);
+  if (demitidoAntes)
+    r.diasAposDemissao = datas::DiasNoMes({f.demissao.addDays(1), {}}, d, mesDe30Dias);
   if (!f.demissao.isValid())
     f.mensal.situacao =
         r.diasTrabalhados == 0 ? QStringLiteral("SUSTADO") : QStringLiteral("ATIVO");
@@ -131,20 +107,7 @@ Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {
     f.mensal.situacao =
         r.diasTrabalhados != 0 ? QStringLiteral("ATIVO") : QStringLiteral("DEMITIDO");
 
-  for (const Afastamento* a : emOrdem(f.maternidades)) {
-    if (MesmoMes(a->inicio, d)) {
-      r.diasMaternidade = std::min(diasAteD(a->inicio, d, mesDe30Dias), diasMes);
-      break;
-    }
-    if (MesmoMes(a->retorno, d)) {
-      r.diasMaternidade = limita(posicao(a->retorno, mesDe30Dias) - 1, 0, diasMes);
-      break;
-    }
-    if (a->inicio.isValid() && a->retorno.isValid() && a->inicio < d && a->retorno > d) {
-      r.diasMaternidade = diasMes;
-      break;
-    }
-  }
+  r.diasMaternidade = limita(int(afastados(f.maternidades, d, mesDe30Dias).count()), 0, diasMes);
   return r;
 }
 
@@ -282,14 +245,14 @@ class CalculoServidor {
                                : evento::kVencimentos);
     if (m.lancaFuncao && !treze)
       poe(f_.vinculo == u"6" ? evento::kSubsidios : evento::kComissaoCargo);
-    if (f_.decimo && treze) {
+    const bool naRescisao = DecimoNaRescisao(f_, p_);
+    if (f_.decimo && treze && !naRescisao) {
       poe(evento::kDecimoTerceiro, 1, 1);
       if (m.descontaInss && semPrincipal) poe(evento::kInss);
       if (m.descontaRpps) poe(evento::kRpps);
       if (m.descontaIrrf && semPrincipal) poe(evento::kIrrf);
     }
-    if (m.decimoAniversario && !treze && f_.nascimento.isValid() &&
-        f_.nascimento.month() == p_.mes.toInt()) {
+    if (aniversario(f_, p_) && !naRescisao) {
       poe(evento::kDecimoTerceiro, 1, 1);
       if (m.descontaRpps) poe(evento::kRppsDecimo);
       if (m.descontaInss && semPrincipal) poe(evento::kInssDecimo);
@@ -674,6 +637,11 @@ class CalculoServidor {
 };
 
 }  // namespace
+
+bool DecimoNaRescisao(const Ficha& f, const Periodo& p) {
+  if (!f.demissao.isValid() || f.demissao > p.dataDasEntradas()) return false;
+  return (f.decimo && p.decimo()) || aniversario(f, p);
+}
 
 void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes) {
   CalculoServidor(f, p, c, fontes).executar();

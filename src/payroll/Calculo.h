@@ -52,6 +52,13 @@ class ErroCalculo : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the period would pay the employee a thirteenth salary (period "13" to a bond with
+// the thirteenth, or his birthday month with the birthday thirteenth) though he was dismissed
+// on or before the period's date: the thirteenth of a dismissed employee belongs to his
+// termination settlement, which this system does not compute, so the calculation enters none
+// (typed entries stay) and the run names him.
+bool DecimoNaRescisao(const Ficha& f, const Periodo& p);
+
 // The whole calculation of one employee for the period. Throws ErroCalculo.
 void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes);
 

@@ -23,13 +23,4 @@ QDate MesmoDiaNoAno(const QDate& data, int ano) {
   return QDate(ano, data.month(), std::min(data.day(), dias));
 }
 
-int DiaComercial(const QDate& d) {
-  if (d.day() >= 30 || d.day() == d.daysInMonth()) return 30;
-  return d.day();
-}
-
-bool MesmoMes(const QDate& a, const QDate& b) {
-  return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
-}
-
 }  // namespace calculo

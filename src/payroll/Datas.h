@@ -13,9 +13,7 @@ int MesesEntre(const QDate& a, const QDate& b);
 // The date of `ano` with the month and day of `data`; 29 February falls on 28 February in
 // a common year.
 QDate MesmoDiaNoAno(const QDate& data, int ano);
-// Day of a date within its month as a commercial month counts it: day 31 and the last day
-// of February are day 30.
-int DiaComercial(const QDate& d);
-bool MesmoMes(const QDate& a, const QDate& b);
+// The days of a month that a span takes are counted by datas::DiasNoMes
+// (app/nucleo/DiasDoMes.h), the rule the files share.
 
 }  // namespace calculo

@@ -15,7 +15,11 @@ namespace geracao {
 
 namespace {
 
-// The columns a generation writes, in the order they are read and written.
+// The month record as a generation writes it, in the order read and written: the key, then
+// every fact of the employee the register keeps there (what the calculation and the files read
+// of him: position, place, plan, switches, bond kind, FGTS and its option date, benefit type,
+// functional situation), then the figures the calculation works out again. The columns left out
+// are the calculation's own (calculo::ColunasMensalGravadas), written by the run that follows.
 const QStringList kColunasMensal = {QStringLiteral("IDSERVIDOR"),
                                     QStringLiteral("MES"),
                                     QStringLiteral("ANO"),
@@ -42,6 +46,8 @@ const QStringList kColunasMensal = {QStringLiteral("IDSERVIDOR"),
                                     QStringLiteral("PREVIDENCIA"),
                                     QStringLiteral("DECIMO_ANIV"),
                                     QStringLiteral("FGTS"),
+                                    QStringLiteral("D_OPCAOFGTS"),
+                                    QStringLiteral("TIPOBENEFICIO"),
                                     QStringLiteral("SITUACAOFUNCIONAL")};
 
 // Every entry column but the priority, which a copied entry takes from its event as it is now.
@@ -99,6 +105,22 @@ int contagem(bd::Transacao& t, const char* tabela, const QString& mes, const QSt
 
 }  // namespace
 
+const QStringList& ColunasMensal() {
+  return kColunasMensal;
+}
+
+QStringList ColunasZeradas(TipoGeracao tipo) {
+  switch (tipo) {
+    case TipoGeracao::Mensal:
+      return {QStringLiteral("N_FALTAS")};
+    case TipoGeracao::Decimo:
+      return QStringList{QStringLiteral("N_FALTAS")} + kDesligadasNoDecimo;
+    case TipoGeracao::Complementar:
+      break;
+  }
+  return QStringList{QStringLiteral("N_FALTAS")} + kDesligadasNaComplementar;
+}
+
 std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal) {
   const int atual = prazo.nulo() ? 0 : int(prazo.inteiro());
   const int total = prazoTotal.nulo() ? 0 : int(prazoTotal.inteiro());
@@ -134,12 +156,10 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
   const bd::Parametros origem{{QStringLiteral("MES"), mesOrigem},
                               {QStringLiteral("ANO"), anoOrigem}};
 
-  const QStringList& desligadas = tipo == TipoGeracao::Decimo         ? kDesligadasNoDecimo
-                                  : tipo == TipoGeracao::Complementar ? kDesligadasNaComplementar
-                                                                      : QStringList();
-  QHash<QString, bd::Valor> trocasMensal{{QStringLiteral("N_FALTAS"), 0}};
-  for (const QString& chave : desligadas)
-    trocasMensal.insert(chave, QStringLiteral("N"));
+  QHash<QString, bd::Valor> trocasMensal;
+  for (const QString& coluna : ColunasZeradas(tipo))
+    trocasMensal.insert(coluna,
+                        coluna == u"N_FALTAS" ? bd::Valor(0) : bd::Valor(QStringLiteral("N")));
   {
     bd::Comando le(con, QStringLiteral("SELECT %1 FROM MENSAL WHERE MES = :MES AND ANO = :ANO "
                                        "ORDER BY IDSERVIDOR")

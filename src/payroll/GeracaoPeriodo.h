@@ -33,6 +33,15 @@ struct ResultadoGeracao {
   int existentes = 0;   // entries already in the period, left as they were
 };
 
+// The month record's columns a generation writes, key first: every column of MENSAL that the
+// calculation does not write (calculo::ColunasMensalGravadas), and the situation and totals,
+// which the run after it works out again; the calculation's rates and maternity figures it
+// leaves to that run.
+const QStringList& ColunasMensal();
+// Those a generation of the kind starts afresh instead of copying: the absences ("N_FALTAS",
+// 0) and the switches it turns off ("N").
+QStringList ColunasZeradas(TipoGeracao tipo);
+
 // The instalment of an entry in the next month: 999 (permanent) stays 999; an entry whose
 // instalment has reached or passed its count is finished (nullopt); otherwise the next one.
 // An empty instalment or count counts as 0.

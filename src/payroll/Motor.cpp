@@ -519,6 +519,24 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
   return AvisosZerados(nomeados);
 }
 
+// The employees a thirteenth salary of the period would have paid though they were dismissed
+// by its date, each named with his dismissal: the warning of the run's end.
+QString avisoDecimoNaRescisao(bd::Conexao& con, const Periodo& p,
+                              const QVector<std::pair<QString, QDate>>& demitidos) {
+  if (demitidos.isEmpty()) return {};
+  QString aviso =
+      QStringLiteral(
+          "Atenção, estes servidores foram demitidos até %1 e não recebem décimo terceiro "
+          "salário na folha %2/%3: o décimo terceiro do servidor demitido é pago na rescisão, que "
+          "o sistema não calcula.")
+          .arg(p.dataDasEntradas().toString(QStringLiteral("dd/MM/yyyy")), p.mes, p.ano);
+  for (const auto& [servidor, demissao] : demitidos)
+    aviso += QStringLiteral("\n%1 - %2: demitido em %3")
+                 .arg(servidor, regras::NomeDoServidor(con, servidor),
+                      demissao.toString(QStringLiteral("dd/MM/yyyy")));
+  return aviso;
+}
+
 }  // namespace
 
 // --- Store -------------------------------------------------------------------------------
@@ -798,6 +816,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   LoteServidores lote(con_, perdido);
   CreditosForaDaBase creditos(*ctx);
   QVector<ZeradoDoServidor> zerados;
+  QVector<std::pair<QString, QDate>> decimoNaRescisao;
   const int total = int(fila.size());
   r.total = total;
   // The caller learns the total once the period is read, before the first employee.
@@ -821,6 +840,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       creditos.observa(atual);
       for (const EventoZerado& z : EventosZerados(atual, p, *ctx, fontes))
         zerados.append({f.idServidor, {}, z});
+      if (DecimoNaRescisao(atual, p)) decimoNaRescisao.append({f.idServidor, atual.demissao});
       guardados.insert(f.idServidor, atual.lancamentos);
       situacoes.insert(f.idServidor, atual.mensal.situacao);
       ++r.calculados;
@@ -845,6 +865,8 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   const QDate data = p.dataDasEntradas();
   r.avisos = avisosDasContribuicoes(*ctx, data, creditos);
   r.avisos += avisosDosZerados(con_, *ctx, creditos, std::move(zerados));
+  if (const QString a = avisoDecimoNaRescisao(con_, p, decimoNaRescisao); !a.isEmpty())
+    r.avisos << a;
   for (const QString& a : r.avisos)
     qCWarning(lcCalculo).noquote() << QStringLiteral("Folha %1/%2: %3").arg(mes, ano, a);
   return r;

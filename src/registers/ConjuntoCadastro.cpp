@@ -8,6 +8,7 @@
 #include "app/entrada/Conferencia.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/LogCadastros.h"
@@ -802,7 +803,35 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
   return std::nullopt;
 }
 
-bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha) {
+void MostraFalhaDaAplicacao(const Conjunto& dados, const bd::ErroBanco& erro,
+                            const QString& linhasRecusadas, bool exclusao) {
+  switch (CausaDe(erro)) {
+    case CausaDaFalha::Conflito:
+      // Another workstation held or changed a row meanwhile: said in words, naming who.
+      Atencao(dados.mensagemDeConflito(erro));
+      return;
+    case CausaDaFalha::RecusaDoBanco:
+      // The rows the database refused: the register's own message.
+      Atencao(linhasRecusadas);
+      return;
+    case CausaDaFalha::ConexaoPerdida:
+    case CausaDaFalha::RecusaDoSistema:
+    case CausaDaFalha::Falha:
+      break;
+  }
+  // Nothing the row holds is wrong: the cause is said as it is.
+  FimDaGravacao fim;
+  // "deste registro", "do servidor 00000003 - ANA".
+  fim.trabalho = (exclusao ? QStringLiteral("a exclusão d") : QStringLiteral("a gravação d")) +
+                 dados.nomeNaMensagem();
+  fim.naoGravado = exclusao ? QStringLiteral("Nada foi excluído.")
+                            : QStringLiteral("Nada foi gravado: o registro continua como estava.");
+  fim.refazer =
+      exclusao ? QStringLiteral("exclua-o outra vez") : QStringLiteral("grave-o outra vez");
+  MostraFimDaGravacao(fim, erro);
+}
+
+bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha, bool exclusao) {
   std::optional<bd::ErroBanco> erro;
   try {
     erro = dados.aplicar();
@@ -811,8 +840,7 @@ bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha) {
     return false;
   }
   if (!erro) return true;
-  const QString conflito = dados.mensagemDeConflito(*erro);
-  Atencao(conflito.isEmpty() ? outraFalha : conflito);
+  MostraFalhaDaAplicacao(dados, *erro, outraFalha, exclusao);
   return false;
 }
 

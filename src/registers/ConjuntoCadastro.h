@@ -166,6 +166,8 @@ enum class Estado { Fechado, Navegando, Inserindo, Editando };
 class Conjunto {
  public:
   Conjunto(bd::Conexao& conexao, const DescricaoConjunto& descricao, Conjunto* pai = nullptr);
+  // The connection it reads and writes on.
+  bd::Conexao& conexao() const { return con_; }
   ~Conjunto();
   Conjunto(const Conjunto&) = delete;
   Conjunto& operator=(const Conjunto&) = delete;
@@ -321,9 +323,16 @@ class Conjunto {
   bool emHook_ = false;
 };
 
+// How a failed apply of `dados` is told: a conflict naming who held the row; rows the database
+// refused by `linhasRecusadas` (the register's own message); a lost connection, or the
+// system's own refusal, by its cause, saying that nothing was saved (deleted, for
+// `exclusao`) and what to do.
+void MostraFalhaDaAplicacao(const Conjunto& dados, const bd::ErroBanco& erro,
+                            const QString& linhasRecusadas, bool exclusao = false);
+
 // Applies what is pending (a deletion, a row of a window of its own) and tells the clerk why
-// when it fails: a refusal's own message, a row another workstation held or changed in words
-// naming who, otherwise `outraFalha`. False when nothing was written.
-bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha);
+// when it fails: a refusal's own message, otherwise MostraFalhaDaAplicacao with `outraFalha`
+// for the rows the database refused. False when nothing was written.
+bool AplicaOuDiz(Conjunto& dados, const QString& outraFalha, bool exclusao = false);
 
 }  // namespace cad

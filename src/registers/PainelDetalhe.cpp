@@ -39,6 +39,13 @@ PainelDetalhe::PainelDetalhe(TFrm_Cadastro& janela, int k, QWidget* pai)
   modelo_ = new ModeloConjunto(nivelDaAba, a.colunasGrade, this);
   grade_ = Grade(a.grade, this);
   grade_->setModel(modelo_);
+  // Each column as wide as what it shows (a one-letter flag narrow, a description whole), the
+  // last taking what is left: every column in sight where the window has room.
+  const auto ajustaColunas = [this] { grade_->resizeColumnsToContents(); };
+  connect(modelo_, &QAbstractItemModel::modelReset, grade_, ajustaColunas);
+  connect(modelo_, &QAbstractItemModel::rowsInserted, grade_, ajustaColunas);
+  connect(modelo_, &QAbstractItemModel::dataChanged, grade_, ajustaColunas);
+  ajustaColunas();
   v->addWidget(grade_, 1);
   connect(grade_, &QTableView::clicked, this, [this](const QModelIndex& i) {
     Conjunto* c = linhas();

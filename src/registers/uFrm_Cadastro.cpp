@@ -14,12 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/dados/ErroBanco.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -189,11 +191,14 @@ QWidget* TFrm_Cadastro::montarPaginaCadastro() {
   titulo_->setObjectName(QStringLiteral("Titulo"));
   titulo_->hide();
 
-  v->addWidget(CorpoDeCampos(QStringLiteral("CorpoCadastro"), p,
-                             d_.montarCadastro ? std::function<void(QWidget*)>([this](QWidget* c) {
-                               d_.montarCadastro(*this, c);
-                             })
-                                               : nullptr));
+  // The fields scroll where the screen is short of room; the stamps and the buttons below
+  // them stay in sight.
+  v->addWidget(RolagemSeFaltarEspaco(
+      CorpoDeCampos(QStringLiteral("CorpoCadastro"), p,
+                    d_.montarCadastro ? std::function<void(QWidget*)>(
+                                            [this](QWidget* c) { d_.montarCadastro(*this, c); })
+                                      : nullptr),
+      p));
   v->addStretch();
 
   // The stamps: read only, out of the tab order, never switched by a toggle.
@@ -249,10 +254,12 @@ void TFrm_Cadastro::montarPaginas() {
     auto* p = new QWidget(this);
     p->setObjectName(pg.objeto);
     auto* v = new QVBoxLayout(p);
-    v->addWidget(CorpoDeCampos(
-        pg.objeto + QStringLiteral("_Corpo"), p,
-        pg.montar ? std::function<void(QWidget*)>([this, &pg](QWidget* c) { pg.montar(*this, c); })
-                  : nullptr));
+    v->addWidget(RolagemSeFaltarEspaco(
+        CorpoDeCampos(pg.objeto + QStringLiteral("_Corpo"), p,
+                      pg.montar ? std::function<void(QWidget*)>(
+                                      [this, &pg](QWidget* c) { pg.montar(*this, c); })
+                                : nullptr),
+        p));
     paginasPorNome_.insert(pg.objeto, p);
     QWidget* dono = pg.dentroDe.isEmpty() ? nullptr : paginasPorNome_.value(pg.dentroDe);
     if (!dono) {
@@ -393,6 +400,9 @@ void TFrm_Cadastro::mostraControle(QWidget* w) {
       mostraPagina(p);
       break;
     }
+  // Fields that scroll bring it into sight.
+  for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+    if (auto* rolagem = qobject_cast<QScrollArea*>(p)) rolagem->ensureWidgetVisible(w);
   w->setFocus();
 }
 
@@ -523,7 +533,8 @@ void TFrm_Cadastro::Salvar() {
       },
       d_.chaveRepetidaJaExiste, ligacoes_);
   if (g != Gravacao::Gravada) {
-    if (g == Gravacao::AplicacaoFalhou) recalculaChave();
+    // A lost connection has been told; nothing more is asked of it.
+    if (g == Gravacao::AplicacaoFalhou && !dados_->conexao().perdida()) recalculaChave();
     // The look of the rows as they now are (detail rows posted meanwhile included).
     AtivaDesativa();
     return;
@@ -574,7 +585,7 @@ void TFrm_Cadastro::Excluir() {
   if (d_.antesExcluir && !d_.antesExcluir(*this)) return;
   if (!d_.confirmarExclusao || Confirma(kMsgConfirmaExclusao)) {
     dados_->excluir();
-    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada)) dados_->desfazerPendencias();
+    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada, true)) dados_->desfazerPendencias();
   }
   AtivaDesativa();
   foca(QStringLiteral("Botao_Novo"));

@@ -77,11 +77,8 @@ Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes,
   }
   if (erro) {
     dados.retomar();
-    // Another workstation held or changed a row meanwhile: said in words, naming who.
-    if (const QString conflito = dados.mensagemDeConflito(*erro); !conflito.isEmpty())
-      Atencao(conflito);
-    else
-      Atencao(chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
+    MostraFalhaDaAplicacao(
+        dados, *erro, chaveRepetidaJaExiste && erro->chaveRepetida() ? kMsgJaExiste : kMsgConfusas);
     return Gravacao::AplicacaoFalhou;
   }
   return Gravacao::Gravada;

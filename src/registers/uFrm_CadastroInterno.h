@@ -40,10 +40,11 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai);
 enum class Gravacao { Gravada, PostagemRecusada, AplicacaoFalhou };
 // Salvar's last step: posts the row (after `postarAntes`, the detail rows still being typed)
 // and applies it. A refused post shows its message (MensagemDaRecusa, with the window's
-// controls) and leaves the row as it was. A failed apply shows "confusing" ("already exists" for a
-// key the database already holds, with `chaveRepetidaJaExiste`; a refusal's own message; a row
-// another workstation held or changed meanwhile in words, naming who) and puts the row back in
-// the state it was saved from, the change still pending.
+// controls) and leaves the row as it was. A failed apply is told by MostraFalhaDaAplicacao: rows
+// the database refused are "confusing" ("already exists" for a key the database already holds,
+// with `chaveRepetidaJaExiste`); a refusal's own message; a row another workstation held or
+// changed meanwhile in words, naming who; a lost connection as lost, nothing saved. The row goes
+// back to the state it was saved from, the change still pending.
 Gravacao PostaEAplica(Conjunto& dados, const std::function<void()>& postarAntes = {},
                       bool chaveRepetidaJaExiste = false, const LigacaoCampos* ligacoes = nullptr);
 

@@ -279,8 +279,12 @@ void TFrm_Cadastro::ExecutaPesquisa() {
   modeloComposta_->limpar();
   try {
     modeloComposta_->definirLinhas(composta_.executar(ConexaoPrincipal()));
-  } catch (const bd::ErroBanco&) {
-    Atencao(QStringLiteral("Atenção, consulta inválida"));
+  } catch (const bd::ErroBanco& e) {
+    // The conditions the database refused; a lost connection is told as lost.
+    if (e.conexaoPerdida())
+      MostraFalha(e);
+    else
+      Atencao(QStringLiteral("Atenção, consulta inválida"));
   }
 }
 

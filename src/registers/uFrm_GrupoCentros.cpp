@@ -329,7 +329,7 @@ void TFrm_GrupoCentros::Excluir() {
   if (Confirma(kMsgConfirmaExclusao)) {
     // The members go with it: the database cascades the delete.
     dados_->excluir();
-    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada)) dados_->desfazerPendencias();
+    if (!cad::AplicaOuDiz(*dados_, kMsgExclusaoCancelada, true)) dados_->desfazerPendencias();
   }
   AtivaDesativa();
 }

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "registers/CadastroModeloNovo.h"
@@ -141,7 +142,11 @@ void AbreMembrosDoGrupo(TFrm_Cadastro& grupos) {
     grupos.AbreRegistro({{QStringLiteral("UM"), grupo}});
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, grupos.descricao().titulo, e);
-    Atencao(QStringLiteral("Não conseguiu"));
+    // A lost connection is told as lost, not as a failure of the group.
+    if (CausaDe(e) == CausaDaFalha::ConexaoPerdida)
+      MostraFalha(e);
+    else
+      Atencao(QStringLiteral("Não conseguiu"));
   }
 }
 

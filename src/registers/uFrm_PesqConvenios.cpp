@@ -75,7 +75,7 @@ void TFrm_PesqConvenios::Carrega() {
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, objectName(), e);
     painel_->reiniciar({});
-    Erro(TextoDoErro(e));
+    MostraFalha(e);
   }
 }
 

@@ -36,7 +36,7 @@ void TFrm_Procura::Carrega() {
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, d_.classe, e);
     painel_->reiniciar({});
-    Erro(TextoDoErro(e));
+    MostraFalha(e);
   }
 }
 

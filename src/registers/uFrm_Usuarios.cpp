@@ -123,10 +123,11 @@ void mostraConcessoes(TFrm_Cadastro& f) {
   carregaConcessoes(f);
 }
 
-// Browsing, the lists show the grants of the user shown, read only.
-void mostraConcessoesNavegando(TFrm_Cadastro& f) {
+// Browsing, the lists are empty: they are filled when a user is inserted or edited and
+// emptied once he is saved or cancelled.
+void esvaziaNavegando(TFrm_Cadastro& f) {
   if (f.dados().estado() != Estado::Navegando) return;
-  mostraConcessoes(f);
+  limpaListas(f);
   defineEdicaoListas(f, false);
 }
 
@@ -217,7 +218,7 @@ void aoAtivarDesativar(TFrm_Cadastro& f) {
   if (f.dados().editando())
     defineEdicaoListas(f, true);
   else
-    mostraConcessoesNavegando(f);
+    esvaziaNavegando(f);
 }
 
 QLineEdit* novoCampoSenha(QWidget* pai, const char* nome) {
@@ -323,7 +324,8 @@ DescricaoCadastro DescricaoUsuarios() {
       "A.ULTIMO FROM USUARIOS A WHERE A.IDUSUARIO=:UM");
   d.dados.chave = QStringList{QStringLiteral("IDUSUARIO")};
   PreencheComZeros(d.dados, {QStringLiteral("IDUSUARIO")});
-  d.dados.valoresIniciais.insert(QStringLiteral("NIVEL"), QStringLiteral("Iniciante"));
+  // The first level as the list offers it, in capitals.
+  d.dados.valoresIniciais.insert(QStringLiteral("NIVEL"), QStringLiteral("INICIANTE"));
   // A CPF whose check digits are wrong is refused as it is typed, and emptied.
   d.dados.conferirAoMudar = {{QStringLiteral("CPF"), QStringLiteral("CPF incorreto!")}};
   d.dados.detalhes = {acessos, centros};
@@ -388,7 +390,7 @@ DescricaoCadastro DescricaoUsuarios() {
   d.depoisAlterar = mostraConcessoes;
   d.depoisSalvar = [](TFrm_Cadastro&) { Global.AcessosAlterados = true; };
   d.depoisAtivaDesativa = aoAtivarDesativar;
-  d.aoMudarDados = mostraConcessoesNavegando;
+  d.aoMudarDados = esvaziaNavegando;
   // Enter from the CPF goes through the password pair to the level, then to Salvar.
   d.aoMostrar = [](TFrm_Cadastro& f) {
     const char* ordem[] = {"K2", "C3", "C4", "C5", "Botao_Salvar"};

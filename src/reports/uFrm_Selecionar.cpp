@@ -95,10 +95,18 @@ QString DescricaoFiltros(const TextosFiltros& t) {
 TFrm_Selecionar::TFrm_Selecionar(QWidget* dono) : QDialog(dono) {
   setObjectName(QStringLiteral("Frm_Selecionar"));
   setWindowTitle(QStringLiteral("Selecione opções"));
-  new QVBoxLayout(this);
-  montaPeriodo();
+  // The filters and their grouping on the left, the period on the right, the buttons below:
+  // the whole dialog in sight on a 1366 x 768 screen.
+  auto* corpo = new QVBoxLayout(this);
+  auto* lado = new QHBoxLayout;
+  lado_ = new QVBoxLayout;
+  lado->addLayout(lado_);
+  corpo->addLayout(lado);
   montaFiltros();
   montaAgrupamento();
+  lado_->addStretch();
+  montaPeriodo();
+  lado->addWidget(Periodo, 0, Qt::AlignTop);
   montaBotoes();
 }
 
@@ -108,7 +116,6 @@ void TFrm_Selecionar::montaPeriodo() {
   EMes = Periodo->EMes;
   EAno = Periodo->EAno;
   connect(Periodo, &PainelPeriodo::itemEscolhido, this, [this] { Botao_VisualizarClick(); });
-  static_cast<QVBoxLayout*>(layout())->addWidget(Periodo);
 }
 
 void TFrm_Selecionar::montaFiltros() {
@@ -137,7 +144,7 @@ void TFrm_Selecionar::montaFiltros() {
     grade->addWidget(procura, r + 1, 2);
     grade->addWidget(limpa, r + 1, 3);
   }
-  static_cast<QVBoxLayout*>(layout())->addLayout(grade);
+  lado_->addLayout(grade);
 }
 
 void TFrm_Selecionar::montaAgrupamento() {
@@ -155,7 +162,7 @@ void TFrm_Selecionar::montaAgrupamento() {
   RBNao->setChecked(true);
   // Shown only by the menu items of the grouping codes.
   GroupBox1->setVisible(false);
-  static_cast<QVBoxLayout*>(layout())->addWidget(GroupBox1);
+  lado_->addWidget(GroupBox1);
 }
 
 void TFrm_Selecionar::montaBotoes() {

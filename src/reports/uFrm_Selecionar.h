@@ -12,6 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class QRadioButton;
 class QToolButton;
 
@@ -102,6 +103,9 @@ class TFrm_Selecionar : public QDialog {
   void montaAgrupamento();
   void montaBotoes();
   TextosFiltros textos() const;
+
+  // The left column: the filters and the grouping.
+  QVBoxLayout* lado_ = nullptr;
 };
 
 // Registers the selector with the window registry, for the main menu.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
@@ -55,8 +56,22 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
   ListBox1->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
   for (int i = 1; i <= kPeriodosFolha; ++i)
     ListBox1->addItem(ItemDoPeriodo(i));
-  // Room for the three columns of thirty periods without a scroll bar.
-  ListBox1->setMinimumSize(430, 190);
+  // Two columns of fifteen periods, every one in sight without a scroll bar: January to
+  // "15 - Complementar", then the rest.
+  constexpr int kColunas = 2;
+  const int linhas = (kPeriodosFolha + kColunas - 1) / kColunas;
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int largura = 0;
+  for (int i = 0; i < ListBox1->count(); ++i)
+    largura = std::max(largura, ListBox1->sizeHintForIndex(ListBox1->model()->index(i, 0)).width());
+  const QSize celula(largura + 2 * ListBox1->fontMetrics().averageCharWidth(),
+                     ListBox1->sizeHintForRow(0));
+  ListBox1->setGridSize(celula);
+  const int quadro = 2 * ListBox1->frameWidth();
+  ListBox1->setFixedSize(kColunas * celula.width() + quadro + 2,
+                         linhas * celula.height() + quadro + 2);
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
     ListBox1Click();

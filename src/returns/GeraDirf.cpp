@@ -12,6 +12,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "returns/AnoBase.h"
+#include "returns/Competencias.h"
 #include "returns/ConfereRetorno.h"
 #include "returns/LogRetornos.h"
 
@@ -163,42 +164,59 @@ bool temEventoVinculado(bd::Transacao& t) {
 
 // The year's lines of active months by employee row and record code; split into the months
 // and the thirteenth salary below. An entry its field could not carry on its own goes to
-// `recusadas`, for the record to name with its event.
-Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas) {
+// `recusadas`, for the record to name with its event. A complementary payroll's lines count in
+// the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
+Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
+                     QSet<QString>& semCompetencia) {
   const QSet<QString>& codigos = codigosDirf();
+  const retornos::Competencias competencias(t);
   Acumulados r;
-  const bd::Linhas linhas = t.consultar(
-      QStringLiteral(
-          "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
-          "E.EVENTO FROM FINANCEIRO F "
-          "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
-          "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
-          "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'"),
-      {{QStringLiteral("ANO"), QString::number(anoBase)}});
-  for (const bd::Linha& l : linhas) {
-    const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
-    if (!codigos.contains(codigo)) continue;
-    bool ok = false;
-    const int mes = l["MES"].texto().trimmed().toInt(&ok);
-    if (!ok) continue;
-    // The thirteenth salary's events count in its column from any period of the year, the
-    // other events of period 13 too; complementary periods never count.
-    int campo = -1;
-    if (eventoDecimo(l["IDEVENTO"].texto()) ? mes >= 1 && mes <= 13 : mes == 13)
-      campo = 12;
-    else if (!eventoDecimo(l["IDEVENTO"].texto()) && mes >= 1 && mes <= 12)
-      campo = mes - 1;
-    if (campo < 0) continue;
-    const QString id = l["IDSERVIDOR"].texto();
-    const Dinheiro valor = l["N_VALOR"].dinheiro();
-    // An absence linked to the taxable income is income not paid.
-    const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
-    r[id][codigo][campo] += deduz ? -valor : valor;
-    if (!arquivos::ProblemaDoValor(kValor, valor, {}, {}).isEmpty())
-      recusadas[id][codigo].append(
-          {campo,
-           {valor, arquivos::Referente::Evento(l["IDEVENTO"].texto(), l["EVENTO"].texto())}});
-  }
+  const QString sql = QStringLiteral(
+      "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, E.VINCULACAO_DIRF, F.N_VALOR, F.TIPO, "
+      "E.EVENTO FROM FINANCEIRO F "
+      "JOIN MENSAL M ON M.IDSERVIDOR = F.IDSERVIDOR AND M.MES = F.MES "
+      "AND M.ANO = F.ANO JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO "
+      "WHERE F.ANO = :ANO AND M.SITUACAO = 'ATIVO'");
+  const auto soma = [&](const bd::Linhas& linhas) {
+    for (const bd::Linha& l : linhas) {
+      const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
+      if (!codigos.contains(codigo)) continue;
+      bool ok = false;
+      const int mes = l["MES"].texto().trimmed().toInt(&ok);
+      if (!ok) continue;
+      // The thirteenth salary's events count in its column from any period, the other events
+      // of period 13 too; a complementary period's in its competence's month.
+      const bool decimo = eventoDecimo(l["IDEVENTO"].texto());
+      int campo = -1;
+      if (mes >= 1 && mes <= 13) {
+        campo = decimo || mes == 13 ? 12 : mes - 1;
+      } else if (const auto c = competencias.de(l["MES"].texto(), l["ANO"].texto())) {
+        if (c->ano == anoBase) campo = decimo ? 12 : c->mes - 1;
+      } else {
+        semCompetencia.insert(l["MES"].texto().trimmed() + u'/' + l["ANO"].texto().trimmed());
+      }
+      if (campo < 0) continue;
+      const QString id = l["IDSERVIDOR"].texto();
+      const Dinheiro valor = l["N_VALOR"].dinheiro();
+      // An absence linked to the taxable income is income not paid.
+      const bool deduz = l["TIPO"].texto() == u"D" && codigoDeRendimento(codigo);
+      r[id][codigo][campo] += deduz ? -valor : valor;
+      if (!arquivos::ProblemaDoValor(kValor, valor, {}, {}).isEmpty())
+        recusadas[id][codigo].append(
+            {campo,
+             {valor, arquivos::Referente::Evento(l["IDEVENTO"].texto(), l["EVENTO"].texto())}});
+    }
+  };
+  soma(t.consultar(sql, {{QStringLiteral("ANO"), QString::number(anoBase)}}));
+  for (const retornos::PeriodoFolha& p : competencias.complementaresDeOutroAno(anoBase))
+    soma(t.consultar(sql + QStringLiteral(" AND F.MES = :MES"),
+                     {{QStringLiteral("ANO"), p.ano}, {QStringLiteral("MES"), p.mes}}));
+  for (const QString& periodo : semCompetencia)
+    qCWarning(lcRetornos).noquote()
+        << QStringLiteral(
+               "DIRF: a folha %1 não tem competência SEFIP em Parâmetros; suas "
+               "linhas não entram no arquivo.")
+               .arg(periodo);
   return r;
 }
 
@@ -512,7 +530,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   }
   const bd::Linha orgao = leOrgao(t);
   QHash<QString, Recusadas> recusadas;
-  const Acumulados valores = leValores(t, p.anoBase, recusadas);
+  QSet<QString> semCompetencia;
+  const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia);
   const Dependentes dependentes = leDependentes(t);
   const Plano plano = planeja(todos, ano, valores, recusadas);
   // The file is rehearsed first: whatever it would refuse is named before anything is asked,
@@ -544,6 +563,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
               .arg(p.anoBase));
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
+  if (const QString sem = retornos::SemCompetencia(semCompetencia.values()); !sem.isEmpty())
+    r.mensagem += QStringLiteral("\n\n") + sem;
   return r;
 }
 

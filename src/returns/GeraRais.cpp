@@ -15,6 +15,7 @@
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
 #include "returns/AnoBase.h"
+#include "returns/Competencias.h"
 #include "returns/InscricaoResponsavel.h"
 #include "returns/LogRetornos.h"
 
@@ -293,47 +294,87 @@ struct Valores {
 
 // Each bond's amounts of the year: the gross of every period less the thirteenth salary and
 // the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
-// salary.
-QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase) {
+// salary. A complementary payroll's amounts count in the month of its competence ("Mês
+// SEFIP"), of whatever year the payroll is.
+QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& semCompetencia) {
   QHash<QString, Valores> r;
-  const bd::Parametros ano{{QStringLiteral("ANO"), QString::number(anoBase)}};
-  for (const bd::Linha& l :
-       t.consultar(QStringLiteral("SELECT IDSERVIDOR, MES, N_BRUTO FROM MENSAL WHERE ANO = :ANO "
-                                  "ORDER BY IDSERVIDOR, MES"),
-                   ano)) {
-    Valores& v = r[l[0].texto()];
-    const Dinheiro bruto = l[2].nulo() ? Dinheiro{} : l[2].dinheiro();
-    if (!v.contratual) v.contratual = bruto;
-    const int m = mesDe(l[1].texto());
-    if (m >= 1 && m <= 12) v.meses[m - 1] += bruto;
-    if (m == 12) v.dezembro = true;
-  }
-  bd::Parametros foraDaRemuneracao = ano;
-  const QString sqlForaDaRemuneracao =
-      QStringLiteral(
-          "SELECT F.IDSERVIDOR, F.MES, F.IDEVENTO, F.N_VALOR, E.EVENTO FROM FINANCEIRO F "
-          "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.ANO = :ANO "
-          "AND F.IDEVENTO IN ") +
-      evento::ListaSql(QStringLiteral("EVENTO"), evento::kForaDaRemuneracaoRais,
-                       foraDaRemuneracao) +
-      QStringLiteral(" ORDER BY F.IDSERVIDOR, F.MES");
-  for (const bd::Linha& l : t.consultar(sqlForaDaRemuneracao, foraDaRemuneracao)) {
-    Valores& v = r[l[0].texto()];
-    const Dinheiro valor = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
-    const arquivos::Parcela parcela{valor, arquivos::Referente::Evento(l[2].texto(), l[4].texto())};
-    const int m = mesDe(l[1].texto());
-    const bool decimo = l[2].texto().trimmed() == evento::kDecimoTerceiro;
-    if (m >= 1 && m <= 12) v.meses[m - 1] -= valor;
-    if (decimo && !valor.zero()) {
-      v.decimo += valor;
-      v.mesDecimo = l[1].texto().trimmed();
+  const retornos::Competencias competencias(t);
+  // The month of the base year a period's amounts go to; 0 for the thirteenth's period and for
+  // a period of another year's competence.
+  const auto mesDoAno = [&](const QString& mes, const QString& ano) {
+    const int m = mesDe(mes);
+    if (m >= 1 && m <= 12) return ano.trimmed().toInt() == anoBase ? m : 0;
+    if (m == 13) return 0;
+    const auto c = competencias.de(mes, ano);
+    if (!c) semCompetencia.insert(mes.trimmed() + u'/' + ano.trimmed());
+    return c && c->ano == anoBase ? c->mes : 0;
+  };
+  // The year's periods (a whole year: no month), then the complementary payrolls of other
+  // years whose competence is in it.
+  QVector<retornos::PeriodoFolha> periodos{{QString(), QString::number(anoBase)}};
+  periodos += competencias.complementaresDeOutroAno(anoBase);
+  const auto parametros = [](const retornos::PeriodoFolha& p) {
+    bd::Parametros r{{QStringLiteral("ANO"), p.ano}};
+    if (!p.mes.isEmpty()) r(QStringLiteral("MES"), p.mes);
+    return r;
+  };
+  const auto doPeriodo = [](const retornos::PeriodoFolha& p, const char* coluna) {
+    return p.mes.isEmpty() ? QString()
+                           : QStringLiteral(" AND %1 = :MES").arg(QLatin1String(coluna));
+  };
+  for (const retornos::PeriodoFolha& periodo : periodos)
+    for (const bd::Linha& l :
+         t.consultar(QStringLiteral("SELECT IDSERVIDOR, MES, ANO, N_BRUTO FROM MENSAL WHERE ANO = "
+                                    ":ANO%1 ORDER BY IDSERVIDOR, MES")
+                         .arg(doPeriodo(periodo, "MES")),
+                     parametros(periodo))) {
+      Valores& v = r[l[0].texto()];
+      const Dinheiro bruto = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
+      if (!v.contratual) v.contratual = bruto;
+      const int m = mesDoAno(l[1].texto(), l[2].texto());
+      if (m >= 1) v.meses[m - 1] += bruto;
+      if (mesDe(l[1].texto()) == 12) v.dezembro = true;
     }
-    // An entry is named once, by the field it feeds (the thirteenth salary's by its own).
-    if (decimo)
-      v.parcelas.append({f::decimo, parcela});
-    else if (m >= 1 && m <= 12)
-      v.parcelas.append({f::mes(m), parcela});
+  for (const retornos::PeriodoFolha& periodo : periodos) {
+    bd::Parametros foraDaRemuneracao = parametros(periodo);
+    const QString sqlForaDaRemuneracao =
+        QStringLiteral(
+            "SELECT F.IDSERVIDOR, F.MES, F.ANO, F.IDEVENTO, F.N_VALOR, E.EVENTO FROM FINANCEIRO F "
+            "LEFT JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.ANO = :ANO%1 "
+            "AND F.IDEVENTO IN ")
+            .arg(doPeriodo(periodo, "F.MES")) +
+        evento::ListaSql(QStringLiteral("EVENTO"), evento::kForaDaRemuneracaoRais,
+                         foraDaRemuneracao) +
+        QStringLiteral(" ORDER BY F.IDSERVIDOR, F.MES");
+    for (const bd::Linha& l : t.consultar(sqlForaDaRemuneracao, foraDaRemuneracao)) {
+      Valores& v = r[l[0].texto()];
+      const Dinheiro valor = l[4].nulo() ? Dinheiro{} : l[4].dinheiro();
+      const arquivos::Parcela parcela{valor,
+                                      arquivos::Referente::Evento(l[3].texto(), l[5].texto())};
+      const int m = mesDoAno(l[1].texto(), l[2].texto());
+      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro;
+      if (m >= 1) v.meses[m - 1] -= valor;
+      if (decimo && !valor.zero()) {
+        v.decimo += valor;
+        // The month it was paid in: "13" is December's; a complementary payroll's, its
+        // competence's.
+        v.mesDecimo = mesDe(l[1].texto()) > 13 && m >= 1
+                          ? QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))
+                          : l[1].texto().trimmed();
+      }
+      // An entry is named once, by the field it feeds (the thirteenth salary's by its own).
+      if (decimo)
+        v.parcelas.append({f::decimo, parcela});
+      else if (m >= 1)
+        v.parcelas.append({f::mes(m), parcela});
+    }
   }
+  for (const QString& periodo : semCompetencia)
+    qCWarning(lcRetornos).noquote()
+        << QStringLiteral(
+               "RAIS: a folha %1 não tem competência SEFIP em Parâmetros; seus "
+               "valores não entram no arquivo.")
+               .arg(periodo);
   return r;
 }
 
@@ -669,7 +710,8 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
       "1"));
   // A missing body reads as empty fields, which the fields' kinds refuse.
   const bd::Linha& orgao = orgaos.first();
-  const QHash<QString, Valores> valores = leValores(t, p.anoBase);
+  QSet<QString> semCompetencia;
+  const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {
@@ -696,6 +738,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   mensagem << a.problemas.deixados(
       QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase));
   mensagem << a.problemas.avisos();
+  mensagem << retornos::SemCompetencia(semCompetencia.values());
   mensagem.removeAll(QString());
   r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;

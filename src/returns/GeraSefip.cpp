@@ -11,6 +11,8 @@
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/Natureza.h"
+#include "app/nucleo/DiasDoMes.h"
+#include "returns/Competencias.h"
 #include "returns/LogRetornos.h"
 #include "returns/PreparaGravacao.h"
 
@@ -210,13 +212,14 @@ std::optional<QString> MotivoFora(const bd::Linha& l, const QDate& referencia) {
   // Dates that cannot be true tell nothing of the competence: the file names them.
   if (!arquivos::ProblemasDatas({QDate(), admissao, demissao}, false).isEmpty())
     return std::nullopt;
+  // A bond with no day in the competence, by the rule the calculation counts days by: the
+  // admission and the dismissal days are days of the bond.
+  if (datas::DiasNoMes(datas::Vinculo(admissao, demissao), referencia, false) > 0)
+    return std::nullopt;
   if (admissao > referencia)
     return QStringLiteral("admitido em %1, depois da competência")
         .arg(admissao.toString(kDataTexto));
-  if (demissao.isValid() && demissao < QDate(referencia.year(), referencia.month(), 1))
-    return QStringLiteral("demitido em %1, antes da competência")
-        .arg(demissao.toString(kDataTexto));
-  return std::nullopt;
+  return QStringLiteral("demitido em %1, antes da competência").arg(demissao.toString(kDataTexto));
 }
 
 Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
@@ -226,10 +229,21 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   if (linhas.isEmpty()) return r;
   // Every line of the period, by employee: the file's and the remuneration of those left out.
   QHash<QString, QVector<Lancamento>> lancamentos;
-  const bd::Parametros periodo{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
-  for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
-    lancamentos[l[0].texto()].append(
-        {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
+  const auto leLinhas = [&](const QString& mes, const QString& ano) {
+    const bd::Parametros periodo{{QStringLiteral("MM"), mes}, {QStringLiteral("AAAA"), ano}};
+    for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
+      lancamentos[l[0].texto()].append(
+          {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
+  };
+  leLinhas(p.mes, p.ano);
+  // The later payrolls of the competence count for it too: the thirteenth salary period "13"
+  // paid is declared in December's file, as a complementary payroll's pay is in its month's.
+  if (!decimo) {
+    const retornos::Competencias competencias(t);
+    if (const auto c = competencias.de(p.mes, p.ano))
+      for (const retornos::PeriodoFolha& o : competencias.acimaDe12(c->mes, c->ano))
+        leLinhas(o.mes, o.ano);
+  }
   const QDate referencia = DataReferencia(p.mes, p.ano);
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {

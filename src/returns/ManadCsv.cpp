@@ -90,7 +90,8 @@ Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   return r;
 }
 
-void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
+void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo,
+             const Progresso& progresso) {
   arquivo.problemas().anota(manad::DonoOrgao(),
                             arquivos::Problema(Natureza::Cnpj, linhas.cnpj, manad::kCampoCnpj));
   arquivo.escreverLinha(kCabecalho);
@@ -99,6 +100,9 @@ void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
   static const arquivos::Referente bruto =
       arquivos::Referente::Total(QStringLiteral("bruto menos faltas e indenizações"));
   static const arquivos::Referente semDecimo = arquivos::Referente::Total(decimo);
+  const int total = int(linhas.linhas.size());
+  int feitos = 0;
+  if (progresso) progresso(0, total);
   for (const Empregado& e : linhas.linhas) {
     const arquivos::Dono dono = arquivos::Dono::Servidor(e.id, e.nome);
     arquivo.escrever(
@@ -110,6 +114,7 @@ void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo) {
             .data(QStringLiteral("data de admissão"), e.admissao));
     for (const QString& problema : arquivos::ProblemasDatas({{}, e.admissao, {}}, false))
       arquivo.problemas().anota(dono, problema);
+    if (progresso) progresso(++feitos, total);
   }
 }
 
@@ -121,7 +126,8 @@ std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo) {
 }
 
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
-               const QString& caminho, const std::function<bool()>& podeGravar) {
+               const QString& caminho, const std::function<bool()>& podeGravar,
+               const Progresso& progresso) {
   Resultado r;
   Linhas linhas;
   // Each record is built and checked once: the file written is the one rehearsed.
@@ -130,9 +136,9 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
       caminho,
       [&]() -> std::optional<QString> {
         linhas = Carrega(con, mes, ano, cnpj);
-        ensaio =
-            arquivos::EnsaiaGuardando(QFileInfo(caminho).fileName(),
-                                      [&](arquivos::ArquivoRegistros& a) { Escreve(linhas, a); });
+        ensaio = arquivos::EnsaiaGuardando(
+            QFileInfo(caminho).fileName(),
+            [&](arquivos::ArquivoRegistros& a) { Escreve(linhas, a, progresso); });
         return ensaio.recusado();
       },
       podeGravar);

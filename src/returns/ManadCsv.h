@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/arquivos/Catalogo.h"
+#include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
 
 namespace arquivos {
@@ -51,7 +52,9 @@ Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const Q
 // the body's CNPJ missing or wrong, an employee's registration or name missing, a PIS that is
 // there but wrong (one not there is an empty column: not everyone of the register has one), a
 // missing admission date.
-void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo);
+// `progresso` is told of each employee built.
+void Escreve(const Linhas& linhas, arquivos::ArquivoRegistros& arquivo,
+             const Progresso& progresso = {});
 // The list rehearsed (nothing written): the refusal naming every line at fault, or nothing.
 // `arquivo` names the file in the refusal.
 std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo = {});
@@ -67,9 +70,11 @@ struct Resultado {
   qint64 naFolha = 0;
 };
 // Reads the period's employees and entries, checks them and writes `caminho`; once every
-// check passed and before anything is written, `podeGravar` is asked when given.
+// check passed and before anything is written, `podeGravar` is asked when given. `progresso`
+// advances with each employee's line as it is built and checked.
 Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
-               const QString& caminho, const std::function<bool()>& podeGravar = {});
+               const QString& caminho, const std::function<bool()>& podeGravar = {},
+               const Progresso& progresso = {});
 
 // Every record layout this file writes, for the checks that run over all layouts.
 arquivos::Catalogo Leiautes();

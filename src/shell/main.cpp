@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/janelas/CaixasMensagem.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIdioma.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   DefineIdiomaPortugues();
   InstalaEncerramentoPorSinal();
   InstalaCaixasDeMensagem();
+  // Every dialog keeps to the room between the main window's menu and its status bars.
+  InstalaCabeNaTela();
   // Settings held or refused at start: said before the login, which goes on with them.
   AvisaConfiguracao(Global.AvisosConfiguracao);
 

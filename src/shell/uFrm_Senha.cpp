@@ -165,7 +165,9 @@ void TFrm_Senha::Campo1Exit() {
     campoE5_->clear();
     senhaArmazenada_.clear();
     Global.NivelUsuario.clear();
-    Erro(TextoDoErro(e));
+    // In words: a lost connection as lost, what the database refused (a table it lacks); the
+    // engine's text is the log's.
+    MostraFalha(e);
     return;
   }
   campoE4_->setText(usuario ? usuario->nome : QString());

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,12 +51,16 @@ class TstConexao : public QObject {
     QVERIFY(!dm.TavorConnection.aberta());
     QCOMPARE(msgs.quantidade(), 1);
     QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    // In words, naming the file and what to do; the engine's text is the log's.
     QVERIFY2(msgs.ultimo().contains(QStringLiteral("SOLVANE.FDB")), qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("não foi encontrado")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(!msgs.ultimo().contains(QStringLiteral("I/O error")), qPrintable(msgs.ultimo()));
     QVERIFY(!msgs.ultimo().contains(Global.SenhaBanco));
     // The log keeps the database's text and codes, never the password.
     const QStringList registrados = log.textos(QStringLiteral("folha.nucleo"));
     QCOMPARE(registrados.size(), 1);
-    QVERIFY2(registrados[0].contains(msgs.ultimo()), qPrintable(log.tudo()));
+    QVERIFY2(registrados[0].contains(QStringLiteral("I/O error")), qPrintable(log.tudo()));
     QVERIFY2(registrados[0].contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
     QVERIFY(!log.tudo().contains(Global.SenhaBanco));
     // The first query then fails with an error of its own, not a crash.
@@ -172,6 +177,76 @@ class TstConexao : public QObject {
     QCOMPARE(dm.TavorConnection.valor(QStringLiteral("SELECT ORGAO FROM ORGAO")).texto(),
              QStringLiteral("REMOTO"));
     QCOMPARE(dm.TavorConnection.parametros().usuario, QStringLiteral("SYSDBA"));
+  }
+
+  // A local installation whose database cannot be worked on: the clerk reads, in Portuguese,
+  // what the file is and what to do (never the engine's English); the connection stays
+  // closed, and the log keeps the engine's text and codes.
+  void bancoQueNaoAbreDitoEmPortugues_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("sem arquivo") << ""
+                                 << "não foi encontrado";
+    QTest::newRow("vazio") << "vazio"
+                           << "está vazio";
+    QTest::newRow("lixo") << "lixo"
+                          << "não é um banco de dados que o sistema consiga abrir";
+    QTest::newRow("cortado") << "cortado"
+                             << "está cortado ou danificado";
+    QTest::newRow("só leitura") << "leitura"
+                                << "está só para leitura";
+    QTest::newRow("sem usuários") << "incompleto"
+                                  << "está incompleto";
+  }
+  void bancoQueNaoAbreDitoEmPortugues() {
+    QFETCH(QString, arquivo);
+    QFETCH(QString, esperado);
+    BancoTeste modelo;
+    modelo.fechar();
+    QTemporaryDir pasta;
+    const QString banco = QDir(pasta.path()).filePath(QStringLiteral("SOLVANE.FDB"));
+    QFile completo(modelo.arquivo());
+    QVERIFY(completo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = completo.readAll();
+    QFile f(banco);
+    if (arquivo == u"incompleto") {
+      // A creation cut short before its tables: the file itself, and nothing in it.
+      bd::Conexao c;
+      bd::ParametrosConexao p = modelo.parametros();
+      p.banco = banco;
+      c.criarBanco(p);
+    } else if (!arquivo.isEmpty()) {
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      if (arquivo == u"lixo")
+        f.write(QByteArray(100000, '\x5a'));
+      else if (arquivo == u"cortado")
+        f.write(bytes.left(bytes.size() / 3));
+      else if (arquivo != u"vazio")
+        f.write(bytes);
+      f.close();
+    }
+    if (arquivo == u"leitura")
+      QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    IniciaGlobaisEm(pasta.path());
+    GravadorMensagens msgs;
+    GravadorLog log;
+    TdmPrincipal dm;
+    QCOMPARE(conectaEm(dm, pasta.path()), TdmPrincipal::Resultado::Falha);
+    QVERIFY(!dm.TavorConnection.aberta());
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Erro);
+    const QString m = msgs.ultimo();
+    QVERIFY2(m.startsWith(QStringLiteral("Atenção, ")), qPrintable(m));
+    QVERIFY2(m.contains(esperado), qPrintable(m));
+    QVERIFY2(m.contains(QDir::toNativeSeparators(banco)), qPrintable(m));
+    for (const char* motor :
+         {"I/O error", "valid database", "permission", "Table unknown", "File size", "Dynamic SQL"})
+      QVERIFY2(!m.contains(QLatin1String(motor)), qPrintable(m));
+    QVERIFY2(log.contem(QStringLiteral("folha.nucleo"), {QStringLiteral("SOLVANE.FDB")}),
+             qPrintable(log.tudo()));
+    if (arquivo != u"incompleto")
+      QVERIFY2(log.tudo().contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
+    if (arquivo == u"leitura") QVERIFY(f.setPermissions(f.permissions() | QFile::WriteOwner));
   }
 
   void conexoesDasImportacoes() {

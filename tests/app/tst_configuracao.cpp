@@ -2,9 +2,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
 #include "support/SessaoTeste.h"
@@ -77,6 +79,92 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.CodigoCliente, codigo);
     QCOMPARE(Global.ModoWeb, web);
     QCOMPARE(Global.ModoRede, rede);
+  }
+
+  // clientes.ini and perfis.ini saved as Windows' Notepad saves them: "Unicode" (UTF-16 with
+  // its byte-order mark, little or big endian) or UTF-8 with its mark, are read as Windows'
+  // profile functions read them; without a mark, as Windows-1252.
+  void arquivosComoOWindowsLe_data() {
+    QTest::addColumn<QString>("codificacao");
+    for (const char* c : {"UTF-16LE", "UTF-16BE", "UTF-8", "Windows-1252"})
+      QTest::newRow(c) << QString::fromLatin1(c);
+  }
+  void arquivosComoOWindowsLe() {
+    QFETCH(QString, codificacao);
+    const auto grava = [&](const QString& nome, const QString& texto) {
+      QByteArray bytes;
+      if (codificacao == u"Windows-1252") {
+        EscreveArquivoWin1252(QDir(dir.path()).filePath(nome), texto);
+        return;
+      }
+      const auto enc = codificacao == u"UTF-16LE"   ? QStringConverter::Utf16LE
+                       : codificacao == u"UTF-16BE" ? QStringConverter::Utf16BE
+                                                    : QStringConverter::Utf8;
+      QStringEncoder e(enc, QStringEncoder::Flag::WriteBom);
+      bytes = e.encode(QString(texto).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+      QFile f(QDir(dir.path()).filePath(nome));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    grava(QStringLiteral("clientes.ini"),
+          QStringLiteral("[dados_cliente]\ncodigo=3\nrede=1\nipnome=servidor-são-josé\n"));
+    grava(QStringLiteral("perfis.ini"),
+          QStringLiteral("[perfil_3]\nOrgaoNome=CÂMARA DE SÃO JOSÉ\nListaCompetencias1=02/2020\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.CodigoCliente, 3);
+    QVERIFY(Global.ModoRede);
+    QCOMPARE(Global.ServidorBanco, QStringLiteral("servidor-são-josé"));
+    QCOMPARE(Global.OrgaoNome, QStringLiteral("CÂMARA DE SÃO JOSÉ"));
+    QCOMPARE(Global.ListaCompetencias, QStringList{"02/2020"});
+    QVERIFY2(Global.AvisosConfiguracao.isEmpty(),
+             qPrintable(Global.AvisosConfiguracao.join(u'\n')));
+  }
+
+  // A settings file that is there and cannot be read (binary, UTF-16 without its mark, text
+  // without a section, a file it cannot open) is never read as empty in silence: the start-up
+  // warning names the file, says why and what the program does without it.
+  void arquivoIlegivelNomeadoNaPartida_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("porque");
+    const QByteArray binario(
+        "\x7f"
+        "ELF\x02\x01\x01\x00\x00\x00\x00\x03\x00>\x00",
+        16);
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    const QByteArray semMarca = utf16.encode(QStringLiteral("[dados_cliente]\r\nrede=1\r\n"));
+    QTest::newRow("clientes.ini binário")
+        << "clientes.ini" << binario << "não é um arquivo de texto";
+    QTest::newRow("clientes.ini UTF-16 sem marca")
+        << "clientes.ini" << semMarca << "não é um arquivo de texto";
+    QTest::newRow("clientes.ini sem seção")
+        << "clientes.ini" << QByteArray("rede=1\r\nipnome=servidor\r\n") << "não tem nenhuma seção";
+    QTest::newRow("UTF-16 cortado ao meio")
+        << "clientes.ini" << QByteArray("\xFF\xFE[\x00d\x00a", 7) << "o resto não é texto";
+    QTest::newRow("perfis.ini binário") << "perfis.ini" << binario << "não é um arquivo de texto";
+  }
+  void arquivoIlegivelNomeadoNaPartida() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, porque);
+    const QString caminho = QDir(dir.path()).filePath(nome);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.AvisosConfiguracao.size(), 1);
+    const QString aviso = Global.AvisosConfiguracao[0];
+    QVERIFY2(aviso.startsWith(QStringLiteral("O arquivo %1 não pôde ser lido: ")
+                                  .arg(QDir::toNativeSeparators(caminho))),
+             qPrintable(aviso));
+    QVERIFY2(aviso.contains(porque), qPrintable(aviso));
+    QVERIFY2(aviso.contains(QStringLiteral("O sistema segue como se ele não existisse")),
+             qPrintable(aviso));
+    // The start-up message carries it with the settings out of range.
+    QVERIFY(TextoAvisosConfiguracao(Global.AvisosConfiguracao).contains(aviso));
+    // Read as if missing: the program goes on with the defaults it names.
+    QCOMPARE(Global.ModoRede, false);
   }
 
   void perfilDoCodigo() {

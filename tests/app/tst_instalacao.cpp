@@ -16,7 +16,14 @@
 #include "support/GravadorLog.h"
 #include "support/GravadorMensagens.h"
 #include "support/ProcessoTeste.h"
+#include "support/ProgramaEmExecucao.h"
 #include "support/SessaoTeste.h"
+
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QStringEncoder>
+#include <QThread>
 
 using instalacao::ErroInstalacao;
 
@@ -482,8 +489,8 @@ class TstInstalacao : public QObject {
             ordem.indexOf(QStringLiteral("Pendências")));
   }
 
-  // A database the tool cannot open: the clerk gets the database's text, and the log keeps it
-  // with its codes under the tool's category.
+  // A database the tool cannot open: the operator reads in words what it is and what to do,
+  // and the log keeps the engine's text with its codes under the tool's category.
   void falhaDoBancoVaiParaOLog() {
     QTemporaryDir tmp;
     QFile falso(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB")));
@@ -495,11 +502,15 @@ class TstInstalacao : public QObject {
       instalacao::AtualizaInstalacao(tmp.path());
       QFAIL("a file that is not a database must be refused");
     } catch (const ErroInstalacao& e) {
-      QVERIFY(!e.texto().isEmpty());
+      QVERIFY2(e.texto().contains(QStringLiteral("não é um banco de dados que o sistema consiga "
+                                                 "abrir")),
+               qPrintable(e.texto()));
+      QVERIFY2(!e.texto().contains(QStringLiteral("valid database")), qPrintable(e.texto()));
       QCOMPARE(TextoDoErro(e), e.texto());
       const QStringList registrados = log.textos(QStringLiteral("folha.admin"));
       QCOMPARE(registrados.size(), 1);
-      QVERIFY2(registrados[0].contains(e.texto()), qPrintable(log.tudo()));
+      QVERIFY2(registrados[0].contains(QStringLiteral("is not a valid database")),
+               qPrintable(log.tudo()));
       QVERIFY2(registrados[0].contains(QStringLiteral("[códigos: ")), qPrintable(log.tudo()));
     }
     log.limpar();
@@ -678,6 +689,254 @@ class TstInstalacao : public QObject {
         {QStringLiteral("manutencao"), QDir(tmp.path()).filePath(QStringLiteral("nada"))}, "X\n");
     QCOMPARE(rc, 1);
     QVERIFY2(err.contains(QStringLiteral("Não há banco de dados")), qPrintable(err));
+  }
+
+  // "criar" stopped at any point (killed: a power cut; hung up: the terminal closed;
+  // interrupted: Ctrl-C; asked to end) leaves a folder where the next "criar" makes a working
+  // installation: the database appears under its name only whole, the settings files each
+  // whole or not at all, and what a killed creation left is cleaned up. Tried at points
+  // spread over a whole creation, measured first.
+  void criarInterrompidoNaoImpedeOProximo_data() {
+    QTest::addColumn<int>("sinal");
+    QTest::addColumn<double>("fracao");
+    for (const auto& [nome, sinal] : {std::pair{"SIGKILL", SIGKILL}, std::pair{"SIGHUP", SIGHUP},
+                                      std::pair{"SIGINT", SIGINT}, std::pair{"SIGTERM", SIGTERM}})
+      for (double f : {0.05, 0.3, 0.6, 0.9})
+        QTest::addRow("%s a %d%%", nome, int(f * 100)) << sinal << f;
+  }
+  void criarInterrompidoNaoImpedeOProximo() {
+    QFETCH(int, sinal);
+    QFETCH(double, fracao);
+    static qint64 duracao = 0;
+    const QByteArray entrada = "senha\n\nmanutencao-1\n";
+    if (duracao == 0) {
+      QTemporaryDir medida;
+      QElapsedTimer relogio;
+      relogio.start();
+      const auto [rc, out, err] = roda(
+          {QStringLiteral("criar"), QDir(medida.path()).filePath(QStringLiteral("i"))}, entrada);
+      QVERIFY2(rc == 0, qPrintable(err));
+      duracao = relogio.elapsed();
+    }
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    const QString banco = QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB"));
+    {
+      ProgramaTeste p;
+      p.start(QStringLiteral(TAVOR_FOLHA_ADMIN), {QStringLiteral("criar"), pasta});
+      p.write(entrada);
+      p.closeWriteChannel();
+      QVERIFY(p.waitForStarted());
+      QThread::msleep(qMax<qint64>(1, qint64(double(duracao) * fracao)));
+      ::kill(pid_t(p.processId()), sinal);
+      QVERIFY(p.waitForFinished(60000));
+      // Whatever it left: a database there is a whole one.
+      if (QFileInfo::exists(banco)) QVERIFY(usuario(pasta, QStringLiteral("0001")).has_value());
+      const QString err = QString::fromUtf8(p.readAllStandardError());
+      QVERIFY2(!err.contains(QStringLiteral("connection")) && !err.contains(QStringLiteral("I/O")),
+               qPrintable(err));
+    }
+    const bool existia = QFileInfo::exists(banco);
+    const auto [rc, out, err] = roda({QStringLiteral("criar"), pasta}, "outra\n\nmanutencao-2\n");
+    if (existia) {
+      QCOMPARE(rc, 1);
+      QVERIFY2(err.contains(QStringLiteral("Já existe")), qPrintable(err));
+    } else {
+      QVERIFY2(rc == 0, qPrintable(err + out));
+    }
+    // A working installation: its database with user 0001, nothing of a creation left about,
+    // settings the program reads without a word, and the program opens it.
+    QVERIFY(usuario(pasta, QStringLiteral("0001")).has_value());
+    QCOMPARE(QDir(pasta).entryList({QStringLiteral("SOLVANE.FDB.*")}, QDir::Files), QStringList());
+    IniciaGlobaisEm(pasta);
+    QVERIFY2(Global.AvisosConfiguracao.isEmpty(),
+             qPrintable(Global.AvisosConfiguracao.join(u'\n')));
+    QCOMPARE(Global.ListaCompetencias.size(), 13);
+    GravadorMensagens msgs;
+    TdmPrincipal dm;
+    QDir::setCurrent(pasta);
+    QCOMPARE(dm.ConectaPorModo(), TdmPrincipal::Resultado::Conectado);
+    QDir::setCurrent(pastaOriginal);
+    QCOMPARE(msgs.quantidade(), 0);
+  }
+
+  // A file of the database's name that is no database (a creation of an earlier version killed
+  // at its start left it empty, or cut short) is put aside, never deleted, and the
+  // installation made; a database there stays refused.
+  void arquivoQueNaoEBancoPostoDeLado_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("vazio") << QByteArray();
+    QTest::newRow("lixo") << QByteArray(5000, 'x');
+    QTest::newRow("só o começo") << QByteArray("\x01\x00\x00\x00", 4);
+  }
+  void arquivoQueNaoEBancoPostoDeLado() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir tmp;
+    QFile f(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const auto r = instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    QVERIFY(!r.incompletoGuardadoEm.isEmpty());
+    QCOMPARE(conteudo(r.incompletoGuardadoEm), bytes);
+    QVERIFY(usuario(tmp.path(), QStringLiteral("0001")).has_value());
+  }
+
+  // While the program holds the database, the tool says so in the words the program uses, and
+  // what to do; the engine's lock error goes to the log only.
+  void ferramentaComOSistemaAberto() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    const QString arquivo = QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB"));
+    ProgramaEmExecucao programa(QStringLiteral(TAVOR_FOLHA), tmp.path(), arquivo);
+    QVERIFY2(programa.seguraOBanco(), "the program never opened its database");
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("atualizar"), tmp.path()},
+          QStringList{QStringLiteral("senha"), tmp.path(), QStringLiteral("1")}}) {
+      const auto [rc, out, err] = roda(args, "NOVA\n");
+      QCOMPARE(rc, 1);
+      // The tool's own lines; the log's (the engine's text) are marked with their category.
+      QStringList proprias;
+      for (const QString& l : err.split(u'\n', Qt::SkipEmptyParts))
+        if (!l.startsWith(QStringLiteral("folha."))) proprias << l;
+      const QString dito = proprias.join(u'\n');
+      QVERIFY2(dito.contains(QStringLiteral("O sistema está aberto nesta instalação")),
+               qPrintable(err));
+      QVERIFY2(dito.contains(QStringLiteral("feche-o e execute o comando de novo")),
+               qPrintable(err));
+      for (const char* motor : {"lock", "I/O error", "engine instance", "Database already"})
+        QVERIFY2(!dito.contains(QLatin1String(motor)), qPrintable(err));
+      QVERIFY2(err.contains(QStringLiteral("folha.admin")) && err.contains(QStringLiteral("lock")),
+               qPrintable(err));
+    }
+  }
+
+  // What "criar" writes, the program reads without a warning: every key of clientes.ini and
+  // of the profile, with and without each option. The years of the year pickers follow the
+  // periods asked.
+  void perfilDoCriarSemAvisos_data() {
+    QTest::addColumn<QString>("orgao");
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("cidade");
+    QTest::addColumn<QStringList>("competencias");
+    QTest::addColumn<QStringList>("anos");
+    const QStringList atual{"2021", "2020"};
+    QTest::newRow("nenhuma opção") << ""
+                                   << ""
+                                   << "" << QStringList() << atual;
+    QTest::newRow("só o órgão") << "CÂMARA DE TESTE"
+                                << ""
+                                << "" << QStringList() << atual;
+    QTest::newRow("só o CNPJ") << ""
+                               << "12345678000195"
+                               << "" << QStringList() << atual;
+    QTest::newRow("só a cidade") << ""
+                                 << ""
+                                 << "MACEIÓ" << QStringList() << atual;
+    QTest::newRow("competências de 2020")
+        << ""
+        << ""
+        << "" << QStringList{"11/2020", "12/2020", "13/2020"} << QStringList{"2020", "2019"};
+    QTest::newRow("competências de dois anos") << ""
+                                               << ""
+                                               << "" << QStringList{"01/2019", "12/2018", "13/2018"}
+                                               << QStringList{"2019", "2018", "2017"};
+    QTest::newRow("todas") << "CÂMARA DE TESTE"
+                           << "12.345.678/0001-95"
+                           << "MACEIÓ" << QStringList{"03/2020"} << QStringList{"2020", "2019"};
+  }
+  void perfilDoCriarSemAvisos() {
+    QFETCH(QString, orgao);
+    QFETCH(QString, cnpj);
+    QFETCH(QString, cidade);
+    QFETCH(QStringList, competencias);
+    QFETCH(QStringList, anos);
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o;
+    o.orgao = orgao;
+    o.cnpj = cnpj;
+    o.cidade = cidade;
+    o.competencias = competencias;
+    o.hoje = QDate(2021, 5, 10);
+    o.escritaForcada = false;
+    o.senhaManutencao = QStringLiteral("Manut-1");
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+    IniciaGlobaisEm(tmp.path());
+    QVERIFY2(Global.AvisosConfiguracao.isEmpty(),
+             qPrintable(Global.AvisosConfiguracao.join(u'\n')));
+    QCOMPARE(Global.ListaAnos, anos);
+    QCOMPARE(Global.ListaOrgaos.size(), 1);
+    QCOMPARE(Global.ListaOrgaos[0].nome, orgao);
+  }
+
+  // A settings file the folder has and the tool cannot read (binary, not text) is refused by
+  // "criar", never taken for empty and written over; one saved by Notepad as "Unicode" is read
+  // and kept in its encoding when the maintenance password is written into it.
+  void configuracaoQueNaoSeLe() {
+    QTemporaryDir tmp;
+    const QString clientes = QDir(tmp.path()).filePath(QStringLiteral("clientes.ini"));
+    QFile f(clientes);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        QByteArray("\x7f"
+                   "ELF\x02\x01\x01\x00\x00\x00 binario",
+                   20));
+    f.close();
+    const QByteArray antes = conteudo(clientes);
+    try {
+      instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+      QFAIL("an unreadable clientes.ini must be refused");
+    } catch (const ErroInstalacao& e) {
+      QVERIFY2(e.texto().contains(QStringLiteral("não pôde ser lido")), qPrintable(e.texto()));
+      QVERIFY2(e.texto().contains(clientes), qPrintable(e.texto()));
+    }
+    QCOMPARE(conteudo(clientes), antes);
+    QVERIFY(!QFileInfo::exists(QDir(tmp.path()).filePath(QStringLiteral("SOLVANE.FDB"))));
+
+    QTemporaryDir unicode;
+    const QString outro = QDir(unicode.path()).filePath(QStringLiteral("clientes.ini"));
+    QFile u(outro);
+    QVERIFY(u.open(QIODevice::WriteOnly));
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    u.write(QByteArray("\xFF\xFE", 2) +
+            QByteArray(utf16.encode(QStringLiteral("[dados_cliente]\r\ncodigo=4\r\nnome=SÃO "
+                                                   "JOSÉ\r\n"))));
+    u.close();
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.senhaManutencao = QStringLiteral("Manut-1");
+    const auto r = instalacao::CriaInstalacao(unicode.path(), QStringLiteral("A"), o);
+    QCOMPARE(r.codigoCliente, 4);
+    QVERIFY(conteudo(outro).startsWith(QByteArray("\xFF\xFE", 2)));
+    IniWindows ini;
+    QCOMPARE(ini.ler(outro), IniWindows::Leitura::Lido);
+    QCOMPARE(ini.codificacao(), IniWindows::Codificacao::Utf16LE);
+    QCOMPARE(ini.lerTexto(QStringLiteral("dados_cliente"), QStringLiteral("nome")),
+             QStringLiteral("SÃO JOSÉ"));
+    QVERIFY(SenhaManutencaoConfere(
+        QStringLiteral("Manut-1"),
+        ini.lerTexto(QStringLiteral("instalacao"), QStringLiteral("senha_manutencao"))));
+  }
+
+  // The upgrade stopped before a statement (a signal to the tool) names the statements that
+  // did not run and asks for it again.
+  void atualizacaoInterrompidaNomeiaOQueFaltou() {
+    QTemporaryDir tmp;
+    instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), opcoesDeTeste());
+    int chamadas = 0;
+    try {
+      instalacao::AtualizaInstalacao(tmp.path(), [&] {
+        if (++chamadas == 100) throw instalacao::Interrompida(QStringLiteral("Ctrl-C"), SIGINT);
+      });
+      QFAIL("the upgrade was not stopped");
+    } catch (const instalacao::Interrompida& e) {
+      QCOMPARE(e.sinal(), SIGINT);
+      QCOMPARE(e.texto(),
+               QStringLiteral("Atualização interrompida antes do comando 100. Os comandos 100 a "
+                              "%1 não foram executados: as colunas, tabelas, chaves e "
+                              "procedimentos que eles acrescentam faltam no banco de dados. "
+                              "Execute o comando de novo.")
+                   .arg(esquema::AtualizacaoBanco::quantidade()));
+    }
   }
 };
 

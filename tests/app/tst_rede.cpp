@@ -268,7 +268,11 @@ class TstRede : public QObject {
     QCOMPARE(dm.ConectaPorModo(), TdmPrincipal::Resultado::Falha);
     QDir::setCurrent(antes);
     QCOMPARE(msgs.quantidade(), 1);
-    QVERIFY2(msgs.ultimo().contains(QStringLiteral("password")), qPrintable(msgs.ultimo()));
+    // In words, naming the settings to correct; the engine's English is the log's.
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("recusou o usuário ou a senha")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("senha_banco")), qPrintable(msgs.ultimo()));
+    QVERIFY2(!msgs.ultimo().contains(QStringLiteral("password")), qPrintable(msgs.ultimo()));
     QVERIFY(!msgs.ultimo().contains(QStringLiteral("SenhaErrada123")));
   }
 };

@@ -316,6 +316,41 @@ class TstFrmConsignados : public QObject {
                 .exists(QStringLiteral("GrupoFasitec_EMPRESAS_012020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
+  // While it runs, the dialog names each of the three files as it writes it, then shows its
+  // opening text again.
+  void exportacaoNomeiaCadaArquivo() {
+    Insere(con(), ServidorTeste{.id = "00000001"});
+    Insere(con(), MensalTeste{.servidor = "00000001"});
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    TFrm_GrupoFasitecGeral j;
+    j.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    auto* rotulo = j.findChild<QLabel*>(QStringLiteral("L_Gerando"));
+    QVERIFY(rotulo);
+    const QString inicial = rotulo->text();
+    // What the label showed each time it was painted.
+    struct Pinturas : QObject {
+      QLabel* rotulo;
+      QStringList textos;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == rotulo && e->type() == QEvent::Paint &&
+            (textos.isEmpty() || textos.last() != rotulo->text()))
+          textos << rotulo->text();
+        return false;
+      }
+    } pinturas;
+    pinturas.rotulo = rotulo;
+    rotulo->installEventFilter(&pinturas);
+    Clica(&j, "Botao_Pesquisar");
+    QCoreApplication::processEvents();
+    rotulo->removeEventFilter(&pinturas);
+    QCOMPARE(pinturas.textos.mid(0, 3),
+             (QStringList{"Gerando GrupoFasitec_EMPRESAS.txt",
+                          "Gerando GrupoFasitec_SERVIDORES.txt", "Gerando GrupoFasitec.txt"}));
+    QCOMPARE(rotulo->text(), inicial);
+  }
+
   // A month nobody was paid in: the files are still written, and the clerk is warned with the
   // period and the folder instead of told they were generated.
   void exportacaoSemNinguem() {

@@ -171,8 +171,8 @@ class TstRegistroServidor : public QObject {
           std::pair{"ESTADOCIVIL", "S"}, std::pair{"REGIME", "01"}, std::pair{"TRANSPARENCIA", "S"},
           std::pair{"MES", "03"}, std::pair{"ANO", "2021"}})
       QCOMPARE(r->texto(QString::fromLatin1(coluna)), QString::fromLatin1(valor));
-    QCOMPARE(r->texto(QStringLiteral("CATEGORIA_SEFIP")),
-             QStringLiteral("12 - DEMAIS AGENTE PÚBLICO"));
+    // The code of one of the list's items, as the list stores it.
+    QCOMPARE(r->texto(QStringLiteral("CATEGORIA_SEFIP")), QStringLiteral("12"));
     QCOMPARE(r->texto(QStringLiteral("DIGITADO")),
              QStringLiteral("529.982.247-25 - USUARIO TESTE"));
     Conjunto* m = r->detalhe(srv::kMensal);

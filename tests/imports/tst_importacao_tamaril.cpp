@@ -386,7 +386,8 @@ class TstImportacaoTamaril : public QObject {
     QTest::newRow("código errado") << "000" << true << true << "Atenção, senha errada!";
     QTest::newRow("não confirmada") << "357" << false << true << "";
     QTest::newRow("falha no meio")
-        << "357" << true << false << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+        << "357" << true << false
+        << "Atenção, a importação de servidores do banco Tamaril não terminou";
   }
   void importacaoQueNaoAcontece() {
     QFETCH(QString, codigo);
@@ -398,6 +399,9 @@ class TstImportacaoTamaril : public QObject {
     msg.responder({confirma});
     importa(codigo, msg);
     if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    if (mensagem.contains(QStringLiteral("não terminou")))
+      QVERIFY2(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")),
+               qPrintable(msg.ultimo()));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
              QStringList{"00000999"});
     QCOMPARE(conta(QStringLiteral("DEPENDENTES")), 0);

@@ -400,7 +400,7 @@ class TstImportacoesAntigas : public QObject {
     QTest::newRow("não confirmada") << "4321" << false << false << "" << kAzul;
     // The first tables had been read: red, though nothing they showed was kept.
     QTest::newRow("falha no meio")
-        << "4321" << true << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado."
+        << "4321" << true << true << "Atenção, a cópia do banco de dados antigo não terminou"
         << kVermelho;
   }
   void copiaQueNaoAcontece() {
@@ -422,6 +422,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, senha);
     Clica(&j, "Botao_Migrar");
     if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    if (mensagem.contains(QStringLiteral("não terminou")))
+      QVERIFY2(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")),
+               qPrintable(msg.ultimo()));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDEVENTO FROM EVENTOS")), eventos);
     QCOMPARE(conta(QStringLiteral("SERVIDORES")), 1);
     QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
@@ -611,10 +614,9 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, SERVIDOR, D_NASCIMENTO, PISPASEP, "
                                           "IDVINCULO, IDESCOLARIDADE, CATEGORIA_SEFIP FROM "
                                           "SERVIDORES ORDER BY 1")),
-             (QStringList{"00000001|ANA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO",
-                          "00000002|BEATRIZ|02/05/1980|12345678901|1|5|12 - DEMAIS AGENTE "
-                          "PÚBLICO",
-                          "00000003|CARLA||000.00000.00.0|1|5|12 - DEMAIS AGENTE PÚBLICO"}));
+             (QStringList{"00000001|ANA||000.00000.00.0|1|5|12",
+                          "00000002|BEATRIZ|02/05/1980|12345678901|1|5|12",
+                          "00000003|CARLA||000.00000.00.0|1|5|12"}));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "
                                           "IDCENTRO, SITUACAO FROM MENSAL ORDER BY 1")),
              (QStringList{"00000001|01|2018|12|3|0001|ATIVO", "00000002|01|2018|12|3|0001|ATIVO",
@@ -692,7 +694,7 @@ class TstImportacoesAntigas : public QObject {
     QTest::newRow("sem o banco antigo")
         << true << 0 << "Atenção, Banco de Dados Antigo não foi Ativado.";
     QTest::newRow("falha no meio")
-        << true << 1 << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+        << true << 1 << "Atenção, a importação de empresa nova não terminou";
   }
   void empresaNovaQueNaoAcontece() {
     QFETCH(bool, confirma);
@@ -706,6 +708,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
     if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    if (mensagem.contains(QStringLiteral("não terminou")))
+      QVERIFY2(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")),
+               qPrintable(msg.ultimo()));
     for (const char* mantida : {"SERVIDORES", "MENSAL", "PARAMETROS", "CENTROS"})
       QCOMPARE(conta(QString::fromLatin1(mantida)), 1);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 1);
@@ -916,8 +921,10 @@ class TstImportacoesAntigas : public QObject {
     TFrm_Migrando_2 j;
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "BitBtn1");
-    QVERIFY(msg.ultimo().startsWith(
-        QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")));
+    QVERIFY2(msg.ultimo().startsWith(
+                 QStringLiteral("Atenção, a migração de outro sistema não terminou.")),
+             qPrintable(msg.ultimo()));
+    QVERIFY(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")));
     QCOMPARE(conta(QStringLiteral("FINANCEIRO WHERE ANO = '2015'")), 0);
     QVERIFY(j.BitBtn1->isEnabled());
     // Stopped before the first occurrence.
@@ -1057,8 +1064,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, Global.SenhaManutencao);
     Clica(&j, "Botao_Gerar");
     QVERIFY2(msg.ultimo().startsWith(
-                 QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.")),
+                 QStringLiteral("Atenção, a importação \"Importar - Excel\" não terminou.")),
              qPrintable(msg.ultimo()));
+    QVERIFY(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")));
     QVERIFY2(msg.ultimo().contains(mensagem), qPrintable(msg.ultimo()));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),
              QStringList{"00000009"});
@@ -1074,7 +1082,7 @@ class TstImportacoesAntigas : public QObject {
                                   << "Atenção, procedimento cancelado! Senha não confere.";
     QTest::newRow("não confirmada") << "4321" << false << "";
     QTest::newRow("falha no meio")
-        << "4321" << true << "Atenção, procedimento cancelado! Nenhum dado foi alterado.";
+        << "4321" << true << "Atenção, a importação \"Importar - Excel\" não terminou";
   }
   void importacaoDoEstagioQueNaoAcontece() {
     QFETCH(QString, senha);
@@ -1093,6 +1101,9 @@ class TstImportacoesAntigas : public QObject {
     digitaSenha(&j, senha);
     Clica(&j, "Botao_Gerar");
     if (!mensagem.isEmpty()) QVERIFY2(msg.ultimo().startsWith(mensagem), qPrintable(msg.ultimo()));
+    if (mensagem.contains(QStringLiteral("não terminou")))
+      QVERIFY2(msg.ultimo().contains(QStringLiteral("Nenhum dado foi alterado")),
+               qPrintable(msg.ultimo()));
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDCENTRO FROM CENTROS")), QStringList{"0001"});
     QCOMPARE(conta(QStringLiteral("CARGOS")), 0);
     QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")),

@@ -2,6 +2,7 @@
 
 #include "CatalogoTeste.h"
 #include "app/dados/uArredondamento.h"
+#include "app/nucleo/DiasDoMes.h"
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/Datas.h"
@@ -402,35 +403,137 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(m.liquido, m.bruto - m.descontos);
   }
 
-  // Days of the month: suspension, dismissal, maternity, with calendar and commercial days.
-  void fatos_data() {
+  // The days of a month that an admission, a dismissal, an absence or a maternity leave
+  // takes, on the first and last day of a month, of February (leap year and not) and across a
+  // year's turn, on commercial (30-day) and calendar months: both ends of every span count,
+  // the return day is worked again.
+  void diasDoMes_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QDate>("inicio");
+    QTest::addColumn<QDate>("fim");  // dismissal, or the return of a leave
+    QTest::addColumn<QDate>("d");
     QTest::addColumn<bool>("comercial");
-    QTest::addColumn<QDate>("demissao");
-    QTest::addColumn<QDate>("afastamento");
-    QTest::addColumn<int>("trabalhados");
+    QTest::addColumn<int>("dias");  // worked; away for "afastamento"; on leave for "maternidade"
     QTest::addColumn<QString>("situacao");
     const QDate nenhuma;
-    QTest::newRow("demitido dia 20") << false << QDate(2020, 1, 20) << nenhuma << 21 << "ATIVO";
-    QTest::newRow("demitido dia 20, 30 dias")
-        << true << QDate(2020, 1, 20) << nenhuma << 20 << "ATIVO";
-    QTest::newRow("demitido dia 31") << false << QDate(2020, 1, 31) << nenhuma << 31 << "";
-    QTest::newRow("sustado dia 10") << false << nenhuma << QDate(2020, 1, 10) << 10 << "ATIVO";
-    QTest::newRow("sustado o mes todo") << false << nenhuma << QDate(2019, 12, 1) << 0 << "SUSTADO";
+    // One row for each count: commercial days, then calendar days.
+    auto linha = [](const char* nome, const char* tipo, QDate inicio, QDate fim, QDate d,
+                    int comercial, int calendario, const char* situacao = "ATIVO") {
+      for (const bool c : {true, false})
+        QTest::newRow(qPrintable(QString::fromLatin1(nome) +
+                                 (c ? QStringLiteral(" (30)") : QStringLiteral(" (cal)"))))
+            << QString::fromLatin1(tipo) << inicio << fim << d << c << (c ? comercial : calendario)
+            << QString::fromLatin1(situacao);
+    };
+    using D = QDate;
+    // Admission: from its day to the month's end.
+    linha("adm 1st", "admissao", D(2020, 6, 1), nenhuma, D(2020, 6, 30), 30, 30);
+    linha("adm 16th", "admissao", D(2020, 3, 16), nenhuma, D(2020, 3, 31), 15, 16);
+    linha("adm last day", "admissao", D(2020, 6, 30), nenhuma, D(2020, 6, 30), 1, 1);
+    linha("adm 31st", "admissao", D(2021, 1, 31), nenhuma, D(2021, 1, 31), 1, 1);
+    linha("adm 1 Feb 2021", "admissao", D(2021, 2, 1), nenhuma, D(2021, 2, 28), 30, 28);
+    linha("adm 28 Feb 2021", "admissao", D(2021, 2, 28), nenhuma, D(2021, 2, 28), 1, 1);
+    linha("adm 28 Feb 2020", "admissao", D(2020, 2, 28), nenhuma, D(2020, 2, 29), 3, 2);
+    linha("adm 29 Feb 2020", "admissao", D(2020, 2, 29), nenhuma, D(2020, 2, 29), 1, 1);
+    linha("adm 31 Dec", "admissao", D(2020, 12, 31), nenhuma, D(2020, 12, 31), 1, 1);
+    linha("adm 31 Dec, January", "admissao", D(2020, 12, 31), nenhuma, D(2021, 1, 31), 30, 31);
+    linha("adm after the month", "admissao", D(2021, 1, 1), nenhuma, D(2020, 12, 31), 0, 0,
+          "SUSTADO");
+    // Dismissal: the month's first day to the dismissal day, worked.
+    linha("dem 1st", "demissao", nenhuma, D(2020, 6, 1), D(2020, 6, 30), 1, 1);
+    linha("dem 15th", "demissao", nenhuma, D(2020, 9, 15), D(2020, 9, 30), 15, 15);
+    linha("dem 20th of 31", "demissao", nenhuma, D(2020, 1, 20), D(2020, 1, 31), 20, 20);
+    linha("dem last day", "demissao", nenhuma, D(2020, 6, 30), D(2020, 6, 30), 30, 30, "");
+    linha("dem 30 of 31", "demissao", nenhuma, D(2021, 1, 30), D(2021, 1, 31), 30, 30);
+    linha("dem 1 Feb 2021", "demissao", nenhuma, D(2021, 2, 1), D(2021, 2, 28), 1, 1);
+    linha("dem 28 Feb 2021", "demissao", nenhuma, D(2021, 2, 28), D(2021, 2, 28), 30, 28, "");
+    linha("dem 28 Feb 2020", "demissao", nenhuma, D(2020, 2, 28), D(2020, 2, 29), 28, 28);
+    linha("dem 29 Feb 2020", "demissao", nenhuma, D(2020, 2, 29), D(2020, 2, 29), 30, 29, "");
+    linha("dem 31 Dec", "demissao", nenhuma, D(2020, 12, 31), D(2020, 12, 31), 30, 31, "");
+    linha("dem 31 Dec, January", "demissao", nenhuma, D(2020, 12, 31), D(2021, 1, 31), 0, 0,
+          "DEMITIDO");
+    linha("dem months before", "demissao", nenhuma, D(2020, 9, 15), D(2020, 12, 31), 0, 0,
+          "DEMITIDO");
+    // Absence: its first day away to the day before its return.
+    linha("abs whole month", "afastamento", D(2020, 6, 1), D(2020, 7, 1), D(2020, 6, 30), 30, 30,
+          "SUSTADO");
+    linha("abs 1st to 15th", "afastamento", D(2020, 6, 1), D(2020, 6, 16), D(2020, 6, 30), 15, 15);
+    linha("abs from 16th", "afastamento", D(2020, 6, 16), D(2020, 7, 1), D(2020, 6, 30), 15, 15);
+    linha("abs last day", "afastamento", D(2020, 6, 30), D(2020, 7, 2), D(2020, 6, 30), 1, 1);
+    linha("abs returns 2nd", "afastamento", D(2020, 6, 30), D(2020, 7, 2), D(2020, 7, 31), 1, 1);
+    linha("abs returns 1st", "afastamento", D(2020, 5, 10), D(2020, 6, 1), D(2020, 6, 30), 0, 0);
+    linha("abs 31st", "afastamento", D(2021, 1, 31), D(2021, 2, 1), D(2021, 1, 31), 1, 1);
+    linha("abs 28 Feb 2021", "afastamento", D(2021, 2, 28), D(2021, 3, 1), D(2021, 2, 28), 1, 1);
+    linha("abs 29 Feb 2020", "afastamento", D(2020, 2, 29), D(2020, 3, 1), D(2020, 2, 29), 1, 1);
+    linha("abs Feb 2021 whole", "afastamento", D(2021, 2, 1), D(2021, 3, 1), D(2021, 2, 28), 30, 28,
+          "SUSTADO");
+    linha("abs over the year, Dec", "afastamento", D(2020, 12, 15), D(2021, 1, 10), D(2020, 12, 31),
+          16, 17);
+    linha("abs over the year, Jan", "afastamento", D(2020, 12, 15), D(2021, 1, 10), D(2021, 1, 31),
+          9, 9);
+    linha("abs without return", "afastamento", D(2020, 1, 10), nenhuma, D(2020, 1, 31), 21, 22);
+    // Maternity leave: the same rule (01/06 to the return on 29/09: June whole, September 28).
+    linha("mat June", "maternidade", D(2020, 6, 1), D(2020, 9, 29), D(2020, 6, 30), 30, 30);
+    linha("mat July", "maternidade", D(2020, 6, 1), D(2020, 9, 29), D(2020, 7, 31), 30, 31);
+    linha("mat September", "maternidade", D(2020, 6, 1), D(2020, 9, 29), D(2020, 9, 30), 28, 28);
+    linha("mat from 16th", "maternidade", D(2020, 3, 16), D(2020, 7, 1), D(2020, 3, 31), 15, 16);
+    linha("mat last day", "maternidade", D(2020, 6, 30), D(2020, 10, 28), D(2020, 6, 30), 1, 1);
+    linha("mat 28 Feb 2021", "maternidade", D(2021, 2, 28), D(2021, 6, 28), D(2021, 2, 28), 1, 1);
+    linha("mat 29 Feb 2020", "maternidade", D(2020, 2, 29), D(2020, 6, 28), D(2020, 2, 29), 1, 1);
+    linha("mat returns 1 Mar 2020", "maternidade", D(2019, 11, 2), D(2020, 3, 1), D(2020, 2, 29),
+          30, 29);
+    linha("mat over the year, Dec", "maternidade", D(2020, 12, 1), D(2021, 3, 31), D(2020, 12, 31),
+          30, 31);
+    linha("mat over the year, Jan", "maternidade", D(2020, 12, 1), D(2021, 3, 31), D(2021, 1, 31),
+          30, 31);
   }
-  void fatos() {
+  void diasDoMes() {
+    QFETCH(QString, tipo);
+    QFETCH(QDate, inicio);
+    QFETCH(QDate, fim);
+    QFETCH(QDate, d);
     QFETCH(bool, comercial);
-    QFETCH(QDate, demissao);
-    QFETCH(QDate, afastamento);
-    QFETCH(int, trabalhados);
+    QFETCH(int, dias);
     QFETCH(QString, situacao);
     Ficha f = servidor();
-    f.demissao = demissao;
-    if (afastamento.isValid())
-      f.sustados = {{QStringLiteral("01"), afastamento,
-                     afastamento.month() == 1 ? QDate() : QDate(2020, 2, 15)}};
-    const Fatos r = ApuraFatos(f, QDate(2020, 1, 31), comercial ? 30 : 31, comercial);
-    QCOMPARE(r.diasTrabalhados, trabalhados);
+    if (tipo == u"admissao") f.admissao = inicio;
+    if (tipo == u"demissao") f.demissao = fim;
+    if (tipo == u"afastamento") f.sustados = {{QStringLiteral("01"), inicio, fim}};
+    if (tipo == u"maternidade") f.maternidades = {{QStringLiteral("01"), inicio, fim}};
+    const int diasMes = comercial ? 30 : d.daysInMonth();
+    const Fatos r = ApuraFatos(f, d, diasMes, comercial);
+    if (tipo == u"maternidade") {
+      QCOMPARE(r.diasMaternidade, dias);
+      QCOMPARE(r.diasTrabalhados, diasMes);  // paid as the INSS pays it, not away
+    } else if (tipo == u"afastamento") {
+      QCOMPARE(r.diasAfastado, dias);
+      QCOMPARE(r.diasTrabalhados, diasMes - dias);
+    } else {
+      QCOMPARE(r.diasTrabalhados, dias);
+    }
     QCOMPARE(f.mensal.situacao, situacao);
+    // The files count a span's days by the same rule.
+    if (tipo == u"maternidade" || tipo == u"afastamento")
+      QCOMPARE(datas::DiasNoMes(datas::Afastamento(inicio, fim), d, comercial), dias);
+    else
+      QCOMPARE(datas::DiasNoMes(datas::Vinculo(f.admissao, f.demissao), d, comercial),
+               f.admissao > d ? 0 : dias);
+  }
+
+  // Two absences in one month count each day once, and one while dismissed is not worked
+  // twice over: away days are taken from the days of the bond.
+  void afastamentosSomados() {
+    Ficha f = servidor();
+    f.sustados = {{QStringLiteral("01"), QDate(2020, 6, 3), QDate(2020, 6, 6)},
+                  {QStringLiteral("02"), QDate(2020, 6, 5), QDate(2020, 6, 11)},
+                  {QStringLiteral("03"), QDate(2020, 6, 20), QDate(2020, 6, 21)}};
+    Fatos r = ApuraFatos(f, QDate(2020, 6, 30), 30, true);
+    QCOMPARE(r.diasAfastado, 9);  // 3 to 10, and the 20th
+    QCOMPARE(r.diasTrabalhados, 21);
+    f.demissao = QDate(2020, 6, 15);
+    r = ApuraFatos(f, QDate(2020, 6, 30), 30, true);
+    QCOMPARE(r.diasTrabalhados, 7);  // 1, 2 and 11 to 15
+    QCOMPARE(f.mensal.situacao, QStringLiteral("ATIVO"));
   }
 
   // Family allowance and the month totals with maternity.
@@ -452,8 +555,9 @@ class TstCalculoRegras : public QObject {
     QCOMPARE(f.mensal.bruto, R("3000.00"));  // 1.200,00 + 1.704,00 + 96,00
     QCOMPARE(f.mensal.descontos, R("450.00"));
     QCOMPARE(f.mensal.liquido, R("2550.00"));  // 3.000,00 - 450,00
-    QCOMPARE(f.mensal.diasMaternidade, 15);
-    QCOMPARE(f.mensal.valorMaternidade, R("1452.00"));  // 2.904,00 / 30 x 15
+    // 16 to 31 March, on calendar days.
+    QCOMPARE(f.mensal.diasMaternidade, 16);
+    QCOMPARE(f.mensal.valorMaternidade, R("1548.80"));  // 2.904,00 / 30 x 16
   }
 
   // The thirteenth-salary pass over the year's history.
@@ -490,6 +594,48 @@ class TstCalculoRegras : public QObject {
     CalculaServidor(novo, periodo("13"), c, fontes);
     QCOMPARE(lancamento(novo, "200")->valor, R("1791.67"));  // 2.150,00 / 12 x 10
     QCOMPARE(lancamento(novo, "200")->referencia, QStringLiteral("10 - 1/12"));
+  }
+
+  // A bond dismissed on or before the period's date gets no thirteenth salary there, nor its
+  // contributions: it belongs to his termination settlement. Period 13 (31/12) and the
+  // birthday thirteenth of a monthly period alike; one dismissed after the date gets it.
+  void decimoDoDemitido_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QDate>("demissao");
+    QTest::addColumn<bool>("decimo");
+    QTest::newRow("13, dismissed in September") << "13" << QDate(2020, 9, 15) << false;
+    QTest::newRow("13, dismissed on 1 December") << "13" << QDate(2020, 12, 1) << false;
+    QTest::newRow("13, dismissed on 31 December") << "13" << QDate(2020, 12, 31) << false;
+    QTest::newRow("13, dismissed next year") << "13" << QDate(2021, 1, 1) << true;
+    QTest::newRow("13, not dismissed") << "13" << QDate() << true;
+    QTest::newRow("birthday month, dismissed in it") << "07" << QDate(2020, 7, 1) << false;
+    QTest::newRow("birthday month, dismissed before") << "07" << QDate(2020, 6, 30) << false;
+    QTest::newRow("birthday month, dismissed after") << "07" << QDate(2020, 8, 1) << true;
+  }
+  void decimoDoDemitido() {
+    QFETCH(QString, mes);
+    QFETCH(QDate, demissao);
+    QFETCH(bool, decimo);
+    CatalogoTeste c;
+    c.listaNaBase("200", {"101"});
+    c.listaNaBase("995", {"200"});
+    c.listaNaBase("998", {"200"});
+    Fontes fontes;
+    fontes.historico << LancamentoHistorico{QStringLiteral("09"), QStringLiteral("101"),
+                                            R("1100.00")};
+    Ficha f = servidor();  // born in July
+    f.demissao = demissao;
+    f.mensal.descontaInss = true;
+    f.mensal.decimoAniversario = true;
+    f.lancamentos = {digitado("101", "C", "2000.00")};
+    const Periodo p = periodo(qPrintable(mes));
+    CalculaServidor(f, p, c, fontes);
+    QCOMPARE(lancamento(f, "200") != nullptr, decimo);
+    QCOMPARE(DecimoNaRescisao(f, p), !decimo);
+    if (!decimo) {
+      QVERIFY(!lancamento(f, "995"));
+      if (mes == u"13") QVERIFY(!lancamento(f, "998"));
+    }
   }
 
   // One-band tables pay: RPPS at 14 % on the whole value, with its employer share, and a

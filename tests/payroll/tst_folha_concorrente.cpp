@@ -500,9 +500,10 @@ class TstFolhaConcorrente : public QObject {
     QCOMPARE(recusa, QString());
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
-    // The register's month: 21 of March's 31 days worked, and the dependant's deduction
-    // (2.032,26 - 189,59 is below 1.903,98; without it the tax would be 9,62).
-    QCOMPARE(salarioDoCadastro, R("2032.26"));
+    // The register's month: 20 of March's 31 days worked (away from the 21st on), and the
+    // dependant's deduction (1.935,48 - 189,59 is below 1.903,98; without it the tax would be
+    // 2,36).
+    QCOMPARE(salarioDoCadastro, R("1935.48"));
     QCOMPARE(impostoDoCadastro, Dinheiro());
     QCOMPARE(valor("00000003", "101"), salarioDoCadastro);
     QCOMPARE(valor("00000003", "999"), impostoDoCadastro);

@@ -12,6 +12,7 @@
 #include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
+#include "payroll/ColunasFicha.h"
 #include "payroll/GeracaoPeriodo.h"
 #include "payroll/janelas/RegistraFolha.h"
 #include "payroll/janelas/uFrm_AtualizarFolha.h"
@@ -584,6 +585,139 @@ class TstFrmAtualizarFolha : public QObject {
              0);
   }
 
+  // Every column of the month record, as the database has it, is either carried by every
+  // generation (or started afresh by its kind) or written by the calculation that follows it:
+  // a fact the clerk typed in the source month (the FGTS option date the SEFIP asks for, the
+  // benefit type, the functional situation, ...) is in the generated month after the run.
+  void geracaoLevaOsFatosDoServidor_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("mesOrigem");
+    QTest::newRow("monthly") << "MONTHLY" << int(geracao::TipoGeracao::Mensal) << "12"
+                             << "11";
+    QTest::newRow("thirteenth") << "TENTH" << int(geracao::TipoGeracao::Decimo) << "13"
+                                << "12";
+    QTest::newRow("complementary")
+        << "COMPLEMENTARY" << int(geracao::TipoGeracao::Complementar) << "14"
+        << "12";
+  }
+  void geracaoLevaOsFatosDoServidor() {
+    QFETCH(QString, modo);
+    QFETCH(int, tipo);
+    QFETCH(QString, mes);
+    QFETCH(QString, mesOrigem);
+    const QString ano = QStringLiteral("2020"), id = QStringLiteral("00000001");
+    Global.MesFolha = mes;
+    Global.AnoFolha = ano;
+    periodo(mes, ano, QStringLiteral("ABERTA"), mesOrigem, ano, QStringLiteral("12"), ano);
+    Insere(con(), ServidorTeste{.id = id});
+    MensalTeste m;
+    m.servidor = id;
+    m.mes = mesOrigem;
+    m.ano = ano;
+    Insere(con(), m);
+
+    const QStringList copiadas = geracao::ColunasMensal();
+    const QStringList calculadas = calculo::Nomes(calculo::ColunasMensalGravadas());
+    const QStringList zeradas = geracao::ColunasZeradas(geracao::TipoGeracao(tipo));
+    // A value of its type in every column the source month can hold one.
+    QHash<QString, bd::Valor> fatos;
+    for (const bd::Linha& c : con().consultar(QStringLiteral(
+             "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
+             "COALESCE(F.RDB$CHARACTER_LENGTH, 0) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+             "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'MENSAL'"))) {
+      const QString coluna = c[0].texto();
+      if (coluna == u"IDSERVIDOR" || coluna == u"MES" || coluna == u"ANO") continue;
+      QVERIFY2(copiadas.contains(coluna) || calculadas.contains(coluna),
+               qPrintable(coluna + QStringLiteral(": nem a geração nem o cálculo a escrevem")));
+      const int tipoCampo = int(c[1].inteiro());
+      bd::Valor v;
+      if (tipoCampo == 12)  // DATE
+        v = QDate(2019, 7, 15);
+      else if (c[2].inteiro() < 0)
+        v = bd::Decimal{1234, int(c[2].inteiro())};
+      else if (tipoCampo == 8 || tipoCampo == 7 || tipoCampo == 16)
+        v = 7;
+      else
+        v = QString(int(std::min<qint64>(c[3].inteiro(), 3)), u'S');
+      fatos.insert(coluna, v);
+      exec(QStringLiteral("UPDATE MENSAL SET %1 = :V WHERE IDSERVIDOR = :I AND MES = :M")
+               .arg(coluna),
+           {{QStringLiteral("V"), v}, {QStringLiteral("I"), id}, {QStringLiteral("M"), mesOrigem}});
+    }
+    QVERIFY(fatos.contains(QStringLiteral("D_OPCAOFGTS")));
+
+    GravadorMensagens msgs;
+    auto d = abre(modo);
+    d->Botao_Atualiza->click();
+    QCOMPARE(d->ultimoCalculo().calculados, 1);
+    for (auto i = fatos.cbegin(); i != fatos.cend(); ++i) {
+      const QString& coluna = i.key();
+      if (calculadas.contains(coluna)) continue;
+      const bd::Valor gerado = con().valor(
+          QStringLiteral("SELECT %1 FROM MENSAL WHERE IDSERVIDOR = :I AND MES = :M "
+                         "AND ANO = :A")
+              .arg(coluna),
+          {{QStringLiteral("I"), id}, {QStringLiteral("M"), mes}, {QStringLiteral("A"), ano}});
+      const QString esperado = !zeradas.contains(coluna) ? i.value().texto()
+                               : coluna == u"N_FALTAS"   ? QStringLiteral("0,00")
+                                                         : QStringLiteral("N");
+      QVERIFY2(
+          gerado.texto() == esperado,
+          qPrintable(QStringLiteral("%1: %2, esperado %3").arg(coluna, gerado.texto(), esperado)));
+    }
+  }
+
+  // "Gerar Décimo" for a bond dismissed in September: no thirteenth salary in period 13 (it
+  // belongs to his termination settlement), and the run's end names him with the reason; the
+  // bond still there gets his.
+  void decimoDoDemitidoNomeado() {
+    const QString ano = QStringLiteral("2020");
+    Global.MesFolha = QStringLiteral("13");
+    Global.AnoFolha = ano;
+    periodo(QStringLiteral("13"), ano, QStringLiteral("ABERTA"), QStringLiteral("12"), ano,
+            QStringLiteral("12"), ano);
+    const QString ativo = QStringLiteral("00000001"), demitido = QStringLiteral("00000002");
+    Insere(con(), ServidorTeste{.id = ativo, .nome = QStringLiteral("ANA")});
+    Insere(con(), ServidorTeste{.id = demitido, .nome = QStringLiteral("JOSE")});
+    exec(QStringLiteral("UPDATE SERVIDORES SET DECIMO = 'S'"));
+    exec(QStringLiteral("UPDATE SERVIDORES SET D_DEMISSAO = '2020-09-15' WHERE IDSERVIDOR = :I"),
+         {{QStringLiteral("I"), demitido}});
+    exec(
+        QStringLiteral("INSERT INTO EVENTOS_BASE (IDEVENTO, IDEVENTO_BASE) VALUES ('200', '101')"));
+    for (const QString& id : {ativo, demitido}) {
+      mensal(id, QStringLiteral("12"), ano, QStringLiteral("N"));
+      lancamento(id, QStringLiteral("09"), ano, QStringLiteral("101"), 999, 999,
+                 id == ativo ? R("2000.00") : R("1100.00"));
+    }
+    exec(QStringLiteral("UPDATE MENSAL SET SITUACAO = 'DEMITIDO', N_FALTAS = 0 WHERE IDSERVIDOR "
+                        "= :I"),
+         {{QStringLiteral("I"), demitido}});
+    exec(QStringLiteral("UPDATE MENSAL SET N_FALTAS = 0"));
+
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("TENTH"));
+    d->Botao_Atualiza->click();
+    QCOMPARE(d->ultimoCalculo().calculados, 2);
+    const auto decimo = [&](const QString& id) {
+      return conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '13' AND "
+                                  "IDSERVIDOR = :I AND IDEVENTO IN ('200', '995', '998')"),
+                   {{QStringLiteral("I"), id}});
+    };
+    QCOMPARE(decimo(demitido), 0);
+    QCOMPARE(decimo(ativo), 1);
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY2(msgs.ultimo().contains(
+                 QStringLiteral("Atenção, estes servidores foram demitidos até 31/12/2020 e não "
+                                "recebem décimo terceiro salário na folha 13/2020: o décimo "
+                                "terceiro do servidor demitido é pago na rescisão, que o sistema "
+                                "não calcula.\n00000002 - JOSE: demitido em 15/09/2020")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY(!msgs.ultimo().contains(QStringLiteral("00000001 - ANA")));
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // Refusals of a generation: nothing written, no calculation, the run ends normally.
   void recusasDaGeracao_data() {
     QTest::addColumn<QString>("mesInformacao");
@@ -692,9 +826,14 @@ class TstFrmAtualizarFolha : public QObject {
     auto d = abre(QStringLiteral("MONTHLY"));
     d->Botao_Atualiza->click();
     QCOMPARE(msgs.quantidade(), 1);
-    QVERIFY(msgs.ultimo().startsWith(
-        QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada")));
+    // What the database refused, in words, and that nothing of the period was written.
+    QVERIFY2(msgs.ultimo().startsWith(
+                 QStringLiteral("Atenção, a geração da folha 03/2021 não terminou: o banco de "
+                                "dados recusou a gravação")),
+             qPrintable(msgs.ultimo()));
     QVERIFY(msgs.ultimo().contains(QStringLiteral("inclusão recusada")));
+    QVERIFY(
+        msgs.ultimo().contains(QStringLiteral("A folha não foi gerada: nada foi gravado nela.")));
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 0);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM FINANCEIRO WHERE MES = '03'")), 0);
 

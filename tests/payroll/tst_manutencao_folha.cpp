@@ -269,8 +269,12 @@ class TstManutencaoFolha : public QObject {
     f.Senha->setText(Global.SenhaOperador);
     f.Botao_Imprimir->click();
     QCOMPARE(msgs.quantidade(), 2);
-    QVERIFY(msgs.ultimo().startsWith(QStringLiteral("Atenção, exclusão cancelada")));
+    // What the database refused, in words, and that nothing was deleted.
+    QVERIFY2(msgs.ultimo().startsWith(QStringLiteral(
+                 "Atenção, a exclusão da folha 03/2021 não terminou: o banco de dados recusou")),
+             qPrintable(msgs.ultimo()));
     QVERIFY(msgs.ultimo().contains(QStringLiteral("exclusão recusada")));
+    QVERIFY(msgs.ultimo().contains(QStringLiteral("Nada foi excluído")));
     QCOMPARE(lancamentos("03").size(), 7);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM MENSAL WHERE MES = '03'")), 3);
   }

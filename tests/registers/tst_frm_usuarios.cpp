@@ -207,7 +207,7 @@ class TstFrmUsuarios : public QObject {
     QCOMPARE((*l)["IDUSUARIO"].texto(), QStringLiteral("0007"));
     QCOMPARE((*l)["USUARIO"].texto(), QStringLiteral("MARIA"));
     QCOMPARE((*l)["CPF"].texto(), kCpf);
-    QCOMPARE((*l)["NIVEL"].texto(), QStringLiteral("Iniciante"));
+    QCOMPARE((*l)["NIVEL"].texto(), QStringLiteral("INICIANTE"));
     // The password as an Argon2id hash; the confirmation keeps nothing.
     QVERIFY(SenhaEmHash((*l)["SENHA"].texto()));
     QVERIFY(!(*l)["SENHA"].texto().contains(QStringLiteral("ABC")));
@@ -258,11 +258,9 @@ class TstFrmUsuarios : public QObject {
     f->findChild<QAction*>(QStringLiteral("MenuItem4"))->trigger();       // ... then none
     b(f.get(), "Botao_Salvar")->click();
     QCOMPARE(msgs.textos(), QStringList());
-    // Browsing, the lists show the saved grants, read only.
-    QCOMPARE(marcados(lista(f.get(), "clbCadastros")), QStringList({"Servidores"}));
-    QCOMPARE(marcados(lista(f.get(), "clbRelatorios")), TitulosDaClasse(2));
-    QCOMPARE(marcados(lista(f.get(), "clbOutros")), QStringList());
-    QVERIFY(!(lista(f.get(), "clbOutros")->item(0)->flags() & Qt::ItemIsUserCheckable));
+    // Saved, the window browses with the three lists empty.
+    for (const char* nome : {"clbCadastros", "clbRelatorios", "clbOutros"})
+      QCOMPARE(lista(f.get(), nome)->count(), 0);
     QVERIFY(!f->findChild<QAction*>(QStringLiteral("MenuItem3"))->isEnabled());
 
     const QStringList esperado = QStringList{QStringLiteral("Servidores")} + TitulosDaClasse(2);
@@ -295,8 +293,9 @@ class TstFrmUsuarios : public QObject {
     QVERIFY(entra(QStringLiteral("0007"), QStringLiteral("SENHA1")));
   }
 
-  // Browsing, the lists show the grants of the user shown, read only: clicks and the pop-up
-  // menus change nothing. Cancelling an edit shows them as stored again.
+  // Browsing, the three lists are empty, whichever user is shown, and their pop-up menus do
+  // nothing; Alterar fills them with the user's grants checked, and Cancelar empties them
+  // again.
   void concessoesNavegando() {
     insereUsuario(QStringLiteral("0001"), QStringLiteral("VELHA"));
     insereUsuario(QStringLiteral("0002"), QStringLiteral("OUTRA"));
@@ -310,29 +309,29 @@ class TstFrmUsuarios : public QObject {
     GravadorMensagens msgs;
     auto f = abre();
     QListWidget* cadastros = lista(f.get(), "clbCadastros");
-    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
-    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
-    QCOMPARE(lista(f.get(), "clbRelatorios")->count(), TitulosDaClasse(2).size());
-
-    // A click on a line and "Liberar todos" while browsing change nothing.
-    QListWidgetItem* item = cadastros->item(2);
-    const QRect r = cadastros->visualItemRect(item);
-    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseClick(cadastros->viewport(), Qt::LeftButton, {},
-                      QPoint(r.left() + r.height() / 2, r.center().y()));
-    QCOMPARE(item->checkState(), Qt::Unchecked);
+    const auto vazias = [&] {
+      for (const char* nome : {"clbCadastros", "clbRelatorios", "clbOutros"})
+        if (lista(f.get(), nome)->count() != 0) return false;
+      return true;
+    };
+    QVERIFY(vazias());
     f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
-    QCOMPARE(marcados(cadastros), QStringList({"Servidores"}));
+    QVERIFY(vazias());
 
     f->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("0002")}});
-    QCOMPARE(marcados(cadastros), QStringList({cadastro}));
+    QVERIFY(vazias());
 
     b(f.get(), "Botao_Alterar")->click();
+    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    QCOMPARE(marcados(cadastros), QStringList({cadastro}));
     f->findChild<QAction*>(QStringLiteral("LiberartodososCadastros1"))->trigger();
     QCOMPARE(marcados(cadastros), TitulosDaClasse(1));
     b(f.get(), "Botao_Cancelar")->click();
+    QVERIFY(vazias());
+    // The grants stored are as they were.
+    b(f.get(), "Botao_Alterar")->click();
     QCOMPARE(marcados(cadastros), QStringList({cadastro}));
-    QCOMPARE(linhas(cadastros), TitulosDaClasse(1));
+    b(f.get(), "Botao_Cancelar")->click();
     QCOMPARE(msgs.textos(), QStringList());
   }
 

@@ -878,7 +878,7 @@ class TstFormularioRelatorio : public QObject {
     });
     QVERIFY(!ok);
     QCOMPARE(previas_, 0);
-    // The clerk sees the database's text in the error box ...
+    // The clerk sees in the error box what the database refused, naming the table ...
     QCOMPARE(gravador.quantidade(), 1);
     QVERIFY2(gravador.ultimo().contains(tabela), qPrintable(gravador.ultimo()));
     // ... and the log keeps it, with the query and the database's error codes.

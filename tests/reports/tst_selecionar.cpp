@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -222,6 +224,26 @@ class TstSelecionar : public QObject {
     QCOMPARE(d.codigos[int(LinhaFiltro::Situacao)]->text(), QStringLiteral("ATIVO"));
     QVERIFY(!d.GroupBox1->isVisibleTo(&d));
     QVERIFY(d.RBNao->isChecked());
+  }
+
+  // The thirty periods in two columns, January to "15 - Complementar" and then the rest, every
+  // one in sight without scrolling.
+  void listaEmDuasColunas() {
+    TFrm_Selecionar& d = abre(QStringLiteral("03"));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QListWidget* l = d.ListBox1;
+    QSet<int> colunas;
+    const QRect visivel = l->viewport()->rect();
+    for (int i = 0; i < l->count(); ++i) {
+      const QRect r = l->visualItemRect(l->item(i));
+      QVERIFY2(visivel.contains(r), qPrintable(l->item(i)->text()));
+      colunas.insert(r.left());
+      if (i % 15 != 0) QCOMPARE(r.left(), l->visualItemRect(l->item(i - 1)).left());
+    }
+    QCOMPARE(colunas.size(), 2);
+    QVERIFY(!l->verticalScrollBar()->isVisible());
+    QVERIFY(!l->horizontalScrollBar()->isVisible());
   }
 
   void mesDeixado_data() {

@@ -161,14 +161,34 @@ class TstDirf : public QObject {
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
     lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
     lancamento(QStringLiteral("00000001"), "02", "001", "2500,00");
-    // Complementary periods never count; an unknown code feeds nothing.
+    // A complementary period counts in the month of its SEFIP competence, even one of another
+    // year whose competence is in the base year; one of a competence in another year does not,
+    // nor one without a competence; an unknown code feeds nothing.
+    Insere(con(), PeriodoTeste{.mes = "14", .ano = "2019", .mesSefip = "02", .anoSefip = "2019"});
+    Insere(con(), PeriodoTeste{.mes = "16", .ano = "2018", .mesSefip = "01", .anoSefip = "2019"});
+    Insere(con(), PeriodoTeste{.mes = "17", .ano = "2019", .mesSefip = "01", .anoSefip = "2020"});
     lancamento(QStringLiteral("00000001"), "14", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "17", "001", "7,00");
+    con().executar(
+        QStringLiteral("INSERT INTO MENSAL (IDSERVIDOR, MES, ANO, SITUACAO) VALUES "
+                       "('00000001', '16', '2018', 'ATIVO')"));
+    Insere(con(), LancamentoTeste{.servidor = "00000001",
+                                  .mes = "16",
+                                  .ano = "2018",
+                                  .evento = "001",
+                                  .valor = R("20,00")});
     lancamento(QStringLiteral("00000001"), "30", "001", "100,00");
     lancamento(QStringLiteral("00000001"), "03", "302", "100,00");
     // A month that was not active is ignored.
     lancamento(QStringLiteral("00000001"), "04", "301", "10,00", QStringLiteral("SUSTADO"));
     const QStringList l = gera();
-    QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTRT|250000|250000||||||||||||"}));
+    QCOMPARE(comPrefixo(l, "RT"), QStringList({"RTRT|252000|260000||||||||||||"}));
+    // The period without a competence is named to the clerk, not only in the log.
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(r.gravado);
+    QVERIFY2(r.mensagem.contains(QStringLiteral("folha(s) 30/2019 não entraram no arquivo")),
+             qPrintable(r.mensagem));
+    QVERIFY(r.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
   }
 
   void valorSemZerosEmCentavos_data() {
@@ -214,15 +234,16 @@ class TstDirf : public QObject {
   void decimoTerceiro() {
     orgao();
     servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
-    // Event 200 from a monthly period goes to the thirteenth column; other events of period
-    // 13 too; event 200 of a complementary period never.
+    // Event 200 goes to the thirteenth column from a monthly period and from a complementary
+    // one of the year's competence; the other events of period 13 too.
+    Insere(con(), PeriodoTeste{.mes = "15", .ano = "2019", .mesSefip = "12", .anoSefip = "2019"});
     lancamento(QStringLiteral("00000001"), "05", "200", "300,00");
     lancamento(QStringLiteral("00000001"), "13", "001", "0,50");
     lancamento(QStringLiteral("00000001"), "15", "200", "99,00");
     lancamento(QStringLiteral("00000001"), "06", "301", "12,34");
     const QStringList l = gera();
     QCOMPARE(comPrefixo(l, "RT"),
-             QStringList({"RTRT|||||||||||||30050|", "RTIRF||||||1234||||||||"}));
+             QStringList({"RTRT|||||||||||||39950|", "RTIRF||||||1234||||||||"}));
   }
 
   // A negative entry had its month left empty, and the code's whole line dropped when the

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -68,6 +69,30 @@ class TstFrmManad : public QObject {
     QVERIFY(f.fileName().endsWith(QStringLiteral("Exportar_MANAD/MANAD_202003.csv")));
     QCOMPARE(LinhasArquivo(f.fileName()).size(), 2);  // header, one employee
     RegistroDeJanelas::esquecerTudo();
+  }
+
+  // The gauge advances with each employee's line, to full once the list is written.
+  void medidorPorServidor() {
+    InsereCadastrosDoServidor(modulo->conexao());
+    const int servidores = 4;
+    for (int i = 1; i <= servidores; ++i) {
+      const QString id = QStringLiteral("00000%1").arg(i);
+      Insere(modulo->conexao(), ServidorTeste{.id = id, .nome = QStringLiteral("ANA %1").arg(i)});
+      Insere(modulo->conexao(), MensalTeste{.servidor = id, .mes = QStringLiteral("03")});
+    }
+    QVERIFY(QDir().mkpath(Global.PastaSistema + QStringLiteral("/Exportar_MANAD")));
+    TFrm_Manad j;
+    j.show();
+    auto* medidor = j.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+    QVERIFY(medidor);
+    QList<int> valores;
+    connect(medidor, &QProgressBar::valueChanged, this, [&](int v) {
+      if (medidor->maximum() == servidores) valores << v;
+    });
+    Clica(&j, "Botao_CSV");
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Informacao);
+    QCOMPARE(valores, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(medidor->value(), medidor->maximum());
   }
 
   // A period nobody was paid in: the file still lists the register, every remuneration 0, and

@@ -325,6 +325,28 @@ class TstRais : public QObject {
     QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00003000005"));
   }
 
+  // A complementary payroll's gross counts in the month of its SEFIP competence, its
+  // thirteenth salary in the thirteenth with that month; one without a competence counts in
+  // none.
+  void complementarNaCompetencia() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "12", "3000,00");
+    Insere(con(), PeriodoTeste{.mes = "14", .ano = "2019", .mesSefip = "11", .anoSefip = "2019"});
+    mensal(kId, "14", "400,00");
+    lancamento(kId, "14", "200", "100,00");
+    mensal(kId, "15", "70,00");
+    const QString r = gera().value(2);
+    QCOMPARE(Trecho(r, 163 + 10 * 9, 171 + 10 * 9), QStringLiteral("000030000"));
+    QCOMPARE(Trecho(r, 163 + 11 * 9, 171 + 11 * 9), QStringLiteral("000300000"));
+    QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00001000011"));
+    // Period 15 has no competence: its 70,00 is in no month, and the clerk is told.
+    const Resultado g = Gera(con(), pedido(), caminho());
+    QVERIFY2(g.mensagem.contains(QStringLiteral("folha(s) 15/2019 não entraram no arquivo")),
+             qPrintable(g.mensagem));
+    QVERIFY(g.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
+  }
+
   void valorECbo_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::addColumn<QString>("texto");

@@ -195,6 +195,56 @@ class TstSefip : public QObject {
     QCOMPARE(Trecho(registros30().value(0), 183, 197), QStringLiteral("000000000040000"));
   }
 
+  // The month's file declares the lines of every payroll whose SEFIP month is its
+  // competence: the thirteenth salary period 13 paid (its SEFIP month 12) goes into the
+  // thirteenth-salary amount of December's record 30, a complementary payroll's pay into its
+  // remuneration; a payroll of another competence changes nothing.
+  void linhasDasFolhasDaCompetencia_data() {
+    QTest::addColumn<QString>("periodo");
+    QTest::addColumn<QString>("mesSefip");
+    QTest::addColumn<QString>("remuneracao");  // positions 168-182
+    QTest::addColumn<QString>("decimo");       // positions 183-197
+    QTest::newRow("13 of competence 12") << "13"
+                                         << "12"
+                                         << "000000000095000"
+                                         << "000000000100000";
+    QTest::newRow("14 of competence 12") << "14"
+                                         << "12"
+                                         << "000000000125000"
+                                         << "000000000100000";
+    QTest::newRow("14 of competence 11") << "14"
+                                         << "11"
+                                         << "000000000095000"
+                                         << "000000000000000";
+  }
+  void linhasDasFolhasDaCompetencia() {
+    QFETCH(QString, periodo);
+    QFETCH(QString, mesSefip);
+    QFETCH(QString, remuneracao);
+    QFETCH(QString, decimo);
+    const QString id = QStringLiteral("00000001"), dezembro = QStringLiteral("12");
+    fixturaPadrao(dezembro);
+    QVERIFY(gera(pedido(dezembro)).gravado);
+    const QString antes = registros30().value(0);
+    QCOMPARE(Trecho(antes, 168, 182), QStringLiteral("000000000095000"));
+    QCOMPARE(Trecho(antes, 183, 197), QString(15, u'0'));
+
+    Insere(con(), PeriodoTeste{.mes = periodo,
+                               .mesInformacao = dezembro,
+                               .anoInformacao = QStringLiteral("2020"),
+                               .mesSefip = mesSefip,
+                               .anoSefip = QStringLiteral("2020")});
+    Insere(con(), MensalTeste{.servidor = id, .mes = periodo});
+    lancamento(id, QStringLiteral("200"), "1000,00", "C", periodo);
+    lancamento(id, QStringLiteral("995"), "80,00", "D", periodo);
+    if (periodo != u"13") lancamento(id, QStringLiteral("101"), "300,00", "C", periodo);
+    QFile::remove(caminho());
+    QVERIFY(gera(pedido(dezembro)).gravado);
+    const QString depois = registros30().value(0);
+    QCOMPARE(Trecho(depois, 168, 182), remuneracao);
+    QCOMPARE(Trecho(depois, 183, 197), decimo);
+  }
+
   void movimentos() {
     fixturaPadrao();
     const QString id = QStringLiteral("00000001");

@@ -1,18 +1,31 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/janelas/CaixasMensagem.h"
+#include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
+#include "registers/uFrm_Cadastro.h"
 #include "shell/uFrm_Principal.h"
 #include "shell/uRegistraJanelas.h"
 #include "support/BancoTeste.h"
@@ -22,9 +35,11 @@
 #include "support/SessaoTeste.h"
 
 // Every window the program registers, created as its menu item creates it on a logged-in
-// session and shown on a 1366 x 768 screen (the common laptop screen): it fits the screen
-// and cannot be made larger than it, its content scrolling inside where it needs more, and
-// its closing button is in sight; it opens below the main window's menu bar.
+// session and shown on a 1366 x 768 screen (the common laptop screen), and on a shorter one:
+// it fits the room between the main window's menu bar and its status bars and cannot be made
+// larger than it, its content scrolling inside only where the room is short (the window then
+// takes the whole room), its rows of tabs whole, and its closing button is in sight. Message
+// boxes keep to the same room.
 class TstJanelasCabemNaTela : public QObject {
   Q_OBJECT
 
@@ -33,7 +48,9 @@ class TstJanelasCabemNaTela : public QObject {
 
  private slots:
   void initTestCase() {
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    QCOMPARE(QGuiApplication::primaryScreen()->size().width(), 1366);
+    QVERIFY(QGuiApplication::primaryScreen()->size().height() <= 768);
+    InstalaCabeNaTela();
     banco = std::make_unique<BancoTeste>();
     bd::Conexao& c = banco->conexao();
     c.executar(
@@ -72,6 +89,8 @@ class TstJanelasCabemNaTela : public QObject {
       b->click();
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    // Scroll bars settle once the layouts' pending requests are handled.
+    QTest::qWait(20);
     confereQueCabe(janela.get());
     janela->close();
   }
@@ -108,6 +127,89 @@ class TstJanelasCabemNaTela : public QObject {
     QVERIFY(area->verticalScrollBar()->isVisible());
   }
 
+  // A message box, wherever the window that asks for it sits and however long its text, keeps
+  // to the same room: below the menu, above the status bars.
+  void caixaDeMensagemNaArea_data() {
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("noTopo");
+    QTest::newRow("short, window at the top") << 2 << true;
+    QTest::newRow("short, window at the bottom") << 2 << false;
+    QTest::newRow("long, window at the top") << 60 << true;
+  }
+  void caixaDeMensagemNaArea() {
+    QFETCH(int, linhas);
+    QFETCH(bool, noTopo);
+    const ManipuladorMensagens anterior = InstalaManipuladorMensagens({});
+    InstalaCaixasDeMensagem();
+    QDialog dono(&principal->janela());
+    dono.resize(300, 120);
+    dono.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dono));
+    dono.activateWindow();
+    const QRect tela = dono.screen()->geometry();
+    dono.move(tela.left(), noTopo ? tela.top() : tela.bottom() - 50);
+    QStringList texto;
+    for (int i = 0; i < linhas; ++i)
+      texto << QStringLiteral("%1 - SERVIDOR: CPF não informado").arg(i, 8, 10, QLatin1Char('0'));
+    bool vista = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* caixa = QApplication::activeModalWidget();
+      QVERIFY(caixa);
+      vista = true;
+      if (auto* d = qobject_cast<QDialog*>(caixa)) {
+        QCoreApplication::processEvents();
+        confereQueCabe(d);
+        d->accept();
+      }
+    });
+    Atencao(texto.join(u'\n'));
+    InstalaManipuladorMensagens(anterior);
+    QVERIFY(vista);
+  }
+
+  // The employee's entries grid shows every column where the window has room: each column as
+  // wide as what it shows (the one-letter flags narrow), none cut at the right edge.
+  void gradeDeLancamentosInteira() {
+    bd::Conexao& c = banco->conexao();
+    Insere(c, PeriodoTeste{});
+    Insere(c, MensalTeste{.servidor = QStringLiteral("00000001")});
+    for (const char* e : {"101", "998"})
+      Insere(c, LancamentoTeste{.servidor = QStringLiteral("00000001"),
+                                .evento = QString::fromLatin1(e),
+                                .tipo = e[0] == '9' ? QStringLiteral("D") : QStringLiteral("C"),
+                                .valor = R("12345.67"),
+                                .automatica = QStringLiteral("S"),
+                                .referencia = QStringLiteral("14,00%"),
+                                .prazo = 999,
+                                .prazoTotal = 999,
+                                .base = R("12345.67"),
+                                .data = QDate(2020, 1, 31),
+                                .prioridade = 9,
+                                .saldo = R("12345.67")});
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Servidores"), &principal->janela()));
+    auto* cadastro = dynamic_cast<TFrm_Cadastro*>(janela.get());
+    QVERIFY(cadastro);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    cadastro->AbreRegistro({{QStringLiteral("UM"), QStringLiteral("00000001")}});
+    QTabWidget* abas = cadastro->paginas();
+    for (int i = 0; i < abas->count(); ++i)
+      if (abas->tabText(i) == u"Financeiro") abas->setCurrentIndex(i);
+    QTest::qWait(20);
+    auto* grade = janela->findChild<QTableView*>(QStringLiteral("DBGrid_Financeiro"));
+    QVERIFY(grade && grade->isVisible());
+    QCOMPARE(grade->model()->rowCount(), 2);
+    QVERIFY2(grade->horizontalHeader()->length() <= grade->viewport()->width(),
+             qPrintable(QStringLiteral("%1 de %2")
+                            .arg(grade->horizontalHeader()->length())
+                            .arg(grade->viewport()->width())));
+    QVERIFY(!grade->horizontalScrollBar()->isVisible());
+    confereQueCabe(janela.get());
+    janela->close();
+  }
+
   // A window that fits keeps its layout as it is, with no scrolling area.
   void conteudoQueCabeNaoRola() {
     std::unique_ptr<QDialog> janela(
@@ -115,6 +217,24 @@ class TstJanelasCabemNaTela : public QObject {
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(!janela->findChild<QScrollArea*>(QStringLiteral("AreaRolavel")));
+  }
+
+  // A window opened right after the main window changed size, before it laid out its menu's
+  // rows again (a window just maximized), still opens below the menu's last row.
+  void abreLogoAposOMenuMudar() {
+    TFrm_Principal& p = principal->janela();
+    p.showNormal();
+    p.setGeometry(QRect(0, 0, 700, 600));
+    QTest::qWait(20);
+    p.showMaximized();
+    std::unique_ptr<QDialog> janela(
+        RegistroDeJanelas::criaJanela(QStringLiteral("TFrm_Bancos"), &p));
+    janela->move(0, 0);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QTest::qWait(20);
+    confereQueCabe(janela.get());
+    janela->close();
   }
 
  private:
@@ -132,6 +252,41 @@ class TstJanelasCabemNaTela : public QObject {
     const int baixoDoMenu = menu->mapToGlobal(QPoint(0, menu->height())).y();
     QVERIFY2(quadro.top() >= baixoDoMenu,
              qPrintable(QStringLiteral("topo %1, menu até %2").arg(quadro.top()).arg(baixoDoMenu)));
+    // Above the status bars: the body, the period, the user and the date stay in sight.
+    for (const QStatusBar* barra : principal->janela().findChildren<QStatusBar*>()) {
+      QVERIFY(barra->isVisible());
+      const int topo = barra->mapToGlobal(QPoint(0, 0)).y();
+      QVERIFY2(quadro.bottom() < topo, qPrintable(QStringLiteral("fundo %1, barra %2 desde %3")
+                                                      .arg(quadro.bottom())
+                                                      .arg(barra->objectName())
+                                                      .arg(topo)));
+    }
+    // Content scrolls only where the room is short: a window showing a scroll bar has taken
+    // the whole room that way.
+    const QRect area = AreaDaJanela(janela);
+    for (const QScrollArea* rolagem : janela->findChildren<QScrollArea*>()) {
+      if (!rolagem->isVisible() || qobject_cast<const QAbstractItemView*>(rolagem)) continue;
+      const int folga = 40;  // what the window system may take for its title bar
+      if (rolagem->verticalScrollBar()->isVisible())
+        QVERIFY2(quadro.height() >= area.height() - folga,
+                 qPrintable(QStringLiteral("%1 rola com %2 de altura e %3 livres")
+                                .arg(rolagem->objectName())
+                                .arg(quadro.height())
+                                .arg(area.height())));
+      if (rolagem->horizontalScrollBar()->isVisible())
+        QVERIFY2(quadro.width() >= area.width() - folga,
+                 qPrintable(QStringLiteral("%1 rola de lado com %2 de largura e %3 livres")
+                                .arg(rolagem->objectName())
+                                .arg(quadro.width())
+                                .arg(area.width())));
+    }
+    // A row of tabs the room can show whole shows no arrows.
+    for (const QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+      if (!abas->isVisible()) continue;
+      for (const QToolButton* seta : abas->tabBar()->findChildren<QToolButton*>())
+        QVERIFY2(!seta->isVisible() || abas->tabBar()->sizeHint().width() > area.width() - 40,
+                 qPrintable(abas->objectName() + QStringLiteral(": abas com setas")));
+    }
     // It cannot be made larger than the screen either.
     const QSize minimo = janela->minimumSize().expandedTo(janela->minimumSizeHint());
     QVERIFY2(minimo.width() <= tela.width() && minimo.height() <= tela.height(),

@@ -24,6 +24,18 @@ bd::ParametrosConexao ServidorFirebirdTeste::parametros(const QString& arquivo) 
   return p;
 }
 
+void ServidorFirebirdTeste::cortaAoGravar(bd::Conexao& conexao, const QString& arquivo,
+                                          const QString& tabela, const QString& quando) const {
+  // Its own attachment cannot delete itself: the server's external one does, at once (an
+  // autonomous transaction), while the writer's statement is still running.
+  conexao.executar(
+      QStringLiteral("CREATE OR ALTER TRIGGER T_CORTA_%1 FOR %1 BEFORE %6 AS DECLARE A BIGINT; "
+                     "BEGIN A = CURRENT_CONNECTION; EXECUTE STATEMENT 'DELETE FROM "
+                     "MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ' || :A WITH AUTONOMOUS "
+                     "TRANSACTION ON EXTERNAL '%2:%3' AS USER '%4' PASSWORD '%5'; END")
+          .arg(tabela, servidor, arquivo, usuario, senha, quando));
+}
+
 ServidorProprioTeste::~ServidorProprioTeste() {
   para();
 }

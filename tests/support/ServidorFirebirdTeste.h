@@ -21,6 +21,15 @@ struct ServidorFirebirdTeste {
 
   // A database file reached through the server.
   bd::ParametrosConexao parametros(const QString& arquivo) const;
+
+  // From now on, a write of `tabela` (`quando`: "INSERT", "UPDATE OR DELETE", ...) in the
+  // database `arquivo` through the server ends the writer's connection inside its statement,
+  // as a server that cuts a workstation off in the middle of a write: a trigger of the table
+  // has the server delete the writer's attachment, through an attachment of its own, and the
+  // statement then fails with the lost connection. `conexao` is any attachment to the
+  // database (the trigger is committed on it).
+  void cortaAoGravar(bd::Conexao& conexao, const QString& arquivo, const QString& tabela,
+                     const QString& quando = QStringLiteral("INSERT OR UPDATE OR DELETE")) const;
 };
 
 // In a test slot: the server, or the slot ends (QSKIP without one, QFAIL when one is required).

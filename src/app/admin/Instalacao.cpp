@@ -1,9 +1,17 @@
 #include "app/admin/Instalacao.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "app/admin/LogAdmin.h"
@@ -16,6 +24,7 @@
 #include "app/esquema/CriaBanco.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
+#include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -102,8 +111,21 @@ TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
   p.ListaOrgaos = {
       arquivos::UnidadeAutonoma::Linha(p.OrgaoCodigoUA, p.OrgaoIdEmpresa, cnpj, o.orgao)};
   p.ListaCompetencias = o.competencias.isEmpty() ? CompetenciasPadrao(o.hoje) : o.competencias;
-  p.ListaAnos = {QString::number(o.hoje.year()), QString::number(o.hoje.year() - 1)};
+  p.ListaAnos = AnosDasCompetencias(p.ListaCompetencias);
   return p;
+}
+
+// A settings file of the folder as Windows reads it; one that is there and cannot be read is
+// refused, never taken for empty and written over.
+IniWindows leConfiguracao(const QString& arquivo) {
+  IniWindows ini;
+  QString motivo;
+  if (ini.ler(arquivo, &motivo) == IniWindows::Leitura::Ilegivel)
+    throw ErroInstalacao(QStringLiteral("O arquivo %1 não pôde ser lido: %2. Corrija-o (ou "
+                                        "apague-o para que um novo seja gravado); nada foi "
+                                        "alterado.")
+                             .arg(arquivo, motivo));
+  return ini;
 }
 
 // clientes.ini and the profile of its code, each only when the folder has none.
@@ -111,8 +133,8 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
                        ResultadoInstalacao& r) {
   const QString clientes = ArquivoClientes(pasta);
   const QString dados = QStringLiteral("dados_cliente");
-  IniWindows ini;
-  if (ini.carregar(clientes)) {
+  IniWindows ini = leConfiguracao(clientes);
+  if (QFileInfo::exists(clientes)) {
     r.codigoCliente =
         LeitorConfiguracao(ini, clientes, nullptr).inteiro(dados, QStringLiteral("codigo"), 0);
   } else {
@@ -126,8 +148,7 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
     r.clientesIniCriado = true;
   }
   const QString perfis = QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis));
-  IniWindows ip;
-  ip.carregar(perfis);
+  IniWindows ip = leConfiguracao(perfis);
   if (ip.temSecao(SecaoPerfil(r.codigoCliente))) return;
   GravaPerfilCliente(ip, r.codigoCliente, perfilNovo(o, cnpj));
   if (!ip.salvar(perfis))
@@ -190,30 +211,44 @@ QString ArquivoClientes(const QString& pasta) {
 
 bool TemSenhaManutencao(const QString& pasta) {
   IniWindows ini;
-  return ini.carregar(ArquivoClientes(pasta)) &&
+  return ini.ler(ArquivoClientes(pasta)) == IniWindows::Leitura::Lido &&
          ini.temChave(QString::fromLatin1(kSecaoInstalacao),
                       QString::fromLatin1(kChaveSenhaManutencao));
 }
+
+namespace {
+
+// Keeps the hash of `senha` in clientes.ini of `pasta`, every other line and the file's
+// encoding as they were; the file is written whole.
+void gravaSenhaManutencao(const QString& pasta, const QString& senha) {
+  const QString arquivo = ArquivoClientes(pasta);
+  IniWindows::Codificacao codificacao = IniWindows::Codificacao::Windows1252;
+  QString motivo;
+  const std::optional<QString> lido = IniWindows::LeTexto(arquivo, &codificacao, &motivo);
+  if (!lido)
+    throw ErroInstalacao(QStringLiteral("O arquivo %1 não pôde ser lido: %2; nada foi alterado.")
+                             .arg(arquivo, motivo));
+  // Kept as typed: the windows that ask for it do not turn letters into capitals.
+  const QString texto = comChave(*lido, QString::fromLatin1(kSecaoInstalacao),
+                                 QString::fromLatin1(kChaveSenhaManutencao), GeraHashSenha(senha));
+  QByteArray bytes;
+  if (codificacao == IniWindows::Codificacao::Windows1252)
+    bytes = win1252::codificarOuFalhar(texto);
+  else
+    bytes = IniWindows::Codifica(texto, codificacao);
+  QSaveFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit())
+    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(arquivo));
+}
+
+}  // namespace
 
 void DefineSenhaManutencao(const QString& pasta, const QString& senha) {
   ConfereSenha(senha);
   // Only an installation's folder: a mistyped one gets no clientes.ini of its own.
   if (!QFileInfo::exists(arquivoBanco(pasta)))
     throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivoBanco(pasta)));
-  const QString arquivo = ArquivoClientes(pasta);
-  QString texto;
-  if (QFile f(arquivo); f.exists()) {
-    if (!f.open(QIODevice::ReadOnly))
-      throw ErroInstalacao(QStringLiteral("Não foi possível ler %1.").arg(arquivo));
-    texto = win1252::decodificar(f.readAll());
-  }
-  // Kept as typed: the windows that ask for it do not turn letters into capitals.
-  texto = comChave(texto, QString::fromLatin1(kSecaoInstalacao),
-                   QString::fromLatin1(kChaveSenhaManutencao), GeraHashSenha(senha));
-  QSaveFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly) || f.write(win1252::codificarOuFalhar(texto)) < 0 ||
-      !f.commit())
-    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(arquivo));
+  gravaSenhaManutencao(pasta, senha);
 }
 
 bd::ParametrosConexao ParametrosLocais(const QString& pasta) {
@@ -249,6 +284,21 @@ const QVector<OpcaoTexto>& OpcoesDeTexto() {
        &OpcoesInstalacao::nomeUsuario},
   };
   return o;
+}
+
+QStringList AnosDasCompetencias(const QStringList& competencias) {
+  QList<int> anos;
+  for (const QString& c : competencias)
+    if (const int ano = leitura::LePeriodo(c, leitura::Meses::DaFolha).ano;
+        ano > 0 && !anos.contains(ano))
+      anos << ano;
+  if (anos.isEmpty()) return {};
+  std::sort(anos.begin(), anos.end(), std::greater<int>());
+  if (!anos.contains(anos.last() - 1)) anos << anos.last() - 1;
+  QStringList r;
+  for (int a : anos)
+    r << QString::number(a);
+  return r;
 }
 
 const QVector<OpcaoIdentificador>& OpcoesIdentificadoras() {
@@ -302,12 +352,85 @@ OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& op
   for (const OpcaoTexto& o : OpcoesDeTexto())
     r.*o.campo = texto(o, opcoes.*o.campo);
   r.competencias = competencias(opcoes.competencias);
+  leConfiguracao(ArquivoClientes(pasta));
+  leConfiguracao(QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis)));
   const QString arquivo = arquivoBanco(pasta);
-  if (QFileInfo::exists(arquivo))
+  // Never opened here: the program may hold it, and opening it is already a change.
+  if (QFileInfo::exists(arquivo) && !ArquivoNaoEBanco(arquivo))
     throw ErroInstalacao(
         QStringLiteral("Já existe um banco de dados em %1; nada foi alterado.").arg(arquivo));
   return r;
 }
+
+bool ArquivoNaoEBanco(const QString& arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return false;  // said when it is opened
+  // A database opens with its header page: page type 1, then its page size at byte 16.
+  const QByteArray h = f.read(20);
+  if (h.size() < 20) return true;
+  const auto tamanho = quint16(quint8(h[16]) | (quint8(h[17]) << 8));
+  const bool potencia = tamanho >= 1024 && tamanho <= 32768 && (tamanho & (tamanho - 1)) == 0;
+  return h[0] != 1 || !potencia || f.size() < qint64(tamanho) * 2;
+}
+
+QString TextoFalhaDoBanco(const std::exception& erro, const QString& arquivo) {
+  const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro);
+  if (e && e->bancoEmUsoPorOutroProcesso())
+    return QStringLiteral(
+               "O sistema está aberto nesta instalação e usa o banco de dados %1: feche-o e "
+               "execute o comando de novo. Nada foi alterado.")
+        .arg(arquivo);
+  if (e && e->conexaoPerdida())
+    return QStringLiteral(
+        "A conexão com o banco de dados foi perdida: o motor do banco de dados a encerrou. O que "
+        "não estava gravado quando ela caiu não foi gravado. Execute o comando de novo.");
+  using B = bd::ErroBanco;
+  if (e && e->recusaDoBanco()) {
+    // Opening the file, or a statement on it: the engine's codes say which.
+    for (qint64 c : {B::kFalhaDeES, B::kFormatoInvalido, B::kFalhaAoLer, B::kBancoCorrompido,
+                     B::kVersaoDiferente, B::kConjuntoDesconhecido, B::kUsuarioOuSenha,
+                     B::kSemPermissao, B::kBancoSomenteLeitura, B::kFalhaDeAcesso})
+      if (e->tem(c)) return TextoBancoNaoAberto(erro, arquivo);
+    return TextoParaOUsuario(erro);
+  }
+  return TextoBancoNaoAberto(erro, arquivo);
+}
+
+namespace {
+
+// The database being made, under a name of this process: the program never takes it for an
+// installation's.
+const QString kSufixoEmCriacao = QStringLiteral(".criando-");
+
+QString arquivoEmCriacao(const QString& pasta) {
+  return arquivoBanco(pasta) + kSufixoEmCriacao + QString::number(::getpid());
+}
+
+// What a creation killed before its end left: a database being made by a process that is no
+// more. One of a process still running is its own.
+void removeRestosDeCriacao(const QString& pasta) {
+  const QString prefixo = QString::fromLatin1(kArquivoBanco) + kSufixoEmCriacao;
+  for (const QFileInfo& f : QDir(pasta).entryInfoList({prefixo + u'*'}, QDir::Files)) {
+    bool ok = false;
+    const qint64 pid = f.fileName().mid(prefixo.size()).toLongLong(&ok);
+    if (ok && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;
+    QFile::remove(f.absoluteFilePath());
+  }
+}
+
+// Writes what the system has of the file to the disk.
+void sincroniza(const QString& caminho) {
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void confere(const OpcoesInstalacao& o) {
+  if (o.confereInterrupcao) o.confereInterrupcao();
+}
+
+}  // namespace
 
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& dadas) {
@@ -316,36 +439,76 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   if (!opcoes.senhaManutencao.isEmpty()) ConfereSenha(opcoes.senhaManutencao);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
   const QString arquivo = arquivoBanco(pasta);
+  const bool pastaNova = !QFileInfo::exists(pasta);
   if (!QDir().mkpath(pasta))
     throw ErroInstalacao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+  removeRestosDeCriacao(pasta);
 
+  // Built under a name of its own: SOLVANE.FDB appears only whole.
+  const QString emCriacao = arquivoEmCriacao(pasta);
+  // A creation that stops here leaves the folder as it was: a folder it made goes too.
+  const auto desfaz = [&] {
+    QFile::remove(emCriacao);
+    if (pastaNova) QDir().rmdir(pasta);
+  };
   bd::Conexao conexao;
   try {
+    confere(opcoes);
     bd::OpcoesCriacao o;
     o.escritaForcada = opcoes.escritaForcada;
-    esquema::CriaBancoNovo(conexao, ParametrosLocais(pasta), o);
+    bd::ParametrosConexao p = ParametrosLocais(pasta);
+    p.banco = emCriacao;
+    esquema::CriaBancoNovo(conexao, p, o, [&](int, int) { confere(opcoes); });
+    confere(opcoes);
     CriaPrimeiroUsuario(conexao, opcoes.nomeUsuario, senha, CpfFormatado(opcoes.cpf));
     conexao.fechar();
+    sincroniza(emCriacao);
+    confere(opcoes);
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Criação do banco de dados %1").arg(arquivo), e);
-    // A database cut short is no installation: take it away so that the next try starts
-    // clean.
     conexao.fechar();
-    QFile::remove(arquivo);
-    throw ErroInstalacao(QStringLiteral("O banco de dados não foi criado.\n") + e.texto());
+    desfaz();
+    throw ErroInstalacao(QStringLiteral("O banco de dados não foi criado; nada foi alterado "
+                                        "na pasta.\n") +
+                         TextoFalhaDoBanco(e, arquivo));
   } catch (...) {
     conexao.fechar();
-    QFile::remove(arquivo);
+    desfaz();
     throw;
   }
 
+  // From here on the creation ends: the settings files, each written whole, then the
+  // database in its place.
   ResultadoInstalacao r;
-  gravaConfiguracao(pasta, opcoes, cnpj, r);
-  if (!opcoes.senhaManutencao.isEmpty()) DefineSenhaManutencao(pasta, opcoes.senhaManutencao);
+  try {
+    gravaConfiguracao(pasta, opcoes, cnpj, r);
+    if (!opcoes.senhaManutencao.isEmpty()) gravaSenhaManutencao(pasta, opcoes.senhaManutencao);
+    if (QFileInfo::exists(arquivo)) {
+      // Checked before anything was made: no database, and put aside, never deleted.
+      r.incompletoGuardadoEm =
+          arquivo + QStringLiteral(".incompleto-") +
+          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+      if (!QFile::rename(arquivo, r.incompletoGuardadoEm))
+        throw ErroInstalacao(
+            QStringLiteral("O banco de dados incompleto %1 não pôde ser posto de lado.")
+                .arg(arquivo));
+    }
+    // A link fails where a file of the name is there: nothing is written over.
+    if (::link(QFile::encodeName(emCriacao).constData(), QFile::encodeName(arquivo).constData()) !=
+        0)
+      throw ErroInstalacao(QStringLiteral("O banco de dados não pôde ser posto em %1 (%2).")
+                               .arg(arquivo, QString::fromLocal8Bit(std::strerror(errno))));
+    QFile::remove(emCriacao);
+    sincroniza(pasta);
+  } catch (...) {
+    QFile::remove(emCriacao);
+    throw;
+  }
   return r;
 }
 
-QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
+QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
+                                                const ConfereInterrupcao& confere) {
   const QString arquivo = arquivoBanco(pasta);
   if (!QFileInfo::exists(arquivo))
     throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));
@@ -354,9 +517,20 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta) {
     conexao.abrir(ParametrosLocais(pasta));
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Conexão com o banco de dados %1").arg(arquivo), e);
-    throw ErroInstalacao(e.texto());
+    throw ErroInstalacao(TextoFalhaDoBanco(e, arquivo));
   }
-  return AtualizaBancoDeDados(conexao);
+  return AtualizaBancoDeDados(conexao, [&](int numero, int) {
+    if (!confere) return;
+    try {
+      confere();
+    } catch (const Interrompida& i) {
+      throw Interrompida(QStringLiteral("Atualização interrompida antes do comando %1. %2 "
+                                        "Execute o comando de novo.")
+                             .arg(numero)
+                             .arg(esquema::ComandosNaoExecutados(numero)),
+                         i.sinal());
+    }
+  });
 }
 
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
@@ -380,7 +554,7 @@ void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QStri
     // The user, never the password.
     RegistraFalha(lcAdmin, QStringLiteral("Troca da senha do usuário %1 em %2").arg(id, arquivo),
                   e);
-    throw ErroInstalacao(e.texto());
+    throw ErroInstalacao(TextoFalhaDoBanco(e, arquivo));
   }
 }
 

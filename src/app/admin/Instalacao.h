@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
@@ -20,6 +21,21 @@ class ErroInstalacao : public ErroFolha {
  public:
   explicit ErroInstalacao(const QString& texto) : ErroFolha(texto) {}
 };
+
+// The work stopped at the operator's request (a signal: Ctrl-C, a closed terminal, a
+// shutdown), at a point where what it leaves is sound; the text says what that is.
+class Interrompida : public ErroInstalacao {
+ public:
+  Interrompida(const QString& texto, int sinal) : ErroInstalacao(texto), sinal_(sinal) {}
+  int sinal() const { return sinal_; }
+
+ private:
+  int sinal_;
+};
+
+// Called between the steps of a long work: throws Interrompida (with any text; the work
+// words its own) when the work is to stop there.
+using ConfereInterrupcao = std::function<void()>;
 
 struct OpcoesInstalacao {
   // The body's identity in the installation profile; any of them may stay empty. The
@@ -38,6 +54,8 @@ struct OpcoesInstalacao {
   QDate hoje = QDate::currentDate();
   // Synchronous writes of the new database (a benchmark may leave them off).
   bool escritaForcada = true;
+  // Asked between the steps of the creation, until the database is put in place.
+  ConfereInterrupcao confereInterrupcao;
 };
 
 // The options of `criar` whose values are identifiers: the option ("cnpj"), the register
@@ -65,6 +83,9 @@ struct ResultadoInstalacao {
   int codigoCliente = 0;
   bool clientesIniCriado = false;
   bool perfilCriado = false;
+  // Where a file of the database's name that was no database (left by a creation cut short)
+  // was put aside; empty when there was none.
+  QString incompletoGuardadoEm;
 };
 
 inline const char kCodigoPrimeiroUsuario[] = "0001";
@@ -74,11 +95,22 @@ inline const char kNivelAdministrador[] = "AVANÇADO";
 bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 
 // Refuses (ErroInstalacao, naming the option) what CriaInstalacao would refuse before touching
-// anything: a folder that already has a database, a CNPJ, a CPF or a period of the wrong form
+// anything: a folder that already has a database (a file of its name that is no database, as a
+// creation of an earlier version killed at its start left, is no refusal: it is put aside), a
+// clientes.ini or perfis.ini that cannot be read, a CNPJ, a CPF or a period of the wrong form
 // (a period read as every period is, "3/2020" or "03/2020", a year the system serves), a text
 // with a character Windows-1252 lacks or longer than its column. The options as they are
 // written: texts composed, periods as MM/AAAA.
 OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
+
+// Whether `arquivo` cannot be a database: empty, shorter than its first pages, or without the
+// header page a database opens with. Read, never opened by the engine.
+bool ArquivoNaoEBanco(const QString& arquivo);
+
+// What the operator is told of a database error: the database held by the program, the
+// connection lost, a file that is no database the tool can open; the engine's text and codes
+// go to the log (the caller logs them).
+QString TextoFalhaDoBanco(const std::exception& erro, const QString& arquivo);
 
 // Refuses (ErroInstalacao) a password that is empty or only blanks.
 void ConfereSenha(const QString& senha);
@@ -87,7 +119,10 @@ void ConfereSenha(const QString& senha);
 // user (code 0001, administrator level, every grantable title, password `senha` as
 // typed at login, the CPF of the options), then clientes.ini and the installation profile of its
 // code when the folder has none. Refuses a folder that already has a database, or a blank
-// password, changing nothing.
+// password, changing nothing. The database is built under another name and put in place only
+// when whole, after the settings files (each written whole): a creation stopped at any point
+// (killed, the terminal closed, Interrompida) leaves no SOLVANE.FDB, and the next creation in
+// the folder makes the installation.
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
                                    const OpcoesInstalacao& opcoes = {});
 
@@ -106,7 +141,10 @@ bool TemSenhaManutencao(const QString& pasta);
 void DefineSenhaManutencao(const QString& pasta, const QString& senha);
 
 // Runs the upgrade list on the database of `pasta`; the statements that failed for real.
-QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta);
+// `confere` is asked before each statement; a stop there (Interrompida) names the statements
+// that did not run.
+QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
+                                                const ConfereInterrupcao& confere = {});
 
 // Sets the password of user `codigo` (padded with "0" to four characters, as the login
 // does). Refuses a blank password (ConfereSenha) and an unknown user.
@@ -115,6 +153,11 @@ void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QStri
 // The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first,
 // then the year's thirteenth salary ("13/AAAA").
 QStringList CompetenciasPadrao(const QDate& hoje);
+
+// The years of the year pickers (ListaAnos) for the periods offered at login: each year of a
+// period, newest first, then the year before the oldest (the current and the previous year
+// for the default periods).
+QStringList AnosDasCompetencias(const QStringList& competencias);
 
 // A CPF as the users register keeps it ("529.982.247-25"), from its 11 digits with or
 // without punctuation; empty for an empty text. Refuses (ErroInstalacao) a CPF whose check

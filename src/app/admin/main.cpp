@@ -7,10 +7,13 @@
 //   tavor-folha-admin manutencao PASTA
 //   tavor-folha-admin --help
 
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,11 +43,64 @@ QTextStream& erro() {
 
 // The terminal as it was before echo was turned off, put back if the user interrupts.
 termios terminalAntes{};
+std::atomic<bool> semEco{false};
 
-void restauraTerminalEsai(int sinal) {
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
-  _exit(128 + sinal);
+// The signals that ask the tool to end (Ctrl-C, a closed terminal, a shutdown) are taken by a
+// thread of their own, never by the embedded database engine, which would end its
+// attachments under the work. While a work runs that can stop cleanly (the creation until
+// its database is in place, the upgrade between statements), the first one asks it to stop
+// there; otherwise, or at a second one, the tool ends at once.
+std::atomic<int> sinalRecebido{0};
+std::atomic<bool> trabalhoInterrompivel{false};
+
+void esperaSinais(sigset_t conjunto) {
+  for (;;) {
+    int sinal = 0;
+    if (sigwait(&conjunto, &sinal) != 0) continue;
+    if (semEco) tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
+    int nenhum = 0;
+    if (trabalhoInterrompivel && sinalRecebido.compare_exchange_strong(nenhum, sinal)) continue;
+    _exit(128 + sinal);
+  }
 }
+
+void instalaSinais() {
+  sigset_t conjunto;
+  sigemptyset(&conjunto);
+  for (int s : {SIGINT, SIGTERM, SIGHUP})
+    sigaddset(&conjunto, s);
+  // Blocked before any other thread exists, so every thread (the engine's too) inherits it.
+  pthread_sigmask(SIG_BLOCK, &conjunto, nullptr);
+  std::thread(esperaSinais, conjunto).detach();
+}
+
+QString nomeDoSinal(int sinal) {
+  switch (sinal) {
+    case SIGINT:
+      return QStringLiteral("Ctrl-C");
+    case SIGHUP:
+      return QStringLiteral("o terminal foi fechado");
+    case SIGTERM:
+      return QStringLiteral("pedido de término");
+    default:
+      return QStringLiteral("sinal %1").arg(sinal);
+  }
+}
+
+// Stops the work in course when a signal came.
+void confereInterrupcao() {
+  if (const int s = sinalRecebido) throw instalacao::Interrompida(nomeDoSinal(s), s);
+}
+
+// A work that stops cleanly at a signal while it runs. One that came after its last check
+// finds it done: the tool ends as it would have.
+class TrabalhoInterrompivel {
+ public:
+  TrabalhoInterrompivel() { trabalhoInterrompivel = true; }
+  ~TrabalhoInterrompivel() { trabalhoInterrompivel = false; }
+  TrabalhoInterrompivel(const TrabalhoInterrompivel&) = delete;
+  TrabalhoInterrompivel& operator=(const TrabalhoInterrompivel&) = delete;
+};
 
 // One line of standard input, without its line end; typed without echo on a terminal unless
 // `eco`.
@@ -54,18 +110,16 @@ QString leLinha(const QString& pergunta, bool eco = false) {
   if (terminal && !eco) {
     erro() << pergunta << Qt::flush;
     tcgetattr(STDIN_FILENO, &terminalAntes);
-    std::signal(SIGINT, restauraTerminalEsai);
-    std::signal(SIGTERM, restauraTerminalEsai);
-    termios semEco = terminalAntes;
-    semEco.c_lflag &= ~tcflag_t(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &semEco);
+    termios oculto = terminalAntes;
+    oculto.c_lflag &= ~tcflag_t(ECHO);
+    semEco = true;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &oculto);
   }
   std::string linha;
   std::getline(std::cin, linha);
   if (terminal && !eco) {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalAntes);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    semEco = false;
     erro() << Qt::endl;
   }
   QString r = QString::fromLocal8Bit(linha.data(), qsizetype(linha.size()));
@@ -110,12 +164,12 @@ bool leSenhaManutencao(const QString& pergunta, QString& senha) {
   return true;
 }
 
-void contaSenhaManutencao(const QString& pasta, const QString& senha, bool gerada) {
+void contaSenhaManutencao(const QString& pasta, const QString& senha, bool mostrar) {
   const QString onde = QStringLiteral("%1, seção [%2], chave %3")
                            .arg(instalacao::ArquivoClientes(pasta),
                                 QString::fromLatin1(instalacao::kSecaoInstalacao),
                                 QString::fromLatin1(instalacao::kChaveSenhaManutencao));
-  if (gerada)
+  if (mostrar)
     saida() << "Senha de manutenção gerada (anote; não será mostrada de novo): " << senha << "\n";
   saida() << "A senha de manutenção (pedida pelas importações e ferramentas de risco) está "
              "guardada, protegida, em "
@@ -157,10 +211,31 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
                        "gerar uma): "),
         o.senhaManutencao);
 
+  // Generated passwords are told before anything is made: whatever stops the creation after
+  // this, no installation is left with a password nobody saw.
+  if (gerada) saida() << "Senha gerada (anote; não será mostrada de novo): " << senha << "\n";
+  if (manutencaoGerada)
+    saida() << "Senha de manutenção gerada (anote; não será mostrada de novo): "
+            << o.senhaManutencao << "\n";
+  saida() << Qt::flush;
+
   QElapsedTimer relogio;
   relogio.start();
-  const instalacao::ResultadoInstalacao r = instalacao::CriaInstalacao(pasta, senha, o);
+  o.confereInterrupcao = confereInterrupcao;
+  instalacao::ResultadoInstalacao r;
+  try {
+    const TrabalhoInterrompivel interrompivel;
+    r = instalacao::CriaInstalacao(pasta, senha, o);
+  } catch (const instalacao::Interrompida& i) {
+    erro() << "Criação interrompida (" << i.texto() << "): o banco de dados não foi criado, e "
+           << "nada foi alterado em " << pasta << ". Execute criar de novo.\n";
+    return 128 + i.sinal();
+  }
   const qint64 ms = relogio.elapsed();
+  if (!r.incompletoGuardadoEm.isEmpty())
+    saida() << "O arquivo SOLVANE.FDB que a pasta tinha, que não era um banco de dados (de uma "
+               "criação interrompida), foi posto de lado em "
+            << r.incompletoGuardadoEm << ".\n";
 
   saida() << "Banco de dados criado: " << instalacao::ParametrosLocais(pasta).banco << " ("
           << QString::number(double(ms) / 1000.0, 'f', 2) << " s)\n";
@@ -174,15 +249,12 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
                "servidores.\n";
   else
     saida() << ", CPF " << instalacao::CpfFormatado(o.cpf) << ".\n";
-  if (gerada)
-    saida() << "Senha gerada (anote; não será mostrada de novo): " << senha << "\n";
-  else
-    avisaMaiusculas(senha);
+  if (!gerada) avisaMaiusculas(senha);
   if (manutencaoPropria)
     saida() << "Senha de manutenção: a que " << instalacao::ArquivoClientes(pasta) << " já tinha ("
             << instalacao::kChaveSenhaManutencao << "), mantida.\n";
   else
-    contaSenhaManutencao(pasta, o.senhaManutencao, manutencaoGerada);
+    contaSenhaManutencao(pasta, o.senhaManutencao, false);
   return 0;
 }
 
@@ -199,11 +271,25 @@ int manutencao(const QString& pasta) {
 int atualizar(const QString& pasta) {
   QElapsedTimer relogio;
   relogio.start();
-  const QList<esquema::FalhaComando> falhas = instalacao::AtualizaInstalacao(pasta);
+  QList<esquema::FalhaComando> falhas;
+  try {
+    const TrabalhoInterrompivel interrompivel;
+    falhas = instalacao::AtualizaInstalacao(pasta, confereInterrupcao);
+  } catch (const instalacao::Interrompida& i) {
+    erro() << i.texto() << "\n";
+    return 128 + i.sinal();
+  }
   if (falhas.isEmpty()) {
     saida() << "Banco de dados atualizado ("
             << QString::number(double(relogio.elapsed()) / 1000.0, 'f', 2) << " s).\n";
     return 0;
+  }
+  if (esquema::AtualizacaoInterrompida(falhas)) {
+    // Cut short: what ran stays, what did not is named, and the list is run again.
+    erro() << "A atualização do banco de dados não terminou.\n"
+           << esquema::DescreveFalhas(falhas, int(falhas.size()))
+           << "\nExecute \"tavor-folha-admin atualizar\" de novo.\n";
+    return 1;
   }
   erro() << "Comandos que falharam:\n"
          << esquema::DescreveFalhas(falhas, int(falhas.size())) << "\n";
@@ -268,7 +354,23 @@ int usoIncorreto(const QString& motivo) {
 
 }  // namespace
 
+// The log goes to the error output, one record a line under its category ("folha.admin: ..."):
+// the engine's text of several lines stays one record, apart from what the tool says.
+void registraEmUmaLinha(QtMsgType, const QMessageLogContext& contexto, const QString& texto) {
+  QString linha = texto;
+  linha.replace(QStringLiteral("\r\n"), QStringLiteral(" | "))
+      .replace(u'\n', QStringLiteral(" | "));
+  const QByteArray categoria = contexto.category ? QByteArray(contexto.category) : QByteArray();
+  erro() << (categoria.isEmpty() || categoria == "default"
+                 ? QString()
+                 : QString::fromLatin1(categoria) + QStringLiteral(": "))
+         << linha << "\n"
+         << Qt::flush;
+}
+
 int main(int argc, char** argv) {
+  instalaSinais();
+  qInstallMessageHandler(registraEmUmaLinha);
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("tavor-folha-admin"));
   DefineIdiomaPortugues();
@@ -312,7 +414,10 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const std::exception& e) {
     RegistraFalha(lcAdmin, QStringLiteral("Comando %1").arg(comando), e);
-    erro() << TextoDoErro(e) << "\n";
+    // The engine's text is the log's; the operator reads the cause.
+    erro() << instalacao::TextoFalhaDoBanco(
+                  e, args.size() > 1 ? instalacao::ParametrosLocais(args[1]).banco : QString())
+           << "\n";
     return 1;
   }
   if (comando.isEmpty()) return usoIncorreto(QStringLiteral("Falta o comando."));

@@ -15,8 +15,9 @@ namespace bd {
 
 using interno::Campo;
 using interno::Desejo;
+using interno::Estado;
 using interno::Mensagem;
-using interno::Status;
+using interno::NoMotor;
 
 namespace {
 
@@ -188,12 +189,10 @@ void Comando::liberar() {
   colunas_.reset();
   // A lost connection's statement is dropped without a call (see Conexao::perdida).
   if (stmt_ && !conexao_.perdida()) {
-    Status st;
     try {
-      stmt_->free(&st);
-    } catch (const FbException& e) {
-      // Learnt here or not at all: a lost connection must not be called again.
-      (void)conexao_.erroDoMotor(e);
+      // Judged all the same: a lost connection learnt here must not be called again.
+      NoMotor(&conexao_, [&](Estado& st) { stmt_->free(&st); });
+    } catch (const ErroBanco&) {
       stmt_->release();
     }
   }
@@ -207,12 +206,10 @@ void Comando::fecharCursor() {
   if (transacaoCursor_) transacaoCursor_->comCursor_.removeOne(this);
   transacaoCursor_ = nullptr;
   if (conexao_.perdida()) return;
-  Status st;
   try {
-    rs->close(&st);
-  } catch (const FbException& e) {
-    // Learnt here or not at all: a lost connection must not be called again.
-    (void)conexao_.erroDoMotor(e);
+    // Judged all the same: a lost connection learnt here must not be called again.
+    NoMotor(&conexao_, [&](Estado& st) { rs->close(&st); });
+  } catch (const ErroBanco&) {
     rs->release();
   }
 }
@@ -220,18 +217,21 @@ void Comando::fecharCursor() {
 void Comando::preparar(Transacao& t) {
   if (stmt_) return;
   IAttachment* att = conexao_.anexo();
-  Status st;
+  QStringList nomes;
   try {
-    stmt_ = att->prepare(&st, t.handle(), unsigned(sqlEnviado_.size()), sqlEnviado_.constData(),
-                         unsigned(conexao_.parametros().dialeto),
-                         IStatement::PREPARE_PREFETCH_METADATA);
-    tipoInstrucao_ = stmt_->getType(&st);
-    entradaDescrita_ = std::make_unique<Mensagem>(stmt_->getInputMetadata(&st));
-    saida_ = std::make_unique<Mensagem>(stmt_->getOutputMetadata(&st));
-  } catch (const FbException& e) {
-    ErroBanco erro = conexao_.erroDoMotor(e);
+    NoMotor(&conexao_, [&](Estado& st) {
+      stmt_ = att->prepare(&st, t.handle(), unsigned(sqlEnviado_.size()), sqlEnviado_.constData(),
+                           unsigned(conexao_.parametros().dialeto),
+                           IStatement::PREPARE_PREFETCH_METADATA);
+      tipoInstrucao_ = stmt_->getType(&st);
+      entradaDescrita_ = std::make_unique<Mensagem>(stmt_->getInputMetadata(&st), st);
+      saida_ = std::make_unique<Mensagem>(stmt_->getOutputMetadata(&st), st);
+      for (unsigned i = 0; i < saida_->campos.size(); ++i)
+        nomes.append(win1252::decodificar(QByteArray(saida_->meta->getAlias(&st, i))));
+    });
+  } catch (const ErroBanco&) {
     liberar();
-    throw erro;
+    throw;
   }
   if (psql_) {
     nomePorPosicao_.resize(entradaDescrita_->campos.size());
@@ -244,12 +244,6 @@ void Comando::preparar(Transacao& t) {
                                    "descreveu %2.")
                         .arg(valores_.size())
                         .arg(n));
-  }
-  QStringList nomes;
-  {
-    Status st2;
-    for (unsigned i = 0; i < saida_->campos.size(); ++i)
-      nomes.append(win1252::decodificar(QByteArray(saida_->meta->getAlias(&st2, i))));
   }
   colunas_ = std::make_shared<const Colunas>(nomes);
 }
@@ -339,8 +333,7 @@ void Comando::montarEntrada(Transacao& t) {
             c.subtipo == d.subtipo && c.tamanho >= d.tamanhoMinimo;
   }
 
-  Status st;
-  try {
+  NoMotor(&conexao_, [&](Estado& st) {
     if (!serve) {
       IMetadataBuilder* b = entradaDescrita_->meta->getBuilder(&st);
       for (int i = 0; i < n; ++i) {
@@ -376,7 +369,7 @@ void Comando::montarEntrada(Transacao& t) {
       }
       IMessageMetadata* m = b->getMetadata(&st);
       b->release();
-      entrada_ = std::make_unique<Mensagem>(m);
+      entrada_ = std::make_unique<Mensagem>(m, st);
     }
 
     // Fill the buffer.
@@ -437,20 +430,13 @@ void Comando::montarEntrada(Transacao& t) {
           break;
       }
     }
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  });
 }
 
 LinhasAlteradas::operator int() && {
   if (!executada_) return contadas_;
   if (conexao_->perdida()) throw ErroBanco::ConexaoPerdida();
-  Status st;
-  try {
-    return int(executada_->getAffectedRecords(&st));
-  } catch (const FbException& e) {
-    conexao_->relancar(e);
-  }
+  return NoMotor(conexao_, [&](Estado& st) { return int(executada_->getAffectedRecords(&st)); });
 }
 
 LinhasAlteradas Comando::executar(Transacao& t) {
@@ -466,29 +452,23 @@ LinhasAlteradas Comando::executar(Transacao& t) {
       ++n;
     return LinhasAlteradas(n);
   }
-  Status st;
-  try {
-    const bool comSaida = !saida_->campos.empty();
+  const bool comSaida = !saida_->campos.empty();
+  NoMotor(&conexao_, [&](Estado& st) {
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                    comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
-    if (comSaida) retorno_ = linhaAtual(t);
-    return LinhasAlteradas(stmt_, conexao_);
-  } catch (const FbException& e) {
-    relancarExecucao(e);
-  }
+  });
+  if (comSaida) retorno_ = linhaAtual(t);
+  return LinhasAlteradas(stmt_, conexao_);
 }
 
 Cursor Comando::abrir(Transacao& t) {
   preparar(t);
   fecharCursor();
   montarEntrada(t);
-  Status st;
-  try {
-    cursor_ = stmt_->openCursor(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
-                                saida_->meta, 0);
-  } catch (const FbException& e) {
-    relancarExecucao(e);
-  }
+  cursor_ = NoMotor(&conexao_, [&](Estado& st) {
+    return stmt_->openCursor(&st, t.handle(), entrada_->meta, entrada_->buffer.data(), saida_->meta,
+                             0);
+  });
   transacaoCursor_ = &t;
   t.comCursor_.append(this);
   return Cursor(this, &t, ++geracao_);
@@ -505,8 +485,7 @@ Linhas Comando::consultar(Transacao& t) {
 QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
   preparar(t);
   QVector<InfoColuna> r;
-  Status st;
-  try {
+  NoMotor(&conexao_, [&](Estado& st) {
     IMessageMetadata* m = saida_->meta;
     for (unsigned i = 0; i < saida_->campos.size(); ++i) {
       const Campo& c = saida_->campos[i];
@@ -554,17 +533,8 @@ QVector<InfoColuna> Comando::descreverColunas(Transacao& t) {
       }
       r.append(info);
     }
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  });
   return r;
-}
-
-void Comando::relancarExecucao(const FbException& e) const {
-  ErroBanco erro = conexao_.erroDoMotor(e);
-  // Looked up now, while the holder may still run: later it may be gone.
-  if (erro.conflito()) conexao_.identificaOcupante(erro);
-  throw erro;
 }
 
 Linha Comando::linhaAtual(Transacao& t) const {
@@ -572,12 +542,9 @@ Linha Comando::linhaAtual(Transacao& t) const {
   const int n = int(saida_->campos.size());
   v.reserve(n);
   IAttachment* att = conexao_.anexo();
-  try {
-    for (int i = 0; i < n; ++i)
-      v.append(interno::ler(saida_->campos[i], saida_->buffer.data(), att, t.handle()));
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  ITransaction* tr = t.handle();
+  for (int i = 0; i < n; ++i)
+    v.append(interno::ler(saida_->campos[i], saida_->buffer.data(), att, tr, &conexao_));
   return Linha(colunas_, std::move(v));
 }
 
@@ -594,13 +561,10 @@ void Cursor::fechar() {
 bool Cursor::proximo() {
   if (!vivo()) return false;
   if (cmd_->conexao_.perdida()) throw ErroBanco::ConexaoPerdida();
-  Status st;
-  try {
-    if (cmd_->cursor_->fetchNext(&st, cmd_->saida_->buffer.data()) == IStatus::RESULT_OK)
-      return true;
-  } catch (const FbException& e) {
-    cmd_->relancarExecucao(e);
-  }
+  if (NoMotor(&cmd_->conexao_, [&](Estado& st) {
+        return cmd_->cursor_->fetchNext(&st, cmd_->saida_->buffer.data()) == IStatus::RESULT_OK;
+      }))
+    return true;
   cmd_->fecharCursor();
   return false;
 }
@@ -634,21 +598,13 @@ bool Cursor::nulo(int i) const {
 }
 
 Valor Cursor::valor(int i) const {
-  try {
-    return interno::ler(campo(i), buffer(), cmd_->conexao_.anexo(), tr_->handle());
-  } catch (const FbException& e) {
-    cmd_->conexao_.relancar(e);
-  }
+  return interno::ler(campo(i), buffer(), cmd_->conexao_.anexo(), tr_->handle(), &cmd_->conexao_);
 }
 
 QString Cursor::texto(int i) const {
   const Campo& c = campo(i);
   if (cmd_->saida_->nulo(i)) return QString();
-  try {
-    return interno::lerTexto(c, buffer(), cmd_->conexao_.anexo(), tr_->handle());
-  } catch (const FbException& e) {
-    cmd_->conexao_.relancar(e);
-  }
+  return interno::lerTexto(c, buffer(), cmd_->conexao_.anexo(), tr_->handle(), &cmd_->conexao_);
 }
 
 std::int64_t Cursor::inteiro(int i) const {

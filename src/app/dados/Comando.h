@@ -16,7 +16,6 @@ namespace Firebird {
 class IStatement;
 class IMessageMetadata;
 class IResultSet;
-class FbException;
 }  // namespace Firebird
 
 namespace bd {
@@ -101,8 +100,6 @@ class Comando {
   void fecharCursor();
   void liberar();
   Linha linhaAtual(Transacao& t) const;
-  // The engine's error of running the statement, a conflict with the holder of the row named.
-  [[noreturn]] void relancarExecucao(const Firebird::FbException& e) const;
 
   Conexao& conexao_;
   QString sql_;

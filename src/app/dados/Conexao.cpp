@@ -10,7 +10,8 @@ using namespace Firebird;
 
 namespace bd {
 
-using interno::Status;
+using interno::Estado;
+using interno::NoMotor;
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string localDoBanco(const ParametrosConexao& p) {
   return textoDoParametro(p.banco, QStringLiteral("O caminho do banco de dados"));
 }
 
-IXpbBuilder* montarDpb(Status& st, const ParametrosConexao& p) {
+IXpbBuilder* montarDpb(Estado& st, const ParametrosConexao& p) {
   const std::string usuario =
       textoDoParametro(p.usuario, QStringLiteral("O usuário do banco de dados"));
   const std::string senha =
@@ -47,16 +48,37 @@ IXpbBuilder* montarDpb(Status& st, const ParametrosConexao& p) {
   const std::string conjunto =
       textoDoParametro(p.conjuntoCaracteres, QStringLiteral("O conjunto de caracteres da conexão"));
   IXpbBuilder* dpb = interno::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-  // Every text of the block, and the location, go in UTF-8 and the block says so; otherwise
-  // the client would read them in the encoding of the process's locale.
-  dpb->insertTag(&st, isc_dpb_utf8_filename);
-  dpb->insertString(&st, isc_dpb_user_name, usuario.c_str());
-  if (!p.senha.isEmpty()) dpb->insertString(&st, isc_dpb_password, senha.c_str());
-  if (!p.papel.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, papel.c_str());
-  if (!p.conjuntoCaracteres.isEmpty()) dpb->insertString(&st, isc_dpb_lc_ctype, conjunto.c_str());
-  dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
-  if (p.escritaForcada) dpb->insertInt(&st, isc_dpb_force_write, *p.escritaForcada ? 1 : 0);
+  try {
+    // Every text of the block, and the location, go in UTF-8 and the block says so; otherwise
+    // the client would read them in the encoding of the process's locale.
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
+    dpb->insertString(&st, isc_dpb_user_name, usuario.c_str());
+    if (!p.senha.isEmpty()) dpb->insertString(&st, isc_dpb_password, senha.c_str());
+    if (!p.papel.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, papel.c_str());
+    if (!p.conjuntoCaracteres.isEmpty()) dpb->insertString(&st, isc_dpb_lc_ctype, conjunto.c_str());
+    dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
+    if (p.escritaForcada) dpb->insertInt(&st, isc_dpb_force_write, *p.escritaForcada ? 1 : 0);
+  } catch (...) {
+    dpb->dispose();
+    throw;
+  }
   return dpb;
+}
+
+// Attaches to or creates the database with the block `dpb` (disposed of here).
+IAttachment* anexar(Estado& st, const std::string& banco, IXpbBuilder* dpb, bool criar) {
+  IAttachment* a = nullptr;
+  try {
+    IProvider* p = interno::mestre()->getDispatcher();
+    a = criar
+            ? p->createDatabase(&st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st))
+            : p->attachDatabase(&st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+  } catch (...) {
+    dpb->dispose();
+    throw;
+  }
+  dpb->dispose();
+  return a;
 }
 
 }  // namespace
@@ -73,15 +95,14 @@ IAttachment* Conexao::anexo() const {
   return anexo_;
 }
 
-ErroBanco Conexao::erroDoMotor(const FbException& e) {
-  ErroBanco erro = interno::erroDoMotor(e);
-  if (!ErroBanco::CodigosDeConexaoPerdida(erro.codigos())) return erro;
-  perdida_ = true;
-  return ErroBanco::ConexaoPerdida(erro.texto(), erro.codigos());
-}
-
-void Conexao::relancar(const FbException& e) {
-  throw erroDoMotor(e);
+void Conexao::julgar(ErroBanco& erro) {
+  if (ErroBanco::CodigosDeConexaoPerdida(erro.codigos())) {
+    perdida_ = true;
+    erro = ErroBanco::ConexaoPerdida(erro.texto(), erro.codigos());
+    return;
+  }
+  // Looked up now, while the holder may still run: later it may be gone.
+  if (erro.conflito()) identificaOcupante(erro);
 }
 
 void Conexao::abrir(const ParametrosConexao& p) {
@@ -89,18 +110,8 @@ void Conexao::abrir(const ParametrosConexao& p) {
   perdida_ = false;
   parametros_ = p;
   const std::string banco = localDoBanco(p);
-  Status st;
-  IXpbBuilder* dpb = nullptr;
-  try {
-    dpb = montarDpb(st, p);
-    anexo_ = interno::mestre()->getDispatcher()->attachDatabase(
-        &st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-  } catch (const FbException& e) {
-    if (dpb) dpb->dispose();
-    anexo_ = nullptr;
-    interno::relancar(e);
-  }
+  // No connection yet to judge the error by: it is the engine's own.
+  anexo_ = NoMotor(nullptr, [&](Estado& st) { return anexar(st, banco, montarDpb(st, p), false); });
 }
 
 void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
@@ -111,22 +122,19 @@ void Conexao::criarBanco(const ParametrosConexao& p, const OpcoesCriacao& o) {
   const std::string banco = localDoBanco(p);
   const std::string conjuntoPadrao = textoDoParametro(
       o.conjuntoCaracteresPadrao, QStringLiteral("O conjunto de caracteres do banco de dados"));
-  Status st;
-  IXpbBuilder* dpb = nullptr;
-  try {
-    dpb = montarDpb(st, parametros_);
-    if (!o.conjuntoCaracteresPadrao.isEmpty())
-      dpb->insertString(&st, isc_dpb_set_db_charset, conjuntoPadrao.c_str());
-    dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);
-    dpb->insertInt(&st, isc_dpb_force_write, o.escritaForcada ? 1 : 0);
-    anexo_ = interno::mestre()->getDispatcher()->createDatabase(
-        &st, banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-  } catch (const FbException& e) {
-    if (dpb) dpb->dispose();
-    anexo_ = nullptr;
-    interno::relancar(e);
-  }
+  anexo_ = NoMotor(nullptr, [&](Estado& st) {
+    IXpbBuilder* dpb = montarDpb(st, parametros_);
+    try {
+      if (!o.conjuntoCaracteresPadrao.isEmpty())
+        dpb->insertString(&st, isc_dpb_set_db_charset, conjuntoPadrao.c_str());
+      dpb->insertInt(&st, isc_dpb_page_size, o.tamanhoPagina);
+      dpb->insertInt(&st, isc_dpb_force_write, o.escritaForcada ? 1 : 0);
+    } catch (...) {
+      dpb->dispose();
+      throw;
+    }
+    return anexar(st, banco, dpb, true);
+  });
 }
 
 void Conexao::liberarTudo() {
@@ -139,11 +147,10 @@ void Conexao::liberarTudo() {
 void Conexao::fechar() {
   if (!anexo_) return;
   liberarTudo();
-  Status st;
   try {
     // Also a lost one: the server answers a detach of the attachment it ended.
-    anexo_->detach(&st);
-  } catch (const FbException&) {
+    NoMotor(this, [&](Estado& st) { anexo_->detach(&st); });
+  } catch (const ErroBanco&) {
     // A connection that failed cannot be detached cleanly; release what the client holds,
     // unless it is lost: the release would roll its transactions back, and that may never
     // return. What the client keeps of it then stays until the program ends.

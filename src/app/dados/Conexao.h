@@ -10,14 +10,18 @@
 
 namespace Firebird {
 class IAttachment;
-class FbException;
 }  // namespace Firebird
 
 namespace bd {
 
 class Comando;
+class Conexao;
 class ErroBanco;
 class Transacao;
+
+namespace interno {
+struct Juiz;
+}
 
 struct ParametrosConexao {
   // A file path (embedded engine) or "host[/porta]:caminho" (Firebird server).
@@ -90,11 +94,11 @@ class Conexao {
   friend class Cursor;
   friend class LinhasAlteradas;
   friend class Transacao;
+  friend struct interno::Juiz;
   void liberarTudo();
-  // The engine's error of a call on the open attachment; one that says the connection is gone
-  // marks it lost.
-  ErroBanco erroDoMotor(const Firebird::FbException& e);
-  [[noreturn]] void relancar(const Firebird::FbException& e);
+  // The engine's error of a call on the open attachment, judged: one that says the connection
+  // is gone marks it lost and becomes ErroBanco::ConexaoPerdida; a conflict names its holder.
+  void julgar(ErroBanco& erro);
   // A conflict's holder (ErroBanco::Ocupante) from the database's monitoring tables, read in
   // a transaction of its own; left unknown when they cannot be read. Never throws.
   void identificaOcupante(ErroBanco& erro);

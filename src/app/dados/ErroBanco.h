@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -17,6 +18,38 @@ class ErroBanco : public ErroFolha {
   // Firebird's error codes (isc_*), outermost first.
   const QVector<qint64>& codigos() const { return codigos_; }
   bool tem(qint64 codigo) const { return codigos_.contains(codigo); }
+  // The texts and numbers the engine put in its message (a constraint's and a table's name, a
+  // column, an exception's own text), in their order.
+  const QStringList& argumentos() const { return argumentos_; }
+  void defineArgumentos(QStringList a) { argumentos_ = std::move(a); }
+
+  // The database's own answer to what a live connection asked, other than a conflict: it
+  // refused the statement (a key or a constraint, a value too long, a trigger's exception, a
+  // read-only database, an object it lacks). Nothing of the statement was written.
+  bool recusaDoBanco() const { return !codigos_.isEmpty() && !perdida_ && !conflito(); }
+  static constexpr qint64 kChaveEstrangeira = 335544466;      // isc_foreign_key
+  static constexpr qint64 kRestricaoVerificacao = 335544558;  // isc_check_constraint
+  static constexpr qint64 kValorInvalido = 335544347;         // isc_not_valid (a null, a domain)
+  static constexpr qint64 kExcecao = 335544517;               // isc_except (a trigger's)
+  static constexpr qint64 kTextoTruncado = 335544914;         // isc_string_truncation
+  static constexpr qint64 kForaDaFaixa = 335544916;           // isc_numeric_out_of_range
+  static constexpr qint64 kBancoSomenteLeitura = 335544765;   // isc_read_only_database
+  static constexpr qint64 kSemPermissao = 335544352;          // isc_no_priv
+  static constexpr qint64 kObjetoDesconhecido = 335544580;    // isc_dsql_relation_err
+
+  // What an attachment meets at a file that is no usable database, or at a server it cannot
+  // reach (see ConexaoPerdida for a connection lost after it was made).
+  static constexpr qint64 kFalhaDeES = 335544344;             // isc_io_error
+  static constexpr qint64 kFalhaAoAbrir = 335544734;          // isc_io_open_err
+  static constexpr qint64 kFalhaAoLer = 335544736;            // isc_io_read_err
+  static constexpr qint64 kFalhaDeAcesso = 335544739;         // isc_io_access_err
+  static constexpr qint64 kFormatoInvalido = 335544323;       // isc_bad_db_format
+  static constexpr qint64 kVersaoDiferente = 335544379;       // isc_wrong_ods
+  static constexpr qint64 kBancoCorrompido = 335544335;       // isc_db_corrupt
+  static constexpr qint64 kConjuntoDesconhecido = 335544509;  // isc_charset_not_found
+  static constexpr qint64 kUsuarioOuSenha = 335544472;        // isc_login
+  static constexpr qint64 kServidorInacessivel = 335544722;   // isc_net_connect_err
+  static constexpr qint64 kIndisponivel = 335544375;          // isc_unavailable
   // The embedded engine of another process holds the database file (isc_already_opened):
   // a local installation's database serves one program at a time.
   bool bancoEmUsoPorOutroProcesso() const { return tem(kBancoJaAberto); }
@@ -78,6 +111,7 @@ class ErroBanco : public ErroFolha {
 
  private:
   QVector<qint64> codigos_;
+  QStringList argumentos_;
   bool perdida_ = false;
   QString textoDoMotor_;  // a lost connection's own text
   std::optional<qint64> transacaoConcorrente_;

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <cstring>
 
+#include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/uWin1252.h"
 
@@ -49,12 +50,12 @@ QString textoDoStatus(const char* dados, qsizetype tamanho) {
 
 }  // namespace
 
-ErroBanco erroDoMotor(const FbException& e, const QString& contexto) {
+ErroBanco erroDoMotor(const FbException& e) {
   char buf[2048];
   util()->formatStatus(buf, sizeof buf, e.getStatus());
-  QString texto = textoDoStatus(buf, qsizetype(std::strlen(buf))).trimmed();
-  if (!contexto.isEmpty()) texto = contexto + QLatin1Char('\n') + texto;
+  const QString texto = textoDoStatus(buf, qsizetype(std::strlen(buf))).trimmed();
   QVector<qint64> codigos;
+  QStringList argumentos;
   std::optional<qint64> concorrente;
   const intptr_t* v = e.getStatus()->getErrors();
   while (v && *v != isc_arg_end) {
@@ -63,34 +64,46 @@ ErroBanco erroDoMotor(const FbException& e, const QString& contexto) {
     // The transaction a conflict names: a number, or (numbers wider than the vector's) text.
     const bool daConcorrente =
         !codigos.isEmpty() && codigos.back() == ErroBanco::kTransacaoConcorrente;
+    QByteArray bytes;
+    bool temTexto = false;
     if (tipo == isc_arg_gds) {
       codigos.append(arg);
     } else if (tipo == isc_arg_cstring) {
-      const auto* texto = reinterpret_cast<const char*>(*v++);  // length, then pointer
-      if (daConcorrente && texto) {
-        bool ok = false;
-        const qint64 n = QByteArray(texto, qsizetype(arg)).toLongLong(&ok);
-        if (ok) concorrente = n;
-      }
-    } else if (tipo == isc_arg_string && daConcorrente && arg) {
+      const auto* p = reinterpret_cast<const char*>(*v++);  // length, then pointer
+      if (p) bytes = QByteArray(p, qsizetype(arg));
+      temTexto = true;
+    } else if ((tipo == isc_arg_string || tipo == isc_arg_interpreted) && arg) {
+      bytes = QByteArray(reinterpret_cast<const char*>(arg));
+      temTexto = true;
+    } else if (tipo == isc_arg_number) {
+      argumentos.append(QString::number(qint64(arg)));
+      if (daConcorrente) concorrente = qint64(arg);
+    }
+    if (temTexto) {
+      argumentos.append(textoDoStatus(bytes.constData(), bytes.size()));
       bool ok = false;
-      const qint64 n = QByteArray(reinterpret_cast<const char*>(arg)).toLongLong(&ok);
-      if (ok) concorrente = n;
-    } else if (tipo == isc_arg_number && daConcorrente) {
-      concorrente = qint64(arg);
+      const qint64 n = bytes.toLongLong(&ok);
+      if (daConcorrente && ok) concorrente = n;
     }
   }
   ErroBanco erro(texto, codigos);
+  erro.defineArgumentos(std::move(argumentos));
   if (concorrente) erro.defineTransacaoConcorrente(*concorrente);
   return erro;
 }
 
-void relancar(const FbException& e, const QString& contexto) {
-  throw erroDoMotor(e, contexto);
+// The judge of the engine's errors of a connection.
+struct Juiz {
+  static void julgar(Conexao& conexao, ErroBanco& erro) { conexao.julgar(erro); }
+};
+
+void Julga(Conexao* conexao, const FbException& e) {
+  ErroBanco erro = erroDoMotor(e);
+  if (conexao) Juiz::julgar(*conexao, erro);
+  throw erro;
 }
 
-Mensagem::Mensagem(IMessageMetadata* m) : meta(m) {
-  Status st;
+Mensagem::Mensagem(IMessageMetadata* m, Estado& st) : meta(m) {
   const unsigned n = m->getCount(&st);
   campos.resize(n);
   for (unsigned i = 0; i < n; ++i) {
@@ -138,32 +151,33 @@ T pegar(const unsigned char* p) {
   return v;
 }
 
-QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr) {
+QByteArray lerBlob(const unsigned char* p, IAttachment* att, ITransaction* tr, Conexao* conexao) {
   ISC_QUAD id = pegar<ISC_QUAD>(p);
   QByteArray r;
-  Status st;
-  IBlob* blob = nullptr;
-  try {
-    blob = att->openBlob(&st, tr, &id, 0, nullptr);
-    char pedaco[32768];
-    for (;;) {
-      unsigned lidos = 0;
-      const int res = blob->getSegment(&st, sizeof pedaco, pedaco, &lidos);
-      if (res == IStatus::RESULT_NO_DATA) break;
-      r.append(pedaco, qsizetype(lidos));
+  NoMotor(conexao, [&](Estado& st) {
+    IBlob* blob = att->openBlob(&st, tr, &id, 0, nullptr);
+    try {
+      char pedaco[32768];
+      for (;;) {
+        unsigned lidos = 0;
+        const int res = blob->getSegment(&st, sizeof pedaco, pedaco, &lidos);
+        if (res == IStatus::RESULT_NO_DATA) break;
+        r.append(pedaco, qsizetype(lidos));
+      }
+      blob->close(&st);
+    } catch (...) {
+      // Its error goes on to the door; the handle the client still holds goes now.
+      blob->release();
+      throw;
     }
-    blob->close(&st);
-    blob = nullptr;
-  } catch (const FbException& e) {
-    if (blob) blob->release();
-    throw;
-  }
+  });
   return r;
 }
 
 }  // namespace
 
-QString lerTexto(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr) {
+QString lerTexto(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr,
+                 Conexao* conexao) {
   const unsigned char* p = buf + c.deslocamento;
   switch (c.tipo) {
     case SQL_TEXT:
@@ -173,13 +187,14 @@ QString lerTexto(const Campo& c, const unsigned char* buf, IAttachment* att, ITr
       return win1252::decodificar(reinterpret_cast<const char*>(p + 2), n);
     }
     case SQL_BLOB:
-      return win1252::decodificar(lerBlob(p, att, tr));
+      return win1252::decodificar(lerBlob(p, att, tr, conexao));
     default:
-      return ler(c, buf, att, tr).texto();
+      return ler(c, buf, att, tr, conexao).texto();
   }
 }
 
-Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr) {
+Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransaction* tr,
+          Conexao* conexao) {
   if (pegar<short>(buf + c.deslocamentoNulo) != 0) return Valor();
   const unsigned char* p = buf + c.deslocamento;
   auto numero = [&](std::int64_t m) -> Valor {
@@ -195,7 +210,7 @@ Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransacti
         return Valor::bytes(
             QByteArray(reinterpret_cast<const char*>(p + 2), pegar<unsigned short>(p)));
       }
-      return Valor(lerTexto(c, buf, att, tr));
+      return Valor(lerTexto(c, buf, att, tr, conexao));
     case SQL_SHORT:
       return numero(pegar<std::int16_t>(p));
     case SQL_LONG:
@@ -218,7 +233,7 @@ Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransacti
     case SQL_BOOLEAN:
       return Valor(pegar<FB_BOOLEAN>(p) != 0);
     case SQL_BLOB: {
-      QByteArray b = lerBlob(p, att, tr);
+      QByteArray b = lerBlob(p, att, tr, conexao);
       if (c.subtipo == 1) return Valor(win1252::decodificar(b));
       return Valor::bytes(b);
     }

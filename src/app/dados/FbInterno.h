@@ -5,39 +5,72 @@
 #include <firebird/Interface.h>
 
 #include <QByteArray>
+#include <utility>
 #include <vector>
 
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Valor.h"
+
+namespace bd {
+class Conexao;
+}
 
 namespace bd::interno {
 
 Firebird::IMaster* mestre();
 Firebird::IUtil* util();
 
-// A status wrapper that throws FbException. Every wrapper of a thread shares one status
-// object, cleared when a wrapper starts and ends: a fetch or an execution does not allocate
-// one of its own. An error is thrown as soon as the engine reports it, and the exception
-// keeps a copy, so the shared object never holds an error for a later call to see.
-class Status {
- public:
-  Status() : s_(compartilhado()), w_(s_) { s_->init(); }
-  ~Status() { s_->init(); }
-  Status(const Status&) = delete;
-  Status& operator=(const Status&) = delete;
-  Firebird::ThrowStatusWrapper* operator&() { return &w_; }
-
- private:
-  static Firebird::IStatus* compartilhado();
-  Firebird::IStatus* s_;
-  Firebird::ThrowStatusWrapper w_;
-};
+// What every call of the client interface takes to report its error: a status wrapper that
+// throws FbException. Only the door below makes one.
+using Estado = Firebird::ThrowStatusWrapper;
 
 // The engine's error as ErroBanco, with its formatted text, codes and the transaction a
 // conflict names.
-ErroBanco erroDoMotor(const Firebird::FbException& e, const QString& contexto = {});
-// Throws it.
-[[noreturn]] void relancar(const Firebird::FbException& e, const QString& contexto = {});
+ErroBanco erroDoMotor(const Firebird::FbException& e);
+
+// Judges the engine's error of a call on `conexao` (none while attaching or creating): a lost
+// connection marks it lost, a conflict is told with who held the row, and the error is
+// thrown as ErroBanco.
+[[noreturn]] void Julga(Conexao* conexao, const Firebird::FbException& e);
+
+class Status;
+
+// The one door into the engine: `chamada` gets the status its calls of the client interface
+// take (Estado&), and an error of any of them comes out as ErroBanco judged by `conexao`. Every
+// call of the data layer into the engine passes here: the status exists nowhere else, so no call
+// can skip the judge. Free on the way through: no allocation, and the exception's cost only when
+// the engine fails.
+template <class F>
+decltype(auto) NoMotor(Conexao* conexao, F&& chamada);
+
+// The status of a call: every door of a thread shares one status object, cleared when a door
+// opens and closes, so a fetch or an execution does not allocate one of its own. An error is
+// thrown as soon as the engine reports it, and the exception keeps a copy, so the shared
+// object never holds an error for a later call to see.
+class Status {
+ public:
+  ~Status() { s_->init(); }
+  Status(const Status&) = delete;
+  Status& operator=(const Status&) = delete;
+
+ private:
+  template <class F>
+  friend decltype(auto) NoMotor(Conexao* conexao, F&& chamada);
+  Status() : s_(compartilhado()), w_(s_) { s_->init(); }
+  static Firebird::IStatus* compartilhado();
+  Firebird::IStatus* s_;
+  Estado w_;
+};
+
+template <class F>
+decltype(auto) NoMotor(Conexao* conexao, F&& chamada) {
+  Status st;
+  try {
+    return std::forward<F>(chamada)(st.w_);
+  } catch (const Firebird::FbException& e) {
+    Julga(conexao, e);
+  }
+}
 
 // One field of a message as the client interface lays it out.
 struct Campo {
@@ -57,7 +90,8 @@ struct Mensagem {
   std::vector<unsigned char> buffer;
 
   Mensagem() = default;
-  explicit Mensagem(Firebird::IMessageMetadata* m);  // takes the reference
+  // Takes the reference; reads the layout inside a door.
+  Mensagem(Firebird::IMessageMetadata* m, Estado& st);
   ~Mensagem();
   Mensagem(const Mensagem&) = delete;
   Mensagem& operator=(const Mensagem&) = delete;
@@ -79,13 +113,12 @@ constexpr int kCharsetNone = 0;
 constexpr int kCharsetOctets = 1;
 constexpr int kCharsetWin1252 = 53;
 
-// Reads field `c` of `buf`; blobs need the attachment and transaction they live in. A blob
-// the engine cannot read throws its FbException, for the connection to judge (a lost one
-// must learn it is lost).
+// Reads field `c` of `buf`; a blob is read from the attachment and transaction it lives in,
+// through the door of the connection `conexao`.
 Valor ler(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,
-          Firebird::ITransaction* tr);
+          Firebird::ITransaction* tr, Conexao* conexao);
 QString lerTexto(const Campo& c, const unsigned char* buf, Firebird::IAttachment* att,
-                 Firebird::ITransaction* tr);
+                 Firebird::ITransaction* tr, Conexao* conexao);
 
 // Days and tenths of milliseconds of the engine's date and time types.
 QDate dataDeIsc(ISC_DATE d);

@@ -14,7 +14,8 @@ using namespace Firebird;
 
 namespace bd {
 
-using interno::Status;
+using interno::Estado;
+using interno::NoMotor;
 
 Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(conexao) {
   // A wait is bounded: the lock time-out is a four-byte count of seconds, within the range
@@ -39,12 +40,9 @@ Transacao::Transacao(Conexao& conexao, Espera espera, Visao visao) : conexao_(co
     tpb.push_back(isc_tpb_nowait);
   }
   IAttachment* att = conexao_.anexo();
-  Status st;
-  try {
-    tr_ = att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  tr_ = NoMotor(&conexao_, [&](Estado& st) {
+    return att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
+  });
   conexao_.transacoes_.append(this);
 }
 
@@ -72,13 +70,8 @@ void Transacao::encerrarCursores() {
 void Transacao::confirmar() {
   ITransaction* tr = handle();
   encerrarCursores();
-  Status st;
-  try {
-    tr->commit(&st);
-    tr_ = nullptr;
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  NoMotor(&conexao_, [&](Estado& st) { tr->commit(&st); });
+  tr_ = nullptr;
 }
 
 void Transacao::desfazer() {
@@ -88,13 +81,11 @@ void Transacao::desfazer() {
   // A lost connection's transaction is dropped without a call: the server discards it, and
   // a rollback (or a release, which rolls back) may never return.
   if (conexao_.perdida()) return;
-  Status st;
   try {
-    tr->rollback(&st);
-  } catch (const FbException& e) {
-    const ErroBanco erro = conexao_.erroDoMotor(e);
+    NoMotor(&conexao_, [&](Estado& st) { tr->rollback(&st); });
+  } catch (const ErroBanco& erro) {
     if (!erro.conexaoPerdida()) tr->release();
-    throw erro;
+    throw;
   }
 }
 
@@ -102,15 +93,12 @@ void Transacao::desfazer() {
 void Transacao::continuar(bool confirma) {
   ITransaction* tr = handle();
   encerrarCursores();
-  Status st;
-  try {
+  NoMotor(&conexao_, [&](Estado& st) {
     if (confirma)
       tr->commitRetaining(&st);
     else
       tr->rollbackRetaining(&st);
-  } catch (const FbException& e) {
-    conexao_.relancar(e);
-  }
+  });
 }
 
 void Transacao::confirmarEContinuar() {

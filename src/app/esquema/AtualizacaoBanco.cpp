@@ -126,20 +126,48 @@ QList<FalhaComando> AtualizacaoBanco::executarTodos(const Progresso& antes) {
     QString mensagem;
     if (executar(i, &mensagem) == DesfechoComando::Falhou)
       falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});
-    // The connection gone, every statement after would fail the same way: its failure (the
-    // lost connection) is the last one listed.
-    if (conexao_.perdida()) break;
+    // The connection gone, every statement after would fail the same way: the run stops, its
+    // last failure saying where.
+    if (conexao_.perdida()) {
+      if (falhas.isEmpty() || falhas.last().numero != i)
+        falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});
+      falhas.last().conexaoPerdida = true;
+      break;
+    }
   }
   return falhas;
 }
 
+QString ComandosNaoExecutados(int numero) {
+  const int n = AtualizacaoBanco::quantidade();
+  const QString quais =
+      numero >= n ? QStringLiteral("O comando %1 não foi executado").arg(n)
+                  : QStringLiteral("Os comandos %1 a %2 não foram executados").arg(numero).arg(n);
+  return quais + QStringLiteral(
+                     ": as colunas, tabelas, chaves e procedimentos que eles acrescentam faltam "
+                     "no banco de dados.");
+}
+
+bool AtualizacaoInterrompida(const QList<FalhaComando>& falhas) {
+  return !falhas.isEmpty() && falhas.last().conexaoPerdida;
+}
+
 QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite) {
+  // The statement the connection was lost in did not fail on its own: it is told apart.
+  const bool interrompida = AtualizacaoInterrompida(falhas);
+  const qsizetype proprias = falhas.size() - (interrompida ? 1 : 0);
   QStringList linhas;
-  for (int i = 0; i < falhas.size() && i < limite; ++i)
+  for (int i = 0; i < proprias && i < limite; ++i)
     linhas.append(
         QStringLiteral("Comando %1: %2").arg(falhas[i].numero).arg(umaLinha(falhas[i].mensagem)));
-  if (falhas.size() > limite)
-    linhas.append(QStringLiteral("... e mais %1 comando(s).").arg(falhas.size() - limite));
+  if (proprias > limite)
+    linhas.append(QStringLiteral("... e mais %1 comando(s).").arg(proprias - limite));
+  if (interrompida) {
+    if (!linhas.isEmpty()) linhas.append(QString());
+    linhas.append(QStringLiteral("A conexão com o banco de dados foi perdida no comando %1. ")
+                      .arg(falhas.last().numero) +
+                  ComandosNaoExecutados(falhas.last().numero));
+  }
   return linhas.join(QLatin1Char('\n'));
 }
 

@@ -40,6 +40,8 @@ struct FalhaComando {
   int numero = 0;  // from 1
   QString comando;
   QString mensagem;  // the database's
+  // The connection was lost in this statement: neither it nor any after it ran.
+  bool conexaoPerdida = false;
 };
 
 // Runs the list on a connection, one statement at a time, each committed on its own: a
@@ -65,8 +67,13 @@ class AtualizacaoBanco {
   bd::Conexao& conexao_;
 };
 
-// One text for the user: each failed statement's number and the database's message.
-// At most `limite` statements are listed; the rest are counted.
+// One text for the user: each failed statement's number and the database's message, at most
+// `limite` of them (the rest are counted); a run cut by a lost connection ends naming the
+// statements that did not run and what they add. What to do then is the caller's to say.
 QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite = 20);
+// Whether the run stopped at a lost connection (the last failure says where).
+bool AtualizacaoInterrompida(const QList<FalhaComando>& falhas);
+// "Os comandos 100 a 213 não foram executados: ..." for a run that stopped before `numero`.
+QString ComandosNaoExecutados(int numero);
 
 }  // namespace esquema

@@ -7,14 +7,14 @@
 namespace esquema {
 
 void CriaBancoNovo(bd::Conexao& conexao, const bd::ParametrosConexao& parametros,
-                   const bd::OpcoesCriacao& opcoes) {
+                   const bd::OpcoesCriacao& opcoes, const Progresso& passo) {
   // Built with synchronous writes off, which makes the two hundred and more committed
   // statements ten times faster; a file cut short by a crash is thrown away anyway. The
   // database gets the mode asked for once it is complete.
   bd::OpcoesCriacao rapida = opcoes;
   rapida.escritaForcada = false;
   conexao.criarBanco(parametros, rapida);
-  MontaBancoNovo(conexao);
+  MontaBancoNovo(conexao, passo);
   if (opcoes.escritaForcada) {
     bd::ParametrosConexao p = parametros;
     p.escritaForcada = true;
@@ -22,10 +22,10 @@ void CriaBancoNovo(bd::Conexao& conexao, const bd::ParametrosConexao& parametros
   }
 }
 
-void MontaBancoNovo(bd::Conexao& conexao) {
+void MontaBancoNovo(bd::Conexao& conexao, const Progresso& passo) {
   CriaEsquemaBase(conexao);
   AtualizacaoBanco atualizacao(conexao);
-  const QList<FalhaComando> falhas = atualizacao.executarTodos();
+  const QList<FalhaComando> falhas = atualizacao.executarTodos(passo);
   if (!falhas.isEmpty())
     throw bd::ErroBanco(QStringLiteral("A atualização do banco de dados novo falhou.\n") +
                         DescreveFalhas(falhas));

@@ -8,11 +8,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/janelas/uCabeNaTela.h"
 #include "app/nucleo/Mensagens.h"
 
 namespace {
@@ -69,8 +69,8 @@ bool mostraLonga(const PedidoMensagem& p, QWidget* pai) {
   QObject::connect(botoes, &QDialogButtonBox::accepted, &caixa, &QDialog::accept);
   QObject::connect(botoes, &QDialogButtonBox::rejected, &caixa, &QDialog::reject);
   v->addWidget(botoes);
-  const QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
-  const QRect area = tela->availableGeometry();
+  CabeNaTela(&caixa);
+  const QRect area = AreaDaJanela(&caixa);
   const int linhas = int(p.texto.count(u'\n')) + 2;
   const int desejada = linhas * texto->fontMetrics().lineSpacing() + 120;
   caixa.resize(std::min(kLarguraDaLonga, area.width() * 9 / 10),
@@ -81,25 +81,22 @@ bool mostraLonga(const PedidoMensagem& p, QWidget* pai) {
 bool mostraCaixa(const PedidoMensagem& p) {
   QWidget* pai = QApplication::activeWindow();
   if (longo(p.texto)) return mostraLonga(p, pai);
-  switch (p.tipo) {
-    case TipoMensagem::Confirmacao: {
-      QMessageBox caixa(QMessageBox::Question, p.titulo, p.texto,
-                        QMessageBox::Yes | QMessageBox::No, pai);
-      caixa.setDefaultButton(p.padraoSim ? QMessageBox::Yes : QMessageBox::No);
-      caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
-      caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
-      return caixa.exec() == QMessageBox::Yes;
-    }
-    case TipoMensagem::Erro:
-      QMessageBox::critical(pai, p.titulo, p.texto);
-      return false;
-    case TipoMensagem::Atencao:
-      QMessageBox::warning(pai, p.titulo, p.texto);
-      return false;
-    case TipoMensagem::Informacao:
-      QMessageBox::information(pai, p.titulo, p.texto);
-      return false;
+  if (p.tipo == TipoMensagem::Confirmacao) {
+    QMessageBox caixa(QMessageBox::Question, p.titulo, p.texto, QMessageBox::Yes | QMessageBox::No,
+                      pai);
+    caixa.setDefaultButton(p.padraoSim ? QMessageBox::Yes : QMessageBox::No);
+    caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+    caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+    // Kept clear of the menu and the status bars, as every window is.
+    CabeNaTela(&caixa);
+    return caixa.exec() == QMessageBox::Yes;
   }
+  const QMessageBox::Icon icone = p.tipo == TipoMensagem::Erro      ? QMessageBox::Critical
+                                  : p.tipo == TipoMensagem::Atencao ? QMessageBox::Warning
+                                                                    : QMessageBox::Information;
+  QMessageBox caixa(icone, p.titulo, p.texto, QMessageBox::Ok, pai);
+  CabeNaTela(&caixa);
+  caixa.exec();
   return false;
 }
 

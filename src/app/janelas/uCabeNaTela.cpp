@@ -5,34 +5,53 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
-// The room a window has on its screen: below the main window's menu bar, when that is on the
-// screen, so that no window hides the menu and takes the clicks meant for it.
+// The property that marks a window already fitted, so that it is fitted once.
+constexpr char kAjustada[] = "folhaCabeNaTela";
+
 QRect areaDaTela(const QWidget* janela) {
   const QScreen* tela = janela->screen();
   if (!tela) tela = QGuiApplication::primaryScreen();
   QRect area = tela ? tela->availableGeometry() : QRect();
   if (area.isEmpty()) return area;
-  for (const QWidget* w : QApplication::topLevelWidgets()) {
-    const auto* principal = qobject_cast<const QMainWindow*>(w);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* principal = qobject_cast<QMainWindow*>(w);
     if (!principal || principal == janela || !principal->isVisible()) continue;
-    const QWidget* menu = principal->menuWidget();
-    if (!menu || !menu->isVisible()) continue;
-    const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
-    if (area.intersects(barra)) area.setTop(std::max(area.top(), barra.bottom() + 1));
+    // Its children where its layout puts them now: a main window just resized or maximized
+    // may not have laid out its menu's rows and status bars yet.
+    if (QLayout* l = principal->layout()) l->activate();
+    if (const QWidget* menu = principal->menuWidget(); menu && menu->isVisible()) {
+      const int altura = std::max(
+          menu->height(), menu->hasHeightForWidth() ? menu->heightForWidth(menu->width()) : 0);
+      const int fundo = menu->mapToGlobal(QPoint(0, 0)).y() + altura;
+      if (fundo > area.top() && fundo <= area.bottom()) area.setTop(fundo);
+    }
+    // The status bars along its foot: the body and the period, the user and the date.
+    for (const QStatusBar* barra : principal->findChildren<QStatusBar*>()) {
+      if (!barra->isVisible()) continue;
+      const int topo = barra->mapToGlobal(QPoint(0, 0)).y();
+      if (topo > area.top() && topo <= area.bottom()) area.setBottom(topo - 1);
+    }
   }
   return area;
 }
@@ -47,11 +66,15 @@ QSize moldura(const QWidget* janela) {
 
 void estreitaListas(QDialog* janela, int larguraMaxima) {
   for (QComboBox* lista : janela->findChildren<QComboBox*>()) {
-    const int largura = lista->sizeHint().width();
+    // A list that grows with its captions asks for its longest one as its minimum too.
+    const int largura = std::max(lista->sizeHint().width(), lista->minimumSizeHint().width());
     if (largura <= larguraMaxima) continue;
     const int caractere = qMax(1, lista->fontMetrics().averageCharWidth());
     lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lista->setMinimumContentsLength(qMax(10, larguraMaxima / 2 / caractere));
+    // Its minimum size hint, kept from the longest caption, is worked out again.
+    QEvent mudou(QEvent::StyleChange);
+    QCoreApplication::sendEvent(lista, &mudou);
     // Its minimum, already worked out from the longest caption, would keep the old width.
     lista->setMinimumWidth(lista->sizeHint().width());
     // The sizes its containers keep are stale too, also those of pages not shown (which
@@ -61,6 +84,22 @@ void estreitaListas(QDialog* janela, int larguraMaxima) {
       w->updateGeometry();
     }
     lista->view()->setMinimumWidth(qMin(largura, 2 * larguraMaxima));
+  }
+}
+
+// A row of tabs the room can show whole is shown whole: a tab hidden behind the row's arrows
+// is a page the clerk does not know is there.
+void abasInteiras(QDialog* janela, int larguraMaxima) {
+  for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+    if (!abas->usesScrollButtons()) continue;
+    // The bar's hint is the width of all its tabs side by side.
+    if (abas->tabBar()->sizeHint().width() > larguraMaxima) continue;
+    abas->setUsesScrollButtons(false);
+    abas->setElideMode(Qt::ElideNone);
+    for (QWidget* w = abas; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      if (w->layout()) w->layout()->invalidate();
+      w->updateGeometry();
+    }
   }
 }
 
@@ -79,6 +118,27 @@ class AreaRolavel : public QScrollArea {
     if (cabe.width() < s.width()) s.rheight() += horizontalScrollBar()->sizeHint().height();
     if (cabe.height() < s.height()) s.rwidth() += verticalScrollBar()->sizeHint().width();
     return s.boundedTo(limite_);
+  }
+  // Never narrower than its content where the room allows: content taller than the room
+  // scrolls up and down, not sideways as well. It may be short: the window's height is the
+  // room's, less its row of buttons.
+  QSize minimumSizeHint() const override {
+    if (!widget()) return QScrollArea::minimumSizeHint();
+    const int f = 2 * frameWidth();
+    const QSize m = widget()->minimumSizeHint() + QSize(f, f);
+    constexpr int kAlturaMinima = 120;
+    int largura = m.width();
+    if (m.height() > kAlturaMinima) largura += verticalScrollBar()->sizeHint().width();
+    int altura = std::min(m.height(), kAlturaMinima);
+    if (largura > limite_.width()) altura += horizontalScrollBar()->sizeHint().height();
+    return QSize(std::min(largura, limite_.width()), altura);
+  }
+
+ protected:
+  // Controls the content gets later change what the area asks for.
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (objeto == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(objeto, e);
   }
 
  private:
@@ -100,6 +160,44 @@ bool soBotoes(QLayoutItem* item) {
   return botoes > 0;
 }
 
+// The last row of a grid, when it holds buttons only, taken out of it into a row of its own
+// (in their columns' order, a gap kept as a stretch); null otherwise.
+QLayoutItem* tiraBotoesDaGrade(QGridLayout* grade) {
+  int ultima = -1;
+  for (int i = 0; i < grade->count(); ++i) {
+    int linha, coluna, linhas, colunas;
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    ultima = std::max(ultima, linha + linhas - 1);
+  }
+  if (ultima < 1) return nullptr;
+  QMap<int, int> porColuna;  // column -> item index
+  for (int i = 0; i < grade->count(); ++i) {
+    int linha, coluna, linhas, colunas;
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    if (linha + linhas - 1 != ultima) continue;
+    if (linha != ultima || !soBotoes(grade->itemAt(i))) return nullptr;
+    porColuna.insert(coluna, i);
+  }
+  if (porColuna.isEmpty()) return nullptr;
+  QVector<std::pair<int, QLayoutItem*>> itens;
+  QList<int> indices = porColuna.values();
+  std::sort(indices.begin(), indices.end(), std::greater<int>());
+  for (int i : indices) {
+    const int coluna = porColuna.key(i);
+    itens.append({coluna, grade->takeAt(i)});
+  }
+  std::sort(itens.begin(), itens.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto* linha = new QHBoxLayout;
+  int anterior = -1;
+  for (const auto& [coluna, item] : itens) {
+    if (anterior >= 0 && coluna > anterior + 1) linha->addStretch();
+    linha->addItem(item);
+    anterior = coluna;
+  }
+  return linha;
+}
+
 void poeEmRolagem(QDialog* janela, QSize limite) {
   QLayout* antigo = janela->layout();
   if (!antigo) return;
@@ -109,6 +207,8 @@ void poeEmRolagem(QDialog* janela, QSize limite) {
       caixa && caixa->direction() == QBoxLayout::TopToBottom && caixa->count() > 1 &&
       soBotoes(caixa->itemAt(caixa->count() - 1)))
     botoes = caixa->takeAt(caixa->count() - 1);
+  else if (auto* grade = qobject_cast<QGridLayout*>(antigo))
+    botoes = tiraBotoesDaGrade(grade);
 
   auto* conteudo = new QWidget;
   conteudo->setObjectName(QStringLiteral("ConteudoRolavel"));
@@ -136,6 +236,9 @@ void poeEmRolagem(QDialog* janela, QSize limite) {
 }
 
 void mantemNaArea(QWidget* janela) {
+  // A window shown maximized (the report preview) takes the screen as the window system
+  // gives it.
+  if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QRect area = areaDaTela(janela);
   if (area.isEmpty()) return;
   const QSize borda = moldura(janela);
@@ -148,9 +251,40 @@ void mantemNaArea(QWidget* janela) {
   if (QPoint(x, y) != p) janela->move(x, y);
 }
 
+// A scrolling part that asks for its content's whole size and may be made as short as a few
+// rows: the window's other parts stay in sight, and it scrolls only when the room is short.
+class RolagemCurta : public QScrollArea {
+ public:
+  explicit RolagemCurta(QWidget* pai) : QScrollArea(pai) {}
+
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    const int f = 2 * frameWidth();
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
+  }
+  QSize minimumSizeHint() const override {
+    if (!widget()) return QScrollArea::minimumSizeHint();
+    const int f = 2 * frameWidth();
+    const QSize minimo = widget()->minimumSizeHint();
+    constexpr int kAlturaMinima = 120;
+    return QSize(minimo.width() + verticalScrollBar()->sizeHint().width() + f,
+                 std::min(minimo.height(), kAlturaMinima) + f);
+  }
+
+ protected:
+  // Controls added to the content after it came here change what the area asks for.
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (objeto == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(objeto, e);
+  }
+};
+
 class AjusteATela : public QObject {
  public:
   explicit AjusteATela(QDialog* janela) : QObject(janela), janela_(janela) {
+    janela->setProperty(kAjustada, true);
+    // A size the window's own code gave it stays, within the room.
+    redimensionada_ = janela->testAttribute(Qt::WA_Resized);
     janela->installEventFilter(this);
     // A form that sized itself while it was built has been polished already.
     if (janela->testAttribute(Qt::WA_WState_Polished)) {
@@ -167,10 +301,21 @@ class AjusteATela : public QObject {
       ajustada_ = true;
       ajusta();
     } else if (e->type() == QEvent::Show) {
-      mantemNaArea(janela_);
-    } else if (e->type() == QEvent::Move && janela_->isVisible() && !movendo_) {
+      if (!mostrada_) {
+        mostrada_ = true;
+        tamanhoInicial();
+      }
+      // A dialog not placed by its code centres itself on its owner as it shows, after this:
+      // it is kept in the room as it moves there, and once the showing is over.
+      if (janela_->testAttribute(Qt::WA_Moved)) mantemNaArea(janela_);
+      QTimer::singleShot(0, this, [this] {
+        if (janela_ && janela_->isVisible()) mantemNaArea(janela_);
+      });
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && janela_->isVisible() &&
+               !movendo_) {
       // The window system has put the frame where it decided (a title bar above the place
-      // asked for), or the clerk dragged it: it stays in the room all the same.
+      // asked for), the window sized itself once shown (a message box), or the clerk dragged
+      // it: it stays in the room all the same.
       movendo_ = true;
       mantemNaArea(janela_);
       movendo_ = false;
@@ -184,21 +329,85 @@ class AjusteATela : public QObject {
     if (area.isEmpty()) return;
     estreitaListas(janela_, area.width() / 2);
     const QSize limite = area.size() - moldura(janela_);
+    abasInteiras(janela_, limite.width() - 2 * kMargemDasAbas);
     QSize minimo = janela_->minimumSizeHint().expandedTo(janela_->minimumSize());
     if (QLayout* l = janela_->layout()) minimo = minimo.expandedTo(l->totalMinimumSize());
     if (minimo.width() <= limite.width() && minimo.height() <= limite.height()) return;
     poeEmRolagem(janela_, limite);
   }
 
+  // The size the content asks for, as far as the room goes, instead of the part of the
+  // screen Qt gives a window by default (two thirds), which would scroll what fits.
+  void tamanhoInicial() {
+    // Controls added while the window was built have their layouts' requests still pending:
+    // what its parts ask for is known once they are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect area = areaDaTela(janela_);
+    if (area.isEmpty()) return;
+    // Lists filled once the window was built (from the database, as it shows) as well.
+    estreitaListas(janela_, area.width() / 2);
+    if (redimensionada_ || !janela_->layout() ||
+        (janela_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      return;
+    const QSize pedido = janela_->sizeHint()
+                             .expandedTo(janela_->minimumSizeHint())
+                             .expandedTo(janela_->size())
+                             .boundedTo(janela_->maximumSize())
+                             .boundedTo(area.size() - moldura(janela_));
+    if (pedido != janela_->size()) janela_->resize(pedido);
+  }
+
+  // What a tab widget's frame and the window's margins take around its row of tabs.
+  static constexpr int kMargemDasAbas = 24;
+
   QPointer<QDialog> janela_;
   bool ajustada_ = false;
+  bool mostrada_ = false;
   bool movendo_ = false;
+  bool redimensionada_ = false;
+};
+
+// Fits every dialog not fitted yet as it is polished, before it first shows.
+class AjusteGlobal : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() != QEvent::Polish) return false;
+    auto* janela = qobject_cast<QDialog*>(objeto);
+    if (janela && janela->isWindow() && !janela->property(kAjustada).toBool()) CabeNaTela(janela);
+    return false;
+  }
 };
 
 }  // namespace
 
 void CabeNaTela(QDialog* janela) {
-  if (janela) new AjusteATela(janela);
+  if (janela && !janela->property(kAjustada).toBool()) new AjusteATela(janela);
+}
+
+void InstalaCabeNaTela() {
+  static AjusteGlobal* filtro = nullptr;
+  if (filtro || !qApp) return;
+  filtro = new AjusteGlobal(qApp);
+  qApp->installEventFilter(filtro);
+}
+
+QRect AreaDaJanela(const QWidget* janela) {
+  return areaDaTela(janela);
+}
+
+QWidget* RolagemSeFaltarEspaco(QWidget* conteudo, QWidget* pai) {
+  auto* area = new RolagemCurta(pai);
+  area->setObjectName(conteudo->objectName() + QStringLiteral("_Rolagem"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(conteudo);
+  // The page shows through, as if the fields lay on it.
+  area->viewport()->setAutoFillBackground(false);
+  conteudo->setAutoFillBackground(false);
+  return area;
 }
 
 void LarguraParaCaracteres(QWidget* controle, int caracteres) {

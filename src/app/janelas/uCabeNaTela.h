@@ -1,20 +1,38 @@
 #pragma once
 
 class QDialog;
+class QRect;
 class QWidget;
 
-// Makes a window fit the screen it opens on, whatever the size its layout asks for: every
-// window must be usable on a 1366 x 768 screen.
+// Makes a window fit the room the screen gives it, whatever the size its layout asks for: every
+// window must be usable on a 1366 x 768 screen. Its room is the screen's below the main
+// window's menu bar and above its status bars: no window or box hides the menu or the status
+// bars.
 //
-// When it first shows: a drop-down list whose longest caption (a code with its long
+// Before it first shows: a drop-down list whose longest caption (a code with its long
 // description) would make the window wider than half the screen takes the width the window
-// gives it instead (its open list still shows the captions whole); then, where the window
-// still cannot fit, its content goes into a scrolling area, a last row of buttons below it
-// and always in sight. Each time it shows, the window is kept inside the screen, below the
-// main window's menu bar: no window hides the menu.
+// gives it instead (its open list still shows the captions whole); a row of tabs that the
+// room can show whole is shown whole, not scrolled; then, where the window still cannot fit,
+// its content goes into a scrolling area, a last row of buttons below it and always in sight.
+// When it first shows it takes the size its content asks for, as far as the room goes (not
+// the part of the screen a window is given by default), so that nothing scrolls that the
+// room could show; each time it shows or moves it is kept inside the room.
 //
-// The window registry applies it to every window it creates.
+// The window registry applies it to every window it creates, the message boxes to
+// themselves, and InstalaCabeNaTela to every other dialog of the program.
 void CabeNaTela(QDialog* janela);
+
+// Every dialog the program shows fits its room as above, those not made by the window
+// registry too (lookups, entry dialogs, file and message boxes). Installed once, at start.
+void InstalaCabeNaTela();
+
+// The room a window has on its screen, as above.
+QRect AreaDaJanela(const QWidget* janela);
+
+// A part of a window that scrolls only where the screen is short of room: it asks for its
+// content's whole size, and the window may still be made smaller, its buttons around it
+// staying in sight (a register's fields above its buttons).
+QWidget* RolagemSeFaltarEspaco(QWidget* conteudo, QWidget* pai);
 
 // A control at least as wide as `caracteres` capitals of its font (the registers keep their
 // texts in capitals): a name shown beside its code is read whole at 1366 pixels, whatever the

@@ -8,6 +8,7 @@
 
 #include "app/janelas/uCores.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -110,7 +111,13 @@ void TFrm_AtualizaBancoDados::BitBtn1Click() {
     // statement fails. The window keeps repainting; clicks wait until the run is over.
     falhas_ = AtualizaBancoDeDados(conexao_, ProgressoNo(Gauge1));
   }
-  if (!falhas_.isEmpty())
+  if (esquema::AtualizacaoInterrompida(falhas_))
+    // Cut short: what ran stays, what did not is named, and the list is run again.
+    Atencao(QStringLiteral("Atenção, a atualização do banco de dados não terminou: ") +
+            TextoConexaoPerdida() + QStringLiteral(".\n\n") + esquema::DescreveFalhas(falhas_) +
+            QStringLiteral("\n\nFeche o sistema, entre de novo e execute \"Atualizar Banco de "
+                           "Dados\" outra vez."));
+  else if (!falhas_.isEmpty())
     Atencao(QStringLiteral("Atenção, os comandos abaixo não foram executados na atualização "
                            "do banco de dados:\n\n") +
             esquema::DescreveFalhas(falhas_));

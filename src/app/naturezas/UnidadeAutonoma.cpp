@@ -23,10 +23,13 @@ UnidadeAutonoma UnidadeAutonoma::Le(const QString& linha, int numero) {
   UnidadeAutonoma u;
   u.linha = linha;
   u.chave = QStringLiteral("ListaOrgaos%1").arg(numero);
-  const QStringList partes = linha.split(kSeparador);
+  // Windows drops the blanks that end a value: a line whose last part is empty ends in " -".
+  const QString inteira = linha.endsWith(QStringLiteral(" -")) ? linha + u' ' : linha;
+  const QStringList partes = inteira.split(kSeparador);
   if (partes.size() < 4) {
     u.problema =
         QStringLiteral("\"%1\" não está no formato código - id - CNPJ - nome").arg(Citado(linha));
+    u.problemaNaPartida = u.problema;
     return u;
   }
   u.codigo = partes[0].trimmed();
@@ -46,10 +49,9 @@ UnidadeAutonoma UnidadeAutonoma::Le(const QString& linha, int numero) {
         << QStringLiteral("id da unidade \"%1\" deve ter até %2 dígitos").arg(u.id).arg(kLarguraId);
   else
     u.id = u.id.rightJustified(kLarguraId, u'0');
-  if (lido.vazio)
-    problemas << NaoInformado(QStringLiteral("CNPJ"));
-  else if (!lido.problema.isEmpty())
-    problemas << lido.problema;
+  if (!lido.vazio && !lido.problema.isEmpty()) problemas << lido.problema;
+  u.problemaNaPartida = problemas.join(QStringLiteral("; "));
+  if (lido.vazio) problemas << NaoInformado(QStringLiteral("CNPJ"));
   if (u.nome.isEmpty()) problemas << NaoInformado(QStringLiteral("nome da unidade"));
   u.problema = problemas.join(QStringLiteral("; "));
   return u;

@@ -21,6 +21,10 @@ struct UnidadeAutonoma {
   // What is wrong in the line ("CNPJ "..." inválido"); empty when sound. A unit with a
   // problem is still listed: the files that take the wrong part refuse it naming the unit.
   QString problema;
+  // The part of it the program tells at start-up: what the line has wrong, not what it leaves
+  // to fill in (a CNPJ or a name not given, as the installation tool writes a unit without
+  // them), which the files that need it name when they are made.
+  QString problemaNaPartida;
 
   // Reads the `numero`-th line (from 1) of the list.
   static UnidadeAutonoma Le(const QString& linha, int numero = 1);

@@ -4,6 +4,7 @@
 
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/FimDaGravacao.h"
 
 namespace {
 
@@ -119,7 +120,16 @@ QString MensagemRegistroExcluido(const QString& oQue) {
 }
 
 QString TextoParaOUsuario(const std::exception& erro) {
-  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro); b && b->conflito())
-    return MensagemDeConflito(*b, QStringLiteral("um dos registros"));
+  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) {
+    if (b->conflito()) return MensagemDeConflito(*b, QStringLiteral("um dos registros"));
+    // The engine's own text goes to the log; the clerk reads what it refused.
+    if (b->recusaDoBanco()) {
+      const QString motivo = MotivoDaRecusaDoBanco(*b);
+      return QStringLiteral(
+                 "Atenção, o banco de dados recusou o comando%1. O texto do banco de "
+                 "dados está no registro do sistema.")
+          .arg(motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo);
+    }
+  }
   return TextoDoErro(erro);
 }

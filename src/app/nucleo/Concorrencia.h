@@ -67,5 +67,6 @@ QString MensagemRegistroAlterado(const QString& oQue);
 QString MensagemRegistroExcluido(const QString& oQue);
 
 // What a window shows for a failure: the conflict in words (MensagemDeConflito of "um dos
-// registros") for a database conflict, the error's own text otherwise.
+// registros") for a database conflict, what the database refused for any other of its
+// refusals (the engine's text is the log's), the error's own text otherwise.
 QString TextoParaOUsuario(const std::exception& erro);

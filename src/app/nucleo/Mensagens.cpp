@@ -3,6 +3,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/uGlobal.h"
 
@@ -69,10 +70,22 @@ void Informacao(const QString& texto) {
 void MostraFalha(const std::exception& erro, const QString& antes) {
   // Nothing was done, for a reason the clerk can act on (a period or a record another
   // workstation holds): a warning in his words alone.
-  if (EhRecusa(erro))
+  if (EhRecusa(erro)) {
     Atencao(TextoParaOUsuario(erro));
-  else
-    Erro(antes + TextoDoErro(erro));
+    return;
+  }
+  switch (CausaDe(erro)) {
+    case CausaDaFalha::ConexaoPerdida:
+      // Not a fault of the system: the clerk closes it and enters again.
+      Atencao(antes + TextoDoErro(erro));
+      return;
+    case CausaDaFalha::RecusaDoBanco:
+      // The engine's text is for the log, which the caller keeps.
+      Erro(antes + TextoParaOUsuario(erro));
+      return;
+    default:
+      Erro(antes + TextoDoErro(erro));
+  }
 }
 
 bool ExecutaMostrandoFalha(const QLoggingCategory& (*categoria)(), const QString& contexto,

@@ -47,6 +47,20 @@ QString doPerfil(TGlobais& g, const QString& arquivo, const ChavePerfilIdentific
   return p.valor;
 }
 
+// A settings file that is there but cannot be read, told at start-up with the settings out
+// of their range: the program goes on as without it, and says what that means.
+void avisaIlegivel(TGlobais& g, const QString& arquivo, const QString& motivo,
+                   const QString& semEle) {
+  const QString aviso =
+      QStringLiteral(
+          "O arquivo %1 não pôde ser lido: %2. O sistema segue como se ele não existisse: %3. "
+          "Abra-o no Bloco de Notas e salve-o como texto (codificação ANSI ou Unicode), ou "
+          "escreva-o de novo.")
+          .arg(QDir::toNativeSeparators(arquivo), motivo, semEle);
+  qCWarning(lcNucleo).noquote() << aviso;
+  g.AvisosConfiguracao << aviso;
+}
+
 }  // namespace
 
 const QVector<ChavePerfilIdentificador>& ChavesIdentificadorasDoPerfil() {
@@ -80,7 +94,10 @@ void InitializeGlobals(const QString& pastaSistema) {
   // The installation file; everything takes its default when the file or a key is missing.
   IniWindows ini;
   const QString clientes = QDir(g.PastaSistema).filePath(QStringLiteral("clientes.ini"));
-  ini.carregar(clientes);
+  if (QString motivo; ini.ler(clientes, &motivo) == IniWindows::Leitura::Ilegivel)
+    avisaIlegivel(g, clientes, motivo,
+                  QStringLiteral("código de instalação 0, modo local (o banco de dados desta "
+                                 "pasta), senhas e opções padrão"));
   const LeitorConfiguracao numeros(ini, clientes, &g.AvisosConfiguracao);
   const QString dados = QStringLiteral("dados_cliente");
   const int codigo = numeros.inteiro(dados, QStringLiteral("codigo"), 0);
@@ -133,7 +150,10 @@ void InitializeGlobals(const QString& pastaSistema) {
   // The installation profile of the code, when the profiles file has one.
   IniWindows perfis;
   const QString arquivoPerfis = QDir(g.PastaSistema).filePath(QString::fromLatin1(kArquivoPerfis));
-  perfis.carregar(arquivoPerfis);
+  if (QString motivo; perfis.ler(arquivoPerfis, &motivo) == IniWindows::Leitura::Ilegivel)
+    avisaIlegivel(g, arquivoPerfis, motivo,
+                  QStringLiteral("sem perfil da instalação, sem o nome do órgão e sem "
+                                 "competências para escolher na entrada"));
   if (const auto p = LePerfilCliente(perfis, codigo, arquivoPerfis, &g.AvisosConfiguracao)) {
     g.OrgaoIdEmpresa = p->OrgaoIdEmpresa;
     g.OrgaoCodigoUA = p->OrgaoCodigoUA;
@@ -157,7 +177,8 @@ void InitializeGlobals(const QString& pastaSistema) {
       g.*c.global = doPerfil(g, arquivoPerfis, c, (*p).*c.perfil);
     g.ListaOrgaos = arquivos::LeUnidades(p->ListaOrgaos);
     for (const arquivos::UnidadeAutonoma& u : g.ListaOrgaos)
-      if (!u.problema.isEmpty()) avisaPerfil(g, arquivoPerfis, u.chave, u.problema);
+      if (!u.problemaNaPartida.isEmpty())
+        avisaPerfil(g, arquivoPerfis, u.chave, u.problemaNaPartida);
     // Each period read as every period is, in the one form the login and the tools take; one
     // that is no period is told and not offered.
     for (int i = 0; i < p->ListaCompetencias.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include "app/dados/uWin1252.h"
 
@@ -21,11 +23,85 @@ QString semAspas(const QString& v) {
 }  // namespace
 
 bool IniWindows::carregar(const QString& arquivo) {
-  *this = IniWindows();
+  return ler(arquivo) == Leitura::Lido;
+}
+
+std::optional<QString> IniWindows::LeTexto(const QString& arquivo, Codificacao* codificacao,
+                                           QString* motivo) {
+  const auto falha = [&](const QString& m) -> std::optional<QString> {
+    if (motivo) *motivo = m;
+    return std::nullopt;
+  };
+  if (codificacao) *codificacao = Codificacao::Windows1252;
   QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  *this = deTexto(win1252::decodificar(f.readAll()));
-  return true;
+  if (!f.exists()) return QString();
+  if (!f.open(QIODevice::ReadOnly))
+    return falha(QStringLiteral("ele não pôde ser aberto (%1)").arg(f.errorString()));
+  const QByteArray bytes = f.readAll();
+  const auto unicode = [&](qsizetype marca, QStringConverter::Encoding e,
+                           Codificacao c) -> std::optional<QString> {
+    QStringDecoder d(e, QStringDecoder::Flag::Stateless);
+    const QString t = d.decode(QByteArrayView(bytes).sliced(marca));
+    // A UTF-16 file of an odd length, or with halves of characters, is no text either.
+    if (d.hasError() || (c != Codificacao::Utf8 && (bytes.size() - marca) % 2 != 0))
+      return falha(QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
+    if (codificacao) *codificacao = c;
+    return t;
+  };
+  if (bytes.startsWith("\xFF\xFE"))
+    return unicode(2, QStringConverter::Utf16LE, Codificacao::Utf16LE);
+  if (bytes.startsWith("\xFE\xFF"))
+    return unicode(2, QStringConverter::Utf16BE, Codificacao::Utf16BE);
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    return unicode(3, QStringConverter::Utf8, Codificacao::Utf8);
+  // Windows-1252 text holds no NUL and no control character but tabs, line ends, form feeds
+  // and the end-of-file mark: a file with others is binary (or UTF-16 without its mark).
+  for (const char b : bytes) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A)
+      return falha(QStringLiteral("ele não é um arquivo de texto"));
+  }
+  return win1252::decodificar(bytes);
+}
+
+IniWindows::Leitura IniWindows::ler(const QString& arquivo, QString* motivo) {
+  *this = IniWindows();
+  if (!QFile::exists(arquivo)) return Leitura::Ausente;
+  Codificacao c = Codificacao::Windows1252;
+  const std::optional<QString> texto = LeTexto(arquivo, &c, motivo);
+  if (!texto) return Leitura::Ilegivel;
+  *this = deTexto(*texto);
+  codificacao_ = c;
+  // Text with settings in it but no section: Windows reads none of them.
+  if (secoes_.isEmpty()) {
+    for (const QString& l : texto->split(u'\n')) {
+      const QString linha = l.trimmed();
+      if (linha.isEmpty() || linha.startsWith(u';') || linha == QStringLiteral("\x1A")) continue;
+      if (motivo)
+        *motivo = QStringLiteral(
+            "ele não tem nenhuma seção (uma linha como [dados_cliente]), e nada dele foi lido");
+      return Leitura::Ilegivel;
+    }
+  }
+  return Leitura::Lido;
+}
+
+QByteArray IniWindows::Codifica(const QString& texto, Codificacao c) {
+  switch (c) {
+    case Codificacao::Utf8:
+      return QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();
+    case Codificacao::Utf16LE:
+    case Codificacao::Utf16BE: {
+      QStringEncoder e(c == Codificacao::Utf16LE ? QStringConverter::Utf16LE
+                                                 : QStringConverter::Utf16BE);
+      return (c == Codificacao::Utf16LE ? QByteArrayLiteral("\xFF\xFE")
+                                        : QByteArrayLiteral("\xFE\xFF")) +
+             QByteArray(e.encode(texto));
+    }
+    case Codificacao::Windows1252:
+      break;
+  }
+  return win1252::codificarSubstituindo(texto);
 }
 
 IniWindows IniWindows::deTexto(const QString& texto) {
@@ -178,6 +254,6 @@ QString IniWindows::texto() const {
 bool IniWindows::salvar(const QString& arquivo) const {
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(win1252::codificarSubstituindo(texto()));
+  f.write(Codifica(texto(), codificacao_));
   return f.commit();
 }

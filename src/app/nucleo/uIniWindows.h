@@ -8,14 +8,36 @@
 
 // An INI file read the way Windows reads one: section and key names without regard to
 // case, blanks around names and values ignored, a value in matching quotes taken without
-// them, ";" comment lines, the first section or key of a repeated name wins. Files are
-// Windows-1252 text. Sections and keys are found through hash tables by their case-folded
-// names, so reading a whole file of many keys takes time in proportion to its size.
+// them, ";" comment lines, the first section or key of a repeated name wins. A file is
+// Windows-1252 text, or Unicode when it opens with a byte-order mark (UTF-16 little or big
+// endian, as Notepad saves "Unicode", or UTF-8), as Windows' profile functions read it; it is
+// written back in the encoding it was read in. Sections and keys are found through hash
+// tables by their case-folded names, so reading a whole file of many keys takes time in
+// proportion to its size.
 class IniWindows {
  public:
+  enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
+  enum class Leitura {
+    Lido,
+    Ausente,   // no such file
+    Ilegivel,  // there, but no text Windows would read as settings (see motivo)
+  };
+
   // False when the file does not exist or cannot be read (the reader is then empty).
   bool carregar(const QString& arquivo);
+  // The same, saying which: a file that cannot be opened, holds bytes no text has (a binary
+  // file, UTF-16 without its mark), or text Windows would find no section in, is Ilegivel,
+  // with `motivo` in the clerk's words ("não é um arquivo de texto").
+  Leitura ler(const QString& arquivo, QString* motivo = nullptr);
   static IniWindows deTexto(const QString& texto);
+
+  // A settings file's text as Windows reads it, and its encoding; nullopt with `motivo` when
+  // it cannot be opened or is not text (see ler()); empty for a missing file.
+  static std::optional<QString> LeTexto(const QString& arquivo, Codificacao* codificacao,
+                                        QString* motivo);
+  // Text in `codificacao`, with its byte-order mark when it is Unicode.
+  static QByteArray Codifica(const QString& texto, Codificacao codificacao);
+  Codificacao codificacao() const { return codificacao_; }
 
   bool temSecao(const QString& secao) const;
   bool temChave(const QString& secao, const QString& chave) const;
@@ -29,8 +51,8 @@ class IniWindows {
   // An integer: 0 false, any other true; not a number gives the default.
   bool lerLogico(const QString& secao, const QString& chave, bool padrao) const;
 
-  // Sets a value (adding the section or key when missing) and writes the whole file back
-  // in Windows-1252 with CR LF line ends.
+  // Sets a value (adding the section or key when missing); salvar() writes the whole file
+  // back, with CR LF line ends, in the encoding it was read in (a new file in Windows-1252).
   void escrever(const QString& secao, const QString& chave, const QString& valor);
   bool salvar(const QString& arquivo) const;
   QString texto() const;
@@ -54,4 +76,5 @@ class IniWindows {
   Secao& secaoOuNova(const QString& nome);
   QVector<Secao> secoes_;
   QHash<QString, qsizetype> indice_;  // case-folded section name -> section
+  Codificacao codificacao_ = Codificacao::Windows1252;
 };

@@ -1,6 +1,7 @@
 #include "app/nucleo/udmPrincipal.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/dados/ErroBanco.h"
 #include "app/nucleo/LogNucleo.h"
@@ -51,6 +52,14 @@ TdmPrincipal::Resultado TdmPrincipal::ConectaPorModo() {
   if (Global.ModoWeb) p.usuario = QStringLiteral("SYSDBA");
   try {
     TavorConnection.abrir(p);
+    // A database cut short when it was made opens, and fails at the first query.
+    if (const QString incompleto = TextoBancoIncompleto(TavorConnection, p.banco);
+        !incompleto.isEmpty()) {
+      qCWarning(lcNucleo).noquote() << incompleto;
+      TavorConnection.fechar();
+      Erro(incompleto);
+      return Resultado::Falha;
+    }
     return Resultado::Conectado;
   } catch (const std::exception& e) {
     // The location, never the parameters: they hold the administrator's password.
@@ -64,7 +73,7 @@ TdmPrincipal::Resultado TdmPrincipal::ConectaPorModo() {
       Atencao(QString::fromUtf8(kMensagemSistemaJaAberto));
       return Resultado::JaAberto;
     }
-    Erro(TextoDoErro(e));
+    Erro(TextoBancoNaoAberto(e, p.banco));
     return Resultado::Falha;
   }
 }
@@ -81,4 +90,87 @@ void TdmPrincipal::AbreBancoTamaril() {
   bd::ParametrosConexao p = ParametrosCarregados();
   p.banco = Global.BancoTamaril;
   ConectaTamaril.abrir(p);
+}
+
+namespace {
+
+bool temCodigo(const bd::ErroBanco& e, std::initializer_list<qint64> codigos) {
+  for (qint64 c : codigos)
+    if (e.tem(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
+  using B = bd::ErroBanco;
+  const QString onde = QDir::toNativeSeparators(local);
+  const auto* e = dynamic_cast<const B*>(&erro);
+  // The data layer's own words (a path with a character the engine cannot take).
+  if (!e || e->codigos().isEmpty()) return TextoDoErro(erro);
+  if (e->bancoEmUsoPorOutroProcesso()) return QString::fromUtf8(kMensagemSistemaJaAberto);
+  const QString novaInstalacao = QStringLiteral(
+      "numa instalação nova, apague-o e crie a instalação de novo com \"tavor-folha-admin "
+      "criar\".");
+  if (e->tem(B::kConjuntoDesconhecido))
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 está incompleto: sua criação foi interrompida antes "
+               "do fim. Mova-o para outra pasta (ou apague-o) e crie a instalação de novo com "
+               "\"tavor-folha-admin criar\".")
+        .arg(onde);
+  if (e->tem(B::kFalhaAoAbrir))
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 não foi encontrado. Inicie o sistema na pasta da "
+               "instalação (a que tem o arquivo %2); numa instalação nova, crie-a com "
+               "\"tavor-folha-admin criar\".")
+        .arg(onde, QString::fromLatin1(kArquivoBanco));
+  if (temCodigo(*e,
+                {B::kFormatoInvalido, B::kFalhaAoLer, B::kBancoCorrompido, B::kVersaoDiferente}) ||
+      (e->tem(B::kFalhaDeES) && !e->tem(B::kFalhaDeAcesso))) {
+    const QFileInfo arquivo(local);
+    const QString estado = arquivo.exists() && arquivo.size() == 0
+                               ? QStringLiteral("está vazio")
+                               : QStringLiteral("está cortado ou danificado");
+    return QStringLiteral(
+               "Atenção, o arquivo %1 não é um banco de dados que o sistema consiga abrir: %2. "
+               "Ponha no lugar dele a cópia de segurança mais recente do banco de dados; %3")
+        .arg(onde, estado, novaInstalacao);
+  }
+  if (e->tem(B::kBancoSomenteLeitura) || e->tem(B::kSemPermissao) || e->tem(B::kFalhaDeAcesso))
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 está só para leitura: o sistema não pode gravar "
+               "nele. Dê permissão de gravação ao arquivo (e à sua pasta) ao usuário que usa o "
+               "sistema e inicie-o de novo.")
+        .arg(onde);
+  if (e->tem(B::kUsuarioOuSenha))
+    return QStringLiteral(
+        "Atenção, o banco de dados recusou o usuário ou a senha configurados para ele "
+        "(usuario_banco e senha_banco, seção [instalacao] de clientes.ini). Corrija-os e inicie "
+        "o sistema de novo.");
+  if (e->conexaoPerdida() ||
+      temCodigo(*e, {B::kServidorInacessivel, B::kIndisponivel, B::kFalhaDeRede}))
+    return QStringLiteral(
+               "Atenção, o servidor do banco de dados não foi alcançado (%1): ele está desligado, "
+               "o serviço do Firebird parou ou a rede não chega a ele. Verifique o servidor e a "
+               "rede e inicie o sistema de novo.")
+        .arg(onde);
+  return QStringLiteral(
+             "Atenção, o banco de dados %1 não pôde ser aberto. O texto do banco de dados está no "
+             "registro do sistema (folha.nucleo).")
+      .arg(onde);
+}
+
+QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local) {
+  const bool temUsuarios =
+      !conexao
+           .valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                 "'USUARIOS'"))
+           .nulo();
+  if (temUsuarios) return {};
+  return QStringLiteral(
+             "Atenção, o banco de dados %1 está incompleto: não tem nem a tabela dos usuários. "
+             "Uma criação interrompida o deixa assim. Mova-o para outra pasta (ou apague-o) e "
+             "crie a instalação de novo com \"tavor-folha-admin criar\", ou ponha no lugar "
+             "dele a cópia de segurança mais recente.")
+      .arg(QDir::toNativeSeparators(local));
 }

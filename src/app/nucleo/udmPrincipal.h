@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 #include "app/dados/Conexao.h"
 
@@ -47,6 +48,15 @@ class TdmPrincipal {
 };
 
 extern TdmPrincipal* dmPrincipal;
+
+// Why the database at `local` could not be opened, in the clerk's words, with what to do: not
+// found, not a database the system can open (empty, cut short, damaged), left incomplete by an
+// interrupted creation, read only, the user or password refused, the server not reached. The
+// engine's text and codes are the log's (the caller logs them).
+QString TextoBancoNaoAberto(const std::exception& erro, const QString& local);
+// Why an open database is no installation's database the system can work on (it lacks the
+// users' table: a creation cut short); empty when it is one.
+QString TextoBancoIncompleto(bd::Conexao& conexao, const QString& local);
 
 // The main connection (dmPrincipal->TavorConnection); throws bd::ErroBanco when the main
 // data module does not exist.

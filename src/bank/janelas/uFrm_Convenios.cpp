@@ -621,7 +621,7 @@ void TFrm_Convenios::Excluir() {
   }
   if (Confirma(QStringLiteral("Confirma a Exclusão ?"), false)) {
     dados_->excluir();
-    if (!cad::AplicaOuDiz(*dados_, QStringLiteral("Atenção, exclusão cancelada!")))
+    if (!cad::AplicaOuDiz(*dados_, QStringLiteral("Atenção, exclusão cancelada!"), true))
       dados_->desfazerPendencias();
   }
   AtivaDesativa();

@@ -14,6 +14,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -185,10 +186,20 @@ void TFrm_ConsignadosImportar::Importa() {
     } catch (const consignados::ErroImportacao& e) {
       recusa = e.texto();
     } catch (const std::exception& e) {
-      // A period held elsewhere or closed, an employee held elsewhere: nothing was changed.
+      // A period held elsewhere or closed, an employee held elsewhere, the connection lost:
+      // the import is one transaction, and nothing was changed.
       ListBox1->setVisible(false);
       RegistraFalha(lcConsignados, QStringLiteral("importação dos consignados"), e);
-      MostraFalha(e);
+      FimDaGravacao fim;
+      fim.trabalho = apenasZera ? QStringLiteral("a exclusão dos consignados da folha %1/%2")
+                                      .arg(periodo.mes, periodo.ano)
+                                : QStringLiteral("a importação dos consignados na folha %1/%2")
+                                      .arg(periodo.mes, periodo.ano);
+      fim.naoGravado = QStringLiteral(
+          "Nenhum lançamento foi gravado ou excluído: a folha "
+          "continua como estava.");
+      fim.refazer = QStringLiteral("importe a planilha de novo");
+      MostraFimDaGravacao(fim, e);
       return;
     }
     // A refused sheet: nothing was changed.

@@ -111,16 +111,20 @@ void TFrm_GrupoFasitecBase::Gera() {
   }
   const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
   ZeraMedidor(Gauge1);
-  L_Gerando->setText(QStringLiteral("Gerando GrupoFasitec.txt"));
   L_Gerando->setStyleSheet(QStringLiteral("color: blue"));
+  // Each file named as it is written, shown at once (the run keeps the window busy).
+  const auto mostraArquivo = [this](const QString& arquivo) {
+    L_Gerando->setText(QStringLiteral("Gerando ") + arquivo);
+    L_Gerando->repaint();
+  };
   const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
                                             L_3->text(),  L_4->text(), porUnidade_};
   const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
   consignados::ArquivosExportados arquivos;
   const bool ok =
       ExecutaMostrandoFalha(lcConsignados, QStringLiteral("exportação Grupo Fasitec"), [&] {
-        arquivos =
-            consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta, ProgressoNo(Gauge1));
+        arquivos = consignados::ExportaGrupoFasitec(ConexaoPrincipal(), p, pasta,
+                                                    ProgressoNo(Gauge1), mostraArquivo);
       });
   L_Gerando->setText(kSelecione);
   L_Gerando->setStyleSheet(QString());

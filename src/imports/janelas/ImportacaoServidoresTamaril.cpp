@@ -44,7 +44,9 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     r = imp::ImportaServidoresTamaril(antigo, ConexaoPrincipal(), noRegistro, ProgressoNo(gauge));
   } catch (const std::exception& e) {
     RegistraFalha(lcImportacoes, contexto, e);
-    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
+    FimDaGravacao fim = FimDaImportacao();
+    fim.trabalho = QStringLiteral("a importação de servidores do banco Tamaril");
+    MostraFimDaGravacao(fim, e);
     return;
   }
   // A record still being typed went with the old employees.

@@ -11,6 +11,7 @@
 #include "app/dados/ErroFolha.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "imports/ComumImportacoes.h"
@@ -53,17 +54,24 @@ bool JanelaImportacao::autorizado(const QStringList& apagadas) {
   return Confirma(imp::TextoConfirmacao(apagadas));
 }
 
-bool JanelaImportacao::roda(const QString& contexto, const std::function<void()>& importa) {
+bool JanelaImportacao::roda(const QString& contexto, Trabalho trabalho,
+                            const std::function<void()>& importa) {
   const Execucao execucao(*this, {executa, fecha});
   ZeraMedidor(Gauge1);
-  try {
-    importa();
-    return true;
-  } catch (const std::exception& e) {
-    RegistraFalha(lcImportacoes, contexto, e);
-    MostraFalha(e, kMsgNadaAlterado + QStringLiteral("\n\n"));
-    return false;
-  }
+  FimDaGravacao fim;
+  fim.trabalho = NomeDoTrabalho(trabalho);
+  fim.naoGravado = FimDaImportacao().naoGravado;
+  fim.refazer = QStringLiteral("importe de novo");
+  return ExecutaGravacao(lcImportacoes, contexto, fim, importa);
+}
+
+FimDaGravacao FimDaImportacao() {
+  FimDaGravacao fim;
+  fim.trabalho = QStringLiteral("a importação");
+  // Every import writes in one transaction.
+  fim.naoGravado = QStringLiteral("Nenhum dado foi alterado: nada da importação foi gravado.");
+  fim.refazer = QStringLiteral("importe de novo");
+  return fim;
 }
 
 void JanelaImportacao::mostraRotulo(const QString& texto) {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "app/janelas/uJanelaDeExecucao.h"
+#include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "imports/ComumImportacoes.h"
 
 namespace cad {
@@ -43,9 +45,10 @@ class JanelaImportacao : public JanelaDeExecucao {
 
   // The password and, once it matches, the clerk's word on what is deleted.
   bool autorizado(const QStringList& apagadas);
-  // Runs `importa` with the buttons disabled; a failure is logged and shown with the
-  // assurance that nothing changed. True when it ran to the end.
-  bool roda(const QString& contexto, const std::function<void()>& importa);
+  // Runs `importa` (the work `trabalho`, written in one transaction) with the buttons
+  // disabled; a failure is logged and told by its cause, with the assurance that nothing
+  // changed. True when it ran to the end.
+  bool roda(const QString& contexto, Trabalho trabalho, const std::function<void()>& importa);
   // The label of the step in course, painted at once.
   void mostraRotulo(const QString& texto);
 
@@ -66,5 +69,5 @@ class JanelaImportacao : public JanelaDeExecucao {
 // The gauge's colour while an import copies.
 inline const QColor kCorMedidorCopiando{255, 0, 0};
 
-inline const QString kMsgNadaAlterado =
-    QStringLiteral("Atenção, procedimento cancelado! Nenhum dado foi alterado.");
+// How an import that failed ends: "a importação" wrote nothing, and is run again.
+FimDaGravacao FimDaImportacao();

@@ -23,10 +23,11 @@ TFrm_Excel5::TFrm_Excel5(QWidget* dono)
 void TFrm_Excel5::Botao_GerarClick() {
   if (emExecucao() || !autorizado(imp::TabelasEstagio())) return;
   imp::ResultadoEstagio r;
-  const bool ok = roda(QStringLiteral("Importação da tabela IMPORTANDO_SERVIDORES"), [&] {
-    r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                                        Global.DecimoAniversarioPadrao, ProgressoNo(Gauge1));
-  });
+  const bool ok = roda(
+      QStringLiteral("Importação da tabela IMPORTANDO_SERVIDORES"), Trabalho::ImportacaoExcel, [&] {
+        r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+                                            Global.DecimoAniversarioPadrao, ProgressoNo(Gauge1));
+      });
   if (!ok) return;
   if (!r.errosServidor.isEmpty())
     Atencao(QStringLiteral("Erro no servidor : ") +

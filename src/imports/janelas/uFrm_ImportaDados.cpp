@@ -38,7 +38,7 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
     return;
   if (!autorizado(apagadas)) return;
   imp::ResultadoCopia r;
-  const bool ok = roda(contexto, [&] {
+  const bool ok = roda(contexto, Trabalho::CopiaBancoAntigo, [&] {
     bd::Conexao& antigo = imp::AbreAntigo(imp::kBancoAntigo);
     r = imp::CopiaBancoAntigo(
         antigo, ConexaoPrincipal(), CheckBox1->isChecked(), ProgressoNo(Gauge1),

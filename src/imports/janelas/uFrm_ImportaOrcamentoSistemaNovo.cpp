@@ -34,13 +34,15 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
       antigo = &imp::AbreAntigo(imp::kSistemaAntigo);
     } catch (const std::exception& e) {
       RegistraFalha(lcImportacoes, QStringLiteral("Abertura do banco do sistema antigo"), e);
+      // The file named in words (not found, not that system's database, not a database it
+      // can open); the engine's text is the log's.
       Atencao(QStringLiteral("Atenção, Banco de Dados Antigo não foi Ativado.\n\n") +
-              TextoDoErro(e));
+              TextoBancoNaoAberto(e, imp::ArquivoNaPasta(imp::kSistemaAntigo.arquivo)));
       return;
     }
   }
   imp::ResultadoNovoOrgao r;
-  const bool ok = roda(QStringLiteral("Empresa nova"), [&] {
+  const bool ok = roda(QStringLiteral("Empresa nova"), Trabalho::EmpresaNova, [&] {
     r = imp::NovoOrgao(antigo, ConexaoPrincipal(), ProgressoNo(Gauge1),
                        [this](const QString& t) { mostraRotulo(t); });
   });

@@ -59,11 +59,12 @@ void TFrm_Migrando_2::BitBtn1Click() {
   if (emExecucao()) return;
   if (!SenhaDeManutencaoConfere(Senha)) return;
   imp::ResultadoMigracao r;
-  const bool ok = roda(QStringLiteral("Migração de outro sistema"), [&] {
-    bd::Conexao& antigo = imp::AbreAntigo(imp::kOutroSistema);
-    mostraRotulo(QStringLiteral("M I G R A N D O - E V E N T O S"));
-    r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), ProgressoNo(Gauge1), mostraLinhas());
-  });
+  const bool ok =
+      roda(QStringLiteral("Migração de outro sistema"), Trabalho::MigracaoOutroSistema, [&] {
+        bd::Conexao& antigo = imp::AbreAntigo(imp::kOutroSistema);
+        mostraRotulo(QStringLiteral("M I G R A N D O - E V E N T O S"));
+        r = imp::MigraOutroSistema(antigo, ConexaoPrincipal(), ProgressoNo(Gauge1), mostraLinhas());
+      });
   mostraRotulo(kRotulo);
   if (!ok) {
     limpaGrades();

@@ -18,6 +18,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -297,8 +298,24 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
 bool TFrm_AtualizarFolha::calcula(const QString& feito) {
   const QString& mes = Global.MesFolha;
   const QString& ano = Global.AnoFolha;
-  ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
-                       .calcula(mes, ano, regras::AjustesDaSessao(), ProgressoNo(Gauge1));
+  // What a generation wrote before this calculation stays written, whatever ends it.
+  const QString geracaoGravada =
+      feito.isEmpty()
+          ? QString()
+          : feito + QStringLiteral(" A geração está gravada: não gere esta folha de novo.");
+  try {
+    ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
+                         .calcula(mes, ano, regras::AjustesDaSessao(), ProgressoNo(Gauge1));
+  } catch (const std::exception& e) {
+    RegistraFalha(lcProcessamento, QStringLiteral("Cálculo da folha %1/%2").arg(mes, ano), e);
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("o cálculo da folha %1/%2").arg(mes, ano);
+    fim.gravado = geracaoGravada;
+    fim.naoGravado = QStringLiteral("Nenhum servidor foi calculado.");
+    fim.refazer = QStringLiteral("atualize a folha");
+    MostraFimDaGravacao(fim, e);
+    return false;
+  }
   const calculo::ResumoExecucao& r = ultimoCalculo_;
   Global.FolhaAberta = !r.folhaFechada;
   auto estado = [&](const char16_t* situacao) {
@@ -312,8 +329,10 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
     return true;
   }
   if (r.conexaoPerdida) {
-    // One message: the counts, then the employees whose store went with the connection.
+    // One message: what was generated first (it stays), the counts, then the employees whose
+    // store went with the connection.
     QString t = TextoConexaoPerdidaNoCalculo(mes, ano, r);
+    if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
     if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
     Atencao(t);
     return false;
@@ -341,8 +360,11 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
                              IAno->text(), ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
-    MostraFalha(e, QStringLiteral("Atenção, procedimento cancelado, a folha não foi gerada e "
-                                  "nada foi gravado nela!\n\n"));
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("a geração da folha %1/%2").arg(MMes->text(), AAno->text());
+    fim.naoGravado = QStringLiteral("A folha não foi gerada: nada foi gravado nela.");
+    fim.refazer = QStringLiteral("gere a folha outra vez");
+    MostraFimDaGravacao(fim, e);
     return true;
   }
   switch (r.situacao) {

@@ -9,6 +9,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -50,7 +51,12 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
                               ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
-    MostraFalha(e, QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n"));
+    FimDaGravacao fim;
+    fim.trabalho =
+        QStringLiteral("a exclusão da folha %1/%2").arg(Global.MesFolha, Global.AnoFolha);
+    fim.naoGravado = QStringLiteral("Nada foi excluído: a folha continua como estava.");
+    fim.refazer = QStringLiteral("exclua a folha de novo");
+    MostraFimDaGravacao(fim, e);
     return;
   }
   if (r.folhaFechada) {

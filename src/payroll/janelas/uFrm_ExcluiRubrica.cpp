@@ -13,6 +13,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uSenhas.h"
@@ -101,7 +102,12 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
                                        Campo3->text(), quem, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
-    MostraFalha(e, QStringLiteral("Atenção, exclusão cancelada, nada foi excluído!\n\n"));
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("a exclusão do evento %1 da folha %2/%3")
+                       .arg(Campo3->text(), Global.MesFolha, Global.AnoFolha);
+    fim.naoGravado = QStringLiteral("Nada foi excluído: a folha continua como estava.");
+    fim.refazer = QStringLiteral("exclua o evento de novo");
+    MostraFimDaGravacao(fim, e);
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"))) AbreAtualizacaoAutomatica(this);

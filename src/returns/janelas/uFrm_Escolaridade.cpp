@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "returns/AjusteEscolaridade.h"
@@ -31,7 +32,11 @@ void TFrm_Escolaridade::Button1Click() {
     return;
   const Execucao execucao(*this, {Button1, Button2});
   ZeraMedidor(Gauge1);
-  ExecutaMostrandoFalha(lcRetornos, QStringLiteral("ajuste do grau de instrução"), [&] {
+  FimDaGravacao fim;
+  fim.trabalho = QStringLiteral("o ajuste do grau de instrução");
+  fim.naoGravado = QStringLiteral("Nenhum servidor foi ajustado.");
+  fim.refazer = QStringLiteral("ajuste outra vez");
+  ExecutaGravacao(lcRetornos, QStringLiteral("ajuste do grau de instrução"), fim, [&] {
     const escolaridade::Resultado r = escolaridade::Ajusta(ConexaoPrincipal(), ProgressoNo(Gauge1));
     // A row not written is no success: the clerk runs it again or corrects the employee.
     if (r.falhas > 0 || r.conexaoPerdida)

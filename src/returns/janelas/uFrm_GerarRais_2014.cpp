@@ -167,7 +167,7 @@ void TFrm_GerarRais_2014::leServidores() {
   } catch (const std::exception& e) {
     servidores_->limpar();
     RegistraFalha(lcRetornos, QStringLiteral("RAIS"), e);
-    Erro(TextoDoErro(e));
+    MostraFalha(e);
   }
   Total->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(servidores_->rowCount()) +
                  QStringLiteral(" Funcionários."));
@@ -238,7 +238,7 @@ void TFrm_GerarRais_2014::Button1Click() {
   } catch (const std::exception& e) {
     fecha();
     RegistraFalha(lcRetornos, QStringLiteral("críticas da RAIS"), e);
-    Erro(TextoDoErro(e));
+    MostraFalha(e);
     return;
   }
   fecha();

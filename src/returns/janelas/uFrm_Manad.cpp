@@ -35,11 +35,12 @@ void TFrm_Manad::Botao_CSVClick() {
     const QString caminho =
         manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
     // The period's list keeps its name: replacing it is asked once its data passed.
-    const manadcsv::Resultado r =
-        manadcsv::Gera(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
-                       caminho, [&] { return ConfirmaSubstituirArquivo(caminho); });
+    const manadcsv::Resultado r = manadcsv::Gera(
+        ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ, caminho,
+        [&] { return ConfirmaSubstituirArquivo(caminho); }, ProgressoNo(Gauge1));
+    // The gauge went with each employee's line; a list not written leaves it empty.
+    if (!r.gravado) ZeraMedidor(Gauge1);
     if (r.desistiu) return;
-    MostraProgresso(Gauge1, r.gravado ? 1 : 0, 1);
     if (r.gravado)
       AvisaFimNoArquivo(r.naFolha, r.mensagem,
                         {DaFolha(Global.MesFolha, Global.AnoFolha),

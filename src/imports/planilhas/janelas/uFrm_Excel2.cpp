@@ -9,6 +9,7 @@
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -45,11 +46,15 @@ void TFrm_ExcelSiope::Botao_GerarClick() {
   {
     const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
     ZeraMedidor(Gauge1);
-    ExecutaMostrandoFalha(lcImportacoesPlanilhas,
-                          QStringLiteral("importação de %1").arg(tabela_.tabela), [&] {
-                            gravada = importacoes::GravaCodigosSiope(
-                                ConexaoPrincipal(), tabela_, lida.codigos, ProgressoNo(Gauge1));
-                          });
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("a importação de %1").arg(tabela_.tabela);
+    fim.naoGravado = QStringLiteral("Nenhum código foi gravado: a tabela continua como estava.");
+    fim.refazer = QStringLiteral("importe a planilha de novo");
+    ExecutaGravacao(lcImportacoesPlanilhas, QStringLiteral("importação de %1").arg(tabela_.tabela),
+                    fim, [&] {
+                      gravada = importacoes::GravaCodigosSiope(ConexaoPrincipal(), tabela_,
+                                                               lida.codigos, ProgressoNo(Gauge1));
+                    });
   }
   if (!gravada) return;
   const QString fim = importacoes::MensagemFimSiope(tabela_, lida, *gravada);

@@ -15,6 +15,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -164,8 +165,14 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     ListBox1->clear();
     ListBox1->setVisible(false);
     QString recusa;
-    const bool gravou = ExecutaMostrandoFalha(
-        lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), [&] {
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("a importação da planilha mensal na folha %1/%2")
+                       .arg(periodo.mes, periodo.ano);
+    // One transaction: a failure books nothing.
+    fim.naoGravado = QStringLiteral("Nenhum lançamento foi gravado: a folha continua como estava.");
+    fim.refazer = QStringLiteral("importe a planilha de novo");
+    const bool gravou = ExecutaGravacao(
+        lcImportacoesPlanilhas, QStringLiteral("importação da folha mensal"), fim, [&] {
           try {
             r = importacoes::GravaMensal(ConexaoPrincipal(), *planilha, periodo, zerar,
                                          ProgressoNo(Gauge1));

@@ -11,6 +11,7 @@
 #include "app/dados/Conexao.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uMedidor.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -83,8 +84,13 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
     const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
     ZeraMedidor(Gauge1);
     Campo->setText(QStringLiteral("Servidores"));
-    gravou = ExecutaMostrandoFalha(
-        lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), [&] {
+    FimDaGravacao fim;
+    fim.trabalho = QStringLiteral("a importação da planilha de servidores");
+    fim.naoGravado =
+        QStringLiteral("Nenhum servidor foi gravado: os cadastros continuam como estavam.");
+    fim.refazer = QStringLiteral("importe a planilha de novo");
+    gravou = ExecutaGravacao(
+        lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), fim, [&] {
           r = importacoes::GravaServidores(ConexaoPrincipal(), lidos, sessao, ProgressoNo(Gauge1));
         });
     Campo->clear();

@@ -32,6 +32,11 @@ bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& cor
   return ExecutaMostrandoFalha(lcFerramentas, contexto, corpo);
 }
 
+bool ExecutaFerramenta(const QString& contexto, const FimDaGravacao& fim,
+                       const std::function<void()>& corpo) {
+  return ExecutaGravacao(lcFerramentas, contexto, fim, corpo);
+}
+
 void MostraIgnorados(const QList<Ignorado>& ignorados) {
   if (!ignorados.isEmpty()) Atencao(ResumoIgnorados(ignorados));
 }

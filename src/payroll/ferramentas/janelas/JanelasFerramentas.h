@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/nucleo/FimDaGravacao.h"
 #include "payroll/ferramentas/Comum.h"
 
 namespace cad {
@@ -19,8 +20,12 @@ namespace ferramentas {
 // has it. Answers the code as padded. Throws bd::ErroBanco.
 QString EscolhaDigitada(const cad::DescricaoProcura& procura, const QString& digitado);
 
-// Runs a tool's write; a failure is logged and shown, and answers false.
+// Runs a tool's read; a failure is logged and shown, and answers false.
 bool ExecutaFerramenta(const QString& contexto, const std::function<void()>& corpo);
+// Runs a tool's write; a failure is logged and its end told by its cause (FimDaGravacao: what
+// was and was not written), and answers false.
+bool ExecutaFerramenta(const QString& contexto, const FimDaGravacao& fim,
+                       const std::function<void()>& corpo);
 
 // The summary of the rows a run left out, when there are any.
 void MostraIgnorados(const QList<Ignorado>& ignorados);

@@ -40,7 +40,11 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
-  if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), [&] {
+  FimDaGravacao fim;
+  fim.trabalho = QStringLiteral("o ajuste das contas correntes");
+  fim.naoGravado = QStringLiteral("Nenhuma conta corrente foi ajustada.");
+  fim.refazer = QStringLiteral("ajuste as contas correntes de novo");
+  if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), fim, [&] {
         // Held as the other tools hold it: no run of the session period starts under the change.
         const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
                                            Trabalho::AjustaContaCorrente);
@@ -90,7 +94,12 @@ void TFrm_IncluiPCCS::Atualiza() {
   const Execucao execucao(*this, {atualizar_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
-  if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), [&] {
+  FimDaGravacao fim;
+  fim.trabalho =
+      QStringLiteral("o ajuste do PCCS pelo cargo na folha %1/%2").arg(mes_->text(), ano_->text());
+  fim.naoGravado = QStringLiteral("Nenhum registro mensal foi ajustado.");
+  fim.refazer = QStringLiteral("ajuste o PCCS de novo");
+  if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), fim, [&] {
         ajustados = AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
                                         ProgressoNo(progresso_));
       }))

@@ -358,7 +358,13 @@ void TFrm_LancamentoEmMassa::Lanca() {
     return;
   ZeraMedidor(progresso_);
   ResultadoLancamento r;
-  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()),
+  FimDaGravacao fim;
+  fim.trabalho =
+      QStringLiteral("o lançamento do evento %1 na folha %2/%3").arg(evento_->text(), p.mes, p.ano);
+  // One transaction: a failure books nothing.
+  fim.naoGravado = QStringLiteral("Nenhum lançamento foi gravado: a folha continua como estava.");
+  fim.refazer = QStringLiteral("lance o evento de novo");
+  if (!ExecutaFerramenta(QStringLiteral("lançamento do evento %1").arg(evento_->text()), fim,
                          [&] { r = LancaEvento(ConexaoPrincipal(), p, ProgressoNo(progresso_)); }))
     return;
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))

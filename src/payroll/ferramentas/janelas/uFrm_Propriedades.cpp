@@ -126,7 +126,11 @@ void TFrm_Propriedades::Processa() {
   const Execucao execucao(*this, {processar_, fechar_});
   ZeraMedidor(progresso_);
   ResultadoPropriedades r;
-  if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), [&] {
+  FimDaGravacao fim;
+  fim.trabalho = QStringLiteral("a gravação das propriedades na folha %1/%2").arg(p.mes, p.ano);
+  fim.naoGravado = QStringLiteral("Nenhuma propriedade foi gravada: a folha continua como estava.");
+  fim.refazer = QStringLiteral("grave as propriedades de novo");
+  if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), fim, [&] {
         r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNo(progresso_));
       }))
     MostraFimDaFerramenta(QStringLiteral("Propriedades gravadas na folha %1/%2: %3.")

@@ -115,7 +115,14 @@ void TFrm_ReajusteBase::Processa() {
   const Execucao execucao(*this, {processar_, fechar_});
   ZeraMedidor(progresso_);
   ResultadoReajuste r;
-  if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), [&] {
+  FimDaGravacao fim;
+  fim.trabalho = exclui_ ? QStringLiteral("a exclusão do reajuste salarial")
+                         : QStringLiteral("o reajuste salarial");
+  fim.naoGravado = exclui_ ? QStringLiteral("Nenhuma referência foi excluída.")
+                           : QStringLiteral("Nenhuma referência foi gravada.");
+  fim.refazer = exclui_ ? QStringLiteral("exclua o reajuste de novo")
+                        : QStringLiteral("faça o reajuste de novo");
+  if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), fim, [&] {
         // The references change while no run of the session period reads them.
         const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
                                            Trabalho::Reajuste);

@@ -1,0 +1,148 @@
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+#include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/uGlobal.h"
+#include "registers/uFrm_Cadastro.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/GravadorMensagens.h"
+#include "support/JanelaPrincipalTeste.h"
+#include "support/SessaoTeste.h"
+
+// Every drop-down list of every register the program opens starts a new row on one of its
+// own items: a default its list does not offer would show greyed and could never be chosen
+// again once changed. Read from the registers' descriptions (the defaults they declare for a
+// new row) and from a new row of each register as the clerk starts it (the defaults its hooks
+// add), at every level whose "Novo" the register lets start.
+class TstPadroesDasListas : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<BancoTeste> banco;
+  std::unique_ptr<JanelaPrincipalTeste> principal;
+
+  using Campo = cad::CampoTela;
+
+  // The values a list field may hold: its items, or the codes it stores.
+  static QStringList aceitos(const Campo& c) {
+    if (c.tipo == Campo::Tipo::Lista) return c.itens;
+    QStringList r;
+    for (const auto& [codigo, legenda] : c.opcoes)
+      r << codigo;
+    return r;
+  }
+  static bool ehLista(const Campo& c) {
+    return c.tipo == Campo::Tipo::Lista || c.tipo == Campo::Tipo::ListaCodificada;
+  }
+  // Every field of the register with the level it is bound to.
+  static QVector<Campo> campos(const cad::DescricaoCadastro& d) {
+    QVector<Campo> r = d.campos;
+    for (const cad::AbaDetalhe& a : d.abas)
+      for (Campo c : a.campos) {
+        if (c.caminho.isEmpty()) c.caminho = a.caminho;
+        r << c;
+      }
+    return r;
+  }
+  static const cad::DescricaoConjunto* nivel(const cad::DescricaoConjunto& d,
+                                             const QVector<int>& caminho) {
+    const cad::DescricaoConjunto* n = &d;
+    for (int i : caminho) {
+      if (i < 0 || i >= n->detalhes.size()) return nullptr;
+      n = &n->detalhes[i];
+    }
+    return n;
+  }
+
+ private slots:
+  void initTestCase() {
+    banco = std::make_unique<BancoTeste>();
+    bd::Conexao& c = banco->conexao();
+    c.executar(
+        QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, NIVEL) "
+                       "VALUES ('0001', 'USUARIO TESTE', '529.982.247-25', 'AVANÇADO')"));
+    Insere(c, OrgaoTeste{});
+    Insere(c, PeriodoTeste{});
+    EscreveArquivoWin1252(QDir(banco->pasta()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    IniciaGlobaisEm(banco->pasta());
+    EntraNaSessaoTeste();
+    principal = std::make_unique<JanelaPrincipalTeste>(banco->pasta());
+    Global.MenuLiberado = true;
+  }
+
+  void cleanupTestCase() {
+    principal.reset();
+    banco.reset();
+  }
+
+  void padroesNasListas_data() {
+    QTest::addColumn<QString>("nome");
+    int cadastros = 0;
+    for (const QString& nome : RegistroDeJanelas::janelas()) {
+      std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, nullptr));
+      if (!dynamic_cast<TFrm_Cadastro*>(janela.get())) continue;
+      QTest::newRow(qPrintable(nome)) << nome;
+      ++cadastros;
+    }
+    QVERIFY(cadastros >= 20);
+  }
+  void padroesNasListas() {
+    QFETCH(QString, nome);
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    auto* cadastro = dynamic_cast<TFrm_Cadastro*>(janela.get());
+    QVERIFY(cadastro);
+    const cad::DescricaoCadastro& d = cadastro->descricao();
+    const QVector<Campo> listas = [&] {
+      QVector<Campo> r;
+      for (const Campo& c : campos(d))
+        if (ehLista(c)) r << c;
+      return r;
+    }();
+    // What the description declares (a list filled from the database at run time has no
+    // items here).
+    for (const Campo& c : listas) {
+      const cad::DescricaoConjunto* n = nivel(d.dados, c.caminho);
+      QVERIFY2(n, qPrintable(c.controle));
+      const bd::Valor v = n->valoresIniciais.value(c.coluna);
+      if (v.nulo() || v.texto().isEmpty() || aceitos(c).isEmpty()) continue;
+      QVERIFY2(aceitos(c).contains(v.texto()),
+               qPrintable(QStringLiteral("%1 (%2): \"%3\" não está na lista (%4)")
+                              .arg(c.rotulo.trimmed(), c.coluna, v.texto(),
+                                   aceitos(c).join(QStringLiteral(", ")))));
+    }
+    // What a new row holds once started, its hooks run, against the list as the window
+    // shows it.
+    cadastro->Novo();
+    for (int aba = 0; aba < d.abas.size(); ++aba) {
+      if (!d.abas[aba].botaoNovo) continue;  // a grid the clerk adds no row to
+      try {
+        cadastro->NovoDetalhe(aba);
+      } catch (const std::exception& e) {
+        QFAIL(qPrintable(QStringLiteral("Novo de %1: %2")
+                             .arg(d.abas[aba].objeto + u'/' + QString::number(aba),
+                                  QString::fromUtf8(e.what()))));
+      }
+    }
+    for (const Campo& c : listas) {
+      cad::Conjunto* n = c.caminho.isEmpty() ? &cadastro->dados() : cadastro->nivel(c.caminho);
+      auto* combo = qobject_cast<QComboBox*>(cadastro->controle(c.controle));
+      if (!n || !combo || n->atual() < 0 || c.coluna.isEmpty() || !n->tem(c.coluna)) continue;
+      const bd::Valor v = n->valor(c.coluna);
+      if (v.nulo() || v.texto().isEmpty() || combo->count() == 0) continue;
+      QStringList itens;
+      for (int i = 0; i < combo->count(); ++i)
+        itens << (c.tipo == Campo::Tipo::ListaCodificada ? combo->itemData(i).toString()
+                                                         : combo->itemText(i));
+      QVERIFY2(itens.contains(v.texto()),
+               qPrintable(QStringLiteral("%1 (%2): nova linha com \"%3\", fora da lista (%4)")
+                              .arg(c.rotulo.trimmed(), c.coluna, v.texto(),
+                                   itens.join(QStringLiteral(", ")))));
+    }
+  }
+};
+
+QTEST_MAIN(TstPadroesDasListas)
+#include "tst_padroes_das_listas.moc"

@@ -205,13 +205,19 @@ void Importa(TFrm_Cadastro& f) {
           .arg(r.excluidos)
           .arg(r.importados)
           .arg(r.recriados.size());
-  if (r.ignorados.isEmpty())
+  QString ressalvas;
+  if (!r.ignorados.isEmpty())
+    ressalvas += QStringLiteral(
+                     "\n\nAtenção, estes códigos não são números inteiros, ou se repetem, e "
+                     "ficaram de fora: ") +
+                 r.ignorados.join(QStringLiteral(", "));
+  if (!r.ressalvas.isEmpty())
+    ressalvas += QStringLiteral("\n\nAtenção, estes nomes não puderam ser gravados:\n") +
+                 r.ressalvas.join(u'\n');
+  if (ressalvas.isEmpty())
     Informacao(feito);
   else
-    Atencao(feito +
-            QStringLiteral("\n\nAtenção, estes códigos não são números inteiros, ou se "
-                           "repetem, e ficaram de fora: ") +
-            r.ignorados.join(QStringLiteral(", ")));
+    Atencao(feito + ressalvas);
 }
 
 void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {

@@ -298,20 +298,6 @@ QString quemDoTamaril(const bd::Linha& l) {
   return arquivos::Dono::Servidor(chave(l), trim(l, "NOMFUN")).nomeia();
 }
 
-// An employee whose birth is not before his admission: stored as the old database has it, and
-// named for the clerk to correct (the SEFIP refuses such an employee).
-void confereDatas(const bd::Parametros& novo, const QString& quem, entrada::Problemas& p) {
-  QDate nascimento, admissao;
-  for (const auto& [coluna, valor] : novo.itens()) {
-    if (coluna == u"D_NASCIMENTO") nascimento = valor.data();
-    if (coluna == u"D_ADMISSAO") admissao = valor.data();
-  }
-  if (nascimento.isValid() && admissao.isValid() && nascimento >= admissao)
-    p.aviso(quem, QStringLiteral("nascimento em %1, que não é antes da admissão em %2")
-                      .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy")),
-                           admissao.toString(QStringLiteral("dd/MM/yyyy"))));
-}
-
 }  // namespace
 
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
@@ -334,7 +320,6 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
   for (const bd::Linha& l : antigo.servidores) {
     const bd::Parametros novo = ServidorDoTamaril(l);
     const QString quem = quemDoTamaril(l);
-    confereDatas(novo, quem, problemas);
     servidores << Servidor{
         &l, novo,
         g.confere(QStringLiteral("SERVIDORES"), entrada::CamposDe(novo.itens(), origens()), quem)};

@@ -196,16 +196,6 @@ const QHash<QString, QString>& origens() {
   return o;
 }
 
-// An employee whose birth is not before his admission: stored as the old system has it, and
-// named for the clerk to correct.
-void confereDatas(const bd::Linha& o, const QString& quem, entrada::Problemas& p) {
-  const QDate nascimento = o["DATANASCIMENTO"].data(), admissao = o["DATAADMISSAO"].data();
-  if (nascimento.isValid() && admissao.isValid() && nascimento >= admissao)
-    p.aviso(quem, QStringLiteral("nascimento em %1, que não é antes da admissão em %2")
-                      .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy")),
-                           admissao.toString(QStringLiteral("dd/MM/yyyy"))));
-}
-
 }  // namespace
 
 ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Progresso& progresso,
@@ -252,7 +242,6 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
                                           QStringLiteral("IDSERVIDOR"), QString::number(i + 1));
       const bd::Linha& o = antigos[i];
       const QString quem = arquivos::Dono::Servidor(chave, o["NOME"].texto().trimmed()).nomeia();
-      confereDatas(o, quem, problemas);
       servidores << confere(g, QStringLiteral("SERVIDORES"),
                             ServidorDoNovoOrgao(o, chave, r.avisos), o["MATRICULA"].texto(), quem,
                             origens());

@@ -20,6 +20,7 @@
 #include "imports/planilhas/ImportacaoServidores.h"
 #include "imports/planilhas/ImportacaoSiope.h"
 #include "registers/ConjuntoCadastro.h"
+#include "rules/ImportacaoEventos.h"
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/SessaoTeste.h"
@@ -326,6 +327,26 @@ Caminho2 bancoTamaril(BancoTeste& banco) {
   return c;
 }
 
+Caminho2 importacaoDeEventos(BancoTeste& banco) {
+  Caminho2 c{QStringLiteral("importação de eventos"), Caminho::BancoTamaril, {}, {}, {}};
+  c.entradas = {{QStringLiteral("DESTAB"), QStringLiteral("EVENTOS"), QStringLiteral("EVENTO")}};
+  c.lugar = [](const Entrada& e, const QString&) {
+    return QStringList{QStringLiteral("rubrica 500, coluna %1").arg(e.onde)};
+  };
+  c.roda = [&banco](const Entrada& e, const QString& valor) {
+    const regras::RubricaLegada rubrica{QStringLiteral("500"), valor, Dinheiro::deCentavos(1000),
+                                        Dinheiro()};
+    Resposta r;
+    QString fim;
+    const QString recusa = emErro(
+        [&] { fim = regras::ImportaEventos(banco.conexao(), {rubrica}).ressalvas.join(u'\n'); });
+    r.mensagem = recusa.isEmpty() ? fim : recusa;
+    r.gravado = gravado(banco.conexao(), e, QStringLiteral("IDEVENTO = '500'"));
+    return r;
+  };
+  return c;
+}
+
 // --- The installation tool ---
 
 Caminho2 ferramentaDeInstalacao() {
@@ -411,6 +432,7 @@ class TstEntradasPorColuna : public QObject {
             planilhaDeConsignados(consignados::Modelo::Simples, *banco),
             tabelaDeEstagio(*banco),
             bancoTamaril(*banco),
+            importacaoDeEventos(*banco),
             ferramentaDeInstalacao(),
             cadastroDeCargos(*banco)};
   }
@@ -445,6 +467,40 @@ class TstEntradasPorColuna : public QObject {
       }
       QVERIFY2(n > 0, qPrintable(c.nome));
     }
+  }
+
+  // A birth on or after the admission, as the employee's columns declare their order: the
+  // sheet refuses the line; the older database's employee is stored as it was and named.
+  void datasForaDeOrdem_data() {
+    QTest::addColumn<QString>("nascimento");
+    QTest::addColumn<QString>("admissao");
+    QTest::newRow("nascimento depois") << "02/01/1990"
+                                       << "01/01/1990";
+    QTest::newRow("no mesmo dia") << "01/01/1990"
+                                  << "01/01/1990";
+  }
+  void datasForaDeOrdem() {
+    QFETCH(QString, nascimento);
+    QFETCH(QString, admissao);
+    const QString problema = QStringLiteral("nascimento em %1, que não é antes da admissão em %2")
+                                 .arg(nascimento, admissao);
+    imp::LeituraTamaril leitura;
+    leitura.servidores << linhaAntiga({{"CODFUN", 7},
+                                       {"NOMFUN", QStringLiteral("JOAO")},
+                                       {"NIVELESC", QStringLiteral("05")},
+                                       {"SITFUN", QStringLiteral("01")},
+                                       {"DTANAS", leitura::Data(nascimento)},
+                                       {"DTAADM", leitura::Data(admissao)}},
+                                      ColunasDoTamaril());
+    const imp::ResultadoTamaril r = imp::ImportaServidoresTamaril(leitura, banco->conexao(), {});
+    QCOMPARE(r.servidores, 1);
+    QVERIFY2(r.ressalvas.join(u'\n').contains(QStringLiteral("00000007 - JOAO: ") + problema),
+             qPrintable(r.ressalvas.join(u'\n')));
+    QCOMPARE(*gravado(banco->conexao(),
+                      {QStringLiteral("DTANAS"), QStringLiteral("SERVIDORES"),
+                       QStringLiteral("D_NASCIMENTO")},
+                      QStringLiteral("IDSERVIDOR = '00000007'")),
+             nascimento);
   }
 
   void valorQueAColunaNaoGuarda_data() {

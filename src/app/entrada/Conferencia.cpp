@@ -154,6 +154,13 @@ Conferido data(const bd::Valor& v) {
 
 }  // namespace
 
+QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra) {
+  if (coluna.antesDe.isEmpty() || !data.isValid() || !outra.isValid() || data < outra) return {};
+  return QStringLiteral("%1 em %2, que não é antes da %3 em %4")
+      .arg(coluna.nomeDaData, data.toString(QStringLiteral("dd/MM/yyyy")), coluna.nomeDaOutra,
+           outra.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 QString Composto(const QString& texto) {
   // Below U+0300 no character composes with another: most texts need nothing.
   for (const QChar c : texto)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -44,6 +45,11 @@ Conferido Confere(const colunas::Coluna& coluna, const bd::Valor& valor, Caminho
 // The same for `tabela`.`coluna`; a column the schema does not declare passes as it is.
 Conferido Confere(const QString& tabela, const QString& coluna, const bd::Valor& valor,
                   Caminho caminho);
+
+// Why a date of `coluna`, declared to come before another of its row (`antesDe`), is not
+// before it: "nascimento em 05/03/1980, que não é antes da admissão em 01/02/1980"; empty when
+// it is, when either is no date or when the column declares no order.
+QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra);
 
 // How a problem quotes a value: at most its first 60 characters, "…" after them.
 QString Trecho(const QString& texto);

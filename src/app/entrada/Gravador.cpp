@@ -140,6 +140,21 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     }
     r.valores << std::pair{c, v.valor};
   }
+  // The row's dates in a possible order: a sheet refuses a row out of it, an older database's
+  // row is stored as it was and named for the clerk to correct.
+  for (const auto& [c, v] : r.valores) {
+    if (c->antesDe.isEmpty() || v.nulo()) continue;
+    const bd::Valor outra = r.valor(c->antesDe);
+    if (outra.nulo()) continue;
+    const QString problema = ProblemaDaOrdem(*c, v.data(), outra.data());
+    if (problema.isEmpty()) continue;
+    if (politica_ == Politica::DeixaDeFora) {
+      problemas_.aviso(onde, problema);
+    } else {
+      recusas << Problema{onde, problema, Gravidade::Recusa};
+      r.recusada = true;
+    }
+  }
   if (r.recusada && politica_ == Politica::DeixaDeFora)
     for (Problema& p : recusas)
       if (!p.texto.endsWith(QStringLiteral("; não gravado")))

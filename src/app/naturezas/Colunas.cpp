@@ -92,6 +92,12 @@ struct C {
     c.cortes << Corte{caminho, Regra::Primeiro};
     return *this;
   }
+  C& antesDe(const char* coluna, const char* nome, const char* nomeDaOutra) {
+    c.antesDe = QString::fromLatin1(coluna);
+    c.nomeDaData = QString::fromUtf8(nome);
+    c.nomeDaOutra = QString::fromUtf8(nomeDaOutra);
+    return *this;
+  }
 };
 
 C txt(const char* nome, int tamanho) {
@@ -147,7 +153,8 @@ const QVector<Tabela>& todas() {
                txt("SERVIDOR", 100).corta(P::PlanilhaServidores),
                blobBinario("B_FOTO"),
                data("D_ADMISSAO"),
-               data("D_NASCIMENTO"),
+               // A birth on or after the admission is a date typed wrong: no file takes it.
+               data("D_NASCIMENTO").antesDe("D_ADMISSAO", "nascimento", "admissão"),
                txt("PAI", 100).corta(P::PlanilhaServidores),
                txt("MAE", 100).corta(P::PlanilhaServidores),
                txt("CPF", 14).de(N::Cpf).mascara(kCpf).entrada(kEntradaCpf),

@@ -90,6 +90,9 @@ struct Coluna {
   QString nomeiaTabela, nomeiaColuna;
   Sinal sinal = Sinal::Qualquer;
   QVector<Corte> cortes;
+  // A date of the row that this one must come before (a birth before the admission), and how a
+  // problem names the two ("nascimento", "admissão"); empty: none.
+  QString antesDe, nomeDaData, nomeDaOutra;
 
   QString nomeMaiusculo() const { return nome.toUpper(); }
   // "VARCHAR(8)", "NUMERIC(15,2)", "BLOB SUB_TYPE BINARY".

@@ -284,14 +284,14 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     s.linha = linha;
     s.servidor = MatriculaDaCelula(p, linha, colunas::kMatricula.letras);
     s.cadastro = cadastro(l);
-    // A birth on or after the admission is a date typed wrong: no file would take it.
-    const QDate nascimento = valorDe(s.cadastro, QStringLiteral("D_NASCIMENTO")).data();
-    const QDate admissao = valorDe(s.cadastro, QStringLiteral("D_ADMISSAO")).data();
-    if (nascimento.isValid() && admissao.isValid() && nascimento >= admissao)
-      l.recusa("D", QStringLiteral("nascimento em %1, que não é antes da admissão em %2 (coluna "
-                                   "AP)")
-                        .arg(nascimento.toString(QStringLiteral("dd/MM/yyyy")),
-                             admissao.toString(QStringLiteral("dd/MM/yyyy"))));
+    // The dates in the order their columns declare, named with the admission's column.
+    static const ::colunas::Coluna& nascimento =
+        *::colunas::Procura(QStringLiteral("SERVIDORES"), QStringLiteral("D_NASCIMENTO"));
+    if (const QString problema =
+            entrada::ProblemaDaOrdem(nascimento, valorDe(s.cadastro, nascimento.nome).data(),
+                                     valorDe(s.cadastro, nascimento.antesDe).data());
+        !problema.isEmpty())
+      l.recusa("D", problema + QStringLiteral(" (coluna AP)"));
     s.cargo = l.codigo("AS", "CARGOS", "IDCARGO");
     s.nomeCargo = l("AU");
     s.centro = l.codigo("BJ", "CENTROS", "IDCENTRO");

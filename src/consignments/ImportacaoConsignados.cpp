@@ -414,26 +414,33 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
   // Loans of one employee counted per lender; a new employee starts them again.
   QList<int> contadores(credores.size(), 0);
   qint64 anterior = -1;
-  // The lines of the employee's run, cell for cell, with the line and the event each got: a
-  // line the same as one of them is that loan again, not another one.
-  QHash<QString, std::pair<int, std::optional<int>>> daSequencia;
+  // The lines of the employee's run as read, with the event each got, found by their amount: a
+  // line that reads the same as one of them in every cell is that loan again, not another one.
+  QVector<std::pair<LinhaLida, std::optional<int>>> daSequencia;
+  QMultiHash<qint64, qsizetype> porValor;
+  auto mesmaLinha = [](const LinhaLida& a, const LinhaLida& b) {
+    return a.valor == b.valor && a.servidor == b.servidor && a.mes == b.mes && a.ano == b.ano &&
+           a.banco == b.banco && a.prazo == b.prazo && a.prazoTotal == b.prazoTotal &&
+           a.cpf == b.cpf;
+  };
   int feitos = 0;
   percorre(planilha, 2, linhaMensal, [&](const LinhaLida& l, int linhas) {
     const qint64 servidor = l.servidor.toLongLong();
     if (servidor != anterior) {
       contadores.fill(0);
       daSequencia.clear();
+      porValor.clear();
     }
     anterior = servidor;
-    QStringList celulas;
-    for (const QChar coluna : QStringLiteral("ABCDEFGH"))
-      celulas << planilha.celula(l.linha, QString(coluna)).trimmed();
-    const QString conteudo = celulas.join(QChar(u'\x1F'));
-    if (const auto igual = daSequencia.constFind(conteudo); igual != daSequencia.constEnd()) {
+    const std::pair<LinhaLida, std::optional<int>>* igual = nullptr;
+    for (auto it = porValor.constFind(l.valor.centavos());
+         !igual && it != porValor.constEnd() && it.key() == l.valor.centavos(); ++it)
+      if (mesmaLinha(daSequencia[*it].first, l)) igual = &daSequencia[*it];
+    if (igual) {
       LinhaRejeitada rejeitada{l.servidor,    l.mes.toInt(), l.ano.toInt(),
                                igual->second, l.valor,       l.prazo,
                                l.prazoTotal,  l.cpf,         Motivo::LinhaRepetida};
-      rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first);
+      rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first.linha);
       gravacao.rejeita(r, rejeitada);
       if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
       if (progresso) progresso(++feitos, linhas);
@@ -448,7 +455,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       alemDoLimite = n > kEventosPorCredor;
       break;
     }
-    daSequencia.insert(conteudo, {l.linha, evento});
+    porValor.insert(l.valor.centavos(), daSequencia.size());
+    daSequencia.append({l, evento});
     const QString codigo = evento ? CodigoEvento(*evento) : QString();
     const bool doPeriodo =
         l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();

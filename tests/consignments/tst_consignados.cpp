@@ -249,6 +249,20 @@ class TstConsignados : public QObject {
         QStringLiteral("01/01/2020"));
   }
 
+  // A line the manager's file repeats is the same loan, listed and never booked as a second
+  // instalment of the lender; a loan of another amount is another one.
+  void linhaRepetidaNaoEhOutroEmprestimo() {
+    const QString texto = kCabecalho + linha("123", "104", "10,00") + linha("123", "104", "20,00") +
+                          linha("123", "104", "10,00");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 2);
+    QCOMPARE(lancamentos(), QStringList({"00000123 01/2020 551 10.00 3/24 DN",
+                                         "00000123 01/2020 552 20.00 3/24 DN"}));
+    QCOMPARE(r.textos(),
+             QStringList({"001 - Servidor : 00000123 Evento : 551 Vlr :      10,00 Prazo :  3/24 "
+                          "CPF : 123.456.789-01 Motivo : linha repetida (igual à linha 2)"}));
+  }
+
   void rejeitaOQueNaoEhDoLimiteNemConsignado() {
     QString texto = kCabecalho;
     // Eleven loans of Banco do Brasil; seven of BV Financeira, whose seventh falls on the

@@ -148,6 +148,11 @@ class TstConsignados : public QObject {
                          << "Atenção, mês do arquivo não é igual ao mês da folha";
     QTest::newRow("ano") << (kCabecalho + linha("1", "001", "10,00", "1", "2019")).toUtf8()
                          << "Atenção, ano do arquivo não é igual ao ano da folha";
+    // A month no calendar has is no month of March, nor of any other.
+    QTest::newRow("mês 103")
+        << (kCabecalho + linha("1", "001", "10,00", "103")).toUtf8()
+        << "Atenção, linha 2, coluna B da planilha: mês \"103\" inválido (de 1 a "
+           "12) (\"103\").\n\nNada foi importado.";
     // A name column inserted, or a UTF-16 file: no month where it belongs.
     const QString leiaute = QStringLiteral(
         "Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha 2 não traz mês "

@@ -197,6 +197,40 @@ class TstImportacaoMensal : public QObject {
     QCOMPARE(evento("010"), QStringLiteral("ZERO/D"));
   }
 
+  // Every amount a line carries is booked or named: the other side of a group that has both,
+  // a group with something to book but no code, a new event without a name; a reference
+  // longer than its column is stored cut and named.
+  void nadaSomeEmSilencio_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("gravados");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("crédito e débito")
+        << linha("1", {grupo("7", "20,00", "10,00")})
+        << QStringList{"00000001 02/2024 007 C 30 20.00 20.00 1/1 p7 29/02/2024 null 0.00"}
+        << "Linha 2 - Servidor : 00000001 Evento : 007 lançado como crédito (C 20,00); o débito "
+           "da coluna R (10,00) não foi lançado: cada grupo lança um só valor";
+    QTest::newRow("grupo sem código")
+        << linha("1", {grupo("", "150,00", "0", "GRATIFICACAO")}) << QStringList{}
+        << "Linha 2 - Servidor : 00000001 Motivo : grupo sem código de evento";
+    QTest::newRow("evento novo sem nome")
+        << linha("1", {grupo("478", "10,00", "0", "")}) << QStringList{}
+        << "Linha 2 - Servidor : 00000001 Motivo : evento não cadastrado e sem descrição para "
+           "cadastrá-lo";
+    QTest::newRow("referência longa")
+        << linha("1", {grupo("7", "20,00", "0", "BONUS", "30 DIAS TRABALHADOS")})
+        << QStringList{"00000001 02/2024 007 C 30 DIAS TR 20.00 20.00 1/1 p7 29/02/2024 null "
+                       "0.00"}
+        << "gravado \"30 DIAS TR\"";
+  }
+  void nadaSomeEmSilencio() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, gravados);
+    QFETCH(QString, dito);
+    const ResultadoMensal r = importa(kCabecalho + texto);
+    QCOMPARE(lancamentos(), gravados);
+    QVERIFY2(r.textos().join(u'\n').contains(dito), qPrintable(r.textos().join(u'\n')));
+  }
+
   void periodoSemMesCalendarioFicaSemData() {
     importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}), false,
             {QStringLiteral("13"), QStringLiteral("2023")});

@@ -503,6 +503,25 @@ class TstEntradasPorColuna : public QObject {
              nascimento);
   }
 
+  // A staging ORD below one is no registration: refused naming it, and no employee nor month
+  // record is written under it.
+  void ordQueNaoEhMatricula() {
+    bd::Conexao& con = banco->conexao();
+    con.executar(
+        QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, IDCARGO, CARGO, IDLOCACAO, "
+                       "ORGAO, IDCENTRO, CENTRO) VALUES (-5, 'ANA', '1', 'PROFESSOR', '1', "
+                       "'ESCOLA', '1', 'EDUCACAO')"));
+    const QString recusa = emErro([&] {
+      imp::ImportaServidoresDoEstagio(con, QStringLiteral("01"), QStringLiteral("2020"), false);
+    });
+    QVERIFY2(recusa.contains(QStringLiteral("ORD -5")), qPrintable(recusa));
+    QCOMPARE(con.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR "
+                                      "NOT IN ('00000001', '00000007')"))
+                 .inteiro(),
+             0);
+    QCOMPARE(con.valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL")).inteiro(), 0);
+  }
+
   void valorQueAColunaNaoGuarda_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");

@@ -522,6 +522,32 @@ class TstEntradasPorColuna : public QObject {
     QCOMPARE(con.valor(QStringLiteral("SELECT COUNT(*) FROM MENSAL")).inteiro(), 0);
   }
 
+  // A dependant of an employee code the old register lacks is left out, named: never stored
+  // under an employee nobody has.
+  void dependenteSemServidor() {
+    imp::LeituraTamaril leitura;
+    leitura.servidores << linhaAntiga({{"CODFUN", 7},
+                                       {"NOMFUN", QStringLiteral("JOAO")},
+                                       {"NIVELESC", QStringLiteral("05")},
+                                       {"SITFUN", QStringLiteral("01")}},
+                                      ColunasDoTamaril());
+    leitura.dependentes << linhaAntiga(
+        {{"ORDEM", 1},
+         {"CODFUN", 99},
+         {"NOMDEP", QStringLiteral("FILHA")},
+         {"DTANAS", QDate(2010, 3, 15)}},
+        {"ORDEM", "CODFUN", "NOMDEP", "DTANAS", "LOCAL", "CARTORIO", "REGISTRO", "LIVRO", "FOLHA"});
+    const imp::ResultadoTamaril r = imp::ImportaServidoresTamaril(leitura, banco->conexao(), {});
+    QCOMPARE(r.dependentes, 0);
+    QCOMPARE(banco->conexao().valor(QStringLiteral("SELECT COUNT(*) FROM DEPENDENTES")).inteiro(),
+             0);
+    const QString ressalvas = r.ressalvas.join(u'\n');
+    QVERIFY2(ressalvas.contains(QStringLiteral("Dependente 00000099-001 (FILHA), coluna CODFUN")) &&
+                 ressalvas.contains(QStringLiteral("\"00000099\" não está cadastrado em "
+                                                   "\"Servidores\"")),
+             qPrintable(ressalvas));
+  }
+
   void valorQueAColunaNaoGuarda_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");

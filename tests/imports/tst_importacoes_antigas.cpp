@@ -794,6 +794,31 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
   }
 
+  // An entry of an event the catalogue lacks would have no type, and a negative debit would pay
+  // the employee: both are left out and named, the other entries booked.
+  void migracaoDeixaDeForaEventoAusenteEValorNegativo() {
+    outroSistema({{1, 370, "P", 0, 15000}, {1, 1050, "D", 2000, 0}, {1, 50, "D", -5000, 0}}, true,
+                 {"00000057"});
+    exec(QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = '462'"));
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO "
+                                          "WHERE ANO = '2015' ORDER BY IDEVENTO")),
+             QStringList{"00000057|461|150,00"});
+    const QString fim = msg.textos().join(u'\n');
+    QVERIFY2(fim.contains(QStringLiteral("\"462\" não está cadastrado em \"Eventos\"")),
+             qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("00000057 - evento 460, coluna VALOR: valor -50,00 "
+                                         "negativo")),
+             qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("1 lançamento incluído")) ||
+                 fim.contains(QStringLiteral("1 lançamentos incluídos")),
+             qPrintable(fim));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   // Every line of an employee the register lacks: nothing is added, and the end says why.
   void migracaoSoDeQuemNaoEstaNoCadastro() {
     outroSistema({{2, 1094, "D", 100, 0}}, true, {});

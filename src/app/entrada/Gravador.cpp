@@ -129,7 +129,7 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     if (v.recusado()) {
       recusas << Problema{lugar, v.recusa, Gravidade::Recusa};
       // An older database's row goes on without a value that may be empty.
-      const bool essencial = c->naoNula || t->chave.contains(c->nomeMaiusculo());
+      const bool essencial = c->naoNula || c->essencial || t->chave.contains(c->nomeMaiusculo());
       if (politica_ == Politica::DeixaDeFora && !essencial) {
         recusas.back().texto += QStringLiteral("; não gravado");
         r.valores << std::pair{c, bd::Valor()};

@@ -80,6 +80,10 @@ struct C {
     c.nomeiaColuna = QString::fromLatin1(coluna);
     return *this;
   }
+  C& essencial() {
+    c.essencial = true;
+    return *this;
+  }
   C& sinal(Sinal s) {
     c.sinal = s;
     return *this;
@@ -275,7 +279,7 @@ const QVector<Tabela>& todas() {
                txt("AUTOMATICA", 1),
                txt("TIPO", 1),
                txt("REFERENCIA", 10).corta(P::PlanilhaMensal),
-               num("N_VALOR", 15, 2).sinal(S::NaoNegativoNaEntrada),
+               num("N_VALOR", 15, 2).sinal(S::NaoNegativoNaEntrada).essencial(),
                inteiro("I_PRAZO").sinal(S::NaoNegativo),
                inteiro("I_PRAZOT").sinal(S::NaoNegativo),
                num("N_BASEESPECIAL", 15, 2),

@@ -74,6 +74,9 @@ struct Coluna {
   int tamanho = 0;  // VARCHAR's characters, NUMERIC's precision
   int escala = 0;   // NUMERIC's decimals
   bool naoNula = false;
+  // Nullable in the schema, but the row means nothing without it (an entry's amount): an older
+  // database's row whose value of it is refused is left out, never stored without it.
+  bool essencial = false;
   // Added to its table by a statement of its own in the upgrade list, not by the table's
   // CREATE TABLE.
   bool adicionada = false;

@@ -22,6 +22,7 @@
 #include "app/dados/uWin1252.h"
 #include "app/entrada/Conferencia.h"
 #include "app/esquema/CriaBanco.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/Concorrencia.h"
@@ -533,9 +534,15 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
   });
 }
 
+QString CodigoDoUsuario(const QString& codigo) {
+  static const int largura =
+      colunas::Largura(QStringLiteral("USUARIOS"), QStringLiteral("IDUSUARIO"));
+  return codigo.trimmed().rightJustified(largura, QLatin1Char('0'));
+}
+
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
   ConfereSenha(senha);
-  const QString id = codigo.trimmed().rightJustified(4, QLatin1Char('0'));
+  const QString id = CodigoDoUsuario(codigo);
   const QString arquivo = arquivoBanco(pasta);
   if (!QFileInfo::exists(arquivo))
     throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));

@@ -148,6 +148,10 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
 
 // Sets the password of user `codigo` (padded with "0" to four characters, as the login
 // does). Refuses a blank password (ConfereSenha) and an unknown user.
+// A user's code as the users' register keeps it: zero-filled to its column's width ("1" is
+// "0001").
+QString CodigoDoUsuario(const QString& codigo);
+
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha);
 
 // The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first,

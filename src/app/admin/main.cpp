@@ -300,8 +300,7 @@ int senha(const QString& pasta, const QString& codigo) {
   const QString s = leSenha(QStringLiteral("Nova senha do usuário %1: ").arg(codigo));
   instalacao::ConfereSenha(s);
   instalacao::DefineSenhaUsuario(pasta, codigo, s);
-  saida() << "Senha do usuário " << codigo.trimmed().rightJustified(4, QLatin1Char('0'))
-          << " alterada.\n";
+  saida() << "Senha do usuário " << instalacao::CodigoDoUsuario(codigo) << " alterada.\n";
   avisaMaiusculas(s);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "bank/Convenio.h"
 
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 
 namespace remessa {
@@ -22,26 +23,35 @@ Natureza doCadastro(const char* coluna) {
   return *e;
 }
 
+// The files write a column as wide as it is declared (the columns were made for the files);
+// the CEP in its two columns' digits together.
+ColunaConvenio campo(const char16_t* coluna, const char16_t* nome, Natureza natureza) {
+  const QString c = QString::fromUtf16(coluna);
+  const QString tabela = QStringLiteral("CONVENIOS");
+  const int largura =
+      c == QStringView(kCep1)
+          ? colunas::Largura(tabela, c) + colunas::Largura(tabela, QString::fromUtf16(kCep2))
+          : colunas::Largura(tabela, c);
+  return {c, QString::fromUtf16(nome), largura, natureza};
+}
+
 }  // namespace
 
 const QVector<ColunaConvenio>& ColunasConvenio() {
   static const QVector<ColunaConvenio> colunas{
-      {QStringLiteral("EMPRESA_NUMEROCONVENIO"), QStringLiteral("Nº Convênio"), 6,
-       doCadastro("EMPRESA_NUMEROCONVENIO")},
-      {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 5, doCadastro("AGENCIA")},
-      {QStringLiteral("AGENCIA_DIGITO"), QStringLiteral("Dígito da agência"), 1,
-       doCadastro("AGENCIA_DIGITO")},
-      {QStringLiteral("CONTACORRENTE"), QStringLiteral("Conta Corrente"), 12,
-       doCadastro("CONTACORRENTE")},
-      {QStringLiteral("CONTACORRENTE_DIGITO"), QStringLiteral("Dígito da conta corrente"), 1,
-       doCadastro("CONTACORRENTE_DIGITO")},
-      {QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 30, Natureza::Nome},
-      {QStringLiteral("EMPRESA_CNPJ"), QStringLiteral("CNPJ"), 14, doCadastro("EMPRESA_CNPJ")},
-      {QStringLiteral("EMPRESA_ENDERECO"), QStringLiteral("Endereço"), 30, Natureza::Texto},
-      {QStringLiteral("EMPRESA_NUMERO"), QStringLiteral("Número"), 5, Natureza::Numero},
-      {QStringLiteral("EMPRESA_BAIRRO"), QStringLiteral("Bairro"), 15, Natureza::Texto},
-      {QStringLiteral("EMPRESA_CIDADE"), QStringLiteral("Cidade"), 20, Natureza::Texto},
-      {QString::fromUtf16(kCep1), QStringLiteral("CEP"), 8, Natureza::Cep},
+      campo(u"EMPRESA_NUMEROCONVENIO", u"Nº Convênio", doCadastro("EMPRESA_NUMEROCONVENIO")),
+      campo(u"AGENCIA", u"Agência", doCadastro("AGENCIA")),
+      campo(u"AGENCIA_DIGITO", u"Dígito da agência", doCadastro("AGENCIA_DIGITO")),
+      campo(u"CONTACORRENTE", u"Conta Corrente", doCadastro("CONTACORRENTE")),
+      campo(u"CONTACORRENTE_DIGITO", u"Dígito da conta corrente",
+            doCadastro("CONTACORRENTE_DIGITO")),
+      campo(u"EMPRESA", u"Empresa", Natureza::Nome),
+      campo(u"EMPRESA_CNPJ", u"CNPJ", doCadastro("EMPRESA_CNPJ")),
+      campo(u"EMPRESA_ENDERECO", u"Endereço", Natureza::Texto),
+      campo(u"EMPRESA_NUMERO", u"Número", Natureza::Numero),
+      campo(u"EMPRESA_BAIRRO", u"Bairro", Natureza::Texto),
+      campo(u"EMPRESA_CIDADE", u"Cidade", Natureza::Texto),
+      campo(kCep1, u"CEP", Natureza::Cep),
   };
   return colunas;
 }

@@ -15,7 +15,7 @@ namespace remessa {
 struct ColunaConvenio {
   QString coluna;   // the column; the CEP is kept in two (EMPRESA_CEP1 and EMPRESA_CEP2)
   QString nome;     // as the register's caption and the files' messages name it
-  int largura = 0;  // the width the files write it in
+  int largura = 0;  // the width the files write it in: its column's
   arquivos::Natureza natureza = arquivos::Natureza::Nenhuma;
 };
 

@@ -7,7 +7,10 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/IdentificadoresPlanilha.h"
@@ -37,11 +40,6 @@ struct Evento {
   bool consignado = false;
 };
 
-// A month or year cell: its last characters, or zeros in front.
-QString ajusta(const QString& texto, int tamanho) {
-  return texto.size() > tamanho ? texto.right(tamanho) : texto.rightJustified(tamanho, QChar(u'0'));
-}
-
 [[noreturn]] void recusaLinha(int linha, const QString& oque, const QString& texto) {
   throw ErroImportacao(
       QStringLiteral("Atenção, linha %1 do arquivo: %2 (\"%3\").\n\nNada foi importado.")
@@ -56,6 +54,23 @@ QString ajusta(const QString& texto, int tamanho) {
       QStringLiteral("Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha %1 "
                      "não traz mês e ano nas colunas B e C.\n\nNada foi importado.")
           .arg(linha));
+}
+
+// The month (B) and year (C) of line `linha`, read as every month and year are. Cells that are
+// no numbers at all tell of another layout or encoding; a number that is no month or year
+// ("103", "0", "20") is refused naming its cell.
+leitura::Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
+  const QString mes = p.celula(linha, u"B").trimmed(), ano = p.celula(linha, u"C").trimmed();
+  bool okMes = false, okAno = false;
+  mes.toLongLong(&okMes);
+  ano.toLongLong(&okAno);
+  if (!okMes || !okAno) recusaLeiaute(linha);
+  QString problema;
+  const auto m = leitura::LeMes(mes, leitura::Meses::DoAno, &problema);
+  if (!m) planilha::RecusaCelula(linha, u"B", problema, mes);
+  const auto a = leitura::LeAno(ano, &problema);
+  if (!a) planilha::RecusaCelula(linha, u"C", problema, ano);
+  return {*m, *a};
 }
 
 int inteiro(const QString& texto, bool& ok) {
@@ -113,14 +128,19 @@ QString cpf(const planilha::PlanilhaCsv& p, int linha, Modelo m, QString* aviso)
   return planilha::IdentificadorDaCelula(p, linha, colunaCpf(m), aviso).valor;
 }
 
+// Read as every amount is, digits alone as whole reais ("150" is 150,00); an amount a comma
+// split is refused as ambiguous, and so is one beyond what the entries' column keeps (a
+// negative one is a line to reject, below).
 Dinheiro valor(const planilha::PlanilhaCsv& p, int linha, QStringView coluna) {
-  const auto v = planilha::ValorDaPlanilha(p.celula(linha, coluna));
-  if (!v) recusaLinha(linha, QStringLiteral("valor inválido"), p.celula(linha, coluna));
-  // Read as it stands, an amount a comma split would book another value.
-  const int numero = planilha::NumeroColuna(coluna);
-  if (planilha::ValorAmbiguo(p, linha, numero))
-    planilha::RecusaValorAmbiguo(p, linha, numero, coluna.toString());
-  return *v;
+  const Dinheiro v =
+      planilha::ValorNaPlanilha(p, linha, planilha::NumeroColuna(coluna), leitura::SoDigitos::Reais,
+                                QStringLiteral("valor inválido"));
+  static const colunas::Coluna& destino =
+      *colunas::Procura(QStringLiteral("FINANCEIRO"), QStringLiteral("N_VALOR"));
+  const entrada::Conferido c =
+      entrada::Confere(destino, v.centavos() < 0 ? -v : v, colunas::Caminho::PlanilhaConsignados);
+  if (c.recusado()) planilha::RecusaCelula(linha, coluna, c.recusa, p.celula(linha, coluna));
+  return v;
 }
 
 QHash<QString, Evento> catalogo(bd::Transacao& t) {
@@ -263,12 +283,9 @@ LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
   LinhaLida l;
   l.linha = r;
   l.servidor = matricula(p, r, Modelo::Mensal);
-  l.mes = ajusta(p.celula(r, u"B"), 2);
-  l.ano = ajusta(p.celula(r, u"C"), 4);
-  bool ok1 = false, ok2 = false;
-  l.mes.toInt(&ok1);
-  l.ano.toInt(&ok2);
-  if (!ok1 || !ok2) recusaLeiaute(r);
+  const leitura::Periodo periodo = periodoDaLinha(p, r);
+  l.mes = periodo.mm();
+  l.ano = periodo.aaaa();
   QString problema;
   l.banco = arquivos::CodigoDoBanco(p.celula(r, u"D"), &problema);
   if (!problema.isEmpty()) planilha::RecusaCelula(r, u"D", problema, p.celula(r, u"D"));
@@ -310,10 +327,8 @@ void percorre(const planilha::PlanilhaCsv& p, int primeira,
 
 void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
   planilha::ExigeLinhaDeDados(p, 2);
-  bool okMes = false, okAno = false;
-  const int mes2 = inteiro(p.celula(2, u"B"), okMes);
-  const int ano2 = inteiro(p.celula(2, u"C"), okAno);
-  if (!okMes || !okAno) recusaLeiaute(2);
+  const leitura::Periodo segunda = periodoDaLinha(p, 2);
+  const int mes2 = segunda.mes, ano2 = segunda.ano;
   if (mes2 != periodo.mes.toInt())
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
   if (ano2 != periodo.ano.toInt())
@@ -341,6 +356,8 @@ QString TextoMotivo(Motivo motivo) {
       return QStringLiteral("mês/ano diferente da folha");
     case Motivo::EventoNaoConsignado:
       return QStringLiteral("evento não consignado");
+    case Motivo::LinhaRepetida:
+      return QStringLiteral("linha repetida");
     case Motivo::LancamentoExistente:
       break;
   }
@@ -354,7 +371,9 @@ QString TextoRejeitada(int numero, const LinhaRejeitada& r) {
       .arg(numero, 3, 10, QChar(u'0'))
       .arg(r.servidor, r.evento ? CodigoEvento(*r.evento) : QString(),
            FormataNumero(kMascaraDinheiro, r.valor).rightJustified(10), prazo.rightJustified(5),
-           r.cpf, TextoMotivo(r.motivo));
+           r.cpf,
+           TextoMotivo(r.motivo) +
+               (r.detalhe.isEmpty() ? QString() : QStringLiteral(" (") + r.detalhe + u')'));
 }
 
 QStringList ResultadoImportacao::textos() const {
@@ -395,11 +414,38 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
   // Loans of one employee counted per lender; a new employee starts them again.
   QList<int> contadores(credores.size(), 0);
   qint64 anterior = -1;
+  // The lines of the employee's run as read, with the event each got, found by their amount: a
+  // line that reads the same as one of them in every cell is that loan again, not another one.
+  QVector<std::pair<LinhaLida, std::optional<int>>> daSequencia;
+  QMultiHash<qint64, qsizetype> porValor;
+  auto mesmaLinha = [](const LinhaLida& a, const LinhaLida& b) {
+    return a.valor == b.valor && a.servidor == b.servidor && a.mes == b.mes && a.ano == b.ano &&
+           a.banco == b.banco && a.prazo == b.prazo && a.prazoTotal == b.prazoTotal &&
+           a.cpf == b.cpf;
+  };
   int feitos = 0;
   percorre(planilha, 2, linhaMensal, [&](const LinhaLida& l, int linhas) {
     const qint64 servidor = l.servidor.toLongLong();
-    if (servidor != anterior) contadores.fill(0);
+    if (servidor != anterior) {
+      contadores.fill(0);
+      daSequencia.clear();
+      porValor.clear();
+    }
     anterior = servidor;
+    const std::pair<LinhaLida, std::optional<int>>* igual = nullptr;
+    for (auto it = porValor.constFind(l.valor.centavos());
+         !igual && it != porValor.constEnd() && it.key() == l.valor.centavos(); ++it)
+      if (mesmaLinha(daSequencia[*it].first, l)) igual = &daSequencia[*it];
+    if (igual) {
+      LinhaRejeitada rejeitada{l.servidor,    l.mes.toInt(), l.ano.toInt(),
+                               igual->second, l.valor,       l.prazo,
+                               l.prazoTotal,  l.cpf,         Motivo::LinhaRepetida};
+      rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first.linha);
+      gravacao.rejeita(r, rejeitada);
+      if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
+      if (progresso) progresso(++feitos, linhas);
+      return;
+    }
     std::optional<int> evento;
     bool alemDoLimite = false;
     for (int i = 0; i < credores.size(); ++i) {
@@ -409,6 +455,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       alemDoLimite = n > kEventosPorCredor;
       break;
     }
+    porValor.insert(l.valor.centavos(), daSequencia.size());
+    daSequencia.append({l, evento});
     const QString codigo = evento ? CodigoEvento(*evento) : QString();
     const bool doPeriodo =
         l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();

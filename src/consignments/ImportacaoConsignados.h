@@ -45,6 +45,7 @@ enum class Motivo {
   OutroPeriodo,
   EventoNaoConsignado,
   LancamentoExistente,  // the employee has the event in the period already
+  LinhaRepetida,        // the same as an earlier line of the employee, cell for cell
 };
 QString TextoMotivo(Motivo motivo);
 
@@ -56,6 +57,7 @@ struct LinhaRejeitada {
   std::optional<int> prazo, prazoTotal;
   QString cpf;  // "000.000.000-00"
   Motivo motivo = Motivo::LancamentoExistente;
+  QString detalhe = {};  // after the reason, in parentheses: "igual à linha 3"
 };
 
 // The list line of the n-th rejected line (from 1).
@@ -87,9 +89,12 @@ void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo);
 // (never book) a line of an employee the register lacks or of a negative instalment.
 
 // The monthly sheet: a heading row, then matrícula, month, year, lender's bank code,
-// instalment, total, value and CPF from column A. Throws ErroImportacao (nothing changed) or
-// bd::ErroBanco (rolled back). When every line is refused nothing is changed either (the
-// period keeps its entries and its list of refused lines): `importados` is 0.
+// instalment, total, value and CPF from column A. Month and year are read as every month and
+// year are ("103" is no month, and stops the import naming its line and column); an instalment
+// beyond what its column keeps stops it too. A line the same, cell for cell, as an earlier line
+// of the employee is rejected, never booked as a second loan. Throws ErroImportacao (nothing
+// changed) or bd::ErroBanco (rolled back). When every line is refused nothing is changed either
+// (the period keeps its entries and its list of refused lines): `importados` is 0.
 ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso = {});

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -326,8 +327,10 @@ QVector<QPair<QString, QString>> srv::RacasRais() {
 
 namespace {
 
-const QString kMascaraCpf = QStringLiteral("999.999.999-99;_");
-const QString kMascaraPisPasep = QStringLiteral("999.99999.99.9;_");
+// The input mask the employee's column declares.
+QString mascara(const char* coluna) {
+  return cad::MascaraDaColuna(QStringLiteral("SERVIDORES"), QString::fromLatin1(coluna));
+}
 
 // A switch of a row of switches: control, column, caption.
 struct Marca {
@@ -380,8 +383,8 @@ void paginaCadastro(Campos& c, cad::DescricaoCadastro& d) {
   c.pagina(kCadastro);
   c.add("K1", "IDSERVIDOR", QStringLiteral("Matrícula"));
   c.add("C1J", "SERVIDOR", QStringLiteral("Servidor"));
-  c.add("C2J", "CPF", QStringLiteral("C P F")).mascara = kMascaraCpf;
-  c.add("C3J", "PISPASEP", QStringLiteral("P I S / P A S E P")).mascara = kMascaraPisPasep;
+  c.add("C2J", "CPF", QStringLiteral("C P F")).mascara = mascara("CPF");
+  c.add("C3J", "PISPASEP", QStringLiteral("P I S / P A S E P")).mascara = mascara("PISPASEP");
   c.data("C4", "D_PISPASEP", QStringLiteral("Dt. PIS/PASEP"));
   c.linha();
   c.data("C5J", "D_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
@@ -398,7 +401,7 @@ void paginaCadastro(Campos& c, cad::DescricaoCadastro& d) {
   c.add("C15", "DDD_CELULAR", QStringLiteral("DDD"));
   c.add("C16", "CELULAR", QStringLiteral("Celular"));
   c.linha();
-  c.add("C17", "CEP", QStringLiteral("C E P")).mascara = QStringLiteral("99.999-999;_");
+  c.add("C17", "CEP", QStringLiteral("C E P")).mascara = mascara("CEP");
   c.add("C18", "ENDERECO", QStringLiteral("Endereço"));
   c.add("C24", "NUMERO", QStringLiteral("Número"));
   c.add("C19", "COMPLEMENTO", QStringLiteral("Complemento"));
@@ -567,7 +570,7 @@ cad::AbaDetalhe listaDeDependentes() {
   CampoTela relacao = campoDaLista("B2", "TIPO", QStringLiteral("Relação"), Tipo::Lista, "A1", 2);
   relacao.itens = QStringList{"CONJUGE", "FILHO", "PAI", "MAE", "SOBRINHO", "NETO", "OUTROS"};
   CampoTela cpf = campoDaLista("B9", "CPF_DEP", QStringLiteral("C P F"), Tipo::Edicao, "B4", 4);
-  cpf.mascara = kMascaraCpf;
+  cpf.mascara = cad::MascaraDaColuna(QStringLiteral("DEPENDENTES"), QStringLiteral("CPF_DEP"));
   a.campos = {
       campoDaLista("A1", "IDDEPENDENTE", QStringLiteral("Número")),
       campoDaLista("B1", "DEPENDENTE", QStringLiteral("Dependente"), Tipo::Edicao, "A1", 1),
@@ -701,8 +704,9 @@ void paginaSiope(Campos& c) {
              QStringLiteral("Categoria"), "CATEGORIA_SIOP", "SpeedButton21", QStringLiteral("&i"),
              "TFrm_CategoriaCodigo", "SpeedButton22", QStringLiteral("&j"));
   c.add("C500", "PENSAO_MATRICULA", QStringLiteral("Matrícula do Instituidor"));
-  c.add("C501", "PENSAO_CPF", QStringLiteral("C P F")).mascara = kMascaraCpf;
-  c.add("C502", "PENSAO_PISPASEP", QStringLiteral("P I S / P A S E P")).mascara = kMascaraPisPasep;
+  c.add("C501", "PENSAO_CPF", QStringLiteral("C P F")).mascara = mascara("PENSAO_CPF");
+  c.add("C502", "PENSAO_PISPASEP", QStringLiteral("P I S / P A S E P")).mascara =
+      mascara("PENSAO_PISPASEP");
   c.data("C503", "PENSAO_NASCIMENTO", QStringLiteral("Dt. Nascimento"));
   c.data("C504", "PENSAO_FALECIMENTO", QStringLiteral("Dt. Falecimento"));
   c.linha();
@@ -741,7 +745,9 @@ void pesquisas(cad::DescricaoCadastro& d) {
                        {"D_ADMISSAO", "Dt. Admissão"},
                        {"CPF", "C P F"},
                        {"PISPASEP", "P I S P A S E P"}};
-  d.preencherNaPesquisa.insert(QStringLiteral("IDSERVIDOR"), 8);
+  d.preencherNaPesquisa.insert(
+      QStringLiteral("IDSERVIDOR"),
+      colunas::Largura(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR")));
   d.cliqueAtualizaPesquisa = true;
   d.sqlPesquisaComposta = srv::SqlPesquisaCompostaServidores();
   d.colunasPesquisaComposta = d.colunasPesquisa;

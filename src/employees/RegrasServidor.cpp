@@ -1,5 +1,6 @@
 #include "employees/RegrasServidor.h"
 
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "registers/ConjuntoCadastro.h"
 
@@ -57,7 +58,8 @@ std::optional<QString> RecusaDaExclusao(int periodos) {
 }
 
 QString CpfDoOutroVinculo(const QString& cpf, bool mesmoCpf) {
-  return mesmoCpf ? cpf : QStringLiteral("000.000.000-00");
+  return mesmoCpf ? cpf
+                  : arquivos::VazioGuardado(QStringLiteral("SERVIDORES"), QStringLiteral("CPF"));
 }
 
 }  // namespace srv

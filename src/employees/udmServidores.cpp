@@ -63,7 +63,7 @@ cad::DescricaoConjunto mensal() {
                  {"IDLOCACAO", "SELECT LOCACAO FROM LOCACOES WHERE IDLOCACAO = :CODIGO", "LOCACAO"},
                  {"IDPCCS", "SELECT PCCS FROM PCCS WHERE IDPCCS = :CODIGO", "PCCS"}});
   for (const cad::BuscaNome& b : d.buscasNome)
-    d.preencherComZeros.insert(b.colunaCodigo, 4);
+    cad::PreencheComZeros(d, {b.colunaCodigo});
   d.aoInserir = [](cad::Conjunto& m) {
     for (const char* s :
          {"DESCONTA_IRRF", "DESCONTA_INSS", "LANCA_QUINQUENIO", "LANCA_SALARIO", "LANCA_FUNCAO"})
@@ -102,7 +102,7 @@ cad::DescricaoConjunto financeiro() {
       {"IDSERVIDOR", "MES", "ANO", "IDEVENTO"}, true);
   d.chaveUnica = true;
   d.mensagemDuplicada = QStringLiteral("Atenção, evento já faz parte do Financeiro");
-  d.preencherComZeros.insert(QStringLiteral("IDEVENTO"), 3);
+  cad::PreencheComZeros(d, {QStringLiteral("IDEVENTO")});
   d.aoInserir = [](cad::Conjunto& f) {
     for (const char* z : {"N_VALOR", "N_BASEESPECIAL", "N_BASE", "N_BASEFIXA", "N_DESCONTO",
                           "N_SALDO", "N_PERCENTUAL", "N_VALORPATRONAL"})
@@ -136,7 +136,7 @@ cad::DescricaoConjunto dependentes() {
           "SELECT D.* FROM DEPENDENTES D WHERE D.IDSERVIDOR = :IDSERVIDOR ORDER BY D.IDDEPENDENTE"),
       {"IDSERVIDOR", "IDDEPENDENTE"}, false);
   d.chaveUnica = true;
-  d.preencherComZeros.insert(QStringLiteral("IDDEPENDENTE"), 3);
+  cad::PreencheComZeros(d, {QStringLiteral("IDDEPENDENTE")});
   d.valoresIniciais = ValoresIniciaisDependente();
   // The end dates of the benefits follow the birth date; the clerk may overwrite them.
   d.aoMudar = [](cad::Conjunto& dep, const QString& coluna) {
@@ -157,7 +157,7 @@ cad::DescricaoConjunto periodos(const char* tabela) {
       {"IDSERVIDOR", "MOVIMENTO"}, false);
   // A repeated number is refused when the period is posted, not later by the whole save.
   d.chaveUnica = true;
-  d.preencherComZeros.insert(QStringLiteral("MOVIMENTO"), 2);
+  cad::PreencheComZeros(d, {QStringLiteral("MOVIMENTO")});
   return d;
 }
 
@@ -180,10 +180,9 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       "WHERE A.IDSERVIDOR = :UM");
   d.chave = QStringList{"IDSERVIDOR"};
   // The registration, the account and the voter card take their kinds' widths.
-  for (const auto& [coluna, largura] :
-       {std::pair{"IDBANCO", 5}, std::pair{"BANCO_OPERACAO", 3}, std::pair{"TITULOSECAO", 4},
-        std::pair{"TITULOZONA", 4}, std::pair{"SIOPE_CODIGOLOCAL", 8}})
-    d.preencherComZeros.insert(QString::fromLatin1(coluna), largura);
+  cad::PreencheComZeros(d, {QStringLiteral("IDBANCO"), QStringLiteral("BANCO_OPERACAO"),
+                            QStringLiteral("TITULOSECAO"), QStringLiteral("TITULOZONA"),
+                            QStringLiteral("SIOPE_CODIGOLOCAL")});
   buscaNomes(
       d, {{"IDBANCO", "SELECT BANCO FROM BANCOS WHERE IDBANCO = :CODIGO", "BANCO"},
           {"IDVINCULO", "SELECT VINCULO FROM VINCULO WHERE IDVINCULO = :CODIGO", "VINCULO"},

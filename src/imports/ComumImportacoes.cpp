@@ -1,7 +1,5 @@
 #include "imports/ComumImportacoes.h"
 
-#include "app/naturezas/NaturezasCadastro.h"
-
 #include <QDir>
 #include <QScopeGuard>
 #include <optional>
@@ -10,6 +8,8 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/naturezas/Colunas.h"
+#include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "imports/LogImportacoes.h"
@@ -153,6 +153,10 @@ QString Zeros(const QString& texto, int tamanho) {
   return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), u'0') + texto;
 }
 
+QString ZerosDaColuna(const QString& tabela, const QString& coluna, const QString& texto) {
+  return Zeros(texto, colunas::Largura(tabela, coluna));
+}
+
 QString MatriculaDoBancoAntigo(const QString& codigo) {
   const arquivos::ParaGuardar p =
       arquivos::ParaOCadastro(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"), codigo,
@@ -201,6 +205,40 @@ bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& 
                   e);
     return false;
   }
+}
+
+QStringList Ressalvas(const entrada::Problemas& problemas) {
+  QStringList r;
+  for (const entrada::Problema& p : problemas.itens())
+    r << p.linha();
+  return r;
+}
+
+QStringList TabelasQueNomeiamServidores() {
+  QStringList r;
+  for (const colunas::Coluna* c :
+       colunas::QuemNomeia(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR")))
+    if (c->tabela != u"SERVIDORES" && !r.contains(c->tabela)) r << c->tabela;
+  return r;
+}
+
+QStringList ExcluiLinhasSemServidor(bd::Transacao& t) {
+  QStringList r;
+  for (const colunas::Coluna* c :
+       colunas::QuemNomeia(QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"))) {
+    if (c->tabela == u"SERVIDORES") continue;
+    // Names from the declaration only.
+    const int n = t.executar(
+        QStringLiteral("DELETE FROM %1 X WHERE NOT EXISTS (SELECT 1 FROM SERVIDORES S WHERE "
+                       "S.IDSERVIDOR = X.%2)")
+            .arg(c->tabela, c->nomeMaiusculo()));
+    if (n > 0)
+      r << QStringLiteral("%1: %2 %3")
+               .arg(c->tabela)
+               .arg(n)
+               .arg(n == 1 ? QStringLiteral("linha") : QStringLiteral("linhas"));
+  }
+  return r;
 }
 
 QString TextoConfirmacao(const QStringList& tabelas) {

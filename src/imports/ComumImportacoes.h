@@ -7,6 +7,7 @@
 #include "app/dados/Linha.h"
 #include "app/dados/Parametros.h"
 #include "app/dados/Progresso.h"
+#include "app/entrada/Problemas.h"
 
 namespace bd {
 class Conexao;
@@ -69,6 +70,8 @@ inline const QStringList kObjetosTamaril{QStringLiteral("CADFUNC"), QStringLiter
 
 // `texto` with "0" put in front until it has `tamanho` characters (never cut).
 QString Zeros(const QString& texto, int tamanho);
+// `texto` with "0" put in front until it is as wide as the column `tabela`.`coluna`.
+QString ZerosDaColuna(const QString& tabela, const QString& coluna, const QString& texto);
 
 // An older database's column of an identifier and the employee register's column it goes into
 // (an account's number, and the register's column of the check digit the old column carries
@@ -78,6 +81,13 @@ struct ColunaAntigaIdentificador {
   QString coluna;  // of SERVIDORES: "CPF"
   QString colunaDigito;
   QString rotulo;  // how the messages name it, when not by its kind's name
+};
+
+// An older database's column and the register column its value goes into, checked by that
+// column's declaration.
+struct ColunaAntiga {
+  QString antiga;  // "NOMFUN"
+  QString tabela, coluna;
 };
 
 // An employee's registration from an older database's column, read by its kind for the
@@ -107,6 +117,23 @@ QString Identificador(const QString& nome);
 // logged with `contexto`, the statement undone, the transaction goes on; answers false then.
 bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& colunas,
                  const QString& contexto);
+
+// The heading of the end message that lists what an import did not store as the older database
+// had it: each value its column refused (the row stored without it, or left out) and each one
+// its rule cut, with the employee or row and the old column.
+inline const QString kTituloRessalvas = QStringLiteral(
+    "Atenção, estes valores do banco antigo não foram gravados como estavam; corrija-os no "
+    "cadastro:");
+// The lines of that list, in the order they were found; empty when there is none.
+QStringList Ressalvas(const entrada::Problemas& problemas);
+
+// The tables whose rows name an employee (month records, entries, dependants, absences, groups),
+// as the columns' declaration says.
+QStringList TabelasQueNomeiamServidores();
+// Deletes, in `t`, every row of those tables that names an employee the register no longer has
+// (an import that replaced the employees), so that no employee stored later under that code
+// inherits them. One line per table with rows deleted ("FINANCEIRO: 3 linhas").
+QStringList ExcluiLinhasSemServidor(bd::Transacao& t);
 
 // The confirmation every import asks before it deletes:
 // "Atenção, os dados de <tabelas> serão apagados. Confirma?".

@@ -7,6 +7,8 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "imports/LogImportacoes.h"
 #include "rules/RegrasEventos.h"
 #include "rules/ReservaFolha.h"
@@ -121,6 +123,9 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
                                 const MostraLinhas& grades) {
   const QString contexto = QStringLiteral("Cópia do banco antigo");
   ResultadoCopia r;
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::BancoAntigo, entrada::Politica::DeixaDeFora,
+                      problemas);
   bd::Transacao t(atual);
   // It empties every period: held in this transaction, which deletes the rows the holds lock.
   regras::ReservaTodasAsFolhas(t, atual, Trabalho::CopiaBancoAntigo);
@@ -149,16 +154,24 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     feitos = 0;
     total = int(origem.size()) + 1;
     t.executar(QStringLiteral("DELETE FROM ") + c.tabela);
+    g.esvazia(c.tabela);
     avanca();
     for (const bd::Linha& l : origem) {
       if (!soSistema || !c.doSistema || c.doSistema(l)) {
-        bd::Parametros p;
+        // Each row checked by its columns as this database declares them: a list naming an
+        // event that did not come, a text this database cannot keep.
+        entrada::Campos campos;
         for (int i = 0; i < colunas.size(); ++i)
-          p(colunas[i], l[i]);
-        if (InsereLinha(t, c.tabela, p, contexto))
+          campos << entrada::Campo{colunas[i], l[i]};
+        const QString quem = c.tabela + QStringLiteral(": ") + l[0].texto().trimmed();
+        const entrada::LinhaConferida linha = g.confere(c.tabela, campos, quem);
+        if (linha.recusada) {
+          // Named in the list of what was not stored.
+        } else if (g.insereSeNovo(t, linha)) {
           ++r.copiados;
-        else
-          r.deixados << c.tabela + QStringLiteral(": ") + l[0].texto().trimmed();
+        } else {
+          r.deixados << quem;
+        }
       }
       avanca();
     }
@@ -177,6 +190,7 @@ ResultadoCopia CopiaBancoAntigo(bd::Conexao& antigo, bd::Conexao& atual, bool so
     }
     avanca();
   }
+  r.ressalvas = Ressalvas(problemas);
   // An older database that gave no row (a wrong or empty file) must not empty this one.
   if (r.copiados > 0) t.confirmar();
   return r;

@@ -35,6 +35,9 @@ struct ResultadoCopia {
   int copiados = 0;
   QStringList deixados;       // rows the current database refused
   QStringList naoEsvaziadas;  // tables whose rows could not be deleted
+  // Rows their columns refuse (a list naming an event that did not come), left out, each
+  // named; values stored without what this database cannot keep (Ressalvas).
+  QStringList ressalvas;
 };
 
 // The copy, in one transaction on `atual`: a failure (the older database lacks a table or a

@@ -1,11 +1,15 @@
 #include "imports/ImportaServidoresEstagio.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <iterator>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "rules/ReservaFolha.h"
@@ -62,6 +66,11 @@ namespace {
 const QString kServidores = QStringLiteral("SERVIDORES");
 
 // The staging columns of identifiers and the register columns they go into.
+const ColunaAntigaIdentificador& ord() {
+  static const ColunaAntigaIdentificador c{
+      QStringLiteral("ORD"), QStringLiteral("IDSERVIDOR"), {}, QStringLiteral("matrícula")};
+  return c;
+}
 const ColunaAntigaIdentificador& cpf() {
   static const ColunaAntigaIdentificador c{
       QStringLiteral("CPF"), QStringLiteral("CPF"), {}, QStringLiteral("CPF")};
@@ -116,7 +125,7 @@ DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto) {
 }
 
 const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasEstagio() {
-  static const QVector<ColunaAntigaIdentificador> c{cpf(), pis(), bancarios()};
+  static const QVector<ColunaAntigaIdentificador> c{ord(), cpf(), pis(), bancarios()};
   return c;
 }
 
@@ -127,6 +136,10 @@ QString ProblemaDoEstagio(const bd::Linha& l) {
                "(\"%4\").")
         .arg(trim(l, "ORD"), coluna, oque, l[coluna].texto().trimmed());
   };
+  // The employee's registration is his ORD, read by the register column's kind: "-5" is none.
+  if (const arquivos::ParaGuardar p = documento(l, ord()); !p.problema.isEmpty() || p.vazio)
+    return problema(ord().antiga,
+                    p.problema.isEmpty() ? QStringLiteral("matrícula inválida") : p.problema);
   // The documents are read and checked by the kinds of their register columns: one given is
   // refused when its kind refuses it or it holds only zeros.
   for (const ColunaAntigaIdentificador& d : {cpf(), pis()}) {
@@ -170,17 +183,19 @@ bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
 bd::Parametros MensalDoEstagio(const bd::Linha& l, const QString& mes, const QString& ano,
                                bool decimoAniversario) {
   const QString n = QStringLiteral("N");
-  bd::Parametros p{{QStringLiteral("IDSERVIDOR"), chave(l)},
-                   {QStringLiteral("MES"), mes},
-                   {QStringLiteral("ANO"), ano},
-                   {QStringLiteral("IDCARGO"), l["IDCARGO"]},
-                   {QStringLiteral("IDLOCACAO"), l["IDLOCACAO"]},
-                   {QStringLiteral("IDCENTRO"), Zeros(trim(l, "IDCENTRO"), 4)},
-                   {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
-                   {QStringLiteral("I_DIASMATERNIDADE"), 0},
-                   {QStringLiteral("TIPOBENEFICIO"), QString()},
-                   {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
-                   {QStringLiteral("DECIMO_ANIV"), decimoAniversario ? QStringLiteral("S") : n}};
+  bd::Parametros p{
+      {QStringLiteral("IDSERVIDOR"), chave(l)},
+      {QStringLiteral("MES"), mes},
+      {QStringLiteral("ANO"), ano},
+      {QStringLiteral("IDCARGO"), l["IDCARGO"]},
+      {QStringLiteral("IDLOCACAO"), l["IDLOCACAO"]},
+      {QStringLiteral("IDCENTRO"),
+       ZerosDaColuna(QStringLiteral("MENSAL"), QStringLiteral("IDCENTRO"), trim(l, "IDCENTRO"))},
+      {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
+      {QStringLiteral("I_DIASMATERNIDADE"), 0},
+      {QStringLiteral("TIPOBENEFICIO"), QString()},
+      {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
+      {QStringLiteral("DECIMO_ANIV"), decimoAniversario ? QStringLiteral("S") : n}};
   // Nothing is discounted or launched until the clerk says so, the salary included.
   for (const char* c :
        {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
@@ -189,6 +204,40 @@ bd::Parametros MensalDoEstagio(const bd::Linha& l, const QString& mes, const QSt
   for (const char* c : {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE"})
     p(QString::fromLatin1(c), Dinheiro());
   return p;
+}
+
+namespace {
+
+// The staging columns each register column comes from, for the messages.
+const QHash<QString, QString>& origens() {
+  static const QHash<QString, QString> o{
+      {QStringLiteral("IDSERVIDOR"), QStringLiteral("ORD")},
+      {QStringLiteral("SERVIDOR"), QStringLiteral("NOME")},
+      {QStringLiteral("D_ADMISSAO"), QStringLiteral("D_ADMISSAO")},
+      {QStringLiteral("CPF"), QStringLiteral("CPF")},
+      {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("DADOS_BANCARIOS")},
+      {QStringLiteral("BANCO_CONTA"), QStringLiteral("DADOS_BANCARIOS")},
+      {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("DADOS_BANCARIOS")},
+      {QStringLiteral("BANCO_OPERACAO"), QStringLiteral("DADOS_BANCARIOS")},
+      {QStringLiteral("PISPASEP"), QStringLiteral("NIT_PIS_PASEP")},
+      {QStringLiteral("IDCARGO"), QStringLiteral("IDCARGO")},
+      {QStringLiteral("IDLOCACAO"), QStringLiteral("IDLOCACAO")},
+      {QStringLiteral("IDCENTRO"), QStringLiteral("IDCENTRO")},
+  };
+  return o;
+}
+
+}  // namespace
+
+const QVector<ColunaAntiga>& ColunasDoEstagio() {
+  static const QVector<ColunaAntiga> c{
+      {QStringLiteral("NOME"), QStringLiteral("SERVIDORES"), QStringLiteral("SERVIDOR")},
+      {QStringLiteral("D_ADMISSAO"), QStringLiteral("SERVIDORES"), QStringLiteral("D_ADMISSAO")},
+      {QStringLiteral("CARGO"), QStringLiteral("CARGOS"), QStringLiteral("CARGO")},
+      {QStringLiteral("CENTRO"), QStringLiteral("CENTROS"), QStringLiteral("CENTRO")},
+      {QStringLiteral("ORGAO"), QStringLiteral("LOCACOES"), QStringLiteral("LOCACAO")},
+  };
+  return c;
 }
 
 ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& mes,
@@ -201,35 +250,67 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
   for (const bd::Linha& l : estagio)
     if (const QString problema = ProblemaDoEstagio(l); !problema.isEmpty())
       throw ErroFolha(problema);
+  // Every row checked by its columns, and what it names by the registers, before anything is
+  // deleted or written: the staging table is all written, or nothing.
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::TabelaEstagio, entrada::Politica::RecusaTudo,
+                      problemas);
+  for (const QString& tabela : TabelasEstagio())
+    g.esvazia(tabela);
+  const auto onde = [](const bd::Linha& l) {
+    return QStringLiteral("linha de ORD %1").arg(trim(l, "ORD"));
+  };
+  QVector<QVector<entrada::LinhaConferida>> cadastros;
+  for (const Cadastro& c : kCadastros) {
+    cadastros.append(QVector<entrada::LinhaConferida>());
+    for (const bd::Linha& l : estagio) {
+      QString codigo = trim(l, c.colunaCodigo);
+      if (c.largura) codigo = Zeros(codigo, c.largura);
+      cadastros.back() << g.confere(
+          QString::fromLatin1(c.tabela),
+          {{QString::fromLatin1(c.codigo), codigo, QString::fromLatin1(c.colunaCodigo)},
+           {QString::fromLatin1(c.nome), l[c.colunaNome], QString::fromLatin1(c.colunaNome)}},
+          onde(l));
+    }
+  }
+  QVector<entrada::LinhaConferida> servidores, mensais;
+  for (const bd::Linha& l : estagio) {
+    servidores << g.confere(QStringLiteral("SERVIDORES"),
+                            entrada::CamposDe(ServidorDoEstagio(l).itens(), origens()), onde(l));
+    mensais << g.confere(
+        QStringLiteral("MENSAL"),
+        entrada::CamposDe(MensalDoEstagio(l, mes, ano, decimoAniversario).itens(), origens()),
+        onde(l));
+  }
+  if (problemas.temRecusa())
+    throw ErroFolha(problemas.textoRecusa(QStringLiteral("a tabela IMPORTANDO_SERVIDORES"),
+                                          QStringLiteral("da tabela IMPORTANDO_SERVIDORES")));
+
   const int total = 5 * int(estagio.size());
   int feitos = 0;
   const auto avanca = [&] {
     if (progresso) progresso(++feitos, std::max(total, 1));
   };
-  for (const Cadastro& c : kCadastros) {
-    const QString tabela = QString::fromLatin1(c.tabela);
+  for (qsizetype k = 0; k < qsizetype(std::size(kCadastros)); ++k) {
+    const QString tabela = QString::fromLatin1(kCadastros[k].tabela);
     t.executar(QStringLiteral("DELETE FROM ") + tabela);
-    for (const bd::Linha& l : estagio) {
-      QString codigo = trim(l, c.colunaCodigo);
-      if (c.largura) codigo = Zeros(codigo, c.largura);
-      if (!InsereLinha(t, tabela,
-                       {{QString::fromLatin1(c.codigo), codigo},
-                        {QString::fromLatin1(c.nome), l[c.colunaNome]}},
-                       kContexto))
-        r.deixados << tabela + QStringLiteral(": ") + codigo;
+    // A code repeated in the staging rows: the first one wins.
+    for (const entrada::LinhaConferida& linha : cadastros[k]) {
+      if (!g.insereSeNovo(t, linha))
+        r.deixados << tabela + QStringLiteral(": ") +
+                          linha.valor(QString::fromLatin1(kCadastros[k].codigo)).texto();
       avanca();
     }
   }
   t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
-  for (const bd::Linha& l : estagio) {
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"), ServidorDoEstagio(l), kContexto))
+  for (qsizetype i = 0; i < estagio.size(); ++i) {
+    if (g.insereSeNovo(t, servidores[i]))
       ++r.servidores;
     else
-      r.errosServidor << chave(l);
+      r.errosServidor << chave(estagio[i]);
     avanca();
-    if (!InsereLinha(t, QStringLiteral("MENSAL"), MensalDoEstagio(l, mes, ano, decimoAniversario),
-                     kContexto))
-      r.deixados << QStringLiteral("MENSAL: ") + chave(l) + u' ' + mes + u'/' + ano;
+    if (!g.insereSeNovo(t, mensais[i]))
+      r.deixados << QStringLiteral("MENSAL: ") + chave(estagio[i]) + u' ' + mes + u'/' + ano;
     avanca();
   }
   t.confirmar();

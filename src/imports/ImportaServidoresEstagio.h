@@ -37,6 +37,8 @@ DadosBancariosEstagio DadosBancariosDoEstagio(const QString& texto);
 QString ProblemaDoEstagio(const bd::Linha& estagio);
 // The staging columns of identifiers, each read by the kind of its register column.
 const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasEstagio();
+// The staging columns of texts and dates, each with the register column it goes into.
+const QVector<ColunaAntiga>& ColunasDoEstagio();
 
 // The new rows of one staging row.
 bd::Parametros ServidorDoEstagio(const bd::Linha& estagio);

@@ -3,10 +3,13 @@
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "imports/LogImportacoes.h"
@@ -48,8 +51,44 @@ QString chave(const bd::Linha& l) {
   return MatriculaDoBancoAntigo(trim(l, "CODFUN"));
 }
 
-QString cortaEZera(const QString& t, int n) {
-  return Zeros(t.left(n), n);
+// A dependant's number in his employee's run, as wide as the register keeps it.
+QString numeroDoDependente(int numero) {
+  return ZerosDaColuna(QStringLiteral("DEPENDENTES"), QStringLiteral("IDDEPENDENTE"),
+                       QString::number(numero));
+}
+
+// The old columns each new one comes from, for the messages.
+const QHash<QString, QString>& origens() {
+  static const QHash<QString, QString> o{
+      {QStringLiteral("IDSERVIDOR"), QStringLiteral("CODFUN")},
+      {QStringLiteral("SERVIDOR"), QStringLiteral("NOMFUN")},
+      {QStringLiteral("CPF"), QStringLiteral("CPFFUN")},
+      {QStringLiteral("IDBANCO"), QStringLiteral("CODCOMP")},
+      {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("AGENCIA")},
+      {QStringLiteral("BANCO_CONTA"), QStringLiteral("CONBPG")},
+      {QStringLiteral("BANCO_CONTA_DIGITO"), QStringLiteral("CONBPG")},
+      {QStringLiteral("D_NASCIMENTO"), QStringLiteral("DTANAS")},
+      {QStringLiteral("IDESCOLARIDADE"), QStringLiteral("NIVELESC")},
+      {QStringLiteral("PISPASEP"), QStringLiteral("PISFUN")},
+      {QStringLiteral("D_ADMISSAO"), QStringLiteral("DTAADM")},
+      {QStringLiteral("IDVINCULO"), QStringLiteral("SITFUN")},
+      {QStringLiteral("TITULOSECAO"), QStringLiteral("SECAO")},
+      {QStringLiteral("TITULOZONA"), QStringLiteral("ZONA")},
+      {QStringLiteral("B_FOTO"), QStringLiteral("FOTO")},
+      {QStringLiteral("D_PISPASEP"), QStringLiteral("DTAOPC")},
+      {QStringLiteral("RG"), QStringLiteral("CARIDE")},
+      {QStringLiteral("RGORGAO"), QStringLiteral("ORGIDE")},
+      {QStringLiteral("SEXO"), QStringLiteral("SEXFUN")},
+      {QStringLiteral("CIDADE"), QStringLiteral("MUNFUN")},
+      {QStringLiteral("CEP"), QStringLiteral("CEPFUN")},
+      {QStringLiteral("ENDERECO"), QStringLiteral("ENDFUN")},
+      {QStringLiteral("BAIRRO"), QStringLiteral("BAIFUN")},
+      {QStringLiteral("UF"), QStringLiteral("ESTFUN")},
+      {QStringLiteral("NATURALIDADE"), QStringLiteral("LOCAL_NASC")},
+      {QStringLiteral("DEPENDENTE"), QStringLiteral("NOMDEP")},
+      {QStringLiteral("DOCUMENTO"), QStringLiteral("LOCAL, CARTORIO, REGISTRO, LIVRO, FOLHA")},
+  };
+  return o;
 }
 
 // The digits of a value as they count (a check digit's letter too), without zeros in front.
@@ -142,41 +181,47 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
                 titulo = trim(l, "TITULO");
   const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
-  return {{QStringLiteral("IDSERVIDOR"), chave(l)},
-          {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
-          {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
-          {QStringLiteral("IDBANCO"), Zeros(banco, 5)},
-          {kColunaAgencia, doCadastro(kColunaAgencia, agencia, Zeros(agencia, 6).mid(2, 4), banco)},
-          {kColunaConta, conta},
-          {kColunaDigitoConta, digito},
-          {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
-          {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
-          {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
-          {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
-          {kColunaPis, doCadastro(kColunaPis, pis, pis)},
-          {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
-          {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
-          {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
-          {QStringLiteral("TITULOSECAO"), cortaEZera(trim(l, "SECAO"), 4)},
-          {QStringLiteral("TITULOZONA"), cortaEZera(trim(l, "ZONA"), 4)},
-          {QStringLiteral("B_FOTO"), foto(l)},
-          {QStringLiteral("RAIS"), QStringLiteral("S")},
-          {QStringLiteral("DIRF"), QStringLiteral("S")},
-          {QStringLiteral("SEFIP"), QStringLiteral("S")},
-          {QStringLiteral("SICAP"), QStringLiteral("S")},
-          {QStringLiteral("DECIMO"), QStringLiteral("S")},
-          {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
-          {QStringLiteral("RG"), texto(l["CARIDE"])},
-          {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
-          {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
-          {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
-          {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
-          {QStringLiteral("CEP"), texto(l["CEPFUN"])},
-          {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
-          {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
-          {QStringLiteral("UF"), texto(l["ESTFUN"])},
-          {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
-          {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
+  return {
+      {QStringLiteral("IDSERVIDOR"), chave(l)},
+      {QStringLiteral("SERVIDOR"), texto(l["NOMFUN"])},
+      {kColunaCpf, doCadastro(kColunaCpf, cpf, cpf)},
+      {QStringLiteral("IDBANCO"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("IDBANCO"), banco)},
+      {kColunaAgencia, doCadastro(kColunaAgencia, agencia, Zeros(agencia, 6).mid(2, 4), banco)},
+      {kColunaConta, conta},
+      {kColunaDigitoConta, digito},
+      {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
+      {QStringLiteral("MAE"), mae.isEmpty() ? QStringLiteral("Mãe não declarada") : mae},
+      {QStringLiteral("PAI"), pai.isEmpty() ? QStringLiteral("Pai não declarado") : pai},
+      {QStringLiteral("IDESCOLARIDADE"), EscolaridadeDoTamaril(l["NIVELESC"].texto())},
+      {kColunaPis, doCadastro(kColunaPis, pis, pis)},
+      {QStringLiteral("D_ADMISSAO"), data(l["DTAADM"])},
+      {QStringLiteral("IDVINCULO"), vinculo.isEmpty() ? bd::Valor() : bd::Valor(vinculo)},
+      {kColunaTitulo, doCadastro(kColunaTitulo, titulo, titulo)},
+      // Cut to their columns by the import's rule, which names each it cuts.
+      {QStringLiteral("TITULOSECAO"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOSECAO"),
+                     trim(l, "SECAO"))},
+      {QStringLiteral("TITULOZONA"),
+       ZerosDaColuna(QStringLiteral("SERVIDORES"), QStringLiteral("TITULOZONA"), trim(l, "ZONA"))},
+      {QStringLiteral("B_FOTO"), foto(l)},
+      {QStringLiteral("RAIS"), QStringLiteral("S")},
+      {QStringLiteral("DIRF"), QStringLiteral("S")},
+      {QStringLiteral("SEFIP"), QStringLiteral("S")},
+      {QStringLiteral("SICAP"), QStringLiteral("S")},
+      {QStringLiteral("DECIMO"), QStringLiteral("S")},
+      {QStringLiteral("D_PISPASEP"), data(l["DTAOPC"])},
+      {QStringLiteral("RG"), texto(l["CARIDE"])},
+      {QStringLiteral("RGORGAO"), texto(l["ORGIDE"])},
+      {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
+      {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
+      {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
+      {QStringLiteral("CEP"), texto(l["CEPFUN"])},
+      {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
+      {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
+      {QStringLiteral("UF"), texto(l["ESTFUN"])},
+      {QStringLiteral("NATURALIDADE"), texto(l["LOCAL_NASC"])},
+      {QStringLiteral("DIGITADO"), QStringLiteral("IMPORTADO PELO SISTEMA")}};
 }
 
 bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
@@ -185,10 +230,26 @@ bd::Parametros DependenteDoTamaril(const bd::Linha& l, int numero) {
                             trim(l, "REGISTRO") + QStringLiteral(" Livro :  ") + trim(l, "LIVRO") +
                             QStringLiteral(" Fls :  ") + trim(l, "FOLHA");
   return {{QStringLiteral("IDSERVIDOR"), chave(l)},
-          {QStringLiteral("IDDEPENDENTE"), Zeros(QString::number(numero), 3)},
+          {QStringLiteral("IDDEPENDENTE"), numeroDoDependente(numero)},
           {QStringLiteral("DEPENDENTE"), texto(l["NOMDEP"])},
           {QStringLiteral("D_NASCIMENTO"), data(l["DTANAS"])},
-          {QStringLiteral("DOCUMENTO"), documento.left(50)}};
+          {QStringLiteral("DOCUMENTO"), documento}};
+}
+
+const QVector<ColunaAntiga>& ColunasDoTamaril() {
+  static const QVector<ColunaAntiga> c = [] {
+    QVector<ColunaAntiga> r;
+    for (auto it = origens().cbegin(); it != origens().cend(); ++it) {
+      const QString tabela = it.key() == u"DEPENDENTE" || it.key() == u"DOCUMENTO"
+                                 ? QStringLiteral("DEPENDENTES")
+                                 : QStringLiteral("SERVIDORES");
+      r << ColunaAntiga{it.value(), tabela, it.key()};
+    }
+    std::sort(r.begin(), r.end(),
+              [](const ColunaAntiga& a, const ColunaAntiga& b) { return a.coluna < b.coluna; });
+    return r;
+  }();
+  return c;
 }
 
 const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril() {
@@ -231,24 +292,43 @@ QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo)
   return avisos;
 }
 
+namespace {
+
+QString quemDoTamaril(const bd::Linha& l) {
+  return arquivos::Dono::Servidor(chave(l), trim(l, "NOMFUN")).nomeia();
+}
+
+}  // namespace
+
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso) {
   ResultadoTamaril r;
-  bd::Transacao t(atual);
-  const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
-  const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
-  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
-  if (progresso) progresso(feitos, total);
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::BancoTamaril, entrada::Politica::DeixaDeFora,
+                      problemas);
+  // Every row checked before anything is deleted or written: the employees are all replaced,
+  // and a dependant names one of the new employees or none.
+  g.esvazia(QStringLiteral("SERVIDORES"));
+  g.esvazia(QStringLiteral("DEPENDENTES"));
+  struct Servidor {
+    const bd::Linha* antigo;
+    bd::Parametros novo;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Servidor> servidores;
   for (const bd::Linha& l : antigo.servidores) {
     const bd::Parametros novo = ServidorDoTamaril(l);
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"), novo, kContexto)) {
-      ++r.servidores;
-      r.avisos += AvisosDoTamaril(l, novo);
-    } else
-      r.deixados << QStringLiteral("SERVIDORES: ") + chave(l);
-    if (progresso) progresso(++feitos, total);
+    const QString quem = quemDoTamaril(l);
+    servidores << Servidor{
+        &l, novo,
+        g.confere(QStringLiteral("SERVIDORES"), entrada::CamposDe(novo.itens(), origens()), quem)};
   }
+  struct Dependente {
+    QString chave;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Dependente> dependentes;
   QString anterior;
   int numero = 0;
   for (const bd::Linha& l : antigo.dependentes) {
@@ -259,13 +339,42 @@ ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Cone
     bd::Parametros p = DependenteDoTamaril(l, numero);
     if (noRegistro)
       noRegistro(p, l["DTANAS"].data() == kDataZeroTamaril ? QDate() : l["DTANAS"].data());
-    if (InsereLinha(t, QStringLiteral("DEPENDENTES"), p, kContexto))
-      ++r.dependentes;
-    else
-      r.deixados << QStringLiteral("DEPENDENTES: ") + codigo + u'-' +
-                        Zeros(QString::number(numero), 3);
+    const QString rotulo = codigo + u'-' + numeroDoDependente(numero);
+    dependentes << Dependente{
+        rotulo, g.confere(QStringLiteral("DEPENDENTES"), entrada::CamposDe(p.itens(), origens()),
+                          QStringLiteral("dependente %1 (%2)").arg(rotulo, trim(l, "NOMDEP")))};
+  }
+
+  bd::Transacao t(atual);
+  const int existentes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro());
+  const int total = existentes + int(antigo.servidores.size() + antigo.dependentes.size());
+  int feitos = t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
+  // The old dependants come again with their employees: the ones kept would double them.
+  t.executar(QStringLiteral("DELETE FROM DEPENDENTES"));
+  if (progresso) progresso(feitos, total);
+  for (const Servidor& s : servidores) {
+    if (s.linha.recusada) {
+      // Named in the list of what was not stored.
+    } else if (g.insereSeNovo(t, s.linha)) {
+      ++r.servidores;
+      r.avisos += AvisosDoTamaril(*s.antigo, s.novo);
+    } else {
+      r.deixados << QStringLiteral("SERVIDORES: ") + chave(*s.antigo);
+    }
     if (progresso) progresso(++feitos, total);
   }
+  for (const Dependente& d : dependentes) {
+    if (d.linha.recusada) {
+      // Named in the list of what was not stored.
+    } else if (g.insereSeNovo(t, d.linha)) {
+      ++r.dependentes;
+    } else {
+      r.deixados << QStringLiteral("DEPENDENTES: ") + d.chave;
+    }
+    if (progresso) progresso(++feitos, total);
+  }
+  r.semServidor = ExcluiLinhasSemServidor(t);
+  r.ressalvas = Ressalvas(problemas);
   t.confirmar();
   return r;
 }

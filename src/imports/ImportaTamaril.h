@@ -45,6 +45,13 @@ struct ResultadoTamaril {
   int dependentes = 0;
   QStringList deixados;  // rows the database refused (a repeated code or dependant key)
   QStringList avisos;    // AvisosDoTamaril() of every employee stored
+  // What was not stored as the old database had it (Ressalvas): a value its column refuses (a
+  // date of a year the system does not serve, a bond or schooling level the registers lack),
+  // stored empty, or its row left out (a dependant of an employee the old register lacks); a
+  // text cut as the import's rule says; an impossible order of an employee's dates.
+  QStringList ressalvas;
+  // The rows that named employees no longer registered, deleted ("FINANCEIRO: 3 linhas").
+  QStringList semServidor;
 };
 
 // Each CPF, PIS/PASEP, agency and account of the old employee that its new row does not
@@ -57,15 +64,21 @@ QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo)
 // AvisosDoTamaril() checks.
 const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril();
 
+// The old columns of texts, dates and codes of the employees and dependants, each with the
+// register column it goes into.
+const QVector<ColunaAntiga>& ColunasDoTamaril();
+
 // The register's defaults of a new dependant born on the date (its kind, its flags and the
 // end dates of its benefits), added to the row.
 using DependenteNoRegistro =
     std::function<void(bd::Parametros& dependente, const QDate& nascimento)>;
 
-// In one transaction on `atual`: every employee deleted (month records, entries and
-// dependants stay), one employee per old employee row (the first row of a code wins), then
-// the old dependants numbered 001, 002, ... within each run of rows of one employee. A
-// failure leaves everything as it was and goes to the caller (bd::ErroBanco).
+// In one transaction on `atual`: every employee and every dependant deleted, one employee per
+// old employee row (the first row of a code wins), then the old dependants numbered 001, 002,
+// ... within each run of rows of one employee; then the month records and entries of codes no
+// employee has any longer are deleted, so that nobody inherits them. Every row is checked by its
+// columns' declaration before anything is written. A failure leaves everything as it was and
+// goes to the caller (bd::ErroBanco).
 ResultadoTamaril ImportaServidoresTamaril(const LeituraTamaril& antigo, bd::Conexao& atual,
                                           const DependenteNoRegistro& noRegistro,
                                           const Progresso& progresso = {});

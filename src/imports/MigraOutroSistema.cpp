@@ -1,11 +1,14 @@
 #include "imports/MigraOutroSistema.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uDinheiro.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "rules/ReservaFolha.h"
 
 namespace imp {
@@ -119,6 +122,11 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
   }
   const regras::ReservaFolha reserva(atual, kMesMigracao, kAnoMigracao,
                                      Trabalho::MigracaoOutroSistema);
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::OutroSistema, entrada::Politica::DeixaDeFora,
+                      problemas);
+  const QHash<QString, QString> origens{{QStringLiteral("N_VALOR"), QStringLiteral("VALOR")},
+                                        {QStringLiteral("IDEVENTO"), QStringLiteral("EVENTO")}};
   bd::Transacao t(atual);
   QSet<QString> cadastrados;
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
@@ -152,14 +160,21 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
         p(QString::fromLatin1(zero), Dinheiro());
       for (const char* zero : {"I_ANOS", "I_DIAS", "I_DEP_IN", "I_DEP_RP", "I_DEP_IR"})
         p(QString::fromLatin1(zero), 0);
-      if (InsereLinha(t, QStringLiteral("FINANCEIRO"), p, kContexto))
+      const entrada::LinhaConferida linha =
+          g.confere(QStringLiteral("FINANCEIRO"), entrada::CamposDe(p.itens(), origens),
+                    chave + QStringLiteral(" - evento ") + evento);
+      if (linha.recusada) {
+        // Named in the list of what was not stored.
+      } else if (g.insereSeNovo(t, linha)) {
         ++r.lancados;
-      else
+      } else {
         r.deixados << chave + QStringLiteral(" - evento ") + evento;
+      }
       if (progresso) progresso(++feitos, total);
     }
     if (grades.destino) grades.destino(lancamentosDoPeriodo(t));
   }
+  r.ressalvas = Ressalvas(problemas);
   t.confirmar();
   return r;
 }

@@ -36,10 +36,15 @@ struct ResultadoMigracao {
   int lancados = 0;
   QStringList deixados;        // entries the database refused (a key that exists, ...)
   QStringList naoCadastrados;  // entries of employees the register lacks, left out
+  // Entries its columns refuse, left out, each named with its employee and why: an event the
+  // catalogue lacks, a negative amount (a debit below zero would pay the employee), an amount
+  // beyond what the column keeps.
+  QStringList ressalvas;
 };
 
 // Appends the entries in one transaction on `atual`; nothing is deleted. A line of an
-// employee the register lacks is left out: no payroll pays him. An entry takes its
+// employee the register lacks is left out: no payroll pays him; so is one of an event the
+// catalogue lacks, or of a negative amount, named. An entry takes its
 // event's kind, priority and automatic flag, the amount (debits for 'D' lines, credits for
 // 'P', 0 for any other type), instalments 999 of 999 and the date 31/10/2015. A failure
 // leaves everything as it was and goes to the caller (bd::ErroBanco). `grades` is told, for

@@ -1,10 +1,13 @@
 #include "imports/NovoOrgao.h"
 
 #include <QDate>
+#include <QHash>
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/RegrasEventos.h"
@@ -30,14 +33,25 @@ QString nomeDoOrgao(bd::Transacao& t) {
   return v.nulo() || v.texto().trimmed().isEmpty() ? Global.OrgaoNome : v.texto();
 }
 
-void insere(bd::Transacao& t, const QString& tabela, const bd::Parametros& p, const QString& chave,
-            QStringList& deixados) {
-  if (!InsereLinha(t, tabela, p, kContexto)) deixados << tabela + QStringLiteral(": ") + chave;
+// A row checked, with what names it in the list of rows the database refused.
+struct Escrita {
+  entrada::LinhaConferida linha;
+  QString chave;
+};
+
+void insere(bd::Transacao& t, entrada::Gravador& g, const Escrita& e, QStringList& deixados) {
+  if (!e.linha.recusada && !g.insereSeNovo(t, e.linha))
+    deixados << e.linha.tabela + QStringLiteral(": ") + e.chave;
 }
 
-void periodo(bd::Transacao& t, QStringList& deixados) {
-  insere(t, QStringLiteral("PARAMETROS"),
-         {{QStringLiteral("MES"), kMesNovoOrgao},
+Escrita confere(entrada::Gravador& g, const QString& tabela, const bd::Parametros& p,
+                const QString& chave, const QString& quem,
+                const QHash<QString, QString>& origens = {}) {
+  return {g.confere(tabela, entrada::CamposDe(p.itens(), origens), quem), chave};
+}
+
+bd::Parametros periodo() {
+  return {{QStringLiteral("MES"), kMesNovoOrgao},
           {QStringLiteral("ANO"), kAnoNovoOrgao},
           {QStringLiteral("DESCRICAO"), QStringLiteral("FOLHA JANEIRO/2018")},
           {QStringLiteral("MES_INFORMACAO"), QStringLiteral("12")},
@@ -48,23 +62,31 @@ void periodo(bd::Transacao& t, QStringList& deixados) {
           {QStringLiteral("D_SITUACAO"), QDate(2018, 1, 1)},
           {QStringLiteral("MENSAGEM"), QStringLiteral("BOM TRABALHO!")},
           {QStringLiteral("MENSAGEM_ANIVERSARIO"),
-           QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!")}},
-         kMesNovoOrgao + u'/' + kAnoNovoOrgao, deixados);
+           QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!")}};
 }
 
-// Codes as the old system holds them, without zero-fill.
-void codigoENome(bd::Transacao& t, bd::Conexao& antigo, const QString& sqlOrigem,
-                 const QString& tabela, const QString& colCodigo, const QString& colNome,
-                 QStringList& deixados) {
+// Codes as the old system holds them, without zero-fill, each row checked.
+QVector<Escrita> codigoENome(entrada::Gravador& g, bd::Conexao& antigo, const QString& sqlOrigem,
+                             const QString& tabela, const QString& colCodigo,
+                             const QString& colNome, const QString& tabelaAntiga) {
   bd::Linhas origem;
   LeDoBancoAntigo(kSistemaAntigo, [&] { origem = antigo.consultar(sqlOrigem); });
-  for (const bd::Linha& l : origem)
-    insere(t, tabela, {{colCodigo, l[0].texto().trimmed()}, {colNome, l[1]}}, l[0].texto(),
-           deixados);
+  QVector<Escrita> r;
+  for (const bd::Linha& l : origem) {
+    const QString codigo = l[0].texto().trimmed();
+    r << Escrita{g.confere(tabela,
+                           {{colCodigo, codigo, l.colunas()->nomes().value(0)},
+                            {colNome, l[1], l.colunas()->nomes().value(1)}},
+                           tabelaAntiga + u' ' + codigo),
+                 l[0].texto()};
+  }
+  return r;
 }
 
-QString primeiro(const bd::Valor& v) {
-  return v.texto().trimmed().left(1);
+// A code of which the register keeps the first character: given whole, for the rule of the
+// column to take its first character and name what it left.
+bd::Valor codigoInteiro(const bd::Valor& v) {
+  return v.nulo() ? v : bd::Valor(v.texto().trimmed());
 }
 
 // An old identifier for the employee register's column, read by the column's kind as an older
@@ -105,8 +127,8 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
   for (const ColunaAntigaIdentificador& c : ColunasIdentificadorasNovoOrgao()) {
     // A missing PIS/PASEP is the register's zeros.
     const bool semPis = c.coluna == u"PISPASEP" && o[c.antiga].nulo();
-    p(c.coluna,
-      semPis ? bd::Valor(QStringLiteral("000.00000.00.0")) : identificador(o, c, quem, avisos));
+    p(c.coluna, semPis ? bd::Valor(arquivos::VazioGuardado(QStringLiteral("SERVIDORES"), c.coluna))
+                       : identificador(o, c, quem, avisos));
   }
   const std::pair<const char*, bd::Valor> demais[] = {
       {"D_NASCIMENTO", o["DATANASCIMENTO"].data()},
@@ -122,30 +144,119 @@ bd::Parametros ServidorDoNovoOrgao(const bd::Linha& o, const QString& chave, QSt
       {"SEFIP", QStringLiteral("S")},
       {"SICAP", QStringLiteral("S")},
       {"DECIMO", QStringLiteral("S")},
-      {"IDVINCULO", primeiro(o["CODVINCULOEMPREGATICIO"])},
+      {"IDVINCULO", codigoInteiro(o["CODVINCULOEMPREGATICIO"])},
       // The code the register's list stores ("12 - Demais agentes públicos; ").
       {"CATEGORIA_SEFIP", QStringLiteral("12")},
       {"SEXO", QStringLiteral("M")},
       {"ESTADOCIVIL", QStringLiteral("S")},
       {"REGIME", QStringLiteral("01")},
       {"HOLERITE", QStringLiteral("S")},
-      {"IDESCOLARIDADE", primeiro(o["CODESCOLARIDADE"])}};
+      {"IDESCOLARIDADE", codigoInteiro(o["CODESCOLARIDADE"])}};
   for (const auto& [coluna, valor] : demais)
     p(QString::fromLatin1(coluna), valor);
   return p;
 }
 
 const QStringList& TabelasNovoOrgao() {
-  static const QStringList t = {QStringLiteral("FUNCOES"),    QStringLiteral("CENTROS"),
-                                QStringLiteral("EVENTOS"),    QStringLiteral("CARGOS"),
-                                QStringLiteral("PARAMETROS"), QStringLiteral("LOCACOES"),
-                                QStringLiteral("SERVIDORES"), QStringLiteral("MENSAL")};
+  static const QStringList t = [] {
+    QStringList r = {QStringLiteral("FUNCOES"),    QStringLiteral("CENTROS"),
+                     QStringLiteral("EVENTOS"),    QStringLiteral("CARGOS"),
+                     QStringLiteral("PARAMETROS"), QStringLiteral("LOCACOES"),
+                     QStringLiteral("SERVIDORES"), QStringLiteral("MENSAL")};
+    for (const QString& t : TabelasQueNomeiamServidores())
+      if (!r.contains(t)) r << t;
+    return r;
+  }();
   return t;
 }
+
+namespace {
+
+// The old system's columns each employee's column comes from, for the messages.
+const QHash<QString, QString>& origens() {
+  static const QHash<QString, QString> o{
+      {QStringLiteral("SERVIDOR"), QStringLiteral("NOME")},
+      {QStringLiteral("CPF"), QStringLiteral("CPF")},
+      {QStringLiteral("PISPASEP"), QStringLiteral("PISPASEP")},
+      {QStringLiteral("TITULO"), QStringLiteral("TITULO")},
+      {QStringLiteral("BANCO_AGENCIA"), QStringLiteral("AGENCIA")},
+      {QStringLiteral("BANCO_CONTA"), QStringLiteral("CONTACORRENTE")},
+      {QStringLiteral("D_NASCIMENTO"), QStringLiteral("DATANASCIMENTO")},
+      {QStringLiteral("D_ADMISSAO"), QStringLiteral("DATAADMISSAO")},
+      {QStringLiteral("PAI"), QStringLiteral("NOMEPAI")},
+      {QStringLiteral("MAE"), QStringLiteral("NOMEMAE")},
+      {QStringLiteral("TITULOSECAO"), QStringLiteral("SECAO")},
+      {QStringLiteral("TITULOZONA"), QStringLiteral("ZONA")},
+      {QStringLiteral("IDVINCULO"), QStringLiteral("CODVINCULOEMPREGATICIO")},
+      {QStringLiteral("IDESCOLARIDADE"), QStringLiteral("CODESCOLARIDADE")},
+      {QStringLiteral("IDCARGO"), QStringLiteral("CODCARGO")},
+      {QStringLiteral("IDLOCACAO"), QStringLiteral("CODLOTACAO")},
+      {QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO")},
+  };
+  return o;
+}
+
+}  // namespace
 
 ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Progresso& progresso,
                              const std::function<void(const QString&)>& rotulo) {
   ResultadoNovoOrgao r;
+  entrada::Problemas problemas;
+  entrada::Gravador g(atual, colunas::Caminho::SistemaAntigo, entrada::Politica::DeixaDeFora,
+                      problemas);
+  for (const QString& t : TabelasNovoOrgao())
+    if (t != u"EVENTOS") g.esvazia(t);
+
+  // Everything the old system gives is read and checked before anything is deleted or written:
+  // a month record names its employee, position, place and centre as this import makes them.
+  QVector<Escrita> centros, cargos, parametros, locacoes, servidores, mensais;
+  bd::Linhas antigos;
+  if (antigo) {
+    {
+      bd::Transacao t(atual);
+      centros << confere(g, QStringLiteral("CENTROS"),
+                         {{QStringLiteral("IDCENTRO"), kCentroNovoOrgao},
+                          {QStringLiteral("CENTRO"), nomeDoOrgao(t)}},
+                         kCentroNovoOrgao,
+                         QStringLiteral("centro de custo %1").arg(kCentroNovoOrgao));
+      t.confirmar();
+    }
+    cargos = codigoENome(g, *antigo, QStringLiteral("SELECT CODCARGO, DESCRICAO FROM CARGOS"),
+                         QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"),
+                         QStringLiteral("CARGO"), QStringLiteral("cargo"));
+    parametros << confere(g, QStringLiteral("PARAMETROS"), periodo(),
+                          kMesNovoOrgao + u'/' + kAnoNovoOrgao,
+                          QStringLiteral("folha %1/%2").arg(kMesNovoOrgao, kAnoNovoOrgao));
+    locacoes = codigoENome(g, *antigo, QStringLiteral("SELECT CODLOTACAO, DESCRICAO FROM LOTACOES"),
+                           QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"),
+                           QStringLiteral("LOCACAO"), QStringLiteral("lotação"));
+    LeDoBancoAntigo(kSistemaAntigo, [&] {
+      antigos = antigo->consultar(QStringLiteral(
+          "SELECT MATRICULA, NOME, CPF, DATANASCIMENTO, DATAADMISSAO, NOMEPAI, NOMEMAE, PISPASEP, "
+          "TITULO, SECAO, ZONA, AGENCIA, CONTACORRENTE, CODVINCULOEMPREGATICIO, CODESCOLARIDADE, "
+          "CODCARGO, CODLOTACAO, SITUACAO FROM SERVIDORES ORDER BY MATRICULA"));
+    });
+    for (int i = 0; i < antigos.size(); ++i) {
+      // The n-th old employee takes the n-th running number, and so does his month record.
+      const QString chave = ZerosDaColuna(QStringLiteral("SERVIDORES"),
+                                          QStringLiteral("IDSERVIDOR"), QString::number(i + 1));
+      const bd::Linha& o = antigos[i];
+      const QString quem = arquivos::Dono::Servidor(chave, o["NOME"].texto().trimmed()).nomeia();
+      servidores << confere(g, QStringLiteral("SERVIDORES"),
+                            ServidorDoNovoOrgao(o, chave, r.avisos), o["MATRICULA"].texto(), quem,
+                            origens());
+      mensais << confere(g, QStringLiteral("MENSAL"),
+                         {{QStringLiteral("IDSERVIDOR"), chave},
+                          {QStringLiteral("MES"), kMesNovoOrgao},
+                          {QStringLiteral("ANO"), kAnoNovoOrgao},
+                          {QStringLiteral("IDCARGO"), o["CODCARGO"].texto().trimmed()},
+                          {QStringLiteral("IDLOCACAO"), o["CODLOTACAO"].texto().trimmed()},
+                          {QStringLiteral("IDCENTRO"), kCentroNovoOrgao},
+                          {QStringLiteral("SITUACAO"), o["SITUACAO"]}},
+                         chave, quem + QStringLiteral(", registro mensal"), origens());
+    }
+  }
+
   bd::Transacao t(atual);
   // It deletes every period with its month records: held in this transaction, which deletes
   // the rows the holds lock.
@@ -157,6 +268,10 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
     ++feito;
     if (rotulo) rotulo(QString::fromUtf8(texto));
   };
+  const auto grava = [&](const QVector<Escrita>& escritas) {
+    for (const Escrita& e : escritas)
+      insere(t, g, e, r.deixados);
+  };
 
   passo("F U N Ç Õ E S");
   t.executar(QStringLiteral("DELETE FROM FUNCOES"));
@@ -164,71 +279,40 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   passo("C E N T R O S  D E  C U S T O");
   t.executar(QStringLiteral("DELETE FROM CENTROS"));
   // The month records below name this centre: it exists from the start.
-  if (antigo)
-    insere(t, QStringLiteral("CENTROS"),
-           {{QStringLiteral("IDCENTRO"), kCentroNovoOrgao},
-            {QStringLiteral("CENTRO"), nomeDoOrgao(t).left(100)}},
-           kCentroNovoOrgao, r.deixados);
+  grava(centros);
 
   passo("E V E N T O S");
   esvaziaEventos(t);
 
   passo("C A R G O S");
   t.executar(QStringLiteral("DELETE FROM CARGOS"));
-  if (antigo)
-    codigoENome(t, *antigo, QStringLiteral("SELECT CODCARGO, DESCRICAO FROM CARGOS"),
-                QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"), QStringLiteral("CARGO"),
-                r.deixados);
+  grava(cargos);
 
   passo("P A R Â M E T R O S");
   t.executar(QStringLiteral("DELETE FROM PARAMETROS"));
-  if (antigo) periodo(t, r.deixados);
+  grava(parametros);
 
   passo("L O C A Ç Õ E S");
   t.executar(QStringLiteral("DELETE FROM LOCACOES"));
-  if (antigo)
-    codigoENome(t, *antigo, QStringLiteral("SELECT CODLOTACAO, DESCRICAO FROM LOTACOES"),
-                QStringLiteral("LOCACOES"), QStringLiteral("IDLOCACAO"), QStringLiteral("LOCACAO"),
-                r.deixados);
-
-  bd::Linhas servidores;
-  if (antigo)
-    LeDoBancoAntigo(kSistemaAntigo, [&] {
-      servidores = antigo->consultar(QStringLiteral(
-          "SELECT MATRICULA, NOME, CPF, DATANASCIMENTO, DATAADMISSAO, NOMEPAI, NOMEMAE, PISPASEP, "
-          "TITULO, SECAO, ZONA, AGENCIA, CONTACORRENTE, CODVINCULOEMPREGATICIO, CODESCOLARIDADE, "
-          "CODCARGO, CODLOTACAO, SITUACAO FROM SERVIDORES ORDER BY MATRICULA"));
-    });
+  grava(locacoes);
 
   passo("S E R V I D O R E S");
   t.executar(QStringLiteral("DELETE FROM SERVIDORES"));
-  for (int i = 0; i < servidores.size(); ++i) {
-    const QString chave = Zeros(QString::number(i + 1), 8);
-    if (InsereLinha(t, QStringLiteral("SERVIDORES"),
-                    ServidorDoNovoOrgao(servidores[i], chave, r.avisos), kContexto)) {
+  for (const Escrita& e : servidores) {
+    if (e.linha.recusada) continue;  // named in the list of what was not stored
+    if (g.insereSeNovo(t, e.linha))
       ++r.servidores;
-    } else {
-      r.deixados << QStringLiteral("SERVIDORES: ") + servidores[i]["MATRICULA"].texto();
-    }
+    else
+      r.deixados << QStringLiteral("SERVIDORES: ") + e.chave;
   }
 
   passo("M E N S A L");
-  t.executar(QStringLiteral("DELETE FROM MENSAL"));
-  for (int i = 0; i < servidores.size(); ++i) {
-    // The n-th old employee's month record takes the n-th running number.
-    const QString chave = Zeros(QString::number(i + 1), 8);
-    const bd::Linha& o = servidores[i];
-    insere(t, QStringLiteral("MENSAL"),
-           {{QStringLiteral("IDSERVIDOR"), chave},
-            {QStringLiteral("MES"), kMesNovoOrgao},
-            {QStringLiteral("ANO"), kAnoNovoOrgao},
-            {QStringLiteral("IDCARGO"), o["CODCARGO"].texto().trimmed()},
-            {QStringLiteral("IDLOCACAO"), o["CODLOTACAO"].texto().trimmed()},
-            {QStringLiteral("IDCENTRO"), kCentroNovoOrgao},
-            {QStringLiteral("SITUACAO"), o["SITUACAO"]}},
-           chave, r.deixados);
-  }
+  // The new employees take the old codes: nothing of the old ones may be theirs.
+  for (const QString& tabela : TabelasQueNomeiamServidores())
+    t.executar(QStringLiteral("DELETE FROM ") + tabela);
+  grava(mensais);
   if (progresso) progresso(total, total);
+  r.ressalvas = Ressalvas(problemas);
   // An old system that gave no employee (a wrong or empty file) must not empty the registers;
   // without one the clerk asked for the emptying itself.
   if (!antigo || r.servidores > 0) t.confirmar();

@@ -20,7 +20,9 @@ inline const BancoAntigo kSistemaAntigo{
     QStringLiteral("do sistema de folha anterior do órgão"),
     {QStringLiteral("CARGOS"), QStringLiteral("LOTACOES"), QStringLiteral("SERVIDORES")}};
 
-// The tables the import empties (the events only of the ones not built in), in its order.
+// The tables the import empties (the events only of the ones not built in), in its order: the
+// registers it replaces, and every table whose rows name an employee, since the new employees
+// take the codes of the old ones.
 const QStringList& TabelasNovoOrgao();
 
 // The first period the import opens, and the cost centre its month records name.
@@ -41,15 +43,21 @@ struct ResultadoNovoOrgao {
   // Employees stored with a document or bank number its kind refuses, kept as the old system
   // had it, one line each (AvisoDocumento).
   QStringList avisos;
+  // What was not stored as the old system had it (Ressalvas): a value its column refuses,
+  // stored empty, or its row left out (the month record of an employee left out); a bond or
+  // schooling code of which only the first character is kept; an impossible order of dates.
+  QStringList ressalvas;
 };
 
 // In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work
-// places, employees and month records are emptied and every event that is not built in is
-// deleted. With `antigo` the old system's positions, work places and employees (in the order
-// of their registration numbers, renumbered 00000001, 00000002, ...) come in, with one
-// month record each in the open period 01/2018 at cost centre "0001", which is created with
-// the body's name. Without `antigo` nothing else is written. A failure leaves everything as
-// it was and goes to the caller (bd::ErroBanco); so does an `antigo` that gives no employee
+// places, employees, their month records and every other row that names an employee (entries,
+// dependants, absences, groups) are emptied and every event that is not built in is deleted.
+// Every row is checked by its columns' declaration before anything is written. With `antigo` the
+// old system's positions, work places and employees (in the order of their registration numbers,
+// renumbered 00000001, 00000002, ...) come in, with one month record each in the open period
+// 01/2018 at cost centre "0001", which is created with the body's name. Without `antigo` nothing
+// else is written. A failure leaves everything as it was and goes to the caller (bd::ErroBanco); so
+// does an `antigo` that gives no employee
 // (`servidores` 0), without raising.
 ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual,
                              const Progresso& progresso = {},

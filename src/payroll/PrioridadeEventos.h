@@ -14,7 +14,8 @@ class Conexao;
 
 // The calculation order of the events (EVENTOS.PRIORIDADE, lower first) set from one fixed
 // table of codes, with, on request, the catalogue rebuilt first as a new body starts it: only
-// the built-in events, without lists.
+// the built-in events, which find again the base, discount, fixed-base and percentage lists
+// the clerk gave them (the lists are never deleted with the events).
 namespace prioridades {
 
 // The priority an event gets from the table (a rule of the event catalogue).

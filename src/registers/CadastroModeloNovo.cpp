@@ -1,6 +1,7 @@
 #include "registers/CadastroModeloNovo.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/naturezas/Colunas.h"
 #include "registers/uFrm_Cadastro.h"
 
 namespace cad {
@@ -12,7 +13,6 @@ const QVector<TabelaModeloNovo>& TabelasSiope() {
        QStringLiteral("CATEGORIATIPO"),
        QStringLiteral("I_TIPO"),
        QStringLiteral("TIPO"),
-       0,
        QStringLiteral("Tipo"),
        {{QStringLiteral("SERVIDORES"), QStringLiteral("I_TIPOCATEGORIA")}}},
       {QStringLiteral("TFrm_CategoriaCodigo"),
@@ -20,7 +20,6 @@ const QVector<TabelaModeloNovo>& TabelasSiope() {
        QStringLiteral("CATEGORIACODIGO"),
        QStringLiteral("I_CODIGO"),
        QStringLiteral("CATEGORIA"),
-       0,
        QStringLiteral("Categoria"),
        {{QStringLiteral("SERVIDORES"), QStringLiteral("I_CODIGOCATEGORIA")}}},
       // Employees keep a place's code when it is deleted: nothing is counted.
@@ -29,14 +28,19 @@ const QVector<TabelaModeloNovo>& TabelasSiope() {
        QStringLiteral("SIOPE_LOCALEXERCICIO"),
        QStringLiteral("CODIGO"),
        QStringLiteral("DESCRICAO"),
-       8,
        QStringLiteral("Descrição"),
        {}},
   };
   return tabelas;
 }
 
+int LarguraDoCodigo(const TabelaModeloNovo& t) {
+  const colunas::Coluna* c = colunas::Procura(t.tabela, t.chave);
+  return c && c->texto() ? c->tamanho : 0;
+}
+
 DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t) {
+  const int largura = LarguraDoCodigo(t);
   DescricaoCadastro d;
   d.classe = t.classe;
   d.titulo = t.titulo;
@@ -46,20 +50,20 @@ DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t) {
                     .arg(t.chave, t.texto, t.tabela);
   d.dados.chave = QStringList{t.chave};
   d.dados.colunaUltimo = QStringLiteral("ALTERADO");
-  if (t.largura > 0) d.dados.preencherComZeros.insert(t.chave, t.largura);
-  d.codigoCalculado = {t.chave, t.largura};
+  if (largura > 0) d.dados.preencherComZeros.insert(t.chave, largura);
+  d.codigoCalculado = {t.chave, largura};
   d.vinculos = t.vinculos;
   // The window opens on code 1 (at the code's width, for a text code).
   const bd::Valor primeiro =
-      t.largura > 0 ? bd::Valor(QString(t.largura - 1, u'0') + u'1') : bd::Valor(1);
+      largura > 0 ? bd::Valor(QString(largura - 1, u'0') + u'1') : bd::Valor(1);
   d.primeiraChave = [primeiro] { return bd::Parametros{{QStringLiteral("UM"), primeiro}}; };
   d.colunaChave = t.chave;
   d.focoNovo = d.focoAlterar = QStringLiteral("C1J");
 
   // The code is computed, never typed: a control whose name is neither K nor C.
   CampoTela codigo(QStringLiteral("ddd"), t.chave, QStringLiteral("Código"),
-                   t.largura > 0 ? CampoTela::Tipo::Edicao : CampoTela::Tipo::Inteiro);
-  if (t.largura == 0) codigo.formato = QStringLiteral("000");
+                   largura > 0 ? CampoTela::Tipo::Edicao : CampoTela::Tipo::Inteiro);
+  if (largura == 0) codigo.formato = QStringLiteral("000");
   codigo.somenteLeitura = true;
   d.campos = {codigo, CampoTela(QStringLiteral("C1J"), t.texto, t.rotuloTexto)};
   d.verificarObrigatorios = true;
@@ -69,7 +73,7 @@ DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t) {
   d.sqlPesquisa = QStringLiteral("SELECT A.%1, UPPER(A.%2) AS %2 FROM %3 A ORDER BY A.%1")
                       .arg(t.chave, t.texto, t.tabela);
   ColunaPesquisa colunaCodigo{t.chave, QStringLiteral("Código")};
-  if (t.largura == 0) {
+  if (largura == 0) {
     colunaCodigo.formato = QStringLiteral("000");
     colunaCodigo.alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
   }

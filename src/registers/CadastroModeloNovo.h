@@ -15,9 +15,8 @@ struct TabelaModeloNovo {
   QString tabela;  // "CATEGORIATIPO"
   QString chave;   // "I_TIPO"
   QString texto;   // "TIPO"
-  // 0: an integer code, shown with at least three digits; otherwise a text of digits
-  // padded with "0" to this width.
-  int largura = 0;
+  // The code is an integer, shown with at least three digits, or a text of digits padded
+  // with "0" to its column's width, as the column is declared.
   QString rotuloTexto;  // label of C1J and title of the grid's second column
   // Columns of other tables that carry the code (the delete refuses while any row does).
   QVector<Vinculo> vinculos;
@@ -27,6 +26,8 @@ struct TabelaModeloNovo {
 const QVector<TabelaModeloNovo>& TabelasSiope();
 
 DescricaoCadastro DescricaoModeloNovo(const TabelaModeloNovo& t);
+// The width of the code's text (0: an integer code).
+int LarguraDoCodigo(const TabelaModeloNovo& t);
 
 // The window factories of these registers, for the window registry.
 void RegistraCadastrosSiope();

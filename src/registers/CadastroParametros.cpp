@@ -23,12 +23,9 @@ DescricaoCadastro DescricaoParametros() {
       "A.ULTIMO FROM PARAMETROS A WHERE A.MES=:UM AND A.ANO=:DOIS");
   d.dados.chave = {QStringLiteral("MES"), QStringLiteral("ANO")};
   // Months and years are texts compared as texts: always at their full width.
-  for (const QString& mes :
-       {QStringLiteral("MES"), QStringLiteral("MES_INFORMACAO"), QStringLiteral("MES_SEFIP")})
-    d.dados.preencherComZeros.insert(mes, 2);
-  for (const QString& ano :
-       {QStringLiteral("ANO"), QStringLiteral("ANO_INFORMACAO"), QStringLiteral("ANO_SEFIP")})
-    d.dados.preencherComZeros.insert(ano, 4);
+  PreencheComZeros(d.dados, {QStringLiteral("MES"), QStringLiteral("MES_INFORMACAO"),
+                             QStringLiteral("MES_SEFIP"), QStringLiteral("ANO"),
+                             QStringLiteral("ANO_INFORMACAO"), QStringLiteral("ANO_SEFIP")});
   d.dados.valoresIniciais = {
       {QStringLiteral("SITUACAO"), QStringLiteral("ABERTA")},
       {QStringLiteral("MENSAGEM"), QStringLiteral("BOM TRABALHO!")},
@@ -73,7 +70,8 @@ DescricaoCadastro DescricaoParametros() {
   d.colunasPesquisa = {{QStringLiteral("MES"), QStringLiteral("Mês")},
                        {QStringLiteral("ANO"), QStringLiteral("Ano")},
                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
-  d.preencherNaPesquisa.insert(QStringLiteral("MES"), 2);
+  d.preencherNaPesquisa.insert(QStringLiteral("MES"),
+                               d.dados.preencherComZeros.value(QStringLiteral("MES")));
   d.sqlPesquisaComposta = QStringLiteral("SELECT MES, ANO, DESCRICAO FROM PARAMETROS");
   d.colunasPesquisaComposta = d.colunasPesquisa;
   d.parametrosEscolha = {QStringLiteral("UM"), QStringLiteral("DOIS")};

@@ -1,5 +1,7 @@
 #include "registers/CadastroSimples.h"
 
+#include "app/naturezas/Colunas.h"
+
 namespace cad {
 
 const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
@@ -9,7 +11,6 @@ const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
        QStringLiteral("BANCOS"),
        QStringLiteral("IDBANCO"),
        QStringLiteral("BANCO"),
-       5,
        true,
        QStringLiteral("Banco"),
        QStringLiteral("Código"),
@@ -20,7 +21,6 @@ const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
        QStringLiteral("VINCULO"),
        QStringLiteral("IDVINCULO"),
        QStringLiteral("VINCULO"),
-       1,
        false,
        QStringLiteral("Vínculo"),
        QStringLiteral("Código"),
@@ -31,7 +31,6 @@ const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
        QStringLiteral("ESCOLARIDADE"),
        QStringLiteral("IDESCOLARIDADE"),
        QStringLiteral("ESCOLARIDADE"),
-       1,
        false,
        QStringLiteral("Escolaridade"),
        QStringLiteral("Código"),
@@ -42,7 +41,6 @@ const QVector<TabelaCodigoNome>& TabelasCodigoNome() {
        QStringLiteral("SECRETARIAS"),
        QStringLiteral("IDSECRETARIA"),
        QStringLiteral("SECRETARIA"),
-       4,
        true,
        QStringLiteral("Secretaria"),
        QStringLiteral("IDSECRETARIA"),
@@ -66,19 +64,20 @@ DescricaoCadastro DescricaoCodigoNome(const TabelaCodigoNome& t) {
   d.dados.sql = QStringLiteral("SELECT A.%1, A.%2, A.DIGITADO, A.ULTIMO FROM %3 A WHERE A.%1=:UM")
                     .arg(t.chave, t.nome, t.tabela);
   d.dados.chave = QStringList{t.chave};
-  if (t.preencher) d.dados.preencherComZeros.insert(t.chave, t.largura);
-  const QString primeiro = QString(t.largura - 1, u'0') + u'1';
+  const int largura = colunas::Largura(t.tabela, t.chave);
+  if (t.preencher) d.dados.preencherComZeros.insert(t.chave, largura);
+  const QString primeiro = QString(largura - 1, u'0') + u'1';
   d.primeiraChave = [primeiro] { return bd::Parametros{{QStringLiteral("UM"), primeiro}}; };
   d.colunaChave = t.chave;
   d.vinculos = t.vinculos;
-  d.codigoInvalido = QString(t.largura, u'0');
+  d.codigoInvalido = QString(largura, u'0');
   CampoTela nome(QStringLiteral("C1"), t.nome, t.rotuloNome);
   nome.caracteresVisiveis = kCaracteresDeNome;
   d.campos = {CampoTela(QStringLiteral("K1"), t.chave, QStringLiteral("Código")), nome};
   d.sqlPesquisa = QStringLiteral("SELECT A.%1, UPPER(A.%2) AS %2 FROM %3 A ORDER BY A.%1")
                       .arg(t.chave, t.nome, t.tabela);
   d.colunasPesquisa = {{t.chave, t.tituloCodigo}, {t.nome, t.tituloNome}};
-  if (t.preencher) d.preencherNaPesquisa.insert(t.chave, t.largura);
+  if (t.preencher) d.preencherNaPesquisa.insert(t.chave, largura);
   d.sqlPesquisaComposta = QStringLiteral("SELECT %1, %2 FROM %3").arg(t.chave, t.nome, t.tabela);
   d.colunasPesquisaComposta = d.colunasPesquisa;
   return d;

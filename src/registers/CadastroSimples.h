@@ -13,8 +13,7 @@ struct TabelaCodigoNome {
   QString tabela;         // "BANCOS"
   QString chave;          // "IDBANCO"
   QString nome;           // "BANCO"
-  int largura = 4;        // width of the code
-  bool preencher = true;  // the code is left-padded with "0" to its width
+  bool preencher = true;  // the code is left-padded with "0" to its column's width
   QString rotuloNome;     // label of C1
   // Titles of the two grid columns (code, name).
   QString tituloCodigo = QStringLiteral("Código");

@@ -138,7 +138,8 @@ DescricaoCadastro DescricaoTabelaLegal(const CadastroTabelaLegal& t) {
       QStringLiteral("SELECT A.") + regras::Colunas(t.tabela).join(QStringLiteral(", A.")) +
       QStringLiteral(", A.DIGITADO, A.ULTIMO FROM %1 A WHERE A.%2=:UM").arg(tabela, chave);
   d.dados.chave = QStringList{chave};
-  d.dados.preencherComZeros.insert(chave, regras::kLarguraChave);
+  // Typed keys are left-padded with "0" to the key's width.
+  PreencheComZeros(d.dados, {chave});
   d.dados.valoresIniciais = regras::ValoresNovaVersao(t.tabela);
   if (t.tabela == regras::Tabela::Inss) {
     d.dados.aoMudar = [](Conjunto& c, const QString& coluna) {
@@ -174,7 +175,7 @@ DescricaoCadastro DescricaoTabelaLegal(const CadastroTabelaLegal& t) {
   d.sqlPesquisa =
       QStringLiteral("SELECT A.%1, A.D_DATA FROM %2 A ORDER BY A.%1").arg(chave, tabela);
   d.colunasPesquisa = {{chave, QStringLiteral("Sequência")}, {kData, QStringLiteral("Data")}};
-  d.preencherNaPesquisa.insert(chave, regras::kLarguraChave);
+  d.preencherNaPesquisa.insert(chave, d.dados.preencherComZeros.value(chave));
   d.sqlPesquisaComposta = QStringLiteral("SELECT %1, D_DATA FROM %2").arg(chave, tabela);
   d.colunasPesquisaComposta = d.colunasPesquisa;
   return d;

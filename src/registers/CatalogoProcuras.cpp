@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/naturezas/Colunas.h"
+
 namespace cad {
 
 QString DescricaoProcura::sqlNome() const {
@@ -21,17 +23,19 @@ namespace {
 
 // The common shape: a key and an upper-cased name, ordered on the key.
 DescricaoProcura codigoNome(const char16_t* classe, const char16_t* titulo, const char* tabela,
-                            const char* chave, int largura, const char* nome,
-                            const char16_t* tituloChave, const char16_t* tituloNome,
-                            QString TGlobais::*codigo, QString TGlobais::*nomeVar,
-                            const char* filtro = "", const char* alias = nullptr) {
+                            const char* chave, const char* nome, const char16_t* tituloChave,
+                            const char16_t* tituloNome, QString TGlobais::*codigo,
+                            QString TGlobais::*nomeVar, const char* filtro = "",
+                            const char* alias = nullptr) {
   DescricaoProcura d;
   d.classe = QString::fromUtf16(classe);
   d.titulo = QString::fromUtf16(titulo);
   d.tabela = QString::fromLatin1(tabela);
   d.colunaChave = QString::fromLatin1(chave);
   d.colunaNome = QString::fromLatin1(nome);
-  d.larguraChave = largura;
+  // A text key is searched padded to its column's width.
+  const colunas::Coluna* c = colunas::Procura(d.tabela, d.colunaChave);
+  d.larguraChave = c && c->texto() ? c->tamanho : 0;
   const QString rotulo = alias ? QString::fromLatin1(alias) : d.colunaNome;
   d.sql = QStringLiteral("SELECT A.%1, UPPER(A.%2) AS %3 FROM %4 A%5 ORDER BY A.%1")
               .arg(d.colunaChave, d.colunaNome, rotulo, d.tabela, QString::fromLatin1(filtro));
@@ -45,15 +49,15 @@ DescricaoProcura codigoNome(const char16_t* classe, const char16_t* titulo, cons
 
 QVector<DescricaoProcura> montaCatalogo() {
   QVector<DescricaoProcura> c;
-  c << codigoNome(u"TFrm_ProcuraLocacoes", u"L O C A Ç Õ E S", "LOCACOES", "IDLOCACAO", 4,
-                  "LOCACAO", u"Código", u"Locação", &TGlobais::CodLocacao, &TGlobais::NomeLocacao);
+  c << codigoNome(u"TFrm_ProcuraLocacoes", u"L O C A Ç Õ E S", "LOCACOES", "IDLOCACAO", "LOCACAO",
+                  u"Código", u"Locação", &TGlobais::CodLocacao, &TGlobais::NomeLocacao);
   c << codigoNome(u"TFrm_ProcuraGCentros", u"Grupos de Centros de Custos", "GRUPOCENTROS",
-                  "IDGRUPO", 4, "GRUPO", nullptr, nullptr, &TGlobais::CodGrupoCentros,
+                  "IDGRUPO", "GRUPO", nullptr, nullptr, &TGlobais::CodGrupoCentros,
                   &TGlobais::NomeGrupoCentros);
 
   // Employees: the CPF as stored, after the name.
   DescricaoProcura servidor = codigoNome(
-      u"TFrm_ProcuraServidor", u"S E R V I D O R E S", "SERVIDORES", "IDSERVIDOR", 8, "SERVIDOR",
+      u"TFrm_ProcuraServidor", u"S E R V I D O R E S", "SERVIDORES", "IDSERVIDOR", "SERVIDOR",
       u"Matricula", u"Servidor", &TGlobais::CodServidor, &TGlobais::NomeServidor);
   servidor.sql = QStringLiteral(
       "SELECT A.IDSERVIDOR, UPPER(A.SERVIDOR) AS SERVIDOR, A.CPF FROM SERVIDORES A "
@@ -62,54 +66,61 @@ QVector<DescricaoProcura> montaCatalogo() {
   c << servidor;
 
   c << codigoNome(u"TFrm_ProcuraCentros", u"C E N T R O S   D E   C U S T O S", "CENTROS",
-                  "IDCENTRO", 4, "CENTRO", u"Código", u"Centro de Custo", &TGlobais::CodCentro,
+                  "IDCENTRO", "CENTRO", u"Código", u"Centro de Custo", &TGlobais::CodCentro,
                   &TGlobais::NomeCentro);
   c << codigoNome(u"TFrm_ProcuraGrupoServidores", u"Procura Grupo de Servidores", "GRUPOS",
-                  "IDGRUPO", 3, "GRUPO", u"Código", u"Grupo Servidores",
-                  &TGlobais::CodGrupoServidores, &TGlobais::NomeGrupoServidores, "",
-                  "GRUPO_SERVIDORES");
+                  "IDGRUPO", "GRUPO", u"Código", u"Grupo Servidores", &TGlobais::CodGrupoServidores,
+                  &TGlobais::NomeGrupoServidores, "", "GRUPO_SERVIDORES");
   c << codigoNome(u"TFrm_ProcuraPCCS", u"P C C S - Planos de Cargos, Carreiras e Salários", "PCCS",
-                  "IDPCCS", 4, "PCCS", u"Código", u"PCCS - Plano de Cargos, Carreiras e Salários",
+                  "IDPCCS", "PCCS", u"Código", u"PCCS - Plano de Cargos, Carreiras e Salários",
                   &TGlobais::CodPCCS, &TGlobais::NomePCCS);
   c << codigoNome(u"TFrm_ProcuraSecretarias", u"S E C R E T A R I A S", "SECRETARIAS",
-                  "IDSECRETARIA", 4, "SECRETARIA", nullptr, nullptr, &TGlobais::CodSecretaria,
+                  "IDSECRETARIA", "SECRETARIA", nullptr, nullptr, &TGlobais::CodSecretaria,
                   &TGlobais::NomeSecretaria);
 
-  // The SIOPE categories are numbered: a typed key is padded and then read as a number.
-  DescricaoProcura tipo =
-      codigoNome(u"TFrm_ProcuraCategoriaTipo", u"T I P O  D E  C A T E G O R I A  -  S I O P E",
-                 "CATEGORIATIPO", "I_TIPO", 4, "TIPO", u"Código", u"Tipo",
-                 &TGlobais::CodCategoriaTipo, nullptr);
+  // The SIOPE categories are numbered: a typed key is padded to four digits and then read as
+  // a number (an empty search is category 0, not a text the number column cannot compare).
+  DescricaoProcura tipo = codigoNome(
+      u"TFrm_ProcuraCategoriaTipo", u"T I P O  D E  C A T E G O R I A  -  S I O P E",
+      "CATEGORIATIPO", "I_TIPO", "TIPO", u"Código", u"Tipo", &TGlobais::CodCategoriaTipo, nullptr);
   tipo.chaveTexto = false;
+  tipo.larguraChave = 4;
   c << tipo;
   DescricaoProcura categoria = codigoNome(
       u"TFrm_ProcuraCategoriaCodigo", u"C A T E G O R I A  -  S I O P E", "CATEGORIACODIGO",
-      "I_CODIGO", 4, "CATEGORIA", u"Código", u"Categoria", &TGlobais::CodCategoriaCodigo, nullptr);
+      "I_CODIGO", "CATEGORIA", u"Código", u"Categoria", &TGlobais::CodCategoriaCodigo, nullptr);
   categoria.chaveTexto = false;
+  categoria.larguraChave = 4;
   c << categoria;
 
-  c << codigoNome(u"TFrm_ProcuraBancos", u"B A N C O S", "BANCOS", "IDBANCO", 5, "BANCO", u"Código",
+  c << codigoNome(u"TFrm_ProcuraBancos", u"B A N C O S", "BANCOS", "IDBANCO", "BANCO", u"Código",
                   u"Banco", &TGlobais::CodBanco, &TGlobais::NomeBanco);
-  c << codigoNome(u"TFrm_ProcuraCargos", u"C A R G O S", "CARGOS", "IDCARGO", 4, "CARGO", u"Código",
+  c << codigoNome(u"TFrm_ProcuraCargos", u"C A R G O S", "CARGOS", "IDCARGO", "CARGO", u"Código",
                   u"Cargo", &TGlobais::CodCargo, &TGlobais::NomeCargo);
   c << codigoNome(u"TFrm_ProcuraFuncoes", u"C A R G O   E M   C O M I S S Ã O", "FUNCOES",
-                  "IDFUNCAO", 4, "FUNCAO", u"Código", u"Cargo em Comissão", &TGlobais::CodFuncao,
+                  "IDFUNCAO", "FUNCAO", u"Código", u"Cargo em Comissão", &TGlobais::CodFuncao,
                   nullptr);
   c << codigoNome(u"TFrm_ProcuraEventosC", u"E V E N T O S   -   C R É D I T O", "EVENTOS",
-                  "IDEVENTO", 3, "EVENTO", u"Código", u"Evento", &TGlobais::CodEvento, nullptr,
+                  "IDEVENTO", "EVENTO", u"Código", u"Evento", &TGlobais::CodEvento, nullptr,
                   " WHERE A.TIPO = 'C'");
   c << codigoNome(u"TFrm_ProcuraEventosD", u"E V E N T O S   -   D É B I T O", "EVENTOS",
-                  "IDEVENTO", 3, "EVENTO", u"Código", u"Evento", &TGlobais::CodEvento, nullptr,
+                  "IDEVENTO", "EVENTO", u"Código", u"Evento", &TGlobais::CodEvento, nullptr,
                   " WHERE A.TIPO = 'D'");
-  c << codigoNome(u"TFrm_ProcuraVinculos", u"V Í N C U L O S", "VINCULO", "IDVINCULO", 0, "VINCULO",
-                  u"Código", u"Vínculo", &TGlobais::CodVinculo, &TGlobais::NomeVinculo);
-  c << codigoNome(u"TFrm_ProcuraEscolaridades", u"E S C O L A R I D A D E S", "ESCOLARIDADE",
-                  "IDESCOLARIDADE", 0, "ESCOLARIDADE", u"Código", u"Escolaridade",
-                  &TGlobais::CodEscolaridade, nullptr);
+  // These keys are searched as typed.
+  const auto comoDigitada = [](DescricaoProcura d) {
+    d.larguraChave = 0;
+    return d;
+  };
+  c << comoDigitada(codigoNome(u"TFrm_ProcuraVinculos", u"V Í N C U L O S", "VINCULO", "IDVINCULO",
+                               "VINCULO", u"Código", u"Vínculo", &TGlobais::CodVinculo,
+                               &TGlobais::NomeVinculo));
+  c << comoDigitada(codigoNome(u"TFrm_ProcuraEscolaridades", u"E S C O L A R I D A D E S",
+                               "ESCOLARIDADE", "IDESCOLARIDADE", "ESCOLARIDADE", u"Código",
+                               u"Escolaridade", &TGlobais::CodEscolaridade, nullptr));
   // The places of exercise answer in the schooling lookup's variable, as their callers read.
-  c << codigoNome(u"TFrm_ProcuraSIOPELOCAL", u"SIOPE Local Exercício da Função",
-                  "SIOPE_LOCALEXERCICIO", "CODIGO", 0, "DESCRICAO", u"Código", u"Descrição",
-                  &TGlobais::CodEscolaridade, nullptr);
+  c << comoDigitada(codigoNome(u"TFrm_ProcuraSIOPELOCAL", u"SIOPE Local Exercício da Função",
+                               "SIOPE_LOCALEXERCICIO", "CODIGO", "DESCRICAO", u"Código",
+                               u"Descrição", &TGlobais::CodEscolaridade, nullptr));
 
   // The other bonds of one person: every other employee when the CPF is the blank one, and
   // never the employee being edited.

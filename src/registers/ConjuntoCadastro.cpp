@@ -5,6 +5,8 @@
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/FimDaGravacao.h"
 #include "app/nucleo/Mensagens.h"
@@ -13,9 +15,13 @@
 
 namespace cad {
 
+void PreencheComZeros(DescricaoConjunto& d, const QStringList& lista) {
+  for (const QString& c : lista)
+    d.preencherComZeros.insert(c, colunas::Largura(d.tabela, c));
+}
+
 DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
-                                    const QStringList& chavePai, const QString& codigo,
-                                    int largura) {
+                                    const QStringList& chavePai, const QString& codigo) {
   DescricaoConjunto d;
   d.tabela = tabela;
   d.sql = sql;
@@ -23,7 +29,7 @@ DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
   for (const QString& c : chavePai)
     d.ligacao.append({c, c});
   d.chaveUnica = true;
-  d.preencherComZeros.insert(codigo, largura);
+  PreencheComZeros(d, {codigo});
   return d;
 }
 
@@ -270,14 +276,11 @@ void Conjunto::definirDireto(const QString& coluna, const bd::Valor& v) {
   if (atual_ < 0) throw std::logic_error("definir without a row");
   bd::Valor novo = v;
   if (novo.tipo() == bd::Valor::Tipo::Texto) {
-    QString s = novo.texto();
-    const bd::InfoColuna& info = colunas_[i];
-    // An emptied edit leaves the field null, as the data-aware controls did.
-    if (s.isEmpty())
-      novo = bd::Valor();
-    else if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&
-             s.size() > info.tamanho)
-      novo = bd::Valor(s.left(info.tamanho));
+    // An emptied edit leaves the field null, as the data-aware controls did. A text is kept
+    // composed (an accent typed or pasted apart from its letter joins it); one longer than
+    // its column is refused when the row is posted, never cut in silence.
+    const QString s = novo.texto();
+    novo = s.isEmpty() ? bd::Valor() : bd::Valor(entrada::Composto(s));
   }
   linhas_[std::size_t(atual_)].valores[i] = novo;
 }
@@ -468,6 +471,24 @@ void Conjunto::verificarNaturezas() const {
         arquivos::ProblemaNoCadastro(d_.tabela, coluna, l.valores[i].texto(), comZeros, outra);
     if (!problema.isEmpty())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, problema, this);
+    // Every value by its column's declaration: a character the database's code page lacks, a
+    // text longer than the column, an amount beyond it, a date of a year the system does not
+    // serve.
+    const QString tabela = colunas_[i].tabela.isEmpty() ? d_.tabela : colunas_[i].tabela;
+    const entrada::Conferido c =
+        entrada::Confere(tabela, coluna, l.valores[i], colunas::Caminho::Cadastro);
+    if (c.recusado())
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
+    // A column the declaration does not know is held to the width the database gives it.
+    const bd::InfoColuna& info = colunas_[i];
+    if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&
+        l.valores[i].tipo() == bd::Valor::Tipo::Texto && l.valores[i].texto().size() > info.tamanho)
+      throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna,
+                         QStringLiteral("tem %1 caracteres, e a coluna %2 guarda %3")
+                             .arg(l.valores[i].texto().size())
+                             .arg(coluna.toUpper())
+                             .arg(info.tamanho),
+                         this);
   }
 }
 

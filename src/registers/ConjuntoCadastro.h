@@ -110,11 +110,13 @@ struct DescricaoConjunto {
 
 // A detail level of coded rows under a parent row (the values of a post, the classes of a
 // plan): its table and rows, the parent's key columns (named alike on both levels), which
-// the rows take from the parent, and the rows' own code, left-padded with "0" to `largura`
-// and refused at posting when another row of the same parent has it.
+// the rows take from the parent, and the rows' own code, left-padded with "0" to its
+// column's width and refused at posting when another row of the same parent has it.
+// Pads each column of `lista` (of `d.tabela`) with "0" to its declared width whenever it changes.
+void PreencheComZeros(DescricaoConjunto& d, const QStringList& lista);
+
 DescricaoConjunto DetalheCodificado(const QString& tabela, const QString& sql,
-                                    const QStringList& chavePai, const QString& codigo,
-                                    int largura);
+                                    const QStringList& chavePai, const QString& codigo);
 
 // Makes the deletion of a row of `d` take along every row of its detail tables that carries
 // the row's key, loaded or not (a row another workstation added meanwhile), in the same

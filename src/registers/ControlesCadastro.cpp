@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include "app/dados/Leituras.h"
 #include "app/janelas/uCabeNaTela.h"
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uCampoSomenteLeitura.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobal.h"
@@ -101,7 +103,7 @@ bd::Valor valorDoControle(const QWidget* w, const CampoTela& c, const bd::InfoCo
       return d ? bd::Valor(*d) : bd::Valor();
     }
     case CampoTela::Tipo::Data: {
-      const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+      const QDate d = leitura::Data(t);
       ok = d.isValid();
       return d.isValid() ? bd::Valor(d) : bd::Valor();
     }
@@ -164,6 +166,11 @@ QString MensagemValorInvalido(const CampoTela& c, const QWidget* controle) {
 
 bool ControleDeDados(const QWidget* w) {
   return w && w->property(kPropriedade).toBool();
+}
+
+QString MascaraDaColuna(const QString& tabela, const QString& coluna) {
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+  return c ? c->mascaraEntrada : QString();
 }
 
 QWidget* CriaControle(const CampoTela& c, QWidget* pai) {

@@ -28,6 +28,10 @@ namespace cad {
 // or secretariat's name ("SECRETARIA DE ADMINISTRACAO") is read to its end.
 inline constexpr int kCaracteresDeNome = 30;
 
+// The input mask a window's edit takes for `tabela`.`coluna`, as the column's declaration gives
+// it; empty for a column without one.
+QString MascaraDaColuna(const QString& tabela, const QString& coluna);
+
 struct CampoTela {
   enum class Tipo {
     Edicao,           // line edit

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/dados/Leituras.h"
 #include "app/dados/uArredondamento.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uFormatacao.h"
@@ -85,7 +86,7 @@ int ModeloLinhas::maisProximo(const QString& texto) const {
       }
       case bd::Valor::Tipo::Data:
       case bd::Valor::Tipo::DataHora: {
-        const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        const QDate d = leitura::Data(texto);
         if (!d.isValid()) throw std::invalid_argument("not a date");
         chave = bd::Valor(d);
         break;

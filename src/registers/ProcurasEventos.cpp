@@ -1,6 +1,7 @@
 #include "registers/ProcurasEventos.h"
 
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/naturezas/Colunas.h"
 #include "registers/uFrm_Base_Fixa.h"
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Eventos.h"
@@ -18,8 +19,8 @@ cad::DescricaoProcura DescricaoProcuraEventos() {
                {QStringLiteral("TIPO"), QStringLiteral("Tipo")},
                {QStringLiteral("AUTOMATICO"), QStringLiteral("Automático")}};
   d.colunaChave = QStringLiteral("IDEVENTO");
-  d.larguraChave = 3;
   d.tabela = QStringLiteral("EVENTOS");
+  d.larguraChave = colunas::Largura(d.tabela, d.colunaChave);
   d.colunaNome = QStringLiteral("EVENTO");
   d.codigo = &TGlobais::CodEvento;
   d.nome = &TGlobais::NomeEvento;
@@ -37,8 +38,8 @@ cad::DescricaoProcura DescricaoProcuraBaseFixa() {
   d.colunas = {{QStringLiteral("IDBASE_FIXA"), QStringLiteral("Código")},
                {QStringLiteral("BASE_FIXA"), QStringLiteral("Base Fixa")}};
   d.colunaChave = QStringLiteral("IDBASE_FIXA");
-  d.larguraChave = 4;
   d.tabela = QStringLiteral("BASE_FIXA");
+  d.larguraChave = colunas::Largura(d.tabela, d.colunaChave);
   d.colunaNome = QStringLiteral("BASE_FIXA");
   d.codigo = &TGlobais::CodBaseFixa;
   return d;

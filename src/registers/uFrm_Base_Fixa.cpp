@@ -26,7 +26,7 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
   fixas.chave = QStringList{QStringLiteral("IDBASE_FIXA"), QStringLiteral("IDFIXA")};
   fixas.ligacao = {{QStringLiteral("IDBASE_FIXA"), QStringLiteral("IDBASE_FIXA")}};
   fixas.chaveUnica = true;
-  fixas.preencherComZeros.insert(QStringLiteral("IDFIXA"), 4);
+  cad::PreencheComZeros(fixas, {QStringLiteral("IDFIXA")});
   fixas.valoresIniciais.insert(QStringLiteral("N_VALOR"), Dinheiro());
 
   cad::DescricaoCadastro d;
@@ -37,7 +37,7 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
       "SELECT A.IDBASE_FIXA, A.BASE_FIXA, A.DIGITADO, A.ULTIMO FROM BASE_FIXA A "
       "WHERE A.IDBASE_FIXA=:UM");
   d.dados.chave = QStringList{QStringLiteral("IDBASE_FIXA")};
-  d.dados.preencherComZeros.insert(QStringLiteral("IDBASE_FIXA"), 4);
+  cad::PreencheComZeros(d.dados, {QStringLiteral("IDBASE_FIXA")});
   d.dados.detalhes.append(fixas);
   cad::ExcluiDetalhesJunto(d.dados);
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QStringLiteral("0001")}}; };
@@ -53,7 +53,8 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
       "ORDER BY A.IDBASE_FIXA");
   d.colunasPesquisa = {{QStringLiteral("IDBASE_FIXA"), QStringLiteral("Código")},
                        {QStringLiteral("BASE_FIXA"), QStringLiteral("Base de Cálculo Fixa")}};
-  d.preencherNaPesquisa.insert(QStringLiteral("IDBASE_FIXA"), 4);
+  d.preencherNaPesquisa.insert(QStringLiteral("IDBASE_FIXA"),
+                               d.dados.preencherComZeros.value(QStringLiteral("IDBASE_FIXA")));
   d.sqlPesquisaComposta = QStringLiteral("SELECT IDBASE_FIXA, BASE_FIXA FROM BASE_FIXA");
   d.colunasPesquisaComposta = d.colunasPesquisa;
 
@@ -72,8 +73,8 @@ cad::DescricaoCadastro DescricaoBaseFixa() {
   valores.colunasGrade = {{QStringLiteral("IDFIXA"), QStringLiteral("Código")},
                           {QStringLiteral("FIXA"), QStringLiteral("Valor Fixo")},
                           {QStringLiteral("D_DATA"), QStringLiteral("Data")},
-                          {QStringLiteral("N_VALOR"), QStringLiteral("Valor"),
-                           kMascaraDinheiro, Qt::AlignRight | Qt::AlignVCenter}};
+                          {QStringLiteral("N_VALOR"), QStringLiteral("Valor"), kMascaraDinheiro,
+                           Qt::AlignRight | Qt::AlignVCenter}};
   valores.colunaChavePai = QStringLiteral("IDBASE_FIXA");
   valores.mensagemSemPai = QStringLiteral(
       "Atenção, primeiro cadastre a Base de Cálculo Fixa para em seguida cadastrar os valores "

@@ -1,5 +1,6 @@
 #include "registers/uFrm_Cargos.h"
 
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "registers/CadastroSimples.h"
@@ -10,7 +11,9 @@ namespace cad {
 
 namespace {
 
-const int kLarguraCodigo = 4;
+int larguraCodigo() {
+  return colunas::Largura(QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"));
+}
 
 CampoTela listaCodificada(const char* controle, const char* coluna, const QString& rotulo,
                           QVector<QPair<QString, QString>> opcoes) {
@@ -26,7 +29,7 @@ CampoTela listaCodificada(const char* controle, const char* coluna, const QStrin
 
 QVector<CampoTela> camposDoCargo() {
   CampoTela cbo(QStringLiteral("C2"), QStringLiteral("CBO"), QStringLiteral("CBO"));
-  cbo.mascara = QStringLiteral("####.##;_");
+  cbo.mascara = MascaraDaColuna(QStringLiteral("CARGOS"), QStringLiteral("CBO"));
   CampoTela horas(QStringLiteral("C3"), QStringLiteral("N_CARGA_HORARIA"),
                   QStringLiteral("Carga Horaria Semanal"), CampoTela::Tipo::Decimal);
   horas.formato = QStringLiteral("###,##0");
@@ -73,10 +76,10 @@ ImportacaoLegado ImportacaoCargos() {
     QString codigo = l[0].texto();
     while (codigo.endsWith(u' '))
       codigo.chop(1);
-    if (codigo.size() + 1 <= kLarguraCodigo) return QString();
+    if (codigo.size() + 1 <= larguraCodigo()) return QString();
     return QStringLiteral("%1 - %2: código com mais de %3 caracteres")
         .arg(codigo, l[1].texto().trimmed())
-        .arg(kLarguraCodigo - 1);
+        .arg(larguraCodigo() - 1);
   };
   return imp;
 }
@@ -84,8 +87,8 @@ ImportacaoLegado ImportacaoCargos() {
 DescricaoCadastro DescricaoCargos() {
   DescricaoCadastro d = DescricaoCodigoNome(
       {QStringLiteral("TFrm_Cargos"), QStringLiteral("Cargos"), QStringLiteral("CARGOS"),
-       QStringLiteral("IDCARGO"), QStringLiteral("CARGO"), kLarguraCodigo, true,
-       QStringLiteral("Cargo"), QStringLiteral("Código"), QStringLiteral("Cargo")});
+       QStringLiteral("IDCARGO"), QStringLiteral("CARGO"), true, QStringLiteral("Cargo"),
+       QStringLiteral("Código"), QStringLiteral("Cargo")});
   d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDCARGO")}};
   // The plan's name is joined in for the plan link; it is never written.
   d.dados.sql = QStringLiteral(

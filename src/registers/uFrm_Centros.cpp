@@ -54,7 +54,7 @@ DescricaoCadastro DescricaoCentros() {
   // A code-and-name register with the unit of each centre and its FUNDEB share.
   DescricaoCadastro d = DescricaoCodigoNome(
       {QStringLiteral("TFrm_Centros"), QStringLiteral("Centros de Custos"),
-       QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), QStringLiteral("CENTRO"), 4, true,
+       QStringLiteral("CENTROS"), QStringLiteral("IDCENTRO"), QStringLiteral("CENTRO"), true,
        QStringLiteral("Centro de Custo"), QStringLiteral("Código"), QStringLiteral("Centro")});
   // Month records and work places that carry the centre keep it.
   d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDCENTRO")},

@@ -31,7 +31,7 @@ const QString kPaginaImportacao = QStringLiteral("TabSheet5");
 // One of the lists of events or fixed bases whose rows are picked in a lookup: the listed
 // code with its name joined from its own table (shown, never written), padded to its width,
 // each code once per event.
-cad::DescricaoConjunto listaEscolhida(const QString& tabela, const QString& coluna, int largura,
+cad::DescricaoConjunto listaEscolhida(const QString& tabela, const QString& coluna,
                                       const QString& tabelaNome, const QString& chaveNome,
                                       const QString& colunaNome, const QString& mensagemDuplicada) {
   cad::DescricaoConjunto l;
@@ -44,7 +44,7 @@ cad::DescricaoConjunto listaEscolhida(const QString& tabela, const QString& colu
   l.ligacao = {{kIdEvento, kIdEvento}};
   l.chaveUnica = true;
   l.mensagemDuplicada = mensagemDuplicada;
-  l.preencherComZeros.insert(coluna, largura);
+  cad::PreencheComZeros(l, {coluna});
   l.buscasNome.append({coluna,
                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CODIGO")
                            .arg(colunaNome, tabelaNome, chaveNome),
@@ -205,13 +205,19 @@ void Importa(TFrm_Cadastro& f) {
           .arg(r.excluidos)
           .arg(r.importados)
           .arg(r.recriados.size());
-  if (r.ignorados.isEmpty())
+  QString ressalvas;
+  if (!r.ignorados.isEmpty())
+    ressalvas += QStringLiteral(
+                     "\n\nAtenção, estes códigos não são números inteiros, ou se repetem, e "
+                     "ficaram de fora: ") +
+                 r.ignorados.join(QStringLiteral(", "));
+  if (!r.ressalvas.isEmpty())
+    ressalvas += QStringLiteral("\n\nAtenção, estes nomes não puderam ser gravados:\n") +
+                 r.ressalvas.join(u'\n');
+  if (ressalvas.isEmpty())
     Informacao(feito);
   else
-    Atencao(feito +
-            QStringLiteral("\n\nAtenção, estes códigos não são números inteiros, ou se "
-                           "repetem, e ficaram de fora: ") +
-            r.ignorados.join(QStringLiteral(", ")));
+    Atencao(feito + ressalvas);
 }
 
 void montaImportacao(TFrm_Cadastro& f, QWidget* corpo) {
@@ -244,7 +250,7 @@ cad::DescricaoCadastro DescricaoEventos() {
   percentual.chave = QStringList{kIdEvento, QStringLiteral("IDPERCENTUAL")};
   percentual.ligacao = {{kIdEvento, kIdEvento}};
   percentual.chaveUnica = true;
-  percentual.preencherComZeros.insert(QStringLiteral("IDPERCENTUAL"), 4);
+  cad::PreencheComZeros(percentual, {QStringLiteral("IDPERCENTUAL")});
   percentual.valoresIniciais.insert(QStringLiteral("N_PERCENTUAL"),
                                     bd::Decimal{0, regras::kEscalaPercentual});
 
@@ -259,7 +265,7 @@ cad::DescricaoCadastro DescricaoEventos() {
       "A.PENSAO_TIPO, A.PENSAO_TIPO_02, A.PENSAO_TIPO_03, A.MANAD FROM EVENTOS A "
       "WHERE A.IDEVENTO=:UM");
   d.dados.chave = QStringList{kIdEvento};
-  d.dados.preencherComZeros.insert(kIdEvento, 3);
+  cad::PreencheComZeros(d.dados, {kIdEvento});
   d.dados.valoresIniciais.insert(QStringLiteral("TIPO"), QStringLiteral("D"));
   for (const char* flag : {"CONSIGNADO", "CONSIGNAVEL", "DEDUZCONSIG", "AUTOMATICO", "PRAZADO",
                            "TIRASEFIP", "SIOPE", "DEDUZSEFIP", "BASEHORAEXTRA"})
@@ -267,14 +273,14 @@ cad::DescricaoCadastro DescricaoEventos() {
   d.dados.valoresIniciais.insert(QStringLiteral("PRIORIDADE"), 0);
   // Levels in the order of eventos::kNivel...
   d.dados.detalhes = {
-      listaEscolhida(QStringLiteral("EVENTOS_BASE"), QStringLiteral("IDEVENTO_BASE"), 3,
+      listaEscolhida(QStringLiteral("EVENTOS_BASE"), QStringLiteral("IDEVENTO_BASE"),
                      QStringLiteral("EVENTOS"), kIdEvento, QStringLiteral("EVENTO"),
                      QStringLiteral("Atenção, evento já faz parte da base de cálculo")),
-      listaEscolhida(QStringLiteral("EVENTOS_BASEFIXA"), QStringLiteral("IDBASE_FIXA"), 4,
+      listaEscolhida(QStringLiteral("EVENTOS_BASEFIXA"), QStringLiteral("IDBASE_FIXA"),
                      QStringLiteral("BASE_FIXA"), QStringLiteral("IDBASE_FIXA"),
                      QStringLiteral("BASE_FIXA"),
                      QStringLiteral("Atenção, Base Fixa já faz parte da Base de Cálculo Fixa")),
-      listaEscolhida(QStringLiteral("EVENTOS_DESCONTO"), QStringLiteral("IDEVENTO_DESCONTO"), 3,
+      listaEscolhida(QStringLiteral("EVENTOS_DESCONTO"), QStringLiteral("IDEVENTO_DESCONTO"),
                      QStringLiteral("EVENTOS"), kIdEvento, QStringLiteral("EVENTO"),
                      QStringLiteral("Atenção, evento já faz parte dos Descontos")),
       percentual,
@@ -295,7 +301,7 @@ cad::DescricaoCadastro DescricaoEventos() {
       "SELECT A.IDEVENTO, UPPER(A.EVENTO) AS EVENTO FROM EVENTOS A ORDER BY A.IDEVENTO");
   d.colunasPesquisa = {{kIdEvento, QStringLiteral("Código")},
                        {QStringLiteral("EVENTO"), QStringLiteral("Evento")}};
-  d.preencherNaPesquisa.insert(kIdEvento, 3);
+  d.preencherNaPesquisa.insert(kIdEvento, d.dados.preencherComZeros.value(kIdEvento));
   d.sqlPesquisaComposta = QStringLiteral("SELECT IDEVENTO, EVENTO FROM EVENTOS");
   d.colunasPesquisaComposta = d.colunasPesquisa;
 

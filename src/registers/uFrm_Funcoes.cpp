@@ -16,7 +16,7 @@ DescricaoConjunto comissoes() {
       QStringLiteral("COMISSOES"),
       QStringLiteral("SELECT A.IDFUNCAO, A.IDCOMISSAO, A.COMISSAO, A.D_DATA, A.N_VALOR "
                      "FROM COMISSOES A WHERE A.IDFUNCAO = :IDFUNCAO"),
-      {kIdFuncao}, QStringLiteral("IDCOMISSAO"), 4);
+      {kIdFuncao}, QStringLiteral("IDCOMISSAO"));
   c.valoresIniciais[QStringLiteral("N_VALOR")] = Dinheiro();
   return c;
 }
@@ -44,7 +44,7 @@ AbaDetalhe abaComissoes() {
 DescricaoCadastro DescricaoFuncoes() {
   DescricaoCadastro d =
       DescricaoCodigoNome({QStringLiteral("TFrm_Funcoes"), QStringLiteral("Cargos em Comissão"),
-                           QStringLiteral("FUNCOES"), kIdFuncao, QStringLiteral("FUNCAO"), 4, true,
+                           QStringLiteral("FUNCOES"), kIdFuncao, QStringLiteral("FUNCAO"), true,
                            QStringLiteral("Cargo em Comissão"), QStringLiteral("Código"),
                            QStringLiteral("Cargo em Comissão")});
   d.vinculos = {{QStringLiteral("MENSAL"), kIdFuncao}};

@@ -107,7 +107,7 @@ DescricaoConjunto DescricaoGrupoCentros() {
   centros.mensagemDuplicada = kMsgCentroRepetido;
   centros.colunaDigitado.clear();
   centros.colunaUltimo.clear();
-  centros.preencherComZeros.insert(QStringLiteral("IDCENTRO"), 4);
+  PreencheComZeros(centros, {QStringLiteral("IDCENTRO")});
   centros.buscasNome = {{QStringLiteral("IDCENTRO"),
                          QStringLiteral("SELECT CENTRO FROM CENTROS WHERE IDCENTRO = :CODIGO"),
                          QStringLiteral("CENTRO")}};
@@ -118,7 +118,7 @@ DescricaoConjunto DescricaoGrupoCentros() {
   d.chave = QStringList{QStringLiteral("IDGRUPO")};
   d.colunaDigitado.clear();
   d.colunaUltimo.clear();
-  d.preencherComZeros.insert(QStringLiteral("IDGRUPO"), 4);
+  PreencheComZeros(d, {QStringLiteral("IDGRUPO")});
   // Proposed when the group is appended only; what the clerk types over it is kept.
   d.aoInserir = [](Conjunto& c) {
     c.definir(QStringLiteral("IDGRUPO"),

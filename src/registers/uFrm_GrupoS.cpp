@@ -96,7 +96,6 @@ DescricaoCadastro DescricaoGrupoS() {
                                              QStringLiteral("GRUPOS"),
                                              QStringLiteral("IDGRUPO"),
                                              QStringLiteral("GRUPO"),
-                                             3,
                                              QStringLiteral("Grupo"),
                                              {}});
   d.codigoInvalido = QStringLiteral("000");
@@ -168,8 +167,7 @@ DescricaoCadastro DescricaoGrupoSServidores() {
   // An employee already listed in the group is refused when the row is posted.
   m.chaveUnica = true;
   m.colunaUltimo = QStringLiteral("ALTERADO");
-  m.preencherComZeros.insert(QStringLiteral("IDGRUPO"), 3);
-  m.preencherComZeros.insert(QStringLiteral("IDSERVIDOR"), 8);
+  PreencheComZeros(m, {QStringLiteral("IDGRUPO"), QStringLiteral("IDSERVIDOR")});
   m.buscasNome = {
       {QStringLiteral("IDGRUPO"),
        QStringLiteral("SELECT X.GRUPO FROM GRUPOS X WHERE X.IDGRUPO = :CODIGO"),

@@ -19,7 +19,7 @@ DescricaoCadastro DescricaoLocacoes() {
   // A code-and-name register with the secretariat of each work place.
   DescricaoCadastro d = DescricaoCodigoNome(
       {QStringLiteral("TFrm_Locacoes"), QStringLiteral("Locações"), QStringLiteral("LOCACOES"),
-       QStringLiteral("IDLOCACAO"), QStringLiteral("LOCACAO"), 4, true, QStringLiteral("Locação"),
+       QStringLiteral("IDLOCACAO"), QStringLiteral("LOCACAO"), true, QStringLiteral("Locação"),
        QStringLiteral("Código"), QStringLiteral("Locação")});
   d.vinculos = {{QStringLiteral("MENSAL"), QStringLiteral("IDLOCACAO")}};
   // The three cost centres of a work place are kept by other windows: this one neither

@@ -17,10 +17,6 @@ namespace {
 
 using Tipo = CampoTela::Tipo;
 
-const QString kMascaraCNPJ = QStringLiteral("##.###.###/####-##");
-const QString kMascaraCPF = QStringLiteral("###.###.###-##");
-const QString kMascaraTelefone = QStringLiteral("(##)####-####");
-const QString kMascaraCEP = QStringLiteral("#####-###");
 const QString kImagemVazia = QStringLiteral("Limpa.JPG");
 
 const QStringList kCodigosRecolhimento = {
@@ -65,10 +61,10 @@ const QStringList kCodigosRecolhimento = {
                    "INTERSINDICAL CONCILIACAO TRABALHISTA."),
 };
 
-CampoTela campo(const char* controle, const char* coluna, const QString& rotulo,
-                const QString& mascara = {}) {
+// A field of the body's register, with the input mask its column declares.
+CampoTela campo(const char* controle, const char* coluna, const QString& rotulo) {
   CampoTela c(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo);
-  c.mascara = mascara;
+  c.mascara = MascaraDaColuna(QStringLiteral("ORGAO"), c.coluna);
   return c;
 }
 
@@ -109,9 +105,10 @@ void adicionaPagina(DescricaoCadastro& d, PaginaDeCampos p) {
 }
 
 QVector<CampoTela> camposCadastro() {
-  CampoTela cnpj = campo("K1", "IDORGAO", QStringLiteral("CNPJ"), kMascaraCNPJ);
+  CampoTela cnpj = campo("K1", "IDORGAO", QStringLiteral("CNPJ"));
   // The key again, for reading only.
   CampoTela cnpjLido = campo("DBEdit3", "IDORGAO", QStringLiteral("CNPJ [ 18 ]"));
+  cnpjLido.mascara.clear();
   cnpjLido.somenteLeitura = true;
   return {
       cnpj,
@@ -123,8 +120,8 @@ QVector<CampoTela> camposCadastro() {
       campo("C5", "BAIRRO", QStringLiteral("Bairro [ 20 ]")),
       campo("C6", "CIDADE", QStringLiteral("Cidade [ 20 ]")),
       campo("C7", "UF", QStringLiteral("UF [ 02 ]")),
-      campo("C8", "CEP_EMPRESA", QStringLiteral("CEP  [ 20 ]"), kMascaraCEP),
-      campo("C9", "TELEFONE_EMPRESA", QStringLiteral("Telefone Empresa [ 20 ]"), kMascaraTelefone),
+      campo("C8", "CEP_EMPRESA", QStringLiteral("CEP  [ 20 ]")),
+      campo("C9", "TELEFONE_EMPRESA", QStringLiteral("Telefone Empresa [ 20 ]")),
       campo("C10", "EMAIL", QStringLiteral("Email [ 60 ]")),
       lista("C11", "CODIGO_FPAS", QStringLiteral("Código FPAS"),
             {QStringLiteral("582 - PADRÃO P/ORGÃOS PÚBLICOS")}),
@@ -134,7 +131,7 @@ QVector<CampoTela> camposCadastro() {
       campo("C14", "CODIGO_IBGE", QStringLiteral("Código IBGE")),
       lista("C15", "CODIGO_RECOLHIMENTO", QStringLiteral("Código de Recolhimento"),
             kCodigosRecolhimento),
-      campo("C16", "CPF_GESTOR", QStringLiteral("CPF GESTOR [ 14 ]"), kMascaraCPF)};
+      campo("C16", "CPF_GESTOR", QStringLiteral("CPF GESTOR [ 14 ]"))};
 }
 
 PaginaDeCampos paginaSefip() {
@@ -152,9 +149,8 @@ PaginaDeCampos paginaSefip() {
               campo("C21", "BAIRRO_RESPONSAVEL", QStringLiteral("Bairro  [ 20 ]")),
               campo("C22", "CIDADE_RESPONSAVEL", QStringLiteral("Cidade [ 20 ]")),
               campo("C23", "UF_RESPONSAVEL", QStringLiteral("UF [ 02 ]")),
-              campo("C24", "CEP_RESPONSAVEL", QStringLiteral("CEP  [ 20 ]"), kMascaraCEP),
-              campo("C25", "TELEFONE_RESPONSAVEL", QStringLiteral("Telefone Responsável [ 20 ]"),
-                    kMascaraTelefone),
+              campo("C24", "CEP_RESPONSAVEL", QStringLiteral("CEP  [ 20 ]")),
+              campo("C25", "TELEFONE_RESPONSAVEL", QStringLiteral("Telefone Responsável [ 20 ]")),
               campo("C26", "EMAIL_RESPONSAVEL", QStringLiteral("Email  [ 60 ]")),
               lista("C27", "TIPO_INSC_RESPONSAVEL", QStringLiteral("Tipo Inscrição Resp. [ 20 ]"),
                     tiposInscricao),
@@ -173,13 +169,13 @@ PaginaDeCampos paginaDirf() {
   p.objeto = QStringLiteral("TabSheet3");
   p.titulo = QStringLiteral("Responsável DIRF");
   p.campos = {campo("C33", "DIRF_RESPONSAVEL_NOME", QStringLiteral("Nome [ 60 ] *")),
-              campo("C34", "DIRF_RESPONSAVEL_CPF", QStringLiteral("CPF [ 14 ] *"), kMascaraCPF),
+              campo("C34", "DIRF_RESPONSAVEL_CPF", QStringLiteral("CPF [ 14 ] *")),
               campo("C35", "DIRF_RESPONSAVEL_DDD", QStringLiteral("DDD [ 2 ] *")),
               campo("C36", "DIRF_RESPONSAVEL_TELEFONE", QStringLiteral("Telefone [ 9 ] *")),
               campo("C37", "DIRF_RESPONSAVEL_RAMAL", QStringLiteral("Ramal [ 6 ]")),
               campo("C38", "DIRF_RESPONSAVEL_FAX", QStringLiteral("Fax [ 9 ]")),
               campo("C39", "DIRF_RESPONSAVEL_EMAIL", QStringLiteral("E-Mail [ 50 ]")),
-              campo("C40", "CPF_GESTOR", QStringLiteral("CPF Gestor [ 14 ] *"), kMascaraCPF)};
+              campo("C40", "CPF_GESTOR", QStringLiteral("CPF Gestor [ 14 ] *"))};
   p.linhaInteira = {QStringLiteral("C33")};
   p.rodape = QStringLiteral("* campos obrigatórios para transmissão da DIRF");
   return p;

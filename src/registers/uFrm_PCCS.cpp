@@ -21,7 +21,7 @@ DescricaoConjunto referencias() {
       QStringLiteral("REFERENCIAS"),
       QStringLiteral("SELECT A.IDPCCS, A.IDCLASSE, A.IDREFERENCIA, A.N_VALOR, A.D_DATA "
                      "FROM REFERENCIAS A WHERE A.IDPCCS = :IDPCCS AND A.IDCLASSE = :IDCLASSE"),
-      {kIdPccs, kIdClasse}, QStringLiteral("IDREFERENCIA"), 4);
+      {kIdPccs, kIdClasse}, QStringLiteral("IDREFERENCIA"));
   r.valoresIniciais.insert(kValor, Dinheiro());
   return r;
 }
@@ -31,7 +31,7 @@ DescricaoConjunto classes() {
       QStringLiteral("CLASSES"),
       QStringLiteral("SELECT A.IDPCCS, A.IDCLASSE, A.CLASSE, A.I_ANO_INICIAL, A.I_ANO_FINAL "
                      "FROM CLASSES A WHERE A.IDPCCS = :IDPCCS"),
-      {kIdPccs}, kIdClasse, 4);
+      {kIdPccs}, kIdClasse);
   c.valoresIniciais.insert(QStringLiteral("I_ANO_INICIAL"), 0);
   c.valoresIniciais.insert(QStringLiteral("I_ANO_FINAL"), 0);
   c.detalhes.append(referencias());
@@ -81,8 +81,7 @@ AbaDetalhe abaReferencias() {
                  CampoTela::Tipo::Data),
        CampoTela(QStringLiteral("B2"), kValor, QStringLiteral("Valor"), CampoTela::Tipo::Valor)},
       {{QStringLiteral("IDREFERENCIA"), QStringLiteral("Código")},
-       {kValor, QStringLiteral("Valor"), kMascaraDinheiro,
-        Qt::AlignRight | Qt::AlignVCenter},
+       {kValor, QStringLiteral("Valor"), kMascaraDinheiro, Qt::AlignRight | Qt::AlignVCenter},
        {QStringLiteral("D_DATA"), QStringLiteral("Data")}},
       kIdPccs,
       QStringLiteral("Atenção, primeiro cadastre o PCCS para em seguida cadastrar as Referências"));
@@ -124,10 +123,10 @@ void categoria(DescricaoCadastro& d, const char* procura, const char* controle, 
 }  // namespace
 
 DescricaoCadastro DescricaoPCCS() {
-  DescricaoCadastro d = DescricaoCodigoNome(
-      {QStringLiteral("TFrm_PCCS"), QStringLiteral("P C C S"), QStringLiteral("PCCS"), kIdPccs,
-       QStringLiteral("PCCS"), 4, true, QStringLiteral("PCCS"), QStringLiteral("Código"),
-       QStringLiteral("P C C S")});
+  DescricaoCadastro d = DescricaoCodigoNome({QStringLiteral("TFrm_PCCS"), QStringLiteral("P C C S"),
+                                             QStringLiteral("PCCS"), kIdPccs,
+                                             QStringLiteral("PCCS"), true, QStringLiteral("PCCS"),
+                                             QStringLiteral("Código"), QStringLiteral("P C C S")});
   // Month records and positions that carry the plan keep it.
   d.vinculos = {{QStringLiteral("MENSAL"), kIdPccs}, {QStringLiteral("CARGOS"), kIdPccs}};
   // The category names are joined in, shown only; the two SIOPE texts travel in the row

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/PainelPesquisa.h"
@@ -20,7 +21,9 @@ TFrm_PesquisaGrupoCentros::TFrm_PesquisaGrupoCentros(QWidget* pai) : QDialog(pai
   v->addWidget(
       cad::PainelDoTitulo(QStringLiteral(" Pesquisa Grupo de Centros de Custos"), this, &fechar));
   cad::PainelPesquisa::Opcoes opcoes;
-  opcoes.preencher.insert(QStringLiteral("IDGRUPO"), 4);
+  opcoes.preencher.insert(
+      QStringLiteral("IDGRUPO"),
+      colunas::Largura(QStringLiteral("GRUPOCENTROS"), QStringLiteral("IDGRUPO")));
   opcoes.procuraSempreVisivel = true;
   painel_ = new cad::PainelPesquisa(
       {{QStringLiteral("IDGRUPO"), QStringLiteral("Código")},

@@ -12,6 +12,7 @@
 
 #include "app/janelas/uCampoSenha.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -29,8 +30,11 @@ namespace {
 const QVector<int> kAcessos = {0};
 const QVector<int> kCentros = {1};
 
-// A password is at most as long as the column always held it.
-constexpr int kLarguraSenha = 20;
+// A password is at most as long as the column held it before the upgrade widened it for
+// the stored digest.
+int larguraSenha() {
+  return colunas::Procura(QStringLiteral("USUARIOS"), QStringLiteral("SENHA"))->tamanhoOriginal;
+}
 
 // The three check lists of grantable titles, by right class, with their pop-up menus.
 struct ListaTitulos {
@@ -220,7 +224,7 @@ void aoAtivarDesativar(TFrm_Cadastro& f) {
 QLineEdit* novoCampoSenha(QWidget* pai, const char* nome) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(latin1(nome));
-  e->setMaxLength(kLarguraSenha);
+  e->setMaxLength(larguraSenha());
   MostraSenhaComArroba(e);
   e->setValidator(new ValidadorMaiusculas(e));
   DefineEdicao(e, false);
@@ -319,7 +323,7 @@ DescricaoCadastro DescricaoUsuarios() {
       "SELECT A.IDUSUARIO, A.USUARIO, A.CPF, A.SENHA, A.CONFIRMA, A.NIVEL, A.DIGITADO, "
       "A.ULTIMO FROM USUARIOS A WHERE A.IDUSUARIO=:UM");
   d.dados.chave = QStringList{QStringLiteral("IDUSUARIO")};
-  d.dados.preencherComZeros.insert(QStringLiteral("IDUSUARIO"), 4);
+  PreencheComZeros(d.dados, {QStringLiteral("IDUSUARIO")});
   // The first level as the list offers it, in capitals.
   d.dados.valoresIniciais.insert(QStringLiteral("NIVEL"), QStringLiteral("INICIANTE"));
   // A CPF whose check digits are wrong is refused as it is typed, and emptied.
@@ -330,7 +334,7 @@ DescricaoCadastro DescricaoUsuarios() {
   d.codigoInvalido = QStringLiteral("0000");
 
   CampoTela cpf(QStringLiteral("K2"), QStringLiteral("CPF"), QStringLiteral("C P F"));
-  cpf.mascara = QStringLiteral("999.999.999-99;_");
+  cpf.mascara = MascaraDaColuna(QStringLiteral("USUARIOS"), QStringLiteral("CPF"));
   CampoTela nivel(QStringLiteral("C5"), QStringLiteral("NIVEL"), QStringLiteral("Nível"),
                   CampoTela::Tipo::Lista);
   nivel.itens = {QStringLiteral("INICIANTE"), QStringLiteral("MÉDIO"), QStringLiteral("EXPERIENTE"),
@@ -350,7 +354,8 @@ DescricaoCadastro DescricaoUsuarios() {
                        {QStringLiteral("USUARIO"), QStringLiteral("Usuário")},
                        {QStringLiteral("CPF"), QStringLiteral("C P F ")},
                        {QStringLiteral("NIVEL"), QStringLiteral("Nível")}};
-  d.preencherNaPesquisa.insert(QStringLiteral("IDUSUARIO"), 4);
+  d.preencherNaPesquisa.insert(QStringLiteral("IDUSUARIO"),
+                               d.dados.preencherComZeros.value(QStringLiteral("IDUSUARIO")));
   d.sqlPesquisaComposta = QStringLiteral("SELECT IDUSUARIO, USUARIO, CPF, NIVEL FROM USUARIOS");
   d.colunasPesquisaComposta = d.colunasPesquisa;
 

@@ -5,7 +5,9 @@
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/uGlobal.h"
 #include "rules/LogRegras.h"
 #include "rules/RegrasEventos.h"
@@ -15,8 +17,6 @@ namespace regras {
 namespace {
 
 const QString kRubricaZero = QStringLiteral("RUBRICA ZERO");
-// The event code's width.
-constexpr int kLarguraCodigo = 3;
 
 // The row of a built-in event as the system defines it, whatever brings it, with its place
 // in the priority table.
@@ -68,19 +68,16 @@ QVector<RubricaLegada> LeRubricasLegadas(bd::Conexao& origem) {
 }
 
 bool CodigoImportavel(const QString& codigo) {
-  if (codigo.isEmpty() || codigo.size() > kLarguraCodigo) return false;
+  static const int largura =
+      colunas::Largura(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"));
+  if (codigo.isEmpty() || codigo.size() > largura) return false;
   for (QChar c : codigo)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
 
 int ExcluiCatalogoEventos(bd::Transacao& t) {
-  const int eventos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
-  // The events go with their lists, so that no list row is left without its event.
-  for (const char* tabela :
-       {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL", "EVENTOS"})
-    t.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
-  return eventos;
+  return t.executar(QStringLiteral("DELETE FROM EVENTOS"));
 }
 
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {
@@ -98,6 +95,41 @@ QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presen
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const Progresso& progresso) {
   ResultadoImportacao r;
+  // Every rubric checked by the event's columns before anything is deleted: a name the
+  // catalogue cannot keep is left out and named, the event stored without it (a built-in event
+  // with its own).
+  entrada::Problemas problemas;
+  entrada::Gravador g(destino, colunas::Caminho::BancoTamaril, entrada::Politica::DeixaDeFora,
+                      problemas);
+  g.esvazia(QStringLiteral("EVENTOS"));
+  const QHash<QString, QString> origens{{QStringLiteral("IDEVENTO"), QStringLiteral("CODVAR")},
+                                        {QStringLiteral("EVENTO"), QStringLiteral("DESTAB")}};
+  struct Rubrica {
+    int sistema = 0;
+    entrada::LinhaConferida linha;
+  };
+  QVector<Rubrica> conferidas;
+  QSet<QString> presentes;
+  for (const RubricaLegada& rubrica : rubricas) {
+    if (!CodigoImportavel(rubrica.codigo) || presentes.contains(rubrica.codigo)) {
+      r.ignorados << rubrica.codigo;
+      continue;
+    }
+    presentes.insert(rubrica.codigo);
+    conferidas << Rubrica{
+        IndiceEventoSistema(rubrica.codigo),
+        g.confere(
+            QStringLiteral("EVENTOS"),
+            entrada::CamposDe({{QStringLiteral("IDEVENTO"), rubrica.codigo},
+                               {QStringLiteral("EVENTO"),
+                                rubrica.nome.isEmpty() ? bd::Valor() : bd::Valor(rubrica.nome)},
+                               {QStringLiteral("TIPO"), rubrica.tipo()}},
+                              origens),
+            QStringLiteral("rubrica ") + rubrica.codigo)};
+  }
+  for (const entrada::Problema& p : problemas.itens())
+    r.ressalvas << p.linha();
+
   bd::Transacao t(destino);
   r.excluidos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
   const int total = r.excluidos + int(rubricas.size());
@@ -111,30 +143,21 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
   ExcluiCatalogoEventos(t);
   avanca(r.excluidos);
 
-  bd::Comando insere(destino, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
-                                             "VALUES (:IDEVENTO, :EVENTO, :TIPO)"));
   InsercaoEventoDoSistema insereDoSistema(destino);
-  QSet<QString> presentes;
-  for (const RubricaLegada& rubrica : rubricas) {
-    if (!CodigoImportavel(rubrica.codigo) || presentes.contains(rubrica.codigo)) {
-      r.ignorados << rubrica.codigo;
-    } else if (const int sistema = IndiceEventoSistema(rubrica.codigo); sistema > 0) {
+  for (const Rubrica& rubrica : conferidas) {
+    if (rubrica.linha.recusada) continue;  // named in the reservations
+    if (rubrica.sistema > 0) {
       // A built-in code keeps the system's definition, which the calculation relies on (a
       // legacy IRRF without debits is still a debit computed last); only its name comes over.
-      insereDoSistema.insere(t, sistema, rubrica.nome);
-      presentes.insert(rubrica.codigo);
-      ++r.importados;
+      const bd::Valor nome = rubrica.linha.valor(QStringLiteral("EVENTO"));
+      insereDoSistema.insere(t, rubrica.sistema, nome.nulo() ? QString() : nome.texto());
     } else {
-      insere.definir({{QStringLiteral("IDEVENTO"), rubrica.codigo},
-                      {QStringLiteral("EVENTO"),
-                       rubrica.nome.isEmpty() ? bd::Valor() : bd::Valor(rubrica.nome)},
-                      {QStringLiteral("TIPO"), rubrica.tipo()}});
-      insere.executar(t);
-      presentes.insert(rubrica.codigo);
-      ++r.importados;
+      g.insere(t, rubrica.linha);
     }
+    ++r.importados;
     avanca(1);
   }
+  avanca(int(r.ignorados.size()));
 
   // The calculation needs the built-in events' rows: those the source did not bring back
   // are made again from the session's table.

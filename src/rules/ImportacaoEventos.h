@@ -44,10 +44,14 @@ struct ResultadoImportacao {
   int importados = 0;     // rubrics that became events
   QStringList ignorados;  // legacy codes that are not whole numbers, or repeated
   QStringList recriados;  // built-in events recreated because the source lacked them
+  // The names the catalogue cannot keep (a character Windows-1252 lacks, longer than the
+  // column), each with its rubric: the event was stored without it.
+  QStringList ressalvas;
 };
 
-// Deletes every event with its base, discount, fixed-base and percentage lists, in `t`; the
-// number of events deleted.
+// Deletes every event, in `t`; the number of events deleted. The base, discount, fixed-base
+// and percentage lists stay as they are, so that an event made again (a built-in event above
+// all) finds its lists again.
 int ExcluiCatalogoEventos(bd::Transacao& t);
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
@@ -56,13 +60,14 @@ int ExcluiCatalogoEventos(bd::Transacao& t);
 // table, no lists. The codes inserted, in the table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
 
-// Replaces the catalogue by the rubrics, in one transaction: every list row and every event
-// is deleted, each rubric with a whole-number code becomes an event (code, name, kind; every
-// other column empty; a code repeated in the source counts once, the first time). A rubric
-// of a built-in code brings only its name (the event's own when it has none): kind, flags
-// and priority stay the system's. Each built-in event the source did not bring is recreated.
-// On any failure nothing is changed and the error (bd::ErroBanco) goes to the caller.
-// `progresso` is told (done, total) as the work goes: total = events + rubrics.
+// Replaces the catalogue by the rubrics, in one transaction: every event is deleted (the
+// events' lists stay), each rubric with a whole-number code becomes an event (code, name checked
+// by its column before anything is deleted, kind;
+// every other column empty; a code repeated in the source counts once, the first time). A rubric of
+// a built-in code brings only its name (the event's own when it has none): kind, flags and priority
+// stay the system's. Each built-in event the source did not bring is recreated. On any failure
+// nothing is changed and the error (bd::ErroBanco) goes to the caller. `progresso` is told (done,
+// total) as the work goes: total = events + rubrics.
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const Progresso& progresso = {});
 

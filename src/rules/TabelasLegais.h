@@ -150,8 +150,6 @@ void ParaCadaColuna(V& v, F&& f) {
 // The database table and its key column ("INSS", "IDINSS").
 QString NomeTabela(Tabela t);
 QString ColunaChave(Tabela t);
-// Width of every key: typed codes are left-padded with "0" to it.
-inline constexpr int kLarguraChave = 4;
 // The number columns, in table order.
 QStringList ColunasNumericas(Tabela t);
 // Key, number columns and D_DATA, in table order (the stamps excluded).

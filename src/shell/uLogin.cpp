@@ -2,6 +2,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/Leituras.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
@@ -47,5 +48,7 @@ bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QStrin
 }
 
 PeriodoLogin PeriodoDoTexto(const QString& texto) {
-  return {texto.mid(0, 2), texto.mid(3, 4)};
+  const leitura::Periodo p = leitura::LePeriodo(texto, leitura::Meses::DaFolha);
+  if (!p.valido()) return {};
+  return {p.mm(), p.aaaa()};
 }

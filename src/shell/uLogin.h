@@ -33,7 +33,8 @@ std::optional<UsuarioLogin> BuscaUsuarioLogin(bd::Conexao& conexao, const QStrin
 bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QString& armazenada,
                        const QString& digitada);
 
-// The session period of a "MM/AAAA" text: month (characters 1-2) and year (4-7).
+// The session period of a period's text, read as every period is ("03/2020", "3/2020"): its
+// month in two digits and its year; both empty for a text that is no period.
 struct PeriodoLogin {
   QString mes;
   QString ano;

@@ -167,6 +167,22 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.ModoRede, false);
   }
 
+  // A period of the profile is read as every period is: "3/2020" is offered as "03/2020"; one
+  // that is no period is told at start-up and not offered.
+  void competenciasDoPerfil() {
+    escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    escrevePerfis(
+        QStringLiteral("[perfil_0]\nListaCompetencias1=3/2020\n"
+                       "ListaCompetencias2=3/20\nListaCompetencias3=13/2019\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.ListaCompetencias, (QStringList{"03/2020", "13/2019"}));
+    QCOMPARE(Global.AvisosConfiguracao.size(), 1);
+    QVERIFY2(Global.AvisosConfiguracao[0].contains(QStringLiteral("ListaCompetencias2")) &&
+                 Global.AvisosConfiguracao[0].contains(QStringLiteral("\"3/20\"")) &&
+                 Global.AvisosConfiguracao[0].contains(QStringLiteral("a entrada não a oferece")),
+             qPrintable(Global.AvisosConfiguracao[0]));
+  }
+
   void perfilDoCodigo() {
     escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=12\nrede=1\nipnome=servidor-folha\n"));
     escrevePerfis(

@@ -279,6 +279,12 @@ class TstInstalacao : public QObject {
     QTest::newRow("mês 31") << ""
                             << "31/2020"
                             << "";
+    QTest::newRow("ano 0020") << ""
+                              << "03/0020"
+                              << "";
+    QTest::newRow("ano de dois dígitos") << ""
+                                         << "3/20"
+                                         << "";
     QTest::newRow("cpf com dígito errado") << ""
                                            << "01/2020"
                                            << "529.982.247-24";
@@ -289,6 +295,16 @@ class TstInstalacao : public QObject {
                                            << "01/2020"
                                            << "111.111.111-11";
   }
+  // Each period is read as every period is, in any form of a month and its year, and kept in
+  // the one form the login offers.
+  void competenciaEmOutraForma() {
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.competencias = {QStringLiteral("3/2020"), QStringLiteral("13-2019")};
+    QCOMPARE(instalacao::ConfereCriacao(tmp.path(), o).competencias,
+             (QStringList{"03/2020", "13/2019"}));
+  }
+
   void opcoesInvalidasNaoCriamNada() {
     QFETCH(QString, cnpj);
     QFETCH(QString, competencia);

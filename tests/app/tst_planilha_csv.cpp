@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dados/Leituras.h"
 #include "app/dados/uWin1252.h"
 #include "app/planilha/PlanilhaCsv.h"
 
@@ -246,7 +247,7 @@ class TstPlanilhaCsv : public QObject {
   void valores() {
     QFETCH(QString, texto);
     QFETCH(qint64, centavos);
-    const auto v = planilha::ValorDaPlanilha(texto);
+    const auto v = leitura::Valor(texto);
     if (centavos < 0) {
       QVERIFY(!v.has_value());
     } else {

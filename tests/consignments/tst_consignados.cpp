@@ -148,6 +148,11 @@ class TstConsignados : public QObject {
                          << "Atenção, mês do arquivo não é igual ao mês da folha";
     QTest::newRow("ano") << (kCabecalho + linha("1", "001", "10,00", "1", "2019")).toUtf8()
                          << "Atenção, ano do arquivo não é igual ao ano da folha";
+    // A month no calendar has is no month of March, nor of any other.
+    QTest::newRow("mês 103")
+        << (kCabecalho + linha("1", "001", "10,00", "103")).toUtf8()
+        << "Atenção, linha 2, coluna B da planilha: mês \"103\" inválido (de 1 a "
+           "12) (\"103\").\n\nNada foi importado.";
     // A name column inserted, or a UTF-16 file: no month where it belongs.
     const QString leiaute = QStringLiteral(
         "Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha 2 não traz mês "
@@ -249,6 +254,20 @@ class TstConsignados : public QObject {
         QStringLiteral("01/01/2020"));
   }
 
+  // A line the manager's file repeats is the same loan, listed and never booked as a second
+  // instalment of the lender; a loan of another amount is another one.
+  void linhaRepetidaNaoEhOutroEmprestimo() {
+    const QString texto = kCabecalho + linha("123", "104", "10,00") + linha("123", "104", "20,00") +
+                          linha("123", "104", "10,00");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 2);
+    QCOMPARE(lancamentos(), QStringList({"00000123 01/2020 551 10.00 3/24 DN",
+                                         "00000123 01/2020 552 20.00 3/24 DN"}));
+    QCOMPARE(r.textos(),
+             QStringList({"001 - Servidor : 00000123 Evento : 551 Vlr :      10,00 Prazo :  3/24 "
+                          "CPF : 123.456.789-01 Motivo : linha repetida (igual à linha 2)"}));
+  }
+
   void rejeitaOQueNaoEhDoLimiteNemConsignado() {
     QString texto = kCabecalho;
     // Eleven loans of Banco do Brasil; seven of BV Financeira, whose seventh falls on the
@@ -290,7 +309,7 @@ class TstConsignados : public QObject {
       ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
       QFAIL("importou");
     } catch (const ErroImportacao& e) {
-      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 50 do arquivo: valor inválido "
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 50, coluna G da planilha: valor inválido "
                                          "(\"12,3,4\").\n\nNada foi importado."));
     }
     QCOMPARE(lancamentos(), antes);
@@ -553,7 +572,7 @@ class TstConsignados : public QObject {
                      kPeriodo);
       QFAIL("importou");
     } catch (const ErroImportacao& e) {
-      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2 do arquivo: valor inválido "
+      QCOMPARE(e.texto(), QStringLiteral("Atenção, linha 2, coluna E da planilha: valor inválido "
                                          "(\"VALOR\").\n\nNada foi importado."));
     }
     QCOMPARE(lancamentos(), QStringList({"00000001 01/2020 088 50.00 / D"}));

@@ -239,8 +239,9 @@ class TstFrmConsignados : public QObject {
                         "3;1;2020;001;1;10;cem;1\r\n"));
     Clica(j.get(), "Botao_Gerar");
     QCOMPARE(mensagens->textos(),
-             QStringList({"Atenção, linha 3 do arquivo: valor inválido (\"cem\").\n\nNada foi "
-                          "importado."}));
+             QStringList(
+                 {"Atenção, linha 3, coluna G da planilha: valor inválido (\"cem\").\n\nNada foi "
+                  "importado."}));
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
   }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "EntradasTeste.h"
 #include "app/admin/Instalacao.h"
 #include "app/dados/Linha.h"
 #include "app/naturezas/NaturezasCadastro.h"
@@ -22,6 +23,7 @@
 #include "support/SessaoTeste.h"
 
 using arquivos::Natureza;
+using namespace entradas_teste;
 
 // Every path by which an identifier enters the system - the sheets, the older databases, the
 // installation tool's options, the installation profile - reads it by the kind of the register
@@ -90,23 +92,7 @@ QStringList ruins(const Entrada& e) {
   return {ruim(naturezaDe(e)) + QStringLiteral("-6"), QStringLiteral("12345-Y")};
 }
 
-QString emErro(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErroFolha& e) {
-    return e.texto();
-  }
-  return {};
-}
-
 // --- The sheets ---
-
-QString linhaDaPlanilha(const QMap<QString, QString>& celulas, int colunas) {
-  QStringList campos(colunas);
-  for (auto it = celulas.begin(); it != celulas.end(); ++it)
-    campos[planilha::NumeroColuna(it.key()) - 1] = it.value();
-  return campos.join(u';') + QStringLiteral("\r\n");
-}
 
 QVector<Entrada> daPlanilha(const QVector<planilha::ColunaIdentificador>& colunas) {
   QVector<Entrada> r;
@@ -145,26 +131,12 @@ Caminho planilhaDeConsignados(consignados::Modelo modelo, BancoTeste& banco) {
                ? QStringLiteral("Linha %1, coluna %2").arg(mensal ? 2 : 1).arg(e.onde)
                : QStringLiteral("linha %1, coluna %2").arg(mensal ? 2 : 1).arg(e.onde);
   };
-  c.roda = [mensal, modelo, &banco](const Entrada& e, const QString& valor) {
-    QMap<QString, QString> l =
-        mensal ? QMap<QString, QString>{{"A", "7"},      {"B", "1"},
-                                        {"C", "2020"},   {"D", "001"},
-                                        {"E", "3"},      {"F", "24"},
-                                        {"G", "100,00"}, {"H", "123.456.789-09"}}
-               : QMap<QString, QString>{{"B", "7"}, {"C", "123.456.789-09"}, {"E", "100,00"}};
+  c.roda = [modelo, &banco](const Entrada& e, const QString& valor) {
+    QMap<QString, QString> l = LinhaDeConsignado(modelo);
     l[e.onde] = valor;
-    const QString texto =
-        (mensal ? QStringLiteral("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n") : QString()) +
-        linhaDaPlanilha(l, 8);
-    const auto p = planilha::PlanilhaCsv::deBytes(texto.toUtf8());
-    const consignados::Periodo periodo{QStringLiteral("01"), QStringLiteral("2020")};
     consignados::ResultadoImportacao r;
-    const QString recusa = emErro([&] {
-      r = modelo == consignados::Modelo::Mensal
-              ? consignados::ImportaMensal(banco.conexao(), p, periodo,
-                                           consignados::Credores({750, 550, 850, 860, 870, 880}))
-              : consignados::ImportaSimples(banco.conexao(), p, periodo);
-    });
+    const QString recusa = emErro(
+        [&] { r = ImportaConsignados(banco.conexao(), modelo, PlanilhaDeConsignados(modelo, l)); });
     return recusa.isEmpty() ? r.avisos.join(u'\n') : recusa;
   };
   return c;
@@ -179,20 +151,15 @@ QVector<Entrada> doBancoAntigo(const QVector<imp::ColunaAntigaIdentificador>& co
   return r;
 }
 
-// An older row of the named columns, the others null.
-bd::Linha linhaAntiga(const QMap<QString, bd::Valor>& valores, const QStringList& colunas) {
-  QVector<bd::Valor> v(colunas.size());
-  for (int i = 0; i < colunas.size(); ++i)
-    v[i] = valores.value(colunas[i]);
-  return bd::Linha(std::make_shared<const bd::Colunas>(colunas), v);
-}
-
 Caminho tabelaDeEstagio() {
   Caminho c;
   c.nome = QStringLiteral("tabela IMPORTANDO_SERVIDORES");
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasEstagio());
+  // The row is named by its ORD: the ORD itself by the value refused.
   c.lugar = [](const Entrada& e) {
-    return QStringLiteral("ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna %1").arg(e.onde);
+    return e.onde == u"ORD"
+               ? QStringLiteral("da tabela IMPORTANDO_SERVIDORES, coluna ORD")
+               : QStringLiteral("ORD 15 da tabela IMPORTANDO_SERVIDORES, coluna %1").arg(e.onde);
   };
   c.roda = [](const Entrada& e, const QString& valor) {
     QMap<QString, bd::Valor> l{{"ORD", 15},
@@ -213,11 +180,6 @@ Caminho bancoTamaril() {
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasTamaril());
   c.lugar = [](const Entrada&) { return QStringLiteral("00000007 - JOAO: "); };
   c.roda = [](const Entrada& e, const QString& valor) {
-    const QStringList colunas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
-                                 "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
-                                 "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
-                                 "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
-                                 "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
     QMap<QString, bd::Valor> l{{"CODFUN", 7},
                                {"NOMFUN", QStringLiteral("JOAO")},
                                {"CPFFUN", QStringLiteral("12345678909")},
@@ -225,7 +187,7 @@ Caminho bancoTamaril() {
                                {"AGENCIA", QStringLiteral("1234")},
                                {"CONBPG", QStringLiteral("123456-7")}};
     l[e.onde] = valor;
-    const bd::Linha antigo = linhaAntiga(l, colunas);
+    const bd::Linha antigo = linhaAntiga(l, ColunasDoTamaril());
     return imp::AvisosDoTamaril(antigo, imp::ServidorDoTamaril(antigo)).join(u'\n');
   };
   return c;
@@ -337,6 +299,7 @@ class TstEntradasPorNatureza : public QObject {
     banco->conexao().executar(
         QStringLiteral("UPDATE EVENTOS SET CONSIGNADO = 'S' WHERE IDEVENTO = '088'"));
     Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000007")});
+    InsereCadastrosDasImportacoes(banco->conexao());
   }
   void cleanup() { banco.reset(); }
 

@@ -143,6 +143,7 @@ class TstImportacaoTamaril : public QObject {
     Insere(con(), PeriodoTeste{});
     Insere(con(), ServidorTeste{.id = "00000999"});
     Insere(con(), MensalTeste{.servidor = "00000999"});
+    InsereCadastrosDasImportacoes(con());
   }
   void cleanup() {
     legado.reset();
@@ -204,7 +205,10 @@ class TstImportacaoTamaril : public QObject {
     msg.responder({true});
     importa(QStringLiteral("357"), msg);
     QCOMPARE(msg.pedidos().first().texto,
-             QStringLiteral("Atenção, os dados de SERVIDORES serão apagados. Confirma?"));
+             QStringLiteral("Atenção, os dados de SERVIDORES, DEPENDENTES serão apagados, e também "
+                            "as linhas de MENSAL, FINANCEIRO, MATERNIDADE, GRUPOSSERVIDORES, "
+                            "SUSTADO dos servidores que o banco antigo não trouxer de novo. "
+                            "Confirma?"));
     QCOMPARE(
         coluna(con(), QStringLiteral(
                           "SELECT IDSERVIDOR, SERVIDOR, CPF, PISPASEP, IDBANCO, BANCO_AGENCIA, "
@@ -238,27 +242,39 @@ class TstImportacaoTamaril : public QObject {
                      "MACEIO Cartório :  1 OFICIO Registro :  55 Livro :",
                      "00000123|002|FILHO DOIS|FILHO|N|||||"
                      "MACEIO Cartório :  1 OFICIO Registro :  55 Livro :"}));
-    // The month records stay; the second accumulation of 58 and the colliding dependant are
-    // listed as left out.
-    QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 1);
+    // The month record of an employee the old database does not bring again goes with him, and
+    // is named: no employee stored later under his code inherits it. The second accumulation
+    // of 58 and the colliding dependant are listed as left out.
+    QCOMPARE(conta(QStringLiteral("MENSAL WHERE IDSERVIDOR = '00000999'")), 0);
     QCOMPARE(conta(QStringLiteral("SERVIDORES WHERE IDSERVIDOR = '00000999'")), 0);
-    const QString deixados = msg.pedidos()[msg.quantidade() - 2].texto;
-    QVERIFY(deixados.contains(QStringLiteral("SERVIDORES: 00000058")));
+    const auto mensagem = [&](const QString& comeco) {
+      for (const auto& p : msg.pedidos())
+        if (p.texto.startsWith(comeco)) return p.texto;
+      return QString();
+    };
+    const QString deixados = mensagem(QStringLiteral("Estes registros foram recusados"));
+    QVERIFY2(deixados.contains(QStringLiteral("SERVIDORES: 00000058")), qPrintable(deixados));
     QVERIFY(deixados.contains(QStringLiteral("DEPENDENTES: 00000123-001")));
+    QVERIFY2(mensagem(QStringLiteral("Atenção, as linhas destas tabelas"))
+                 .contains(QStringLiteral("MENSAL: 1 linha")),
+             qPrintable(msg.textos().join(u'\n')));
+    // The voter section of five digits is cut to the four its column keeps, as the import's rule
+    // says, and named.
+    const QString ressalvas = mensagem(imp::kTituloRessalvas);
+    QVERIFY2(ressalvas.contains(QStringLiteral("00000123 - ANA, coluna SECAO: tem 5 caracteres, e "
+                                               "a coluna TITULOSECAO guarda 4: gravado \"1234\".")),
+             qPrintable(ressalvas));
     // Ana's CPF and Bruno's PIS fail their check digits: kept as the old database had them,
     // never placed in a mask as another number, and named for the clerk to correct.
-    QVERIFY2(msg.ultimo().startsWith(QStringLiteral(
-                 "Atenção, estes servidores foram importados com documentos ou dados "
-                 "bancários que não conferem; corrija-os no cadastro:\n")),
-             qPrintable(msg.ultimo()));
-    QVERIFY2(msg.ultimo().contains(
+    const QString documentos = mensagem(imp::kTituloDocumentosQueNaoConferem);
+    QVERIFY2(documentos.contains(
                  QStringLiteral("\n00000123 - ANA: CPF \"12345678901\" no banco antigo, gravado "
                                 "\"12345678901\"; corrija-o no cadastro.")),
-             qPrintable(msg.ultimo()));
-    QVERIFY2(msg.ultimo().contains(
+             qPrintable(documentos));
+    QVERIFY2(documentos.contains(
                  QStringLiteral("\n00000057 - BRUNO: PIS \"12345678901\" no banco antigo, gravado "
                                 "\"12345678901\"; corrija-o no cadastro.")),
-             qPrintable(msg.ultimo()));
+             qPrintable(documentos));
   }
 
   // The bank account is read from its digits, the check digit last, whatever separates them;

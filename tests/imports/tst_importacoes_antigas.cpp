@@ -140,6 +140,8 @@ class TstImportacoesAntigas : public QObject {
     exec(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO) VALUES ('0001', 'ANA')"));
     exec(QStringLiteral("INSERT INTO ORGAO (IDORGAO, ORGAO) VALUES ('1', 'PREFEITURA')"));
     exec(QStringLiteral("INSERT INTO INSS (IDINSS) VALUES ('0001')"));
+    exec(QStringLiteral("INSERT INTO BASE_FIXA (IDBASE_FIXA, BASE_FIXA) VALUES ('0001', 'UM')"));
+    exec(QStringLiteral("INSERT INTO BASE_FIXA (IDBASE_FIXA, BASE_FIXA) VALUES ('0002', 'DOIS')"));
     exec(QStringLiteral("INSERT INTO FIXAS (IDBASE_FIXA, IDFIXA) VALUES ('0001', '0001')"));
     exec(QStringLiteral("INSERT INTO CENTROS (IDCENTRO, CENTRO) VALUES ('0001', 'SAUDE')"));
     exec(QStringLiteral("INSERT INTO PARAMETROS (MES, ANO) VALUES ('01', '2020')"));
@@ -580,6 +582,7 @@ class TstImportacoesAntigas : public QObject {
   void empresaNova() {
     sistemaAntigo();
     bancoAtual();
+    InsereCadastrosDasImportacoes(con());
     exec(QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO) VALUES ('050', 'OUTRO')"));
     exec(QStringLiteral("INSERT INTO FUNCOES (IDFUNCAO, FUNCAO) VALUES ('0001', 'CHEFE')"));
     GravadorMensagens msg;
@@ -589,7 +592,8 @@ class TstImportacoesAntigas : public QObject {
     Clica(&j, "BitBtn1");
     QCOMPARE(msg.pedidos().first().texto,
              QStringLiteral("Atenção, os dados de FUNCOES, CENTROS, EVENTOS, CARGOS, PARAMETROS, "
-                            "LOCACOES, SERVIDORES, MENSAL serão apagados. Confirma?"));
+                            "LOCACOES, SERVIDORES, MENSAL, FINANCEIRO, DEPENDENTES, MATERNIDADE, "
+                            "GRUPOSSERVIDORES, SUSTADO serão apagados. Confirma?"));
     const QString feito =
         kConcluida +
         QStringLiteral(
@@ -629,7 +633,17 @@ class TstImportacoesAntigas : public QObject {
     QCOMPARE(conta(QStringLiteral("FUNCOES")), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO IN ('050', '777')")), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
-    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+    // The new employees take the old codes: the old employee's entry is not theirs.
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 0);
+    // The bond and schooling codes of which the register keeps the first character are named.
+    QVERIFY2(msg.ultimo().contains(
+                 QStringLiteral("00000001 - ANA, coluna CODVINCULOEMPREGATICIO: \"12\" gravado "
+                                "\"1\" (a coluna IDVINCULO guarda o primeiro caractere).")),
+             qPrintable(msg.ultimo()));
+    QVERIFY2(msg.ultimo().contains(
+                 QStringLiteral("00000001 - ANA, coluna CODESCOLARIDADE: \"5X\" gravado \"5\" (a "
+                                "coluna IDESCOLARIDADE guarda o primeiro caractere).")),
+             qPrintable(msg.ultimo()));
   }
 
   void empresaNovaSoZerando() {
@@ -648,7 +662,8 @@ class TstImportacoesAntigas : public QObject {
       QCOMPARE(conta(QString::fromLatin1(vazia)), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '777'")), 0);
     QCOMPARE(conta(QStringLiteral("EVENTOS WHERE IDEVENTO = '100'")), 1);
-    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 1);
+    // What named the employees went with them.
+    QCOMPARE(conta(QStringLiteral("FINANCEIRO")), 0);
     QVERIFY(!modulo->dm().ConectaAntigo.aberta());
   }
 
@@ -777,6 +792,31 @@ class TstImportacoesAntigas : public QObject {
              (QStringList{"00000057|10|2015|460|D|4|N|25,50|999|999|31/10/2015|0,00|0",
                           "00000057|10|2015|461|C|4|N|150,00|999|999|31/10/2015|0,00|0"}));
     QCOMPARE(j.LImporta->text(), QStringLiteral("Migrando dados de outro Banco de Dados"));
+  }
+
+  // An entry of an event the catalogue lacks would have no type, and a negative debit would pay
+  // the employee: both are left out and named, the other entries booked.
+  void migracaoDeixaDeForaEventoAusenteEValorNegativo() {
+    outroSistema({{1, 370, "P", 0, 15000}, {1, 1050, "D", 2000, 0}, {1, 50, "D", -5000, 0}}, true,
+                 {"00000057"});
+    exec(QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = '462'"));
+    GravadorMensagens msg;
+    TFrm_Migrando_2 j;
+    digitaSenha(&j, Global.SenhaManutencao);
+    Clica(&j, "BitBtn1");
+    QCOMPARE(coluna(con(), QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO "
+                                          "WHERE ANO = '2015' ORDER BY IDEVENTO")),
+             QStringList{"00000057|461|150,00"});
+    const QString fim = msg.textos().join(u'\n');
+    QVERIFY2(fim.contains(QStringLiteral("\"462\" não está cadastrado em \"Eventos\"")),
+             qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("00000057 - evento 460, coluna VALOR: valor -50,00 "
+                                         "negativo")),
+             qPrintable(fim));
+    QVERIFY2(fim.contains(QStringLiteral("1 lançamento incluído")) ||
+                 fim.contains(QStringLiteral("1 lançamentos incluídos")),
+             qPrintable(fim));
+    QCOMPARE(msg.ultimoTipo(), TipoMensagem::Atencao);
   }
 
   // Every line of an employee the register lacks: nothing is added, and the end says why.
@@ -958,6 +998,8 @@ class TstImportacoesAntigas : public QObject {
 
   void importacaoDoEstagio() {
     bancoAtual();
+    // The bank every staged employee gets.
+    exec(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00237', 'BRADESCO')"));
     estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("01234567897"));
     // Same position and centre as the first row: the first one wins.
     estagio(16, "12", "0007", QString(), QString());

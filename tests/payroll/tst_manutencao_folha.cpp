@@ -477,8 +477,9 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(f.eventos().rowCount(), 24);
   }
 
-  // With the rebuild: exactly the twenty built-in events, without lists, in the table's
-  // order; a wrong password, or No to the question (preselected), touches nothing.
+  // With the rebuild: exactly the twenty built-in events, in the table's order, each finding
+  // again the lists it had; a wrong password, or No to the question (preselected), touches
+  // nothing.
   void refazEventosOriginais() {
     for (int i = 1; i <= 100; ++i)
       Insere(con(), EventoTeste{.id = QStringLiteral("%1").arg(300 + i)});
@@ -526,8 +527,8 @@ class TstManutencaoFolha : public QObject {
       QCOMPARE(l[2].texto(), QStringLiteral("S"));
     }
     QCOMPARE(obtidas, esperadas);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 0);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_DESCONTO")), 0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 1);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_DESCONTO")), 1);
     QCOMPARE(f.eventos().rowCount(), 20);
   }
 

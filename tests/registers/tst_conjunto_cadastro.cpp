@@ -149,8 +149,18 @@ class TstConjuntoCadastro : public QObject {
     QCOMPARE(c.texto(QStringLiteral("DIGITADO")), QStringLiteral("529.982.247-25 - USUARIO TESTE"));
     c.definir(QStringLiteral("IDF"), QStringLiteral("7"));
     QCOMPARE(c.texto(QStringLiteral("IDF")), QStringLiteral("0007"));
+    // A text longer than its column is never cut in silence: the row is refused naming it.
     c.definir(QStringLiteral("NOME"), QStringLiteral("NOME COMPRIDO DEMAIS"));
-    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("NOME COMPR"));  // the column's width
+    QCOMPARE(c.texto(QStringLiteral("NOME")), QStringLiteral("NOME COMPRIDO DEMAIS"));
+    try {
+      c.postar();
+      QFAIL("a text longer than its column must not post");
+    } catch (const cad::ErroPostagem& e) {
+      QCOMPARE(e.coluna(), QStringLiteral("NOME"));
+      QCOMPARE(e.mensagem(), QStringLiteral("tem 20 caracteres, e a coluna NOME guarda 10"));
+    }
+    QCOMPARE(c.estado(), Estado::Inserindo);
+    c.definir(QStringLiteral("NOME"), QStringLiteral("NOME CURTO"));
     c.postar();
     QVERIFY(c.pendente());
     QCOMPARE(conta("T_FUNC"), 0);  // nothing written before the apply

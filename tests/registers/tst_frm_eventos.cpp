@@ -583,7 +583,8 @@ class TstFrmEventos : public QObject {
     QVERIFY(!evento("1A2"));
     QVERIFY(!evento("777"));  // another month
     QVERIFY(!evento("300"));
-    QCOMPARE(linhasDasListas("300"), 0);
+    // The events' lists stay as they were: an event made again finds its lists.
+    QCOMPARE(linhasDasListas("300"), 4);
     // The source's 999 is still the income tax withheld, computed last, though it had no
     // debits (and, without a description, keeps its own name); the other nineteen come back
     // from the system's table.

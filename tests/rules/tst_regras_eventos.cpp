@@ -280,9 +280,9 @@ class TstRegrasEventos : public QObject {
     QCOMPARE(regras::CodigoImportavel(codigo), importavel);
   }
 
-  // The import replaces events and lists in one transaction and brings back the built-in
-  // events the source lacks. A built-in code of the source brings only its name: kind, flags
-  // and priority stay the system's, whatever the legacy sums say.
+  // The import replaces the events in one transaction (their lists stay) and brings back the
+  // built-in events the source lacks. A built-in code of the source brings only its name: kind,
+  // flags and priority stay the system's, whatever the legacy sums say.
   void importacaoSubstituiOCatalogo() {
     Insere(con(), EventoTeste{.id = "300"});
     con().executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('300', '100')"));
@@ -308,9 +308,10 @@ class TstRegrasEventos : public QObject {
     QCOMPARE(r.importados, 5);
     QCOMPARE(r.ignorados, (QStringList{"012", "1A"}));
     QCOMPARE(r.recriados.size(), 17);
+    // The events' lists stay: an event made again finds its lists again.
     for (const char* t :
          {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL"})
-      QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 0);
+      QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 1);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 22);
     const auto doze =
         con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '012'"));

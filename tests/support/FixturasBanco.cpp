@@ -132,6 +132,24 @@ void InsereCadastrosDoServidor(bd::Conexao& con) {
     con.executar(QString::fromLatin1(s));
 }
 
+void InsereCadastrosDasImportacoes(bd::Conexao& con) {
+  const char* vinculos[] = {"EFETIVO",    "COMISSIONADO", "CONTRATADO",
+                            "APOSENTADO", "PENSIONISTA",  "ELETIVO"};
+  for (int i = 0; i < 6; ++i)
+    con.executar(QStringLiteral("INSERT INTO VINCULO (IDVINCULO, VINCULO) VALUES (:I, :N)"),
+                 {{QStringLiteral("I"), QString::number(i + 1)},
+                  {QStringLiteral("N"), QString::fromLatin1(vinculos[i])}});
+  for (int i = 1; i <= 7; ++i)
+    con.executar(
+        QStringLiteral("INSERT INTO ESCOLARIDADE (IDESCOLARIDADE, ESCOLARIDADE) VALUES (:I, :N)"),
+        {{QStringLiteral("I"), QString::number(i)},
+         {QStringLiteral("N"), QStringLiteral("NIVEL %1").arg(i)}});
+  for (const char* b : {"00001", "00104", "00237"})
+    con.executar(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES (:I, :N)"),
+                 {{QStringLiteral("I"), QString::fromLatin1(b)},
+                  {QStringLiteral("N"), QStringLiteral("BANCO ") + QString::fromLatin1(b)}});
+}
+
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor) {
   con.executar(QStringLiteral("INSERT INTO GRUPOSSERVIDORES (IDGRUPO, IDSERVIDOR) VALUES (:G, :S)"),
                {{QStringLiteral("G"), grupo}, {QStringLiteral("S"), servidor}});

@@ -114,6 +114,10 @@ void InsereConta(bd::Conexao& con, const QString& servidor, const ContaTeste& c)
 // 0001, work place 0001, cost centre 0012, and user 0001, the test session's, allowed in that
 // centre.
 void InsereCadastrosDoServidor(bd::Conexao& con);
+// The registers the imports' employees name, as a body keeps them before it imports its staff:
+// the bonds 1 to 6, the schooling levels 1 to 7 and the banks 001, 104 and 237 (stored as
+// 00001, 00104, 00237).
+void InsereCadastrosDasImportacoes(bd::Conexao& con);
 // The employee in the employee group.
 void InsereNoGrupo(bd::Conexao& con, const QString& grupo, const QString& servidor);
 // Body 12.345.678/0001-95 with the address, codes and person in charge the federal returns

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -18,9 +17,12 @@
 #include "app/admin/LogAdmin.h"
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
+#include "app/entrada/Conferencia.h"
 #include "app/esquema/CriaBanco.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/Concorrencia.h"
@@ -76,12 +78,28 @@ QString cnpjFormatado(const QString& cnpj) {
   return doArgumento("cnpj", cnpj);
 }
 
-void confereCompetencias(const QStringList& lista) {
-  static const QRegularExpression re(QStringLiteral("^(0[1-9]|[12][0-9]|30)/[0-9]{4}$"));
-  for (const QString& c : lista)
-    if (!re.match(c).hasMatch())
-      throw ErroInstalacao(
-          QStringLiteral("Competência inválida: %1 (use MM/AAAA, mês de 01 a 30).").arg(c));
+// The periods as the profile keeps them (MM/AAAA), each read as every period is.
+QStringList competencias(const QStringList& lista) {
+  QStringList r;
+  for (const QString& c : lista) {
+    QString problema;
+    const leitura::Periodo p = leitura::LePeriodo(c, leitura::Meses::DaFolha, &problema);
+    if (!p.valido())
+      throw ErroInstalacao(QStringLiteral("Competência inválida (opção --competencias): %1 (use "
+                                          "MM/AAAA, mês de 01 a 30).")
+                               .arg(problema));
+    r << p.texto();
+  }
+  return r;
+}
+
+// A text option composed as it enters, and checked by its column's declaration.
+QString texto(const OpcaoTexto& o, const QString& valor) {
+  const entrada::Conferido c =
+      entrada::Confere(o.tabela, o.coluna, valor.trimmed(), colunas::Caminho::Instalacao);
+  if (c.recusado())
+    throw ErroInstalacao(QStringLiteral("Opção --%1: %2; nada foi criado.").arg(o.opcao, c.recusa));
+  return c.valor.texto();
 }
 
 TPerfilCliente perfilNovo(const OpcoesInstalacao& o, const QString& cnpj) {
@@ -256,10 +274,25 @@ QStringList CompetenciasPadrao(const QDate& hoje) {
   return r;
 }
 
+const QVector<OpcaoTexto>& OpcoesDeTexto() {
+  static const QVector<OpcaoTexto> o{
+      {QStringLiteral("orgao"), QStringLiteral("ORGAO"), QStringLiteral("ORGAO"),
+       &OpcoesInstalacao::orgao},
+      // The body's city goes into the employees' city and birthplace (the employee sheet).
+      {QStringLiteral("cidade"), QStringLiteral("SERVIDORES"), QStringLiteral("CIDADE"),
+       &OpcoesInstalacao::cidade},
+      {QStringLiteral("usuario"), QStringLiteral("USUARIOS"), QStringLiteral("USUARIO"),
+       &OpcoesInstalacao::nomeUsuario},
+  };
+  return o;
+}
+
 QStringList AnosDasCompetencias(const QStringList& competencias) {
   QList<int> anos;
   for (const QString& c : competencias)
-    if (const int ano = c.section(u'/', 1).toInt(); ano > 0 && !anos.contains(ano)) anos << ano;
+    if (const int ano = leitura::LePeriodo(c, leitura::Meses::DaFolha).ano;
+        ano > 0 && !anos.contains(ano))
+      anos << ano;
   if (anos.isEmpty()) return {};
   std::sort(anos.begin(), anos.end(), std::greater<int>());
   if (!anos.contains(anos.last() - 1)) anos << anos.last() - 1;
@@ -313,10 +346,13 @@ void ConfereSenha(const QString& senha) {
         QStringLiteral("Senha em branco (vazia ou só com espaços); nada foi alterado."));
 }
 
-void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
+OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
+  OpcoesInstalacao r = opcoes;
   for (const OpcaoIdentificador& o : OpcoesIdentificadoras())
     doArgumento(o.tabela, o.coluna, opcoes.*o.campo);
-  confereCompetencias(opcoes.competencias);
+  for (const OpcaoTexto& o : OpcoesDeTexto())
+    r.*o.campo = texto(o, opcoes.*o.campo);
+  r.competencias = competencias(opcoes.competencias);
   leConfiguracao(ArquivoClientes(pasta));
   leConfiguracao(QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis)));
   const QString arquivo = arquivoBanco(pasta);
@@ -324,6 +360,7 @@ void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes) {
   if (QFileInfo::exists(arquivo) && !ArquivoNaoEBanco(arquivo))
     throw ErroInstalacao(
         QStringLiteral("Já existe um banco de dados em %1; nada foi alterado.").arg(arquivo));
+  return r;
 }
 
 bool ArquivoNaoEBanco(const QString& arquivo) {
@@ -397,8 +434,8 @@ void confere(const OpcoesInstalacao& o) {
 }  // namespace
 
 ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
-                                   const OpcoesInstalacao& opcoes) {
-  ConfereCriacao(pasta, opcoes);
+                                   const OpcoesInstalacao& dadas) {
+  const OpcoesInstalacao opcoes = ConfereCriacao(pasta, dadas);
   ConfereSenha(senha);
   if (!opcoes.senhaManutencao.isEmpty()) ConfereSenha(opcoes.senhaManutencao);
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
@@ -497,9 +534,15 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
   });
 }
 
+QString CodigoDoUsuario(const QString& codigo) {
+  static const int largura =
+      colunas::Largura(QStringLiteral("USUARIOS"), QStringLiteral("IDUSUARIO"));
+  return codigo.trimmed().rightJustified(largura, QLatin1Char('0'));
+}
+
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha) {
   ConfereSenha(senha);
-  const QString id = codigo.trimmed().rightJustified(4, QLatin1Char('0'));
+  const QString id = CodigoDoUsuario(codigo);
   const QString arquivo = arquivoBanco(pasta);
   if (!QFileInfo::exists(arquivo))
     throw ErroInstalacao(QStringLiteral("Não há banco de dados em %1.").arg(arquivo));

@@ -69,6 +69,16 @@ struct OpcaoIdentificador {
 };
 const QVector<OpcaoIdentificador>& OpcoesIdentificadoras();
 
+// The options of `criar` whose values are texts the database and the settings files keep: the
+// option, the register column whose declaration checks it (characters Windows-1252 lacks,
+// width) and the field it fills. Each is composed (NFC) as it enters.
+struct OpcaoTexto {
+  QString opcao;
+  QString tabela, coluna;
+  QString OpcoesInstalacao::*campo;
+};
+const QVector<OpcaoTexto>& OpcoesDeTexto();
+
 struct ResultadoInstalacao {
   int codigoCliente = 0;
   bool clientesIniCriado = false;
@@ -84,11 +94,14 @@ inline const char kNivelAdministrador[] = "AVANÇADO";
 // Where the program finds the database of a local installation in `pasta`.
 bd::ParametrosConexao ParametrosLocais(const QString& pasta);
 
-// Refuses (ErroInstalacao) what CriaInstalacao would refuse before touching anything: a
-// folder that already has a database (a file of its name that is no database, as a creation
-// of an earlier version killed at its start left, is no refusal: it is put aside), a
-// clientes.ini or perfis.ini that cannot be read, a CNPJ, a CPF or a period of the wrong form.
-void ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
+// Refuses (ErroInstalacao, naming the option) what CriaInstalacao would refuse before touching
+// anything: a folder that already has a database (a file of its name that is no database, as a
+// creation of an earlier version killed at its start left, is no refusal: it is put aside), a
+// clientes.ini or perfis.ini that cannot be read, a CNPJ, a CPF or a period of the wrong form
+// (a period read as every period is, "3/2020" or "03/2020", a year the system serves), a text
+// with a character Windows-1252 lacks or longer than its column. The options as they are
+// written: texts composed, periods as MM/AAAA.
+OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& opcoes);
 
 // Whether `arquivo` cannot be a database: empty, shorter than its first pages, or without the
 // header page a database opens with. Read, never opened by the engine.
@@ -135,6 +148,10 @@ QList<esquema::FalhaComando> AtualizaInstalacao(const QString& pasta,
 
 // Sets the password of user `codigo` (padded with "0" to four characters, as the login
 // does). Refuses a blank password (ConfereSenha) and an unknown user.
+// A user's code as the users' register keeps it: zero-filled to its column's width ("1" is
+// "0001").
+QString CodigoDoUsuario(const QString& codigo);
+
 void DefineSenhaUsuario(const QString& pasta, const QString& codigo, const QString& senha);
 
 // The default periods at login: MM/AAAA for every month of `hoje`'s year, its month first,

@@ -195,7 +195,7 @@ int criar(const QString& pasta, const QCommandLineParser& linha) {
     for (const QString& c : competencias.split(QLatin1Char(','), Qt::SkipEmptyParts))
       o.competencias.append(c.trimmed());
   }
-  instalacao::ConfereCriacao(pasta, o);
+  o = instalacao::ConfereCriacao(pasta, o);
   QString senha = leSenha(QStringLiteral("Senha do usuário %1 (Enter para gerar uma): ")
                               .arg(QString::fromLatin1(instalacao::kCodigoPrimeiroUsuario)));
   // An empty line asks for a generated password; blanks are no password.
@@ -300,8 +300,7 @@ int senha(const QString& pasta, const QString& codigo) {
   const QString s = leSenha(QStringLiteral("Nova senha do usuário %1: ").arg(codigo));
   instalacao::ConfereSenha(s);
   instalacao::DefineSenhaUsuario(pasta, codigo, s);
-  saida() << "Senha do usuário " << codigo.trimmed().rightJustified(4, QLatin1Char('0'))
-          << " alterada.\n";
+  saida() << "Senha do usuário " << instalacao::CodigoDoUsuario(codigo) << " alterada.\n";
   avisaMaiusculas(s);
   return 0;
 }

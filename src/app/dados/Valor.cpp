@@ -1,5 +1,7 @@
 #include "app/dados/Valor.h"
 
+#include "app/dados/Leituras.h"
+
 #include <cmath>
 
 #include "app/dados/ErroBanco.h"
@@ -155,7 +157,7 @@ QDate Valor::data() const {
     case Tipo::DataHora:
       return std::get<QDateTime>(v_).date();
     case Tipo::Texto:
-      return QDate::fromString(std::get<QString>(v_).trimmed(), u"dd/MM/yyyy");
+      return leitura::Data(std::get<QString>(v_));
     default:
       return QDate();
   }

@@ -1,5 +1,7 @@
 #include "app/dados/uDinheiro.h"
 
+#include "app/dados/Leituras.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -24,39 +26,7 @@ Dinheiro Dinheiro::arredondado(long double valor) {
 }
 
 std::optional<Dinheiro> Dinheiro::deTexto(QStringView texto) {
-  QString t = texto.trimmed().toString();
-  if (t.isEmpty()) return std::nullopt;
-  bool negativo = false;
-  if (t.startsWith(u'-')) {
-    negativo = true;
-    t.remove(0, 1);
-  } else if (t.startsWith(u'+')) {
-    t.remove(0, 1);
-  }
-  if (t.contains(u',')) {
-    // pt-BR form: dots group thousands, the comma marks the decimals.
-    t.remove(u'.');
-    t.replace(u',', u'.');
-  }
-  const qsizetype ponto = t.indexOf(u'.');
-  QStringView inteira = ponto < 0 ? QStringView(t) : QStringView(t).left(ponto);
-  QStringView fracao = ponto < 0 ? QStringView() : QStringView(t).mid(ponto + 1);
-  if (inteira.isEmpty() && fracao.isEmpty()) return std::nullopt;
-  if (fracao.size() > 2 || inteira.size() > 16) return std::nullopt;
-  std::int64_t c = 0;
-  for (QChar ch : inteira) {
-    if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
-    c = c * 10 + (ch.unicode() - '0');
-  }
-  for (int i = 0; i < 2; ++i) {
-    c *= 10;
-    if (i < fracao.size()) {
-      const QChar ch = fracao[i];
-      if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
-      c += ch.unicode() - '0';
-    }
-  }
-  return deCentavos(negativo ? -c : c);
+  return leitura::Valor(texto, leitura::SoDigitos::Reais);
 }
 
 // The one plain form of an amount: logs, tests and the files that write amounts this way (the

@@ -1,5 +1,7 @@
 #include "app/esquema/AtualizacaoBanco.h"
 
+#include "app/naturezas/Colunas.h"
+
 namespace esquema {
 
 namespace {
@@ -144,358 +146,307 @@ BEGIN
   END
 END)";
 
-// The upgrade list, in its fixed order; kComandos[i] is statement i + 1. "@SP01" and "@SP02"
-// stand for the procedure texts above.
-constexpr const char* kComandos[] = {
-    /*   1 */ "ALTER TABLE FINANCEIRO ADD I_DIAS INTEGER",
-    /*   2 */ "ALTER TABLE MENSAL ADD DECIMO_ANIV VARCHAR(1)",
-    /*   3 */ "ALTER TABLE EVENTOS ADD CONSIGNAVEL VARCHAR(1)",
-    /*   4 */ "ALTER TABLE EVENTOS ADD DEDUZCONSIG VARCHAR(1)",
-    /*   5 */ "ALTER TABLE FINANCEIRO ADD N_VALORPATRONAL NUMERIC(15,2)",
-    /*   6 */ "ALTER TABLE MENSAL ADD TIPOBENEFICIO VARCHAR(25)",
-    /*   7 */ "ALTER TABLE MENSAL ADD SITUACAOFUNCIONAL VARCHAR(25)",
-    /*   8 */ "ALTER TABLE EVENTOS ADD AUTOMATICO VARCHAR(1)",
-    /*   9 */ "ALTER TABLE SERVIDORES ADD CATEGORIA_SEFIP VARCHAR(60)",
-    /*  10 */ "ALTER TABLE SERVIDORES ADD OCORRENCIA VARCHAR(2)",
-    /*  11 */ "ALTER TABLE SERVIDORES ADD CARTEIRA_PROFISSIONAL VARCHAR(7)",
-    /*  12 */ "ALTER TABLE SERVIDORES ADD CARTEIRA_SERIE VARCHAR(5)",
-    /*  13 */ "ALTER TABLE SERVIDORES ADD CARTEIRA_UF VARCHAR(2)",
-    /*  14 */ "ALTER TABLE SERVIDORES ADD D_CARTEIRA DATE",
-    /*  15 */ R"(CREATE TABLE TESTE (
-  CODIGO VARCHAR(2) NOT NULL,
-  DESCRICAO VARCHAR(150),
-  B_LOGO BLOB,
-  N_VALOR NUMERIC(15,2),
-  I_QUANTIDADE INTEGER,
-  D_DATA DATE))",
-    /*  16 */ "ALTER TABLE TESTE ADD CONSTRAINT PK_TESTE PRIMARY KEY (CODIGO)",
-    /*  17 */ "ALTER TABLE ORGAO ADD ENDERECO VARCHAR(50)",
-    /*  18 */ "ALTER TABLE ORGAO ADD BAIRRO VARCHAR(20)",
-    /*  19 */ "ALTER TABLE ORGAO ADD CIDADE VARCHAR(20)",
-    /*  20 */ "ALTER TABLE ORGAO ADD UF VARCHAR(2)",
-    /*  21 */ "ALTER TABLE ORGAO ADD EMAIL VARCHAR(60)",
-    /*  22 */ "ALTER TABLE ORGAO ADD NOME_RESPONSAVEL VARCHAR(30)",
-    /*  23 */ "ALTER TABLE ORGAO ADD NOME_CONTATO_RESP VARCHAR(20)",
-    /*  24 */ "ALTER TABLE ORGAO ADD ENDERECO_RESPONSAVEL VARCHAR(50)",
-    /*  25 */ "ALTER TABLE ORGAO ADD BAIRRO_RESPONSAVEL VARCHAR(20)",
-    /*  26 */ "ALTER TABLE ORGAO ADD CIDADE_RESPONSAVEL VARCHAR(20)",
-    /*  27 */ "ALTER TABLE ORGAO ADD UF_RESPONSAVEL VARCHAR(2)",
-    /*  28 */ "ALTER TABLE ORGAO ADD EMAIL_RESPONSAVEL VARCHAR(60)",
-    /*  29 */ "ALTER TABLE ORGAO ADD INSCRICAO_RESPONSAVEL VARCHAR(14)",
-    /*  30 */ "ALTER TABLE ORGAO ADD TIPO_INSC_RESPONSAVEL VARCHAR(20)",
-    /*  31 */ "ALTER TABLE ORGAO ADD CEP_RESPONSAVEL VARCHAR(20)",
-    /*  32 */ "ALTER TABLE ORGAO ADD TELEFONE_RESPONSAVEL VARCHAR(20)",
-    /*  33 */ "ALTER TABLE ORGAO ADD TIPO_INSC_EMPRESA VARCHAR(20)",
-    /*  34 */ "ALTER TABLE ORGAO ADD CEP_EMPRESA VARCHAR(20)",
-    /*  35 */ "ALTER TABLE ORGAO ADD TELEFONE_EMPRESA VARCHAR(20)",
-    /*  36 */ "ALTER TABLE ORGAO ADD CODIGO_FPAS VARCHAR(40)",
-    /*  37 */ "ALTER TABLE ORGAO ADD CODIGO_GPS VARCHAR(40)",
-    /*  38 */ "ALTER TABLE ORGAO ADD CODIGO_CNAE VARCHAR(7)",
-    /*  39 */ "ALTER TABLE ORGAO ADD EMPRESA VARCHAR(40)",
-    /*  40 */ "ALTER TABLE ORGAO ADD CODIGO_RECOLHIMENTO VARCHAR(500)",
-    /*  41 */ "ALTER TABLE ORGAO ADD CPF_GESTOR VARCHAR(14)",
-    /*  42 */ "ALTER TABLE ORGAO ADD CREA VARCHAR(12)",
-    /*  43 */ "ALTER TABLE ORGAO ADD D_NASCIMENTO_RESPONSAVEL DATE",
-    /*  44 */ "ALTER TABLE ORGAO ADD NUMERO_RESPONSAVEL VARCHAR(6)",
-    /*  45 */ "ALTER TABLE ORGAO ADD NUMERO VARCHAR(6)",
-    /*  46 */ "ALTER TABLE ORGAO ADD CODIGO_IBGE VARCHAR(7)",
-    /*  47 */ "ALTER TABLE ORGAO ADD CPF_RESPONSAVEL VARCHAR(11)",
-    /*  48 */ "ALTER TABLE CENTROS ADD CODIGO_UA VARCHAR(4)",
-    /*  49 */ "ALTER TABLE CENTROS ADD CNPJ_UA VARCHAR(18)",
-    /*  50 */ R"(CREATE TABLE CONVENIOS (
-  COD_CONVENIO VARCHAR(3) NOT NULL,
-  CONVENIO VARCHAR(100),
-  AGENCIA VARCHAR(5),
-  AGENCIA_DIGITO VARCHAR(1),
-  CONTACORRENTE VARCHAR(12),
-  CONTACORRENTE_DIGITO VARCHAR(1),
-  EMPRESA VARCHAR(30),
-  EMPRESA_CIDADE VARCHAR(20),
-  EMPRESA_BANCO VARCHAR(30),
-  EMPRESA_BANCO_CODIGO VARCHAR(3),
-  EMPRESA_ENDERECO VARCHAR(30),
-  EMPRESA_NUMERO VARCHAR(5),
-  EMPRESA_BAIRRO VARCHAR(15),
-  EMPRESA_CEP1 VARCHAR(5),
-  EMPRESA_CEP2 VARCHAR(3),
-  EMPRESA_NUMEROCONVENIO VARCHAR(6),
-  EMPRESA_CNPJ VARCHAR(14)))",
-    /*  51 */ "ALTER TABLE CONVENIOS ADD CONSTRAINT PK_CONVENIOS PRIMARY KEY (COD_CONVENIO)",
-    /*  52 */ "ALTER TABLE CENTROS ADD DIGITADO VARCHAR(100)",
-    /*  53 */ "ALTER TABLE CENTROS ADD ULTIMO VARCHAR(100)",
-    /*  54 */ "ALTER TABLE BANCOS ADD DIGITADO VARCHAR(100)",
-    /*  55 */ "ALTER TABLE BANCOS ADD ULTIMO VARCHAR(100)",
-    /*  56 */ "ALTER TABLE SERVIDORES ADD DIGITADO VARCHAR(100)",
-    /*  57 */ "ALTER TABLE SERVIDORES ADD ULTIMO VARCHAR(100)",
-    /*  58 */ "ALTER TABLE PARAMETROS ADD DIGITADO VARCHAR(100)",
-    /*  59 */ "ALTER TABLE PARAMETROS ADD ULTIMO VARCHAR(100)",
-    /*  60 */ "ALTER TABLE INSS ADD DIGITADO VARCHAR(100)",
-    /*  61 */ "ALTER TABLE INSS ADD ULTIMO VARCHAR(100)",
-    /*  62 */ "ALTER TABLE RPPS ADD DIGITADO VARCHAR(100)",
-    /*  63 */ "ALTER TABLE RPPS ADD ULTIMO VARCHAR(100)",
-    /*  64 */ "ALTER TABLE IRRF ADD DIGITADO VARCHAR(100)",
-    /*  65 */ "ALTER TABLE IRRF ADD ULTIMO VARCHAR(100)",
-    /*  66 */ "ALTER TABLE SFAMILIA_INSS ADD DIGITADO VARCHAR(100)",
-    /*  67 */ "ALTER TABLE SFAMILIA_INSS ADD ULTIMO VARCHAR(100)",
-    /*  68 */ "ALTER TABLE SFAMILIA_RPPS ADD DIGITADO VARCHAR(100)",
-    /*  69 */ "ALTER TABLE SFAMILIA_RPPS ADD ULTIMO VARCHAR(100)",
-    /*  70 */ "ALTER TABLE BASE_FIXA ADD DIGITADO VARCHAR(100)",
-    /*  71 */ "ALTER TABLE BASE_FIXA ADD ULTIMO VARCHAR(100)",
-    /*  72 */ "ALTER TABLE LOCACOES ADD DIGITADO VARCHAR(100)",
-    /*  73 */ "ALTER TABLE LOCACOES ADD ULTIMO VARCHAR(100)",
-    /*  74 */ "ALTER TABLE VINCULO ADD DIGITADO VARCHAR(100)",
-    /*  75 */ "ALTER TABLE VINCULO ADD ULTIMO VARCHAR(100)",
-    /*  76 */ "ALTER TABLE ESCOLARIDADE ADD DIGITADO VARCHAR(100)",
-    /*  77 */ "ALTER TABLE ESCOLARIDADE ADD ULTIMO VARCHAR(100)",
-    /*  78 */ "ALTER TABLE CARGOS ADD DIGITADO VARCHAR(100)",
-    /*  79 */ "ALTER TABLE CARGOS ADD ULTIMO VARCHAR(100)",
-    /*  80 */ "ALTER TABLE PCCS ADD DIGITADO VARCHAR(100)",
-    /*  81 */ "ALTER TABLE PCCS ADD ULTIMO VARCHAR(100)",
-    /*  82 */ "ALTER TABLE FUNCOES ADD DIGITADO VARCHAR(100)",
-    /*  83 */ "ALTER TABLE FUNCOES ADD ULTIMO VARCHAR(100)",
-    /*  84 */ "ALTER TABLE EVENTOS ADD DIGITADO VARCHAR(100)",
-    /*  85 */ "ALTER TABLE EVENTOS ADD ULTIMO VARCHAR(100)",
-    /*  86 */ "ALTER TABLE USUARIOS ADD DIGITADO VARCHAR(100)",
-    /*  87 */ "ALTER TABLE USUARIOS ADD ULTIMO VARCHAR(100)",
-    /*  88 */ "ALTER TABLE ORGAO ADD DIGITADO VARCHAR(100)",
-    /*  89 */ "ALTER TABLE ORGAO ADD ULTIMO VARCHAR(100)",
-    /*  90 */ R"(CREATE TABLE USUARIOS_ACESSOS (
-  IDUSUARIO VARCHAR(4) NOT NULL,
-  ACESSO VARCHAR(100) NOT NULL,
-  TITULO VARCHAR(200)))",
-    /*  91 */
-    "ALTER TABLE USUARIOS_ACESSOS ADD CONSTRAINT PK_USUARIOS_ACESSOS PRIMARY KEY (IDUSUARIO, "
-    "ACESSO)",
-    /*  92 */ "ALTER TABLE ORGAO ADD ASSINA1 VARCHAR(100)",
-    /*  93 */ "ALTER TABLE ORGAO ADD FUNCAO1 VARCHAR(100)",
-    /*  94 */ "ALTER TABLE ORGAO ADD REGISTRO1 VARCHAR(50)",
-    /*  95 */ "ALTER TABLE EVENTOS ADD PRAZADO VARCHAR(1)",
-    /*  96 */ "ALTER TABLE EVENTOS ADD PRIORIDADE INTEGER",
-    /*  97 */ "ALTER TABLE FINANCEIRO ADD PRIORIDADE INTEGER",
-    /*  98 */ "ALTER TABLE CARGOS ADD IDPCCS VARCHAR(4)",
-    /*  99 */ "ALTER TABLE LOCACOES ADD IDCENTRO VARCHAR(4)",
-    /* 100 */ "ALTER TABLE LOCACOES ADD IDCENTROcontrato VARCHAR(4)",
-    /* 101 */ "ALTER TABLE LOCACOES ADD IDCENTROcomissao VARCHAR(4)",
-    /* 102 */ "ALTER TABLE SERVIDORES ADD SEXO VARCHAR(1)",
-    /* 103 */ "ALTER TABLE SERVIDORES ADD ESTADOCIVIL VARCHAR(1)",
-    /* 104 */ "ALTER TABLE SERVIDORES ADD ESCOLARIDADERAIS VARCHAR(2)",
-    /* 105 */ R"(CREATE TABLE MATERNIDADE (
-  IDSERVIDOR VARCHAR(8) NOT NULL,
-  MOVIMENTO VARCHAR(2) NOT NULL,
-  D_AFASTAMENTO DATE,
-  D_RETORNO DATE))",
-    /* 106 */
-    "ALTER TABLE MATERNIDADE ADD CONSTRAINT PK_MATERNIDADE PRIMARY KEY (IDSERVIDOR, MOVIMENTO)",
-    /* 107 */ "ALTER TABLE MENSAL ADD I_DiasMaternidade INTEGER",
-    /* 108 */ "ALTER TABLE MENSAL ADD N_VlrMaternidade NUMERIC(15,2)",
-    /* 109 */ "ALTER TABLE SERVIDORES ADD VINCULO_PRINCIPAL VARCHAR(8)",
-    /* 110 */ R"(CREATE TABLE GRUPOCENTROS (
-  IDGRUPO VARCHAR(4) NOT NULL,
-  GRUPO VARCHAR(150)))",
-    /* 111 */ "ALTER TABLE GRUPOCENTROS ADD CONSTRAINT PK_GRUPOCENTROS PRIMARY KEY (IDGRUPO)",
-    /* 112 */ R"(CREATE TABLE GCENTROS (
-  IDGRUPO VARCHAR(4) NOT NULL,
-  IDCENTRO VARCHAR(4) NOT NULL))",
-    /* 113 */ "ALTER TABLE GCENTROS ADD CONSTRAINT PK_GCENTROS PRIMARY KEY (IDGRUPO, IDCENTRO)",
+// One statement of the list: a column added, a table created or given its key, as the
+// declaration of the columns has them, or a statement written here (constraints, indexes,
+// procedures).
+struct Passo {
+  enum class Tipo { Adiciona, Cria, Chave, AlteraTipo, Sql, Procedimento } tipo;
+  const char* tabela = nullptr;
+  // The columns added by one statement (at most two), or the one whose type it changes.
+  const char* colunas[2] = {};
+  const char* sql = nullptr;
+};
+
+Passo adiciona(const char* tabela, const char* coluna, const char* outra = nullptr) {
+  return {Passo::Tipo::Adiciona, tabela, {coluna, outra}};
+}
+Passo cria(const char* tabela) {
+  return {Passo::Tipo::Cria, tabela, {nullptr, nullptr}};
+}
+Passo chave(const char* tabela) {
+  return {Passo::Tipo::Chave, tabela, {nullptr, nullptr}};
+}
+Passo alteraTipo(const char* tabela, const char* coluna) {
+  return {Passo::Tipo::AlteraTipo, tabela, {coluna, nullptr}};
+}
+Passo sql(const char* texto) {
+  return {Passo::Tipo::Sql, nullptr, {nullptr, nullptr}, texto};
+}
+Passo procedimento(const char* texto) {
+  return {Passo::Tipo::Procedimento, nullptr, {nullptr, nullptr}, texto};
+}
+
+// The upgrade list, in its fixed order; kPassos[i] is statement i + 1.
+const Passo kPassos[] = {
+    /*   1 */ adiciona("FINANCEIRO", "I_DIAS"),
+    /*   2 */ adiciona("MENSAL", "DECIMO_ANIV"),
+    /*   3 */ adiciona("EVENTOS", "CONSIGNAVEL"),
+    /*   4 */ adiciona("EVENTOS", "DEDUZCONSIG"),
+    /*   5 */ adiciona("FINANCEIRO", "N_VALORPATRONAL"),
+    /*   6 */ adiciona("MENSAL", "TIPOBENEFICIO"),
+    /*   7 */ adiciona("MENSAL", "SITUACAOFUNCIONAL"),
+    /*   8 */ adiciona("EVENTOS", "AUTOMATICO"),
+    /*   9 */ adiciona("SERVIDORES", "CATEGORIA_SEFIP"),
+    /*  10 */ adiciona("SERVIDORES", "OCORRENCIA"),
+    /*  11 */ adiciona("SERVIDORES", "CARTEIRA_PROFISSIONAL"),
+    /*  12 */ adiciona("SERVIDORES", "CARTEIRA_SERIE"),
+    /*  13 */ adiciona("SERVIDORES", "CARTEIRA_UF"),
+    /*  14 */ adiciona("SERVIDORES", "D_CARTEIRA"),
+    /*  15 */ cria("TESTE"),
+    /*  16 */ chave("TESTE"),
+    /*  17 */ adiciona("ORGAO", "ENDERECO"),
+    /*  18 */ adiciona("ORGAO", "BAIRRO"),
+    /*  19 */ adiciona("ORGAO", "CIDADE"),
+    /*  20 */ adiciona("ORGAO", "UF"),
+    /*  21 */ adiciona("ORGAO", "EMAIL"),
+    /*  22 */ adiciona("ORGAO", "NOME_RESPONSAVEL"),
+    /*  23 */ adiciona("ORGAO", "NOME_CONTATO_RESP"),
+    /*  24 */ adiciona("ORGAO", "ENDERECO_RESPONSAVEL"),
+    /*  25 */ adiciona("ORGAO", "BAIRRO_RESPONSAVEL"),
+    /*  26 */ adiciona("ORGAO", "CIDADE_RESPONSAVEL"),
+    /*  27 */ adiciona("ORGAO", "UF_RESPONSAVEL"),
+    /*  28 */ adiciona("ORGAO", "EMAIL_RESPONSAVEL"),
+    /*  29 */ adiciona("ORGAO", "INSCRICAO_RESPONSAVEL"),
+    /*  30 */ adiciona("ORGAO", "TIPO_INSC_RESPONSAVEL"),
+    /*  31 */ adiciona("ORGAO", "CEP_RESPONSAVEL"),
+    /*  32 */ adiciona("ORGAO", "TELEFONE_RESPONSAVEL"),
+    /*  33 */ adiciona("ORGAO", "TIPO_INSC_EMPRESA"),
+    /*  34 */ adiciona("ORGAO", "CEP_EMPRESA"),
+    /*  35 */ adiciona("ORGAO", "TELEFONE_EMPRESA"),
+    /*  36 */ adiciona("ORGAO", "CODIGO_FPAS"),
+    /*  37 */ adiciona("ORGAO", "CODIGO_GPS"),
+    /*  38 */ adiciona("ORGAO", "CODIGO_CNAE"),
+    /*  39 */ adiciona("ORGAO", "EMPRESA"),
+    /*  40 */ adiciona("ORGAO", "CODIGO_RECOLHIMENTO"),
+    /*  41 */ adiciona("ORGAO", "CPF_GESTOR"),
+    /*  42 */ adiciona("ORGAO", "CREA"),
+    /*  43 */ adiciona("ORGAO", "D_NASCIMENTO_RESPONSAVEL"),
+    /*  44 */ adiciona("ORGAO", "NUMERO_RESPONSAVEL"),
+    /*  45 */ adiciona("ORGAO", "NUMERO"),
+    /*  46 */ adiciona("ORGAO", "CODIGO_IBGE"),
+    /*  47 */ adiciona("ORGAO", "CPF_RESPONSAVEL"),
+    /*  48 */ adiciona("CENTROS", "CODIGO_UA"),
+    /*  49 */ adiciona("CENTROS", "CNPJ_UA"),
+    /*  50 */ cria("CONVENIOS"),
+    /*  51 */ chave("CONVENIOS"),
+    /*  52 */ adiciona("CENTROS", "DIGITADO"),
+    /*  53 */ adiciona("CENTROS", "ULTIMO"),
+    /*  54 */ adiciona("BANCOS", "DIGITADO"),
+    /*  55 */ adiciona("BANCOS", "ULTIMO"),
+    /*  56 */ adiciona("SERVIDORES", "DIGITADO"),
+    /*  57 */ adiciona("SERVIDORES", "ULTIMO"),
+    /*  58 */ adiciona("PARAMETROS", "DIGITADO"),
+    /*  59 */ adiciona("PARAMETROS", "ULTIMO"),
+    /*  60 */ adiciona("INSS", "DIGITADO"),
+    /*  61 */ adiciona("INSS", "ULTIMO"),
+    /*  62 */ adiciona("RPPS", "DIGITADO"),
+    /*  63 */ adiciona("RPPS", "ULTIMO"),
+    /*  64 */ adiciona("IRRF", "DIGITADO"),
+    /*  65 */ adiciona("IRRF", "ULTIMO"),
+    /*  66 */ adiciona("SFAMILIA_INSS", "DIGITADO"),
+    /*  67 */ adiciona("SFAMILIA_INSS", "ULTIMO"),
+    /*  68 */ adiciona("SFAMILIA_RPPS", "DIGITADO"),
+    /*  69 */ adiciona("SFAMILIA_RPPS", "ULTIMO"),
+    /*  70 */ adiciona("BASE_FIXA", "DIGITADO"),
+    /*  71 */ adiciona("BASE_FIXA", "ULTIMO"),
+    /*  72 */ adiciona("LOCACOES", "DIGITADO"),
+    /*  73 */ adiciona("LOCACOES", "ULTIMO"),
+    /*  74 */ adiciona("VINCULO", "DIGITADO"),
+    /*  75 */ adiciona("VINCULO", "ULTIMO"),
+    /*  76 */ adiciona("ESCOLARIDADE", "DIGITADO"),
+    /*  77 */ adiciona("ESCOLARIDADE", "ULTIMO"),
+    /*  78 */ adiciona("CARGOS", "DIGITADO"),
+    /*  79 */ adiciona("CARGOS", "ULTIMO"),
+    /*  80 */ adiciona("PCCS", "DIGITADO"),
+    /*  81 */ adiciona("PCCS", "ULTIMO"),
+    /*  82 */ adiciona("FUNCOES", "DIGITADO"),
+    /*  83 */ adiciona("FUNCOES", "ULTIMO"),
+    /*  84 */ adiciona("EVENTOS", "DIGITADO"),
+    /*  85 */ adiciona("EVENTOS", "ULTIMO"),
+    /*  86 */ adiciona("USUARIOS", "DIGITADO"),
+    /*  87 */ adiciona("USUARIOS", "ULTIMO"),
+    /*  88 */ adiciona("ORGAO", "DIGITADO"),
+    /*  89 */ adiciona("ORGAO", "ULTIMO"),
+    /*  90 */ cria("USUARIOS_ACESSOS"),
+    /*  91 */ chave("USUARIOS_ACESSOS"),
+    /*  92 */ adiciona("ORGAO", "ASSINA1"),
+    /*  93 */ adiciona("ORGAO", "FUNCAO1"),
+    /*  94 */ adiciona("ORGAO", "REGISTRO1"),
+    /*  95 */ adiciona("EVENTOS", "PRAZADO"),
+    /*  96 */ adiciona("EVENTOS", "PRIORIDADE"),
+    /*  97 */ adiciona("FINANCEIRO", "PRIORIDADE"),
+    /*  98 */ adiciona("CARGOS", "IDPCCS"),
+    /*  99 */ adiciona("LOCACOES", "IDCENTRO"),
+    /* 100 */ adiciona("LOCACOES", "IDCENTROcontrato"),
+    /* 101 */ adiciona("LOCACOES", "IDCENTROcomissao"),
+    /* 102 */ adiciona("SERVIDORES", "SEXO"),
+    /* 103 */ adiciona("SERVIDORES", "ESTADOCIVIL"),
+    /* 104 */ adiciona("SERVIDORES", "ESCOLARIDADERAIS"),
+    /* 105 */ cria("MATERNIDADE"),
+    /* 106 */ chave("MATERNIDADE"),
+    /* 107 */ adiciona("MENSAL", "I_DiasMaternidade"),
+    /* 108 */ adiciona("MENSAL", "N_VlrMaternidade"),
+    /* 109 */ adiciona("SERVIDORES", "VINCULO_PRINCIPAL"),
+    /* 110 */ cria("GRUPOCENTROS"),
+    /* 111 */ chave("GRUPOCENTROS"),
+    /* 112 */ cria("GCENTROS"),
+    /* 113 */ chave("GCENTROS"),
     /* 114 */
-    "ALTER TABLE GCENTROS ADD CONSTRAINT FK_GCENTROS FOREIGN KEY (IDGRUPO) REFERENCES GRUPOCENTROS "
-    "(IDGRUPO) ON DELETE CASCADE ON UPDATE CASCADE",
-    /* 115 */ R"(CREATE TABLE SECRETARIAS (
-  IDSECRETARIA VARCHAR(4) NOT NULL,
-  SECRETARIA VARCHAR(100),
-  DIGITADO VARCHAR(100),
-  ULTIMO VARCHAR(100)))",
-    /* 116 */ "ALTER TABLE SECRETARIAS ADD CONSTRAINT PK_SECRETARIAS PRIMARY KEY (IDSECRETARIA)",
-    /* 117 */ "ALTER TABLE LOCACOES ADD IDSECRETARIA VARCHAR(4)",
-    /* 118 */ "ALTER TABLE EVENTOS ADD VINCULACAO_DIRF VARCHAR(5)",
-    /* 119 */ "ALTER TABLE SERVIDORES ADD RACA VARCHAR(1)",
-    /* 120 */ "ALTER TABLE EVENTOS ADD TIRASEFIP VARCHAR(1)",
-    /* 121 */ "ALTER TABLE EVENTOS ADD TRANSPARENCIA VARCHAR(50)",
-    /* 122 */ "ALTER TABLE EVENTOS ADD RESUMO VARCHAR(50)",
-    /* 123 */ "ALTER TABLE DEPENDENTES ADD PENSIONISTA VARCHAR(1)",
-    /* 124 */ "ALTER TABLE DEPENDENTES ADD CPF_DEP VARCHAR(14)",
-    /* 125 */ "ALTER TABLE SERVIDORES ADD REGIME VARCHAR(2)",
-    /* 126 */ R"(CREATE TABLE GRUPOS (
-  IDGRUPO VARCHAR(3) NOT NULL,
-  GRUPO VARCHAR(100)))",
-    /* 127 */ "ALTER TABLE GRUPOS ADD CONSTRAINT PK_GRUPOS PRIMARY KEY (IDGRUPO)",
-    /* 128 */ R"(CREATE TABLE GRUPOSSERVIDORES (
-  IDGRUPO VARCHAR(3) NOT NULL,
-  IDSERVIDOR VARCHAR(8) NOT NULL))",
-    /* 129 */
-    "ALTER TABLE GRUPOSSERVIDORES ADD CONSTRAINT PK_GRUPOSSERVIDORES PRIMARY KEY (IDGRUPO, "
-    "IDSERVIDOR)",
-    /* 130 */ "ALTER TABLE GRUPOS ADD DIGITADO VARCHAR(100), ADD ALTERADO VARCHAR(100)",
-    /* 131 */ "ALTER TABLE GRUPOSSERVIDORES ADD DIGITADO VARCHAR(100), ADD ALTERADO VARCHAR(100)",
-    /* 132 */ "DROP PROCEDURE SP_AUDITORIA01",
-    /* 133 */ "@SP01",
-    /* 134 */ "DROP PROCEDURE SP_AUDITORIA02",
-    /* 135 */ "@SP02",
-    /* 136 */ "ALTER TABLE SERVIDORES ADD HOLERITE VARCHAR(1)",
-    /* 137 */ R"(CREATE TABLE TIPOCOMPROVANTE (
-  IDTIPO VARCHAR(3) NOT NULL,
-  TIPO VARCHAR(100),
-  DIGITADO VARCHAR(100),
-  ALTERADO VARCHAR(100)))",
-    /* 138 */ R"(CREATE TABLE LOTESHOLERITES (
-  IDLOTE VARCHAR(9) NOT NULL,
-  DESCRICAO VARCHAR(100),
-  IDTIPO VARCHAR(3),
-  DIGITADO VARCHAR(100),
-  ALTERADO VARCHAR(100)))",
-    /* 139 */ "ALTER TABLE LOTESHOLERITES ADD MES VARCHAR(2)",
-    /* 140 */ "ALTER TABLE LOTESHOLERITES ADD ANO VARCHAR(4)",
-    /* 141 */ "ALTER TABLE PCCS ADD SIOPE_TIPOCATEGORIA VARCHAR(200)",
-    /* 142 */ "ALTER TABLE PCCS ADD SIOPE_CATEGORIAPROFISSIONAL VARCHAR(200)",
-    /* 143 */ R"(CREATE TABLE SIOPE_LOCALEXERCICIO (
-  CODIGO VARCHAR(8) NOT NULL,
-  DESCRICAO VARCHAR(200),
-  DIGITADO VARCHAR(100),
-  ALTERADO VARCHAR(100)))",
-    /* 144 */
-    "ALTER TABLE SIOPE_LOCALEXERCICIO ADD CONSTRAINT PK_SIOPE_LOCALEXERCICIO PRIMARY KEY (CODIGO)",
-    /* 145 */ "ALTER TABLE SERVIDORES ADD SIOPE_CODIGOLOCAL VARCHAR(8)",
-    /* 146 */ "ALTER TABLE LOTESHOLERITES ADD D_TRANSMISSAO DATE",
-    /* 147 */ R"(CREATE TABLE CATEGORIATIPO (
-  I_TIPO INTEGER NOT NULL,
-  TIPO VARCHAR(500),
-  DIGITADO VARCHAR(100),
-  ALTERADO VARCHAR(100)))",
-    /* 148 */ "ALTER TABLE CATEGORIATIPO ADD CONSTRAINT PK_CATEGORIATIPO PRIMARY KEY (I_TIPO)",
-    /* 149 */ R"(CREATE TABLE CATEGORIACODIGO (
-  I_CODIGO INTEGER NOT NULL,
-  CATEGORIA VARCHAR(500),
-  DIGITADO VARCHAR(100),
-  ALTERADO VARCHAR(100)))",
-    /* 150 */
-    "ALTER TABLE CATEGORIACODIGO ADD CONSTRAINT PK_CATEGORIACODIGO PRIMARY KEY (I_CODIGO)",
-    /* 151 */ "ALTER TABLE SERVIDORES ADD I_TIPOCATEGORIA INTEGER",
-    /* 152 */ "ALTER TABLE SERVIDORES ADD I_CODIGOCATEGORIA INTEGER",
-    /* 153 */ "ALTER TABLE PCCS ADD I_TIPOCATEGORIA INTEGER",
-    /* 154 */ "ALTER TABLE PCCS ADD I_CODIGOCATEGORIA INTEGER",
-    /* 155 */ "ALTER TABLE PCCS ADD SIOPE VARCHAR(1)",
-    /* 156 */ "ALTER TABLE CENTROS ADD SIOPE VARCHAR(2)",
-    /* 157 */ "ALTER TABLE EVENTOS ADD SIOPE VARCHAR(1)",
+    sql("ALTER TABLE GCENTROS ADD CONSTRAINT FK_GCENTROS FOREIGN KEY (IDGRUPO) REFERENCES "
+        "GRUPOCENTROS (IDGRUPO) ON DELETE CASCADE ON UPDATE CASCADE"),
+    /* 115 */ cria("SECRETARIAS"),
+    /* 116 */ chave("SECRETARIAS"),
+    /* 117 */ adiciona("LOCACOES", "IDSECRETARIA"),
+    /* 118 */ adiciona("EVENTOS", "VINCULACAO_DIRF"),
+    /* 119 */ adiciona("SERVIDORES", "RACA"),
+    /* 120 */ adiciona("EVENTOS", "TIRASEFIP"),
+    /* 121 */ adiciona("EVENTOS", "TRANSPARENCIA"),
+    /* 122 */ adiciona("EVENTOS", "RESUMO"),
+    /* 123 */ adiciona("DEPENDENTES", "PENSIONISTA"),
+    /* 124 */ adiciona("DEPENDENTES", "CPF_DEP"),
+    /* 125 */ adiciona("SERVIDORES", "REGIME"),
+    /* 126 */ cria("GRUPOS"),
+    /* 127 */ chave("GRUPOS"),
+    /* 128 */ cria("GRUPOSSERVIDORES"),
+    /* 129 */ chave("GRUPOSSERVIDORES"),
+    /* 130 */ adiciona("GRUPOS", "DIGITADO", "ALTERADO"),
+    /* 131 */ adiciona("GRUPOSSERVIDORES", "DIGITADO", "ALTERADO"),
+    /* 132 */ sql("DROP PROCEDURE SP_AUDITORIA01"),
+    /* 133 */ procedimento(kSpAuditoria01),
+    /* 134 */ sql("DROP PROCEDURE SP_AUDITORIA02"),
+    /* 135 */ procedimento(kSpAuditoria02),
+    /* 136 */ adiciona("SERVIDORES", "HOLERITE"),
+    /* 137 */ cria("TIPOCOMPROVANTE"),
+    /* 138 */ cria("LOTESHOLERITES"),
+    /* 139 */ adiciona("LOTESHOLERITES", "MES"),
+    /* 140 */ adiciona("LOTESHOLERITES", "ANO"),
+    /* 141 */ adiciona("PCCS", "SIOPE_TIPOCATEGORIA"),
+    /* 142 */ adiciona("PCCS", "SIOPE_CATEGORIAPROFISSIONAL"),
+    /* 143 */ cria("SIOPE_LOCALEXERCICIO"),
+    /* 144 */ chave("SIOPE_LOCALEXERCICIO"),
+    /* 145 */ adiciona("SERVIDORES", "SIOPE_CODIGOLOCAL"),
+    /* 146 */ adiciona("LOTESHOLERITES", "D_TRANSMISSAO"),
+    /* 147 */ cria("CATEGORIATIPO"),
+    /* 148 */ chave("CATEGORIATIPO"),
+    /* 149 */ cria("CATEGORIACODIGO"),
+    /* 150 */ chave("CATEGORIACODIGO"),
+    /* 151 */ adiciona("SERVIDORES", "I_TIPOCATEGORIA"),
+    /* 152 */ adiciona("SERVIDORES", "I_CODIGOCATEGORIA"),
+    /* 153 */ adiciona("PCCS", "I_TIPOCATEGORIA"),
+    /* 154 */ adiciona("PCCS", "I_CODIGOCATEGORIA"),
+    /* 155 */ adiciona("PCCS", "SIOPE"),
+    /* 156 */ adiciona("CENTROS", "SIOPE"),
+    /* 157 */ adiciona("EVENTOS", "SIOPE"),
     /* 158 */
-    "ALTER TABLE USUARIOS_ACESSOS ADD CONSTRAINT FK_USUARIOS_ACESSOS_1 FOREIGN KEY (IDUSUARIO) "
-    "REFERENCES USUARIOS (IDUSUARIO) ON DELETE CASCADE ON UPDATE CASCADE",
-    /* 159 */ "ALTER TABLE SERVIDORES ADD D_DEMISSAO DATE",
-    /* 160 */ "ALTER TABLE EVENTOS ADD DEDUZSEFIP VARCHAR(1)",
-    /* 161 */ "ALTER TABLE CONVENIOS ADD TIPO_COMPROMISSO VARCHAR(2)",
-    /* 162 */ "ALTER TABLE CONVENIOS ADD CODIGO_COMPROMISSO VARCHAR(4)",
-    /* 163 */ "ALTER TABLE MENSAL ADD FGTS VARCHAR(1)",
-    /* 164 */ "ALTER TABLE MENSAL ADD D_OPCAOFGTS DATE",
-    /* 165 */ R"(CREATE TABLE SUSTADO (
-  IDSERVIDOR VARCHAR(8) NOT NULL,
-  MOVIMENTO VARCHAR(2) NOT NULL,
-  D_AFASTAMENTO DATE,
-  D_RETORNO DATE))",
-    /* 166 */ "ALTER TABLE SUSTADO ADD CONSTRAINT PK_SUSTADO PRIMARY KEY (IDSERVIDOR, MOVIMENTO)",
-    /* 167 */ "ALTER TABLE SUSTADO ADD MOVIMENTO_SEFIP VARCHAR(2)",
-    /* 168 */ R"(CREATE TABLE IMPORTANDO_SERVIDORES (
-  ORD INTEGER NOT NULL,
-  MAT INTEGER,
-  NOME VARCHAR(100),
-  IDCARGO VARCHAR(4),
-  CARGO VARCHAR(100),
-  IDLOCACAO VARCHAR(4),
-  ORGAO VARCHAR(50),
-  IDCENTRO VARCHAR(4),
-  N_VENCIMENTOS NUMERIC(15,2),
-  N_HORAS_EXTRAS NUMERIC(15,2),
-  N_TERCO_FERIAS NUMERIC(15,2),
-  N_DECIMO_PROPORCIONAL NUMERIC(15,2),
-  N_FALTAS NUMERIC(15,2),
-  N_REMUNERACAO NUMERIC(15,2),
-  N_REEMB_DESC_FALTA NUMERIC(15,2),
-  N_TOTAL_REMUNERACAO NUMERIC(15,2),
-  N_PENSAO NUMERIC(15,2),
-  N_IRRF NUMERIC(15,2),
-  N_INSS NUMERIC(15,2),
-  N_PAG_INDEV NUMERIC(15,2),
-  N_SAL_LIQUIDO NUMERIC(15,2),
-  QF VARCHAR(1),
-  PORCENTAGEM VARCHAR(100),
-  D_ADMISSAO DATE,
-  OBSERVACOES VARCHAR(255),
-  QHE VARCHAR(3),
-  CPF VARCHAR(14),
-  DADOS_BANCARIOS VARCHAR(30),
-  NIT_PIS_PASEP VARCHAR(20),
-  D_NASCIMENTO DATE))",
-    /* 169 */
-    "ALTER TABLE IMPORTANDO_SERVIDORES ADD CONSTRAINT PK_IMPORTANDO_SERVIDORES PRIMARY KEY (ORD)",
-    /* 170 */ "ALTER TABLE MENSAL ADD N_INSS_ALIQUOTA NUMERIC(15,2)",
-    /* 171 */ "ALTER TABLE MENSAL ADD N_RPPS_ALIQUOTA NUMERIC(15,2)",
-    /* 172 */ "ALTER TABLE MENSAL ADD N_RPPS_ACIMA NUMERIC(15,6)",
-    /* 173 */ "ALTER TABLE MENSAL ADD N_INSS_ACIMA NUMERIC(15,6)",
-    /* 174 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_NOME VARCHAR(60)",
-    /* 175 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_CPF VARCHAR(14)",
-    /* 176 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_DDD VARCHAR(2)",
-    /* 177 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_TELEFONE VARCHAR(9)",
-    /* 178 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_RAMAL VARCHAR(6)",
-    /* 179 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_FAX VARCHAR(9)",
-    /* 180 */ "ALTER TABLE ORGAO ADD DIRF_RESPONSAVEL_EMAIL VARCHAR(50)",
-    /* 181 */ R"(CREATE TABLE RUBRI_CONSIGNADOS (
-  I_IDSERVIDOR INTEGER NOT NULL,
-  I_MES INTEGER NOT NULL,
-  I_ANO INTEGER NOT NULL,
-  I_IDEVENTO INTEGER NOT NULL,
-  N_VALOR NUMERIC(15,2),
-  CPF VARCHAR(14),
-  I_PRAZO INTEGER,
-  I_PRAZO_TOTAL INTEGER))",
-    /* 182 */
-    "ALTER TABLE RUBRI_CONSIGNADOS ADD CONSTRAINT PK_RUBRI_CONSIGNADOS PRIMARY KEY (I_IDSERVIDOR, "
-    "I_MES, I_ANO, I_IDEVENTO)",
-    /* 183 */ "ALTER TABLE EVENTOS ADD BASEHORAEXTRA VARCHAR(1)",
-    /* 184 */ "ALTER TABLE IMPORTANDO_SERVIDORES ADD LOCACAO VARCHAR(100)",
-    /* 185 */ "ALTER TABLE IMPORTANDO_SERVIDORES ADD CENTRO VARCHAR(100)",
-    /* 186 */ "ALTER TABLE SERVIDORES ADD ORIGEM_PENSAO VARCHAR(8)",
-    /* 187 */ "ALTER TABLE EVENTOS ADD PENSAO_TIPO VARCHAR(2)",
-    /* 188 */ "ALTER TABLE EVENTOS ADD PENSAO_TIPO_02 VARCHAR(2)",
-    /* 189 */ "ALTER TABLE EVENTOS ADD PENSAO_TIPO_03 VARCHAR(2)",
-    /* 190 */ "ALTER TABLE CONVENIOS ADD REMESSA INTEGER",
-    /* 191 */ "ALTER TABLE EVENTOS ADD MANAD VARCHAR(20)",
-    /* 192 */ "ALTER TABLE SERVIDORES ADD TRANSPARENCIA VARCHAR(1)",
-    /* 193 */ R"(CREATE TABLE USUARIOS_CENTROS (
-  IDUSUARIO VARCHAR(4) NOT NULL,
-  IDCENTRO VARCHAR(4) NOT NULL))",
-    /* 194 */
-    "ALTER TABLE USUARIOS_CENTROS ADD CONSTRAINT PK_USUARIOS_CENTROS PRIMARY KEY (IDUSUARIO, "
-    "IDCENTRO)",
+    sql("ALTER TABLE USUARIOS_ACESSOS ADD CONSTRAINT FK_USUARIOS_ACESSOS_1 FOREIGN KEY (IDUSUARIO) "
+        "REFERENCES USUARIOS (IDUSUARIO) ON DELETE CASCADE ON UPDATE CASCADE"),
+    /* 159 */ adiciona("SERVIDORES", "D_DEMISSAO"),
+    /* 160 */ adiciona("EVENTOS", "DEDUZSEFIP"),
+    /* 161 */ adiciona("CONVENIOS", "TIPO_COMPROMISSO"),
+    /* 162 */ adiciona("CONVENIOS", "CODIGO_COMPROMISSO"),
+    /* 163 */ adiciona("MENSAL", "FGTS"),
+    /* 164 */ adiciona("MENSAL", "D_OPCAOFGTS"),
+    /* 165 */ cria("SUSTADO"),
+    /* 166 */ chave("SUSTADO"),
+    /* 167 */ adiciona("SUSTADO", "MOVIMENTO_SEFIP"),
+    /* 168 */ cria("IMPORTANDO_SERVIDORES"),
+    /* 169 */ chave("IMPORTANDO_SERVIDORES"),
+    /* 170 */ adiciona("MENSAL", "N_INSS_ALIQUOTA"),
+    /* 171 */ adiciona("MENSAL", "N_RPPS_ALIQUOTA"),
+    /* 172 */ adiciona("MENSAL", "N_RPPS_ACIMA"),
+    /* 173 */ adiciona("MENSAL", "N_INSS_ACIMA"),
+    /* 174 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_NOME"),
+    /* 175 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_CPF"),
+    /* 176 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_DDD"),
+    /* 177 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_TELEFONE"),
+    /* 178 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_RAMAL"),
+    /* 179 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_FAX"),
+    /* 180 */ adiciona("ORGAO", "DIRF_RESPONSAVEL_EMAIL"),
+    /* 181 */ cria("RUBRI_CONSIGNADOS"),
+    /* 182 */ chave("RUBRI_CONSIGNADOS"),
+    /* 183 */ adiciona("EVENTOS", "BASEHORAEXTRA"),
+    /* 184 */ adiciona("IMPORTANDO_SERVIDORES", "LOCACAO"),
+    /* 185 */ adiciona("IMPORTANDO_SERVIDORES", "CENTRO"),
+    /* 186 */ adiciona("SERVIDORES", "ORIGEM_PENSAO"),
+    /* 187 */ adiciona("EVENTOS", "PENSAO_TIPO"),
+    /* 188 */ adiciona("EVENTOS", "PENSAO_TIPO_02"),
+    /* 189 */ adiciona("EVENTOS", "PENSAO_TIPO_03"),
+    /* 190 */ adiciona("CONVENIOS", "REMESSA"),
+    /* 191 */ adiciona("EVENTOS", "MANAD"),
+    /* 192 */ adiciona("SERVIDORES", "TRANSPARENCIA"),
+    /* 193 */ cria("USUARIOS_CENTROS"),
+    /* 194 */ chave("USUARIOS_CENTROS"),
     /* 195 */
-    "ALTER TABLE USUARIOS_CENTROS ADD CONSTRAINT FK_USUARIOS_CENTROS_1 FOREIGN KEY (IDUSUARIO) "
-    "REFERENCES USUARIOS (IDUSUARIO) ON DELETE CASCADE ON UPDATE CASCADE",
-    /* 196 */ "ALTER TABLE SERVIDORES ADD PENSAO_MATRICULA VARCHAR(8)",
-    /* 197 */ "ALTER TABLE SERVIDORES ADD PENSAO_NOME VARCHAR(100)",
-    /* 198 */ "ALTER TABLE SERVIDORES ADD PENSAO_CPF VARCHAR(18)",
-    /* 199 */ "ALTER TABLE SERVIDORES ADD PENSAO_PISPASEP VARCHAR(14)",
-    /* 200 */ "ALTER TABLE SERVIDORES ADD PENSAO_RELACAO VARCHAR(100)",
-    /* 201 */ "ALTER TABLE SERVIDORES ADD PENSAO_NASCIMENTO DATE",
-    /* 202 */ "ALTER TABLE SERVIDORES ADD PENSAO_FALECIMENTO DATE",
-    /* 203 */ "ALTER TABLE SERVIDORES ADD CONJUGE VARCHAR(100)",
-    /* 204 */ "ALTER TABLE SERVIDORES ADD DESCRICAOESCOLARIDADE VARCHAR(200)",
-    /* 205 */ "ALTER TABLE CARGOS ADD CARGO_ESPECIFICACAO VARCHAR(1)",
-    /* 206 */ "ALTER TABLE CARGOS ADD CARGO_ELEGIBILIDADE VARCHAR(1)",
-    /* 207 */ "ALTER TABLE SERVIDORES ADD BANCO_OPERACAO_SEM VARCHAR(1)",
-    /* 208 */ "ALTER TABLE CONVENIOS ADD NSA INTEGER",
+    sql("ALTER TABLE USUARIOS_CENTROS ADD CONSTRAINT FK_USUARIOS_CENTROS_1 FOREIGN KEY (IDUSUARIO) "
+        "REFERENCES USUARIOS (IDUSUARIO) ON DELETE CASCADE ON UPDATE CASCADE"),
+    /* 196 */ adiciona("SERVIDORES", "PENSAO_MATRICULA"),
+    /* 197 */ adiciona("SERVIDORES", "PENSAO_NOME"),
+    /* 198 */ adiciona("SERVIDORES", "PENSAO_CPF"),
+    /* 199 */ adiciona("SERVIDORES", "PENSAO_PISPASEP"),
+    /* 200 */ adiciona("SERVIDORES", "PENSAO_RELACAO"),
+    /* 201 */ adiciona("SERVIDORES", "PENSAO_NASCIMENTO"),
+    /* 202 */ adiciona("SERVIDORES", "PENSAO_FALECIMENTO"),
+    /* 203 */ adiciona("SERVIDORES", "CONJUGE"),
+    /* 204 */ adiciona("SERVIDORES", "DESCRICAOESCOLARIDADE"),
+    /* 205 */ adiciona("CARGOS", "CARGO_ESPECIFICACAO"),
+    /* 206 */ adiciona("CARGOS", "CARGO_ELEGIBILIDADE"),
+    /* 207 */ adiciona("SERVIDORES", "BANCO_OPERACAO_SEM"),
+    /* 208 */ adiciona("CONVENIOS", "NSA"),
     // Passwords are kept as hashes, longer than the width the column always had.
-    /* 209 */ "ALTER TABLE USUARIOS ALTER COLUMN SENHA TYPE VARCHAR(128)",
+    /* 209 */ alteraTipo("USUARIOS", "SENHA"),
     // The payroll reads a whole period at once (every month record and entry of it): the
     // period indexes new databases are created with, added to databases that predate them.
-    /* 210 */ "CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)",
-    /* 211 */ "CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)",
+    /* 210 */ sql("CREATE INDEX IX_MENSAL_PERIODO ON MENSAL (ANO, MES, IDSERVIDOR)"),
+    /* 211 */ sql("CREATE INDEX IX_FINANCEIRO_PERIODO ON FINANCEIRO (ANO, MES, IDSERVIDOR)"),
     // The payslip-service codes are computed as the largest plus one: two workstations saving
     // at the same moment must not store the same one. Where older rows already repeat a
     // code the statement fails (and is logged) and the table stays as it was.
-    /* 212 */ "ALTER TABLE TIPOCOMPROVANTE ADD CONSTRAINT UQ_TIPOCOMPROVANTE UNIQUE (IDTIPO)",
-    /* 213 */ "ALTER TABLE LOTESHOLERITES ADD CONSTRAINT UQ_LOTESHOLERITES UNIQUE (IDLOTE)",
+    /* 212 */ sql("ALTER TABLE TIPOCOMPROVANTE ADD CONSTRAINT UQ_TIPOCOMPROVANTE UNIQUE (IDTIPO)"),
+    /* 213 */ sql("ALTER TABLE LOTESHOLERITES ADD CONSTRAINT UQ_LOTESHOLERITES UNIQUE (IDLOTE)"),
 };
 
-QString procedimento(const char* texto) {
+QString comProcedimento(const char* texto) {
   return QString::fromLatin1(texto).replace(QStringLiteral("@FILTROS@"),
                                             QString::fromLatin1(kFiltrosAuditoria));
+}
+
+const colunas::Tabela& tabelaDe(const Passo& p) {
+  const colunas::Tabela* t = colunas::ProcuraTabela(QString::fromLatin1(p.tabela));
+  if (!t) qFatal("upgrade statement names a table the schema does not declare: %s", p.tabela);
+  return *t;
+}
+
+const colunas::Coluna& colunaDe(const colunas::Tabela& t, const char* nome) {
+  const colunas::Coluna* c = t.coluna(QString::fromLatin1(nome));
+  if (!c) qFatal("upgrade statement names a column the schema does not declare: %s", nome);
+  return *c;
+}
+
+QString texto(const Passo& p) {
+  switch (p.tipo) {
+    case Passo::Tipo::Adiciona: {
+      const colunas::Tabela& t = tabelaDe(p);
+      QStringList partes;
+      for (const char* c : p.colunas)
+        if (c) partes << QStringLiteral("ADD ") + colunaDe(t, c).definicaoSql();
+      return QStringLiteral("ALTER TABLE %1 ").arg(t.nome) + partes.join(QStringLiteral(", "));
+    }
+    case Passo::Tipo::Cria:
+      return tabelaDe(p).criacaoSql();
+    case Passo::Tipo::Chave:
+      return tabelaDe(p).chaveSql();
+    case Passo::Tipo::AlteraTipo: {
+      const colunas::Tabela& t = tabelaDe(p);
+      const colunas::Coluna& c = colunaDe(t, p.colunas[0]);
+      return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+          .arg(t.nome, c.nome, c.tipoSql());
+    }
+    case Passo::Tipo::Procedimento:
+      return comProcedimento(p.sql);
+    case Passo::Tipo::Sql:
+      break;
+  }
+  return QString::fromLatin1(p.sql);
 }
 
 }  // namespace
@@ -503,15 +454,8 @@ QString procedimento(const char* texto) {
 const QStringList& ComandosAtualizacao() {
   static const QStringList comandos = [] {
     QStringList r;
-    for (const char* c : kComandos) {
-      const QString s = QString::fromLatin1(c);
-      if (s == QLatin1String("@SP01"))
-        r.append(procedimento(kSpAuditoria01));
-      else if (s == QLatin1String("@SP02"))
-        r.append(procedimento(kSpAuditoria02));
-      else
-        r.append(s);
-    }
+    for (const Passo& p : kPassos)
+      r.append(texto(p));
     return r;
   }();
   return comandos;

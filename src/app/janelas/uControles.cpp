@@ -1,5 +1,7 @@
 #include "app/janelas/uControles.h"
 
+#include "app/dados/Leituras.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +65,7 @@ QLineEdit* EdicaoData(const char* nome, QWidget* pai) {
 }
 
 QDate DataDaEdicao(const QLineEdit* edicao) {
-  return QDate::fromString(edicao->text(), kFormatoDataEdicao);
+  return leitura::Data(edicao->text());
 }
 
 bool EdicaoDataVazia(const QLineEdit* edicao) {

@@ -1,74 +1,8 @@
 #include "app/naturezas/NaturezasCadastro.h"
 
-#include <QHash>
-
 namespace arquivos {
 
 namespace {
-
-// The masks the registers keep identifiers in.
-const QString kCpf = QStringLiteral("###.###.###-##");
-const QString kPis = QStringLiteral("###.#####.##.#");
-const QString kCnpj = QStringLiteral("##.###.###/####-##");
-const QString kCepServidor = QStringLiteral("##.###-###");
-
-struct Coluna {
-  const char* tabela;
-  const char* coluna;
-  Natureza natureza;
-  QString mascara = {};
-  int zeros = 0;
-  const char* banco = nullptr;
-  bool soDigitos = false;
-};
-
-// The columns by table; the responsible's inscription is looked at apart, by its type.
-const QHash<QString, ColunaComNatureza>& porColuna() {
-  static const QHash<QString, ColunaComNatureza> t = [] {
-    const Coluna colunas[] = {
-        {"SERVIDORES", "IDSERVIDOR", Natureza::Matricula, {}, 8, nullptr, true},
-        {"SERVIDORES", "PENSAO_MATRICULA", Natureza::Matricula, {}, 8, nullptr, true},
-        {"SERVIDORES", "CPF", Natureza::Cpf, kCpf},
-        {"SERVIDORES", "PISPASEP", Natureza::Pis, kPis},
-        {"SERVIDORES", "CEP", Natureza::Cep, kCepServidor},
-        {"SERVIDORES", "TITULO", Natureza::Titulo, {}, 20},
-        {"SERVIDORES", "BANCO_AGENCIA", Natureza::Agencia, {}, 5},
-        {"SERVIDORES", "BANCO_AGENCIA_DIGITO", Natureza::Digito, {}, 1, "IDBANCO"},
-        {"SERVIDORES", "BANCO_CONTA", Natureza::Conta, {}, 12},
-        {"SERVIDORES", "BANCO_CONTA_DIGITO", Natureza::Digito, {}, 1, "IDBANCO"},
-        {"SERVIDORES", "PENSAO_CPF", Natureza::Cpf, kCpf},
-        {"SERVIDORES", "PENSAO_PISPASEP", Natureza::Pis, kPis},
-        {"DEPENDENTES", "CPF_DEP", Natureza::Cpf, kCpf},
-        {"ORGAO", "IDORGAO", Natureza::Cnpj, kCnpj},
-        {"ORGAO", "CEP_EMPRESA", Natureza::Cep},
-        {"ORGAO", "TELEFONE_EMPRESA", Natureza::Telefone},
-        {"ORGAO", "CODIGO_CNAE", Natureza::Cnae},
-        {"ORGAO", "CODIGO_IBGE", Natureza::Ibge},
-        {"ORGAO", "CPF_GESTOR", Natureza::Cpf, kCpf},
-        {"ORGAO", "CPF_RESPONSAVEL", Natureza::Cpf, {}, 11},
-        {"ORGAO", "DIRF_RESPONSAVEL_CPF", Natureza::Cpf, kCpf},
-        {"ORGAO", "CEP_RESPONSAVEL", Natureza::Cep},
-        {"ORGAO", "TELEFONE_RESPONSAVEL", Natureza::Telefone},
-        {"CARGOS", "CBO", Natureza::Cbo},
-        {"CENTROS", "CNPJ_UA", Natureza::Cnpj, kCnpj},
-        {"USUARIOS", "CPF", Natureza::Cpf, kCpf},
-        {"CONVENIOS", "EMPRESA_CNPJ", Natureza::Cnpj},
-        {"CONVENIOS", "AGENCIA", Natureza::Agencia},
-        {"CONVENIOS", "AGENCIA_DIGITO", Natureza::Digito, {}, 1, "EMPRESA_BANCO_CODIGO"},
-        {"CONVENIOS", "CONTACORRENTE", Natureza::Conta},
-        {"CONVENIOS", "CONTACORRENTE_DIGITO", Natureza::Digito, {}, 1, "EMPRESA_BANCO_CODIGO"},
-        {"CONVENIOS", "EMPRESA_NUMEROCONVENIO", Natureza::Convenio},
-    };
-    QHash<QString, ColunaComNatureza> h;
-    for (const Coluna& c : colunas)
-      h.insert(QString::fromLatin1(c.tabela) + u'.' + QString::fromLatin1(c.coluna),
-               {c.natureza,
-                {c.mascara, c.zeros, c.soDigitos},
-                c.banco ? QString::fromLatin1(c.banco) : QString()});
-    return h;
-  }();
-  return t;
-}
 
 bool semValor(const QString& v) {
   for (const QChar c : v)
@@ -86,6 +20,11 @@ QString vazioGuardado(const ColunaComNatureza& c) {
 }
 
 }  // namespace
+
+QString VazioGuardado(const QString& tabela, const QString& coluna) {
+  const auto c = ColunaDoCadastro(tabela, coluna);
+  return c ? vazioGuardado(*c) : QString();
+}
 
 std::optional<Natureza> NaturezaDaInscricao(const QString& tipo) {
   const QString t = tipo.toUpper();
@@ -108,9 +47,9 @@ std::optional<ColunaComNatureza> ColunaDoCadastro(
     r.natureza = *e;
     return r;
   }
-  const auto i = porColuna().constFind(t + u'.' + c);
-  if (i == porColuna().cend()) return std::nullopt;
-  return *i;
+  const colunas::Coluna* d = colunas::Procura(t, c);
+  if (!d || d->natureza == Natureza::Nenhuma) return std::nullopt;
+  return ColunaComNatureza{d->natureza, d->forma, d->colunaBanco};
 }
 
 std::optional<Natureza> NaturezaDaColuna(

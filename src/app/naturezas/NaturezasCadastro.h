@@ -4,24 +4,19 @@
 #include <functional>
 #include <optional>
 
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 
 // The kinds of the register columns that keep identifiers, and the form each register keeps
-// them in (a mask, zeros in front up to a width). Every path by which such a value enters -
+// them in (a mask, zeros in front up to a width), as the columns' declaration gives them. Every
+// path by which such a value enters -
 // the register's fields (as they are left and when the row is saved), the imports, the
 // installation tool - reads it here, by the column it goes into, so that no path reads an
 // identifier its own way and every one stores it as the register does.
 namespace arquivos {
 
-// How a register keeps a column's digits.
-struct FormaGuardada {
-  QString mascara;  // the digits in the "#" positions ("###.###.###-##"); empty: none
-  int zeros = 0;    // without a mask: zero-filled on the left to so many
-  // Neither: the value is kept as it was typed (trimmed), once its kind has read it.
-  // Digits alone, as typed: a registration "-5" or "12.345" is none the register keeps (its
-  // kind reads other numbers, a work card's, through their punctuation).
-  bool soDigitos = false;
-};
+// How a register keeps a column's digits (declared with the column).
+using FormaGuardada = colunas::FormaGuardada;
 
 // A register column of a kind.
 struct ColunaComNatureza {
@@ -61,6 +56,10 @@ struct ParaGuardar {
 ParaGuardar ParaOCadastro(const QString& tabela, const QString& coluna, const QString& texto,
                           const Origem& origem, const QString& rotulo = {},
                           const std::function<QString(const QString&)>& outraColuna = {});
+
+// What the register keeps in `tabela`.`coluna` (a column of a kind) for no value: the mask
+// or the width in zeros ("000.00000.00.0"), "0" for a check digit.
+QString VazioGuardado(const QString& tabela, const QString& coluna);
 
 // The column's value as the register keeps it, from a sound reading's digits.
 QString NaFormaGuardada(const ColunaComNatureza& c, const QString& digitos);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/dados/Leituras.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/LogNucleo.h"
@@ -19,14 +20,14 @@ void ReiniciaGlobais() {
 
 namespace {
 
-// A profile value its kind refuses, told at start-up with the settings out of their range.
-void avisaPerfil(TGlobais& g, const QString& arquivo, const QString& chave,
-                 const QString& problema) {
-  const QString aviso =
-      QStringLiteral(
-          "A configuração %1 (seção [%2] de %3): %4; nenhum arquivo gerado a aceita, e "
-          "o sistema a usa como está.")
-          .arg(chave, SecaoPerfil(g.CodigoCliente), QDir::toNativeSeparators(arquivo), problema);
+// A profile value its kind refuses, told at start-up with the settings out of their range,
+// with what the system does with it.
+void avisaPerfil(TGlobais& g, const QString& arquivo, const QString& chave, const QString& problema,
+                 const QString& consequencia = QStringLiteral(
+                     "nenhum arquivo gerado a aceita, e o sistema a usa como está")) {
+  const QString aviso = QStringLiteral("A configuração %1 (seção [%2] de %3): %4; %5.")
+                            .arg(chave, SecaoPerfil(g.CodigoCliente),
+                                 QDir::toNativeSeparators(arquivo), problema, consequencia);
   qCWarning(lcNucleo).noquote() << aviso;
   g.AvisosConfiguracao << aviso;
 }
@@ -178,7 +179,18 @@ void InitializeGlobals(const QString& pastaSistema) {
     for (const arquivos::UnidadeAutonoma& u : g.ListaOrgaos)
       if (!u.problemaNaPartida.isEmpty())
         avisaPerfil(g, arquivoPerfis, u.chave, u.problemaNaPartida);
-    g.ListaCompetencias = p->ListaCompetencias;
+    // Each period read as every period is, in the one form the login and the tools take; one
+    // that is no period is told and not offered.
+    for (int i = 0; i < p->ListaCompetencias.size(); ++i) {
+      QString problema;
+      const leitura::Periodo periodo =
+          leitura::LePeriodo(p->ListaCompetencias[i], leitura::Meses::DaFolha, &problema);
+      if (periodo.valido())
+        g.ListaCompetencias << periodo.texto();
+      else
+        avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1), problema,
+                    QStringLiteral("a entrada não a oferece"));
+    }
     g.ListaAnos = p->ListaAnos;
     g.EventoConsignadoBB = p->EventoConsignadoBB;
     g.EventoConsignadoCaixa = p->EventoConsignadoCaixa;

@@ -252,14 +252,6 @@ QString TrechoDaCelula(const QString& texto) {
   return texto.left(kMaximo) + QChar(u'…');
 }
 
-std::optional<Dinheiro> ValorDaPlanilha(QStringView texto) {
-  const QString t = texto.trimmed().toString();
-  // Dots before a decimal comma must group thousands ("1.234.567,89"), never stand elsewhere.
-  static const QRegularExpression milhares(QStringLiteral("^[+-]?\\d{1,3}(\\.\\d{3})+,"));
-  if (t.contains(u',') && t.contains(u'.') && !milhares.match(t).hasMatch()) return std::nullopt;
-  return Dinheiro::deTexto(t);
-}
-
 bool ValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna) {
   if (planilha.delimitador() != u',') return false;
   const QString texto = planilha.celula(linha, coluna).trimmed();
@@ -277,6 +269,23 @@ void RecusaValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna, cons
                      "vírgula, ou com os valores entre aspas.\n\nNada foi importado.")
           .arg(linha)
           .arg(letras, TrechoDaCelula(planilha.celula(linha, coluna))));
+}
+
+Dinheiro ValorNaPlanilha(const PlanilhaCsv& planilha, int linha, int coluna,
+                         leitura::SoDigitos soDigitos, const QString& oque) {
+  const QString celula = planilha.celula(linha, coluna);
+  const auto v = leitura::Valor(celula, soDigitos);
+  QString letras;
+  for (int n = coluna; n > 0; n = (n - 1) / 26)
+    letras.prepend(QChar(u'A' + (n - 1) % 26));
+  if (!v)
+    throw ErroImportacao(
+        QStringLiteral("Atenção, linha %1, coluna %2 da planilha: %3 (\"%4\").\n\nNada foi "
+                       "importado.")
+            .arg(linha)
+            .arg(letras, oque, TrechoDaCelula(celula)));
+  if (ValorAmbiguo(planilha, linha, coluna)) RecusaValorAmbiguo(planilha, linha, coluna, letras);
+  return *v;
 }
 
 }  // namespace planilha

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/uDinheiro.h"
 
 // The spreadsheets the imports receive are ".csv" files, read here without any spreadsheet
@@ -97,11 +98,6 @@ void ExigeLinhaDeDados(const PlanilhaCsv& planilha, int primeira);
 // the cell goes on (a whole line pasted into one cell would fill the message).
 QString TrechoDaCelula(const QString& texto);
 
-// An amount as a sheet writes it, read exactly: "1.234,56", "1234,56", "1234.56" and "1234"
-// all as written (a "." is a thousands mark only when a "," follows it as the decimal mark),
-// blanks at both ends ignored. nullopt for text that is no amount of at most two decimals.
-std::optional<Dinheiro> ValorDaPlanilha(QStringView texto);
-
 // Whether an amount cell cannot be read for sure. In a sheet separated by commas an amount
 // such as 10,00 written without quotes becomes two cells, "10" and "00", and the first alone
 // reads as another amount. There an amount outside quotes is taken only in the form no comma
@@ -113,5 +109,13 @@ bool ValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna);
 // ("Q") and quoting it, before anything is changed.
 [[noreturn]] void RecusaValorAmbiguo(const PlanilhaCsv& planilha, int linha, int coluna,
                                      const QString& letras);
+
+// The amount of a cell, read as every amount is (Dinheiro::deTexto; digits alone as
+// `soDigitos` says: the legacy monthly and employee sheets write the cents last, the
+// consignment sheets whole reais). Refused (ErroImportacao) naming the row and the column and
+// quoting the cell when it holds no amount (`oque` says what: "valor inválido"), or when the
+// sheet leaves it ambiguous (ValorAmbiguo). Whether it fits its column is the column's check.
+Dinheiro ValorNaPlanilha(const PlanilhaCsv& planilha, int linha, int coluna,
+                         leitura::SoDigitos soDigitos, const QString& oque);
 
 }  // namespace planilha

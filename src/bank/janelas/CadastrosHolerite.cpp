@@ -5,6 +5,7 @@
 
 #include "app/dados/Conexao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
@@ -25,8 +26,6 @@ const QString kProcuraLotes = QStringLiteral("TFrm_ProcuraLotesHolerites");
 const QString kIdTipo = QStringLiteral("IDTIPO");
 const QString kIdLote = QStringLiteral("IDLOTE");
 const QString kComboTipo = QStringLiteral("C91J");
-constexpr int kLarguraTipo = 3;
-constexpr int kLarguraLote = 9;
 
 const cad::TabelaModeloNovo& TabelaTipos() {
   static const cad::TabelaModeloNovo t{kTipos,
@@ -34,7 +33,6 @@ const cad::TabelaModeloNovo& TabelaTipos() {
                                        QStringLiteral("TIPOCOMPROVANTE"),
                                        kIdTipo,
                                        QStringLiteral("TIPO"),
-                                       kLarguraTipo,
                                        QStringLiteral("Tipo"),
                                        {{QStringLiteral("LOTESHOLERITES"), kIdTipo}}};
   return t;
@@ -74,7 +72,7 @@ cad::DescricaoProcura ProcuraTipos() {
   d.tabela = QStringLiteral("TIPOCOMPROVANTE");
   d.colunaChave = kIdTipo;
   d.colunaNome = QStringLiteral("TIPO");
-  d.larguraChave = kLarguraTipo;
+  d.larguraChave = cad::LarguraDoCodigo(TabelaTipos());
   d.sql = QStringLiteral(
       "SELECT A.IDTIPO, UPPER(A.TIPO) AS TIPO FROM TIPOCOMPROVANTE A ORDER BY A.IDTIPO");
   d.colunas = {{kIdTipo, QStringLiteral("Código")},
@@ -89,7 +87,7 @@ cad::DescricaoProcura ProcuraLotes() {
   d.classe = kProcuraLotes;
   d.titulo = QStringLiteral("LOTES HOLERITES");
   d.colunaChave = kIdLote;
-  d.larguraChave = kLarguraLote;
+  d.larguraChave = colunas::Largura(QStringLiteral("LOTESHOLERITES"), kIdLote);
   d.sql = QStringLiteral(
       "SELECT A.IDLOTE, A.DESCRICAO, A.IDTIPO, B.TIPO, A.MES, A.ANO, A.D_TRANSMISSAO "
       "FROM LOTESHOLERITES A LEFT JOIN TIPOCOMPROVANTE B ON A.IDTIPO = B.IDTIPO "
@@ -129,21 +127,16 @@ QVector<QPair<QString, QString>> TiposComprovante(bd::Conexao& conexao) {
 cad::DescricaoCadastro DescricaoLotesHolerites(bd::Conexao& conexao) {
   using cad::CampoTela;
   // The template's computed code and description; the rest is the batch's own.
-  cad::TabelaModeloNovo t{kLotes,
-                          QStringLiteral("Lotes Holerites"),
-                          QStringLiteral("LOTESHOLERITES"),
-                          kIdLote,
-                          QStringLiteral("DESCRICAO"),
-                          kLarguraLote,
-                          QStringLiteral("Descrição"),
-                          {}};
+  cad::TabelaModeloNovo t{
+      kLotes,  QStringLiteral("Lotes Holerites"), QStringLiteral("LOTESHOLERITES"),
+      kIdLote, QStringLiteral("DESCRICAO"),       QStringLiteral("Descrição"),
+      {}};
   cad::DescricaoCadastro d = cad::DescricaoModeloNovo(t);
   d.dados.sql = QStringLiteral(
       "SELECT A.IDLOTE, A.DESCRICAO, A.IDTIPO, A.MES, A.ANO, A.DIGITADO, A.ALTERADO, "
       "A.D_TRANSMISSAO FROM LOTESHOLERITES A WHERE A.IDLOTE=:UM");
-  d.dados.preencherComZeros.insert(kIdTipo, kLarguraTipo);
-  d.dados.preencherComZeros.insert(QStringLiteral("MES"), 2);
-  d.dados.preencherComZeros.insert(QStringLiteral("ANO"), 4);
+  for (const QString& c : {kIdTipo, QStringLiteral("MES"), QStringLiteral("ANO")})
+    d.dados.preencherComZeros.insert(c, colunas::Largura(t.tabela, c));
   d.dados.aoInserir = [](cad::Conjunto& c) {
     c.definirDireto(kIdTipo, QStringLiteral("001"));
     c.definirDireto(QStringLiteral("MES"), Global.MesFolha);
@@ -153,14 +146,11 @@ cad::DescricaoCadastro DescricaoLotesHolerites(bd::Conexao& conexao) {
   // The required check visits the description, the type code, the type list, the month and
   // the year, in this order.
   CampoTela codigoTipo(QStringLiteral("C11J"), kIdTipo, QStringLiteral("Código"));
-  codigoTipo.largura = kLarguraTipo;
   CampoTela lista(kComboTipo, kIdTipo, QStringLiteral("Tipo de Comprovante"),
                   CampoTela::Tipo::ListaCodificada);
   lista.opcoes = TiposComprovante(conexao);
   CampoTela mes(QStringLiteral("C100J"), QStringLiteral("MES"), QStringLiteral("Mês"));
-  mes.largura = 2;
   CampoTela ano(QStringLiteral("C101J"), QStringLiteral("ANO"), QStringLiteral("Ano"));
-  ano.largura = 4;
   CampoTela transmissao(QStringLiteral("Campo1"), QStringLiteral("D_TRANSMISSAO"),
                         QStringLiteral("Data transmissão"), CampoTela::Tipo::Data);
   d.campos << codigoTipo << lista << mes << ano << transmissao;

@@ -20,6 +20,7 @@
 #include "app/janelas/uControles.h"
 #include "app/janelas/uCores.h"
 #include "app/janelas/uFiltrosTecla.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "bank/Convenio.h"
@@ -39,15 +40,17 @@ const QString kBanco = QStringLiteral("EMPRESA_BANCO_CODIGO");
 const QString kNomeBanco = QStringLiteral("EMPRESA_BANCO");
 const QString kTipo = QStringLiteral("TIPO_COMPROMISSO");
 const QString kCodigo = QStringLiteral("CODIGO_COMPROMISSO");
-const int kLarguraChave = 3;
+int largura(const QString& coluna) {
+  return colunas::Largura(kTabela, coluna);
+}
 
-// The edits in their typing order: column, label; the columns padded with zeros, to width;
-// the body's name, CNPJ and city wide enough for the text they hold.
+// The edits in their typing order: column, label; the columns padded with zeros to their
+// width; the body's name, CNPJ and city shown as wide as the text their columns hold.
 struct Edicao {
   const char* coluna;
   QString rotulo;
-  int zeros = 0;
-  int caracteres = 0;
+  bool zeros = false;
+  bool inteira = false;
 };
 const QVector<Edicao>& Edicoes() {
   static const QVector<Edicao> e{
@@ -55,19 +58,19 @@ const QVector<Edicao>& Edicoes() {
       {"CONVENIO", QStringLiteral("Convênio")},
       {"EMPRESA_BANCO_CODIGO", QStringLiteral("Banco")},
       {"EMPRESA_BANCO", QString()},
-      {"EMPRESA_NUMEROCONVENIO", QStringLiteral("Nº Convênio"), 6},
-      {"AGENCIA", QStringLiteral("Agência"), 5},
+      {"EMPRESA_NUMEROCONVENIO", QStringLiteral("Nº Convênio"), true},
+      {"AGENCIA", QStringLiteral("Agência"), true},
       {"AGENCIA_DIGITO", QStringLiteral("Dígito")},
-      {"CONTACORRENTE", QStringLiteral("Operação 0000 / Conta Corrente"), 12},
+      {"CONTACORRENTE", QStringLiteral("Operação 0000 / Conta Corrente"), true},
       {"CONTACORRENTE_DIGITO", QStringLiteral("Dígito")},
-      {"EMPRESA", QStringLiteral("Empresa"), 0, 30},
-      {"EMPRESA_CNPJ", QStringLiteral("CNPJ"), 14, 14},
+      {"EMPRESA", QStringLiteral("Empresa"), false, true},
+      {"EMPRESA_CNPJ", QStringLiteral("CNPJ"), true, true},
       {"EMPRESA_ENDERECO", QStringLiteral("Endereço")},
-      {"EMPRESA_NUMERO", QStringLiteral("Número"), 5},
+      {"EMPRESA_NUMERO", QStringLiteral("Número"), true},
       {"EMPRESA_BAIRRO", QStringLiteral("Bairro")},
-      {"EMPRESA_CIDADE", QStringLiteral("Cidade"), 0, 20},
-      {"EMPRESA_CEP1", QStringLiteral("CEP"), 5},
-      {"EMPRESA_CEP2", QStringLiteral("-"), 3},
+      {"EMPRESA_CIDADE", QStringLiteral("Cidade"), false, true},
+      {"EMPRESA_CEP1", QStringLiteral("CEP"), true},
+      {"EMPRESA_CEP2", QStringLiteral("-"), true},
       {"REMESSA", QStringLiteral("Nº Última Remessa")},
   };
   return e;
@@ -177,7 +180,7 @@ QString ProximoCodigo(bd::Conexao& conexao) {
   bd::Transacao t(conexao);
   const QString maior =
       t.valor(QStringLiteral("SELECT COALESCE(MAX(COD_CONVENIO), '0') FROM CONVENIOS")).texto();
-  return QString::number(maior.trimmed().toInt() + 1).rightJustified(kLarguraChave, u'0');
+  return QString::number(maior.trimmed().toInt() + 1).rightJustified(largura(kChave), u'0');
 }
 
 cad::DescricaoConjunto DescricaoDados(bd::Conexao& conexao) {
@@ -191,7 +194,9 @@ cad::DescricaoConjunto DescricaoDados(bd::Conexao& conexao) {
           QStringLiteral(" FROM CONVENIOS ORDER BY COD_CONVENIO");
   d.chave = {kChave};
   for (const Edicao& e : Edicoes())
-    if (e.zeros > 0) d.preencherComZeros.insert(QString::fromLatin1(e.coluna), e.zeros);
+    if (e.zeros)
+      d.preencherComZeros.insert(QString::fromLatin1(e.coluna),
+                                 largura(QString::fromLatin1(e.coluna)));
   d.valoresIniciais.insert(kBanco, QStringLiteral("001"));
   d.valoresIniciais.insert(kNomeBanco, remessa::NomeBancoConvenio(QStringLiteral("001")));
   d.valoresIniciais.insert(kTipo, QStringLiteral("02"));
@@ -330,7 +335,7 @@ void TFrm_Convenios::montar() {
       c.formato.clear();
     }
     QWidget* w = cad::CriaControle(c, this);
-    if (e.caracteres > 0) LarguraParaCaracteres(w, e.caracteres);
+    if (e.inteira) LarguraParaCaracteres(w, largura(QString::fromLatin1(e.coluna)));
     const int linha = (i / 4) * 2, col = i % 4;
     auto* rotulo = new QLabel(e.rotulo, this);
     rotulo->setBuddy(w);
@@ -557,10 +562,12 @@ bool TFrm_Convenios::confirmaCortes() {
     primeiro->setFocus();
     return false;
   }
+  // Cut as the clerk agreed, in the edit and in the row alike: the row never cuts a text itself.
   for (const QString& coluna : TextosCortados()) {
     digitados_.remove(coluna);
     auto* e = findChild<QLineEdit*>(coluna);
     e->setText(e->text().left(larguras_.value(coluna)));
+    if (e->text() != dados_->texto(coluna)) dados_->definir(coluna, e->text());
   }
   return true;
 }

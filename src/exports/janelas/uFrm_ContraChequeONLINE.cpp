@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Leituras.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
@@ -115,9 +116,12 @@ bool JanelaContracheque::Valida() {
 contracheque::Pedido JanelaContracheque::PedidoDosCampos() const {
   contracheque::Pedido p;
   p.modelo = modelo_;
-  const QString periodo = ComboMesAno->currentText();
-  p.mes = periodo.mid(0, 2);
-  p.ano = periodo.mid(3, 4);
+  const leitura::Periodo periodo =
+      leitura::LePeriodo(ComboMesAno->currentText(), leitura::Meses::DaFolha);
+  if (periodo.valido()) {
+    p.mes = periodo.mm();
+    p.ano = periodo.aaaa();
+  }
   p.unidade = {L_00->text(), L_0->text(), L_1->text(), L_2->text()};
   p.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
              Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Leituras.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
@@ -244,17 +245,15 @@ JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia
 }
 
 void JanelaScriptTransparencia::Botao_GerarClick() {
-  const QString periodo = ComboMesAno->currentText();
-  const QString mes = periodo.mid(0, 2);
-  const QString ano = periodo.mid(3, 4);
+  const leitura::Periodo periodo =
+      leitura::LePeriodo(ComboMesAno->currentText(), leitura::Meses::DaFolha);
   // The month and year go unquoted into the script's DELETE: only a period of the list.
-  const bool digitos = mes.size() == 2 && ano.size() == 4 &&
-                       std::all_of(mes.begin(), mes.end(), [](QChar c) { return c.isDigit(); }) &&
-                       std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
-  if (!digitos) {
+  if (!periodo.valido()) {
     Atencao(kCancelado);
     return;
   }
+  const QString mes = periodo.mm();
+  const QString ano = periodo.aaaa();
   bool confirmou = false;
   transparencia::ProgressoScript progresso;
   progresso.inicio = [this](int n) {

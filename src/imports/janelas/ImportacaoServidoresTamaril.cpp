@@ -19,7 +19,15 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
     Atencao(QStringLiteral("Atenção, senha errada!"));
     return;
   }
-  if (!Confirma(imp::TextoConfirmacao({QStringLiteral("SERVIDORES")}))) return;
+  // The dependants come again with the employees, and what names an employee the old database
+  // does not bring goes with him.
+  QStringList outras = imp::TabelasQueNomeiamServidores();
+  outras.removeAll(QStringLiteral("DEPENDENTES"));
+  if (!Confirma(QStringLiteral("Atenção, os dados de SERVIDORES, DEPENDENTES serão apagados, e "
+                               "também as linhas de %1 dos servidores que o banco antigo não "
+                               "trouxer de novo. Confirma?")
+                    .arg(outras.join(QStringLiteral(", ")))))
+    return;
   const QString contexto = QStringLiteral("Importação de servidores do banco Tamaril");
   imp::ResultadoTamaril r;
   try {
@@ -50,8 +58,14 @@ void ImportaServidoresDoTamaril(TFrm_Cadastro& f, const QString& senha, QProgres
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
   if (!r.avisos.isEmpty())
     Atencao(imp::kTituloDocumentosQueNaoConferem + u'\n' + r.avisos.join(u'\n'));
+  if (!r.ressalvas.isEmpty()) Atencao(imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n'));
+  if (!r.semServidor.isEmpty())
+    Atencao(QStringLiteral("Atenção, as linhas destas tabelas eram de servidores que o cadastro "
+                           "não tem mais, e foram excluídas:\n") +
+            r.semServidor.join(u'\n'));
   // What came, and from where, once the rows left out or to correct have been told.
-  if (r.deixados.isEmpty() && r.avisos.isEmpty())
+  if (r.deixados.isEmpty() && r.avisos.isEmpty() && r.ressalvas.isEmpty() &&
+      r.semServidor.isEmpty())
     Informacao(QStringLiteral("Importação concluída: %1 servidores e %2 dependentes vieram do "
                               "banco %3 para o cadastro de servidores.")
                    .arg(r.servidores)

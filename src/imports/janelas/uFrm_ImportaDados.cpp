@@ -62,10 +62,14 @@ void TFrm_ImportaDados::Botao_MigrarClick() {
                               "copiados %2 para o banco de dados da instalação.")
                               .arg(r.copiados)
                               .arg(DoArquivo(origem));
-    if (r.deixados.isEmpty())
+    QString ressalvas;
+    if (!r.deixados.isEmpty()) ressalvas += QStringLiteral("\n\n") + imp::TextoDeixados(r.deixados);
+    if (!r.ressalvas.isEmpty())
+      ressalvas += QStringLiteral("\n\n") + imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n');
+    if (ressalvas.isEmpty())
       Informacao(feito);
     else
-      Atencao(feito + QStringLiteral("\n\n") + imp::TextoDeixados(r.deixados));
+      Atencao(feito + ressalvas);
     return;
   }
   if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));

@@ -55,6 +55,7 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
                           QStringLiteral("Nenhum servidor veio: os cadastros ficaram como "
                                          "estavam.")));
     if (!r.deixados.isEmpty()) Atencao(imp::TextoDeixados(r.deixados));
+    if (!r.ressalvas.isEmpty()) Atencao(imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n'));
     return;
   }
   const QString feito =
@@ -73,6 +74,8 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
   if (!r.avisos.isEmpty())
     avisos += QStringLiteral("\n\n") + imp::kTituloDocumentosQueNaoConferem + u'\n' +
               r.avisos.join(u'\n');
+  if (!r.ressalvas.isEmpty())
+    avisos += QStringLiteral("\n\n") + imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n');
   if (avisos.isEmpty())
     Informacao(feito);
   else

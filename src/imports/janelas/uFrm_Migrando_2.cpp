@@ -25,6 +25,8 @@ void mostraFim(const imp::ResultadoMigracao& r) {
                 "fora:\n") +
                 r.naoCadastrados.join(u'\n');
   if (!r.deixados.isEmpty()) fora << imp::TextoDeixados(r.deixados);
+  if (!r.ressalvas.isEmpty())
+    fora << QStringLiteral("Estes lançamentos não foram gravados:\n") + r.ressalvas.join(u'\n');
   const QString ressalvas = fora.join(QStringLiteral("\n\n"));
   if (r.lancados == 0) {
     QString porque = QStringLiteral("Nenhum lançamento foi acrescentado à folha.");

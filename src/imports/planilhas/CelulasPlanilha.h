@@ -42,29 +42,14 @@ QString CodigoDaCelula(const QString& celula, int tamanho, int linha, QStringVie
 // nobody and is refused like any other bad one.
 QString MatriculaDaCelula(const planilha::PlanilhaCsv& planilha, int linha, QStringView coluna);
 
-// An amount from the digits of the cell alone, the last two being the cents ("123456" is
-// 1234,56); a lone digit is tenths ("5" is 0,50). None for a cell without digits.
-std::optional<Dinheiro> ValorDosDigitos(const QString& celula);
-
-// An amount cell of the legacy sheets: digits with "," and "." as separators, a sign in front
-// and "R$" allowed, blanks around them. With a separator it is read as a decimal ("100,5" is
-// 100,50; "1.234,56" and "1234.56" as written); digits alone end in two cents ("123456" is
-// 1234,56, "5" is 0,50). None for any other text (a word, a date, three decimals) or an amount
-// NUMERIC(15,2) cannot hold.
-std::optional<Dinheiro> ValorDaCelula(const QString& celula);
-
-// The amount of a cell (ValorDaCelula). Refused naming the row and column when it holds none
-// (`oque` says what: "valor inválido"), or when its sheet leaves it ambiguous
-// (planilha::ValorAmbiguo).
+// The amount of a cell (planilha::ValorNaPlanilha), the legacy sheets' digits alone ending in
+// two cents ("123456" is 1.234,56).
 Dinheiro ValorNaPlanilha(const planilha::PlanilhaCsv& planilha, int linha, int coluna,
                          const QString& oque);
 
-// A date as the sheet writes it (dd/mm/yyyy, or d/m/yyyy), a day of the calendar from 1900 to
-// 2099; an invalid date for any other text.
-QDate DataDaCelula(const QString& celula);
-
-// A date cell: none for an empty cell, the date for a date (DataDaCelula); any other text is
-// refused naming the row and column, quoting it, never stored as no date.
+// A date cell: none for an empty cell, the date for a date as every date is read
+// (leitura::Data, a year the system serves); any other text is refused naming the row and
+// column, quoting it, never stored as no date.
 std::optional<QDate> DataNaPlanilha(const QString& celula, int linha, QStringView coluna,
                                     const QString& oque);
 

@@ -8,7 +8,11 @@
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
+#include "app/entrada/Problemas.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
@@ -22,14 +26,28 @@ namespace {
 
 constexpr int kPrimeiraColunaGrupos = 14;  // N
 constexpr int kColunasPorGrupo = 5;
-constexpr int kLarguraEvento = 3;
-constexpr int kLarguraDescricao = 100;
-constexpr int kLarguraReferencia = 10;
 constexpr int kPrioridade = 7;
 constexpr int kEventosPorServidor = 1000;  // codes 000 .. 999
 
 const QString kColunaServidor = QStringLiteral("E");
 constexpr int kUltimaColuna = kPrimeiraColunaGrupos + kColunasPorGrupo * kGruposMensal - 1;  // CJ
+
+// The columns the groups write, as their declaration checks them.
+const colunas::Coluna& colunaReferencia() {
+  static const colunas::Coluna& c =
+      *colunas::Procura(QStringLiteral("FINANCEIRO"), QStringLiteral("REFERENCIA"));
+  return c;
+}
+const colunas::Coluna& colunaValor() {
+  static const colunas::Coluna& c =
+      *colunas::Procura(QStringLiteral("FINANCEIRO"), QStringLiteral("N_VALOR"));
+  return c;
+}
+const colunas::Coluna& colunaDescricao() {
+  static const colunas::Coluna& c =
+      *colunas::Procura(QStringLiteral("EVENTOS"), QStringLiteral("EVENTO"));
+  return c;
+}
 
 // One group of a line that carries an event.
 struct Grupo {
@@ -37,6 +55,9 @@ struct Grupo {
   int evento = 0;
   bool credita = false;  // "C" when the credit exceeds the debit, else "D"
   Dinheiro valor;        // the credit for "C", the debit for "D"
+  Dinheiro outro;        // the other side, when the group has both: not booked
+  QString referencia;    // as it is stored
+  QString corte;         // what storing it cut, for the list
 };
 
 // What one line of the sheet says, checked.
@@ -48,10 +69,35 @@ struct LinhaMensal {
   // Cells after column CJ: how many groups' worth, and the first of them.
   int gruposForaDoLeiaute = 0;
   QString foraDoLeiaute;
+  // Groups with something to write but no code, each rejected.
+  QList<LinhaRecusadaMensal> semCodigo;
 };
 
+QString dinheiro(Dinheiro d) {
+  return FormataNumero(kMascaraDinheiro, d);
+}
+
+// Whether an empty group (no code) still carries something the sheet would have booked: a
+// description, a reference, or an amount that is not zero (or that reads as none).
+QString conteudoSemCodigo(const planilha::PlanilhaCsv& p, int linha, int coluna) {
+  QStringList partes;
+  for (int i = 1; i <= 4; ++i) {
+    const QString t = p.celula(linha, coluna + i).trimmed();
+    if (t.isEmpty()) continue;
+    if (i >= 3) {
+      const auto v = leitura::Valor(t, leitura::SoDigitos::Centavos);
+      if (v && v->zero()) continue;
+    }
+    partes << QStringLiteral("coluna %1: %2")
+                  .arg(LetrasColuna(coluna + i), planilha::TrechoDaCelula(t));
+  }
+  return partes.join(QStringLiteral(", "));
+}
+
 QString codigoEvento(int evento) {
-  return QString::number(evento).rightJustified(kLarguraEvento, u'0');
+  static const int largura =
+      colunas::Largura(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"));
+  return QString::number(evento).rightJustified(largura, u'0');
 }
 
 // A line that carries no event: the sheet is split by another separator, or has another
@@ -67,13 +113,23 @@ QString codigoEvento(int evento) {
 }
 
 // Reads and checks line `linha` into `l`; false for a blank line. Throws ErroImportacao for
-// a bad cell or a line without any event.
-bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
+// a bad cell or a line without any event; a value its column refuses goes into `problemas`.
+bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l,
+             entrada::Problemas& problemas) {
   l.grupos.clear();
   l.negativa.reset();
   l.gruposForaDoLeiaute = 0;
   l.foraDoLeiaute.clear();
+  l.semCodigo.clear();
   if (p.linhaEmBranco(linha)) return false;
+  const auto confere = [&](const colunas::Coluna& c, int coluna, const bd::Valor& v) {
+    const entrada::Conferido r = entrada::Confere(c, v, colunas::Caminho::PlanilhaMensal);
+    if (r.recusado())
+      problemas.recusa(QStringLiteral("linha %1, coluna %2").arg(linha).arg(LetrasColuna(coluna)),
+                       r.recusa + QStringLiteral(" (\"") +
+                           planilha::TrechoDaCelula(p.celula(linha, coluna)) + u'"' + u')');
+    return r;
+  };
   for (int k = 0; k < kGruposMensal; ++k) {
     const int coluna = kPrimeiraColunaGrupos + kColunasPorGrupo * k;
     const QString celulaCodigo = p.celula(linha, coluna);
@@ -81,12 +137,32 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
     if (!codigo.isEmpty() && !regras::CodigoImportavel(codigo))
       RecusaCelula(linha, LetrasColuna(coluna), QStringLiteral("código de evento inválido"),
                    celulaCodigo);
-    // An empty code, or 0, marks an empty group, whatever its amount cells hold.
+    // An empty code, or 0, marks an empty group; one that would still write something is
+    // rejected, never passed over.
     const int evento = codigo.toInt();
-    if (evento == 0) continue;
+    if (evento == 0) {
+      if (const QString conteudo = conteudoSemCodigo(p, linha, coluna); !conteudo.isEmpty())
+        l.semCodigo << LinhaRecusadaMensal{
+            linha,
+            {},
+            MotivoMensal::SemCodigo,
+            QStringLiteral("coluna %1 vazia; %2").arg(LetrasColuna(coluna), conteudo),
+            1,
+            coluna};
+      continue;
+    }
     const QString invalido = QStringLiteral("valor inválido");
     const Dinheiro credito = ValorNaPlanilha(p, linha, coluna + 3, invalido);
     const Dinheiro debito = ValorNaPlanilha(p, linha, coluna + 4, invalido);
+    // Beyond what the column keeps it is no amount of this system (a negative one rejects the
+    // line below).
+    for (const auto& [quantia, deslocamento] : {std::pair{credito, 3}, std::pair{debito, 4}})
+      if (quantia.centavos() >= 0) confere(colunaValor(), coluna + deslocamento, quantia);
+    // The description is stored only for an event the catalogue lacks; its characters are
+    // checked on every group, as a cell of the sheet.
+    confere(colunaDescricao(), coluna + 1, p.celula(linha, coluna + 1));
+    const entrada::Conferido referencia =
+        confere(colunaReferencia(), coluna + 2, p.celula(linha, coluna + 2));
     for (const auto& [quantia, deslocamento] : {std::pair{credito, 3}, std::pair{debito, 4}})
       if (quantia.centavos() < 0 && !l.negativa)
         l.negativa = LinhaRecusadaMensal{linha,
@@ -97,7 +173,15 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
                                                   p.celula(linha, coluna + deslocamento).trimmed()),
                                          0};
     const bool credita = credito.centavos() > debito.centavos();
-    l.grupos << Grupo{coluna, evento, credita, credita ? credito : debito};
+    Grupo g{coluna, evento, credita, credita ? credito : debito, {}, {}, {}};
+    // The group books one entry: the other side, when it has both, is listed.
+    if (credito.centavos() > 0 && debito.centavos() > 0) g.outro = credita ? debito : credito;
+    g.referencia = referencia.valor.texto();
+    if (!referencia.corte.isEmpty())
+      g.corte = QStringLiteral("Linha %1, coluna %2: %3.")
+                    .arg(linha)
+                    .arg(LetrasColuna(coluna + 2), referencia.corte);
+    l.grupos << g;
   }
   // What lies past the fifteen groups is never read as an entry, and never passed over
   // without a word: each group's worth of cells there counts as an entry left out.
@@ -112,25 +196,30 @@ bool leLinha(const planilha::PlanilhaCsv& p, int linha, LinhaMensal& l) {
     if (grupo != ultimoGrupo) ++l.gruposForaDoLeiaute;
     ultimoGrupo = grupo;
   }
-  // A line without any event tells of another layout before its employee cell can.
-  if (l.grupos.isEmpty()) recusaLinhaSemEvento(p, linha);
+  // A line without any event, nor a group that would write one, tells of another layout
+  // before its employee cell can.
+  if (l.grupos.isEmpty() && l.semCodigo.isEmpty()) recusaLinhaSemEvento(p, linha);
   l.servidor = MatriculaDaCelula(p, linha, kColunaServidor);
   if (l.negativa) l.negativa->servidor = l.servidor;
+  for (LinhaRecusadaMensal& r : l.semCodigo)
+    r.servidor = l.servidor;
   return true;
 }
 
 // Walks the sheet's lines once, in order, telling `aceita` of each group to book and `recusa`
 // of each line or group left out. `cadastrado` says whether an employee may be booked at
-// all. Throws as leLinha does.
+// all. Throws as leLinha does, and, once the whole sheet is read, for the values their columns
+// refuse, every one named.
 template <class Cadastrado, class Aceita, class Recusa>
 void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita aceita, Recusa recusa) {
   planilha::ExigeLinhaDeDados(p, 2);
+  entrada::Problemas problemas;
   // Where each employee's event was met first: line and column of its code.
   QHash<qint64, qint64> vistos;
   LinhaMensal l;
   for (int linha = 2; linha <= p.ultimaLinha(); ++linha) {
-    if (!leLinha(p, linha, l)) continue;
-    const int todos = int(l.grupos.size()) + l.gruposForaDoLeiaute;
+    if (!leLinha(p, linha, l, problemas)) continue;
+    const int todos = int(l.grupos.size() + l.semCodigo.size()) + l.gruposForaDoLeiaute;
     if (l.negativa) {
       l.negativa->lancamentos = todos;
       recusa(*l.negativa);
@@ -157,10 +246,24 @@ void percorre(const planilha::PlanilhaCsv& p, Cadastrado cadastrado, Aceita acei
       vistos.insert(chave, (qint64(linha) << 16) | g.coluna);
       aceita(linha, l.servidor, g);
     }
+    for (const LinhaRecusadaMensal& r : l.semCodigo)
+      recusa(r);
     if (l.gruposForaDoLeiaute > 0)
       recusa(LinhaRecusadaMensal{linha, l.servidor, MotivoMensal::ForaDoLeiaute, l.foraDoLeiaute,
                                  l.gruposForaDoLeiaute, kUltimaColuna + 1});
   }
+  if (problemas.temRecusa()) throw ErroImportacao(problemas.textoRecusa());
+}
+
+LadoNaoLancado naoLancado(int linha, const QString& servidor, const Grupo& g) {
+  return LadoNaoLancado{linha,
+                        servidor,
+                        codigoEvento(g.evento),
+                        g.credita ? QStringLiteral("C") : QStringLiteral("D"),
+                        g.valor,
+                        LetrasColuna(g.coluna + (g.credita ? 4 : 3)),
+                        g.outro,
+                        g.coluna};
 }
 
 // No tool writes into a closed period: clearing every period would empty the closed ones.
@@ -218,6 +321,10 @@ QString TextoMotivoMensal(MotivoMensal motivo) {
       return QStringLiteral("evento repetido");
     case MotivoMensal::ForaDoLeiaute:
       return QStringLiteral("além da coluna %1, fora do leiaute").arg(LetrasColuna(kUltimaColuna));
+    case MotivoMensal::SemCodigo:
+      return QStringLiteral("grupo sem código de evento");
+    case MotivoMensal::EventoSemNome:
+      return QStringLiteral("evento não cadastrado e sem descrição para cadastrá-lo");
     case MotivoMensal::ServidorNaoCadastrado:
       break;
   }
@@ -241,6 +348,19 @@ QString TextoMantido(const LancamentoMantido& m) {
       .arg(m.servidor, m.evento,
            tipoEValor(m.tipoNaFolha, m.valorNaFolha, m.referenciaNaFolha, referencias),
            tipoEValor(m.tipo, m.valor, m.referencia, referencias));
+}
+
+QString TextoLadoNaoLancado(const LadoNaoLancado& l) {
+  const auto lado = [](const QString& tipo) {
+    return tipo == u"C" ? QStringLiteral("crédito") : QStringLiteral("débito");
+  };
+  return QStringLiteral(
+             "Linha %1 - Servidor : %2 Evento : %3 lançado como %4 (%5); o %6 da coluna %7 "
+             "(%8) não foi lançado: cada grupo lança um só valor")
+      .arg(l.linha)
+      .arg(l.servidor, l.evento, lado(l.tipo), tipoEValor(l.tipo, l.lancado, {}, false),
+           lado(l.tipo == u"C" ? QStringLiteral("D") : QStringLiteral("C")), l.colunaDoOutro,
+           dinheiro(l.outro));
 }
 
 QString TextoOposto(const LancamentoOposto& o) {
@@ -275,17 +395,20 @@ QStringList ResultadoMensal::textos() const {
     itens.append({m.linha, m.coluna, TextoMantido(m)});
   for (const LancamentoOposto& o : opostos)
     itens.append({o.linha, o.coluna, TextoOposto(o)});
+  for (const LadoNaoLancado& n : naoLancados)
+    itens.append({n.linha, n.coluna, TextoLadoNaoLancado(n)});
   std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
     return std::pair{a.linha, a.coluna} < std::pair{b.linha, b.coluna};
   });
   QStringList t;
   for (const Item& i : itens)
     t << i.texto;
-  return t;
+  return t + cortes;
 }
 
 bool ResultadoMensal::comRessalvas() const {
-  return !recusadas.isEmpty() || !diferentes.isEmpty() || !opostos.isEmpty();
+  return !recusadas.isEmpty() || !diferentes.isEmpty() || !opostos.isEmpty() ||
+         !naoLancados.isEmpty() || !cortes.isEmpty();
 }
 
 QString ResultadoMensal::contagem() const {
@@ -308,7 +431,19 @@ QString ResultadoMensal::contagem() const {
              " Dos incluídos, %1 no lado contrário ao tipo do evento (crédito num evento de "
              "débito, ou o inverso), como a planilha traz; a lista mostra cada um: confira-os.")
              .arg(plural(int(opostos.size()), "está", "estão"));
+  if (!naoLancados.isEmpty())
+    t += QStringLiteral(
+             " %1 com crédito e débito lançou o maior; o outro valor não foi lançado, e a lista "
+             "mostra cada um.")
+             .arg(plural(int(naoLancados.size()), "grupo", "grupos"));
+  if (!cortes.isEmpty())
+    t += QStringLiteral(
+             " %1 maior que a coluna do banco foi gravado cortado; a lista mostra o que ficou.")
+             .arg(plural(int(cortes.size()), "texto", "textos"));
   if (!recusadas.isEmpty()) t += QStringLiteral(" A lista mostra os recusados, com o motivo.");
+  if (!eventosNovos.isEmpty())
+    t += QStringLiteral(" Eventos incluídos no cadastro: ") +
+         eventosNovos.join(QStringLiteral("; ")) + u'.';
   return t;
 }
 
@@ -316,7 +451,11 @@ LeituraMensal LeMensal(const planilha::PlanilhaCsv& p) {
   LeituraMensal lida;
   percorre(
       p, [](const QString&) { return true; },
-      [&](int, const QString&, const Grupo&) { ++lida.lancamentos; },
+      [&](int linha, const QString& servidor, const Grupo& g) {
+        ++lida.lancamentos;
+        if (!g.outro.zero()) lida.naoLancados << naoLancado(linha, servidor, g);
+        if (!g.corte.isEmpty()) lida.cortes << g.corte;
+      },
       [&](const LinhaRecusadaMensal& r) { lida.recusadas << r; });
   return lida;
 }
@@ -378,15 +517,39 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
     if (!preparado) prepara();
     const QString evento = codigoEvento(g.evento);
     const QString tipo = g.credita ? QStringLiteral("C") : QStringLiteral("D");
-    const QString referencia = p.celula(linha, g.coluna + 2).left(kLarguraReferencia);
+    const QString& referencia = g.referencia;
     if (!eventos.contains(evento)) {
-      insereEvento.definir(
-          {{QStringLiteral("IDEVENTO"), evento},
-           {QStringLiteral("EVENTO"), p.celula(linha, g.coluna + 1).left(kLarguraDescricao)},
-           {QStringLiteral("TIPO"), tipo}});
+      // The event the entry names is added with the group's description; without one there is
+      // no event to add, and the group is rejected.
+      const QString celula = p.celula(linha, g.coluna + 1);
+      if (celula.trimmed().isEmpty()) {
+        r.recusadas << LinhaRecusadaMensal{
+            linha,
+            servidor,
+            MotivoMensal::EventoSemNome,
+            QStringLiteral("coluna %1: %2, coluna %3 vazia")
+                .arg(LetrasColuna(g.coluna), evento, LetrasColuna(g.coluna + 1)),
+            1,
+            g.coluna};
+        if (progresso) progresso(++feitos, std::max(total, 1));
+        return;
+      }
+      const entrada::Conferido descricao =
+          entrada::Confere(colunaDescricao(), celula, colunas::Caminho::PlanilhaMensal);
+      if (!descricao.corte.isEmpty())
+        r.cortes << QStringLiteral("Linha %1, coluna %2: %3.")
+                        .arg(linha)
+                        .arg(LetrasColuna(g.coluna + 1), descricao.corte);
+      insereEvento.definir({{QStringLiteral("IDEVENTO"), evento},
+                            {QStringLiteral("EVENTO"), descricao.valor},
+                            {QStringLiteral("TIPO"), tipo}});
       insereEvento.executar(t);
       eventos.insert(evento, tipo);
       ++r.eventos;
+      r.eventosNovos << QStringLiteral("%1 - %2 (linha %3, coluna %4)")
+                            .arg(evento, descricao.valor.texto().trimmed())
+                            .arg(linha)
+                            .arg(LetrasColuna(g.coluna));
     }
     const QString tipoDoEvento = eventos.value(evento);
     const auto existente =
@@ -403,6 +566,8 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
                                 {QStringLiteral("DATA"), data}});
       insereLancamento.executar(t);
       ++r.lancamentos;
+      if (!g.outro.zero()) r.naoLancados << naoLancado(linha, servidor, g);
+      if (!g.corte.isEmpty()) r.cortes << g.corte;
       // Booked as the sheet's amounts say; the clerk sees where that is not the event's kind.
       if (!tipoDoEvento.isEmpty() && tipoDoEvento != tipo)
         r.opostos << LancamentoOposto{linha,        servidor, evento,  tipo,
@@ -425,6 +590,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
   // Every entry was there already, or none could be booked: nothing is changed.
   if (r.lancamentos == 0) {
     r.eventos = 0;
+    r.eventosNovos.clear();
     r.substituidos = 0;
     return r;
   }

@@ -41,6 +41,8 @@ enum class MotivoMensal {
   ValorNegativo,          // a negative credit or debit would be booked as its opposite
   EventoRepetido,         // the employee's event is on the sheet before: that one counts
   ForaDoLeiaute,          // cells after column CJ, where the fifteen groups end
+  SemCodigo,              // a group with a description, a reference or an amount, but no code
+  EventoSemNome,          // a code the catalogue lacks, whose group gives it no name to add it
 };
 QString TextoMotivoMensal(MotivoMensal motivo);
 
@@ -87,18 +89,39 @@ struct LancamentoOposto {
 // de débito (D) em "Eventos""
 QString TextoOposto(const LancamentoOposto& o);
 
+// The other side of a group that carries both a credit and a debit: the group books one entry,
+// of the larger (the debit when they are equal), and this one is not booked, and listed.
+struct LadoNaoLancado {
+  int linha = 0;
+  QString servidor, evento;
+  QString tipo;      // of the entry booked
+  Dinheiro lancado;  // its amount
+  QString colunaDoOutro;
+  Dinheiro outro;  // the amount not booked
+  int coluna = 0;  // of the group's code, for the list's order
+};
+// "Linha 2 - Servidor : 00000001 Evento : 010 lançado como crédito (C 20,00); o débito da
+// coluna R (10,00) não foi lançado: cada grupo lança um só valor"
+QString TextoLadoNaoLancado(const LadoNaoLancado& l);
+
 // The sheet as checked: the entries it will try to book and the ones it leaves out.
 struct LeituraMensal {
   int lancamentos = 0;                   // groups to book, before the register is asked
   QList<LinhaRecusadaMensal> recusadas;  // in the sheet's order
+  QList<LadoNaoLancado> naoLancados;
+  QStringList cortes;  // references longer than their column, booked cut: "Linha 2, coluna P: ..."
 };
 
 // Checks the sheet from row 2 to its last used row; blank lines are skipped. An empty code, or
-// 0, marks an empty group, which is skipped. Throws ErroImportacao naming the first bad cell
-// (an amount ambiguous in a sheet separated by commas among them), or the first line without
+// 0, marks an empty group, which is skipped when nothing else of it is written; a group with a
+// description, a reference or an amount but no code is rejected. Throws ErroImportacao naming
+// the bad cells (an amount ambiguous in a sheet separated by commas, or beyond what its column
+// keeps, a text with a character the database's code page lacks), or the first line without
 // any event (another separator, another layout, text that is no sheet of this kind). A line
 // with a negative amount is rejected whole; a group repeating an employee's event met before
-// on the sheet is rejected (the first counts), and so are the cells of a line past column CJ.
+// on the sheet is rejected (the first counts), and so are the cells of a line past column CJ. A
+// group with both a credit and a debit books the larger and lists the other; a reference longer
+// than its column is booked cut, and listed.
 LeituraMensal LeMensal(const planilha::PlanilhaCsv& planilha);
 
 struct ResultadoMensal {
@@ -109,6 +132,10 @@ struct ResultadoMensal {
   QList<LinhaRecusadaMensal> recusadas;  // in the sheet's order
   QList<LancamentoMantido> diferentes;   // the kept entries the sheet gives otherwise
   QList<LancamentoOposto> opostos;       // booked entries on the side opposite their event's
+  QList<LadoNaoLancado> naoLancados;     // the other side of a group with both amounts
+  QStringList cortes;  // texts longer than their column, stored cut ("Linha 2, coluna P: ...")
+  QStringList eventosNovos;  // the events added, each with where ("Evento 478 - BONUS (linha 2,
+                             // coluna N)")
   // Entries of the sheet rejected.
   int recusados() const;
   // The list the clerk reads: the rejected lines, the kept entries that differ and the entries
@@ -141,7 +168,9 @@ std::optional<QString> RecusaZerar(bd::Conexao& conexao);
 // and listed when the sheet gives it otherwise. When that leaves nothing booked, nothing is
 // changed either. The write holds the period as a run does (every period when `zerar`):
 // refused with regras::FolhaEmUso, naming the period, while a run holds one, and a run that
-// starts meanwhile is refused. Throws bd::ErroBanco, having changed nothing.
+// starts meanwhile is refused. A code the catalogue lacks whose group gives no description is
+// rejected (no event without a name is added); a description longer than its column makes the
+// event cut, and listed. Throws bd::ErroBanco, having changed nothing.
 ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
                             const PeriodoMensal& periodo, bool zerar,
                             const Progresso& progresso = {});

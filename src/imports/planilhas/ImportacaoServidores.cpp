@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <functional>
-#include <memory>
-#include <unordered_map>
+#include <initializer_list>
+#include <tuple>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -21,9 +22,6 @@ namespace importacoes {
 
 namespace {
 
-constexpr int kLarguraCodigo = 4;
-constexpr int kLarguraUf = 2;
-constexpr int kLarguraVinculo = 1;
 constexpr int kAnoInicialClasse = 0;
 constexpr int kAnoFinalClasse = 35;
 const QString kReferencia = QStringLiteral("0001");
@@ -68,28 +66,39 @@ bool soDigitos(const QString& texto) {
 class Linha {
  public:
   Linha(const planilha::PlanilhaCsv& p, int linha) : p_(p), linha_(linha) {}
+  // The cell's text, composed as every text is where it enters.
   QString operator()(const char* coluna) const {
-    return p_.celula(linha_, QString::fromLatin1(coluna));
+    return entrada::Composto(p_.celula(linha_, QString::fromLatin1(coluna)));
+  }
+  QString operator()(const QString& coluna) const {
+    return entrada::Composto(p_.celula(linha_, coluna));
   }
   [[noreturn]] void recusa(const char* coluna, const QString& oque) const {
     RecusaCelula(linha_, QString::fromLatin1(coluna), oque, (*this)(coluna));
   }
-  QString codigo(const char* coluna) const {
-    return CodigoDaCelula((*this)(coluna), kLarguraCodigo, linha_, QString::fromLatin1(coluna),
-                          QStringLiteral("código inválido"));
+  // The code of the register `tabela` (its key `chave`), as wide as that key.
+  QString codigo(const char* coluna, const char* tabela, const char* chave) const {
+    return CodigoDaCelula(
+        (*this)(coluna),
+        ::colunas::Largura(QString::fromLatin1(tabela), QString::fromLatin1(chave)), linha_,
+        QString::fromLatin1(coluna), QStringLiteral("código inválido"));
   }
-  // A number the layout fills with "0" in front up to `largura`: digits only, never more
-  // than fit (cutting one would make another number).
-  QString numero(const char* coluna, int largura, const QString& oque) const {
+  // A number the layout fills with "0" in front up to the width of the employee's column
+  // `destino`: digits only, never more than fit (cutting one would make another number).
+  QString numero(const char* coluna, const char* destino, const QString& oque) const {
+    const int largura = larguraDe(destino);
     const QString t = (*this)(coluna).trimmed();
     if (!soDigitos(t) || t.size() > largura) recusa(coluna, oque);
     return ZerosAEsquerda(t, largura);
   }
-  // A text the register keeps in at most `largura` characters, trimmed.
-  QString curto(const char* coluna, int largura, const QString& oque) const {
+  // A text the employee's column `destino` keeps whole, trimmed.
+  QString curto(const char* coluna, const char* destino, const QString& oque) const {
     const QString t = (*this)(coluna).trimmed();
-    if (t.size() > largura) recusa(coluna, oque);
+    if (t.size() > larguraDe(destino)) recusa(coluna, oque);
     return t;
+  }
+  static int larguraDe(const char* destino) {
+    return ::colunas::Largura(QStringLiteral("SERVIDORES"), QString::fromLatin1(destino));
   }
   bd::Valor data(const char* coluna, const QString& oque) const {
     const auto d = DataNaPlanilha((*this)(coluna), linha_, QString::fromLatin1(coluna), oque);
@@ -104,8 +113,8 @@ class Linha {
   void comDigito(Campos& c, const planilha::ColunaIdentificador& coluna) const {
     const planilha::ContaDaCelula conta = planilha::ContaComDigitoDaCelula(p_, linha_, coluna);
     if (conta.numero.isEmpty()) return;
-    c.append({coluna.coluna, conta.numero});
-    c.append({coluna.colunaDigito, conta.digito});
+    c.append({coluna.coluna, conta.numero, coluna.letras});
+    c.append({coluna.colunaDigito, conta.digito, coluna.letras});
   }
 
  private:
@@ -113,88 +122,89 @@ class Linha {
   int linha_;
 };
 
+// The cells the employee row takes as they are (names with their accents taken off, as the
+// legacy sheets were written), each checked by its column.
+const QVector<ColunaDaPlanilha>& textosEDatas() {
+  static const QVector<ColunaDaPlanilha> c = [] {
+    QVector<ColunaDaPlanilha> r;
+    for (const auto& [letras, coluna] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"C", "SERVIDOR"},
+                                                                    {"D", "D_NASCIMENTO"},
+                                                                    {"F", "RG"},
+                                                                    {"H", "D_RG"},
+                                                                    {"P", "PAI"},
+                                                                    {"Q", "MAE"},
+                                                                    {"U", "ENDERECO"},
+                                                                    {"V", "NUMERO"},
+                                                                    {"W", "COMPLEMENTO"},
+                                                                    {"Y", "BAIRRO"},
+                                                                    {"AE", "IDVINCULO"},
+                                                                    {"AP", "D_ADMISSAO"}})
+      r << ColunaDaPlanilha{QString::fromLatin1(letras), QStringLiteral("SERVIDORES"),
+                            QString::fromLatin1(coluna)};
+    return r;
+  }();
+  return c;
+}
+
+QString invalida(const QString& coluna) {
+  if (coluna == u"D_NASCIMENTO") return QStringLiteral("data de nascimento inválida");
+  if (coluna == u"D_RG") return QStringLiteral("data do RG inválida");
+  return QStringLiteral("data de admissão inválida");
+}
+
+bool nome(const QString& coluna) {
+  return coluna == u"SERVIDOR" || coluna == u"PAI" || coluna == u"MAE";
+}
+
 Campos cadastro(const Linha& l) {
-  const QString uf = l.curto("S", kLarguraUf, QStringLiteral("UF inválida"));
+  const QString uf = l.curto("S", "UF", QStringLiteral("UF inválida"));
   Campos c = {
-      {colunas::kCpf.coluna, l.identificador(colunas::kCpf)},
-      {QStringLiteral("SERVIDOR"), TiraAcentos(l("C"))},
-      {QStringLiteral("D_NASCIMENTO"), l.data("D", QStringLiteral("data de nascimento inválida"))},
-      {QStringLiteral("RG"), l("F")},
-      {QStringLiteral("D_RG"), l.data("H", QStringLiteral("data do RG inválida"))},
+      {colunas::kCpf.coluna, l.identificador(colunas::kCpf), colunas::kCpf.letras},
       {QStringLiteral("CARTEIRA_PROFISSIONAL"),
-       l.numero("J", 7, QStringLiteral("carteira profissional inválida"))},
+       l.numero("J", "CARTEIRA_PROFISSIONAL", QStringLiteral("carteira profissional inválida")),
+       QStringLiteral("J")},
       {QStringLiteral("CARTEIRA_SERIE"),
-       l.numero("K", 5, QStringLiteral("série da carteira inválida"))},
-      {colunas::kPis.coluna, l.identificador(colunas::kPis)},
-      {colunas::kTitulo.coluna, l.identificador(colunas::kTitulo)},
-      {QStringLiteral("TITULOZONA"), l.numero("N", 4, QStringLiteral("zona eleitoral inválida"))},
-      {QStringLiteral("TITULOSECAO"), l.numero("O", 4, QStringLiteral("seção eleitoral inválida"))},
-      {QStringLiteral("PAI"), TiraAcentos(l("P"))},
-      {QStringLiteral("MAE"), TiraAcentos(l("Q"))},
-      {QStringLiteral("RGUF"), uf},
-      {QStringLiteral("UF"), uf},
-      {QStringLiteral("ENDERECO"), l("U")},
-      {QStringLiteral("NUMERO"), l("V")},
-      {QStringLiteral("COMPLEMENTO"), l("W")},
-      {QStringLiteral("BAIRRO"), l("Y")},
-      {QStringLiteral("IDVINCULO"),
-       l.curto("AE", kLarguraVinculo, QStringLiteral("vínculo inválido"))},
+       l.numero("K", "CARTEIRA_SERIE", QStringLiteral("série da carteira inválida")),
+       QStringLiteral("K")},
+      {colunas::kPis.coluna, l.identificador(colunas::kPis), colunas::kPis.letras},
+      {colunas::kTitulo.coluna, l.identificador(colunas::kTitulo), colunas::kTitulo.letras},
+      {QStringLiteral("TITULOZONA"),
+       l.numero("N", "TITULOZONA", QStringLiteral("zona eleitoral inválida")), QStringLiteral("N")},
+      {QStringLiteral("TITULOSECAO"),
+       l.numero("O", "TITULOSECAO", QStringLiteral("seção eleitoral inválida")),
+       QStringLiteral("O")},
+      {QStringLiteral("RGUF"), uf, QStringLiteral("S")},
+      {QStringLiteral("UF"), uf, QStringLiteral("S")},
       {QStringLiteral("IDBANCO"),
-       l.numero(qPrintable(colunas::kBanco), 5, QStringLiteral("banco inválido"))},
-      {QStringLiteral("BANCO_OPERACAO"), l.numero("AK", 3, QStringLiteral("operação inválida"))},
-      {QStringLiteral("CARTEIRA_UF"), l.curto("AN", kLarguraUf, QStringLiteral("UF inválida"))},
-      {QStringLiteral("D_ADMISSAO"), l.data("AP", QStringLiteral("data de admissão inválida"))},
+       l.numero(qPrintable(colunas::kBanco), "IDBANCO", QStringLiteral("banco inválido")),
+       colunas::kBanco},
+      {QStringLiteral("BANCO_OPERACAO"),
+       l.numero("AK", "BANCO_OPERACAO", QStringLiteral("operação inválida")), QStringLiteral("AK")},
+      {QStringLiteral("CARTEIRA_UF"), l.curto("AN", "CARTEIRA_UF", QStringLiteral("UF inválida")),
+       QStringLiteral("AN")},
   };
+  for (const ColunaDaPlanilha& x : textosEDatas()) {
+    const ::colunas::Coluna* d = ::colunas::Procura(x.tabela, x.coluna);
+    bd::Valor v;
+    if (d && d->tipo == ::colunas::Tipo::Data)
+      v = l.data(qPrintable(x.letras), invalida(x.coluna));
+    else if (nome(x.coluna))
+      v = TiraAcentos(l(x.letras));
+    else
+      v = l(x.letras);
+    c << entrada::Campo{x.coluna, v, x.letras};
+  }
   l.comDigito(c, colunas::kAgencia);
   l.comDigito(c, colunas::kConta);
   return c;
 }
 
-// Inserts rows into the tables, each text cut to its column's width as the database declares
-// it; one prepared statement per table and column list.
-class Insercoes {
- public:
-  explicit Insercoes(bd::Transacao& t) : t_(t) {
-    for (const bd::Linha& l : t.consultar(QStringLiteral(
-             "SELECT TRIM(RF.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
-             "F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
-             "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE F.RDB$CHARACTER_LENGTH IS NOT NULL "
-             "AND RF.RDB$RELATION_NAME IN ('SERVIDORES', 'MENSAL', 'CARGOS', 'PCCS', "
-             "'CLASSES', 'REFERENCIAS', 'CENTROS', 'LOCACOES')")))
-      larguras_.insert(l[0].texto(), int(l[1].inteiro()));
-  }
-
-  // The width of a text column as the database declares it.
-  int largura(const QString& tabela, const QString& coluna) const {
-    return larguras_.value(tabela + u'.' + coluna, -1);
-  }
-
-  void insere(const QString& tabela, const Campos& campos) {
-    QStringList colunas, marcas;
-    bd::Parametros p;
-    for (const auto& [coluna, valor] : campos) {
-      colunas << coluna;
-      marcas << u':' + coluna;
-      const int largura = larguras_.value(tabela + u'.' + coluna, -1);
-      if (valor.tipo() == bd::Valor::Tipo::Texto && largura >= 0)
-        p(coluna, valor.texto().left(largura));
-      else
-        p(coluna, valor);
-    }
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    auto& c = comandos_[sql];
-    if (!c) c = std::make_unique<bd::Comando>(t_.conexao(), sql);
-    c->definir(p);
-    c->executar(t_);
-  }
-
- private:
-  bd::Transacao& t_;
-  QHash<QString, int> larguras_;
-  std::unordered_map<QString, std::unique_ptr<bd::Comando>> comandos_;
-};
+bd::Valor valorDe(const Campos& c, const QString& coluna) {
+  for (const entrada::Campo& x : c)
+    if (x.coluna == coluna) return x.valor;
+  return {};
+}
 
 // The rows a query reads, by the key its first `partes` columns make ("0001|0001"), each with
 // the texts of its other columns.
@@ -230,6 +240,24 @@ QString lotacao(const QString& cargo, const QString& centro, const QString& loca
 
 }  // namespace
 
+const QVector<ColunaDaPlanilha>& ColunasDaPlanilhaServidores() {
+  static const QVector<ColunaDaPlanilha> c = [] {
+    QVector<ColunaDaPlanilha> r = textosEDatas();
+    for (const auto& [letras, tabela, coluna] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"AH", "SERVIDORES", "IDBANCO"},
+             {"AU", "CARGOS", "CARGO"},
+             {"AU", "CLASSES", "CLASSE"},
+             {"BK", "CENTROS", "CENTRO"},
+             {"BS", "LOCACOES", "LOCACAO"},
+             {"BT", "REFERENCIAS", "N_VALOR"}})
+      r << ColunaDaPlanilha{QString::fromLatin1(letras), QString::fromLatin1(tabela),
+                            QString::fromLatin1(coluna)};
+    return r;
+  }();
+  return c;
+}
+
 const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores() {
   static const QVector<planilha::ColunaIdentificador> c{colunas::kMatricula, colunas::kCpf,
                                                         colunas::kPis,       colunas::kTitulo,
@@ -256,11 +284,19 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     s.linha = linha;
     s.servidor = MatriculaDaCelula(p, linha, colunas::kMatricula.letras);
     s.cadastro = cadastro(l);
-    s.cargo = l.codigo("AS");
+    // The dates in the order their columns declare, named with the admission's column.
+    static const ::colunas::Coluna& nascimento =
+        *::colunas::Procura(QStringLiteral("SERVIDORES"), QStringLiteral("D_NASCIMENTO"));
+    if (const QString problema =
+            entrada::ProblemaDaOrdem(nascimento, valorDe(s.cadastro, nascimento.nome).data(),
+                                     valorDe(s.cadastro, nascimento.antesDe).data());
+        !problema.isEmpty())
+      l.recusa("D", problema + QStringLiteral(" (coluna AP)"));
+    s.cargo = l.codigo("AS", "CARGOS", "IDCARGO");
     s.nomeCargo = l("AU");
-    s.centro = l.codigo("BJ");
+    s.centro = l.codigo("BJ", "CENTROS", "IDCENTRO");
     s.nomeCentro = l("BK");
-    s.locacao = l.codigo("BR");
+    s.locacao = l.codigo("BR", "LOCACOES", "IDLOCACAO");
     s.nomeLocacao = l("BS");
     s.salario = ValorNaPlanilha(p, linha, planilha::NumeroColuna(u"BT"),
                                 QStringLiteral("salário inválido"));
@@ -317,12 +353,154 @@ QString ResultadoServidores::texto(const QString& mes, const QString& ano) const
     // Every one: a long list scrolls in its message box.
     t += QStringLiteral(" A planilha difere destes:\n\n") + diferentes.join(u'\n');
   }
+  if (!cortes.isEmpty())
+    t += QStringLiteral("\n\nTextos maiores que as suas colunas, gravados cortados:\n") +
+         cortes.join(u'\n');
+  return t;
+}
+
+namespace {
+
+// The rows one sheet row writes, each checked by its columns' declaration.
+struct Escrita {
+  const ServidorLido* lido = nullptr;
+  entrada::LinhaConferida servidor, mensal, cargo, pccs, classe, referencia, centro, locacao;
+};
+
+Campos servidorCompleto(const ServidorLido& l, const SessaoServidores& sessao) {
+  Campos c = l.cadastro;
+  const QString s = QStringLiteral("S");
+  c << entrada::Campo{QStringLiteral("IDSERVIDOR"), l.servidor, QStringLiteral("B")}
+    << entrada::Campo{QStringLiteral("CIDADE"), sessao.cidade}
+    << entrada::Campo{QStringLiteral("NATURALIDADE"), sessao.cidade}
+    << entrada::Campo{QStringLiteral("NATURALIDADEUF"), sessao.uf};
+  for (const char* vazio : {"DDD_FONE", "FONE", "DDD_CELULAR", "CELULAR", "EMAIL"})
+    c << entrada::Campo{QString::fromLatin1(vazio), QStringLiteral("")};
+  for (const char* sim : {"RAIS", "DIRF", "SEFIP", "SICAP", "DECIMO"})
+    c << entrada::Campo{QString::fromLatin1(sim), s};
+  c << entrada::Campo{QStringLiteral("IDESCOLARIDADE"), QStringLiteral("1")};
+  return c;
+}
+
+Campos mensalDe(const ServidorLido& l, const SessaoServidores& sessao) {
+  const QString s = QStringLiteral("S"), n = QStringLiteral("N");
+  Campos c = {{QStringLiteral("IDSERVIDOR"), l.servidor, QStringLiteral("B")},
+              {QStringLiteral("MES"), sessao.mes},
+              {QStringLiteral("ANO"), sessao.ano},
+              {QStringLiteral("IDCARGO"), l.cargo, QStringLiteral("AS")},
+              {QStringLiteral("IDPCCS"), l.cargo, QStringLiteral("AS")},
+              {QStringLiteral("IDLOCACAO"), l.locacao, QStringLiteral("BR")},
+              {QStringLiteral("IDCENTRO"), l.centro, QStringLiteral("BJ")},
+              {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
+              {QStringLiteral("LANCA_SALARIO"), s},
+              {QStringLiteral("TIPOBENEFICIO"), QStringLiteral("")},
+              {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
+              {QStringLiteral("DECIMO_ANIV"),
+               sessao.decimoAniversario ? QStringLiteral("S") : QStringLiteral("N")},
+              {QStringLiteral("I_DIASMATERNIDADE"), 0}};
+  for (const char* nao :
+       {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
+        "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_FUNCAO", "FGTS"})
+    c << entrada::Campo{QString::fromLatin1(nao), n};
+  for (const char* zero : {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE"})
+    c << entrada::Campo{QString::fromLatin1(zero), Dinheiro()};
+  return c;
+}
+
+// Every row the sheet writes, checked: the registers the month records name first, so that a
+// month record names the position, centre and place of its own sheet. Throws ErroImportacao
+// naming every value refused.
+QVector<Escrita> confere(entrada::Gravador& g, const QList<ServidorLido>& lidos,
+                         const SessaoServidores& sessao) {
+  for (const QString& tabela : kCadastrosEsvaziados)
+    g.esvazia(tabela);
+  QVector<Escrita> r(lidos.size());
+  for (qsizetype i = 0; i < lidos.size(); ++i) {
+    const ServidorLido& l = lidos[i];
+    Escrita& e = r[i];
+    e.lido = &l;
+    const QString onde = QStringLiteral("linha %1").arg(l.linha);
+    e.cargo = g.confere(QStringLiteral("CARGOS"),
+                        {{QStringLiteral("IDCARGO"), l.cargo, QStringLiteral("AS")},
+                         {QStringLiteral("CARGO"), l.nomeCargo, QStringLiteral("AU")}},
+                        onde);
+    e.pccs = g.confere(QStringLiteral("PCCS"),
+                       {{QStringLiteral("IDPCCS"), l.cargo, QStringLiteral("AS")},
+                        {QStringLiteral("PCCS"), l.nomeCargo, QStringLiteral("AU")}},
+                       onde);
+    e.classe = g.confere(QStringLiteral("CLASSES"),
+                         {{QStringLiteral("IDPCCS"), l.cargo, QStringLiteral("AS")},
+                          {QStringLiteral("IDCLASSE"), l.cargo, QStringLiteral("AS")},
+                          {QStringLiteral("CLASSE"), l.nomeCargo, QStringLiteral("AU")},
+                          {QStringLiteral("I_ANO_INICIAL"), kAnoInicialClasse},
+                          {QStringLiteral("I_ANO_FINAL"), kAnoFinalClasse}},
+                         onde);
+    e.referencia = g.confere(QStringLiteral("REFERENCIAS"),
+                             {{QStringLiteral("IDPCCS"), l.cargo, QStringLiteral("AS")},
+                              {QStringLiteral("IDCLASSE"), l.cargo, QStringLiteral("AS")},
+                              {QStringLiteral("IDREFERENCIA"), kReferencia},
+                              {QStringLiteral("N_VALOR"), l.salario, QStringLiteral("BT")},
+                              {QStringLiteral("D_DATA"), kDataReferencia}},
+                             onde);
+    e.centro = g.confere(QStringLiteral("CENTROS"),
+                         {{QStringLiteral("IDCENTRO"), l.centro, QStringLiteral("BJ")},
+                          {QStringLiteral("CENTRO"), l.nomeCentro, QStringLiteral("BK")}},
+                         onde);
+    e.locacao = g.confere(QStringLiteral("LOCACOES"),
+                          {{QStringLiteral("IDLOCACAO"), l.locacao, QStringLiteral("BR")},
+                           {QStringLiteral("LOCACAO"), l.nomeLocacao, QStringLiteral("BS")}},
+                          onde);
+  }
+  for (Escrita& e : r) {
+    const QString onde = QStringLiteral("linha %1").arg(e.lido->linha);
+    e.servidor = g.confere(QStringLiteral("SERVIDORES"), servidorCompleto(*e.lido, sessao), onde);
+    e.mensal = g.confere(QStringLiteral("MENSAL"), mensalDe(*e.lido, sessao), onde);
+  }
+  if (g.problemas().temRecusa()) throw ErroImportacao(g.problemas().textoRecusa());
+  return r;
+}
+
+// Each cut once, though a position's name fills three registers.
+QStringList cortesDe(const entrada::Problemas& p) {
+  QStringList r;
+  for (const QString& l : p.linhas(entrada::Gravidade::Corte))
+    if (!r.contains(l)) r << l;
+  return r;
+}
+
+}  // namespace
+
+QStringList ConfereServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
+                              const SessaoServidores& sessao) {
+  entrada::Problemas problemas;
+  entrada::Gravador g(conexao, ::colunas::Caminho::PlanilhaServidores,
+                      entrada::Politica::RecusaTudo, problemas);
+  confere(g, lidos, sessao);
+  return cortesDe(problemas);
+}
+
+QString ConfirmacaoServidores(const QList<ServidorLido>& lidos, const QStringList& cortes) {
+  QString t = ConfirmacaoSubstituicao(kCadastrosEsvaziados, int(lidos.size()));
+  if (cortes.size() == 1)
+    t += QStringLiteral(
+        " 1 texto é maior que a sua coluna e será gravado cortado (a lista vem no fim).");
+  else if (cortes.size() > 1)
+    t += QStringLiteral(
+             " %1 textos são maiores que as suas colunas e serão gravados cortados (a lista vem "
+             "no fim).")
+             .arg(cortes.size());
   return t;
 }
 
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
                                     const SessaoServidores& sessao, const Progresso& progresso) {
   ResultadoServidores r;
+  entrada::Problemas problemas;
+  entrada::Gravador g(conexao, ::colunas::Caminho::PlanilhaServidores,
+                      entrada::Politica::RecusaTudo, problemas);
+  // Every row checked before anything is held, deleted or written.
+  const QVector<Escrita> escritas = confere(g, lidos, sessao);
+  r.cortes = cortesDe(problemas);
   const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)
@@ -342,23 +520,11 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
            QStringLiteral("SELECT IDPCCS, IDCLASSE, IDREFERENCIA, N_VALOR FROM REFERENCIAS")))
     referencias.insert(l[0].texto() + u'|' + l[1].texto() + u'|' + l[2].texto(), l[3].dinheiro());
   QSet<QString> mensaisGravados, classesGravadas, referenciasGravadas;
-  Insercoes insercoes(t);
-  const QString decimo = sessao.decimoAniversario ? QStringLiteral("S") : QStringLiteral("N");
-  const QString s = QStringLiteral("S"), n = QStringLiteral("N");
   int feitos = 0;
-  for (const ServidorLido& l : lidos) {
+  for (const Escrita& e : escritas) {
+    const ServidorLido& l = *e.lido;
     if (primeiro(servidores, l.servidor)) {
-      Campos c = l.cadastro;
-      c << std::pair{QStringLiteral("IDSERVIDOR"), bd::Valor(l.servidor)}
-        << std::pair{QStringLiteral("CIDADE"), bd::Valor(sessao.cidade)}
-        << std::pair{QStringLiteral("NATURALIDADE"), bd::Valor(sessao.cidade)}
-        << std::pair{QStringLiteral("NATURALIDADEUF"), bd::Valor(sessao.uf)};
-      for (const char* vazio : {"DDD_FONE", "FONE", "DDD_CELULAR", "CELULAR", "EMAIL"})
-        c << std::pair{QString::fromLatin1(vazio), bd::Valor(QStringLiteral(""))};
-      for (const char* sim : {"RAIS", "DIRF", "SEFIP", "SICAP", "DECIMO"})
-        c << std::pair{QString::fromLatin1(sim), bd::Valor(s)};
-      c << std::pair{QStringLiteral("IDESCOLARIDADE"), bd::Valor(QStringLiteral("1"))};
-      insercoes.insere(QStringLiteral("SERVIDORES"), c);
+      g.insere(t, e.servidor);
       ++r.servidores;
     }
     if (const auto antes = mensais.constFind(l.servidor); antes != mensais.constEnd()) {
@@ -373,37 +539,14 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
                                  lotacao(m.value(0), m.value(1), m.value(2)),
                                  lotacao(l.cargo, l.centro, l.locacao));
     } else if (primeiro(mensaisGravados, l.servidor)) {
-      Campos c = {{QStringLiteral("IDSERVIDOR"), l.servidor},
-                  {QStringLiteral("MES"), sessao.mes},
-                  {QStringLiteral("ANO"), sessao.ano},
-                  {QStringLiteral("IDCARGO"), l.cargo},
-                  {QStringLiteral("IDPCCS"), l.cargo},
-                  {QStringLiteral("IDLOCACAO"), l.locacao},
-                  {QStringLiteral("IDCENTRO"), l.centro},
-                  {QStringLiteral("PREVIDENCIA"), QStringLiteral("2")},
-                  {QStringLiteral("LANCA_SALARIO"), s},
-                  {QStringLiteral("TIPOBENEFICIO"), QStringLiteral("")},
-                  {QStringLiteral("SITUACAOFUNCIONAL"), QStringLiteral("TRABALHANDO")},
-                  {QStringLiteral("DECIMO_ANIV"), decimo},
-                  {QStringLiteral("I_DIASMATERNIDADE"), 0}};
-      for (const char* nao :
-           {"DESCONTA_IRRF", "DESCONTA_INSS", "DESCONTA_RPPS", "LANCA_ANUENIO", "LANCA_TRIENIO",
-            "LANCA_QUINQUENIO", "LANCA_DECENIO", "LANCA_FUNCAO", "FGTS"})
-        c << std::pair{QString::fromLatin1(nao), bd::Valor(n)};
-      for (const char* zero :
-           {"N_BRUTO", "N_DESCONTOS", "N_LIQUIDO", "N_FALTAS", "N_VLRMATERNIDADE"})
-        c << std::pair{QString::fromLatin1(zero), bd::Valor(Dinheiro())};
-      insercoes.insere(QStringLiteral("MENSAL"), c);
+      g.insere(t, e.mensal);
     }
     if (primeiro(cargos, l.cargo)) {
-      insercoes.insere(QStringLiteral("CARGOS"), {{QStringLiteral("IDCARGO"), l.cargo},
-                                                  {QStringLiteral("CARGO"), l.nomeCargo}});
-      insercoes.insere(QStringLiteral("PCCS"), {{QStringLiteral("IDPCCS"), l.cargo},
-                                                {QStringLiteral("PCCS"), l.nomeCargo}});
+      g.insere(t, e.cargo);
+      g.insere(t, e.pccs);
     }
     const QString classe = l.cargo + u'|' + l.cargo;
-    const QString nomeClasse =
-        l.nomeCargo.left(insercoes.largura(QStringLiteral("CLASSES"), QStringLiteral("CLASSE")));
+    const QString nomeClasse = e.classe.valor(QStringLiteral("CLASSE")).texto();
     if (const auto antes = classes.constFind(classe); antes != classes.constEnd()) {
       if (primeiro(classesGravadas, classe)) {
         ++r.mantidos;
@@ -415,12 +558,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
                               .arg(l.cargo, antes->value(0).trimmed(), nomeClasse.trimmed());
       }
     } else if (primeiro(classesGravadas, classe)) {
-      insercoes.insere(QStringLiteral("CLASSES"),
-                       {{QStringLiteral("IDPCCS"), l.cargo},
-                        {QStringLiteral("IDCLASSE"), l.cargo},
-                        {QStringLiteral("CLASSE"), l.nomeCargo},
-                        {QStringLiteral("I_ANO_INICIAL"), kAnoInicialClasse},
-                        {QStringLiteral("I_ANO_FINAL"), kAnoFinalClasse}});
+      g.insere(t, e.classe);
     }
     const QString referencia = classe + u'|' + kReferencia;
     if (const auto antes = referencias.constFind(referencia); antes != referencias.constEnd()) {
@@ -435,19 +573,10 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
                                    FormataNumero(kMascaraDinheiro, l.salario));
       }
     } else if (primeiro(referenciasGravadas, referencia)) {
-      insercoes.insere(QStringLiteral("REFERENCIAS"),
-                       {{QStringLiteral("IDPCCS"), l.cargo},
-                        {QStringLiteral("IDCLASSE"), l.cargo},
-                        {QStringLiteral("IDREFERENCIA"), kReferencia},
-                        {QStringLiteral("N_VALOR"), l.salario},
-                        {QStringLiteral("D_DATA"), kDataReferencia}});
+      g.insere(t, e.referencia);
     }
-    if (primeiro(centros, l.centro))
-      insercoes.insere(QStringLiteral("CENTROS"), {{QStringLiteral("IDCENTRO"), l.centro},
-                                                   {QStringLiteral("CENTRO"), l.nomeCentro}});
-    if (primeiro(locacoes, l.locacao))
-      insercoes.insere(QStringLiteral("LOCACOES"), {{QStringLiteral("IDLOCACAO"), l.locacao},
-                                                    {QStringLiteral("LOCACAO"), l.nomeLocacao}});
+    if (primeiro(centros, l.centro)) g.insere(t, e.centro);
+    if (primeiro(locacoes, l.locacao)) g.insere(t, e.locacao);
     if (progresso) progresso(++feitos, int(lidos.size()));
   }
   t.confirmar();

@@ -8,6 +8,7 @@
 
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
+#include "app/entrada/Gravador.h"
 #include "imports/planilhas/CelulasPlanilha.h"
 
 namespace bd {
@@ -28,8 +29,8 @@ namespace importacoes {
 // The sheet's place under the program folder.
 inline const QString kPlanilhaServidores = QStringLiteral("Tamaril/funcionarios.csv");
 
-// Column and value of a row to insert.
-using Campos = QList<std::pair<QString, bd::Valor>>;
+// Column, value and the sheet's column it came from, of a row to insert.
+using Campos = entrada::Campos;
 
 struct ServidorLido {
   int linha = 0;
@@ -40,6 +41,7 @@ struct ServidorLido {
   QString centro, nomeCentro;
   QString locacao, nomeLocacao;
   Dinheiro salario;
+  QString cargoOrigem = QStringLiteral("AU");  // the sheet's columns of the names
 };
 
 // The registers the import empties, in this order.
@@ -57,6 +59,16 @@ struct SessaoServidores {
 // The sheet's identifier columns (registration, CPF, PIS/PASEP, voter card, agency, account),
 // each read by the kind of its register column.
 const QVector<planilha::ColunaIdentificador>& ColunasIdentificadorasServidores();
+
+// A sheet's column of a text, a date or an amount, and the register column it goes into: its
+// value is checked by that column's declaration (characters, width, a date's year, an amount's
+// size, the row of another register it names).
+struct ColunaDaPlanilha {
+  QString letras;  // "C"
+  QString tabela, coluna;
+};
+// The employee sheet's, each written once in the rows the import makes.
+const QVector<ColunaDaPlanilha>& ColunasDaPlanilhaServidores();
 
 // Reads and checks the sheet from row 2 to its last used row; blank rows are skipped. Nothing
 // the sheet says is stored as something else: throws ErroImportacao naming the first bad cell
@@ -76,15 +88,30 @@ struct ResultadoServidores {
   // they are.
   int mantidos = 0;
   QStringList diferentes;  // those of them the sheet gives otherwise, one line each
+  QStringList cortes;      // texts stored cut to their column, one line each
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
   QString texto(const QString& mes, const QString& ano) const;
-  bool comRessalvas() const { return !diferentes.isEmpty(); }
+  bool comRessalvas() const { return !diferentes.isEmpty() || !cortes.isEmpty(); }
 };
 
-// In one transaction. The month records of the period, the classes and the salary references
-// are not emptied: one that exists is kept as it is, counted, and named when the sheet gives
-// it otherwise. Names and addresses longer than their column are cut to it. Throws
+// Checks every row the sheet would write by its columns' declaration before anything is asked
+// or written: a text with a character the database's code page lacks, or longer than a column
+// the import does not cut, an amount beyond its column, a bond, schooling level or bank the
+// registers lack, a birth that is not before the admission. Throws ErroImportacao naming each
+// one by its row and column, nothing changed. The names and addresses longer than their column,
+// which the import stores cut, one line each ("Linha 2, coluna C: tem 120 caracteres, ...").
+QStringList ConfereServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
+                              const SessaoServidores& sessao);
+
+// The question before the registers are replaced: ConfirmacaoSubstituicao() with the rows
+// read, and how many texts are stored cut (the list comes at the end).
+QString ConfirmacaoServidores(const QList<ServidorLido>& lidos, const QStringList& cortes);
+
+// In one transaction, once ConfereServidores has passed. The month records of the period, the
+// classes and the salary references are not emptied: one that exists is kept as it is, counted,
+// and named when the sheet gives it otherwise. Names and addresses longer than their column are
+// cut to it, and listed. Throws ErroImportacao (nothing changed) as ConfereServidores, or
 // bd::ErroBanco, having changed nothing.
 ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLido>& lidos,
                                     const SessaoServidores& sessao,

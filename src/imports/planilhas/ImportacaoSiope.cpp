@@ -1,10 +1,14 @@
 #include "imports/planilhas/ImportacaoSiope.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
+#include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 
@@ -15,28 +19,55 @@ namespace {
 const QString kColunaChave = QStringLiteral("A");
 const QString kColunaTexto = QStringLiteral("B");
 
+const colunas::Coluna& coluna(const TabelaSiope& tabela, const QString& nome) {
+  return *colunas::Procura(tabela.tabela, nome);
+}
+
+// The code as its column keeps it (the text as written, "101" staying "101", or the integer).
 bd::Valor chave(const planilha::PlanilhaCsv& p, int linha, const TabelaSiope& tabela) {
   const QString celula = p.celula(linha, kColunaChave);
   const QString t = celula.trimmed();
   const QString invalido = QStringLiteral("código inválido");
   if (t.isEmpty()) RecusaCelula(linha, kColunaChave, invalido, celula);
-  if (!tabela.chaveInteira) {
-    if (t.size() > tabela.larguraChave) RecusaCelula(linha, kColunaChave, invalido, celula);
-    return t;
+  const colunas::Coluna& c = coluna(tabela, tabela.chave);
+  bd::Valor v = t;
+  if (!c.texto()) {
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok) RecusaCelula(linha, kColunaChave, invalido, celula);
+    v = n;
   }
-  bool ok = false;
-  const int n = t.toInt(&ok);
-  if (!ok) RecusaCelula(linha, kColunaChave, invalido, celula);
-  return n;
+  const entrada::Conferido r = entrada::Confere(c, v, colunas::Caminho::PlanilhaSiope);
+  if (r.recusado())
+    RecusaCelula(linha, kColunaChave, invalido + QStringLiteral(": ") + r.recusa, celula);
+  return r.valor;
 }
 
-// The width of the table's text column, as the database declares it.
-int largura(bd::Transacao& t, const TabelaSiope& tabela) {
-  return int(t.valor(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
-                                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                    "WHERE RF.RDB$RELATION_NAME = :T AND RF.RDB$FIELD_NAME = :C"),
-                     {{QStringLiteral("T"), tabela.tabela}, {QStringLiteral("C"), tabela.texto}})
-                 .inteiro());
+// The code's text, composed; a character the database's code page lacks refuses it.
+QString texto(const planilha::PlanilhaCsv& p, int linha, const TabelaSiope& tabela) {
+  const QString celula = p.celula(linha, kColunaTexto);
+  const entrada::Conferido r =
+      entrada::Confere(coluna(tabela, tabela.texto), celula, colunas::Caminho::PlanilhaSiope);
+  // A text too long is stored cut (GravaCodigosSiope names it); any other refusal stops here.
+  if (r.recusado() && !entrada::CaractereQueFalta(entrada::Composto(celula)).isEmpty())
+    RecusaCelula(linha, kColunaTexto, r.recusa, celula);
+  return entrada::Composto(celula);
+}
+
+// The codes of the table other registers name, none of which may be left without its row.
+QHash<QString, QStringList> usados(bd::Transacao& t, const TabelaSiope& tabela) {
+  QHash<QString, QStringList> r;
+  for (const colunas::Coluna* c : colunas::QuemNomeia(tabela.tabela, tabela.chave)) {
+    const colunas::Tabela* dono = colunas::ProcuraTabela(c->tabela);
+    const QString chave = dono->chave.value(0);
+    // Names from the declaration only.
+    for (const bd::Linha& l :
+         t.consultar(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IS NOT NULL ORDER BY %2")
+                         .arg(c->nomeMaiusculo(), chave, c->tabela)))
+      r[l[0].texto().trimmed()] << QStringLiteral("%1 %2").arg(
+          entrada::Gravador::NomeDoCadastro(c->tabela), l[1].texto().trimmed());
+  }
+  return r;
 }
 
 }  // namespace
@@ -49,7 +80,7 @@ PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& p, const TabelaSiope& 
     if (p.celula(linha, kColunaChave).trimmed().isEmpty() &&
         p.celula(linha, kColunaTexto).trimmed().isEmpty())
       continue;
-    CodigoSiope c{chave(p, linha, tabela), p.celula(linha, kColunaTexto), linha};
+    CodigoSiope c{chave(p, linha, tabela), texto(p, linha, tabela), linha};
     const QString codigo = c.chave.texto();
     if (const auto i = vistos.constFind(codigo); i != vistos.constEnd()) {
       const CodigoSiope& primeiro = lida.codigos[*i];
@@ -85,11 +116,35 @@ QString ConfirmacaoSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida) {
 GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
                                 const QList<CodigoSiope>& codigos, const Progresso& progresso) {
   bd::Transacao t(conexao);
-  const int larguraTexto = largura(t, tabela);
-  t.executar(QStringLiteral("DELETE FROM ") + tabela.tabela);
+  GravacaoSiope r;
+  const int larguraTexto = coluna(tabela, tabela.texto).tamanho;
+  // The rows of codes other registers still name and the sheet no longer has stay.
+  QSet<QString> daPlanilha;
+  for (const CodigoSiope& c : codigos)
+    daPlanilha.insert(c.chave.texto().trimmed());
+  const QHash<QString, QStringList> emUso = usados(t, tabela);
+  bd::Comando exclui(
+      conexao, QStringLiteral("DELETE FROM %1 WHERE %2 = :CHAVE").arg(tabela.tabela, tabela.chave));
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
+                                            .arg(tabela.chave, tabela.texto, tabela.tabela))) {
+    const QString codigo = l[0].texto().trimmed();
+    if (emUso.contains(codigo) && !daPlanilha.contains(codigo)) {
+      QStringList quem = emUso.value(codigo);
+      const qsizetype total = quem.size();
+      if (total > 5) quem = quem.mid(0, 5) << QStringLiteral("mais %1").arg(total - 5);
+      r.mantidos << QStringLiteral(
+                        "Código %1 (\"%2\") mantido: a planilha não o traz, e %3 o usa%4 (%5).")
+                        .arg(codigo, l[1].texto().trimmed())
+                        .arg(total)
+                        .arg(total == 1 ? QString() : QStringLiteral("m"))
+                        .arg(quem.join(QStringLiteral(", ")));
+      continue;
+    }
+    exclui.definir({{QStringLiteral("CHAVE"), l[0]}});
+    exclui.executar(t);
+  }
   bd::Comando insere(conexao, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:CHAVE, :TEXTO)")
                                   .arg(tabela.tabela, tabela.chave, tabela.texto));
-  GravacaoSiope r;
   for (const CodigoSiope& c : codigos) {
     if (c.texto.size() > larguraTexto)
       r.cortados << QStringLiteral(
@@ -121,8 +176,15 @@ QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
                         .arg(tabela.tabela)
                         .arg(gravada.gravados);
   if (!ressalvas(lida, gravada)) return m;
-  m += QStringLiteral("\n\nAtenção, nem tudo da planilha foi gravado como estava:\n");
-  return m + (lida.repetidos + gravada.cortados).join(u'\n');
+  if (!lida.repetidos.isEmpty() || !gravada.cortados.isEmpty())
+    m += QStringLiteral("\n\nAtenção, nem tudo da planilha foi gravado como estava:\n") +
+         (lida.repetidos + gravada.cortados).join(u'\n');
+  if (!gravada.mantidos.isEmpty())
+    m += QStringLiteral(
+             "\n\nAtenção, códigos que a planilha não traz e que os cadastros ainda "
+             "usam ficaram na tabela; troque-os nos cadastros:\n") +
+         gravada.mantidos.join(u'\n');
+  return m;
 }
 
 }  // namespace importacoes

@@ -20,29 +20,21 @@ class PlanilhaCsv;
 // checked whole.
 namespace importacoes {
 
-// One code list: its table, key and text columns, and the sheet's place under the program
-// folder.
+// One code list: its table, key and text columns (their types and widths are the columns'
+// declaration), and the sheet's place under the program folder.
 struct TabelaSiope {
   QString tabela, chave, texto;
-  bool chaveInteira = false;  // an integer key, else a text of at most `larguraChave`
-  int larguraChave = 0;
   QString arquivo;
 };
 
 inline const TabelaSiope kSiopeLocais{QStringLiteral("SIOPE_LOCALEXERCICIO"),
-                                      QStringLiteral("CODIGO"),
-                                      QStringLiteral("DESCRICAO"),
-                                      false,
-                                      8,
+                                      QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
                                       QStringLiteral("A/SIOPELOCAL.csv")};
-inline const TabelaSiope kSiopeTiposCategoria{
-    QStringLiteral("CATEGORIATIPO"),      QStringLiteral("I_TIPO"), QStringLiteral("TIPO"), true, 0,
-    QStringLiteral("A/CATEGORIATIPO.csv")};
+inline const TabelaSiope kSiopeTiposCategoria{QStringLiteral("CATEGORIATIPO"),
+                                              QStringLiteral("I_TIPO"), QStringLiteral("TIPO"),
+                                              QStringLiteral("A/CATEGORIATIPO.csv")};
 inline const TabelaSiope kSiopeCategorias{QStringLiteral("CATEGORIACODIGO"),
-                                          QStringLiteral("I_CODIGO"),
-                                          QStringLiteral("CATEGORIA"),
-                                          true,
-                                          0,
+                                          QStringLiteral("I_CODIGO"), QStringLiteral("CATEGORIA"),
                                           QStringLiteral("A/CATEGORIACODIGO.csv")};
 
 struct CodigoSiope {
@@ -59,7 +51,8 @@ struct PlanilhaSiope {
 };
 
 // Reads and checks the sheet: a sheet without a code is refused; an empty row is skipped; a row
-// with text but no code, a code too long or an integer key that is not a whole number is refused
+// with text but no code, a code its column cannot keep (too long, an integer key that is not a
+// whole number) or a text with a character the database's code page lacks is refused
 // (ErroImportacao naming the cell).
 PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const TabelaSiope& tabela);
 
@@ -68,14 +61,18 @@ PlanilhaSiope LeCodigosSiope(const planilha::PlanilhaCsv& planilha, const Tabela
 QString ConfirmacaoSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida);
 
 // What an import stored: the rows, and each text longer than its column, stored cut to it,
-// said for the clerk with what was left out.
+// said for the clerk with what was left out; and each code the sheet no longer has that an
+// employee, a career plan or a cost centre still names, kept with its text.
 struct GravacaoSiope {
   int gravados = 0;
   QStringList cortados;
+  QStringList mantidos;
 };
 
-// Deletes every row of the table and inserts the codes, in one transaction. Throws
-// bd::ErroBanco, having changed nothing.
+// Replaces the rows of the table with the codes, in one transaction: every row is deleted but
+// those of codes the sheet lacks and another register still names (an employee's category), so
+// that no register names a code the table no longer has. Throws bd::ErroBanco, having changed
+// nothing.
 GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
                                 const QList<CodigoSiope>& codigos, const Progresso& progresso = {});
 
@@ -84,7 +81,7 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
 QString MensagemFimSiope(const TabelaSiope& tabela, const PlanilhaSiope& lida,
                          const GravacaoSiope& gravada);
 inline bool ressalvas(const PlanilhaSiope& lida, const GravacaoSiope& gravada) {
-  return !lida.repetidos.isEmpty() || !gravada.cortados.isEmpty();
+  return !lida.repetidos.isEmpty() || !gravada.cortados.isEmpty() || !gravada.mantidos.isEmpty();
 }
 
 }  // namespace importacoes

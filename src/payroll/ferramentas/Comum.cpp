@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "app/dados/Leituras.h"
 #include "app/nucleo/uFormatacao.h"
 
 namespace ferramentas {
@@ -34,12 +35,8 @@ QString TextoPercentual(bd::Decimal percentual) {
 }
 
 std::optional<QDate> LeData(const QString& texto) {
-  const QString t = texto.trimmed();
-  QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-  if (!d.isValid() && t.size() == 8) {
-    d = QDate::fromString(t, QStringLiteral("dd/MM/yy"));
-    if (d.isValid()) d = d.addYears(100);  // two-digit years are of this century
-  }
+  // The tools' date fields take a short year too, of this century.
+  const QDate d = leitura::Data(texto, true);
   if (!d.isValid()) return std::nullopt;
   return d;
 }

@@ -86,6 +86,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
     Global.AnoFolha = QStringLiteral("2020");
     Insere(con(), PeriodoTeste{});
     Insere(con(), LancamentoTeste{.servidor = "00000009", .evento = "100", .valor = R("1,00")});
+    InsereCadastrosDasImportacoes(con());
   }
   void cleanup() {
     mensagens.reset();
@@ -130,7 +131,8 @@ class TstFrmImportacoesPlanilhas : public QObject {
                                          "0 mantidos como já estavam na folha, 1 substituído e 0 "
                                          "recusados. Os substituídos são os lançamentos que havia "
                                          "em todas as folhas, excluídos por \"Zerar valores "
-                                         "mensais\".")}));
+                                         "mensais\". Eventos incluídos no cadastro: 007 - "
+                                         "GRATIFICACAO (linha 2, coluna N).")}));
     QCOMPARE(contagem("FINANCEIRO"), 1);
     QCOMPARE(con().valor(QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO")).texto(),
              QStringLiteral("00000001"));
@@ -216,12 +218,14 @@ class TstFrmImportacoesPlanilhas : public QObject {
     QTest::addColumn<QString>("contagem");
     QTest::newRow("sem zerar") << false << 2
                                << "1 lançamento incluído, 0 mantidos como já estavam na folha, 0 "
-                                  "substituídos e 0 recusados.";
-    QTest::newRow("zerando") << true << 1
-                             << "1 lançamento incluído, 0 mantidos como já estavam na folha, 1 "
-                                "substituído e 0 recusados. Os substituídos são os lançamentos "
-                                "que havia em todas as folhas, excluídos por \"Zerar valores "
-                                "mensais\".";
+                                  "substituídos e 0 recusados. Eventos incluídos no cadastro: 007 "
+                                  "- GRATIFICACAO (linha 2, coluna N).";
+    QTest::newRow("zerando")
+        << true << 1
+        << "1 lançamento incluído, 0 mantidos como já estavam na folha, 1 "
+           "substituído e 0 recusados. Os substituídos são os lançamentos "
+           "que havia em todas as folhas, excluídos por \"Zerar valores "
+           "mensais\". Eventos incluídos no cadastro: 007 - GRATIFICACAO (linha 2, coluna N).";
   }
   void mensalImportadaDizQuanto() {
     QFETCH(bool, zerar);
@@ -258,7 +262,8 @@ class TstFrmImportacoesPlanilhas : public QObject {
                  "Atenção, importação concluída na folha 01/2020, com 1 evento(s) novo(s) no "
                  "cadastro: 1 lançamento incluído, 1 mantido como já estava na folha, 0 "
                  "substituídos e 0 recusados. Dos mantidos, 1 está na folha com tipo, valor ou "
-                 "referência diferente do da planilha; a lista mostra os dois.")});
+                 "referência diferente do da planilha; a lista mostra os dois. Eventos incluídos "
+                 "no cadastro: 008 - OUTRO (linha 2, coluna S).")});
     QCOMPARE(mensagens->pedidos().last().tipo, TipoMensagem::Atencao);
     auto* lista = Controle<QListWidget>(j.get(), "ListBox1");
     QVERIFY(!lista->isHidden());

@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/Leituras.h"
+#include "app/entrada/Conferencia.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoMensal.h"
@@ -135,7 +137,13 @@ class TstImportacaoMensal : public QObject {
   void valorDaCelula() {
     QFETCH(QString, celula);
     QFETCH(QString, valor);
-    const auto v = ValorDaCelula(celula);
+    // Read as every amount is, the legacy digits alone ending in cents, and fit to the entries'
+    // column.
+    auto v = leitura::Valor(celula, leitura::SoDigitos::Centavos);
+    if (v && entrada::Confere(QStringLiteral("FINANCEIRO"), QStringLiteral("N_VALOR"),
+                              v->centavos() < 0 ? -*v : *v, colunas::Caminho::PlanilhaMensal)
+                 .recusado())
+      v.reset();
     if (valor.isEmpty()) {
       QVERIFY(!v);
     } else {
@@ -187,6 +195,40 @@ class TstImportacaoMensal : public QObject {
                             }));
     QCOMPARE(evento("007"), QStringLiteral("GRATIFICACAO/C"));
     QCOMPARE(evento("010"), QStringLiteral("ZERO/D"));
+  }
+
+  // Every amount a line carries is booked or named: the other side of a group that has both,
+  // a group with something to book but no code, a new event without a name; a reference
+  // longer than its column is stored cut and named.
+  void nadaSomeEmSilencio_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("gravados");
+    QTest::addColumn<QString>("dito");
+    QTest::newRow("crédito e débito")
+        << linha("1", {grupo("7", "20,00", "10,00")})
+        << QStringList{"00000001 02/2024 007 C 30 20.00 20.00 1/1 p7 29/02/2024 null 0.00"}
+        << "Linha 2 - Servidor : 00000001 Evento : 007 lançado como crédito (C 20,00); o débito "
+           "da coluna R (10,00) não foi lançado: cada grupo lança um só valor";
+    QTest::newRow("grupo sem código")
+        << linha("1", {grupo("", "150,00", "0", "GRATIFICACAO")}) << QStringList{}
+        << "Linha 2 - Servidor : 00000001 Motivo : grupo sem código de evento";
+    QTest::newRow("evento novo sem nome")
+        << linha("1", {grupo("478", "10,00", "0", "")}) << QStringList{}
+        << "Linha 2 - Servidor : 00000001 Motivo : evento não cadastrado e sem descrição para "
+           "cadastrá-lo";
+    QTest::newRow("referência longa")
+        << linha("1", {grupo("7", "20,00", "0", "BONUS", "30 DIAS TRABALHADOS")})
+        << QStringList{"00000001 02/2024 007 C 30 DIAS TR 20.00 20.00 1/1 p7 29/02/2024 null "
+                       "0.00"}
+        << "gravado \"30 DIAS TR\"";
+  }
+  void nadaSomeEmSilencio() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, gravados);
+    QFETCH(QString, dito);
+    const ResultadoMensal r = importa(kCabecalho + texto);
+    QCOMPARE(lancamentos(), gravados);
+    QVERIFY2(r.textos().join(u'\n').contains(dito), qPrintable(r.textos().join(u'\n')));
   }
 
   void periodoSemMesCalendarioFicaSemData() {
@@ -363,7 +405,7 @@ class TstImportacaoMensal : public QObject {
            "arquivo não é o esperado (\"||||2|||||||||7|GRATIFICACAO|30|1|0\")";
     QTest::newRow("lixo") << QStringLiteral("%PDF-1.4 \x01\x02 lixo\r\n")
                           << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
-    QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "")})
+    QTest::newRow("só a matrícula") << linha("1", {grupo("", "", "", "", "")})
                                     << "linha 2 da planilha: nenhum evento nas colunas N a CJ";
     QTest::newRow("matrícula vazia") << linha("", {grupo("7", "1,00", "0")})
                                      << "linha 2, coluna E da planilha: matrícula inválida (\"\")";

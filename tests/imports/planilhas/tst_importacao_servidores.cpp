@@ -76,7 +76,11 @@ class TstImportacaoServidores : public QObject {
   }
 
  private slots:
-  void init() { banco.emplace(); }
+  void init() {
+    banco.emplace();
+    // The bonds, schooling levels and banks the sheet's employees name.
+    InsereCadastrosDasImportacoes(con());
+  }
   void cleanup() { banco.reset(); }
 
   void cadastroPelasColunas_data() {
@@ -415,7 +419,6 @@ class TstImportacaoServidores : public QObject {
          "conta \"1234567890123\" não cabe nas 12 posições do cadastro"},
         {"dígito que não é dígito", "AJ", "12345-Y",
          "dígito da conta \"Y\" aceita somente números, X ou P"},
-        {"vínculo de dois caracteres", "AE", "10", "vínculo inválido"},
         {"uf por extenso", "S", "Alagoas", "UF inválida"},
     };
     for (const auto& c : casos)
@@ -429,6 +432,100 @@ class TstImportacaoServidores : public QObject {
     auto l = servidor("1");
     l[letra] = celula;
     QCOMPARE(recusa(planilhaDe({l})), mensagem);
+  }
+
+  // What every row would write is checked by its columns and by the registers it names before
+  // anything is asked or written: each value refused is named by its row and column, and nothing
+  // is written.
+  void valorQueAColunaRecusa_data() {
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("vínculo de dois caracteres")
+        << "AE"
+        << "10"
+        << "tem 2 caracteres, e a coluna IDVINCULO guarda 1";
+    QTest::newRow("vínculo que não está no cadastro")
+        << "AE"
+        << "9"
+        << "\"9\" não está cadastrado em \"Vínculos\"";
+    QTest::newRow("banco que não está no cadastro")
+        << "AH"
+        << "999"
+        << "\"00999\" não está cadastrado em \"Cadastro dos Bancos\"";
+    QTest::newRow("nome com um caractere que o Windows-1252 não tem")
+        << "C" << QStringLiteral("ANA 🌸") << "não existe na codificação Windows-1252";
+    QTest::newRow("endereço com emoji")
+        << "U" << QStringLiteral("RUA 😀") << "não existe na codificação Windows-1252";
+    QTest::newRow("salário maior que a coluna") << "BT"
+                                                << "100000000000000000"
+                                                << "não cabe na coluna N_VALOR";
+    QTest::newRow("nascimento de um ano que o sistema não atende") << "D"
+                                                                   << "05/03/0020"
+                                                                   << "data de nascimento inválida";
+  }
+  void valorQueAColunaRecusa() {
+    QFETCH(QString, letra);
+    QFETCH(QString, celula);
+    QFETCH(QString, motivo);
+    auto l = servidor("1");
+    l[letra] = celula;
+    l["AE"] = l.value("AE", QStringLiteral("1"));
+    l["AH"] = l.value("AH", QStringLiteral("237"));
+    QString texto;
+    try {
+      const QList<ServidorLido> lidos =
+          LeServidores(planilha::PlanilhaCsv::deBytes(planilhaDe({l}).toUtf8()));
+      ConfereServidores(con(), lidos, kSessao);
+      GravaServidores(con(), lidos, kSessao);
+    } catch (const ErroImportacao& e) {
+      texto = e.texto();
+    }
+    QVERIFY2(texto.contains(QStringLiteral("linha 2, coluna %1").arg(letra), Qt::CaseInsensitive),
+             qPrintable(texto));
+    QVERIFY2(texto.contains(motivo), qPrintable(texto));
+    QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro(), qint64(0));
+  }
+
+  // A birth on or after the admission is no date a file takes: the row is refused naming both.
+  void nascimentoDepoisDaAdmissao() {
+    auto l = servidor("1");
+    l["AP"] = QStringLiteral("01/02/1980");
+    QCOMPARE(recusa(planilhaDe({l})),
+             QStringLiteral("Atenção, linha 2, coluna D da planilha: nascimento em 05/03/1980, que "
+                            "não é antes da admissão em 01/02/1980 (coluna AP) (\"05/03/1980\")."
+                            "\n\nNada foi importado."));
+  }
+
+  // A name written with its accent apart from its letter (as some systems write "É") is one
+  // name: composed where it enters, then stored as the register keeps names.
+  void acentoSeparadoEComposto() {
+    auto l = servidor("1");
+    l["C"] = QStringLiteral("JOSE\u0301");
+    l["U"] = QStringLiteral("RUA SA\u0303O JOSE\u0301");
+    GravaServidores(con(), LeServidores(planilha::PlanilhaCsv::deBytes(planilhaDe({l}).toUtf8())),
+                    kSessao);
+    QCOMPARE(con().valor(QStringLiteral("SELECT SERVIDOR FROM SERVIDORES")).texto(),
+             QStringLiteral("JOSE"));
+    QCOMPARE(con().valor(QStringLiteral("SELECT ENDERECO FROM SERVIDORES")).texto(),
+             QStringLiteral("RUA SÃO JOSÉ"));
+  }
+
+  // A name longer than its column is stored cut, as the sheet's rule says, and named.
+  void textoLongoCortadoENomeado() {
+    auto l = servidor("1");
+    l["U"] = QString(120, u'R');
+    const QStringList cortes = ConfereServidores(
+        con(), LeServidores(planilha::PlanilhaCsv::deBytes(planilhaDe({l}).toUtf8())), kSessao);
+    QCOMPARE(cortes, QStringList{QStringLiteral("Linha 2, coluna U: tem 120 caracteres, e a coluna "
+                                                "ENDERECO guarda 100: gravado \"%1\".")
+                                     .arg(QString(100, u'R'))});
+    const ResultadoServidores r = GravaServidores(
+        con(), LeServidores(planilha::PlanilhaCsv::deBytes(planilhaDe({l}).toUtf8())), kSessao);
+    QCOMPARE(r.cortes, cortes);
+    QVERIFY(r.comRessalvas());
+    QCOMPARE(con().valor(QStringLiteral("SELECT ENDERECO FROM SERVIDORES")).texto(),
+             QString(100, u'R'));
   }
 
   // A row that names a registration again, or a position, cost centre or work place otherwise

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "app/dados/Conexao.h"
+#include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "imports/planilhas/ImportacaoSiope.h"
 #include "support/BancoTeste.h"
@@ -57,6 +58,29 @@ class TstImportacaoSiope : public QObject {
     QTest::newRow("locais") << &kSiopeLocais;
     QTest::newRow("tipos") << &kSiopeTiposCategoria;
     QTest::newRow("categorias") << &kSiopeCategorias;
+  }
+
+  // A code the sheet no longer has but an employee still holds stays, named with who holds
+  // it: the register never names a row that is gone. Every column that names the table counts.
+  void codigoEmUsoFica_data() { tabelas_data(); }
+  void codigoEmUsoFica() {
+    QFETCH(const TabelaSiope*, tabela);
+    con().executar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (55, 'ANTIGO')")
+                       .arg(tabela->tabela, tabela->chave, tabela->texto));
+    const QVector<const colunas::Coluna*> quem = colunas::QuemNomeia(tabela->tabela, tabela->chave);
+    QVERIFY(!quem.isEmpty());
+    const colunas::Coluna* c = quem.first();
+    QCOMPARE(c->tabela, QStringLiteral("SERVIDORES"));
+    con().executar(QStringLiteral("INSERT INTO SERVIDORES (IDSERVIDOR, SERVIDOR, %1) VALUES "
+                                  "('00000003', 'ANA', 55)")
+                       .arg(c->nomeMaiusculo()));
+    const QString fim = fimDe(*tabela, QStringLiteral("101;ESCOLA\r\n"));
+    QStringList gravados = conteudo(*tabela);
+    gravados.sort();
+    QCOMPARE(gravados, (QStringList{"101=ESCOLA", "55=ANTIGO"}));
+    QVERIFY2(fim.contains(QStringLiteral("Código 55 (\"ANTIGO\") mantido: a planilha não o "
+                                         "traz, e 1 o usa (Servidores 00000003).")),
+             qPrintable(fim));
   }
 
   void quarentaEUmaLinhasDuasVezes_data() { tabelas_data(); }

@@ -68,10 +68,16 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
       }))
     return;
   if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
-  if (!Confirma(importacoes::ConfirmacaoSubstituicao(importacoes::kCadastrosEsvaziados,
-                                                     int(lidos.size())),
-                false))
+  const importacoes::SessaoServidores sessao{Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
+                                             Global.OrgaoUF, Global.DecimoAniversarioPadrao};
+  // What every row would write is checked against its columns and the registers it names
+  // before anything is asked.
+  QStringList cortes;
+  if (!ExecutaMostrandoFalha(
+          lcImportacoesPlanilhas, QStringLiteral("conferência dos servidores"),
+          [&] { cortes = importacoes::ConfereServidores(ConexaoPrincipal(), lidos, sessao); }))
     return;
+  if (!Confirma(importacoes::ConfirmacaoServidores(lidos, cortes), false)) return;
   importacoes::ResultadoServidores r;
   bool gravou = false;
   {
@@ -85,10 +91,7 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
     fim.refazer = QStringLiteral("importe a planilha de novo");
     gravou = ExecutaGravacao(
         lcImportacoesPlanilhas, QStringLiteral("importação dos servidores"), fim, [&] {
-          r = importacoes::GravaServidores(ConexaoPrincipal(), lidos,
-                                           {Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
-                                            Global.OrgaoUF, Global.DecimoAniversarioPadrao},
-                                           ProgressoNo(Gauge1));
+          r = importacoes::GravaServidores(ConexaoPrincipal(), lidos, sessao, ProgressoNo(Gauge1));
         });
     Campo->clear();
     mostraGrades();

@@ -1,0 +1,211 @@
+#include "app/entrada/Conferencia.h"
+
+#include "app/dados/Leituras.h"
+#include "app/dados/uWin1252.h"
+
+namespace entrada {
+
+namespace {
+
+constexpr qsizetype kTrecho = 60;
+
+QString cortado(const QString& texto, const colunas::Coluna& c, const QString& gravado) {
+  return QStringLiteral("tem %1 caracteres, e a coluna %2 guarda %3: gravado \"%4\"")
+      .arg(texto.size())
+      .arg(c.nomeMaiusculo())
+      .arg(c.tamanho)
+      .arg(gravado);
+}
+
+Conferido texto(const colunas::Coluna& c, const QString& original, Caminho caminho) {
+  Conferido r;
+  const QString t = Composto(original);
+  if (const QString falta = CaractereQueFalta(t); !falta.isEmpty()) {
+    r.recusa = falta;
+    return r;
+  }
+  r.valor = t;
+  if (c.tamanho <= 0 || t.size() <= c.tamanho) return r;
+  const colunas::Corte* regra = c.corte(caminho);
+  if (!regra) {
+    r.recusa = QStringLiteral("tem %1 caracteres, e a coluna %2 guarda %3")
+                   .arg(t.size())
+                   .arg(c.nomeMaiusculo())
+                   .arg(c.tamanho);
+    return r;
+  }
+  const QString gravado =
+      regra->regra == colunas::Regra::Primeiro ? t.trimmed().left(1) : t.left(c.tamanho);
+  r.valor = gravado;
+  r.corte = regra->regra == colunas::Regra::Primeiro
+                ? QStringLiteral(
+                      "\"%1\" gravado \"%2\" (a coluna %3 guarda o primeiro "
+                      "caractere)")
+                      .arg(Trecho(t.trimmed()), gravado, c.nomeMaiusculo())
+                : cortado(t, c, gravado);
+  return r;
+}
+
+bool negativoRecusado(const colunas::Coluna& c, Caminho caminho) {
+  return c.sinal == colunas::Sinal::NaoNegativo ||
+         (c.sinal == colunas::Sinal::NaoNegativoNaEntrada && caminho != Caminho::Cadastro);
+}
+
+Conferido inteiro(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho) {
+  Conferido r;
+  qint64 n = 0;
+  try {
+    n = v.inteiro();
+  } catch (const std::exception&) {
+    r.recusa = QStringLiteral("\"%1\" não é um número inteiro").arg(Trecho(v.texto()));
+    return r;
+  }
+  if (n > c.maximo() || n < -c.maximo() - 1) {
+    r.recusa = QStringLiteral("número %1 não cabe na coluna %2").arg(n).arg(c.nomeMaiusculo());
+    return r;
+  }
+  if (n < 0 && negativoRecusado(c, caminho)) {
+    r.recusa = QStringLiteral("número %1 negativo, e a coluna %2 não aceita negativo")
+                   .arg(n)
+                   .arg(c.nomeMaiusculo());
+    return r;
+  }
+  r.valor = n;
+  return r;
+}
+
+// The magnitude in units of the column's scale; none when finer than it.
+std::optional<qint64> naEscala(const bd::Decimal& d, int escala) {
+  qint64 m = d.mantissa;
+  int e = -d.escala;  // decimals of the value
+  for (; e < escala; ++e) {
+    if (m > std::numeric_limits<qint64>::max() / 10 || m < std::numeric_limits<qint64>::min() / 10)
+      return std::nullopt;
+    m *= 10;
+  }
+  for (; e > escala; --e) {
+    if (m % 10 != 0) return std::nullopt;
+    m /= 10;
+  }
+  return m;
+}
+
+// As the clerk reads an amount: "12.345.678.901.234,00", "-50,00".
+QString comoValor(const bd::Decimal& d) {
+  const QString t = bd::Valor(d).texto();  // "-1234,56"
+  const qsizetype virgula = t.indexOf(u',');
+  QString inteira = virgula < 0 ? t : t.left(virgula);
+  const QString resto = virgula < 0 ? QString() : t.mid(virgula);
+  const bool negativo = inteira.startsWith(u'-');
+  if (negativo) inteira.remove(0, 1);
+  for (qsizetype i = inteira.size() - 3; i > 0; i -= 3)
+    inteira.insert(i, u'.');
+  return (negativo ? QStringLiteral("-") : QString()) + inteira + resto;
+}
+
+Conferido numerico(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho) {
+  Conferido r;
+  bd::Decimal d;
+  if (v.tipo() == bd::Valor::Tipo::Texto) {
+    // A text is read as an amount is, wherever it comes from.
+    const auto lido = Dinheiro::deTexto(v.texto());
+    if (!lido) {
+      r.recusa = QStringLiteral("\"%1\" não é um valor").arg(Trecho(v.texto()));
+      return r;
+    }
+    d = bd::Valor(*lido).decimal();
+  } else {
+    d = v.decimal();
+  }
+  const auto m = naEscala(d, c.escala);
+  if (!m || *m > c.maximo() || *m < -c.maximo()) {
+    r.recusa = QStringLiteral("valor %1 não cabe na coluna %2 (%3)")
+                   .arg(comoValor(d), c.nomeMaiusculo(), c.tipoSql());
+    return r;
+  }
+  if (*m < 0 && negativoRecusado(c, caminho)) {
+    r.recusa = QStringLiteral("valor %1 negativo, e a coluna %2 não aceita negativo")
+                   .arg(comoValor(d), c.nomeMaiusculo());
+    return r;
+  }
+  r.valor = bd::Decimal{*m, -c.escala};
+  return r;
+}
+
+Conferido data(const bd::Valor& v) {
+  Conferido r;
+  QDate d;
+  if (v.tipo() == bd::Valor::Tipo::Texto) {
+    d = leitura::Data(v.texto());
+    if (!d.isValid()) {
+      r.recusa = QStringLiteral("\"%1\" não é uma data (dd/mm/aaaa)").arg(Trecho(v.texto()));
+      return r;
+    }
+  } else {
+    d = v.data();
+  }
+  if (const QString problema = leitura::ProblemaDoAno(d); !problema.isEmpty()) {
+    r.recusa = problema;
+    return r;
+  }
+  r.valor = d;
+  return r;
+}
+
+}  // namespace
+
+QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra) {
+  if (coluna.antesDe.isEmpty() || !data.isValid() || !outra.isValid() || data < outra) return {};
+  return QStringLiteral("%1 em %2, que não é antes da %3 em %4")
+      .arg(coluna.nomeDaData, data.toString(QStringLiteral("dd/MM/yyyy")), coluna.nomeDaOutra,
+           outra.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString Composto(const QString& texto) {
+  // Below U+0300 no character composes with another: most texts need nothing.
+  for (const QChar c : texto)
+    if (c.unicode() >= 0x300) return texto.normalized(QString::NormalizationForm_C);
+  return texto;
+}
+
+QString CaractereQueFalta(QStringView texto) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) continue;
+    if (win1252::byteDe(c) >= 0) continue;
+    return QStringLiteral("o caractere %1 não existe na codificação Windows-1252")
+        .arg(win1252::descreveCaractere(texto, i));
+  }
+  return {};
+}
+
+QString Trecho(const QString& texto) {
+  return texto.size() <= kTrecho ? texto : texto.left(kTrecho) + QStringLiteral("…");
+}
+
+Conferido Confere(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho) {
+  if (v.nulo()) return Conferido{v, {}, {}};
+  switch (c.tipo) {
+    case colunas::Tipo::Texto:
+      return texto(c, v.texto(), caminho);
+    case colunas::Tipo::Inteiro:
+      return inteiro(c, v, caminho);
+    case colunas::Tipo::Numerico:
+      return numerico(c, v, caminho);
+    case colunas::Tipo::Data:
+      return data(v);
+    case colunas::Tipo::Blob:
+    case colunas::Tipo::BlobBinario:
+      break;
+  }
+  return Conferido{v, {}, {}};
+}
+
+Conferido Confere(const QString& tabela, const QString& coluna, const bd::Valor& valor,
+                  Caminho caminho) {
+  const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+  if (!c) return Conferido{valor, {}, {}};
+  return Confere(*c, valor, caminho);
+}
+
+}  // namespace entrada

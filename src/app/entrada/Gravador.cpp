@@ -1,0 +1,200 @@
+#include "app/entrada/Gravador.h"
+
+#include "app/dados/Comando.h"
+#include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/Parametros.h"
+#include "app/dados/Transacao.h"
+
+namespace entrada {
+
+namespace {
+
+// No register row is named by an empty value, or by zeros where the registers keep "none"
+// so (a bank of "00000").
+bool semValor(const QString& t) {
+  for (const QChar c : t)
+    if (c != u'0' && !c.isSpace()) return false;
+  return true;
+}
+
+QString ondeDoCampo(const QString& onde, const Campo& c) {
+  const QString coluna = c.origem.isEmpty() ? c.coluna : c.origem;
+  return onde.isEmpty() ? QStringLiteral("coluna ") + coluna
+                        : onde + QStringLiteral(", coluna ") + coluna;
+}
+
+}  // namespace
+
+Campos CamposDe(const QVector<std::pair<QString, bd::Valor>>& valores,
+                const QHash<QString, QString>& origens) {
+  Campos r;
+  r.reserve(valores.size());
+  for (const auto& [coluna, valor] : valores)
+    r << Campo{coluna, valor, origens.value(coluna.toUpper())};
+  return r;
+}
+
+bd::Valor LinhaConferida::valor(const QString& coluna) const {
+  const QString c = coluna.toUpper();
+  for (const auto& [col, v] : valores)
+    if (col->nomeMaiusculo() == c) return v;
+  return {};
+}
+
+Gravador::Gravador(bd::Conexao& conexao, Caminho caminho, Politica politica, Problemas& problemas)
+    : conexao_(conexao), caminho_(caminho), politica_(politica), problemas_(problemas) {}
+
+Gravador::~Gravador() = default;
+
+QString Gravador::NomeDoCadastro(const QString& tabela) {
+  static const QHash<QString, QString> nomes{
+      {QStringLiteral("SERVIDORES"), QStringLiteral("Servidores")},
+      {QStringLiteral("VINCULO"), QStringLiteral("Vínculos")},
+      {QStringLiteral("ESCOLARIDADE"), QStringLiteral("Escolaridades")},
+      {QStringLiteral("BANCOS"), QStringLiteral("Cadastro dos Bancos")},
+      {QStringLiteral("EVENTOS"), QStringLiteral("Eventos")},
+      {QStringLiteral("CARGOS"), QStringLiteral("Cargos")},
+      {QStringLiteral("CENTROS"), QStringLiteral("Centros de Custos")},
+      {QStringLiteral("LOCACOES"), QStringLiteral("Locações")},
+      {QStringLiteral("FUNCOES"), QStringLiteral("Cargos em Comissão")},
+      {QStringLiteral("PCCS"), QStringLiteral("PCCS")},
+      {QStringLiteral("BASE_FIXA"), QStringLiteral("Bases Fixas")},
+      {QStringLiteral("SECRETARIAS"), QStringLiteral("Secretarias")},
+      {QStringLiteral("GRUPOS"), QStringLiteral("Grupos de Servidores")},
+      {QStringLiteral("TIPOCOMPROVANTE"), QStringLiteral("Tipos de Comprovante")},
+      {QStringLiteral("SIOPE_LOCALEXERCICIO"), QStringLiteral("SIOPE - Local do Exercício")},
+      {QStringLiteral("CATEGORIATIPO"), QStringLiteral("SIOPE - Tipos de Categorias")},
+      {QStringLiteral("CATEGORIACODIGO"), QStringLiteral("SIOPE - Categorias")},
+  };
+  return nomes.value(tabela.toUpper(), tabela.toUpper());
+}
+
+void Gravador::esvazia(const QString& tabela) {
+  const QString t = tabela.toUpper();
+  esvaziadas_.insert(t);
+  for (auto it = chaves_.begin(); it != chaves_.end(); ++it)
+    if (it.key().startsWith(t + u'.')) it->clear();
+}
+
+QSet<QString>& Gravador::chaves(const QString& tabela, const QString& coluna) {
+  const QString nome = tabela.toUpper() + u'.' + coluna.toUpper();
+  const auto achado = chaves_.find(nome);
+  if (achado != chaves_.end()) return *achado;
+  QSet<QString>& r = chaves_[nome];
+  if (!esvaziadas_.contains(tabela.toUpper())) {
+    // Names from the declaration only: never a text from outside.
+    const colunas::Coluna* c = colunas::Procura(tabela, coluna);
+    if (c) {
+      bd::Transacao t(conexao_);
+      for (const bd::Linha& l :
+           t.consultar(QStringLiteral("SELECT %1 FROM %2").arg(c->nomeMaiusculo(), c->tabela)))
+        r.insert(l[0].texto().trimmed());
+      t.confirmar();
+    }
+  }
+  return r;
+}
+
+bool Gravador::existe(const QString& tabela, const QString& coluna, const QString& valor) {
+  return chaves(tabela, coluna).contains(valor.trimmed());
+}
+
+void Gravador::cria(const QString& tabela, const QString& valor) {
+  const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+  if (!t || t->chave.size() != 1) return;
+  chaves(t->nome, t->chave.first()).insert(valor.trimmed());
+}
+
+LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, const QString& onde) {
+  LinhaConferida r;
+  r.tabela = tabela.toUpper();
+  const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
+  if (!t) qFatal("a row for a table the schema does not declare: %s", qPrintable(tabela));
+  QVector<Problema> recusas;
+  for (const Campo& campo : campos) {
+    const colunas::Coluna* c = t->coluna(campo.coluna);
+    if (!c)
+      qFatal("a row for a column the schema does not declare: %s.%s", qPrintable(tabela),
+             qPrintable(campo.coluna));
+    Conferido v = Confere(*c, campo.valor, caminho_);
+    if (!v.recusado() && !c->nomeiaTabela.isEmpty() && !v.valor.nulo()) {
+      const QString nomeado = v.valor.texto().trimmed();
+      if (!semValor(nomeado) && !existe(c->nomeiaTabela, c->nomeiaColuna, nomeado))
+        v.recusa = QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
+                       .arg(Trecho(nomeado), NomeDoCadastro(c->nomeiaTabela));
+    }
+    const QString lugar = ondeDoCampo(onde, campo);
+    if (!v.corte.isEmpty()) problemas_.corte(lugar, v.corte);
+    if (v.recusado()) {
+      recusas << Problema{lugar, v.recusa, Gravidade::Recusa};
+      // An older database's row goes on without a value that may be empty.
+      const bool essencial = c->naoNula || c->essencial || t->chave.contains(c->nomeMaiusculo());
+      if (politica_ == Politica::DeixaDeFora && !essencial) {
+        recusas.back().texto += QStringLiteral("; não gravado");
+        r.valores << std::pair{c, bd::Valor()};
+      } else {
+        r.recusada = true;
+      }
+      continue;
+    }
+    r.valores << std::pair{c, v.valor};
+  }
+  // The row's dates in a possible order: a sheet refuses a row out of it, an older database's
+  // row is stored as it was and named for the clerk to correct.
+  for (const auto& [c, v] : r.valores) {
+    if (c->antesDe.isEmpty() || v.nulo()) continue;
+    const bd::Valor outra = r.valor(c->antesDe);
+    if (outra.nulo()) continue;
+    const QString problema = ProblemaDaOrdem(*c, v.data(), outra.data());
+    if (problema.isEmpty()) continue;
+    if (politica_ == Politica::DeixaDeFora) {
+      problemas_.aviso(onde, problema);
+    } else {
+      recusas << Problema{onde, problema, Gravidade::Recusa};
+      r.recusada = true;
+    }
+  }
+  if (r.recusada && politica_ == Politica::DeixaDeFora)
+    for (Problema& p : recusas)
+      if (!p.texto.endsWith(QStringLiteral("; não gravado")))
+        p.texto += QStringLiteral("; a linha não foi importada");
+  for (const Problema& p : recusas)
+    problemas_.anota(p);
+  if (!r.recusada && t->chave.size() == 1) {
+    const bd::Valor chave = r.valor(t->chave.first());
+    if (!chave.nulo()) cria(t->nome, chave.texto());
+  }
+  return r;
+}
+
+bool Gravador::insereSeNovo(bd::Transacao& t, const LinhaConferida& linha) {
+  if (linha.recusada) return false;
+  try {
+    insere(t, linha);
+    return true;
+  } catch (const bd::ErroBanco& e) {
+    if (!e.chaveRepetida()) throw;
+    return false;
+  }
+}
+
+void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
+  if (linha.recusada) return;
+  QStringList colunas, marcas;
+  bd::Parametros p;
+  for (const auto& [c, v] : linha.valores) {
+    colunas << c->nomeMaiusculo();
+    marcas << u':' + c->nomeMaiusculo();
+    p(c->nomeMaiusculo(), v);
+  }
+  const QString sql =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+          .arg(linha.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+  auto& c = insercoes_[sql];
+  if (!c) c = std::make_unique<bd::Comando>(conexao_, sql);
+  c->definir(p);
+  c->executar(t);
+}
+
+}  // namespace entrada

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <unordered_map>
+
+#include "app/dados/Valor.h"
+#include "app/entrada/Conferencia.h"
+#include "app/entrada/Problemas.h"
+
+namespace bd {
+class Comando;
+class Conexao;
+class Transacao;
+}  // namespace bd
+
+// The one writer every inbound path writes its rows through. A row is checked whole before
+// anything is written: every value by its column's declaration (Confere), and every value that
+// names another register's row (a bond, an event, an employee) by that row existing, or being
+// one this import creates. What it refuses or cuts goes into the path's problem list with where
+// it came from; a new import is checked by using it, with no check of its own.
+namespace entrada {
+
+// A value of a row, with the source's column it came from (a sheet's letters, an older
+// database's column); empty for a value the path sets itself.
+struct Campo {
+  QString coluna;
+  bd::Valor valor;
+  QString origem = {};
+};
+using Campos = QVector<Campo>;
+// A row's values by their target column, each come from the source's column of the same name
+// (an older database's row copied as it is) or, with `origens`, of the name given there.
+Campos CamposDe(const QVector<std::pair<QString, bd::Valor>>& valores,
+                const QHash<QString, QString>& origens = {});
+
+// What a refused value does to its row.
+enum class Politica {
+  // A sheet, the staging table, the tool's options: the path writes nothing at all while
+  // anything is refused (it refuses with the problem list before it asks or writes).
+  RecusaTudo,
+  // An older database, whose rows the clerk corrects afterwards: a refused value of a column
+  // that may be empty is not written (the row is, without it) and named with the old value; a
+  // refused key or required value leaves the row out, named.
+  DeixaDeFora,
+};
+
+// A row as checked: its values as they are to be stored.
+struct LinhaConferida {
+  QString tabela;
+  QVector<std::pair<const colunas::Coluna*, bd::Valor>> valores;
+  bool recusada = false;  // left out
+  bd::Valor valor(const QString& coluna) const;
+};
+
+class Gravador {
+ public:
+  Gravador(bd::Conexao& conexao, Caminho caminho, Politica politica, Problemas& problemas);
+  ~Gravador();
+  Gravador(const Gravador&) = delete;
+  Gravador& operator=(const Gravador&) = delete;
+
+  // The import empties the table before it writes: its rows another row may name are then only
+  // those the import creates.
+  void esvazia(const QString& tabela);
+
+  // Checks a row for `tabela`. `onde` names the row in the problems ("linha 5", "00000001 -
+  // ANA"), each field's origin after it (", coluna AE"). A row that passes and has a key of one
+  // column counts, from then on, as a row this import creates.
+  LinhaConferida confere(const QString& tabela, const Campos& campos, const QString& onde);
+
+  // Inserts a checked row that is not left out (one prepared statement per table and column
+  // list, held for the import).
+  void insere(bd::Transacao& t, const LinhaConferida& linha);
+  // The same, where the table may hold a row of that key already (the row the import met first
+  // counts): false then, the statement undone alone and the transaction going on.
+  bool insereSeNovo(bd::Transacao& t, const LinhaConferida& linha);
+
+  // Whether the row named by `valor` exists in `tabela`.`coluna`, or the import creates it.
+  bool existe(const QString& tabela, const QString& coluna, const QString& valor);
+  // Counts a row of `tabela` with the key `valor` as one this import creates.
+  void cria(const QString& tabela, const QString& valor);
+
+  // How the problems name a register a value names ("Vínculos"), for a path's own messages.
+  static QString NomeDoCadastro(const QString& tabela);
+
+  Caminho caminho() const { return caminho_; }
+  Problemas& problemas() { return problemas_; }
+
+ private:
+  QSet<QString>& chaves(const QString& tabela, const QString& coluna);
+
+  bd::Conexao& conexao_;
+  Caminho caminho_;
+  Politica politica_;
+  Problemas& problemas_;
+  QSet<QString> esvaziadas_;
+  QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
+  std::unordered_map<QString, std::unique_ptr<bd::Comando>> insercoes_;
+};
+
+}  // namespace entrada

@@ -1,0 +1,947 @@
+#include "app/naturezas/Colunas.h"
+
+#include <stdexcept>
+
+#include <QHash>
+#include <limits>
+
+namespace colunas {
+
+namespace {
+
+using N = arquivos::Natureza;
+using P = Caminho;
+using S = Sinal;
+
+// The masks the registers keep identifiers in.
+const QString kCpf = QStringLiteral("###.###.###-##");
+const QString kPis = QStringLiteral("###.#####.##.#");
+const QString kCnpj = QStringLiteral("##.###.###/####-##");
+const QString kCepServidor = QStringLiteral("##.###-###");
+
+// How the windows' edits take them.
+const char* const kEntradaCpf = "999.999.999-99;_";
+const char* const kEntradaPis = "999.99999.99.9;_";
+const char* const kEntradaCepServidor = "99.999-999;_";
+const char* const kEntradaCbo = "####.##;_";
+const char* const kEntradaCnpjOrgao = "##.###.###/####-##";
+const char* const kEntradaCpfOrgao = "###.###.###-##";
+const char* const kEntradaTelefoneOrgao = "(##)####-####";
+const char* const kEntradaCepOrgao = "#####-###";
+
+// A column as the table below writes it: its type, then what it has beyond a plain nullable
+// column.
+struct C {
+  Coluna c;
+  C(const char* nome, Tipo tipo, int tamanho = 0, int escala = 0) {
+    c.nome = QString::fromLatin1(nome);
+    c.tipo = tipo;
+    c.tamanho = tamanho;
+    c.escala = escala;
+  }
+  C& nn() {
+    c.naoNula = true;
+    return *this;
+  }
+  C& add() {
+    c.adicionada = true;
+    return *this;
+  }
+  C& original(int tamanho) {
+    c.tamanhoOriginal = tamanho;
+    return *this;
+  }
+  C& de(N natureza) {
+    c.natureza = natureza;
+    return *this;
+  }
+  C& mascara(const QString& m) {
+    c.forma.mascara = m;
+    return *this;
+  }
+  C& zeros(int n) {
+    c.forma.zeros = n;
+    return *this;
+  }
+  C& soDigitos() {
+    c.forma.soDigitos = true;
+    return *this;
+  }
+  C& banco(const char* coluna) {
+    c.colunaBanco = QString::fromLatin1(coluna);
+    return *this;
+  }
+  C& entrada(const char* m) {
+    c.mascaraEntrada = QString::fromLatin1(m);
+    return *this;
+  }
+  C& nomeia(const char* tabela, const char* coluna) {
+    c.nomeiaTabela = QString::fromLatin1(tabela);
+    c.nomeiaColuna = QString::fromLatin1(coluna);
+    return *this;
+  }
+  C& essencial() {
+    c.essencial = true;
+    return *this;
+  }
+  C& sinal(Sinal s) {
+    c.sinal = s;
+    return *this;
+  }
+  C& corta(Caminho caminho) {
+    c.cortes << Corte{caminho, Regra::Corta};
+    return *this;
+  }
+  C& primeiro(Caminho caminho) {
+    c.cortes << Corte{caminho, Regra::Primeiro};
+    return *this;
+  }
+  C& antesDe(const char* coluna, const char* nome, const char* nomeDaOutra) {
+    c.antesDe = QString::fromLatin1(coluna);
+    c.nomeDaData = QString::fromUtf8(nome);
+    c.nomeDaOutra = QString::fromUtf8(nomeDaOutra);
+    return *this;
+  }
+};
+
+C txt(const char* nome, int tamanho) {
+  return C(nome, Tipo::Texto, tamanho);
+}
+C inteiro(const char* nome) {
+  return C(nome, Tipo::Inteiro);
+}
+C num(const char* nome, int precisao, int escala) {
+  return C(nome, Tipo::Numerico, precisao, escala);
+}
+C data(const char* nome) {
+  return C(nome, Tipo::Data);
+}
+C blob(const char* nome) {
+  return C(nome, Tipo::Blob);
+}
+C blobBinario(const char* nome) {
+  return C(nome, Tipo::BlobBinario);
+}
+
+Tabela tabela(const char* nome, bool base, std::initializer_list<const char*> chave,
+              std::initializer_list<C> colunas) {
+  Tabela t;
+  t.nome = QString::fromLatin1(nome);
+  t.base = base;
+  for (const char* k : chave)
+    t.chave << QString::fromLatin1(k);
+  for (const C& c : colunas) {
+    t.colunas << c.c;
+    t.colunas.back().tabela = t.nome;
+  }
+  return t;
+}
+Tabela base(const char* nome, std::initializer_list<const char*> chave,
+            std::initializer_list<C> colunas) {
+  return tabela(nome, true, chave, colunas);
+}
+Tabela atualizacao(const char* nome, std::initializer_list<const char*> chave,
+                   std::initializer_list<C> colunas) {
+  return tabela(nome, false, chave, colunas);
+}
+
+// Column order is each table's own order: the legacy imports copy some tables between
+// databases of this system by position (BANCOS above all). The base tables are those every
+// installation's database file carried, with their base columns only; the upgrade adds the
+// rest (`add`), so that it has the same work to do on a new database as on an old one.
+const QVector<Tabela>& todas() {
+  static const QVector<Tabela> t{
+      base("SERVIDORES", {"IDSERVIDOR"},
+           {
+               txt("IDSERVIDOR", 8).nn().de(N::Matricula).zeros(8).soDigitos(),
+               txt("SERVIDOR", 100).corta(P::PlanilhaServidores),
+               blobBinario("B_FOTO"),
+               data("D_ADMISSAO"),
+               // A birth on or after the admission is a date typed wrong: no file takes it.
+               data("D_NASCIMENTO").antesDe("D_ADMISSAO", "nascimento", "admissão"),
+               txt("PAI", 100).corta(P::PlanilhaServidores),
+               txt("MAE", 100).corta(P::PlanilhaServidores),
+               txt("CPF", 14).de(N::Cpf).mascara(kCpf).entrada(kEntradaCpf),
+               txt("RG", 20).corta(P::PlanilhaServidores),
+               txt("RGUF", 2),
+               txt("RGORGAO", 20),
+               data("D_RG"),
+               txt("PISPASEP", 14).de(N::Pis).mascara(kPis).entrada(kEntradaPis),
+               data("D_PISPASEP"),
+               txt("CEP", 10).de(N::Cep).mascara(kCepServidor).entrada(kEntradaCepServidor),
+               txt("ENDERECO", 100).corta(P::PlanilhaServidores),
+               txt("NUMERO", 10).corta(P::PlanilhaServidores),
+               txt("COMPLEMENTO", 100).corta(P::PlanilhaServidores),
+               txt("BAIRRO", 50).corta(P::PlanilhaServidores),
+               txt("CIDADE", 50).corta(P::PlanilhaServidores),
+               txt("UF", 2),
+               txt("TITULO", 20).de(N::Titulo).zeros(20),
+               txt("TITULOSECAO", 4).corta(P::BancoTamaril),
+               txt("TITULOZONA", 4).corta(P::BancoTamaril),
+               txt("NATURALIDADE", 50).corta(P::PlanilhaServidores),
+               txt("NATURALIDADEUF", 2),
+               txt("DDD_FONE", 3),
+               txt("FONE", 20),
+               txt("DDD_CELULAR", 3),
+               txt("CELULAR", 20),
+               txt("EMAIL", 100),
+               txt("IDBANCO", 5).nomeia("BANCOS", "IDBANCO"),
+               txt("BANCO_AGENCIA", 5).de(N::Agencia).zeros(5),
+               txt("BANCO_AGENCIA_DIGITO", 1).de(N::Digito).zeros(1).banco("IDBANCO"),
+               txt("BANCO_CONTA", 12).de(N::Conta).zeros(12),
+               txt("BANCO_CONTA_DIGITO", 1).de(N::Digito).zeros(1).banco("IDBANCO"),
+               txt("BANCO_OPERACAO", 3),
+               txt("RAIS", 1),
+               txt("DIRF", 1),
+               txt("SEFIP", 1),
+               txt("SICAP", 1),
+               txt("DECIMO", 1),
+               txt("IDVINCULO", 1).nomeia("VINCULO", "IDVINCULO").primeiro(P::SistemaAntigo),
+               txt("IDESCOLARIDADE", 1)
+                   .nomeia("ESCOLARIDADE", "IDESCOLARIDADE")
+                   .primeiro(P::SistemaAntigo),
+               txt("CATEGORIA_SEFIP", 60).add(),
+               txt("OCORRENCIA", 2).add(),
+               txt("CARTEIRA_PROFISSIONAL", 7).add(),
+               txt("CARTEIRA_SERIE", 5).add(),
+               txt("CARTEIRA_UF", 2).add(),
+               data("D_CARTEIRA").add(),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("SEXO", 1).add(),
+               txt("ESTADOCIVIL", 1).add(),
+               txt("ESCOLARIDADERAIS", 2).add(),
+               txt("VINCULO_PRINCIPAL", 8).add().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("RACA", 1).add(),
+               txt("REGIME", 2).add(),
+               txt("HOLERITE", 1).add(),
+               txt("SIOPE_CODIGOLOCAL", 8).add().nomeia("SIOPE_LOCALEXERCICIO", "CODIGO"),
+               inteiro("I_TIPOCATEGORIA").add().nomeia("CATEGORIATIPO", "I_TIPO"),
+               inteiro("I_CODIGOCATEGORIA").add().nomeia("CATEGORIACODIGO", "I_CODIGO"),
+               data("D_DEMISSAO").add(),
+               txt("ORIGEM_PENSAO", 8).add(),
+               txt("TRANSPARENCIA", 1).add(),
+               txt("PENSAO_MATRICULA", 8).add().de(N::Matricula).zeros(8).soDigitos(),
+               txt("PENSAO_NOME", 100).add(),
+               txt("PENSAO_CPF", 18).add().de(N::Cpf).mascara(kCpf).entrada(kEntradaCpf),
+               txt("PENSAO_PISPASEP", 14).add().de(N::Pis).mascara(kPis).entrada(kEntradaPis),
+               txt("PENSAO_RELACAO", 100).add(),
+               data("PENSAO_NASCIMENTO").add(),
+               data("PENSAO_FALECIMENTO").add(),
+               txt("CONJUGE", 100).add(),
+               txt("DESCRICAOESCOLARIDADE", 200).add(),
+               txt("BANCO_OPERACAO_SEM", 1).add(),
+           }),
+      base("MENSAL", {"IDSERVIDOR", "MES", "ANO"},
+           {
+               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("MES", 2).nn(),
+               txt("ANO", 4).nn(),
+               txt("SITUACAO", 20),
+               data("D_SITUACAO"),
+               txt("IDCARGO", 4).nomeia("CARGOS", "IDCARGO"),
+               txt("IDCENTRO", 4).nomeia("CENTROS", "IDCENTRO"),
+               txt("IDFUNCAO", 4).nomeia("FUNCOES", "IDFUNCAO"),
+               txt("IDLOCACAO", 4).nomeia("LOCACOES", "IDLOCACAO"),
+               txt("IDPCCS", 4).nomeia("PCCS", "IDPCCS"),
+               txt("DESCONTA_IRRF", 1),
+               txt("DESCONTA_INSS", 1),
+               txt("DESCONTA_RPPS", 1),
+               txt("LANCA_ANUENIO", 1),
+               txt("LANCA_TRIENIO", 1),
+               txt("LANCA_QUINQUENIO", 1),
+               txt("LANCA_DECENIO", 1),
+               txt("LANCA_SALARIO", 1),
+               txt("LANCA_FUNCAO", 1),
+               num("N_BRUTO", 15, 2),
+               num("N_DESCONTOS", 15, 2),
+               num("N_LIQUIDO", 15, 2),
+               num("N_FALTAS", 15, 2),
+               txt("PREVIDENCIA", 1),
+               txt("DECIMO_ANIV", 1).add(),
+               txt("TIPOBENEFICIO", 25).add(),
+               txt("SITUACAOFUNCIONAL", 25).add(),
+               inteiro("I_DiasMaternidade").add(),
+               num("N_VlrMaternidade", 15, 2).add(),
+               txt("FGTS", 1).add(),
+               data("D_OPCAOFGTS").add(),
+               num("N_INSS_ALIQUOTA", 15, 2).add(),
+               num("N_RPPS_ALIQUOTA", 15, 2).add(),
+               num("N_RPPS_ACIMA", 15, 6).add(),
+               num("N_INSS_ACIMA", 15, 6).add(),
+           }),
+      base("FINANCEIRO", {"IDSERVIDOR", "MES", "ANO", "IDEVENTO"},
+           {
+               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("MES", 2).nn(),
+               txt("ANO", 4).nn(),
+               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("AUTOMATICA", 1),
+               txt("TIPO", 1),
+               txt("REFERENCIA", 10).corta(P::PlanilhaMensal),
+               num("N_VALOR", 15, 2).sinal(S::NaoNegativoNaEntrada).essencial(),
+               inteiro("I_PRAZO").sinal(S::NaoNegativo),
+               inteiro("I_PRAZOT").sinal(S::NaoNegativo),
+               num("N_BASEESPECIAL", 15, 2),
+               num("N_BASE", 15, 2),
+               num("N_BASEFIXA", 15, 2),
+               num("N_DESCONTO", 15, 2),
+               num("N_PERCENTUAL", 15, 2),
+               num("N_SALDO", 15, 2),
+               data("D_DATA"),
+               inteiro("I_ANOS"),
+               inteiro("I_DEP_IN"),
+               inteiro("I_DEP_RP"),
+               inteiro("I_DEP_IR"),
+               inteiro("I_DIAS").add(),
+               num("N_VALORPATRONAL", 15, 2).add(),
+               inteiro("PRIORIDADE").add(),
+           }),
+      base("DEPENDENTES", {"IDSERVIDOR", "IDDEPENDENTE"},
+           {
+               txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+               txt("IDDEPENDENTE", 3).nn(),
+               txt("DEPENDENTE", 100),
+               txt("PERMANENTE", 1),
+               txt("TIPO", 30),
+               data("D_NASCIMENTO"),
+               data("D_INSS"),
+               data("D_IRRF"),
+               data("D_RPPS"),
+               txt("DOCUMENTO", 50).corta(P::BancoTamaril),
+               txt("PENSIONISTA", 1).add(),
+               txt("CPF_DEP", 14).add().de(N::Cpf).mascara(kCpf).entrada(kEntradaCpf),
+           }),
+      base("EVENTOS", {"IDEVENTO"},
+           {
+               txt("IDEVENTO", 3).nn(),
+               txt("EVENTO", 100).corta(P::PlanilhaMensal),
+               txt("TIPO", 1),
+               txt("CONSIGNADO", 1),
+               txt("CONSIGNAVEL", 1).add(),
+               txt("DEDUZCONSIG", 1).add(),
+               txt("AUTOMATICO", 1).add(),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("PRAZADO", 1).add(),
+               inteiro("PRIORIDADE").add(),
+               txt("VINCULACAO_DIRF", 5).add(),
+               txt("TIRASEFIP", 1).add(),
+               txt("TRANSPARENCIA", 50).add(),
+               txt("RESUMO", 50).add(),
+               txt("SIOPE", 1).add(),
+               txt("DEDUZSEFIP", 1).add(),
+               txt("BASEHORAEXTRA", 1).add(),
+               txt("PENSAO_TIPO", 2).add(),
+               txt("PENSAO_TIPO_02", 2).add(),
+               txt("PENSAO_TIPO_03", 2).add(),
+               txt("MANAD", 20).add(),
+           }),
+      base("EVENTOS_BASE", {"IDEVENTO", "IDEVENTO_BASE"},
+           {
+               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDEVENTO_BASE", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+           }),
+      base("EVENTOS_DESCONTO", {"IDEVENTO", "IDEVENTO_DESCONTO"},
+           {
+               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDEVENTO_DESCONTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+           }),
+      base("EVENTOS_BASEFIXA", {"IDEVENTO", "IDBASE_FIXA"},
+           {
+               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDBASE_FIXA", 4).nn().nomeia("BASE_FIXA", "IDBASE_FIXA"),
+           }),
+      base("EVENTOS_PERCENTUAL", {"IDEVENTO", "IDPERCENTUAL"},
+           {
+               txt("IDEVENTO", 3).nn().nomeia("EVENTOS", "IDEVENTO"),
+               txt("IDPERCENTUAL", 4).nn(),
+               data("D_DATA"),
+               num("N_PERCENTUAL", 15, 4),
+           }),
+      base("BASE_FIXA", {"IDBASE_FIXA"},
+           {
+               txt("IDBASE_FIXA", 4).nn(),
+               txt("BASE_FIXA", 100),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("FIXAS", {"IDBASE_FIXA", "IDFIXA"},
+           {
+               txt("IDBASE_FIXA", 4).nn().nomeia("BASE_FIXA", "IDBASE_FIXA"),
+               txt("IDFIXA", 4).nn(),
+               txt("FIXA", 50),
+               data("D_DATA"),
+               num("N_VALOR", 15, 2).sinal(S::NaoNegativo),
+           }),
+      base("IRRF", {"IDIRRF"},
+           {
+               txt("IDIRRF", 4).nn(),
+               num("N_INICIAL1", 15, 2),
+               num("N_FINAL1", 15, 2),
+               num("N_ALIQUOTA1", 15, 2),
+               num("N_ADEDUZIR1", 15, 2),
+               num("N_INICIAL2", 15, 2),
+               num("N_FINAL2", 15, 2),
+               num("N_ALIQUOTA2", 15, 2),
+               num("N_ADEDUZIR2", 15, 2),
+               num("N_INICIAL3", 15, 2),
+               num("N_FINAL3", 15, 2),
+               num("N_ALIQUOTA3", 15, 2),
+               num("N_ADEDUZIR3", 15, 2),
+               num("N_INICIAL4", 15, 2),
+               num("N_FINAL4", 15, 2),
+               num("N_ALIQUOTA4", 15, 2),
+               num("N_ADEDUZIR4", 15, 2),
+               num("N_INICIAL5", 15, 2),
+               num("N_FINAL5", 15, 2),
+               num("N_ALIQUOTA5", 15, 2),
+               num("N_ADEDUZIR5", 15, 2),
+               num("N_DEDUCAODEPENDENTE", 15, 2),
+               data("D_DATA"),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("INSS", {"IDINSS"},
+           {
+               txt("IDINSS", 4).nn(),      num("N_INICIAL1", 15, 2),  num("N_FINAL1", 15, 2),
+               num("N_ALIQUOTA1", 15, 2),  num("N_INICIAL2", 15, 2),  num("N_FINAL2", 15, 2),
+               num("N_ALIQUOTA2", 15, 2),  num("N_INICIAL3", 15, 2),  num("N_FINAL3", 15, 2),
+               num("N_ALIQUOTA3", 15, 2),  num("N_INICIAL4", 15, 2),  num("N_FINAL4", 15, 2),
+               num("N_ALIQUOTA4", 15, 2),  num("N_INSS_TETO", 15, 2), num("N_INSS_PATRONAL", 15, 2),
+               num("N_INSS_RAT", 15, 2),   num("N_INSS_FAP", 15, 8),  data("D_DATA"),
+               txt("DIGITADO", 100).add(), txt("ULTIMO", 100).add(),
+           }),
+      base("RPPS", {"IDRPPS"},
+           {
+               txt("IDRPPS", 4).nn(),
+               num("N_INICIAL1", 15, 2),
+               num("N_FINAL1", 15, 2),
+               num("N_ALIQUOTA1", 15, 2),
+               num("N_INICIAL2", 15, 2),
+               num("N_FINAL2", 15, 2),
+               num("N_ALIQUOTA2", 15, 2),
+               num("N_INICIAL3", 15, 2),
+               num("N_FINAL3", 15, 2),
+               num("N_ALIQUOTA3", 15, 2),
+               num("N_INICIAL4", 15, 2),
+               num("N_FINAL4", 15, 2),
+               num("N_ALIQUOTA4", 15, 2),
+               num("N_RPPS_PATRONAL", 15, 2),
+               data("D_DATA"),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("SFAMILIA_INSS", {"IDSFINSS"},
+           {
+               txt("IDSFINSS", 4).nn(),
+               num("N_INICIAL1", 15, 2),
+               num("N_FINAL1", 15, 2),
+               num("N_SF1", 15, 2),
+               num("N_INICIAL2", 15, 2),
+               num("N_FINAL2", 15, 2),
+               num("N_SF2", 15, 2),
+               num("N_INICIAL3", 15, 2),
+               num("N_FINAL3", 15, 2),
+               num("N_SF3", 15, 2),
+               num("N_INICIAL4", 15, 2),
+               num("N_FINAL4", 15, 2),
+               num("N_SF4", 15, 2),
+               num("N_SALARIO_VIGENTE", 15, 2),
+               data("D_DATA"),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("SFAMILIA_RPPS", {"IDSFRPPS"},
+           {
+               txt("IDSFRPPS", 4).nn(),
+               num("N_INICIAL1", 15, 2),
+               num("N_FINAL1", 15, 2),
+               num("N_SF1", 15, 2),
+               num("N_INICIAL2", 15, 2),
+               num("N_FINAL2", 15, 2),
+               num("N_SF2", 15, 2),
+               num("N_INICIAL3", 15, 2),
+               num("N_FINAL3", 15, 2),
+               num("N_SF3", 15, 2),
+               num("N_INICIAL4", 15, 2),
+               num("N_FINAL4", 15, 2),
+               num("N_SF4", 15, 2),
+               num("N_SALARIO_VIGENTE", 15, 2),
+               data("D_DATA"),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("PARAMETROS", {"MES", "ANO"},
+           {
+               txt("MES", 2).nn(),
+               txt("ANO", 4).nn(),
+               txt("DESCRICAO", 100),
+               txt("MES_INFORMACAO", 2),
+               txt("ANO_INFORMACAO", 4),
+               txt("MES_SEFIP", 2),
+               txt("ANO_SEFIP", 4),
+               txt("SITUACAO", 10),
+               data("D_SITUACAO"),
+               txt("MENSAGEM", 150),
+               txt("MENSAGEM_ANIVERSARIO", 150),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      // The key must be in the base table: the upgrade's foreign keys from USUARIOS_ACESSOS and
+      // USUARIOS_CENTROS need it.
+      base("USUARIOS", {"IDUSUARIO"},
+           {
+               txt("IDUSUARIO", 4).nn(),
+               txt("USUARIO", 100),
+               txt("CPF", 14).de(N::Cpf).mascara(kCpf).entrada(kEntradaCpf),
+               // The width the database file always had; the upgrade widens it to hold a
+               // password hash, on old databases and new ones alike.
+               txt("SENHA", 128).original(20),
+               txt("CONFIRMA", 20),
+               txt("NIVEL", 50),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("BANCOS", {"IDBANCO"},
+           {
+               txt("IDBANCO", 5).nn(),
+               txt("BANCO", 100),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("VINCULO", {"IDVINCULO"},
+           {
+               txt("IDVINCULO", 1).nn(),
+               txt("VINCULO", 30),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("ESCOLARIDADE", {"IDESCOLARIDADE"},
+           {
+               txt("IDESCOLARIDADE", 1).nn(),
+               txt("ESCOLARIDADE", 25),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("ORGAO", {"IDORGAO"},
+           {
+               txt("IDORGAO", 18).nn().de(N::Cnpj).mascara(kCnpj).entrada(kEntradaCnpjOrgao),
+               txt("ORGAO", 100),
+               blobBinario("B_LOGO"),
+               txt("TIPO_INSC_RESPONSAVEL_SEFIP", 20),
+               txt("ENDERECO", 50).add(),
+               txt("BAIRRO", 20).add(),
+               txt("CIDADE", 20).add(),
+               txt("UF", 2).add(),
+               txt("EMAIL", 60).add(),
+               txt("NOME_RESPONSAVEL", 30).add(),
+               txt("NOME_CONTATO_RESP", 20).add(),
+               txt("ENDERECO_RESPONSAVEL", 50).add(),
+               txt("BAIRRO_RESPONSAVEL", 20).add(),
+               txt("CIDADE_RESPONSAVEL", 20).add(),
+               txt("UF_RESPONSAVEL", 2).add(),
+               txt("EMAIL_RESPONSAVEL", 60).add(),
+               txt("INSCRICAO_RESPONSAVEL", 14).add(),
+               txt("TIPO_INSC_RESPONSAVEL", 20).add(),
+               txt("CEP_RESPONSAVEL", 20).add().de(N::Cep).entrada(kEntradaCepOrgao),
+               txt("TELEFONE_RESPONSAVEL", 20).add().de(N::Telefone).entrada(kEntradaTelefoneOrgao),
+               txt("TIPO_INSC_EMPRESA", 20).add(),
+               txt("CEP_EMPRESA", 20).add().de(N::Cep).entrada(kEntradaCepOrgao),
+               txt("TELEFONE_EMPRESA", 20).add().de(N::Telefone).entrada(kEntradaTelefoneOrgao),
+               txt("CODIGO_FPAS", 40).add(),
+               txt("CODIGO_GPS", 40).add(),
+               txt("CODIGO_CNAE", 7).add().de(N::Cnae),
+               txt("EMPRESA", 40).add(),
+               txt("CODIGO_RECOLHIMENTO", 500).add(),
+               txt("CPF_GESTOR", 14).add().de(N::Cpf).mascara(kCpf).entrada(kEntradaCpfOrgao),
+               txt("CREA", 12).add(),
+               data("D_NASCIMENTO_RESPONSAVEL").add(),
+               txt("NUMERO_RESPONSAVEL", 6).add(),
+               txt("NUMERO", 6).add(),
+               txt("CODIGO_IBGE", 7).add().de(N::Ibge),
+               txt("CPF_RESPONSAVEL", 11).add().de(N::Cpf).zeros(11),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("ASSINA1", 100).add(),
+               txt("FUNCAO1", 100).add(),
+               txt("REGISTRO1", 50).add(),
+               txt("DIRF_RESPONSAVEL_NOME", 60).add(),
+               txt("DIRF_RESPONSAVEL_CPF", 14)
+                   .add()
+                   .de(N::Cpf)
+                   .mascara(kCpf)
+                   .entrada(kEntradaCpfOrgao),
+               txt("DIRF_RESPONSAVEL_DDD", 2).add(),
+               txt("DIRF_RESPONSAVEL_TELEFONE", 9).add(),
+               txt("DIRF_RESPONSAVEL_RAMAL", 6).add(),
+               txt("DIRF_RESPONSAVEL_FAX", 9).add(),
+               txt("DIRF_RESPONSAVEL_EMAIL", 50).add(),
+           }),
+      base("CENTROS", {"IDCENTRO"},
+           {
+               txt("IDCENTRO", 4).nn(),
+               txt("CENTRO", 100).corta(P::PlanilhaServidores).corta(P::SistemaAntigo),
+               txt("CODIGO_UA", 4).add(),
+               txt("CNPJ_UA", 18).add().de(N::Cnpj).mascara(kCnpj),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("SIOPE", 2).add(),
+           }),
+      base("LOCACOES", {"IDLOCACAO"},
+           {
+               txt("IDLOCACAO", 4).nn(),
+               txt("LOCACAO", 100).corta(P::PlanilhaServidores),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("IDCENTRO", 4).add().nomeia("CENTROS", "IDCENTRO"),
+               txt("IDCENTROcontrato", 4).add(),
+               txt("IDCENTROcomissao", 4).add(),
+               txt("IDSECRETARIA", 4).add().nomeia("SECRETARIAS", "IDSECRETARIA"),
+           }),
+      base("CARGOS", {"IDCARGO"},
+           {
+               txt("IDCARGO", 4).nn(),
+               txt("CARGO", 100).corta(P::PlanilhaServidores),
+               txt("CBO", 7).de(N::Cbo).entrada(kEntradaCbo),
+               num("N_CARGA_HORARIA", 15, 2),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("IDPCCS", 4).add().nomeia("PCCS", "IDPCCS"),
+               txt("CARGO_ESPECIFICACAO", 1).add(),
+               txt("CARGO_ELEGIBILIDADE", 1).add(),
+           }),
+      base("FUNCOES", {"IDFUNCAO"},
+           {
+               txt("IDFUNCAO", 4).nn(),
+               txt("FUNCAO", 100),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+           }),
+      base("COMISSOES", {"IDFUNCAO", "IDCOMISSAO"},
+           {
+               txt("IDFUNCAO", 4).nn().nomeia("FUNCOES", "IDFUNCAO"),
+               txt("IDCOMISSAO", 4).nn(),
+               txt("COMISSAO", 50),
+               data("D_DATA"),
+               num("N_VALOR", 15, 2).sinal(S::NaoNegativo),
+           }),
+      base("PCCS", {"IDPCCS"},
+           {
+               txt("IDPCCS", 4).nn(),
+               txt("PCCS", 100).corta(P::PlanilhaServidores),
+               txt("NIVEL", 50),
+               txt("DIGITADO", 100).add(),
+               txt("ULTIMO", 100).add(),
+               txt("SIOPE_TIPOCATEGORIA", 200).add(),
+               txt("SIOPE_CATEGORIAPROFISSIONAL", 200).add(),
+               inteiro("I_TIPOCATEGORIA").add().nomeia("CATEGORIATIPO", "I_TIPO"),
+               inteiro("I_CODIGOCATEGORIA").add().nomeia("CATEGORIACODIGO", "I_CODIGO"),
+               txt("SIOPE", 1).add(),
+           }),
+      base("CLASSES", {"IDPCCS", "IDCLASSE"},
+           {
+               txt("IDPCCS", 4).nn().nomeia("PCCS", "IDPCCS"),
+               txt("IDCLASSE", 4).nn(),
+               txt("CLASSE", 50).corta(P::PlanilhaServidores),
+               inteiro("I_ANO_INICIAL"),
+               inteiro("I_ANO_FINAL"),
+           }),
+      base("REFERENCIAS", {"IDPCCS", "IDCLASSE", "IDREFERENCIA"},
+           {
+               txt("IDPCCS", 4).nn().nomeia("PCCS", "IDPCCS"),
+               txt("IDCLASSE", 4).nn(),
+               txt("IDREFERENCIA", 4).nn(),
+               data("D_DATA"),
+               num("N_VALOR", 15, 2).sinal(S::NaoNegativo),
+           }),
+      // Not maintained by the system; read (first row) by the salary-portal export.
+      base("OPCOES", {},
+           {
+               txt("TIRACCUSTO", 1),
+           }),
+      atualizacao("TESTE", {"CODIGO"},
+                  {
+                      txt("CODIGO", 2).nn(),
+                      txt("DESCRICAO", 150),
+                      blob("B_LOGO"),
+                      num("N_VALOR", 15, 2),
+                      inteiro("I_QUANTIDADE"),
+                      data("D_DATA"),
+                  }),
+      atualizacao(
+          "CONVENIOS", {"COD_CONVENIO"},
+          {
+              txt("COD_CONVENIO", 3).nn(),
+              txt("CONVENIO", 100),
+              txt("AGENCIA", 5).de(N::Agencia),
+              txt("AGENCIA_DIGITO", 1).de(N::Digito).zeros(1).banco("EMPRESA_BANCO_CODIGO"),
+              txt("CONTACORRENTE", 12).de(N::Conta),
+              txt("CONTACORRENTE_DIGITO", 1).de(N::Digito).zeros(1).banco("EMPRESA_BANCO_CODIGO"),
+              txt("EMPRESA", 30),
+              txt("EMPRESA_CIDADE", 20),
+              txt("EMPRESA_BANCO", 30),
+              txt("EMPRESA_BANCO_CODIGO", 3),
+              txt("EMPRESA_ENDERECO", 30),
+              txt("EMPRESA_NUMERO", 5),
+              txt("EMPRESA_BAIRRO", 15),
+              txt("EMPRESA_CEP1", 5),
+              txt("EMPRESA_CEP2", 3),
+              txt("EMPRESA_NUMEROCONVENIO", 6).de(N::Convenio),
+              txt("EMPRESA_CNPJ", 14).de(N::Cnpj),
+              txt("TIPO_COMPROMISSO", 2).add(),
+              txt("CODIGO_COMPROMISSO", 4).add(),
+              inteiro("REMESSA").add(),
+              inteiro("NSA").add(),
+          }),
+      atualizacao("USUARIOS_ACESSOS", {"IDUSUARIO", "ACESSO"},
+                  {
+                      txt("IDUSUARIO", 4).nn(),
+                      txt("ACESSO", 100).nn(),
+                      txt("TITULO", 200),
+                  }),
+      atualizacao("MATERNIDADE", {"IDSERVIDOR", "MOVIMENTO"},
+                  {
+                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+                      txt("MOVIMENTO", 2).nn(),
+                      data("D_AFASTAMENTO"),
+                      data("D_RETORNO"),
+                  }),
+      atualizacao("GRUPOCENTROS", {"IDGRUPO"},
+                  {
+                      txt("IDGRUPO", 4).nn(),
+                      txt("GRUPO", 150),
+                  }),
+      atualizacao("GCENTROS", {"IDGRUPO", "IDCENTRO"},
+                  {
+                      txt("IDGRUPO", 4).nn(),
+                      txt("IDCENTRO", 4).nn().nomeia("CENTROS", "IDCENTRO"),
+                  }),
+      atualizacao("SECRETARIAS", {"IDSECRETARIA"},
+                  {
+                      txt("IDSECRETARIA", 4).nn(),
+                      txt("SECRETARIA", 100),
+                      txt("DIGITADO", 100),
+                      txt("ULTIMO", 100),
+                  }),
+      atualizacao("GRUPOS", {"IDGRUPO"},
+                  {
+                      txt("IDGRUPO", 3).nn(),
+                      txt("GRUPO", 100),
+                      txt("DIGITADO", 100).add(),
+                      txt("ALTERADO", 100).add(),
+                  }),
+      atualizacao("GRUPOSSERVIDORES", {"IDGRUPO", "IDSERVIDOR"},
+                  {
+                      txt("IDGRUPO", 3).nn().nomeia("GRUPOS", "IDGRUPO"),
+                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+                      txt("DIGITADO", 100).add(),
+                      txt("ALTERADO", 100).add(),
+                  }),
+      atualizacao("TIPOCOMPROVANTE", {},
+                  {
+                      txt("IDTIPO", 3).nn(),
+                      txt("TIPO", 100),
+                      txt("DIGITADO", 100),
+                      txt("ALTERADO", 100),
+                  }),
+      atualizacao("LOTESHOLERITES", {},
+                  {
+                      txt("IDLOTE", 9).nn(),
+                      txt("DESCRICAO", 100),
+                      txt("IDTIPO", 3).nomeia("TIPOCOMPROVANTE", "IDTIPO"),
+                      txt("DIGITADO", 100),
+                      txt("ALTERADO", 100),
+                      txt("MES", 2).add(),
+                      txt("ANO", 4).add(),
+                      data("D_TRANSMISSAO").add(),
+                  }),
+      atualizacao("SIOPE_LOCALEXERCICIO", {"CODIGO"},
+                  {
+                      txt("CODIGO", 8).nn(),
+                      txt("DESCRICAO", 200).corta(P::PlanilhaSiope),
+                      txt("DIGITADO", 100),
+                      txt("ALTERADO", 100),
+                  }),
+      atualizacao("CATEGORIATIPO", {"I_TIPO"},
+                  {
+                      inteiro("I_TIPO").nn(),
+                      txt("TIPO", 500).corta(P::PlanilhaSiope),
+                      txt("DIGITADO", 100),
+                      txt("ALTERADO", 100),
+                  }),
+      atualizacao("CATEGORIACODIGO", {"I_CODIGO"},
+                  {
+                      inteiro("I_CODIGO").nn(),
+                      txt("CATEGORIA", 500).corta(P::PlanilhaSiope),
+                      txt("DIGITADO", 100),
+                      txt("ALTERADO", 100),
+                  }),
+      atualizacao("SUSTADO", {"IDSERVIDOR", "MOVIMENTO"},
+                  {
+                      txt("IDSERVIDOR", 8).nn().nomeia("SERVIDORES", "IDSERVIDOR"),
+                      txt("MOVIMENTO", 2).nn(),
+                      data("D_AFASTAMENTO"),
+                      data("D_RETORNO"),
+                      txt("MOVIMENTO_SEFIP", 2).add(),
+                  }),
+      atualizacao("IMPORTANDO_SERVIDORES", {"ORD"},
+                  {
+                      inteiro("ORD").nn(),
+                      inteiro("MAT"),
+                      txt("NOME", 100),
+                      txt("IDCARGO", 4),
+                      txt("CARGO", 100),
+                      txt("IDLOCACAO", 4),
+                      txt("ORGAO", 50),
+                      txt("IDCENTRO", 4),
+                      num("N_VENCIMENTOS", 15, 2),
+                      num("N_HORAS_EXTRAS", 15, 2),
+                      num("N_TERCO_FERIAS", 15, 2),
+                      num("N_DECIMO_PROPORCIONAL", 15, 2),
+                      num("N_FALTAS", 15, 2),
+                      num("N_REMUNERACAO", 15, 2),
+                      num("N_REEMB_DESC_FALTA", 15, 2),
+                      num("N_TOTAL_REMUNERACAO", 15, 2),
+                      num("N_PENSAO", 15, 2),
+                      num("N_IRRF", 15, 2),
+                      num("N_INSS", 15, 2),
+                      num("N_PAG_INDEV", 15, 2),
+                      num("N_SAL_LIQUIDO", 15, 2),
+                      txt("QF", 1),
+                      txt("PORCENTAGEM", 100),
+                      data("D_ADMISSAO"),
+                      txt("OBSERVACOES", 255),
+                      txt("QHE", 3),
+                      txt("CPF", 14),
+                      txt("DADOS_BANCARIOS", 30),
+                      txt("NIT_PIS_PASEP", 20),
+                      data("D_NASCIMENTO"),
+                      txt("LOCACAO", 100).add(),
+                      txt("CENTRO", 100).add(),
+                  }),
+      atualizacao("RUBRI_CONSIGNADOS", {"I_IDSERVIDOR", "I_MES", "I_ANO", "I_IDEVENTO"},
+                  {
+                      inteiro("I_IDSERVIDOR").nn(),
+                      inteiro("I_MES").nn(),
+                      inteiro("I_ANO").nn(),
+                      inteiro("I_IDEVENTO").nn(),
+                      // A line rejected for its negative instalment is kept with it.
+                      num("N_VALOR", 15, 2),
+                      txt("CPF", 14),
+                      inteiro("I_PRAZO").sinal(S::NaoNegativo),
+                      inteiro("I_PRAZO_TOTAL").sinal(S::NaoNegativo),
+                  }),
+      atualizacao("USUARIOS_CENTROS", {"IDUSUARIO", "IDCENTRO"},
+                  {
+                      txt("IDUSUARIO", 4).nn(),
+                      txt("IDCENTRO", 4).nn().nomeia("CENTROS", "IDCENTRO"),
+                  }),
+  };
+  return t;
+}
+
+QHash<QString, const Coluna*> indice() {
+  QHash<QString, const Coluna*> h;
+  for (const Tabela& t : todas())
+    for (const Coluna& c : t.colunas)
+      h.insert(t.nome + u'.' + c.nomeMaiusculo(), &c);
+  return h;
+}
+
+}  // namespace
+
+QString Coluna::tipoSql() const {
+  switch (tipo) {
+    case Tipo::Texto:
+      return QStringLiteral("VARCHAR(%1)").arg(tamanho);
+    case Tipo::Inteiro:
+      return QStringLiteral("INTEGER");
+    case Tipo::Numerico:
+      return QStringLiteral("NUMERIC(%1,%2)").arg(tamanho).arg(escala);
+    case Tipo::Data:
+      return QStringLiteral("DATE");
+    case Tipo::Blob:
+      return QStringLiteral("BLOB");
+    case Tipo::BlobBinario:
+      return QStringLiteral("BLOB SUB_TYPE BINARY");
+  }
+  return {};
+}
+
+QString Coluna::definicaoSql() const {
+  QString tipoInicial = tipoSql();
+  if (tamanhoOriginal > 0) tipoInicial = QStringLiteral("VARCHAR(%1)").arg(tamanhoOriginal);
+  return nome + u' ' + tipoInicial + (naoNula ? QStringLiteral(" NOT NULL") : QString());
+}
+
+const Corte* Coluna::corte(Caminho caminho) const {
+  for (const Corte& c : cortes)
+    if (c.caminho == caminho) return &c;
+  return nullptr;
+}
+
+qint64 Coluna::maximo() const {
+  if (tipo == Tipo::Inteiro) return std::numeric_limits<qint32>::max();
+  qint64 m = 1;
+  for (int i = 0; i < tamanho; ++i)
+    m *= 10;
+  return m - 1;
+}
+
+const Coluna* Tabela::coluna(const QString& n) const {
+  const QString procurada = n.toUpper();
+  for (const Coluna& c : colunas)
+    if (c.nomeMaiusculo() == procurada) return &c;
+  return nullptr;
+}
+
+QString Tabela::criacaoSql() const {
+  QStringList linhas;
+  for (const Coluna& c : colunas)
+    if (!c.adicionada) linhas << QStringLiteral("  ") + c.definicaoSql();
+  if (base && !chave.isEmpty())
+    linhas << QStringLiteral("  CONSTRAINT %1 PRIMARY KEY (%2)")
+                  .arg(nomeChave(), chave.join(QStringLiteral(", ")));
+  return QStringLiteral("CREATE TABLE %1 (\n%2)").arg(nome, linhas.join(QStringLiteral(",\n")));
+}
+
+QString Tabela::chaveSql() const {
+  return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+      .arg(nome, nomeChave(), chave.join(QStringLiteral(", ")));
+}
+
+const QVector<Tabela>& Tabelas() {
+  return todas();
+}
+
+const Tabela* ProcuraTabela(const QString& tabela) {
+  const QString t = tabela.trimmed().toUpper();
+  for (const Tabela& x : todas())
+    if (x.nome == t) return &x;
+  return nullptr;
+}
+
+const Coluna* Procura(const QString& tabela, const QString& coluna) {
+  static const QHash<QString, const Coluna*> h = indice();
+  return h.value(tabela.trimmed().toUpper() + u'.' + coluna.trimmed().toUpper(), nullptr);
+}
+
+int Largura(const QString& tabela, const QString& coluna) {
+  const Coluna* c = Procura(tabela, coluna);
+  if (!c)
+    throw std::logic_error(
+        QStringLiteral("Coluna não declarada: %1.%2").arg(tabela, coluna).toStdString());
+  return c->tamanho;
+}
+
+QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna) {
+  QVector<const Coluna*> r;
+  const QString t = tabela.toUpper(), c = coluna.toUpper();
+  for (const Tabela& x : todas())
+    for (const Coluna& y : x.colunas)
+      if (y.nomeiaTabela == t && y.nomeiaColuna == c) r << &y;
+  return r;
+}
+
+}  // namespace colunas

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "app/naturezas/Natureza.h"
+
+// Every column of the system's database, declared once: its table and name, its SQL type with
+// its width or precision and scale, whether it may be null, the kind of value it keeps and the
+// form the registers keep it in, how a window's edit takes it, the register row it names, and
+// where an inbound path cuts it or takes a part of it instead of refusing what does not fit.
+// The schema's statements (the base tables and the upgrade that adds the rest), the kinds'
+// reading of the register columns, the register windows' masks and the checks every inbound
+// path makes before it writes all read it here; nothing else writes a column's width, mask,
+// kind or type again.
+namespace colunas {
+
+enum class Tipo {
+  Texto,        // VARCHAR(tamanho)
+  Inteiro,      // INTEGER
+  Numerico,     // NUMERIC(tamanho, escala): an amount (scale 2), a rate or a percentage
+  Data,         // DATE
+  Blob,         // BLOB, as the upgrade writes it
+  BlobBinario,  // BLOB SUB_TYPE BINARY (pictures)
+};
+
+// The inbound paths, as a column names the one whose rule cuts it or takes a part of it.
+enum class Caminho {
+  Cadastro,             // a register's "Salvar"
+  PlanilhaMensal,       // the monthly payroll sheet
+  PlanilhaServidores,   // the employee sheet
+  PlanilhaSiope,        // the SIOPE code sheets
+  PlanilhaConsignados,  // both consignment sheets
+  TabelaEstagio,        // the staging table IMPORTANDO_SERVIDORES
+  BancoTamaril,         // the legacy client database (employees, dependants, events)
+  SistemaAntigo,        // the previous system of a new body ("Empresa Nova")
+  OutroSistema,         // another vendor's entries
+  BancoAntigo,          // the copy of an older database of this system
+  Instalacao,           // the installation tool's options
+  Perfil,               // the installation profile
+};
+
+// What a path does with a text longer than the column, where its rule says so: cut it to the
+// width, or keep its first character (a code whose first character is the register's code).
+enum class Regra { Corta, Primeiro };
+
+struct Corte {
+  Caminho caminho;
+  Regra regra;
+};
+
+// Whether a number may be below zero.
+enum class Sinal {
+  Qualquer,
+  NaoNegativo,           // never
+  NaoNegativoNaEntrada,  // never from a sheet or another database (a clerk may type one)
+};
+
+// How a register keeps a column's digits.
+struct FormaGuardada {
+  QString mascara;  // the digits in the "#" positions ("###.###.###-##"); empty: none
+  int zeros = 0;    // without a mask: zero-filled on the left to so many
+  // Neither: the value is kept as it was typed (trimmed), once its kind has read it.
+  // Digits alone, as typed: a registration "-5" or "12.345" is none the register keeps (its
+  // kind reads other numbers, a work card's, through their punctuation).
+  bool soDigitos = false;
+};
+
+struct Coluna {
+  QString tabela;
+  QString nome;  // as the schema's statement writes it; the engine keeps it in capitals
+  Tipo tipo = Tipo::Texto;
+  int tamanho = 0;  // VARCHAR's characters, NUMERIC's precision
+  int escala = 0;   // NUMERIC's decimals
+  bool naoNula = false;
+  // Nullable in the schema, but the row means nothing without it (an entry's amount): an older
+  // database's row whose value of it is refused is left out, never stored without it.
+  bool essencial = false;
+  // Added to its table by a statement of its own in the upgrade list, not by the table's
+  // CREATE TABLE.
+  bool adicionada = false;
+  // The width the database file had before the upgrade widened it (0: as `tamanho`).
+  int tamanhoOriginal = 0;
+
+  arquivos::Natureza natureza = arquivos::Natureza::Nenhuma;
+  FormaGuardada forma;
+  // A check digit's column: the row's column with the bank of its agency or account.
+  QString colunaBanco;
+  // The input mask of a window's edit for it, as Qt writes it ("999.999.999-99;_").
+  QString mascaraEntrada;
+  // The register row the value names (its table and key column); empty: none.
+  QString nomeiaTabela, nomeiaColuna;
+  Sinal sinal = Sinal::Qualquer;
+  QVector<Corte> cortes;
+  // A date of the row that this one must come before (a birth before the admission), and how a
+  // problem names the two ("nascimento", "admissão"); empty: none.
+  QString antesDe, nomeDaData, nomeDaOutra;
+
+  QString nomeMaiusculo() const { return nome.toUpper(); }
+  // "VARCHAR(8)", "NUMERIC(15,2)", "BLOB SUB_TYPE BINARY".
+  QString tipoSql() const;
+  // "IDSERVIDOR VARCHAR(8) NOT NULL", as a CREATE TABLE or an ADD writes it.
+  QString definicaoSql() const;
+  // The rule of `caminho` for a text longer than the column, if it has one.
+  const Corte* corte(Caminho caminho) const;
+  // The largest magnitude a NUMERIC keeps, in units of its scale (999 999 999 999 999 for
+  // NUMERIC(15,2)); an INTEGER's largest value.
+  qint64 maximo() const;
+  bool texto() const { return tipo == Tipo::Texto; }
+};
+
+struct Tabela {
+  QString nome;
+  // Made by the base tables every database file carried (else by the upgrade list).
+  bool base = true;
+  QVector<Coluna> colunas;  // in the table's order
+  QStringList chave;        // the primary key's columns; empty: none
+  QString nomeChave() const { return QStringLiteral("PK_") + nome; }
+  const Coluna* coluna(const QString& nome) const;
+  // "CREATE TABLE ... (...)" with the columns not added later and, for a base table, its key.
+  QString criacaoSql() const;
+  // "ALTER TABLE <t> ADD CONSTRAINT PK_<t> PRIMARY KEY (...)".
+  QString chaveSql() const;
+};
+
+// Every table, in the order the schema makes them: the base tables, then the upgrade's.
+const QVector<Tabela>& Tabelas();
+const Tabela* ProcuraTabela(const QString& tabela);
+// The column `tabela`.`coluna` (names compared in capitals); none when the schema has none.
+const Coluna* Procura(const QString& tabela, const QString& coluna);
+// The width of a column the code names knowing it is declared (a text's characters, a
+// NUMERIC's precision); std::logic_error for one the schema does not have.
+int Largura(const QString& tabela, const QString& coluna);
+
+// The columns that name the rows of `tabela` (its key column `coluna`): the registers whose
+// rows would name nothing once such a row is gone.
+QVector<const Coluna*> QuemNomeia(const QString& tabela, const QString& coluna);
+
+// The years the system serves: a date of another year is no date of its payrolls.
+inline constexpr int kPrimeiroAno = 1900;
+inline constexpr int kUltimoAno = 2099;
+
+}  // namespace colunas

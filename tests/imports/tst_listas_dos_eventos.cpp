@@ -1,0 +1,103 @@
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "app/dados/Conexao.h"
+#include "app/planilha/PlanilhaCsv.h"
+#include "imports/planilhas/ImportacaoMensal.h"
+#include "payroll/PrioridadeEventos.h"
+#include "rules/ImportacaoEventos.h"
+#include "support/BancoTeste.h"
+#include "support/FixturasBanco.h"
+#include "support/SessaoTeste.h"
+
+// The tools that make the event catalogue again delete the events and nothing else: the base,
+// discount, fixed-base and percentage lists the clerk gave the events stay, so that the
+// built-in events made again find their bases (998, 999 and 997 would otherwise come out 0,00).
+namespace {
+
+struct Ferramenta {
+  const char* nome;
+  std::function<void(bd::Conexao&)> roda;
+};
+
+QVector<Ferramenta> ferramentas() {
+  return {
+      {"prioridades refazendo o cadastro",
+       [](bd::Conexao& c) { prioridades::AjustaPrioridades(c, true); }},
+      {"importação de eventos",
+       [](bd::Conexao& c) {
+         regras::ImportaEventos(c, {{QStringLiteral("998"), QStringLiteral("INSS"), Dinheiro(),
+                                     Dinheiro::deReais(1)}});
+       }},
+      {"zerar valores mensais",
+       [](bd::Conexao& c) {
+         const QString planilha = QStringLiteral(
+             "ORD;NOME;CARGO;LOTACAO;MATRICULA;;;;;;;;;EVENTO;DESCRICAO;REFERENCIA;"
+             "CREDITO;DEBITO\r\n1;ANA;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0\r\n");
+         importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
+                                  {QStringLiteral("03"), QStringLiteral("2020")}, true);
+       }},
+  };
+}
+
+// Every list row of the built-in events, one line each.
+QStringList listas(bd::Conexao& c) {
+  QStringList r;
+  for (const char* sql : {"SELECT 'BASE', IDEVENTO, IDEVENTO_BASE FROM EVENTOS_BASE",
+                          "SELECT 'DESCONTO', IDEVENTO, IDEVENTO_DESCONTO FROM EVENTOS_DESCONTO",
+                          "SELECT 'FIXA', IDEVENTO, IDBASE_FIXA FROM EVENTOS_BASEFIXA",
+                          "SELECT 'PERCENTUAL', IDEVENTO, IDPERCENTUAL FROM EVENTOS_PERCENTUAL"})
+    for (const bd::Linha& l :
+         c.consultar(QString::fromLatin1(sql) + QStringLiteral(" ORDER BY 2, 3")))
+      r << l[0].texto() + u' ' + l[1].texto() + u' ' + l[2].texto();
+  return r;
+}
+
+}  // namespace
+
+class TstListasDosEventos : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+
+ private slots:
+  void initTestCase() { PreparaSessaoTeste(); }
+  void init() {
+    banco.emplace();
+    Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000001")});
+    Insere(banco->conexao(), BaseFixaTeste{.id = QStringLiteral("0001")});
+    for (const char* sql :
+         {"INSERT INTO EVENTOS_BASE VALUES ('998', '101')",
+          "INSERT INTO EVENTOS_BASE VALUES ('999', '101')",
+          "INSERT INTO EVENTOS_DESCONTO VALUES ('999', '998')",
+          "INSERT INTO EVENTOS_BASEFIXA VALUES ('997', '0001')",
+          "INSERT INTO EVENTOS_PERCENTUAL (IDEVENTO, IDPERCENTUAL, D_DATA, N_PERCENTUAL) VALUES "
+          "('997', '0001', '2020-01-01', 11)"})
+      banco->conexao().executar(QString::fromLatin1(sql));
+  }
+  void cleanup() { banco.reset(); }
+
+  void mantemAsQuatroListas_data() {
+    QTest::addColumn<int>("ferramenta");
+    for (int i = 0; i < ferramentas().size(); ++i)
+      QTest::newRow(ferramentas()[i].nome) << i;
+  }
+  void mantemAsQuatroListas() {
+    QFETCH(int, ferramenta);
+    bd::Conexao& c = banco->conexao();
+    const QStringList antes = listas(c);
+    QCOMPARE(antes.size(), 5);
+    ferramentas()[ferramenta].roda(c);
+    QCOMPARE(listas(c), antes);
+    // The built-in events are there again, with the lists they had.
+    for (const char* evento : {"997", "998", "999"})
+      QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO = :E"),
+                       {{QStringLiteral("E"), QString::fromLatin1(evento)}})
+                   .inteiro(),
+               qint64(1));
+  }
+};
+
+QTEST_MAIN(TstListasDosEventos)
+#include "tst_listas_dos_eventos.moc"

@@ -427,7 +427,27 @@ class TstMotor : public QObject {
              doBanco);
   }
 
+  // The run, which reads each employee again as it stores him, and the calculation of one
+  // employee from his record give the same month; with dependants and absence and maternity
+  // periods too, which the run must read with him.
+  void umServidorIgualAoMotor_data() {
+    QTest::addColumn<bool>("comDetalhes");
+    QTest::newRow("sem detalhes") << false;
+    QTest::newRow("dependente, afastamento e maternidade") << true;
+  }
   void umServidorIgualAoMotor() {
+    QFETCH(bool, comDetalhes);
+    if (comDetalhes) {
+      exec(
+          QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, PERMANENTE, D_INSS, "
+                         "D_IRRF) VALUES ('00000001', '001', 'N', '2030-12-31', '2030-12-31')"));
+      exec(
+          QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO) VALUES "
+                         "('00000003', '01', '2020-03-10')"));
+      exec(
+          QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
+                         "D_RETORNO) VALUES ('00000001', '01', '2020-03-21', '2020-07-18')"));
+    }
     Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
     const Periodo p =
@@ -452,6 +472,17 @@ class TstMotor : public QObject {
       }
       QVERIFY(f.mensal == guardada.mensal);
       QVERIFY(f.mensal.bruto > Dinheiro());
+      if (!comDetalhes) continue;
+      // What the run stored counts them: the dependant, the days from the absence, the
+      // maternity days.
+      if (s == u"00000001") {
+        QVERIFY(guardada.mensal.diasMaternidade > 0);
+        QVERIFY(std::any_of(guardada.lancamentos.begin(), guardada.lancamentos.end(),
+                            [](const Lancamento& x) { return x.depIr == 1; }));
+      } else if (s == u"00000003") {
+        QVERIFY(std::any_of(guardada.lancamentos.begin(), guardada.lancamentos.end(),
+                            [](const Lancamento& x) { return x.referencia == u"09"; }));
+      }
     }
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || N_VALOR, ',') "

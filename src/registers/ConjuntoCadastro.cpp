@@ -479,6 +479,14 @@ void Conjunto::verificarNaturezas() const {
         entrada::Confere(tabela, coluna, l.valores[i], colunas::Caminho::Cadastro);
     if (c.recusado())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
+    // A date the declaration puts before another of the same row (birth before admission) is
+    // refused here too, where the clerk types it, not months later by a return.
+    if (const colunas::Coluna* dc = colunas::Procura(tabela, coluna); dc && !dc->antesDe.isEmpty())
+      if (const int j = indice(dc->antesDe); j >= 0 && !l.valores[j].nulo())
+        if (const QString ordem =
+                entrada::ProblemaDaOrdem(*dc, l.valores[i].data(), l.valores[j].data());
+            !ordem.isEmpty())
+          throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, ordem, this);
     // A column the declaration does not know is held to the width the database gives it.
     const bd::InfoColuna& info = colunas_[i];
     if (info.tipo == bd::InfoColuna::Tipo::Texto && info.tamanho > 0 &&

@@ -160,6 +160,40 @@ class TstRegistroServidor : public QObject {
     QCOMPARE(r->valor(coluna).nulo(), !mensagem.isEmpty());
   }
 
+  // The order of the employee's dates is refused where the clerk types it, as the imports
+  // refuse it: no return takes a birth on or after the admission.
+  void nascimentoAntesDaAdmissao_data() {
+    QTest::addColumn<QDate>("nascimento");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("antes") << QDate(1980, 3, 5) << QDate(2020, 2, 1) << QString();
+    QTest::newRow("sem admissão") << QDate(1980, 3, 5) << QDate() << QString();
+    QTest::newRow("no mesmo dia")
+        << QDate(2020, 2, 29) << QDate(2020, 2, 29)
+        << "nascimento em 29/02/2020, que não é antes da admissão em 29/02/2020";
+    QTest::newRow("depois")
+        << QDate(2020, 3, 5) << QDate(2020, 2, 1)
+        << "nascimento em 05/03/2020, que não é antes da admissão em 01/02/2020";
+  }
+  void nascimentoAntesDaAdmissao() {
+    QFETCH(QDate, nascimento);
+    QFETCH(QDate, admissao);
+    QFETCH(QString, recusa);
+    auto r = abre(QString());
+    r->novo();
+    r->definir(QStringLiteral("IDSERVIDOR"), QStringLiteral("00000001"));
+    r->definir(QStringLiteral("SERVIDOR"), QStringLiteral("MARIA DA SILVA"));
+    r->definir(QStringLiteral("D_NASCIMENTO"), nascimento);
+    if (admissao.isValid()) r->definir(QStringLiteral("D_ADMISSAO"), admissao);
+    try {
+      r->postar();
+      QVERIFY2(recusa.isEmpty(), "the impossible order was accepted");
+    } catch (const cad::ErroPostagem& e) {
+      QVERIFY2(!recusa.isEmpty() && e.mensagem().contains(recusa),
+               qPrintable(e.coluna() + QStringLiteral(": ") + e.mensagem()));
+    }
+  }
+
   void novasLinhasComSeusValores() {
     Global.DecimoAniversarioPadrao = true;
     auto r = abre(QString(), QStringLiteral("03"), QStringLiteral("2021"));

@@ -128,6 +128,19 @@ RegistroLista novo(const LeiauteLista& l, const Dono& dono = {}) {
   return r;
 }
 
+// A text held in memory of its own (a literal has none): a record knows it again when it
+// comes back on the next line and does not read it anew.
+QString proprio(const QString& t) {
+  return QString(t.constData(), t.size());
+}
+
+// `valor` as the text kept in `anterior` when it is the same as the last one: the lines of one
+// employee repeat his values, which their record then reads once.
+const QString& comoAnterior(QString& anterior, const QString& valor) {
+  if (valor != anterior || valor.isNull() != anterior.isNull()) anterior = valor;
+  return anterior;
+}
+
 QString contagem(qsizetype n) {
   return QString::number(n);
 }
@@ -206,7 +219,7 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     arquivo.escrever(r);
     ++escritas;
   };
-  const QString um = QStringLiteral("1");
+  const QString um = proprio(QStringLiteral("1"));
   RegistroLista r0000 = novo(l.r0000, DonoOrgao());
   r0000.valores({l.r0000.nome(),
                  c.orgao,
@@ -285,7 +298,7 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   const auto tipoPeriodo = [&](const QString& mes) -> const QString& {
     if (mes != mesAnterior || mesAnterior.isNull()) {
       mesAnterior = mes;
-      tipoAnterior = TipoPeriodo(mes);
+      tipoAnterior = proprio(TipoPeriodo(mes));
     }
     return tipoAnterior;
   };
@@ -293,24 +306,20 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   static const int baseIrrf = l.k250.indice(QStringLiteral("VL_BASE_IRRF"));
   static const int basePs = l.k250.indice(QStringLiteral("VL_BASE_PS"));
   const arquivos::Referente semBase = arquivos::Referente::Total(QStringLiteral("base"));
-  // One record of each of the many lines' layouts, given every field of each line anew.
+  // One record of each of the many lines' layouts, given every field of each line anew, from
+  // one list of values whose constants stay in place.
   RegistroLista k250(l.k250, {}), k300(l.k300, {});
+  QString locacao;
+  QStringList campos250 = {
+      proprio(l.k250.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
+    campos250[2] = tipoPeriodo(i.mes);
+    campos250[3] = comoAnterior(locacao, i.locacao);
+    campos250[4] = i.servidor;
+    campos250[7] = i.cbo;
+    campos250[9] = i.cargo;
     poe(k250.dono(servidor(i.servidor))
-            .valores({l.k250.nome(),
-                      cnpj,
-                      tipoPeriodo(i.mes),
-                      i.locacao,
-                      i.servidor,
-                      {},
-                      {},
-                      i.cbo,
-                      {},
-                      i.cargo,
-                      {},
-                      {},
-                      {},
-                      {}})
+            .valores(campos250)
             .valor(baseIrrf, Dinheiro{}, semBase)
             .valor(basePs, Dinheiro{}, semBase));
   });
@@ -319,19 +328,16 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   for (const Rubrica& r : f.rubricas)
     nomesRubricas.insert(r.codigo, r.nome);
   static const int valorRubrica = l.k300.indice(QStringLiteral("VLR_RUBR"));
+  const QString provento = proprio(QStringLiteral("P")), desconto = proprio(QStringLiteral("D"));
+  QStringList campos300 = {proprio(l.k300.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, um, um};
   porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
+    campos300[2] = tipoPeriodo(x.mes);
+    campos300[3] = comoAnterior(locacao, x.locacao);
+    campos300[4] = x.servidor;
+    campos300[6] = x.rubrica;
+    campos300[8] = x.tipo == u"C" ? provento : desconto;
     poe(k300.dono(servidor(x.servidor))
-            .valores({l.k300.nome(),
-                      cnpj,
-                      tipoPeriodo(x.mes),
-                      x.locacao,
-                      x.servidor,
-                      {},
-                      x.rubrica,
-                      {},
-                      x.tipo == u"C" ? QStringLiteral("P") : QStringLiteral("D"),
-                      um,
-                      um})
+            .valores(campos300)
             .valor(valorRubrica, x.valor,
                    arquivos::Referente::Evento(x.rubrica, nomesRubricas.value(x.rubrica))));
   });

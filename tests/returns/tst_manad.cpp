@@ -57,6 +57,117 @@ QStringList doTipo(const QStringList& linhas, const QString& tipo) {
   return r;
 }
 
+// The file of arquivoInteiro, as its bytes.
+const char kArquivoInteiro[] =
+    "0000|PREFEITURA DE TESTE|12345678000195||||AL||2704302|||1|01012019|31122019|003|62|2\r\n"
+    "0001|0\r\n"
+    "0100|PEDRO ANALISTA|ANALISTA|01012019|31122019|12345678000195|12345678909|(82) "
+    "3333-4444||pedro@teste.com\r\n"
+    "0990|4\r\n"
+    "K001|0\r\n"
+    "K050|12345678000195||000001|12345678909|12345678900||JOS\xC9"
+    " DA SILVA|06051980|04012010||1|4||\r\n"
+    "K050|12345678000195||000002|11144477735|||MARIA SOUZA||04012010||1|4||\r\n"
+    "K050|12345678000195||000010|52998224725|||ANA  LIMA||04012010||1|4||\r\n"
+    "K100||0001|12345678000195|ESCOLA|\r\n"
+    "K150|12345678000195||001|SAL\xC1"
+    "RIO BASE\r\n"
+    "K150|12345678000195||100|Sal\xE1"
+    "rio base\r\n"
+    "K150|12345678000195||101|Vencimentos\r\n"
+    "K150|12345678000195||102|Subs\xED"
+    "dios\r\n"
+    "K150|12345678000195||103|Comiss\xE3"
+    "o de cargo\r\n"
+    "K150|12345678000195||191|Anu\xEA"
+    "nio\r\n"
+    "K150|12345678000195||192|Tri\xEA"
+    "nio\r\n"
+    "K150|12345678000195||193|Quinqu\xEA"
+    "nio\r\n"
+    "K150|12345678000195||194|Dec\xEA"
+    "nio\r\n"
+    "K150|12345678000195||200|D\xE9"
+    "cimo terceiro\r\n"
+    "K150|12345678000195||501|INSS PREVID\xCA"
+    "NCIA\r\n"
+    "K150|12345678000195||887|Sal\xE1"
+    "rio Maternidade - RPPS\r\n"
+    "K150|12345678000195||888|Sal\xE1"
+    "rio Maternidade - INSS\r\n"
+    "K150|12345678000195||897|Sal\xE1"
+    "rio Fam\xED"
+    "lia - RPPS\r\n"
+    "K150|12345678000195||898|Sal\xE1"
+    "rio Fam\xED"
+    "lia - INSS\r\n"
+    "K150|12345678000195||901|GRATIFICA\xC7"
+    "\xC3"
+    "O\r\n"
+    "K150|12345678000195||991|Faltas\r\n"
+    "K150|12345678000195||994|RPPS D\xE9"
+    "cimo\r\n"
+    "K150|12345678000195||995|INSS D\xE9"
+    "cimo\r\n"
+    "K150|12345678000195||996|IRRF D\xE9"
+    "cimo\r\n"
+    "K150|12345678000195||997|RPPS\r\n"
+    "K150|12345678000195||998|INSS\r\n"
+    "K150|12345678000195||999|IRRF\r\n"
+    "K250|12345678000195|1|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|1|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000001|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000002|||||PROFESSOR|||0,00|0,00\r\n"
+    "K250|12345678000195|2|0001|000010|||||PROFESSOR|||0,00|0,00\r\n"
+    "K300|12345678000195|1|0001|000001||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000001||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000001||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000001||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000001||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000001||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000002||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|1|0001|000010||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|2|0001|000001||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|2|0001|000001||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|2|0001|000001||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|2|0001|000002||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|2|0001|000002||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|2|0001|000010||001|1234,56|P|1|1\r\n"
+    "K300|12345678000195|2|0001|000010||501|135,80|D|1|1\r\n"
+    "K300|12345678000195|2|0001|000010||901|0,01|P|1|1\r\n"
+    "K300|12345678000195|4||000001||901|1000000,00|P|1|1\r\n"
+    "K990|63\r\n"
+    "9001|0\r\n"
+    "9900|0000|1\r\n"
+    "9900|0001|1\r\n"
+    "9900|0100|1\r\n"
+    "9900|0990|1\r\n"
+    "9900|K001|1\r\n"
+    "9900|K050|3\r\n"
+    "9900|K100|1\r\n"
+    "9900|K150|23\r\n"
+    "9900|K250|9\r\n"
+    "9900|K300|25\r\n"
+    "9900|K990|1\r\n"
+    "9900|9001|1\r\n"
+    "9900|9990|1\r\n"
+    "9900|9999|1\r\n"
+    "9900|9900|15\r\n"
+    "9990|17\r\n"
+    "9999|85\r\n";
+
 const char* const kTiposDosBlocos[kBlocos] = {"K050", "K100", "K150", "K250", "K300"};
 
 // A writer's progress as "K050 1/2": the block's record type, the lines done and its total.
@@ -313,6 +424,85 @@ class TstManad : public QObject {
       const qsizetype n = doTipo(l, t).size();
       QVERIFY2(visto.passos.contains(QStringLiteral("%1 %2/%2").arg(t).arg(n)), tipo);
     }
+  }
+
+  // The whole file from a real database, byte by byte: employees with and without PIS and
+  // dates, a name with an accent and one with a "|", months 01, 02, 13 and a complementary
+  // period, entries without the month's record, credits and debits, several lines of each
+  // employee in each block.
+  void arquivoInteiro() {
+    BancoTeste banco;
+    bd::Conexao& con = banco.conexao();
+    InsereCadastrosDoServidor(con);
+    const std::pair<const char*, const char*> servidores[] = {
+        {"000001", "JOSÉ DA SILVA"}, {"000002", "MARIA|SOUZA"}, {"000010", "ANA  LIMA "}};
+    for (const auto& [id, nome] : servidores)
+      Insere(con, ServidorTeste{.id = QString::fromUtf8(id), .nome = QString::fromUtf8(nome)});
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '123.456.789-09', "
+                       "PISPASEP = '123.45678.90-0', D_NASCIMENTO = '1980-05-06', "
+                       "D_ADMISSAO = '2010-01-04' WHERE IDSERVIDOR = '000001'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '111.444.777-35', PISPASEP = NULL, "
+                       "D_NASCIMENTO = NULL WHERE IDSERVIDOR = '000002'"));
+    con.executar(
+        QStringLiteral("UPDATE SERVIDORES SET CPF = '52998224725', PISPASEP = NULL "
+                       "WHERE IDSERVIDOR = '000010'"));
+    Insere(con, EventoTeste{.id = QStringLiteral("001"), .nome = QStringLiteral("SALÁRIO BASE")});
+    Insere(con, EventoTeste{.id = QStringLiteral("901"), .nome = QStringLiteral("GRATIFICAÇÃO")});
+    Insere(con, EventoTeste{.id = QStringLiteral("501"),
+                            .nome = QStringLiteral("INSS|PREVIDÊNCIA"),
+                            .tipo = QStringLiteral("D")});
+    const char* const meses[] = {"01", "02", "13"};
+    for (const auto& [id, nome] : servidores)
+      for (const char* mes : meses) {
+        const QString s = QString::fromUtf8(id), m = QString::fromLatin1(mes);
+        Insere(con, MensalTeste{.servidor = s,
+                                .mes = m,
+                                .ano = QStringLiteral("2019"),
+                                .cargo = QStringLiteral("0001"),
+                                .locacao = QStringLiteral("0001")});
+        Insere(con, LancamentoTeste{.servidor = s,
+                                    .mes = m,
+                                    .ano = QStringLiteral("2019"),
+                                    .evento = QStringLiteral("001"),
+                                    .valor = R("1234.56")});
+        Insere(con, LancamentoTeste{.servidor = s,
+                                    .mes = m,
+                                    .ano = QStringLiteral("2019"),
+                                    .evento = QStringLiteral("501"),
+                                    .tipo = QStringLiteral("D"),
+                                    .valor = R("135.80")});
+        if (s != u"000002")
+          Insere(con, LancamentoTeste{.servidor = s,
+                                      .mes = m,
+                                      .ano = QStringLiteral("2019"),
+                                      .evento = QStringLiteral("901"),
+                                      .valor = R("0.01")});
+      }
+    // A complementary period without the month's record, and a year outside the file's.
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .mes = QStringLiteral("14"),
+                                .ano = QStringLiteral("2019"),
+                                .evento = QStringLiteral("901"),
+                                .valor = R("1000000.00")});
+    Insere(con, LancamentoTeste{.servidor = QStringLiteral("000001"),
+                                .mes = QStringLiteral("01"),
+                                .ano = QStringLiteral("2020"),
+                                .evento = QStringLiteral("901"),
+                                .valor = R("7.00")});
+    Cabecalho c = cabecalho();
+    c.analista = {QStringLiteral("PEDRO ANALISTA"),     QStringLiteral("ANALISTA"),
+                  QStringLiteral("12.345.678/0001-95"), QStringLiteral("123.456.789-09"),
+                  QStringLiteral("(82) 3333-4444"),     {},
+                  QStringLiteral("pedro@teste.com")};
+    QTemporaryDir pasta;
+    const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("MANAD_2019.txt"));
+    const Resultado r = Gera(con, c, caminho);
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(kArquivoInteiro));
   }
 
   // A "|" (or a line break) inside any text is written as a blank: the record keeps its

@@ -1,5 +1,7 @@
 #include "app/arquivos/LinhasWin1252.h"
 
+#include <algorithm>
+
 #include "app/arquivos/ErroArquivo.h"
 #include "app/dados/uWin1252.h"
 
@@ -33,7 +35,7 @@ void LinhasWin1252::escreve(QStringView linha) {
 
 void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStringView separador,
                             QStringView fim) {
-  qsizetype tamanho = inicio.size() + fim.size();
+  qsizetype tamanho = inicio.size() + fim.size() + fimDeLinha_.size();
   if (!valores.isEmpty()) tamanho += (valores.size() - 1) * separador.size();
   for (const QString& v : valores)
     tamanho += v.size();
@@ -41,8 +43,16 @@ void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStr
   bloco_.resize(antes + tamanho);
   char* p = bloco_.data() + antes;
   const auto poe = [&p](QStringView parte) {
-    if (win1252::codificar(parte, p) >= 0) return false;
-    p += parte.size();
+    // Plain ASCII, nearly every character of every line, is copied here; the rest is encoded.
+    const char16_t* c = parte.utf16();
+    const qsizetype n = parte.size();
+    qsizetype k = 0;
+    while (k < n && c[k] < 0x80) {
+      p[k] = char(c[k]);
+      ++k;
+    }
+    if (k < n && win1252::codificar(parte.sliced(k), p + k) >= 0) return false;
+    p += n;
     return true;
   };
   bool inteira = poe(inicio);
@@ -54,7 +64,7 @@ void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStr
     escreve(inicio.toString() + valores.join(separador) + fim.toString());
     return;
   }
-  bloco_ += fimDeLinha_;
+  std::copy(fimDeLinha_.cbegin(), fimDeLinha_.cend(), p);
   ++linhas_;
   if (bloco_.size() >= kBloco) descarrega();
 }

@@ -32,6 +32,11 @@ QChar delimitador(Formato f) {
   return QChar();
 }
 
+// The same text, not only an equal one: the same characters in memory, held by both.
+bool mesmoTexto(const QString& a, const QString& b) {
+  return a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size();
+}
+
 bool ehTexto(Natureza e) {
   return e == Natureza::Nenhuma || e == Natureza::Nome || e == Natureza::Texto;
 }
@@ -149,7 +154,8 @@ RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
     : leiaute_(&leiaute),
       dono_(dono),
       textos_(leiaute.campos().size()),
-      dado_(leiaute.campos().size()) {}
+      dado_(leiaute.campos().size()),
+      limpos_(leiaute.campos().size()) {}
 
 RegistroLista& RegistroLista::dono(const Dono& dono) {
   dono_ = dono;
@@ -193,9 +199,15 @@ QString RegistroLista::texto(const CampoLista& c, const QString& guardado) {
 
 QString RegistroLista::identificador(int i, const CampoLista& c, const QString& guardado) {
   // A value of the field an earlier record read: the same reading.
-  if (c.repetido && !c.chave && i < lidos_.size())
-    if (const auto j = lidos_[i].constFind(guardado); j != lidos_[i].cend() && j->banco == banco_)
+  if (c.repetido && !c.chave && i < lidos_.size()) {
+    UltimoLido& u = ultimos_[i];
+    if (u.guardado == guardado && u.lido.banco == banco_ && !u.lido.texto.isNull())
+      return u.lido.texto;
+    if (const auto j = lidos_[i].constFind(guardado); j != lidos_[i].cend() && j->banco == banco_) {
+      u = {guardado, *j};
       return j->texto;
+    }
+  }
   const Leitura l = Le(c.natureza, guardado, Origem{Forma::Guardada, banco_}, c.nomeNasMensagens());
   if (l.vazio) {
     if (!c.podeFaltar) anota(Faltando(c.nomeNasMensagens(), guardado));
@@ -241,8 +253,12 @@ QString RegistroLista::identificador(int i, const CampoLista& c, const QString& 
   }
   // A person's document is not kept: each record names its person for the file's list.
   if (c.repetido && !c.chave) {
-    if (lidos_.size() <= i) lidos_.resize(leiaute_->campos().size());
+    if (lidos_.size() <= i) {
+      lidos_.resize(leiaute_->campos().size());
+      ultimos_.resize(leiaute_->campos().size());
+    }
     lidos_[i].insert(guardado, Lido{banco_, r});
+    ultimos_[i] = {guardado, Lido{banco_, r}};
   }
   return r;
 }
@@ -251,7 +267,12 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
   const CampoLista& c = leiaute_->campos().at(i);
   if (leiaute_->simples(i)) {
     // Most values of most records: the text as it stands, cleaned for the line.
-    textos_[i] = texto(c, guardado);
+    if (mesmoTexto(limpos_[i], guardado)) {
+      textos_[i] = guardado;
+    } else {
+      textos_[i] = texto(c, guardado);
+      if (mesmoTexto(textos_[i], guardado)) limpos_[i] = guardado;
+    }
     dado_[i] = true;
     return *this;
   }

@@ -181,6 +181,11 @@ class RegistroLista {
   struct Lido {
     QString banco, texto;
   };
+  // The last value read of a repeated field: the lines of one employee follow one another.
+  struct UltimoLido {
+    QString guardado;
+    Lido lido;
+  };
 
   const LeiauteLista* leiaute_;
   Dono dono_;
@@ -190,6 +195,11 @@ class RegistroLista {
   QVector<bool> dado_;
   ListaProblemas problemas_;
   QVector<QHash<QString, Lido>> lidos_;
+  QVector<UltimoLido> ultimos_;
+  // The last value of each field of no kind that was written as it stands: the same text
+  // given again (the record's constants, a value repeated on the lines of one employee) is
+  // not read again.
+  QStringList limpos_;
 };
 
 // A CPF's eleven digits as a publication hides them, "***.456.789-**" (only digits 4 to 9);

@@ -270,6 +270,25 @@ class TstRegistroLista : public QObject {
     QVERIFY2(duas.contains(QStringLiteral("00000001 - ANA LIMA; 2 - BETO")), qPrintable(duas));
   }
 
+  // A record reused line after line and given the same texts again reads each line as the
+  // first: a text with the delimiter and a line break is cleaned on every line, a registration
+  // read once is read alike on the next lines and a different one is read anew.
+  void valoresDadosDeNovo() {
+    const LeiauteLista l(
+        QStringLiteral("T"), Formato::BarrasEntre,
+        {campo(QStringLiteral("Tipo")), campo(QStringLiteral("Texto")),
+         campo(QStringLiteral("Matrícula")).de(Natureza::Matricula).ate(8).repetida()});
+    const QString tipo = QString::fromLatin1("K300"), sujo = QString::fromLatin1("A|B\r\nC");
+    RegistroLista r(l, {});
+    QStringList linhas;
+    for (const char* m : {"000123", "000123", "ABC", "000123", "123456789", "000124"}) {
+      r.dono(kAna).valor(0, tipo).valor(1, sujo).valor(2, QString::fromLatin1(m));
+      linhas << (r.problemas().temRecusa() ? QStringLiteral("recusado") : r.linha());
+    }
+    QCOMPARE(linhas, QStringList({"K300|A B  C|000123", "K300|A B  C|000123", "recusado",
+                                  "K300|A B  C|000123", "recusado", "K300|A B  C|000124"}));
+  }
+
   void campoEsquecidoRecusado() {
     RegistroLista r(dirf(), kAna);
     r.valor(QStringLiteral("Tipo"), QStringLiteral("X"));

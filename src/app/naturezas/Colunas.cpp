@@ -145,6 +145,31 @@ Tabela atualizacao(const char* nome, std::initializer_list<const char*> chave,
   return tabela(nome, false, chave, colunas);
 }
 
+// The family allowance's two tables (the INSS's and the own scheme's) keep the same four
+// bands under a key of their own.
+Tabela salarioFamilia(const char* nome, const char* chave) {
+  return base(nome, {chave},
+              {
+                  txt(chave, 4).nn(),
+                  num("N_INICIAL1", 15, 2),
+                  num("N_FINAL1", 15, 2),
+                  num("N_SF1", 15, 2),
+                  num("N_INICIAL2", 15, 2),
+                  num("N_FINAL2", 15, 2),
+                  num("N_SF2", 15, 2),
+                  num("N_INICIAL3", 15, 2),
+                  num("N_FINAL3", 15, 2),
+                  num("N_SF3", 15, 2),
+                  num("N_INICIAL4", 15, 2),
+                  num("N_FINAL4", 15, 2),
+                  num("N_SF4", 15, 2),
+                  num("N_SALARIO_VIGENTE", 15, 2),
+                  data("D_DATA"),
+                  txt("DIGITADO", 100).add(),
+                  txt("ULTIMO", 100).add(),
+              });
+}
+
 // Column order is each table's own order: the legacy imports copy some tables between
 // databases of this system by position (BANCOS above all). The base tables are those every
 // installation's database file carried, with their base columns only; the upgrade adds the
@@ -432,46 +457,8 @@ const QVector<Tabela>& todas() {
                txt("DIGITADO", 100).add(),
                txt("ULTIMO", 100).add(),
            }),
-      base("SFAMILIA_INSS", {"IDSFINSS"},
-           {
-               txt("IDSFINSS", 4).nn(),
-               num("N_INICIAL1", 15, 2),
-               num("N_FINAL1", 15, 2),
-               num("N_SF1", 15, 2),
-               num("N_INICIAL2", 15, 2),
-               num("N_FINAL2", 15, 2),
-               num("N_SF2", 15, 2),
-               num("N_INICIAL3", 15, 2),
-               num("N_FINAL3", 15, 2),
-               num("N_SF3", 15, 2),
-               num("N_INICIAL4", 15, 2),
-               num("N_FINAL4", 15, 2),
-               num("N_SF4", 15, 2),
-               num("N_SALARIO_VIGENTE", 15, 2),
-               data("D_DATA"),
-               txt("DIGITADO", 100).add(),
-               txt("ULTIMO", 100).add(),
-           }),
-      base("SFAMILIA_RPPS", {"IDSFRPPS"},
-           {
-               txt("IDSFRPPS", 4).nn(),
-               num("N_INICIAL1", 15, 2),
-               num("N_FINAL1", 15, 2),
-               num("N_SF1", 15, 2),
-               num("N_INICIAL2", 15, 2),
-               num("N_FINAL2", 15, 2),
-               num("N_SF2", 15, 2),
-               num("N_INICIAL3", 15, 2),
-               num("N_FINAL3", 15, 2),
-               num("N_SF3", 15, 2),
-               num("N_INICIAL4", 15, 2),
-               num("N_FINAL4", 15, 2),
-               num("N_SF4", 15, 2),
-               num("N_SALARIO_VIGENTE", 15, 2),
-               data("D_DATA"),
-               txt("DIGITADO", 100).add(),
-               txt("ULTIMO", 100).add(),
-           }),
+      salarioFamilia("SFAMILIA_INSS", "IDSFINSS"),
+      salarioFamilia("SFAMILIA_RPPS", "IDSFRPPS"),
       base("PARAMETROS", {"MES", "ANO"},
            {
                txt("MES", 2).nn(),

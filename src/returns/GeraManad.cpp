@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <thread>
 
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/DataNoFormato.h"
@@ -134,6 +135,13 @@ QString proprio(const QString& t) {
   return QString(t.constData(), t.size());
 }
 
+// `campo` given `valor`, unless it already holds that very text (the line before gave it).
+void iguala(QString& campo, const QString& valor) {
+  if (!campo.isSharedWith(valor) || campo.constData() != valor.constData() ||
+      campo.size() != valor.size())
+    campo = valor;
+}
+
 // `valor` as the text kept in `anterior` when it is the same as the last one: the lines of one
 // employee repeat his values, which their record then reads once.
 const QString& comoAnterior(QString& anterior, const QString& valor) {
@@ -252,10 +260,18 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
 
   const qsizetype inicioK = escritas;
   poe(novo(l.k001).valor(1, QStringLiteral("0")));
-  QHash<QString, QString> nomes;
+  // Each employee's owner, made once for his lines of block K, and where he is by his code.
+  QVector<Dono> donos;
+  donos.reserve(f.empregados.size());
+  QHash<QString, qsizetype> porCodigo;
+  porCodigo.reserve(f.empregados.size());
+  bool codigoRepetido = false;
   porBloco(Bloco::Empregados, f.empregados, progresso, [&](const Empregado& e) {
     const Dono dono = Dono::Servidor(e.codigo, e.nome);
-    nomes.insert(e.codigo.trimmed(), e.nome);
+    const QString codigo = e.codigo.trimmed();
+    codigoRepetido = codigoRepetido || porCodigo.contains(codigo);
+    porCodigo.insert(codigo, donos.size());
+    donos.append(dono);
     poe(novo(l.k050, dono)
             .valores({l.k050.nome(),
                       cnpj,
@@ -283,15 +299,31 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
     poe(novo(l.k150, donoCadastro("Eventos", e.codigo))
             .valores({l.k150.nome(), cnpj, {}, e.codigo, e.nome}));
   });
-  // The lines of one employee follow one another: his owner is made once for them.
+  // The lines of one employee follow one another, and the employees of a month come in the
+  // order of block K's first rows: his owner is found once for his lines, nearly always as the
+  // one after the last.
   QString ultimo;
-  Dono dono;
+  Dono semCadastro;
+  const Dono* dono = &semCadastro;
+  qsizetype seguinte = 0;
   const auto servidor = [&](const QString& codigo) -> const Dono& {
     if (codigo != ultimo || ultimo.isNull()) {
       ultimo = codigo;
-      dono = Dono::Servidor(codigo, nomes.value(codigo.trimmed()));
+      qsizetype k = -1;
+      if (!codigoRepetido && seguinte < f.empregados.size() &&
+          f.empregados[seguinte].codigo == codigo)
+        k = seguinte;
+      else
+        k = porCodigo.value(codigo.trimmed(), -1);
+      if (k >= 0) {
+        dono = &donos[k];
+        seguinte = k + 1;
+      } else {
+        semCadastro = Dono::Servidor(codigo, {});
+        dono = &semCadastro;
+      }
     }
-    return dono;
+    return *dono;
   };
   // The kind of period of the lines of one period, likewise.
   QString mesAnterior, tipoAnterior;
@@ -313,8 +345,8 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   QStringList campos250 = {
       proprio(l.k250.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   porBloco(Bloco::Informacoes, f.informacoes, progresso, [&](const Informacao& i) {
-    campos250[2] = tipoPeriodo(i.mes);
-    campos250[3] = comoAnterior(locacao, i.locacao);
+    iguala(campos250[2], tipoPeriodo(i.mes));
+    iguala(campos250[3], comoAnterior(locacao, i.locacao));
     campos250[4] = i.servidor;
     campos250[7] = i.cbo;
     campos250[9] = i.cargo;
@@ -331,11 +363,11 @@ void Escreve(const Cabecalho& c, const Fontes& f, arquivos::ArquivoRegistros& ar
   const QString provento = proprio(QStringLiteral("P")), desconto = proprio(QStringLiteral("D"));
   QStringList campos300 = {proprio(l.k300.nome()), cnpj, {}, {}, {}, {}, {}, {}, {}, um, um};
   porBloco(Bloco::Lancamentos, f.lancamentos, progresso, [&](const Lancamento& x) {
-    campos300[2] = tipoPeriodo(x.mes);
-    campos300[3] = comoAnterior(locacao, x.locacao);
+    iguala(campos300[2], tipoPeriodo(x.mes));
+    iguala(campos300[3], comoAnterior(locacao, x.locacao));
     campos300[4] = x.servidor;
     campos300[6] = x.rubrica;
-    campos300[8] = x.tipo == u"C" ? provento : desconto;
+    iguala(campos300[8], x.tipo == QChar(u'C') ? provento : desconto);
     poe(k300.dono(servidor(x.servidor))
             .valores(campos300)
             .valor(valorRubrica, x.valor,
@@ -422,6 +454,9 @@ Resultado Gera(bd::Conexao& con, const Cabecalho& c, const QString& caminho,
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.folhas = fontes.informacoes.size();
+  // The sources, read and checked, are let go beside the writing and its sync: freeing their
+  // many texts takes about as long. Only memory is freed there, and it ends with this call.
+  const std::jthread solta([f = std::move(fontes)]() mutable { f = {}; });
   const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.linhas = a.linhas;

@@ -1,6 +1,9 @@
 #include "app/arquivos/LinhasWin1252.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "app/arquivos/ErroArquivo.h"
 #include "app/dados/uWin1252.h"
@@ -43,10 +46,22 @@ void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStr
   bloco_.resize(antes + tamanho);
   char* p = bloco_.data() + antes;
   const auto poe = [&p](QStringView parte) {
-    // Plain ASCII, nearly every character of every line, is copied here; the rest is encoded.
+    // Plain ASCII, nearly every character of every line, is copied here, four characters at a
+    // time while they last; the rest is encoded.
     const char16_t* c = parte.utf16();
     const qsizetype n = parte.size();
     qsizetype k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; k + 4 <= n; k += 4) {
+        std::uint64_t q;
+        std::memcpy(&q, c + k, sizeof q);
+        if (q & 0xFF80FF80FF80FF80u) break;
+        p[k] = char(q);
+        p[k + 1] = char(q >> 16);
+        p[k + 2] = char(q >> 32);
+        p[k + 3] = char(q >> 48);
+      }
+    }
     while (k < n && c[k] < 0x80) {
       p[k] = char(c[k]);
       ++k;
@@ -72,7 +87,10 @@ void LinhasWin1252::escreve(QStringView inicio, const QStringList& valores, QStr
 void LinhasWin1252::descarrega() {
   if (bloco_.isEmpty()) return;
   destino_(bloco_);
-  bloco_.clear();
+  // Emptied, its room kept for the next block (a destination that kept a share of it leaves
+  // the room to it).
+  bloco_.resize(0);
+  if (bloco_.capacity() < kBloco) bloco_.reserve(kBloco + 1024);
 }
 
 }  // namespace arquivos

@@ -156,6 +156,10 @@ bool temLinhas(const auto& grupo) {
 
 }  // namespace
 
+void ListaProblemas::esvazia() {
+  if (!semNada()) *this = ListaProblemas();
+}
+
 bool ListaProblemas::semNada() const {
   return !temLinhas(recusas_) && !temLinhas(avisos_) && !temLinhas(fora_) && chaves_.isEmpty();
 }

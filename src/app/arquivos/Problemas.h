@@ -60,6 +60,8 @@ class ListaProblemas {
   void chave(const Chave& chave, Gravidade gravidade = Gravidade::Recusa);
   // Everything another list gathered (a record's).
   void junta(const ListaProblemas& outra);
+  // Nothing noted any more (a record reused for the next line); an empty list is left as it is.
+  void esvazia();
 
   bool temRecusa() const;
   bool temAviso() const;

@@ -202,7 +202,7 @@ Registro::Registro(const Layout& layout, const Dono& dono)
 
 Registro& Registro::dono(const Dono& dono) {
   dono_ = dono;
-  problemas_ = ListaProblemas();
+  problemas_.esvazia();
   return *this;
 }
 

@@ -158,10 +158,13 @@ RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
       limpos_(leiaute.campos().size()) {}
 
 RegistroLista& RegistroLista::dono(const Dono& dono) {
-  dono_ = dono;
+  // The lines of one owner follow one another: his texts are taken once.
+  if (!mesmoTexto(dono_.matricula, dono.matricula) || !mesmoTexto(dono_.nome, dono.nome) ||
+      !mesmoTexto(dono_.cadastro, dono.cadastro))
+    dono_ = dono;
   banco_.clear();
   pessoa_.clear();
-  problemas_ = ListaProblemas();
+  problemas_.esvazia();
   dado_.fill(false);
   return *this;
 }
@@ -268,7 +271,8 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
   if (leiaute_->simples(i)) {
     // Most values of most records: the text as it stands, cleaned for the line.
     if (mesmoTexto(limpos_[i], guardado)) {
-      textos_[i] = guardado;
+      // Already the field's text when the line before gave it too: not taken again.
+      if (!mesmoTexto(textos_[i], guardado)) textos_[i] = guardado;
     } else {
       textos_[i] = texto(c, guardado);
       if (mesmoTexto(textos_[i], guardado)) limpos_[i] = guardado;
@@ -386,12 +390,16 @@ RegistroLista& RegistroLista::valores(const QStringList& guardados) {
   return *this;
 }
 
-QStringList RegistroLista::textos() const {
+void RegistroLista::confere() const {
   for (int i = 0; i < dado_.size(); ++i)
     if (!dado_[i])
       throw ErroArquivo(QStringLiteral("Layout %1: o campo %2 não foi preenchido")
                             .arg(leiaute_->nome(), leiaute_->campos()[i].nome));
   if (problemas_.temRecusa()) throw ErroArquivo(problemas_.recusa(QString()));
+}
+
+QStringList RegistroLista::textos() const {
+  confere();
   return textos_;
 }
 
@@ -438,10 +446,10 @@ QString RegistroLista::linha() const {
 }
 
 void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
-  const QStringList t = textos();
+  confere();
   const auto [separador, aoFim] = juncao();
   const QStringView s(&separador, 1);
-  linhas.escreve({}, t, s, aoFim ? s : QStringView());
+  linhas.escreve({}, textos_, s, aoFim ? s : QStringView());
 }
 
 QString Mascarado(const QString& d) {

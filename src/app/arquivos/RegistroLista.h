@@ -170,6 +170,8 @@ class RegistroLista {
 
  private:
   void anota(const QString& problema);
+  // Throws ErroArquivo as textos() does.
+  void confere() const;
   QString texto(const CampoLista& c, const QString& guardado);
   QString identificador(int i, const CampoLista& c, const QString& guardado);
   // The delimiter of the line and whether it also ends it; throws ErroArquivo for a format

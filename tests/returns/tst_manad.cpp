@@ -653,6 +653,38 @@ class TstManad : public QObject {
     QCOMPARE(r.value_or(QString()), mensagem);
   }
 
+  // Each line of block K is its employee's, whether he comes after the one before, before
+  // him, again, or is not in the register: a refused amount names him.
+  void donoDasLinhasK() {
+    Fontes f;
+    for (const auto& [nome, cpf] :
+         {std::pair{"ANA", "123.456.789-09"}, std::pair{"BIA", "222.333.444-05"},
+          std::pair{"CAIO", "111.444.777-35"}})
+      f.empregados.append({QStringLiteral("00000%1").arg(f.empregados.size() + 1),
+                           QString::fromLatin1(cpf),
+                           {},
+                           QString::fromLatin1(nome),
+                           {},
+                           QDate(2010, 1, 4)});
+    f.rubricas.append({QStringLiteral("001"), QStringLiteral("SALARIO")});
+    for (const char* const codigo : {"000003", "000001", "000002", "000009", "000002", "000001"})
+      f.lancamentos.append({QString::fromLatin1(codigo),
+                            QStringLiteral("01"),
+                            QStringLiteral("001"),
+                            {},
+                            QStringLiteral("C"),
+                            -R("1.00")});
+    const QString valor = QStringLiteral(
+        ": evento 001 - SALARIO: valor -1,00 negativo, e o campo \"VLR_RUBR\" não tem sinal");
+    const QStringList donos = {QStringLiteral("000003 - CAIO"), QStringLiteral("000001 - ANA"),
+                               QStringLiteral("000002 - BIA"), QStringLiteral("000009")};
+    QString esperado = QStringLiteral(
+        "Atenção, arquivo não gerado. Corrija e gere de novo:\nNo cadastro do servidor:");
+    for (const QString& d : donos)
+      esperado += u'\n' + d + valor;
+    QCOMPARE(ConfereFontes(cabecalho(), f).value_or(QString()), esperado);
+  }
+
   // An event without a description in the database refuses the file naming it; an earlier
   // file stays.
   void eventoSemDescricaoNoBanco() {

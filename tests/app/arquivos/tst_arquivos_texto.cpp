@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "BytesArquivo.h"
 
@@ -41,6 +42,45 @@ class TstArquivosTexto : public QObject {
                                          "pode ser gravado."));
     }
     QCOMPARE(linhas.linhas(), 1);
+  }
+
+  // A line given as its values is written, or refused, exactly as the whole line would be,
+  // wherever a character beyond plain ASCII falls (the plain runs are copied in fours).
+  void valoresComoALinhaInteira_data() {
+    QTest::addColumn<QStringList>("valores");
+    QTest::newRow("vazios") << QStringList{{}, {}, {}};
+    QTest::newRow("só ASCII") << QStringList{QStringLiteral("K300"),
+                                             QStringLiteral("1234567890123")};
+    for (int i = 0; i < 9; ++i) {
+      QString v = QStringLiteral("ABCDEFGHI");
+      v[i] = u'Ç';
+      QTest::addRow("acento na posição %d", i) << QStringList{QStringLiteral("AB"), v};
+      v[i] = QChar(0x3A9);  // Ω: not in the code page
+      QTest::addRow("Ω na posição %d", i) << QStringList{QStringLiteral("AB"), v};
+    }
+    QTest::newRow("C1 e sinais") << QStringList{QStringLiteral("ABCD\u0081EFGH€"),
+                                                QStringLiteral("–")};
+  }
+  void valoresComoALinhaInteira() {
+    QFETCH(QStringList, valores);
+    const auto escreve = [](const std::function<void(arquivos::LinhasWin1252&)>& linha) {
+      QByteArray saida;
+      arquivos::LinhasWin1252 linhas([&saida](const QByteArray& b) { saida += b; });
+      linhas.escreve(QStringLiteral("antes"));
+      try {
+        linha(linhas);
+      } catch (const arquivos::ErroArquivo& e) {
+        saida += e.texto().toUtf8();
+      }
+      linhas.descarrega();
+      return saida;
+    };
+    const QByteArray porValores =
+        escreve([&](arquivos::LinhasWin1252& l) { l.escreve(u"I|", valores, u"|", u"|"); });
+    const QByteArray inteira = escreve([&](arquivos::LinhasWin1252& l) {
+      l.escreve(QStringLiteral("I|") + valores.join(u'|') + u'|');
+    });
+    QCOMPARE(porValores, inteira);
   }
 
   // A set refused on a line of its second file leaves the earlier set as it was.

@@ -491,6 +491,67 @@ class TstMotor : public QObject {
              antes);
   }
 
+  // Eighty employees, with secondary bonds whose codes fall among the main bonds' (each done
+  // before its main bond), dependants, absences, maternity leaves, typed entries and a year's
+  // history: what the run stores for each is what his calculation alone gives from what is
+  // stored.
+  void variosServidoresIgualAUmPorVez_data() {
+    QTest::addColumn<QString>("mes");
+    QTest::newRow("mensal") << QStringLiteral("03");
+    QTest::newRow("décimo terceiro") << QStringLiteral("13");
+  }
+  void variosServidoresIgualAUmPorVez() {
+    QFETCH(QString, mes);
+    const QStringList mesInteiro = {"LANCA_SALARIO", "DESCONTA_INSS", "DESCONTA_IRRF"};
+    QStringList ids;
+    for (int n = 10; n < 90; ++n) {
+      const QString id = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+      const QString principal =
+          n % 6 == 0 ? QStringLiteral("%1").arg(n - 1, 8, 10, QLatin1Char('0')) : QString();
+      const QString cpf = QStringLiteral("%1").arg(n - (n % 6 == 0), 11, 10, QLatin1Char('0'));
+      servidor(id.toLatin1(), cpf.toLatin1(), principal.toLatin1(), "03", mesInteiro);
+      mensal(id.toLatin1(), "13", {});
+      ids << id;
+      if (n % 5 == 0)
+        exec(QStringLiteral("INSERT INTO DEPENDENTES (IDSERVIDOR, IDDEPENDENTE, PERMANENTE, "
+                            "D_INSS, D_IRRF) VALUES (:S, '001', 'N', '2030-12-31', '2030-12-31')"),
+             {{QStringLiteral("S"), id}});
+      if (n % 7 == 0)
+        exec(QStringLiteral("INSERT INTO SUSTADO (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
+                            "D_RETORNO) VALUES (:S, '01', '2020-03-10', '2020-03-20')"),
+             {{QStringLiteral("S"), id}});
+      if (n % 11 == 0)
+        exec(QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
+                            "D_RETORNO) VALUES (:S, '01', '2020-03-21', '2020-07-18')"),
+             {{QStringLiteral("S"), id}});
+      if (n % 4 == 0)
+        Insere(con(), LancamentoTeste{.servidor = id,
+                                      .mes = mes,
+                                      .evento = QStringLiteral("602"),
+                                      .tipo = QStringLiteral("D"),
+                                      .valor = Dinheiro::deCentavos(n * 100),
+                                      .automatica = QStringLiteral("N")});
+      for (int m = 1; m <= 12; ++m)
+        Insere(con(), LancamentoTeste{.servidor = id,
+                                      .mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')),
+                                      .evento = QStringLiteral("101"),
+                                      .valor = Dinheiro::deCentavos(200000 + n * 100 + m)});
+    }
+    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
+    QVERIFY(r.calculados >= ids.size());
+    const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
+    const Periodo p = PeriodoDoCalculo(LePeriodo(con(), mes, QStringLiteral("2020")), mes,
+                                       QStringLiteral("2020"), Ajustes{});
+    for (const QString& s : ids) {
+      const Ficha guardada = *FichaDoServidor(con(), s, mes, QStringLiteral("2020"));
+      Ficha f = guardada;
+      CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
+      QCOMPARE(f.lancamentos, guardada.lancamentos);
+      QVERIFY2(f.mensal == guardada.mensal, qPrintable(s));
+      QVERIFY2(f.mensal.bruto > Dinheiro(), qPrintable(s));
+    }
+  }
+
   // The employee register's run on its record in memory: the same rows the run stores,
   // pending until the record is applied; nothing while the record is only browsed.
   void calculoNoRegistro() {

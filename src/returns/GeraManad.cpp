@@ -137,9 +137,7 @@ QString proprio(const QString& t) {
 
 // `campo` given `valor`, unless it already holds that very text (the line before gave it).
 void iguala(QString& campo, const QString& valor) {
-  if (!campo.isSharedWith(valor) || campo.constData() != valor.constData() ||
-      campo.size() != valor.size())
-    campo = valor;
+  if (!arquivos::MesmoTexto(campo, valor)) campo = valor;
 }
 
 // `valor` as the text kept in `anterior` when it is the same as the last one: the lines of one

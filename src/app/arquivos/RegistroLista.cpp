@@ -32,11 +32,6 @@ QChar delimitador(Formato f) {
   return QChar();
 }
 
-// The same text, not only an equal one: the same characters in memory, held by both.
-bool mesmoTexto(const QString& a, const QString& b) {
-  return a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size();
-}
-
 bool ehTexto(Natureza e) {
   return e == Natureza::Nenhuma || e == Natureza::Nome || e == Natureza::Texto;
 }
@@ -159,8 +154,8 @@ RegistroLista::RegistroLista(const LeiauteLista& leiaute, const Dono& dono)
 
 RegistroLista& RegistroLista::dono(const Dono& dono) {
   // The lines of one owner follow one another: his texts are taken once.
-  if (!mesmoTexto(dono_.matricula, dono.matricula) || !mesmoTexto(dono_.nome, dono.nome) ||
-      !mesmoTexto(dono_.cadastro, dono.cadastro))
+  if (!MesmoTexto(dono_.matricula, dono.matricula) || !MesmoTexto(dono_.nome, dono.nome) ||
+      !MesmoTexto(dono_.cadastro, dono.cadastro))
     dono_ = dono;
   banco_.clear();
   pessoa_.clear();
@@ -270,12 +265,12 @@ RegistroLista& RegistroLista::valor(int i, const QString& guardado) {
   const CampoLista& c = leiaute_->campos().at(i);
   if (leiaute_->simples(i)) {
     // Most values of most records: the text as it stands, cleaned for the line.
-    if (mesmoTexto(limpos_[i], guardado)) {
+    if (MesmoTexto(limpos_[i], guardado)) {
       // Already the field's text when the line before gave it too: not taken again.
-      if (!mesmoTexto(textos_[i], guardado)) textos_[i] = guardado;
+      if (!MesmoTexto(textos_[i], guardado)) textos_[i] = guardado;
     } else {
       textos_[i] = texto(c, guardado);
-      if (mesmoTexto(textos_[i], guardado)) limpos_[i] = guardado;
+      if (MesmoTexto(textos_[i], guardado)) limpos_[i] = guardado;
     }
     dado_[i] = true;
     return *this;
@@ -450,6 +445,10 @@ void RegistroLista::escreveEm(LinhasWin1252& linhas) const {
   const auto [separador, aoFim] = juncao();
   const QStringView s(&separador, 1);
   linhas.escreve({}, textos_, s, aoFim ? s : QStringView());
+}
+
+bool MesmoTexto(const QString& a, const QString& b) {
+  return a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size();
 }
 
 QString Mascarado(const QString& d) {

@@ -208,6 +208,10 @@ class RegistroLista {
 // nothing for digits that are not eleven, since any cut of them could find the person.
 QString Mascarado(const QString& digitos);
 
+// The same text, not only an equal one: the same characters in memory, held by both. A record
+// knows a value again by it and does not read or clean it anew.
+bool MesmoTexto(const QString& a, const QString& b);
+
 // A text literal of the scripts run on a web database: in single quotes, with every quote and
 // every backslash inside it doubled. MySQL in its default mode reads "\" as an escape, so a
 // name ending in "\" would otherwise end the literal early and the rest of the line would run

@@ -954,6 +954,47 @@ class TstInstalacao : public QObject {
                    .arg(esquema::AtualizacaoBanco::quantidade()));
     }
   }
+
+  // The connection lost while "criar" runs the upgrade list (the engine ends the attachment):
+  // the operator is told the connection was lost and that nothing was left in the folder, never
+  // a fault of the list; the next "criar" makes the installation.
+  void criarComConexaoPerdidaDizQueFoiPerdida() {
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    int chamadas = 0;
+    o.confereInterrupcao = [&] {
+      if (++chamadas != 50) return;
+      const QStringList emCriacao =
+          QDir(pasta).entryList({QStringLiteral("SOLVANE.FDB.*")}, QDir::Files);
+      QCOMPARE(emCriacao.size(), 1);
+      bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
+      p.banco = QDir(pasta).filePath(emCriacao[0]);
+      bd::Conexao outra;
+      outra.abrir(p);
+      outra.executar(
+          QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                         "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
+      outra.fechar();
+    };
+    GravadorLog log;
+    try {
+      instalacao::CriaInstalacao(pasta, QStringLiteral("A"), o);
+      QFAIL("a creation whose connection was lost was taken as done");
+    } catch (const ErroInstalacao& e) {
+      QVERIFY2(chamadas >= 50, qPrintable(QString::number(chamadas)));
+      const QString t = e.texto();
+      QVERIFY2(t.startsWith(QStringLiteral("O banco de dados não foi criado; nada foi alterado "
+                                           "na pasta.\nA conexão com o banco de dados foi "
+                                           "perdida")),
+               qPrintable(t));
+      QVERIFY2(t.contains(QStringLiteral("Execute o comando de novo.")), qPrintable(t));
+      QVERIFY2(!t.contains(QStringLiteral("falhou")), qPrintable(t));
+    }
+    QVERIFY(!QFileInfo::exists(pasta));
+    instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+    QVERIFY(usuario(pasta, QStringLiteral("0001")).has_value());
+  }
 };
 
 QTEST_GUILESS_MAIN(TstInstalacao)

@@ -26,6 +26,8 @@ void MontaBancoNovo(bd::Conexao& conexao, const Progresso& passo) {
   CriaEsquemaBase(conexao);
   AtualizacaoBanco atualizacao(conexao);
   const QList<FalhaComando> falhas = atualizacao.executarTodos(passo);
+  // A lost connection stays one: the caller tells it by its cause, not as a fault of the list.
+  if (AtualizacaoInterrompida(falhas)) throw bd::ErroBanco::ConexaoPerdida(DescreveFalhas(falhas));
   if (!falhas.isEmpty())
     throw bd::ErroBanco(QStringLiteral("A atualização do banco de dados novo falhou.\n") +
                         DescreveFalhas(falhas));

@@ -992,7 +992,10 @@ class TstInstalacao : public QObject {
       QVERIFY2(!t.contains(QStringLiteral("falhou")), qPrintable(t));
     }
     QVERIFY(!QFileInfo::exists(pasta));
-    instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+    // Run again as the operator would, in a process of its own (this one's engine may still
+    // be letting go of the attachment it lost).
+    const auto [rc, out, err] = roda({QStringLiteral("criar"), pasta});
+    QVERIFY2(rc == 0, qPrintable(err));
     QVERIFY(usuario(pasta, QStringLiteral("0001")).has_value());
   }
 };

@@ -183,6 +183,25 @@ class TstConfiguracao : public QObject {
              qPrintable(Global.AvisosConfiguracao[0]));
   }
 
+  // The profile's years are read as every year is: one of two digits, of a year the system
+  // does not serve or no number is told with its key and not offered.
+  void anosDoPerfil() {
+    escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    escrevePerfis(QStringLiteral("[perfil_0]\nListaAnos1= 2020 \nListaAnos2=20\n"
+                                 "ListaAnos3=0020\nListaAnos4=dois mil\nListaAnos5=2019\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.ListaAnos, (QStringList{"2020", "2019"}));
+    QCOMPARE(Global.AvisosConfiguracao.size(), 3);
+    const QStringList chaves{"ListaAnos2", "ListaAnos3", "ListaAnos4"};
+    const QStringList valores{"\"20\"", "\"0020\"", "\"dois mil\""};
+    for (int i = 0; i < 3; ++i)
+      QVERIFY2(Global.AvisosConfiguracao[i].contains(chaves[i]) &&
+                   Global.AvisosConfiguracao[i].contains(valores[i]) &&
+                   Global.AvisosConfiguracao[i].contains(
+                       QStringLiteral("as listas de anos não o oferecem")),
+               qPrintable(Global.AvisosConfiguracao[i]));
+  }
+
   void perfilDoCodigo() {
     escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=12\nrede=1\nipnome=servidor-folha\n"));
     escrevePerfis(

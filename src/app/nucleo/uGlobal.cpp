@@ -191,7 +191,15 @@ void InitializeGlobals(const QString& pastaSistema) {
         avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1), problema,
                     QStringLiteral("a entrada não a oferece"));
     }
-    g.ListaAnos = p->ListaAnos;
+    // The years likewise, each read as every year is.
+    for (int i = 0; i < p->ListaAnos.size(); ++i) {
+      QString problema;
+      if (const auto ano = leitura::LeAno(p->ListaAnos[i], &problema))
+        g.ListaAnos << QString::number(*ano);
+      else
+        avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaAnos%1").arg(i + 1), problema,
+                    QStringLiteral("as listas de anos não o oferecem"));
+    }
     g.EventoConsignadoBB = p->EventoConsignadoBB;
     g.EventoConsignadoCaixa = p->EventoConsignadoCaixa;
     g.EventoConsignadoBradesco = p->EventoConsignadoBradesco;

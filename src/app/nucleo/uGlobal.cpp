@@ -185,7 +185,11 @@ void InitializeGlobals(const QString& pastaSistema) {
       QString problema;
       const leitura::Periodo periodo =
           leitura::LePeriodo(p->ListaCompetencias[i], leitura::Meses::DaFolha, &problema);
-      if (periodo.valido())
+      if (periodo.valido() && g.ListaCompetencias.contains(periodo.texto()))
+        avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1),
+                    QStringLiteral("competência %1 repetida").arg(periodo.texto()),
+                    QStringLiteral("a entrada a oferece uma vez"));
+      else if (periodo.valido())
         g.ListaCompetencias << periodo.texto();
       else
         avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1), problema,

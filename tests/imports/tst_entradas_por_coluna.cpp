@@ -11,6 +11,7 @@
 #include "app/dados/Linha.h"
 #include "app/dados/uWin1252.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
@@ -549,6 +550,38 @@ class TstEntradasPorColuna : public QObject {
                  ressalvas.contains(QStringLiteral("\"00000099\" não está cadastrado em "
                                                    "\"Servidores\"")),
              qPrintable(ressalvas));
+  }
+
+  // Zeros are "none" only in a column that may be empty (a bank of "00000"): in one that
+  // must name a row (an entry's employee) they name a row that must exist like any other.
+  void zerosQueNomeiam_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("servidor do lançamento") << "FINANCEIRO"
+                                            << "IDSERVIDOR"
+                                            << "00000000" << true;
+    QTest::newRow("servidor do dependente") << "DEPENDENTES"
+                                            << "IDSERVIDOR"
+                                            << "0" << true;
+    QTest::newRow("banco vazio do servidor") << "SERVIDORES"
+                                             << "IDBANCO"
+                                             << "00000" << false;
+  }
+  void zerosQueNomeiam() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(bool, recusado);
+    entrada::Problemas problemas;
+    entrada::Gravador g(banco->conexao(), Caminho::BancoAntigo, entrada::Politica::DeixaDeFora,
+                        problemas);
+    g.confere(tabela, {{coluna, valor}}, QStringLiteral("linha 1"));
+    const QString esperado =
+        QStringLiteral("Linha 1, coluna %1: \"%2\" não está cadastrado em").arg(coluna, valor);
+    const QString achado = problemas.linhas(entrada::Gravidade::Recusa).join(u'\n');
+    QCOMPARE(achado.startsWith(esperado), recusado);
   }
 
   // A number an older database keeps with decimals enters a column of whole numbers only when

@@ -123,9 +123,19 @@ QString matricula(const planilha::PlanilhaCsv& p, int linha, Modelo m) {
 // The borrower's CPF, which only the rejected lines show: read as a cell is (a number cell
 // lost its zeros in front), in the register's mask; an empty cell as the mask of zeros. It
 // books nothing, so one its kind refuses does not stop the loans: it is kept as the sheet has
-// it and named at the end.
+// it and named at the end, unless the rejected lines' column cannot hold it (too long, a
+// character Windows-1252 lacks): then they keep none, and the warning says so.
 QString cpf(const planilha::PlanilhaCsv& p, int linha, Modelo m, QString* aviso) {
-  return planilha::IdentificadorDaCelula(p, linha, colunaCpf(m), aviso).valor;
+  const QString lido = planilha::IdentificadorDaCelula(p, linha, colunaCpf(m), aviso).valor;
+  if (aviso->isEmpty()) return lido;
+  static const colunas::Coluna& guardado =
+      *colunas::Procura(QStringLiteral("RUBRI_CONSIGNADOS"), QStringLiteral("CPF"));
+  const entrada::Conferido c =
+      entrada::Confere(guardado, lido, colunas::Caminho::PlanilhaConsignados);
+  if (!c.recusado()) return c.valor.texto();
+  aviso->chop(1);  // its period
+  *aviso += QStringLiteral("; a linha rejeitada fica sem ele: %1.").arg(c.recusa);
+  return {};
 }
 
 // Read as every amount is, digits alone as whole reais ("150" is 150,00); an amount a comma
@@ -251,7 +261,7 @@ class Gravacao {
          {QStringLiteral("ANO"), l.ano},
          {QStringLiteral("E"), l.evento.value_or(0)},
          {QStringLiteral("VALOR"), l.valor},
-         {QStringLiteral("CPF"), l.cpf},
+         {QStringLiteral("CPF"), l.cpf.isEmpty() ? bd::Valor() : bd::Valor(l.cpf)},
          {QStringLiteral("PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor()},
          {QStringLiteral("PRAZOT"), l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor()}});
     insereSeNovo(insereRejeitada_);

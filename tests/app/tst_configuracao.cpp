@@ -173,14 +173,40 @@ class TstConfiguracao : public QObject {
     escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=0\n"));
     escrevePerfis(
         QStringLiteral("[perfil_0]\nListaCompetencias1=3/2020\n"
-                       "ListaCompetencias2=3/20\nListaCompetencias3=13/2019\n"));
+                       "ListaCompetencias2=3/20\nListaCompetencias3=13/2019\n"
+                       "ListaCompetencias4=03-2020\n"));
     IniciaGlobaisEm(dir.path());
     QCOMPARE(Global.ListaCompetencias, (QStringList{"03/2020", "13/2019"}));
-    QCOMPARE(Global.AvisosConfiguracao.size(), 1);
+    QCOMPARE(Global.AvisosConfiguracao.size(), 2);
+    // The same period again is offered once, and told.
+    QVERIFY2(Global.AvisosConfiguracao[1].contains(QStringLiteral("ListaCompetencias4")) &&
+                 Global.AvisosConfiguracao[1].contains(
+                     QStringLiteral("competência 03/2020 repetida; a entrada a oferece uma vez")),
+             qPrintable(Global.AvisosConfiguracao[1]));
     QVERIFY2(Global.AvisosConfiguracao[0].contains(QStringLiteral("ListaCompetencias2")) &&
                  Global.AvisosConfiguracao[0].contains(QStringLiteral("\"3/20\"")) &&
                  Global.AvisosConfiguracao[0].contains(QStringLiteral("a entrada não a oferece")),
              qPrintable(Global.AvisosConfiguracao[0]));
+  }
+
+  // The profile's years are read as every year is: one of two digits, of a year the system
+  // does not serve or no number is told with its key and not offered.
+  void anosDoPerfil() {
+    escreveClientes(QStringLiteral("[dados_cliente]\ncodigo=0\n"));
+    escrevePerfis(
+        QStringLiteral("[perfil_0]\nListaAnos1= 2020 \nListaAnos2=20\n"
+                       "ListaAnos3=0020\nListaAnos4=dois mil\nListaAnos5=2019\n"));
+    IniciaGlobaisEm(dir.path());
+    QCOMPARE(Global.ListaAnos, (QStringList{"2020", "2019"}));
+    QCOMPARE(Global.AvisosConfiguracao.size(), 3);
+    const QStringList chaves{"ListaAnos2", "ListaAnos3", "ListaAnos4"};
+    const QStringList valores{"\"20\"", "\"0020\"", "\"dois mil\""};
+    for (int i = 0; i < 3; ++i)
+      QVERIFY2(Global.AvisosConfiguracao[i].contains(chaves[i]) &&
+                   Global.AvisosConfiguracao[i].contains(valores[i]) &&
+                   Global.AvisosConfiguracao[i].contains(
+                       QStringLiteral("as listas de anos não o oferecem")),
+               qPrintable(Global.AvisosConfiguracao[i]));
   }
 
   void perfilDoCodigo() {

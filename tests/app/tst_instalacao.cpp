@@ -305,6 +305,23 @@ class TstInstalacao : public QObject {
              (QStringList{"03/2020", "13/2019"}));
   }
 
+  // A period given twice, in any of its forms, is refused naming both, before anything is
+  // created: the login would offer it twice.
+  void competenciaRepetida() {
+    QTemporaryDir tmp;
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    o.competencias = {QStringLiteral("03/2020"), QStringLiteral("13/2019"),
+                      QStringLiteral("3-2020")};
+    try {
+      instalacao::CriaInstalacao(tmp.path(), QStringLiteral("A"), o);
+      QFAIL("aceita");
+    } catch (const ErroInstalacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Competência repetida (opção --competencias): \"3-2020\" "
+                                         "é a mesma que \"03/2020\"."));
+    }
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
   void opcoesInvalidasNaoCriamNada() {
     QFETCH(QString, cnpj);
     QFETCH(QString, competencia);

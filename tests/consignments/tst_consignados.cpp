@@ -231,6 +231,36 @@ class TstConsignados : public QObject {
              QStringList{QStringLiteral("Linha 3, coluna H: CPF \"123.456.789-00\" inválido.")});
   }
 
+  // A CPF its kind refuses that the rejected lines' column cannot hold either (too long, a
+  // character Windows-1252 lacks) leaves the rejected line without it, named; the import goes on.
+  void cpfQueALinhaRejeitadaNaoGuarda_data() {
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("porque");
+    QTest::newRow("longo") << QStringLiteral("123.456.789-0123456")
+                           << QStringLiteral("tem 19 caracteres, e a coluna CPF guarda 14");
+    QTest::newRow("emoji") << QString::fromUtf8("123.456.789-0\xF0\x9F\x8C\xB8")
+                           << QString::fromUtf8(
+                                  "o caractere \"\xF0\x9F\x8C\xB8\" (U+1F338, posição 14) não "
+                                  "existe na codificação Windows-1252");
+  }
+  void cpfQueALinhaRejeitadaNaoGuarda() {
+    QFETCH(QString, celula);
+    QFETCH(QString, porque);
+    const QString texto = kCabecalho +
+                          QStringLiteral("999;1;2020;001;3;24;10,00;%1\r\n").arg(celula) +
+                          QStringLiteral("7;1;2020;001;3;24;20,00;111.444.777-35\r\n");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 1);
+    QCOMPARE(r.rejeitadas.size(), 1);
+    QCOMPARE(r.avisos.size(), 1);
+    QVERIFY2(r.avisos[0].startsWith(QStringLiteral("Linha 2, coluna H: CPF \"") + celula),
+             qPrintable(r.avisos[0]));
+    QVERIFY2(r.avisos[0].endsWith(QStringLiteral("; a linha rejeitada fica sem ele: ") + porque +
+                                  u'.'),
+             qPrintable(r.avisos[0]));
+    QCOMPARE(rejeitadasGuardadas(), QStringList{QStringLiteral("999 1/2020 751 10.00  3/24")});
+  }
+
   void normalizaEPosicionaOsEmprestimos() {
     const QString texto = kCabecalho + linha("123", "104", "10,00") + linha("123", " 1 ", "20,00") +
                           linha("000000123", "0104", "30,00") + linha("456", "0237", "1.234,56") +

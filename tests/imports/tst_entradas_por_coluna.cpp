@@ -10,6 +10,8 @@
 #include "app/dados/Leituras.h"
 #include "app/dados/Linha.h"
 #include "app/dados/uWin1252.h"
+#include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
@@ -24,6 +26,8 @@
 #include "support/BancoTeste.h"
 #include "support/FixturasBanco.h"
 #include "support/SessaoTeste.h"
+
+Q_DECLARE_METATYPE(bd::Valor)
 
 // Every inbound path checks every value it writes by the declaration of the column it goes
 // into. For each path and each column it writes (each path's own list), the declaration gives
@@ -546,6 +550,64 @@ class TstEntradasPorColuna : public QObject {
                  ressalvas.contains(QStringLiteral("\"00000099\" não está cadastrado em "
                                                    "\"Servidores\"")),
              qPrintable(ressalvas));
+  }
+
+  // Zeros are "none" only in a column that may be empty (a bank of "00000"): in one that
+  // must name a row (an entry's employee) they name a row that must exist like any other.
+  void zerosQueNomeiam_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("servidor do lançamento") << "FINANCEIRO"
+                                            << "IDSERVIDOR"
+                                            << "00000000" << true;
+    QTest::newRow("servidor do dependente") << "DEPENDENTES"
+                                            << "IDSERVIDOR"
+                                            << "0" << true;
+    QTest::newRow("banco vazio do servidor") << "SERVIDORES"
+                                             << "IDBANCO"
+                                             << "00000" << false;
+  }
+  void zerosQueNomeiam() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(bool, recusado);
+    entrada::Problemas problemas;
+    entrada::Gravador g(banco->conexao(), Caminho::BancoAntigo, entrada::Politica::DeixaDeFora,
+                        problemas);
+    g.confere(tabela, {{coluna, valor}}, QStringLiteral("linha 1"));
+    const QString esperado =
+        QStringLiteral("Linha 1, coluna %1: \"%2\" não está cadastrado em").arg(coluna, valor);
+    const QString achado = problemas.linhas(entrada::Gravidade::Recusa).join(u'\n');
+    QCOMPARE(achado.startsWith(esperado), recusado);
+  }
+
+  // A number an older database keeps with decimals enters a column of whole numbers only when
+  // it is one: 1,5 is refused, never stored as 1.
+  void inteiroComFracao_data() {
+    QTest::addColumn<bd::Valor>("valor");
+    QTest::addColumn<qint64>("gravado");  // -1: refused
+    QTest::newRow("1,5") << bd::Valor(bd::Decimal{15, -1}) << qint64(-1);
+    QTest::newRow("0,01") << bd::Valor(bd::Decimal{1, -2}) << qint64(-1);
+    QTest::newRow("2,00") << bd::Valor(bd::Decimal{200, -2}) << qint64(2);
+    QTest::newRow("real 2.5") << bd::Valor(2.5) << qint64(-1);
+    QTest::newRow("real 3.0") << bd::Valor(3.0) << qint64(3);
+    QTest::newRow("texto 4") << bd::Valor(QStringLiteral(" 4 ")) << qint64(4);
+  }
+  void inteiroComFracao() {
+    QFETCH(bd::Valor, valor);
+    QFETCH(qint64, gravado);
+    const entrada::Conferido c =
+        entrada::Confere(QStringLiteral("RUBRI_CONSIGNADOS"), QStringLiteral("I_PRAZO"), valor,
+                         Caminho::BancoTamaril);
+    if (gravado < 0) {
+      QVERIFY2(c.recusa.endsWith(QStringLiteral("não é um número inteiro")), qPrintable(c.recusa));
+    } else {
+      QVERIFY2(!c.recusado(), qPrintable(c.recusa));
+      QCOMPARE(c.valor.inteiro(), gravado);
+    }
   }
 
   void valorQueAColunaNaoGuarda_data() {

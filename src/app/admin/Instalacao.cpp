@@ -88,6 +88,11 @@ QStringList competencias(const QStringList& lista) {
       throw ErroInstalacao(QStringLiteral("Competência inválida (opção --competencias): %1 (use "
                                           "MM/AAAA, mês de 01 a 30).")
                                .arg(problema));
+    // A period given twice would be offered twice by the login.
+    if (const qsizetype antes = r.indexOf(p.texto()); antes >= 0)
+      throw ErroInstalacao(QStringLiteral("Competência repetida (opção --competencias): \"%1\" é "
+                                          "a mesma que \"%2\".")
+                               .arg(c.trimmed(), lista[antes].trimmed()));
     r << p.texto();
   }
   return r;

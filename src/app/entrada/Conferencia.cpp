@@ -1,5 +1,8 @@
 #include "app/entrada/Conferencia.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "app/dados/Leituras.h"
 #include "app/dados/uWin1252.h"
 
@@ -51,10 +54,25 @@ bool negativoRecusado(const colunas::Coluna& c, Caminho caminho) {
          (c.sinal == colunas::Sinal::NaoNegativoNaEntrada && caminho != Caminho::Cadastro);
 }
 
+// Whether a number read as a whole number would lose its fraction (an older database's 1,5
+// in a column of whole numbers): such a value is refused, never cut to 1.
+bool temFracao(const bd::Valor& v) {
+  if (v.tipo() == bd::Valor::Tipo::Real) return std::trunc(v.real()) != v.real();
+  if (v.tipo() != bd::Valor::Tipo::Decimal) return false;
+  const bd::Decimal d = v.decimal();
+  qint64 m = d.mantissa;
+  for (int e = d.escala; e < 0; ++e) {
+    if (m % 10 != 0) return true;
+    m /= 10;
+  }
+  return false;
+}
+
 Conferido inteiro(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho) {
   Conferido r;
   qint64 n = 0;
   try {
+    if (temFracao(v)) throw std::invalid_argument("fraction");
     n = v.inteiro();
   } catch (const std::exception&) {
     r.recusa = QStringLiteral("\"%1\" não é um número inteiro").arg(Trecho(v.texto()));

@@ -11,7 +11,8 @@ namespace entrada {
 namespace {
 
 // No register row is named by an empty value, or by zeros where the registers keep "none"
-// so (a bank of "00000").
+// so (a bank of "00000"); a column that may not be empty keeps no "none", and its zeros name a
+// row like any other value.
 bool semValor(const QString& t) {
   for (const QChar c : t)
     if (c != u'0' && !c.isSpace()) return false;
@@ -120,7 +121,7 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     Conferido v = Confere(*c, campo.valor, caminho_);
     if (!v.recusado() && !c->nomeiaTabela.isEmpty() && !v.valor.nulo()) {
       const QString nomeado = v.valor.texto().trimmed();
-      if (!semValor(nomeado) && !existe(c->nomeiaTabela, c->nomeiaColuna, nomeado))
+      if ((c->naoNula || !semValor(nomeado)) && !existe(c->nomeiaTabela, c->nomeiaColuna, nomeado))
         v.recusa = QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
                        .arg(Trecho(nomeado), NomeDoCadastro(c->nomeiaTabela));
     }

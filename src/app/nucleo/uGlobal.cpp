@@ -185,13 +185,25 @@ void InitializeGlobals(const QString& pastaSistema) {
       QString problema;
       const leitura::Periodo periodo =
           leitura::LePeriodo(p->ListaCompetencias[i], leitura::Meses::DaFolha, &problema);
-      if (periodo.valido())
+      if (periodo.valido() && g.ListaCompetencias.contains(periodo.texto()))
+        avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1),
+                    QStringLiteral("competência %1 repetida").arg(periodo.texto()),
+                    QStringLiteral("a entrada a oferece uma vez"));
+      else if (periodo.valido())
         g.ListaCompetencias << periodo.texto();
       else
         avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1), problema,
                     QStringLiteral("a entrada não a oferece"));
     }
-    g.ListaAnos = p->ListaAnos;
+    // The years likewise, each read as every year is.
+    for (int i = 0; i < p->ListaAnos.size(); ++i) {
+      QString problema;
+      if (const auto ano = leitura::LeAno(p->ListaAnos[i], &problema))
+        g.ListaAnos << QString::number(*ano);
+      else
+        avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaAnos%1").arg(i + 1), problema,
+                    QStringLiteral("as listas de anos não o oferecem"));
+    }
     g.EventoConsignadoBB = p->EventoConsignadoBB;
     g.EventoConsignadoCaixa = p->EventoConsignadoCaixa;
     g.EventoConsignadoBradesco = p->EventoConsignadoBradesco;

@@ -352,7 +352,11 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& 
       const arquivos::Parcela parcela{valor,
                                       arquivos::Referente::Evento(l[3].texto(), l[5].texto())};
       const int m = mesDoAno(l[1].texto(), l[2].texto());
-      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro;
+      // The thirteenth salary of a period of the year (period "13", or one whose competence is
+      // in it); that of another year's competence, or of a period without one, is not this
+      // year's.
+      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro &&
+                          (m >= 1 || mesDe(l[1].texto()) == 13);
       if (m >= 1) v.meses[m - 1] -= valor;
       if (decimo && !valor.zero()) {
         v.decimo += valor;

@@ -65,8 +65,7 @@ bool aniversario(const Ficha& f, const Periodo& p) {
 }  // namespace
 
 int DiasDoMes(const Periodo& p) {
-  if (p.mesDe30Dias) return 30;
-  return p.dataDasEntradas().daysInMonth();
+  return datas::DiasDoMes(p.dataDasEntradas(), p.mesDe30Dias);
 }
 
 Fatos ApuraFatos(Ficha& f, const QDate& d, int diasMes, bool mesDe30Dias) {

@@ -1,6 +1,7 @@
 #include "returns/Competencias.h"
 
 #include "app/dados/Transacao.h"
+#include "returns/LogRetornos.h"
 
 namespace retornos {
 
@@ -53,10 +54,20 @@ QVector<PeriodoFolha> Competencias::complementaresDeOutroAno(int ano) const {
   return r;
 }
 
-QString SemCompetencia(const QStringList& periodos) {
-  if (periodos.isEmpty()) return {};
-  QStringList ordenados = periodos;
+void SemCompetencia::anota(const QString& mes, const QString& ano) {
+  periodos_.insert(chave(mes, ano));
+}
+
+QString SemCompetencia::aviso(const QString& retorno) const {
+  if (periodos_.isEmpty()) return {};
+  QStringList ordenados = periodos_.values();
   ordenados.sort();
+  for (const QString& periodo : ordenados)
+    qCWarning(lcRetornos).noquote()
+        << QStringLiteral(
+               "%1: a folha %2 não tem competência SEFIP em Parâmetros; suas linhas "
+               "não entram no arquivo.")
+               .arg(retorno, periodo);
   return QStringLiteral(
              "Atenção, as linhas da(s) folha(s) %1 não entraram no arquivo: a folha não tem "
              "\"Mês SEFIP\" e \"Ano SEFIP\" em Parâmetros. Informe-os e gere o arquivo de novo.")

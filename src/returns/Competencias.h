@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,9 +48,18 @@ class Competencias {
   QVector<PeriodoFolha> ordem_;
 };
 
-// The clerk's warning of a yearly return that met lines of periods above "12" whose PARAMETROS
-// row gives no competence (`periodos`, "14/2020"): those lines are in no month of the file, so
-// the file is not the year's whole pay until the competence is typed. Empty for none.
-QString SemCompetencia(const QStringList& periodos);
+// The periods above "12" whose lines a yearly return met with no competence in their
+// PARAMETROS row: those lines are in no month of the file, so the file is not the year's whole
+// pay until the competence is typed.
+class SemCompetencia {
+ public:
+  void anota(const QString& mes, const QString& ano);
+  // The clerk's warning naming each period ("14/2020"), each also logged for the return
+  // `retorno` ("DIRF"); empty for none.
+  QString aviso(const QString& retorno) const;
+
+ private:
+  QSet<QString> periodos_;
+};
 
 }  // namespace retornos

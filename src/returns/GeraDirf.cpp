@@ -167,7 +167,7 @@ bool temEventoVinculado(bd::Transacao& t) {
 // `recusadas`, for the record to name with its event. A complementary payroll's lines count in
 // the month of its competence ("Mês SEFIP"), of whatever year the payroll is.
 Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& recusadas,
-                     QSet<QString>& semCompetencia) {
+                     retornos::SemCompetencia& semCompetencia) {
   const QSet<QString>& codigos = codigosDirf();
   const retornos::Competencias competencias(t);
   Acumulados r;
@@ -193,7 +193,7 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
       } else if (const auto c = competencias.de(l["MES"].texto(), l["ANO"].texto())) {
         if (c->ano == anoBase) campo = decimo ? 12 : c->mes - 1;
       } else {
-        semCompetencia.insert(l["MES"].texto().trimmed() + u'/' + l["ANO"].texto().trimmed());
+        semCompetencia.anota(l["MES"].texto(), l["ANO"].texto());
       }
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
@@ -211,12 +211,6 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
   for (const retornos::PeriodoFolha& p : competencias.complementaresDeOutroAno(anoBase))
     soma(t.consultar(sql + QStringLiteral(" AND F.MES = :MES"),
                      {{QStringLiteral("ANO"), p.ano}, {QStringLiteral("MES"), p.mes}}));
-  for (const QString& periodo : semCompetencia)
-    qCWarning(lcRetornos).noquote()
-        << QStringLiteral(
-               "DIRF: a folha %1 não tem competência SEFIP em Parâmetros; suas "
-               "linhas não entram no arquivo.")
-               .arg(periodo);
   return r;
 }
 
@@ -530,7 +524,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   }
   const bd::Linha orgao = leOrgao(t);
   QHash<QString, Recusadas> recusadas;
-  QSet<QString> semCompetencia;
+  retornos::SemCompetencia semCompetencia;
   const Acumulados valores = leValores(t, p.anoBase, recusadas, semCompetencia);
   const Dependentes dependentes = leDependentes(t);
   const Plano plano = planeja(todos, ano, valores, recusadas);
@@ -563,7 +557,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
               .arg(p.anoBase));
       !fora.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + fora;
-  if (const QString sem = retornos::SemCompetencia(semCompetencia.values()); !sem.isEmpty())
+  if (const QString sem = semCompetencia.aviso(QStringLiteral("DIRF")); !sem.isEmpty())
     r.mensagem += QStringLiteral("\n\n") + sem;
   return r;
 }

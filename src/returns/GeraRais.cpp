@@ -296,7 +296,8 @@ struct Valores {
 // the events kept out (evento::kForaDaRemuneracaoRais) month by month, and the thirteenth
 // salary. A complementary payroll's amounts count in the month of its competence ("Mês
 // SEFIP"), of whatever year the payroll is.
-QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& semCompetencia) {
+QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
+                                  retornos::SemCompetencia& semCompetencia) {
   QHash<QString, Valores> r;
   const retornos::Competencias competencias(t);
   // The month of the base year a period's amounts go to; 0 for the thirteenth's period and for
@@ -306,7 +307,7 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& 
     if (m >= 1 && m <= 12) return ano.trimmed().toInt() == anoBase ? m : 0;
     if (m == 13) return 0;
     const auto c = competencias.de(mes, ano);
-    if (!c) semCompetencia.insert(mes.trimmed() + u'/' + ano.trimmed());
+    if (!c) semCompetencia.anota(mes, ano);
     return c && c->ano == anoBase ? c->mes : 0;
   };
   // The year's periods (a whole year: no month), then the complementary payrolls of other
@@ -352,7 +353,11 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& 
       const arquivos::Parcela parcela{valor,
                                       arquivos::Referente::Evento(l[3].texto(), l[5].texto())};
       const int m = mesDoAno(l[1].texto(), l[2].texto());
-      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro;
+      // The thirteenth salary of a period of the year (period "13", or one whose competence is
+      // in it); that of another year's competence, or of a period without one, is not this
+      // year's.
+      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro &&
+                          (m >= 1 || mesDe(l[1].texto()) == 13);
       if (m >= 1) v.meses[m - 1] -= valor;
       if (decimo && !valor.zero()) {
         v.decimo += valor;
@@ -369,12 +374,6 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase, QSet<QString>& 
         v.parcelas.append({f::mes(m), parcela});
     }
   }
-  for (const QString& periodo : semCompetencia)
-    qCWarning(lcRetornos).noquote()
-        << QStringLiteral(
-               "RAIS: a folha %1 não tem competência SEFIP em Parâmetros; seus "
-               "valores não entram no arquivo.")
-               .arg(periodo);
   return r;
 }
 
@@ -710,7 +709,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
       "1"));
   // A missing body reads as empty fields, which the fields' kinds refuse.
   const bd::Linha& orgao = orgaos.first();
-  QSet<QString> semCompetencia;
+  retornos::SemCompetencia semCompetencia;
   const QHash<QString, Valores> valores = leValores(t, p.anoBase, semCompetencia);
   arquivos::ListaProblemas foraDaSelecao;
   deixados(t, servidores, valores, p.anoBase, foraDaSelecao);
@@ -738,7 +737,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, const QString& caminho,
   mensagem << a.problemas.deixados(
       QStringLiteral("Servidores com remuneração em %1 que não estão no arquivo:").arg(p.anoBase));
   mensagem << a.problemas.avisos();
-  mensagem << retornos::SemCompetencia(semCompetencia.values());
+  mensagem << semCompetencia.aviso(QStringLiteral("RAIS"));
   mensagem.removeAll(QString());
   r.mensagem = mensagem.join(QStringLiteral("\n\n"));
   return r;

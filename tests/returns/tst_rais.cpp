@@ -347,6 +347,25 @@ class TstRais : public QObject {
     QVERIFY(g.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
   }
 
+  // The thirteenth salary of a payroll whose competence is in another year is that year's,
+  // and one of a payroll without a competence is in no year: neither joins the base year's
+  // thirteenth (nor names its month), which the other year's file declares.
+  void decimoDeOutraCompetenciaFora() {
+    orgao();
+    servidor(kId);
+    mensal(kId, "12", "3000,00");
+    mensal(kId, "13", "500,00");
+    lancamento(kId, "13", "200", "500,00");
+    Insere(con(), PeriodoTeste{.mes = "14", .ano = "2019", .mesSefip = "01", .anoSefip = "2020"});
+    mensal(kId, "14", "100,00");
+    lancamento(kId, "14", "200", "100,00");
+    mensal(kId, "15", "70,00");
+    lancamento(kId, "15", "200", "70,00");
+    const QString r = gera().value(2);
+    QCOMPARE(Trecho(r, 163 + 11 * 9, 171 + 11 * 9), QStringLiteral("000300000"));
+    QCOMPARE(Trecho(r, 282, 292), QStringLiteral("00005000012"));
+  }
+
   void valorECbo_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::addColumn<QString>("texto");

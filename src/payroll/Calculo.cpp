@@ -8,6 +8,7 @@
 #include "app/nucleo/DiasDoMes.h"
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Datas.h"
+#include "rules/FaixasClasses.h"
 #include "rules/RegrasEventos.h"
 
 namespace calculo {
@@ -391,13 +392,8 @@ class CalculoServidor {
   }
 
   Dinheiro referenciaDoPlano(const QDate& d, const Fatos& fatos) const {
-    const QVector<Referencia> refs = c_.referencias(f_.mensal.idPccs, d);
-    for (const Referencia& r : refs) {
-      if (r.anoInicial <= fatos.anos && fatos.anos <= r.anoFinal) {
-        if (r.anoFinal != fatos.anos || fatos.dias == 0) return r.valor;
-      }
-    }
-    return refs.isEmpty() ? Dinheiro() : refs.last().valor;
+    return SalarioDasClasses(c_.referencias(f_.mensal.idPccs, d), fatos.anos, fatos.dias)
+        .value_or(Dinheiro());
   }
 
   // The thirteenth salary's share: whole for a year of service or an admission before the
@@ -636,6 +632,17 @@ class CalculoServidor {
 };
 
 }  // namespace
+
+std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias) {
+  for (const Referencia& r : refs)
+    if (regras::ClasseCobre(r.anoInicial, r.anoFinal, anos, dias)) return r.valor;
+  if (refs.isEmpty()) return Dinheiro();
+  const bool comFaixas = std::any_of(refs.begin(), refs.end(), [](const Referencia& r) {
+    return regras::ClasseComFaixa(r.anoInicial, r.anoFinal);
+  });
+  if (comFaixas) return std::nullopt;
+  return refs.last().valor;
+}
 
 bool DecimoNaRescisao(const Ficha& f, const Periodo& p) {
   if (!f.demissao.isValid() || f.demissao > p.dataDasEntradas()) return false;

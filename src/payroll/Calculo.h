@@ -46,6 +46,13 @@ ResultadoIrrf CalculaIRRF(int dependentes, Dinheiro base, const Tabela& t);
 // limits 0 skipped; -1 when none.
 int FaixaDoValor(const Tabela& t, Dinheiro valor);
 
+// The salary of the career plan's references in force (newest first) for an employee of `anos`
+// whole years and `dias` days past his last anniversary: the first reference whose class takes
+// him. When none does, a plan whose classes have no years pays its oldest reference walked to
+// everyone; a plan whose classes have years pays nothing and gives none here, for the run to
+// name him. A plan without references gives 0.
+std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int anos, int dias);
+
 // An employee that cannot be calculated (an event listed without its catalogue row).
 class ErroCalculo : public std::runtime_error {
  public:

@@ -59,10 +59,11 @@ struct Tabela {
   Dinheiro deducaoDependente;
 };
 
-// A career-plan reference in force, with its class's years.
+// A career-plan reference in force, with its class's years and how the clerk knows the class.
 struct Referencia {
   Dinheiro valor;
   int anoInicial = 0, anoFinal = 0;
+  QString classe = {};
 };
 
 class Catalogo {

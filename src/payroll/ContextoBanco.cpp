@@ -7,6 +7,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
 #include "rules/CatalogoEventos.h"
+#include "rules/FaixasClasses.h"
 #include "rules/RegrasEventos.h"
 #include "rules/SerieDatada.h"
 #include "rules/TabelasLegais.h"
@@ -75,10 +76,11 @@ std::unique_ptr<ContextoBanco> ContextoBanco::Carrega(bd::Conexao& con, const Aj
     d.comissoes[l[0].texto()].adiciona(l[2].data(), l[1].texto(), l[3].dinheiro());
   for (const bd::Linha& l : t.consultar(QStringLiteral(
            "SELECT R.IDPCCS, R.IDCLASSE, R.IDREFERENCIA, R.D_DATA, R.N_VALOR, "
-           "COALESCE(C.I_ANO_INICIAL, 0), COALESCE(C.I_ANO_FINAL, 0) FROM REFERENCIAS R "
+           "COALESCE(C.I_ANO_INICIAL, 0), COALESCE(C.I_ANO_FINAL, 0), C.CLASSE FROM REFERENCIAS R "
            "LEFT JOIN CLASSES C ON C.IDPCCS = R.IDPCCS AND C.IDCLASSE = R.IDCLASSE")))
     d.planos[l[0].texto()].adiciona(l[3].data(), {l[1].texto(), l[2].texto()},
-                                    {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro())});
+                                    {l[4].dinheiro(), int(l[5].inteiro()), int(l[6].inteiro()),
+                                     regras::NomeDaClasse(l[1].texto(), l[7].texto())});
   t.confirmar();
   return c;
 }

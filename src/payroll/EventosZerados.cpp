@@ -8,6 +8,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/Datas.h"
+#include "rules/FaixasClasses.h"
 
 namespace calculo {
 
@@ -85,7 +86,7 @@ class Verificacao {
     const std::optional<QString> razao = razaoPara(e);
     if (!razao) return std::nullopt;
     std::optional<EventoZerado> z = porque(e);
-    if (z) z->razao = *razao;
+    if (z && z->razao.isEmpty()) z->razao = *razao;
     return z;
   }
 
@@ -184,6 +185,10 @@ class Verificacao {
           return zerado(CausaZero::SemPlano,
                         QStringLiteral("o servidor não tem PCCS no mês; informe-o no cadastro "
                                        "do servidor"));
+        const QVector<Referencia> refs = c_.referencias(pccs, d);
+        const Fatos fatos = fatosEm(d);
+        if (!refs.isEmpty() && !SalarioDasClasses(refs, fatos.anos, fatos.dias))
+          return foraDasClasses(c, pccs, refs, fatos, d, f_.admissao);
         return zerado(CausaZero::SemReferencia,
                       QStringLiteral("o PCCS %1 não tem referência com data até %2 (\"PCCS - "
                                      "Plano de Cargos, Carreiras e Salários\", aba "
@@ -230,6 +235,28 @@ class Verificacao {
                           .arg(FormataNumero(kMascaraDinheiro, e.saldo), t->nome, data(d)));
     }
     return std::nullopt;
+  }
+
+  // His years, the plan and the classes whose years miss them.
+  static EventoZerado foraDasClasses(const QString& codigo, const QString& pccs,
+                                     const QVector<Referencia>& refs, const Fatos& fatos,
+                                     const QDate& d, const QDate& admissao) {
+    QVector<regras::FaixaClasse> faixas;
+    for (const Referencia& r : refs)
+      faixas.append({r.classe, r.anoInicial, r.anoFinal});
+    EventoZerado z;
+    z.evento = codigo;
+    z.causa = CausaZero::ForaDasClasses;
+    z.motivo = QStringLiteral(
+                   "nenhuma classe do PCCS %1 com referência até %2 cobre os anos de "
+                   "serviço do servidor (%3); classes vizinhas partilham o ano da "
+                   "divisa, que conta só no dia do aniversário: 0 a 2, 2 a 4 (\"PCCS "
+                   "- Plano de Cargos, Carreiras e Salários\", aba \"Classes / "
+                   "Faixas\")")
+                   .arg(pccs, data(d), regras::DescreveFaixas(faixas));
+    z.razao = contagem(fatos.anos, u"ano de serviço", u"anos de serviço") +
+              QStringLiteral(" em %1 (admissão %2)").arg(data(d), data(admissao));
+    return z;
   }
 
   const Ficha& f_;

@@ -24,6 +24,7 @@ enum class CausaZero {
   ForaDaTabela,      // its base in no band of the table in force
   SemPlano,          // the salary: no career plan in the month record
   SemReferencia,     // the salary: the plan has no reference dated on or before the period
+  ForaDasClasses,    // the salary: the plan's classes have years and none takes his
   SemFuncao,         // the commission: no function in the month record
   SemComissao,       // the commission: the function has no value in force
 };
@@ -32,7 +33,9 @@ struct EventoZerado {
   QString evento;
   CausaZero causa = CausaZero::SemBase;
   QString motivo;  // why, for the clerk: "o evento 991 não tem base de cálculo; ..."
-  QString razao;   // what the employee has that asks for it: "2,00 faltas"
+  QString razao;   // what the employee has that asks for it: "2,00 faltas"; for a salary
+                   // outside every class, his years: "3 anos de serviço em 31/03/2020
+                   // (admissão 01/06/2016)"
 };
 
 // The employee's built-in entries valued at zero with a reason for them, in his entries'

@@ -6,6 +6,7 @@
 #include "app/nucleo/uFormatacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/Datas.h"
+#include "payroll/EventosZerados.h"
 #include "rules/TabelasLegais.h"
 
 using namespace calculo;
@@ -303,6 +304,61 @@ class TstCalculoRegras : public QObject {
       CalculaServidor(f, periodo(), c, {});
       QCOMPARE(lancamento(f, "101")->valor, esperado);
     }
+  }
+
+  // Career plan with classes of years: adjacent classes share the boundary year, which the
+  // lower class takes only on the anniversary day; years no class takes are paid 0,00 and the
+  // run names him with his years, the plan and its classes. A plan whose one class has no
+  // years pays its reference to everyone. Period 03/2020, dated 31/03/2020.
+  void classesDoPlano_data() {
+    QTest::addColumn<QVector<Referencia>>("plano");
+    QTest::addColumn<QDate>("admissao");
+    QTest::addColumn<Dinheiro>("valor");
+    QTest::addColumn<QString>("anos");  // his years when the run names him; empty: paid
+    const QVector<Referencia> vizinhas = {{R("1000"), 0, 2, QStringLiteral("0001 - I")},
+                                          {R("1500"), 2, 4, QStringLiteral("0002 - II")},
+                                          {R("2000"), 4, 6, QStringLiteral("0003 - III")}};
+    const QVector<Referencia> comVao = {{R("1000"), 0, 1, QStringLiteral("0001 - I")},
+                                        {R("1500"), 2, 3, QStringLiteral("0002 - II")}};
+    const QVector<Referencia> unica = {{R("3000"), 0, 0, QStringLiteral("0001")}};
+    QTest::newRow("aniversario") << vizinhas << QDate(2018, 3, 31) << R("1000") << "";
+    QTest::newRow("dia seguinte") << vizinhas << QDate(2018, 3, 30) << R("1500") << "";
+    QTest::newRow("ultimo ano da ultima") << vizinhas << QDate(2014, 6, 1) << R("2000") << "";
+    QTest::newRow("aniversario da ultima") << vizinhas << QDate(2014, 3, 31) << R("2000") << "";
+    QTest::newRow("apos a ultima") << vizinhas << QDate(2014, 3, 30) << R("0")
+                                   << "6 anos de serviço em 31/03/2020 (admissão 30/03/2014)";
+    QTest::newRow("vao entre classes") << comVao << QDate(2018, 6, 1) << R("0")
+                                       << "1 ano de serviço em 31/03/2020 (admissão 01/06/2018)";
+    QTest::newRow("plano sem anos") << unica << QDate(2010, 1, 4) << R("3000") << "";
+  }
+  void classesDoPlano() {
+    QFETCH(QVector<Referencia>, plano);
+    QFETCH(QDate, admissao);
+    QFETCH(Dinheiro, valor);
+    QFETCH(QString, anos);
+    CatalogoTeste c;
+    c.planos.insert(QStringLiteral("0001"), plano);
+    Ficha f = servidor();
+    f.admissao = admissao;
+    f.mensal.lancaSalario = true;
+    CalculaServidor(f, periodo(), c, {});
+    QCOMPARE(lancamento(f, "101")->valor, valor);
+    const QVector<EventoZerado> zerados = EventosZerados(f, periodo(), c, {});
+    QCOMPARE(zerados.size(), anos.isEmpty() ? 0 : 1);
+    if (anos.isEmpty()) return;
+    const EventoZerado& z = zerados.first();
+    QCOMPARE(z.evento, QStringLiteral("101"));
+    QCOMPARE(z.causa, CausaZero::ForaDasClasses);
+    QCOMPARE(z.razao, anos);
+    QVERIFY2(z.motivo.contains(QStringLiteral("PCCS 0001")), qPrintable(z.motivo));
+    for (const Referencia& r : plano)
+      QVERIFY2(z.motivo.contains(
+                   QStringLiteral("%1: %2 a %3").arg(r.classe).arg(r.anoInicial).arg(r.anoFinal)),
+               qPrintable(z.motivo));
+    const QStringList avisos = AvisosZerados({{f.idServidor, QStringLiteral("ANA"), z}});
+    QCOMPARE(avisos.size(), 1);
+    QVERIFY2(avisos.first().endsWith(QStringLiteral("00000001 - ANA: ") + anos),
+             qPrintable(avisos.first()));
   }
 
   // The lists of period "13" and of a complementary period, the replacement of a typed

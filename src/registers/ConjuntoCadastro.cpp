@@ -511,9 +511,11 @@ void Conjunto::verificarChaveUnica() const {
     bool igual = true;
     for (int i : chave)
       igual = igual && o.valores[i].texto() == l.valores[i].texto();
-    if (igual)
-      throw ErroPostagem(ErroPostagem::Motivo::ChaveRepetida, d_.chave.join(QStringLiteral(", ")),
-                         d_.mensagemDuplicada, this);
+    if (!igual) continue;
+    ErroPostagem erro(ErroPostagem::Motivo::ChaveRepetida, d_.chave.join(QStringLiteral(", ")),
+                      d_.mensagemDuplicada, this);
+    if (d_.descreveRepetida) erro.defineRepetida(d_.descreveRepetida(*this, j));
+    throw erro;
   }
 }
 

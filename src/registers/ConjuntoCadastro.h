@@ -53,6 +53,9 @@ struct DescricaoConjunto {
   // `mensagemDuplicada` (empty: the register's "already exists" message).
   bool chaveUnica = false;
   QString mensagemDuplicada;
+  // Said after that message: the row already holding the key, by the columns the clerk
+  // tells rows apart by ("PCCS 0001, classe 0005, referência 0001, data 01/01/2021").
+  std::function<QString(const Conjunto&, int linha)> descreveRepetida;
   // Stamp columns written with CPFUsuario + " - " + NomeUsuario when a row is inserted or
   // changed; left alone when the result does not have them.
   QString colunaDigitado = QStringLiteral("DIGITADO");
@@ -139,12 +142,16 @@ class ErroPostagem : public ErroFolha {
   // The level whose row was refused (a detail's, when posted with its master); null when
   // not known.
   const Conjunto* nivel() const { return nivel_; }
+  // A repeated key: the row already holding it, as the level describes it (empty: none).
+  const QString& repetida() const { return repetida_; }
+  void defineRepetida(QString r) { repetida_ = std::move(r); }
 
  private:
   Motivo motivo_;
   QString coluna_;
   QString mensagem_;
   const Conjunto* nivel_;
+  QString repetida_;
 };
 
 // An apply refused before it wrote anything (by the master's antesDeAplicar, or because

@@ -140,6 +140,9 @@ struct AbaDetalhe {
   QString focoNovo = QStringLiteral("A1"), focoAlterar = QStringLiteral("B1");
   // Lays the panel's fields out instead of the default form.
   std::function<void(TFrm_Cadastro&, QWidget* painel)> montar;
+  // A line above the panel's fields (the "<objeto>_Legenda" label), worked out again on
+  // every change of the rows: what the rows hang on, how their values meet. None when unset.
+  std::function<QString(TFrm_Cadastro&)> legenda;
   // Checks before a detail row is posted; false stops (the check shows its message).
   std::function<bool(TFrm_Cadastro&, Conjunto&)> verificarAntesSalvar;
   // A list whose rows are picked, not typed: Novo asks `escolherNovo` for a code (a lookup;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -24,6 +25,12 @@ PainelDetalhe::PainelDetalhe(TFrm_Cadastro& janela, int k, QWidget* pai)
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   auto nivelDaAba = [this] { return linhas(); };
+  if (a.legenda) {
+    legenda_ = new QLabel(this);
+    legenda_->setObjectName(a.objeto + QStringLiteral("_Legenda"));
+    legenda_->setWordWrap(true);
+    v->addWidget(legenda_);
+  }
 
   QWidget* corpo = CorpoDeCampos(
       a.objeto + QStringLiteral("_Campos"), this,
@@ -86,6 +93,7 @@ Conjunto* PainelDetalhe::linhas() const {
 
 void PainelDetalhe::mostraLinhas() {
   modelo_->atualizar();
+  if (legenda_) legenda_->setText(aba().legenda(janela_));
   const Conjunto* c = linhas();
   if (c && c->atual() >= 0) grade_->selectRow(c->atual());
 }

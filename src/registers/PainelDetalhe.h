@@ -4,6 +4,7 @@
 
 #include "registers/DescricaoCadastro.h"
 
+class QLabel;
 class QTableView;
 class TFrm_Cadastro;
 
@@ -43,6 +44,7 @@ class PainelDetalhe : public QWidget {
   int k_;
   ModeloConjunto* modelo_ = nullptr;
   QTableView* grade_ = nullptr;
+  QLabel* legenda_ = nullptr;
 };
 
 }  // namespace cad

@@ -47,8 +47,12 @@ QString MensagemDaRecusa(const ErroPostagem& erro, const LigacaoCampos* ligacoes
     return QStringLiteral("Atenção, campo %1 inválido: %2. Nenhum arquivo o aceitaria; corrija-o.")
         .arg(nome.isEmpty() ? erro.coluna() : nome, erro.mensagem());
   }
+  if (erro.motivo() == ErroPostagem::Motivo::ChaveRepetida) {
+    const QString m = erro.mensagem().isEmpty() ? kMsgJaExiste : erro.mensagem();
+    return erro.repetida().isEmpty() ? m
+                                     : m + QStringLiteral("\nJá cadastrado: ") + erro.repetida();
+  }
   if (!erro.mensagem().isEmpty()) return erro.mensagem();
-  if (erro.motivo() != ErroPostagem::Motivo::CampoVazio) return kMsgJaExiste;
   const QString nome = ligacoes ? NomeNaTela(erro, *ligacoes) : QString();
   if (!nome.isEmpty()) return MensagemObrigatorio(nome);
   // A required column no control shows: the clerk cannot fill it, the log says which.

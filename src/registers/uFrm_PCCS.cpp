@@ -1,10 +1,12 @@
 #include "registers/uFrm_PCCS.h"
 
+#include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uFormatacao.h"
 #include "registers/AbreCadastro.h"
 #include "registers/CadastroSimples.h"
 #include "registers/CampoPesquisa.h"
 #include "registers/uFrm_Cadastro.h"
+#include "rules/FaixasClasses.h"
 
 namespace cad {
 
@@ -16,6 +18,38 @@ const QString kPaginaSiope = QStringLiteral("TabSheet3");
 
 const QString kValor = QStringLiteral("N_VALOR");
 
+// The class of a reference as messages name it: its code and, from the class level, its name.
+QString classeDaLinha(const Conjunto& refs, int linha) {
+  const QString codigo = refs.valor(linha, kIdClasse).texto();
+  const Conjunto* classes = refs.pai();
+  const QString nome = classes && classes->atual() >= 0 && classes->texto(kIdClasse) == codigo
+                           ? classes->texto(QStringLiteral("CLASSE"))
+                           : QString();
+  return regras::NomeDaClasse(codigo, nome);
+}
+
+// The classes of the plan being edited, with their years.
+QVector<regras::FaixaClasse> faixasDoPlano(const Conjunto* classes) {
+  QVector<regras::FaixaClasse> r;
+  if (!classes) return r;
+  for (int i = 0; i < classes->quantidade(); ++i)
+    r.append({regras::NomeDaClasse(classes->valor(i, kIdClasse).texto(),
+                                   classes->valor(i, QStringLiteral("CLASSE")).texto()),
+              int(classes->valor(i, QStringLiteral("I_ANO_INICIAL")).inteiro()),
+              int(classes->valor(i, QStringLiteral("I_ANO_FINAL")).inteiro())});
+  return r;
+}
+
+// Salvar names classes whose years leave some without a class or overlap beyond the shared
+// year; the clerk may save as they stand (the calculation then names who is left out).
+bool confereFaixas(TFrm_Cadastro& f) {
+  const QStringList problemas = regras::ProblemasDasFaixas(faixasDoPlano(f.nivel(pccs::kClasses)));
+  if (problemas.isEmpty()) return true;
+  return Confirma(QStringLiteral("Atenção, os anos das classes deste PCCS não se encontram:\n") +
+                  problemas.join(u'\n') + QStringLiteral("\n\n") +
+                  regras::ComoAsFaixasSeEncontram() + QStringLiteral("\n\nSalvar assim mesmo?"));
+}
+
 DescricaoConjunto referencias() {
   DescricaoConjunto r = DetalheCodificado(
       QStringLiteral("REFERENCIAS"),
@@ -23,6 +57,15 @@ DescricaoConjunto referencias() {
                      "FROM REFERENCIAS A WHERE A.IDPCCS = :IDPCCS AND A.IDCLASSE = :IDCLASSE"),
       {kIdPccs, kIdClasse}, QStringLiteral("IDREFERENCIA"));
   r.valoresIniciais.insert(kValor, Dinheiro());
+  // A code is once per class, whatever its date: the refusal names the row that has it.
+  r.descreveRepetida = [](const Conjunto& refs, int linha) {
+    const bd::Valor data = refs.valor(linha, QStringLiteral("D_DATA"));
+    return QStringLiteral("PCCS %1, classe %2, referência %3, data %4")
+        .arg(refs.valor(linha, kIdPccs).texto(), classeDaLinha(refs, linha),
+             refs.valor(linha, QStringLiteral("IDREFERENCIA")).texto(),
+             data.nulo() ? QStringLiteral("em branco")
+                         : data.data().toString(QStringLiteral("dd/MM/yyyy")));
+  };
   return r;
 }
 
@@ -68,6 +111,7 @@ AbaDetalhe abaClasses() {
   a.grade = QStringLiteral("DBGrid4");
   a.focoNovo = QStringLiteral("D1");
   a.focoAlterar = QStringLiteral("E1");
+  a.legenda = [](TFrm_Cadastro&) { return regras::ComoAsFaixasSeEncontram(); };
   return a;
 }
 
@@ -88,6 +132,19 @@ AbaDetalhe abaReferencias() {
   a.caminhoChavePai = QVector<int>{};
   a.mensagemSemLinhaPai = QStringLiteral(
       "Atenção, primeiro cadastre a Classe para em seguida cadastrar as Referências");
+  // The references belong to the class current on "Classes / Faixas": said above them.
+  a.legenda = [](TFrm_Cadastro& f) {
+    const Conjunto* classes = f.nivel(pccs::kClasses);
+    if (!classes || classes->atual() < 0)
+      return QStringLiteral("Classe: nenhuma (cadastre-a em \"Classes / Faixas\")");
+    const regras::FaixaClasse c = faixasDoPlano(classes).value(classes->atual());
+    return QStringLiteral(
+               "Classe: %1 (%2 a %3 anos). Para outra classe, selecione-a em "
+               "\"Classes / Faixas\".")
+        .arg(c.classe)
+        .arg(c.anoInicial)
+        .arg(c.anoFinal);
+  };
   return a;
 }
 
@@ -170,6 +227,7 @@ DescricaoCadastro DescricaoPCCS() {
   d.tituloClicavelComposta = false;
 
   d.abas << abaClasses() << abaReferencias();
+  d.verificarAntesSalvar = confereFaixas;
   return d;
 }
 

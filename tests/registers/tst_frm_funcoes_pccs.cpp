@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include "registers/uFrm_Cadastro.h"
 #include "registers/uFrm_Funcoes.h"
 #include "registers/uFrm_PCCS.h"
+#include "rules/FaixasClasses.h"
 #include "support/ControlesTeste.h"
 #include "support/GravadorMensagens.h"
 #include "support/ModuloPrincipalTeste.h"
@@ -59,7 +61,7 @@ class TstFrmFuncoesPCCS : public QObject {
              "'S')",
              "INSERT INTO PCCS (IDPCCS, PCCS, NIVEL, SIOPE) VALUES ('0002', 'SAUDE', 'II', 'N')",
              "INSERT INTO CLASSES VALUES ('0001', '0001', 'CLASSE A', 0, 5)",
-             "INSERT INTO CLASSES VALUES ('0001', '0002', 'CLASSE B', 6, 10)",
+             "INSERT INTO CLASSES VALUES ('0001', '0002', 'CLASSE B', 5, 10)",
              "INSERT INTO CLASSES VALUES ('0002', '0001', 'UNICA', 0, 99)",
              "INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0001', '2019-01-01', 1000)",
              "INSERT INTO REFERENCIAS VALUES ('0001', '0001', '0002', '2020-01-01', 1100)",
@@ -237,11 +239,12 @@ class TstFrmFuncoesPCCS : public QObject {
     Digita(Edicao(&f, "D1"), QStringLiteral("2"));
     QCOMPARE(Edicao(&f, "D1")->text(), QStringLiteral("0002"));
     Cola(Edicao(&f, "E1"), QStringLiteral("classe a"));
-    // The years are not checked against each other.
+    // The years are checked at the plan's Salvar, not here; the caption says how they meet.
     Digita(Edicao(&f, "E2"), QStringLiteral("10"));
     Digita(Edicao(&f, "E3"), QStringLiteral("5"));
     Clica(&f, "Botao_Salvar3");
     QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(Controle<QLabel>(&f, "TabSheet2_Legenda")->text(), regras::ComoAsFaixasSeEncontram());
 
     mostra(f, "TabSheet1");
     Clica(&f, "Botao_Novo2");
@@ -259,9 +262,24 @@ class TstFrmFuncoesPCCS : public QObject {
     // Nothing is written before the plan's Salvar.
     QCOMPARE(todas(), QStringList({"", "", "", "", ""}));
 
+    // Salvar names the years no class takes and those taken twice; No keeps the plan being
+    // edited, Yes saves it as it stands.
     mostra(f, "TabCadastro");
+    const QString faixas = QStringLiteral(
+                               "Atenção, os anos das classes deste PCCS não se encontram:\n"
+                               "A classe 0002 - CLASSE A (10 a 5) termina antes de começar.\n"
+                               "Servidores com menos de 10 anos ficam sem classe: a primeira é "
+                               "0002 - CLASSE A (10 a 5).\n\n") +
+                           regras::ComoAsFaixasSeEncontram() +
+                           QStringLiteral("\n\nSalvar assim mesmo?");
     Clica(&f, "Botao_Salvar");
-    QCOMPARE(msgs.textos(), QStringList());
+    QCOMPARE(msgs.textos(), QStringList{faixas});
+    QCOMPARE(f.dados().estado(), Estado::Inserindo);
+    QCOMPARE(todas(), QStringList({"", "", "", "", ""}));
+    msgs.limpar();
+    msgs.responder({true});
+    Clica(&f, "Botao_Salvar");
+    QCOMPARE(msgs.textos(), QStringList{faixas});
     QCOMPARE(f.dados().estado(), Estado::Navegando);
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT PCCS || '|' || SIOPE || '|' || DIGITADO FROM PCCS "
@@ -302,13 +320,26 @@ class TstFrmFuncoesPCCS : public QObject {
     mostra(f, "TabSheet1");
     QCOMPARE(referencias->model()->rowCount(), 1);
     QCOMPARE(Edicao(&f, "B2")->text(), QStringLiteral("2.000,00"));
+    // The tab says which class its references belong to.
+    QCOMPARE(Controle<QLabel>(&f, "TabSheet1_Legenda")->text(),
+             QStringLiteral("Classe: 0002 - CLASSE B (5 a 10 anos). Para outra classe, "
+                            "selecione-a em \"Classes / Faixas\"."));
 
     mostra(f, "TabCadastro");
     Clica(&f, "Botao_Alterar");
     mostra(f, "TabSheet1");
+    // A code the class already has, on another date: the refusal names the row holding it.
     Clica(&f, "Botao_Novo2");
-    Digita(Edicao(&f, "A1"), QStringLiteral("5"));
+    Digita(Edicao(&f, "A1"), QStringLiteral("1"));
     Digita(Edicao(&f, "B1"), QStringLiteral("01012022"));
+    Clica(&f, "Botao_Salvar2");
+    QCOMPARE(msgs.textos(),
+             QStringList{kJaExiste + QStringLiteral("\nJá cadastrado: PCCS 0001, classe "
+                                                    "0002 - CLASSE B, referência 0001, data "
+                                                    "01/01/2019")});
+    msgs.limpar();
+    Edicao(&f, "A1")->clear();
+    Digita(Edicao(&f, "A1"), QStringLiteral("5"));
     Clica(&f, "Botao_Salvar2");
     mostra(f, "TabCadastro");
     Clica(&f, "Botao_Salvar");
@@ -397,7 +428,7 @@ class TstFrmFuncoesPCCS : public QObject {
                             "INSERT INTO REFERENCIAS VALUES ('0001', '0009', '0001', NULL, 1)",
                             "INSERT INTO REFERENCIAS VALUES ('0002', '0001', '0009', NULL, 1)"})
       con().executar(QString::fromLatin1(sql));
-    msgs.responder({true});
+    msgs.responder({true, true});
     if (soClasse) {
       Clica(&f, "Botao_Alterar");
       mostra(f, "TabSheet2");
@@ -410,7 +441,12 @@ class TstFrmFuncoesPCCS : public QObject {
     } else {
       Clica(&f, "Botao_Excluir");
     }
-    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Confirma a exclusão ?")});
+    QCOMPARE(msgs.textos().value(0), QStringLiteral("Confirma a exclusão ?"));
+    // Without the class of 0 to 5 years, the plan's Salvar names the years left without one.
+    QCOMPARE(msgs.quantidade(), soClasse ? 2 : 1);
+    if (soClasse)
+      QVERIFY(msgs.textos()[1].contains(
+          QStringLiteral("Servidores com menos de 5 anos ficam sem classe")));
     QCOMPARE(todas(), depois);
   }
 

@@ -1,5 +1,6 @@
 #include "employees/RegrasServidor.h"
 
+#include "app/esquema/RegimePrevidencia.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobalRotinas.h"
 #include "registers/ConjuntoCadastro.h"
@@ -20,11 +21,25 @@ DadosParaSalvar DadosParaSalvar::De(const cad::Conjunto& s, const cad::Conjunto*
   DadosParaSalvar d;
   d.contaSemOperacao = s.texto(QStringLiteral("BANCO_OPERACAO_SEM"));
   d.operacao = s.texto(QStringLiteral("BANCO_OPERACAO"));
-  if (m) d.situacaoFuncional = m->texto(QStringLiteral("SITUACAOFUNCIONAL"));
+  if (m) {
+    d.situacaoFuncional = m->texto(QStringLiteral("SITUACAOFUNCIONAL"));
+    d.descontaInss = m->texto(QStringLiteral("DESCONTA_INSS"));
+    d.descontaRpps = m->texto(QStringLiteral("DESCONTA_RPPS"));
+  }
+  d.sefip = s.texto(QStringLiteral("SEFIP"));
   d.pisPasep = s.texto(QStringLiteral("PISPASEP"));
   const bd::Valor admissao = s.valor(QStringLiteral("D_ADMISSAO"));
   if (!admissao.nulo()) d.admissao = admissao.data();
   return d;
+}
+
+std::optional<QString> AvisoRegimeProprioNaSefip(const DadosParaSalvar& d) {
+  if (d.sefip.trimmed() != u"S" || !previdencia::SoRegimeProprio(d.descontaInss, d.descontaRpps))
+    return std::nullopt;
+  return QStringLiteral("Atenção, este servidor ") + previdencia::kMotivoRegimeProprio +
+         QStringLiteral(
+             ". Se é do regime próprio, desmarque SEFIP na aba \"SEFIP / SICAP / "
+             "DIRF / RAIS\"; o cadastro é gravado como está.");
 }
 
 std::optional<Recusa> RecusaAntesDoCalculo(const DadosParaSalvar& d) {

@@ -29,6 +29,8 @@ struct DadosParaSalvar {
   QString situacaoFuncional;  // of the month record (empty without one)
   QString pisPasep;
   QDate admissao;
+  QString sefip = {};                            // SEFIP: "S" declared to it
+  QString descontaInss = {}, descontaRpps = {};  // of the month record (empty without one)
 
   static DadosParaSalvar De(const cad::Conjunto& servidor, const cad::Conjunto* mensal);
 };
@@ -37,6 +39,10 @@ struct DadosParaSalvar {
 std::optional<Recusa> RecusaAntesDoCalculo(const DadosParaSalvar& dados);
 // After it: PIS/PASEP, then the admission date (on the Cadastro tab).
 std::optional<Recusa> RecusaDepoisDoCalculo(const DadosParaSalvar& dados);
+
+// The warning of a save that goes on: a month that pays the own scheme and not the INSS,
+// marked for the SEFIP (which would reckon INSS on his pay). Nothing otherwise.
+std::optional<QString> AvisoRegimeProprioNaSefip(const DadosParaSalvar& dados);
 
 // A bond with payroll in `periodos` other periods stays: the past returns read it.
 std::optional<QString> RecusaDaExclusao(int periodos);

@@ -66,8 +66,10 @@ bool verificaAntesSalvar(TFrm_Cadastro& f) {
   if (const auto r = srv::RecusaAntesDoCalculo(srv::DadosParaSalvar::De(f.dados(), mensal(f))))
     return recusa(*r);
   servidores(f).ObtemResultado();
-  if (const auto r = srv::RecusaDepoisDoCalculo(srv::DadosParaSalvar::De(f.dados(), mensal(f))))
-    return recusa(*r);
+  const srv::DadosParaSalvar dados = srv::DadosParaSalvar::De(f.dados(), mensal(f));
+  if (const auto r = srv::RecusaDepoisDoCalculo(dados)) return recusa(*r);
+  // Marked for the SEFIP by default: an own-scheme bond is told, and saved as the clerk chose.
+  if (const auto aviso = srv::AvisoRegimeProprioNaSefip(dados)) Atencao(*aviso);
   return true;
 }
 

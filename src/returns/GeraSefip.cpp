@@ -10,6 +10,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uArredondamento.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/esquema/RegimePrevidencia.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/DiasDoMes.h"
 #include "returns/Competencias.h"
@@ -32,7 +33,8 @@ arquivos::Dono donoDe(const bd::Linha& l) {
 QString sqlSelecao(const Pedido& p) {
   QString sql = QStringLiteral(
       "SELECT A.IDSERVIDOR, A.MES, A.ANO, A.N_VLRMATERNIDADE, A.FGTS, A.D_OPCAOFGTS, "
-      "A.SITUACAO, B.SEFIP, B.SERVIDOR, B.PISPASEP, B.D_ADMISSAO, B.D_DEMISSAO, "
+      "A.SITUACAO, A.DESCONTA_INSS, A.DESCONTA_RPPS, B.SEFIP, B.SERVIDOR, B.PISPASEP, "
+      "B.D_ADMISSAO, B.D_DEMISSAO, "
       "B.CATEGORIA_SEFIP, B.CARTEIRA_PROFISSIONAL, B.CARTEIRA_SERIE, B.D_NASCIMENTO, "
       "B.OCORRENCIA, C.CBO "
       "FROM MENSAL A JOIN SERVIDORES B ON A.IDSERVIDOR = B.IDSERVIDOR "
@@ -419,10 +421,31 @@ QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QSt
          deixados.join(u'\n');
 }
 
+QStringList RegimeProprioNoArquivo(const Selecao& selecao) {
+  QStringList r;
+  for (const Selecionado& s : selecao.trabalhadores)
+    if (previdencia::SoRegimeProprio(s.dados["DESCONTA_INSS"].texto(),
+                                     s.dados["DESCONTA_RPPS"].texto()))
+      r << donoDe(s.dados).nomeia();
+  r.sort();
+  return r;
+}
+
+QString AvisoRegimeProprio(const QStringList& servidores) {
+  if (servidores.isEmpty()) return {};
+  return QStringLiteral("\n\nAtenção, estes servidores entraram no arquivo: cada um ") +
+         previdencia::kMotivoRegimeProprio +
+         QStringLiteral(
+             "; se é do regime próprio, desmarque SEFIP no cadastro do servidor e "
+             "gere o arquivo de novo:\n") +
+         servidores.join(u'\n');
+}
+
 Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& selecao,
                const QString& caminho, const std::function<bool()>& podeGravar) {
   Resultado r;
   r.trabalhadores = int(selecao.trabalhadores.size());
+  r.regimeProprio = RegimeProprioNoArquivo(selecao);
   Orgao orgao;
   QString ratRecusado;
   const auto conteudo = [&](arquivos::ArquivoRegistros& f) {

@@ -98,7 +98,15 @@ struct Resultado {
   qint64 linhas = 0;
   // Paid in the period and left out on purpose, "registration - name: why" (the file's list).
   QStringList deixados;
+  // In the file though his month pays the own scheme and not the INSS, "registration - name".
+  QStringList regimeProprio;
 };
+
+// The employees the file takes whose month pays the own scheme (RPPS) and not the INSS, yet
+// are marked for the SEFIP: "registration - name", sorted.
+QStringList RegimeProprioNoArquivo(const Selecao& selecao);
+// What the end message adds naming each of them; empty when there is none.
+QString AvisoRegimeProprio(const QStringList& servidores);
 
 // What the end message adds when paid employees were left out on purpose: a paragraph naming
 // each with the reason; empty when there is none.

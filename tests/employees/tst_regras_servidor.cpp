@@ -97,6 +97,51 @@ class TstRegrasServidor : public QObject {
     QCOMPARE(r2 ? r2->controle : QString(), controle);
   }
 
+  // Salvar warns (and saves) a bond marked for the SEFIP whose month pays the own scheme and
+  // not the INSS; any other mix says nothing.
+  void regimeProprioNaSefip_data() {
+    QTest::addColumn<QString>("sefip");
+    QTest::addColumn<QString>("inss");
+    QTest::addColumn<QString>("rpps");
+    QTest::addColumn<bool>("avisa");
+    QTest::newRow("regime proprio na SEFIP") << "S"
+                                             << "N"
+                                             << "S" << true;
+    QTest::newRow("INSS em branco") << "S"
+                                    << ""
+                                    << "S" << true;
+    QTest::newRow("fora da SEFIP") << "N"
+                                   << "N"
+                                   << "S" << false;
+    QTest::newRow("os dois regimes") << "S"
+                                     << "S"
+                                     << "S" << false;
+    QTest::newRow("regime geral") << "S"
+                                  << "S"
+                                  << "N" << false;
+    QTest::newRow("sem mes") << "S"
+                             << ""
+                             << "" << false;
+  }
+  void regimeProprioNaSefip() {
+    QFETCH(QString, sefip);
+    QFETCH(QString, inss);
+    QFETCH(QString, rpps);
+    QFETCH(bool, avisa);
+    srv::DadosParaSalvar d;
+    d.sefip = sefip;
+    d.descontaInss = inss;
+    d.descontaRpps = rpps;
+    const std::optional<QString> aviso = srv::AvisoRegimeProprioNaSefip(d);
+    QCOMPARE(aviso.has_value(), avisa);
+    if (aviso)
+      QCOMPARE(*aviso,
+               QStringLiteral("Atenção, este servidor desconta RPPS e não desconta INSS (regime "
+                              "próprio) e está marcado para a SEFIP, que calcula INSS sobre o que "
+                              "declara. Se é do regime próprio, desmarque SEFIP na aba \"SEFIP / "
+                              "SICAP / DIRF / RAIS\"; o cadastro é gravado como está."));
+  }
+
   void exclusao_data() {
     QTest::addColumn<int>("periodos");
     QTest::addColumn<QString>("recusa");

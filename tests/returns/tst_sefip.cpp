@@ -657,6 +657,35 @@ class TstSefip : public QObject {
     QCOMPARE(AvisoDeixados({}, QStringLiteral("03"), QStringLiteral("2020")), QString());
   }
 
+  // A month that pays the own scheme and not the INSS, marked for the SEFIP, is declared as
+  // marked (the register's choice) and named by the end message; one that also pays the INSS,
+  // or pays only the INSS, is not.
+  void regimeProprioMarcadoParaSefip() {
+    orgao();
+    for (const auto& [id, nome, inss, rpps] :
+         {std::tuple{"00000001", "ANA", "N", "S"}, std::tuple{"00000002", "BIA", "S", "S"},
+          std::tuple{"00000003", "CAIO", "S", "N"}, std::tuple{"00000004", "DORA", "", "S"}}) {
+      empregado({.id = QString::fromLatin1(id), .nome = QString::fromLatin1(nome)});
+      con().executar(QStringLiteral("UPDATE MENSAL SET DESCONTA_INSS = :I, DESCONTA_RPPS = :R "
+                                    "WHERE IDSERVIDOR = :ID"),
+                     {{QStringLiteral("I"), QString::fromLatin1(inss)},
+                      {QStringLiteral("R"), QString::fromLatin1(rpps)},
+                      {QStringLiteral("ID"), QString::fromLatin1(id)}});
+      lancamento(QString::fromLatin1(id), QStringLiteral("101"), "1000,00");
+    }
+    const Resultado r = gera(pedido());
+    QVERIFY2(r.gravado, qPrintable(r.mensagem));
+    QCOMPARE(r.trabalhadores, 4);
+    QCOMPARE(r.regimeProprio, QStringList({"00000001 - ANA", "00000004 - DORA"}));
+    QCOMPARE(AvisoRegimeProprio(r.regimeProprio),
+             QStringLiteral("\n\nAtenção, estes servidores entraram no arquivo: cada um "
+                            "desconta RPPS e não desconta INSS (regime próprio) e está "
+                            "marcado para a SEFIP, que calcula INSS sobre o que declara; se é "
+                            "do regime próprio, desmarque SEFIP no cadastro do servidor e gere "
+                            "o arquivo de novo:\n00000001 - ANA\n00000004 - DORA"));
+    QCOMPARE(AvisoRegimeProprio({}), QString());
+  }
+
   void nomeEmBrancoRecusaEGuardaOArquivoAnterior() {
     orgao();
     for (int i = 1; i <= 3; ++i)

@@ -332,7 +332,8 @@ void TFrm_GerarSEFIPBase::Botao_GerarClick() {
 }
 
 // The end message, told where the file is, followed by every paid employee the file left
-// out and why: an information when everybody paid entered, a warning otherwise.
+// out and why, then every own-scheme employee it took: an information when everybody paid
+// entered and none is of the own scheme, a warning otherwise.
 void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultado& r,
                                    const QString& caminho) {
   const QString fim =
@@ -340,9 +341,10 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
           ? r.mensagem
           : NinguemNoArquivo(DaFolha(p.mes, p.ano),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
-  MostraFimDaGeracao(
-      ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.mes, p.ano),
-      r.trabalhadores == 0 || !r.deixados.isEmpty());
+  MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) +
+                         sefip::AvisoDeixados(r.deixados, p.mes, p.ano) +
+                         sefip::AvisoRegimeProprio(r.regimeProprio),
+                     r.trabalhadores == 0 || !r.deixados.isEmpty() || !r.regimeProprio.isEmpty());
 }
 
 TFrm_GerarSEFIP::TFrm_GerarSEFIP(QWidget* pai) : TFrm_GerarSEFIPBase(false, pai) {

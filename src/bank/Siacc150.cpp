@@ -1,5 +1,6 @@
 #include "bank/Siacc150.h"
 
+#include "app/arquivos/ErroArquivo.h"
 #include "bank/CamposRemessa.h"
 #include "bank/Convenio.h"
 #include "bank/ProblemasRemessa.h"
@@ -18,6 +19,18 @@ QString bancoDoArquivo() {
 }
 
 constexpr int kTamanho = 150;
+// The agreement number the bank checks: all its digits, never filled in.
+constexpr int kDigitosConvenio = 6;
+
+// A shorter agreement number would be zero-filled into another identifier: the file stops.
+void recusaConvenioCurto(const QString& codigo, const QString& numero) {
+  if (numero.isEmpty() || numero.size() >= kDigitosConvenio) return;
+  throw ErroArquivo(QStringLiteral("Convênio inválido, Procedimento cancelado!\nEm \"%1\": Nº "
+                                   "Convênio \"%2\" tem %3 dígitos; o SIACC 150 exige %4.")
+                        .arg(remessa::DonoConvenio(codigo).nomeia(), numero)
+                        .arg(numero.size())
+                        .arg(kDigitosConvenio));
+}
 
 const QString kNomeCompleto = QStringLiteral("nome (uso da empresa)");
 const QString kSequenciaFinal = QStringLiteral("Número do registro (final)");
@@ -97,6 +110,7 @@ QString Recusa(const Remessa& r) {
 void Escreve(ArquivoRegistros& arquivo, const Remessa& r) {
   const auto col = [&r](const char* c) { return r.convenio(QString::fromLatin1(c)); };
   const Dono convenio = remessa::DonoConvenio(col("COD_CONVENIO"));
+  recusaConvenioCurto(col("COD_CONVENIO"), col("EMPRESA_NUMEROCONVENIO").trimmed());
   arquivo.problemas().junta(remessa::ForaDoArquivo(r.fora));
   // The file does not write the agreement's CNPJ; the bank still asks for a sound one.
   arquivo.problemas().anota(

@@ -133,12 +133,18 @@ class TstSiacc150 : public QObject {
                        "000001" + " ");
   }
 
-  // An agreement number kept without its zeros in front is the same number.
-  void convenioSemZerosAFrente() {
+  // An agreement number shorter than the bank's six digits is never zero-filled into another
+  // identifier: the file stops before anything is written.
+  void convenioCurto() {
     convenio[QStringLiteral("EMPRESA_NUMEROCONVENIO")] = QStringLiteral("12345");
-    const QStringList l = grava(remessa());
-    QCOMPARE(l.size(), 2);
-    QCOMPARE(Trecho(l[0], 3, 8), QStringLiteral("012345"));
+    const QString caminho = dir.filePath(QStringLiteral("curto.rem"));
+    const arquivos::ResultadoArquivo res = siacc150::Grava(caminho, remessa());
+    QVERIFY(!res.gravado);
+    QCOMPARE(res.erro, QStringLiteral("Convênio inválido, Procedimento cancelado!\nEm "
+                                      "\"Convênios, convênio 001\": Nº Convênio \"12345\" tem 5 "
+                                      "dígitos; o SIACC 150 exige 6."));
+    QVERIFY(!QFile::exists(caminho));
+    QCOMPARE(siacc150::Recusa(remessa()), res.erro);
   }
 
   // A line break inside a name or the agreement's company name never splits a record.

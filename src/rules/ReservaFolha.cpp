@@ -96,4 +96,11 @@ bool RecusaFolhaFechada(const QString& mes, const QString& ano) {
   return fechada;
 }
 
+bool RecusaFolhaOcupada(const QString& mes, const QString& ano) {
+  bool ocupada = true;
+  ExecutaMostrandoFalha(lcRegras, QStringLiteral("Situação da folha %1/%2").arg(mes, ano),
+                        [&] { ocupada = RecusaFolhaEmUso(ConexaoPrincipal(), mes, ano); });
+  return ocupada;
+}
+
 }  // namespace regras

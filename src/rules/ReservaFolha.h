@@ -82,4 +82,9 @@ bool RecusaFolhaEmUso(bd::Conexao& con, const QString& mes, const QString& ano);
 // tool's own hold checks both again when it writes.
 bool RecusaFolhaFechada(const QString& mes, const QString& ano);
 
+// A tool that writes no period's rows but what a run of the period reads (the plan's
+// references) asks this instead: a closed period is no reason to refuse it; another work
+// holding the period is (told to the clerk, true), and so is a period that cannot be read.
+bool RecusaFolhaOcupada(const QString& mes, const QString& ano);
+
 }  // namespace regras

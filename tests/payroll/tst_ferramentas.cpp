@@ -309,8 +309,16 @@ class TstFerramentas : public QObject {
   }
 
   // The adjustment of 10 % on 01/05/2021 and its withdrawal; the new number is the class's
-  // highest + 1 even where the latest-dated reference carries a lower one.
+  // highest + 1 even where the latest-dated reference carries a lower one. It writes only the
+  // plans' references, so the session's period being closed stops neither.
+  void reajuste_data() {
+    QTest::addColumn<bool>("fechada");
+    QTest::newRow("folha aberta") << false;
+    QTest::newRow("folha fechada") << true;
+  }
   void reajuste() {
+    QFETCH(bool, fechada);
+    if (fechada) Insere(con(), PeriodoTeste{.situacao = QStringLiteral("FECHADA")});
     con().executar(QStringLiteral("INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'GERAL')"));
     for (const char* c : {"0001", "0002", "0003"})
       con().executar(QStringLiteral("INSERT INTO CLASSES (IDPCCS, IDCLASSE, CLASSE) VALUES "
@@ -499,7 +507,8 @@ class TstFerramentas : public QObject {
     for (const char* f :
          {"lançamento por locação", "lançamento por filtros", "lançamento em outro mês", "reajuste",
           "exclusão de reajuste", "propriedades", "contas correntes", "PCCS do cargo"}) {
-      QTest::newRow(f) << QString::fromUtf8(f) << false;
+      // The salary adjustment writes no period's rows: only a run holding it stops it.
+      if (!QByteArray(f).contains("reajuste")) QTest::newRow(f) << QString::fromUtf8(f) << false;
       QTest::newRow(QByteArray(f).append(" em cálculo").constData())
           << QString::fromUtf8(f) << true;
     }

@@ -90,7 +90,8 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
 
 void TFrm_ReajusteBase::Processa() {
   if (emExecucao()) return;
-  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  // Only the plans' references are written: a closed period is no reason to refuse.
+  if (regras::RecusaFolhaOcupada(Global.MesFolha, Global.AnoFolha)) return;
   // Withdrawing deletes: No is the answer a stray Enter gives.
   if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
                 : Confirma(QStringLiteral("Deseja aplicar reajuste ?"), true)))
@@ -125,7 +126,8 @@ void TFrm_ReajusteBase::Processa() {
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), fim, [&] {
         // The references change while no run of the session period reads them.
         const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
-                                           Trabalho::Reajuste);
+                                           Trabalho::Reajuste,
+                                           regras::ReservaFolha::SeFechada::Aceita);
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
       }))

@@ -257,6 +257,32 @@ class TstFrmAtualizarFolha : public QObject {
     QCOMPARE(d->execucoes(), 0);
   }
 
+  // The end time and the duration are taken as the work ends, before the end message: the
+  // clerk's reading of it is not the run's time.
+  void fimAntesDaMensagem() {
+    marco2021();
+    Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
+    mensal(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
+           QStringLiteral("N"));
+    semFaltasEmMarco();
+    GravadorMensagens msgs;
+    auto d = abre(QStringLiteral("UPDATE"));
+    QStringList naMensagem;
+    const ManipuladorMensagens gravador = InstalaManipuladorMensagens([&](const PedidoMensagem& p) {
+      naMensagem << p.texto << d->L_Fim->text() << d->L_Resultado->text();
+      return false;
+    });
+    d->Botao_Atualiza->click();
+    InstalaManipuladorMensagens(gravador);
+    QCOMPARE(naMensagem.size(), 3);
+    QCOMPARE(naMensagem[0], QStringLiteral("Folha 03/2021 calculada: 1 servidor."));
+    QVERIFY(naMensagem[1].size() > QStringLiteral("Final Processamento : ").size());
+    QVERIFY(naMensagem[2].startsWith(QStringLiteral("Resultado : 00:")));
+    // Closing the message changes neither.
+    QCOMPARE(d->L_Fim->text(), naMensagem[1]);
+    QCOMPARE(d->L_Resultado->text(), naMensagem[2]);
+  }
+
   // "UPDATE" with the automatic flag: the run starts by itself, once per opening, and the
   // window then waits with its bare labels. The menu's own opening clears the flag.
   void atualizacaoAutomatica() {

@@ -270,8 +270,8 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
     L_Fim->setText(kFim);
     L_Resultado->setText(kResultado);
     // A monotonic clock: a run across midnight, or a clock set meanwhile, still measures right.
-    QElapsedTimer cronometro;
-    cronometro.start();
+    cronometro_.start();
+    fimMarcado_ = false;
     L_Inicio->setText(kInicio + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     repaint();
     // A failure ends the run where it was: no end time, no beep.
@@ -287,12 +287,19 @@ void TFrm_AtualizarFolha::Botao_AtualizaClick() {
       else if (modo == u"COMPLEMENTARY")
         terminou = gera(geracao::TipoGeracao::Complementar);
       if (!terminou) return;
-      L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-      L_Resultado->setText(kResultado + TextoDuracao(cronometro.elapsed()));
+      marcaFim();
       QApplication::beep();
     });
   }
   ++execucoes_;
+}
+
+void TFrm_AtualizarFolha::marcaFim() {
+  if (fimMarcado_) return;
+  fimMarcado_ = true;
+  L_Fim->setText(kFim + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  L_Resultado->setText(kResultado + TextoDuracao(cronometro_.elapsed()));
+  repaint();
 }
 
 bool TFrm_AtualizarFolha::calcula(const QString& feito) {
@@ -317,6 +324,8 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
     return false;
   }
   const calculo::ResumoExecucao& r = ultimoCalculo_;
+  // The work ends here; the clerk's reading of what follows is not the run's time.
+  if (!r.conexaoPerdida) marcaFim();
   Global.FolhaAberta = !r.folhaFechada;
   auto estado = [&](const char16_t* situacao) {
     // Always on the mode's title, so that runs do not pile their states up.
@@ -364,9 +373,11 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
     fim.trabalho = QStringLiteral("a geração da folha %1/%2").arg(MMes->text(), AAno->text());
     fim.naoGravado = QStringLiteral("A folha não foi gerada: nada foi gravado nela.");
     fim.refazer = QStringLiteral("gere a folha outra vez");
+    marcaFim();
     MostraFimDaGravacao(fim, e);
     return true;
   }
+  if (r.situacao != Situacao::Gerada) marcaFim();
   switch (r.situacao) {
     case Situacao::SemOrigem:
       Atencao(regras::MensagemSemFolhaInformacao(MMes->text(), AAno->text(), IMes->text(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include "app/janelas/uJanelaDeExecucao.h"
@@ -61,10 +62,14 @@ class TFrm_AtualizarFolha : public JanelaDeExecucao {
   // stopped before its end (the connection lost).
   bool calcula(const QString& feito = {});
   bool gera(geracao::TipoGeracao tipo);
+  // Shows the end time and the duration, once a run, as its work ends: before the end message.
+  void marcaFim();
 
   QString tituloDoModo_;
   bool automaticaFeita_ = false;
   int execucoes_ = 0;
+  QElapsedTimer cronometro_;
+  bool fimMarcado_ = false;
   calculo::ResumoExecucao ultimoCalculo_;
 };
 

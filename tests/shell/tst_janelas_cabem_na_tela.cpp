@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +28,9 @@
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "registers/uFrm_Cadastro.h"
+#include "reports/engine/ConjuntoDados.h"
+#include "reports/engine/JanelaPrevia.h"
+#include "reports/engine/Relatorio.h"
 #include "shell/uFrm_Principal.h"
 #include "shell/uRegistraJanelas.h"
 #include "support/BancoTeste.h"
@@ -34,12 +39,34 @@
 #include "support/JanelaPrincipalTeste.h"
 #include "support/SessaoTeste.h"
 
+// A dialog of a fixed size whose banner, filled as it shows, makes it wider.
+class CresceAoMostrar : public QDialog {
+ public:
+  explicit CresceAoMostrar(QWidget* dono)
+      : QDialog(dono), faixa_(new QLabel(QStringLiteral("F O L H A"), this)) {
+    auto* v = new QVBoxLayout(this);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    v->addWidget(faixa_);
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    faixa_->setText(QStringLiteral("F O L H A   A I N D A   N Ã O   F O I   G E R A D A !"));
+    faixa_->setMinimumWidth(700);
+    layout()->activate();
+  }
+
+ private:
+  QLabel* faixa_;
+};
+
 // Every window the program registers, created as its menu item creates it on a logged-in
 // session and shown on a 1366 x 768 screen (the common laptop screen), and on a shorter one:
 // it fits the room between the main window's menu bar and its status bars and cannot be made
 // larger than it, its content scrolling inside only where the room is short (the window then
 // takes the whole room), its rows of tabs whole, and its closing button is in sight. Message
-// boxes keep to the same room.
+// boxes, drop-down lists and the report preview keep to the same room.
 class TstJanelasCabemNaTela : public QObject {
   Q_OBJECT
 
@@ -93,6 +120,101 @@ class TstJanelasCabemNaTela : public QObject {
     QTest::qWait(20);
     confereQueCabe(janela.get());
     janela->close();
+  }
+
+  // Every drop-down list of every window, opened as a click opens it, drops inside the room,
+  // however many items it has (the SEFIP categories): its items scroll instead.
+  void listasNaArea_data() { cabeNaTela_data(); }
+  void listasNaArea() {
+    QFETCH(QString, nome);
+    GravadorMensagens msgs;
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QStringList fora;
+    for (QComboBox* lista : janela->findChildren<QComboBox*>()) {
+      mostraPaginaDe(lista, janela.get());
+      // One its window keeps hidden, or one with nothing to drop.
+      if (!lista->isVisible() || lista->count() == 0) continue;
+      lista->showPopup();
+      QWidget* suspensa = lista->view()->window();
+      QVERIFY(suspensa != janela.get() && suspensa->isVisible());
+      QCoreApplication::processEvents();
+      if (const QString erro = foraDaArea(suspensa->frameGeometry()); !erro.isEmpty())
+        fora << QStringLiteral("%1 (%2 itens): %3")
+                    .arg(lista->objectName())
+                    .arg(lista->count())
+                    .arg(erro);
+      lista->hidePopup();
+    }
+    QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral("; "))));
+    janela->close();
+  }
+
+  // The report preview asks for the whole screen: it takes the whole room, below the menu and
+  // above the status bars, and stays there when the clerk maximizes it again.
+  void previaOcupaAArea() {
+    rel::Relatorio r;
+    r.titulo = QStringLiteral("Holerite");
+    QVector<QVector<bd::Valor>> v;
+    for (int i = 1; i <= 80; ++i)
+      v.append({QStringLiteral("SERVIDOR %1").arg(i)});
+    rel::ConjuntoLinhas dados(rel::LinhasDe({"NOME"}, v));
+    r.defineDados(&dados);
+    rel::Banda& det = r.adicionaBanda(rel::TipoBanda::Detalhe, QStringLiteral("Detalhe"), 8);
+    det.campo(QStringLiteral("NOME"), QStringLiteral("NOME"), QRectF(0, 0, 80, 5));
+    rel::JanelaPrevia previa(r.prepara(), &principal->janela());
+    previa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&previa));
+    QTest::qWait(20);
+    const QRect area = AreaDaJanela(&previa);
+    for (int vez = 0; vez < 2; ++vez) {
+      const QRect quadro = previa.frameGeometry();
+      QVERIFY2(foraDaArea(quadro).isEmpty(), qPrintable(foraDaArea(quadro)));
+      // The whole room, as the window system leaves it for a frame.
+      QVERIFY2(quadro.width() >= area.width() - 40 && quadro.height() >= area.height() - 40,
+               qPrintable(QStringLiteral("%1 x %2 em %3 x %4")
+                              .arg(quadro.width())
+                              .arg(quadro.height())
+                              .arg(area.width())
+                              .arg(area.height())));
+      previa.showMaximized();
+      QTest::qWait(20);
+    }
+    previa.close();
+  }
+
+  // A dialog opens centred on the main window the first time as every later time:
+  // "Atualizar Folha", and one whose banner widens it as it shows, after Qt centred it.
+  void abreSempreCentrada_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("Atualizar Folha") << QStringLiteral("TFrm_AtualizarFolha");
+    QTest::newRow("grows as it shows") << QStringLiteral("TFrm_TesteCresce");
+  }
+  void abreSempreCentrada() {
+    QFETCH(QString, nome);
+    RegistroDeJanelas::registrar(QStringLiteral("TFrm_TesteCresce"),
+                                 [](QWidget* dono) { return new CresceAoMostrar(dono); });
+    std::unique_ptr<QDialog> janela(RegistroDeJanelas::criaJanela(nome, &principal->janela()));
+    QVERIFY(janela);
+    QList<QPoint> lugares;
+    for (int vez = 0; vez < 2; ++vez) {
+      janela->show();
+      QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+      QTest::qWait(20);
+      confereQueCabe(janela.get());
+      lugares << janela->frameGeometry().topLeft();
+      // Centred on the main window, as a dialog centres on its owner.
+      const int dono = principal->janela().frameGeometry().center().x();
+      const int centro = janela->frameGeometry().center().x();
+      QVERIFY2(qAbs(centro - dono) <= 2,
+               qPrintable(QStringLiteral("%1ª vez: centro %2, o da janela principal %3")
+                              .arg(vez + 1)
+                              .arg(centro)
+                              .arg(dono)));
+      janela->close();
+    }
+    QCOMPARE(lugares[1], lugares[0]);
   }
 
   // A window that needs more than the screen in both directions: its content scrolls, its
@@ -238,6 +360,43 @@ class TstJanelasCabemNaTela : public QObject {
   }
 
  private:
+  // Why a frame lies outside the room between the main window's menu bar and its status bars;
+  // empty when it lies inside.
+  QString foraDaArea(const QRect& quadro) {
+    const QWidget* menu = principal->janela().menuWidget();
+    const int baixoDoMenu = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    if (quadro.top() < baixoDoMenu)
+      return QStringLiteral("topo %1, menu até %2").arg(quadro.top()).arg(baixoDoMenu);
+    for (const QStatusBar* barra : principal->janela().findChildren<QStatusBar*>()) {
+      const int topo = barra->mapToGlobal(QPoint(0, 0)).y();
+      if (quadro.bottom() >= topo)
+        return QStringLiteral("fundo %1, barra %2 desde %3")
+            .arg(quadro.bottom())
+            .arg(barra->objectName())
+            .arg(topo);
+    }
+    const QRect tela = principal->janela().screen()->geometry();
+    if (!tela.contains(quadro))
+      return QStringLiteral("%1 x %2 em %3, %4 fora da tela")
+          .arg(quadro.width())
+          .arg(quadro.height())
+          .arg(quadro.x())
+          .arg(quadro.y());
+    return {};
+  }
+
+  // Brings forward the tab page a control lies on.
+  static void mostraPaginaDe(QWidget* controle, QWidget* janela) {
+    for (QWidget* w = controle; w && w != janela; w = w->parentWidget()) {
+      auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+      if (!pilha) continue;
+      if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+        abas->setCurrentWidget(w);
+      else
+        pilha->setCurrentWidget(w);
+    }
+  }
+
   void confereQueCabe(QDialog* janela) {
     const QRect tela = janela->screen()->availableGeometry();
     const QRect quadro = janela->frameGeometry();

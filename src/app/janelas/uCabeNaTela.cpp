@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMap>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -235,10 +236,20 @@ void poeEmRolagem(QDialog* janela, QSize limite) {
   }
 }
 
+constexpr Qt::WindowStates kTelaToda = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// A window that asks for the whole screen (the report preview, maximized) takes the whole room
+// instead: maximized, it would cover the menu and the status bars.
+void ocupaArea(QWidget* janela) {
+  const QRect area = areaDaTela(janela);
+  if (area.isEmpty()) return;
+  janela->setWindowState(janela->windowState() & ~kTelaToda);
+  janela->resize(area.size() - moldura(janela));
+  janela->move(area.topLeft());
+}
+
 void mantemNaArea(QWidget* janela) {
-  // A window shown maximized (the report preview) takes the screen as the window system
-  // gives it.
-  if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (janela->windowState() & kTelaToda) return ocupaArea(janela);
   const QRect area = areaDaTela(janela);
   if (area.isEmpty()) return;
   const QSize borda = moldura(janela);
@@ -249,6 +260,15 @@ void mantemNaArea(QWidget* janela) {
   const int x = qBound(area.left(), p.x(), area.right() + 1 - quadro.width());
   const int y = qBound(area.top(), p.y(), area.bottom() + 1 - quadro.height());
   if (QPoint(x, y) != p) janela->move(x, y);
+}
+
+// Where a dialog centres itself on its owner's window as it shows.
+void centraNoDono(QWidget* janela) {
+  const QWidget* dono = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+  if (!dono || !dono->isVisible()) return;
+  QRect quadro = janela->frameGeometry();
+  quadro.moveCenter(QRect(dono->mapToGlobal(QPoint(0, 0)), dono->size()).center());
+  if (quadro.topLeft() != janela->frameGeometry().topLeft()) janela->move(quadro.topLeft());
 }
 
 // A scrolling part that asks for its content's whole size and may be made as short as a few
@@ -303,16 +323,25 @@ class AjusteATela : public QObject {
     } else if (e->type() == QEvent::Show) {
       if (!mostrada_) {
         mostrada_ = true;
+        // Its first size is no move of the clerk's: the dialog still centres itself on its
+        // owner as it shows, as it does every later time.
+        movendo_ = true;
         tamanhoInicial();
+        movendo_ = false;
       }
       // A dialog not placed by its code centres itself on its owner as it shows, after this:
-      // it is kept in the room as it moves there, and once the showing is over.
-      if (janela_->testAttribute(Qt::WA_Moved)) mantemNaArea(janela_);
-      QTimer::singleShot(0, this, [this] {
-        if (janela_ && janela_->isVisible()) mantemNaArea(janela_);
+      // it is kept in the room as it moves there, and once the showing is over, centred again
+      // if it grew while it showed (a banner filled as it opens).
+      const bool centrada = !janela_->testAttribute(Qt::WA_Moved);
+      if (!centrada) mantemNaArea(janela_);
+      QTimer::singleShot(0, this, [this, centrada] {
+        if (!janela_ || !janela_->isVisible()) return;
+        if (centrada) centraNoDono(janela_);
+        mantemNaArea(janela_);
       });
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && janela_->isVisible() &&
-               !movendo_) {
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                e->type() == QEvent::WindowStateChange) &&
+               janela_->isVisible() && !movendo_) {
       // The window system has put the frame where it decided (a title bar above the place
       // asked for), the window sized itself once shown (a message box), or the clerk dragged
       // it: it stays in the room all the same.
@@ -346,9 +375,8 @@ class AjusteATela : public QObject {
     if (area.isEmpty()) return;
     // Lists filled once the window was built (from the database, as it shows) as well.
     estreitaListas(janela_, area.width() / 2);
-    if (redimensionada_ || !janela_->layout() ||
-        (janela_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      return;
+    if (janela_->windowState() & kTelaToda) return ocupaArea(janela_);
+    if (redimensionada_ || !janela_->layout()) return;
     const QSize pedido = janela_->sizeHint()
                              .expandedTo(janela_->minimumSizeHint())
                              .expandedTo(janela_->size())
@@ -367,18 +395,65 @@ class AjusteATela : public QObject {
   bool redimensionada_ = false;
 };
 
-// Fits every dialog not fitted yet as it is polished, before it first shows.
+// A drop-down list (a list box's, a completer's, a calendar) is a window of its own, placed by
+// Qt within the screen: one of many items may take the screen's whole height. It is kept in the
+// room like any window, its items scrolling. The menus drop from the menu bar, not over it.
+bool ehListaSuspensa(const QObject* objeto) {
+  if (!objeto->isWidgetType()) return false;
+  const auto* w = static_cast<const QWidget*>(objeto);
+  return w->isWindow() && w->windowType() == Qt::Popup && !qobject_cast<const QMenu*>(w);
+}
+
+void mantemListaNaArea(QWidget* lista) {
+  const QRect area = areaDaTela(lista);
+  if (area.isEmpty()) return;
+  const QRect g = lista->geometry();
+  // A list as wide as the room, as estreitaListas lets it be, has its frame on top of that.
+  if (const int sobra = g.width() - area.width(); sobra > 0) {
+    for (QAbstractItemView* vista :
+         lista->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+      vista->setMinimumWidth(std::max(0, vista->minimumWidth() - sobra));
+    if (QLayout* l = lista->layout()) l->activate();
+  }
+  QRect cabe(g.topLeft(), g.size().boundedTo(area.size()));
+  cabe.moveLeft(qBound(area.left(), cabe.left(), area.right() + 1 - cabe.width()));
+  cabe.moveTop(qBound(area.top(), cabe.top(), area.bottom() + 1 - cabe.height()));
+  if (cabe != g) lista->setGeometry(cabe);
+}
+
+// Fits every dialog not fitted yet as it is polished, before it first shows, and keeps every
+// drop-down list in the room as it shows, moves or grows.
 class AjusteGlobal : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (e->type() != QEvent::Polish) return false;
-    auto* janela = qobject_cast<QDialog*>(objeto);
-    if (janela && janela->isWindow() && !janela->property(kAjustada).toBool()) CabeNaTela(janela);
+    switch (e->type()) {
+      case QEvent::Polish: {
+        auto* janela = qobject_cast<QDialog*>(objeto);
+        if (janela && janela->isWindow() && !janela->property(kAjustada).toBool())
+          CabeNaTela(janela);
+        break;
+      }
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (!ajustandoLista_ && ehListaSuspensa(objeto) &&
+            static_cast<QWidget*>(objeto)->isVisible()) {
+          ajustandoLista_ = true;
+          mantemListaNaArea(static_cast<QWidget*>(objeto));
+          ajustandoLista_ = false;
+        }
+        break;
+      default:
+        break;
+    }
     return false;
   }
+
+ private:
+  bool ajustandoLista_ = false;
 };
 
 }  // namespace

@@ -16,14 +16,17 @@ class QWidget;
 // its content goes into a scrolling area, a last row of buttons below it and always in sight.
 // When it first shows it takes the size its content asks for, as far as the room goes (not
 // the part of the screen a window is given by default), so that nothing scrolls that the
-// room could show; each time it shows or moves it is kept inside the room.
+// room could show; each time it shows or moves it is kept inside the room. A window that asks
+// for the whole screen (maximized, as the report preview) takes the whole room instead.
 //
 // The window registry applies it to every window it creates, the message boxes to
 // themselves, and InstalaCabeNaTela to every other dialog of the program.
 void CabeNaTela(QDialog* janela);
 
 // Every dialog the program shows fits its room as above, those not made by the window
-// registry too (lookups, entry dialogs, file and message boxes). Installed once, at start.
+// registry too (lookups, entry dialogs, file and message boxes), and every drop-down list (of a
+// list box, a completer, a calendar) opens inside the room, its items scrolling. Installed
+// once, at start.
 void InstalaCabeNaTela();
 
 // The room a window has on its screen, as above.

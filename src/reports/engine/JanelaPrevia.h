@@ -17,9 +17,10 @@ namespace rel {
 
 class FolhaPrevia;
 
-// The report preview: a modal, maximised window showing one page of a laid-out document
-// at a time, with page navigation, zoom, printing (print dialog) and saving as PDF (the
-// default), text, CSV or HTML. It paints the page model itself, so what shows is what
+// The report preview: a modal window asking for the whole screen (the program gives it the
+// main window's room, below the menu and above the status bars), showing one page of a
+// laid-out document at a time, with page navigation, zoom, printing (print dialog) and saving
+// as PDF (the default), text, CSV or HTML. It paints the page model itself, so what shows is what
 // prints and what is saved.
 class JanelaPrevia : public QDialog {
   Q_OBJECT

@@ -13,6 +13,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 #include "app/esquema/EventosSistema.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "payroll/Calculo.h"
 #include "payroll/ColunasFicha.h"
 #include "payroll/ContextoBanco.h"
@@ -846,10 +847,12 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       ++r.calculados;
     } catch (const std::exception& e) {
       RegistraFalha(lcCalculo, QStringLiteral("Cálculo do servidor ") + f.idServidor, e);
-      r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
+      r.maquina = FalhaDaMaquinaDe(e);
+      if (!r.maquina) r.falhas.append(falhaDoServidor(con_, f.idServidor, e));
     }
-    // The connection gone, every employee after would fail the same way: the run stops.
-    if (con_.perdida()) break;
+    // The connection gone, or the machine at fault, every employee after would fail the same
+    // way: the run stops.
+    if (con_.perdida() || r.maquina) break;
     if (progresso) progresso(i + 1, total);
   }
   lote.confirma();
@@ -858,6 +861,14 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     qCWarning(lcCalculo).noquote()
         << QStringLiteral("Folha %1/%2: conexão perdida; %3 de %4 servidores gravados")
                .arg(mes, ano)
+               .arg(r.calculados)
+               .arg(total);
+    return r;
+  }
+  if (r.maquina) {
+    qCWarning(lcCalculo).noquote()
+        << QStringLiteral("Folha %1/%2: %3; %4 de %5 servidores gravados")
+               .arg(mes, ano, bd::TextoDaFalha(*r.maquina))
                .arg(r.calculados)
                .arg(total);
     return r;

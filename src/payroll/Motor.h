@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/Progresso.h"
 #include "payroll/Contexto.h"
 
@@ -39,6 +40,9 @@ struct ResumoExecucao {
   // The connection to the database was lost: the run stopped there. The employees of the
   // batch it was storing are listed; those after them were not tried.
   bool conexaoPerdida = false;
+  // A fault of the machine (a full disk, a permission, memory) failed an employee: every one
+  // after would meet it too, and the run stopped there. He and those after were not stored.
+  std::optional<bd::FalhaDaMaquina> maquina = std::nullopt;
   int total = 0;       // employees of the period
   int calculados = 0;  // calculated and stored
   int naoGravados() const { return total - calculados; }

@@ -825,6 +825,7 @@ void MostraFalhaDaAplicacao(const Conjunto& dados, const bd::ErroBanco& erro,
       Atencao(linhasRecusadas);
       return;
     case CausaDaFalha::ConexaoPerdida:
+    case CausaDaFalha::Maquina:
     case CausaDaFalha::RecusaDoSistema:
     case CausaDaFalha::Falha:
       break;

@@ -5,6 +5,7 @@
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/FimDaGravacao.h"
 #include "returns/LogRetornos.h"
 
 namespace escolaridade {
@@ -42,10 +43,12 @@ Resultado Ajusta(bd::Conexao& con, const Progresso& progresso) {
                     QStringLiteral("grau de instrução do servidor %1").arg(l[0].texto()), e);
       ++r.falhas;
       r.naoAjustados << l[0].texto();
+      r.maquina = FalhaDaMaquinaDe(e);
     }
-    // The connection gone, every employee after would fail the same way.
-    if (con.perdida()) {
-      r.conexaoPerdida = true;
+    // The connection gone, or the machine at fault, every employee after would fail the same
+    // way.
+    if (con.perdida() || r.maquina) {
+      r.conexaoPerdida = con.perdida();
       r.naoTentados = total - i - 1;
       break;
     }
@@ -66,6 +69,12 @@ QString TextoDoAjuste(const Resultado& r) {
                "parou: o grau de instrução de %1 foi ajustado; o de %2 não. Feche o sistema, "
                "entre de novo e ajuste outra vez.")
         .arg(servidores(r.ajustados), servidores(nao));
+  if (r.maquina)
+    return QStringLiteral(
+               "Atenção, o ajuste parou: %1. O grau de instrução de %2 foi ajustado; o de %3 "
+               "não.\n\n%4 Depois, ajuste outra vez.")
+        .arg(bd::TextoDaFalha(*r.maquina), servidores(r.ajustados), servidores(nao),
+             bd::OQueFazer(*r.maquina));
   if (nao > 0)
     return QStringLiteral(
                "Atenção, o grau de instrução de %1 foi ajustado; o de %2 não pôde ser gravado "

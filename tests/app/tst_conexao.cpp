@@ -1,9 +1,16 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/dados/ErroBanco.h"
+#include "app/dados/EsperaConexao.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/udmPrincipal.h"
 #include "support/BancoTeste.h"
@@ -141,6 +148,50 @@ class TstConexao : public QObject {
     Global.PastaSistema = pasta;
     QCOMPARE(TdmPrincipal::LocalBanco(),
              QStringLiteral("10.1.1.1:") + pasta + QStringLiteral("/SOLVANE.FDB"));
+  }
+
+  // A server that accepts the connection and never answers: the start-up ends within the wait
+  // of the setting, saying so in Portuguese with the server's name, instead of the client's own
+  // wait of minutes.
+  void servidorQueNaoRespondeEsperaOConfigurado() {
+    // Listening, never accepting: the system completes the connection, nobody answers it.
+    const int calado = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(calado >= 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    QVERIFY(::bind(calado, reinterpret_cast<sockaddr*>(&endereco), tamanho) == 0);
+    QVERIFY(::listen(calado, 8) == 0);
+    QVERIFY(::getsockname(calado, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0);
+    const int porta = ntohs(endereco.sin_port);
+    QTemporaryDir pasta;
+    EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("clientes.ini")),
+                          QStringLiteral("[dados_cliente]\ncodigo=0\nrede=1\nipnome=127.0.0.1/%1\n"
+                                         "[instalacao]\nespera_conexao=2\n")
+                              .arg(porta));
+    EscreveArquivoWin1252(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")),
+                          QStringLiteral("[perfil_0]\nSeparadorServidor=:\n"));
+    IniciaGlobaisEm(pasta.path());
+    QCOMPARE(bd::EsperaConexao(), 2);
+    GravadorMensagens msgs;
+    GravadorLog log;
+    TdmPrincipal dm;
+    QElapsedTimer relogio;
+    relogio.start();
+    QCOMPARE(conectaEm(dm, pasta.path()), TdmPrincipal::Resultado::Falha);
+    const qint64 esperou = relogio.elapsed();
+    ::close(calado);
+    // The setting's two seconds, with room for a loaded machine; the client's own is minutes.
+    QVERIFY2(esperou < 20000, qPrintable(QString::number(esperou)));
+    QCOMPARE(msgs.quantidade(), 1);
+    const QString m = msgs.ultimo();
+    QVERIFY2(m.contains(QStringLiteral(
+                 "o servidor do banco de dados 127.0.0.1 não respondeu em 2 segundos")),
+             qPrintable(m));
+    QVERIFY2(m.contains(QStringLiteral("espera_conexao")), qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("rejected")), qPrintable(m));
+    QVERIFY2(log.tudo().contains(QStringLiteral("335544421")), qPrintable(log.tudo()));
   }
 
   void webFalhaComAMensagemPropria() {

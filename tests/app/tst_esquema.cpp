@@ -2,10 +2,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/InjecaoNaPorta.h"
 #include "app/esquema/AtualizacaoBanco.h"
 #include "app/esquema/EsquemaBase.h"
 #include "support/BancoTeste.h"
@@ -709,6 +711,30 @@ class TstEsquema : public QObject {
     const QString texto = esquema::DescreveFalhas(falhas, 20);
     QCOMPARE(texto.count(QLatin1Char('\n')), 20);
     QVERIFY(texto.endsWith(QStringLiteral("... e mais 193 comando(s).")));
+  }
+
+  // The disk fills at the fifth statement: the upgrade stops there, its one failure naming the
+  // full disk, what to do and the statements that did not run, instead of failing each.
+  void discoCheioParaAAtualizacao() {
+    bool cheio = false;
+    const auto anterior =
+        bd::InjetaNaPorta([&](const QString&) -> std::optional<bd::StatusDoMotor> {
+          if (!cheio) return std::nullopt;
+          return bd::StatusDoMotor{{bd::ErroBanco::kFalhaDeES, bd::ErroBanco::kFalhaAoGravar},
+                                   {QStringLiteral("write"), QStringLiteral("/d/SOLVANE.FDB")},
+                                   ENOSPC};
+        });
+    AtualizacaoBanco a(con());
+    const auto falhas = a.executarTodos([&](int n, int) { cheio = n >= 5; });
+    bd::InjetaNaPorta(anterior);
+    QCOMPARE(falhas.size(), 1);
+    QCOMPARE(falhas[0].numero, 5);
+    QVERIFY(falhas[0].maquina);
+    QVERIFY(esquema::AtualizacaoInterrompida(falhas));
+    QCOMPARE(esquema::DescreveFalhas(falhas),
+             QStringLiteral("O comando 5 parou: não há espaço livre no disco que guarda o arquivo "
+                            "/d/SOLVANE.FDB. Libere espaço nesse disco. ") +
+                 esquema::ComandosNaoExecutados(5));
   }
 
   // The server ends the connection before the fifth statement (an administrator's

@@ -7,6 +7,8 @@
 
 #include "app/admin/Instalacao.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/InjecaoNaPorta.h"
 #include "app/nucleo/uCodificaSenha.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
@@ -22,10 +24,15 @@
 #include <signal.h>
 
 #include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QThread>
+#include <cerrno>
 
 using instalacao::ErroInstalacao;
+
+Q_DECLARE_METATYPE(bd::StatusDoMotor)
 
 namespace {
 
@@ -1014,6 +1021,131 @@ class TstInstalacao : public QObject {
     const auto [rc, out, err] = roda({QStringLiteral("criar"), pasta});
     QVERIFY2(rc == 0, qPrintable(err));
     QVERIFY(usuario(pasta, QStringLiteral("0001")).has_value());
+  }
+
+  // The engine meets a fault of the machine while the database is made: the operator reads
+  // the cause, naming the disk's database, or the folder and the permission, never "cortado ou
+  // danificado" nor an invitation to create the installation, and the folder stays as it was.
+  void falhaDaMaquinaNaCriacao_data() {
+    QTest::addColumn<bd::StatusDoMotor>("status");
+    QTest::addColumn<QString>("dito");
+    using B = bd::ErroBanco;
+    QTest::newRow("sem permissão de gravação")
+        << bd::StatusDoMotor{{B::kFalhaDeES, B::kFalhaAoGravar},
+                             {QStringLiteral("write"), QStringLiteral("{arquivo}")},
+                             EACCES}
+        << QStringLiteral(
+               "O usuário do computador que usa o sistema não tem permissão de "
+               "gravação em {pasta}. Dê ao usuário");
+    QTest::newRow("disco cheio")
+        << bd::StatusDoMotor{{B::kFalhaDeES, B::kFalhaAoGravar},
+                             {QStringLiteral("write"), QStringLiteral("{arquivo}")},
+                             ENOSPC}
+        << QStringLiteral(
+               "Não há espaço livre no disco que guarda o arquivo {banco}. Libere espaço "
+               "nesse disco. Depois, execute o comando de novo.");
+    QTest::newRow("pasta de bloqueio")
+        << bd::StatusDoMotor{{B::kChamadaDoSistema, 335544382},
+                             {QStringLiteral("access"), QStringLiteral("/tmp/firebird/")},
+                             EACCES}
+        << QStringLiteral(
+               "não consegue usar sua pasta de bloqueio /tmp/firebird/: o usuário do "
+               "computador que usa o sistema precisa de permissão de leitura e "
+               "gravação nela");
+  }
+  void falhaDaMaquinaNaCriacao() {
+    QFETCH(bd::StatusDoMotor, status);
+    QFETCH(QString, dito);
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    const QString banco = QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB"));
+    // The file being made, as the engine names it.
+    QString emCriacao;
+    const auto anterior =
+        bd::InjetaNaPorta([&](const QString& sql) -> std::optional<bd::StatusDoMotor> {
+          if (!sql.startsWith(QStringLiteral("CREATE TABLE"))) return std::nullopt;
+          emCriacao = QDir(pasta)
+                          .entryInfoList({QStringLiteral("SOLVANE.FDB.*")}, QDir::Files)
+                          .value(0)
+                          .absoluteFilePath();
+          bd::StatusDoMotor s = status;
+          for (QString& t : s.textos)
+            t.replace(QStringLiteral("{arquivo}"), emCriacao);
+          return s;
+        });
+    QString texto;
+    try {
+      instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+    } catch (const ErroInstalacao& e) {
+      texto = e.texto();
+    }
+    bd::InjetaNaPorta(anterior);
+    QVERIFY(!emCriacao.isEmpty());
+    dito.replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(pasta))
+        .replace(QStringLiteral("{banco}"), QDir::toNativeSeparators(banco));
+    QVERIFY2(texto.contains(dito), qPrintable(texto));
+    for (const char* nunca : {"cortado", "danificado", "crie-a", "I/O error"})
+      QVERIFY2(!texto.contains(QString::fromUtf8(nunca)), qPrintable(texto));
+    QVERIFY(!QFileInfo::exists(pasta));
+  }
+
+  // The disk fills for real (a small memory file system, where the test may mount one).
+  void discoCheioNaCriacao() {
+    QTemporaryDir tmp;
+    const QString ponto = tmp.path();
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=512k"), QStringLiteral("tmpfs"), ponto}) != 0)
+      QSKIP("no small file system can be mounted here");
+    const QString pasta = QDir(ponto).filePath(QStringLiteral("inst"));
+    QString texto;
+    try {
+      instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+    } catch (const ErroInstalacao& e) {
+      texto = e.texto();
+    }
+    const bool ficouVazia = !QFileInfo::exists(pasta);
+    QProcess::execute(QStringLiteral("umount"), {ponto});
+    QVERIFY2(texto.contains(
+                 QStringLiteral("Não há espaço livre no disco que guarda o arquivo %1. Libere "
+                                "espaço nesse disco.")
+                     .arg(QDir(pasta).filePath(QStringLiteral("SOLVANE.FDB")))),
+             qPrintable(texto));
+    QVERIFY2(!texto.contains(QStringLiteral("cortado")), qPrintable(texto));
+    QVERIFY(ficouVazia);
+  }
+
+  // A second creation in a folder where one runs is refused, naming the running one; the first
+  // ends with its own database, whose password works.
+  void duasCriacoesNaMesmaPasta() {
+    QTemporaryDir tmp;
+    const QString pasta = QDir(tmp.path()).filePath(QStringLiteral("inst"));
+    instalacao::OpcoesInstalacao o = opcoesDeTeste();
+    QString recusa;
+    bool tentou = false;
+    o.confereInterrupcao = [&] {
+      if (std::exchange(tentou, true)) return;
+      try {
+        instalacao::CriaInstalacao(pasta, QStringLiteral("SEGUNDA"), opcoesDeTeste());
+      } catch (const ErroInstalacao& e) {
+        recusa = e.texto();
+      }
+    };
+    instalacao::CriaInstalacao(pasta, QStringLiteral("PRIMEIRA"), o);
+    QVERIFY(tentou);
+    QVERIFY2(recusa.startsWith(QStringLiteral("Outra criação de instalação está em andamento na "
+                                              "pasta %1 (")
+                                   .arg(QDir::toNativeSeparators(pasta))),
+             qPrintable(recusa));
+    QVERIFY2(recusa.contains(QStringLiteral("processo %1").arg(QCoreApplication::applicationPid())),
+             qPrintable(recusa));
+    const std::optional<bd::Linha> u = usuario(pasta, QStringLiteral("0001"));
+    QVERIFY(u.has_value());
+    QVERIFY(ConfereHashSenha(QStringLiteral("PRIMEIRA"), (*u)[1].texto()));
+    QVERIFY(!ConfereHashSenha(QStringLiteral("SEGUNDA"), (*u)[1].texto()));
+    // Nothing of the second, nothing put aside, and the lock gone with the first.
+    QCOMPARE(QDir(pasta).entryList({QStringLiteral("SOLVANE.FDB*")}, QDir::Files),
+             QStringList{QStringLiteral("SOLVANE.FDB")});
   }
 };
 

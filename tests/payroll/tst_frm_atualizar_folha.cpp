@@ -9,7 +9,12 @@
 #include <memory>
 #include <optional>
 
+#include <cerrno>
+#include <new>
+
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroBanco.h"
+#include "app/dados/InjecaoNaPorta.h"
 #include "app/janelas/uRegistroDeJanelas.h"
 #include "app/nucleo/uGlobal.h"
 #include "payroll/ColunasFicha.h"
@@ -558,6 +563,126 @@ class TstFrmAtualizarFolha : public QObject {
                                        "FROM FINANCEIRO WHERE MES = '02'"))
                  .texto(),
              fevereiro);
+  }
+
+  // Three employees in February 2021, each with a credit carried into March.
+  void tresEmFevereiro() {
+    marco2021();
+    semFaltasEmMarco();
+    Insere(con(), EventoTeste{.id = QStringLiteral("301")});
+    const QString fev = QStringLiteral("02"), ano = QStringLiteral("2021");
+    for (const char* id : {"00000001", "00000002", "00000003"}) {
+      Insere(con(), ServidorTeste{.id = QString::fromLatin1(id)});
+      mensal(QString::fromLatin1(id), fev, ano, QStringLiteral("N"));
+      lancamento(QString::fromLatin1(id), fev, ano, QStringLiteral("301"), 999, 999, R("1000.00"));
+    }
+    exec(QStringLiteral("UPDATE MENSAL SET N_FALTAS = 0"));
+  }
+
+  // What the period 03/2021 holds, as the clerk's reports read it.
+  QStringList marcoGravado() {
+    QStringList r;
+    for (const bd::Linha& l : con().consultar(QStringLiteral(
+             "SELECT IDSERVIDOR, N_BRUTO, N_DESCONTOS, N_LIQUIDO FROM MENSAL WHERE MES = '03' "
+             "AND ANO = '2021' ORDER BY IDSERVIDOR")))
+      r << l[0].texto() + u' ' + l[1].texto() + u' ' + l[2].texto() + u' ' + l[3].texto();
+    for (const bd::Linha& l : con().consultar(QStringLiteral(
+             "SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR, I_PRAZO, I_PRAZOT FROM FINANCEIRO "
+             "WHERE MES = '03' AND ANO = '2021' ORDER BY IDSERVIDOR, IDEVENTO, TIPO")))
+      r << QStringList{l[0].texto(), l[1].texto(), l[2].texto(),
+                       l[3].texto(), l[4].texto(), l[5].texto()}
+               .join(u' ');
+    return r;
+  }
+
+  // The disk that holds the database fills in the middle of a generation with its calculation:
+  // the run stops at the first employee that fails, one message names the full disk, what was
+  // written and what not, and the window that finishes the work; once space is freed, that
+  // window finishes the period as a clean run does.
+  void discoCheioNaGeracaoComCalculo() {
+    tresEmFevereiro();
+    const QString arquivo = con().parametros().banco;
+    // The engine's answer to a write on a full disk, from the second employee's store on.
+    int gravados = 0;
+    const auto anterior =
+        bd::InjetaNaPorta([&](const QString& sql) -> std::optional<bd::StatusDoMotor> {
+          if (!sql.startsWith(QStringLiteral("UPDATE MENSAL SET")) ||
+              !sql.endsWith(QStringLiteral("AND ANO = ?")) || ++gravados < 2)
+            return std::nullopt;
+          return bd::StatusDoMotor{{bd::ErroBanco::kFalhaDeES, bd::ErroBanco::kFalhaAoGravar},
+                                   {QStringLiteral("write"), arquivo},
+                                   ENOSPC};
+        });
+    GravadorMensagens msgs;
+    {
+      auto d = abre(QStringLiteral("MONTHLY"));
+      d->Botao_Atualiza->click();
+    }
+    bd::InjetaNaPorta(anterior);
+    // Stopped at the first: the third was never tried.
+    QCOMPARE(gravados, 2);
+    QCOMPARE(msgs.quantidade(), 1);
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
+    QCOMPARE(msgs.ultimo(),
+             QStringLiteral(
+                 "Folha 03/2021 gerada de 02/2021: 3 registros mensais, 3 lançamentos. A geração "
+                 "está gravada: não gere esta folha de novo.\n\n"
+                 "Atenção, o cálculo da folha 03/2021 parou: não há espaço livre no disco que "
+                 "guarda o arquivo %1. 1 de 3 servidores calculados e gravados; 2 não gravados, "
+                 "que continuam como estavam.\n\n"
+                 "Libere espaço nesse disco. Depois, abra \"Atualizar Folha\" (menu "
+                 "\"Gerar/Atualizar Folha de Pagamento\", item \"Atualizar Folha de "
+                 "Pagamento\") para calcular os que faltam.")
+                 .arg(QDir::toNativeSeparators(arquivo)));
+
+    // Space freed: the window named finishes the period.
+    msgs.limpar();
+    {
+      auto d = abre(QStringLiteral("UPDATE"));
+      d->Botao_Atualiza->click();
+      QCOMPARE(d->ultimoCalculo().calculados, 3);
+    }
+    QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Folha 03/2021 calculada: 3 servidores.")});
+    const QStringList terminado = marcoGravado();
+
+    // A clean run of the same February: generated and calculated with nothing in the way.
+    exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE MES = '03' AND ANO = '2021'"));
+    exec(QStringLiteral("DELETE FROM MENSAL WHERE MES = '03' AND ANO = '2021'"));
+    msgs.limpar();
+    {
+      auto d = abre(QStringLiteral("MONTHLY"));
+      d->Botao_Atualiza->click();
+    }
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
+    QCOMPARE(marcoGravado(), terminado);
+  }
+
+  // Memory that runs out inside the run ends it with a message naming it, not a hang or a
+  // fault of the program.
+  void memoriaEsgotadaNoCalculo() {
+    tresEmFevereiro();
+    int vezes = 0;
+    const auto anterior =
+        bd::InjetaNaPorta([&](const QString& sql) -> std::optional<bd::StatusDoMotor> {
+          if (sql.startsWith(QStringLiteral("UPDATE MENSAL SET")) &&
+              sql.endsWith(QStringLiteral("AND ANO = ?")) && ++vezes == 2)
+            throw std::bad_alloc();
+          return std::nullopt;
+        });
+    GravadorMensagens msgs;
+    {
+      auto d = abre(QStringLiteral("MONTHLY"));
+      d->Botao_Atualiza->click();
+      QCOMPARE(d->ultimoCalculo().calculados, 1);
+    }
+    bd::InjetaNaPorta(anterior);
+    QCOMPARE(vezes, 2);
+    QCOMPARE(msgs.quantidade(), 1);
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral(
+                 "o cálculo da folha 03/2021 parou: a memória do computador acabou. 1 de 3")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("Feche outros programas. Depois, abra")),
+             qPrintable(msgs.ultimo()));
   }
 
   // Thirteenth and complementary periods from December: month records only, with the

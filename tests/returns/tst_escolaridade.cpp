@@ -1,7 +1,10 @@
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <optional>
 
+#include "app/dados/ErroBanco.h"
+#include "app/dados/InjecaoNaPorta.h"
 #include "app/dados/Transacao.h"
 #include "returns/AjusteEscolaridade.h"
 #include "returns/janelas/uFrm_Escolaridade.h"
@@ -114,6 +117,32 @@ class TstEscolaridade : public QObject {
     QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(rais(QStringLiteral("00000001")), QStringLiteral("09"));
     QCOMPARE(rais(QStringLiteral("00000002")), QStringLiteral("01"));
+  }
+
+  // The disk fills as it adjusts the third of five employees: the work stops there, names the
+  // full disk once and says what to do.
+  void discoCheioParaOAjuste() {
+    for (int i = 1; i <= 5; ++i)
+      servidor(QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("5"));
+    int gravacoes = 0;
+    const auto anterior =
+        bd::InjetaNaPorta([&](const QString& sql) -> std::optional<bd::StatusDoMotor> {
+          if (!sql.startsWith(QStringLiteral("UPDATE SERVIDORES SET ESCOLARIDADERAIS")) ||
+              ++gravacoes < 3)
+            return std::nullopt;
+          return bd::StatusDoMotor{{bd::ErroBanco::kFalhaDeES, bd::ErroBanco::kFalhaAoGravar},
+                                   {QStringLiteral("write"), QStringLiteral("/d/SOLVANE.FDB")},
+                                   ENOSPC};
+        });
+    const escolaridade::Resultado r = escolaridade::Ajusta(con());
+    bd::InjetaNaPorta(anterior);
+    QCOMPARE(gravacoes, 3);
+    QCOMPARE(r.ajustados, 2);
+    QCOMPARE(escolaridade::TextoDoAjuste(r),
+             QStringLiteral("Atenção, o ajuste parou: não há espaço livre no disco que guarda o "
+                            "arquivo /d/SOLVANE.FDB. O grau de instrução de 2 servidores foi "
+                            "ajustado; o de 3 servidores não.\n\nLibere espaço nesse disco. "
+                            "Depois, ajuste outra vez."));
   }
 
   // The connection cut on the server as it adjusts the fourth of ten employees: the work

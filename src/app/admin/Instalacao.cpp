@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "app/admin/LogAdmin.h"
@@ -368,6 +368,18 @@ OpcoesInstalacao ConfereCriacao(const QString& pasta, const OpcoesInstalacao& op
   return r;
 }
 
+QString TextoFalhaDaMaquina(bd::FalhaDaMaquina f, const QString& arquivo) {
+  // The disk is the database's, whatever name it was being made under; a permission is of
+  // the file the engine named, or of its folder when the file is not there yet.
+  if (f.causa == bd::CausaDaMaquina::SemEspaco || f.local.isEmpty()) f.local = arquivo;
+  if (f.causa == bd::CausaDaMaquina::SemPermissao && !QFileInfo::exists(f.local))
+    f.local = QFileInfo(f.local).absolutePath();
+  QString t = bd::TextoDaFalha(f);
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return t + QStringLiteral(". ") + bd::OQueFazer(f) +
+         QStringLiteral(" Depois, execute o comando de novo.");
+}
+
 bool ArquivoNaoEBanco(const QString& arquivo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return false;  // said when it is opened
@@ -381,6 +393,9 @@ bool ArquivoNaoEBanco(const QString& arquivo) {
 
 QString TextoFalhaDoBanco(const std::exception& erro, const QString& arquivo) {
   const auto* e = dynamic_cast<const bd::ErroBanco*>(&erro);
+  if (std::optional<bd::FalhaDaMaquina> f = e ? e->causaDaMaquina() : std::nullopt;
+      f && f->causa != bd::CausaDaMaquina::ArquivoInexistente)
+    return TextoFalhaDaMaquina(*f, arquivo);
   if (e && e->bancoEmUsoPorOutroProcesso())
     return QStringLiteral(
                "O sistema está aberto nesta instalação e usa o banco de dados %1: feche-o e "
@@ -408,6 +423,15 @@ namespace {
 // installation's.
 const QString kSufixoEmCriacao = QStringLiteral(".criando-");
 
+}  // namespace
+
+QString ArquivoTravaCriacao(const QString& pasta) {
+  // Not of the database's name: what a creation leaves of that name is put aside or removed.
+  return QDir(pasta).absoluteFilePath(QStringLiteral("SOLVANE.criacao.lock"));
+}
+
+namespace {
+
 QString arquivoEmCriacao(const QString& pasta) {
   return arquivoBanco(pasta) + kSufixoEmCriacao + QString::number(::getpid());
 }
@@ -422,6 +446,22 @@ void removeRestosDeCriacao(const QString& pasta) {
     if (ok && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;
     QFile::remove(f.absoluteFilePath());
   }
+}
+
+// Who holds the creation's lock of `pasta`: the process, its computer and program.
+QString TextoCriacaoEmAndamento(const QLockFile& trava, const QString& pasta) {
+  qint64 pid = 0;
+  QString computador, programa;
+  QString quem;
+  if (trava.getLockInfo(&pid, &computador, &programa))
+    quem = QStringLiteral(" (%1, processo %2 no computador %3)")
+               .arg(programa.isEmpty() ? QStringLiteral("tavor-folha-admin") : programa)
+               .arg(pid)
+               .arg(computador);
+  return QStringLiteral(
+             "Outra criação de instalação está em andamento na pasta %1%2. Espere que ela "
+             "termine e use a instalação que ela criar; nada foi alterado aqui.")
+      .arg(QDir::toNativeSeparators(pasta), quem);
 }
 
 // Writes what the system has of the file to the disk.
@@ -448,6 +488,16 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   const bool pastaNova = !QFileInfo::exists(pasta);
   if (!QDir().mkpath(pasta))
     throw ErroInstalacao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+  // One creation at a time in a folder: a second one would take the first's database, still
+  // being made, for one left by a creation cut short.
+  QLockFile trava(ArquivoTravaCriacao(pasta));
+  trava.setStaleLockTime(0);
+  if (!trava.tryLock(0)) {
+    if (pastaNova) QDir().rmdir(pasta);
+    throw ErroInstalacao(TextoCriacaoEmAndamento(trava, pasta));
+  }
+  // Checked again under the lock: a creation that ended meanwhile made its database.
+  ConfereCriacao(pasta, dadas);
   removeRestosDeCriacao(pasta);
 
   // Built under a name of its own: SOLVANE.FDB appears only whole.
@@ -455,6 +505,7 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   // A creation that stops here leaves the folder as it was: a folder it made goes too.
   const auto desfaz = [&] {
     QFile::remove(emCriacao);
+    trava.unlock();
     if (pastaNova) QDir().rmdir(pasta);
   };
   bd::Conexao conexao;
@@ -499,12 +550,13 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
             QStringLiteral("O banco de dados incompleto %1 não pôde ser posto de lado.")
                 .arg(arquivo));
     }
-    // A link fails where a file of the name is there: nothing is written over.
-    if (::link(QFile::encodeName(emCriacao).constData(), QFile::encodeName(arquivo).constData()) !=
-        0)
+    // A rename, which every file system makes (a link is not made on exFAT or FAT), and which
+    // refuses a file of the name: nothing is written over. Under the folder's lock no other
+    // creation puts one there meanwhile.
+    QFile feito(emCriacao);
+    if (!feito.rename(arquivo))
       throw ErroInstalacao(QStringLiteral("O banco de dados não pôde ser posto em %1 (%2).")
-                               .arg(arquivo, QString::fromLocal8Bit(std::strerror(errno))));
-    QFile::remove(emCriacao);
+                               .arg(arquivo, feito.errorString()));
     sincroniza(pasta);
   } catch (...) {
     QFile::remove(emCriacao);

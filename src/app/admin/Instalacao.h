@@ -7,6 +7,7 @@
 #include <QVector>
 #include <functional>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroFolha.h"
 #include "app/esquema/AtualizacaoBanco.h"
@@ -112,6 +113,14 @@ bool ArquivoNaoEBanco(const QString& arquivo);
 // go to the log (the caller logs them).
 QString TextoFalhaDoBanco(const std::exception& erro, const QString& arquivo);
 
+// A fault of the machine met on the database `arquivo` of an installation (a full disk, a
+// permission, the engine's lock folder), naming it, with what to do.
+QString TextoFalhaDaMaquina(bd::FalhaDaMaquina falha, const QString& arquivo);
+
+// The lock a creation holds on `pasta` while it runs: a second creation there is refused,
+// naming the running one.
+QString ArquivoTravaCriacao(const QString& pasta);
+
 // Refuses (ErroInstalacao) a password that is empty or only blanks.
 void ConfereSenha(const QString& senha);
 
@@ -119,7 +128,8 @@ void ConfereSenha(const QString& senha);
 // user (code 0001, administrator level, every grantable title, password `senha` as
 // typed at login, the CPF of the options), then clientes.ini and the installation profile of its
 // code when the folder has none. Refuses a folder that already has a database, or a blank
-// password, changing nothing. The database is built under another name and put in place only
+// password, changing nothing, and a folder where another creation runs (ArquivoTravaCriacao),
+// naming it. The database is built under another name and put in place, by a rename, only
 // when whole, after the settings files (each written whole): a creation stopped at any point
 // (killed, the terminal closed, Interrompida) leaves no SOLVANE.FDB, and the next creation in
 // the folder makes the installation.

@@ -454,6 +454,7 @@ LinhasAlteradas Comando::executar(Transacao& t) {
   }
   const bool comSaida = !saida_->campos.empty();
   NoMotor(&conexao_, [&](Estado& st) {
+    interno::ConfereInjecao(st, sql_);
     stmt_->execute(&st, t.handle(), entrada_->meta, entrada_->buffer.data(),
                    comSaida ? saida_->meta : nullptr, comSaida ? saida_->buffer.data() : nullptr);
   });

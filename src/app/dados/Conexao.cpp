@@ -2,6 +2,7 @@
 
 #include "app/dados/Comando.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/EsperaConexao.h"
 #include "app/dados/FbInterno.h"
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
@@ -12,6 +13,20 @@ namespace bd {
 
 using interno::Estado;
 using interno::NoMotor;
+
+namespace {
+
+int esperaConexao = kEsperaConexaoPadrao;
+
+}  // namespace
+
+int EsperaConexao() {
+  return esperaConexao;
+}
+
+void DefineEsperaConexao(int segundos) {
+  esperaConexao = segundos;
+}
 
 namespace {
 
@@ -57,6 +72,7 @@ IXpbBuilder* montarDpb(Estado& st, const ParametrosConexao& p) {
     if (!p.papel.isEmpty()) dpb->insertString(&st, isc_dpb_sql_role_name, papel.c_str());
     if (!p.conjuntoCaracteres.isEmpty()) dpb->insertString(&st, isc_dpb_lc_ctype, conjunto.c_str());
     dpb->insertInt(&st, isc_dpb_sql_dialect, p.dialeto);
+    dpb->insertInt(&st, isc_dpb_connect_timeout, EsperaConexao());
     if (p.escritaForcada) dpb->insertInt(&st, isc_dpb_force_write, *p.escritaForcada ? 1 : 0);
   } catch (...) {
     dpb->dispose();

@@ -12,6 +12,33 @@ bool ErroBanco::conflito() const {
          tem(kConflitoDeBloqueio) || tem(kEsperaEsgotada) || tem(kTransacaoConcorrente);
 }
 
+std::optional<FalhaDaMaquina> ErroBanco::causaDaMaquina() const {
+  if (codigos_.isEmpty() || perdida_) return std::nullopt;
+  if (tem(kSemMemoria)) return FalhaDaMaquina{CausaDaMaquina::SemMemoria, {}};
+  // The engine checks its lock folder with access(2) and names the folder last.
+  if (tem(kPastaDeBloqueio) ||
+      (tem(kChamadaDoSistema) && argumentos_.value(0) == QLatin1String("access")))
+    return FalhaDaMaquina{CausaDaMaquina::PastaDeBloqueio,
+                          argumentos_.isEmpty() ? QString() : argumentos_.last()};
+  // A server that refused or never answered the attachment (its wait ran out), or that the
+  // network did not reach; the network's error names the host.
+  if (tem(kConexaoRecusada) || tem(kServidorInacessivel) || tem(kIndisponivel) || tem(kFalhaDeRede))
+    return FalhaDaMaquina{CausaDaMaquina::ServidorSemResposta,
+                          tem(kFalhaDeRede) ? argumentos_.value(0) : QString()};
+  // An input or output of a file: the operation, then the file, then the system's number.
+  if (tem(kFalhaDeES) && erroDoSistema_) {
+    // Opening an existing file ("open", Windows' "CreateFile (open)") asks to read it first;
+    // making one ("open O_CREAT", "CreateFile (create)") asks to write.
+    const QString operacao = argumentos_.value(0);
+    const bool leitura =
+        operacao == QLatin1String("read") ||
+        (operacao.contains(QLatin1String("open")) && !operacao.contains(QLatin1String("O_CREAT")) &&
+         !operacao.contains(QLatin1String("(create)")));
+    return FalhaDoSistema(*erroDoSistema_, argumentos_.value(1), !leitura, erroDoWindows_);
+  }
+  return std::nullopt;
+}
+
 const char ErroBanco::kTextoConexaoPerdida[] =
     "A conexão com o banco de dados foi perdida: o servidor do banco de dados a encerrou ou "
     "parou, ou a rede falhou. O que não estava gravado quando ela caiu não foi gravado. Feche o "
@@ -43,6 +70,10 @@ QString ErroBanco::detalhes() const {
              .arg(ocupante_.ativo ? QStringLiteral(", ativa") : QString())
              .arg(ocupante_.trabalho.isEmpty() ? QString()
                                                : QStringLiteral(", ") + ocupante_.trabalho);
+  if (erroDoSistema_)
+    d += QStringLiteral(" [erro do sistema %1%2]")
+             .arg(*erroDoSistema_)
+             .arg(erroDoWindows_ ? QStringLiteral(", Windows") : QString());
   if (!textoDoMotor_.isEmpty()) d += u' ' + textoDoMotor_;
   return d;
 }

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <optional>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroFolha.h"
 
 namespace bd {
@@ -23,10 +24,33 @@ class ErroBanco : public ErroFolha {
   const QStringList& argumentos() const { return argumentos_; }
   void defineArgumentos(QStringList a) { argumentos_ = std::move(a); }
 
-  // The database's own answer to what a live connection asked, other than a conflict: it
-  // refused the statement (a key or a constraint, a value too long, a trigger's exception, a
-  // read-only database, an object it lacks). Nothing of the statement was written.
-  bool recusaDoBanco() const { return !codigos_.isEmpty() && !perdida_ && !conflito(); }
+  // The database's own answer to what a live connection asked, other than a conflict or a
+  // fault of the machine: it refused the statement (a key or a constraint, a value too long, a
+  // trigger's exception, a read-only database, an object it lacks). Nothing of the statement
+  // was written.
+  bool recusaDoBanco() const {
+    return !codigos_.isEmpty() && !perdida_ && !conflito() && !causaDaMaquina();
+  }
+
+  // The system's error number the engine gave with its codes (errno, or Windows' own), when it
+  // gave one.
+  std::optional<int> erroDoSistema() const { return erroDoSistema_; }
+  void defineErroDoSistema(int numero, bool windows = false) {
+    erroDoSistema_ = numero;
+    erroDoWindows_ = windows;
+  }
+  // What of the machine the engine met, from its codes and the system's error number: a full
+  // disk, a permission, a missing file, its lock folder, a server that did not answer; empty
+  // for the database's own answers (a refusal, a conflict, a lost connection).
+  std::optional<FalhaDaMaquina> causaDaMaquina() const;
+  static constexpr qint64 kFalhaAoCriar = 335544733;          // isc_io_create_err
+  static constexpr qint64 kFalhaAoGravar = 335544737;         // isc_io_write_err
+  static constexpr qint64 kFalhaAoFechar = 335544735;         // isc_io_close_err
+  static constexpr qint64 kPastaDeBloqueio = 335544992;       // isc_lock_dir_access
+  static constexpr qint64 kConexaoRecusada = 335544421;       // isc_connect_reject (also a wait
+                                                              // that ran out)
+  static constexpr qint64 kSemMemoria = 335544430;            // isc_virmemexh
+  static constexpr qint64 kChamadaDoSistema = 335544373;      // isc_sys_request
   static constexpr qint64 kChaveEstrangeira = 335544466;      // isc_foreign_key
   static constexpr qint64 kRestricaoVerificacao = 335544558;  // isc_check_constraint
   static constexpr qint64 kValorInvalido = 335544347;         // isc_not_valid (a null, a domain)
@@ -115,6 +139,8 @@ class ErroBanco : public ErroFolha {
   bool perdida_ = false;
   QString textoDoMotor_;  // a lost connection's own text
   std::optional<qint64> transacaoConcorrente_;
+  std::optional<int> erroDoSistema_;
+  bool erroDoWindows_ = false;
   Ocupante ocupante_;
 };
 

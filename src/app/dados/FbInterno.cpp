@@ -2,9 +2,12 @@
 
 #include <QStringDecoder>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "app/dados/Conexao.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/InjecaoNaPorta.h"
 #include "app/dados/uWin1252.h"
 
 using namespace Firebird;
@@ -57,6 +60,8 @@ ErroBanco erroDoMotor(const FbException& e) {
   QVector<qint64> codigos;
   QStringList argumentos;
   std::optional<qint64> concorrente;
+  std::optional<int> sistema;
+  bool windows = false;
   const intptr_t* v = e.getStatus()->getErrors();
   while (v && *v != isc_arg_end) {
     const intptr_t tipo = *v++;
@@ -75,6 +80,9 @@ ErroBanco erroDoMotor(const FbException& e) {
     } else if ((tipo == isc_arg_string || tipo == isc_arg_interpreted) && arg) {
       bytes = QByteArray(reinterpret_cast<const char*>(arg));
       temTexto = true;
+    } else if (tipo == isc_arg_unix || tipo == isc_arg_win32) {
+      sistema = int(arg);
+      windows = tipo == isc_arg_win32;
     } else if (tipo == isc_arg_number) {
       argumentos.append(QString::number(qint64(arg)));
       if (daConcorrente) concorrente = qint64(arg);
@@ -89,7 +97,38 @@ ErroBanco erroDoMotor(const FbException& e) {
   ErroBanco erro(texto, codigos);
   erro.defineArgumentos(std::move(argumentos));
   if (concorrente) erro.defineTransacaoConcorrente(*concorrente);
+  if (sistema) erro.defineErroDoSistema(*sistema, windows);
   return erro;
+}
+
+namespace {
+
+bd::InjecaoNaPorta& injecao() {
+  static bd::InjecaoNaPorta i;
+  return i;
+}
+
+}  // namespace
+
+void ConfereInjecao(Estado& st, const QString& sql) {
+  if (!injecao()) return;
+  const std::optional<StatusDoMotor> s = injecao()(sql);
+  if (!s || s->codigos.isEmpty()) return;
+  std::vector<QByteArray> textos;
+  for (const QString& t : s->textos)
+    textos.push_back(t.toUtf8());
+  std::vector<intptr_t> v;
+  for (qsizetype i = 0; i < s->codigos.size(); ++i) {
+    v.insert(v.end(), {isc_arg_gds, intptr_t(s->codigos[i])});
+    if (i == 0)
+      for (const QByteArray& t : textos)
+        v.insert(v.end(), {isc_arg_string, reinterpret_cast<intptr_t>(t.constData())});
+  }
+  if (s->erroDoSistema) v.insert(v.end(), {isc_arg_unix, intptr_t(s->erroDoSistema)});
+  v.push_back(isc_arg_end);
+  // Copied with its texts; thrown as the engine throws its own.
+  st.setErrors(v.data());
+  Estado::checkException(&st);
 }
 
 // The judge of the engine's errors of a connection.
@@ -245,3 +284,11 @@ Valor ler(const Campo& c, const unsigned char* buf, IAttachment* att, ITransacti
 }
 
 }  // namespace bd::interno
+
+namespace bd {
+
+InjecaoNaPorta InjetaNaPorta(InjecaoNaPorta nova) {
+  return std::exchange(interno::injecao(), std::move(nova));
+}
+
+}  // namespace bd

@@ -35,6 +35,10 @@ ErroBanco erroDoMotor(const Firebird::FbException& e);
 
 class Status;
 
+// Answers with the status of a test's injection (InjetaNaPorta) for the statement `sql`, if any:
+// `st` then throws it as the engine's own.
+void ConfereInjecao(Estado& st, const QString& sql);
+
 // The one door into the engine: `chamada` gets the status its calls of the client interface
 // take (Estado&), and an error of any of them comes out as ErroBanco judged by `conexao`. Every
 // call of the data layer into the engine passes here: the status exists nowhere else, so no call

@@ -91,6 +91,7 @@ DesfechoComando AtualizacaoBanco::executarTexto(int numero, const QString& sql, 
     if (banco && ErroDeComandoJaAplicado(*banco)) return DesfechoComando::JaAplicado;
     RegistraFalha(lcDados, QStringLiteral("Atualização do banco de dados, comando %1").arg(numero),
                   e);
+    if (banco && banco->causaDaMaquina()) maquina_ = std::make_shared<const bd::ErroBanco>(*banco);
     if (mensagem) *mensagem = TextoDoErro(e);
   }
   return DesfechoComando::Falhou;
@@ -126,12 +127,13 @@ QList<FalhaComando> AtualizacaoBanco::executarTodos(const Progresso& antes) {
     QString mensagem;
     if (executar(i, &mensagem) == DesfechoComando::Falhou)
       falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});
-    // The connection gone, every statement after would fail the same way: the run stops, its
-    // last failure saying where.
-    if (conexao_.perdida()) {
+    // The connection gone, or the machine at fault, every statement after would fail the
+    // same way: the run stops, its last failure saying where.
+    if (conexao_.perdida() || maquina_) {
       if (falhas.isEmpty() || falhas.last().numero != i)
         falhas.append({i, ComandosAtualizacao().at(i - 1), mensagem});
-      falhas.last().conexaoPerdida = true;
+      falhas.last().conexaoPerdida = conexao_.perdida();
+      falhas.last().maquina = maquina_;
       break;
     }
   }
@@ -149,7 +151,7 @@ QString ComandosNaoExecutados(int numero) {
 }
 
 bool AtualizacaoInterrompida(const QList<FalhaComando>& falhas) {
-  return !falhas.isEmpty() && falhas.last().conexaoPerdida;
+  return !falhas.isEmpty() && (falhas.last().conexaoPerdida || falhas.last().maquina);
 }
 
 QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite) {
@@ -164,9 +166,18 @@ QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite) {
     linhas.append(QStringLiteral("... e mais %1 comando(s).").arg(proprias - limite));
   if (interrompida) {
     if (!linhas.isEmpty()) linhas.append(QString());
-    linhas.append(QStringLiteral("A conexão com o banco de dados foi perdida no comando %1. ")
-                      .arg(falhas.last().numero) +
-                  ComandosNaoExecutados(falhas.last().numero));
+    const FalhaComando& ultima = falhas.last();
+    if (ultima.maquina) {
+      const bd::FalhaDaMaquina f = *ultima.maquina->causaDaMaquina();
+      linhas.append(QStringLiteral("O comando %1 parou: %2. %3 ")
+                        .arg(ultima.numero)
+                        .arg(bd::TextoDaFalha(f), bd::OQueFazer(f)) +
+                    ComandosNaoExecutados(ultima.numero));
+    } else {
+      linhas.append(QStringLiteral("A conexão com o banco de dados foi perdida no comando %1. ")
+                        .arg(ultima.numero) +
+                    ComandosNaoExecutados(ultima.numero));
+    }
   }
   return linhas.join(QLatin1Char('\n'));
 }

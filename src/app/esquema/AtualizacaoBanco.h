@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "app/dados/Progresso.h"
 
@@ -42,6 +43,9 @@ struct FalhaComando {
   QString mensagem;  // the database's
   // The connection was lost in this statement: neither it nor any after it ran.
   bool conexaoPerdida = false;
+  // The engine's error when a fault of the machine (a full disk, a permission) failed this
+  // statement: every one after would meet it too, and none of them ran.
+  std::shared_ptr<const bd::ErroBanco> maquina = nullptr;
 };
 
 // Runs the list on a connection, one statement at a time, each committed on its own: a
@@ -65,13 +69,16 @@ class AtualizacaoBanco {
   DesfechoComando executarTexto(int numero, const QString& sql, QString* mensagem);
 
   bd::Conexao& conexao_;
+  std::shared_ptr<const bd::ErroBanco> maquina_;
 };
 
 // One text for the user: each failed statement's number and the database's message, at most
-// `limite` of them (the rest are counted); a run cut by a lost connection ends naming the
-// statements that did not run and what they add. What to do then is the caller's to say.
+// `limite` of them (the rest are counted); a run cut by a lost connection or a fault of the
+// machine ends naming the cause, the statements that did not run and what they add. What to do then
+// is the caller's to say.
 QString DescreveFalhas(const QList<FalhaComando>& falhas, int limite = 20);
-// Whether the run stopped at a lost connection (the last failure says where).
+// Whether the run stopped at a lost connection or a fault of the machine (the last failure
+// says where).
 bool AtualizacaoInterrompida(const QList<FalhaComando>& falhas);
 // "Os comandos 100 a 213 não foram executados: ..." for a run that stopped before `numero`.
 QString ComandosNaoExecutados(int numero);

@@ -26,7 +26,9 @@ void MontaBancoNovo(bd::Conexao& conexao, const Progresso& passo) {
   CriaEsquemaBase(conexao);
   AtualizacaoBanco atualizacao(conexao);
   const QList<FalhaComando> falhas = atualizacao.executarTodos(passo);
-  // A lost connection stays one: the caller tells it by its cause, not as a fault of the list.
+  // A lost connection stays one, and a fault of the machine the engine's own error: the caller
+  // tells each by its cause, not as a fault of the list.
+  if (!falhas.isEmpty() && falhas.last().maquina) throw *falhas.last().maquina;
   if (AtualizacaoInterrompida(falhas)) throw bd::ErroBanco::ConexaoPerdida(DescreveFalhas(falhas));
   if (!falhas.isEmpty())
     throw bd::ErroBanco(QStringLiteral("A atualização do banco de dados novo falhou.\n") +

@@ -111,7 +111,12 @@ void TFrm_AtualizaBancoDados::BitBtn1Click() {
     // statement fails. The window keeps repainting; clicks wait until the run is over.
     falhas_ = AtualizaBancoDeDados(conexao_, ProgressoNo(Gauge1));
   }
-  if (esquema::AtualizacaoInterrompida(falhas_))
+  if (!falhas_.isEmpty() && falhas_.last().maquina)
+    // Stopped by the machine: the cause and what to do are in the last line.
+    Atencao(QStringLiteral("Atenção, a atualização do banco de dados não terminou.\n\n") +
+            esquema::DescreveFalhas(falhas_) +
+            QStringLiteral("\n\nDepois, execute \"Atualizar Banco de Dados\" outra vez."));
+  else if (esquema::AtualizacaoInterrompida(falhas_))
     // Cut short: what ran stays, what did not is named, and the list is run again.
     Atencao(QStringLiteral("Atenção, a atualização do banco de dados não terminou: ") +
             TextoConexaoPerdida() + QStringLiteral(".\n\n") + esquema::DescreveFalhas(falhas_) +

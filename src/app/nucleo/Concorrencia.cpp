@@ -120,6 +120,8 @@ QString MensagemRegistroExcluido(const QString& oQue) {
 }
 
 QString TextoParaOUsuario(const std::exception& erro) {
+  if (const std::optional<bd::FalhaDaMaquina> f = FalhaDaMaquinaDe(erro))
+    return QStringLiteral("Atenção, %1. %2").arg(bd::TextoDaFalha(*f), bd::OQueFazer(*f));
   if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) {
     if (b->conflito()) return MensagemDeConflito(*b, QStringLiteral("um dos registros"));
     // The engine's own text goes to the log; the clerk reads what it refused.

@@ -1,5 +1,7 @@
 #include "app/nucleo/FimDaGravacao.h"
 
+#include <new>
+
 #include "app/dados/ErroBanco.h"
 #include "app/dados/ErroFolha.h"
 #include "app/nucleo/Concorrencia.h"
@@ -44,13 +46,22 @@ CausaDaFalha CausaDe(const std::exception& erro) {
   if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) {
     if (b->conexaoPerdida()) return CausaDaFalha::ConexaoPerdida;
     if (b->conflito()) return CausaDaFalha::Conflito;
+    if (b->causaDaMaquina()) return CausaDaFalha::Maquina;
     if (b->recusaDoBanco()) return CausaDaFalha::RecusaDoBanco;
     // No codes: the data layer's own words (a character the database cannot hold, no
     // connection).
     return CausaDaFalha::RecusaDoSistema;
   }
   if (dynamic_cast<const ErroFolha*>(&erro)) return CausaDaFalha::RecusaDoSistema;
+  if (dynamic_cast<const std::bad_alloc*>(&erro)) return CausaDaFalha::Maquina;
   return CausaDaFalha::Falha;
+}
+
+std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro) {
+  if (const auto* b = dynamic_cast<const bd::ErroBanco*>(&erro)) return b->causaDaMaquina();
+  if (dynamic_cast<const std::bad_alloc*>(&erro))
+    return bd::FalhaDaMaquina{bd::CausaDaMaquina::SemMemoria, {}};
+  return std::nullopt;
 }
 
 QString MotivoDaRecusaDoBanco(const bd::ErroBanco& e) {
@@ -147,6 +158,8 @@ QString TextoDaCausa(const std::exception& erro) {
       return QStringLiteral(
           "um dos registros foi gravado em outra estação de trabalho ao mesmo tempo que aqui");
     }
+    case CausaDaFalha::Maquina:
+      return bd::TextoDaFalha(*FalhaDaMaquinaDe(erro));
     case CausaDaFalha::RecusaDoBanco: {
       const QString motivo = MotivoDaRecusaDoBanco(*b);
       return motivo.isEmpty() ? QStringLiteral("o banco de dados recusou a gravação")
@@ -193,6 +206,14 @@ QString FimDaGravacao::mensagem(const std::exception& erro) const {
                           .arg(trabalho, TextoDaCausa(erro))) +
              QStringLiteral("\n\n") +
              depoisDoConflito(dynamic_cast<const bd::ErroBanco&>(erro), refazer);
+    case CausaDaFalha::Maquina: {
+      // What to do about the machine first, then the work again.
+      QString fazer = bd::OQueFazer(*FalhaDaMaquinaDe(erro));
+      if (!refazer.isEmpty()) fazer += QStringLiteral(" Depois, ") + refazer + u'.';
+      return comFeito(QStringLiteral("Atenção, %1 não terminou: %2.")
+                          .arg(trabalho, TextoDaCausa(erro))) +
+             QStringLiteral("\n\n") + fazer;
+    }
     case CausaDaFalha::RecusaDoBanco:
       return comFeito(QStringLiteral("Atenção, %1 não terminou: %2.")
                           .arg(trabalho, TextoDaCausa(erro))) +
@@ -206,6 +227,7 @@ void MostraFimDaGravacao(const FimDaGravacao& fim, const std::exception& erro) {
   switch (CausaDe(erro)) {
     case CausaDaFalha::ConexaoPerdida:
     case CausaDaFalha::Conflito:
+    case CausaDaFalha::Maquina:
       Atencao(texto);
       return;
     case CausaDaFalha::RecusaDoSistema:

@@ -3,6 +3,9 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
+
+#include "app/dados/CausaDaMaquina.h"
 
 class QLoggingCategory;
 
@@ -18,11 +21,17 @@ class ErroBanco;
 enum class CausaDaFalha {
   ConexaoPerdida,   // the connection is gone (bd::ErroBanco::conexaoPerdida)
   Conflito,         // another workstation held a row (bd::ErroBanco::conflito)
+  Maquina,          // the machine: a full disk, a permission, memory (FalhaDaMaquinaDe)
   RecusaDoBanco,    // the database refused the statement (bd::ErroBanco::recusaDoBanco)
   RecusaDoSistema,  // the system refused, in its own words (ErroFolha, Recusa)
   Falha,            // anything else: a fault of the program
 };
 CausaDaFalha CausaDe(const std::exception& erro);
+
+// The fault of the machine behind an error (bd::ErroBanco::causaDaMaquina, a failed
+// allocation); none for any other. Every later row of a work would meet it too: a work that
+// writes row by row stops at the first.
+std::optional<bd::FalhaDaMaquina> FalhaDaMaquinaDe(const std::exception& erro);
 
 // What the database refused, in words, from its codes and arguments: "já existe um registro com
 // a mesma chave em BANCOS (IDBANCO = '00007')", "um texto é maior do que a coluna aceita (cabem

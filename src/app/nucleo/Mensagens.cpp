@@ -79,6 +79,9 @@ void MostraFalha(const std::exception& erro, const QString& antes) {
       // Not a fault of the system: the clerk closes it and enters again.
       Atencao(antes + TextoDoErro(erro));
       return;
+    case CausaDaFalha::Maquina:
+      Atencao(antes + TextoParaOUsuario(erro));
+      return;
     case CausaDaFalha::RecusaDoBanco:
       // The engine's text is for the log, which the caller keeps.
       Erro(antes + TextoParaOUsuario(erro));

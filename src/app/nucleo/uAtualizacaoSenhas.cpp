@@ -53,7 +53,8 @@ int ConverteSenhasAntigas(bd::Conexao& con) {
 QList<esquema::FalhaComando> AtualizaBancoDeDados(bd::Conexao& con, const Progresso& antes) {
   esquema::AtualizacaoBanco atualizacao(con);
   QList<esquema::FalhaComando> falhas = atualizacao.executarTodos(antes);
-  if (con.perdida()) return falhas;  // its failure, the last one, says so
+  // Cut short (the connection lost, the machine at fault): its failure, the last one, says so.
+  if (esquema::AtualizacaoInterrompida(falhas)) return falhas;
   const QString passo = QStringLiteral("Conversão das senhas na forma antiga");
   try {
     ConverteSenhasAntigas(con);

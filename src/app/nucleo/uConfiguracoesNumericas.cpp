@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/EsperaConexao.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uIniWindows.h"
@@ -29,6 +30,9 @@ constexpr FaixaConfiguracao kFaixas[] = {
     // Seconds of the engine's lock time-out: it refuses every transaction beyond its limit.
     {"clientes.ini", "espera_bloqueio", ParametrosConexao::kEsperaBloqueioMinima,
      ParametrosConexao::kEsperaBloqueioMaxima, ForaDaFaixa::Limita, false},
+    // Seconds the attachment waits for a server that does not answer.
+    {"clientes.ini", "espera_conexao", bd::kEsperaConexaoMinima, bd::kEsperaConexaoMaxima,
+     ForaDaFaixa::Limita, false},
     {"perfis.ini", "MesDe30Dias", kMenor, kMaior, ForaDaFaixa::Recusa, true},
     {"perfis.ini", "DecimoAniversarioPadrao", kMenor, kMaior, ForaDaFaixa::Recusa, true},
     {"perfis.ini", "NSAAutomatico", kMenor, kMaior, ForaDaFaixa::Recusa, true},

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/dados/EsperaConexao.h"
 #include "app/dados/Leituras.h"
 #include "app/esquema/EventosSistema.h"
 #include "app/naturezas/NaturezasCadastro.h"
@@ -114,6 +115,8 @@ void InitializeGlobals(const QString& pastaSistema) {
                                 QDir(g.PastaSistema).filePath(QStringLiteral("TAMARIL.FDB")));
   g.EsperaBloqueio = numeros.inteiro(inst, QStringLiteral("espera_bloqueio"),
                                      bd::ParametrosConexao::kEsperaBloqueioPadrao);
+  bd::DefineEsperaConexao(
+      numeros.inteiro(inst, QStringLiteral("espera_conexao"), bd::kEsperaConexaoPadrao));
   g.SenhaImportacao =
       ini.lerTexto(inst, QStringLiteral("senha_importacao"), QString::fromLatin1(kSenhaImportacao));
 

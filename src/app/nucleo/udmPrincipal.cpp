@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
+#include "app/dados/CausaDaMaquina.h"
 #include "app/dados/ErroBanco.h"
+#include "app/dados/EsperaConexao.h"
 #include "app/nucleo/LogNucleo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -102,6 +105,44 @@ bool temCodigo(const bd::ErroBanco& e, std::initializer_list<qint64> codigos) {
 
 }  // namespace
 
+namespace {
+
+// The server of a location "host[/porta]:caminho"; empty for a local path.
+QString servidorDoBanco(const QString& local) {
+  // "host/porta:caminho" or "host:caminho"; a drive letter ("C:") is no server.
+  const qsizetype doisPontos = local.indexOf(u':');
+  if (doisPontos <= 1 || local.startsWith(u'/')) return {};
+  return local.left(doisPontos).section(u'/', 0, 0);
+}
+
+// A fault of the machine met while opening the database at `local`: the cause, naming the
+// file, folder or server, and what to do.
+QString textoFalhaDaMaquinaAoAbrir(const bd::ErroBanco& erro, bd::FalhaDaMaquina f,
+                                   const QString& local) {
+  const QString onde = QDir::toNativeSeparators(local);
+  if (f.causa == bd::CausaDaMaquina::ServidorSemResposta) {
+    if (const QString servidor = servidorDoBanco(local); !servidor.isEmpty()) f.local = servidor;
+    // The engine's own wait ran out: the bounded wait of the setting.
+    const QString espera = erro.tem(bd::ErroBanco::kConexaoRecusada)
+                               ? QStringLiteral(
+                                     " em %1 segundos (espera_conexao, seção [instalacao] de "
+                                     "clientes.ini)")
+                                     .arg(bd::EsperaConexao())
+                               : QString();
+    return QStringLiteral(
+               "Atenção, o banco de dados %1 não pôde ser aberto: %2%3. %4 Depois, "
+               "inicie o sistema de novo.")
+        .arg(onde, bd::TextoDaFalha(f), espera, bd::OQueFazer(f));
+  }
+  if (f.local.isEmpty()) f.local = local;
+  return QStringLiteral(
+             "Atenção, o banco de dados %1 não pôde ser aberto: %2. %3 Depois, inicie o sistema "
+             "de novo.")
+      .arg(onde, bd::TextoDaFalha(f), bd::OQueFazer(f));
+}
+
+}  // namespace
+
 QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
   using B = bd::ErroBanco;
   const QString onde = QDir::toNativeSeparators(local);
@@ -109,6 +150,10 @@ QString TextoBancoNaoAberto(const std::exception& erro, const QString& local) {
   // The data layer's own words (a path with a character the engine cannot take).
   if (!e || e->codigos().isEmpty()) return TextoDoErro(erro);
   if (e->bancoEmUsoPorOutroProcesso()) return QString::fromUtf8(kMensagemSistemaJaAberto);
+  // A fault of the machine, by its cause; a missing file is said below, with the installation.
+  if (std::optional<bd::FalhaDaMaquina> f = e->causaDaMaquina();
+      f && f->causa != bd::CausaDaMaquina::ArquivoInexistente)
+    return textoFalhaDaMaquinaAoAbrir(*e, *f, local);
   const QString novaInstalacao = QStringLiteral(
       "numa instalação nova, apague-o e crie a instalação de novo com \"tavor-folha-admin "
       "criar\".");

@@ -139,6 +139,19 @@ QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
            quantos(r.naoGravados(), u"não gravado", u"não gravados"));
 }
 
+QString TextoMaquinaNoCalculo(const QString& mes, const QString& ano,
+                              const calculo::ResumoExecucao& r) {
+  return QStringLiteral(
+             "Atenção, o cálculo da folha %1/%2 parou: %3. %4 de %5 calculados e gravados; %6, "
+             "que continuam como estavam.\n\n%7 Depois, abra \"Atualizar Folha\" (menu "
+             "\"Gerar/Atualizar Folha de Pagamento\", item \"Atualizar Folha de Pagamento\") "
+             "para calcular os que faltam.")
+      .arg(mes, ano, bd::TextoDaFalha(*r.maquina))
+      .arg(r.calculados)
+      .arg(quantos(r.total, u"servidor", u"servidores"),
+           quantos(r.naoGravados(), u"não gravado", u"não gravados"), bd::OQueFazer(*r.maquina));
+}
+
 QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
                           const QString& anoOrigem, const geracao::ResultadoGeracao& r) {
   return QStringLiteral("Folha %1/%2 gerada de %3/%4: %5, %6.")
@@ -341,6 +354,14 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
     // One message: what was generated first (it stays), the counts, then the employees whose
     // store went with the connection.
     QString t = TextoConexaoPerdidaNoCalculo(mes, ano, r);
+    if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
+    if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
+    Atencao(t);
+    return false;
+  }
+  if (r.maquina) {
+    // One message: the fault named, what was written and what not, what to do.
+    QString t = TextoMaquinaNoCalculo(mes, ano, r);
     if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
     if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
     Atencao(t);

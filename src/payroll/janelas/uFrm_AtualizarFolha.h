@@ -87,6 +87,10 @@ QString TextoFimDoCalculo(const calculo::ResumoExecucao& r);
 QString TextoCalculoFeito(const QString& mes, const QString& ano, const calculo::ResumoExecucao& r);
 // A calculation stopped by the lost connection: how many employees it stored and how many
 // not, and what to do.
+// The run stopped by a fault of the machine (ResumoExecucao::maquina): the fault, the counts,
+// what to do and the window that finishes the period.
+QString TextoMaquinaNoCalculo(const QString& mes, const QString& ano,
+                              const calculo::ResumoExecucao& r);
 QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
                                      const calculo::ResumoExecucao& r);
 // What a generation did: "Folha 13/2019 gerada de 12/2019: 3 registros mensais, 15

@@ -288,6 +288,15 @@ class Conjunto {
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
   void verificarNaturezas() const;
+  // A register of people: the row's document held by no other person (ErroPostagem naming
+  // both).
+  void verificarPessoa() const;
+  // Whether the column takes its value from the parent row (checked there).
+  bool daLigacao(const QString& coluna) const;
+  // Whether a register row a value names exists: stored, or a row of this level to be applied.
+  // (entrada::Existe, spelled out: the checks' header stays out of every register's.)
+  std::function<bool(const QString& tabela, const QString& coluna, const QString& valor)> existe()
+      const;
   // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
   int larguraComZeros(const QString& coluna) const;
   // The current row's other columns by name, for a kind that depends on one (a check digit

@@ -214,6 +214,10 @@ class TstSalvarConfere : public QObject {
     QTest::newRow("outro CPF") << "JOAO CARLOS SOUZA"
                                << "111.444.777-35"
                                << "";
+    // Zeros are no CPF, nobody's: the kind refuses them, never as another person's.
+    QTest::newRow("zeros, que são nenhum") << "JOAO CARLOS SOUZA"
+                                           << "000.000.000-00"
+                                           << "CPF: CPF \"000.000.000-00\" inválido";
   }
   void cpfDeOutraPessoa() {
     QFETCH(QString, nome);
@@ -222,9 +226,10 @@ class TstSalvarConfere : public QObject {
     try {
       garante(con(), QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
               QStringLiteral("00000002"));
-      con().executar(
-          QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'ANA PAULA LIMA', CPF = "
-                         "'529.982.247-25' WHERE IDSERVIDOR = '00000002'"));
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'ANA PAULA LIMA', CPF = :CPF "
+                                    "WHERE IDSERVIDOR = '00000002'"),
+                     {{QStringLiteral("CPF"),
+                       cpf == u"000.000.000-00" ? cpf : QStringLiteral("529.982.247-25")}});
       const colunas::Tabela& t = *colunas::ProcuraTabela(QStringLiteral("SERVIDORES"));
       auto conjunto = conjuntoDe(con(), t);
       preenche(con(), *conjunto, t, QStringLiteral("CPF"));

@@ -255,9 +255,14 @@ const ChaveDaPessoa& PessoaDoServidor() {
 
 QString DigitosDoDocumento(const QString& documento) {
   QString r;
+  bool soZeros = true;
   for (const QChar c : documento)
-    if (c >= u'0' && c <= u'9') r += c;
-  return r;
+    if (c >= u'0' && c <= u'9') {
+      r += c;
+      soZeros = soZeros && c == u'0';
+    }
+  // Zeros are where a register keeps no document: they are nobody's.
+  return soZeros ? QString() : r;
 }
 
 QString ProblemaDaPessoa(const ChaveDaPessoa& p, const QString& documento, const Pessoa& esta,

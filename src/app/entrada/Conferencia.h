@@ -77,7 +77,8 @@ const ChaveDaPessoa& PessoaDoServidor();
 struct Pessoa {
   QString chave, nome;
 };
-// The digits a document is compared by, whatever its punctuation ("52998224725").
+// The digits a document is compared by, whatever its punctuation ("52998224725"); empty for
+// none (blank, or zeros only).
 QString DigitosDoDocumento(const QString& documento);
 // Why the row `esta` cannot hold `documento` that the rows `outras` hold: "CPF
 // "529.982.247-25" já é de 00000002 - ANA PAULA LIMA (duas pessoas não têm o mesmo CPF)";

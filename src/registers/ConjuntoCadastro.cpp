@@ -486,9 +486,9 @@ void Conjunto::verificarNaturezas() const {
     const colunas::Coluna* dc = colunas::Procura(tabela, coluna);
     const entrada::Conferido c =
         !dc ? entrada::Conferido{l.valores[i], {}, {}}
-        : daLigacao(coluna)
-            ? entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro)
-            : entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro, existe());
+        : confereLinhaNomeada(l, i)
+            ? entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro, existe())
+            : entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro);
     if (c.recusado())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
     // A date the declaration puts before another of the same row (birth before admission) is
@@ -539,6 +539,15 @@ void Conjunto::verificarPessoa() const {
       !problema.isEmpty())
     throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[documento].nome, problema,
                        this);
+}
+
+bool Conjunto::confereLinhaNomeada(const Linha& l, int i) const {
+  const QString& coluna = colunas_[i].nome;
+  if (daLigacao(coluna) || d_.codigoSemLinha.contains(coluna, Qt::CaseInsensitive)) return false;
+  // A code stored before is no new reference: a row named by an older import is corrected in
+  // its own time, not in the way of every other change to the row.
+  return l.situacao == Situacao::Inserida || i >= l.originais.size() ||
+         !MesmoValorGuardado(l.valores[i], l.originais[i]);
 }
 
 bool Conjunto::daLigacao(const QString& coluna) const {

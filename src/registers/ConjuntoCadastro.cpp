@@ -63,6 +63,15 @@ bool mesmoNumero(const bd::Valor& a, const bd::Valor& b) {
   return mx == my;
 }
 
+// Whether the register row a value names is stored (names from the declaration only, the value
+// bound).
+bool guardada(bd::Conexao& con, const QString& tabela, const QString& coluna, const QString& v) {
+  return con
+      .primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(tabela, coluna),
+                {{QStringLiteral("V"), v}})
+      .has_value();
+}
+
 QString semBrancosAoFim(const QString& t) {
   qsizetype n = t.size();
   while (n > 0 && t[n - 1] == u' ')
@@ -441,12 +450,11 @@ void Conjunto::postar() {
   for (int i = 0; i < colunas_.size(); ++i) {
     if (colunas_[i].anulavel || !colunaGravavel(i) || !l.valores[i].nulo()) continue;
     // The parent's key reaches its details when the master is saved.
-    bool doPai = false;
-    for (const auto& par : d_.ligacao)
-      doPai |= par.first.compare(colunas_[i].nome, Qt::CaseInsensitive) == 0;
-    if (!doPai) throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
+    if (!daLigacao(colunas_[i].nome))
+      throw ErroPostagem(ErroPostagem::Motivo::CampoVazio, colunas_[i].nome, {}, this);
   }
   verificarNaturezas();
+  verificarPessoa();
   if (d_.chaveUnica) verificarChaveUnica();
   // The row's own checks passed: its one-to-one details go first, so that a refusal of
   // theirs leaves the whole row being edited.
@@ -475,13 +483,17 @@ void Conjunto::verificarNaturezas() const {
     // text longer than the column, an amount beyond it, a date of a year the system does not
     // serve.
     const QString tabela = colunas_[i].tabela.isEmpty() ? d_.tabela : colunas_[i].tabela;
+    const colunas::Coluna* dc = colunas::Procura(tabela, coluna);
     const entrada::Conferido c =
-        entrada::Confere(tabela, coluna, l.valores[i], colunas::Caminho::Cadastro);
+        !dc ? entrada::Conferido{l.valores[i], {}, {}}
+        : confereLinhaNomeada(l, i)
+            ? entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro, existe())
+            : entrada::Confere(*dc, l.valores[i], colunas::Caminho::Cadastro);
     if (c.recusado())
       throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, coluna, c.recusa, this);
     // A date the declaration puts before another of the same row (birth before admission) is
     // refused here too, where the clerk types it, not months later by a return.
-    if (const colunas::Coluna* dc = colunas::Procura(tabela, coluna); dc && !dc->antesDe.isEmpty())
+    if (dc && !dc->antesDe.isEmpty())
       if (const int j = indice(dc->antesDe); j >= 0 && !l.valores[j].nulo())
         if (const QString ordem =
                 entrada::ProblemaDaOrdem(*dc, l.valores[i].data(), l.valores[j].data());
@@ -498,6 +510,62 @@ void Conjunto::verificarNaturezas() const {
                              .arg(info.tamanho),
                          this);
   }
+}
+
+void Conjunto::verificarPessoa() const {
+  const entrada::ChaveDaPessoa& p = entrada::PessoaDoServidor();
+  const int documento = indice(p.documento), chave = indice(p.chave), nome = indice(p.nome);
+  if (d_.tabela.compare(p.tabela, Qt::CaseInsensitive) != 0 || documento < 0 || chave < 0 ||
+      nome < 0)
+    return;
+  const Linha& l = linhas_[std::size_t(atual_)];
+  const QString valor = l.valores[documento].texto();
+  const QString digitos = entrada::DigitosDoDocumento(valor);
+  if (digitos.isEmpty()) return;
+  QVector<entrada::Pessoa> outras;
+  for (int j = 0; j < quantidade(); ++j) {
+    const Linha& o = linhas_[std::size_t(j)];
+    if (j != atual_ && entrada::DigitosDoDocumento(o.valores[documento].texto()) == digitos)
+      outras << entrada::Pessoa{o.valores[chave].texto(), o.valores[nome].texto()};
+  }
+  // The document as the register keeps it, or as its digits alone (an older row).
+  for (const bd::Linha& o : con_.consultar(
+           QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = :COMO OR %4 = :DIGITOS")
+               .arg(p.chave, p.nome, p.tabela, p.documento),
+           {{QStringLiteral("COMO"), valor.trimmed()}, {QStringLiteral("DIGITOS"), digitos}}))
+    outras << entrada::Pessoa{o[0].texto(), o[1].texto()};
+  const entrada::Pessoa esta{l.valores[chave].texto(), l.valores[nome].texto()};
+  if (const QString problema = entrada::ProblemaDaPessoa(p, valor, esta, outras);
+      !problema.isEmpty())
+    throw ErroPostagem(ErroPostagem::Motivo::ValorInvalido, colunas_[documento].nome, problema,
+                       this);
+}
+
+bool Conjunto::confereLinhaNomeada(const Linha& l, int i) const {
+  const QString& coluna = colunas_[i].nome;
+  if (daLigacao(coluna) || d_.codigoSemLinha.contains(coluna, Qt::CaseInsensitive)) return false;
+  // A code stored before is no new reference: a row named by an older import is corrected in
+  // its own time, not in the way of every other change to the row.
+  return l.situacao == Situacao::Inserida || i >= l.originais.size() ||
+         !MesmoValorGuardado(l.valores[i], l.originais[i]);
+}
+
+bool Conjunto::daLigacao(const QString& coluna) const {
+  for (const auto& par : d_.ligacao)
+    if (par.first.compare(coluna, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+std::function<bool(const QString&, const QString&, const QString&)> Conjunto::existe() const {
+  // A row of this level not yet applied counts, as it is stored with the one that names it.
+  return [this](const QString& tabela, const QString& coluna, const QString& valor) {
+    if (tabela.compare(d_.tabela, Qt::CaseInsensitive) == 0)
+      if (const int k = indice(coluna); k >= 0)
+        for (int j = 0; j < quantidade(); ++j)
+          if (j != atual_ && linhas_[std::size_t(j)].valores[k].texto().trimmed() == valor)
+            return true;
+    return guardada(con_, tabela, coluna, valor);
+  };
 }
 
 void Conjunto::verificarChaveUnica() const {

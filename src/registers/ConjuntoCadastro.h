@@ -70,6 +70,10 @@ struct DescricaoConjunto {
   QHash<QString, QString> conferirAoMudar;
   // Names fetched when their code changes.
   QVector<BuscaNome> buscasNome;
+  // Columns whose code may name no row of the register the declaration says it names: the
+  // register keeps such a code as typed (a group's member nobody has, with an empty name).
+  // Every other code a row is given or changed to must name a stored row to be posted.
+  QStringList codigoSemLinha;
   // Columns given a value when a row is appended (after the stamps).
   QHash<QString, bd::Valor> valoresIniciais;
   // Runs after a row is appended and its defaults set (more defaults, session values).
@@ -295,6 +299,18 @@ class Conjunto {
   void mudou(const QString& coluna);
   void verificarChaveUnica() const;
   void verificarNaturezas() const;
+  // A register of people: the row's document held by no other person (ErroPostagem naming
+  // both).
+  void verificarPessoa() const;
+  // Whether the row's code in column `i` must name a stored row: typed or changed, not filled
+  // from the parent row (checked there), not one the register keeps as typed.
+  bool confereLinhaNomeada(const Linha& l, int i) const;
+  // Whether the column takes its value from the parent row (checked there).
+  bool daLigacao(const QString& coluna) const;
+  // Whether a register row a value names exists: stored, or a row of this level to be applied.
+  // (entrada::Existe, spelled out: the checks' header stays out of every register's.)
+  std::function<bool(const QString& tabela, const QString& coluna, const QString& valor)> existe()
+      const;
   // The width a column is kept zero-filled in (the register's or its kind's); 0 for none.
   int larguraComZeros(const QString& coluna) const;
   // The current row's other columns by name, for a kind that depends on one (a check digit

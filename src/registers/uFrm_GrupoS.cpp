@@ -164,6 +164,8 @@ DescricaoCadastro DescricaoGrupoSServidores() {
       "GRUPOSSERVIDORES A LEFT JOIN GRUPOS B ON B.IDGRUPO = A.IDGRUPO LEFT JOIN SERVIDORES C ON "
       "C.IDSERVIDOR = A.IDSERVIDOR WHERE A.IDGRUPO=:UM ORDER BY A.IDSERVIDOR");
   m.chave = QStringList{QStringLiteral("IDGRUPO"), QStringLiteral("IDSERVIDOR")};
+  // A member code nobody has is kept as typed, with an empty name.
+  m.codigoSemLinha = QStringList{QStringLiteral("IDSERVIDOR")};
   // An employee already listed in the group is refused when the row is posted.
   m.chaveUnica = true;
   m.colunaUltimo = QStringLiteral("ALTERADO");

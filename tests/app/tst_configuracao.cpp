@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/dados/ErroFolha.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uIniWindows.h"
+#include "app/nucleo/uPerfilCliente.h"
 #include "support/SessaoTeste.h"
 
 // Start-up settings: clientes.ini read by the Windows rules, the installation profile,
@@ -389,6 +391,45 @@ class TstConfiguracao : public QObject {
     QVERIFY(Global.MesFolha.isEmpty());
     QVERIFY(Global.RegistroSelecionado[3].isEmpty());
     QVERIFY(Global.EventosSistemaCodigos[1].isEmpty());
+  }
+
+  // A settings write never adds a line: a value (or a section or key name) with a line end or a
+  // NUL is refused naming it, and the file's text stays as it was. Written whole or not at all,
+  // the profile too: "X<CR><LF>BancoRemoto=..." never becomes a key nobody chose.
+  void nenhumaGravacaoAcrescentaLinha_data() {
+    QTest::addColumn<QString>("secao");
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("visto");
+    const QString s = QStringLiteral("dados_cliente"), k = QStringLiteral("nome");
+    QTest::newRow("CR LF no valor") << s << k << QStringLiteral("X\r\nBancoRemoto=1") << "\\x0D";
+    QTest::newRow("LF no valor") << s << k << QStringLiteral("X\nrede=1") << "\\x0A";
+    QTest::newRow("CR no valor") << s << k << QStringLiteral("X\rrede=1") << "\\x0D";
+    QTest::newRow("NUL no valor") << s << k << QStringLiteral("X") + QChar(0) + u'Y' << "\\x00";
+    QTest::newRow("LF na chave") << s << QStringLiteral("nome\nrede") << QStringLiteral("X")
+                                 << "\\x0A";
+    QTest::newRow("LF na seção") << QStringLiteral("a]\n[b") << k << QStringLiteral("X") << "\\x0A";
+  }
+  void nenhumaGravacaoAcrescentaLinha() {
+    QFETCH(QString, secao);
+    QFETCH(QString, chave);
+    QFETCH(QString, valor);
+    QFETCH(QString, visto);
+    IniWindows ini = IniWindows::deTexto(QStringLiteral("[dados_cliente]\nnome=A\n"));
+    const QString antes = ini.texto();
+    try {
+      ini.escrever(secao, chave, valor);
+      QFAIL("gravado");
+    } catch (const Recusa& e) {
+      QVERIFY2(e.texto().contains(visto) && e.texto().contains(QStringLiteral("nada foi gravado")),
+               qPrintable(e.texto()));
+    }
+    QCOMPARE(ini.texto(), antes);
+    if (valor == u"X") return;
+    TPerfilCliente p;
+    p.OrgaoNome = valor;
+    IniWindows perfis;
+    QVERIFY_THROWS_EXCEPTION(Recusa, GravaPerfilCliente(perfis, 0, p));
   }
 
   void valorEntreAspasEGravacao() {

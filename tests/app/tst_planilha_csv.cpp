@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,7 +81,8 @@ class TstPlanilhaCsv : public QObject {
     QTest::addColumn<QString>("codificacao");
     for (const QString& d : {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("\t")})
       for (const QString& c :
-           {QStringLiteral("win1252"), QStringLiteral("utf8-marca"), QStringLiteral("utf8")})
+           {QStringLiteral("win1252"), QStringLiteral("utf8-marca"), QStringLiteral("utf8"),
+            QStringLiteral("utf16le-marca"), QStringLiteral("utf16be-marca")})
         QTest::addRow("%s %s", d == u"\t" ? "tab" : qPrintable(d), qPrintable(c)) << d << c;
   }
   void mesmasCelulasEmQualquerFormato() {
@@ -92,6 +94,10 @@ class TstPlanilhaCsv : public QObject {
       bytes = win1252::codificarOuFalhar(texto);
     else if (codificacao == u"utf8-marca")
       bytes = QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+    else if (codificacao == u"utf16le-marca")
+      bytes = QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE).encode(texto);
+    else if (codificacao == u"utf16be-marca")
+      bytes = QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE).encode(texto);
     else
       bytes = texto.toUtf8();
     QTemporaryDir dir;
@@ -134,6 +140,32 @@ class TstPlanilhaCsv : public QObject {
       QFAIL("um arquivo inexistente foi lido");
     } catch (const planilha::ErroPlanilha& e) {
       QVERIFY(!e.texto().isEmpty());
+    }
+  }
+
+  // A file with NULs and no mark (UTF-16 saved without it, a binary file) is no text: refused
+  // naming the file, never read as cells full of NULs.
+  void semMarcaComNulNaoETexto_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-16 sem marca")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(QStringLiteral("101;ESCOLA")));
+    QTest::newRow("binário") << QByteArray("PK\x03\x04\x00\x00", 6);
+  }
+  void semMarcaComNulNaoETexto() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("codigos.csv"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    try {
+      PlanilhaCsv::abre(caminho);
+      QFAIL("lido como texto");
+    } catch (const planilha::ErroPlanilha& e) {
+      QCOMPARE(e.texto(), QStringLiteral("O arquivo %1 não pôde ser lido: ele não é um arquivo "
+                                         "de texto.")
+                              .arg(caminho));
     }
   }
 

@@ -153,16 +153,13 @@ class TstConsignados : public QObject {
         << (kCabecalho + linha("1", "001", "10,00", "103")).toUtf8()
         << "Atenção, linha 2, coluna B da planilha: mês \"103\" inválido (de 1 a "
            "12) (\"103\").\n\nNada foi importado.";
-    // A name column inserted, or a UTF-16 file: no month where it belongs.
+    // A name column inserted: no month where it belongs. (A UTF-16 file with its mark is read
+    // as the text it is, by the one reader of inbound text.)
     const QString leiaute = QStringLiteral(
         "Atenção, o leiaute ou a codificação do arquivo não é o esperado: a linha 2 não traz mês "
         "e ano nas colunas B e C.\n\nNada foi importado.");
     QTest::newRow("colunas deslocadas")
         << (kCabecalho + QStringLiteral("1;JOSÉ;1;2020;001;3;24;10,00;1\r\n")).toUtf8() << leiaute;
-    const QString texto = kCabecalho + linha("1", "001");
-    QByteArray utf16("\xFF\xFE", 2);
-    utf16.append(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
-    QTest::newRow("UTF-16") << utf16 << leiaute;
   }
   void periodoDaPlanilha() {
     QFETCH(QByteArray, bytes);
@@ -255,9 +252,9 @@ class TstConsignados : public QObject {
     QCOMPARE(r.avisos.size(), 1);
     QVERIFY2(r.avisos[0].startsWith(QStringLiteral("Linha 2, coluna H: CPF \"") + celula),
              qPrintable(r.avisos[0]));
-    QVERIFY2(r.avisos[0].endsWith(QStringLiteral("; a linha rejeitada fica sem ele: ") + porque +
-                                  u'.'),
-             qPrintable(r.avisos[0]));
+    QVERIFY2(
+        r.avisos[0].endsWith(QStringLiteral("; a linha rejeitada fica sem ele: ") + porque + u'.'),
+        qPrintable(r.avisos[0]));
     QCOMPARE(rejeitadasGuardadas(), QStringList{QStringLiteral("999 1/2020 751 10.00  3/24")});
   }
 

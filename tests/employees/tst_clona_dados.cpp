@@ -112,7 +112,9 @@ class TstClonaDados : public QObject {
     InsereCadastrosDoServidor(con());
     for (const char* s :
          {"INSERT INTO ESCOLARIDADE (IDESCOLARIDADE, ESCOLARIDADE) VALUES ('1', 'MEDIO')",
-          "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0012', 'VIGIA')"})
+          "INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0012', 'VIGIA')",
+          // The career plan the old bond's month record names.
+          "INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0003', 'MAGISTERIO')"})
       con().executar(QString::fromLatin1(s));
     Insere(con(), PeriodoTeste{.mesSefip = "01", .anoSefip = "2020"});
     servidorAntigo();

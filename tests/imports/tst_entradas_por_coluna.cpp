@@ -32,11 +32,11 @@ Q_DECLARE_METATYPE(bd::Valor)
 // Every inbound path checks every value it writes by the declaration of the column it goes
 // into. For each path and each column it writes (each path's own list), the declaration gives
 // the wrong values to put there: a character Windows-1252 lacks, an accent written apart from
-// its letter, a text longer than the column, an amount beyond it or negative where it takes
-// none, a date of a year the system does not serve, a register row that does not exist. Each is
-// refused naming where it came from (line and column, the option, the field), or, where the
-// path's rule cuts it, stored cut and named; an accent apart is composed and stored. A path,
-// or a column of a path, is covered by being listed, with no test code of its own.
+// its letter, a control character, a text longer than the column, an amount beyond it or negative
+// where it takes none, a date of a year the system does not serve, a register row that does not
+// exist. Each is refused naming where it came from (line and column, the option, the field), or,
+// where the path's rule cuts it, stored cut and named; an accent apart is composed and stored. A
+// path, or a column of a path, is covered by being listed, with no test code of its own.
 namespace {
 
 using colunas::Caminho;
@@ -100,6 +100,8 @@ QVector<Falta> faltas(const Entrada& e, Caminho caminho) {
         r << Falta{QStringLiteral("acento separado da letra"), QStringLiteral("E\u0301"),
                    Esperado::Composto};
       }
+      // A tab any source can hold: no column keeps one.
+      r << Falta{QStringLiteral("caractere de controle"), QStringLiteral("A\tB"), Esperado::Recusa};
       if (!origem || origem->tamanho > c.tamanho)
         r << Falta{QStringLiteral("maior que a coluna"), QString(c.tamanho + 1, u'A'),
                    c.corte(caminho) ? Esperado::Corte : Esperado::Recusa};
@@ -397,6 +399,10 @@ Caminho2 cadastroDeCargos(BancoTeste& banco) {
       if (x.tipo != colunas::Tipo::BlobBinario) nomes << x.nomeMaiusculo();
     d.sql = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(nomes.join(u','), e.tabela);
     d.chave = t.chave;
+    // The plan the key "0001" of a value names.
+    banco.conexao().executar(
+        QStringLiteral("UPDATE OR INSERT INTO PCCS (IDPCCS, PCCS) VALUES ('0001', 'PLANO') "
+                       "MATCHING (IDPCCS)"));
     cad::Conjunto conjunto(banco.conexao(), d);
     conjunto.abrir({});
     conjunto.novo();

@@ -1002,7 +1002,8 @@ class TstImportacoesAntigas : public QObject {
     exec(QStringLiteral("INSERT INTO BANCOS (IDBANCO, BANCO) VALUES ('00237', 'BRADESCO')"));
     estagio(15, "12", "7", QStringLiteral("1234 013 00001234-9"), QStringLiteral("01234567897"));
     // Same position and centre as the first row: the first one wins.
-    estagio(16, "12", "0007", QString(), QString());
+    // Another person: a CPF of her own.
+    estagio(16, "12", "0007", QString(), QString(), QStringLiteral("529.982.247-25"));
     // A month record of the session period exists for 16 already: it stays as it was.
     Insere(con(), MensalTeste{.servidor = "00000016", .situacao = "SUSTADO"});
     GravadorMensagens msg;
@@ -1019,7 +1020,7 @@ class TstImportacoesAntigas : public QObject {
                                           "FROM SERVIDORES ORDER BY 1")),
              (QStringList{"00000015|SERVIDOR 15||111.444.777-35|00237|01234|0|013|000000001234|9|"
                           "012.34567.89.7|S",
-                          "00000016|SERVIDOR 16|01/03/2019|111.444.777-35|00237|00000|0||"
+                          "00000016|SERVIDOR 16|01/03/2019|529.982.247-25|00237|00000|0||"
                           "000000000000||000.00000.00.0|S"}));
     QCOMPARE(
         coluna(con(), QStringLiteral("SELECT IDSERVIDOR, MES, ANO, IDCARGO, IDLOCACAO, "

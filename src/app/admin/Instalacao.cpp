@@ -182,6 +182,7 @@ bool linhaDaChave(const QString& linha, const QString& chave) {
 // key), leaving every other line as it is.
 QString comChave(const QString& texto, const QString& secao, const QString& chave,
                  const QString& valor) {
+  IniWindows::ExigeUmaLinha(secao, chave, valor);
   QStringList linhas =
       QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
   while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())

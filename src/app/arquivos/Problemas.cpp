@@ -26,10 +26,6 @@ QString Dono::nomeia() const {
   return n.isEmpty() ? matricula.trimmed() : QStringLiteral("%1 - %2").arg(matricula.trimmed(), n);
 }
 
-QString NomeComparavel(const QString& nome) {
-  return TiraAcentos(nome).toUpper().simplified();
-}
-
 ListaProblemas::Grupo& ListaProblemas::grupo(Gravidade g) {
   return g == Gravidade::Recusa ? recusas_ : g == Gravidade::Aviso ? avisos_ : fora_;
 }

@@ -1,10 +1,13 @@
 #include "app/entrada/Conferencia.h"
 
+#include <QHash>
 #include <cmath>
 #include <stdexcept>
 
 #include "app/dados/Leituras.h"
+#include "app/dados/Nomes.h"
 #include "app/dados/uWin1252.h"
+#include "app/naturezas/Natureza.h"
 
 namespace entrada {
 
@@ -25,6 +28,10 @@ Conferido texto(const colunas::Coluna& c, const QString& original, Caminho camin
   const QString t = Composto(original);
   if (const QString falta = CaractereQueFalta(t); !falta.isEmpty()) {
     r.recusa = falta;
+    return r;
+  }
+  if (const QString controle = ControleQueSobra(t); !controle.isEmpty()) {
+    r.recusa = controle;
     return r;
   }
   r.valor = t;
@@ -170,7 +177,110 @@ Conferido data(const bd::Valor& v) {
   return r;
 }
 
+// A control character, as every file the system writes reads one.
+bool controle(QChar c) {
+  return arquivos::TemControles(QStringView(&c, 1));
+}
+
+// No register row is named by an empty value, or by zeros where the registers keep "none"
+// so (a bank of "00000"); a column that may not be empty keeps no "none", and its zeros name a
+// row like any other value.
+bool semValor(const QString& t) {
+  for (const QChar c : t)
+    if (c != u'0' && !c.isSpace()) return false;
+  return true;
+}
+
 }  // namespace
+
+QString ControleQueSobra(QStringView texto) {
+  qsizetype achado = -1;
+  for (qsizetype i = 0; i < texto.size() && achado < 0; ++i)
+    if (controle(texto[i])) achado = i;
+  if (achado < 0) return {};
+  // Shown as \x09, never as itself: a tab or a line end would vanish in the message, a NUL
+  // would end it.
+  const auto visivel = [](QStringView t) {
+    QString r;
+    for (const QChar c : t)
+      r += controle(c) ? QStringLiteral("\\x") +
+                             QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper()
+                       : QString(c);
+    return r;
+  };
+  const QString codigo = visivel(texto.sliced(achado, 1));
+  return QStringLiteral("\"%1\" tem o caractere de controle %2 (posição %3)")
+      .arg(Trecho(visivel(texto)), codigo, QString::number(achado + 1));
+}
+
+QString NomeDoCadastro(const QString& tabela) {
+  static const QHash<QString, QString> nomes{
+      {QStringLiteral("SERVIDORES"), QStringLiteral("Servidores")},
+      {QStringLiteral("VINCULO"), QStringLiteral("Vínculos")},
+      {QStringLiteral("ESCOLARIDADE"), QStringLiteral("Escolaridades")},
+      {QStringLiteral("BANCOS"), QStringLiteral("Cadastro dos Bancos")},
+      {QStringLiteral("EVENTOS"), QStringLiteral("Eventos")},
+      {QStringLiteral("CARGOS"), QStringLiteral("Cargos")},
+      {QStringLiteral("CENTROS"), QStringLiteral("Centros de Custos")},
+      {QStringLiteral("LOCACOES"), QStringLiteral("Locações")},
+      {QStringLiteral("FUNCOES"), QStringLiteral("Cargos em Comissão")},
+      {QStringLiteral("PCCS"), QStringLiteral("PCCS")},
+      {QStringLiteral("BASE_FIXA"), QStringLiteral("Bases Fixas")},
+      {QStringLiteral("SECRETARIAS"), QStringLiteral("Secretarias")},
+      {QStringLiteral("GRUPOS"), QStringLiteral("Grupos de Servidores")},
+      {QStringLiteral("TIPOCOMPROVANTE"), QStringLiteral("Tipos de Comprovante")},
+      {QStringLiteral("SIOPE_LOCALEXERCICIO"), QStringLiteral("SIOPE - Local do Exercício")},
+      {QStringLiteral("CATEGORIATIPO"), QStringLiteral("SIOPE - Tipos de Categorias")},
+      {QStringLiteral("CATEGORIACODIGO"), QStringLiteral("SIOPE - Categorias")},
+  };
+  return nomes.value(tabela.toUpper(), tabela.toUpper());
+}
+
+QString ProblemaDaReferencia(const colunas::Coluna& c, const bd::Valor& valor,
+                             const Existe& existe) {
+  if (c.nomeiaTabela.isEmpty() || valor.nulo()) return {};
+  const QString nomeado = valor.texto().trimmed();
+  if (!c.naoNula && semValor(nomeado)) return {};
+  if (existe(c.nomeiaTabela, c.nomeiaColuna, nomeado)) return {};
+  return QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
+      .arg(Trecho(nomeado), NomeDoCadastro(c.nomeiaTabela));
+}
+
+const ChaveDaPessoa& PessoaDoServidor() {
+  static const ChaveDaPessoa p{QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+                               QStringLiteral("CPF"), QStringLiteral("SERVIDOR"),
+                               arquivos::Rotulo(arquivos::Natureza::Cpf)};
+  return p;
+}
+
+QString DigitosDoDocumento(const QString& documento) {
+  QString r;
+  bool soZeros = true;
+  for (const QChar c : documento)
+    if (c >= u'0' && c <= u'9') {
+      r += c;
+      soZeros = soZeros && c == u'0';
+    }
+  // Zeros are where a register keeps no document: they are nobody's.
+  return soZeros ? QString() : r;
+}
+
+QString ProblemaDaPessoa(const ChaveDaPessoa& p, const QString& documento, const Pessoa& esta,
+                         const QVector<Pessoa>& outras) {
+  const QString nome = arquivos::NomeComparavel(esta.nome);
+  QStringList outrasPessoas;
+  for (const Pessoa& o : outras) {
+    if (o.chave.trimmed() == esta.chave.trimmed()) continue;
+    const QString outroNome = arquivos::NomeComparavel(o.nome);
+    // A blank name is no other person: it is missing, and named where it is required.
+    if (nome.isEmpty() || outroNome.isEmpty() || outroNome == nome) continue;
+    outrasPessoas << QStringLiteral("%1 - %2").arg(o.chave.trimmed(), o.nome.trimmed());
+  }
+  if (outrasPessoas.isEmpty()) return {};
+  return QStringLiteral("%1 \"%2\" já é de %3, e não de %4 (duas pessoas não têm o mesmo %1)")
+      .arg(p.rotulo, documento.trimmed(), outrasPessoas.join(QStringLiteral("; ")),
+           esta.nome.trimmed());
+}
 
 QString ProblemaDaOrdem(const colunas::Coluna& coluna, const QDate& data, const QDate& outra) {
   if (coluna.antesDe.isEmpty() || !data.isValid() || !outra.isValid() || data < outra) return {};
@@ -217,6 +327,13 @@ Conferido Confere(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho)
       break;
   }
   return Conferido{v, {}, {}};
+}
+
+Conferido Confere(const colunas::Coluna& c, const bd::Valor& v, Caminho caminho,
+                  const Existe& existe) {
+  Conferido r = Confere(c, v, caminho);
+  if (!r.recusado()) r.recusa = ProblemaDaReferencia(c, r.valor, existe);
+  return r;
 }
 
 Conferido Confere(const QString& tabela, const QString& coluna, const bd::Valor& valor,

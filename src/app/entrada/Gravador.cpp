@@ -10,15 +10,6 @@ namespace entrada {
 
 namespace {
 
-// No register row is named by an empty value, or by zeros where the registers keep "none"
-// so (a bank of "00000"); a column that may not be empty keeps no "none", and its zeros name a
-// row like any other value.
-bool semValor(const QString& t) {
-  for (const QChar c : t)
-    if (c != u'0' && !c.isSpace()) return false;
-  return true;
-}
-
 QString ondeDoCampo(const QString& onde, const Campo& c) {
   const QString coluna = c.origem.isEmpty() ? c.coluna : c.origem;
   return onde.isEmpty() ? QStringLiteral("coluna ") + coluna
@@ -49,31 +40,13 @@ Gravador::Gravador(bd::Conexao& conexao, Caminho caminho, Politica politica, Pro
 Gravador::~Gravador() = default;
 
 QString Gravador::NomeDoCadastro(const QString& tabela) {
-  static const QHash<QString, QString> nomes{
-      {QStringLiteral("SERVIDORES"), QStringLiteral("Servidores")},
-      {QStringLiteral("VINCULO"), QStringLiteral("Vínculos")},
-      {QStringLiteral("ESCOLARIDADE"), QStringLiteral("Escolaridades")},
-      {QStringLiteral("BANCOS"), QStringLiteral("Cadastro dos Bancos")},
-      {QStringLiteral("EVENTOS"), QStringLiteral("Eventos")},
-      {QStringLiteral("CARGOS"), QStringLiteral("Cargos")},
-      {QStringLiteral("CENTROS"), QStringLiteral("Centros de Custos")},
-      {QStringLiteral("LOCACOES"), QStringLiteral("Locações")},
-      {QStringLiteral("FUNCOES"), QStringLiteral("Cargos em Comissão")},
-      {QStringLiteral("PCCS"), QStringLiteral("PCCS")},
-      {QStringLiteral("BASE_FIXA"), QStringLiteral("Bases Fixas")},
-      {QStringLiteral("SECRETARIAS"), QStringLiteral("Secretarias")},
-      {QStringLiteral("GRUPOS"), QStringLiteral("Grupos de Servidores")},
-      {QStringLiteral("TIPOCOMPROVANTE"), QStringLiteral("Tipos de Comprovante")},
-      {QStringLiteral("SIOPE_LOCALEXERCICIO"), QStringLiteral("SIOPE - Local do Exercício")},
-      {QStringLiteral("CATEGORIATIPO"), QStringLiteral("SIOPE - Tipos de Categorias")},
-      {QStringLiteral("CATEGORIACODIGO"), QStringLiteral("SIOPE - Categorias")},
-  };
-  return nomes.value(tabela.toUpper(), tabela.toUpper());
+  return entrada::NomeDoCadastro(tabela);
 }
 
 void Gravador::esvazia(const QString& tabela) {
   const QString t = tabela.toUpper();
   esvaziadas_.insert(t);
+  if (t == PessoaDoServidor().tabela) pessoas_.reset();
   for (auto it = chaves_.begin(); it != chaves_.end(); ++it)
     if (it.key().startsWith(t + u'.')) it->clear();
 }
@@ -97,6 +70,34 @@ QSet<QString>& Gravador::chaves(const QString& tabela, const QString& coluna) {
   return r;
 }
 
+QHash<QString, QVector<Pessoa>>& Gravador::pessoas() {
+  if (pessoas_) return *pessoas_;
+  pessoas_.emplace();
+  const ChaveDaPessoa& p = PessoaDoServidor();
+  if (esvaziadas_.contains(p.tabela)) return *pessoas_;
+  bd::Transacao t(conexao_);
+  // Names from the declaration only: never a text from outside.
+  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %3 IS NOT "
+                                                       "NULL")
+                                            .arg(p.chave, p.nome, p.documento, p.tabela)))
+    if (const QString d = DigitosDoDocumento(l[2].texto()); !d.isEmpty())
+      (*pessoas_)[d] << Pessoa{l[0].texto(), l[1].texto()};
+  t.confirmar();
+  return *pessoas_;
+}
+
+QString Gravador::problemaDaPessoa(const Campos& campos, const bd::Valor& valor) {
+  const ChaveDaPessoa& p = PessoaDoServidor();
+  const QString digitos = DigitosDoDocumento(valor.texto());
+  if (digitos.isEmpty()) return {};
+  Pessoa esta;
+  for (const Campo& c : campos) {
+    if (c.coluna.compare(p.chave, Qt::CaseInsensitive) == 0) esta.chave = c.valor.texto();
+    if (c.coluna.compare(p.nome, Qt::CaseInsensitive) == 0) esta.nome = c.valor.texto();
+  }
+  return ProblemaDaPessoa(p, valor.texto(), esta, pessoas().value(digitos));
+}
+
 bool Gravador::existe(const QString& tabela, const QString& coluna, const QString& valor) {
   return chaves(tabela, coluna).contains(valor.trimmed());
 }
@@ -108,6 +109,9 @@ void Gravador::cria(const QString& tabela, const QString& valor) {
 }
 
 LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, const QString& onde) {
+  const Existe existe = [this](const QString& t, const QString& c, const QString& v) {
+    return this->existe(t, c, v);
+  };
   LinhaConferida r;
   r.tabela = tabela.toUpper();
   const colunas::Tabela* t = colunas::ProcuraTabela(tabela);
@@ -118,13 +122,10 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     if (!c)
       qFatal("a row for a column the schema does not declare: %s.%s", qPrintable(tabela),
              qPrintable(campo.coluna));
-    Conferido v = Confere(*c, campo.valor, caminho_);
-    if (!v.recusado() && !c->nomeiaTabela.isEmpty() && !v.valor.nulo()) {
-      const QString nomeado = v.valor.texto().trimmed();
-      if ((c->naoNula || !semValor(nomeado)) && !existe(c->nomeiaTabela, c->nomeiaColuna, nomeado))
-        v.recusa = QStringLiteral("\"%1\" não está cadastrado em \"%2\"")
-                       .arg(Trecho(nomeado), NomeDoCadastro(c->nomeiaTabela));
-    }
+    Conferido v = Confere(*c, campo.valor, caminho_, existe);
+    if (!v.recusado() && !v.valor.nulo() && r.tabela == PessoaDoServidor().tabela &&
+        c->nomeMaiusculo() == PessoaDoServidor().documento)
+      v.recusa = problemaDaPessoa(campos, v.valor);
     const QString lugar = ondeDoCampo(onde, campo);
     if (!v.corte.isEmpty()) problemas_.corte(lugar, v.corte);
     if (v.recusado()) {
@@ -166,6 +167,9 @@ LinhaConferida Gravador::confere(const QString& tabela, const Campos& campos, co
     const bd::Valor chave = r.valor(t->chave.first());
     if (!chave.nulo()) cria(t->nome, chave.texto());
   }
+  if (const ChaveDaPessoa& p = PessoaDoServidor(); !r.recusada && r.tabela == p.tabela)
+    if (const QString d = DigitosDoDocumento(r.valor(p.documento).texto()); !d.isEmpty())
+      pessoas()[d] << Pessoa{r.valor(p.chave).texto(), r.valor(p.nome).texto()};
   return r;
 }
 

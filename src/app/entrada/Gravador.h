@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "app/dados/Valor.h"
@@ -20,8 +21,9 @@ class Transacao;
 // The one writer every inbound path writes its rows through. A row is checked whole before
 // anything is written: every value by its column's declaration (Confere), and every value that
 // names another register's row (a bond, an event, an employee) by that row existing, or being
-// one this import creates. What it refuses or cuts goes into the path's problem list with where
-// it came from; a new import is checked by using it, with no check of its own.
+// one this import creates; a person's document (an employee's CPF) by no other person holding
+// it, stored or in this import. What it refuses or cuts goes into the path's problem list with
+// where it came from; a new import is checked by using it, with no check of its own.
 namespace entrada {
 
 // A value of a row, with the source's column it came from (a sheet's letters, an older
@@ -92,6 +94,11 @@ class Gravador {
 
  private:
   QSet<QString>& chaves(const QString& tabela, const QString& coluna);
+  // The people that hold a document (by its digits): stored, unless the import emptied their
+  // register, and those this import creates.
+  QHash<QString, QVector<Pessoa>>& pessoas();
+  // Why the row of `campos` cannot hold the document `valor`; empty when it can.
+  QString problemaDaPessoa(const Campos& campos, const bd::Valor& valor);
 
   bd::Conexao& conexao_;
   Caminho caminho_;
@@ -100,6 +107,7 @@ class Gravador {
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
   std::unordered_map<QString, std::unique_ptr<bd::Comando>> insercoes_;
+  std::optional<QHash<QString, QVector<Pessoa>>> pessoas_;
 };
 
 }  // namespace entrada

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "app/dados/ErroFolha.h"
 #include "app/dados/uWin1252.h"
 
 namespace {
@@ -12,6 +12,21 @@ namespace {
 // Names match as Windows matches them, without regard to case.
 QString chaveDeBusca(const QString& nome) {
   return nome.toCaseFolded();
+}
+
+// Refuses a text that would end its line in the file, or the file, where it is written.
+void exigeUmaLinha(const QString& secao, const QString& chave, const QString& texto,
+                   const QString& oque) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if (c != u'\r' && c != u'\n' && c != u'\0') continue;
+    throw Recusa(QStringLiteral("%1 da configuração [%2] %3 tem o caractere de controle \\x%4 "
+                                "(posição %5), que abriria outra linha no arquivo; nada foi "
+                                "gravado.")
+                     .arg(oque, secao, chave,
+                          QString::number(c, 16).rightJustified(2, u'0').toUpper(),
+                          QString::number(i + 1)));
+  }
 }
 
 QString semAspas(const QString& v) {
@@ -28,40 +43,22 @@ bool IniWindows::carregar(const QString& arquivo) {
 
 std::optional<QString> IniWindows::LeTexto(const QString& arquivo, Codificacao* codificacao,
                                            QString* motivo) {
-  const auto falha = [&](const QString& m) -> std::optional<QString> {
-    if (motivo) *motivo = m;
-    return std::nullopt;
-  };
   if (codificacao) *codificacao = Codificacao::Windows1252;
-  QFile f(arquivo);
-  if (!f.exists()) return QString();
-  if (!f.open(QIODevice::ReadOnly))
-    return falha(QStringLiteral("ele não pôde ser aberto (%1)").arg(f.errorString()));
-  const QByteArray bytes = f.readAll();
-  const auto unicode = [&](qsizetype marca, QStringConverter::Encoding e,
-                           Codificacao c) -> std::optional<QString> {
-    QStringDecoder d(e, QStringDecoder::Flag::Stateless);
-    const QString t = d.decode(QByteArrayView(bytes).sliced(marca));
-    // A UTF-16 file of an odd length, or with halves of characters, is no text either.
-    if (d.hasError() || (c != Codificacao::Utf8 && (bytes.size() - marca) % 2 != 0))
-      return falha(QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
-    if (codificacao) *codificacao = c;
-    return t;
-  };
-  if (bytes.startsWith("\xFF\xFE"))
-    return unicode(2, QStringConverter::Utf16LE, Codificacao::Utf16LE);
-  if (bytes.startsWith("\xFE\xFF"))
-    return unicode(2, QStringConverter::Utf16BE, Codificacao::Utf16BE);
-  if (bytes.startsWith("\xEF\xBB\xBF"))
-    return unicode(3, QStringConverter::Utf8, Codificacao::Utf8);
-  // Windows-1252 text holds no NUL and no control character but tabs, line ends, form feeds
-  // and the end-of-file mark: a file with others is binary (or UTF-16 without its mark).
-  for (const char b : bytes) {
-    const auto c = static_cast<unsigned char>(b);
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A)
-      return falha(QStringLiteral("ele não é um arquivo de texto"));
-  }
-  return win1252::decodificar(bytes);
+  if (!QFile::exists(arquivo)) return QString();
+  const std::optional<texto_entrada::Lido> lido = texto_entrada::DeArquivo(arquivo, motivo);
+  if (!lido) return std::nullopt;
+  // Windows-1252 settings hold no control character but tabs, line ends, form feeds and the
+  // end-of-file mark: a file with others is binary.
+  if (!lido->unicode())
+    for (const char b : lido->bytes) {
+      const auto c = static_cast<unsigned char>(b);
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 0x1A) {
+        if (motivo) *motivo = QStringLiteral("ele não é um arquivo de texto");
+        return std::nullopt;
+      }
+    }
+  if (codificacao) *codificacao = lido->codificacao;
+  return lido->texto();
 }
 
 IniWindows::Leitura IniWindows::ler(const QString& arquivo, QString* motivo) {
@@ -229,7 +226,14 @@ bool IniWindows::lerLogico(const QString& s, const QString& chave, bool padrao) 
   return lerInteiro(s, chave, padrao ? 1 : 0) != 0;
 }
 
+void IniWindows::ExigeUmaLinha(const QString& s, const QString& chave, const QString& valor) {
+  exigeUmaLinha(s, chave, s, QStringLiteral("O nome da seção"));
+  exigeUmaLinha(s, chave, chave, QStringLiteral("O nome da chave"));
+  exigeUmaLinha(s, chave, valor, QStringLiteral("O valor"));
+}
+
 void IniWindows::escrever(const QString& s, const QString& chave, const QString& valor) {
+  ExigeUmaLinha(s, chave, valor);
   Secao& sec = secaoOuNova(s);
   const auto i = sec.indice.constFind(chaveDeBusca(chave));
   if (i != sec.indice.constEnd())

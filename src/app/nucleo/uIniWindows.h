@@ -6,17 +6,19 @@
 #include <QVector>
 #include <optional>
 
-// An INI file read the way Windows reads one: section and key names without regard to
-// case, blanks around names and values ignored, a value in matching quotes taken without
-// them, ";" comment lines, the first section or key of a repeated name wins. A file is
-// Windows-1252 text, or Unicode when it opens with a byte-order mark (UTF-16 little or big
+#include "app/dados/TextoDeEntrada.h"
+
+// An INI file read the way Windows reads one (its text by the one reader of inbound text): section
+// and key names without regard to case, blanks around names and values ignored, a value in matching
+// quotes taken without them, ";" comment lines, the first section or key of a repeated name wins. A
+// file is Windows-1252 text, or Unicode when it opens with a byte-order mark (UTF-16 little or big
 // endian, as Notepad saves "Unicode", or UTF-8), as Windows' profile functions read it; it is
 // written back in the encoding it was read in. Sections and keys are found through hash
 // tables by their case-folded names, so reading a whole file of many keys takes time in
 // proportion to its size.
 class IniWindows {
  public:
-  enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
+  using Codificacao = texto_entrada::Codificacao;
   enum class Leitura {
     Lido,
     Ausente,   // no such file
@@ -53,7 +55,11 @@ class IniWindows {
 
   // Sets a value (adding the section or key when missing); salvar() writes the whole file
   // back, with CR LF line ends, in the encoding it was read in (a new file in Windows-1252).
+  // A section, key or value with a line end or a NUL is refused (Recusa, naming it), nothing
+  // set: a value never adds a line, and so a key, to the file.
   void escrever(const QString& secao, const QString& chave, const QString& valor);
+  // That refusal, for every other writer of a settings line.
+  static void ExigeUmaLinha(const QString& secao, const QString& chave, const QString& valor);
   bool salvar(const QString& arquivo) const;
   QString texto() const;
 

@@ -1,6 +1,5 @@
 #include "app/planilha/PlanilhaCsv.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -11,7 +10,12 @@ namespace planilha {
 
 namespace {
 
-const QByteArray kMarcaUtf8("\xEF\xBB\xBF", 3);
+// "O arquivo C:/x.csv não pôde ser lido: ele não é um arquivo de texto."
+QString naoLido(const QString& arquivo, const QString& motivo) {
+  return arquivo.isEmpty()
+             ? QStringLiteral("O arquivo não pôde ser lido: %1.").arg(motivo)
+             : QStringLiteral("O arquivo %1 não pôde ser lido: %2.").arg(arquivo, motivo);
+}
 
 // Whether the bytes from `inicio` on are valid UTF-8, decoded a block at a time so that the
 // whole text is never held at once.
@@ -118,27 +122,26 @@ int NumeroColuna(QStringView letras) {
 }
 
 PlanilhaCsv PlanilhaCsv::abre(const QString& caminho) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) throw ErroPlanilha(arquivo.errorString());
-  // Read at its size: readAll() grows its buffer in steps, up to twice the file.
-  QByteArray bytes(arquivo.size(), Qt::Uninitialized);
-  const qint64 lidos = arquivo.read(bytes.data(), bytes.size());
-  if (lidos < 0 || arquivo.error() != QFileDevice::NoError)
-    throw ErroPlanilha(arquivo.errorString());
-  bytes.truncate(lidos);
-  // What a device without a size (a pipe) holds, or what a file gained meanwhile.
-  bytes += arquivo.readAll();
-  if (arquivo.error() != QFileDevice::NoError) throw ErroPlanilha(arquivo.errorString());
-  return deBytes(bytes);
+  QString motivo;
+  std::optional<texto_entrada::Lido> lido = texto_entrada::DeArquivo(caminho, &motivo);
+  if (!lido) throw ErroPlanilha(naoLido(caminho, motivo));
+  return deLido(std::move(*lido));
 }
 
-PlanilhaCsv PlanilhaCsv::deBytes(const QByteArray& bytes) {
+PlanilhaCsv PlanilhaCsv::deBytes(const QByteArray& bytes, const QString& arquivo) {
+  QString motivo;
+  std::optional<texto_entrada::Lido> lido = texto_entrada::DeBytes(bytes, &motivo);
+  if (!lido) throw ErroPlanilha(naoLido(arquivo, motivo));
+  return deLido(std::move(*lido));
+}
+
+PlanilhaCsv PlanilhaCsv::deLido(texto_entrada::Lido lido) {
   PlanilhaCsv p;
-  p.bytes_ = bytes;
-  const qsizetype inicio = bytes.startsWith(kMarcaUtf8) ? kMarcaUtf8.size() : 0;
-  p.utf8_ = inicio > 0 || ehUtf8(bytes, inicio);
-  p.delimitador_ = QChar::fromLatin1(achaDelimitador(bytes, inicio));
-  p.limites_ = separaLinhas(bytes, inicio);
+  // A file without a mark is UTF-8 when it is valid UTF-8, as a spreadsheet may save it.
+  p.utf8_ = lido.unicode() || ehUtf8(lido.bytes, 0);
+  p.bytes_ = std::move(lido.bytes);
+  p.delimitador_ = QChar::fromLatin1(achaDelimitador(p.bytes_, 0));
+  p.limites_ = separaLinhas(p.bytes_, 0);
   for (int i = p.quantidadeLinhas(); i >= 1; --i) {
     if (!p.linhaVazia(i)) {
       p.ultimaLinha_ = i;

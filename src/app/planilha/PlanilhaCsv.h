@@ -10,13 +10,15 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Leituras.h"
+#include "app/dados/TextoDeEntrada.h"
 #include "app/dados/uDinheiro.h"
 
 // The spreadsheets the imports receive are ".csv" files, read here without any spreadsheet
 // program: rows numbered from 1, columns named by letters ("A" .. "CJ"), each cell's text as
 // the file writes it. The delimiter is found on the first line (";", "," or tab), quoted
-// fields follow RFC 4180, and the bytes are UTF-8 when the file has a UTF-8 mark or is valid
-// UTF-8, Windows-1252 otherwise.
+// fields follow RFC 4180. The file is read by the one reader of inbound text (texto_entrada:
+// Unicode by its mark, a file with a NUL and no mark refused as no text); a file without a
+// mark is UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 //
 // A sheet keeps the file's bytes and where each row lies in them; a cell is decoded when it is
 // asked for. So a sheet takes little more memory than its file (a text and a list per cell took
@@ -51,10 +53,11 @@ int NumeroColuna(QStringView letras);
 // read: an object is for one thread at a time.
 class PlanilhaCsv {
  public:
-  // Reads the whole file; throws ErroPlanilha when it cannot be opened or read.
+  // Reads the whole file; throws ErroPlanilha, naming the file, when it cannot be opened or
+  // read or is no text.
   static PlanilhaCsv abre(const QString& caminho);
-  // The same from the file's bytes.
-  static PlanilhaCsv deBytes(const QByteArray& bytes);
+  // The same from the file's bytes (`arquivo` names it in a refusal).
+  static PlanilhaCsv deBytes(const QByteArray& bytes, const QString& arquivo = {});
 
   // The last row with a non-empty cell (0 for a sheet with none); blank rows before it count.
   int ultimaLinha() const { return ultimaLinha_; }
@@ -74,6 +77,7 @@ class PlanilhaCsv {
   QChar delimitador() const { return delimitador_; }
 
  private:
+  static PlanilhaCsv deLido(texto_entrada::Lido lido);
   int quantidadeLinhas() const { return int(limites_.size() / 2); }
   // The cells of the row as [start, end) pairs in bytes_; empty outside the sheet.
   const QList<qsizetype>& celulasDaLinha(int linha) const;

@@ -43,15 +43,18 @@ bd::Valor chave(const planilha::PlanilhaCsv& p, int linha, const TabelaSiope& ta
   return r.valor;
 }
 
-// The code's text, composed; a character the database's code page lacks refuses it.
+// The code's text, composed; a character the database's code page lacks, or a control
+// character, refuses it.
 QString texto(const planilha::PlanilhaCsv& p, int linha, const TabelaSiope& tabela) {
   const QString celula = p.celula(linha, kColunaTexto);
+  const colunas::Coluna& c = coluna(tabela, tabela.texto);
+  const QString t = entrada::Composto(celula);
+  // A text too long is stored cut (GravaCodigosSiope names it): what is checked here is the
+  // part that is stored.
   const entrada::Conferido r =
-      entrada::Confere(coluna(tabela, tabela.texto), celula, colunas::Caminho::PlanilhaSiope);
-  // A text too long is stored cut (GravaCodigosSiope names it); any other refusal stops here.
-  if (r.recusado() && !entrada::CaractereQueFalta(entrada::Composto(celula)).isEmpty())
-    RecusaCelula(linha, kColunaTexto, r.recusa, celula);
-  return entrada::Composto(celula);
+      entrada::Confere(c, c.tamanho > 0 ? t.left(c.tamanho) : t, colunas::Caminho::PlanilhaSiope);
+  if (r.recusado()) RecusaCelula(linha, kColunaTexto, r.recusa, celula);
+  return t;
 }
 
 // The codes of the table other registers name, none of which may be left without its row.

@@ -575,6 +575,41 @@ class TstImportacaoServidores : public QObject {
     QCOMPARE(recusa(planilhaDe({servidor("1"), igual})), QString());
   }
 
+  // One person, one CPF: a CPF of row 2's person on row 3 under another name is refused naming
+  // both, and nothing is written; another registration of the same person keeps it.
+  void cpfDeOutraPessoa_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("outra pessoa") << "JOAO CARLOS SOUZA" << true;
+    QTest::newRow("a mesma pessoa") << "Ana Paula  Lima" << false;
+  }
+  void cpfDeOutraPessoa() {
+    QFETCH(QString, nome);
+    QFETCH(bool, recusado);
+    auto ana = servidor("2");
+    ana["A"] = QStringLiteral("52998224725");
+    ana["C"] = QStringLiteral("ANA PAULA LIMA");
+    auto outro = servidor("3");
+    outro["A"] = QStringLiteral("52998224725");
+    outro["C"] = nome;
+    QString texto;
+    try {
+      importa({ana, outro});
+    } catch (const ErroImportacao& e) {
+      texto = e.texto();
+    }
+    if (!recusado) {
+      QCOMPARE(texto, QString());
+      QCOMPARE(contagem("SERVIDORES"), 2);
+      return;
+    }
+    QVERIFY2(texto.contains(QStringLiteral("inha 3, coluna A: CPF \"529.982.247-25\" já é de "
+                                           "00000002 - ANA PAULA LIMA, e não de JOAO CARLOS "
+                                           "SOUZA")),
+             qPrintable(texto));
+    QCOMPARE(contagem("SERVIDORES"), 0);
+  }
+
   // A sheet separated by commas: a salary a comma may have split ("1500,00" read as "1500" and
   // "00") is refused naming its cell; in quotes it is read as written. Blank rows are no
   // employees.

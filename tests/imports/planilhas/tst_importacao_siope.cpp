@@ -1,3 +1,4 @@
+#include <QStringEncoder>
 #include <QTest>
 
 #include "app/dados/Conexao.h"
@@ -95,6 +96,25 @@ class TstImportacaoSiope : public QObject {
     QVERIFY(!primeira.contains(QStringLiteral("99=ANTIGO")));
     importa(*tabela, linhas(41));
     QCOMPARE(conteudo(*tabela), primeira);
+  }
+
+  // A sheet saved as "Unicode" (UTF-16 with its mark, little or big endian) stores the codes
+  // and texts it holds, never their NULs.
+  void planilhaUtf16_data() {
+    QTest::addColumn<int>("codificacao");
+    QTest::newRow("UTF-16 LE") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE") << int(QStringConverter::Utf16BE);
+  }
+  void planilhaUtf16() {
+    QFETCH(int, codificacao);
+    const auto c = QStringConverter::Encoding(codificacao);
+    QStringEncoder e(c, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes =
+        e.encode(QStringLiteral("101;ESCOLA MUNICIPAL\r\n102;CRECHE SÃO JOÃO\r\n"));
+    const PlanilhaSiope lida = LeCodigosSiope(planilha::PlanilhaCsv::deBytes(bytes), kSiopeLocais);
+    QCOMPARE(GravaCodigosSiope(con(), kSiopeLocais, lida.codigos).gravados, 2);
+    QCOMPARE(conteudo(kSiopeLocais), (QStringList{QStringLiteral("101=ESCOLA MUNICIPAL"),
+                                                  QStringLiteral("102=CRECHE SÃO JOÃO")}));
   }
 
   void linhasVaziasSaoPuladas_data() { tabelas_data(); }

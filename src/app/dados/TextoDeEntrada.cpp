@@ -1,0 +1,68 @@
+#include "app/dados/TextoDeEntrada.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "app/dados/uWin1252.h"
+
+namespace texto_entrada {
+
+namespace {
+
+std::optional<Lido> falha(QString* motivo, const QString& m) {
+  if (motivo) *motivo = m;
+  return std::nullopt;
+}
+
+std::optional<Lido> unicode(const QByteArray& bytes, qsizetype marca, Codificacao c,
+                            QString* motivo) {
+  if (c == Codificacao::Utf8) {
+    QStringDecoder d(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(d.decode(QByteArrayView(bytes).sliced(marca)));
+    if (d.hasError())
+      return falha(motivo,
+                   QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
+    return Lido{bytes.sliced(marca), c};
+  }
+  QStringDecoder d(
+      c == Codificacao::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+      QStringDecoder::Flag::Stateless);
+  const QString t = d.decode(QByteArrayView(bytes).sliced(marca));
+  // A UTF-16 file of an odd length, or with halves of characters, is no text either.
+  if (d.hasError() || (bytes.size() - marca) % 2 != 0)
+    return falha(motivo, QStringLiteral("ele começa como texto Unicode, mas o resto não é texto"));
+  return Lido{t.toUtf8(), c};
+}
+
+}  // namespace
+
+QString Lido::texto() const {
+  return unicode() ? QString::fromUtf8(bytes) : win1252::decodificar(bytes);
+}
+
+std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo) {
+  if (bytes.startsWith("\xFF\xFE")) return unicode(bytes, 2, Codificacao::Utf16LE, motivo);
+  if (bytes.startsWith("\xFE\xFF")) return unicode(bytes, 2, Codificacao::Utf16BE, motivo);
+  if (bytes.startsWith("\xEF\xBB\xBF")) return unicode(bytes, 3, Codificacao::Utf8, motivo);
+  if (bytes.contains('\0')) return falha(motivo, QStringLiteral("ele não é um arquivo de texto"));
+  return Lido{bytes, Codificacao::Windows1252};
+}
+
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly))
+    return falha(motivo, QStringLiteral("ele não pôde ser aberto (%1)").arg(f.errorString()));
+  // Read at its size: readAll() grows its buffer in steps, up to twice the file.
+  QByteArray bytes(f.size(), Qt::Uninitialized);
+  const qint64 lidos = f.read(bytes.data(), bytes.size());
+  if (lidos < 0 || f.error() != QFileDevice::NoError)
+    return falha(motivo, QStringLiteral("ele não pôde ser lido (%1)").arg(f.errorString()));
+  bytes.truncate(lidos);
+  // What a device without a size (a pipe) holds, or what a file gained meanwhile.
+  bytes += f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    return falha(motivo, QStringLiteral("ele não pôde ser lido (%1)").arg(f.errorString()));
+  return DeBytes(bytes, motivo);
+}
+
+}  // namespace texto_entrada

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The one reader of the text files that come in (a sheet, a settings file): Unicode by its
+// byte-order mark (UTF-16 little or big endian, as Notepad and spreadsheets save "Unicode",
+// or UTF-8), Windows-1252 otherwise. A file without a mark that holds a NUL is no text (a
+// binary file, or UTF-16 saved without its mark) and is refused, never read as letters.
+namespace texto_entrada {
+
+enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+// A file's text as read: Unicode as UTF-8 without its mark, a file without a mark as it is.
+struct Lido {
+  QByteArray bytes;
+  Codificacao codificacao = Codificacao::Windows1252;
+  bool unicode() const { return codificacao != Codificacao::Windows1252; }
+  // The text (a file without a mark read as Windows-1252).
+  QString texto() const;
+};
+
+// The file's bytes read; nullopt with `motivo` in the clerk's words ("ele não é um arquivo de
+// texto") when they are no text.
+std::optional<Lido> DeBytes(const QByteArray& bytes, QString* motivo);
+// The same from the file; nullopt with `motivo` also when it cannot be opened or read.
+std::optional<Lido> DeArquivo(const QString& arquivo, QString* motivo);
+
+}  // namespace texto_entrada

@@ -1,0 +1,247 @@
+#include <QTest>
+#include <optional>
+
+#include "app/dados/Parametros.h"
+#include "app/entrada/Conferencia.h"
+#include "app/naturezas/Colunas.h"
+#include "registers/ConjuntoCadastro.h"
+#include "support/BancoTeste.h"
+#include "support/SessaoTeste.h"
+
+// A register's "Salvar" checks a row by the same declaration every inbound path reads: for
+// every table with a column naming another register's row, a code naming a row that does not
+// exist is refused naming the column and the register it should be in, and the same row naming
+// one that exists is posted; for every table with a text column, a control character is
+// refused naming the column and showing it; and an employee's CPF that is already another
+// person's is refused naming both. A table or column is covered by being declared, with no
+// test code of its own.
+namespace {
+
+// A value of the column's type for a column the row needs filled.
+bd::Valor comum(const colunas::Coluna& c) {
+  if (c.natureza == arquivos::Natureza::Cnpj) return QStringLiteral("11222333000181");
+  if (c.natureza == arquivos::Natureza::Cpf) return QStringLiteral("52998224725");
+  switch (c.tipo) {
+    case colunas::Tipo::Inteiro:
+      return qint64(1);
+    case colunas::Tipo::Numerico:
+      return bd::Valor(bd::Decimal{1, 0});
+    case colunas::Tipo::Data:
+      return QDate(2020, 1, 2);
+    default:
+      return QStringLiteral("1");
+  }
+}
+
+// A code of the column's type that names no stored row (the built-in events hold some).
+bd::Valor inexistente(bd::Conexao& con, const colunas::Coluna& c) {
+  for (const QChar d : QStringLiteral("98765")) {
+    const bd::Valor v = c.tipo == colunas::Tipo::Inteiro
+                            ? bd::Valor(QString(4, d).toLongLong())
+                            : bd::Valor(QString(std::max(1, std::min(c.tamanho, 4)), d));
+    if (!con.primeira(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(c.nomeiaTabela, c.nomeiaColuna),
+            {{QStringLiteral("V"), v}}))
+      return v;
+  }
+  throw std::logic_error("no code free");
+}
+
+bool gravavel(const colunas::Coluna& c) {
+  return c.tipo != colunas::Tipo::Blob && c.tipo != colunas::Tipo::BlobBinario;
+}
+
+// A register over the whole declared table, as a register's window holds it.
+std::unique_ptr<cad::Conjunto> conjuntoDe(bd::Conexao& con, const colunas::Tabela& t) {
+  cad::DescricaoConjunto d;
+  d.tabela = t.nome;
+  QStringList nomes;
+  for (const colunas::Coluna& x : t.colunas)
+    if (gravavel(x)) nomes << x.nomeMaiusculo();
+  d.sql = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(nomes.join(u','), t.nome);
+  d.chave = t.chave;
+  auto c = std::make_unique<cad::Conjunto>(con, d);
+  c->abrir({});
+  return c;
+}
+
+// Stores a row of `tabela` whose `coluna` is `valor` (and every column it must have filled,
+// each naming a row that is stored in turn), unless there is one.
+void garante(bd::Conexao& con, const QString& tabela, const QString& coluna,
+             const bd::Valor& valor) {
+  const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+  if (con.primeira(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :V").arg(t.nome, coluna),
+                   {{QStringLiteral("V"), valor}}))
+    return;
+  QStringList nomes, marcas;
+  bd::Parametros p;
+  for (const colunas::Coluna& x : t.colunas) {
+    const bool essa = x.nomeMaiusculo() == coluna.toUpper();
+    if (!gravavel(x) || (!essa && !x.naoNula && !t.chave.contains(x.nomeMaiusculo()))) continue;
+    const bd::Valor v = essa ? valor : comum(x);
+    if (!essa && !x.nomeiaTabela.isEmpty() && x.nomeiaTabela != t.nome)
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, v);
+    nomes << x.nomeMaiusculo();
+    marcas << u':' + x.nomeMaiusculo();
+    p(x.nomeMaiusculo(), v);
+  }
+  con.executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(t.nome, nomes.join(u','), marcas.join(u',')),
+               p);
+}
+
+// A new row of `t` with every column it must have filled, each code naming a stored row, but
+// `fora`, left for the test.
+void preenche(bd::Conexao& con, cad::Conjunto& c, const colunas::Tabela& t, const QString& fora) {
+  c.novo();
+  for (const colunas::Coluna& x : t.colunas) {
+    if (!gravavel(x) || x.nomeMaiusculo() == fora) continue;
+    if (!x.naoNula && !t.chave.contains(x.nomeMaiusculo())) continue;
+    c.definir(x.nomeMaiusculo(), comum(x));
+    if (!x.nomeiaTabela.isEmpty())
+      garante(con, x.nomeiaTabela, x.nomeiaColuna, c.valor(x.nomeMaiusculo()));
+  }
+}
+
+QString falhaDe(cad::Conjunto& c) {
+  try {
+    c.postar();
+    return {};
+  } catch (const cad::ErroPostagem& e) {
+    return e.coluna().toUpper() + QStringLiteral(": ") + e.mensagem();
+  }
+}
+
+}  // namespace
+
+class TstSalvarConfere : public QObject {
+  Q_OBJECT
+
+  std::optional<BancoTeste> banco;
+  bd::Conexao& con() { return banco->conexao(); }
+
+ private slots:
+  void initTestCase() { PreparaSessaoTeste(); }
+  void init() { banco.emplace(); }
+  void cleanup() { banco.reset(); }
+
+  void referenciaANada_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    int n = 0;
+    for (const colunas::Tabela& t : colunas::Tabelas())
+      for (const colunas::Coluna& c : t.colunas)
+        if (!c.nomeiaTabela.isEmpty()) {
+          QTest::addRow("%s.%s", qPrintable(t.nome), qPrintable(c.nomeMaiusculo()))
+              << t.nome << c.nomeMaiusculo();
+          ++n;
+        }
+    QVERIFY(n > 0);
+  }
+  void referenciaANada() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    const colunas::Coluna& c = *t.coluna(coluna);
+    auto conjunto = conjuntoDe(con(), t);
+    preenche(con(), *conjunto, t, coluna);
+    conjunto->definir(coluna, inexistente(con(), c));
+    const QString nomeado = conjunto->texto(coluna).trimmed();
+    const QString falha = falhaDe(*conjunto);
+    QCOMPARE(falha, QStringLiteral("%1: \"%2\" não está cadastrado em \"%3\"")
+                        .arg(coluna, nomeado, entrada::NomeDoCadastro(c.nomeiaTabela)));
+    // The same row naming a row that exists is posted: it was the reference that was refused.
+    garante(con(), c.nomeiaTabela, c.nomeiaColuna, conjunto->valor(coluna));
+    QCOMPARE(falhaDe(*conjunto), QString());
+  }
+
+  void caractereDeControle_data() {
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("visto");
+    const QVector<std::pair<QString, QString>> controles{
+        {QStringLiteral("A\tB"), QStringLiteral("\"A\\x09B\" tem o caractere de controle \\x09 "
+                                                "(posição 2)")},
+        {QStringLiteral("A\r\nB"), QStringLiteral("\"A\\x0D\\x0AB\" tem o caractere de controle "
+                                                  "\\x0D (posição 2)")},
+        {QStringLiteral("AB") + QChar(0), QStringLiteral("\"AB\\x00\" tem o caractere de "
+                                                         "controle \\x00 (posição 3)")},
+        {QStringLiteral("A") + QChar(0x7F), QStringLiteral("\"A\\x7F\" tem o caractere de "
+                                                           "controle \\x7F (posição 2)")}};
+    for (const colunas::Tabela& t : colunas::Tabelas()) {
+      // A text column of its own (no key, no code, no kind reading it), at least 3 wide.
+      const colunas::Coluna* texto = nullptr;
+      for (const colunas::Coluna& c : t.colunas)
+        if (!texto && c.tipo == colunas::Tipo::Texto && c.tamanho >= 4 &&
+            c.nomeiaTabela.isEmpty() && !t.chave.contains(c.nomeMaiusculo()) &&
+            c.natureza == arquivos::Natureza::Nenhuma && c.forma.mascara.isEmpty() &&
+            c.forma.zeros == 0)
+          texto = &c;
+      if (!texto) continue;
+      for (const auto& [valor, visto] : controles)
+        QTest::addRow("%s.%s %s", qPrintable(t.nome), qPrintable(texto->nomeMaiusculo()),
+                      qPrintable(visto.section(u' ', 0, 0)))
+            << t.nome << texto->nomeMaiusculo() << valor << visto;
+    }
+  }
+  void caractereDeControle() {
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QFETCH(QString, valor);
+    QFETCH(QString, visto);
+    const colunas::Tabela& t = *colunas::ProcuraTabela(tabela);
+    auto conjunto = conjuntoDe(con(), t);
+    preenche(con(), *conjunto, t, coluna);
+    conjunto->definir(coluna, valor);
+    QCOMPARE(falhaDe(*conjunto), coluna + QStringLiteral(": ") + visto);
+  }
+
+  // One person, one CPF: a registration of another name is refused naming both; another
+  // registration of the same person (the name as the files compare it) keeps it.
+  void cpfDeOutraPessoa_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("falha");
+    QTest::newRow("outra pessoa") << "JOAO CARLOS SOUZA"
+                                  << "529.982.247-25"
+                                  << "CPF: CPF \"529.982.247-25\" já é de 00000002 - ANA PAULA "
+                                     "LIMA, e não de JOAO CARLOS SOUZA (duas pessoas não têm o "
+                                     "mesmo CPF)";
+    QTest::newRow("outro vínculo da mesma pessoa") << "Ana  Paula Lima"
+                                                   << "529.982.247-25"
+                                                   << "";
+    QTest::newRow("outro CPF") << "JOAO CARLOS SOUZA"
+                               << "111.444.777-35"
+                               << "";
+    // Zeros are no CPF, nobody's: the kind refuses them, never as another person's.
+    QTest::newRow("zeros, que são nenhum") << "JOAO CARLOS SOUZA"
+                                           << "000.000.000-00"
+                                           << "CPF: CPF \"000.000.000-00\" inválido";
+  }
+  void cpfDeOutraPessoa() {
+    QFETCH(QString, nome);
+    QFETCH(QString, cpf);
+    QFETCH(QString, falha);
+    try {
+      garante(con(), QStringLiteral("SERVIDORES"), QStringLiteral("IDSERVIDOR"),
+              QStringLiteral("00000002"));
+      con().executar(QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'ANA PAULA LIMA', CPF = :CPF "
+                                    "WHERE IDSERVIDOR = '00000002'"),
+                     {{QStringLiteral("CPF"),
+                       cpf == u"000.000.000-00" ? cpf : QStringLiteral("529.982.247-25")}});
+      const colunas::Tabela& t = *colunas::ProcuraTabela(QStringLiteral("SERVIDORES"));
+      auto conjunto = conjuntoDe(con(), t);
+      preenche(con(), *conjunto, t, QStringLiteral("CPF"));
+      conjunto->definir(QStringLiteral("IDSERVIDOR"), QStringLiteral("00000003"));
+      conjunto->definir(QStringLiteral("SERVIDOR"), nome);
+      conjunto->definir(QStringLiteral("CPF"), cpf);
+      QCOMPARE(falhaDe(*conjunto), falha);
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSalvarConfere)
+#include "tst_salvar_confere.moc"

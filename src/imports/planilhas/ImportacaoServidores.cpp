@@ -454,6 +454,9 @@ QVector<Escrita> confere(entrada::Gravador& g, const QList<ServidorLido>& lidos,
   for (Escrita& e : r) {
     const QString onde = QStringLiteral("linha %1").arg(e.lido->linha);
     e.servidor = g.confere(QStringLiteral("SERVIDORES"), servidorCompleto(*e.lido, sessao), onde);
+    // A refused employee is named for his own reason: his month record is still checked, but
+    // does not name him again as missing from "Servidores".
+    if (e.servidor.recusada) g.cria(QStringLiteral("SERVIDORES"), e.lido->servidor);
     e.mensal = g.confere(QStringLiteral("MENSAL"), mensalDe(*e.lido, sessao), onde);
   }
   if (g.problemas().temRecusa()) throw ErroImportacao(g.problemas().textoRecusa());

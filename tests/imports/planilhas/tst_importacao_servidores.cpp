@@ -484,6 +484,9 @@ class TstImportacaoServidores : public QObject {
     QVERIFY2(texto.contains(QStringLiteral("linha 2, coluna %1").arg(letra), Qt::CaseInsensitive),
              qPrintable(texto));
     QVERIFY2(texto.contains(motivo), qPrintable(texto));
+    // The row is named for its own reason only, not again as an employee missing from the
+    // register its month record names.
+    QVERIFY2(!texto.contains(QStringLiteral("cadastrado em \"Servidores\"")), qPrintable(texto));
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro(), qint64(0));
   }
 

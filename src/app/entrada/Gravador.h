@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "app/dados/Valor.h"
 #include "app/entrada/Conferencia.h"
@@ -99,7 +99,13 @@ class Gravador {
   Problemas& problemas_;
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
-  std::unordered_map<QString, std::unique_ptr<bd::Comando>> insercoes_;
+  // One prepared insert for each table and column list, found by the columns' declarations.
+  struct Insercao {
+    QStringList nomes;
+    std::unique_ptr<bd::Comando> comando;
+  };
+  QHash<QString, QHash<QVector<const colunas::Coluna*>, Insercao*>> insercoes_;
+  std::vector<std::unique_ptr<Insercao>> feitas_;
 };
 
 }  // namespace entrada

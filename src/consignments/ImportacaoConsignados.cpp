@@ -10,6 +10,7 @@
 #include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/Natureza.h"
 #include "app/nucleo/uFormatacao.h"
@@ -32,6 +33,13 @@ struct LinhaLida {
   Dinheiro valor;
   QString cpf;
   QString avisoCpf;  // a CPF its kind refuses, kept as the sheet has it
+  // An instalment beyond their number ("30 de 24"), kept as the sheet has it.
+  QString avisoPrazo;
+  // Names the line's warnings in `r`.
+  void avisa(ResultadoImportacao& r) const {
+    if (!avisoCpf.isEmpty()) r.avisos << avisoCpf;
+    if (!avisoPrazo.isEmpty()) r.prestacoes << avisoPrazo;
+  }
 };
 
 struct Evento {
@@ -184,24 +192,16 @@ void zera(bd::Transacao& t, const Periodo& periodo) {
       {{QStringLiteral("MES"), periodo.mes.toInt()}, {QStringLiteral("ANO"), periodo.ano.toInt()}});
 }
 
-// Books or rejects the lines, in the transaction of the removal.
+// Books or rejects the lines, in the transaction of the removal, through the checked writer:
+// a value it refuses that the sheet's check let pass refuses the whole sheet.
 class Gravacao {
  public:
   Gravacao(bd::Transacao& t, const Periodo& periodo)
       : t_(t),
         eventos_(catalogo(t)),
         data_(dataDoPeriodo(t, periodo)),
-        insereLancamento_(
-            t.conexao(),
-            QStringLiteral(
-                "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, AUTOMATICA, "
-                "PRIORIDADE, N_VALOR, I_PRAZO, I_PRAZOT, N_BASE, D_DATA) VALUES (:S, :MES, :ANO, "
-                ":E, :TIPO, :AUTOMATICA, :PRIORIDADE, :VALOR, :PRAZO, :PRAZOT, 0, :DATA)")),
-        insereRejeitada_(t.conexao(),
-                         QStringLiteral("INSERT INTO RUBRI_CONSIGNADOS (I_IDSERVIDOR, I_MES, "
-                                        "I_ANO, I_IDEVENTO, N_VALOR, CPF, I_PRAZO, "
-                                        "I_PRAZO_TOTAL) VALUES (:S, :MES, :ANO, :E, :VALOR, "
-                                        ":CPF, :PRAZO, :PRAZOT)")) {
+        gravador_(t.conexao(), colunas::Caminho::PlanilhaConsignados, entrada::Politica::RecusaTudo,
+                  problemas_) {
     for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
       servidores_.insert(l[0].texto());
   }
@@ -221,9 +221,25 @@ class Gravacao {
   // Books the entry; false when the period has the employee's event already, which the
   // table's key tells (the period's consignment entries went first, so the key is held only
   // by an entry this sheet booked, or one another workstation saved meanwhile).
-  bool lanca(const QString& servidor, const QString& mes, const QString& ano, const QString& evento,
-             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
+  bool lanca(int linha, const QString& servidor, const QString& mes, const QString& ano,
+             const QString& evento, Dinheiro valor, std::optional<int> prazo,
+             std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
+    const entrada::LinhaConferida conferida =
+        confere(QStringLiteral("FINANCEIRO"),
+                {{QStringLiteral("IDSERVIDOR"), servidor},
+                 {QStringLiteral("MES"), mes},
+                 {QStringLiteral("ANO"), ano},
+                 {QStringLiteral("IDEVENTO"), evento},
+                 {QStringLiteral("TIPO"), e.tipo},
+                 {QStringLiteral("AUTOMATICA"), e.automatico},
+                 {QStringLiteral("PRIORIDADE"), e.prioridade},
+                 {QStringLiteral("N_VALOR"), valor},
+                 {QStringLiteral("I_PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
+                 {QStringLiteral("I_PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
+                 {QStringLiteral("N_BASE"), Dinheiro()},
+                 {QStringLiteral("D_DATA"), data_}},
+                linha);
     // The employee's month record is locked first, as the run and the register lock it; a row
     // another workstation holds refuses the import naming the employee.
     bool novo = false;
@@ -235,49 +251,34 @@ class Gravacao {
                       {QStringLiteral("ANO"), ano}});
         travados_.insert(servidor);
       }
-      insereLancamento_.definir(
-          {{QStringLiteral("S"), servidor},
-           {QStringLiteral("MES"), mes},
-           {QStringLiteral("ANO"), ano},
-           {QStringLiteral("E"), evento},
-           {QStringLiteral("TIPO"), e.tipo},
-           {QStringLiteral("AUTOMATICA"), e.automatico},
-           {QStringLiteral("PRIORIDADE"), e.prioridade},
-           {QStringLiteral("VALOR"), valor},
-           {QStringLiteral("PRAZO"), prazo ? bd::Valor(*prazo) : bd::Valor()},
-           {QStringLiteral("PRAZOT"), prazoTotal ? bd::Valor(*prazoTotal) : bd::Valor()},
-           {QStringLiteral("DATA"), data_}});
-      novo = insereSeNovo(insereLancamento_);
+      novo = gravador_.insereSeNovo(t_, conferida);
     });
     return novo;
   }
 
   // Lists the line and keeps it, unless a line with its key is kept already.
-  void rejeita(ResultadoImportacao& r, const LinhaRejeitada& l) {
+  void rejeita(ResultadoImportacao& r, int linha, const LinhaRejeitada& l) {
     r.rejeitadas << l;
-    insereRejeitada_.definir(
-        {{QStringLiteral("S"), l.servidor.toInt()},
-         {QStringLiteral("MES"), l.mes},
-         {QStringLiteral("ANO"), l.ano},
-         {QStringLiteral("E"), l.evento.value_or(0)},
-         {QStringLiteral("VALOR"), l.valor},
-         {QStringLiteral("CPF"), l.cpf.isEmpty() ? bd::Valor() : bd::Valor(l.cpf)},
-         {QStringLiteral("PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor()},
-         {QStringLiteral("PRAZOT"), l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor()}});
-    insereSeNovo(insereRejeitada_);
+    gravador_.insereSeNovo(
+        t_, confere(QStringLiteral("RUBRI_CONSIGNADOS"),
+                    {{QStringLiteral("I_IDSERVIDOR"), l.servidor.toInt()},
+                     {QStringLiteral("I_MES"), l.mes},
+                     {QStringLiteral("I_ANO"), l.ano},
+                     {QStringLiteral("I_IDEVENTO"), l.evento.value_or(0)},
+                     {QStringLiteral("N_VALOR"), l.valor},
+                     {QStringLiteral("CPF"), l.cpf.isEmpty() ? bd::Valor() : bd::Valor(l.cpf)},
+                     {QStringLiteral("I_PRAZO"), l.prazo ? bd::Valor(*l.prazo) : bd::Valor()},
+                     {QStringLiteral("I_PRAZO_TOTAL"),
+                      l.prazoTotal ? bd::Valor(*l.prazoTotal) : bd::Valor()}},
+                    linha));
   }
 
  private:
-  // Runs the insert; false when the database refuses it for a key it holds already (the
-  // engine undoes that statement alone, and the transaction goes on).
-  bool insereSeNovo(bd::Comando& insercao) {
-    try {
-      insercao.executar(t_);
-      return true;
-    } catch (const bd::ErroBanco& e) {
-      if (!e.chaveRepetida()) throw;
-      return false;
-    }
+  entrada::LinhaConferida confere(const QString& tabela, const entrada::Campos& campos, int linha) {
+    const entrada::LinhaConferida c =
+        gravador_.confere(tabela, campos, QStringLiteral("linha %1").arg(linha));
+    if (c.recusada) throw ErroImportacao(problemas_.textoRecusa());
+    return c;
   }
 
   bd::Transacao& t_;
@@ -285,7 +286,8 @@ class Gravacao {
   QDate data_;
   QSet<QString> servidores_;
   QSet<QString> travados_;  // employees whose month record this import holds
-  bd::Comando insereLancamento_, insereRejeitada_;
+  entrada::Problemas problemas_;
+  entrada::Gravador gravador_;
 };
 
 // A line of the monthly sheet, read and checked; throws ErroImportacao for a bad cell.
@@ -301,6 +303,13 @@ LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
   if (!problema.isEmpty()) planilha::RecusaCelula(r, u"D", problema, p.celula(r, u"D"));
   l.prazo = prazo(p, r, u"E", QStringLiteral("prazo inválido"));
   l.prazoTotal = prazo(p, r, u"F", QStringLiteral("prazo total inválido"));
+  if (l.prazo && l.prazoTotal && *l.prazo > *l.prazoTotal)
+    l.avisoPrazo = QStringLiteral(
+                       "Linha %1, colunas E e F: prestação %2 de %3, além do número de "
+                       "prestações; gravada como a planilha traz.")
+                       .arg(r)
+                       .arg(*l.prazo)
+                       .arg(*l.prazoTotal);
   l.valor = valor(p, r, u"G");
   l.cpf = cpf(p, r, Modelo::Mensal, &l.avisoCpf);
   return l;
@@ -451,8 +460,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                igual->second, l.valor,       l.prazo,
                                l.prazoTotal,  l.cpf,         Motivo::LinhaRepetida};
       rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first.linha);
-      gravacao.rejeita(r, rejeitada);
-      if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
+      gravacao.rejeita(r, l.linha, rejeitada);
+      l.avisa(r);
       if (progresso) progresso(++feitos, linhas);
       return;
     }
@@ -479,14 +488,15 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       return std::nullopt;
     }();
     if (!motivo &&
-        !gravacao.lanca(l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal))
+        !gravacao.lanca(l.linha, l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;
     else
-      gravacao.rejeita(r, {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
-                           l.prazoTotal, l.cpf, *motivo});
-    if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
+      gravacao.rejeita(r, l.linha,
+                       {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
+                        l.prazoTotal, l.cpf, *motivo});
+    l.avisa(r);
     if (progresso) progresso(++feitos, linhas);
   });
   confirmaSeImportou(t, r);
@@ -517,15 +527,16 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   int feitos = 0;
   percorre(planilha, 1, linhaSimples, [&](const LinhaLida& l, int linhas) {
     std::optional<Motivo> motivo = gravacao.recusa(l);
-    if (!motivo &&
-        !gravacao.lanca(l.servidor, periodo.mes, periodo.ano, kEventoSimples, l.valor, 0, 0))
+    if (!motivo && !gravacao.lanca(l.linha, l.servidor, periodo.mes, periodo.ano, kEventoSimples,
+                                   l.valor, 0, 0))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;
     else
-      gravacao.rejeita(r, {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0,
-                           0, l.cpf, *motivo});
-    if (!l.avisoCpf.isEmpty()) r.avisos << l.avisoCpf;
+      gravacao.rejeita(r, l.linha,
+                       {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0, 0,
+                        l.cpf, *motivo});
+    l.avisa(r);
     if (progresso) progresso(++feitos, linhas);
   });
   confirmaSeImportou(t, r);

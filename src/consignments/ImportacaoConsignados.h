@@ -69,6 +69,10 @@ struct ResultadoImportacao {
   // The lines whose CPF its kind refuses, kept as the sheet has it: "Linha 5, coluna H: CPF
   // "123" inválido.".
   QStringList avisos;
+  // The lines whose instalment is beyond their number, kept as the sheet has it: "Linha 4,
+  // colunas E e F: prestação 30 de 24, além do número de prestações; gravada como a planilha
+  // traz.".
+  QStringList prestacoes;
   QStringList textos() const;
 };
 

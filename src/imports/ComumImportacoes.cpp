@@ -185,28 +185,6 @@ QString Identificador(const QString& nome) {
   return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& colunas,
-                 const QString& contexto) {
-  QStringList nomes, marcas;
-  for (const auto& [nome, valor] : colunas.itens()) {
-    nomes << nome;
-    marcas << QStringLiteral(":") + nome;
-  }
-  const QString sql =
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-          .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-  try {
-    t.executar(sql, colunas);
-    return true;
-  } catch (const bd::ErroBanco& e) {
-    if (e.conexaoPerdida()) throw;  // the transaction is gone with it: the import ends here
-    // The engine undoes the refused statement alone; the rest of the transaction stands.
-    RegistraFalha(lcImportacoes, contexto + QStringLiteral(": linha de ") + tabela + " recusada",
-                  e);
-    return false;
-  }
-}
-
 QStringList Ressalvas(const entrada::Problemas& problemas) {
   QStringList r;
   for (const entrada::Problema& p : problemas.itens())

@@ -112,12 +112,6 @@ QStringList ColunasDaTabela(bd::Transacao& t, const QString& tabela);
 // A table name as an SQL identifier, quoted ("EVENTOS" -> "\"EVENTOS\"").
 QString Identificador(const QString& nome);
 
-// Inserts one row into `tabela` (a name of this system's schema) with the named columns,
-// values bound. A row the database refuses (a repeated key, a value too long) is left out:
-// logged with `contexto`, the statement undone, the transaction goes on; answers false then.
-bool InsereLinha(bd::Transacao& t, const QString& tabela, const bd::Parametros& colunas,
-                 const QString& contexto);
-
 // The heading of the end message that lists what an import did not store as the older database
 // had it: each value its column refused (the row stored without it, or left out) and each one
 // its rule cut, with the employee or row and the old column.

@@ -101,6 +101,13 @@ QString significativos(const QString& t) {
   return d;
 }
 
+QString soDigitos(const QString& t) {
+  QString d;
+  for (const QChar c : t)
+    if (c.isDigit()) d += c;
+  return d;
+}
+
 // The new row's identifier columns, which AvisosDoTamaril() checks.
 const QString kColunaCpf = QStringLiteral("CPF");
 const QString kColunaPis = QStringLiteral("PISPASEP");
@@ -108,6 +115,7 @@ const QString kColunaTitulo = QStringLiteral("TITULO");
 const QString kColunaAgencia = QStringLiteral("BANCO_AGENCIA");
 const QString kColunaConta = QStringLiteral("BANCO_CONTA");
 const QString kColunaDigitoConta = QStringLiteral("BANCO_CONTA_DIGITO");
+const QString kColunaCep = QStringLiteral("CEP");
 
 // An old column's identifier for a register column: read by the column's kind as an older
 // database's column is (a number that lost its zeros in front) and given in the form the
@@ -179,7 +187,7 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
   const auto [conta, digito] = contaDoTamaril(trim(l, "CONBPG"), banco);
   const QString cpf = trim(l, "CPFFUN"), pis = trim(l, "PISFUN"), agencia = trim(l, "AGENCIA"),
                 titulo = trim(l, "TITULO");
-  const QString mae = trim(l, "MAE"), pai = trim(l, "PAI");
+  const QString mae = trim(l, "MAE"), pai = trim(l, "PAI"), cep = trim(l, "CEPFUN");
   const QString vinculo = VinculoDoTamaril(l["SITFUN"].texto());
   return {
       {QStringLiteral("IDSERVIDOR"), chave(l)},
@@ -216,7 +224,8 @@ bd::Parametros ServidorDoTamaril(const bd::Linha& l) {
       {QStringLiteral("SEXO"), texto(l["SEXFUN"])},
       {QStringLiteral("ESTADOCIVIL"), QStringLiteral("S")},
       {QStringLiteral("CIDADE"), texto(l["MUNFUN"])},
-      {QStringLiteral("CEP"), texto(l["CEPFUN"])},
+      {kColunaCep,
+       cep.isEmpty() ? texto(l["CEPFUN"]) : bd::Valor(doCadastro(kColunaCep, cep, cep))},
       {QStringLiteral("ENDERECO"), texto(l["ENDFUN"])},
       {QStringLiteral("BAIRRO"), texto(l["BAIFUN"])},
       {QStringLiteral("UF"), texto(l["ESTFUN"])},
@@ -259,6 +268,7 @@ const QVector<ColunaAntigaIdentificador>& ColunasIdentificadorasTamaril() {
       {QStringLiteral("TITULO"), kColunaTitulo, {}, {}},
       {QStringLiteral("AGENCIA"), kColunaAgencia, {}, {}},
       {QStringLiteral("CONBPG"), kColunaConta, kColunaDigitoConta, {}},
+      {QStringLiteral("CEPFUN"), kColunaCep, {}, {}},
   };
   return c;
 }
@@ -282,7 +292,11 @@ QStringList AvisosDoTamaril(const bd::Linha& antigo, const bd::Parametros& novo)
     const bool digitoBom = partes.size() < 2 || arquivos::Le(arquivos::Natureza::Digito, partes[1],
                                                              arquivos::Origem{{}, banco})
                                                     .problema.isEmpty();
-    if (l.problema.isEmpty() && !l.vazio && digitoBom &&
+    // No check digit confirms the zeros a CEP's reading puts back in front ("1234567" may be
+    // a São Paulo CEP that lost its zero, or a digit missing elsewhere): those are named too.
+    const bool zerosConfirmados =
+        d.coluna != kColunaCep || soDigitos(velho) == soDigitos(partes.join(QString()));
+    if (l.problema.isEmpty() && !l.vazio && digitoBom && zerosConfirmados &&
         significativos(velho) == significativos(partes.join(QString())))
       continue;
     QString gravado = QStringLiteral("\"%1\"").arg(partes[0]);

@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
-#include <memory>
 
-#include "app/dados/Comando.h"
 #include "app/dados/ErroFolha.h"
 #include "app/dados/Transacao.h"
 #include "app/janelas/uMedidor.h"
+#include "app/naturezas/Colunas.h"
 #include "app/nucleo/Concorrencia.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -28,17 +27,59 @@ namespace {
 const QString kMsgSenhaErrada = QStringLiteral("Atenção, senha errada!");
 const QString kMsgImportacaoCancelada =
     QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.");
-const QString kMsgDeixadosDeFora =
-    QStringLiteral("Atenção, importação concluída, mas estes registros ficaram de fora:");
 
-QString sqlInsercao(const QString& tabela, const bd::Parametros& p) {
-  QStringList colunas, marcas;
-  for (const auto& [nome, valor] : p.itens()) {
-    colunas << nome;
-    marcas << QStringLiteral(":") + nome;
+// The legacy rows as checked for the register, before anything is written.
+struct Conferidas {
+  QVector<entrada::LinhaConferida> linhas;
+  int importadas = 0;
+};
+
+Conferidas confere(entrada::Gravador& g, const ImportacaoLegado& imp, const bd::Linhas& origem) {
+  Conferidas r;
+  g.esvazia(imp.tabela);
+  r.linhas.reserve(origem.size());
+  for (const bd::Linha& l : origem) {
+    r.linhas << g.confere(imp.tabela, imp.mapear(l), imp.nomear(l));
+    r.importadas += !r.linhas.back().recusada;
   }
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+  return r;
+}
+
+QString mensagemFinal(const ImportacaoLegado& imp, int lidas, int importadas,
+                      const entrada::Problemas& problemas) {
+  const QString banco = QDir::toNativeSeparators(Global.BancoTamaril);
+  if (lidas == 0)
+    // Nothing came: the register is now empty, which the clerk must know.
+    return QStringLiteral(
+               "Atenção, importação concluída sem nenhum registro: o banco %1 não tem nenhum, "
+               "e a tabela %2 ficou vazia.")
+        .arg(banco, imp.tabela);
+  if (problemas.vazia())
+    return QStringLiteral(
+               "Importação concluída: a tabela %1 foi substituída pelos %2 registros do banco "
+               "%3.")
+        .arg(imp.tabela)
+        .arg(importadas)
+        .arg(banco);
+  QStringList linhas;
+  for (const entrada::Problema& p : problemas.itens())
+    linhas << p.linha();
+  const QString quantos =
+      importadas == lidas ? QStringLiteral("pelos %1 registros").arg(lidas)
+                          : QStringLiteral("por %1 dos %2 registros").arg(importadas).arg(lidas);
+  return QStringLiteral(
+             "Atenção, importação concluída: a tabela %1 foi substituída %2 do banco %3, com "
+             "estas ressalvas:\n")
+             .arg(imp.tabela, quantos, banco) +
+         linhas.join(u'\n');
+}
+
+// A legacy code as its register knew it: a fixed width leaves blanks after it.
+QString codigoLegado(const bd::Linha& l) {
+  QString codigo = l[0].texto();
+  while (codigo.endsWith(u' '))
+    codigo.chop(1);
+  return codigo;
 }
 
 }  // namespace
@@ -67,11 +108,17 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
           }))
     return false;
 
+  entrada::Problemas problemas;
   auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
-  QStringList deixados;
+  int importadas = 0;
   try {
-    bd::Conexao& con = ConexaoPrincipal();
-    bd::Transacao t(con);
+    entrada::Gravador g(ConexaoPrincipal(), colunas::Caminho::BancoTamaril,
+                        entrada::Politica::DeixaDeFora, problemas);
+    const Conferidas conferidas = confere(g, imp, origem);
+    importadas = conferidas.importadas;
+    for (const entrada::Problema& p : problemas.itens())
+      qCWarning(lcCadastros).noquote() << contexto << "-" << p.linha();
+    bd::Transacao t(ConexaoPrincipal());
     const int existentes =
         int(t.valor(QStringLiteral("SELECT COUNT(*) FROM ") + imp.tabela).inteiro());
     const int total = std::max(1, existentes + int(origem.size()));
@@ -86,21 +133,10 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
       if (gauge) MostraProgresso(gauge, feitos, total);
     };
     avanca(t.executar(QStringLiteral("DELETE FROM ") + imp.tabela));
-    std::unique_ptr<bd::Comando> insere;
-    for (const bd::Linha& l : origem) {
-      const QString recusa = imp.recusar ? imp.recusar(l) : QString();
-      if (!recusa.isEmpty()) {
-        qCWarning(lcCadastros).noquote() << contexto << "- fora da importação:" << recusa;
-        deixados << recusa;
-        avanca(1);
-        continue;
-      }
-      const bd::Parametros p = imp.mapear(l);
-      if (!insere) insere = std::make_unique<bd::Comando>(con, sqlInsercao(imp.tabela, p));
-      insere->definir(p).executar(t);
+    for (const entrada::LinhaConferida& linha : conferidas.linhas) {
+      g.insere(t, linha);  // a row left out is named in the end message
       avanca(1);
     }
-    insere.reset();
     t.confirmar();
   } catch (const std::exception& e) {
     RegistraFalha(lcCadastros, contexto, e);
@@ -114,19 +150,11 @@ bool ImportaDoLegado(TFrm_Cadastro& f, const ImportacaoLegado& imp, const QStrin
     f.AbreRegistro(imp.chaveDepois);
   });
   f.AtivaDesativa();
-  if (!deixados.isEmpty())
-    Atencao(kMsgDeixadosDeFora + QStringLiteral("\n") + deixados.join(QStringLiteral("\n")));
-  else if (origem.isEmpty())
-    // Nothing came: the register is now empty, which the clerk must know.
-    Atencao(QStringLiteral("Atenção, importação concluída sem nenhum registro: o banco %1 não "
-                           "tem nenhum, e a tabela %2 ficou vazia.")
-                .arg(QDir::toNativeSeparators(Global.BancoTamaril), imp.tabela));
+  const QString fim = mensagemFinal(imp, int(origem.size()), importadas, problemas);
+  if (origem.isEmpty() || !problemas.vazia())
+    Atencao(fim);
   else
-    Informacao(QStringLiteral("Importação concluída: a tabela %1 foi substituída pelos %2 "
-                              "registros do banco %3.")
-                   .arg(imp.tabela)
-                   .arg(origem.size())
-                   .arg(QDir::toNativeSeparators(Global.BancoTamaril)));
+    Informacao(fim);
   return true;
 }
 
@@ -137,15 +165,19 @@ ImportacaoLegado ImportacaoDeCodigoENome(const QString& tabela, const QString& s
   imp.tabela = tabela;
   imp.sqlOrigem = sqlOrigem;
   imp.mapear = [colunaCodigo, colunaNome, demais](const bd::Linha& l) {
-    bd::Parametros p{{colunaCodigo, QStringLiteral("0") + l[0].texto()},
-                     {colunaNome, l[1]},
-                     {QStringLiteral("DIGITADO"), kDigitadoImportacao}};
+    const QStringList origens = l.nomes();
+    entrada::Campos campos{{colunaCodigo, QStringLiteral("0") + codigoLegado(l), origens.value(0)},
+                           {colunaNome, l[1], origens.value(1)},
+                           {QStringLiteral("DIGITADO"), kDigitadoImportacao}};
     if (demais) {
       const bd::Parametros outros = demais();
       for (const auto& [coluna, valor] : outros.itens())
-        p(coluna, valor);
+        campos << entrada::Campo{coluna, valor};
     }
-    return p;
+    return campos;
+  };
+  imp.nomear = [](const bd::Linha& l) {
+    return QStringLiteral("código \"%1\" (%2)").arg(codigoLegado(l), l[1].texto().trimmed());
   };
   imp.chaveDepois = {{QStringLiteral("UM"), QStringLiteral("0001")}};
   return imp;

@@ -11,10 +11,6 @@ namespace cad {
 
 namespace {
 
-int larguraCodigo() {
-  return colunas::Largura(QStringLiteral("CARGOS"), QStringLiteral("IDCARGO"));
-}
-
 CampoTela listaCodificada(const char* controle, const char* coluna, const QString& rotulo,
                           QVector<QPair<QString, QString>> opcoes) {
   CampoTela c(QString::fromLatin1(controle), QString::fromLatin1(coluna), rotulo,
@@ -70,17 +66,6 @@ ImportacaoLegado ImportacaoCargos() {
       ImportacaoDeCodigoENome(QStringLiteral("CARGOS"), kSqlFuncoesLegadas,
                               QStringLiteral("IDCARGO"), QStringLiteral("CARGO"));
   imp.objeto = QStringLiteral("TabSheet1");
-  // One "0" goes in front of the legacy code: a code of four characters would no longer fit
-  // the key, and cutting it could merge two jobs into one position.
-  imp.recusar = [](const bd::Linha& l) {
-    QString codigo = l[0].texto();
-    while (codigo.endsWith(u' '))
-      codigo.chop(1);
-    if (codigo.size() + 1 <= larguraCodigo()) return QString();
-    return QStringLiteral("%1 - %2: código com mais de %3 caracteres")
-        .arg(codigo, l[1].texto().trimmed())
-        .arg(larguraCodigo() - 1);
-  };
   return imp;
 }
 

@@ -211,6 +211,15 @@ void Importa(TFrm_Cadastro& f) {
                      "\n\nAtenção, estes códigos não são números inteiros, ou se repetem, e "
                      "ficaram de fora: ") +
                  r.ignorados.join(QStringLiteral(", "));
+  if (!r.mantidos.isEmpty()) {
+    ressalvas += QStringLiteral(
+        "\n\nAtenção, estes eventos foram mantidos como estavam, porque lançamentos ou listas "
+        "ainda os nomeiam");
+    if (!r.naoSubstituidos.isEmpty())
+      ressalvas += QStringLiteral("; as rubricas de mesmo código (%1) não foram importadas")
+                       .arg(r.naoSubstituidos.join(QStringLiteral(", ")));
+    ressalvas += QStringLiteral(":\n") + r.mantidos.join(u'\n');
+  }
   if (!r.ressalvas.isEmpty())
     ressalvas += QStringLiteral("\n\nAtenção, estes nomes não puderam ser gravados:\n") +
                  r.ressalvas.join(u'\n');

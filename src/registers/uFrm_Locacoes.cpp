@@ -7,7 +7,8 @@
 namespace cad {
 
 ImportacaoLegado ImportacaoLocacoes() {
-  // Every imported work place belongs to the first secretariat, whether it exists or not.
+  // Every imported work place belongs to the first secretariat where it exists; where it does
+  // not, the writer stores the work place without one and names it, for the clerk to pick.
   return ImportacaoDeCodigoENome(
       QStringLiteral("LOCACOES"), kSqlLocaisLegados, QStringLiteral("IDLOCACAO"),
       QStringLiteral("LOCACAO"), [] {

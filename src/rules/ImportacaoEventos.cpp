@@ -38,7 +38,47 @@ class InsercaoEventoDoSistema {
   bd::Comando insere_;
 };
 
+// How many rows of each table name each event ("3 linhas de FINANCEIRO"), by code; the
+// catalogue's own rows aside. Names from the declaration only.
+QHash<QString, QStringList> quemNomeiaEventos(bd::Transacao& t) {
+  QHash<QString, QStringList> r;
+  for (const colunas::Coluna* c :
+       colunas::QuemNomeia(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"))) {
+    if (c->tabela == u"EVENTOS") continue;
+    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1")
+                                              .arg(c->nomeMaiusculo(), c->tabela))) {
+      const qint64 n = l[1].inteiro();
+      r[l[0].texto().trimmed()] << QStringLiteral("%1 %2 de %3")
+                                       .arg(n)
+                                       .arg(n == 1 ? QStringLiteral("linha")
+                                                   : QStringLiteral("linhas"))
+                                       .arg(c->tabela + u'.' + c->nomeMaiusculo());
+    }
+  }
+  return r;
+}
+
 }  // namespace
+
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t) {
+  EventosMantidos r;
+  const QHash<QString, QStringList> nomeados = quemNomeiaEventos(t);
+  bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
+  for (const bd::Linha& l :
+       t.consultar(QStringLiteral("SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO"))) {
+    const QString codigo = l[0].texto().trimmed();
+    const auto quem = nomeados.constFind(codigo);
+    if (quem == nomeados.constEnd()) {
+      exclui.definir(QStringLiteral("E"), l[0]).executar(t);
+      ++r.excluidos;
+      continue;
+    }
+    r.codigos.insert(codigo);
+    r.textos << QStringLiteral("Evento %1 (%2): %3.")
+                    .arg(codigo, l[1].texto().trimmed(), quem->join(QStringLiteral(", ")));
+  }
+  return r;
+}
 
 QVector<RubricaLegada> LeRubricasLegadas(bd::Conexao& origem) {
   // The description of "000" is set here rather than in the statement: the legacy database
@@ -131,8 +171,8 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
     r.ressalvas << p.linha();
 
   bd::Transacao t(destino);
-  r.excluidos = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
-  const int total = r.excluidos + int(rubricas.size());
+  const int antes = int(t.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")).inteiro());
+  const int total = antes + int(rubricas.size());
   int feito = 0;
   auto avanca = [&](int passos) {
     feito += passos;
@@ -140,12 +180,22 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
   };
   avanca(0);
 
-  ExcluiCatalogoEventos(t);
-  avanca(r.excluidos);
+  // An event an entry or a list still names stays as it is: deleting it would leave them
+  // naming nothing, and the next calculation would fail those employees.
+  const EventosMantidos mantidos = ExcluiEventosSemUso(t);
+  r.excluidos = mantidos.excluidos;
+  r.mantidos = mantidos.textos;
+  avanca(antes);
 
   InsercaoEventoDoSistema insereDoSistema(destino);
   for (const Rubrica& rubrica : conferidas) {
     if (rubrica.linha.recusada) continue;  // named in the reservations
+    const QString codigo = rubrica.linha.valor(QStringLiteral("IDEVENTO")).texto();
+    if (mantidos.codigos.contains(codigo)) {
+      r.naoSubstituidos << codigo;
+      avanca(1);
+      continue;
+    }
     if (rubrica.sistema > 0) {
       // A built-in code keeps the system's definition, which the calculation relies on (a
       // legacy IRRF without debits is still a debit computed last); only its name comes over.
@@ -161,15 +211,16 @@ ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLe
 
   // The calculation needs the built-in events' rows: those the source did not bring back
   // are made again from the session's table.
-  r.recriados = RecriaEventosDoSistema(t, presentes);
+  r.recriados = RecriaEventosDoSistema(t, presentes + mantidos.codigos);
   t.confirmar();
   qCInfo(lcRegras).noquote() << QStringLiteral(
                                     "Eventos importados: %1 excluídos, %2 importados, %3 "
-                                    "ignorados, %4 do sistema recriados.")
+                                    "ignorados, %4 do sistema recriados, %5 mantidos.")
                                     .arg(r.excluidos)
                                     .arg(r.importados)
                                     .arg(r.ignorados.size())
-                                    .arg(r.recriados.size());
+                                    .arg(r.recriados.size())
+                                    .arg(r.mantidos.size());
   return r;
 }
 

@@ -44,6 +44,11 @@ struct ResultadoImportacao {
   int importados = 0;     // rubrics that became events
   QStringList ignorados;  // legacy codes that are not whole numbers, or repeated
   QStringList recriados;  // built-in events recreated because the source lacked them
+  // The events kept because entries or lists still name them, each with who names it
+  // ("Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."), and the rubric codes that
+  // therefore did not replace them.
+  QStringList mantidos;
+  QStringList naoSubstituidos;
   // The names the catalogue cannot keep (a character Windows-1252 lacks, longer than the
   // column), each with its rubric: the event was stored without it.
   QStringList ressalvas;
@@ -54,20 +59,33 @@ struct ResultadoImportacao {
 // all) finds its lists again.
 int ExcluiCatalogoEventos(bd::Transacao& t);
 
+// What deleting the events no row names leaves: the events kept, because a payroll entry or
+// a list (bases, discounts, fixed bases, percentages) still names them, each named with who
+// names it.
+struct EventosMantidos {
+  int excluidos = 0;
+  QSet<QString> codigos;
+  QStringList textos;  // "Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."
+};
+// Deletes, in `t`, every event that no other row names (the columns the declaration says name
+// an event), and tells of those it keeps.
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t);
+
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
 // `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", its return
 // flags as a new database has them, the other flags "N", its priority from the priority
 // table, no lists. The codes inserted, in the table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
 
-// Replaces the catalogue by the rubrics, in one transaction: every event is deleted (the
-// events' lists stay), each rubric with a whole-number code becomes an event (code, name checked
-// by its column before anything is deleted, kind;
-// every other column empty; a code repeated in the source counts once, the first time). A rubric of
-// a built-in code brings only its name (the event's own when it has none): kind, flags and priority
-// stay the system's. Each built-in event the source did not bring is recreated. On any failure
-// nothing is changed and the error (bd::ErroBanco) goes to the caller. `progresso` is told (done,
-// total) as the work goes: total = events + rubrics.
+// Replaces the catalogue by the rubrics, in one transaction: every event no entry or list
+// names is deleted (ExcluiEventosSemUso; one they name stays as it is, the rubric of its code
+// not brought, and both are told in the result), each rubric with a whole-number code becomes an
+// event (code, name checked by its column before anything is deleted, kind; every other column
+// empty; a code repeated in the source counts once, the first time). A rubric of a built-in code
+// brings only its name (the event's own when it has none): kind, flags and priority stay the
+// system's. Each built-in event the source did not bring is recreated. On any failure nothing is
+// changed and the error (bd::ErroBanco) goes to the caller. `progresso` is told (done, total) as
+// the work goes: total = events + rubrics.
 ResultadoImportacao ImportaEventos(bd::Conexao& destino, const QVector<RubricaLegada>& rubricas,
                                    const Progresso& progresso = {});
 

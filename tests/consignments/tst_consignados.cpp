@@ -228,6 +228,19 @@ class TstConsignados : public QObject {
              QStringList{QStringLiteral("Linha 3, coluna H: CPF \"123.456.789-00\" inválido.")});
   }
 
+  // An instalment beyond their number is booked as the sheet has it, and its line named.
+  void prestacaoAlemDoTotalNomeada() {
+    const QString texto = kCabecalho + QStringLiteral("123;1;2020;104;30;24;10,00;\r\n") +
+                          QStringLiteral("456;1;2020;104;24;24;20,00;\r\n");
+    const ResultadoImportacao r = ImportaMensal(con(), planilhaDe(texto), kPeriodo, credores());
+    QCOMPARE(r.importados, 2);
+    QCOMPARE(lancamentos(), QStringList({"00000123 01/2020 551 10.00 30/24 DN",
+                                         "00000456 01/2020 551 20.00 24/24 DN"}));
+    QCOMPARE(r.prestacoes, QStringList{QStringLiteral(
+                               "Linha 2, colunas E e F: prestação 30 de 24, além do número "
+                               "de prestações; gravada como a planilha traz.")});
+  }
+
   // A CPF its kind refuses that the rejected lines' column cannot hold either (too long, a
   // character Windows-1252 lacks) leaves the rejected line without it, named; the import goes on.
   void cpfQueALinhaRejeitadaNaoGuarda_data() {

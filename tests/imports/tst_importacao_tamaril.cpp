@@ -106,6 +106,13 @@ void tamaril(bd::Conexao& a, bool comDependentes) {
   a.executar(dep, {{"O", 4}, {"C", 123}, {"N", "FILHO QUATRO"}, {"D", QDate(2015, 1, 1)}});
 }
 
+// The columns of an old employee the import reads.
+const QStringList kColunasLidas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
+                                   "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
+                                   "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
+                                   "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
+                                   "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
+
 }  // namespace
 
 // The employee register's hidden import from the legacy client database (TAMARIL.FDB), on
@@ -356,11 +363,7 @@ class TstImportacaoTamaril : public QObject {
     QFETCH(QString, agencia);
     QFETCH(QString, contaAntiga);
     // The columns the import reads, the others null.
-    const QStringList colunas = {"CODFUN",  "NOMFUN", "CPFFUN",    "PISFUN", "AGENCIA",  "CONBPG",
-                                 "CODCOMP", "DTANAS", "MAE",       "PAI",    "NIVELESC", "DTAADM",
-                                 "SITFUN",  "TITULO", "SECAO",     "ZONA",   "FOTO",     "DTAOPC",
-                                 "CARIDE",  "ORGIDE", "SEXFUN",    "MUNFUN", "CEPFUN",   "ENDFUN",
-                                 "BAIFUN",  "ESTFUN", "LOCAL_NASC"};
+    const QStringList colunas = kColunasLidas;
     QVector<bd::Valor> valores(colunas.size());
     valores[0] = 7;
     valores[1] = "JOAO";
@@ -376,6 +379,46 @@ class TstImportacaoTamaril : public QObject {
     QTEST(gravado.value(QStringLiteral("BANCO_CONTA")), "conta");
     QTEST(gravado.value(QStringLiteral("BANCO_CONTA_DIGITO")), "digito");
     QTEST(imp::AvisosDoTamaril(antigo, novo), "avisos");
+  }
+
+  // The CEP is read by its kind as every identifier of the old database is: one that lost its
+  // zero in front gets it back, and, no check digit confirming it, is named; one the kind
+  // refuses is kept as it was and named.
+  void cepDoServidorAntigo_data() {
+    QTest::addColumn<QString>("antigo");
+    QTest::addColumn<QString>("cep");
+    QTest::addColumn<QStringList>("avisos");
+    const auto aviso = [](const char* antigo, const char* gravado) {
+      return QStringLiteral(
+                 "00000007 - JOAO: CEP \"%1\" no banco antigo, gravado \"%2\"; corrija-o "
+                 "no cadastro.")
+          .arg(QLatin1String(antigo), QLatin1String(gravado));
+    };
+    QTest::newRow("oito dígitos") << "01234-567"
+                                  << "01.234-567" << QStringList();
+    QTest::newRow("sem pontuação") << "77001000"
+                                   << "77.001-000" << QStringList();
+    QTest::newRow("sete dígitos") << "1234567"
+                                  << "01.234-567" << QStringList{aviso("1234567", "01.234-567")};
+    QTest::newRow("nove dígitos") << "123456789"
+                                  << "123456789" << QStringList{aviso("123456789", "123456789")};
+    QTest::newRow("vazio") << ""
+                           << "" << QStringList();
+  }
+  void cepDoServidorAntigo() {
+    QFETCH(QString, antigo);
+    const QStringList colunas = kColunasLidas;
+    QVector<bd::Valor> valores(colunas.size());
+    valores[0] = 7;
+    valores[1] = "JOAO";
+    valores[colunas.indexOf(QStringLiteral("CEPFUN"))] = antigo;
+    const bd::Linha l(std::make_shared<const bd::Colunas>(colunas), valores);
+    const bd::Parametros novo = imp::ServidorDoTamaril(l);
+    QString cep;
+    for (const auto& [coluna, valor] : novo.itens())
+      if (coluna == u"CEP") cep = valor.texto();
+    QTEST(cep, "cep");
+    QTEST(imp::AvisosDoTamaril(l, novo), "avisos");
   }
 
   void importacaoQueNaoAcontece_data() {

@@ -193,35 +193,6 @@ class TstImportacoesAntigas : public QObject {
     modulo.reset();
   }
 
-  // A row the database refuses is left out and the import goes on; on a connection the
-  // server ended, the row's failure ends the import instead of every other row failing.
-  void linhaNaConexaoPerdidaEncerraAImportacao() {
-    EXIGE_SERVIDOR_FIREBIRD(s);
-    const QString arquivo = modulo->banco().arquivo();
-    modulo->conexao().fechar();  // the server takes the file over
-    bd::Conexao a, b;
-    a.abrir(s.parametros(arquivo));
-    b.abrir(s.parametros(arquivo));
-    const bd::Parametros banco{{QStringLiteral("IDBANCO"), QStringLiteral("00001")},
-                               {QStringLiteral("BANCO"), QStringLiteral("BANCO DO BRASIL")}};
-    const qint64 idA =
-        a.valor(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).inteiro();
-    bd::Transacao t(a);
-    QVERIFY(imp::InsereLinha(t, QStringLiteral("BANCOS"), banco, QStringLiteral("teste")));
-    QVERIFY(!imp::InsereLinha(t, QStringLiteral("BANCOS"), banco, QStringLiteral("teste")));
-    b.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-               {{QStringLiteral("A"), idA}});
-    try {
-      imp::InsereLinha(t, QStringLiteral("BANCOS"),
-                       {{QStringLiteral("IDBANCO"), QStringLiteral("00104")},
-                        {QStringLiteral("BANCO"), QStringLiteral("CAIXA")}},
-                       QStringLiteral("teste"));
-      QFAIL("the row was left out on a lost connection");
-    } catch (const bd::ErroBanco& e) {
-      QVERIFY(e.conexaoPerdida());
-    }
-  }
-
   // The menu items of "Apoio" reach the dialogs through the window registry.
   void registro() {
     RegistroDeJanelas::esquecerTudo();

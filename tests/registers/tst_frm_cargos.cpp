@@ -242,8 +242,10 @@ class TstFrmCargos : public QObject {
         << Linhas{{"123", "MOTORISTA"}, {"1234", "VIGIA NOTURNO"}}
         << QStringList{"0123|MOTORISTA" + imp}
         << QStringLiteral(
-               "Atenção, importação concluída, mas estes registros ficaram de fora:\n"
-               "1234 - VIGIA NOTURNO: código com mais de 3 caracteres");
+               "Atenção, importação concluída: a tabela CARGOS foi substituída por 1 dos 2 "
+               "registros do banco %1, com estas ressalvas:\n"
+               "Código \"1234\" (VIGIA NOTURNO), coluna CODFUN: tem 5 caracteres, e a coluna "
+               "IDCARGO guarda 4; a linha não foi importada.");
     QTest::newRow("tabela vazia")
         << Linhas{} << QStringList()
         << QStringLiteral(

@@ -28,14 +28,15 @@ using cad::Estado;
 namespace {
 
 // The legacy client database of the imports, holding the table LOCAL (or not, when
-// `comTabela` is off).
+// `comTabela` is off); its code one character wider than the legacy system's, as a code that
+// no longer fits the key once a "0" is put in front.
 class BancoLegado : public BancoLegadoTeste {
  public:
   explicit BancoLegado(const QVector<std::pair<QString, QString>>& locais, bool comTabela = true)
       : BancoLegadoTeste([&](bd::Conexao& c) {
           if (comTabela)
             c.executar(QStringLiteral(
-                "CREATE TABLE LOCAL (CODLOC VARCHAR(3) NOT NULL, DESLOC VARCHAR(60) NOT NULL)"));
+                "CREATE TABLE LOCAL (CODLOC VARCHAR(4) NOT NULL, DESLOC VARCHAR(60) NOT NULL)"));
           for (const auto& [codigo, nome] : locais)
             c.executar(QStringLiteral("INSERT INTO LOCAL (CODLOC, DESLOC) VALUES (:C, :D)"),
                        {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), nome}});
@@ -388,6 +389,8 @@ class TstFrmCentrosLocacoes : public QObject {
     BancoLegado legado({{QStringLiteral("001"), QStringLiteral("ADMINISTRAÇÃO")},
                         {QStringLiteral("7"), QStringLiteral("ESCOLA JOSÉ")},
                         {QStringLiteral("123"), QStringLiteral("POSTO")}});
+    con().executar(QStringLiteral(
+        "INSERT INTO SECRETARIAS (IDSECRETARIA, SECRETARIA) VALUES ('0001', 'ADMINISTRACAO')"));
     GravadorMensagens msgs;
     TFrm_Cadastro f(descricao(classe));
     f.show();
@@ -458,6 +461,60 @@ class TstFrmCentrosLocacoes : public QObject {
       QCOMPARE(msgs.pedidos().last().tipo, TipoMensagem::Erro);
     QCOMPARE(linhas(tabela(classe)), antes);
     QVERIFY(!dmPrincipal->ConectaTamaril.aberta());
+  }
+
+  // What the register cannot keep is named, row by row, with its legacy code: a code that no
+  // longer fits the key leaves its row out; a work place is stored without the first
+  // secretariat when there is none, for the clerk to pick one.
+  void importacaoComRessalvas_data() {
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QStringList>("esperado");
+    QTest::addColumn<QString>("ressalvas");
+    const QString codigoLongo = QStringLiteral(
+        "Código \"1234\" (POSTO), coluna CODLOC: tem 5 caracteres, e a coluna %1 guarda 4; a "
+        "linha não foi importada.");
+    QTest::newRow("centros")
+        << QStringLiteral("TFrm_Centros") << QStringList{QStringLiteral("07|0000")}
+        << QStringLiteral("substituída por 1 dos 2 registros do banco %1, com estas ressalvas:\n") +
+               codigoLongo.arg(QStringLiteral("IDCENTRO"));
+    const QString semSecretaria = QStringLiteral(
+        "Código \"7\" (ESCOLA JOSÉ), coluna IDSECRETARIA: \"0001\" não está cadastrado em "
+        "\"Secretarias\"; não gravado.");
+    QTest::newRow("locacoes")
+        << QStringLiteral("TFrm_Locacoes") << QStringList{QStringLiteral("07|-")}
+        << QStringLiteral("substituída por 1 dos 2 registros do banco %1, com estas ressalvas:\n") +
+               semSecretaria + u'\n' + codigoLongo.arg(QStringLiteral("IDLOCACAO")) + u'\n' +
+               QString(semSecretaria)
+                   .replace(QStringLiteral("\"7\" (ESCOLA JOSÉ)"),
+                            QStringLiteral("\"1234\" (POSTO)"));
+  }
+  void importacaoComRessalvas() {
+    QFETCH(QString, classe);
+    QFETCH(QStringList, esperado);
+    QFETCH(QString, ressalvas);
+    semeiaRegistros();
+    BancoLegado legado({{QStringLiteral("7"), QStringLiteral("ESCOLA JOSÉ")},
+                        {QStringLiteral("1234"), QStringLiteral("POSTO")}});
+    GravadorMensagens msgs;
+    TFrm_Cadastro f(descricao(classe));
+    f.show();
+    importa(f, Global.SenhaImportacao);
+    QCOMPARE(
+        msgs.textos(),
+        QStringList{
+            QStringLiteral("Atenção, importação concluída: a tabela %1 foi ").arg(tabela(classe)) +
+            ressalvas.arg(QDir::toNativeSeparators(Global.BancoTamaril))});
+    QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
+    const QString sql =
+        classe == u"TFrm_Centros"
+            ? QStringLiteral("SELECT IDCENTRO || '|' || CODIGO_UA FROM CENTROS ORDER BY 1")
+            : QStringLiteral(
+                  "SELECT IDLOCACAO || '|' || COALESCE(IDSECRETARIA, '-') FROM "
+                  "LOCACOES ORDER BY 1");
+    QStringList linhas;
+    for (const bd::Linha& l : con().consultar(sql))
+      linhas << l[0].texto();
+    QCOMPARE(linhas, esperado);
   }
 
   void importacaoDeTabelaVazia_data() { importacao_data(); }

@@ -545,8 +545,8 @@ class TstFrmEventos : public QObject {
   }
 
   // The legacy import: "000" is "RUBRICA ZERO", a code with a letter is skipped, a rubric
-  // whose debits sum to 0 is a credit, the lists go, the built-in events are all there after,
-  // and the register shows event 001.
+  // whose debits sum to 0 is a credit, an event its lists still name stays and is named, the
+  // built-in events are all there after, and the register shows event 001.
   void importacao() {
     criaLegado();
     insereComListas("300");
@@ -560,7 +560,16 @@ class TstFrmEventos : public QObject {
                                 "pelas rubricas do banco %1 (")
                      .arg(QDir::toNativeSeparators(Global.BancoTamaril))),
              qPrintable(msgs.ultimo()));
-    QVERIFY2(msgs.ultimo().endsWith(QStringLiteral("ficaram de fora: 1A2")),
+    QVERIFY2(msgs.ultimo().contains(QStringLiteral("ficaram de fora: 1A2\n\n")),
+             qPrintable(msgs.ultimo()));
+    QVERIFY2(msgs.ultimo().endsWith(QStringLiteral(
+                 "Atenção, estes eventos foram mantidos como estavam, porque lançamentos ou "
+                 "listas ainda os nomeiam:\n"
+                 "Evento 100 (Salário base): 1 linha de EVENTOS_BASE.IDEVENTO_BASE.\n"
+                 "Evento 300 (EVENTO DE TESTE): 1 linha de EVENTOS_BASE.IDEVENTO, 1 linha de "
+                 "EVENTOS_DESCONTO.IDEVENTO, 1 linha de EVENTOS_BASEFIXA.IDEVENTO, 1 linha de "
+                 "EVENTOS_PERCENTUAL.IDEVENTO.\n"
+                 "Evento 991 (Faltas): 1 linha de EVENTOS_DESCONTO.IDEVENTO_DESCONTO.")),
              qPrintable(msgs.ultimo()));
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Atencao);
     QCOMPARE(f->dados().texto(QStringLiteral("IDEVENTO")), QStringLiteral("001"));
@@ -582,8 +591,8 @@ class TstFrmEventos : public QObject {
     QVERIFY((*evento("001"))["DIGITADO"].nulo());
     QVERIFY(!evento("1A2"));
     QVERIFY(!evento("777"));  // another month
-    QVERIFY(!evento("300"));
-    // The events' lists stay as they were: an event made again finds its lists.
+    QCOMPARE((*evento("300"))["EVENTO"].texto(), QStringLiteral("EVENTO DE TESTE"));
+    // The events' lists stay as they were, with the events they name.
     QCOMPARE(linhasDasListas("300"), 4);
     // The source's 999 is still the income tax withheld, computed last, though it had no
     // debits (and, without a description, keeps its own name); the other nineteen come back
@@ -597,7 +606,7 @@ class TstFrmEventos : public QObject {
                                   "'897', '898', '991', '994', '995', '996', '997', '998', "
                                   "'999')")),
              20);
-    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 5 + 19);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 5 + 19 + 1);
     // The legacy database is let go.
     QVERIFY(!modulo->dm().ConectaTamaril.aberta());
   }

@@ -280,15 +280,11 @@ class TstRegrasEventos : public QObject {
     QCOMPARE(regras::CodigoImportavel(codigo), importavel);
   }
 
-  // The import replaces the events in one transaction (their lists stay) and brings back the
+  // The import replaces the events no row names in one transaction and brings back the
   // built-in events the source lacks. A built-in code of the source brings only its name: kind,
   // flags and priority stay the system's, whatever the legacy sums say.
   void importacaoSubstituiOCatalogo() {
     Insere(con(), EventoTeste{.id = "300"});
-    con().executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('300', '100')"));
-    con().executar(QStringLiteral("INSERT INTO EVENTOS_DESCONTO VALUES ('300', '991')"));
-    con().executar(QStringLiteral("INSERT INTO EVENTOS_BASEFIXA VALUES ('300', '0001')"));
-    percentual("300", "0001", QDate(2020, 1, 1), 1);
     QVector<regras::RubricaLegada> rubricas = {
         {"000", "RUBRICA ZERO", Dinheiro::deReais(10), Dinheiro()},
         {"012", "GRATIFICACAO", Dinheiro::deReais(5), Dinheiro()},
@@ -308,10 +304,7 @@ class TstRegrasEventos : public QObject {
     QCOMPARE(r.importados, 5);
     QCOMPARE(r.ignorados, (QStringList{"012", "1A"}));
     QCOMPARE(r.recriados.size(), 17);
-    // The events' lists stay: an event made again finds its lists again.
-    for (const char* t :
-         {"EVENTOS_BASE", "EVENTOS_DESCONTO", "EVENTOS_BASEFIXA", "EVENTOS_PERCENTUAL"})
-      QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)), 1);
+    QCOMPARE(r.mantidos, QStringList());
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS")), 22);
     const auto doze =
         con().primeira(QStringLiteral("SELECT * FROM EVENTOS WHERE IDEVENTO = '012'"));
@@ -341,6 +334,41 @@ class TstRegrasEventos : public QObject {
       QCOMPARE((*l)["CONSIGNADO"].texto(), QStringLiteral("N"));
       QCOMPARE((*l)["PRIORIDADE"].inteiro(), e.prioridade);
     }
+  }
+
+  // An event a payroll entry or a list still names stays as it was, each named with who names
+  // it; the rubric of its code does not replace it. No row is left naming an event that is gone.
+  void importacaoMantemOsEventosNomeados() {
+    for (const char* e : {"300", "301", "302", "303"})
+      Insere(con(), EventoTeste{.id = e, .nome = QStringLiteral("ANTIGO ") + QLatin1String(e)});
+    con().executar(
+        QStringLiteral("INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO) VALUES "
+                       "('00000001', '01', '2024', '300')"));
+    con().executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('301', '302')"));
+    const QVector<regras::RubricaLegada> rubricas = {{"300", "NOVO", Dinheiro(), Dinheiro()},
+                                                     {"310", "NOVA", Dinheiro(), Dinheiro()}};
+    const auto r = regras::ImportaEventos(con(), rubricas);
+    QCOMPARE(r.mantidos, (QStringList{"Evento 300 (ANTIGO 300): 1 linha de FINANCEIRO.IDEVENTO.",
+                                      "Evento 301 (ANTIGO 301): 1 linha de EVENTOS_BASE.IDEVENTO.",
+                                      "Evento 302 (ANTIGO 302): 1 linha de "
+                                      "EVENTOS_BASE.IDEVENTO_BASE."}));
+    QCOMPARE(r.naoSubstituidos, QStringList{"300"});
+    QCOMPARE(r.importados, 1);
+    QCOMPARE(r.excluidos, 21);  // 303 and the 20 built-in events, made again
+    QCOMPARE(
+        con().valor(QStringLiteral("SELECT EVENTO FROM EVENTOS WHERE IDEVENTO = '300'")).texto(),
+        QStringLiteral("ANTIGO 300"));
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO IN ('303')")), 0);
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO = '310'")), 1);
+    QCOMPARE(conta(QStringLiteral(
+                 "SELECT COUNT(*) FROM FINANCEIRO F WHERE NOT EXISTS (SELECT 1 FROM EVENTOS E "
+                 "WHERE E.IDEVENTO = F.IDEVENTO)")),
+             0);
+    QCOMPARE(conta(QStringLiteral(
+                 "SELECT COUNT(*) FROM EVENTOS_BASE B WHERE NOT EXISTS (SELECT 1 FROM EVENTOS E "
+                 "WHERE E.IDEVENTO = B.IDEVENTO) OR NOT EXISTS (SELECT 1 FROM EVENTOS E WHERE "
+                 "E.IDEVENTO = B.IDEVENTO_BASE)")),
+             0);
   }
 
   // A failure while writing (here an insert the database refuses) changes nothing.

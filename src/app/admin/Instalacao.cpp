@@ -21,6 +21,7 @@
 #include "app/dados/Transacao.h"
 #include "app/dados/uWin1252.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/esquema/CriaBanco.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
@@ -324,15 +325,24 @@ QString CpfFormatado(const QString& cpf) {
 
 void CriaPrimeiroUsuario(bd::Conexao& conexao, const QString& nome, const QString& senha,
                          const QString& cpf) {
+  // The options' name and CPF through the checked writer, as every value that enters.
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(conexao, colunas::Caminho::Instalacao, entrada::Politica::RecusaTudo,
+                             problemas);
+  const entrada::LinhaConferida usuario =
+      gravador.confere(QStringLiteral("USUARIOS"),
+                       {{QStringLiteral("IDUSUARIO"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
+                        {QStringLiteral("USUARIO"), nome, QStringLiteral("--usuario")},
+                        {QStringLiteral("CPF"), cpf.isEmpty() ? bd::Valor() : bd::Valor(cpf),
+                         QStringLiteral("--cpf")},
+                        {QStringLiteral("SENHA"), GeraHashSenha(SenhaComoDigitada(senha))},
+                        {QStringLiteral("NIVEL"), QString::fromUtf8(kNivelAdministrador)},
+                        {QStringLiteral("DIGITADO"), kCarimbo}},
+                       QStringLiteral("primeiro usuário"));
+  if (usuario.recusada)
+    throw ErroInstalacao(problemas.textoRecusa(QStringLiteral("o primeiro usuário"), {}));
   bd::Transacao t(conexao);
-  t.executar(QStringLiteral("INSERT INTO USUARIOS (IDUSUARIO, USUARIO, CPF, SENHA, NIVEL, "
-                            "DIGITADO) VALUES (:ID, :NOME, :CPF, :SENHA, :NIVEL, :DIGITADO)"),
-             {{QStringLiteral("ID"), QString::fromLatin1(kCodigoPrimeiroUsuario)},
-              {QStringLiteral("NOME"), nome},
-              {QStringLiteral("CPF"), cpf.isEmpty() ? bd::Valor() : bd::Valor(cpf)},
-              {QStringLiteral("SENHA"), GeraHashSenha(SenhaComoDigitada(senha))},
-              {QStringLiteral("NIVEL"), QString::fromUtf8(kNivelAdministrador)},
-              {QStringLiteral("DIGITADO"), kCarimbo}});
+  gravador.insere(t, usuario);
   bd::Comando acesso(conexao,
                      QStringLiteral("INSERT INTO USUARIOS_ACESSOS (IDUSUARIO, ACESSO, TITULO) "
                                     "VALUES (:ID, :ACESSO, :TITULO)"));

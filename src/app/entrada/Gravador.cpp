@@ -186,20 +186,32 @@ bool Gravador::insereSeNovo(bd::Transacao& t, const LinhaConferida& linha) {
 
 void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   if (linha.recusada) return;
-  QStringList colunas, marcas;
-  bd::Parametros p;
-  for (const auto& [c, v] : linha.valores) {
-    colunas << c->nomeMaiusculo();
-    marcas << u':' + c->nomeMaiusculo();
-    p(c->nomeMaiusculo(), v);
+  // The statement and its parameters' names are made once for each table and column list: an
+  // import writes millions of rows of a few shapes.
+  QVector<const colunas::Coluna*> colunas;
+  colunas.reserve(linha.valores.size());
+  for (const auto& [c, v] : linha.valores)
+    colunas << c;
+  Insercao*& insercao = insercoes_[linha.tabela][colunas];
+  if (!insercao) {
+    auto nova = std::make_unique<Insercao>();
+    QStringList marcas;
+    for (const colunas::Coluna* c : colunas) {
+      nova->nomes << c->nomeMaiusculo();
+      marcas << u':' + c->nomeMaiusculo();
+    }
+    nova->comando = std::make_unique<bd::Comando>(
+        conexao_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(linha.tabela, nova->nomes.join(QStringLiteral(", ")),
+                           marcas.join(QStringLiteral(", "))));
+    insercao = nova.get();
+    feitas_.push_back(std::move(nova));
   }
-  const QString sql =
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-          .arg(linha.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-  auto& c = insercoes_[sql];
-  if (!c) c = std::make_unique<bd::Comando>(conexao_, sql);
-  c->definir(p);
-  c->executar(t);
+  bd::Parametros p;
+  for (qsizetype i = 0; i < linha.valores.size(); ++i)
+    p(insercao->nomes[i], linha.valores[i].second);
+  insercao->comando->definir(p);
+  insercao->comando->executar(t);
 }
 
 }  // namespace entrada

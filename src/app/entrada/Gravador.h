@@ -6,7 +6,7 @@
 #include <QVector>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "app/dados/Valor.h"
 #include "app/entrada/Conferencia.h"
@@ -106,8 +106,14 @@ class Gravador {
   Problemas& problemas_;
   QSet<QString> esvaziadas_;
   QHash<QString, QSet<QString>> chaves_;  // "TABELA.COLUNA" -> the keys there and created
-  std::unordered_map<QString, std::unique_ptr<bd::Comando>> insercoes_;
   std::optional<QHash<QString, QVector<Pessoa>>> pessoas_;
+  // One prepared insert for each table and column list, found by the columns' declarations.
+  struct Insercao {
+    QStringList nomes;
+    std::unique_ptr<bd::Comando> comando;
+  };
+  QHash<QString, QHash<QVector<const colunas::Coluna*>, Insercao*>> insercoes_;
+  std::vector<std::unique_ptr<Insercao>> feitas_;
 };
 
 }  // namespace entrada

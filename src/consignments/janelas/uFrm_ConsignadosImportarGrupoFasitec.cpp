@@ -251,6 +251,8 @@ void TFrm_ConsignadosImportar::Importa() {
                   "\n\nAtenção, estas linhas trazem um CPF que não confere; ele foi "
                   "guardado como está na planilha, para a lista dos recusados:\n") +
               r.avisos.join(u'\n');
+  if (!r.prestacoes.isEmpty())
+    avisos += QStringLiteral("\n\nAtenção, confira estas linhas:\n") + r.prestacoes.join(u'\n');
   if (avisos.isEmpty())
     Informacao(feito);
   else

@@ -1,6 +1,7 @@
 #include "imports/planilhas/CelulasPlanilha.h"
 
 #include "app/dados/Leituras.h"
+#include "app/nucleo/uFormatacao.h"
 #include "app/planilha/IdentificadoresPlanilha.h"
 #include "app/planilha/PlanilhaCsv.h"
 
@@ -56,6 +57,23 @@ QString MatriculaDaCelula(const planilha::PlanilhaCsv& p, int linha, QStringView
 Dinheiro ValorNaPlanilha(const planilha::PlanilhaCsv& p, int linha, int coluna,
                          const QString& oque) {
   return planilha::ValorNaPlanilha(p, linha, coluna, leitura::SoDigitos::Centavos, oque);
+}
+
+QString LidoComoCentavos(const planilha::PlanilhaCsv& p, int linha, int coluna) {
+  const QString t = p.celula(linha, coluna).trimmed();
+  bool soDigitos = true;
+  for (const QChar c : t)
+    soDigitos = soDigitos && c.isDigit();
+  if (soDigitos) return {};
+  const auto centavos = leitura::Valor(t, leitura::SoDigitos::Centavos);
+  const auto reais = leitura::Valor(t, leitura::SoDigitos::Reais);
+  if (!centavos || !reais || centavos->centavos() == reais->centavos()) return {};
+  return QStringLiteral(
+             "Linha %1, coluna %2: \"%3\" lido como %4 (sem vírgula, os dois últimos dígitos "
+             "são os centavos).")
+      .arg(linha)
+      .arg(LetrasColuna(coluna), planilha::TrechoDaCelula(t),
+           FormataNumero(kMascaraDinheiro, *centavos));
 }
 
 std::optional<QDate> DataNaPlanilha(const QString& celula, int linha, QStringView coluna,

@@ -47,6 +47,12 @@ QString MatriculaDaCelula(const planilha::PlanilhaCsv& planilha, int linha, QStr
 Dinheiro ValorNaPlanilha(const planilha::PlanilhaCsv& planilha, int linha, int coluna,
                          const QString& oque);
 
+// Where that reading takes a cell written otherwise as cents ("R$12" is 0,12, where a clerk
+// may have meant twelve reais): "Linha 2, coluna Q: "R$12" lido como 0,12 (sem vírgula, os dois
+// últimos dígitos são os centavos)."; empty for digits alone, the sheets' own form, or a cell
+// read the same either way ("12,00").
+QString LidoComoCentavos(const planilha::PlanilhaCsv& planilha, int linha, int coluna);
+
 // A date cell: none for an empty cell, the date for a date as every date is read
 // (leitura::Data, a year the system serves); any other text is refused naming the row and
 // column, quoting it, never stored as no date.

@@ -11,10 +11,12 @@
 #include "app/dados/Leituras.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/entrada/Problemas.h"
 #include "app/naturezas/Colunas.h"
 #include "app/nucleo/uFormatacao.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "imports/planilhas/CelulasPlanilha.h"
 #include "imports/planilhas/LogImportacoesPlanilhas.h"
 #include "rules/ImportacaoEventos.h"
 #include "rules/PeriodoFolha.h"
@@ -292,6 +294,32 @@ std::optional<qint64> chave(const QString& servidor, const QString& evento) {
   return servidor.toLongLong() * kEventosPorServidor + evento.toInt();
 }
 
+// The row of a booked group, each value with the sheet's column it came from; the rest as a
+// sheet's entry always starts: one instalment of one, no bases, the sheet's priority.
+entrada::Campos lancamento(const QString& servidor, const QString& mes, const QString& ano,
+                           const QString& evento, const QString& tipo, const Grupo& g,
+                           const QDate& data) {
+  const QString letrasValor = LetrasColuna(g.coluna + (g.credita ? 3 : 4));
+  entrada::Campos c{{QStringLiteral("IDSERVIDOR"), servidor, kColunaServidor},
+                    {QStringLiteral("MES"), mes},
+                    {QStringLiteral("ANO"), ano},
+                    {QStringLiteral("IDEVENTO"), evento, LetrasColuna(g.coluna)},
+                    {QStringLiteral("TIPO"), tipo},
+                    {QStringLiteral("REFERENCIA"), g.referencia, LetrasColuna(g.coluna + 2)},
+                    {QStringLiteral("N_VALOR"), g.valor, letrasValor},
+                    {QStringLiteral("N_SALDO"), g.valor, letrasValor},
+                    {QStringLiteral("I_PRAZO"), 1},
+                    {QStringLiteral("I_PRAZOT"), 1},
+                    {QStringLiteral("PRIORIDADE"), kPrioridade},
+                    {QStringLiteral("D_DATA"), data}};
+  for (const char* zero :
+       {"N_BASEESPECIAL", "N_BASE", "N_BASEFIXA", "N_DESCONTO", "N_PERCENTUAL", "N_VALORPATRONAL"})
+    c << entrada::Campo{QString::fromLatin1(zero), Dinheiro()};
+  for (const char* zero : {"I_ANOS", "I_DEP_IN", "I_DEP_RP", "I_DEP_IR", "I_DIAS"})
+    c << entrada::Campo{QString::fromLatin1(zero), 0};
+  return c;
+}
+
 // An entry the period holds: what the sheet is compared with.
 struct Existente {
   QString tipo, referencia;
@@ -403,12 +431,12 @@ QStringList ResultadoMensal::textos() const {
   QStringList t;
   for (const Item& i : itens)
     t << i.texto;
-  return t + cortes;
+  return t + cortes + lidosComoCentavos;
 }
 
 bool ResultadoMensal::comRessalvas() const {
   return !recusadas.isEmpty() || !diferentes.isEmpty() || !opostos.isEmpty() ||
-         !naoLancados.isEmpty() || !cortes.isEmpty();
+         !naoLancados.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
 }
 
 QString ResultadoMensal::contagem() const {
@@ -440,6 +468,13 @@ QString ResultadoMensal::contagem() const {
     t += QStringLiteral(
              " %1 maior que a coluna do banco foi gravado cortado; a lista mostra o que ficou.")
              .arg(plural(int(cortes.size()), "texto", "textos"));
+  if (!lidosComoCentavos.isEmpty())
+    t += u' ' +
+         plural(int(lidosComoCentavos.size()), "valor sem vírgula foi lido",
+                "valores sem vírgula foram lidos") +
+         QStringLiteral(
+             " com os dois últimos dígitos como centavos (\"R$12\" é 0,12), como a planilha lê "
+             "os valores; a lista mostra cada um: confira-os.");
   if (!recusadas.isEmpty()) t += QStringLiteral(" A lista mostra os recusados, com o motivo.");
   if (!eventosNovos.isEmpty())
     t += QStringLiteral(" Eventos incluídos no cadastro: ") +
@@ -476,16 +511,17 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
     cadastrados.insert(l[0].texto());
   const QString mes = periodo.mes, ano = periodo.ano;
   const QDate data = DataDoLancamentoMensal(periodo);
-  bd::Comando insereEvento(conexao, QStringLiteral("INSERT INTO EVENTOS (IDEVENTO, EVENTO, TIPO) "
-                                                   "VALUES (:IDEVENTO, :EVENTO, :TIPO)"));
-  bd::Comando insereLancamento(
-      conexao,
-      QStringLiteral(
-          "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO, REFERENCIA, N_VALOR, "
-          "N_SALDO, I_PRAZO, I_PRAZOT, N_BASEESPECIAL, N_BASE, N_BASEFIXA, N_DESCONTO, "
-          "N_PERCENTUAL, N_VALORPATRONAL, I_ANOS, I_DEP_IN, I_DEP_RP, I_DEP_IR, I_DIAS, "
-          "PRIORIDADE, D_DATA) VALUES (:IDSERVIDOR, :MES, :ANO, :IDEVENTO, :TIPO, :REFERENCIA, "
-          ":VALOR, :VALOR, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :PRIORIDADE, :DATA)"));
+  // The rows go through the checked writer, as every inbound row does: what the check above
+  // let pass and it refuses still refuses the whole sheet, never a row left out in silence.
+  entrada::Problemas gravacao;
+  entrada::Gravador gravador(conexao, colunas::Caminho::PlanilhaMensal,
+                             entrada::Politica::RecusaTudo, gravacao);
+  const auto grava = [&](const QString& tabela, const entrada::Campos& campos, int linha) {
+    const entrada::LinhaConferida c =
+        gravador.confere(tabela, campos, QStringLiteral("linha %1").arg(linha));
+    if (c.recusada) throw ErroImportacao(gravacao.textoRecusa());
+    gravador.insere(t, c);
+  };
 
   // Taken at the first entry to book, so that a sheet with none deletes nothing either.
   bool preparado = false;
@@ -500,8 +536,12 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
       // No payroll runs without the built-in events.
       regras::RecriaEventosDoSistema(t);
     }
-    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO, TIPO FROM EVENTOS")))
+    // The catalogue as this transaction sees it (emptied and made again with "Zerar").
+    gravador.esvazia(QStringLiteral("EVENTOS"));
+    for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO, TIPO FROM EVENTOS"))) {
       eventos.insert(l[0].texto(), l[1].texto().trimmed());
+      gravador.cria(QStringLiteral("EVENTOS"), l[0].texto());
+    }
     for (const bd::Linha& l :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR, REFERENCIA FROM "
                                     "FINANCEIRO WHERE MES = :MES AND ANO = :ANO"),
@@ -540,10 +580,11 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
         r.cortes << QStringLiteral("Linha %1, coluna %2: %3.")
                         .arg(linha)
                         .arg(LetrasColuna(g.coluna + 1), descricao.corte);
-      insereEvento.definir({{QStringLiteral("IDEVENTO"), evento},
-                            {QStringLiteral("EVENTO"), descricao.valor},
-                            {QStringLiteral("TIPO"), tipo}});
-      insereEvento.executar(t);
+      grava(QStringLiteral("EVENTOS"),
+            {{QStringLiteral("IDEVENTO"), evento, LetrasColuna(g.coluna)},
+             {QStringLiteral("EVENTO"), descricao.valor, LetrasColuna(g.coluna + 1)},
+             {QStringLiteral("TIPO"), tipo}},
+            linha);
       eventos.insert(evento, tipo);
       ++r.eventos;
       r.eventosNovos << QStringLiteral("%1 - %2 (linha %3, coluna %4)")
@@ -555,17 +596,12 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
     const auto existente =
         existentes.constFind(servidor.toLongLong() * kEventosPorServidor + g.evento);
     if (existente == existentes.constEnd()) {
-      insereLancamento.definir({{QStringLiteral("IDSERVIDOR"), servidor},
-                                {QStringLiteral("MES"), mes},
-                                {QStringLiteral("ANO"), ano},
-                                {QStringLiteral("IDEVENTO"), evento},
-                                {QStringLiteral("TIPO"), tipo},
-                                {QStringLiteral("REFERENCIA"), referencia},
-                                {QStringLiteral("VALOR"), g.valor},
-                                {QStringLiteral("PRIORIDADE"), kPrioridade},
-                                {QStringLiteral("DATA"), data}});
-      insereLancamento.executar(t);
+      const int colunaValor = g.coluna + (g.credita ? 3 : 4);
+      grava(QStringLiteral("FINANCEIRO"), lancamento(servidor, mes, ano, evento, tipo, g, data),
+            linha);
       ++r.lancamentos;
+      if (const QString lido = LidoComoCentavos(p, linha, colunaValor); !lido.isEmpty())
+        r.lidosComoCentavos << lido;
       if (!g.outro.zero()) r.naoLancados << naoLancado(linha, servidor, g);
       if (!g.corte.isEmpty()) r.cortes << g.corte;
       // Booked as the sheet's amounts say; the clerk sees where that is not the event's kind.

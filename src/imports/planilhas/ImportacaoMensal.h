@@ -134,6 +134,9 @@ struct ResultadoMensal {
   QList<LancamentoOposto> opostos;       // booked entries on the side opposite their event's
   QList<LadoNaoLancado> naoLancados;     // the other side of a group with both amounts
   QStringList cortes;  // texts longer than their column, stored cut ("Linha 2, coluna P: ...")
+  // Booked amounts the legacy reading took as cents though written otherwise ("Linha 2,
+  // coluna Q: "R$12" lido como 0,12 ...").
+  QStringList lidosComoCentavos;
   QStringList eventosNovos;  // the events added, each with where ("Evento 478 - BONUS (linha 2,
                              // coluna N)")
   // Entries of the sheet rejected.

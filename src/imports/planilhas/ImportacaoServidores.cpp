@@ -300,6 +300,7 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
     s.nomeLocacao = l("BS");
     s.salario = ValorNaPlanilha(p, linha, planilha::NumeroColuna(u"BT"),
                                 QStringLiteral("salário inválido"));
+    s.salarioLidoComoCentavos = LidoComoCentavos(p, linha, planilha::NumeroColuna(u"BT"));
     if (s.salario.centavos() < 0) l.recusa("BT", QStringLiteral("salário negativo"));
     if (const ServidorLido* o = primeiro(matriculas, s.servidor))
       l.recusa("B", QStringLiteral("matrícula repetida, já na linha %1").arg(o->linha));
@@ -356,6 +357,11 @@ QString ResultadoServidores::texto(const QString& mes, const QString& ano) const
   if (!cortes.isEmpty())
     t += QStringLiteral("\n\nTextos maiores que as suas colunas, gravados cortados:\n") +
          cortes.join(u'\n');
+  if (!lidosComoCentavos.isEmpty())
+    t += QStringLiteral(
+             "\n\nSalários sem vírgula lidos com os dois últimos dígitos como centavos, como a "
+             "planilha lê os valores; confira-os:\n") +
+         lidosComoCentavos.join(u'\n');
   return t;
 }
 
@@ -454,6 +460,9 @@ QVector<Escrita> confere(entrada::Gravador& g, const QList<ServidorLido>& lidos,
   for (Escrita& e : r) {
     const QString onde = QStringLiteral("linha %1").arg(e.lido->linha);
     e.servidor = g.confere(QStringLiteral("SERVIDORES"), servidorCompleto(*e.lido, sessao), onde);
+    // A refused employee is named for his own reason: his month record is still checked, but
+    // does not name him again as missing from "Servidores".
+    if (e.servidor.recusada) g.cria(QStringLiteral("SERVIDORES"), e.lido->servidor);
     e.mensal = g.confere(QStringLiteral("MENSAL"), mensalDe(*e.lido, sessao), onde);
   }
   if (g.problemas().temRecusa()) throw ErroImportacao(g.problemas().textoRecusa());
@@ -501,6 +510,8 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   // Every row checked before anything is held, deleted or written.
   const QVector<Escrita> escritas = confere(g, lidos, sessao);
   r.cortes = cortesDe(problemas);
+  for (const ServidorLido& l : lidos)
+    if (!l.salarioLidoComoCentavos.isEmpty()) r.lidosComoCentavos << l.salarioLidoComoCentavos;
   const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano, Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)

@@ -41,6 +41,8 @@ struct ServidorLido {
   QString centro, nomeCentro;
   QString locacao, nomeLocacao;
   Dinheiro salario;
+  // The salary cell written otherwise and read as cents ("R$12" as 0,12): the end names it.
+  QString salarioLidoComoCentavos;
   QString cargoOrigem = QStringLiteral("AU");  // the sheet's columns of the names
 };
 
@@ -89,10 +91,14 @@ struct ResultadoServidores {
   int mantidos = 0;
   QStringList diferentes;  // those of them the sheet gives otherwise, one line each
   QStringList cortes;      // texts stored cut to their column, one line each
+  // Salaries written otherwise that the sheet's digits-as-cents reading took as cents.
+  QStringList lidosComoCentavos;
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
   QString texto(const QString& mes, const QString& ano) const;
-  bool comRessalvas() const { return !diferentes.isEmpty() || !cortes.isEmpty(); }
+  bool comRessalvas() const {
+    return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
+  }
 };
 
 // Checks every row the sheet would write by its columns' declaration before anything is asked

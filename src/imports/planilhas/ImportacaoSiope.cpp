@@ -146,8 +146,11 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
     exclui.definir({{QStringLiteral("CHAVE"), l[0]}});
     exclui.executar(t);
   }
-  bd::Comando insere(conexao, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:CHAVE, :TEXTO)")
-                                  .arg(tabela.tabela, tabela.chave, tabela.texto));
+  // Through the checked writer, as every inbound row: what it refuses and the sheet's check let
+  // pass refuses the whole sheet.
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(conexao, colunas::Caminho::PlanilhaSiope,
+                             entrada::Politica::RecusaTudo, problemas);
   for (const CodigoSiope& c : codigos) {
     if (c.texto.size() > larguraTexto)
       r.cortados << QStringLiteral(
@@ -159,9 +162,11 @@ GravacaoSiope GravaCodigosSiope(bd::Conexao& conexao, const TabelaSiope& tabela,
                         .arg(tabela.texto)
                         .arg(larguraTexto)
                         .arg(c.texto.mid(larguraTexto));
-    insere.definir({{QStringLiteral("CHAVE"), c.chave},
-                    {QStringLiteral("TEXTO"), c.texto.left(larguraTexto)}});
-    insere.executar(t);
+    const entrada::LinhaConferida linha = gravador.confere(
+        tabela.tabela, {{tabela.chave, c.chave}, {tabela.texto, c.texto.left(larguraTexto)}},
+        QStringLiteral("linha %1").arg(c.linha));
+    if (linha.recusada) throw ErroImportacao(problemas.textoRecusa());
+    gravador.insere(t, linha);
     ++r.gravados;
     if (progresso) progresso(r.gravados, int(codigos.size()));
   }

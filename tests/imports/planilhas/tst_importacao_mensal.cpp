@@ -221,6 +221,25 @@ class TstImportacaoMensal : public QObject {
         << QStringList{"00000001 02/2024 007 C 30 DIAS TR 20.00 20.00 1/1 p7 29/02/2024 null "
                        "0.00"}
         << "gravado \"30 DIAS TR\"";
+    QTest::newRow("moeda sem vírgula")
+        << linha("1", {grupo("7", "R$12", "0", "BONUS")})
+        << QStringList{"00000001 02/2024 007 C 30 0.12 0.12 1/1 p7 29/02/2024 null 0.00"}
+        << "Linha 2, coluna Q: \"R$12\" lido como 0,12 (sem vírgula, os dois últimos dígitos são "
+           "os centavos).";
+  }
+
+  // The sheet's own forms are not named: digits alone (the cents last) and an amount with its
+  // decimals.
+  void soOsLidosComoCentavosSaoNomeados() {
+    const ResultadoMensal r = importa(
+        kCabecalho + linha("1", {grupo("7", "1200", "0", "A"), grupo("8", "12,00", "0", "B"),
+                                 grupo("9", "R$ 15", "0", "C")}));
+    QCOMPARE(r.lancamentos, 3);
+    QCOMPARE(r.lidosComoCentavos,
+             QStringList{"Linha 2, coluna AA: \"R$ 15\" lido como 0,15 (sem vírgula, os dois "
+                         "últimos dígitos são os centavos)."});
+    QVERIFY(r.comRessalvas());
+    QVERIFY2(r.contagem().contains(u"1 valor sem vírgula foi lido"), qPrintable(r.contagem()));
   }
   void nadaSomeEmSilencio() {
     QFETCH(QString, texto);

@@ -289,21 +289,29 @@ class TstImportacaoServidores : public QObject {
   void salarioDaCelula_data() {
     QTest::addColumn<QString>("celula");
     QTest::addColumn<QString>("valor");
+    QTest::addColumn<QStringList>("lidosComoCentavos");
     QTest::newRow("só dígitos") << "150000"
-                                << "1500.00";
+                                << "1500.00" << QStringList();
     QTest::newRow("vírgula decimal") << "1.500,00"
-                                     << "1500.00";
+                                     << "1500.00" << QStringList();
     QTest::newRow("um decimal") << "1500,5"
-                                << "1500.50";
+                                << "1500.50" << QStringList();
     QTest::newRow("moeda") << "R$ 1.500,00"
-                           << "1500.00";
+                           << "1500.00" << QStringList();
     QTest::newRow("zero") << "0"
-                          << "0.00";
+                          << "0.00" << QStringList();
+    QTest::newRow("moeda sem vírgula")
+        << "R$1500"
+        << "15.00"
+        << QStringList{
+               "Linha 2, coluna BT: \"R$1500\" lido como 15,00 (sem vírgula, os dois "
+               "últimos dígitos são os centavos)."};
   }
   void salarioDaCelula() {
     QFETCH(QString, celula);
     QFETCH(QString, valor);
-    importa({servidor("1", "1", celula)});
+    const ResultadoServidores r = importa({servidor("1", "1", celula)});
+    QTEST(r.lidosComoCentavos, "lidosComoCentavos");
     QCOMPARE(con()
                  .valor(QStringLiteral("SELECT N_VALOR FROM REFERENCIAS WHERE IDPCCS = '0001'"))
                  .dinheiro()
@@ -484,6 +492,9 @@ class TstImportacaoServidores : public QObject {
     QVERIFY2(texto.contains(QStringLiteral("linha 2, coluna %1").arg(letra), Qt::CaseInsensitive),
              qPrintable(texto));
     QVERIFY2(texto.contains(motivo), qPrintable(texto));
+    // The row is named for its own reason only, not again as an employee missing from the
+    // register its month record names.
+    QVERIFY2(!texto.contains(QStringLiteral("cadastrado em \"Servidores\"")), qPrintable(texto));
     QCOMPARE(con().valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES")).inteiro(), qint64(0));
   }
 

@@ -1,0 +1,1 @@
+const auto t = {base("CARGOS", {}), atualizacao("SECRETARIAS", {})};

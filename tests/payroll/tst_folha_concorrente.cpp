@@ -226,6 +226,10 @@ class TstFolhaConcorrente : public QObject {
     banco.emplace();
     bd::Conexao& c = banco->conexao();
     Insere(c, PeriodoTeste{kMes, kAno});
+    // The debit B's register types names an event that exists, as its Salvar requires.
+    Insere(c, EventoTeste{.id = QStringLiteral("601"),
+                          .nome = QStringLiteral("DEBITO"),
+                          .tipo = QStringLiteral("D")});
     for (const char* s : {"00000001", "00000002", "00000003"})
       insereServidor(c, QString::fromLatin1(s));
     banco->fechar();  // the server takes the file over

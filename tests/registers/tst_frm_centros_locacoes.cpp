@@ -457,6 +457,8 @@ class TstFrmCentrosLocacoes : public QObject {
       QVERIFY2(msgs.ultimo().startsWith(
                    QStringLiteral("Atenção, importação cancelada! O cadastro ficou como estava.")),
                qPrintable(msgs.ultimo()));
+    else if (caso == u"sem banco")  // a missing file is told by its cause, naming it
+      QVERIFY2(msgs.ultimo().contains(QStringLiteral("NENHUM.FDB")), qPrintable(msgs.ultimo()));
     else
       QCOMPARE(msgs.pedidos().last().tipo, TipoMensagem::Erro);
     QCOMPARE(linhas(tabela(classe)), antes);

@@ -137,6 +137,9 @@ cad::DescricaoCadastro DescricaoLotesHolerites(bd::Conexao& conexao) {
       "A.D_TRANSMISSAO FROM LOTESHOLERITES A WHERE A.IDLOTE=:UM");
   for (const QString& c : {kIdTipo, QStringLiteral("MES"), QStringLiteral("ANO")})
     d.dados.preencherComZeros.insert(c, colunas::Largura(t.tabela, c));
+  // The type code goes into the payslip-service file as typed: one the receipt-type list does
+  // not name is kept, and the batch lists it without a name.
+  d.dados.codigoSemLinha = QStringList{kIdTipo};
   d.dados.aoInserir = [](cad::Conjunto& c) {
     c.definirDireto(kIdTipo, QStringLiteral("001"));
     c.definirDireto(QStringLiteral("MES"), Global.MesFolha);

@@ -614,9 +614,10 @@ class TstImportacaoServidores : public QObject {
       QCOMPARE(contagem("SERVIDORES"), 2);
       return;
     }
-    QVERIFY2(texto.contains(QStringLiteral("inha 3, coluna A: CPF \"529.982.247-25\" já é de "
-                                           "00000002 - ANA PAULA LIMA, e não de JOAO CARLOS "
-                                           "SOUZA")),
+    QVERIFY2(texto.contains(
+                 QStringLiteral("inha 3, coluna A da planilha: CPF \"529.982.247-25\" já é de "
+                                "00000002 - ANA PAULA LIMA, e não de JOAO CARLOS "
+                                "SOUZA")),
              qPrintable(texto));
     QCOMPARE(contagem("SERVIDORES"), 0);
   }

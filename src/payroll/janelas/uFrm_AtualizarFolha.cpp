@@ -350,18 +350,11 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
     Atencao(regras::MensagemFolhaFechada());
     return true;
   }
-  if (r.conexaoPerdida) {
-    // One message: what was generated first (it stays), the counts, then the employees whose
-    // store went with the connection.
-    QString t = TextoConexaoPerdidaNoCalculo(mes, ano, r);
-    if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
-    if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
-    Atencao(t);
-    return false;
-  }
-  if (r.maquina) {
-    // One message: the fault named, what was written and what not, what to do.
-    QString t = TextoMaquinaNoCalculo(mes, ano, r);
+  if (r.conexaoPerdida || r.maquina) {
+    // One message: what was generated first (it stays), the cause with the counts and what to
+    // do, then the employees whose store failed.
+    QString t = r.conexaoPerdida ? TextoConexaoPerdidaNoCalculo(mes, ano, r)
+                                 : TextoMaquinaNoCalculo(mes, ano, r);
     if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
     if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
     Atencao(t);

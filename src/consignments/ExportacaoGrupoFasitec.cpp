@@ -11,6 +11,7 @@
 #include "app/arquivos/DatasVinculo.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace consignados {
@@ -248,7 +249,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
   const auto comeca = [&](const char* arquivo) {
     if (emGravacao) emGravacao(QString::fromLatin1(arquivo));
   };
-  QDir().mkpath(pasta);
+  gravacao::CriaPasta(pasta);
   const QDir dir(pasta);
   const QString id = QString::number(p.idEmpresa.toInt());
   const Leiautes_& leiautes = Todos();

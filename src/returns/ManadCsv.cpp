@@ -9,6 +9,7 @@
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "returns/GeraManad.h"
 #include "returns/PreparaGravacao.h"
 
@@ -144,7 +145,12 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
       podeGravar);
   if (retornos::Interrompe(preparo, r)) return r;
   r.naFolha = linhas.naFolha;
-  QDir().mkpath(QFileInfo(caminho).absolutePath());
+  try {
+    gravacao::CriaPasta(QFileInfo(caminho).absolutePath());
+  } catch (const ErroFolha& e) {
+    r.mensagem = e.texto();
+    return r;
+  }
   const arquivos::ResultadoArquivo a = arquivos::gravaArquivo(caminho, ensaio);
   r.gravado = a.gravado;
   r.linhas = a.linhas;

@@ -13,10 +13,12 @@
 
 #include "app/janelas/uContratosJanelas.h"
 #include "app/janelas/uRegistroDeJanelas.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uTitulosConcediveis.h"
 #include "registers/ProtocoloProcura.h"
+#include "shell/LogShell.h"
 #include "shell/uEncerramento.h"
 
 namespace {
@@ -106,15 +108,17 @@ int mesOuAnoInteiro(const QString& texto) {
   return n;
 }
 
-// A single attempt; an existing folder or one that cannot be made is not reported, and the
-// dialog opens all the same (it reports when it cannot write its files).
+// A single attempt; a folder that cannot be made goes to the log with its cause, and the
+// dialog opens all the same (it tells the clerk, with the cause, when it cannot write there).
 void criaPasta(const char16_t* nome) {
   if (!nome) return;
+  QString pasta = QString::fromUtf16(nome);
+  pasta.replace(QStringLiteral("{ANO}"), Global.AnoFolha);
+  pasta = QDir(Global.PastaSistema).filePath(pasta);
   try {
-    QString pasta = QString::fromUtf16(nome);
-    pasta.replace(QStringLiteral("{ANO}"), Global.AnoFolha);
-    QDir(Global.PastaSistema).mkdir(pasta);
-  } catch (...) {
+    gravacao::CriaPasta(pasta);
+  } catch (const ErroFolha& e) {
+    RegistraFalha(lcShell, QStringLiteral("Pasta %1 do menu").arg(pasta), e);
   }
 }
 

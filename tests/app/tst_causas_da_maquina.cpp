@@ -56,6 +56,20 @@ class TstCausasDaMaquina : public QObject {
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoCriar}
         << QStringList{QStringLiteral("open O_CREAT"), banco} << ENOSPC << false
         << int(C::SemEspaco) << QStringLiteral("não há espaço livre");
+    QTest::newRow("disco só de leitura")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
+        << QStringList{QStringLiteral("write"), banco} << EROFS << false << int(C::SomenteLeitura)
+        << QStringLiteral("o disco de ") + banco + QStringLiteral(" só permite leitura");
+    QTest::newRow("disco protegido contra gravação no Windows")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
+        << QStringList{QStringLiteral("WriteFile"), banco} << 19 << true << int(C::SomenteLeitura)
+        << QStringLiteral("só permite leitura");
+    QTest::newRow("arquivo maior que o disco admite")
+        << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
+        << QStringList{QStringLiteral("write"), banco} << EFBIG << false
+        << int(C::ArquivoGrandeDemais)
+        << QStringLiteral("o arquivo ") + banco +
+               QStringLiteral(" passou do tamanho que o seu disco admite");
     QTest::newRow("sem permissão de leitura")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoAbrir}
         << QStringList{QStringLiteral("open"), banco} << EACCES << false << int(C::SemPermissao)

@@ -439,7 +439,7 @@ class TstConfiguracao : public QObject {
     QCOMPARE(ini.lerTexto(QStringLiteral("a"), QStringLiteral("y")), QStringLiteral("z"));
     ini.escrever(QStringLiteral("A"), QStringLiteral("novo"), QStringLiteral("Conceição"));
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("x.ini"));
-    QVERIFY(ini.salvar(arquivo));
+    ini.salvar(arquivo);
     IniWindows lido;
     QVERIFY(lido.carregar(arquivo));
     QCOMPARE(lido.lerTexto(QStringLiteral("a"), QStringLiteral("NOVO")),

@@ -1,11 +1,14 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "app/nucleo/GravacaoArquivo.h"
+#include "app/nucleo/uIniWindows.h"
 
 using gravacao::ErroGravacao;
 
@@ -64,6 +67,92 @@ class TstGravacaoArquivo : public QObject {
       QCOMPARE(
           e.texto(),
           QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(nativo(arquivo), causa));
+    }
+  }
+
+  // The system's error number after a failed write, to the cause the clerk reads: one judge
+  // of the machine's faults for the database and for every file.
+  void causaDoNumero_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("causa");
+    QVERIFY(dir.isValid());
+    const QString pasta = nativo(dir.path());
+    QTest::newRow("disco cheio") << ENOSPC << QStringLiteral("não há espaço livre no disco");
+    QTest::newRow("cota esgotada") << EDQUOT << QStringLiteral("não há espaço livre no disco");
+    QTest::newRow("arquivo maior que o disco admite")
+        << EFBIG << QStringLiteral("o arquivo passa do tamanho que o disco admite");
+    QTest::newRow("sem permissão")
+        << EACCES << QStringLiteral("sem permissão de gravação na pasta ") + pasta;
+    QTest::newRow("operação não permitida")
+        << EPERM << QStringLiteral("sem permissão de gravação na pasta ") + pasta;
+    QTest::newRow("disco só de leitura")
+        << EROFS << QStringLiteral("o disco de ") + pasta + QStringLiteral(" só permite leitura");
+    QTest::newRow("sem memória") << ENOMEM << QStringLiteral("a memória do computador acabou");
+  }
+  void causaDoNumero() {
+    QFETCH(int, numero);
+    QFETCH(QString, causa);
+    const QString arquivo = dir.filePath(QStringLiteral("clientes.ini"));
+    QCOMPARE(
+        gravacao::MensagemNaoGravou(arquivo, numero),
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(nativo(arquivo), causa));
+    // A folder that cannot be made names the folder above it that refused.
+    const QString nova = dir.filePath(QStringLiteral("Retornos/2026"));
+    QCOMPARE(gravacao::MensagemPastaNaoCriada(nova, numero),
+             QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(nova), causa));
+  }
+
+  // A folder made where a file stands, itself or above it: a failure the superuser meets too.
+  void pastaNaoCriada_data() {
+    QTest::addColumn<QString>("pasta");
+    QTest::addColumn<QString>("causa");
+    QVERIFY(dir.isValid());
+    QFile ocupante(dir.filePath(QStringLiteral("Consignados")));
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    const QString arquivo = nativo(dir.filePath(QStringLiteral("Consignados")));
+    QTest::newRow("um arquivo com o nome da pasta")
+        << dir.filePath(QStringLiteral("Consignados"))
+        << arquivo + QStringLiteral(" é um arquivo, não uma pasta");
+    QTest::newRow("um arquivo no lugar de uma pasta acima")
+        << dir.filePath(QStringLiteral("Consignados/2026/12"))
+        << arquivo + QStringLiteral(" é um arquivo, não uma pasta");
+  }
+  void pastaNaoCriada() {
+    QFETCH(QString, pasta);
+    QFETCH(QString, causa);
+    try {
+      gravacao::CriaPasta(pasta);
+      QFAIL("a pasta foi criada");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(pasta), causa));
+      QVERIFY(!e.detalhes().isEmpty());
+    }
+  }
+
+  void pastaCriada() {
+    const QString pasta = dir.filePath(QStringLiteral("MANAD/2026/12"));
+    gravacao::CriaPasta(pasta);
+    QVERIFY(QFileInfo(pasta).isDir());
+    gravacao::CriaPasta(pasta);  // one that exists is kept
+  }
+
+  // A settings file that cannot be written is told by its name and cause, and that it was not
+  // changed.
+  void configuracaoNaoGravada() {
+    QFile ocupante(dir.filePath(QStringLiteral("Sistema")));
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    const QString arquivo = dir.filePath(QStringLiteral("Sistema/clientes.ini"));
+    IniWindows ini;
+    ini.escrever(QStringLiteral("dados_cliente"), QStringLiteral("codigo"), QStringLiteral("7"));
+    try {
+      ini.salvar(arquivo);
+      QFAIL("o arquivo foi gravado");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível gravar o arquivo %1: %2 é um arquivo, "
+                              "não uma pasta. O arquivo ficou como estava.")
+                   .arg(nativo(arquivo), nativo(dir.filePath(QStringLiteral("Sistema")))));
     }
   }
 

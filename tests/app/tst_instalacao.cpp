@@ -183,6 +183,26 @@ class TstInstalacao : public QObject {
     QCOMPARE((*usuario(tmp.path(), QStringLiteral("0001")))["SENHA"].texto(), hashAntes);
   }
 
+  // A folder that cannot be made is told by its cause, naming what stands in its way.
+  void pastaQueNaoPodeSerCriada() {
+    QTemporaryDir tmp;
+    const QString ocupante = tmp.filePath(QStringLiteral("Folha"));
+    {
+      QFile f(ocupante);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString pasta = ocupante + QStringLiteral("/2026");
+    try {
+      instalacao::CriaInstalacao(pasta, QStringLiteral("A"), opcoesDeTeste());
+      QFAIL("a instalação foi criada");
+    } catch (const ErroInstalacao& e) {
+      QCOMPARE(e.texto(),
+               QStringLiteral("Não foi possível criar a pasta %1: %2 é um arquivo, não "
+                              "uma pasta. O banco de dados não foi criado.")
+                   .arg(QDir::toNativeSeparators(pasta), QDir::toNativeSeparators(ocupante)));
+    }
+  }
+
   void mantemAConfiguracaoQueAPastaJaTem() {
     QTemporaryDir tmp;
     const QDir d(tmp.path());

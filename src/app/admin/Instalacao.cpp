@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 #include "app/nucleo/Concorrencia.h"
+#include "app/nucleo/GravacaoArquivo.h"
 #include "app/nucleo/uAtualizacaoSenhas.h"
 #include "app/nucleo/uConfiguracoesNumericas.h"
 #include "app/nucleo/uGlobalRotinas.h"
@@ -135,6 +135,21 @@ IniWindows leConfiguracao(const QString& arquivo) {
   return ini;
 }
 
+// A settings file written whole by `grava`, or the tool's error naming it and the cause.
+template <class Gravacao>
+void gravaArquivoDeConfiguracao(const QString& arquivo, Gravacao&& grava) {
+  try {
+    grava();
+  } catch (const gravacao::ErroGravacao& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Gravação de %1").arg(arquivo), e);
+    throw ErroInstalacao(e.texto());
+  }
+}
+
+void salva(const IniWindows& ini, const QString& arquivo) {
+  gravaArquivoDeConfiguracao(arquivo, [&] { ini.salvar(arquivo); });
+}
+
 // clientes.ini and the profile of its code, each only when the folder has none.
 void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QString& cnpj,
                        ResultadoInstalacao& r) {
@@ -150,16 +165,14 @@ void gravaConfiguracao(const QString& pasta, const OpcoesInstalacao& o, const QS
     ini.escrever(dados, QStringLiteral("web"), QStringLiteral("0"));
     ini.escrever(dados, QStringLiteral("rede"), QStringLiteral("0"));
     ini.escrever(dados, QStringLiteral("ipnome"), QString());
-    if (!ini.salvar(clientes))
-      throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(clientes));
+    salva(ini, clientes);
     r.clientesIniCriado = true;
   }
   const QString perfis = QDir(pasta).filePath(QString::fromLatin1(kArquivoPerfis));
   IniWindows ip = leConfiguracao(perfis);
   if (ip.temSecao(SecaoPerfil(r.codigoCliente))) return;
   GravaPerfilCliente(ip, r.codigoCliente, perfilNovo(o, cnpj));
-  if (!ip.salvar(perfis))
-    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(perfis));
+  salva(ip, perfis);
   r.perfilCriado = true;
 }
 
@@ -244,9 +257,7 @@ void gravaSenhaManutencao(const QString& pasta, const QString& senha) {
     bytes = win1252::codificarOuFalhar(texto);
   else
     bytes = IniWindows::Codifica(texto, codificacao);
-  QSaveFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit())
-    throw ErroInstalacao(QStringLiteral("Não foi possível gravar %1.").arg(arquivo));
+  gravaArquivoDeConfiguracao(arquivo, [&] { IniWindows::Grava(arquivo, bytes); });
 }
 
 }  // namespace
@@ -497,8 +508,12 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
   const QString cnpj = cnpjFormatado(opcoes.cnpj);
   const QString arquivo = arquivoBanco(pasta);
   const bool pastaNova = !QFileInfo::exists(pasta);
-  if (!QDir().mkpath(pasta))
-    throw ErroInstalacao(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+  try {
+    gravacao::CriaPasta(pasta);
+  } catch (const gravacao::ErroGravacao& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Criação da pasta %1").arg(pasta), e);
+    throw ErroInstalacao(e.texto() + QStringLiteral(" O banco de dados não foi criado."));
+  }
   // One creation at a time in a folder: a second one would take the first's database, still
   // being made, for one left by a creation cut short.
   QLockFile trava(ArquivoTravaCriacao(pasta));

@@ -9,8 +9,8 @@ namespace {
 
 // Windows' own error codes the engine gives there instead of errno.
 constexpr int kWinArquivoInexistente = 2, kWinCaminhoInexistente = 3, kWinAcessoNegado = 5,
-              kWinSemMemoria = 8, kWinSemMemoriaParaOperacao = 14, kWinDiscoCheio = 39,
-              kWinDiscoSemEspaco = 112;
+              kWinSemMemoria = 8, kWinSemMemoriaParaOperacao = 14, kWinProtegidoContraGravacao = 19,
+              kWinDiscoCheio = 39, kWinDiscoSemEspaco = 112;
 
 std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
   if (windows) {
@@ -18,6 +18,8 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
       case kWinDiscoCheio:
       case kWinDiscoSemEspaco:
         return CausaDaMaquina::SemEspaco;
+      case kWinProtegidoContraGravacao:
+        return CausaDaMaquina::SomenteLeitura;
       case kWinAcessoNegado:
         return CausaDaMaquina::SemPermissao;
       case kWinArquivoInexistente:
@@ -33,11 +35,13 @@ std::optional<CausaDaMaquina> causaDoNumero(int n, bool windows) {
   switch (n) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return CausaDaMaquina::SemEspaco;
+    case EFBIG:
+      return CausaDaMaquina::ArquivoGrandeDemais;
+    case EROFS:
+      return CausaDaMaquina::SomenteLeitura;
     case EACCES:
     case EPERM:
-    case EROFS:
       return CausaDaMaquina::SemPermissao;
     case ENOENT:
     case ENOTDIR:
@@ -69,6 +73,17 @@ QString TextoDaFalha(const FalhaDaMaquina& f) {
       return onde.isEmpty()
                  ? QStringLiteral("não há espaço livre no disco que guarda o banco de dados")
                  : QStringLiteral("não há espaço livre no disco que guarda o arquivo %1").arg(onde);
+    case CausaDaMaquina::ArquivoGrandeDemais:
+      return onde.isEmpty()
+                 ? QStringLiteral(
+                       "o arquivo do banco de dados passou do tamanho que o seu disco "
+                       "admite")
+                 : QStringLiteral("o arquivo %1 passou do tamanho que o seu disco admite")
+                       .arg(onde);
+    case CausaDaMaquina::SomenteLeitura:
+      return onde.isEmpty()
+                 ? QStringLiteral("o disco que guarda o banco de dados só permite leitura")
+                 : QStringLiteral("o disco de %1 só permite leitura").arg(onde);
     case CausaDaMaquina::SemPermissao: {
       const QString oQue = f.gravacao ? QStringLiteral("gravação") : QStringLiteral("leitura");
       return onde.isEmpty() ? QStringLiteral(
@@ -105,6 +120,14 @@ QString OQueFazer(const FalhaDaMaquina& f) {
   switch (f.causa) {
     case CausaDaMaquina::SemEspaco:
       return QStringLiteral("Libere espaço nesse disco.");
+    case CausaDaMaquina::ArquivoGrandeDemais:
+      return QStringLiteral(
+          "Mova-o para um disco formatado em NTFS (ou outro sistema de arquivos sem esse "
+          "limite).");
+    case CausaDaMaquina::SomenteLeitura:
+      return QStringLiteral(
+          "Use um disco que permita gravação (confira se ele não está protegido contra "
+          "gravação).");
     case CausaDaMaquina::SemPermissao:
       return QStringLiteral(
           "Dê ao usuário do computador que usa o sistema permissão de leitura e gravação no "

@@ -9,6 +9,8 @@ namespace bd {
 // every later row of the work until someone deals with it, so a work stops at the first.
 enum class CausaDaMaquina {
   SemEspaco,              // no space left on the disk
+  ArquivoGrandeDemais,    // the file passed the largest size its disk's file system takes
+  SomenteLeitura,         // the disk (its file system) takes no writing at all
   SemPermissao,           // the account may not read or write a file or folder
   ArquivoInexistente,     // no such file or folder
   PastaDeBloqueio,        // the database engine's lock folder cannot be used

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/dados/CausaDaMaquina.h"
+
 namespace gravacao {
 
 namespace {
@@ -16,10 +18,9 @@ QString nativo(const QString& caminho) {
   return QDir::toNativeSeparators(caminho);
 }
 
-// The folder itself, when it explains the failure: missing, a file standing where it should
-// be, or closed to writing. Empty when nothing is wrong with it.
-QString causaNaPasta(const QString& pasta) {
-  QString existente = pasta;
+// The nearest folder of `caminho` that exists: itself when it does.
+QString existenteAcima(const QString& caminho) {
+  QString existente = caminho;
   QFileInfo info(existente);
   while (!info.exists()) {
     const QString acima = info.absolutePath();
@@ -27,42 +28,58 @@ QString causaNaPasta(const QString& pasta) {
     existente = acima;
     info = QFileInfo(existente);
   }
+  return existente;
+}
+
+// The folder itself, when it explains the failure: missing, a file standing where it should
+// be, or closed to writing. Empty when nothing is wrong with it.
+QString causaNaPasta(const QString& pasta) {
+  const QString existente = existenteAcima(pasta);
+  const QFileInfo info(existente);
   if (info.exists() && !info.isDir())
     return QStringLiteral("%1 é um arquivo, não uma pasta").arg(nativo(existente));
-  if (existente != pasta) return QStringLiteral("a pasta %1 não existe").arg(nativo(pasta));
+  if (existente != pasta)
+    return info.isWritable() ? QStringLiteral("a pasta %1 não existe").arg(nativo(pasta))
+                             : QStringLiteral(
+                                   "a pasta %1 não existe, e não há permissão de gravação na pasta "
+                                   "%2 para criá-la")
+                                   .arg(nativo(pasta), nativo(existente));
   if (!info.isWritable())
     return QStringLiteral("sem permissão de gravação na pasta %1").arg(nativo(pasta));
   return {};
 }
 
+// The system's error number of a call that wrote in `pasta`, by the one judge of the machine's
+// faults, in the words of a message that already names the file. Empty for a number that
+// names none, or a missing file or folder (the folder itself says more).
+QString causaDoSistema(int erro, const QString& pasta) {
+  const std::optional<bd::FalhaDaMaquina> f = bd::FalhaDoSistema(erro, pasta, true);
+  if (!f) return {};
+  switch (f->causa) {
+    case bd::CausaDaMaquina::SemEspaco:
+      return QStringLiteral("não há espaço livre no disco");
+    case bd::CausaDaMaquina::ArquivoGrandeDemais:
+      return QStringLiteral("o arquivo passa do tamanho que o disco admite");
+    case bd::CausaDaMaquina::SemPermissao:
+      return QStringLiteral("sem permissão de gravação na pasta %1").arg(nativo(pasta));
+    case bd::CausaDaMaquina::ArquivoInexistente:
+      return {};
+    default:
+      return bd::TextoDaFalha(*f);
+  }
+}
+
 QString causa(const QString& arquivo, int erro, QFileDevice::FileError erroQt,
               const QString& textoQt) {
   const QString pasta = QFileInfo(arquivo).absolutePath();
-  switch (erro) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return QStringLiteral("não há espaço livre no disco");
-    case EFBIG:
-      return QStringLiteral("o arquivo passa do tamanho que o disco admite");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("sem permissão de gravação na pasta %1").arg(nativo(pasta));
-    case EROFS:
-      return QStringLiteral("o disco da pasta %1 só permite leitura").arg(nativo(pasta));
-    case EISDIR:
-      return QStringLiteral("já existe uma pasta com esse nome");
-    default:
-      break;
-  }
   if (QFileInfo(arquivo).isDir()) return QStringLiteral("já existe uma pasta com esse nome");
+  if (const QString doSistema = causaDoSistema(erro, pasta); !doSistema.isEmpty()) return doSistema;
   // A missing folder comes as "no such file" from whichever call met it: the folder says more.
   if (const QString naPasta = causaNaPasta(pasta); !naPasta.isEmpty()) return naPasta;
   // Qt keeps the error of a failed write until the file is committed, but not errno.
   if (erro == 0 && erroQt == QFileDevice::ResourceError)
     return QStringLiteral("não há espaço livre no disco");
-  if (erro != 0 && erro != ENOENT && erro != ENOTDIR) return qt_error_string(erro);
+  if (erro != 0 && !bd::FalhaDoSistema(erro, pasta, true)) return qt_error_string(erro);
   if (!textoQt.isEmpty() && textoQt != QLatin1String("Unknown error")) return textoQt;
   return QStringLiteral("causa desconhecida");
 }
@@ -80,6 +97,12 @@ std::filesystem::path caminhoDoSistema(const QString& caminho) {
 #else
   return std::filesystem::path(QFile::encodeName(caminho).toStdString());
 #endif
+}
+
+// errno's number of a call of std::filesystem; 0 for one of the system's own numbers.
+int numeroDoErro(const std::error_code& erro) {
+  const std::error_condition condicao = erro.default_error_condition();
+  return condicao.category() == std::generic_category() ? condicao.value() : 0;
 }
 
 }  // namespace
@@ -121,9 +144,27 @@ void Substitui(const QString& de, const QString& para) {
   std::error_code erro;
   std::filesystem::rename(caminhoDoSistema(de), caminhoDoSistema(para), erro);
   if (!erro) return;
-  // errno's numbers on every system.
-  const std::error_condition condicao = erro.default_error_condition();
-  falha(para, condicao.category() == std::generic_category() ? condicao.value() : 0, nullptr);
+  falha(para, numeroDoErro(erro), nullptr);
+}
+
+QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema) {
+  // The folder that refused is the last one that exists on the way: the new one is not there.
+  const QString existente = existenteAcima(pasta);
+  QString c = QFileInfo(existente).isDir() ? causaDoSistema(erroSistema, existente) : QString();
+  if (c.isEmpty()) c = causaNaPasta(pasta);
+  if (c.isEmpty() && erroSistema != 0) c = qt_error_string(erroSistema);
+  if (c.isEmpty()) c = QStringLiteral("causa desconhecida");
+  return QStringLiteral("Não foi possível criar a pasta %1: %2.").arg(nativo(pasta), c);
+}
+
+void CriaPasta(const QString& pasta) {
+  std::error_code erro;
+  std::filesystem::create_directories(caminhoDoSistema(pasta), erro);
+  if (!erro && QFileInfo(pasta).isDir()) return;
+  const int numero = numeroDoErro(erro);
+  throw ErroGravacao(
+      MensagemPastaNaoCriada(pasta, numero),
+      numero != 0 ? qt_error_string(numero) : QString::fromStdString(erro.message()));
 }
 
 }  // namespace gravacao

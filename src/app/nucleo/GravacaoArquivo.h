@@ -31,6 +31,10 @@ QString MensagemNaoGravou(const QString& arquivo, int erroSistema,
                           QFileDevice::FileError erroQt = QFileDevice::NoError,
                           const QString& textoQt = {});
 
+// "Não foi possível criar a pasta <pasta>: <causa>.", the cause named where it lies: the
+// folder on the way that refused, or a file standing in a folder's place.
+QString MensagemPastaNaoCriada(const QString& pasta, int erroSistema);
+
 // Each throws ErroGravacao naming `arquivo`, the name the clerk knows (a temporary file is
 // reported under the name it was to take).
 void Abre(QFileDevice& f, const QString& arquivo);  // for writing, emptied
@@ -40,5 +44,7 @@ void Confirma(QSaveFile& f);
 // Puts `de` in the place of `para` in one step: `para`, when it exists, is replaced, never
 // removed first, so that a crash leaves one of the two whole.
 void Substitui(const QString& de, const QString& para);
+// Makes `pasta` and the folders above it that are missing; one that exists is kept.
+void CriaPasta(const QString& pasta);
 
 }  // namespace gravacao

@@ -6,6 +6,7 @@
 
 #include "app/dados/ErroFolha.h"
 #include "app/dados/uWin1252.h"
+#include "app/nucleo/GravacaoArquivo.h"
 
 namespace {
 
@@ -255,9 +256,19 @@ QString IniWindows::texto() const {
   return r;
 }
 
-bool IniWindows::salvar(const QString& arquivo) const {
+void IniWindows::salvar(const QString& arquivo) const {
+  Grava(arquivo, Codifica(texto(), codificacao_));
+}
+
+void IniWindows::Grava(const QString& arquivo, const QByteArray& bytes) {
+  // Written beside it and put in its place in one step: a failure leaves the old one whole.
   QSaveFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(Codifica(texto(), codificacao_));
-  return f.commit();
+  try {
+    gravacao::Abre(f, arquivo);
+    gravacao::Grava(f, bytes, arquivo);
+    gravacao::Confirma(f);
+  } catch (const gravacao::ErroGravacao& e) {
+    throw gravacao::ErroGravacao(e.texto() + QStringLiteral(" O arquivo ficou como estava."),
+                                 e.detalhes());
+  }
 }

@@ -60,7 +60,11 @@ class IniWindows {
   void escrever(const QString& secao, const QString& chave, const QString& valor);
   // That refusal, for every other writer of a settings line.
   static void ExigeUmaLinha(const QString& secao, const QString& chave, const QString& valor);
-  bool salvar(const QString& arquivo) const;
+  // Throws gravacao::ErroGravacao naming the file and the cause (a full disk, a permission);
+  // the file is written whole or left as it was.
+  void salvar(const QString& arquivo) const;
+  // The same for a settings file's bytes made elsewhere.
+  static void Grava(const QString& arquivo, const QByteArray& bytes);
   QString texto() const;
 
   // The integer rule on its own, for callers that read numbers from other sources.

@@ -116,8 +116,18 @@ bool CodigoImportavel(const QString& codigo) {
   return true;
 }
 
-int ExcluiCatalogoEventos(bd::Transacao& t) {
-  return t.executar(QStringLiteral("DELETE FROM EVENTOS"));
+CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t) {
+  CatalogoRefeito r;
+  bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i)
+    r.excluidos += exclui.definir(QStringLiteral("E"), Global.EventosSistemaCodigos[i]).executar(t);
+  // Any other event an entry or a list still names stays: deleting it would leave them naming
+  // nothing, and the next calculation would fail those employees.
+  const EventosMantidos mantidos = ExcluiEventosSemUso(t);
+  r.excluidos += mantidos.excluidos;
+  r.mantidos = mantidos.textos;
+  r.recriados = RecriaEventosDoSistema(t);
+  return r;
 }
 
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {

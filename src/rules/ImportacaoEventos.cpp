@@ -60,13 +60,14 @@ QHash<QString, QStringList> quemNomeiaEventos(bd::Transacao& t) {
 
 }  // namespace
 
-EventosMantidos ExcluiEventosSemUso(bd::Transacao& t) {
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados) {
   EventosMantidos r;
   const QHash<QString, QStringList> nomeados = quemNomeiaEventos(t);
   bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
   for (const bd::Linha& l :
        t.consultar(QStringLiteral("SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO"))) {
     const QString codigo = l[0].texto().trimmed();
+    if (poupados.contains(codigo)) continue;
     const auto quem = nomeados.constFind(codigo);
     if (quem == nomeados.constEnd()) {
       exclui.definir(QStringLiteral("E"), l[0]).executar(t);

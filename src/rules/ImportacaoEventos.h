@@ -63,9 +63,10 @@ struct EventosMantidos {
   QStringList textos;  // "Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."
 };
 // Deletes, in `t`, every event that no other row names (the columns the declaration says name
-// an event), and tells of those it keeps. The base, discount, fixed-base and percentage lists
-// stay as they are, so that an event made again (a built-in event above all) finds them again.
-EventosMantidos ExcluiEventosSemUso(bd::Transacao& t);
+// an event), and tells of those it keeps; an event whose code is in `poupados` stays, untold.
+// The base, discount, fixed-base and percentage lists stay as they are, so that an event made
+// again (a built-in event above all) finds them again.
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados = {});
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
 // `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", its return

@@ -5,6 +5,7 @@
 #include "app/dados/Conexao.h"
 #include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "imports/NovoOrgao.h"
 #include "imports/planilhas/ImportacaoMensal.h"
 #include "payroll/PrioridadeEventos.h"
 #include "rules/ImportacaoEventos.h"
@@ -40,6 +41,7 @@ QVector<Ferramenta> ferramentas() {
          importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
                                   {QStringLiteral("03"), QStringLiteral("2020")}, true);
        }},
+      {"empresa nova sem sistema antigo", [](bd::Conexao& c) { imp::NovoOrgao(nullptr, c); }},
   };
 }
 

@@ -10,6 +10,7 @@
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/uGlobal.h"
+#include "rules/ImportacaoEventos.h"
 #include "rules/RegrasEventos.h"
 #include "rules/ReservaFolha.h"
 
@@ -19,13 +20,13 @@ namespace {
 
 const QString kContexto = QStringLiteral("Empresa nova");
 
-void esvaziaEventos(bd::Transacao& t) {
-  for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDEVENTO FROM EVENTOS"))) {
-    const QString codigo = l[0].texto();
-    if (!regras::EventoDoSistema(codigo.trimmed()))
-      t.executar(QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"),
-                 {{QStringLiteral("E"), codigo}});
-  }
+// Every event not built in that nothing names: the others stay, told, so that no list is left
+// naming an event that is gone.
+QStringList esvaziaEventos(bd::Transacao& t) {
+  QSet<QString> doSistema;
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i)
+    doSistema.insert(Global.EventosSistemaCodigos[i]);
+  return regras::ExcluiEventosSemUso(t, doSistema).textos;
 }
 
 QString nomeDoOrgao(bd::Transacao& t) {
@@ -281,8 +282,8 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   // The month records below name this centre: it exists from the start.
   grava(centros);
 
+  // The events go below, once the entries naming them are gone with the employees.
   passo("E V E N T O S");
-  esvaziaEventos(t);
 
   passo("C A R G O S");
   t.executar(QStringLiteral("DELETE FROM CARGOS"));
@@ -310,6 +311,7 @@ ResultadoNovoOrgao NovoOrgao(bd::Conexao* antigo, bd::Conexao& atual, const Prog
   // The new employees take the old codes: nothing of the old ones may be theirs.
   for (const QString& tabela : TabelasQueNomeiamServidores())
     t.executar(QStringLiteral("DELETE FROM ") + tabela);
+  r.eventosMantidos = esvaziaEventos(t);
   grava(mensais);
   if (progresso) progresso(total, total);
   r.ressalvas = Ressalvas(problemas);

@@ -47,11 +47,15 @@ struct ResultadoNovoOrgao {
   // stored empty, or its row left out (the month record of an employee left out); a bond or
   // schooling code of which only the first character is kept; an impossible order of dates.
   QStringList ressalvas;
+  // Events not built in that were kept because lists of other events still name them ("Evento
+  // 300 (X): 1 linha de EVENTOS_BASE.IDEVENTO_BASE.").
+  QStringList eventosMantidos;
 };
 
 // In one transaction on `atual`: commissioned posts, cost centres, positions, periods, work
 // places, employees, their month records and every other row that names an employee (entries,
-// dependants, absences, groups) are emptied and every event that is not built in is deleted.
+// dependants, absences, groups) are emptied and every event that is not built in is deleted,
+// but for those a list still names (regras::ExcluiEventosSemUso), which stay and are told.
 // Every row is checked by its columns' declaration before anything is written. With `antigo` the
 // old system's positions, work places and employees (in the order of their registration numbers,
 // renumbered 00000001, 00000002, ...) come in, with one month record each in the open period

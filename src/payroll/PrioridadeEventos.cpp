@@ -13,8 +13,10 @@ ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
   ResultadoPrioridades r;
   bd::Transacao t(con);
   if (refazOriginais) {
-    r.excluidos = regras::ExcluiCatalogoEventos(t);
-    r.recriados = regras::RecriaEventosDoSistema(t);
+    const regras::CatalogoRefeito refeito = regras::RefazCatalogoEventos(t);
+    r.excluidos = refeito.excluidos;
+    r.recriados = refeito.recriados;
+    r.mantidos = refeito.mantidos;
   }
   const bd::Linhas eventos =
       t.consultar(QStringLiteral("SELECT IDEVENTO, PRIORIDADE FROM EVENTOS ORDER BY IDEVENTO"));
@@ -42,13 +44,14 @@ ResultadoPrioridades AjustaPrioridades(bd::Conexao& con, bool refazOriginais,
   }
   t.confirmar();
   qCInfo(lcCalculo).noquote() << QStringLiteral(
-                                     "Prioridades dos eventos: %1 excluídos, %2 recriados, %3 "
-                                     "alterados de %4, %5 com código não numérico.")
+                                     "Prioridades dos eventos: %1 excluídos, %2 recriados, %6 "
+                                     "mantidos, %3 alterados de %4, %5 com código não numérico.")
                                      .arg(r.excluidos)
                                      .arg(r.recriados.size())
                                      .arg(r.alterados)
                                      .arg(r.eventos)
-                                     .arg(r.ignorados.size());
+                                     .arg(r.ignorados.size())
+                                     .arg(r.mantidos.size());
   return r;
 }
 

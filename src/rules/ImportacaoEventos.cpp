@@ -60,13 +60,14 @@ QHash<QString, QStringList> quemNomeiaEventos(bd::Transacao& t) {
 
 }  // namespace
 
-EventosMantidos ExcluiEventosSemUso(bd::Transacao& t) {
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados) {
   EventosMantidos r;
   const QHash<QString, QStringList> nomeados = quemNomeiaEventos(t);
   bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
   for (const bd::Linha& l :
        t.consultar(QStringLiteral("SELECT IDEVENTO, EVENTO FROM EVENTOS ORDER BY IDEVENTO"))) {
     const QString codigo = l[0].texto().trimmed();
+    if (poupados.contains(codigo)) continue;
     const auto quem = nomeados.constFind(codigo);
     if (quem == nomeados.constEnd()) {
       exclui.definir(QStringLiteral("E"), l[0]).executar(t);
@@ -116,8 +117,18 @@ bool CodigoImportavel(const QString& codigo) {
   return true;
 }
 
-int ExcluiCatalogoEventos(bd::Transacao& t) {
-  return t.executar(QStringLiteral("DELETE FROM EVENTOS"));
+CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t) {
+  CatalogoRefeito r;
+  bd::Comando exclui(t.conexao(), QStringLiteral("DELETE FROM EVENTOS WHERE IDEVENTO = :E"));
+  for (int i = 1; i <= Global.EventosSistemaCodigos.tamanho(); ++i)
+    r.excluidos += exclui.definir(QStringLiteral("E"), Global.EventosSistemaCodigos[i]).executar(t);
+  // Any other event an entry or a list still names stays: deleting it would leave them naming
+  // nothing, and the next calculation would fail those employees.
+  const EventosMantidos mantidos = ExcluiEventosSemUso(t);
+  r.excluidos += mantidos.excluidos;
+  r.mantidos = mantidos.textos;
+  r.recriados = RecriaEventosDoSistema(t);
+  return r;
 }
 
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes) {

@@ -54,11 +54,6 @@ struct ResultadoImportacao {
   QStringList ressalvas;
 };
 
-// Deletes every event, in `t`; the number of events deleted. The base, discount, fixed-base
-// and percentage lists stay as they are, so that an event made again (a built-in event above
-// all) finds its lists again.
-int ExcluiCatalogoEventos(bd::Transacao& t);
-
 // What deleting the events no row names leaves: the events kept, because a payroll entry or
 // a list (bases, discounts, fixed bases, percentages) still names them, each named with who
 // names it.
@@ -68,14 +63,27 @@ struct EventosMantidos {
   QStringList textos;  // "Evento 005 (SALARIO): 3 linhas de FINANCEIRO.IDEVENTO."
 };
 // Deletes, in `t`, every event that no other row names (the columns the declaration says name
-// an event), and tells of those it keeps.
-EventosMantidos ExcluiEventosSemUso(bd::Transacao& t);
+// an event), and tells of those it keeps; an event whose code is in `poupados` stays, untold.
+// The base, discount, fixed-base and percentage lists stay as they are, so that an event made
+// again (a built-in event above all) finds them again.
+EventosMantidos ExcluiEventosSemUso(bd::Transacao& t, const QSet<QString>& poupados = {});
 
 // Inserts, in `t`, each built-in event (the session's table) whose code is not in
 // `presentes`, as the system defines it: its code, name and kind, AUTOMATICO "S", its return
 // flags as a new database has them, the other flags "N", its priority from the priority
 // table, no lists. The codes inserted, in the table's order.
 QStringList RecriaEventosDoSistema(bd::Transacao& t, const QSet<QString>& presentes = {});
+
+// The catalogue made again as a new body starts it, in `t`: every built-in event deleted and
+// inserted again as the system defines it (RecriaEventosDoSistema; its code comes back, so what
+// names it still finds it), every other event no entry or list names deleted, and every other
+// event they name kept as it is and told (ExcluiEventosSemUso).
+struct CatalogoRefeito {
+  int excluidos = 0;      // events deleted, the built-in ones among them
+  QStringList recriados;  // built-in events inserted, in the table's order
+  QStringList mantidos;   // "Evento 300 (ANTIGO): 1 linha de EVENTOS_BASE.IDEVENTO_BASE."
+};
+CatalogoRefeito RefazCatalogoEventos(bd::Transacao& t);
 
 // Replaces the catalogue by the rubrics, in one transaction: every event no entry or list
 // names is deleted (ExcluiEventosSemUso; one they name stays as it is, the rubric of its code

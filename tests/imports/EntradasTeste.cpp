@@ -1,10 +1,68 @@
 #include "EntradasTeste.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
 #include "app/dados/ErroFolha.h"
 #include "app/planilha/PlanilhaCsv.h"
 #include "consignments/Credores.h"
 
 namespace entradas_teste {
+
+namespace {
+Gravacao gravacao = Gravacao::SemMarca;
+}
+
+void GravaArquivosComo(Gravacao g) {
+  gravacao = g;
+}
+
+QByteArray BytesDoArquivo(const QString& texto) {
+  if (gravacao == Gravacao::SemMarca) return texto.toUtf8();
+  QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+  return utf16.encode(texto);
+}
+
+planilha::PlanilhaCsv PlanilhaDoArquivo(const QString& texto) {
+  QTemporaryDir pasta;
+  const QString nome = QDir(pasta.path()).filePath(QStringLiteral("planilha.csv"));
+  QFile f(nome);
+  if (!f.open(QIODevice::WriteOnly) || f.write(BytesDoArquivo(texto)) < 0)
+    qFatal("planilha.csv não gravada");
+  f.close();
+  return planilha::PlanilhaCsv::abre(nome);
+}
+
+bool LeArquivo(colunas::Caminho caminho) {
+  switch (caminho) {
+    case colunas::Caminho::PlanilhaMensal:
+    case colunas::Caminho::PlanilhaServidores:
+    case colunas::Caminho::PlanilhaSiope:
+    case colunas::Caminho::PlanilhaConsignados:
+    case colunas::Caminho::Perfil:
+      return true;
+    case colunas::Caminho::Cadastro:
+    case colunas::Caminho::TabelaEstagio:
+    case colunas::Caminho::BancoTamaril:
+    case colunas::Caminho::SistemaAntigo:
+    case colunas::Caminho::OutroSistema:
+    case colunas::Caminho::BancoAntigo:
+    case colunas::Caminho::Instalacao:
+      return false;
+  }
+  return false;
+}
+
+QVector<Gravacao> GravacoesDe(colunas::Caminho caminho) {
+  if (LeArquivo(caminho)) return {Gravacao::SemMarca, Gravacao::Utf16};
+  return {Gravacao::SemMarca};
+}
+
+QString NomeDaGravacao(Gravacao g) {
+  return g == Gravacao::Utf16 ? QStringLiteral(" / UTF-16") : QString();
+}
 
 QString emErro(const std::function<void()>& f) {
   try {
@@ -55,7 +113,7 @@ QString PlanilhaDeConsignados(consignados::Modelo modelo, const QMap<QString, QS
 consignados::ResultadoImportacao ImportaConsignados(bd::Conexao& conexao,
                                                     consignados::Modelo modelo,
                                                     const QString& texto) {
-  const auto p = planilha::PlanilhaCsv::deBytes(texto.toUtf8());
+  const auto p = PlanilhaDoArquivo(texto);
   const consignados::Periodo periodo{QStringLiteral("01"), QStringLiteral("2020")};
   return modelo == consignados::Modelo::Mensal
              ? consignados::ImportaMensal(conexao, p, periodo,

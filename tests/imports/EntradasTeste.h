@@ -6,11 +6,30 @@
 #include <functional>
 
 #include "app/dados/Linha.h"
+#include "app/naturezas/Colunas.h"
+#include "app/planilha/PlanilhaCsv.h"
 #include "consignments/ImportacaoConsignados.h"
 
 // What the matrices over the inbound paths share: how a value is put where a path reads it and
 // how its answer is read back.
 namespace entradas_teste {
+
+// How the files a path reads are saved: as text without a mark (UTF-8, as a spreadsheet may
+// save it), or as "Unicode" (UTF-16 little endian with its byte-order mark), which must read
+// the same. A test case starts without a mark.
+enum class Gravacao { SemMarca, Utf16 };
+void GravaArquivosComo(Gravacao g);
+// The saved file's bytes of that text.
+QByteArray BytesDoArquivo(const QString& texto);
+// The sheet of that text, saved to a file and opened as the windows open it.
+planilha::PlanilhaCsv PlanilhaDoArquivo(const QString& texto);
+// Whether a path reads a file (a sheet, a settings file): the matrices read each such path's
+// files saved both ways. Every path is named here, so a new one is never left out.
+bool LeArquivo(colunas::Caminho caminho);
+// The encodings to try on a path: both for one that reads a file, the first only otherwise.
+QVector<Gravacao> GravacoesDe(colunas::Caminho caminho);
+// " / UTF-16" for a row's name; empty without a mark.
+QString NomeDaGravacao(Gravacao g);
 
 // The text of the error the call ends with, or empty when it ends well.
 QString emErro(const std::function<void()>& f);

@@ -35,8 +35,9 @@ Q_DECLARE_METATYPE(bd::Valor)
 // its letter, a control character, a text longer than the column, an amount beyond it or negative
 // where it takes none, a date of a year the system does not serve, a register row that does not
 // exist. Each is refused naming where it came from (line and column, the option, the field), or,
-// where the path's rule cuts it, stored cut and named; an accent apart is composed and stored. A
-// path, or a column of a path, is covered by being listed, with no test code of its own.
+// where the path's rule cuts it, stored cut and named; an accent apart is composed and stored.
+// A path that reads a file reads it saved as UTF-16 with its mark as well. A path, or a column
+// of a path, is covered by being listed, with no test code of its own.
 namespace {
 
 using colunas::Caminho;
@@ -74,6 +75,9 @@ struct Falta {
 const colunas::Coluna& coluna(const Entrada& e) {
   return *colunas::Procura(e.tabela, e.coluna);
 }
+
+// A sound text no ASCII file can carry.
+const QString kTextoUnicode = QStringLiteral("AÇÃO");
 
 // A value that names no row of the register the column names.
 QString inexistente(const colunas::Coluna& c) {
@@ -135,7 +139,7 @@ std::optional<QString> gravado(bd::Conexao& c, const Entrada& e, const QString& 
 }
 
 planilha::PlanilhaCsv planilhaDe(const QString& texto) {
-  return planilha::PlanilhaCsv::deBytes(texto.toUtf8());
+  return PlanilhaDoArquivo(texto);
 }
 
 // --- The sheets ---
@@ -385,6 +389,8 @@ Caminho2 cadastroDeCargos(BancoTeste& banco) {
   for (const char* coluna : {"CARGO", "N_CARGA_HORARIA"})
     c.entradas << Entrada{QString::fromLatin1(coluna), QStringLiteral("CARGOS"),
                           QString::fromLatin1(coluna)};
+  c.entradas << Entrada{QStringLiteral("IDPCCS"), QStringLiteral("CARGOS"),
+                        QStringLiteral("IDPCCS")};
   c.entradas << Entrada{QStringLiteral("D_DATA"), QStringLiteral("REFERENCIAS"),
                         QStringLiteral("D_DATA")};
   c.entradas << Entrada{QStringLiteral("N_VALOR"), QStringLiteral("REFERENCIAS"),
@@ -461,7 +467,10 @@ class TstEntradasPorColuna : public QObject {
       Insere(c, ServidorTeste{.id = QString::fromLatin1(s)});
     InsereCadastrosDasImportacoes(c);
   }
-  void cleanup() { banco.reset(); }
+  void cleanup() {
+    banco.reset();
+    GravaArquivosComo(Gravacao::SemMarca);
+  }
 
   // Each path lists what it writes, each listed column is one the schema declares, and each
   // path has wrong values to meet (a staging column holds only what its own column can, which
@@ -616,26 +625,68 @@ class TstEntradasPorColuna : public QObject {
     }
   }
 
-  void valorQueAColunaNaoGuarda_data() {
+  // A sound text with letters beyond ASCII, in a file saved as UTF-16 with its mark, is read
+  // and stored as the same file saved without one, and answered alike: never as bytes of
+  // another code page.
+  void arquivoUnicodeLidoComoSemMarca_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");
-    QTest::addColumn<int>("falta");
     banco.emplace();
     const QVector<Caminho2> todos = caminhos();
     for (int i = 0; i < todos.size(); ++i)
       for (int j = 0; j < todos[i].entradas.size(); ++j) {
-        const QVector<Falta> f = faltas(todos[i].entradas[j], todos[i].caminho);
-        for (int k = 0; k < f.size(); ++k)
-          QTest::newRow(qPrintable(QStringLiteral("%1 / %2 / %3")
-                                       .arg(todos[i].nome, todos[i].entradas[j].onde, f[k].nome)))
-              << i << j << k;
+        const colunas::Coluna& col = coluna(todos[i].entradas[j]);
+        if (LeArquivo(todos[i].caminho) && col.tipo == colunas::Tipo::Texto &&
+            col.nomeiaTabela.isEmpty() && col.tamanho >= kTextoUnicode.size())
+          QTest::newRow(
+              qPrintable(todos[i].nome + QStringLiteral(" / ") + todos[i].entradas[j].onde))
+              << i << j;
       }
+    banco.reset();
+  }
+  void arquivoUnicodeLidoComoSemMarca() {
+    QFETCH(int, caminho);
+    QFETCH(int, entrada);
+    const auto roda = [&](Gravacao g) {
+      init();
+      GravaArquivosComo(g);
+      const Caminho2 c = caminhos()[caminho];
+      return c.roda(c.entradas[entrada], kTextoUnicode);
+    };
+    const Resposta semMarca = roda(Gravacao::SemMarca);
+    // Stored (the names of the employee sheet with their accents taken off, by that sheet's
+    // rule).
+    QVERIFY2(semMarca.gravado, qPrintable(semMarca.mensagem));
+    const Resposta utf16 = roda(Gravacao::Utf16);
+    QCOMPARE(utf16.mensagem, semMarca.mensagem);
+    QCOMPARE(utf16.gravado, semMarca.gravado);
+  }
+
+  void valorQueAColunaNaoGuarda_data() {
+    QTest::addColumn<int>("caminho");
+    QTest::addColumn<int>("entrada");
+    QTest::addColumn<int>("falta");
+    QTest::addColumn<int>("gravacao");
+    banco.emplace();
+    const QVector<Caminho2> todos = caminhos();
+    for (int i = 0; i < todos.size(); ++i)
+      for (const Gravacao g : GravacoesDe(todos[i].caminho))
+        for (int j = 0; j < todos[i].entradas.size(); ++j) {
+          const QVector<Falta> f = faltas(todos[i].entradas[j], todos[i].caminho);
+          for (int k = 0; k < f.size(); ++k)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 / %2 / %3%4")
+                    .arg(todos[i].nome, todos[i].entradas[j].onde, f[k].nome, NomeDaGravacao(g))))
+                << i << j << k << int(g);
+        }
     banco.reset();
   }
   void valorQueAColunaNaoGuarda() {
     QFETCH(int, caminho);
     QFETCH(int, entrada);
     QFETCH(int, falta);
+    QFETCH(int, gravacao);
+    GravaArquivosComo(Gravacao(gravacao));
     const Caminho2 c = caminhos()[caminho];
     const Entrada& e = c.entradas[entrada];
     const Falta f = faltas(e, c.caminho)[falta];

@@ -30,7 +30,8 @@ using namespace entradas_teste;
 // column it goes into: a value of that kind no file could carry is refused naming the line and
 // the column (or the option, or the key), or, where the path stores the old value to be
 // corrected in the register, named in its end message with the employee. The columns come from
-// each path's own list, so a new column of a listed path is covered without a new test. (The
+// each path's own list, so a new column of a listed path is covered without a new test; a path
+// that reads a file reads it saved as UTF-16 with its mark as well. (The
 // registers' fields, as they are left and when the row is saved, have tests of their own,
 // driven by the registers' descriptions.)
 namespace {
@@ -76,6 +77,7 @@ struct Entrada {
 // when it took the value in silence.
 struct Caminho {
   QString nome;
+  colunas::Caminho caminho;  // which files it reads, if any
   QVector<Entrada> entradas;
   std::function<QString(const Entrada&)> lugar;
   std::function<QString(const Entrada&, const QString& valor)> roda;
@@ -104,6 +106,7 @@ QVector<Entrada> daPlanilha(const QVector<planilha::ColunaIdentificador>& coluna
 Caminho planilhaDeServidores() {
   Caminho c;
   c.nome = QStringLiteral("planilha de servidores");
+  c.caminho = colunas::Caminho::PlanilhaServidores;
   c.entradas = daPlanilha(importacoes::ColunasIdentificadorasServidores());
   c.lugar = [](const Entrada& e) { return QStringLiteral("linha 2, coluna %1").arg(e.onde); };
   c.roda = [](const Entrada& e, const QString& valor) {
@@ -113,8 +116,7 @@ Caminho planilhaDeServidores() {
                              {"BR", "3"},          {"BS", "ESCOLA"}, {"BT", "150000"}};
     l[e.onde] = valor;
     const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
-    return emErro(
-        [&] { importacoes::LeServidores(planilha::PlanilhaCsv::deBytes(texto.toUtf8())); });
+    return emErro([&] { importacoes::LeServidores(PlanilhaDoArquivo(texto)); });
   };
   return c;
 }
@@ -124,6 +126,7 @@ Caminho planilhaDeConsignados(consignados::Modelo modelo, BancoTeste& banco) {
   const bool mensal = modelo == consignados::Modelo::Mensal;
   c.nome = mensal ? QStringLiteral("planilha mensal de consignados")
                   : QStringLiteral("planilha simples de consignados");
+  c.caminho = colunas::Caminho::PlanilhaConsignados;
   c.entradas = daPlanilha(consignados::ColunasIdentificadoras(modelo));
   // The borrower's CPF books nothing: it is named at the end, with its line.
   c.lugar = [mensal](const Entrada& e) {
@@ -154,6 +157,7 @@ QVector<Entrada> doBancoAntigo(const QVector<imp::ColunaAntigaIdentificador>& co
 Caminho tabelaDeEstagio() {
   Caminho c;
   c.nome = QStringLiteral("tabela IMPORTANDO_SERVIDORES");
+  c.caminho = colunas::Caminho::TabelaEstagio;
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasEstagio());
   // The row is named by its ORD: the ORD itself by the value refused.
   c.lugar = [](const Entrada& e) {
@@ -177,6 +181,7 @@ Caminho tabelaDeEstagio() {
 Caminho bancoTamaril() {
   Caminho c;
   c.nome = QStringLiteral("banco Tamaril");
+  c.caminho = colunas::Caminho::BancoTamaril;
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasTamaril());
   c.lugar = [](const Entrada&) { return QStringLiteral("00000007 - JOAO: "); };
   c.roda = [](const Entrada& e, const QString& valor) {
@@ -196,6 +201,7 @@ Caminho bancoTamaril() {
 Caminho sistemaAntigo() {
   Caminho c;
   c.nome = QStringLiteral("sistema antigo (empresa nova)");
+  c.caminho = colunas::Caminho::SistemaAntigo;
   c.entradas = doBancoAntigo(imp::ColunasIdentificadorasNovoOrgao());
   c.lugar = [](const Entrada&) { return QStringLiteral("00000001 - ANA: "); };
   c.roda = [](const Entrada& e, const QString& valor) {
@@ -228,6 +234,7 @@ Caminho sistemaAntigo() {
 Caminho ferramentaDeInstalacao() {
   Caminho c;
   c.nome = QStringLiteral("tavor-folha-admin criar");
+  c.caminho = colunas::Caminho::Instalacao;
   for (const instalacao::OpcaoIdentificador& o : instalacao::OpcoesIdentificadoras())
     c.entradas << Entrada{QStringLiteral("--") + o.opcao, o.tabela, o.coluna};
   // Its refusal names nothing but the value: one option is given at a time.
@@ -248,6 +255,7 @@ Caminho ferramentaDeInstalacao() {
 Caminho perfil() {
   Caminho c;
   c.nome = QStringLiteral("perfis.ini");
+  c.caminho = colunas::Caminho::Perfil;
   for (const ChavePerfilIdentificador& k : ChavesIdentificadorasDoPerfil())
     c.entradas << Entrada{k.chave, k.tabela, k.coluna};
   // The unit list's CNPJ, in its line.
@@ -262,7 +270,7 @@ Caminho perfil() {
         e.onde == u"ListaOrgaos1" ? QStringLiteral("0001 - 01 - %1 - FUNDO").arg(valor) : valor;
     QFile f(QDir(pasta.path()).filePath(QStringLiteral("perfis.ini")));
     if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("sem perfis.ini");
-    f.write(QStringLiteral("[perfil_0]\r\n%1=%2\r\n").arg(e.onde, linha).toUtf8());
+    f.write(BytesDoArquivo(QStringLiteral("[perfil_0]\r\n%1=%2\r\n").arg(e.onde, linha)));
     f.close();
     IniciaGlobaisEm(pasta.path());
     return TextoAvisosConfiguracao(Global.AvisosConfiguracao);
@@ -301,7 +309,10 @@ class TstEntradasPorNatureza : public QObject {
     Insere(banco->conexao(), ServidorTeste{.id = QStringLiteral("00000007")});
     InsereCadastrosDasImportacoes(banco->conexao());
   }
-  void cleanup() { banco.reset(); }
+  void cleanup() {
+    banco.reset();
+    GravaArquivosComo(Gravacao::SemMarca);
+  }
 
   // Each path lists its identifiers, so the matrix below reaches them.
   void cadaCaminhoListaSeusIdentificadores() {
@@ -314,20 +325,25 @@ class TstEntradasPorNatureza : public QObject {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");
     QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("gravacao");
     banco.emplace();
     const QVector<Caminho> todos = caminhos();
     for (int i = 0; i < todos.size(); ++i)
-      for (int j = 0; j < todos[i].entradas.size(); ++j)
-        for (const QString& v : ruins(todos[i].entradas[j]))
-          QTest::newRow(qPrintable(
-              QStringLiteral("%1 / %2 / %3").arg(todos[i].nome, todos[i].entradas[j].onde, v)))
-              << i << j << v;
+      for (const Gravacao g : GravacoesDe(todos[i].caminho))
+        for (int j = 0; j < todos[i].entradas.size(); ++j)
+          for (const QString& v : ruins(todos[i].entradas[j]))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 / %2 / %3%4")
+                    .arg(todos[i].nome, todos[i].entradas[j].onde, v, NomeDaGravacao(g))))
+                << i << j << v << int(g);
     banco.reset();
   }
   void valorRuimRecusadoOuNomeado() {
     QFETCH(int, caminho);
     QFETCH(int, entrada);
     QFETCH(QString, valor);
+    QFETCH(int, gravacao);
+    GravaArquivosComo(Gravacao(gravacao));
     const Caminho c = caminhos()[caminho];
     const Entrada& e = c.entradas[entrada];
     const QString texto = c.roda(e, valor);
@@ -342,17 +358,22 @@ class TstEntradasPorNatureza : public QObject {
   void valorBomAceito_data() {
     QTest::addColumn<int>("caminho");
     QTest::addColumn<int>("entrada");
+    QTest::addColumn<int>("gravacao");
     banco.emplace();
     const QVector<Caminho> todos = caminhos();
     for (int i = 0; i < todos.size(); ++i)
-      for (int j = 0; j < todos[i].entradas.size(); ++j)
-        QTest::newRow(qPrintable(todos[i].nome + QStringLiteral(" / ") + todos[i].entradas[j].onde))
-            << i << j;
+      for (const Gravacao g : GravacoesDe(todos[i].caminho))
+        for (int j = 0; j < todos[i].entradas.size(); ++j)
+          QTest::newRow(qPrintable(todos[i].nome + QStringLiteral(" / ") +
+                                   todos[i].entradas[j].onde + NomeDaGravacao(g)))
+              << i << j << int(g);
     banco.reset();
   }
   void valorBomAceito() {
     QFETCH(int, caminho);
     QFETCH(int, entrada);
+    QFETCH(int, gravacao);
+    GravaArquivosComo(Gravacao(gravacao));
     const Caminho c = caminhos()[caminho];
     const Entrada& e = c.entradas[entrada];
     static const QMap<Natureza, QString> bons{{Natureza::Cpf, QStringLiteral("12345678909")},

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "app/dados/Conexao.h"
+#include "app/naturezas/Colunas.h"
 #include "app/planilha/PlanilhaCsv.h"
+#include "imports/NovoOrgao.h"
 #include "imports/planilhas/ImportacaoMensal.h"
 #include "payroll/PrioridadeEventos.h"
 #include "rules/ImportacaoEventos.h"
@@ -13,7 +15,8 @@
 
 // The tools that make the event catalogue again delete the events and nothing else: the base,
 // discount, fixed-base and percentage lists the clerk gave the events stay, so that the
-// built-in events made again find their bases (998, 999 and 997 would otherwise come out 0,00).
+// built-in events made again find their bases (998, 999 and 997 would otherwise come out 0,00),
+// and an event an entry or a list still names stays with them.
 namespace {
 
 struct Ferramenta {
@@ -38,6 +41,7 @@ QVector<Ferramenta> ferramentas() {
          importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
                                   {QStringLiteral("03"), QStringLiteral("2020")}, true);
        }},
+      {"empresa nova sem sistema antigo", [](bd::Conexao& c) { imp::NovoOrgao(nullptr, c); }},
   };
 }
 
@@ -51,6 +55,23 @@ QStringList listas(bd::Conexao& c) {
     for (const bd::Linha& l :
          c.consultar(QString::fromLatin1(sql) + QStringLiteral(" ORDER BY 2, 3")))
       r << l[0].texto() + u' ' + l[1].texto() + u' ' + l[2].texto();
+  return r;
+}
+
+// Each row of a table that names an event (as the declaration says) naming one the catalogue
+// lacks: "EVENTOS_BASE.IDEVENTO_BASE 300".
+QStringList nomeiamEventoAusente(bd::Conexao& c) {
+  QStringList r;
+  for (const colunas::Coluna* col :
+       colunas::QuemNomeia(QStringLiteral("EVENTOS"), QStringLiteral("IDEVENTO"))) {
+    if (col->tabela == u"EVENTOS") continue;
+    const QString nome = col->nomeMaiusculo();
+    for (const bd::Linha& l : c.consultar(
+             QStringLiteral("SELECT X.%1 FROM %2 X WHERE NOT EXISTS (SELECT 1 FROM EVENTOS E "
+                            "WHERE E.IDEVENTO = X.%1)")
+                 .arg(nome, col->tabela)))
+      r << col->tabela + u'.' + nome + u' ' + l[0].texto();
+  }
   return r;
 }
 
@@ -96,6 +117,48 @@ class TstListasDosEventos : public QObject {
                        {{QStringLiteral("E"), QString::fromLatin1(evento)}})
                    .inteiro(),
                qint64(1));
+  }
+
+  // The clerk's events that a list or an entry names (300 the base of a built-in event, 301
+  // with a list of its own, 302 booked) are still there afterwards: no row names an event
+  // that is gone. 303, which nothing names, goes.
+  void nenhumaLinhaNomeiaEventoAusente_data() { mantemAsQuatroListas_data(); }
+  void nenhumaLinhaNomeiaEventoAusente() {
+    QFETCH(int, ferramenta);
+    bd::Conexao& c = banco->conexao();
+    for (const char* e : {"300", "301", "302", "303"})
+      Insere(c, EventoTeste{.id = QString::fromLatin1(e)});
+    for (const char* sql : {"INSERT INTO EVENTOS_BASE VALUES ('998', '300')",
+                            "INSERT INTO EVENTOS_DESCONTO VALUES ('301', '998')",
+                            "INSERT INTO FINANCEIRO (IDSERVIDOR, MES, ANO, IDEVENTO, TIPO) VALUES "
+                            "('00000001', '03', '2020', '302', 'C')"})
+      c.executar(QString::fromLatin1(sql));
+    QCOMPARE(nomeiamEventoAusente(c), QStringList());
+    ferramentas()[ferramenta].roda(c);
+    QCOMPARE(nomeiamEventoAusente(c), QStringList());
+    QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO IN ('300', "
+                                    "'301')"))
+                 .inteiro(),
+             qint64(2));
+    QCOMPARE(
+        c.valor(QStringLiteral("SELECT COUNT(*) FROM EVENTOS WHERE IDEVENTO = '303'")).inteiro(),
+        qint64(0));
+  }
+
+  // What "Zerar valores mensais" kept is named in its end message, with who names it.
+  void zerarNomeiaOsMantidos() {
+    bd::Conexao& c = banco->conexao();
+    Insere(c, EventoTeste{.id = QStringLiteral("300"), .nome = QStringLiteral("ADICIONAL")});
+    c.executar(QStringLiteral("INSERT INTO EVENTOS_BASE VALUES ('998', '300')"));
+    const QString planilha = QStringLiteral(
+        "ORD;NOME;CARGO;LOTACAO;MATRICULA;;;;;;;;;EVENTO;DESCRICAO;REFERENCIA;"
+        "CREDITO;DEBITO\r\n1;ANA;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0\r\n");
+    const importacoes::ResultadoMensal r =
+        importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
+                                 {QStringLiteral("03"), QStringLiteral("2020")}, true);
+    const QStringList mantidos{"Evento 300 (ADICIONAL): 1 linha de EVENTOS_BASE.IDEVENTO_BASE."};
+    QCOMPARE(r.eventosMantidos, mantidos);
+    QVERIFY2(r.contagem().contains(mantidos.first()), qPrintable(r.contagem()));
   }
 };
 

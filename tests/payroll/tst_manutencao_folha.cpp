@@ -32,7 +32,8 @@ namespace {
 
 const QString kSenhaInvalida = QStringLiteral("Atenção, senha inválida!");
 const QString kPerguntaRefazer = QStringLiteral(
-    "Confirma a exclusão de todos os eventos e a inclusão somente dos eventos originais ?");
+    "Confirma a exclusão dos eventos que nenhum lançamento ou lista nomeia e a inclusão dos "
+    "eventos originais ?");
 
 }  // namespace
 
@@ -477,9 +478,9 @@ class TstManutencaoFolha : public QObject {
     QCOMPARE(f.eventos().rowCount(), 24);
   }
 
-  // With the rebuild: exactly the twenty built-in events, in the table's order, each finding
-  // again the lists it had; a wrong password, or No to the question (preselected), touches
-  // nothing.
+  // With the rebuild: the twenty built-in events, in the table's order, each finding again the
+  // lists it had, and the events entries or a list name, kept and told; a wrong password, or No
+  // to the question (preselected), touches nothing.
   void refazEventosOriginais() {
     for (int i = 1; i <= 100; ++i)
       Insere(con(), EventoTeste{.id = QStringLiteral("%1").arg(300 + i)});
@@ -513,23 +514,29 @@ class TstManutencaoFolha : public QObject {
     f.Botao_Atualiza->click();
     QCOMPARE(msgs.textos(),
              QStringList({kPerguntaRefazer,
-                          "Procedimento concluido com sucesso!\n\nNo cadastro de eventos: 0 "
-                          "com a prioridade alterada, de 20. Antes, 120 excluídos e 20 do "
-                          "sistema criados de novo."}));
+                          "Procedimento concluido com sucesso!\n\nNo cadastro de eventos: 3 "
+                          "com a prioridade alterada, de 23. Antes, 117 excluídos e 20 do "
+                          "sistema criados de novo.\n\nEventos mantidos como estavam, porque "
+                          "lançamentos ou listas ainda os nomeiam:\nEvento 301 (EVENTO DE "
+                          "TESTE): 5 linhas de FINANCEIRO.IDEVENTO, 1 linha de "
+                          "EVENTOS_DESCONTO.IDEVENTO.\nEvento 302 (EVENTO DE TESTE): 3 linhas "
+                          "de FINANCEIRO.IDEVENTO.\nEvento 303 (EVENTO DE TESTE): 1 linha de "
+                          "FINANCEIRO.IDEVENTO."}));
     QCOMPARE(msgs.ultimoTipo(), TipoMensagem::Informacao);
-    const QStringList esperadas = {"100 0", "101 0", "102 0", "103 0", "191 2", "192 2", "193 2",
-                                   "194 2", "200 2", "887 0", "888 3", "897 3", "898 3", "991 3",
-                                   "994 6", "995 6", "996 9", "997 6", "998 6", "999 9"};
+    const QStringList esperadas = {"100 0", "101 0", "102 0", "103 0", "191 2", "192 2",
+                                   "193 2", "194 2", "200 2", "301 0", "302 0", "303 0",
+                                   "887 0", "888 3", "897 3", "898 3", "991 3", "994 6",
+                                   "995 6", "996 9", "997 6", "998 6", "999 9"};
     QStringList obtidas;
     for (const bd::Linha& l : con().consultar(QStringLiteral(
              "SELECT IDEVENTO, PRIORIDADE, AUTOMATICO FROM EVENTOS ORDER BY IDEVENTO"))) {
       obtidas << l[0].texto() + u' ' + QString::number(l[1].inteiro());
-      QCOMPARE(l[2].texto(), QStringLiteral("S"));
+      if (!l[0].texto().startsWith(u'3')) QCOMPARE(l[2].texto(), QStringLiteral("S"));
     }
     QCOMPARE(obtidas, esperadas);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_BASE")), 1);
     QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EVENTOS_DESCONTO")), 1);
-    QCOMPARE(f.eventos().rowCount(), 20);
+    QCOMPARE(f.eventos().rowCount(), 23);
   }
 
   // A rebuild the database refuses half-way leaves the catalogue as it was.

@@ -76,6 +76,11 @@ void TFrm_ImportaOrcamentoSistemaNovo::BitBtn1Click() {
               r.avisos.join(u'\n');
   if (!r.ressalvas.isEmpty())
     avisos += QStringLiteral("\n\n") + imp::kTituloRessalvas + u'\n' + r.ressalvas.join(u'\n');
+  if (!r.eventosMantidos.isEmpty())
+    avisos += QStringLiteral(
+                  "\n\nEventos mantidos no cadastro, porque listas de outros eventos ainda os "
+                  "nomeiam:\n") +
+              r.eventosMantidos.join(u'\n');
   if (avisos.isEmpty())
     Informacao(feito);
   else

@@ -476,6 +476,10 @@ QString ResultadoMensal::contagem() const {
              " com os dois últimos dígitos como centavos (\"R$12\" é 0,12), como a planilha lê "
              "os valores; a lista mostra cada um: confira-os.");
   if (!recusadas.isEmpty()) t += QStringLiteral(" A lista mostra os recusados, com o motivo.");
+  if (!eventosMantidos.isEmpty())
+    t += QStringLiteral(
+             " Eventos mantidos no cadastro, porque listas de outros eventos ainda os nomeiam: ") +
+         eventosMantidos.join(u' ');
   if (!eventosNovos.isEmpty())
     t += QStringLiteral(" Eventos incluídos no cadastro: ") +
          eventosNovos.join(QStringLiteral("; ")) + u'.';
@@ -532,9 +536,8 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
     if (zerar) {
       if (const auto recusa = recusaZerar(t)) throw ErroImportacao(*recusa);
       r.substituidos = t.executar(QStringLiteral("DELETE FROM FINANCEIRO"));
-      regras::ExcluiCatalogoEventos(t);
-      // No payroll runs without the built-in events.
-      regras::RecriaEventosDoSistema(t);
+      // No payroll runs without the built-in events; an event a list still names stays.
+      r.eventosMantidos = regras::RefazCatalogoEventos(t).mantidos;
     }
     // The catalogue as this transaction sees it (emptied and made again with "Zerar").
     gravador.esvazia(QStringLiteral("EVENTOS"));

@@ -139,6 +139,9 @@ struct ResultadoMensal {
   QStringList lidosComoCentavos;
   QStringList eventosNovos;  // the events added, each with where ("Evento 478 - BONUS (linha 2,
                              // coluna N)")
+  // With "Zerar", the events kept because lists still name them ("Evento 300 (X): 1 linha
+  // de EVENTOS_BASE.IDEVENTO_BASE.").
+  QStringList eventosMantidos;
   // Entries of the sheet rejected.
   int recusados() const;
   // The list the clerk reads: the rejected lines, the kept entries that differ and the entries
@@ -154,7 +157,8 @@ struct ResultadoMensal {
 // What "Zerar valores mensais" asks before it deletes.
 inline const QString kConfirmaZerarMensal = QStringLiteral(
     "Confirma a importação? Os lançamentos de todas as folhas, de todos os períodos e de todos os "
-    "servidores, e todos os eventos serão excluídos; os eventos do sistema são criados de novo.");
+    "servidores, e os eventos que nenhuma lista nomeia serão excluídos; os eventos do sistema "
+    "são criados de novo.");
 
 // Why the entries of every period may not be deleted: the refusal that names the first closed
 // period holding entries; none when they may. Throws bd::ErroBanco.
@@ -163,13 +167,13 @@ std::optional<QString> RecusaZerar(bd::Conexao& conexao);
 // Reads and checks the sheet as LeMensal does (throwing as it throws, before anything is
 // written), then writes in one transaction: the lines of employees the register lacks are
 // rejected too; when no line is left to book nothing is changed (`lancamentos` 0), "zerar" or
-// not. Otherwise, when `zerar`, every entry of every period and every event are deleted first
-// and the built-in events made again (refused with ErroImportacao, nothing changed, while a
-// closed period holds entries); then each new event code is added (the first group that
-// brings it gives its description and kind) and each group stored as an entry of the period,
-// unless the period has that employee's event already: that entry is kept as it is, counted,
-// and listed when the sheet gives it otherwise. When that leaves nothing booked, nothing is
-// changed either. The write holds the period as a run does (every period when `zerar`):
+// not. Otherwise, when `zerar`, every entry of every period is deleted first and the catalogue
+// made again (regras::RefazCatalogoEventos: an event a list names stays, and is told) (refused with
+// ErroImportacao, nothing changed, while a closed period holds entries); then each new event code
+// is added (the first group that brings it gives its description and kind) and each group stored as
+// an entry of the period, unless the period has that employee's event already: that entry is kept
+// as it is, counted, and listed when the sheet gives it otherwise. When that leaves nothing booked,
+// nothing is changed either. The write holds the period as a run does (every period when `zerar`):
 // refused with regras::FolhaEmUso, naming the period, while a run holds one, and a run that
 // starts meanwhile is refused. A code the catalogue lacks whose group gives no description is
 // rejected (no event without a name is added); a description longer than its column makes the

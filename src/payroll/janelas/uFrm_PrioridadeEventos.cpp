@@ -55,8 +55,8 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
   if (!SenhaDeManutencaoConfere(Senha)) return;
   // The rebuild deletes every event the body registered: never without the clerk's word.
   if (CheckBox1->isChecked() &&
-      !Confirma(QStringLiteral("Confirma a exclusão de todos os eventos e a inclusão somente dos "
-                               "eventos originais ?")))
+      !Confirma(QStringLiteral("Confirma a exclusão dos eventos que nenhum lançamento ou lista "
+                               "nomeia e a inclusão dos eventos originais ?")))
     return;
   const Execucao execucao(*this, {Botao_Atualiza, Botao_Fechar});
   ZeraMedidor(Gauge1);
@@ -84,6 +84,11 @@ void TFrm_PrioridadeEventos::Botao_AtualizaClick() {
     texto += QStringLiteral(" Antes, %1 excluídos e %2 do sistema criados de novo.")
                  .arg(r.excluidos)
                  .arg(r.recriados.size());
+  if (!r.mantidos.isEmpty())
+    texto += QStringLiteral(
+                 "\n\nEventos mantidos como estavam, porque lançamentos ou listas ainda os "
+                 "nomeiam:\n") +
+             r.mantidos.join(u'\n');
   if (!r.ignorados.isEmpty()) {
     texto += QStringLiteral("\n\nEventos de código não numérico, mantidos como estavam: ") +
              r.ignorados.join(QStringLiteral(", "));

@@ -27,8 +27,8 @@ const QString kSenhaNaoConfere =
     QStringLiteral("Atenção, procedimento cancelado! Senha não confere.");
 const QString kConfirmaZerar = QStringLiteral(
     "Confirma a importação? Os lançamentos de todas as folhas, de todos os períodos e de todos "
-    "os servidores, e todos os eventos serão excluídos; os eventos do sistema são criados de "
-    "novo.");
+    "os servidores, e os eventos que nenhuma lista nomeia serão excluídos; os eventos do "
+    "sistema são criados de novo.");
 
 }  // namespace
 

@@ -215,6 +215,98 @@ class TstGravacaoArquivo : public QObject {
     QVERIFY_THROWS_EXCEPTION(ErroGravacao, gravacao::Substitui(final, emPasta));
     QCOMPARE(conteudo(final), QByteArray("novo"));
   }
+  // A rename's error number to the cause, naming both files: the judge's causes, and the
+  // rename's own (a file in the way, two disks).
+  void renomeNaoFeito_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("causa");
+    QVERIFY(dir.isValid());
+    const QString pasta = nativo(dir.path());
+    QTest::newRow("já existe") << EEXIST
+                               << QStringLiteral("já existe um arquivo ") +
+                                      nativo(dir.filePath(QStringLiteral("SOLVANE.FDB")));
+    QTest::newRow("discos diferentes")
+        << EXDEV << QStringLiteral("as pastas %1 e %1 ficam em discos diferentes").arg(pasta);
+    QTest::newRow("sem permissão")
+        << EACCES << QStringLiteral("sem permissão de gravação na pasta ") + pasta;
+    QTest::newRow("disco só de leitura")
+        << EROFS << QStringLiteral("o disco de ") + pasta + QStringLiteral(" só permite leitura");
+    QTest::newRow("disco cheio") << ENOSPC << QStringLiteral("não há espaço livre no disco");
+  }
+  void renomeNaoFeito() {
+    QFETCH(int, numero);
+    QFETCH(QString, causa);
+    const QString origem = dir.filePath(QStringLiteral("SOLVANE.FDB.criando"));
+    const QString destino = dir.filePath(QStringLiteral("SOLVANE.FDB"));
+    QFile f(origem);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(gravacao::MensagemNaoRenomeou(origem, destino, numero),
+             QStringLiteral("Não foi possível pôr o arquivo %1 em %2: %3.")
+                 .arg(nativo(origem), nativo(destino), causa));
+    QVERIFY(QFile::remove(origem));
+  }
+
+  // Real failures, which the superuser meets too: the file is left where it was, and the one
+  // in the way is not written over.
+  void renomeiaRecusa_data() {
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<QString>("causa");
+    QVERIFY(dir.isValid());
+    QFile ocupante(dir.filePath(QStringLiteral("Banco")));
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    ocupante.write("ocupante");
+    const QString arquivo = nativo(dir.filePath(QStringLiteral("Banco")));
+    QTest::newRow("arquivo de mesmo nome") << dir.filePath(QStringLiteral("Banco"))
+                                           << QStringLiteral("já existe um arquivo ") + arquivo;
+    QTest::newRow("pasta de mesmo nome")
+        << dir.path() << QStringLiteral("já existe uma pasta ") + nativo(dir.path());
+    QTest::newRow("arquivo no lugar da pasta")
+        << dir.filePath(QStringLiteral("Banco/SOLVANE.FDB"))
+        << arquivo + QStringLiteral(" é um arquivo, não uma pasta");
+    QTest::newRow("pasta inexistente") << dir.filePath(QStringLiteral("Falta/SOLVANE.FDB"))
+                                       << QStringLiteral("a pasta %1 não existe")
+                                              .arg(nativo(dir.filePath(QStringLiteral("Falta"))));
+  }
+  void renomeiaRecusa() {
+    QFETCH(QString, destino);
+    QFETCH(QString, causa);
+    const QString origem = dir.filePath(QStringLiteral("novo.fdb"));
+    QFile f(origem);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("novo");
+    f.close();
+    try {
+      gravacao::Renomeia(origem, destino);
+      QFAIL("o arquivo foi renomeado");
+    } catch (const ErroGravacao& e) {
+      QCOMPARE(e.texto(), QStringLiteral("Não foi possível pôr o arquivo %1 em %2: %3.")
+                              .arg(nativo(origem), nativo(destino), causa));
+      QVERIFY(!e.detalhes().isEmpty());
+    }
+    QCOMPARE(conteudo(origem), QByteArray("novo"));
+    QCOMPARE(conteudo(dir.filePath(QStringLiteral("Banco"))), QByteArray("ocupante"));
+  }
+
+  void renomeia() {
+    const QString origem = dir.filePath(QStringLiteral("feito.fdb"));
+    const QString destino = dir.filePath(QStringLiteral("SOLVANE.FDB"));
+    QFile f(origem);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("feito");
+    f.close();
+    gravacao::Renomeia(origem, destino);
+    QCOMPARE(conteudo(destino), QByteArray("feito"));
+    QVERIFY(!QFile::exists(origem));
+    // The file to be renamed that is missing is named.
+    try {
+      gravacao::Renomeia(origem, dir.filePath(QStringLiteral("outro.fdb")));
+      QFAIL("um arquivo inexistente foi renomeado");
+    } catch (const ErroGravacao& e) {
+      QVERIFY2(e.texto().endsWith(QStringLiteral(": o arquivo %1 não existe.").arg(nativo(origem))),
+               qPrintable(e.texto()));
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(TstGravacaoArquivo)

@@ -146,6 +146,17 @@ void gravaArquivoDeConfiguracao(const QString& arquivo, Gravacao&& grava) {
   }
 }
 
+// `de` renamed `para` (refused when `para` exists), or the tool's error naming both files, the
+// cause, and `consequencia`. Called under the folder's creation lock.
+void poeNoLugar(const QString& de, const QString& para, const QString& consequencia) {
+  try {
+    gravacao::Renomeia(de, para);
+  } catch (const gravacao::ErroGravacao& e) {
+    RegistraFalha(lcAdmin, QStringLiteral("Renomeação de %1 para %2").arg(de, para), e);
+    throw ErroInstalacao(e.texto() + u' ' + consequencia);
+  }
+}
+
 void salva(const IniWindows& ini, const QString& arquivo) {
   gravaArquivoDeConfiguracao(arquivo, [&] { ini.salvar(arquivo); });
 }
@@ -571,18 +582,14 @@ ResultadoInstalacao CriaInstalacao(const QString& pasta, const QString& senha,
       r.incompletoGuardadoEm =
           arquivo + QStringLiteral(".incompleto-") +
           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-      if (!QFile::rename(arquivo, r.incompletoGuardadoEm))
-        throw ErroInstalacao(
-            QStringLiteral("O banco de dados incompleto %1 não pôde ser posto de lado.")
-                .arg(arquivo));
+      poeNoLugar(arquivo, r.incompletoGuardadoEm,
+                 QStringLiteral("O banco de dados incompleto ficou como estava e o novo foi "
+                                "descartado."));
     }
     // A rename, which every file system makes (a link is not made on exFAT or FAT), and which
     // refuses a file of the name: nothing is written over. Under the folder's lock no other
-    // creation puts one there meanwhile.
-    QFile feito(emCriacao);
-    if (!feito.rename(arquivo))
-      throw ErroInstalacao(QStringLiteral("O banco de dados não pôde ser posto em %1 (%2).")
-                               .arg(arquivo, feito.errorString()));
+    // creation puts one there meanwhile, so looking for it first is safe.
+    poeNoLugar(emCriacao, arquivo, QStringLiteral("O banco de dados novo foi descartado."));
     sincroniza(pasta);
   } catch (...) {
     QFile::remove(emCriacao);

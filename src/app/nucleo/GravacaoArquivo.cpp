@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -105,6 +106,37 @@ int numeroDoErro(const std::error_code& erro) {
   return condicao.category() == std::generic_category() ? condicao.value() : 0;
 }
 
+// The cause of a failed rename: what stands in the way or is missing, then the system's number
+// by the one judge, the folder the number speaks of being the one that refused.
+QString causaDoRenome(const QString& origem, const QString& destino, int erro) {
+  if (erro == EEXIST || erro == ENOTEMPTY || erro == EISDIR)
+    return QStringLiteral("já existe %1 %2")
+        .arg(
+            QFileInfo(destino).isDir() ? QStringLiteral("uma pasta") : QStringLiteral("um arquivo"),
+            nativo(destino));
+  if (!QFileInfo::exists(origem))
+    return QStringLiteral("o arquivo %1 não existe").arg(nativo(origem));
+  const QString pastaDestino = QFileInfo(destino).absolutePath();
+  if (const QString naPasta = causaNaPasta(pastaDestino); !naPasta.isEmpty()) return naPasta;
+  if (erro == EXDEV)
+    return QStringLiteral("as pastas %1 e %2 ficam em discos diferentes")
+        .arg(nativo(QFileInfo(origem).absolutePath()), nativo(pastaDestino));
+  const QString pastaOrigem = QFileInfo(origem).absolutePath();
+  const QString pasta = QFileInfo(pastaOrigem).isWritable() ? pastaDestino : pastaOrigem;
+  if (const QString doSistema = causaDoSistema(erro, pasta); !doSistema.isEmpty()) return doSistema;
+  if (erro != 0) return qt_error_string(erro);
+  return QStringLiteral("causa desconhecida");
+}
+
+int renomeiaNoSistema(const QString& de, const QString& para) {
+#ifdef Q_OS_WIN
+  return ::_wrename(reinterpret_cast<const wchar_t*>(de.utf16()),
+                    reinterpret_cast<const wchar_t*>(para.utf16()));
+#else
+  return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData());
+#endif
+}
+
 }  // namespace
 
 ErroGravacao::ErroGravacao(const QString& texto, QString sistema)
@@ -165,6 +197,23 @@ void CriaPasta(const QString& pasta) {
   throw ErroGravacao(
       MensagemPastaNaoCriada(pasta, numero),
       numero != 0 ? qt_error_string(numero) : QString::fromStdString(erro.message()));
+}
+
+QString MensagemNaoRenomeou(const QString& origem, const QString& destino, int erroSistema) {
+  return QStringLiteral("Não foi possível pôr o arquivo %1 em %2: %3.")
+      .arg(nativo(origem), nativo(destino), causaDoRenome(origem, destino, erroSistema));
+}
+
+void Renomeia(const QString& origem, const QString& destino) {
+  // ::rename replaces a file of the name, so it is looked for first; QFileInfo::exists follows
+  // a link, and a dangling one is in the way too.
+  int erro = EEXIST;
+  if (!QFileInfo(destino).exists() && !QFileInfo(destino).isSymLink()) {
+    errno = 0;
+    if (renomeiaNoSistema(origem, destino) == 0) return;
+    erro = errno;
+  }
+  throw ErroGravacao(MensagemNaoRenomeou(origem, destino, erro), qt_error_string(erro));
 }
 
 }  // namespace gravacao

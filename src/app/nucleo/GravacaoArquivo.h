@@ -47,4 +47,12 @@ void Substitui(const QString& de, const QString& para);
 // Makes `pasta` and the folders above it that are missing; one that exists is kept.
 void CriaPasta(const QString& pasta);
 
+// "Não foi possível pôr o arquivo <origem> em <destino>: <causa>." `erroSistema` is errno just
+// after the rename that failed (EEXIST when `destino` was found in the way).
+QString MensagemNaoRenomeou(const QString& origem, const QString& destino, int erroSistema);
+// Gives `origem` the name `destino`, refusing a `destino` that exists: nothing is written over.
+// The check comes before the rename, so the caller must hold what keeps anyone else from making
+// `destino` meanwhile (the installation holds its folder's creation lock).
+void Renomeia(const QString& origem, const QString& destino);
+
 }  // namespace gravacao

@@ -6,6 +6,7 @@
 #include "app/dados/ErroBanco.h"
 #include "app/dados/Transacao.h"
 #include "app/entrada/Conferencia.h"
+#include "app/entrada/Gravador.h"
 #include "app/naturezas/Colunas.h"
 #include "app/naturezas/NaturezasCadastro.h"
 #include "app/nucleo/FimDaGravacao.h"
@@ -681,39 +682,23 @@ void Conjunto::aplicarExclusoes(bd::Transacao& t) {
     excluirNoBanco(t, l);
 }
 
-void Conjunto::aplicarInclusoes(bd::Transacao& t) {
+void Conjunto::aplicarInclusoes(bd::Transacao& t, entrada::Gravador& gravador) {
   for (Linha& l : linhas_) {
     if (l.situacao == Situacao::Inserida) {
-      QStringList cols, marcas;
-      bd::Parametros p;
-      for (int i = 0; i < colunas_.size(); ++i) {
-        if (!colunaGravavel(i) || l.valores[i].nulo()) continue;
-        cols << nomeNaTabela(i);
-        marcas << QStringLiteral(":V%1").arg(i);
-        p(QStringLiteral("V%1").arg(i), l.valores[i]);
-      }
-      t.executar(
-          QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(d_.tabela, cols.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-          p);
+      entrada::Gravador::Valores valores;
+      for (int i = 0; i < colunas_.size(); ++i)
+        if (colunaGravavel(i) && !l.valores[i].nulo())
+          valores.append({nomeNaTabela(i), l.valores[i]});
+      gravador.insere(t, d_.tabela, valores);
     } else if (l.situacao == Situacao::Modificada) {
-      QStringList sets, onde;
-      bd::Parametros p;
-      for (int i = 0; i < colunas_.size(); ++i) {
-        if (!colunaGravavel(i) || l.valores[i] == l.originais[i]) continue;
-        sets << QStringLiteral("%1 = :V%2").arg(nomeNaTabela(i)).arg(i);
-        p(QStringLiteral("V%1").arg(i), l.valores[i]);
-      }
-      if (!sets.isEmpty()) {
-        for (int k = 0; k < d_.chave.size(); ++k) {
-          onde << QStringLiteral("%1 = :K%2").arg(d_.chave[k]).arg(k);
-          p(QStringLiteral("K%1").arg(k), l.originais[indiceDaChave(d_.chave[k])]);
-        }
-        const int n = t.executar(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                     .arg(d_.tabela, sets.join(QStringLiteral(", ")),
-                                          onde.join(QStringLiteral(" AND "))),
-                                 p);
-        if (n == 0) throw linhaSumiu(l);
+      entrada::Gravador::Valores valores, chave;
+      for (int i = 0; i < colunas_.size(); ++i)
+        if (colunaGravavel(i) && l.valores[i] != l.originais[i])
+          valores.append({nomeNaTabela(i), l.valores[i]});
+      if (!valores.isEmpty()) {
+        for (const QString& c : d_.chave)
+          chave.append({c, l.originais[indiceDaChave(c)]});
+        if (gravador.atualiza(t, d_.tabela, valores, chave) == 0) throw linhaSumiu(l);
       }
     }
     for (const auto& f : l.filhos) {
@@ -725,7 +710,7 @@ void Conjunto::aplicarInclusoes(bd::Transacao& t) {
           if (iF >= 0 && iP >= 0) fl.valores[iF] = l.valores[iP];
         }
       }
-      f->aplicarInclusoes(t);
+      f->aplicarInclusoes(t, gravador);
     }
   }
 }
@@ -870,7 +855,11 @@ std::optional<bd::ErroBanco> Conjunto::aplicar() {
     if (d_.antesDeAplicar) d_.antesDeAplicar(t, *this);
     conferir(t, *this, {});
     aplicarExclusoes(t);
-    aplicarInclusoes(t);
+    // Every row a clerk typed enters through the one writer of inbound rows.
+    entrada::Problemas problemas;
+    entrada::Gravador gravador(con_, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                               problemas);
+    aplicarInclusoes(t, gravador);
     t.confirmar();
   } catch (const bd::ErroBanco& e) {
     RegistraFalha(lcCadastros, QStringLiteral("Gravação em ") + d_.tabela, e);

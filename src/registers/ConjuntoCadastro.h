@@ -17,6 +17,10 @@
 #include "app/dados/Valor.h"
 #include "app/nucleo/Concorrencia.h"
 
+namespace entrada {
+class Gravador;
+}  // namespace entrada
+
 namespace cad {
 
 class Conjunto;
@@ -321,7 +325,7 @@ class Conjunto {
   bool conferirAoMudar(const QString& coluna);
   QString nomeNaTabela(int i) const;
   int indiceDaChave(const QString& coluna) const;
-  void aplicarInclusoes(bd::Transacao& t);
+  void aplicarInclusoes(bd::Transacao& t, entrada::Gravador& gravador);
   void excluirNoBanco(bd::Transacao& t, const Linha& l);
   bd::ErroBanco linhaSumiu(const Linha& l) const;
   void notificar();

@@ -214,4 +214,44 @@ void Gravador::insere(bd::Transacao& t, const LinhaConferida& linha) {
   insercao->comando->executar(t);
 }
 
+bd::Comando& Gravador::comando(const QString& sql) {
+  std::unique_ptr<bd::Comando>& c = comandos_[sql];
+  if (!c) c = std::make_unique<bd::Comando>(conexao_, sql);
+  return *c;
+}
+
+void Gravador::insere(bd::Transacao& t, const QString& tabela, const Valores& valores) {
+  QStringList nomes, marcas;
+  bd::Parametros p;
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    nomes << valores[i].first;
+    marcas << QStringLiteral(":V%1").arg(i);
+    p(QStringLiteral("V%1").arg(i), valores[i].second);
+  }
+  bd::Comando& c = comando(
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+          .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+  c.definir(p);
+  c.executar(t);
+}
+
+int Gravador::atualiza(bd::Transacao& t, const QString& tabela, const Valores& valores,
+                       const Valores& chave) {
+  QStringList sets, onde;
+  bd::Parametros p;
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    sets << QStringLiteral("%1 = :V%2").arg(valores[i].first).arg(i);
+    p(QStringLiteral("V%1").arg(i), valores[i].second);
+  }
+  for (qsizetype k = 0; k < chave.size(); ++k) {
+    onde << QStringLiteral("%1 = :K%2").arg(chave[k].first).arg(k);
+    p(QStringLiteral("K%1").arg(k), chave[k].second);
+  }
+  bd::Comando& c = comando(
+      QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+          .arg(tabela, sets.join(QStringLiteral(", ")), onde.join(QStringLiteral(" AND "))));
+  c.definir(p);
+  return c.executar(t);
+}
+
 }  // namespace entrada

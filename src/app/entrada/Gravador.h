@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -81,6 +82,20 @@ class Gravador {
   // counts): false then, the statement undone alone and the transaction going on.
   bool insereSeNovo(bd::Transacao& t, const LinhaConferida& linha);
 
+  // A register's row as its Salvar writes it, inside the register's own transaction (its locks
+  // and its check that no other workstation changed the row come first). Its values were
+  // checked when the clerk posted the row, each by its column's declaration and the row it
+  // names (cad::Conjunto::verificarNaturezas, the same Confere), where the message names the
+  // field; they are written as posted, never checked a second time with other words. The
+  // Propriedades tool's values, picked from fixed lists, are set the same way. Columns by
+  // their names in `tabela`; one prepared statement for each table and column list.
+  using Valores = QVector<std::pair<QString, bd::Valor>>;
+  void insere(bd::Transacao& t, const QString& tabela, const Valores& valores);
+  // Sets `valores` on the row of `tabela` whose key columns hold `chave`; the rows changed (0:
+  // no row has that key any more).
+  int atualiza(bd::Transacao& t, const QString& tabela, const Valores& valores,
+               const Valores& chave);
+
   // Whether the row named by `valor` exists in `tabela`.`coluna`, or the import creates it.
   bool existe(const QString& tabela, const QString& coluna, const QString& valor);
   // Counts a row of `tabela` with the key `valor` as one this import creates.
@@ -114,6 +129,9 @@ class Gravador {
   };
   QHash<QString, QHash<QVector<const colunas::Coluna*>, Insercao*>> insercoes_;
   std::vector<std::unique_ptr<Insercao>> feitas_;
+  // The register's statements, by their text (names from the register's description only).
+  bd::Comando& comando(const QString& sql);
+  std::map<QString, std::unique_ptr<bd::Comando>> comandos_;
 };
 
 }  // namespace entrada

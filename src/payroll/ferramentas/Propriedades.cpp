@@ -1,27 +1,13 @@
 #include "payroll/ferramentas/Propriedades.h"
 
-#include "app/dados/Comando.h"
 #include "app/dados/Conexao.h"
 #include "app/dados/Transacao.h"
+#include "app/entrada/Gravador.h"
 #include "rules/RegraPrevidencia.h"
 #include "rules/ReservaFolha.h"
 #include "rules/TravaServidor.h"
 
 namespace ferramentas {
-
-namespace {
-
-// "UPDATE <tabela> SET C1 = :C1, ... WHERE <chave>" over the chosen columns of a fixed list
-// (identifiers come only from the lists above; values are bound).
-QString sqlAtualiza(const char* tabela, const QStringList& colunas, const char* chave) {
-  QStringList sets;
-  for (const QString& c : colunas)
-    sets << c + QStringLiteral(" = :") + c;
-  return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-      .arg(QLatin1String(tabela), sets.join(QStringLiteral(", ")), QLatin1String(chave));
-}
-
-}  // namespace
 
 ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoPropriedades& p,
                                          const Progresso& progresso) {
@@ -53,42 +39,39 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
       sel);
   r.servidores = int(servidores.size());
 
-  std::optional<bd::Comando> servidor, mensal;
-  if (!doServidor.isEmpty())
-    servidor.emplace(con, sqlAtualiza("SERVIDORES", doServidor, "IDSERVIDOR = :S"));
-  if (!colunasMensal.isEmpty())
-    mensal.emplace(
-        con, sqlAtualiza("MENSAL", colunasMensal, "IDSERVIDOR = :S AND MES = :MES AND ANO = :ANO"));
+  // The values come from fixed lists, and are set through the writer every clerk's value enters
+  // by (one statement for each table and column list).
+  entrada::Problemas problemas;
+  entrada::Gravador gravador(con, colunas::Caminho::Cadastro, entrada::Politica::RecusaTudo,
+                             problemas);
   int feitos = 0;
   for (const bd::Linha& l : servidores) {
     const QString id = l[0].texto();
     regras::EscritaDoServidor(
         con, id,
         [&] {
-          if (servidor) {
-            servidor->limparParametros();
-            servidor->definir(QStringLiteral("S"), id);
+          if (!doServidor.isEmpty()) {
+            entrada::Gravador::Valores valores;
             for (const QString& c : doServidor)
-              servidor->definir(c, p.valores.value(c));
-            servidor->executar(t);
+              valores.append({c, p.valores.value(c)});
+            gravador.atualiza(t, QStringLiteral("SERVIDORES"), valores,
+                              {{QStringLiteral("IDSERVIDOR"), id}});
           }
-          if (mensal) {
-            if (l[2].nulo()) {
-              r.ignorados.append(
-                  {id, l[1].texto(),
-                   QStringLiteral("sem registro mensal na folha %1/%2").arg(p.mes, p.ano)});
-            } else {
-              mensal->limparParametros();
-              mensal->definir({{QStringLiteral("S"), id},
-                               {QStringLiteral("MES"), p.mes},
-                               {QStringLiteral("ANO"), p.ano}});
-              for (const QString& c : doMensal)
-                mensal->definir(c, p.valores.value(c));
-              if (!previdencia.isEmpty())
-                mensal->definir(QStringLiteral("PREVIDENCIA"), previdencia);
-              mensal->executar(t);
-            }
+          if (colunasMensal.isEmpty()) return;
+          if (l[2].nulo()) {
+            r.ignorados.append(
+                {id, l[1].texto(),
+                 QStringLiteral("sem registro mensal na folha %1/%2").arg(p.mes, p.ano)});
+            return;
           }
+          entrada::Gravador::Valores valores;
+          for (const QString& c : doMensal)
+            valores.append({c, p.valores.value(c)});
+          if (!previdencia.isEmpty()) valores.append({QStringLiteral("PREVIDENCIA"), previdencia});
+          gravador.atualiza(t, QStringLiteral("MENSAL"), valores,
+                            {{QStringLiteral("IDSERVIDOR"), id},
+                             {QStringLiteral("MES"), p.mes},
+                             {QStringLiteral("ANO"), p.ano}});
         },
         l[1].texto());
     if (progresso) progresso(++feitos, r.servidores);

@@ -40,7 +40,7 @@ class TstCausasDaMaquina : public QObject {
     QTest::addColumn<bool>("windows");
     QTest::addColumn<int>("causa");
     QTest::addColumn<QString>("dito");
-    const QString banco = QStringLiteral("/dados/folha/SOLVANE.FDB");
+    const QString banco = QStringLiteral("dados/folha/SOLVANE.FDB");
     QTest::newRow("disco cheio")
         << QVector<qint64>{B::kFalhaDeES, B::kFalhaAoGravar}
         << QStringList{QStringLiteral("write"), banco} << ENOSPC << false << int(C::SemEspaco)
@@ -88,13 +88,13 @@ class TstCausasDaMaquina : public QObject {
         << int(C::ArquivoInexistente) << QStringLiteral("não existe");
     QTest::newRow("pasta de bloqueio")
         << QVector<qint64>{B::kChamadaDoSistema, 335544382}
-        << QStringList{QStringLiteral("access"), QStringLiteral("/tmp/firebird/")} << EACCES
+        << QStringList{QStringLiteral("access"), QStringLiteral("bloqueio-firebird/")} << EACCES
         << false << int(C::PastaDeBloqueio)
-        << QStringLiteral("não consegue usar sua pasta de bloqueio /tmp/firebird/");
+        << QStringLiteral("não consegue usar sua pasta de bloqueio bloqueio-firebird/");
     QTest::newRow("pasta de bloqueio (código próprio)")
-        << QVector<qint64>{B::kPastaDeBloqueio} << QStringList{QStringLiteral("/tmp/firebird")}
+        << QVector<qint64>{B::kPastaDeBloqueio} << QStringList{QStringLiteral("bloqueio-firebird")}
         << kNenhuma << false << int(C::PastaDeBloqueio)
-        << QStringLiteral("pasta de bloqueio /tmp/firebird");
+        << QStringLiteral("pasta de bloqueio bloqueio-firebird");
     QTest::newRow("servidor calado")
         << QVector<qint64>{B::kConexaoRecusada} << QStringList{} << kNenhuma << false
         << int(C::ServidorSemResposta)

@@ -1066,10 +1066,10 @@ class TstInstalacao : public QObject {
                "nesse disco. Depois, execute o comando de novo.");
     QTest::newRow("pasta de bloqueio")
         << bd::StatusDoMotor{{B::kChamadaDoSistema, 335544382},
-                             {QStringLiteral("access"), QStringLiteral("/tmp/firebird/")},
+                             {QStringLiteral("access"), QStringLiteral("bloqueio-firebird/")},
                              EACCES}
         << QStringLiteral(
-               "não consegue usar sua pasta de bloqueio /tmp/firebird/: o usuário do "
+               "não consegue usar sua pasta de bloqueio bloqueio-firebird/: o usuário do "
                "computador que usa o sistema precisa de permissão de leitura e "
                "gravação nela");
   }

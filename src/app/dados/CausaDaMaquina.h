@@ -33,7 +33,7 @@ std::optional<FalhaDaMaquina> FalhaDoSistema(int numero, const QString& local, b
                                              bool windows = false);
 
 // The fault as a clause for the clerk: "não há espaço livre no disco que guarda o arquivo
-// /dados/SOLVANE.FDB".
+// …/SOLVANE.FDB".
 QString TextoDaFalha(const FalhaDaMaquina& falha);
 // What to do before the work is done again, as a sentence: "Libere espaço nesse disco."
 QString OQueFazer(const FalhaDaMaquina& falha);

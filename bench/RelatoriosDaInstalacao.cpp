@@ -230,8 +230,7 @@ void executaCodigo(Execucao& e, const LinhaDespacho& linha) {
 
 int executa(const Argumentos& a, const QString& mes, const QString& ano) {
   InitializeGlobals(a.instalacao);
-  Global.MesFolha = mes;
-  Global.AnoFolha = ano;
+  Global.PeriodoFolha = ::Periodo::LeCampos(mes, ano);
   TdmPrincipal dm;
   dm.TavorConnection.abrir(instalacao::ParametrosLocais(a.instalacao));
   dmPrincipal = &dm;

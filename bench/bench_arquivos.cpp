@@ -441,8 +441,7 @@ int instalacaoReal(const Argumentos& a) {
   }
   const QString mes = mp[0].rightJustified(2, u'0'), ano = mp[1];
   InitializeGlobals(a.instalacao);
-  Global.MesFolha = mes;
-  Global.AnoFolha = ano;
+  Global.PeriodoFolha = ::Periodo::LeCampos(mes, ano);
   bd::Conexao con;
   con.abrir(instalacao::ParametrosLocais(a.instalacao));
   const QDate pagamento = data.isValid() ? data : DataPadrao(con, mes, ano);
@@ -578,8 +577,7 @@ int sintetico(int n, const QString& saida) {
   Global.OrgaoCodigoIBGE = QStringLiteral("2704302");
   Global.OrgaoResponsavel = QStringLiteral("RESPONSAVEL SINTETICO");
   Global.OrgaoResponsavelCPF = QStringLiteral("000.000.001-91");
-  Global.MesFolha = QStringLiteral("03");
-  Global.AnoFolha = QStringLiteral("2020");
+  Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   QVector<Tempo> tempos;
   const bool ok = EscreveArquivos(
       con, QStringLiteral("03"), QStringLiteral("2020"), QDate(2020, 3, 31),

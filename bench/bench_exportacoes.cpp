@@ -293,8 +293,7 @@ int Instalacao(const QString& pasta, const QString& periodo, const QString& said
     return 2;
   }
   InitializeGlobals(pasta);
-  Global.MesFolha = mp[0];
-  Global.AnoFolha = mp[1];
+  Global.PeriodoFolha = ::Periodo::LeCampos(mp[0], mp[1]);
   bd::Conexao con;
   con.abrir(instalacao::ParametrosLocais(pasta));
   for (const Exportacao& e : Exportacoes(SessaoDe(con, mp[0], mp[1]))) {
@@ -393,8 +392,7 @@ int Sintetico(int n, const QString& saidaPedida) {
   opcoes.escritaForcada = false;
   instalacao::CriaInstalacao(pasta, QStringLiteral("BENCH"), opcoes);
   InitializeGlobals(pasta);
-  Global.MesFolha = QStringLiteral("03");
-  Global.AnoFolha = QStringLiteral("2020");
+  Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   bd::ParametrosConexao p = instalacao::ParametrosLocais(pasta);
   p.escritaForcada = false;
   bd::Conexao con;
@@ -402,7 +400,7 @@ int Sintetico(int n, const QString& saidaPedida) {
   QElapsedTimer t;
   t.start();
   bench::CriaCorpoSintetico(con, n);
-  const Sessao previa = SessaoDe(con, Global.MesFolha, Global.AnoFolha);
+  const Sessao previa = SessaoDe(con, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
   Complemento(con, previa.unidade, previa.cnpj, n);
   ComplementoTransparencia(con);
   calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
@@ -413,7 +411,8 @@ int Sintetico(int n, const QString& saidaPedida) {
       saidaPedida.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("saida")) : saidaPedida;
   bool metas = true;
   int comAvisos = 0;
-  for (const Exportacao& e : Exportacoes(SessaoDe(con, Global.MesFolha, Global.AnoFolha))) {
+  for (const Exportacao& e :
+       Exportacoes(SessaoDe(con, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()))) {
     const QString destino = Pasta(saida, e);
     qint64 linhas = 0;
     double leitura = 0, escrita = 0;

@@ -429,8 +429,7 @@ int folhaCalculada(int n) {
   std::printf("corpo sintético de %d servidores criado e calculado (03/2020) em %.1f s\n", n,
               segundos(t));
   std::printf("calculados: %d\n", r.calculados);
-  Global.MesFolha = QStringLiteral("03");
-  Global.AnoFolha = QStringLiteral("2020");
+  Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   Global.TituloRelatorio = QStringLiteral("Holerites");
   ExecucaoSelecao e;
   e.mes = QStringLiteral("03");
@@ -523,7 +522,7 @@ int main(int argc, char** argv) {
   InitializeGlobals();
   Global.NomeEstado = QStringLiteral("ESTADO DE ALAGOAS");
   Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL");
-  Global.AnoFolha = QStringLiteral("2020");
+  Global.PeriodoFolha = ::Periodo::LeCampos(Global.PeriodoFolha.mm(), QStringLiteral("2020"));
 
   QTemporaryDir dir;
   bd::Conexao con;

@@ -67,7 +67,7 @@ struct Evento {
 // The month (B) and year (C) of line `linha`, read as every month and year are. Cells that are
 // no numbers at all tell of another layout or encoding; a number that is no month or year
 // ("103", "0", "20") is refused naming its cell.
-leitura::Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
+::Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
   const QString mes = p.celula(linha, u"B").trimmed(), ano = p.celula(linha, u"C").trimmed();
   bool okMes = false, okAno = false;
   mes.toLongLong(&okMes);
@@ -78,7 +78,7 @@ leitura::Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
   if (!m) planilha::RecusaCelula(linha, u"B", problema, mes);
   const auto a = leitura::LeAno(ano, &problema);
   if (!a) planilha::RecusaCelula(linha, u"C", problema, ano);
-  return {*m, *a};
+  return ::Periodo::De(*m, *a, leitura::Meses::DoAno);
 }
 
 int inteiro(const QString& texto, bool& ok) {
@@ -295,7 +295,7 @@ LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
   LinhaLida l;
   l.linha = r;
   l.servidor = matricula(p, r, Modelo::Mensal);
-  const leitura::Periodo periodo = periodoDaLinha(p, r);
+  const ::Periodo periodo = periodoDaLinha(p, r);
   l.mes = periodo.mm();
   l.ano = periodo.aaaa();
   QString problema;
@@ -346,8 +346,8 @@ void percorre(const planilha::PlanilhaCsv& p, int primeira,
 
 void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
   planilha::ExigeLinhaDeDados(p, 2);
-  const leitura::Periodo segunda = periodoDaLinha(p, 2);
-  const int mes2 = segunda.mes, ano2 = segunda.ano;
+  const ::Periodo segunda = periodoDaLinha(p, 2);
+  const int mes2 = segunda.mes(), ano2 = segunda.ano();
   if (mes2 != periodo.mes.toInt())
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
   if (ano2 != periodo.ano.toInt())

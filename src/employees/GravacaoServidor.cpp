@@ -42,8 +42,8 @@ QString ServidorNaMensagem(const cad::Conjunto& registro) {
 }
 
 void TravaMensalDoRegistro(bd::Transacao& t, const cad::Conjunto& registro) {
-  const QString mes = doPeriodo(registro, "MES", Global.MesFolha);
-  const QString ano = doPeriodo(registro, "ANO", Global.AnoFolha);
+  const QString mes = doPeriodo(registro, "MES", Global.PeriodoFolha.mm());
+  const QString ano = doPeriodo(registro, "ANO", Global.PeriodoFolha.aaaa());
   const QString contexto = QStringLiteral("Gravação do servidor %1 na folha %2/%3")
                                .arg(ServidorNaMensagem(registro), mes, ano);
   const cad::Conjunto* m = registro.detalhe(kMensal);

@@ -54,7 +54,8 @@ std::optional<Periodo> pedePeriodo(TFrm_Cadastro& f, const QString& perguntaMes,
                                    const QString& mesProposto) {
   const auto mes = CaixaEntrada(kAtencao, perguntaMes, mesProposto, &f);
   if (!mes) return std::nullopt;
-  const auto ano = CaixaEntrada(kAtencao, QStringLiteral("Informe Ano"), Global.AnoFolha, &f);
+  const auto ano =
+      CaixaEntrada(kAtencao, QStringLiteral("Informe Ano"), Global.PeriodoFolha.aaaa(), &f);
   if (!ano) return std::nullopt;
   return Periodo{mes->trimmed().rightJustified(2, u'0'), ano->trimmed().rightJustified(4, u'0')};
 }
@@ -177,7 +178,7 @@ void BuscaDadosDeFolha(TFrm_Cadastro& f) {
     Atencao(QStringLiteral("clique em alterar !"));
     return;
   }
-  const auto periodo = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.MesFolha);
+  const auto periodo = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.PeriodoFolha.mm());
   if (!periodo) return;
   CopiaLotacao(LotacaoDaFolha(ConexaoPrincipal(), m->texto(QStringLiteral("IDSERVIDOR")),
                               periodo->mes, periodo->ano),
@@ -186,7 +187,7 @@ void BuscaDadosDeFolha(TFrm_Cadastro& f) {
 
 void Holerite(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.MesFolha);
+  const auto p = pedePeriodo(f, QStringLiteral("Informe Mês"), Global.PeriodoFolha.mm());
   if (!p) return;
   visualiza(f, QStringLiteral("TFrm_Relatorio25"),
             {{QStringLiteral("cdsFuncionarios"),
@@ -201,16 +202,16 @@ void Holerite(TFrm_Cadastro& f) {
 void CertidaoTempoServico(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
   // A thirteenth or complementary period ends the certificate at its SEFIP competence.
-  if (!DataDoLancamento(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha)) {
-    Atencao(MensagemSemCompetenciaSefip(Global.MesFolha, Global.AnoFolha));
+  if (!DataDoLancamento(ConexaoPrincipal(), Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) {
+    Atencao(MensagemSemCompetenciaSefip(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
     return;
   }
   visualiza(f, QStringLiteral("TFrm_Relatorio34"),
             {{QStringLiteral("cdsOrgao"), {}},
              {QStringLiteral("cdsServidores"),
               {{QStringLiteral("UM"), idServidor(f)},
-               {QStringLiteral("MES"), Global.MesFolha},
-               {QStringLiteral("ANO"), Global.AnoFolha}}}},
+               {QStringLiteral("MES"), Global.PeriodoFolha.mm()},
+               {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}}}},
             {});
 }
 
@@ -237,7 +238,7 @@ void FichaFinanceiraB(TFrm_Cadastro& f) {
   if (!p) return;
   const std::pair<QString, bd::Valor> id{QStringLiteral("IDSERVIDOR"), idServidor(f)};
   const std::pair<QString, bd::Valor> mes{QStringLiteral("MES"), p->mes};
-  const std::pair<QString, bd::Valor> atual{QStringLiteral("MESATUAL"), Global.MesFolha};
+  const std::pair<QString, bd::Valor> atual{QStringLiteral("MESATUAL"), Global.PeriodoFolha.mm()};
   const std::pair<QString, bd::Valor> ano{QStringLiteral("ANO"), p->ano};
   visualiza(f, QStringLiteral("TFrm_Relatorio65"),
             {{QStringLiteral("cdsOrgao"), {}},
@@ -253,8 +254,8 @@ void FichaFinanceiraB(TFrm_Cadastro& f) {
 
 void ResumoGeral(TFrm_Cadastro& f) {
   if (!digitacaoConcluida(f)) return;
-  const bd::Parametros parametros{{QStringLiteral("MES"), Global.MesFolha},
-                                  {QStringLiteral("ANO"), Global.AnoFolha},
+  const bd::Parametros parametros{{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
+                                  {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()},
                                   {QStringLiteral("SERVI"), idServidor(f)}};
   visualiza(f, QStringLiteral("TFrm_Relatorio68"),
             {{QStringLiteral("cdsServidores"), parametros},
@@ -262,8 +263,8 @@ void ResumoGeral(TFrm_Cadastro& f) {
              {QStringLiteral("cdsOrgao"), {}}},
             {{QStringLiteral("Estado"), Global.NomeEstado},
              {QStringLiteral("EMPRESA"), Global.OrgaoNome},
-             {QStringLiteral("Exercicio"),
-              QStringLiteral("Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha},
+             {QStringLiteral("Exercicio"), QStringLiteral("Folha : ") + Global.PeriodoFolha.mm() +
+                                               u'/' + Global.PeriodoFolha.aaaa()},
              {QStringLiteral("Titulo"), QStringLiteral("Resumo Geral : ") + servidorNoTitulo(f)}});
 }
 

@@ -346,8 +346,8 @@ void marcas(Campos& c, std::initializer_list<Marca> lista) {
 
 // The title: the body, the period and its state.
 QString tituloDoCadastro(srv::SituacaoPeriodo situacao) {
-  const QString periodo =
-      Global.OrgaoNome + QStringLiteral(" | Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha;
+  const QString periodo = Global.OrgaoNome + QStringLiteral(" | Folha : ") +
+                          Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
   return periodo +
          (situacao == srv::SituacaoPeriodo::Aberta ? QStringLiteral(" Aberta | ")
                                                    : QStringLiteral(" Fechada | ")) +
@@ -767,8 +767,8 @@ cad::DescricaoCadastro srv::paginas::DescricaoPaginas(SituacaoPeriodo situacao) 
   d.dados = srv::DescricaoRegistroServidor();
   d.primeiraChave = [] { return bd::Parametros{{QStringLiteral("UM"), QString()}}; };
   d.parametrosFixos = [] {
-    return bd::Parametros{{QStringLiteral("MES"), Global.MesFolha},
-                          {QStringLiteral("ANO"), Global.AnoFolha}};
+    return bd::Parametros{{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
+                          {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}};
   };
   d.colunaChave = QStringLiteral("IDSERVIDOR");
   d.codigoInvalido = QStringLiteral("00000000");

@@ -33,8 +33,8 @@ QTableView* grade(const QString& objeto, const bd::Linhas& linhas, const QString
 TFrm_ClonaDados::TFrm_ClonaDados(cad::Conjunto& registro, const QString& idServidor, QWidget* pai)
     : QDialog(pai),
       registro_(registro),
-      antigo_(
-          srv::LeServidorAntigo(ConexaoPrincipal(), idServidor, Global.MesFolha, Global.AnoFolha)) {
+      antigo_(srv::LeServidorAntigo(ConexaoPrincipal(), idServidor, Global.PeriodoFolha.mm(),
+                                    Global.PeriodoFolha.aaaa())) {
   setObjectName(QStringLiteral("TFrm_ClonaDados"));
   setWindowTitle(QStringLiteral("Clona dados"));
   auto* v = new QVBoxLayout(this);

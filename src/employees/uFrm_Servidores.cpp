@@ -31,7 +31,7 @@ const QString kMsgFolhaNaoGerada =
 const char* const kTravadosAcimaDe12[] = {"C79", "C80", "C84", "C75", "C76", "C77", "C78", "C81"};
 
 bool periodoAcimaDe12() {
-  return regras::Periodo{Global.MesFolha, Global.AnoFolha}.acimaDe12();
+  return regras::Periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()}.acimaDe12();
 }
 
 TFrm_Servidores& servidores(TFrm_Cadastro& f) {
@@ -77,7 +77,7 @@ bool verificaAntesSalvar(TFrm_Cadastro& f) {
 bool podeExcluir(TFrm_Cadastro& f) {
   const std::optional<QString> recusa = srv::RecusaDaExclusao(
       srv::PeriodosComHistorico(ConexaoPrincipal(), f.dados().texto(QStringLiteral("IDSERVIDOR")),
-                                Global.MesFolha, Global.AnoFolha));
+                                Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
   if (!recusa) return true;
   Atencao(*recusa);
   return false;
@@ -143,7 +143,8 @@ cad::DescricaoCadastro DescricaoServidores(srv::SituacaoPeriodo situacao) {
 }  // namespace
 
 TFrm_Servidores::TFrm_Servidores(QWidget* pai)
-    : TFrm_Servidores(srv::SituacaoDoPeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha),
+    : TFrm_Servidores(srv::SituacaoDoPeriodo(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
+                                             Global.PeriodoFolha.aaaa()),
                       pai) {}
 
 TFrm_Servidores::TFrm_Servidores(srv::SituacaoPeriodo situacao, QWidget* pai)

@@ -221,7 +221,8 @@ cad::DescricaoConjunto DescricaoRegistroServidor() {
       for (const auto& [nome, valor] : s.ultimosParametros().itens())
         if (nome == QLatin1String(p)) v = valor;
       if (v.nulo())
-        v = QLatin1String(p) == QLatin1String("MES") ? Global.MesFolha : Global.AnoFolha;
+        v = QLatin1String(p) == QLatin1String("MES") ? Global.PeriodoFolha.mm()
+                                                     : Global.PeriodoFolha.aaaa();
       s.definirDireto(QString::fromLatin1(p), v);
     }
   };

@@ -34,8 +34,8 @@ DescricaoCadastro DescricaoParametros() {
   };
   // The period chosen at login; an empty record when it has no row yet.
   d.primeiraChave = [] {
-    return bd::Parametros{{QStringLiteral("UM"), Global.MesFolha},
-                          {QStringLiteral("DOIS"), Global.AnoFolha}};
+    return bd::Parametros{{QStringLiteral("UM"), Global.PeriodoFolha.mm()},
+                          {QStringLiteral("DOIS"), Global.PeriodoFolha.aaaa()}};
   };
   // "00" / "0000" are saved like any other key.
   d.colunaChave = QStringLiteral("MES");

@@ -279,8 +279,8 @@ const LinhaDespacho* LinhaDoCodigo(int codigo) {
 }
 
 void PerguntaComparacao(RespostasSelecao& r, QWidget* dono) {
-  r.mesCompara = Global.MesFolha;
-  r.anoCompara = Global.AnoFolha;
+  r.mesCompara = Global.PeriodoFolha.mm();
+  r.anoCompara = Global.PeriodoFolha.aaaa();
   if (auto mes = CaixaEntrada(QStringLiteral("Atenção"),
                               QStringLiteral("Informe Mês para comparação"), r.mesCompara, dono))
     r.mesCompara = completa(*mes, 2);

@@ -162,7 +162,7 @@ void TFrm_DialogoPeriodo::FormShow() {
   if (Periodo)
     Periodo->MostraPeriodoDaSessao();
   else
-    EAno->setText(Global.AnoFolha);
+    EAno->setText(Global.PeriodoFolha.aaaa());
 }
 
 void TFrm_DialogoPeriodo::keyPressEvent(QKeyEvent* evento) {

@@ -286,7 +286,7 @@ void TFrm_BoletimAlteracoes::linhaAntes(rel::Banda& banda) {
                                ? servidor[QStringLiteral("DT_NASCIMENTO")].data()
                                : QDate();
   GroupFooterBand1->controle(QStringLiteral("Mensagem")).texto =
-      nascimento.isValid() && nascimento.month() == Global.MesFolha.toInt()
+      nascimento.isValid() && nascimento.month() == Global.PeriodoFolha.mm().toInt()
           ? QString::fromUtf8(kMensagemAniversario)
           : QStringLiteral("Mensagem :");
   rel::Controle& credito = banda.controle(QStringLiteral("VCredito"));

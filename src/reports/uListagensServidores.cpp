@@ -312,6 +312,6 @@ void AbreListagemSecretarias(TFrm_Relatorio& f, const ValoresPeriodo& v) {
                {QStringLiteral("SECREF"), v.dois}});
   f.Estado->texto = Global.NomeEstado;
   f.EMPRESA->texto = Global.OrgaoNome;
-  f.Exercicio->texto = QStringLiteral("Exercício : ") + Global.AnoFolha;
+  f.Exercicio->texto = QStringLiteral("Exercício : ") + Global.PeriodoFolha.aaaa();
   f.Titulo->texto = TituloComFaixa(Global.TituloRelatorio, v);
 }

@@ -97,10 +97,10 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
 }
 
 void PainelPeriodo::MostraPeriodoDaSessao() {
-  ListBox1->setCurrentRow(Global.MesFolha.toInt() - 1);
+  ListBox1->setCurrentRow(Global.PeriodoFolha.mm().toInt() - 1);
   if (ListBox1->currentRow() < 0) ListBox1->clearSelection();
-  EMes->setText(Global.MesFolha);
-  EAno->setText(Global.AnoFolha);
+  EMes->setText(Global.PeriodoFolha.mm());
+  EAno->setText(Global.PeriodoFolha.aaaa());
   ListBox1->setFocus();
 }
 

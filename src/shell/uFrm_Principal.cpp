@@ -416,7 +416,8 @@ void TFrm_Principal::FormActivate() {
 }
 
 void TFrm_Principal::AtualizaAposLogin() {
-  setWindowTitle(windowTitle() + QStringLiteral(" - ") + Global.MesFolha + u'/' + Global.AnoFolha);
+  setWindowTitle(windowTitle() + QStringLiteral(" - ") + Global.PeriodoFolha.mm() + u'/' +
+                 Global.PeriodoFolha.aaaa());
   labelEmpresa_->setVisible(true);
   labelEmpresa2_->setVisible(true);
   labelEmpresa_->setText(TextoLabelEmpresa());

@@ -198,9 +198,7 @@ void TFrm_Senha::Botao_EntrarClick() {
     campo2_->setFocus();
     return;
   }
-  const PeriodoLogin periodo = PeriodoDoTexto(campo3_->currentText());
-  Global.MesFolha = periodo.mes;
-  Global.AnoFolha = periodo.ano;
+  Global.PeriodoFolha = Periodo::Le(campo3_->currentText());
   Global.IdUsuario = campo1_->text();
   Global.NomeUsuario = campoE4_->text();
   Global.CPFUsuario = campoE5_->text();

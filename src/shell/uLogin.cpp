@@ -46,9 +46,3 @@ bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QStrin
   }
   return true;
 }
-
-PeriodoLogin PeriodoDoTexto(const QString& texto) {
-  const leitura::Periodo p = leitura::LePeriodo(texto, leitura::Meses::DaFolha);
-  if (!p.valido()) return {};
-  return {p.mm(), p.aaaa()};
-}

@@ -32,11 +32,3 @@ std::optional<UsuarioLogin> BuscaUsuarioLogin(bd::Conexao& conexao, const QStrin
 // replacement is tried at the next login.
 bool ConfereSenhaLogin(bd::Conexao& conexao, const QString& codigo, const QString& armazenada,
                        const QString& digitada);
-
-// The session period of a period's text, read as every period is ("03/2020", "3/2020"): its
-// month in two digits and its year; both empty for a text that is no period.
-struct PeriodoLogin {
-  QString mes;
-  QString ano;
-};
-PeriodoLogin PeriodoDoTexto(const QString& texto);

@@ -113,7 +113,7 @@ int mesOuAnoInteiro(const QString& texto) {
 void criaPasta(const char16_t* nome) {
   if (!nome) return;
   QString pasta = QString::fromUtf16(nome);
-  pasta.replace(QStringLiteral("{ANO}"), Global.AnoFolha);
+  pasta.replace(QStringLiteral("{ANO}"), Global.PeriodoFolha.aaaa());
   pasta = QDir(Global.PastaSistema).filePath(pasta);
   try {
     gravacao::CriaPasta(pasta);
@@ -134,11 +134,13 @@ QVector<std::pair<QString, QString>> filtrosDe(const ItemMenu& item) {
 QString textoExercicio(Exercicio exercicio) {
   switch (exercicio) {
     case Exercicio::Ano:
-      return QStringLiteral("Exercício : ") + Global.AnoFolha;
+      return QStringLiteral("Exercício : ") + Global.PeriodoFolha.aaaa();
     case Exercicio::MesAno:
-      return QStringLiteral("Exercício : ") + Global.MesFolha + u'/' + Global.AnoFolha;
+      return QStringLiteral("Exercício : ") + Global.PeriodoFolha.mm() + u'/' +
+             Global.PeriodoFolha.aaaa();
     case Exercicio::FolhaMesAno:
-      return QStringLiteral("Folha : ") + Global.MesFolha + u'/' + Global.AnoFolha;
+      return QStringLiteral("Folha : ") + Global.PeriodoFolha.mm() + u'/' +
+             Global.PeriodoFolha.aaaa();
   }
   return {};
 }
@@ -166,8 +168,8 @@ void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QSt
           cds->fechar();
           if (c.periodo != PeriodoDoConjunto::Nenhum) {
             if (c.periodo == PeriodoDoConjunto::MesEAno)
-              cds->definirParametro(QStringLiteral("MES"), Global.MesFolha);
-            cds->definirParametro(QStringLiteral("ANO"), Global.AnoFolha);
+              cds->definirParametro(QStringLiteral("MES"), Global.PeriodoFolha.mm());
+            cds->definirParametro(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
             for (const auto& [nome, valor] : fixos)
               cds->definirParametro(nome, valor);
           }
@@ -250,7 +252,7 @@ void abreConvenios(const QString& alvo, QWidget* dono) {
 }
 
 void abreRemessaBB(const ItemMenu& item, const QString& alvo, QWidget* dono) {
-  if (Global.MesFolha == u"99") return;
+  if (Global.PeriodoFolha.mm() == u"99") return;
   if (item.bancoRemessa >= 0) Global.BancoRemessa = item.bancoRemessa;
   QDialog* f = criaSeVazio(alvo, dono);
   protegido(
@@ -312,7 +314,7 @@ void abreDialogoRelatorio(const ItemMenu& item, const QString& legenda, QWidget*
 void abreAutoFechante(const ItemMenu& item, const QString& alvo, QWidget* dono) {
   if (item.checagemMes != ChecagemMes::Nenhuma) {
     bool ok = false;
-    const int mes = Global.MesFolha.toInt(&ok);
+    const int mes = Global.PeriodoFolha.mm().toInt(&ok);
     if (item.checagemMes == ChecagemMes::AteDoze && (!ok || mes > 12)) {
       Atencao(QString::fromUtf16(kMensagemSefipMensal));
       return;
@@ -337,11 +339,12 @@ void abreImportacaoConsignados(const ItemMenu& item, const QString& alvo, QWidge
           IConjuntoDados* cds = conjunto(f, nome);
           cds->fechar();
           if (item.textoNoPrimeiro && nome == nomes[0]) {
-            cds->definirParametro(QStringLiteral("MES"), Global.MesFolha);
-            cds->definirParametro(QStringLiteral("ANO"), Global.AnoFolha);
+            cds->definirParametro(QStringLiteral("MES"), Global.PeriodoFolha.mm());
+            cds->definirParametro(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
           } else {
-            cds->definirParametro(QStringLiteral("MES"), mesOuAnoInteiro(Global.MesFolha));
-            cds->definirParametro(QStringLiteral("ANO"), mesOuAnoInteiro(Global.AnoFolha));
+            cds->definirParametro(QStringLiteral("MES"), mesOuAnoInteiro(Global.PeriodoFolha.mm()));
+            cds->definirParametro(QStringLiteral("ANO"),
+                                  mesOuAnoInteiro(Global.PeriodoFolha.aaaa()));
           }
           cds->abrir();
         }

@@ -38,7 +38,8 @@ QString TextoStatusEmpresa() {
   const QString prefixo =
       Global.OrgaoIdEmpresa.isEmpty() ? QString() : Global.OrgaoIdEmpresa + QStringLiteral(" - ");
   QString t = QStringLiteral("Órgão : ") + prefixo + Global.OrgaoCNPJ + u' ' + Global.OrgaoNome;
-  const QString periodo = QStringLiteral(" - ") + Global.MesFolha + u'/' + Global.AnoFolha;
+  const QString periodo =
+      QStringLiteral(" - ") + Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
   if (Global.ModoRede)
     t += QStringLiteral("  -  Rede") + periodo;
   else if (Global.ModoWeb)
@@ -53,9 +54,9 @@ QString LegendaPrincipal() {
 }
 
 QString TextoLabelEmpresa() {
-  return QStringLiteral("| Folha : ") + Global.MesFolha + QStringLiteral(" / ") + Global.AnoFolha +
-         QStringLiteral(" | ") + Global.OrgaoCNPJ + QStringLiteral(" | ") + Global.OrgaoCodigoUA +
-         QStringLiteral(" |");
+  return QStringLiteral("| Folha : ") + Global.PeriodoFolha.mm() + QStringLiteral(" / ") +
+         Global.PeriodoFolha.aaaa() + QStringLiteral(" | ") + Global.OrgaoCNPJ +
+         QStringLiteral(" | ") + Global.OrgaoCodigoUA + QStringLiteral(" |");
 }
 
 QString TextoLabelEmpresa2() {

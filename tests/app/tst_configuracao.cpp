@@ -322,7 +322,7 @@ class TstConfiguracao : public QObject {
     QCOMPARE(Global.UsuarioBanco, QStringLiteral("sysdba"));
     QCOMPARE(Global.SenhaImportacao, QStringLiteral("357"));
     QVERIFY(Global.ChaveSenha > 0);
-    QVERIFY(Global.MesFolha.isEmpty());
+    QVERIFY(Global.PeriodoFolha.mm().isEmpty());
     QVERIFY(Global.IdUsuario.isEmpty());
   }
 
@@ -385,10 +385,10 @@ class TstConfiguracao : public QObject {
   }
 
   void reiniciaLimpaTudo() {
-    Global.MesFolha = QStringLiteral("05");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("05"), Global.PeriodoFolha.aaaa());
     Global.RegistroSelecionado[3] = QStringLiteral("x");
     ReiniciaGlobais();
-    QVERIFY(Global.MesFolha.isEmpty());
+    QVERIFY(Global.PeriodoFolha.mm().isEmpty());
     QVERIFY(Global.RegistroSelecionado[3].isEmpty());
     QVERIFY(Global.EventosSistemaCodigos[1].isEmpty());
   }

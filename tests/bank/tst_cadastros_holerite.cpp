@@ -75,8 +75,7 @@ class TstCadastrosHolerite : public QObject {
   }
   void init() {
     modulo.emplace();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   }
   void cleanup() { modulo.reset(); }
 

@@ -153,8 +153,7 @@ class TstFrmGerarCnab240 : public QObject {
   void init() {
     modulo.emplace();
     mensagens.emplace();
-    Global.MesFolha = QStringLiteral("01");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020"));
     Global.NSAAutomatico = false;
     Global.BancoRemessa = 0;
     sugerido.clear();

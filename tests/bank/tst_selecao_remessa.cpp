@@ -81,8 +81,7 @@ class TstSelecaoRemessa : public QObject {
   void init() {
     banco.emplace();
     Global = {};
-    Global.MesFolha = QStringLiteral("01");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020"));
     Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
     Global.PastaSistema = QStringLiteral("/opt/folha");
   }

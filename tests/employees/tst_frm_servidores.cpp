@@ -239,7 +239,7 @@ class TstFrmServidores : public QObject {
   }
 
   void decimoTravaOsLancamentosDoMes() {
-    Global.MesFolha = QStringLiteral("13");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());
     periodo(QStringLiteral("13"), QStringLiteral("ABERTA"));
     Insere(con(), ServidorTeste{.id = "00000001"});
     Insere(con(), MensalTeste{.servidor = "00000001", .mes = "13", .centro = "0012"});
@@ -643,7 +643,7 @@ class TstFrmServidores : public QObject {
   }
 
   void decimoSemCompetenciaSefipAvisa() {
-    Global.MesFolha = QStringLiteral("14");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("14"), Global.PeriodoFolha.aaaa());
     con().executar(QStringLiteral("DELETE FROM PARAMETROS"));
     Insere(con(), PeriodoTeste{.mes = "14"});
     Insere(con(), ServidorTeste{.id = "00000001"});

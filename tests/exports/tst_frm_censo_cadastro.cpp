@@ -28,8 +28,7 @@ class TstFrmCensoCadastro : public QObject, protected DialogoExportacaoTeste {
   void initTestCase() { RegistraJanelasExportacoes(); }
   void init() {
     prepara();
-    Global.MesFolha = QStringLiteral("05");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("05"), QStringLiteral("2020"));
     Global.OrgaoCNPJ = QStringLiteral("11.222.333/0001-81");
     bd::Conexao& con = modulo->conexao();
     con.executar(QStringLiteral(

@@ -39,8 +39,7 @@ class TstFrmContrachequeOnline : public QObject, protected DialogoExportacaoTest
   }
   void init() {
     prepara();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
     Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
     Global.ListaOrgaos = arquivos::LeUnidades({cenario_contracheque::kLinhaUnidade});
     cenario_contracheque::Insere(modulo->conexao());

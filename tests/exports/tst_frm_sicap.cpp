@@ -37,7 +37,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
   // The dialog opened on month `mes` of the payroll.
   template <class Janela>
   std::unique_ptr<Janela> abre(const QString& mes) {
-    Global.MesFolha = mes;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, Global.PeriodoFolha.aaaa());
     return DialogoExportacaoTeste::abre<Janela>();
   }
 
@@ -93,7 +93,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
     QFETCH(QString, bimestre);
     auto j = abre<TFrm_SICAP_2020>(mes);
     QCOMPARE(Edicao(j.get(), "L_3")->text(), bimestre);
-    QCOMPARE(Edicao(j.get(), "L_4")->text(), Global.AnoFolha);
+    QCOMPARE(Edicao(j.get(), "L_4")->text(), Global.PeriodoFolha.aaaa());
     QCOMPARE(Lista(j.get(), "Campo1")->count(), 3);
     QCOMPARE(Lista(j.get(), "Campo1")->currentText(), QString());
     QVERIFY(Edicao(j.get(), "L_1")->text().isEmpty());
@@ -197,7 +197,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
                  QStringLiteral("Atenção, nenhuma pessoa do bimestre 6 de %1 entrou no arquivo com "
                                 "as escolhas feitas: os arquivos dos servidores e das remunerações "
                                 "não têm registros.")
-                     .arg(Global.AnoFolha),
+                     .arg(Global.PeriodoFolha.aaaa()),
                  pasta(nomePasta))});
     QCOMPARE(arquivos(nomePasta).size(), quantos);
     QVERIFY(cenario_sicap::Le(pasta(nomePasta + QStringLiteral("/Servidores.xml"))).isEmpty());
@@ -248,7 +248,7 @@ class TstFrmSicap : public QObject, protected DialogoExportacaoTeste {
                              QStringLiteral("Atenção, nenhuma pessoa do bimestre 6 de %1 entrou no "
                                             "arquivo com as escolhas feitas: os arquivos dos "
                                             "servidores e das remunerações não têm registros.")
-                                 .arg(Global.AnoFolha),
+                                 .arg(Global.PeriodoFolha.aaaa()),
                              pasta(QStringLiteral("SICAP_2020"))) +
                          kPendencias +
                          QStringLiteral("Em \"perfis.ini (ListaOrgaos), unidade autônoma 0001\": "

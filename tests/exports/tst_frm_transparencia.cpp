@@ -65,8 +65,7 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
   void initTestCase() { RegistraJanelasExportacoes(); }
   void init() {
     prepara();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
     Global.ListaAnos = {QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2021")};
     Global.ListaCompetencias = {QStringLiteral("02/2020"), QStringLiteral("03/2020")};
     Cenario(con());
@@ -253,7 +252,7 @@ class TstFrmTransparencia : public QObject, protected DialogoExportacaoTeste {
                                          "(Vardelim) - Locação?"),
                           kCancelado}));
     mensagens->limpar();
-    Global.AnoFolha = QStringLiteral("2021");
+    Global.PeriodoFolha = ::Periodo::LeCampos(Global.PeriodoFolha.mm(), QStringLiteral("2021"));
     auto k = abre<TFrm_TransparenciaFolha_Centros_02>();
     QCOMPARE(Lista(k.get(), "ComboMesAno")->currentIndex(), -1);
     Clica(k.get(), "Botao_Gerar");

@@ -123,7 +123,7 @@ class TstFerramentas : public QObject {
   void porLocacao() {
     QFETCH(QString, mes);
     QFETCH(QDate, data);
-    Global.MesFolha = mes;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, Global.PeriodoFolha.aaaa());
     Insere(con(), PeriodoTeste{.mes = mes, .mesSefip = "12", .anoSefip = "2020"});
     evento050();
     for (int i = 1; i <= 4; ++i)
@@ -187,7 +187,7 @@ class TstFerramentas : public QObject {
     Insere(con(), LancamentoTeste{.servidor = QStringLiteral("00000001"),
                                   .evento = QStringLiteral("101"),
                                   .valor = Dinheiro::deReais(500)});
-    Global.MesFolha = QStringLiteral("02");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("02"), Global.PeriodoFolha.aaaa());
     auto j = janelaDeLancamento<TFrm_LancarEvento>();
     Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
     Cola(Edicao(j.get(), "Campo13"), QStringLiteral("10"));
@@ -557,7 +557,9 @@ class TstFerramentas : public QObject {
         j = std::move(l);
       } else {
         // In another month the session's (open) period is not the one written into.
-        if (ferramenta.endsWith(u"mês")) Global.MesFolha = QStringLiteral("02");
+        if (ferramenta.endsWith(u"mês"))
+          Global.PeriodoFolha =
+              ::Periodo::LeCampos(QStringLiteral("02"), Global.PeriodoFolha.aaaa());
         j = janelaDeLancamento<TFrm_LancarEvento>();
         Cola(Edicao(j.get(), "EMes"), QStringLiteral("01"));
       }
@@ -759,7 +761,7 @@ class TstFerramentas : public QObject {
 
   // The legend of the period codes, the session month selected.
   void legendaDosMeses() {
-    Global.MesFolha = QStringLiteral("03");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), Global.PeriodoFolha.aaaa());
     TFrm_LancarEvento j;
     auto* l = j.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     QVERIFY(l);

@@ -57,8 +57,7 @@ class TstFolhaServidorParado : public QObject {
     ServidorProprioTeste servidor;
     QVERIFY2(servidor.inicia(), qPrintable(servidor.erro()));
     PreparaSessaoTeste(banco.pasta());
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
     Global.ModoFolha = QStringLiteral("UPDATE");
     Global.AtualizacaoAutomatica = false;
     std::optional<TdmPrincipal> dm(std::in_place);

@@ -121,8 +121,7 @@ class TstFrmAtualizarFolha : public QObject {
   }
 
   void periodoDaSessao(const char* mes, const char* ano) {
-    Global.MesFolha = QString::fromLatin1(mes);
-    Global.AnoFolha = QString::fromLatin1(ano);
+    Global.PeriodoFolha = ::Periodo::LeCampos(QString::fromLatin1(mes), QString::fromLatin1(ano));
   }
 
  private slots:
@@ -232,8 +231,7 @@ class TstFrmAtualizarFolha : public QObject {
     if (!situacao.isEmpty())
       periodo(mes, QStringLiteral("2020"), situacao, QStringLiteral("02"), QStringLiteral("2019"),
               QStringLiteral("12"), QStringLiteral("2018"));
-    Global.MesFolha = mes;
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
     GravadorMensagens msgs;
     auto d = abre(modo);
     QCOMPARE(d->windowTitle(), titulo);
@@ -700,8 +698,7 @@ class TstFrmAtualizarFolha : public QObject {
     QFETCH(QString, modo);
     QFETCH(QString, mes);
     QFETCH(QStringList, desligadas);
-    Global.MesFolha = mes;
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
     periodo(mes, QStringLiteral("2020"), QStringLiteral("ABERTA"), QStringLiteral("12"),
             QStringLiteral("2020"), QStringLiteral("12"), QStringLiteral("2020"));
     Insere(con(), ServidorTeste{.id = QStringLiteral("00000001")});
@@ -759,8 +756,7 @@ class TstFrmAtualizarFolha : public QObject {
     QFETCH(QString, mes);
     QFETCH(QString, mesOrigem);
     const QString ano = QStringLiteral("2020"), id = QStringLiteral("00000001");
-    Global.MesFolha = mes;
-    Global.AnoFolha = ano;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, ano);
     periodo(mes, ano, QStringLiteral("ABERTA"), mesOrigem, ano, QStringLiteral("12"), ano);
     Insere(con(), ServidorTeste{.id = id});
     MensalTeste m;
@@ -825,8 +821,7 @@ class TstFrmAtualizarFolha : public QObject {
   // bond still there gets his.
   void decimoDoDemitidoNomeado() {
     const QString ano = QStringLiteral("2020");
-    Global.MesFolha = QStringLiteral("13");
-    Global.AnoFolha = ano;
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), ano);
     periodo(QStringLiteral("13"), ano, QStringLiteral("ABERTA"), QStringLiteral("12"), ano,
             QStringLiteral("12"), ano);
     const QString ativo = QStringLiteral("00000001"), demitido = QStringLiteral("00000002");

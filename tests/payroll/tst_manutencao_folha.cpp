@@ -94,8 +94,7 @@ class TstManutencaoFolha : public QObject {
  private slots:
   void init() {
     modulo.emplace();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2021");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2021"));
     Global.OrgaoNome = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE");
     // Three employees in March, one of them also in February.
     servidor("00000001", "03", "S", {"301", "302", "303"});

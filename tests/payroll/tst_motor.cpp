@@ -450,7 +450,7 @@ class TstMotor : public QObject {
     }
     Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
-    const Periodo p =
+    const calculo::Periodo p =
         PeriodoDoCalculo(LePeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")),
                          QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
     const QString antes = con()
@@ -540,8 +540,8 @@ class TstMotor : public QObject {
     const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
     QVERIFY(r.calculados >= ids.size());
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
-    const Periodo p = PeriodoDoCalculo(LePeriodo(con(), mes, QStringLiteral("2020")), mes,
-                                       QStringLiteral("2020"), Ajustes{});
+    const calculo::Periodo p = PeriodoDoCalculo(LePeriodo(con(), mes, QStringLiteral("2020")), mes,
+                                                QStringLiteral("2020"), Ajustes{});
     for (const QString& s : ids) {
       const Ficha guardada = *FichaDoServidor(con(), s, mes, QStringLiteral("2020"));
       Ficha f = guardada;

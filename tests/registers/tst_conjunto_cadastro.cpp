@@ -78,8 +78,8 @@ class TstConjuntoCadastro : public QObject {
     f.preencherComZeros.insert(QStringLiteral("IDF"), 4);
     // A new employee is taken in the session's period.
     f.aoInserir = [](Conjunto& c) {
-      c.definirDireto(QStringLiteral("MES"), Global.MesFolha);
-      c.definirDireto(QStringLiteral("ANO"), Global.AnoFolha);
+      c.definirDireto(QStringLiteral("MES"), Global.PeriodoFolha.mm());
+      c.definirDireto(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
     };
     f.detalhes.append(mes);
     return f;

@@ -63,13 +63,13 @@ class TstFrmCadastroPaginas : public QObject {
     d.dados.chave = QStringList{"IDS"};
     d.dados.preencherComZeros.insert(QStringLiteral("IDS"), 8);
     d.dados.aoInserir = [](cad::Conjunto& c) {
-      c.definirDireto(QStringLiteral("MES"), Global.MesFolha);
-      c.definirDireto(QStringLiteral("ANO"), Global.AnoFolha);
+      c.definirDireto(QStringLiteral("MES"), Global.PeriodoFolha.mm());
+      c.definirDireto(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
     };
     d.dados.detalhes = {mes, dep};
     d.primeiraChave = [] { return bd::Parametros{{"UM", "00000001"}}; };
     d.parametrosFixos = [] {
-      return bd::Parametros{{"MES", Global.MesFolha}, {"ANO", Global.AnoFolha}};
+      return bd::Parametros{{"MES", Global.PeriodoFolha.mm()}, {"ANO", Global.PeriodoFolha.aaaa()}};
     };
     d.colunaChave = QStringLiteral("IDS");
     d.codigoInvalido = QStringLiteral("00000000");
@@ -266,7 +266,7 @@ class TstFrmCadastroPaginas : public QObject {
 
   void novoGravaOMestreESeuMes() {
     GravadorMensagens msgs;
-    Global.MesFolha = QStringLiteral("03");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), Global.PeriodoFolha.aaaa());
     TFrm_Cadastro f(descricao());
     f.show();
     clica(&f, "Botao_Novo");

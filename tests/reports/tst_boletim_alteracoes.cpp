@@ -36,7 +36,7 @@ class TstBoletimAlteracoes : public QObject {
  private slots:
   void init() {
     modulo.emplace();
-    Global.MesFolha = QStringLiteral("01");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), Global.PeriodoFolha.aaaa());
     InsereFolhaRelatorios(con());
   }
   void cleanup() { modulo.reset(); }
@@ -114,7 +114,7 @@ class TstBoletimAlteracoes : public QObject {
   void aniversario() {
     QFETCH(QString, mesSessao);
     QFETCH(QString, mensagem);
-    Global.MesFolha = mesSessao;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mesSessao, Global.PeriodoFolha.aaaa());
     FiltrosRelatorio f;
     f.PSERVIDOR = QStringLiteral("00000001");
     const QString rodape =

@@ -47,8 +47,7 @@ class TstDialogosPeriodo : public QObject {
   }
   TFrm_DialogoPeriodo& abre(const QString& classe, int codigo,
                             const QString& mes = QStringLiteral("01")) {
-    Global.MesFolha = mes;
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
     Global.TipoRelatorio = codigo;
     dialogo = std::make_unique<TFrm_DialogoPeriodo>(descricao(classe));
     dialogo->show();

@@ -384,7 +384,7 @@ class TstListagensServidores : public QObject {
     sql(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0002' WHERE IDSERVIDOR = '00000002'"));
     sql(QStringLiteral("UPDATE MENSAL SET IDLOCACAO = '0003' WHERE IDSERVIDOR = '00000003'"));
     Global.TituloRelatorio = QStringLiteral("Servidores por Secretaria");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(Global.PeriodoFolha.mm(), QStringLiteral("2020"));
     const auto lista = [&](const char* i, const char* f) {
       return abre(67, [&](TFrm_Relatorio& form) {
         ValoresPeriodo v;

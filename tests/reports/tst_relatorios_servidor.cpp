@@ -419,7 +419,7 @@ class TstRelatoriosServidor : public QObject {
     QFETCH(QStringList, anos);
     QFETCH(QString, total);
     QFETCH(QString, sentenca);
-    Global.MesFolha = mes;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, Global.PeriodoFolha.aaaa());
     if (mes != u"01") periodo(mes, QStringLiteral("X"), mes == u"13" ? "12" : mes);
     sql(QStringLiteral("UPDATE SERVIDORES SET D_ADMISSAO = :D, SEXO = 'M', PAI = 'PEDRO', "
                        "MAE = 'MARIA', CARTEIRA_PROFISSIONAL = '12345', CARTEIRA_UF = 'AL'"),
@@ -450,7 +450,7 @@ class TstRelatoriosServidor : public QObject {
   }
 
   void certidaoSemCompetenciaSefip() {
-    Global.MesFolha = QStringLiteral("14");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("14"), Global.PeriodoFolha.aaaa());
     GravadorMensagens msgs;
     executa("CertidaoTempoServico");
     QCOMPARE(previas, 0);

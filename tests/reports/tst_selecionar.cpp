@@ -48,8 +48,7 @@ class TstSelecionar : public QObject {
   bd::Conexao& con() { return modulo->conexao(); }
 
   TFrm_Selecionar& abre(const QString& mes = QStringLiteral("01")) {
-    Global.MesFolha = mes;
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, QStringLiteral("2020"));
     dialogo = std::make_unique<TFrm_Selecionar>();
     dialogo->show();
     return *dialogo;
@@ -513,8 +512,7 @@ class TstSelecionar : public QObject {
     QFETCH(QStringList, respostas);
     QFETCH(QString, mes);
     QFETCH(QString, ano);
-    Global.MesFolha = QStringLiteral("07");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("07"), QStringLiteral("2020"));
     QStringList perguntas;
     InstalaManipuladorEntrada([&](const PedidoEntrada& p) -> std::optional<QString> {
       perguntas << p.titulo + u'|' + p.pergunta + u'|' + p.padrao;
@@ -631,7 +629,7 @@ class TstSelecionar : public QObject {
     tresCentros();
     leiturasDosCodigos();
     TFrm_Selecionar& d = abre();
-    Global.MesFolha = QStringLiteral("07");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("07"), Global.PeriodoFolha.aaaa());
     Global.TipoRelatorio = codigo;
     Global.TituloRelatorio = QStringLiteral("TITULO DO ITEM");
     Global.NomeFundoPrevidencia = QStringLiteral("FUNDO MUNICIPAL DE PREVIDÊNCIA");

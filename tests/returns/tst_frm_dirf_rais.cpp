@@ -481,8 +481,7 @@ class TstFrmDirfRais : public QObject {
                    {{"I", QStringLiteral("00000002")}});
 
     Global.TituloRelatorio = QStringLiteral("Resumo Geral");
-    Global.MesFolha = QStringLiteral("05");
-    Global.AnoFolha = QStringLiteral("2021");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("05"), QStringLiteral("2021"));
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasRelatorios();
     std::optional<rel::Documento> visto;

@@ -90,8 +90,7 @@ class TstFrmGerarSefip : public QObject {
   void init() {
     modulo.emplace();
     mensagens.emplace();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   }
   void cleanup() {
     delete janela.data();
@@ -124,7 +123,7 @@ class TstFrmGerarSefip : public QObject {
     QFETCH(QString, legenda);
     QFETCH(QString, classe);
     QFETCH(QString, recusa);
-    Global.MesFolha = mes;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, Global.PeriodoFolha.aaaa());
     RegistroDeJanelas::esquecerTudo();
     RegistraJanelasRetornos();
     bool visto = false;
@@ -253,10 +252,11 @@ class TstFrmGerarSefip : public QObject {
   void substituirPergunta() {
     QFETCH(bool, decimo);
     QFETCH(bool, sim);
-    Global.MesFolha = decimo ? QStringLiteral("13") : QStringLiteral("03");
+    Global.PeriodoFolha = ::Periodo::LeCampos(decimo ? QStringLiteral("13") : QStringLiteral("03"),
+                                              Global.PeriodoFolha.aaaa());
     orgao();
     empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"),
-              Global.MesFolha);
+              Global.PeriodoFolha.mm());
     const QByteArray anterior = "00ANTERIOR\r\n\xC9\r\n";
     {
       QFile f(arquivo());
@@ -334,10 +334,10 @@ class TstFrmGerarSefip : public QObject {
 
   // The thirteenth's file of everybody paid ends with an information.
   void decimoComTrabalhadorInforma() {
-    Global.MesFolha = QStringLiteral("13");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());
     orgao();
     empregado(QStringLiteral("00000001"), QStringLiteral("ANA"), QStringLiteral("12056413363"),
-              Global.MesFolha);
+              Global.PeriodoFolha.mm());
     QFile::remove(arquivo());
     abre(true);
     Clica(janela, "Botao_Gerar");
@@ -348,7 +348,7 @@ class TstFrmGerarSefip : public QObject {
   }
 
   void decimoGera() {
-    Global.MesFolha = QStringLiteral("13");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());
     orgao();
     abre(true);
     Clica(janela, "Botao_Gerar");

@@ -33,8 +33,7 @@ class TstFrmManad : public QObject {
   void init() {
     modulo.emplace();
     mensagens.emplace();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
     Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");
   }
   void cleanup() {
@@ -61,7 +60,8 @@ class TstFrmManad : public QObject {
     for (const ItemMenu& i : ItensMenuPrincipal())
       if (QString::fromUtf16(i.legenda) == legenda) ExecutaItemMenu(i, legenda, nullptr);
     QVERIFY(visto);
-    QFile f(manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha));
+    QFile f(manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
+                              Global.PeriodoFolha.aaaa()));
     QCOMPARE(
         mensagens->ultimo(),
         ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), f.fileName()));
@@ -106,8 +106,8 @@ class TstFrmManad : public QObject {
     TFrm_Manad j;
     j.show();
     Clica(&j, "Botao_CSV");
-    const QString caminho =
-        manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
+    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
+                                              Global.PeriodoFolha.aaaa());
     QCOMPARE(mensagens->textos(),
              QStringList{ComLocalDoArquivo(
                  QStringLiteral("Atenção, nenhuma pessoa da folha 03/2020 entrou no arquivo com "
@@ -133,8 +133,8 @@ class TstFrmManad : public QObject {
            ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
     modulo->conexao().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P"),
                                {{QStringLiteral("P"), pis}});
-    const QString caminho =
-        manadcsv::Caminho(Global.PastaSistema, Global.MesFolha, Global.AnoFolha);
+    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
+                                              Global.PeriodoFolha.aaaa());
     QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
     const QByteArray anterior = "ANTERIOR;\r\n";
     {

@@ -48,8 +48,7 @@ class TstFrmManadTop : public QObject {
   void init() {
     modulo.emplace();
     mensagens.emplace();
-    Global.MesFolha = QStringLiteral("03");
-    Global.AnoFolha = QStringLiteral("2019");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2019"));
     Global.OrgaoNome = QStringLiteral("PREFEITURA DE TESTE");
     Global.OrgaoCNPJ = QStringLiteral("12.345.678/0001-95");
     Global.OrgaoCodigoIBGE = QStringLiteral("2704302");

@@ -170,7 +170,8 @@ class TstAbreItensMenu : public QObject {
     const ItemMenu& item = ItensMenuPrincipal()[std::size_t(indice)];
     sessao();
     // The thirteenth-salary SEFIP opens only in period 13.
-    if (item.checagemMes == ChecagemMes::Treze) Global.MesFolha = QStringLiteral("13");
+    if (item.checagemMes == ChecagemMes::Treze)
+      Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());
     encerramentos = 0;
     fecha.fechadas.clear();
     fecha.recusaram.clear();

@@ -97,7 +97,7 @@ void marcoDeFevereiro(bd::Conexao& c) {
                          .mesSefip = "03",
                          .anoSefip = "2020"});
   tresServidores(c, "02");
-  Global.MesFolha = QStringLiteral("03");
+  Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), Global.PeriodoFolha.aaaa());
 }
 
 // A file of the program folder.

@@ -202,7 +202,7 @@ class TstLogin : public QObject {
     QCOMPARE(msgs.textos(), QStringList(3, QStringLiteral("Atenção, senha inválida!")));
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QVERIFY(Global.MesFolha.isEmpty());
+    QVERIFY(Global.PeriodoFolha.mm().isEmpty());
     QCOMPARE(encerramentos, 0);
     // The right one still gets in.
     achar<QLineEdit>(&d, "Campo2")->setText(QStringLiteral("SEGREDO1"));
@@ -237,8 +237,8 @@ class TstLogin : public QObject {
     QCOMPARE(msgs.quantidade(), 0);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!d.isVisible());
-    QCOMPARE(Global.MesFolha, mes);
-    QCOMPARE(Global.AnoFolha, ano);
+    QCOMPARE(Global.PeriodoFolha.mm(), mes);
+    QCOMPARE(Global.PeriodoFolha.aaaa(), ano);
     QCOMPARE(Global.IdUsuario, QStringLiteral("0012"));
     QCOMPARE(Global.NomeUsuario, QStringLiteral("MARIA DA SILVA"));
     QCOMPARE(Global.CPFUsuario, QStringLiteral("529.982.247-25"));

@@ -286,7 +286,7 @@ class TstPadroesMenu : public QObject {
     QFETCH(QString, legenda);
     QFETCH(QString, alvo);
     QFETCH(QString, pastaCriada);
-    Global.AnoFolha = QStringLiteral("2021");
+    Global.PeriodoFolha = ::Periodo::LeCampos(Global.PeriodoFolha.mm(), QStringLiteral("2021"));
     const QByteArray nome = alvo.toLatin1();
     registraDialogo(nome.constData());
     GravadorMensagens msgs;
@@ -461,7 +461,7 @@ class TstPadroesMenu : public QObject {
     QCOMPARE(diario[1], QStringLiteral("mostrou TFrm_BancoDoBrasil, NSA oculto"));
     QCOMPARE(Global.BancoRemessa, 237);
     // Month "99": nothing at all.
-    Global.MesFolha = QStringLiteral("99");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("99"), Global.PeriodoFolha.aaaa());
     diario.clear();
     GravadorMensagens msgs;
     executa(bb, "TFrm_GerarCNAB240");
@@ -562,7 +562,7 @@ class TstPadroesMenu : public QObject {
     DialogoTeste::autoLiberar = true;
     registraDialogo("TFrm_GerarSEFIP");
     registraDialogo("TFrm_GerarSEFIP_Novo");
-    Global.MesFolha = mes;
+    Global.PeriodoFolha = ::Periodo::LeCampos(mes, Global.PeriodoFolha.aaaa());
     GravadorMensagens msgs;
     executa(QStringLiteral("SEFIP - Versão 8.4"), "TFrm_GerarSEFIP");
     QCOMPARE(diario.contains(QStringLiteral("mostrou TFrm_GerarSEFIP")), mensalAbre);
@@ -602,7 +602,7 @@ class TstPadroesMenu : public QObject {
     QFETCH(QString, legenda);
     QFETCH(QString, alvo);
     QFETCH(QString, tipoNoPrimeiro);
-    Global.MesFolha = QStringLiteral("05");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("05"), Global.PeriodoFolha.aaaa());
     const QByteArray nome = alvo.toLatin1();
     registraDialogo(nome.constData());
     executa(legenda, nome.constData());

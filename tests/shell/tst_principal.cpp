@@ -107,8 +107,7 @@ class TstPrincipal : public QObject {
     janela->defineRelogio([] { return kAgora; });
     janela->defineLogin([this](TFrm_Principal*) {
       ++logins;
-      Global.MesFolha = QStringLiteral("01");
-      Global.AnoFolha = QStringLiteral("2020");
+      Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020"));
       Global.IdUsuario = QStringLiteral("0001");
       Global.NomeUsuario = QStringLiteral("ANA");
       Global.CPFUsuario = QStringLiteral("529.982.247-25");
@@ -719,11 +718,11 @@ class TstPrincipal : public QObject {
       barra->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
     };
     GravadorMensagens msgs;
-    Global.MesFolha = QStringLiteral("12");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("12"), Global.PeriodoFolha.aaaa());
     clica("SpeedButton12");
     clica("SpeedButton7");
     QCOMPARE(abertos, QStringList({"TFrm_Servidores", "TFrm_GerarSEFIP"}));
-    Global.MesFolha = QStringLiteral("13");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("13"), Global.PeriodoFolha.aaaa());
     clica("SpeedButton7");
     QCOMPARE(msgs.textos(),
              QStringList({"Atenção, gerar arquivo - SEFIP 8.4 somente nas folhas 01 a 12."}));
@@ -784,7 +783,7 @@ class TstPrincipal : public QObject {
     mostrados.clear();
     auto janela = criaJanela(modulo->pasta());
     entraComTudo(*janela);
-    Global.MesFolha = QStringLiteral("01");
+    Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), Global.PeriodoFolha.aaaa());
     auto clica = [&](const char* nome) {
       janela->findChild<QToolButton*>(QString::fromLatin1(nome))->click();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,8 +30,7 @@ void PreparaSessaoTeste(const QString& pasta) {
 }
 
 void EntraNaSessaoTeste() {
-  Global.MesFolha = QStringLiteral("01");
-  Global.AnoFolha = QStringLiteral("2020");
+  Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020"));
   Global.IdUsuario = QStringLiteral("0001");
   Global.NomeUsuario = QStringLiteral("USUARIO TESTE");
   Global.CPFUsuario = QStringLiteral("529.982.247-25");

@@ -84,7 +84,7 @@ QStringList competencias(const QStringList& lista) {
   QStringList r;
   for (const QString& c : lista) {
     QString problema;
-    const leitura::Periodo p = leitura::LePeriodo(c, leitura::Meses::DaFolha, &problema);
+    const Periodo p = Periodo::Le(c, leitura::Meses::DaFolha, Periodo::Forma::Livre, &problema);
     if (!p.valido())
       throw ErroInstalacao(QStringLiteral("Competência inválida (opção --competencias): %1 (use "
                                           "MM/AAAA, mês de 01 a 30).")
@@ -319,9 +319,7 @@ const QVector<OpcaoTexto>& OpcoesDeTexto() {
 QStringList AnosDasCompetencias(const QStringList& competencias) {
   QList<int> anos;
   for (const QString& c : competencias)
-    if (const int ano = leitura::LePeriodo(c, leitura::Meses::DaFolha).ano;
-        ano > 0 && !anos.contains(ano))
-      anos << ano;
+    if (const int ano = Periodo::Le(c).ano(); ano > 0 && !anos.contains(ano)) anos << ano;
   if (anos.isEmpty()) return {};
   std::sort(anos.begin(), anos.end(), std::greater<int>());
   if (!anos.contains(anos.last() - 1)) anos << anos.last() - 1;

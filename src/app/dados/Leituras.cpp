@@ -48,43 +48,6 @@ QString ProblemaDoAno(const QDate& data) {
       .arg(foraDosAnos());
 }
 
-QString Periodo::mm() const {
-  return QStringLiteral("%1").arg(mes, 2, 10, QChar(u'0'));
-}
-
-QString Periodo::aaaa() const {
-  return QString::number(ano);
-}
-
-QString Periodo::texto() const {
-  return mm() + u'/' + aaaa();
-}
-
-Periodo LePeriodo(QStringView texto, Meses meses, QString* problema) {
-  static const QRegularExpression mesAno(QStringLiteral("^(\\d{1,2})\\s*[/.\\- ]\\s*(\\d+)$"));
-  static const QRegularExpression anoMes(QStringLiteral("^(\\d{4})\\s*[/.\\-]\\s*(\\d{1,2})$"));
-  const QStringView t = texto.trimmed();
-  QString mes, ano;
-  if (const auto m = mesAno.match(t); m.hasMatch()) {
-    mes = m.captured(1);
-    ano = m.captured(2);
-  } else if (const auto m2 = anoMes.match(t); m2.hasMatch()) {
-    ano = m2.captured(1);
-    mes = m2.captured(2);
-  } else {
-    if (problema) *problema = QStringLiteral("período %1 inválido: use MM/AAAA").arg(citado(texto));
-    return {};
-  }
-  QString porque;
-  const auto m = LeMes(mes, meses, &porque);
-  const auto a = m ? LeAno(ano, &porque) : std::nullopt;
-  if (!m || !a) {
-    if (problema) *problema = QStringLiteral("período %1 inválido: %2").arg(citado(texto), porque);
-    return {};
-  }
-  return {*m, *a};
-}
-
 std::optional<int> LeMes(QStringView texto, Meses meses, QString* problema) {
   static const QRegularExpression forma(QStringLiteral("^\\d{1,2}$"));
   const QStringView t = texto.trimmed();

@@ -41,21 +41,6 @@ QString ProblemaDoAno(const QDate& data);
 // salary, "14" to "30" the complementary payrolls).
 enum class Meses { DoAno, DaFolha };
 
-struct Periodo {
-  int mes = 0, ano = 0;
-  bool valido() const { return mes > 0; }
-  QString mm() const;     // "03"
-  QString aaaa() const;   // "2020"
-  QString texto() const;  // "03/2020"
-  friend bool operator==(const Periodo&, const Periodo&) = default;
-};
-
-// A month and its year in any form they are written in: "03/2020", "3/2020", "03-2020",
-// "03.2020", "03 2020", "2020/03"; the year in four digits, one the system serves ("032020"
-// is no period: without a separator the month and the year are a guess).
-// Invalid, with `problema` saying why ("período "3/20" inválido: use MM/AAAA"), for any other.
-Periodo LePeriodo(QStringView texto, Meses meses, QString* problema = nullptr);
-
 // A month alone (a sheet's column of months): digits, from 1 to 12 (or 30 for a payroll
 // period); "103" is none. None, with `problema`, for anything else.
 std::optional<int> LeMes(QStringView texto, Meses meses, QString* problema = nullptr);

@@ -186,8 +186,8 @@ void InitializeGlobals(const QString& pastaSistema) {
     // that is no period is told and not offered.
     for (int i = 0; i < p->ListaCompetencias.size(); ++i) {
       QString problema;
-      const leitura::Periodo periodo =
-          leitura::LePeriodo(p->ListaCompetencias[i], leitura::Meses::DaFolha, &problema);
+      const Periodo periodo = Periodo::Le(p->ListaCompetencias[i], leitura::Meses::DaFolha,
+                                          Periodo::Forma::Livre, &problema);
       if (periodo.valido() && g.ListaCompetencias.contains(periodo.texto()))
         avisaPerfil(g, arquivoPerfis, QStringLiteral("ListaCompetencias%1").arg(i + 1),
                     QStringLiteral("competência %1 repetida").arg(periodo.texto()),

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 
@@ -92,8 +93,7 @@ struct TGlobais {
   QStringList AvisosConfiguracao;
 
   // --- Session identity (written by the login) ---
-  QString MesFolha;
-  QString AnoFolha;
+  Periodo PeriodoFolha;
   QString IdUsuario;
   QString NomeUsuario;
   QString CPFUsuario;

@@ -142,8 +142,8 @@ cad::DescricaoCadastro DescricaoLotesHolerites(bd::Conexao& conexao) {
   d.dados.codigoSemLinha = QStringList{kIdTipo};
   d.dados.aoInserir = [](cad::Conjunto& c) {
     c.definirDireto(kIdTipo, QStringLiteral("001"));
-    c.definirDireto(QStringLiteral("MES"), Global.MesFolha);
-    c.definirDireto(QStringLiteral("ANO"), Global.AnoFolha);
+    c.definirDireto(QStringLiteral("MES"), Global.PeriodoFolha.mm());
+    c.definirDireto(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
   };
 
   // The required check visits the description, the type code, the type list, the month and

@@ -155,8 +155,9 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   bd::Linhas grupos;
   {
     bd::Transacao t(conexao_);
-    grupos = t.consultar(QString::fromLatin1(g.sql), {{QStringLiteral("MES"), Global.MesFolha},
-                                                      {QStringLiteral("ANO"), Global.AnoFolha}});
+    grupos = t.consultar(QString::fromLatin1(g.sql),
+                         {{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
+                          {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}});
   }
   // Every group's employees are looked at before a path is asked for: a refusal names all
   // of them, and no group's file is written before another's is refused.
@@ -164,16 +165,18 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   bd::Linhas todos, fora;
   for (const bd::Linha& grupo : grupos) {
     const remessa::FiltroSelecao filtro{g.tipo, grupo[0].texto()};
-    todos += remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
-    fora +=
-        remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+    todos += remessa::CarregaSelecao(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
+                                     banco, filtro);
+    fora += remessa::CarregaForaDoArquivo(conexao_, Global.PeriodoFolha.mm(),
+                                          Global.PeriodoFolha.aaaa(), banco, filtro);
   }
   if (!aceita(bradesco::Recusa(dadosBradesco(todos, fora)))) return;
   // A group the bank pays nobody of gets no file: an empty credit file is not sent.
   const arquivos::ListaProblemas deixados = remessa::ForaDoArquivo(fora);
   if (todos.isEmpty()) {
-    Atencao(
-        comForaDoArquivo(NinguemParaOArquivo(DaFolha(Global.MesFolha, Global.AnoFolha)), deixados));
+    Atencao(comForaDoArquivo(
+        NinguemParaOArquivo(DaFolha(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())),
+        deixados));
     return;
   }
   const QString base = escolheBradesco();

@@ -254,8 +254,8 @@ void TFrm_Remessa240::montar() {
 }
 
 void TFrm_Remessa240::showEvent(QShowEvent* e) {
-  PagamentoReferente->setText(QStringLiteral("Pagamento Referente a ") + Global.MesFolha + u'/' +
-                              Global.AnoFolha);
+  PagamentoReferente->setText(QStringLiteral("Pagamento Referente a ") + Global.PeriodoFolha.mm() +
+                              u'/' + Global.PeriodoFolha.aaaa());
   QDialog::showEvent(e);
 }
 
@@ -405,8 +405,10 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
 
 void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   const QString banco = convenio(QString::fromLatin1(kBancoConvenio));
-  selecao_ = remessa::CarregaSelecao(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
-  fora_ = remessa::CarregaForaDoArquivo(conexao_, Global.MesFolha, Global.AnoFolha, banco, filtro);
+  selecao_ = remessa::CarregaSelecao(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
+                                     banco, filtro);
+  fora_ = remessa::CarregaForaDoArquivo(conexao_, Global.PeriodoFolha.mm(),
+                                        Global.PeriodoFolha.aaaa(), banco, filtro);
   modelo_->definirLinhas(*selecao_);
   DBGrid1->resizeColumnsToContents();
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
@@ -429,8 +431,8 @@ cnab240::Remessa TFrm_Remessa240::dadosArquivo(cnab240::Perfil perfil) const {
   r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
   r.nsa = ED_NSA->text();
   r.geracao = QDateTime::currentDateTime();
-  r.mes = Global.MesFolha;
-  r.ano = Global.AnoFolha;
+  r.mes = Global.PeriodoFolha.mm();
+  r.ano = Global.PeriodoFolha.aaaa();
   r.uf = Global.OrgaoUF;
   r.fora = fora_;
   if (perfil == cnab240::Perfil::CaixaSIACC240)

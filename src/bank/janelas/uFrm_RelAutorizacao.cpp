@@ -164,7 +164,7 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
     Transferencias->texto =
         QStringLiteral("Transferencias : ") + FormataInteiro(QStringLiteral("000000"), 0);
     TOTA->texto = FormataNumero(kMascaraDinheiro, total_);
-    L_Referente->texto = Global.MesFolha + u'/' + Global.AnoFolha;
+    L_Referente->texto = Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
     L_FOLHA->texto = Global.PastaSistema;
   };
 }

@@ -147,7 +147,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {
@@ -159,7 +159,7 @@ void TFrm_ConsignadosImportar::Importa() {
       return;
     }
   }
-  const consignados::Periodo periodo{Global.MesFolha, Global.AnoFolha};
+  const consignados::Periodo periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};
   consignados::ResultadoImportacao r;
   {
     const Execucao execucao(*this,

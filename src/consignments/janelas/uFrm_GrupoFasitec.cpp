@@ -62,8 +62,8 @@ TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
   f->addRow(porUnidade ? QStringLiteral("Unidade Autônoma") : QStringLiteral("Base de Dados"), L_0);
   f->addRow(QString(), L_00);
   v->addLayout(f);
-  L_3->setText(Global.MesFolha);
-  L_4->setText(Global.AnoFolha);
+  L_3->setText(Global.PeriodoFolha.mm());
+  L_4->setText(Global.PeriodoFolha.aaaa());
   L_Gerando = new QLabel(kSelecione, this);
   L_Gerando->setObjectName(QStringLiteral("L_Gerando"));
   v->addWidget(L_Gerando);

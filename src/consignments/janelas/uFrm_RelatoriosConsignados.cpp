@@ -40,7 +40,7 @@ using FormularioConsignados = std::unique_ptr<TFrm_RelatorioConsignados>;
 // session's lenders.
 FormularioConsignados criaPorEvento(bool simples) {
   auto r = std::make_unique<TFrm_ConsignadosPorEvento>(ConexaoPrincipal());
-  r->ContaServidores(Global.MesFolha, Global.AnoFolha,
+  r->ContaServidores(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
                      simples ? QList<consignados::Credor>() : consignados::CredoresDaSessao());
   return r;
 }
@@ -258,9 +258,10 @@ void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
   ExecutaMostrandoFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), [&] {
     const FormularioConsignados f = listagem(numero).cria(simples);
     f->AbreOrgao();
-    f->AbreDados(
-        {{QStringLiteral("MES"), Global.MesFolha}, {QStringLiteral("ANO"), Global.AnoFolha}});
-    f->PreencheCabecalho(TituloRelatorioConsignados(numero), Global.MesFolha, Global.AnoFolha);
+    f->AbreDados({{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
+                  {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}});
+    f->PreencheCabecalho(TituloRelatorioConsignados(numero), Global.PeriodoFolha.mm(),
+                         Global.PeriodoFolha.aaaa());
     const rel::Documento documento = f->Prepara();
     Global.TotalPaginasRelatorioImportacao = int(documento.paginas.size());
     f->FechaDados();

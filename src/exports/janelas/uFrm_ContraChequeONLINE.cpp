@@ -63,8 +63,8 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
 
   // The period list with the session's period chosen.
   ComboMesAno->addItems(Global.ListaCompetencias);
-  ComboMesAno->setCurrentIndex(
-      int(Global.ListaCompetencias.indexOf(Global.MesFolha + QLatin1Char('/') + Global.AnoFolha)));
+  ComboMesAno->setCurrentIndex(int(Global.ListaCompetencias.indexOf(
+      Global.PeriodoFolha.mm() + QLatin1Char('/') + Global.PeriodoFolha.aaaa())));
   Campo1->addItem(QString());
   Campo1->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   Campo1->setCurrentIndex(0);
@@ -116,8 +116,7 @@ bool JanelaContracheque::Valida() {
 contracheque::Pedido JanelaContracheque::PedidoDosCampos() const {
   contracheque::Pedido p;
   p.modelo = modelo_;
-  const leitura::Periodo periodo =
-      leitura::LePeriodo(ComboMesAno->currentText(), leitura::Meses::DaFolha);
+  const Periodo periodo = Periodo::Le(ComboMesAno->currentText());
   if (periodo.valido()) {
     p.mes = periodo.mm();
     p.ano = periodo.aaaa();

@@ -85,8 +85,8 @@ atuarial::Escolhas JanelaAtuarial::EscolhasDosCampos() const {
 
 void JanelaAtuarial::Gera() {
   const atuarial::Escolhas escolhas = EscolhasDosCampos();
-  const atuarial::Sessao sessao{Global.MesFolha, Global.AnoFolha, Global.OrgaoCNPJ,
-                                Global.OrgaoNome, Global.ListaOrgaos};
+  const atuarial::Sessao sessao{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
+                                Global.OrgaoCNPJ, Global.OrgaoNome, Global.ListaOrgaos};
   const QString pasta =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   bool feito = false;

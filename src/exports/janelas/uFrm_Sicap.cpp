@@ -51,8 +51,8 @@ JanelaSicap::JanelaSicap(QWidget* pai) : JanelaDeExecucao(pai) {
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
-  L_3->setText(sicap::BimestreDoMes(Global.MesFolha));
-  L_4->setText(Global.AnoFolha);
+  L_3->setText(sicap::BimestreDoMes(Global.PeriodoFolha.mm()));
+  L_4->setText(Global.PeriodoFolha.aaaa());
 }
 
 void JanelaSicap::EnterAvanca() {
@@ -165,7 +165,7 @@ void TFrm_SICAP_2020::Gera() {
   const QString b = L_3->text();
   if (!Valida(b.size() == 1 && b >= QLatin1String("1") && b <= QLatin1String("7"))) return;
   const sicap::Cabeca cabeca = CabecaDosCampos();
-  const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.AnoFolha);
+  const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.PeriodoFolha.aaaa());
   Executa(
       sicap::kArquivos2020, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
@@ -187,10 +187,11 @@ void TFrm_Sicap::Gera() {
   Executa(
       sicap::kArquivos2018, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, passo,
-                                    problemas);
+        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.PeriodoFolha.aaaa(),
+                                    passo, problemas);
       },
-      QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, Global.AnoFolha));
+      QStringLiteral("XMLS Gerados com sucesso!"),
+      DoBimestre(cabeca.bimestre, Global.PeriodoFolha.aaaa()));
 }
 
 // --- TFrm_SicapU ---
@@ -255,9 +256,9 @@ void TFrm_SicapU::Gera() {
   Executa(
       sicap::kArquivosUnidade, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, Global.AnoFolha, centro,
-                                       passo, problemas);
+        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca,
+                                       Global.PeriodoFolha.aaaa(), centro, passo, problemas);
       },
       QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
-      DoBimestre(cabeca.bimestre, Global.AnoFolha));
+      DoBimestre(cabeca.bimestre, Global.PeriodoFolha.aaaa()));
 }

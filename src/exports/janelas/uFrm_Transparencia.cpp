@@ -54,7 +54,7 @@ JanelaArquivoTexto::JanelaArquivoTexto(QWidget* pai, const char* botao, const QS
 
 QComboBox* JanelaArquivoTexto::ListaAnos() {
   QComboBox* c = NovaLista("LAno", Global.ListaAnos, this);
-  c->setCurrentIndex(std::max(0, int(Global.ListaAnos.indexOf(Global.AnoFolha))));
+  c->setCurrentIndex(std::max(0, int(Global.ListaAnos.indexOf(Global.PeriodoFolha.aaaa()))));
   return c;
 }
 
@@ -228,8 +228,8 @@ JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia
       legenda_(legenda) {
   setWindowTitle(legenda);
   ComboMesAno = NovaLista("ComboMesAno", Global.ListaCompetencias, this);
-  ComboMesAno->setCurrentIndex(
-      int(Global.ListaCompetencias.indexOf(Global.MesFolha + QLatin1Char('/') + Global.AnoFolha)));
+  ComboMesAno->setCurrentIndex(int(Global.ListaCompetencias.indexOf(
+      Global.PeriodoFolha.mm() + QLatin1Char('/') + Global.PeriodoFolha.aaaa())));
   NGeral = Rotulo(QString(), this);
   NGeral->setObjectName(QStringLiteral("NGeral"));
   NGeral_I = Rotulo(QString(), this);
@@ -245,8 +245,7 @@ JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia
 }
 
 void JanelaScriptTransparencia::Botao_GerarClick() {
-  const leitura::Periodo periodo =
-      leitura::LePeriodo(ComboMesAno->currentText(), leitura::Meses::DaFolha);
+  const Periodo periodo = Periodo::Le(ComboMesAno->currentText());
   // The month and year go unquoted into the script's DELETE: only a period of the list.
   if (!periodo.valido()) {
     Atencao(kCancelado);

@@ -25,7 +25,8 @@ void TFrm_Excel5::Botao_GerarClick() {
   imp::ResultadoEstagio r;
   const bool ok = roda(
       QStringLiteral("Importação da tabela IMPORTANDO_SERVIDORES"), Trabalho::ImportacaoExcel, [&] {
-        r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+        r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
+                                            Global.PeriodoFolha.aaaa(),
                                             Global.DecimoAniversarioPadrao, ProgressoNo(Gauge1));
       });
   if (!ok) return;
@@ -38,5 +39,5 @@ void TFrm_Excel5::Botao_GerarClick() {
                               "IMPORTANDO_SERVIDORES para o cadastro, com registro mensal na "
                               "folha %2/%3.")
                    .arg(r.servidores)
-                   .arg(Global.MesFolha, Global.AnoFolha));
+                   .arg(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
 }

@@ -236,10 +236,11 @@ void TFrm_AtualizarFolha::limpaTempos() {
 void TFrm_AtualizarFolha::preparaAtivacao() {
   calculo::EstadoPeriodo p;
   ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura da folha"), [&] {
-    p = calculo::LePeriodo(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha);
+    p = calculo::LePeriodo(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
+                           Global.PeriodoFolha.aaaa());
   });
-  MMes->setText(p.existe ? Global.MesFolha : QString());
-  AAno->setText(p.existe ? Global.AnoFolha : QString());
+  MMes->setText(p.existe ? Global.PeriodoFolha.mm() : QString());
+  AAno->setText(p.existe ? Global.PeriodoFolha.aaaa() : QString());
   IMes->setText(p.mesInformacao);
   IAno->setText(p.anoInformacao);
   SMes->setText(p.mesSefip);
@@ -316,8 +317,8 @@ void TFrm_AtualizarFolha::marcaFim() {
 }
 
 bool TFrm_AtualizarFolha::calcula(const QString& feito) {
-  const QString& mes = Global.MesFolha;
-  const QString& ano = Global.AnoFolha;
+  const QString& mes = Global.PeriodoFolha.mm();
+  const QString& ano = Global.PeriodoFolha.aaaa();
   // What a generation wrote before this calculation stays written, whatever ends it.
   const QString geracaoGravada =
       feito.isEmpty()

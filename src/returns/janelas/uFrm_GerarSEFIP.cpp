@@ -235,7 +235,7 @@ void TFrm_GerarSEFIPBase::procura(const char* classe, QLineEdit* campo, QLineEdi
 }
 
 void TFrm_GerarSEFIPBase::showEvent(QShowEvent* e) {
-  MES_ANO->setText(Global.MesFolha + u'/' + Global.AnoFolha);
+  MES_ANO->setText(Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa());
   Global.PercentualSEFIP = 100;
   ComboUnidadeA->clear();
   ComboUnidadeA->addItem(QString());
@@ -266,8 +266,8 @@ void TFrm_GerarSEFIPBase::PercentualSEFIP1Click() {
 
 sefip::Pedido TFrm_GerarSEFIPBase::pedido() const {
   sefip::Pedido p;
-  p.mes = Global.MesFolha;
-  p.ano = Global.AnoFolha;
+  p.mes = Global.PeriodoFolha.mm();
+  p.ano = Global.PeriodoFolha.aaaa();
   p.percentual = Global.PercentualSEFIP;
   p.cabecalho.fgts = primeiro(Campo1);
   p.cabecalho.previdencia = primeiro(Campo2);

@@ -107,7 +107,7 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
                                    "Movimento Anual de Órgão Público, conforme intimação"),
                     QStringLiteral("90 - Dados Internos UF")});
   f->addRow(QStringLiteral("Escolha Código da Finalidade"), Campo1);
-  LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + Global.AnoFolha, this);
+  LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + Global.PeriodoFolha.aaaa(), this);
   LNomeArquivo->setObjectName(QStringLiteral("LNomeArquivo"));
   f->addRow(QStringLiteral("Nome do Arquivo :"), LNomeArquivo);
   LCNPJ = somenteLeitura("LCNPJ", Global.OrgaoCNPJ, ondeNoPerfil("OrgaoCNPJ"));
@@ -167,7 +167,7 @@ QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto
 }
 
 void TFrm_Manad_Top::showEvent(QShowEvent* e) {
-  Data_01->setText(QStringLiteral("01/01/") + Global.AnoFolha);
+  Data_01->setText(QStringLiteral("01/01/") + Global.PeriodoFolha.aaaa());
   Data_02->setText(QDate::currentDate().toString(kFormatoDataEdicao));
   JanelaDeExecucao::showEvent(e);
   Data_01->setFocus();

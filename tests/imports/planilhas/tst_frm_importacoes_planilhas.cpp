@@ -82,8 +82,7 @@ class TstFrmImportacoesPlanilhas : public QObject {
     modulo.emplace();
     mensagens.emplace();
     Global.SenhaManutencao = kSenha;
-    Global.MesFolha = QStringLiteral("01");
-    Global.AnoFolha = QStringLiteral("2020");
+    Global.PeriodoFolha = Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020"));
     Insere(con(), PeriodoTeste{});
     Insere(con(), LancamentoTeste{.servidor = "00000009", .evento = "100", .valor = R("1,00")});
     InsereCadastrosDasImportacoes(con());

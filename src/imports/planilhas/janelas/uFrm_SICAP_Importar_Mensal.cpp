@@ -154,10 +154,10 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
         planilha = lida;
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
-  const importacoes::PeriodoMensal periodo{Global.MesFolha, Global.AnoFolha};
+  const importacoes::PeriodoMensal periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};
   importacoes::ResultadoMensal r;
   {
     const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});

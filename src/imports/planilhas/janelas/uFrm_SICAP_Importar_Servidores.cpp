@@ -67,9 +67,10 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
         lidos = importacoes::LeServidores(planilha);
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
-  const importacoes::SessaoServidores sessao{Global.MesFolha, Global.AnoFolha, Global.OrgaoCidade,
-                                             Global.OrgaoUF, Global.DecimoAniversarioPadrao};
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const importacoes::SessaoServidores sessao{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
+                                             Global.OrgaoCidade, Global.OrgaoUF,
+                                             Global.DecimoAniversarioPadrao};
   // What every row would write is checked against its columns and the registers it names
   // before anything is asked.
   QStringList cortes;
@@ -99,9 +100,9 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
   // What was stored, and what was there before and stays as it was.
   if (!gravou) return;
   if (r.comRessalvas())
-    Atencao(r.texto(Global.MesFolha, Global.AnoFolha));
+    Atencao(r.texto(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
   else
-    Informacao(r.texto(Global.MesFolha, Global.AnoFolha));
+    Informacao(r.texto(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
 }
 
 void TFrm_SICAP_Importar_Servidores::mostraGrades() {

@@ -36,7 +36,9 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
-  if (emExecucao() || regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
+  if (emExecucao() ||
+      regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()))
+    return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
@@ -46,7 +48,8 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   fim.refazer = QStringLiteral("ajuste as contas correntes de novo");
   if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), fim, [&] {
         // Held as the other tools hold it: no run of the session period starts under the change.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.MesFolha, Global.AnoFolha,
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
+                                           Global.PeriodoFolha.aaaa(),
                                            Trabalho::AjustaContaCorrente);
         ajustados = AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
       }))
@@ -64,7 +67,7 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
   mes_->setMaxLength(2);
   SelecionaTudoAoFocar(mes_);
   ano_ = EdicaoSomenteLeitura("EAno", this);
-  ano_->setText(Global.AnoFolha);
+  ano_->setText(Global.PeriodoFolha.aaaa());
   progresso_ = CriaMedidor(this);
   atualizar_ = NovoBotao("Button1", QStringLiteral("Atualizar"), this);
   fechar_ = NovoBotao("Button2", QStringLiteral("Fechar"), this);

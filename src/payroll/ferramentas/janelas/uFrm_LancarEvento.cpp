@@ -214,13 +214,13 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
         e->clear();
     });
   } else {
-    mes_ = new QLineEdit(Global.MesFolha, this);
+    mes_ = new QLineEdit(Global.PeriodoFolha.mm(), this);
     mes_->setObjectName(QStringLiteral("EMes"));
     mes_->setMaxLength(2);
     SelecionaTudoAoFocar(mes_);
     ano_ = EdicaoSomenteLeitura("EAno", this);
     ano_->setMaxLength(4);
-    ano_->setText(Global.AnoFolha);
+    ano_->setText(Global.PeriodoFolha.aaaa());
     grade->addWidget(new QLabel(QStringLiteral("Mês/Ano"), this), linha, 0);
     grade->addWidget(mes_, linha, 1);
     grade->addWidget(ano_, linha++, 2);
@@ -228,7 +228,8 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     legenda->setObjectName(QStringLiteral("ListBox1"));
     for (int m = 1; m <= kPeriodosFolha; ++m) {
       legenda->addItem(ItemDoPeriodo(m));
-      if (legenda->item(m - 1)->text().left(2) == Global.MesFolha) legenda->setCurrentRow(m - 1);
+      if (legenda->item(m - 1)->text().left(2) == Global.PeriodoFolha.mm())
+        legenda->setCurrentRow(m - 1);
     }
     grade->addWidget(legenda, 0, 9, 12, 1);
     prazo_ = new QLineEdit(QStringLiteral("1"), this);
@@ -320,8 +321,8 @@ bool TFrm_LancamentoEmMassa::valida() {
 PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   PedidoLancamento p;
   p.porLocacao = porLocacao_;
-  p.mes = porLocacao_ ? Global.MesFolha : mes_->text().trimmed();
-  p.ano = porLocacao_ ? Global.AnoFolha : ano_->text().trimmed();
+  p.mes = porLocacao_ ? Global.PeriodoFolha.mm() : mes_->text().trimmed();
+  p.ano = porLocacao_ ? Global.PeriodoFolha.aaaa() : ano_->text().trimmed();
   p.evento = evento_->text().trimmed();
   p.tipo = tipo_->text();
   p.automatica = automatica_->text();
@@ -352,8 +353,8 @@ void TFrm_LancamentoEmMassa::Lanca() {
   // Neither the period the entries go to nor the session's, recalculated afterwards, may be
   // a closed payroll.
   const PedidoLancamento p = pedido();
-  if (regras::RecusaFolhaFechada(Global.MesFolha, Global.AnoFolha)) return;
-  if ((p.mes != Global.MesFolha || p.ano != Global.AnoFolha) &&
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if ((p.mes != Global.PeriodoFolha.mm() || p.ano != Global.PeriodoFolha.aaaa()) &&
       regras::RecusaFolhaFechada(p.mes, p.ano))
     return;
   ZeraMedidor(progresso_);

@@ -103,8 +103,8 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
 void TFrm_Propriedades::Processa() {
   if (emExecucao()) return;
   PedidoPropriedades p;
-  p.mes = Global.MesFolha;
-  p.ano = Global.AnoFolha;
+  p.mes = Global.PeriodoFolha.mm();
+  p.ano = Global.PeriodoFolha.aaaa();
   for (int i = 0; i < 14; ++i) {
     if (!marcas_[i]->isChecked()) continue;
     // A checked property without a chosen value would blank the column of every employee.

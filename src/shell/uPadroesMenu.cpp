@@ -252,7 +252,8 @@ void abreConvenios(const QString& alvo, QWidget* dono) {
 }
 
 void abreRemessaBB(const ItemMenu& item, const QString& alvo, QWidget* dono) {
-  if (Global.PeriodoFolha.mm() == u"99") return;
+  // A session month that is no period (the old "99") opens no remittance.
+  if (!Global.PeriodoFolha.valido()) return;
   if (item.bancoRemessa >= 0) Global.BancoRemessa = item.bancoRemessa;
   QDialog* f = criaSeVazio(alvo, dono);
   protegido(

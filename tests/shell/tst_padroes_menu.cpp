@@ -460,7 +460,7 @@ class TstPadroesMenu : public QObject {
     executa(bb, "TFrm_BancoDoBrasil");
     QCOMPARE(diario[1], QStringLiteral("mostrou TFrm_BancoDoBrasil, NSA oculto"));
     QCOMPARE(Global.BancoRemessa, 237);
-    // Month "99": nothing at all.
+    // Month "99", which no period has: nothing at all.
     Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("99"), Global.PeriodoFolha.aaaa());
     diario.clear();
     GravadorMensagens msgs;

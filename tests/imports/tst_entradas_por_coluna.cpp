@@ -196,7 +196,7 @@ Caminho2 planilhaMensal(BancoTeste& banco) {
     const QString recusa = emErro([&] {
       const auto m =
           importacoes::GravaMensal(banco.conexao(), planilhaDe(texto),
-                                   {QStringLiteral("01"), QStringLiteral("2020")}, false);
+                                   Periodo::De(1, 2020), false);
       fim = m.textos().join(u'\n');
     });
     r.mensagem = recusa.isEmpty() ? fim : recusa;

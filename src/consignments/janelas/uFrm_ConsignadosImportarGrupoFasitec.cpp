@@ -147,7 +147,8 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {
@@ -159,7 +160,6 @@ void TFrm_ConsignadosImportar::Importa() {
       return;
     }
   }
-  const consignados::Periodo periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};
   consignados::ResultadoImportacao r;
   {
     const Execucao execucao(*this,

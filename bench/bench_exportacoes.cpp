@@ -135,10 +135,10 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
         {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
          [=](bd::Conexao& con, const QString& pasta) {
            arquivos::ListaProblemas l;
-           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano, {}, &l);
+           transparencia::GeraScript(con, pasta, modelo, Periodo::LeCampos(s.mes, s.ano), {}, &l);
            return l;
          },
-         [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
+         [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, Periodo::LeCampos(s.mes, s.ano)); }});
 }
 
 // The online-payslip scripts of U1 (the unit dialog, the cost-centre dialog with C1 and with
@@ -148,8 +148,7 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
 void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& lista) {
   if (!Global.ListaOrgaos.isEmpty()) {
     contracheque::Pedido base;
-    base.mes = s.mes;
-    base.ano = s.ano;
+    base.periodo = Periodo::LeCampos(s.mes, s.ano);
     base.unidade = contracheque::UnidadeDaLista(Global.ListaOrgaos.first());
     base.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
                   Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};

@@ -146,10 +146,10 @@ class TstTransparencia : public QObject {
                  .section(u';', 0, 1),
              QStringLiteral("jose da silva;738.098.933-23"));
     for (const Modelo modelo : {Modelo::LocacaoI, Modelo::SecretariaI, Modelo::II}) {
-      GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"), {},
+      GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020), {},
                  &pendencias);
       const QString texto =
-          LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))))
+          LinhasArquivo(caminho(NomeScript(modelo, Periodo::De(3, 2020))))
               .join(u'\n');
       QVERIFY2(texto.contains(
                    QStringLiteral("( '00000001'  , '03'  , '2020'  , '1'  , '738.098.933-23'  , ")),
@@ -216,11 +216,10 @@ class TstTransparencia : public QObject {
     QCOMPARE(anual.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
 
     arquivos::ListaProblemas script;
-    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"),
-                        QStringLiteral("2020"), {}, &script),
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020), {}, &script),
              2);
     QVERIFY(
-        LinhasArquivo(caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))))
+        LinhasArquivo(caminho(NomeScript(Modelo::II, Periodo::De(3, 2020))))
             .join(u'\n')
             .contains(QStringLiteral("'1'  , '%1'  , 'jose da silva'").arg(inteiro)));
     QCOMPARE(script.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
@@ -287,13 +286,13 @@ class TstTransparencia : public QObject {
   }
   void nomesECabeca() {
     QFETCH(Modelo, modelo);
-    QTEST(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020")), "nome");
+    QTEST(NomeScript(modelo, Periodo::De(3, 2020)), "nome");
     const QString cabeca = CabecaInsert(modelo);
     QTEST(int(cabeca.size()), "tamanho");
     QVERIFY(cabeca.startsWith(QStringLiteral("INSERT INTO SALARIOS_SUBSIDIOS(") +
                               QString(22, QLatin1Char(' ')) + QStringLiteral("MATRICULA,")));
     QVERIFY(cabeca.endsWith(QStringLiteral("N_LIQUIDO) VALUES ")));
-    QCOMPARE(LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
+    QCOMPARE(LinhaDelete(Periodo::De(3, 2020)),
              QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';"));
   }
 
@@ -344,10 +343,10 @@ class TstTransparencia : public QObject {
         QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000003'"),
         {{QStringLiteral("N"), nomes[1]}});
     QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)),
         3);
     const QString arquivo =
-        caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")));
+        caminho(NomeScript(Modelo::II, Periodo::De(3, 2020)));
     const QString texto = LinhasArquivo(arquivo).join(QLatin1Char('\n'));
     const QStringList literais{
         QStringLiteral("'D''AVILA \\\\'"),
@@ -387,10 +386,10 @@ class TstTransparencia : public QObject {
     f.write("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 02");
     f.close();
     QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)),
         0);
     QCOMPARE(QDir(saida->path()).entryList(QDir::Files),
-             QStringList{NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))});
+             QStringList{NomeScript(Modelo::II, Periodo::De(3, 2020))});
   }
 
   // One employee: the DELETE line, the head, one row ending "  );".
@@ -422,20 +421,19 @@ class TstTransparencia : public QObject {
         QStringLiteral("UPDATE MENSAL SET N_LIQUIDO = 1234.5, N_BRUTO = 1234.5, "
                        "N_DESCONTOS = NULL"));
     bool perguntou = false;
-    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"),
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020),
                         {{}, [&] { return perguntou = true; }, {}}),
              1);
     QVERIFY(perguntou);
     const QStringList l =
-        LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
-    QCOMPARE(l, (QStringList{LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
+        LinhasArquivo(caminho(NomeScript(modelo, Periodo::De(3, 2020))));
+    QCOMPARE(l, (QStringList{LinhaDelete(Periodo::De(3, 2020)),
                              CabecaInsert(modelo), linha}));
   }
 
   void recusado() {
     Cenario(con());
-    QCOMPARE(GeraScript(con(), saida->path(), Modelo::LocacaoI, QStringLiteral("03"),
-                        QStringLiteral("2020"), {{}, [] { return false; }, {}}),
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::LocacaoI, Periodo::De(3, 2020), {{}, [] { return false; }, {}}),
              -1);
     QVERIFY(QDir(saida->path()).entryList(QDir::Files).isEmpty());
   }
@@ -462,7 +460,7 @@ class TstTransparencia : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'D''ÁVILA', TRANSPARENCIA = "
                        "'S' WHERE IDSERVIDOR = '00000002'"));
-    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020")),
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020)),
              3);
     QStringList colunas;
     for (const QString& c : ColunasScript(modelo))
@@ -470,7 +468,7 @@ class TstTransparencia : public QObject {
                       : c == QLatin1String("MES") || c == QLatin1String("ANO")
                           ? QLatin1Char(' ') + tipoMesAno
                           : QStringLiteral(" VARCHAR(200)"));
-    QFile script(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
+    QFile script(caminho(NomeScript(modelo, Periodo::De(3, 2020))));
     QVERIFY(script.open(QIODevice::ReadOnly));
     const QByteArray corpo = script.readAll();
     QProcess p;
@@ -489,10 +487,10 @@ class TstTransparencia : public QObject {
   // A month without employees: the DELETE line alone, which runs.
   void semLinhasScript() {
     QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
+        GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)),
         0);
     QCOMPARE(LinhasArquivo(
-                 caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")))),
+                 caminho(NomeScript(Modelo::II, Periodo::De(3, 2020)))),
              (QStringList{QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND "
                                          "ANO = '2020';")}));
   }

@@ -228,8 +228,8 @@ JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia
       legenda_(legenda) {
   setWindowTitle(legenda);
   ComboMesAno = NovaLista("ComboMesAno", Global.ListaCompetencias, this);
-  ComboMesAno->setCurrentIndex(int(Global.ListaCompetencias.indexOf(
-      Global.PeriodoFolha.mm() + QLatin1Char('/') + Global.PeriodoFolha.aaaa())));
+  ComboMesAno->setCurrentIndex(
+      int(Global.ListaCompetencias.indexOf(Global.PeriodoFolha.texto(Periodo::Forma::Barra))));
   NGeral = Rotulo(QString(), this);
   NGeral->setObjectName(QStringLiteral("NGeral"));
   NGeral_I = Rotulo(QString(), this);
@@ -251,8 +251,6 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     Atencao(kCancelado);
     return;
   }
-  const QString mes = periodo.mm();
-  const QString ano = periodo.aaaa();
   bool confirmou = false;
   transparencia::ProgressoScript progresso;
   progresso.inicio = [this](int n) {
@@ -273,7 +271,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
   arquivos::ListaProblemas problemas;
   const bool feito = Executa([&] {
     linhas = transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts),
-                                       modelo_, mes, ano, progresso, &problemas);
+                                       modelo_, periodo, progresso, &problemas);
   });
   if (!feito) return;
   if (!confirmou) {
@@ -281,7 +279,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
+                  {DaFolha(periodo.mm(), periodo.aaaa()), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
                   problemas.avisos());
 }
 

@@ -86,8 +86,7 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
   geral.idEmpresa = Global.OrgaoIdEmpresa.rightJustified(4, u'0');
   geral.nome = Global.OrgaoNome;
   for (consignados::ParametrosExportacao p : {unidade, geral}) {
-    p.mes = s.mes;
-    p.ano = s.ano;
+    p.periodo = Periodo::LeCampos(s.mes, s.ano);
     lista.append({QStringLiteral("Grupo Fasitec ") + p.idEmpresa, consignados::kPastaExportacao,
                   [=](bd::Conexao& con, const QString& pasta) {
                     return consignados::ExportaGrupoFasitec(con, p, pasta).problemas;

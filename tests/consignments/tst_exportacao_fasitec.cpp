@@ -25,8 +25,7 @@ class TstExportacaoFasitec : public QObject {
             QStringLiteral("CÂMARA; DE TESTE"),
             QStringLiteral("0001"),
             QStringLiteral("12.345.678/0001-90"),
-            QStringLiteral("01"),
-            QStringLiteral("2020"),
+            Periodo::De(1, 2020),
             porUnidade};
   }
 

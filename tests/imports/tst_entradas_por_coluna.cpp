@@ -159,7 +159,7 @@ Caminho2 planilhaDeServidores(BancoTeste& banco) {
                              {"BT", "150000"}};
     l[e.onde] = valor;
     const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
-    const importacoes::SessaoServidores sessao{QStringLiteral("01"), QStringLiteral("2020"),
+    const importacoes::SessaoServidores sessao{Periodo::De(1, 2020),
                                                QStringLiteral("MACEIO"), QStringLiteral("AL")};
     Resposta r;
     QString fim;
@@ -296,7 +296,7 @@ Caminho2 tabelaDeEstagio(BancoTeste& banco) {
                  {{QStringLiteral("V"), antigo(e, valor)}});
     Resposta r;
     r.mensagem = emErro([&] {
-      imp::ImportaServidoresDoEstagio(con, QStringLiteral("01"), QStringLiteral("2020"), false);
+      imp::ImportaServidoresDoEstagio(con, Periodo::De(1, 2020), false);
     });
     r.gravado = gravado(con, e, QStringLiteral("1 = 1"));
     return r;
@@ -531,7 +531,7 @@ class TstEntradasPorColuna : public QObject {
                        "ORGAO, IDCENTRO, CENTRO) VALUES (-5, 'ANA', '1', 'PROFESSOR', '1', "
                        "'ESCOLA', '1', 'EDUCACAO')"));
     const QString recusa = emErro([&] {
-      imp::ImportaServidoresDoEstagio(con, QStringLiteral("01"), QStringLiteral("2020"), false);
+      imp::ImportaServidoresDoEstagio(con, Periodo::De(1, 2020), false);
     });
     QVERIFY2(recusa.contains(QStringLiteral("ORD -5")), qPrintable(recusa));
     QCOMPARE(con.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR "

@@ -174,7 +174,7 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
                     [=](bd::Conexao& con) { return contracheque::LeLinhas(con, p); }});
     }
   }
-  const atuarial::Sessao sessao{s.mes, s.ano, Global.OrgaoCNPJ, Global.OrgaoNome,
+  const atuarial::Sessao sessao{Periodo::LeCampos(s.mes, s.ano), Global.OrgaoCNPJ, Global.OrgaoNome,
                                 Global.ListaOrgaos};
   for (const auto populacao : {atuarial::Populacao::Ativos, atuarial::Populacao::Aposentados,
                                atuarial::Populacao::Pensionistas}) {

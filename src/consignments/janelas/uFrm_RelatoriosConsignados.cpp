@@ -259,8 +259,9 @@ void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
     const FormularioConsignados f = listagem(numero).cria(simples, periodo);
     f->AbreOrgao();
     // The dataset takes its parameters as text: the period's key as the binder names it.
+    const bd::Parametros chave(periodo);
     QList<QPair<QString, QString>> valores;
-    for (const auto& [nome, valor] : bd::Parametros(periodo).itens())
+    for (const auto& [nome, valor] : chave.itens())
       valores.append({nome, valor.texto()});
     f->AbreDados(valores);
     f->PreencheCabecalho(TituloRelatorioConsignados(numero), periodo);

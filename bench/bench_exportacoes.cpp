@@ -234,7 +234,7 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
-    const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(s.mes), s.ano};
+    const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(Periodo::LeCampos(s.mes, s.ano)), s.ano};
     lista.append({QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
                   [=](bd::Conexao& con, const QString& pasta) {
                     arquivos::ListaProblemas l;

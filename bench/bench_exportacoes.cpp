@@ -108,15 +108,15 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
                     return l;
                   },
                   [=](bd::Conexao& con) { return siope::LeSiope(con, bimestre, s.ano); }});
-    const QString mes = exportacao::MesComNome(s.mes);
+    const Periodo mes = Periodo::LeCampos(s.mes, s.ano);
     lista.append({QStringLiteral("Transparência mensal"),
                   QString::fromLatin1(transparencia::kPastaMensal),
                   [=](bd::Conexao& con, const QString& pasta) {
                     arquivos::ListaProblemas l;
-                    transparencia::GeraMensal(con, pasta, mes, s.ano, {}, &l);
+                    transparencia::GeraMensal(con, pasta, mes, {}, &l);
                     return l;
                   },
-                  [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes, s.ano); }});
+                  [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes); }});
   }
   lista.append({QStringLiteral("Transparência anual"),
                 QString::fromLatin1(transparencia::kPastaAnual),

@@ -136,7 +136,7 @@ class TstTransparencia : public QObject {
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
                    {{QStringLiteral("C"), guardado}});
     arquivos::ListaProblemas pendencias;
-    GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"), {},
+    GeraMensal(con(), saida->path(), Periodo::De(3, 2020), {},
                &pendencias);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
              QStringLiteral("00000001;JOSE DA SILVA;***.098.933-**;0001;PROFESSOR;1234,50;"));
@@ -198,7 +198,7 @@ class TstTransparencia : public QObject {
     const QString linha = QStringLiteral("00000001 - jose da silva: ") + problema;
 
     arquivos::ListaProblemas mensal;
-    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo::De(3, 2020),
                         {}, &mensal),
              2);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
@@ -230,7 +230,7 @@ class TstTransparencia : public QObject {
   void mensal() {
     Cenario(con());
     int total = -1;
-    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo::De(3, 2020),
                         {[&](int n) { total = n; }, {}, {}}),
              2);
     QCOMPARE(total, 2);
@@ -240,7 +240,7 @@ class TstTransparencia : public QObject {
   }
 
   void mensalVazio() {
-    QCOMPARE(GeraMensal(con(), saida->path(), QString(), QStringLiteral("2020")), 0);
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo()), 0);
     QFile f(caminho(QStringLiteral("TRANSPARENCIA_.csv")));
     QVERIFY(f.exists());
     QCOMPARE(f.size(), 0);

@@ -15,6 +15,7 @@
 #include "app/dados/Leituras.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
+#include "exports/TextoExportacao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -159,11 +160,14 @@ TFrm_GeraCSV_Transparencia::TFrm_GeraCSV_Transparencia(QWidget* pai)
 void TFrm_GeraCSV_Transparencia::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
+  // The empty item names no month: its file is written empty, as before.
+  const Periodo periodo =
+      Periodo::LeCampos(exportacao::MesDoItem(item), ano, leitura::Meses::DoAno);
   int linhas = 0;
   arquivos::ListaProblemas problemas;
   if (Executa([&] {
         linhas = transparencia::GeraMensal(
-            ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
+            ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), periodo,
             {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &problemas);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},

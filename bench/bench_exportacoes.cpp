@@ -130,14 +130,16 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
        {std::pair{"Transparência Locação", transparencia::Modelo::LocacaoI},
         std::pair{"Transparência Secretaria", transparencia::Modelo::SecretariaI},
         std::pair{"Transparência Modelo II", transparencia::Modelo::II}})
-    lista.append(
-        {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
-         [=](bd::Conexao& con, const QString& pasta) {
-           arquivos::ListaProblemas l;
-           transparencia::GeraScript(con, pasta, modelo, Periodo::LeCampos(s.mes, s.ano), {}, &l);
-           return l;
-         },
-         [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, Periodo::LeCampos(s.mes, s.ano)); }});
+    lista.append({QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    arquivos::ListaProblemas l;
+                    transparencia::GeraScript(con, pasta, modelo, Periodo::LeCampos(s.mes, s.ano),
+                                              {}, &l);
+                    return l;
+                  },
+                  [=](bd::Conexao& con) {
+                    return transparencia::LeScript(con, modelo, Periodo::LeCampos(s.mes, s.ano));
+                  }});
 }
 
 // The online-payslip scripts of U1 (the unit dialog, the cost-centre dialog with C1 and with
@@ -234,7 +236,8 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
-    const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(Periodo::LeCampos(s.mes, s.ano)), s.ano};
+    const sicap::Cabeca cabeca{s.cnpj, s.unidade,
+                               sicap::BimestreDoMes(Periodo::LeCampos(s.mes, s.ano)), s.ano};
     lista.append({QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
                   [=](bd::Conexao& con, const QString& pasta) {
                     arquivos::ListaProblemas l;

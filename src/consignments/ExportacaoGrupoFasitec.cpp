@@ -184,7 +184,8 @@ std::optional<QString> MesDaExportacao(const QString& texto) {
 
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {
   const QString nome = NomeDeArquivo(p.nome);
-  return QStringLiteral("%1%2%3_%4_%5.txt").arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
+  return QStringLiteral("%1%2%3_%4_%5.txt")
+      .arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
 }
 
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p) {
@@ -329,9 +330,9 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     // The bond's dates as every file that carries them checks them.
     for (const QString& problema : arquivos::ProblemasDatas({data(s[14]), data(s[18]), {}}, false))
       conjunto.problemas().anota(linha.dono(), problema, arquivos::Gravidade::Aviso);
-    conjunto.problemas().anota(
-        linha.dono(), arquivos::AdmitidoDepois(data(s[18]), p.periodo.ultimoDia()),
-        arquivos::Gravidade::Aviso);
+    conjunto.problemas().anota(linha.dono(),
+                               arquivos::AdmitidoDepois(data(s[18]), p.periodo.ultimoDia()),
+                               arquivos::Gravidade::Aviso);
     cadastro.escreve(linha);
     avanca();
   }

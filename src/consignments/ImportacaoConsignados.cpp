@@ -220,8 +220,8 @@ class Gravacao {
   // Books the entry; false when the period has the employee's event already, which the
   // table's key tells (the period's consignment entries went first, so the key is held only
   // by an entry this sheet booked, or one another workstation saved meanwhile).
-  bool lanca(int linha, const QString& servidor, const Periodo& periodo, const QString& evento, Dinheiro valor, std::optional<int> prazo,
-             std::optional<int> prazoTotal) {
+  bool lanca(int linha, const QString& servidor, const Periodo& periodo, const QString& evento,
+             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
     const entrada::LinhaConferida conferida =
         confere(QStringLiteral("FINANCEIRO"),
@@ -450,8 +450,8 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       if (mesmaLinha(daSequencia[*it].first, l)) igual = &daSequencia[*it];
     if (igual) {
       LinhaRejeitada rejeitada{l.servidor,    l.periodo.mes(), l.periodo.ano(),
-                               igual->second, l.valor,       l.prazo,
-                               l.prazoTotal,  l.cpf,         Motivo::LinhaRepetida};
+                               igual->second, l.valor,         l.prazo,
+                               l.prazoTotal,  l.cpf,           Motivo::LinhaRepetida};
       rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first.linha);
       gravacao.rejeita(r, l.linha, rejeitada);
       l.avisa(r);
@@ -519,15 +519,14 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   int feitos = 0;
   percorre(planilha, 1, linhaSimples, [&](const LinhaLida& l, int linhas) {
     std::optional<Motivo> motivo = gravacao.recusa(l);
-    if (!motivo && !gravacao.lanca(l.linha, l.servidor, periodo, kEventoSimples,
-                                   l.valor, 0, 0))
+    if (!motivo && !gravacao.lanca(l.linha, l.servidor, periodo, kEventoSimples, l.valor, 0, 0))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;
     else
-      gravacao.rejeita(r, l.linha,
-                       {l.servidor, periodo.mes(), periodo.ano(), evento, l.valor, 0, 0,
-                        l.cpf, *motivo});
+      gravacao.rejeita(
+          r, l.linha,
+          {l.servidor, periodo.mes(), periodo.ano(), evento, l.valor, 0, 0, l.cpf, *motivo});
     l.avisa(r);
     if (progresso) progresso(++feitos, linhas);
   });

@@ -237,8 +237,8 @@ Unidade UnidadeDaLista(const arquivos::UnidadeAutonoma& u) {
 }
 
 QString NomeArquivo(const Periodo& periodo, const QString& nomeUnidade) {
-  return QStringLiteral("script_") + periodo.texto(Periodo::Forma::Junto) + QLatin1Char('_') + SomenteLetras(nomeUnidade) +
-         QStringLiteral(".sql");
+  return QStringLiteral("script_") + periodo.texto(Periodo::Forma::Junto) + QLatin1Char('_') +
+         SomenteLetras(nomeUnidade) + QStringLiteral(".sql");
 }
 
 QStringList Colunas(Modelo modelo) {

@@ -48,8 +48,7 @@ enum Coluna {
 
 bd::Linhas Le(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
   bd::Transacao t(con);
-  return t.consultar(Consulta(modelo),
-                     periodo);
+  return t.consultar(Consulta(modelo), periodo);
 }
 
 Dinheiro ouZero(const bd::Valor& v) {
@@ -94,8 +93,8 @@ arquivos::LeiauteLista Leiaute(Modelo modelo) {
 arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const Periodo& periodo) {
   arquivos::RegistroLista r(LeiauteScript(modelo),
                             arquivos::Dono::Servidor(l[kMatricula].texto(), l[kNome].texto()));
-  QStringList valores{l[kMatricula].texto(), periodo.mm(), periodo.aaaa(), l[kVinculo].texto(), l[kCpf].texto(),
-                      l[kNome].texto()};
+  QStringList valores{l[kMatricula].texto(), periodo.mm(),    periodo.aaaa(),
+                      l[kVinculo].texto(),   l[kCpf].texto(), l[kNome].texto()};
   if (modelo == Modelo::II)
     valores << l[kCargo].texto();
   else
@@ -120,8 +119,8 @@ QString NomeScript(Modelo modelo, const Periodo& periodo) {
   const char* parte = modelo == Modelo::LocacaoI      ? "Locacao_Modelo_I_"
                       : modelo == Modelo::SecretariaI ? "Secretaria_Modelo_I_"
                                                       : "Modelo_II_";
-  return QStringLiteral("script_TransparenciaFolha_") + QString::fromLatin1(parte) + periodo.texto(Periodo::Forma::Junto) +
-         QStringLiteral(".sql");
+  return QStringLiteral("script_TransparenciaFolha_") + QString::fromLatin1(parte) +
+         periodo.texto(Periodo::Forma::Junto) + QStringLiteral(".sql");
 }
 
 const arquivos::LeiauteLista& LeiauteScript(Modelo modelo) {
@@ -142,8 +141,7 @@ QStringList ColunasScript(Modelo modelo) {
 QString LinhaDelete(const Periodo& periodo) {
   return QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE MES = ") +
          arquivos::LiteralSql(periodo.mm()) + QStringLiteral(" AND ANO = ") +
-         arquivos::LiteralSql(periodo.aaaa()) +
-         QLatin1Char(';');
+         arquivos::LiteralSql(periodo.aaaa()) + QLatin1Char(';');
 }
 
 QString CabecaInsert(Modelo modelo) {
@@ -159,8 +157,7 @@ qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
 }
 
 int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
-               const ProgressoScript& progresso,
-               arquivos::ListaProblemas* problemas) {
+               const ProgressoScript& progresso, arquivos::ListaProblemas* problemas) {
   const bd::Linhas linhas = Le(con, modelo, periodo);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   if (progresso.confirma && !progresso.confirma()) return -1;

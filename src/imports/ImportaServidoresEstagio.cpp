@@ -180,8 +180,7 @@ bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
           {QStringLiteral("HOLERITE"), QStringLiteral("S")}};
 }
 
-bd::Parametros MensalDoEstagio(const bd::Linha& l, const Periodo& periodo,
-                               bool decimoAniversario) {
+bd::Parametros MensalDoEstagio(const bd::Linha& l, const Periodo& periodo, bool decimoAniversario) {
   const QString n = QStringLiteral("N");
   bd::Parametros p{
       {QStringLiteral("IDSERVIDOR"), chave(l)},
@@ -241,10 +240,10 @@ const QVector<ColunaAntiga>& ColunasDoEstagio() {
 }
 
 ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& periodo,
-                                            bool decimoAniversario,
-                                            const Progresso& progresso) {
+                                            bool decimoAniversario, const Progresso& progresso) {
   ResultadoEstagio r;
-  const regras::ReservaFolha reserva(atual, periodo.mm(), periodo.aaaa(), Trabalho::ImportacaoExcel);
+  const regras::ReservaFolha reserva(atual, periodo.mm(), periodo.aaaa(),
+                                     Trabalho::ImportacaoExcel);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   for (const bd::Linha& l : estagio)
@@ -310,7 +309,8 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& p
       r.errosServidor << chave(estagio[i]);
     avanca();
     if (!g.insereSeNovo(t, mensais[i]))
-      r.deixados << QStringLiteral("MENSAL: ") + chave(estagio[i]) + u' ' + periodo.texto(Periodo::Forma::Barra);
+      r.deixados << QStringLiteral("MENSAL: ") + chave(estagio[i]) + u' ' +
+                        periodo.texto(Periodo::Forma::Barra);
     avanca();
   }
   t.confirmar();

@@ -88,12 +88,11 @@ QString comandoDaOrigem() {
 // Every column of the entries of the migrated period, for the grid.
 LinhasLidas lancamentosDoPeriodo(bd::Transacao& t) {
   LinhasLidas r{ColunasDaTabela(t, QStringLiteral("FINANCEIRO")), {}};
-  r.linhas =
-      t.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :M AND ANO = :A ORDER BY "
-                                 "IDSERVIDOR, IDEVENTO")
-                      .arg(r.colunas.join(QStringLiteral(", "))),
-                  bd::Parametros().periodo(periodoDaMigracao(), QStringLiteral("M"),
-                                           QStringLiteral("A")));
+  r.linhas = t.consultar(
+      QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :M AND ANO = :A ORDER BY "
+                     "IDSERVIDOR, IDEVENTO")
+          .arg(r.colunas.join(QStringLiteral(", "))),
+      bd::Parametros().periodo(periodoDaMigracao(), QStringLiteral("M"), QStringLiteral("A")));
   return r;
 }
 
@@ -118,9 +117,9 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
   int total = 0;
   for (const OcorrenciaMigrada& o : OcorrenciasMigradas()) {
     LeDoBancoAntigo(kOutroSistema, [&] {
-      linhas << antigo.consultar(comando, bd::Parametros(periodoDaMigracao())(
-                                              QStringLiteral("EVENTO"), o.evento)(
-                                              QStringLiteral("OCORRENCIA"), o.ocorrencia));
+      linhas << antigo.consultar(
+          comando, bd::Parametros(periodoDaMigracao())(QStringLiteral("EVENTO"), o.evento)(
+                       QStringLiteral("OCORRENCIA"), o.ocorrencia));
     });
     total += int(linhas.last().size());
   }

@@ -62,9 +62,9 @@ bd::Parametros periodo() {
       .periodo(Periodo::De(12, 2017), QStringLiteral("MES_INFORMACAO"),
                QStringLiteral("ANO_INFORMACAO"))
       .periodo(folha, QStringLiteral("MES_SEFIP"), QStringLiteral("ANO_SEFIP"))(
-          QStringLiteral("SITUACAO"), QStringLiteral("ABERTA"))(QStringLiteral("D_SITUACAO"),
-                                                                 QDate(2018, 1, 1))(
-          QStringLiteral("MENSAGEM"), QStringLiteral("BOM TRABALHO!"))(
+          QStringLiteral("SITUACAO"), QStringLiteral("ABERTA"))(
+          QStringLiteral("D_SITUACAO"), QDate(2018, 1, 1))(QStringLiteral("MENSAGEM"),
+                                                           QStringLiteral("BOM TRABALHO!"))(
           QStringLiteral("MENSAGEM_ANIVERSARIO"),
           QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!"));
 }

@@ -58,8 +58,8 @@ QString TextoLabelEmpresa(const Periodo& periodo) {
   // Before the login the separator stands alone.
   return QStringLiteral("| Folha : ") +
          (periodo.valido() ? periodo.texto(Periodo::Forma::Legenda) : QStringLiteral(" / ")) +
-         QStringLiteral(" | ") + Global.OrgaoCNPJ +
-         QStringLiteral(" | ") + Global.OrgaoCodigoUA + QStringLiteral(" |");
+         QStringLiteral(" | ") + Global.OrgaoCNPJ + QStringLiteral(" | ") + Global.OrgaoCodigoUA +
+         QStringLiteral(" |");
 }
 
 QString TextoLabelEmpresa2() {

@@ -126,8 +126,8 @@ void TFrm_GrupoFasitecBase::Gera() {
     L_Gerando->setText(QStringLiteral("Gerando ") + arquivo);
     L_Gerando->repaint();
   };
-  const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
-                                            periodo,      porUnidade_};
+  const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(),
+                                            L_2->text(),  periodo,     porUnidade_};
   const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
   consignados::ArquivosExportados arquivos;
   const bool ok =

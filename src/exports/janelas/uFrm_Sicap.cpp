@@ -187,11 +187,10 @@ void TFrm_Sicap::Gera() {
   Executa(
       sicap::kArquivos2018, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, periodo_.aaaa(),
-                                    passo, problemas);
+        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, periodo_.aaaa(), passo,
+                                    problemas);
       },
-      QStringLiteral("XMLS Gerados com sucesso!"),
-      DoBimestre(cabeca.bimestre, periodo_.aaaa()));
+      QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, periodo_.aaaa()));
 }
 
 // --- TFrm_SicapU ---
@@ -256,8 +255,8 @@ void TFrm_SicapU::Gera() {
   Executa(
       sicap::kArquivosUnidade, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca,
-                                       periodo_.aaaa(), centro, passo, problemas);
+        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, periodo_.aaaa(), centro,
+                                       passo, problemas);
       },
       QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
       DoBimestre(cabeca.bimestre, periodo_.aaaa()));

@@ -15,7 +15,6 @@
 #include "app/dados/Leituras.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
-#include "exports/TextoExportacao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/nucleo/Mensagens.h"
 #include "app/nucleo/uGlobal.h"
@@ -23,6 +22,7 @@
 #include "exports/LogExportacoes.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Siope.h"
+#include "exports/TextoExportacao.h"
 #include "exports/Transparencia.h"
 
 namespace {
@@ -283,8 +283,8 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(periodo.mm(), periodo.aaaa()), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
-                  problemas.avisos());
+                  {DaFolha(periodo.mm(), periodo.aaaa()), kSoApagaPublicado},
+                  Pasta(transparencia::kPastaScripts), problemas.avisos());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

@@ -296,8 +296,8 @@ std::optional<qint64> chave(const QString& servidor, const QString& evento) {
 
 // The row of a booked group, each value with the sheet's column it came from; the rest as a
 // sheet's entry always starts: one instalment of one, no bases, the sheet's priority.
-entrada::Campos lancamento(const QString& servidor, const Periodo& periodo, const QString& evento, const QString& tipo, const Grupo& g,
-                           const QDate& data) {
+entrada::Campos lancamento(const QString& servidor, const Periodo& periodo, const QString& evento,
+                           const QString& tipo, const Grupo& g, const QDate& data) {
   const QString letrasValor = LetrasColuna(g.coluna + (g.credita ? 3 : 4));
   entrada::Campos c{{QStringLiteral("IDSERVIDOR"), servidor, kColunaServidor},
                     {QStringLiteral("MES"), periodo.mm()},

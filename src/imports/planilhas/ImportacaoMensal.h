@@ -173,7 +173,6 @@ std::optional<QString> RecusaZerar(bd::Conexao& conexao);
 // rejected (no event without a name is added); a description longer than its column makes the
 // event cut, and listed. Throws bd::ErroBanco, having changed nothing.
 ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
-                            const Periodo& periodo, bool zerar,
-                            const Progresso& progresso = {});
+                            const Periodo& periodo, bool zerar, const Progresso& progresso = {});
 
 }  // namespace importacoes

@@ -251,8 +251,7 @@ class TstImportacaoMensal : public QObject {
   }
 
   void periodoSemMesCalendarioFicaSemData() {
-    importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}), false,
-            Periodo::De(13, 2023));
+    importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}), false, Periodo::De(13, 2023));
     QVERIFY(con().valor(QStringLiteral("SELECT D_DATA FROM FINANCEIRO")).nulo());
   }
 

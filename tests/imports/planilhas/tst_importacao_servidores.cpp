@@ -46,8 +46,8 @@ QString recusa(const QString& texto) {
   return {};
 }
 
-const SessaoServidores kSessao{Periodo::De(1, 2020),
-                               QStringLiteral("MACEIO"), QStringLiteral("AL"), true};
+const SessaoServidores kSessao{Periodo::De(1, 2020), QStringLiteral("MACEIO"), QStringLiteral("AL"),
+                               true};
 
 }  // namespace
 

@@ -33,8 +33,8 @@ const QString kArquivo = QStringLiteral("Arquivo");
 // rejected, or that nothing was changed and why. An import with nothing in its list to read
 // is an information; one with rejected, differing or opposite entries, or nothing booked, a
 // warning.
-void mostraFimDaImportacao(const importacoes::ResultadoMensal& r,
-                           const Periodo& periodo, const QString& caminho) {
+void mostraFimDaImportacao(const importacoes::ResultadoMensal& r, const Periodo& periodo,
+                           const QString& caminho) {
   if (r.lancamentos == 0) {
     Atencao(NadaImportado(DoArquivo(caminho),
                           QStringLiteral("Na folha %1/%2: ").arg(periodo.mm(), periodo.aaaa()) +

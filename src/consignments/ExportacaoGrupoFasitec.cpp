@@ -184,7 +184,7 @@ std::optional<QString> MesDaExportacao(const QString& texto) {
 
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {
   const QString nome = NomeDeArquivo(p.nome);
-  return QStringLiteral("%1%2%3_%4_%5.txt")
+  return QStringLiteral("%1%2_%3_%4.txt")
       .arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
 }
 

@@ -86,8 +86,7 @@ void ExportacoesGrupoFasitec(const Sessao& s, QList<Exportacao>& lista) {
   geral.idEmpresa = Global.OrgaoIdEmpresa.rightJustified(4, u'0');
   geral.nome = Global.OrgaoNome;
   for (consignados::ParametrosExportacao p : {unidade, geral}) {
-    p.mes = s.mes;
-    p.ano = s.ano;
+    p.periodo = Periodo::LeCampos(s.mes, s.ano);
     lista.append({QStringLiteral("Grupo Fasitec ") + p.idEmpresa, consignados::kPastaExportacao,
                   [=](bd::Conexao& con, const QString& pasta) {
                     return consignados::ExportaGrupoFasitec(con, p, pasta).problemas;
@@ -109,15 +108,15 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
                     return l;
                   },
                   [=](bd::Conexao& con) { return siope::LeSiope(con, bimestre, s.ano); }});
-    const QString mes = exportacao::MesComNome(s.mes);
+    const Periodo mes = Periodo::LeCampos(s.mes, s.ano);
     lista.append({QStringLiteral("Transparência mensal"),
                   QString::fromLatin1(transparencia::kPastaMensal),
                   [=](bd::Conexao& con, const QString& pasta) {
                     arquivos::ListaProblemas l;
-                    transparencia::GeraMensal(con, pasta, mes, s.ano, {}, &l);
+                    transparencia::GeraMensal(con, pasta, mes, {}, &l);
                     return l;
                   },
-                  [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes, s.ano); }});
+                  [=](bd::Conexao& con) { return transparencia::LeMensal(con, mes); }});
   }
   lista.append({QStringLiteral("Transparência anual"),
                 QString::fromLatin1(transparencia::kPastaAnual),
@@ -131,14 +130,16 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
        {std::pair{"Transparência Locação", transparencia::Modelo::LocacaoI},
         std::pair{"Transparência Secretaria", transparencia::Modelo::SecretariaI},
         std::pair{"Transparência Modelo II", transparencia::Modelo::II}})
-    lista.append(
-        {QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
-         [=](bd::Conexao& con, const QString& pasta) {
-           arquivos::ListaProblemas l;
-           transparencia::GeraScript(con, pasta, modelo, s.mes, s.ano, {}, &l);
-           return l;
-         },
-         [=](bd::Conexao& con) { return transparencia::LeScript(con, modelo, s.mes, s.ano); }});
+    lista.append({QString::fromUtf8(nome), QString::fromLatin1(transparencia::kPastaScripts),
+                  [=](bd::Conexao& con, const QString& pasta) {
+                    arquivos::ListaProblemas l;
+                    transparencia::GeraScript(con, pasta, modelo, Periodo::LeCampos(s.mes, s.ano),
+                                              {}, &l);
+                    return l;
+                  },
+                  [=](bd::Conexao& con) {
+                    return transparencia::LeScript(con, modelo, Periodo::LeCampos(s.mes, s.ano));
+                  }});
 }
 
 // The online-payslip scripts of U1 (the unit dialog, the cost-centre dialog with C1 and with
@@ -148,8 +149,7 @@ void ExportacoesTransparencia(const Sessao& s, QList<Exportacao>& lista) {
 void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& lista) {
   if (!Global.ListaOrgaos.isEmpty()) {
     contracheque::Pedido base;
-    base.mes = s.mes;
-    base.ano = s.ano;
+    base.periodo = Periodo::LeCampos(s.mes, s.ano);
     base.unidade = contracheque::UnidadeDaLista(Global.ListaOrgaos.first());
     base.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
                   Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};
@@ -176,7 +176,7 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
                     [=](bd::Conexao& con) { return contracheque::LeLinhas(con, p); }});
     }
   }
-  const atuarial::Sessao sessao{s.mes, s.ano, Global.OrgaoCNPJ, Global.OrgaoNome,
+  const atuarial::Sessao sessao{Periodo::LeCampos(s.mes, s.ano), Global.OrgaoCNPJ, Global.OrgaoNome,
                                 Global.ListaOrgaos};
   for (const auto populacao : {atuarial::Populacao::Ativos, atuarial::Populacao::Aposentados,
                                atuarial::Populacao::Pensionistas}) {
@@ -236,7 +236,8 @@ void ExportacoesCadastroContrachequesCenso(const Sessao& s, QList<Exportacao>& l
 QList<Exportacao> Exportacoes(const Sessao& s) {
   QList<Exportacao> lista;
   if (s.mensal() && !s.unidade.isEmpty()) {
-    const sicap::Cabeca cabeca{s.cnpj, s.unidade, sicap::BimestreDoMes(s.mes), s.ano};
+    const sicap::Cabeca cabeca{s.cnpj, s.unidade,
+                               sicap::BimestreDoMes(Periodo::LeCampos(s.mes, s.ano)), s.ano};
     lista.append({QStringLiteral("SICAP 2020"), QStringLiteral("SICAP_") + s.ano,
                   [=](bd::Conexao& con, const QString& pasta) {
                     arquivos::ListaProblemas l;

@@ -125,12 +125,8 @@ int filho(bool consignados, int linhas, int servidores) {
   const double picoLeitura = picoMb();
   t.restart();
   const int gravadas =
-      consignados
-          ? consignados::ImportaMensal(con, p, {QStringLiteral("03"), QStringLiteral("2020")},
-                                       credores)
-                .importados
-          : importacoes::GravaMensal(con, p, {QStringLiteral("03"), QStringLiteral("2020")}, false)
-                .lancamentos;
+      consignados ? consignados::ImportaMensal(con, p, Periodo::De(3, 2020), credores).importados
+                  : importacoes::GravaMensal(con, p, Periodo::De(3, 2020), false).lancamentos;
   const double gravacao = segundos(t);
   std::printf("resultado: %lld %.3f %.3f %.1f %.1f %d\n", static_cast<long long>(bytes), leitura,
               gravacao, picoLeitura, picoMb(), gravadas);

@@ -184,11 +184,12 @@ std::optional<QString> MesDaExportacao(const QString& texto) {
 
 QString NomeArquivoExportacao(const QString& prefixo, const ParametrosExportacao& p) {
   const QString nome = NomeDeArquivo(p.nome);
-  return QStringLiteral("%1%2%3_%4_%5.txt").arg(prefixo, p.mes, p.ano, p.idEmpresa, nome);
+  return QStringLiteral("%1%2_%3_%4.txt")
+      .arg(prefixo, p.periodo.texto(Periodo::Forma::Junto), p.idEmpresa, nome);
 }
 
 LeituraExportacao LeExportacao(bd::Conexao& conexao, const ParametrosExportacao& p) {
-  const bd::Parametros periodo{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+  const bd::Parametros periodo(p.periodo);
   bd::Transacao t(conexao);
   LeituraExportacao r;
   // The employees with an active month record in the period (in the unit's cost centres).
@@ -329,9 +330,9 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     // The bond's dates as every file that carries them checks them.
     for (const QString& problema : arquivos::ProblemasDatas({data(s[14]), data(s[18]), {}}, false))
       conjunto.problemas().anota(linha.dono(), problema, arquivos::Gravidade::Aviso);
-    conjunto.problemas().anota(
-        linha.dono(), arquivos::AdmitidoDepois(data(s[18]), arquivos::FimDoMes(p.mes, p.ano)),
-        arquivos::Gravidade::Aviso);
+    conjunto.problemas().anota(linha.dono(),
+                               arquivos::AdmitidoDepois(data(s[18]), p.periodo.ultimoDia()),
+                               arquivos::Gravidade::Aviso);
     cadastro.escreve(linha);
     avanca();
   }
@@ -355,7 +356,7 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
                s[20].texto(),
                QString(),
                QString(),
-               p.mes + u'/' + p.ano,
+               p.periodo.texto(Periodo::Forma::Barra),
                s[17].texto(),
                s[20].texto(),
                locacao,

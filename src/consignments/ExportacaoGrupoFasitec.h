@@ -7,6 +7,7 @@
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
 
 namespace bd {
@@ -29,7 +30,7 @@ struct ParametrosExportacao {
   QString idEmpresa;  // four digits ("0012")
   QString nome;       // the unit's or the body's name
   QString codigoUA, cnpjUA;
-  QString mes, ano;  // "01", "2020"
+  Periodo periodo;  // a calendar month
   // Only the employees whose month record lies in a cost centre of the unit codigoUA/cnpjUA.
   bool porUnidade = false;
 };

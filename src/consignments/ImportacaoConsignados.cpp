@@ -27,7 +27,7 @@ namespace {
 struct LinhaLida {
   int linha = 0;
   QString servidor;
-  QString mes, ano;
+  Periodo periodo;
   QString banco;
   std::optional<int> prazo, prazoTotal;
   Dinheiro valor;
@@ -67,7 +67,7 @@ struct Evento {
 // The month (B) and year (C) of line `linha`, read as every month and year are. Cells that are
 // no numbers at all tell of another layout or encoding; a number that is no month or year
 // ("103", "0", "20") is refused naming its cell.
-::Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
+Periodo periodoDaLinha(const planilha::PlanilhaCsv& p, int linha) {
   const QString mes = p.celula(linha, u"B").trimmed(), ano = p.celula(linha, u"C").trimmed();
   bool okMes = false, okAno = false;
   mes.toLongLong(&okMes);
@@ -78,7 +78,7 @@ struct Evento {
   if (!m) planilha::RecusaCelula(linha, u"B", problema, mes);
   const auto a = leitura::LeAno(ano, &problema);
   if (!a) planilha::RecusaCelula(linha, u"C", problema, ano);
-  return ::Periodo::De(*m, *a, leitura::Meses::DoAno);
+  return Periodo::De(*m, *a, leitura::Meses::DoAno);
 }
 
 int inteiro(const QString& texto, bool& ok) {
@@ -173,23 +173,22 @@ QHash<QString, Evento> catalogo(bd::Transacao& t) {
 // The entries' date: the first day of the payroll month, or of the SEFIP competence of a
 // period above "12"; none when that period has no competence.
 QDate dataDoPeriodo(bd::Transacao& t, const Periodo& periodo) {
-  const int mes = periodo.mes.toInt(), ano = periodo.ano.toInt();
-  if (mes <= 12) return QDate(ano, mes, 1);
+  if (periodo.mensal()) return periodo.primeiroDia();
   const auto l = t.primeira(
       QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-      {{QStringLiteral("MES"), periodo.mes}, {QStringLiteral("ANO"), periodo.ano}});
+      periodo);
   if (!l) return {};
-  return QDate((*l)[1].texto().trimmed().toInt(), (*l)[0].texto().trimmed().toInt(), 1);
+  const auto competencia = periodo.competenciaSefip((*l)[0].texto(), (*l)[1].texto());
+  return competencia ? competencia->primeiroDia() : QDate();
 }
 
 void zera(bd::Transacao& t, const Periodo& periodo) {
   t.executar(QStringLiteral("DELETE FROM FINANCEIRO F WHERE F.MES = :MES AND F.ANO = :ANO AND "
                             "EXISTS (SELECT 1 FROM EVENTOS E WHERE E.IDEVENTO = F.IDEVENTO AND ") +
                  kEventoConsignado + u')',
-             {{QStringLiteral("MES"), periodo.mes}, {QStringLiteral("ANO"), periodo.ano}});
-  t.executar(
-      QStringLiteral("DELETE FROM RUBRI_CONSIGNADOS WHERE I_MES = :MES AND I_ANO = :ANO"),
-      {{QStringLiteral("MES"), periodo.mes.toInt()}, {QStringLiteral("ANO"), periodo.ano.toInt()}});
+             periodo);
+  t.executar(QStringLiteral("DELETE FROM RUBRI_CONSIGNADOS WHERE I_MES = :MES AND I_ANO = :ANO"),
+             {{QStringLiteral("MES"), periodo.mes()}, {QStringLiteral("ANO"), periodo.ano()}});
 }
 
 // Books or rejects the lines, in the transaction of the removal, through the checked writer:
@@ -221,15 +220,14 @@ class Gravacao {
   // Books the entry; false when the period has the employee's event already, which the
   // table's key tells (the period's consignment entries went first, so the key is held only
   // by an entry this sheet booked, or one another workstation saved meanwhile).
-  bool lanca(int linha, const QString& servidor, const QString& mes, const QString& ano,
-             const QString& evento, Dinheiro valor, std::optional<int> prazo,
-             std::optional<int> prazoTotal) {
+  bool lanca(int linha, const QString& servidor, const Periodo& periodo, const QString& evento,
+             Dinheiro valor, std::optional<int> prazo, std::optional<int> prazoTotal) {
     const Evento e = eventos_.value(evento);
     const entrada::LinhaConferida conferida =
         confere(QStringLiteral("FINANCEIRO"),
                 {{QStringLiteral("IDSERVIDOR"), servidor},
-                 {QStringLiteral("MES"), mes},
-                 {QStringLiteral("ANO"), ano},
+                 {QStringLiteral("MES"), periodo.mm()},
+                 {QStringLiteral("ANO"), periodo.aaaa()},
                  {QStringLiteral("IDEVENTO"), evento},
                  {QStringLiteral("TIPO"), e.tipo},
                  {QStringLiteral("AUTOMATICA"), e.automatico},
@@ -246,9 +244,7 @@ class Gravacao {
     regras::EscritaDoServidor(t_.conexao(), servidor, [&] {
       if (!travados_.contains(servidor)) {
         t_.consultar(regras::SqlTravaMensal(QStringLiteral("MES")),
-                     {{QStringLiteral("S"), servidor},
-                      {QStringLiteral("MES"), mes},
-                      {QStringLiteral("ANO"), ano}});
+                     bd::Parametros(periodo)(QStringLiteral("S"), servidor));
         travados_.insert(servidor);
       }
       novo = gravador_.insereSeNovo(t_, conferida);
@@ -295,9 +291,7 @@ LinhaLida linhaMensal(const planilha::PlanilhaCsv& p, int r) {
   LinhaLida l;
   l.linha = r;
   l.servidor = matricula(p, r, Modelo::Mensal);
-  const ::Periodo periodo = periodoDaLinha(p, r);
-  l.mes = periodo.mm();
-  l.ano = periodo.aaaa();
+  l.periodo = periodoDaLinha(p, r);
   QString problema;
   l.banco = arquivos::CodigoDoBanco(p.celula(r, u"D"), &problema);
   if (!problema.isEmpty()) planilha::RecusaCelula(r, u"D", problema, p.celula(r, u"D"));
@@ -346,11 +340,10 @@ void percorre(const planilha::PlanilhaCsv& p, int primeira,
 
 void confereMensal(const planilha::PlanilhaCsv& p, const Periodo& periodo) {
   planilha::ExigeLinhaDeDados(p, 2);
-  const ::Periodo segunda = periodoDaLinha(p, 2);
-  const int mes2 = segunda.mes(), ano2 = segunda.ano();
-  if (mes2 != periodo.mes.toInt())
+  const Periodo segunda = periodoDaLinha(p, 2);
+  if (segunda.mes() != periodo.mes())
     throw ErroImportacao(QStringLiteral("Atenção, mês do arquivo não é igual ao mês da folha"));
-  if (ano2 != periodo.ano.toInt())
+  if (segunda.ano() != periodo.ano())
     throw ErroImportacao(QStringLiteral("Atenção, ano do arquivo não é igual ao ano da folha"));
   confere(p, 2, linhaMensal);
 }
@@ -413,7 +406,7 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -424,7 +417,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   confereMensal(planilha, periodo);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -438,7 +431,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
   QVector<std::pair<LinhaLida, std::optional<int>>> daSequencia;
   QMultiHash<qint64, qsizetype> porValor;
   auto mesmaLinha = [](const LinhaLida& a, const LinhaLida& b) {
-    return a.valor == b.valor && a.servidor == b.servidor && a.mes == b.mes && a.ano == b.ano &&
+    return a.valor == b.valor && a.servidor == b.servidor && a.periodo == b.periodo &&
            a.banco == b.banco && a.prazo == b.prazo && a.prazoTotal == b.prazoTotal &&
            a.cpf == b.cpf;
   };
@@ -456,9 +449,9 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
          !igual && it != porValor.constEnd() && it.key() == l.valor.centavos(); ++it)
       if (mesmaLinha(daSequencia[*it].first, l)) igual = &daSequencia[*it];
     if (igual) {
-      LinhaRejeitada rejeitada{l.servidor,    l.mes.toInt(), l.ano.toInt(),
-                               igual->second, l.valor,       l.prazo,
-                               l.prazoTotal,  l.cpf,         Motivo::LinhaRepetida};
+      LinhaRejeitada rejeitada{l.servidor,    l.periodo.mes(), l.periodo.ano(),
+                               igual->second, l.valor,         l.prazo,
+                               l.prazoTotal,  l.cpf,           Motivo::LinhaRepetida};
       rejeitada.detalhe = QStringLiteral("igual à linha %1").arg(igual->first.linha);
       gravacao.rejeita(r, l.linha, rejeitada);
       l.avisa(r);
@@ -477,8 +470,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
     porValor.insert(l.valor.centavos(), daSequencia.size());
     daSequencia.append({l, evento});
     const QString codigo = evento ? CodigoEvento(*evento) : QString();
-    const bool doPeriodo =
-        l.mes.toInt() == periodo.mes.toInt() && l.ano.toInt() == periodo.ano.toInt();
+    const bool doPeriodo = l.periodo == periodo;
     std::optional<Motivo> motivo = [&]() -> std::optional<Motivo> {
       if (const auto m = gravacao.recusa(l)) return m;
       if (!evento) return Motivo::SemCredor;
@@ -488,13 +480,13 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
       return std::nullopt;
     }();
     if (!motivo &&
-        !gravacao.lanca(l.linha, l.servidor, l.mes, l.ano, codigo, l.valor, l.prazo, l.prazoTotal))
+        !gravacao.lanca(l.linha, l.servidor, l.periodo, codigo, l.valor, l.prazo, l.prazoTotal))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;
     else
       gravacao.rejeita(r, l.linha,
-                       {l.servidor, l.mes.toInt(), l.ano.toInt(), evento, l.valor, l.prazo,
+                       {l.servidor, l.periodo.mes(), l.periodo.ano(), evento, l.valor, l.prazo,
                         l.prazoTotal, l.cpf, *motivo});
     l.avisa(r);
     if (progresso) progresso(++feitos, linhas);
@@ -517,7 +509,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   }
   planilha::ExigeLinhaDeDados(planilha, 1);
   confere(planilha, 1, linhaSimples);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, periodo.mm(), periodo.aaaa(),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -527,15 +519,14 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   int feitos = 0;
   percorre(planilha, 1, linhaSimples, [&](const LinhaLida& l, int linhas) {
     std::optional<Motivo> motivo = gravacao.recusa(l);
-    if (!motivo && !gravacao.lanca(l.linha, l.servidor, periodo.mes, periodo.ano, kEventoSimples,
-                                   l.valor, 0, 0))
+    if (!motivo && !gravacao.lanca(l.linha, l.servidor, periodo, kEventoSimples, l.valor, 0, 0))
       motivo = Motivo::LancamentoExistente;
     if (!motivo)
       ++r.importados;
     else
-      gravacao.rejeita(r, l.linha,
-                       {l.servidor, periodo.mes.toInt(), periodo.ano.toInt(), evento, l.valor, 0, 0,
-                        l.cpf, *motivo});
+      gravacao.rejeita(
+          r, l.linha,
+          {l.servidor, periodo.mes(), periodo.ano(), evento, l.valor, 0, 0, l.cpf, *motivo});
     l.avisa(r);
     if (progresso) progresso(++feitos, linhas);
   });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
 #include "app/planilha/IdentificadoresPlanilha.h"
@@ -26,11 +27,6 @@ namespace consignados {
 
 // The simple sheet books every line under this event.
 inline const QString kEventoSimples = QStringLiteral("088");
-
-// The payroll period the import books into ("01", "2020").
-struct Periodo {
-  QString mes, ano;
-};
 
 // A sheet the import refuses (no data line, a period that differs, a line that cannot be
 // read, the simple import's event missing): the message for the clerk; nothing was changed.

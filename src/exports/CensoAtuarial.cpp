@@ -99,10 +99,8 @@ QString Selecao(const Escolhas& e) {
 }
 
 bd::Parametros Parametros(Populacao p, const Escolhas& e, const Sessao& s) {
-  bd::Parametros par{{QStringLiteral("MES"), s.mes},
-                     {QStringLiteral("ANO"), s.ano},
-                     {QStringLiteral("SITUACAO"), Situacao(p)},
-                     {QStringLiteral("EVENTO_RPPS"), evento::kRpps}};
+  bd::Parametros par = bd::Parametros(s.periodo)(QStringLiteral("SITUACAO"), Situacao(p))(
+      QStringLiteral("EVENTO_RPPS"), evento::kRpps);
   if (e.secretaria != QLatin1String("TODA")) par(QStringLiteral("SECRE"), e.secretaria);
   return par;
 }
@@ -213,7 +211,8 @@ QStringList Valores(Populacao p, const Escolhas& e, const Sessao& s, const QStri
   const QString vazio;
   const QString um = QStringLiteral("1"), dois = QStringLiteral("2"), zero = QStringLiteral("0");
 
-  QStringList v{s.ano, s.mes, um, e.composicao, doOrgao.value(0), doOrgao.value(1), e.poder, um};
+  QStringList v{s.periodo.aaaa(), s.periodo.mm(),   um,      e.composicao,
+                doOrgao.value(0), doOrgao.value(1), e.poder, um};
   switch (p) {
     case Populacao::Ativos:
       v << e.populacao << c.texto(cCargoTipo) << c.texto(cElegibilidade) << matricula
@@ -281,9 +280,8 @@ void ConfereDatas(const bd::Cursor& c, const arquivos::Dono& dono, const Sessao&
   const auto data = [&c](int i) { return c.nulo(i) ? QDate() : c.data(i); };
   for (const QString& p : arquivos::ProblemasDatas({data(cNascimento), data(cAdmissao), {}}, false))
     destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
-  destino.problemas().anota(
-      dono, arquivos::AdmitidoDepois(data(cAdmissao), arquivos::FimDoMes(s.mes, s.ano)),
-      arquivos::Gravidade::Aviso);
+  destino.problemas().anota(dono, arquivos::AdmitidoDepois(data(cAdmissao), s.periodo.ultimoDia()),
+                            arquivos::Gravidade::Aviso);
 }
 
 // A code the file's list does not offer ("1 - Servidores Ativos" in the retirees' file)

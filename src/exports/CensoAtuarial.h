@@ -6,6 +6,7 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 
@@ -54,7 +55,8 @@ struct Escolhas {
 
 // The session's period and body, and, for the census by unit, the installation's unit list.
 struct Sessao {
-  QString mes, ano, orgaoCnpj, orgaoNome;
+  Periodo periodo;
+  QString orgaoCnpj, orgaoNome;
   arquivos::Unidades listaOrgaos;
 };
 

@@ -127,10 +127,8 @@ QString Ordem(const Pedido& p) {
 }
 
 bd::Parametros Parametros(const Pedido& p) {
-  bd::Parametros par{{QStringLiteral("MES"), p.mes},
-                     {QStringLiteral("ANO"), p.ano},
-                     {QStringLiteral("CODIGOUA"), p.unidade.codigo},
-                     {QStringLiteral("CNPJ"), p.unidade.cnpj}};
+  bd::Parametros par = bd::Parametros(p.periodo)(QStringLiteral("CODIGOUA"), p.unidade.codigo)(
+      QStringLiteral("CNPJ"), p.unidade.cnpj);
   if (p.modelo == Modelo::Centros)
     for (int i = 0; i < 7; ++i)
       par(QStringLiteral("CENTRO%1").arg(i + 1),
@@ -238,9 +236,9 @@ Unidade UnidadeDaLista(const arquivos::UnidadeAutonoma& u) {
   return {u.id, u.nome, u.codigo, u.cnpj};
 }
 
-QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeUnidade) {
-  return QStringLiteral("script_") + mes + ano + QLatin1Char('_') + SomenteLetras(nomeUnidade) +
-         QStringLiteral(".sql");
+QString NomeArquivo(const Periodo& periodo, const QString& nomeUnidade) {
+  return QStringLiteral("script_") + periodo.texto(Periodo::Forma::Junto) + QLatin1Char('_') +
+         SomenteLetras(nomeUnidade) + QStringLiteral(".sql");
 }
 
 QStringList Colunas(Modelo modelo) {
@@ -256,7 +254,7 @@ QString Valor(Dinheiro valor) {
 
 QString LinhaDelete(const Pedido& p) {
   QString linha = QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE mes = ") +
-                  p.mes + QStringLiteral(" AND ano = ") + p.ano;
+                  p.periodo.mm() + QStringLiteral(" AND ano = ") + p.periodo.aaaa();
   if (p.modelo == Modelo::Portal) {
     linha += QStringLiteral(" AND substring(i_cnpj,1,25) = ") +
              arquivos::LiteralSql(p.unidade.cnpj + QStringLiteral(" - ") + p.unidade.codigo);
@@ -282,10 +280,10 @@ Dinheiro Margem(Dinheiro base, Dinheiro consignado) {
 
 int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Passo& passo,
                arquivos::ListaProblemas* problemas) {
-  // Month and year stand unquoted in the script: digits only.
-  if (p.mes.size() != 2 || p.ano.size() != 4 || SomenteNumeros(p.mes) != p.mes ||
-      SomenteNumeros(p.ano) != p.ano)
-    throw ErroFolha(QStringLiteral("Período inválido para o script: %1/%2").arg(p.mes, p.ano));
+  // Month and year stand unquoted in the script: only a period, which is digits.
+  if (!p.periodo.valido())
+    throw ErroFolha(QStringLiteral("Período inválido para o script: %1/%2")
+                        .arg(p.periodo.mm(), p.periodo.aaaa()));
   const bool portal = p.modelo == Modelo::Portal;
   bd::Transacao t(con);
   const bool semCentro = portal && TiraCentroDeCusto(t);
@@ -295,7 +293,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   bd::Cursor c = cmd.abrir(t);
 
   ConjuntoArquivos destino(pasta);
-  destino.novo(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+  destino.novo(NomeArquivo(p.periodo, p.unidade.nome));
   // The unit's CNPJ chooses its employees and, on the portal, its rows of the shared table;
   // the body's identity is printed on each portal payslip: each checked once, as the
   // register's.
@@ -353,7 +351,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
             iTotalDescontos = coluna("total_descontos"), iLiquido = coluna("total_liquido"),
             iMargem = coluna("m_consignavel");
 
-  const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
+  const QDate fimDoMes = p.periodo.ultimoDia();
   // The employee's columns, each looked up once.
   struct {
     int cpf, ano, mes, matricula, rg, pis, servidor, cargo, locacao, regime, centro, banco, agencia,
@@ -387,8 +385,8 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
   const auto doServidor = [&](const QString& id) {
     QStringList valores(colunas.size());
     valores[dele.cpf] = c.texto(1);
-    valores[dele.ano] = p.ano;
-    valores[dele.mes] = p.mes;
+    valores[dele.ano] = p.periodo.aaaa();
+    valores[dele.mes] = p.periodo.mm();
     valores[dele.matricula] = id;
     valores[dele.rg] = c.texto(2);
     valores[dele.pis] = c.texto(3);

@@ -10,6 +10,7 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "app/naturezas/UnidadeAutonoma.h"
 
@@ -45,7 +46,7 @@ struct Orgao {
 
 struct Pedido {
   Modelo modelo = Modelo::Geral;
-  QString mes, ano;  // "03", "2020"
+  Periodo periodo;
   Unidade unidade;
   QStringList centros;  // Centros: the seven slot codes ("0000": none)
   Orgao orgao;          // Portal
@@ -55,7 +56,7 @@ struct Pedido {
 using Passo = std::function<void()>;
 
 // "script_032020_FUNDOMUNICIPALDESADE.sql".
-QString NomeArquivo(const QString& mes, const QString& ano, const QString& nomeUnidade);
+QString NomeArquivo(const Periodo& periodo, const QString& nomeUnidade);
 
 // The layout of a script's rows (the general and cost-centre scripts share one): its fields are
 // the web table's columns, in order.

@@ -46,10 +46,9 @@ enum Coluna {
   kLiquido
 };
 
-bd::Linhas Le(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano) {
+bd::Linhas Le(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
   bd::Transacao t(con);
-  return t.consultar(Consulta(modelo),
-                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  return t.consultar(Consulta(modelo), periodo);
 }
 
 Dinheiro ouZero(const bd::Valor& v) {
@@ -91,12 +90,11 @@ arquivos::LeiauteLista Leiaute(Modelo modelo) {
                                 arquivos::Formato::Sql, campos, arquivos::Gravidade::Aviso);
 }
 
-arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const QString& mes,
-                                 const QString& ano) {
+arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const Periodo& periodo) {
   arquivos::RegistroLista r(LeiauteScript(modelo),
                             arquivos::Dono::Servidor(l[kMatricula].texto(), l[kNome].texto()));
-  QStringList valores{l[kMatricula].texto(), mes, ano, l[kVinculo].texto(), l[kCpf].texto(),
-                      l[kNome].texto()};
+  QStringList valores{l[kMatricula].texto(), periodo.mm(),    periodo.aaaa(),
+                      l[kVinculo].texto(),   l[kCpf].texto(), l[kNome].texto()};
   if (modelo == Modelo::II)
     valores << l[kCargo].texto();
   else
@@ -117,12 +115,12 @@ arquivos::RegistroLista Registro(const bd::Linha& l, Modelo modelo, const QStrin
 
 }  // namespace
 
-QString NomeScript(Modelo modelo, const QString& mes, const QString& ano) {
+QString NomeScript(Modelo modelo, const Periodo& periodo) {
   const char* parte = modelo == Modelo::LocacaoI      ? "Locacao_Modelo_I_"
                       : modelo == Modelo::SecretariaI ? "Secretaria_Modelo_I_"
                                                       : "Modelo_II_";
-  return QStringLiteral("script_TransparenciaFolha_") + QString::fromLatin1(parte) + mes + ano +
-         QStringLiteral(".sql");
+  return QStringLiteral("script_TransparenciaFolha_") + QString::fromLatin1(parte) +
+         periodo.texto(Periodo::Forma::Junto) + QStringLiteral(".sql");
 }
 
 const arquivos::LeiauteLista& LeiauteScript(Modelo modelo) {
@@ -140,10 +138,10 @@ QStringList ColunasScript(Modelo modelo) {
 
 // Month and year as the INSERT writes them: a web table that keeps them as text matches
 // only the quoted form, and a second run must replace the month, not add it again.
-QString LinhaDelete(const QString& mes, const QString& ano) {
+QString LinhaDelete(const Periodo& periodo) {
   return QStringLiteral("DELETE FROM ") + kTabela + QStringLiteral(" WHERE MES = ") +
-         arquivos::LiteralSql(mes) + QStringLiteral(" AND ANO = ") + arquivos::LiteralSql(ano) +
-         QLatin1Char(';');
+         arquivos::LiteralSql(periodo.mm()) + QStringLiteral(" AND ANO = ") +
+         arquivos::LiteralSql(periodo.aaaa()) + QLatin1Char(';');
 }
 
 QString CabecaInsert(Modelo modelo) {
@@ -154,24 +152,23 @@ QString CabecaInsert(Modelo modelo) {
          colunas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
 }
 
-qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano) {
-  return Le(con, modelo, mes, ano).size();
+qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo) {
+  return Le(con, modelo, periodo).size();
 }
 
-int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
-               const QString& ano, const ProgressoScript& progresso,
-               arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = Le(con, modelo, mes, ano);
+int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
+               const ProgressoScript& progresso, arquivos::ListaProblemas* problemas) {
+  const bd::Linhas linhas = Le(con, modelo, periodo);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   if (progresso.confirma && !progresso.confirma()) return -1;
   ConjuntoArquivos arquivo(pasta);
-  arquivo.novo(NomeScript(modelo, mes, ano));
-  arquivo.linha(LinhaDelete(mes, ano));
+  arquivo.novo(NomeScript(modelo, periodo));
+  arquivo.linha(LinhaDelete(periodo));
   // An INSERT without rows would not run: a month without employees only deletes.
   if (!linhas.isEmpty()) arquivo.linha(CabecaInsert(modelo));
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     const bool ultima = i + 1 == linhas.size();
-    const arquivos::RegistroLista r = Registro(linhas[i], modelo, mes, ano);
+    const arquivos::RegistroLista r = Registro(linhas[i], modelo, periodo);
     if (arquivo.aceita(r))
       arquivo.linha(QStringLiteral("( ") + r.textos().join(QStringLiteral("  , ")) +
                     QStringLiteral("  )") + QLatin1Char(ultima ? ';' : ','));

@@ -6,6 +6,7 @@
 
 #include "app/arquivos/Problemas.h"
 #include "app/arquivos/RegistroLista.h"
+#include "app/dados/Periodo.h"
 
 namespace bd {
 class Conexao;
@@ -28,19 +29,19 @@ enum class Modelo {
 };
 
 // "script_TransparenciaFolha_Locacao_Modelo_I_032020.sql" and its siblings.
-QString NomeScript(Modelo modelo, const QString& mes, const QString& ano);
+QString NomeScript(Modelo modelo, const Periodo& periodo);
 
 // The layout of a model's rows: its fields are the web table's columns, in order.
 const arquivos::LeiauteLista& LeiauteScript(Modelo modelo);
 // The web table's columns the model fills, in order.
 QStringList ColunasScript(Modelo modelo);
 // "DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';".
-QString LinhaDelete(const QString& mes, const QString& ano);
+QString LinhaDelete(const Periodo& periodo);
 // The INSERT head: each column right-aligned in 31 characters.
 QString CabecaInsert(Modelo modelo);
 
 // The period's rows as the script reads them, without writing (the benchmark's floor).
-qint64 LeScript(bd::Conexao& con, Modelo modelo, const QString& mes, const QString& ano);
+qint64 LeScript(bd::Conexao& con, Modelo modelo, const Periodo& periodo);
 
 struct ProgressoScript {
   std::function<void(int total)> inicio;
@@ -49,13 +50,13 @@ struct ProgressoScript {
   std::function<void()> passo;
 };
 
-// Writes the script of month `mes` ("01" to "12") and year `ano` into `pasta`. Answers the
+// Writes the script of `periodo` (a month "01" to "12") into `pasta`. Answers the
 // rows written, or -1 when the confirmation was refused (nothing written). The CPF is written
 // whole in the register's mask. The script is written as the register stands; `problemas`,
 // when given, receives what its rows found wrong (a CPF missing or invalid, a name missing),
 // for the end message.
-int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const QString& mes,
-               const QString& ano, const ProgressoScript& progresso = {},
+int GeraScript(bd::Conexao& con, const QString& pasta, Modelo modelo, const Periodo& periodo,
+               const ProgressoScript& progresso = {},
                arquivos::ListaProblemas* problemas = nullptr);
 
 }  // namespace transparencia

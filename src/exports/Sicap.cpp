@@ -603,11 +603,9 @@ Totais Executa(bd::Conexao& con, const QString& pasta, const Cabeca& cabeca,
 
 }  // namespace
 
-QString BimestreDoMes(const QString& mes) {
-  bool ok = false;
-  const int m = mes.toInt(&ok);
-  if (!ok || m < 1 || m > 12) return {};
-  return QString::number((m + 1) / 2);
+QString BimestreDoMes(const Periodo& periodo) {
+  if (!periodo.mensal()) return {};
+  return QString::number((periodo.mes() + 1) / 2);
 }
 
 Meses MesesBimestre2020(const QString& bimestre) {

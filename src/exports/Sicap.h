@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/arquivos/Catalogo.h"
+#include "app/dados/Periodo.h"
 #include "exports/EscritorSicap.h"
 
 namespace bd {
@@ -23,9 +24,9 @@ inline constexpr int kArquivos2020 = 9;
 inline constexpr int kArquivos2018 = 7;
 inline constexpr int kArquivosUnidade = 6;
 
-// The bimester of a session month: "01"/"02" give "1" ... "11"/"12" "6"; the thirteenth and
+// The bimester of a session period: "01"/"02" give "1" ... "11"/"12" "6"; the thirteenth and
 // complementary periods none (empty).
-QString BimestreDoMes(const QString& mes);
+QString BimestreDoMes(const Periodo& periodo);
 
 struct Meses {
   QString primeiro, segundo;

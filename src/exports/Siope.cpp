@@ -2,6 +2,8 @@
 
 #include "app/arquivos/ConjuntoArquivos.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
+#include "app/dados/Leituras.h"
 #include "app/dados/Linha.h"
 #include "app/dados/Transacao.h"
 #include "exports/TextoExportacao.h"
@@ -97,10 +99,17 @@ arquivos::RegistroLista RegistroItem(const bd::Linha& l, int numero) {
   const bool quarenta = l[kFundeb].texto() == QLatin1String("40");
   arquivos::RegistroLista r(LeiauteItem(),
                             arquivos::Dono::Servidor(l[kMatricula].texto(), l[kServidor].texto()));
+  // The month record's month, written without its leading zero ("3"); one that is no month
+  // refuses the file, naming the employee.
+  QString problema;
+  const auto mes = leitura::LeMes(l[kMes].texto().trimmed(), leitura::Meses::DaFolha, &problema);
+  if (!mes)
+    throw ErroFolha(QStringLiteral("Servidor %1 (%2), registro mensal: %3")
+                        .arg(l[kMatricula].texto(), l[kServidor].texto(), problema));
   r.valores({
       QStringLiteral("I"),
       QString::number(numero),
-      QString::number(l[kMes].texto().toInt()),
+      QString::number(*mes),
       l[kCpf].texto(),
       l[kServidor].texto(),
       l[kLocal].texto(),

@@ -1,6 +1,7 @@
 #include "exports/TextoExportacao.h"
 
 #include "app/arquivos/Quantia.h"
+#include "app/dados/Leituras.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 namespace exportacao {
@@ -21,7 +22,8 @@ QString MesDoItem(const QString& item) {
 
 QString MesComNome(const QString& mes) {
   if (MesDoItem(mes) != mes) return {};
-  return ItemDoPeriodo(mes.toInt());
+  const auto m = leitura::LeMes(mes, leitura::Meses::DoAno);
+  return m ? ItemDoPeriodo(*m) : QString();
 }
 
 }  // namespace exportacao

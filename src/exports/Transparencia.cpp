@@ -36,12 +36,10 @@ constexpr const char* kAnual =
     " AND B.SITUACAO = 'ATIVO' AND A.TRANSPARENCIA = 'S'"
     " ORDER BY B.MES, A.SERVIDOR, A.IDSERVIDOR";
 
-bd::Linhas LeLinhasMensal(bd::Conexao& con, const QString& item, const QString& ano) {
-  const QString mes = exportacao::MesDoItem(item);
-  if (mes.isEmpty()) return {};
+bd::Linhas LeLinhasMensal(bd::Conexao& con, const Periodo& periodo) {
+  if (!periodo.mensal()) return {};
   bd::Transacao t(con);
-  return t.consultar(QString::fromLatin1(kMensal),
-                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  return t.consultar(QString::fromLatin1(kMensal), periodo);
 }
 
 bd::Linhas LeLinhasAnual(bd::Conexao& con, const QString& ano) {
@@ -141,12 +139,12 @@ QString NomeAnual(const QString& ano) {
   return QStringLiteral("TransparenciaFolha_") + ano + QStringLiteral(".csv");
 }
 
-int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
+int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
                const Progresso& progresso, arquivos::ListaProblemas* problemas) {
-  const bd::Linhas linhas = LeLinhasMensal(con, item, ano);
+  const bd::Linhas linhas = LeLinhasMensal(con, periodo);
   if (progresso.inicio) progresso.inicio(int(linhas.size()));
   ConjuntoArquivos arquivo(pasta);
-  arquivo.novo(NomeMensal(item));
+  arquivo.novo(NomeMensal(exportacao::MesComNome(periodo.mm())));
   for (const bd::Linha& l : linhas) {
     arquivo.linha(RegistroMensal(l));
     if (progresso.passo) progresso.passo();
@@ -181,8 +179,8 @@ int GeraAnual(bd::Conexao& con, const QString& pasta, const QString& ano,
   return int(linhas.size());
 }
 
-qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano) {
-  return LeLinhasMensal(con, item, ano).size();
+qint64 LeMensal(bd::Conexao& con, const Periodo& periodo) {
+  return LeLinhasMensal(con, periodo).size();
 }
 
 qint64 LeAnual(bd::Conexao& con, const QString& ano) {

@@ -6,6 +6,7 @@
 
 #include "app/arquivos/Catalogo.h"
 #include "app/arquivos/Problemas.h"
+#include "app/dados/Periodo.h"
 
 namespace bd {
 class Conexao;
@@ -36,12 +37,13 @@ struct Progresso {
   std::function<void(const QStringList& valores)> linha;
 };
 
-// The monthly file of month item `item` (its first two characters, "01" to "12") of `ano`.
+// The monthly file of `periodo` (a month "01" to "12"; a null one writes the empty file of the
+// empty item).
 // Answers the lines written. The CPF is published masked ("***.456.789-**"; nothing for one
 // its kind refuses). Both files are written as the register stands; `problemas`, when given,
 // receives what their lines found wrong (a CPF missing or invalid, a name missing), for the
 // end message.
-int GeraMensal(bd::Conexao& con, const QString& pasta, const QString& item, const QString& ano,
+int GeraMensal(bd::Conexao& con, const QString& pasta, const Periodo& periodo,
                const Progresso& progresso = {}, arquivos::ListaProblemas* problemas = nullptr);
 // The yearly file of `ano`. Answers the lines written after the header. The CPF is written
 // whole in the register's mask.
@@ -53,7 +55,7 @@ const arquivos::LeiauteLista& LeiauteMensal();
 const arquivos::LeiauteLista& LeiauteAnual();
 
 // The rows each file reads, without writing (the benchmark's floor).
-qint64 LeMensal(bd::Conexao& con, const QString& item, const QString& ano);
+qint64 LeMensal(bd::Conexao& con, const Periodo& periodo);
 qint64 LeAnual(bd::Conexao& con, const QString& ano);
 
 }  // namespace transparencia

@@ -180,13 +180,12 @@ bd::Parametros ServidorDoEstagio(const bd::Linha& l) {
           {QStringLiteral("HOLERITE"), QStringLiteral("S")}};
 }
 
-bd::Parametros MensalDoEstagio(const bd::Linha& l, const QString& mes, const QString& ano,
-                               bool decimoAniversario) {
+bd::Parametros MensalDoEstagio(const bd::Linha& l, const Periodo& periodo, bool decimoAniversario) {
   const QString n = QStringLiteral("N");
   bd::Parametros p{
       {QStringLiteral("IDSERVIDOR"), chave(l)},
-      {QStringLiteral("MES"), mes},
-      {QStringLiteral("ANO"), ano},
+      {QStringLiteral("MES"), periodo.mm()},
+      {QStringLiteral("ANO"), periodo.aaaa()},
       {QStringLiteral("IDCARGO"), l["IDCARGO"]},
       {QStringLiteral("IDLOCACAO"), l["IDLOCACAO"]},
       {QStringLiteral("IDCENTRO"),
@@ -240,11 +239,11 @@ const QVector<ColunaAntiga>& ColunasDoEstagio() {
   return c;
 }
 
-ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& mes,
-                                            const QString& ano, bool decimoAniversario,
-                                            const Progresso& progresso) {
+ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& periodo,
+                                            bool decimoAniversario, const Progresso& progresso) {
   ResultadoEstagio r;
-  const regras::ReservaFolha reserva(atual, mes, ano, Trabalho::ImportacaoExcel);
+  const regras::ReservaFolha reserva(atual, periodo.mm(), periodo.aaaa(),
+                                     Trabalho::ImportacaoExcel);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   for (const bd::Linha& l : estagio)
@@ -279,7 +278,7 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
                             entrada::CamposDe(ServidorDoEstagio(l).itens(), origens()), onde(l));
     mensais << g.confere(
         QStringLiteral("MENSAL"),
-        entrada::CamposDe(MensalDoEstagio(l, mes, ano, decimoAniversario).itens(), origens()),
+        entrada::CamposDe(MensalDoEstagio(l, periodo, decimoAniversario).itens(), origens()),
         onde(l));
   }
   if (problemas.temRecusa())
@@ -310,7 +309,8 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
       r.errosServidor << chave(estagio[i]);
     avanca();
     if (!g.insereSeNovo(t, mensais[i]))
-      r.deixados << QStringLiteral("MENSAL: ") + chave(estagio[i]) + u' ' + mes + u'/' + ano;
+      r.deixados << QStringLiteral("MENSAL: ") + chave(estagio[i]) + u' ' +
+                        periodo.texto(Periodo::Forma::Barra);
     avanca();
   }
   t.confirmar();

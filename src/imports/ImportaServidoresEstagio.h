@@ -42,7 +42,7 @@ const QVector<ColunaAntiga>& ColunasDoEstagio();
 
 // The new rows of one staging row.
 bd::Parametros ServidorDoEstagio(const bd::Linha& estagio);
-bd::Parametros MensalDoEstagio(const bd::Linha& estagio, const QString& mes, const QString& ano,
+bd::Parametros MensalDoEstagio(const bd::Linha& estagio, const Periodo& periodo,
                                bool decimoAniversario);
 
 struct ResultadoEstagio {
@@ -53,14 +53,14 @@ struct ResultadoEstagio {
 
 // In one transaction on `atual`: positions, cost centres, work places and employees are
 // emptied (the month records of every period stay) and refilled from the staging rows; each
-// new employee gets a month record of `mes`/`ano`. A code that repeats an earlier staging
+// new employee gets a month record of `periodo`. A code that repeats an earlier staging
 // row's is left out (the first wins); so is a month record that exists already. The cost
 // centre key is padded to 4 in the centres as in the month records. Every staging row is
 // checked first (ProblemaDoEstagio): one the import cannot store as written refuses it with
 // ErroFolha naming the row, before anything is deleted. A failure leaves everything as it was
 // and goes to the caller (bd::ErroBanco).
-ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& mes,
-                                            const QString& ano, bool decimoAniversario,
+ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const Periodo& periodo,
+                                            bool decimoAniversario,
                                             const Progresso& progresso = {});
 
 }  // namespace imp

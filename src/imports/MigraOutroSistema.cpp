@@ -17,6 +17,11 @@ namespace {
 
 const QString kContexto = QStringLiteral("Migração de outro sistema");
 
+// The one period the migration books into, as a value.
+Periodo periodoDaMigracao() {
+  return Periodo::LeCampos(kMesMigracao, kAnoMigracao);
+}
+
 // How a source value is stored in its entry's column.
 enum class Copia { Texto, Chave, Numero, Inteiro };
 
@@ -83,17 +88,16 @@ QString comandoDaOrigem() {
 // Every column of the entries of the migrated period, for the grid.
 LinhasLidas lancamentosDoPeriodo(bd::Transacao& t) {
   LinhasLidas r{ColunasDaTabela(t, QStringLiteral("FINANCEIRO")), {}};
-  r.linhas =
-      t.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :M AND ANO = :A ORDER BY "
-                                 "IDSERVIDOR, IDEVENTO")
-                      .arg(r.colunas.join(QStringLiteral(", "))),
-                  {{QStringLiteral("M"), kMesMigracao}, {QStringLiteral("A"), kAnoMigracao}});
+  r.linhas = t.consultar(
+      QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :M AND ANO = :A ORDER BY "
+                     "IDSERVIDOR, IDEVENTO")
+          .arg(r.colunas.join(QStringLiteral(", "))),
+      bd::Parametros().periodo(periodoDaMigracao(), QStringLiteral("M"), QStringLiteral("A")));
   return r;
 }
 
 QDate dataDaMigracao() {
-  const QDate inicio(kAnoMigracao.toInt(), kMesMigracao.toInt(), 1);
-  return QDate(inicio.year(), inicio.month(), inicio.daysInMonth());
+  return periodoDaMigracao().ultimoDia();
 }
 
 }  // namespace
@@ -113,10 +117,9 @@ ResultadoMigracao MigraOutroSistema(bd::Conexao& antigo, bd::Conexao& atual,
   int total = 0;
   for (const OcorrenciaMigrada& o : OcorrenciasMigradas()) {
     LeDoBancoAntigo(kOutroSistema, [&] {
-      linhas << antigo.consultar(comando, {{QStringLiteral("MES"), kMesMigracao},
-                                           {QStringLiteral("ANO"), kAnoMigracao},
-                                           {QStringLiteral("EVENTO"), o.evento},
-                                           {QStringLiteral("OCORRENCIA"), o.ocorrencia}});
+      linhas << antigo.consultar(
+          comando, bd::Parametros(periodoDaMigracao())(QStringLiteral("EVENTO"), o.evento)(
+                       QStringLiteral("OCORRENCIA"), o.ocorrencia));
     });
     total += int(linhas.last().size());
   }

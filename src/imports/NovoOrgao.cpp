@@ -51,19 +51,22 @@ Escrita confere(entrada::Gravador& g, const QString& tabela, const bd::Parametro
   return {g.confere(tabela, entrada::CamposDe(p.itens(), origens), quem), chave};
 }
 
+// The new body's first payroll period, as a value.
+Periodo periodoDoNovoOrgao() {
+  return Periodo::LeCampos(kMesNovoOrgao, kAnoNovoOrgao);
+}
+
 bd::Parametros periodo() {
-  return {{QStringLiteral("MES"), kMesNovoOrgao},
-          {QStringLiteral("ANO"), kAnoNovoOrgao},
-          {QStringLiteral("DESCRICAO"), QStringLiteral("FOLHA JANEIRO/2018")},
-          {QStringLiteral("MES_INFORMACAO"), QStringLiteral("12")},
-          {QStringLiteral("ANO_INFORMACAO"), QStringLiteral("2017")},
-          {QStringLiteral("MES_SEFIP"), kMesNovoOrgao},
-          {QStringLiteral("ANO_SEFIP"), kAnoNovoOrgao},
-          {QStringLiteral("SITUACAO"), QStringLiteral("ABERTA")},
-          {QStringLiteral("D_SITUACAO"), QDate(2018, 1, 1)},
-          {QStringLiteral("MENSAGEM"), QStringLiteral("BOM TRABALHO!")},
-          {QStringLiteral("MENSAGEM_ANIVERSARIO"),
-           QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!")}};
+  const Periodo folha = periodoDoNovoOrgao();
+  return bd::Parametros(folha)(QStringLiteral("DESCRICAO"), QStringLiteral("FOLHA JANEIRO/2018"))
+      .periodo(Periodo::De(12, 2017), QStringLiteral("MES_INFORMACAO"),
+               QStringLiteral("ANO_INFORMACAO"))
+      .periodo(folha, QStringLiteral("MES_SEFIP"), QStringLiteral("ANO_SEFIP"))(
+          QStringLiteral("SITUACAO"), QStringLiteral("ABERTA"))(
+          QStringLiteral("D_SITUACAO"), QDate(2018, 1, 1))(QStringLiteral("MENSAGEM"),
+                                                           QStringLiteral("BOM TRABALHO!"))(
+          QStringLiteral("MENSAGEM_ANIVERSARIO"),
+          QStringLiteral("FELIZ ANIVERSÁRIO E MUITAS FELICIDADES!"));
 }
 
 // Codes as the old system holds them, without zero-fill, each row checked.

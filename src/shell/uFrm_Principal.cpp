@@ -172,7 +172,7 @@ TFrm_Principal::TFrm_Principal(QWidget* parent) : QMainWindow(parent) {
   labelAno2_->setText(TextoLabelAno2());
   labelEmpresa_->setVisible(true);
   labelEmpresa2_->setVisible(true);
-  labelEmpresa_->setText(TextoLabelEmpresa());
+  labelEmpresa_->setText(TextoLabelEmpresa(Global.PeriodoFolha));
   labelEmpresa2_->setText(TextoLabelEmpresa2());
 
   if (dmPrincipal) conexao_ = dmPrincipal->ConectaPorModo();
@@ -416,11 +416,10 @@ void TFrm_Principal::FormActivate() {
 }
 
 void TFrm_Principal::AtualizaAposLogin() {
-  setWindowTitle(windowTitle() + QStringLiteral(" - ") + Global.PeriodoFolha.mm() + u'/' +
-                 Global.PeriodoFolha.aaaa());
+  setWindowTitle(windowTitle() + QStringLiteral(" - ") + Global.PeriodoFolha.texto());
   labelEmpresa_->setVisible(true);
   labelEmpresa2_->setVisible(true);
-  labelEmpresa_->setText(TextoLabelEmpresa());
+  labelEmpresa_->setText(TextoLabelEmpresa(Global.PeriodoFolha));
   labelEmpresa2_->setText(TextoLabelEmpresa2());
   Timer_PrincipalTimer();
 }
@@ -456,7 +455,7 @@ void TFrm_Principal::guardaConcessoes(const QVector<EstadoItemMenu>& estados) {
 }
 
 void TFrm_Principal::Timer_PrincipalTimer() {
-  painelEmpresa_->setText(TextoStatusEmpresa());
+  painelEmpresa_->setText(TextoStatusEmpresa(Global.PeriodoFolha));
   painelPrincipal_->setText(TextoStatusPrincipal(relogio_()));
   statusPrincipal_->repaint();
 }

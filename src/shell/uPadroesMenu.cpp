@@ -99,21 +99,18 @@ void defineTituloRelatorio(const QString& legenda) {
   Global.TituloRelatorio = TituloDoItem(legenda);
 }
 
-int mesOuAnoInteiro(const QString& texto) {
-  bool ok = false;
-  const int n = texto.toInt(&ok);
-  if (!ok)
-    throw std::runtime_error(
-        QStringLiteral("'%1' não é um número inteiro válido").arg(texto).toStdString());
-  return n;
+// The period's key on a data set's parameters, named as the binder names them.
+void definePeriodo(IConjuntoDados* cds, const bd::Parametros& chave) {
+  for (const auto& [nome, valor] : chave.itens())
+    cds->definirParametro(nome, valor);
 }
 
 // A single attempt; a folder that cannot be made goes to the log with its cause, and the
 // dialog opens all the same (it tells the clerk, with the cause, when it cannot write there).
-void criaPasta(const char16_t* nome) {
+void criaPasta(const char16_t* nome, const Periodo& periodo) {
   if (!nome) return;
   QString pasta = QString::fromUtf16(nome);
-  pasta.replace(QStringLiteral("{ANO}"), Global.PeriodoFolha.aaaa());
+  pasta.replace(QStringLiteral("{ANO}"), periodo.aaaa());
   pasta = QDir(Global.PastaSistema).filePath(pasta);
   try {
     gravacao::CriaPasta(pasta);
@@ -131,16 +128,14 @@ QVector<std::pair<QString, QString>> filtrosDe(const ItemMenu& item) {
   return r;
 }
 
-QString textoExercicio(Exercicio exercicio) {
+QString textoExercicio(Exercicio exercicio, const Periodo& periodo) {
   switch (exercicio) {
     case Exercicio::Ano:
-      return QStringLiteral("Exercício : ") + Global.PeriodoFolha.aaaa();
+      return QStringLiteral("Exercício : ") + periodo.aaaa();
     case Exercicio::MesAno:
-      return QStringLiteral("Exercício : ") + Global.PeriodoFolha.mm() + u'/' +
-             Global.PeriodoFolha.aaaa();
+      return QStringLiteral("Exercício : ") + periodo.mm() + u'/' + periodo.aaaa();
     case Exercicio::FolhaMesAno:
-      return QStringLiteral("Folha : ") + Global.PeriodoFolha.mm() + u'/' +
-             Global.PeriodoFolha.aaaa();
+      return QStringLiteral("Folha : ") + periodo.mm() + u'/' + periodo.aaaa();
   }
   return {};
 }
@@ -150,7 +145,7 @@ QString textoExercicio(Exercicio exercicio) {
 // opening declares, then `aposExercicio`), the preview shown; then the data sets closed and
 // the form destroyed, also when something on the way raises.
 void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QString>>& fixos,
-                       const QString& aposExercicio, QWidget* dono) {
+                       const QString& aposExercicio, const Periodo& periodo, QWidget* dono) {
   const std::optional<AberturaListagem> abertura = RegistroDeJanelas::aberturaDaListagem(alvo);
   if (!abertura)
     throw std::logic_error(
@@ -168,8 +163,9 @@ void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QSt
           cds->fechar();
           if (c.periodo != PeriodoDoConjunto::Nenhum) {
             if (c.periodo == PeriodoDoConjunto::MesEAno)
-              cds->definirParametro(QStringLiteral("MES"), Global.PeriodoFolha.mm());
-            cds->definirParametro(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
+              definePeriodo(cds, periodo);
+            else
+              cds->definirParametro(QStringLiteral("ANO"), periodo.aaaa());
             for (const auto& [nome, valor] : fixos)
               cds->definirParametro(nome, valor);
           }
@@ -178,7 +174,7 @@ void visualizaListagem(const QString& alvo, const QVector<std::pair<QString, QSt
         formulario->defineRotulo(QStringLiteral("Estado"), Global.NomeEstado);
         formulario->defineRotulo(QStringLiteral("EMPRESA"), Global.OrgaoNome);
         formulario->defineRotulo(QStringLiteral("Exercicio"),
-                                 textoExercicio(abertura->exercicio) + aposExercicio);
+                                 textoExercicio(abertura->exercicio, periodo) + aposExercicio);
         formulario->defineRotulo(QStringLiteral("Titulo"), Global.TituloRelatorio);
         formulario->visualizar(dono);
       },
@@ -251,9 +247,10 @@ void abreConvenios(const QString& alvo, QWidget* dono) {
       [&] { destroi(alvo); });
 }
 
-void abreRemessaBB(const ItemMenu& item, const QString& alvo, QWidget* dono) {
-  // A session month that is no period (the old "99") opens no remittance.
-  if (!Global.PeriodoFolha.valido()) return;
+void abreRemessaBB(const ItemMenu& item, const QString& alvo, const Periodo& periodo,
+                   QWidget* dono) {
+  // No period (the old "99"): no remittance to make.
+  if (!periodo.valido()) return;
   if (item.bancoRemessa >= 0) Global.BancoRemessa = item.bancoRemessa;
   QDialog* f = criaSeVazio(alvo, dono);
   protegido(
@@ -278,7 +275,8 @@ void abreRemessaBradesco(const ItemMenu& item, const QString& alvo, QWidget* don
       [&] { destroi(alvo); });
 }
 
-void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget* dono) {
+void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, const Periodo& periodo,
+                          QWidget* dono) {
   defineTituloRelatorio(legenda);
   // The lookup stays alive, hidden, while the listing is previewed, and goes last.
   cad::EscolheNaProcura(latin1(item.alvo), dono, [&](const cad::EscolhaProcura& e) {
@@ -287,7 +285,8 @@ void abreProcuraEListagem(const ItemMenu& item, const QString& legenda, QWidget*
     fixos.append({QStringLiteral("IDSECRETARIA"), e.codigo});
     visualizaListagem(
         latin1(item.alvo2), fixos,
-        QStringLiteral("    Secretaria : ") + e.codigo + QStringLiteral(" - ") + e.nome, dono);
+        QStringLiteral("    Secretaria : ") + e.codigo + QStringLiteral(" - ") + e.nome, periodo,
+        dono);
   });
 }
 
@@ -312,15 +311,14 @@ void abreDialogoRelatorio(const ItemMenu& item, const QString& legenda, QWidget*
       [&] { destroi(alvo); });
 }
 
-void abreAutoFechante(const ItemMenu& item, const QString& alvo, QWidget* dono) {
+void abreAutoFechante(const ItemMenu& item, const QString& alvo, const Periodo& periodo,
+                      QWidget* dono) {
   if (item.checagemMes != ChecagemMes::Nenhuma) {
-    bool ok = false;
-    const int mes = Global.PeriodoFolha.mm().toInt(&ok);
-    if (item.checagemMes == ChecagemMes::AteDoze && (!ok || mes > 12)) {
+    if (item.checagemMes == ChecagemMes::AteDoze && !periodo.mensal()) {
       Atencao(QString::fromUtf16(kMensagemSefipMensal));
       return;
     }
-    if (item.checagemMes == ChecagemMes::Treze && (!ok || mes != 13)) {
+    if (item.checagemMes == ChecagemMes::Treze && !periodo.decimo()) {
       Atencao(QString::fromUtf16(kMensagemSefipDecimo));
       return;
     }
@@ -329,8 +327,9 @@ void abreAutoFechante(const ItemMenu& item, const QString& alvo, QWidget* dono) 
   criaSeVazio(alvo, dono)->exec();
 }
 
-void abreImportacaoConsignados(const ItemMenu& item, const QString& alvo, QWidget* dono) {
-  criaPasta(item.pasta);
+void abreImportacaoConsignados(const ItemMenu& item, const QString& alvo, const Periodo& periodo,
+                               QWidget* dono) {
+  criaPasta(item.pasta, periodo);
   QDialog* f = criaSeVazio(alvo, dono);
   protegido(
       [&] {
@@ -340,12 +339,13 @@ void abreImportacaoConsignados(const ItemMenu& item, const QString& alvo, QWidge
           IConjuntoDados* cds = conjunto(f, nome);
           cds->fechar();
           if (item.textoNoPrimeiro && nome == nomes[0]) {
-            cds->definirParametro(QStringLiteral("MES"), Global.PeriodoFolha.mm());
-            cds->definirParametro(QStringLiteral("ANO"), Global.PeriodoFolha.aaaa());
+            definePeriodo(cds, periodo);
           } else {
-            cds->definirParametro(QStringLiteral("MES"), mesOuAnoInteiro(Global.PeriodoFolha.mm()));
-            cds->definirParametro(QStringLiteral("ANO"),
-                                  mesOuAnoInteiro(Global.PeriodoFolha.aaaa()));
+            // These data sets keep the period as numbers.
+            if (!periodo.valido())
+              throw std::runtime_error("sem período da folha para abrir a importação");
+            cds->definirParametro(QStringLiteral("MES"), periodo.mes());
+            cds->definirParametro(QStringLiteral("ANO"), periodo.ano());
           }
           cds->abrir();
         }
@@ -375,6 +375,8 @@ void abreDialogoReabrindo(const QString& alvo, QWidget* dono) {
 
 void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono) {
   const QString alvo = latin1(item.alvo);
+  // The session's period, taken once for what the item opens.
+  const Periodo periodo = Global.PeriodoFolha;
   switch (item.padrao) {
     case Padrao::Nenhum:
       return;
@@ -383,13 +385,13 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
     case Padrao::Dialogo:
       return abreDialogo(alvo, dono);
     case Padrao::PastaEDialogo:
-      criaPasta(item.pasta);
+      criaPasta(item.pasta, periodo);
       return abreDialogo(alvo, dono);
     case Padrao::Listagem:
     case Padrao::ListagemPeriodo:
     case Padrao::VisualizacaoDireta:
       defineTituloRelatorio(legenda);
-      return visualizaListagem(alvo, filtrosDe(item), {}, dono);
+      return visualizaListagem(alvo, filtrosDe(item), {}, periodo, dono);
     case Padrao::Usuarios:
       return abreUsuarios(alvo, dono);
     case Padrao::Folha:
@@ -397,18 +399,18 @@ void ExecutaItemMenu(const ItemMenu& item, const QString& legenda, QWidget* dono
     case Padrao::Convenios:
       return abreConvenios(alvo, dono);
     case Padrao::RemessaBB:
-      return abreRemessaBB(item, alvo, dono);
+      return abreRemessaBB(item, alvo, periodo, dono);
     case Padrao::RemessaBradesco:
       return abreRemessaBradesco(item, alvo, dono);
     case Padrao::ProcuraEListagem:
-      return abreProcuraEListagem(item, legenda, dono);
+      return abreProcuraEListagem(item, legenda, periodo, dono);
     case Padrao::DialogoRelatorio:
     case Padrao::DialogoRelatorioAgrupado:
       return abreDialogoRelatorio(item, legenda, dono);
     case Padrao::DialogoAutoFechante:
-      return abreAutoFechante(item, alvo, dono);
+      return abreAutoFechante(item, alvo, periodo, dono);
     case Padrao::ImportacaoConsignados:
-      return abreImportacaoConsignados(item, alvo, dono);
+      return abreImportacaoConsignados(item, alvo, periodo, dono);
     case Padrao::DialogoProtegido:
       if (Global.ModoWeb) {
         Atencao(QStringLiteral("Atenção, procedimento cancelado!"));

@@ -34,18 +34,19 @@ QString TextoStatusPrincipal(const QDateTime& agora) {
          Global.CPFUsuario + u'-' + Global.NomeUsuario + QStringLiteral(" | ") + TextoHoje(agora);
 }
 
-QString TextoStatusEmpresa() {
+QString TextoStatusEmpresa(const Periodo& periodo) {
   const QString prefixo =
       Global.OrgaoIdEmpresa.isEmpty() ? QString() : Global.OrgaoIdEmpresa + QStringLiteral(" - ");
   QString t = QStringLiteral("Órgão : ") + prefixo + Global.OrgaoCNPJ + u' ' + Global.OrgaoNome;
-  const QString periodo =
-      QStringLiteral(" - ") + Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
+  // Before the login the separator stands alone.
+  const QString doPeriodo =
+      QStringLiteral(" - ") + (periodo.valido() ? periodo.texto() : QStringLiteral("/"));
   if (Global.ModoRede)
-    t += QStringLiteral("  -  Rede") + periodo;
+    t += QStringLiteral("  -  Rede") + doPeriodo;
   else if (Global.ModoWeb)
     t += QStringLiteral("  -  ON-LINE");
   else
-    t += periodo;
+    t += doPeriodo;
   return t;
 }
 
@@ -53,10 +54,12 @@ QString LegendaPrincipal() {
   return Global.TituloSistema + QStringLiteral(" | ") + Global.OrgaoNome;
 }
 
-QString TextoLabelEmpresa() {
-  return QStringLiteral("| Folha : ") + Global.PeriodoFolha.mm() + QStringLiteral(" / ") +
-         Global.PeriodoFolha.aaaa() + QStringLiteral(" | ") + Global.OrgaoCNPJ +
-         QStringLiteral(" | ") + Global.OrgaoCodigoUA + QStringLiteral(" |");
+QString TextoLabelEmpresa(const Periodo& periodo) {
+  // Before the login the separator stands alone.
+  return QStringLiteral("| Folha : ") +
+         (periodo.valido() ? periodo.texto(Periodo::Forma::Legenda) : QStringLiteral(" / ")) +
+         QStringLiteral(" | ") + Global.OrgaoCNPJ + QStringLiteral(" | ") + Global.OrgaoCodigoUA +
+         QStringLiteral(" |");
 }
 
 QString TextoLabelEmpresa2() {

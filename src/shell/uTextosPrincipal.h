@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "app/dados/Periodo.h"
+
 // The texts the main window shows, from the session state. Kept apart from the window so
 // that they can be checked with a fixed clock.
 
@@ -13,12 +15,12 @@ QString TextoHoje(const QDateTime& agora);
 // Lower status bar: title, user and date.
 QString TextoStatusPrincipal(const QDateTime& agora);
 // Upper status bar: the body and the period (the mode's form).
-QString TextoStatusEmpresa();
+QString TextoStatusEmpresa(const Periodo& periodo);
 
 // Caption at creation: "<title> | <body>".
 QString LegendaPrincipal();
 // "| Folha : MM / AAAA | <CNPJ> | <unit> |"
-QString TextoLabelEmpresa();
+QString TextoLabelEmpresa(const Periodo& periodo);
 // "| <body> |"
 QString TextoLabelEmpresa2();
 // "rede", "on-line" or empty.

@@ -14,7 +14,7 @@ namespace {
 // Banco do Brasil 751..760, Caixa 551..560, Bradesco 851..860, Bradesco Financiamento
 // 861..870, BMG 871..880, BV Financeira 881..890 (over the built-in 887 and 888).
 const std::array<int, 6> kBases = {750, 550, 850, 860, 870, 880};
-const consignados::Periodo kPeriodo{QStringLiteral("01"), QStringLiteral("2020")};
+const Periodo kPeriodo = Periodo::De(1, 2020);
 const QString kCabecalho = QStringLiteral("MATRICULA;MES;ANO;BANCO;PRAZO;TOTAL;VALOR;CPF\r\n");
 
 planilha::PlanilhaCsv planilhaDe(const QString& texto) {

@@ -21,13 +21,9 @@ class TstExportacaoFasitec : public QObject {
   bd::Conexao& con() { return banco->conexao(); }
 
   ParametrosExportacao parametros(bool porUnidade) {
-    return {QStringLiteral("0012"),
-            QStringLiteral("CÂMARA; DE TESTE"),
-            QStringLiteral("0001"),
-            QStringLiteral("12.345.678/0001-90"),
-            QStringLiteral("01"),
-            QStringLiteral("2020"),
-            porUnidade};
+    return {QStringLiteral("0012"), QStringLiteral("CÂMARA; DE TESTE"),
+            QStringLiteral("0001"), QStringLiteral("12.345.678/0001-90"),
+            Periodo::De(1, 2020),   porUnidade};
   }
 
  private slots:

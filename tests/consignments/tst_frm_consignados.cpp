@@ -371,6 +371,31 @@ class TstFrmConsignados : public QObject {
         QStringLiteral("GrupoFasitec_SERVIDORES_022020_0012_CÂMARA MUNICIPAL.txt")));
   }
 
+  // Month "0" and a year of two digits are no period: refused, naming the value, no file.
+  void exportacaoSemPeriodo() {
+    Global.OrgaoIdEmpresa = QStringLiteral("12");
+    Global.OrgaoNome = QStringLiteral("CÂMARA MUNICIPAL");
+    const QDir pasta(Global.PastaSistema + QStringLiteral("/GrupoFasitec_Exportar"));
+    // Month, year and the value the message quotes.
+    const QStringList casos[] = {
+        {QStringLiteral("0"), QStringLiteral("2020"), QStringLiteral("00")},
+        {QStringLiteral("02"), QStringLiteral("20"), QStringLiteral("20")}};
+    const QStringList antes = pasta.entryList(QDir::Files);
+    for (const QStringList& caso : casos) {
+      TFrm_GrupoFasitecGeral j;
+      Edicao(&j, "L_3")->setText(caso[0]);
+      Edicao(&j, "L_4")->setText(caso[1]);
+      mensagens->limpar();
+      Clica(&j, "Botao_Pesquisar");
+      QCOMPARE(mensagens->quantidade(), 1);
+      const QString texto = mensagens->ultimo();
+      QVERIFY2(texto.startsWith(QStringLiteral("Atenção, procedimento cancelado!\n\n")),
+               qPrintable(texto));
+      QVERIFY2(texto.contains(u'"' + caso[2] + u'"'), qPrintable(texto));
+      QCOMPARE(pasta.entryList(QDir::Files), antes);
+    }
+  }
+
   void folhaFechada() {
     con().executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA'"));
     auto j = janela({});

@@ -40,8 +40,7 @@ class TstRelatoriosConsignados : public QObject {
     f.AbreOrgao();
     f.AbreDados({{QStringLiteral("MES"), QStringLiteral("01")},
                  {QStringLiteral("ANO"), QStringLiteral("2020")}});
-    f.PreencheCabecalho(TituloRelatorioConsignados(numero), QStringLiteral("01"),
-                        QStringLiteral("2020"));
+    f.PreencheCabecalho(TituloRelatorioConsignados(numero), Periodo::De(1, 2020));
     return f.Prepara();
   }
 
@@ -65,7 +64,7 @@ class TstRelatoriosConsignados : public QObject {
 
   void resumoSintetico() {
     TFrm_ConsignadosPorEvento f(con());
-    f.ContaServidores(QStringLiteral("01"), QStringLiteral("2020"), Credores(kBases));
+    f.ContaServidores(Periodo::De(1, 2020), Credores(kBases));
     const rel::Documento d = prepara(f, 700);
     QCOMPARE(TextosDasBandas(d, QStringLiteral("DetailBand1")),
              QStringList({"551|CONSIGNADO - CAIXA ECONÔMICA FEDERAL I|D|1||20,00",
@@ -85,7 +84,7 @@ class TstRelatoriosConsignados : public QObject {
     Insere(con(), EventoTeste{.id = "088", .tipo = "D"});
     desconto("00000002", "088", "10,00");
     TFrm_ConsignadosPorEvento f(con());
-    f.ContaServidores(QStringLiteral("01"), QStringLiteral("2020"), {});
+    f.ContaServidores(Periodo::De(1, 2020), {});
     const rel::Documento d = prepara(f, 700);
     const QString resumo = TextosDasBandas(d, QStringLiteral("SummaryBand1")).join(u'|');
     QVERIFY2(resumo.contains(QStringLiteral("Total de Servidores : 000001")), qPrintable(resumo));

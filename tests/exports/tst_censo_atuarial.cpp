@@ -93,8 +93,7 @@ class TstCensoAtuarial : public QObject {
 
   Sessao sessao() const {
     return {
-        QStringLiteral("05"), QStringLiteral("2020"), QStringLiteral("99.999.999/0001-99"),
-        QStringLiteral("PREFEITURA"),
+        Periodo::De(5, 2020), QStringLiteral("99.999.999/0001-99"), QStringLiteral("PREFEITURA"),
         arquivos::LeUnidades({QStringLiteral("0001 - 01 - 12.345.678/0001-90 - FUNDO; DE SAUDE")})};
   }
   Arquivo gera(Populacao p, Orgao orgao, const Escolhas& e) {

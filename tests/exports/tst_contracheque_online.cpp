@@ -30,8 +30,7 @@ class TstContrachequeOnline : public QObject {
   Pedido pedido(Modelo modelo) const {
     Pedido p;
     p.modelo = modelo;
-    p.mes = QStringLiteral("03");
-    p.ano = QStringLiteral("2020");
+    p.periodo = Periodo::De(3, 2020);
     p.unidade = UnidadeDaLista(arquivos::UnidadeAutonoma::Le(cenario_contracheque::kLinhaUnidade));
     p.centros = {QStringLiteral("0012"), QStringLiteral("0000"), QStringLiteral("0000"),
                  QStringLiteral("0000"), QStringLiteral("0000"), QStringLiteral("0000"),
@@ -73,7 +72,7 @@ class TstContrachequeOnline : public QObject {
   }
   QString gera(const Pedido& p) {
     GeraScript(con(), saida->path(), p);
-    return saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+    return saida->filePath(NomeArquivo(p.periodo, p.unidade.nome));
   }
 
  private slots:
@@ -125,7 +124,7 @@ class TstContrachequeOnline : public QObject {
     arquivos::ListaProblemas pendencias;
     const Pedido p = pedido(modelo);
     QCOMPARE(GeraScript(con(), saida->path(), p, {}, &pendencias), 1);
-    const QStringList l = LinhasArquivo(saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome)));
+    const QStringList l = LinhasArquivo(saida->filePath(NomeArquivo(p.periodo, p.unidade.nome)));
     QVERIFY2(l.value(2).startsWith(QStringLiteral("( '%1'  , 2020  , 03  , ").arg(escrito)),
              qPrintable(l.value(2)));
     if (modelo == Modelo::Portal)
@@ -166,7 +165,7 @@ class TstContrachequeOnline : public QObject {
                                     .evento = QStringLiteral("100"),
                                     .valor = R("1000,00")});
     const Pedido p = pedido(modelo);
-    const QString arquivo = saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome));
+    const QString arquivo = saida->filePath(NomeArquivo(p.periodo, p.unidade.nome));
     if (!recusado) {
       QCOMPARE(GeraScript(con(), saida->path(), p), 2);
       QCOMPARE(LinhasArquivo(arquivo).size(), 6);
@@ -180,7 +179,7 @@ class TstContrachequeOnline : public QObject {
                QStringLiteral("Atenção, arquivo %1 não gerado. Corrija e gere de novo:\n"
                               "CPF \"738.098.933-23\" em nomes diferentes (duas pessoas não têm o "
                               "mesmo CPF): %2")
-                   .arg(NomeArquivo(p.mes, p.ano, p.unidade.nome),
+                   .arg(NomeArquivo(p.periodo, p.unidade.nome),
                         modelo == Modelo::Portal
                             ? QStringLiteral("00000001 - JOANA D'ARC; 00000002 - BRUNO")
                             : QStringLiteral("00000002 - BRUNO; 00000001 - JOANA D'ARC")));
@@ -197,7 +196,7 @@ class TstContrachequeOnline : public QObject {
     arquivos::ListaProblemas problemas;
     const Pedido p = pedido(Modelo::Geral);
     GeraScript(con(), saida->path(), p, {}, &problemas);
-    QVERIFY(LinhasArquivo(saida->filePath(NomeArquivo(p.mes, p.ano, p.unidade.nome)))
+    QVERIFY(LinhasArquivo(saida->filePath(NomeArquivo(p.periodo, p.unidade.nome)))
                 .value(2)
                 .contains(QStringLiteral("'RG1'  , '123.45678.90-1'  , 'JOANA D''ARC'")));
     QVERIFY2(problemas.avisos().contains(QStringLiteral(
@@ -208,7 +207,7 @@ class TstContrachequeOnline : public QObject {
 
   void nomeDoArquivo() {
     QCOMPARE(NomeArquivo(
-                 QStringLiteral("03"), QStringLiteral("2020"),
+                 Periodo::De(3, 2020),
                  UnidadeDaLista(arquivos::UnidadeAutonoma::Le(cenario_contracheque::kLinhaUnidade))
                      .nome),
              QStringLiteral("script_032020_FUNDOMUNICIPALDESADE.sql"));
@@ -443,8 +442,7 @@ class TstContrachequeOnline : public QObject {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
     Pedido p = pedido(Modelo::Geral);
-    p.mes = mes;
-    p.ano = ano;
+    p.periodo = Periodo::LeCampos(mes, ano);
     QVERIFY_THROWS_EXCEPTION(std::exception, GeraScript(con(), saida->path(), p));
     QVERIFY(QDir(saida->path()).isEmpty());
   }

@@ -201,7 +201,7 @@ class TstSicap : public QObject {
   void bimestreDoMes() {
     QFETCH(QString, mes);
     QFETCH(QString, bimestre);
-    QCOMPARE(BimestreDoMes(mes), bimestre);
+    QCOMPARE(BimestreDoMes(Periodo::LeCampos(mes, QStringLiteral("2020"))), bimestre);
   }
 
   void mesesDoBimestre_data() {

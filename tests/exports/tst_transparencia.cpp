@@ -136,8 +136,7 @@ class TstTransparencia : public QObject {
     con().executar(QStringLiteral("UPDATE SERVIDORES SET CPF = :C WHERE IDSERVIDOR = '00000001'"),
                    {{QStringLiteral("C"), guardado}});
     arquivos::ListaProblemas pendencias;
-    GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"), {},
-               &pendencias);
+    GeraMensal(con(), saida->path(), Periodo::De(3, 2020), {}, &pendencias);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
              QStringLiteral("00000001;JOSE DA SILVA;***.098.933-**;0001;PROFESSOR;1234,50;"));
     GeraAnual(con(), saida->path(), QStringLiteral("2020"), {}, &pendencias);
@@ -146,11 +145,9 @@ class TstTransparencia : public QObject {
                  .section(u';', 0, 1),
              QStringLiteral("jose da silva;738.098.933-23"));
     for (const Modelo modelo : {Modelo::LocacaoI, Modelo::SecretariaI, Modelo::II}) {
-      GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"), {},
-                 &pendencias);
+      GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020), {}, &pendencias);
       const QString texto =
-          LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))))
-              .join(u'\n');
+          LinhasArquivo(caminho(NomeScript(modelo, Periodo::De(3, 2020)))).join(u'\n');
       QVERIFY2(texto.contains(
                    QStringLiteral("( '00000001'  , '03'  , '2020'  , '1'  , '738.098.933-23'  , ")),
                qPrintable(texto));
@@ -198,9 +195,7 @@ class TstTransparencia : public QObject {
     const QString linha = QStringLiteral("00000001 - jose da silva: ") + problema;
 
     arquivos::ListaProblemas mensal;
-    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
-                        {}, &mensal),
-             2);
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo::De(3, 2020), {}, &mensal), 2);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))).value(0),
              QStringLiteral("00000001;JOSE DA SILVA;%1;0001;PROFESSOR;1234,50;").arg(mascarado));
     // The monthly file names the employees in capitals, as it writes them.
@@ -216,13 +211,10 @@ class TstTransparencia : public QObject {
     QCOMPARE(anual.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
 
     arquivos::ListaProblemas script;
-    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"),
-                        QStringLiteral("2020"), {}, &script),
-             2);
-    QVERIFY(
-        LinhasArquivo(caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))))
-            .join(u'\n')
-            .contains(QStringLiteral("'1'  , '%1'  , 'jose da silva'").arg(inteiro)));
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020), {}, &script), 2);
+    QVERIFY(LinhasArquivo(caminho(NomeScript(Modelo::II, Periodo::De(3, 2020))))
+                .join(u'\n')
+                .contains(QStringLiteral("'1'  , '%1'  , 'jose da silva'").arg(inteiro)));
     QCOMPARE(script.linhas(arquivos::Gravidade::Aviso), QStringList{linha});
     QVERIFY(script.avisos().startsWith(QStringLiteral("Atenção, o arquivo foi gravado")));
   }
@@ -231,9 +223,9 @@ class TstTransparencia : public QObject {
   void mensal() {
     Cenario(con());
     int total = -1;
-    QCOMPARE(GeraMensal(con(), saida->path(), QStringLiteral("03 - Março"), QStringLiteral("2020"),
-                        {[&](int n) { total = n; }, {}, {}}),
-             2);
+    QCOMPARE(
+        GeraMensal(con(), saida->path(), Periodo::De(3, 2020), {[&](int n) { total = n; }, {}, {}}),
+        2);
     QCOMPARE(total, 2);
     QCOMPARE(LinhasArquivo(caminho(QStringLiteral("TRANSPARENCIA_03 - Março.csv"))),
              (QStringList{"00000001;JOSE DA SILVA;***.456.789-**;0001;PROFESSOR;1234,50;",
@@ -241,7 +233,7 @@ class TstTransparencia : public QObject {
   }
 
   void mensalVazio() {
-    QCOMPARE(GeraMensal(con(), saida->path(), QString(), QStringLiteral("2020")), 0);
+    QCOMPARE(GeraMensal(con(), saida->path(), Periodo()), 0);
     QFile f(caminho(QStringLiteral("TRANSPARENCIA_.csv")));
     QVERIFY(f.exists());
     QCOMPARE(f.size(), 0);
@@ -287,13 +279,13 @@ class TstTransparencia : public QObject {
   }
   void nomesECabeca() {
     QFETCH(Modelo, modelo);
-    QTEST(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020")), "nome");
+    QTEST(NomeScript(modelo, Periodo::De(3, 2020)), "nome");
     const QString cabeca = CabecaInsert(modelo);
     QTEST(int(cabeca.size()), "tamanho");
     QVERIFY(cabeca.startsWith(QStringLiteral("INSERT INTO SALARIOS_SUBSIDIOS(") +
                               QString(22, QLatin1Char(' ')) + QStringLiteral("MATRICULA,")));
     QVERIFY(cabeca.endsWith(QStringLiteral("N_LIQUIDO) VALUES ")));
-    QCOMPARE(LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
+    QCOMPARE(LinhaDelete(Periodo::De(3, 2020)),
              QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND ANO = '2020';"));
   }
 
@@ -343,11 +335,8 @@ class TstTransparencia : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = :N WHERE IDSERVIDOR = '00000003'"),
         {{QStringLiteral("N"), nomes[1]}});
-    QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
-        3);
-    const QString arquivo =
-        caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")));
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)), 3);
+    const QString arquivo = caminho(NomeScript(Modelo::II, Periodo::De(3, 2020)));
     const QString texto = LinhasArquivo(arquivo).join(QLatin1Char('\n'));
     const QStringList literais{
         QStringLiteral("'D''AVILA \\\\'"),
@@ -386,11 +375,9 @@ class TstTransparencia : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = 02");
     f.close();
-    QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
-        0);
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)), 0);
     QCOMPARE(QDir(saida->path()).entryList(QDir::Files),
-             QStringList{NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020"))});
+             QStringList{NomeScript(Modelo::II, Periodo::De(3, 2020))});
   }
 
   // One employee: the DELETE line, the head, one row ending "  );".
@@ -422,20 +409,18 @@ class TstTransparencia : public QObject {
         QStringLiteral("UPDATE MENSAL SET N_LIQUIDO = 1234.5, N_BRUTO = 1234.5, "
                        "N_DESCONTOS = NULL"));
     bool perguntou = false;
-    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020"),
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020),
                         {{}, [&] { return perguntou = true; }, {}}),
              1);
     QVERIFY(perguntou);
-    const QStringList l =
-        LinhasArquivo(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
-    QCOMPARE(l, (QStringList{LinhaDelete(QStringLiteral("03"), QStringLiteral("2020")),
-                             CabecaInsert(modelo), linha}));
+    const QStringList l = LinhasArquivo(caminho(NomeScript(modelo, Periodo::De(3, 2020))));
+    QCOMPARE(l, (QStringList{LinhaDelete(Periodo::De(3, 2020)), CabecaInsert(modelo), linha}));
   }
 
   void recusado() {
     Cenario(con());
-    QCOMPARE(GeraScript(con(), saida->path(), Modelo::LocacaoI, QStringLiteral("03"),
-                        QStringLiteral("2020"), {{}, [] { return false; }, {}}),
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::LocacaoI, Periodo::De(3, 2020),
+                        {{}, [] { return false; }, {}}),
              -1);
     QVERIFY(QDir(saida->path()).entryList(QDir::Files).isEmpty());
   }
@@ -462,15 +447,14 @@ class TstTransparencia : public QObject {
     con().executar(
         QStringLiteral("UPDATE SERVIDORES SET SERVIDOR = 'D''ÁVILA', TRANSPARENCIA = "
                        "'S' WHERE IDSERVIDOR = '00000002'"));
-    QCOMPARE(GeraScript(con(), saida->path(), modelo, QStringLiteral("03"), QStringLiteral("2020")),
-             3);
+    QCOMPARE(GeraScript(con(), saida->path(), modelo, Periodo::De(3, 2020)), 3);
     QStringList colunas;
     for (const QString& c : ColunasScript(modelo))
       colunas << c + (c.startsWith(QLatin1String("N_")) ? QStringLiteral(" NUMERIC(15,2)")
                       : c == QLatin1String("MES") || c == QLatin1String("ANO")
                           ? QLatin1Char(' ') + tipoMesAno
                           : QStringLiteral(" VARCHAR(200)"));
-    QFile script(caminho(NomeScript(modelo, QStringLiteral("03"), QStringLiteral("2020"))));
+    QFile script(caminho(NomeScript(modelo, Periodo::De(3, 2020))));
     QVERIFY(script.open(QIODevice::ReadOnly));
     const QByteArray corpo = script.readAll();
     QProcess p;
@@ -488,11 +472,8 @@ class TstTransparencia : public QObject {
 
   // A month without employees: the DELETE line alone, which runs.
   void semLinhasScript() {
-    QCOMPARE(
-        GeraScript(con(), saida->path(), Modelo::II, QStringLiteral("03"), QStringLiteral("2020")),
-        0);
-    QCOMPARE(LinhasArquivo(
-                 caminho(NomeScript(Modelo::II, QStringLiteral("03"), QStringLiteral("2020")))),
+    QCOMPARE(GeraScript(con(), saida->path(), Modelo::II, Periodo::De(3, 2020)), 0);
+    QCOMPARE(LinhasArquivo(caminho(NomeScript(Modelo::II, Periodo::De(3, 2020)))),
              (QStringList{QStringLiteral("DELETE FROM SALARIOS_SUBSIDIOS WHERE MES = '03' AND "
                                          "ANO = '2020';")}));
   }

@@ -114,7 +114,7 @@ consignados::ResultadoImportacao ImportaConsignados(bd::Conexao& conexao,
                                                     consignados::Modelo modelo,
                                                     const QString& texto) {
   const auto p = PlanilhaDoArquivo(texto);
-  const consignados::Periodo periodo{QStringLiteral("01"), QStringLiteral("2020")};
+  const Periodo periodo = Periodo::De(1, 2020);
   return modelo == consignados::Modelo::Mensal
              ? consignados::ImportaMensal(conexao, p, periodo,
                                           consignados::Credores({750, 550, 850, 860, 870, 880}))

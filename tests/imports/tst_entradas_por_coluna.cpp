@@ -159,8 +159,8 @@ Caminho2 planilhaDeServidores(BancoTeste& banco) {
                              {"BT", "150000"}};
     l[e.onde] = valor;
     const QString texto = linhaDaPlanilha({{"A", "CPF"}}, 72) + linhaDaPlanilha(l, 72);
-    const importacoes::SessaoServidores sessao{QStringLiteral("01"), QStringLiteral("2020"),
-                                               QStringLiteral("MACEIO"), QStringLiteral("AL")};
+    const importacoes::SessaoServidores sessao{Periodo::De(1, 2020), QStringLiteral("MACEIO"),
+                                               QStringLiteral("AL")};
     Resposta r;
     QString fim;
     const QString recusa = emErro([&] {
@@ -195,8 +195,7 @@ Caminho2 planilhaMensal(BancoTeste& banco) {
     QString fim;
     const QString recusa = emErro([&] {
       const auto m =
-          importacoes::GravaMensal(banco.conexao(), planilhaDe(texto),
-                                   {QStringLiteral("01"), QStringLiteral("2020")}, false);
+          importacoes::GravaMensal(banco.conexao(), planilhaDe(texto), Periodo::De(1, 2020), false);
       fim = m.textos().join(u'\n');
     });
     r.mensagem = recusa.isEmpty() ? fim : recusa;
@@ -295,9 +294,7 @@ Caminho2 tabelaDeEstagio(BancoTeste& banco) {
     con.executar(QStringLiteral("UPDATE IMPORTANDO_SERVIDORES SET %1 = :V").arg(e.onde),
                  {{QStringLiteral("V"), antigo(e, valor)}});
     Resposta r;
-    r.mensagem = emErro([&] {
-      imp::ImportaServidoresDoEstagio(con, QStringLiteral("01"), QStringLiteral("2020"), false);
-    });
+    r.mensagem = emErro([&] { imp::ImportaServidoresDoEstagio(con, Periodo::De(1, 2020), false); });
     r.gravado = gravado(con, e, QStringLiteral("1 = 1"));
     return r;
   };
@@ -530,9 +527,8 @@ class TstEntradasPorColuna : public QObject {
         QStringLiteral("INSERT INTO IMPORTANDO_SERVIDORES (ORD, NOME, IDCARGO, CARGO, IDLOCACAO, "
                        "ORGAO, IDCENTRO, CENTRO) VALUES (-5, 'ANA', '1', 'PROFESSOR', '1', "
                        "'ESCOLA', '1', 'EDUCACAO')"));
-    const QString recusa = emErro([&] {
-      imp::ImportaServidoresDoEstagio(con, QStringLiteral("01"), QStringLiteral("2020"), false);
-    });
+    const QString recusa =
+        emErro([&] { imp::ImportaServidoresDoEstagio(con, Periodo::De(1, 2020), false); });
     QVERIFY2(recusa.contains(QStringLiteral("ORD -5")), qPrintable(recusa));
     QCOMPARE(con.valor(QStringLiteral("SELECT COUNT(*) FROM SERVIDORES WHERE IDSERVIDOR "
                                       "NOT IN ('00000001', '00000007')"))

@@ -39,7 +39,7 @@ QVector<Ferramenta> ferramentas() {
              "ORD;NOME;CARGO;LOTACAO;MATRICULA;;;;;;;;;EVENTO;DESCRICAO;REFERENCIA;"
              "CREDITO;DEBITO\r\n1;ANA;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0\r\n");
          importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
-                                  {QStringLiteral("03"), QStringLiteral("2020")}, true);
+                                  Periodo::De(3, 2020), true);
        }},
       {"empresa nova sem sistema antigo", [](bd::Conexao& c) { imp::NovoOrgao(nullptr, c); }},
   };
@@ -153,9 +153,8 @@ class TstListasDosEventos : public QObject {
     const QString planilha = QStringLiteral(
         "ORD;NOME;CARGO;LOTACAO;MATRICULA;;;;;;;;;EVENTO;DESCRICAO;REFERENCIA;"
         "CREDITO;DEBITO\r\n1;ANA;;;1;;;;;;;;;010;GRATIFICACAO;;150,00;0\r\n");
-    const importacoes::ResultadoMensal r =
-        importacoes::GravaMensal(c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()),
-                                 {QStringLiteral("03"), QStringLiteral("2020")}, true);
+    const importacoes::ResultadoMensal r = importacoes::GravaMensal(
+        c, planilha::PlanilhaCsv::deBytes(planilha.toUtf8()), Periodo::De(3, 2020), true);
     const QStringList mantidos{"Evento 300 (ADICIONAL): 1 linha de EVENTOS_BASE.IDEVENTO_BASE."};
     QCOMPARE(r.eventosMantidos, mantidos);
     QVERIFY2(r.contagem().contains(mantidos.first()), qPrintable(r.contagem()));

@@ -246,7 +246,7 @@ class TstConflitosDaFolha : public QObject {
                  a,
                  planilha::PlanilhaCsv::deBytes(QByteArrayLiteral(
                      "x;00000001;;;15,00\r\nx;00000002;;;16,00\r\nx;00000003;;;17,00\r\n")),
-                 {kMes, kAno});
+                 ::Periodo::LeCampos(kMes, kAno));
            })
         << kMensal << Trabalho::CadastroServidores << servidor3
         << QStringLiteral("por ") + nome(Trabalho::CadastroServidores);

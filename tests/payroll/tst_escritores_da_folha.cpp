@@ -96,13 +96,13 @@ class TstEscritoresDaFolha : public QObject {
                                   planilhaDe(QStringLiteral("x;00000001;;;15,00\r\n"
                                                             "x;00000002;;;16,00\r\n"
                                                             "x;00000003;;;17,00\r\n")),
-                                  {kMes, kAno}, p);
+                                  ::Periodo::LeCampos(kMes, kAno), p);
     }) << "088" << Trabalho::ImportacaoConsignados;
     QTest::newRow("planilha mensal") << E([](bd::Conexao& c, const Progresso& p) {
-      importacoes::GravaMensal(c, planilhaMensal(), {kMes, kAno}, false, p);
+      importacoes::GravaMensal(c, planilhaMensal(), ::Periodo::LeCampos(kMes, kAno), false, p);
     }) << "700" << Trabalho::PlanilhaMensal;
     QTest::newRow("planilha mensal zerando") << E([](bd::Conexao& c, const Progresso& p) {
-      importacoes::GravaMensal(c, planilhaMensal(), {kMes, kAno}, true, p);
+      importacoes::GravaMensal(c, planilhaMensal(), ::Periodo::LeCampos(kMes, kAno), true, p);
     }) << "700" << Trabalho::PlanilhaMensal;
     QTest::newRow("lançar evento") << E([](bd::Conexao& c, const Progresso& p) {
       ferramentas::PedidoLancamento pedido;

@@ -147,7 +147,8 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {
@@ -159,7 +160,6 @@ void TFrm_ConsignadosImportar::Importa() {
       return;
     }
   }
-  const consignados::Periodo periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};
   consignados::ResultadoImportacao r;
   {
     const Execucao execucao(*this,
@@ -192,9 +192,9 @@ void TFrm_ConsignadosImportar::Importa() {
       RegistraFalha(lcConsignados, QStringLiteral("importação dos consignados"), e);
       FimDaGravacao fim;
       fim.trabalho = apenasZera ? QStringLiteral("a exclusão dos consignados da folha %1/%2")
-                                      .arg(periodo.mes, periodo.ano)
+                                      .arg(periodo.mm(), periodo.aaaa())
                                 : QStringLiteral("a importação dos consignados na folha %1/%2")
-                                      .arg(periodo.mes, periodo.ano);
+                                      .arg(periodo.mm(), periodo.aaaa());
       fim.naoGravado = QStringLiteral(
           "Nenhum lançamento foi gravado ou excluído: a folha "
           "continua como estava.");
@@ -216,7 +216,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(NadaImportado(DoArquivo(caminho),
                           QStringLiteral("As linhas recusadas e o motivo estão na lista. Os "
                                          "consignados %1 ficaram como estavam.")
-                              .arg(DaFolha(periodo.mes, periodo.ano))));
+                              .arg(DaFolha(periodo.mm(), periodo.aaaa()))));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {
@@ -229,12 +229,12 @@ void TFrm_ConsignadosImportar::Importa() {
       apenasZera ? QStringLiteral(
                        "Arquivo CSV, Importado com sucesso!\n\nOs consignados da folha "
                        "%1/%2 foram excluídos; nenhuma planilha foi lida.")
-                       .arg(periodo.mes, periodo.ano)
+                       .arg(periodo.mm(), periodo.aaaa())
                  : QStringLiteral("Arquivo CSV, Importado com sucesso!\n\n%1 na folha %2/%3, %4.")
                        .arg(r.importados == 1
                                 ? QStringLiteral("1 lançamento de consignado")
                                 : QStringLiteral("%1 lançamentos de consignados").arg(r.importados),
-                            periodo.mes, periodo.ano, DoArquivo(caminho));
+                            periodo.mm(), periodo.aaaa(), DoArquivo(caminho));
   QString avisos;
   if (!r.rejeitadas.isEmpty())
     avisos += r.rejeitadas.size() == 1

@@ -62,8 +62,9 @@ TFrm_GrupoFasitecBase::TFrm_GrupoFasitecBase(bool porUnidade, QWidget* pai)
   f->addRow(porUnidade ? QStringLiteral("Unidade Autônoma") : QStringLiteral("Base de Dados"), L_0);
   f->addRow(QString(), L_00);
   v->addLayout(f);
-  L_3->setText(Global.PeriodoFolha.mm());
-  L_4->setText(Global.PeriodoFolha.aaaa());
+  const Periodo periodo = Global.PeriodoFolha;
+  L_3->setText(periodo.mm());
+  L_4->setText(periodo.aaaa());
   L_Gerando = new QLabel(kSelecione, this);
   L_Gerando->setObjectName(QStringLiteral("L_Gerando"));
   v->addWidget(L_Gerando);
@@ -109,6 +110,14 @@ void TFrm_GrupoFasitecBase::Gera() {
     Atencao(QStringLiteral("Atenção, procedimento cancelado!\n\nEscolha Unidade Autônoma."));
     return;
   }
+  // The two boxes read as one period: "00" or a year "20" is none, and exports nothing.
+  QString problema;
+  const Periodo periodo =
+      Periodo::LeCampos(L_3->text(), L_4->text(), leitura::Meses::DoAno, &problema);
+  if (!periodo.valido()) {
+    Atencao(QStringLiteral("Atenção, procedimento cancelado!\n\n") + problema);
+    return;
+  }
   const Execucao execucao(*this, {Botao_Pesquisar, Botao_Fechar});
   ZeraMedidor(Gauge1);
   L_Gerando->setStyleSheet(QStringLiteral("color: blue"));
@@ -117,8 +126,8 @@ void TFrm_GrupoFasitecBase::Gera() {
     L_Gerando->setText(QStringLiteral("Gerando ") + arquivo);
     L_Gerando->repaint();
   };
-  const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(), L_2->text(),
-                                            L_3->text(),  L_4->text(), porUnidade_};
+  const consignados::ParametrosExportacao p{L_00->text(), L_0->text(), L_1->text(),
+                                            L_2->text(),  periodo,     porUnidade_};
   const QString pasta = QDir(Global.PastaSistema).filePath(consignados::kPastaExportacao);
   consignados::ArquivosExportados arquivos;
   const bool ok =
@@ -131,7 +140,7 @@ void TFrm_GrupoFasitecBase::Gera() {
   if (ok)
     AvisaFimNaPasta(arquivos.servidoresExportados,
                     QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
-                    {DaFolha(p.mes, p.ano),
+                    {DaFolha(periodo.mm(), periodo.aaaa()),
                      QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
                     pasta, arquivos.problemas.avisos());
 }

@@ -38,22 +38,22 @@ using FormularioConsignados = std::unique_ptr<TFrm_RelatorioConsignados>;
 
 // After a simple import the employees are counted under its one event, else over the
 // session's lenders.
-FormularioConsignados criaPorEvento(bool simples) {
+FormularioConsignados criaPorEvento(bool simples, const Periodo& periodo) {
   auto r = std::make_unique<TFrm_ConsignadosPorEvento>(ConexaoPrincipal());
-  r->ContaServidores(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
+  r->ContaServidores(periodo,
                      simples ? QList<consignados::Credor>() : consignados::CredoresDaSessao());
   return r;
 }
 
 template <class Formulario>
-FormularioConsignados cria(bool) {
+FormularioConsignados cria(bool, const Periodo&) {
   return std::make_unique<Formulario>(ConexaoPrincipal());
 }
 
 struct ListagemConsignados {
   int numero;
   const char16_t* titulo;
-  FormularioConsignados (*cria)(bool simples);
+  FormularioConsignados (*cria)(bool simples, const Periodo& periodo);
 };
 
 // The three listings by the number the import dialogs open them with; the titles keep the
@@ -87,12 +87,11 @@ TFrm_RelatorioConsignados::TFrm_RelatorioConsignados(bd::Conexao& conexao)
   Exercicio->nome = QStringLiteral("Periodo");
 }
 
-void TFrm_RelatorioConsignados::PreencheCabecalho(const QString& titulo, const QString& mes,
-                                                  const QString& ano) {
+void TFrm_RelatorioConsignados::PreencheCabecalho(const QString& titulo, const Periodo& periodo) {
   Estado->texto = Global.TituloSistema;
   EMPRESA->texto = Global.OrgaoNome;
   Titulo->texto = titulo;
-  Exercicio->texto = QStringLiteral("Exercício : %1/%2").arg(mes, ano);
+  Exercicio->texto = QStringLiteral("Exercício : %1/%2").arg(periodo.mm(), periodo.aaaa());
 }
 
 QString TFrm_RelatorioConsignados::TextoRegistros(const QString& rotulo) const {
@@ -129,9 +128,9 @@ TFrm_ConsignadosPorEvento::TFrm_ConsignadosPorEvento(bd::Conexao& conexao)
                                      QRectF(95, 2, 60, 4), rel::Arial(7, true));
 }
 
-void TFrm_ConsignadosPorEvento::ContaServidores(const QString& mes, const QString& ano,
+void TFrm_ConsignadosPorEvento::ContaServidores(const Periodo& periodo,
                                                 const QList<consignados::Credor>& credores) {
-  bd::Parametros p{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  bd::Parametros p(periodo);
   QStringList faixas;
   for (int i = 0; i < credores.size(); ++i) {
     const QString n = QString::number(i + 1);
@@ -255,13 +254,17 @@ void TFrm_ConsignadosRejeitados::DetailBand1BeforePrint(rel::Banda& banda, bool&
 }
 
 void AbreRelatorioConsignados(int numero, bool simples, QWidget*) {
+  const Periodo periodo = Global.PeriodoFolha;
   ExecutaMostrandoFalha(lcConsignados, QStringLiteral("relatório %1").arg(numero), [&] {
-    const FormularioConsignados f = listagem(numero).cria(simples);
+    const FormularioConsignados f = listagem(numero).cria(simples, periodo);
     f->AbreOrgao();
-    f->AbreDados({{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
-                  {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}});
-    f->PreencheCabecalho(TituloRelatorioConsignados(numero), Global.PeriodoFolha.mm(),
-                         Global.PeriodoFolha.aaaa());
+    // The dataset takes its parameters as text: the period's key as the binder names it.
+    const bd::Parametros chave(periodo);
+    QList<QPair<QString, QString>> valores;
+    for (const auto& [nome, valor] : chave.itens())
+      valores.append({nome, valor.texto()});
+    f->AbreDados(valores);
+    f->PreencheCabecalho(TituloRelatorioConsignados(numero), periodo);
     const rel::Documento documento = f->Prepara();
     Global.TotalPaginasRelatorioImportacao = int(documento.paginas.size());
     f->FechaDados();

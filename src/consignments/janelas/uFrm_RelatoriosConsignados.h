@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "app/dados/Periodo.h"
 #include "consignments/Credores.h"
 #include "reports/uFrm_Relatorio.h"
 
@@ -15,7 +16,7 @@ class QWidget;
 class TFrm_RelatorioConsignados : public TFrm_Relatorio {
  public:
   // Header labels: the body's name, the system's title, the listing's title and the period.
-  void PreencheCabecalho(const QString& titulo, const QString& mes, const QString& ano);
+  void PreencheCabecalho(const QString& titulo, const Periodo& periodo);
 
  protected:
   explicit TFrm_RelatorioConsignados(bd::Conexao& conexao);
@@ -28,8 +29,7 @@ class TFrm_ConsignadosPorEvento : public TFrm_RelatorioConsignados {
   explicit TFrm_ConsignadosPorEvento(bd::Conexao& conexao);
   // The employees with a positive entry in the period: over the lenders' ten events each, or,
   // with no lenders, under the simple import's event.
-  void ContaServidores(const QString& mes, const QString& ano,
-                       const QList<consignados::Credor>& credores);
+  void ContaServidores(const Periodo& periodo, const QList<consignados::Credor>& credores);
 
   void QR_RelatorioBeforePrint() override;
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;

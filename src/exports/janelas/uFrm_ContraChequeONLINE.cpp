@@ -63,8 +63,8 @@ JanelaContracheque::JanelaContracheque(contracheque::Modelo modelo, QWidget* pai
 
   // The period list with the session's period chosen.
   ComboMesAno->addItems(Global.ListaCompetencias);
-  ComboMesAno->setCurrentIndex(int(Global.ListaCompetencias.indexOf(
-      Global.PeriodoFolha.mm() + QLatin1Char('/') + Global.PeriodoFolha.aaaa())));
+  ComboMesAno->setCurrentIndex(
+      int(Global.ListaCompetencias.indexOf(Global.PeriodoFolha.texto(Periodo::Forma::Barra))));
   Campo1->addItem(QString());
   Campo1->addItems(arquivos::LinhasDasUnidades(Global.ListaOrgaos));
   Campo1->setCurrentIndex(0);
@@ -116,11 +116,7 @@ bool JanelaContracheque::Valida() {
 contracheque::Pedido JanelaContracheque::PedidoDosCampos() const {
   contracheque::Pedido p;
   p.modelo = modelo_;
-  const Periodo periodo = Periodo::Le(ComboMesAno->currentText());
-  if (periodo.valido()) {
-    p.mes = periodo.mm();
-    p.ano = periodo.aaaa();
-  }
+  p.periodo = Periodo::Le(ComboMesAno->currentText());
   p.unidade = {L_00->text(), L_0->text(), L_1->text(), L_2->text()};
   p.orgao = {Global.OrgaoNome,   Global.OrgaoEndereco, Global.OrgaoBairro,   Global.OrgaoCEP,
              Global.OrgaoCidade, Global.OrgaoUF,       Global.OrgaoTelefone, Global.OrgaoCNPJ};
@@ -171,7 +167,8 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, problemas.avisos());
+                    {DaFolha(p.periodo.mm(), p.periodo.aaaa()), kSoApagaPublicado}, pasta,
+                    problemas.avisos());
   }
 }
 

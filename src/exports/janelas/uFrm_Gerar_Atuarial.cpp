@@ -85,8 +85,8 @@ atuarial::Escolhas JanelaAtuarial::EscolhasDosCampos() const {
 
 void JanelaAtuarial::Gera() {
   const atuarial::Escolhas escolhas = EscolhasDosCampos();
-  const atuarial::Sessao sessao{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
-                                Global.OrgaoCNPJ, Global.OrgaoNome, Global.ListaOrgaos};
+  const atuarial::Sessao sessao{Global.PeriodoFolha, Global.OrgaoCNPJ, Global.OrgaoNome,
+                                Global.ListaOrgaos};
   const QString pasta =
       QDir(Global.PastaSistema).filePath(QStringLiteral("Calculo_Atuarial_Arquivos"));
   bool feito = false;
@@ -109,7 +109,7 @@ void JanelaAtuarial::Gera() {
   if (!feito) return;
   // A census of nobody is not what the actuary asked for: the clerk is told, not congratulated.
   AvisaFimNoArquivo(pessoas, QStringLiteral("Procedimento concluído com sucesso!"),
-                    {DaFolha(sessao.mes, sessao.ano), kSoNomesDasColunas},
+                    {DaFolha(sessao.periodo.mm(), sessao.periodo.aaaa()), kSoNomesDasColunas},
                     QDir(pasta).filePath(atuarial::NomeArquivo(populacao_)), problemas.avisos());
 }
 

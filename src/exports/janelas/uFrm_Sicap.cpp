@@ -38,7 +38,7 @@ QLineEdit* Edicao(const char* nome, int tamanho, bool somenteLeitura, QWidget* p
 
 // --- JanelaSicap ---
 
-JanelaSicap::JanelaSicap(QWidget* pai) : JanelaDeExecucao(pai) {
+JanelaSicap::JanelaSicap(QWidget* pai) : JanelaDeExecucao(pai), periodo_(Global.PeriodoFolha) {
   setWindowTitle(QStringLiteral("S I C A P"));
   L_1 = Edicao("L_1", 4, true, this);
   L_2 = Edicao("L_2", 0, true, this);
@@ -51,8 +51,8 @@ JanelaSicap::JanelaSicap(QWidget* pai) : JanelaDeExecucao(pai) {
   Botao_Fechar = NovoBotao("Botao_Fechar", QStringLiteral("&Fechar"), this);
   connect(Botao_Pesquisar, &QPushButton::clicked, this, [this] { Gera(); });
   connect(Botao_Fechar, &QPushButton::clicked, this, &QDialog::reject);
-  L_3->setText(sicap::BimestreDoMes(Global.PeriodoFolha.mm()));
-  L_4->setText(Global.PeriodoFolha.aaaa());
+  L_3->setText(sicap::BimestreDoMes(periodo_));
+  L_4->setText(periodo_.aaaa());
 }
 
 void JanelaSicap::EnterAvanca() {
@@ -165,7 +165,7 @@ void TFrm_SICAP_2020::Gera() {
   const QString b = L_3->text();
   if (!Valida(b.size() == 1 && b >= QLatin1String("1") && b <= QLatin1String("7"))) return;
   const sicap::Cabeca cabeca = CabecaDosCampos();
-  const QString pasta = Pasta(QStringLiteral("SICAP_") + Global.PeriodoFolha.aaaa());
+  const QString pasta = Pasta(QStringLiteral("SICAP_") + periodo_.aaaa());
   Executa(
       sicap::kArquivos2020, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
@@ -187,11 +187,10 @@ void TFrm_Sicap::Gera() {
   Executa(
       sicap::kArquivos2018, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, Global.PeriodoFolha.aaaa(),
-                                    passo, problemas);
+        return sicap::GeraSicap2018(ConexaoPrincipal(), pasta, cabeca, periodo_.aaaa(), passo,
+                                    problemas);
       },
-      QStringLiteral("XMLS Gerados com sucesso!"),
-      DoBimestre(cabeca.bimestre, Global.PeriodoFolha.aaaa()));
+      QStringLiteral("XMLS Gerados com sucesso!"), DoBimestre(cabeca.bimestre, periodo_.aaaa()));
 }
 
 // --- TFrm_SicapU ---
@@ -256,9 +255,9 @@ void TFrm_SicapU::Gera() {
   Executa(
       sicap::kArquivosUnidade, pasta,
       [&](const std::function<void()>& passo, arquivos::ListaProblemas* problemas) {
-        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca,
-                                       Global.PeriodoFolha.aaaa(), centro, passo, problemas);
+        return sicap::GeraSicapUnidade(ConexaoPrincipal(), pasta, cabeca, periodo_.aaaa(), centro,
+                                       passo, problemas);
       },
       QStringLiteral("Atenção, arquivos do SICAP gerados com sucesso!"),
-      DoBimestre(cabeca.bimestre, Global.PeriodoFolha.aaaa()));
+      DoBimestre(cabeca.bimestre, periodo_.aaaa()));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Periodo.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 
 namespace arquivos {
@@ -49,6 +50,8 @@ class JanelaSicap : public JanelaDeExecucao {
   void PoeCampos(QGridLayout* grade, int linha);
 
   QLineEdit *L_1, *L_2, *L_3, *L_4;
+  // The session's period, taken when the window opens.
+  const Periodo periodo_;
   QProgressBar* Gauge1;
   QPushButton *Botao_Pesquisar, *Botao_Fechar;
 };

@@ -22,6 +22,7 @@
 #include "exports/LogExportacoes.h"
 #include "exports/ScriptsTransparencia.h"
 #include "exports/Siope.h"
+#include "exports/TextoExportacao.h"
 #include "exports/Transparencia.h"
 
 namespace {
@@ -159,11 +160,14 @@ TFrm_GeraCSV_Transparencia::TFrm_GeraCSV_Transparencia(QWidget* pai)
 void TFrm_GeraCSV_Transparencia::BCSVClick() {
   const QString item = LSelecao->currentText();
   const QString ano = LAno->currentText();
+  // The empty item names no month: its file is written empty, as before.
+  const Periodo periodo =
+      Periodo::LeCampos(exportacao::MesDoItem(item), ano, leitura::Meses::DoAno);
   int linhas = 0;
   arquivos::ListaProblemas problemas;
   if (Executa([&] {
         linhas = transparencia::GeraMensal(
-            ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
+            ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), periodo,
             {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &problemas);
       }))
     AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
@@ -228,8 +232,8 @@ JanelaScriptTransparencia::JanelaScriptTransparencia(QWidget* pai, transparencia
       legenda_(legenda) {
   setWindowTitle(legenda);
   ComboMesAno = NovaLista("ComboMesAno", Global.ListaCompetencias, this);
-  ComboMesAno->setCurrentIndex(int(Global.ListaCompetencias.indexOf(
-      Global.PeriodoFolha.mm() + QLatin1Char('/') + Global.PeriodoFolha.aaaa())));
+  ComboMesAno->setCurrentIndex(
+      int(Global.ListaCompetencias.indexOf(Global.PeriodoFolha.texto(Periodo::Forma::Barra))));
   NGeral = Rotulo(QString(), this);
   NGeral->setObjectName(QStringLiteral("NGeral"));
   NGeral_I = Rotulo(QString(), this);
@@ -251,8 +255,6 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     Atencao(kCancelado);
     return;
   }
-  const QString mes = periodo.mm();
-  const QString ano = periodo.aaaa();
   bool confirmou = false;
   transparencia::ProgressoScript progresso;
   progresso.inicio = [this](int n) {
@@ -273,7 +275,7 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
   arquivos::ListaProblemas problemas;
   const bool feito = Executa([&] {
     linhas = transparencia::GeraScript(ConexaoPrincipal(), Pasta(transparencia::kPastaScripts),
-                                       modelo_, mes, ano, progresso, &problemas);
+                                       modelo_, periodo, progresso, &problemas);
   });
   if (!feito) return;
   if (!confirmou) {
@@ -281,8 +283,8 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
-                  problemas.avisos());
+                  {DaFolha(periodo.mm(), periodo.aaaa()), kSoApagaPublicado},
+                  Pasta(transparencia::kPastaScripts), problemas.avisos());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

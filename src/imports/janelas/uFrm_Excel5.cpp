@@ -22,11 +22,11 @@ TFrm_Excel5::TFrm_Excel5(QWidget* dono)
 
 void TFrm_Excel5::Botao_GerarClick() {
   if (emExecucao() || !autorizado(imp::TabelasEstagio())) return;
+  const Periodo periodo = Global.PeriodoFolha;
   imp::ResultadoEstagio r;
   const bool ok = roda(
       QStringLiteral("Importação da tabela IMPORTANDO_SERVIDORES"), Trabalho::ImportacaoExcel, [&] {
-        r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                            Global.PeriodoFolha.aaaa(),
+        r = imp::ImportaServidoresDoEstagio(ConexaoPrincipal(), periodo,
                                             Global.DecimoAniversarioPadrao, ProgressoNo(Gauge1));
       });
   if (!ok) return;
@@ -39,5 +39,5 @@ void TFrm_Excel5::Botao_GerarClick() {
                               "IMPORTANDO_SERVIDORES para o cadastro, com registro mensal na "
                               "folha %2/%3.")
                    .arg(r.servidores)
-                   .arg(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+                   .arg(periodo.mm(), periodo.aaaa()));
 }

@@ -296,13 +296,12 @@ std::optional<qint64> chave(const QString& servidor, const QString& evento) {
 
 // The row of a booked group, each value with the sheet's column it came from; the rest as a
 // sheet's entry always starts: one instalment of one, no bases, the sheet's priority.
-entrada::Campos lancamento(const QString& servidor, const QString& mes, const QString& ano,
-                           const QString& evento, const QString& tipo, const Grupo& g,
-                           const QDate& data) {
+entrada::Campos lancamento(const QString& servidor, const Periodo& periodo, const QString& evento,
+                           const QString& tipo, const Grupo& g, const QDate& data) {
   const QString letrasValor = LetrasColuna(g.coluna + (g.credita ? 3 : 4));
   entrada::Campos c{{QStringLiteral("IDSERVIDOR"), servidor, kColunaServidor},
-                    {QStringLiteral("MES"), mes},
-                    {QStringLiteral("ANO"), ano},
+                    {QStringLiteral("MES"), periodo.mm()},
+                    {QStringLiteral("ANO"), periodo.aaaa()},
                     {QStringLiteral("IDEVENTO"), evento, LetrasColuna(g.coluna)},
                     {QStringLiteral("TIPO"), tipo},
                     {QStringLiteral("REFERENCIA"), g.referencia, LetrasColuna(g.coluna + 2)},
@@ -331,14 +330,6 @@ struct Existente {
 std::optional<QString> RecusaZerar(bd::Conexao& conexao) {
   bd::Transacao t(conexao);
   return recusaZerar(t);
-}
-
-QDate DataDoLancamentoMensal(const PeriodoMensal& periodo) {
-  bool okMes = false, okAno = false;
-  const int mes = periodo.mes.toInt(&okMes), ano = periodo.ano.toInt(&okAno);
-  if (!okMes || !okAno || mes < 1 || mes > 12) return {};
-  const QDate primeiro(ano, mes, 1);
-  return QDate(ano, mes, primeiro.daysInMonth());
 }
 
 QString TextoMotivoMensal(MotivoMensal motivo) {
@@ -500,21 +491,21 @@ LeituraMensal LeMensal(const planilha::PlanilhaCsv& p) {
 }
 
 ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p,
-                            const PeriodoMensal& periodo, bool zerar, const Progresso& progresso) {
+                            const Periodo& periodo, bool zerar, const Progresso& progresso) {
   // The whole sheet is checked before anything is held or written.
   const int total = LeMensal(p).lancamentos;
   ResultadoMensal r;
   // Clearing deletes the entries of every period: it holds them all, in its own transaction.
   std::optional<regras::ReservaFolha> reserva;
-  if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano, Trabalho::PlanilhaMensal);
+  if (!zerar) reserva.emplace(conexao, periodo.mm(), periodo.aaaa(), Trabalho::PlanilhaMensal);
   bd::Transacao t(conexao);
   if (zerar) regras::ReservaTodasAsFolhas(t, conexao, Trabalho::PlanilhaMensal);
 
   QSet<QString> cadastrados;
   for (const bd::Linha& l : t.consultar(QStringLiteral("SELECT IDSERVIDOR FROM SERVIDORES")))
     cadastrados.insert(l[0].texto());
-  const QString mes = periodo.mes, ano = periodo.ano;
-  const QDate data = DataDoLancamentoMensal(periodo);
+  // The entries' date: the last day of the payroll month; none for "13" to "30".
+  const QDate data = periodo.ultimoDia();
   // The rows go through the checked writer, as every inbound row does: what the check above
   // let pass and it refuses still refuses the whole sheet, never a row left out in silence.
   entrada::Problemas gravacao;
@@ -548,7 +539,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
     for (const bd::Linha& l :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, TIPO, N_VALOR, REFERENCIA FROM "
                                     "FINANCEIRO WHERE MES = :MES AND ANO = :ANO"),
-                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})) {
+                     periodo)) {
       // An employee or event the sheet cannot name (not digits) meets none of its groups.
       const auto c = chave(l[0].texto(), l[1].texto());
       if (c) existentes.insert(*c, {l[2].texto(), l[4].texto(), l[3].dinheiro()});
@@ -600,7 +591,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
         existentes.constFind(servidor.toLongLong() * kEventosPorServidor + g.evento);
     if (existente == existentes.constEnd()) {
       const int colunaValor = g.coluna + (g.credita ? 3 : 4);
-      grava(QStringLiteral("FINANCEIRO"), lancamento(servidor, mes, ano, evento, tipo, g, data),
+      grava(QStringLiteral("FINANCEIRO"), lancamento(servidor, periodo, evento, tipo, g, data),
             linha);
       ++r.lancamentos;
       if (const QString lido = LidoComoCentavos(p, linha, colunaValor); !lido.isEmpty())
@@ -638,7 +629,7 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
       << QStringLiteral(
              "Folha mensal importada em %1/%2: %3 eventos novos, %4 lançamentos incluídos, %5 "
              "mantidos, %6 substituídos, %7 recusados.")
-             .arg(mes, ano)
+             .arg(periodo.mm(), periodo.aaaa())
              .arg(r.eventos)
              .arg(r.lancamentos)
              .arg(r.mantidos)

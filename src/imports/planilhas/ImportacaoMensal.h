@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "imports/planilhas/CelulasPlanilha.h"
 
@@ -27,13 +28,6 @@ class PlanilhaCsv;
 namespace importacoes {
 
 inline constexpr int kGruposMensal = 15;
-
-struct PeriodoMensal {
-  QString mes, ano;  // "02", "2024"
-};
-
-// The entries' date: the last day of the payroll month; none for "13" to "30".
-QDate DataDoLancamentoMensal(const PeriodoMensal& periodo);
 
 // Why entries of the sheet are not booked.
 enum class MotivoMensal {
@@ -179,7 +173,6 @@ std::optional<QString> RecusaZerar(bd::Conexao& conexao);
 // rejected (no event without a name is added); a description longer than its column makes the
 // event cut, and listed. Throws bd::ErroBanco, having changed nothing.
 ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& planilha,
-                            const PeriodoMensal& periodo, bool zerar,
-                            const Progresso& progresso = {});
+                            const Periodo& periodo, bool zerar, const Progresso& progresso = {});
 
 }  // namespace importacoes

@@ -333,14 +333,14 @@ QList<ServidorLido> LeServidores(const planilha::PlanilhaCsv& p) {
   return lidos;
 }
 
-QString ResultadoServidores::texto(const QString& mes, const QString& ano) const {
+QString ResultadoServidores::texto(const Periodo& periodo) const {
   const QString concluida = comRessalvas() ? QStringLiteral("Atenção, importação concluída")
                                            : QStringLiteral("Importação concluída");
   QString t = concluida + QStringLiteral(": %1 %2, com o registro mensal de %3/%4.")
                               .arg(servidores)
                               .arg(servidores == 1 ? QStringLiteral("servidor gravado")
                                                    : QStringLiteral("servidores gravados"),
-                                   mes, ano);
+                                   periodo.mm(), periodo.aaaa());
   if (mantidos == 1)
     t += QStringLiteral(
         " 1 registro mensal, classe ou referência salarial que já havia ficou "
@@ -391,8 +391,8 @@ Campos servidorCompleto(const ServidorLido& l, const SessaoServidores& sessao) {
 Campos mensalDe(const ServidorLido& l, const SessaoServidores& sessao) {
   const QString s = QStringLiteral("S"), n = QStringLiteral("N");
   Campos c = {{QStringLiteral("IDSERVIDOR"), l.servidor, QStringLiteral("B")},
-              {QStringLiteral("MES"), sessao.mes},
-              {QStringLiteral("ANO"), sessao.ano},
+              {QStringLiteral("MES"), sessao.periodo.mm()},
+              {QStringLiteral("ANO"), sessao.periodo.aaaa()},
               {QStringLiteral("IDCARGO"), l.cargo, QStringLiteral("AS")},
               {QStringLiteral("IDPCCS"), l.cargo, QStringLiteral("AS")},
               {QStringLiteral("IDLOCACAO"), l.locacao, QStringLiteral("BR")},
@@ -512,7 +512,8 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   r.cortes = cortesDe(problemas);
   for (const ServidorLido& l : lidos)
     if (!l.salarioLidoComoCentavos.isEmpty()) r.lidosComoCentavos << l.salarioLidoComoCentavos;
-  const regras::ReservaFolha reserva(conexao, sessao.mes, sessao.ano, Trabalho::PlanilhaServidores);
+  const regras::ReservaFolha reserva(conexao, sessao.periodo.mm(), sessao.periodo.aaaa(),
+                                     Trabalho::PlanilhaServidores);
   bd::Transacao t(conexao);
   for (const QString& tabela : kCadastrosEsvaziados)
     t.executar(QStringLiteral("DELETE FROM ") + tabela);
@@ -523,7 +524,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
       porChave(t, 1,
                QStringLiteral("SELECT IDSERVIDOR, IDCARGO, IDCENTRO, IDLOCACAO FROM MENSAL WHERE "
                               "MES = :MES AND ANO = :ANO"),
-               {{QStringLiteral("MES"), sessao.mes}, {QStringLiteral("ANO"), sessao.ano}});
+               sessao.periodo);
   QHash<QString, QStringList> classes =
       porChave(t, 2, QStringLiteral("SELECT IDPCCS, IDCLASSE, CLASSE FROM CLASSES"));
   QHash<QString, Dinheiro> referencias;
@@ -546,7 +547,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
                             "Linha %1 - Servidor : %2 registro mensal de %3/%4 mantido: %5 (a "
                             "planilha traz %6)")
                             .arg(l.linha)
-                            .arg(l.servidor, sessao.mes, sessao.ano,
+                            .arg(l.servidor, sessao.periodo.mm(), sessao.periodo.aaaa(),
                                  lotacao(m.value(0), m.value(1), m.value(2)),
                                  lotacao(l.cargo, l.centro, l.locacao));
     } else if (primeiro(mensaisGravados, l.servidor)) {
@@ -593,7 +594,7 @@ ResultadoServidores GravaServidores(bd::Conexao& conexao, const QList<ServidorLi
   t.confirmar();
   qCInfo(lcImportacoesPlanilhas).noquote()
       << QStringLiteral("Servidores importados em %1/%2: %3; %4 linhas de antes mantidas.")
-             .arg(sessao.mes, sessao.ano)
+             .arg(sessao.periodo.mm(), sessao.periodo.aaaa())
              .arg(r.servidores)
              .arg(r.mantidos);
   return r;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "app/entrada/Gravador.h"
@@ -53,7 +54,7 @@ inline const QStringList kCadastrosEsvaziados = {
 
 // What the import takes from the session.
 struct SessaoServidores {
-  QString mes, ano;    // the month records' period
+  Periodo periodo;     // the month records' period
   QString cidade, uf;  // the body's city and state, for the city and birthplace
   bool decimoAniversario = false;
 };
@@ -95,7 +96,7 @@ struct ResultadoServidores {
   QStringList lidosComoCentavos;
   // What the clerk is told at the end, the period named: a warning ("Atenção, ...") when the
   // sheet differs from something kept, which the clerk must read.
-  QString texto(const QString& mes, const QString& ano) const;
+  QString texto(const Periodo& periodo) const;
   bool comRessalvas() const {
     return !diferentes.isEmpty() || !cortes.isEmpty() || !lidosComoCentavos.isEmpty();
   }

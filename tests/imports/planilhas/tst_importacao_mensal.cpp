@@ -33,7 +33,7 @@ planilha::PlanilhaCsv planilhaDe(const QString& texto) {
   return planilha::PlanilhaCsv::deBytes(texto.toUtf8());
 }
 
-const PeriodoMensal kPeriodo{QStringLiteral("02"), QStringLiteral("2024")};
+const Periodo kPeriodo = Periodo::De(2, 2024);
 
 }  // namespace
 
@@ -71,7 +71,7 @@ class TstImportacaoMensal : public QObject {
                    .inteiro());
   }
   ResultadoMensal importa(const QString& texto, bool zerar = false,
-                          const PeriodoMensal& periodo = kPeriodo) {
+                          const Periodo& periodo = kPeriodo) {
     return GravaMensal(con(), planilhaDe(texto), periodo, zerar);
   }
 
@@ -173,7 +173,7 @@ class TstImportacaoMensal : public QObject {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
     QFETCH(QDate, data);
-    QCOMPARE(DataDoLancamentoMensal({mes, ano}), data);
+    QCOMPARE(Periodo::LeCampos(mes, ano).ultimoDia(), data);
   }
 
   void gravaOsGruposComTipoEValor() {
@@ -251,8 +251,7 @@ class TstImportacaoMensal : public QObject {
   }
 
   void periodoSemMesCalendarioFicaSemData() {
-    importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}), false,
-            {QStringLiteral("13"), QStringLiteral("2023")});
+    importa(kCabecalho + linha("1", {grupo("7", "1,00", "0")}), false, Periodo::De(13, 2023));
     QVERIFY(con().valor(QStringLiteral("SELECT D_DATA FROM FINANCEIRO")).nulo());
   }
 

@@ -46,8 +46,8 @@ QString recusa(const QString& texto) {
   return {};
 }
 
-const SessaoServidores kSessao{QStringLiteral("01"), QStringLiteral("2020"),
-                               QStringLiteral("MACEIO"), QStringLiteral("AL"), true};
+const SessaoServidores kSessao{Periodo::De(1, 2020), QStringLiteral("MACEIO"), QStringLiteral("AL"),
+                               true};
 
 }  // namespace
 
@@ -338,7 +338,7 @@ class TstImportacaoServidores : public QObject {
              QStringList{QStringLiteral("Linha 2 - Servidor : 00000001 registro mensal de 01/2020 "
                                         "mantido: cargo 0050, centro 0002, locação 0003 (a "
                                         "planilha traz cargo 0001, centro 0002, locação 0003)")});
-    QCOMPARE(r.texto(QStringLiteral("01"), QStringLiteral("2020")),
+    QCOMPARE(r.texto(Periodo::De(1, 2020)),
              QStringLiteral("Atenção, importação concluída: 2 servidores gravados, com o "
                             "registro mensal de 01/2020. 1 registro mensal, classe ou referência "
                             "salarial que já havia ficou como estava, sem o que a planilha traz "

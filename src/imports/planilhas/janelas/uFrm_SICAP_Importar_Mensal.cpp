@@ -33,18 +33,18 @@ const QString kArquivo = QStringLiteral("Arquivo");
 // rejected, or that nothing was changed and why. An import with nothing in its list to read
 // is an information; one with rejected, differing or opposite entries, or nothing booked, a
 // warning.
-void mostraFimDaImportacao(const importacoes::ResultadoMensal& r,
-                           const importacoes::PeriodoMensal& periodo, const QString& caminho) {
+void mostraFimDaImportacao(const importacoes::ResultadoMensal& r, const Periodo& periodo,
+                           const QString& caminho) {
   if (r.lancamentos == 0) {
     Atencao(NadaImportado(DoArquivo(caminho),
-                          QStringLiteral("Na folha %1/%2: ").arg(periodo.mes, periodo.ano) +
+                          QStringLiteral("Na folha %1/%2: ").arg(periodo.mm(), periodo.aaaa()) +
                               r.contagem() + QStringLiteral(" Nada foi excluído nem alterado.")));
     return;
   }
   const QString concluida = QStringLiteral(
                                 "importação concluída na folha %1/%2, com %3 evento(s) "
                                 "novo(s) no cadastro: ")
-                                .arg(periodo.mes, periodo.ano)
+                                .arg(periodo.mm(), periodo.aaaa())
                                 .arg(r.eventos) +
                             r.contagem();
   if (r.comRessalvas())
@@ -154,10 +154,10 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
         planilha = lida;
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
-  const importacoes::PeriodoMensal periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};
   importacoes::ResultadoMensal r;
   {
     const Execucao execucao(*this, {Botao_Gerar, Botao_Fechar});
@@ -167,7 +167,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
     QString recusa;
     FimDaGravacao fim;
     fim.trabalho = QStringLiteral("a importação da planilha mensal na folha %1/%2")
-                       .arg(periodo.mes, periodo.ano);
+                       .arg(periodo.mm(), periodo.aaaa());
     // One transaction: a failure books nothing.
     fim.naoGravado = QStringLiteral("Nenhum lançamento foi gravado: a folha continua como estava.");
     fim.refazer = QStringLiteral("importe a planilha de novo");

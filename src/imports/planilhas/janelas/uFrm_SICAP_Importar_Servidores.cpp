@@ -67,9 +67,9 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
         lidos = importacoes::LeServidores(planilha);
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
-  const importacoes::SessaoServidores sessao{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
-                                             Global.OrgaoCidade, Global.OrgaoUF,
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
+  const importacoes::SessaoServidores sessao{periodo, Global.OrgaoCidade, Global.OrgaoUF,
                                              Global.DecimoAniversarioPadrao};
   // What every row would write is checked against its columns and the registers it names
   // before anything is asked.
@@ -100,9 +100,9 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
   // What was stored, and what was there before and stays as it was.
   if (!gravou) return;
   if (r.comRessalvas())
-    Atencao(r.texto(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+    Atencao(r.texto(periodo));
   else
-    Informacao(r.texto(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+    Informacao(r.texto(periodo));
 }
 
 void TFrm_SICAP_Importar_Servidores::mostraGrades() {

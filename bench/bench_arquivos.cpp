@@ -564,8 +564,8 @@ int sintetico(int n, const QString& saida) {
   dadosSefip(con);
   std::printf("synthetic body of %d employees built in %.1f s\n", n, t.elapsed() / 1000.0);
   t.restart();
-  const calculo::ResumoExecucao r =
-      calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
+      ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), calculo::Ajustes{});
   std::printf("period 03/2020 calculated in %.1f s (%d employees, %d failures)\n",
               t.elapsed() / 1000.0, r.calculados, int(r.falhas.size()));
   holerites(con);

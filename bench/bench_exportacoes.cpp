@@ -404,7 +404,8 @@ int Sintetico(int n, const QString& saidaPedida) {
   const Sessao previa = SessaoDe(con, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
   Complemento(con, previa.unidade, previa.cnpj, n);
   ComplementoTransparencia(con);
-  calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  calculo::Motor(con).calcula(::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")),
+                              calculo::Ajustes{});
   std::printf("synthetic body of %d employees built and March calculated in %.1f s\n", n,
               t.elapsed() / 1000.0);
 

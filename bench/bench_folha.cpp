@@ -62,8 +62,8 @@ void imprimeFalhas(const calculo::ResumoExecucao& r) {
 double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
   QElapsedTimer t;
   t.start();
-  const calculo::ResumoExecucao r =
-      calculo::Motor(con).calcula(mes, QStringLiteral("2020"), calculo::Ajustes{});
+  const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
+      ::Periodo::LeCampos(mes, QStringLiteral("2020")), calculo::Ajustes{});
   const double segundos = t.nsecsElapsed() / 1e9;
   calculados = r.calculados;
   if (!r.falhas.isEmpty()) std::printf("  %d failures:\n", int(r.falhas.size()));
@@ -76,12 +76,13 @@ double calcula(bd::Conexao& con, const QString& mes, int& calculados) {
 std::pair<double, double> mede(bd::Conexao& con, const QString& mes) {
   int calculados = 0;
   const double calculo = calcula(con, mes, calculados);
-  const QVector<calculo::Ficha> fichas = calculo::FichasDoPeriodo(con, mes, QStringLiteral("2020"));
+  const QVector<calculo::Ficha> fichas =
+      calculo::FichasDoPeriodo(con, ::Periodo::LeCampos(mes, QStringLiteral("2020")));
   // The bulk floor first, so that it deletes what the calculation wrote, as the run did.
   const double emLote = bench::GravaDireto(con.parametros(), fichas, mes, QStringLiteral("2020"));
 
   const QVector<calculo::Ficha> escritas =
-      calculo::FichasDoPeriodo(con, mes, QStringLiteral("2020"));
+      calculo::FichasDoPeriodo(con, ::Periodo::LeCampos(mes, QStringLiteral("2020")));
   for (qsizetype i = 0; i < fichas.size(); ++i)
     if (escritas[i].lancamentos != fichas[i].lancamentos ||
         !(escritas[i].mensal == fichas[i].mensal))
@@ -89,7 +90,7 @@ std::pair<double, double> mede(bd::Conexao& con, const QString& mes) {
                                fichas[i].idServidor.toStdString());
   QElapsedTimer t;
   t.start();
-  calculo::Gravador g(con, mes, QStringLiteral("2020"));
+  calculo::Gravador g(con, ::Periodo::LeCampos(mes, QStringLiteral("2020")));
   for (const calculo::Ficha& f : fichas)
     g.grava(f, f.lancamentos);
   const double piso = t.nsecsElapsed() / 1e9;
@@ -156,8 +157,8 @@ int escala(int menor) {
 }
 
 int instalacaoReal(const QString& pasta, const QString& periodo) {
-  const QStringList mp = periodo.split(u'/');
-  if (mp.size() != 2) {
+  const Periodo lido = Periodo::Le(periodo);
+  if (!lido.valido()) {
     std::fprintf(stderr, "--periodo MM/AAAA\n");
     return 2;
   }
@@ -166,8 +167,8 @@ int instalacaoReal(const QString& pasta, const QString& periodo) {
   con.abrir(instalacao::ParametrosLocais(pasta));
   QElapsedTimer t;
   t.start();
-  const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
-      mp[0].rightJustified(2, u'0'), mp[1], regras::AjustesDaSessao(), [](int feitos, int total) {
+  const calculo::ResumoExecucao r =
+      calculo::Motor(con).calcula(lido, regras::AjustesDaSessao(), [](int feitos, int total) {
         if (feitos % 1000 == 0 || feitos == total) std::fprintf(stderr, "%d/%d\r", feitos, total);
       });
   if (r.folhaFechada) {

@@ -424,8 +424,8 @@ int folhaCalculada(int n) {
   QElapsedTimer t;
   t.start();
   bench::CriaCorpoSintetico(con, n);
-  const calculo::ResumoExecucao r =
-      calculo::Motor(con).calcula(QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+  const calculo::ResumoExecucao r = calculo::Motor(con).calcula(
+      ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), calculo::Ajustes{});
   std::printf("corpo sintético de %d servidores criado e calculado (03/2020) em %.1f s\n", n,
               segundos(t));
   std::printf("calculados: %d\n", r.calculados);

@@ -58,14 +58,14 @@ DiasMarcados afastados(const QVector<Afastamento>& periodos, const QDate& d, boo
 }
 
 // The birthday month of an employee with the birthday thirteenth, in a monthly period.
-bool aniversario(const Ficha& f, const Periodo& p) {
+bool aniversario(const Ficha& f, const PeriodoDoCalculo& p) {
   return f.mensal.decimoAniversario && !p.decimo() && f.nascimento.isValid() &&
-         f.nascimento.month() == p.mes.toInt();
+         f.nascimento.month() == p.folha.mes();
 }
 
 }  // namespace
 
-int DiasDoMes(const Periodo& p) {
+int DiasDoMes(const PeriodoDoCalculo& p) {
   return datas::DiasDoMes(p.dataDasEntradas(), p.mesDe30Dias);
 }
 
@@ -204,7 +204,7 @@ namespace {
 
 class CalculoServidor {
  public:
-  CalculoServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes)
+  CalculoServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes)
       : f_(f), p_(p), c_(c), fontes_(fontes), diasMes_(DiasDoMes(p)) {}
 
   void executar() {
@@ -259,11 +259,11 @@ class CalculoServidor {
       if (m.descontaIrrf && semPrincipal) poe(evento::kIrrfDecimo);
     }
     if (m.descontaInss && !treze) {
-      if (p_.mes < QStringLiteral("13")) poe(evento::kFamiliaInss);
+      if (!p_.acimaDe12()) poe(evento::kFamiliaInss);
       if (semPrincipal) poe(evento::kInss);
     }
     if (m.descontaRpps && !treze) {
-      if (p_.mes < QStringLiteral("13")) poe(evento::kFamiliaRpps);
+      if (!p_.acimaDe12()) poe(evento::kFamiliaRpps);
       poe(evento::kRpps);
     }
     if (m.descontaIrrf && !treze && semPrincipal) poe(evento::kIrrf);
@@ -623,7 +623,7 @@ class CalculoServidor {
   }
 
   Ficha& f_;
-  const Periodo& p_;
+  const PeriodoDoCalculo& p_;
   const Catalogo& c_;
   const Fontes& fontes_;
   const int diasMes_;
@@ -644,12 +644,12 @@ std::optional<Dinheiro> SalarioDasClasses(const QVector<Referencia>& refs, int a
   return refs.last().valor;
 }
 
-bool DecimoNaRescisao(const Ficha& f, const Periodo& p) {
+bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p) {
   if (!f.demissao.isValid() || f.demissao > p.dataDasEntradas()) return false;
   return (f.decimo && p.decimo()) || aniversario(f, p);
 }
 
-void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes) {
+void CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes) {
   CalculoServidor(f, p, c, fontes).executar();
 }
 

@@ -22,7 +22,7 @@ struct Fatos {
 
 // The month's day count: 30 with commercial months, else the days of the month that dates
 // the period's entries.
-int DiasDoMes(const Periodo& p);
+int DiasDoMes(const PeriodoDoCalculo& p);
 
 // Facts on date `d`; writes the month record's situation (unless the dismissal is on or
 // after `d`, or there is no admission date).
@@ -64,9 +64,9 @@ class ErroCalculo : public std::runtime_error {
 // on or before the period's date: the thirteenth of a dismissed employee belongs to his
 // termination settlement, which this system does not compute, so the calculation enters none
 // (typed entries stay) and the run names him.
-bool DecimoNaRescisao(const Ficha& f, const Periodo& p);
+bool DecimoNaRescisao(const Ficha& f, const PeriodoDoCalculo& p);
 
 // The whole calculation of one employee for the period. Throws ErroCalculo.
-void CalculaServidor(Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes);
+void CalculaServidor(Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes);
 
 }  // namespace calculo

@@ -93,10 +93,10 @@ QString AtualizacaoMensal() {
       .arg(Nomes(ColunasMensalGravadas()).join(QStringLiteral(" = ?, ")));
 }
 
-void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor, const QString& mes,
-                              const QString& ano, const Lancamento& x) {
+void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor,
+                              const Periodo& periodo, const Lancamento& x) {
   int i = 0;
-  for (const QString& chave : {servidor, mes, ano})
+  for (const QString& chave : {servidor, periodo.mm(), periodo.aaaa()})
     insercao.definirPosicao(i++, chave);
   ParaCadaColuna(x, ColunasLancamento(),
                  [&](const QString&, const bd::Valor& v) { insercao.definirPosicao(i++, v); });

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/dados/Comando.h"
+#include "app/dados/Periodo.h"
 #include "payroll/Ficha.h"
 
 // The fields of the in-memory record and the columns that store them: FINANCEIRO for an
@@ -82,8 +83,8 @@ void ParaCadaColuna(const R& r, const QVector<Coluna<R>>& colunas,
 // The statement that stores one entry of an employee's period, and its values bound in
 // place.
 QString InsercaoLancamento();
-void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor, const QString& mes,
-                              const QString& ano, const Lancamento& x);
+void DefineInsercaoLancamento(bd::Comando& insercao, const QString& servidor,
+                              const Periodo& periodo, const Lancamento& x);
 
 // The run's other statements of an employee's period, their values by position: the
 // deletion of its automatic entries (employee, month, year) and the update of the written

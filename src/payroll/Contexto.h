@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "payroll/Ficha.h"
@@ -22,20 +23,21 @@ namespace calculo {
 // The installation's and the session's settings the calculation reads, given by its caller.
 using Ajustes = regras::AjustesCalculo;
 
-struct Periodo {
-  QString mes, ano;            // the payroll period ("01".."30", "2020")
-  QString mesSefip, anoSefip;  // its SEFIP competence, for periods above "12"
-  QString anoHistorico;        // year of the history of the thirteenth-salary pass
+// The period a calculation runs for, with what its PARAMETROS row and the settings say of it.
+struct PeriodoDoCalculo {
+  ::Periodo folha;  // the payroll period
+  // Its SEFIP competence: the period itself when monthly, the month its row names above "12";
+  // none when the row names no month (the run refuses such a period before it starts).
+  std::optional<::Periodo> sefip;
+  int anoHistorico = 0;  // year of the history of the thirteenth-salary pass
   bool mesDe30Dias = false;
 
-  bool acimaDe12() const { return regras::Periodo{mes, ano}.acimaDe12(); }
-  bool decimo() const { return mes == QStringLiteral("13"); }
-  int anoFolha() const { return ano.toInt(); }
-  // The date of the period's entries, by the one rule of the rules library (null when the
-  // period cannot be dated; the run refuses such a period before it starts).
-  QDate dataDasEntradas() const {
-    return regras::DataDoLancamento(mes, ano, mesSefip, anoSefip).value_or(QDate());
-  }
+  bool acimaDe12() const { return folha.acimaDe12(); }
+  bool decimo() const { return folha.decimo(); }
+  int anoFolha() const { return folha.ano(); }
+  // The date of the period's entries: the last day of its SEFIP competence (null when the
+  // period cannot be dated).
+  QDate dataDasEntradas() const { return sefip ? sefip->ultimoDia() : QDate(); }
 };
 
 struct Evento {

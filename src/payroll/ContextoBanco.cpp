@@ -14,12 +14,12 @@
 
 namespace calculo {
 
-EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+EstadoPeriodo LePeriodo(bd::Conexao& con, const Periodo& periodo) {
   EstadoPeriodo e;
   const auto l = con.primeira(
       QStringLiteral("SELECT SITUACAO, MES_SEFIP, ANO_SEFIP, MES_INFORMACAO, ANO_INFORMACAO "
                      "FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+      periodo);
   if (!l) return e;
   e.existe = true;
   e.situacao = (*l)[0].texto();

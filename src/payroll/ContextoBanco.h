@@ -14,14 +14,15 @@ class Conexao;
 
 namespace calculo {
 
-// The payroll period's row (PARAMETROS).
+// The payroll period's row (PARAMETROS) as read: its SEFIP competence and source period are
+// read as values where they are used.
 struct EstadoPeriodo {
   bool existe = false;
   QString situacao, mesSefip, anoSefip, mesInformacao, anoInformacao;
   bool aberto() const { return situacao == QStringLiteral("ABERTA"); }
 };
 // Throws bd::ErroBanco.
-EstadoPeriodo LePeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+EstadoPeriodo LePeriodo(bd::Conexao& con, const Periodo& periodo);
 
 // The catalogue, fixed bases, percentages, commissions, career-plan references and the
 // five statutory tables, each read once, answered in memory. Orders the tables leave open

@@ -79,7 +79,7 @@ std::optional<TabelaDoEvento> tabelaDoEvento(const QString& e, const QDate& d, c
 
 class Verificacao {
  public:
-  Verificacao(const Ficha& f, const Periodo& p, const Catalogo& c, const Fontes& fontes)
+  Verificacao(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c, const Fontes& fontes)
       : f_(f), p_(p), c_(c), fontes_(fontes) {}
 
   std::optional<EventoZerado> verifica(const Lancamento& e) const {
@@ -260,14 +260,14 @@ class Verificacao {
   }
 
   const Ficha& f_;
-  const Periodo& p_;
+  const PeriodoDoCalculo& p_;
   const Catalogo& c_;
   const Fontes& fontes_;
 };
 
 }  // namespace
 
-QVector<EventoZerado> EventosZerados(const Ficha& f, const Periodo& p, const Catalogo& c,
+QVector<EventoZerado> EventosZerados(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
                                      const Fontes& fontes) {
   QVector<EventoZerado> r;
   const Verificacao v(f, p, c, fontes);

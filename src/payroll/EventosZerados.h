@@ -40,7 +40,7 @@ struct EventoZerado {
 
 // The employee's built-in entries valued at zero with a reason for them, in his entries'
 // order, after CalculaServidor ran on `f` with `fontes`.
-QVector<EventoZerado> EventosZerados(const Ficha& f, const Periodo& p, const Catalogo& c,
+QVector<EventoZerado> EventosZerados(const Ficha& f, const PeriodoDoCalculo& p, const Catalogo& c,
                                      const Fontes& fontes);
 
 // The name the system gives a built-in event ("Faltas"); empty for any other code.

@@ -9,13 +9,13 @@
 
 namespace exclusao {
 
-ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
+ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const Periodo& folha,
                                    const Progresso& progresso) {
   ResultadoExclusaoFolha r;
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoFolha,
+  const regras::ReservaFolha reserva(con, folha.mm(), folha.aaaa(), Trabalho::ExclusaoFolha,
                                      regras::ReservaFolha::SeFechada::Aceita);
   bd::Transacao t(con);
-  const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+  const bd::Parametros periodo(folha);
   if (t.valor(QStringLiteral("SELECT SITUACAO FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
               periodo)
           .texto() == u"FECHADA") {
@@ -53,28 +53,26 @@ ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const Q
   t.confirmar();
   qCInfo(lcCalculo).noquote() << QStringLiteral(
                                      "Folha %1/%2 excluída: %3 lançamentos, %4 registros mensais.")
-                                     .arg(mes, ano)
+                                     .arg(folha.mm(), folha.aaaa())
                                      .arg(r.lancamentos)
                                      .arg(r.mensais);
   return r;
 }
 
-int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const QString& evento,
+int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento,
                  ServidoresDaExclusao quem, const Progresso& progresso) {
   const QString lancaSalario = quem == ServidoresDaExclusao::Todos ? QStringLiteral("T")
                                : quem == ServidoresDaExclusao::SalarioAutomatico
                                    ? QStringLiteral("S")
                                    : QStringLiteral("N");
-  const bd::Parametros p{{QStringLiteral("MES"), mes},
-                         {QStringLiteral("ANO"), ano},
-                         {QStringLiteral("EVENTO"), evento},
-                         {QStringLiteral("LANCASALARIO"), lancaSalario}};
+  const bd::Parametros p = bd::Parametros(periodo)(QStringLiteral("EVENTO"), evento)(
+      QStringLiteral("LANCASALARIO"), lancaSalario);
   const QString escolhidos = QStringLiteral(
       "FROM FINANCEIRO A WHERE A.MES = :MES AND A.ANO = :ANO AND A.IDEVENTO = :EVENTO AND "
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoEvento);
+  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);
@@ -83,7 +81,7 @@ int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const
   if (progresso) progresso(total, total);
   qCInfo(lcCalculo).noquote() << QStringLiteral(
                                      "Evento %1 excluído da folha %2/%3: %4 lançamentos.")
-                                     .arg(evento, mes, ano)
+                                     .arg(evento, periodo.mm(), periodo.aaaa())
                                      .arg(excluidos);
   return excluidos;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
 
 namespace bd {
@@ -23,7 +24,7 @@ struct ResultadoExclusaoFolha {
 // Every entry and every month record of the period; its PARAMETROS row and every other
 // table stay. A closed period ("FECHADA") is refused. Throws bd::ErroBanco; nothing is
 // deleted then.
-ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
+ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const Periodo& folha,
                                    const Progresso& progresso = {});
 
 // Whose entries of the event go: every employee's (also of employees without a month record
@@ -33,7 +34,7 @@ enum class ServidoresDaExclusao { Todos, SalarioAutomatico, SalarioInformado };
 
 // Deletes the event's entries of the period for those employees; the number deleted.
 // Throws bd::ErroBanco; nothing is deleted then.
-int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const QString& evento,
+int ExcluiEvento(bd::Conexao& con, const Periodo& periodo, const QString& evento,
                  ServidoresDaExclusao quem, const Progresso& progresso = {});
 
 }  // namespace exclusao

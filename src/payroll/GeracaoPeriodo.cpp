@@ -84,22 +84,22 @@ QString insercao(const QString& tabela, const QStringList& colunas) {
 // columns `trocas` gives a value of their own, and every other column as it was read (a date
 // left empty stays empty).
 void copiaLinha(const bd::Cursor& c, const QStringList& colunas, bd::Comando& insere,
-                const QString& mes, const QString& ano, const QHash<QString, bd::Valor>& trocas) {
+                const Periodo& periodo, const QHash<QString, bd::Valor>& trocas) {
   for (int i = 0; i < colunas.size(); ++i) {
     const QString& coluna = colunas[i];
     if (coluna == u"MES")
-      insere.definirPosicao(i, mes);
+      insere.definirPosicao(i, periodo.mm());
     else if (coluna == u"ANO")
-      insere.definirPosicao(i, ano);
+      insere.definirPosicao(i, periodo.aaaa());
     else
       insere.definirPosicao(i, trocas.value(coluna, c.valor(i)));
   }
 }
 
-int contagem(bd::Transacao& t, const char* tabela, const QString& mes, const QString& ano) {
+int contagem(bd::Transacao& t, const char* tabela, const Periodo& periodo) {
   return int(t.valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MES = :MES AND ANO = :ANO")
                          .arg(QString::fromLatin1(tabela)),
-                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}})
+                     periodo)
                  .inteiro());
 }
 
@@ -129,32 +129,30 @@ std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& praz
   return atual + 1;
 }
 
-ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
-                             const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
-                             const Progresso& progresso) {
+ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& periodo,
+                             const Periodo& periodoOrigem, const Progresso& progresso) {
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::Geracao);
+  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::Geracao);
   bd::Transacao t(con);
-  const int mensaisOrigem = contagem(t, "MENSAL", mesOrigem, anoOrigem);
+  const int mensaisOrigem = contagem(t, "MENSAL", periodoOrigem);
   if (mensaisOrigem == 0) {
     r.situacao = Situacao::SemOrigem;
     return r;
   }
-  if (contagem(t, "MENSAL", mes, ano) > 0) {
+  if (contagem(t, "MENSAL", periodo) > 0) {
     r.situacao = Situacao::DestinoExiste;
     return r;
   }
   const bool mensal = tipo == TipoGeracao::Mensal;
-  const int total = mensaisOrigem + (mensal ? contagem(t, "FINANCEIRO", mesOrigem, anoOrigem) : 0);
+  const int total = mensaisOrigem + (mensal ? contagem(t, "FINANCEIRO", periodoOrigem) : 0);
   int feitos = 0;
   auto avanca = [&] {
     ++feitos;
     if (progresso) progresso(feitos, total);
   };
   if (progresso) progresso(0, total);
-  const bd::Parametros origem{{QStringLiteral("MES"), mesOrigem},
-                              {QStringLiteral("ANO"), anoOrigem}};
+  const bd::Parametros origem(periodoOrigem);
 
   QHash<QString, bd::Valor> trocasMensal;
   for (const QString& coluna : ColunasZeradas(tipo))
@@ -168,7 +166,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
     le.definir(origem);
     bd::Cursor c = le.abrir(t);
     while (c.proximo()) {
-      copiaLinha(c, kColunasMensal, insere, mes, ano, trocasMensal);
+      copiaLinha(c, kColunasMensal, insere, periodo, trocasMensal);
       insere.executar(t);
       ++r.mensais;
       avanca();
@@ -181,7 +179,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
     for (const bd::Linha& l :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO FROM FINANCEIRO WHERE MES = "
                                     ":MES AND ANO = :ANO"),
-                     {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}}))
+                     periodo))
       existentes.insert(l[0].texto() + u'|' + l[1].texto());
 
     QStringList lidas;
@@ -211,8 +209,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
       } else if (existentes.contains(c.texto(0) + u'|' + c.texto(colunaEvento))) {
         ++r.existentes;
       } else {
-        copiaLinha(c, kColunasLancamento, insere, mes, ano,
-                   {{QStringLiteral("I_PRAZO"), *parcela}});
+        copiaLinha(c, kColunasLancamento, insere, periodo, {{QStringLiteral("I_PRAZO"), *parcela}});
         insere.definirPosicao(quantidade, c.valor(quantidade));
         insere.executar(t);
         ++r.lancamentos;
@@ -224,7 +221,8 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
   qCInfo(lcCalculo).noquote() << QStringLiteral(
                                      "Folha %1/%2 gerada de %3/%4: %5 registros mensais, %6 "
                                      "lançamentos (%7 encerrados, %8 já existentes).")
-                                     .arg(mes, ano, mesOrigem, anoOrigem)
+                                     .arg(periodo.mm(), periodo.aaaa(), periodoOrigem.mm(),
+                                          periodoOrigem.aaaa())
                                      .arg(r.mensais)
                                      .arg(r.lancamentos)
                                      .arg(r.encerrados)

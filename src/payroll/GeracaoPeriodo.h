@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
 
 namespace bd {
@@ -47,12 +48,11 @@ QStringList ColunasZeradas(TipoGeracao tipo);
 // An empty instalment or count counts as 0.
 std::optional<int> ParcelaSeguinte(const bd::Valor& prazo, const bd::Valor& prazoTotal);
 
-// Generates period `mes`/`ano` from `mesOrigem`/`anoOrigem`, holding the period while it
+// Generates `periodo` from `periodoOrigem`, holding the period while it
 // copies. Refusals (no source, period already generated) write nothing. Throws
 // regras::FolhaEmUso while a run holds the period, bd::ErroBanco when the copy fails; nothing
 // is written then.
-ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& mes,
-                             const QString& ano, const QString& mesOrigem, const QString& anoOrigem,
-                             const Progresso& progresso = {});
+ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const Periodo& periodo,
+                             const Periodo& periodoOrigem, const Progresso& progresso = {});
 
 }  // namespace geracao

@@ -97,12 +97,11 @@ QVector<Lancamento> lancamentosEmOrdem(const bd::Linhas& ls) {
 }
 
 // Every entry of a period, by employee, in PRIORIDADE, IDEVENTO, TIPO order.
-QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QString& mes,
-                                                  const QString& ano) {
+QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const Periodo& periodo) {
   const bd::Linhas ls =
       con.consultar(QStringLiteral("SELECT %1 FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO")
                         .arg(kColunasLancamento),
-                    {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+                    periodo);
   QHash<QString, QVector<const bd::Linha*>> porServidor;
   for (const bd::Linha& l : ls)
     porServidor[l[0].texto()].append(&l);
@@ -116,20 +115,20 @@ QHash<QString, QVector<Lancamento>> leLancamentos(bd::Conexao& con, const QStrin
 // The rows of a table of the employees with a month record in the period (the MENSAL key
 // makes the join add no row), in the given order.
 bd::Linhas leDoPeriodo(bd::Conexao& con, const QString& colunas, const QString& tabela,
-                       const QString& ordem, const QString& mes, const QString& ano) {
+                       const QString& ordem, const Periodo& periodo) {
   return con.consultar(QStringLiteral("SELECT X.IDSERVIDOR, %1 FROM %2 X JOIN MENSAL M ON "
                                       "M.IDSERVIDOR = X.IDSERVIDOR AND M.MES = :MES AND M.ANO = "
                                       ":ANO ORDER BY X.IDSERVIDOR, %3")
                            .arg(colunas, tabela, ordem),
-                       {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+                       periodo);
 }
 
 QHash<QString, QVector<Afastamento>> leAfastamentos(bd::Conexao& con, const QString& tabela,
-                                                    const QString& mes, const QString& ano) {
+                                                    const Periodo& periodo) {
   QHash<QString, QVector<Afastamento>> r;
   for (const bd::Linha& l :
        leDoPeriodo(con, QStringLiteral("X.MOVIMENTO, X.D_AFASTAMENTO, X.D_RETORNO"), tabela,
-                   QStringLiteral("X.MOVIMENTO"), mes, ano))
+                   QStringLiteral("X.MOVIMENTO"), periodo))
     r[l[0].texto()].append({l[1].texto(), l[2].data(), l[3].data()});
   return r;
 }
@@ -203,9 +202,8 @@ Ficha fichaDaLinha(const bd::Linha& l) {
 }
 
 // The period's employees in the run's order; or the one employee of `servidor`.
-QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano,
-                        const QString& servidor = {}) {
-  bd::Parametros par{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
+QVector<Ficha> leFichas(bd::Conexao& con, const Periodo& periodo, const QString& servidor = {}) {
+  bd::Parametros par(periodo);
   if (!servidor.isEmpty()) par(QStringLiteral("S"), servidor);
   const bd::Linhas ls = con.consultar(sqlFichas(!servidor.isEmpty()), par);
   QVector<Ficha> fichas;
@@ -221,10 +219,10 @@ QVector<Ficha> leFichas(bd::Conexao& con, const QString& mes, const QString& ano
 }
 
 // Nothing of an employee is stored without its month record in the period.
-ErroFolha semRegistroMensal(const QString& servidor, const QString& mes, const QString& ano) {
-  return ErroFolha(QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2/%3; "
+ErroFolha semRegistroMensal(const QString& servidor, const Periodo& periodo) {
+  return ErroFolha(QStringLiteral("Atenção, o servidor %1 não tem registro mensal na folha %2; "
                                   "nada foi gravado.")
-                       .arg(servidor, mes, ano));
+                       .arg(servidor, periodo.texto()));
 }
 
 // One employee's dependants and his absence and maternity periods in one statement (the run
@@ -265,22 +263,22 @@ void detalhesEmOrdem(const bd::Linhas& linhas, Ficha& f) {
 // commit instead of landing between its reading and its store.
 class Releitura {
  public:
-  Releitura(bd::Conexao& con, const QString& mes, const QString& ano)
+  Releitura(bd::Conexao& con, const Periodo& periodo)
       : mensal_(con, kMensalTravado),
         servidor_(con, kServidor),
         lancamentos_(con, kLancamentosDoServidor),
         detalhes_(con, kDetalhesDoServidor) {
     for (bd::Comando* c : {&mensal_, &lancamentos_})
-      c->definir(QStringLiteral("MES"), mes).definir(QStringLiteral("ANO"), ano);
+      c->definir(periodo);
   }
 
   // Employee `s` as stored now. Throws ErroFolha when his month record or his row is gone,
   // bd::ErroBanco.
-  Ficha le(bd::Transacao& t, const QString& s, const QString& mes, const QString& ano) {
+  Ficha le(bd::Transacao& t, const QString& s, const Periodo& periodo) {
     const bd::Linhas m = leMensal(t, s);
-    if (m.isEmpty()) throw semRegistroMensal(s, mes, ano);
+    if (m.isEmpty()) throw semRegistroMensal(s, periodo);
     const bd::Linhas linhas = servidor_.definir(QStringLiteral("S"), s).consultar(t);
-    if (linhas.isEmpty()) throw semRegistroMensal(s, mes, ano);
+    if (linhas.isEmpty()) throw semRegistroMensal(s, periodo);
     Ficha atual = fichaDasLinhas(linhas.front(), m.front());
     atual.lancamentos =
         lancamentosEmOrdem(lancamentos_.definir(QStringLiteral("S"), s).consultar(t));
@@ -314,11 +312,11 @@ struct NaFila {
 };
 
 // The period's employees in the run's order (that of leFichas()).
-QVector<NaFila> leFila(bd::Conexao& con, const QString& mes, const QString& ano) {
+QVector<NaFila> leFila(bd::Conexao& con, const Periodo& periodo) {
   const bd::Linhas ls = con.consultar(
       QStringLiteral("SELECT S.IDSERVIDOR, S.CPF, S.VINCULO_PRINCIPAL, M.SITUACAO, %1 %2")
           .arg(kChaveDaOrdem, kServidoresDoPeriodo),
-      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+      periodo);
   QVector<NaFila> fila;
   fila.reserve(ls.size());
   for (const bd::Linha* l : naOrdemDaFolha(ls))
@@ -331,8 +329,7 @@ QVector<NaFila> leFila(bd::Conexao& con, const QString& mes, const QString& ano)
 // first, then in IDEVENTO order. Read event by event through the FINANCEIRO index by event,
 // so that the engine reads only those rows and not the whole year's.
 QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
-                                                          const ContextoBanco& ctx,
-                                                          const QString& ano) {
+                                                          const ContextoBanco& ctx, int ano) {
   QStringList contados;
   for (const QString& ev : {evento::kDecimoTerceiro, evento::kDecimoAnual})
     contados += ctx.eventosContados(ev);
@@ -340,7 +337,7 @@ QHash<QString, QVector<LancamentoHistorico>> leHistoricos(bd::Conexao& con,
   QHash<QString, QVector<LancamentoHistorico>> historicos;
   bd::Comando c(con, QStringLiteral("SELECT IDSERVIDOR, MES, IDEVENTO, N_VALOR FROM FINANCEIRO "
                                     "WHERE IDEVENTO = :E AND ANO = :ANO AND MES <> '13'"));
-  c.definir(QStringLiteral("ANO"), ano);
+  c.definir(QStringLiteral("ANO"), QString::number(ano));
   // One state of the year for all the events, as one statement would see it.
   bd::Transacao t(con, bd::Transacao::Visao::Instantanea);
   for (const QString& e : contados) {
@@ -522,7 +519,7 @@ QStringList avisosDosZerados(bd::Conexao& con, const ContextoBanco& ctx,
 
 // The employees a thirteenth salary of the period would have paid though they were dismissed
 // by its date, each named with his dismissal: the warning of the run's end.
-QString avisoDecimoNaRescisao(bd::Conexao& con, const Periodo& p,
+QString avisoDecimoNaRescisao(bd::Conexao& con, const PeriodoDoCalculo& p,
                               const QVector<std::pair<QString, QDate>>& demitidos) {
   if (demitidos.isEmpty()) return {};
   QString aviso =
@@ -530,7 +527,8 @@ QString avisoDecimoNaRescisao(bd::Conexao& con, const Periodo& p,
           "Atenção, estes servidores foram demitidos até %1 e não recebem décimo terceiro "
           "salário na folha %2/%3: o décimo terceiro do servidor demitido é pago na rescisão, que "
           "o sistema não calcula.")
-          .arg(p.dataDasEntradas().toString(QStringLiteral("dd/MM/yyyy")), p.mes, p.ano);
+          .arg(p.dataDasEntradas().toString(QStringLiteral("dd/MM/yyyy")), p.folha.mm(),
+               p.folha.aaaa());
   for (const auto& [servidor, demissao] : demitidos)
     aviso += QStringLiteral("\n%1 - %2: demitido em %3")
                  .arg(servidor, regras::NomeDoServidor(con, servidor),
@@ -552,8 +550,8 @@ struct Gravador::Comandos {
   bd::Comando apagaAutomaticos, apagaUm, insere, mensal;
 };
 
-Gravador::Gravador(bd::Conexao& con, const QString& mes, const QString& ano)
-    : con_(con), mes_(mes), ano_(ano), cmd_(std::make_unique<Comandos>(con)) {}
+Gravador::Gravador(bd::Conexao& con, const Periodo& periodo)
+    : con_(con), periodo_(periodo), cmd_(std::make_unique<Comandos>(con)) {}
 
 Gravador::~Gravador() = default;
 
@@ -570,35 +568,35 @@ void Gravador::grava(bd::Transacao& t, const Ficha& f, const QVector<Lancamento>
   for (const Lancamento& g : guardados)
     if (!g.automatico() && f.lancamentos.contains(g)) mantidos.insert(g.evento);
   int k = 0;
-  for (const QString& v : {f.idServidor, mes_, ano_})
+  for (const QString& v : {f.idServidor, periodo_.mm(), periodo_.aaaa()})
     cmd_->apagaAutomaticos.definirPosicao(k++, v);
   cmd_->apagaAutomaticos.executar(t);
   for (const Lancamento& g : guardados)
     if (!g.automatico() && !mantidos.contains(g.evento))
-      cmd_->apagaUm.definir(QStringLiteral("S"), f.idServidor)
-          .definir(QStringLiteral("MES"), mes_)
-          .definir(QStringLiteral("ANO"), ano_)
-          .definir(QStringLiteral("E"), g.evento)
+      cmd_->apagaUm
+          .definir(bd::Parametros(periodo_)(QStringLiteral("S"), f.idServidor)(QStringLiteral("E"),
+                                                                               g.evento))
           .executar(t);
   for (const Lancamento& x : f.lancamentos) {
     if (!x.automatico() && mantidos.contains(x.evento)) continue;
     bd::Comando& c = cmd_->insere;
-    DefineInsercaoLancamento(c, f.idServidor, mes_, ano_, x);
+    DefineInsercaoLancamento(c, f.idServidor, periodo_, x);
     c.executar(t);
   }
   int i = 0;
   ParaCadaColuna(f.mensal, ColunasMensalGravadas(),
                  [&](const QString&, const bd::Valor& v) { cmd_->mensal.definirPosicao(i++, v); });
-  for (const bd::Valor& v : {bd::Valor(f.idServidor), bd::Valor(mes_), bd::Valor(ano_)})
+  for (const bd::Valor& v :
+       {bd::Valor(f.idServidor), bd::Valor(periodo_.mm()), bd::Valor(periodo_.aaaa())})
     cmd_->mensal.definirPosicao(i++, v);
   // If the month record is gone (or, against its key, doubled) nothing of the employee is
   // stored.
   if (const int alterados = cmd_->mensal.executar(t); alterados != 1)
     throw alterados == 0
-        ? semRegistroMensal(f.idServidor, mes_, ano_)
+        ? semRegistroMensal(f.idServidor, periodo_)
         : ErroFolha(QStringLiteral("Atenção, o servidor %1 tem %4 registros mensais na folha "
                                    "%2/%3; nada foi gravado.")
-                        .arg(f.idServidor, mes_, ano_)
+                        .arg(f.idServidor, periodo_.mm(), periodo_.aaaa())
                         .arg(alterados));
 }
 
@@ -619,17 +617,27 @@ QString MensagemCalculoRecusadoPeloBanco(const QString& servidor, const QString&
 
 // --- One employee from the database ---------------------------------------------------------
 
-Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QString& ano,
-                         const Ajustes& ajustes) {
-  Periodo p;
-  p.mes = mes;
-  p.ano = ano;
-  p.mesSefip = ep.mesSefip;
-  p.anoSefip = ep.anoSefip;
-  p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
+PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& ep, const Periodo& periodo,
+                                       const Ajustes& ajustes) {
+  PeriodoDoCalculo p;
+  p.folha = periodo;
+  p.sefip = periodo.competenciaSefip(ep.mesSefip, ep.anoSefip);
   p.mesDe30Dias = ajustes.mesDe30Dias;
   if (!p.dataDasEntradas().isValid())
-    throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
+    throw ErroFolha(regras::MensagemSemCompetenciaSefip(periodo.mm(), periodo.aaaa()));
+  // The thirteenth salary counts the year its row names (its own year when none); a year
+  // that is none would count an empty history and pay nothing in silence.
+  p.anoHistorico = periodo.ano();
+  if (const QString ano = ep.anoInformacao.trimmed(); !ano.isEmpty()) {
+    QString problema;
+    if (const std::optional<int> lido = leitura::LeAno(ano, &problema))
+      p.anoHistorico = *lido;
+    else if (p.decimo())
+      throw ErroFolha(QStringLiteral("Atenção, procedimento cancelado! O campo \"Ano "
+                                     "Informação\" da folha %1 em Parâmetros, \"%2\", não é "
+                                     "um ano: %3.")
+                          .arg(periodo.texto(), ep.anoInformacao, problema));
+  }
   return p;
 }
 
@@ -641,7 +649,7 @@ const QString kHistorico = QStringLiteral(
 
 }  // namespace
 
-Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
+Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha& f) {
   Fontes fontes;
   fontes.creditosOutrosVinculos = [&con, p](const Ficha& x) {
     // Summed by event so that the events left out are named once, in the same set the run
@@ -655,10 +663,8 @@ Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
                  "WHERE F.TIPO = 'C' AND F.IDSERVIDOR <> :ID AND F.MES = :MES AND F.ANO = :ANO "
                  "AND S.CPF = :CPF AND TRIM(S.VINCULO_PRINCIPAL) = :ID AND M.SITUACAO = 'ATIVO' "
                  "GROUP BY F.IDEVENTO"),
-             {{QStringLiteral("ID"), x.idServidor},
-              {QStringLiteral("MES"), p.mes},
-              {QStringLiteral("ANO"), p.ano},
-              {QStringLiteral("CPF"), x.cpf}}))
+             bd::Parametros(p.folha)(QStringLiteral("ID"), x.idServidor)(QStringLiteral("CPF"),
+                                                                         x.cpf)))
       if (!kForaDosOutrosVinculos.contains(l[0].texto().trimmed())) soma += l[1].dinheiro();
     return soma;
   };
@@ -669,9 +675,7 @@ Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
                               "JOIN EVENTOS E ON E.IDEVENTO = F.IDEVENTO WHERE F.IDSERVIDOR = :S "
                               "AND F.MES = :MES AND F.ANO = :ANO AND E.%1 = '01'")
                    .arg(QString::fromLatin1(colunas[coluna])),
-               {{QStringLiteral("S"), servidor},
-                {QStringLiteral("MES"), p.mes},
-                {QStringLiteral("ANO"), p.ano}})
+               bd::Parametros(p.folha)(QStringLiteral("S"), servidor))
         .dinheiro();
   };
   if (p.acimaDe12())
@@ -680,27 +684,24 @@ Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f) {
                                       "MES = :MES AND ANO = :ANO ORDER BY PRIORIDADE, IDEVENTO, "
                                       "TIPO")
                            .arg(kColunasLancamento),
-                       {{QStringLiteral("S"), f.idServidor},
-                        {QStringLiteral("MES"), p.mesSefip},
-                        {QStringLiteral("ANO"), p.anoSefip}}))
+                       bd::Parametros(*p.sefip)(QStringLiteral("S"), f.idServidor)))
       fontes.lancamentosSefip.append(leLancamento(l));
   if (p.decimo())
-    for (const bd::Linha& l : con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
-                                                         {QStringLiteral("ANO"), p.anoHistorico}}))
+    for (const bd::Linha& l :
+         con.consultar(kHistorico, {{QStringLiteral("S"), f.idServidor},
+                                    {QStringLiteral("ANO"), QString::number(p.anoHistorico)}}))
       fontes.historico.append({l[0].texto(), l[1].texto(), l[2].dinheiro()});
   return fontes;
 }
 
-std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, const QString& mes,
-                                     const QString& ano) {
-  QVector<Ficha> fs = leFichas(con, mes, ano, servidor);
+std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor,
+                                     const Periodo& periodo) {
+  QVector<Ficha> fs = leFichas(con, periodo, servidor);
   if (fs.isEmpty()) return std::nullopt;
   Ficha f = fs.front();
   const bd::Parametros s{{QStringLiteral("S"), servidor}};
-  f.lancamentos =
-      lancamentosEmOrdem(con.consultar(kLancamentosDoServidor, {{QStringLiteral("S"), servidor},
-                                                                {QStringLiteral("MES"), mes},
-                                                                {QStringLiteral("ANO"), ano}}));
+  f.lancamentos = lancamentosEmOrdem(con.consultar(
+      kLancamentosDoServidor, bd::Parametros(periodo)(QStringLiteral("S"), servidor)));
   detalhesEmOrdem(con.consultar(kDetalhesDoServidor, s), f);
   return f;
 }
@@ -709,11 +710,11 @@ namespace {
 
 // The period's employees with their entries, dependants and absence and maternity periods,
 // each read with one query; `lancamentos` gets every entry of the period by employee.
-QVector<Ficha> leFichasCompletas(bd::Conexao& con, const QString& mes, const QString& ano,
+QVector<Ficha> leFichasCompletas(bd::Conexao& con, const Periodo& periodo,
                                  QHash<QString, QVector<Lancamento>>& lancamentos) {
-  QVector<Ficha> fichas = leFichas(con, mes, ano);
-  lancamentos = leLancamentos(con, mes, ano);
-  const DetalhesDoPeriodo d = LeDetalhesDoPeriodo(con, mes, ano);
+  QVector<Ficha> fichas = leFichas(con, periodo);
+  lancamentos = leLancamentos(con, periodo);
+  const DetalhesDoPeriodo d = LeDetalhesDoPeriodo(con, periodo);
   for (Ficha& f : fichas) {
     f.lancamentos = lancamentos.value(f.idServidor);
     f.sustados = d.sustados.value(f.idServidor);
@@ -725,42 +726,43 @@ QVector<Ficha> leFichasCompletas(bd::Conexao& con, const QString& mes, const QSt
 
 }  // namespace
 
-DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const Periodo& periodo) {
   DetalhesDoPeriodo d;
-  d.sustados = leAfastamentos(con, QStringLiteral("SUSTADO"), mes, ano);
-  d.maternidades = leAfastamentos(con, QStringLiteral("MATERNIDADE"), mes, ano);
+  d.sustados = leAfastamentos(con, QStringLiteral("SUSTADO"), periodo);
+  d.maternidades = leAfastamentos(con, QStringLiteral("MATERNIDADE"), periodo);
   for (const bd::Linha& l :
        leDoPeriodo(con, QStringLiteral("X.PERMANENTE, X.D_INSS, X.D_RPPS, X.D_IRRF"),
-                   QStringLiteral("DEPENDENTES"), QStringLiteral("X.IDDEPENDENTE"), mes, ano))
+                   QStringLiteral("DEPENDENTES"), QStringLiteral("X.IDDEPENDENTE"), periodo))
     d.dependentes[l[0].texto()].append({marcado(l[1]), l[2].data(), l[3].data(), l[4].data()});
   return d;
 }
 
-QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano) {
+QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const Periodo& periodo) {
   QHash<QString, QVector<Lancamento>> lancamentos;
-  return leFichasCompletas(con, mes, ano, lancamentos);
+  return leFichasCompletas(con, periodo, lancamentos);
 }
 
 // --- The run -----------------------------------------------------------------------------
 
-ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
+ResumoExecucao Motor::calcula(const Periodo& periodo, const Ajustes& ajustes,
                               const Progresso& progresso) {
   ResumoExecucao r;
   // Held until the run returns: a second run of the period is refused at once, and nothing
   // closes the period under this one.
+  const QString mes = periodo.mm(), ano = periodo.aaaa();
   const regras::ReservaFolha reserva(con_, mes, ano, Trabalho::Calculo,
                                      regras::ReservaFolha::SeFechada::Aceita);
-  const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
+  const EstadoPeriodo ep = LePeriodo(con_, periodo);
   if (!ep.aberto()) {
     r.folhaFechada = true;
     return r;
   }
-  const Periodo p = PeriodoDoCalculo(ep, mes, ano, ajustes);
+  const PeriodoDoCalculo p = MontaPeriodoDoCalculo(ep, periodo, ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con_, ajustes);
-  const QVector<NaFila> fila = leFila(con_, mes, ano);
+  const QVector<NaFila> fila = leFila(con_, periodo);
   // What every employee holds in the database; an employee's rows are replaced by what the
   // run stores for it, so later employees read this run's results.
-  QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, mes, ano);
+  QHash<QString, QVector<Lancamento>> guardados = leLancamentos(con_, periodo);
   QHash<QString, QString> situacoes;
   QHash<QString, QVector<int>> secundarios;  // main bond -> its other bonds
   for (int i = 0; i < fila.size(); ++i) {
@@ -768,8 +770,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     if (fila[i].temPrincipal()) secundarios[fila[i].vinculoPrincipal].append(i);
   }
   const QHash<QString, QVector<Lancamento>> sefip =
-      p.acimaDe12() ? leLancamentos(con_, p.mesSefip, p.anoSefip)
-                    : QHash<QString, QVector<Lancamento>>();
+      p.acimaDe12() ? leLancamentos(con_, *p.sefip) : QHash<QString, QVector<Lancamento>>();
   QHash<QString, QVector<LancamentoHistorico>> historicos;
   if (p.decimo()) historicos = leHistoricos(con_, *ctx, p.anoHistorico);
   Fontes fontes;
@@ -805,15 +806,15 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
     if (!std::exchange(releGuardados, false)) return;
     // Unread, the connection is gone and every employee after fails on his own reading.
     try {
-      guardados = leLancamentos(con_, mes, ano);
-      for (const NaFila& n : leFila(con_, mes, ano))
+      guardados = leLancamentos(con_, periodo);
+      for (const NaFila& n : leFila(con_, periodo))
         situacoes.insert(n.idServidor, n.situacao);
     } catch (const std::exception& e) {
       RegistraFalha(lcCalculo, QStringLiteral("Releitura da folha depois da perda"), e);
     }
   };
-  Gravador gravador(con_, mes, ano);
-  Releitura releitura(con_, mes, ano);
+  Gravador gravador(con_, periodo);
+  Releitura releitura(con_, periodo);
   LoteServidores lote(con_, perdido);
   CreditosForaDaBase creditos(*ctx);
   QVector<ZeradoDoServidor> zerados;
@@ -830,7 +831,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
       fontes.historico = historicos.take(f.idServidor);
       Ficha atual;
       lote.grava(f.idServidor, [&](bd::Transacao& t) {
-        atual = releitura.le(t, f.idServidor, mes, ano);
+        atual = releitura.le(t, f.idServidor, periodo);
         if (aoReler_) aoReler_(f.idServidor);
         // The entries as the database holds them now: typed rows the calculation leaves as
         // they are stay untouched.

@@ -61,7 +61,7 @@ class Motor {
 
   // Calculates and stores every employee of the period. Throws regras::FolhaEmUso when
   // another run holds the period, bd::ErroBanco when the run cannot start (its reads fail).
-  ResumoExecucao calcula(const QString& mes, const QString& ano, const Ajustes& ajustes,
+  ResumoExecucao calcula(const Periodo& periodo, const Ajustes& ajustes,
                          const Progresso& progresso = {});
 
   // Called with each employee once his month record is locked and read again, before he is
@@ -84,24 +84,25 @@ QString MensagemCalculoRecusadoPeloBanco(const QString& servidor, const QString&
 struct EstadoPeriodo;
 
 // The period of a calculation from its PARAMETROS row. Throws ErroFolha (the rules' refusal
-// of a period that cannot be dated) when its entries cannot be dated.
-Periodo PeriodoDoCalculo(const EstadoPeriodo& e, const QString& mes, const QString& ano,
-                         const Ajustes& ajustes);
+// of a period that cannot be dated) when its entries cannot be dated, or when the thirteenth
+// salary's history year in the row is no year.
+PeriodoDoCalculo MontaPeriodoDoCalculo(const EstadoPeriodo& e, const Periodo& periodo,
+                                       const Ajustes& ajustes);
 
 // What one employee's calculation reads of others, straight from the database: the stored
 // credits of its other bonds, the stored alimony retentions of its payer, its SEFIP month's
 // entries and, in period "13", its history of the year. The register's run uses it; the run
 // over all employees answers the same from memory. Throws bd::ErroBanco.
-Fontes FontesDoServidor(bd::Conexao& con, const Periodo& p, const Ficha& f);
+Fontes FontesDoServidor(bd::Conexao& con, const PeriodoDoCalculo& p, const Ficha& f);
 
 // One employee's record for the period as stored (none without a month record in it).
 // Throws bd::ErroBanco.
-std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor, const QString& mes,
-                                     const QString& ano);
+std::optional<Ficha> FichaDoServidor(bd::Conexao& con, const QString& servidor,
+                                     const Periodo& periodo);
 
 // Every employee with a month record in the period, as stored, in the run's order.
 // Throws bd::ErroBanco.
-QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+QVector<Ficha> FichasDoPeriodo(bd::Conexao& con, const Periodo& periodo);
 
 // The dependants and the absence and maternity periods of the employees with a month
 // record in the period, by employee (each in its key order), one query per table; rows of
@@ -110,13 +111,13 @@ struct DetalhesDoPeriodo {
   QHash<QString, QVector<Dependente>> dependentes;
   QHash<QString, QVector<Afastamento>> sustados, maternidades;
 };
-DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const QString& mes, const QString& ano);
+DetalhesDoPeriodo LeDetalhesDoPeriodo(bd::Conexao& con, const Periodo& periodo);
 
 // Writes employees' months (entries and month record), each in one transaction, with its
 // statements prepared once: the run's store, and the floor its benchmark measures.
 class Gravador {
  public:
-  Gravador(bd::Conexao& con, const QString& mes, const QString& ano);
+  Gravador(bd::Conexao& con, const Periodo& periodo);
   ~Gravador();
   // `guardados` are the employee's entries as the database holds them: the typed ones that
   // `f` still has unchanged are not written again. Throws bd::ErroBanco, or ErroFolha when
@@ -129,7 +130,7 @@ class Gravador {
  private:
   struct Comandos;
   bd::Conexao& con_;
-  QString mes_, ano_;
+  Periodo periodo_;
   std::unique_ptr<Comandos> cmd_;
 };
 

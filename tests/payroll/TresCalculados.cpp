@@ -25,7 +25,8 @@ bool InsereTresCalculados(bd::Conexao& c) {
                               .valor = R("1000.00"),
                               .automatica = QStringLiteral("N")});
   }
-  return calculo::Motor(c).calcula(mes, ano, calculo::Ajustes{}).calculados == 3;
+  return calculo::Motor(c).calcula(::Periodo::LeCampos(mes, ano), calculo::Ajustes{}).calculados ==
+         3;
 }
 
 int TotaisDivergentes(bd::Conexao& c) {

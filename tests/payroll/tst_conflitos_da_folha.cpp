@@ -147,7 +147,7 @@ class TstConflitosDaFolha : public QObject {
 
     const Escritor calculo = [](bd::Conexao& a) {
       try {
-        const ResumoExecucao r = Motor(a).calcula(kMes, kAno, Ajustes{});
+        const ResumoExecucao r = Motor(a).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
         return r.falhas.isEmpty() ? QString() : r.falhas[0].mensagem;
       } catch (const std::exception& e) {
         return textoDe(e);
@@ -165,7 +165,7 @@ class TstConflitosDaFolha : public QObject {
       });
     };
     const Escritor propriedades = escritor([](bd::Conexao& a) {
-      ferramentas::PedidoPropriedades pedido{kMes, kAno, {}, {}};
+      ferramentas::PedidoPropriedades pedido{::Periodo::LeCampos(kMes, kAno), {}, {}};
       pedido.filtros.situacao = QStringLiteral("TODOS");
       pedido.valores.insert(QStringLiteral("DESCONTA_IRRF"), QStringLiteral("N"));
       pedido.valores.insert(QStringLiteral("SICAP"), QStringLiteral("N"));
@@ -217,8 +217,7 @@ class TstConflitosDaFolha : public QObject {
         << QStringLiteral("está sendo calculada");
     QTest::newRow("lançar evento") << escritor([](bd::Conexao& a) {
       ferramentas::PedidoLancamento pedido;
-      pedido.mes = kMes;
-      pedido.ano = kAno;
+      pedido.periodo = ::Periodo::LeCampos(kMes, kAno);
       pedido.evento = QStringLiteral("601");
       pedido.tipo = QStringLiteral("D");
       pedido.automatica = QStringLiteral("N");
@@ -228,17 +227,19 @@ class TstConflitosDaFolha : public QObject {
     }) << kMensal << Trabalho::CadastroServidores
                                    << servidor3
                                    << QStringLiteral("por ") + nome(Trabalho::CadastroServidores);
-    QTest::newRow("PCCS pelo cargo")
-        << escritor([](bd::Conexao& a) { ferramentas::AjustaPccsPeloCargo(a, kMes, kAno, {}); })
-        << kMensal << Trabalho::CadastroServidores << servidor3
-        << QStringLiteral("por ") + nome(Trabalho::CadastroServidores);
+    QTest::newRow("PCCS pelo cargo") << escritor([](bd::Conexao& a) {
+      ferramentas::AjustaPccsPeloCargo(a, ::Periodo::LeCampos(kMes, kAno), {});
+    }) << kMensal << Trabalho::CadastroServidores
+                                     << servidor3
+                                     << QStringLiteral("por ") + nome(Trabalho::CadastroServidores);
     QTest::newRow("contas correntes")
         << escritor([](bd::Conexao& a) { ferramentas::AjustaContasCorrentes(a, {}); }) << kServidor
         << Trabalho::Propriedades << servidor3
         << QStringLiteral("pela ") + nome(Trabalho::Propriedades).mid(2);
     QTest::newRow("exclusão da folha")
-        << escritor([](bd::Conexao& a) { exclusao::ExcluiFolha(a, kMes, kAno); }) << kMensal
-        << Trabalho::CadastroServidores << servidor3
+        << escritor(
+               [](bd::Conexao& a) { exclusao::ExcluiFolha(a, ::Periodo::LeCampos(kMes, kAno)); })
+        << kMensal << Trabalho::CadastroServidores << servidor3
         << QStringLiteral("por ") + nome(Trabalho::CadastroServidores);
     QTest::newRow("importação de consignados")
         << escritor([](bd::Conexao& a) {

@@ -106,8 +106,7 @@ class TstEscritoresDaFolha : public QObject {
     }) << "700" << Trabalho::PlanilhaMensal;
     QTest::newRow("lançar evento") << E([](bd::Conexao& c, const Progresso& p) {
       ferramentas::PedidoLancamento pedido;
-      pedido.mes = kMes;
-      pedido.ano = kAno;
+      pedido.periodo = ::Periodo::LeCampos(kMes, kAno);
       pedido.evento = QStringLiteral("601");
       pedido.tipo = QStringLiteral("D");
       pedido.automatica = QStringLiteral("N");
@@ -116,13 +115,13 @@ class TstEscritoresDaFolha : public QObject {
       ferramentas::LancaEvento(c, pedido, p);
     }) << "601" << Trabalho::LancarEvento;
     QTest::newRow("propriedades") << E([](bd::Conexao& c, const Progresso& p) {
-      ferramentas::PedidoPropriedades pedido{kMes, kAno, {}, {}};
+      ferramentas::PedidoPropriedades pedido{::Periodo::LeCampos(kMes, kAno), {}, {}};
       pedido.filtros.situacao = QStringLiteral("TODOS");
       pedido.valores.insert(QStringLiteral("DESCONTA_IRRF"), QStringLiteral("N"));
       ferramentas::AplicaPropriedades(c, pedido, p);
     }) << "" << Trabalho::Propriedades;
     QTest::newRow("PCCS pelo cargo") << E([](bd::Conexao& c, const Progresso& p) {
-      ferramentas::AjustaPccsPeloCargo(c, kMes, kAno, p);
+      ferramentas::AjustaPccsPeloCargo(c, ::Periodo::LeCampos(kMes, kAno), p);
     }) << "" << Trabalho::AjustaPccs;
   }
 
@@ -139,7 +138,7 @@ class TstEscritoresDaFolha : public QObject {
       if (tentou) return;
       tentou = true;
       try {
-        Motor(estacaoB).calcula(kMes, kAno, Ajustes{});
+        Motor(estacaoB).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
       } catch (const regras::FolhaEmUso& e) {
         recusa = e.texto();
       }
@@ -150,7 +149,7 @@ class TstEscritoresDaFolha : public QObject {
     QVERIFY2(recusa.contains(NomeDoTrabalho(trabalho)), qPrintable(recusa));
     QVERIFY(!recusa.contains(QStringLiteral("calculada")));
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 3);
-    const ResumoExecucao r = Motor(estacaoB).calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = Motor(estacaoB).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     QCOMPARE(totaisDivergentes(), 0);
@@ -164,15 +163,16 @@ class TstEscritoresDaFolha : public QObject {
     QFETCH(EscritorDaFolha, escritor);
     QFETCH(QString, evento);
     QString recusa;
-    const ResumoExecucao r = Motor(estacaoA).calcula(kMes, kAno, Ajustes{}, [&](int feitos, int) {
-      if (feitos != 1 || !recusa.isEmpty()) return;
-      try {
-        escritor(estacaoB, {});
-        recusa = QStringLiteral("aceita");
-      } catch (const regras::FolhaEmUso& e) {
-        recusa = e.texto();
-      }
-    });
+    const ResumoExecucao r =
+        Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}, [&](int feitos, int) {
+          if (feitos != 1 || !recusa.isEmpty()) return;
+          try {
+            escritor(estacaoB, {});
+            recusa = QStringLiteral("aceita");
+          } catch (const regras::FolhaEmUso& e) {
+            recusa = e.texto();
+          }
+        });
     QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());

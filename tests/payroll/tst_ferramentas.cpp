@@ -177,6 +177,17 @@ class TstFerramentas : public QObject {
 
   // By filters, a percentage of base events of a month: 10 % of 1.000,00 + 500,00; an
   // employee without those events gets nothing; instalments from the form.
+  // A month typed that is no payroll period ("31") is refused, quoted, before anything is
+  // read, instead of launching into no month record and calling it done.
+  void mesDigitadoQueNaoEPeriodo() {
+    auto j = janelaDeLancamento<TFrm_LancarEvento>();
+    Cola(Edicao(j.get(), "EMes"), QStringLiteral("31"));
+    Clica(j.get(), "Botao_Imprimir");
+    QVERIFY2(mensagens->ultimo().startsWith(QStringLiteral("Atenção, período \"31/")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
+  }
+
   void porPercentual() {
     evento050();
     servidor(QStringLiteral("00000001"), QStringLiteral("COM BASE"), QStringLiteral("0001"));
@@ -865,6 +876,11 @@ class TstFerramentas : public QObject {
     Cola(Edicao(&j, "EMes"), QStringLiteral("13"));
     QCOMPARE(mensagens->ultimo(), QStringLiteral("Atenção, mês inválido!"));
     QCOMPARE(Edicao(&j, "EMes")->text(), QString());
+    // Left empty, the month is refused, quoted, instead of adjusting no record and saying so.
+    Clica(&j, "Button1");
+    QVERIFY2(mensagens->ultimo().startsWith(QStringLiteral("Atenção, período \"/2020\" inválido")),
+             qPrintable(mensagens->ultimo()));
+    QCOMPARE(mensagens->ultimoTipo(), TipoMensagem::Atencao);
     Cola(Edicao(&j, "EMes"), QStringLiteral("3"));
     QCOMPARE(Edicao(&j, "EMes")->text(), QStringLiteral("03"));
     Clica(&j, "Button1");

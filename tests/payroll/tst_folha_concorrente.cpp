@@ -211,12 +211,13 @@ class TstFolhaConcorrente : public QObject {
   // Workstation A's run; `durante` runs once, when the first employee has been stored.
   ResumoExecucao executa(const std::function<void()>& durante) {
     bool feito = false;
-    return Motor(estacaoA).calcula(kMes, kAno, Ajustes{}, [&](int feitos, int) {
-      if (feitos == 1 && !feito) {
-        feito = true;
-        durante();
-      }
-    });
+    return Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{},
+                                   [&](int feitos, int) {
+                                     if (feitos == 1 && !feito) {
+                                       feito = true;
+                                       durante();
+                                     }
+                                   });
   }
 
  private slots:
@@ -255,15 +256,16 @@ class TstFolhaConcorrente : public QObject {
     QTest::addColumn<EscritaDaFolha>("escrita");
     using F = EscritaDaFolha;
     QTest::newRow("segundo cálculo")
-        << F([](bd::Conexao& c) { Motor(c).calcula(kMes, kAno, Ajustes{}); });
+        << F([](bd::Conexao& c) { Motor(c).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}); });
     QTest::newRow("exclusão da folha")
-        << F([](bd::Conexao& c) { exclusao::ExcluiFolha(c, kMes, kAno); });
+        << F([](bd::Conexao& c) { exclusao::ExcluiFolha(c, ::Periodo::LeCampos(kMes, kAno)); });
     QTest::newRow("exclusão de evento") << F([](bd::Conexao& c) {
-      exclusao::ExcluiEvento(c, kMes, kAno, QStringLiteral("600"),
+      exclusao::ExcluiEvento(c, ::Periodo::LeCampos(kMes, kAno), QStringLiteral("600"),
                              exclusao::ServidoresDaExclusao::Todos);
     });
     QTest::newRow("geração") << F([](bd::Conexao& c) {
-      geracao::GeraPeriodo(c, geracao::TipoGeracao::Mensal, kMes, kAno, QStringLiteral("02"), kAno);
+      geracao::GeraPeriodo(c, geracao::TipoGeracao::Mensal, ::Periodo::LeCampos(kMes, kAno),
+                           ::Periodo::LeCampos(QStringLiteral("02"), kAno));
     });
   }
   void outraEscritaDaFolhaRecusada() {
@@ -285,7 +287,7 @@ class TstFolhaConcorrente : public QObject {
       QCOMPARE(liquido(s), R("850.00"));
     }
     // Once A's run is over, B runs.
-    QCOMPARE(Motor(estacaoB).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QCOMPARE(Motor(estacaoB).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).calculados, 3);
   }
 
   // What B commits during A's run is kept: an employee not yet calculated is calculated
@@ -322,7 +324,7 @@ class TstFolhaConcorrente : public QObject {
     QCOMPARE(eventos("00000001"),
              (QStringList{QStringLiteral("001"), QStringLiteral("600"), QStringLiteral("602")}));
     QCOMPARE(liquido("00000001"), R("850.00"));
-    QCOMPARE(Motor(estacaoB).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QCOMPARE(Motor(estacaoB).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).calculados, 3);
     QCOMPARE(liquido("00000001"), R("825.00"));
   }
 
@@ -349,7 +351,7 @@ class TstFolhaConcorrente : public QObject {
       });
       QThread::msleep(1000);  // B is waiting on the month record
     });
-    const ResumoExecucao r = m.calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = m.calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     const std::optional<bd::ErroBanco> erro = edicao.get();
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
@@ -377,7 +379,7 @@ class TstFolhaConcorrente : public QObject {
       });
       QThread::msleep(500);  // the save is waiting on the month record
     });
-    const ResumoExecucao r = m.calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = m.calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     const QString recusa = gravacao.get();
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
@@ -409,7 +411,7 @@ class TstFolhaConcorrente : public QObject {
     std::future<std::optional<bd::ErroBanco>> gravacao =
         std::async(std::launch::async, [&registro] { return registro->aplicar(); });
     travado.get_future().wait();
-    const ResumoExecucao r = Motor(estacaoA).calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     QVERIFY(!gravacao.get());
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
@@ -448,7 +450,7 @@ class TstFolhaConcorrente : public QObject {
       });
       seguro.wait();
     });
-    const ResumoExecucao r = m.calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = m.calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     outra.get();
     QCOMPARE(r.calculados, 2);
     QCOMPARE(r.falhas.size(), 1);
@@ -475,7 +477,7 @@ class TstFolhaConcorrente : public QObject {
   // start (full salary, no dependant).
   void dependenteEAfastamentoSalvosAntesDoCalculoChegar() {
     salarioEImpostoDoServidor3();
-    QCOMPARE(Motor(estacaoA).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QCOMPARE(Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).calculados, 3);
     const Dinheiro salarioAntes = valor("00000003", "101");
     const Dinheiro impostoAntes = valor("00000003", "999");
     QCOMPARE(salarioAntes, R("3000.00"));
@@ -575,7 +577,7 @@ class TstFolhaConcorrente : public QObject {
     QFETCH(QString, deA);
     // Calculated already: a change of A's that leaves the month's totals as they were is still
     // seen.
-    QCOMPARE(Motor(estacaoA).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QCOMPARE(Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).calculados, 3);
     const std::unique_ptr<cad::Conjunto> a = abreCadastro(&estacaoA);
     const std::unique_ptr<cad::Conjunto> b = abreCadastro();
     muda(*a, 1);
@@ -619,7 +621,7 @@ class TstFolhaConcorrente : public QObject {
     bd::Transacao segura(estacaoB);
     DeclaraTrabalho(segura, Trabalho::CadastroServidores);
     travaServidor3(segura);
-    const ResumoExecucao r = Motor(estacaoC).calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = Motor(estacaoC).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     segura.desfazer();
     QCOMPARE(r.calculados, 2);
     QCOMPARE(r.falhas.size(), 1);
@@ -635,7 +637,7 @@ class TstFolhaConcorrente : public QObject {
     }
     QCOMPARE(liquido("00000003"), Dinheiro());
     // Let go, he is calculated.
-    QCOMPARE(Motor(estacaoC).calcula(kMes, kAno, Ajustes{}).calculados, 3);
+    QCOMPARE(Motor(estacaoC).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).calculados, 3);
     totaisConferem("00000003");
   }
 
@@ -647,8 +649,9 @@ class TstFolhaConcorrente : public QObject {
     abreComEspera(estacaoC, 5);
     std::optional<bd::Transacao> segura(std::in_place, estacaoB);
     travaServidor3(*segura);
-    std::future<ResumoExecucao> execucao = std::async(
-        std::launch::async, [&estacaoC] { return Motor(estacaoC).calcula(kMes, kAno, Ajustes{}); });
+    std::future<ResumoExecucao> execucao = std::async(std::launch::async, [&estacaoC] {
+      return Motor(estacaoC).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
+    });
     QThread::msleep(1500);  // the run stored 1 and 2 and waits for 3
     QVERIFY(execucao.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
     {
@@ -682,7 +685,7 @@ class TstFolhaConcorrente : public QObject {
       estacaoB.executar(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
                         {{QStringLiteral("A"), conexaoA}});
     });
-    const ResumoExecucao r = m.calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao r = m.calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     QCOMPARE(r.calculados, 0);
     QStringList listados;
     for (const FalhaServidor& f : r.falhas)
@@ -719,16 +722,17 @@ class TstFolhaConcorrente : public QObject {
     QElapsedTimer desdeOCorte;
     GravadorLog log;
     std::future<ResumoExecucao> execucao = std::async(std::launch::async, [&] {
-      return Motor(estacaoA).calcula(kMes, kAno, Ajustes{}, [&](int feitos, int) {
-        if (feitos != 150 || corte.valid()) return;
-        // Not waited for: the cut lands while the run goes on with its statements.
-        corte = std::async(std::launch::async, [&] {
-          desdeOCorte.start();
-          estacaoB.executar(
-              QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-              {{QStringLiteral("A"), conexaoA}});
-        });
-      });
+      return Motor(estacaoA).calcula(
+          ::Periodo::LeCampos(kMes, kAno), Ajustes{}, [&](int feitos, int) {
+            if (feitos != 150 || corte.valid()) return;
+            // Not waited for: the cut lands while the run goes on with its statements.
+            corte = std::async(std::launch::async, [&] {
+              desdeOCorte.start();
+              estacaoB.executar(
+                  QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+                  {{QStringLiteral("A"), conexaoA}});
+            });
+          });
     });
     QVERIFY2(execucao.wait_for(std::chrono::seconds(60)) == std::future_status::ready,
              "the run did not end after its connection was cut");
@@ -768,7 +772,7 @@ class TstFolhaConcorrente : public QObject {
     estacaoA.abrir(estacaoB.parametros());
 
     // Workstation B, afterwards: the period is free, and its run calculates all of them.
-    const ResumoExecucao deB = Motor(estacaoB).calcula(kMes, kAno, Ajustes{});
+    const ResumoExecucao deB = Motor(estacaoB).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{});
     QVERIFY(!deB.conexaoPerdida);
     QCOMPARE(deB.calculados, kServidores);
     QVERIFY(deB.falhas.isEmpty());
@@ -809,7 +813,7 @@ class TstFolhaConcorrente : public QObject {
     QCOMPARE(estacaoB.executar(QStringLiteral("UPDATE PARAMETROS SET SITUACAO = 'FECHADA' WHERE "
                                               "MES = '03' AND ANO = '2020'")),
              1);
-    QVERIFY(Motor(estacaoA).calcula(kMes, kAno, Ajustes{}).folhaFechada);
+    QVERIFY(Motor(estacaoA).calcula(::Periodo::LeCampos(kMes, kAno), Ajustes{}).folhaFechada);
   }
 };
 

@@ -94,8 +94,8 @@ class TstFolhaServidorParado : public QObject {
       QCOMPARE(msgs.quantidade(), 1);
       QCOMPARE(msgs.pedidos()[0].tipo, TipoMensagem::Atencao);
       const QString texto = msgs.ultimo();
-      QVERIFY2(texto.startsWith(
-                   TextoConexaoPerdidaNoCalculo(QStringLiteral("03"), QStringLiteral("2020"), r)),
+      QVERIFY2(texto.startsWith(TextoConexaoPerdidaNoCalculo(
+                   ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), r)),
                qPrintable(texto));
       QVERIFY2(texto.contains(QStringLiteral(": %1 de 400 servidores calculados e gravados; %2 "
                                              "não gravados")
@@ -126,8 +126,8 @@ class TstFolhaServidorParado : public QObject {
     QCOMPARE(conta("N_LIQUIDO IS NOT NULL"), gravados);
     QCOMPARE(gravados + conta("N_LIQUIDO IS NULL"), kServidores);
     // A new run calculates every one of them.
-    const ResumoExecucao deNovo =
-        Motor(depois).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao deNovo = Motor(depois).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(deNovo.calculados, kServidores);
     QVERIFY(deNovo.falhas.isEmpty());
     QCOMPARE(conta("N_LIQUIDO = 850 AND N_BRUTO = 1000 AND N_DESCONTOS = 150"), kServidores);

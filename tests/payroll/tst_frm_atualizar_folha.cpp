@@ -1047,8 +1047,9 @@ class TstFrmAtualizarFolha : public QObject {
     lancamento(QStringLiteral("00000001"), QStringLiteral("03"), QStringLiteral("2021"),
                QStringLiteral("301"), 999, 999, R("7.00"));
     const geracao::ResultadoGeracao r =
-        geracao::GeraPeriodo(con(), geracao::TipoGeracao::Mensal, QStringLiteral("03"),
-                             QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("2021"));
+        geracao::GeraPeriodo(con(), geracao::TipoGeracao::Mensal,
+                             ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2021")),
+                             ::Periodo::LeCampos(QStringLiteral("02"), QStringLiteral("2021")));
     QCOMPARE(r.mensais, 1);
     QCOMPARE(r.lancamentos, 1);
     QCOMPARE(r.existentes, 1);

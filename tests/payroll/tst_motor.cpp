@@ -129,8 +129,8 @@ class TstMotor : public QObject {
 
   void folhaMensal() {
     GravadorLog log;
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     QVERIFY(!r.folhaFechada);
     QCOMPARE(r.calculados, 3);
     QCOMPARE(r.falhas.size(), 1);
@@ -170,8 +170,8 @@ class TstMotor : public QObject {
                                        "'00000003' AND MES = '03' AND IDEVENTO = '101'"))
                  .texto(),
              QStringLiteral("S"));
-    QVERIFY(!FichaDoServidor(con(), QStringLiteral("00000005"), QStringLiteral("03"),
-                             QStringLiteral("2020")));
+    QVERIFY(!FichaDoServidor(con(), QStringLiteral("00000005"),
+                             ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"))));
   }
 
   // An employee refused in the middle of the run keeps what he had (his automatic entry,
@@ -185,8 +185,8 @@ class TstMotor : public QObject {
     exec(
         QStringLiteral("CREATE TRIGGER T_RECUSA_1 FOR FINANCEIRO BEFORE INSERT AS BEGIN "
                        "IF (NEW.IDSERVIDOR = '00000001') THEN EXCEPTION E_TESTE; END"));
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 2);
     QCOMPARE(r.falhas.size(), 2);
     QCOMPARE(r.falhas[0].servidor, QStringLiteral("00000001"));
@@ -210,8 +210,8 @@ class TstMotor : public QObject {
         QStringLiteral("ALTER TABLE MENSAL ADD CONSTRAINT C_TESTE CHECK (IDSERVIDOR <> "
                        "'00000003' OR N_BRUTO IS NULL OR N_BRUTO < 0)"));
     GravadorLog log;
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 2);
     QCOMPARE(r.falhas.size(), 2);
     const struct {
@@ -285,12 +285,31 @@ class TstMotor : public QObject {
   void periodoSemCompetenciaSefip() {
     Insere(con(), PeriodoTeste{.mes = QStringLiteral("15"), .ano = QStringLiteral("2020")});
     try {
-      Motor(con()).calcula(QStringLiteral("15"), QStringLiteral("2020"), Ajustes{});
+      Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("15"), QStringLiteral("2020")),
+                           Ajustes{});
       QFAIL("the run started");
     } catch (const ErroFolha& e) {
       QCOMPARE(e.texto(),
                regras::MensagemSemCompetenciaSefip(QStringLiteral("15"), QStringLiteral("2020")));
     }
+  }
+
+  // Period "13" counts the history of the year its row names: a year there that is none
+  // ("20") is refused before anything is read, quoting it, instead of counting an empty year.
+  void decimoComAnoInformacaoQueNaoEAno() {
+    exec(QStringLiteral("UPDATE PARAMETROS SET ANO_INFORMACAO = '20' WHERE MES = '13'"));
+    try {
+      Motor(con()).calcula(::Periodo::De(13, 2020), Ajustes{});
+      QFAIL("the run started");
+    } catch (const ErroFolha& e) {
+      QVERIFY2(e.texto().startsWith(QStringLiteral(
+                   "Atenção, procedimento cancelado! O campo \"Ano Informação\" da folha "
+                   "13/2020 em Parâmetros, \"20\", não é um ano")),
+               qPrintable(e.texto()));
+    }
+    // A monthly period does not read it.
+    exec(QStringLiteral("UPDATE PARAMETROS SET ANO_INFORMACAO = '20' WHERE MES = '03'"));
+    QVERIFY(!Motor(con()).calcula(::Periodo::De(3, 2020), Ajustes{}).folhaFechada);
   }
 
   // The whole-period read takes the dependants and the absence and maternity periods of the
@@ -312,20 +331,21 @@ class TstMotor : public QObject {
                           "(:I, '01', '2020-03-10')"),
            p);
     }
-    const DetalhesDoPeriodo d =
-        LeDetalhesDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020"));
+    const DetalhesDoPeriodo d = LeDetalhesDoPeriodo(
+        con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")));
     QCOMPARE(d.dependentes.keys(), QList<QString>{QStringLiteral("00000001")});
     QCOMPARE(d.dependentes.value(QStringLiteral("00000001")).size(), 1);
     QVERIFY(d.sustados.isEmpty());
     QVERIFY(d.maternidades.isEmpty());
     // Period "13" reads its own employee's rows.
-    const DetalhesDoPeriodo d13 =
-        LeDetalhesDoPeriodo(con(), QStringLiteral("13"), QStringLiteral("2020"));
+    const DetalhesDoPeriodo d13 = LeDetalhesDoPeriodo(
+        con(), ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")));
     QCOMPARE(d13.dependentes.keys(), QList<QString>{QStringLiteral("00000006")});
     QCOMPARE(d13.sustados.keys(), QList<QString>{QStringLiteral("00000006")});
     QCOMPARE(d13.maternidades.keys(), QList<QString>{QStringLiteral("00000006")});
     // The run's records carry them.
-    for (const Ficha& f : FichasDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")))
+    for (const Ficha& f :
+         FichasDoPeriodo(con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"))))
       QCOMPARE(f.dependentes.size(), f.idServidor == u"00000001" ? 1 : 0);
   }
 
@@ -333,7 +353,8 @@ class TstMotor : public QObject {
   // the summary, and keeps what it had (its typed entry); the others are stored.
   void mensalAusenteNaGravacao() {
     const ResumoExecucao r = Motor(con()).calcula(
-        QStringLiteral("03"), QStringLiteral("2020"), Ajustes{}, [&](int feitos, int) {
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{},
+        [&](int feitos, int) {
           if (feitos == 0)
             exec(QStringLiteral("DELETE FROM MENSAL WHERE IDSERVIDOR = '00000003' AND MES = '03'"));
         });
@@ -365,7 +386,7 @@ class TstMotor : public QObject {
     Global.MesDe30Dias = !mesDe30Dias;
     Ajustes a;
     a.mesDe30Dias = mesDe30Dias;
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), a);
+    Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), a);
     QCOMPARE(valor("00000007", "03", "101"), salario);
     QCOMPARE(Global.MesDe30Dias, !mesDe30Dias);
 
@@ -401,7 +422,7 @@ class TstMotor : public QObject {
       return r;
     };
     const QVector<Ficha> fichas =
-        FichasDoPeriodo(con(), QStringLiteral("03"), QStringLiteral("2020"));
+        FichasDoPeriodo(con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")));
     QStringList ids;
     for (const Ficha& f : fichas)
       ids << f.idServidor;
@@ -421,10 +442,11 @@ class TstMotor : public QObject {
       return r;
     };
     QCOMPARE(eventos(fichas[ids.indexOf(QStringLiteral("00000003"))].lancamentos), doBanco);
-    QCOMPARE(eventos(FichaDoServidor(con(), QStringLiteral("00000003"), QStringLiteral("03"),
-                                     QStringLiteral("2020"))
-                         ->lancamentos),
-             doBanco);
+    QCOMPARE(
+        eventos(FichaDoServidor(con(), QStringLiteral("00000003"),
+                                ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")))
+                    ->lancamentos),
+        doBanco);
   }
 
   // The run, which reads each employee again as it stores him, and the calculation of one
@@ -448,18 +470,20 @@ class TstMotor : public QObject {
           QStringLiteral("INSERT INTO MATERNIDADE (IDSERVIDOR, MOVIMENTO, D_AFASTAMENTO, "
                          "D_RETORNO) VALUES ('00000001', '01', '2020-03-21', '2020-07-18')"));
     }
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")),
+                         Ajustes{});
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
-    const calculo::Periodo p =
-        PeriodoDoCalculo(LePeriodo(con(), QStringLiteral("03"), QStringLiteral("2020")),
-                         QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const calculo::PeriodoDoCalculo p = MontaPeriodoDoCalculo(
+        LePeriodo(con(), ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"))),
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     const QString antes = con()
                               .valor(QStringLiteral("SELECT LIST(IDSERVIDOR || IDEVENTO || "
                                                     "N_VALOR, ',') FROM FINANCEIRO"))
                               .texto();
     for (const char* id : {"00000001", "00000002", "00000003"}) {
       const QString s = QString::fromLatin1(id);
-      Ficha guardada = *FichaDoServidor(con(), s, QStringLiteral("03"), QStringLiteral("2020"));
+      Ficha guardada = *FichaDoServidor(
+          con(), s, ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")));
       Ficha f = guardada;
       CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
       QCOMPARE(f.lancamentos.size(), guardada.lancamentos.size());
@@ -537,13 +561,16 @@ class TstMotor : public QObject {
                                       .evento = QStringLiteral("101"),
                                       .valor = Dinheiro::deCentavos(200000 + n * 100 + m)});
     }
-    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r =
+        Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
     QVERIFY(r.calculados >= ids.size());
     const auto ctx = ContextoBanco::Carrega(con(), Ajustes{});
-    const calculo::Periodo p = PeriodoDoCalculo(LePeriodo(con(), mes, QStringLiteral("2020")), mes,
-                                                QStringLiteral("2020"), Ajustes{});
+    const calculo::PeriodoDoCalculo p =
+        MontaPeriodoDoCalculo(LePeriodo(con(), ::Periodo::LeCampos(mes, QStringLiteral("2020"))),
+                              ::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
     for (const QString& s : ids) {
-      const Ficha guardada = *FichaDoServidor(con(), s, mes, QStringLiteral("2020"));
+      const Ficha guardada =
+          *FichaDoServidor(con(), s, ::Periodo::LeCampos(mes, QStringLiteral("2020")));
       Ficha f = guardada;
       CalculaServidor(f, p, *ctx, FontesDoServidor(con(), p, f));
       QCOMPARE(f.lancamentos, guardada.lancamentos);
@@ -564,7 +591,8 @@ class TstMotor : public QObject {
           .texto();
     };
     // What the run stores for the typed-salary employee, then the same employee put back.
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")),
+                         Ajustes{});
     const QString doMotor = linhas("00000003");
     QCOMPARE(doMotor, QStringLiteral("101:3000.00:31:3000.00"));
     exec(QStringLiteral("DELETE FROM FINANCEIRO WHERE IDSERVIDOR = '00000003'"));
@@ -643,8 +671,8 @@ class TstMotor : public QObject {
                                 "WHERE MES = '03' ORDER BY IDSERVIDOR, IDEVENTO)"))
           .texto();
     };
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 34);
     QVERIFY(r.falhas.isEmpty());
     QCOMPARE(con()
@@ -656,19 +684,22 @@ class TstMotor : public QObject {
                  .inteiro(),
              0);
     const QString primeira = foto();
-    Motor(con()).calcula(QStringLiteral("03"), QStringLiteral("2020"), Ajustes{});
+    Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")),
+                         Ajustes{});
     QCOMPARE(foto(), primeira);
   }
 
   void folhaFechadaNaoMuda() {
     mensal("00000001", "04", {"LANCA_SALARIO"});
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("04"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("04"), QStringLiteral("2020")), Ajustes{});
     QVERIFY(r.folhaFechada);
     QCOMPARE(r.calculados, 0);
     QCOMPARE(eventos("00000001", "04"), QStringList());
     QVERIFY(
-        Motor(con()).calcula(QStringLiteral("05"), QStringLiteral("2020"), Ajustes{}).folhaFechada);
+        Motor(con())
+            .calcula(::Periodo::LeCampos(QStringLiteral("05"), QStringLiteral("2020")), Ajustes{})
+            .folhaFechada);
   }
 
   // The end summary warns about what makes a contribution come out as zero without a failure,
@@ -726,7 +757,8 @@ class TstMotor : public QObject {
           "UPDATE SERVIDORES SET D_NASCIMENTO = '1980-03-15' WHERE IDSERVIDOR = '00000006'"));
     }
     GravadorLog log;
-    const ResumoExecucao r = Motor(con()).calcula(mes, QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r =
+        Motor(con()).calcula(::Periodo::LeCampos(mes, QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.avisos, avisos);
     for (const QString& a : avisos)
       QVERIFY2(log.contem(QStringLiteral("folha.calculo"), {mes + QStringLiteral("/2020"), a}),
@@ -782,8 +814,8 @@ class TstMotor : public QObject {
       lista("EVENTOS_BASE", "IDEVENTO_BASE", "999", {"200"});
     }
     GravadorLog log;
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 1);
     QCOMPARE(r.avisos, avisos);
     QCOMPARE(valor("00000003", "13", "200"), salario);  // the salary once, 12/12
@@ -815,7 +847,9 @@ class TstMotor : public QObject {
     lanca("07", "170", "9999.99");
     mensal("00000003", "13", {});
     QCOMPARE(
-        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{}).calculados,
+        Motor(con())
+            .calcula(::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{})
+            .calculados,
         1);
     // 2.400,00 once, 12/12; 1.200,00 / 12 = 100,00; less 120,00.
     QCOMPARE(valor("00000003", "13", "200"), R("2380.00"));
@@ -848,8 +882,8 @@ class TstMotor : public QObject {
                                     .mes = QStringLiteral("13"),
                                     .evento = QStringLiteral("205"),
                                     .valor = R("50.00")});
-    const ResumoExecucao r =
-        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{});
+    const ResumoExecucao r = Motor(con()).calcula(
+        ::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{});
     QCOMPARE(r.calculados, 2);
     QVERIFY(r.falhas.isEmpty());
     // Without the rule: 200 would be 2.000,00 (the salary, 12/12), 205 4.000,00 (2 x 2.000,00).
@@ -888,7 +922,9 @@ class TstMotor : public QObject {
                                     .valor = R("2400.00")});
     mensal("00000003", "13", {"DESCONTA_INSS"});
     QCOMPARE(
-        Motor(con()).calcula(QStringLiteral("13"), QStringLiteral("2020"), Ajustes{}).calculados,
+        Motor(con())
+            .calcula(::Periodo::LeCampos(QStringLiteral("13"), QStringLiteral("2020")), Ajustes{})
+            .calculados,
         1);
     QCOMPARE(eventos("00000003", "13"), QStringList({"200", "998"}));
     QCOMPARE(valor("00000003", "13", "200"), R("2400.00"));  // the salary once, 12/12
@@ -898,7 +934,8 @@ class TstMotor : public QObject {
                                   .mes = QStringLiteral("12"),
                                   .evento = QStringLiteral("101"),
                                   .valor = R("1000.00")});
-    Motor(con()).calcula(QStringLiteral("14"), QStringLiteral("2020"), Ajustes{});
+    Motor(con()).calcula(::Periodo::LeCampos(QStringLiteral("14"), QStringLiteral("2020")),
+                         Ajustes{});
     QCOMPARE(eventos("00000003", "14"), QStringList({"101", "998"}));
     QCOMPARE(valor("00000003", "14", "101"), R("3000.00"));
   }

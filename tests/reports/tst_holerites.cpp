@@ -334,7 +334,7 @@ class TstHolerites : public QObject {
   // net.
   void totaisIguaisAoCalculo() {
     const calculo::ResumoExecucao r = calculo::Motor(con()).calcula(
-        QStringLiteral("01"), QStringLiteral("2020"), calculo::Ajustes{});
+        ::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020")), calculo::Ajustes{});
     QVERIFY(r.falhas.isEmpty());
     QVERIFY(r.calculados >= 5);
     const rel::Documento d = holerites26();

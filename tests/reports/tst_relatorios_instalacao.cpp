@@ -55,7 +55,8 @@ class TstRelatoriosInstalacao : public QObject {
     InsereFolhaRelatorios(banco->conexao());
     const calculo::ResumoExecucao r =
         calculo::Motor(banco->conexao())
-            .calcula(QStringLiteral("01"), QStringLiteral("2020"), calculo::Ajustes{});
+            .calcula(::Periodo::LeCampos(QStringLiteral("01"), QStringLiteral("2020")),
+                     calculo::Ajustes{});
     QVERIFY(r.falhas.isEmpty());
     QCOMPARE(r.calculados, 5);
     banco->fechar();

@@ -96,7 +96,7 @@ class TstResumosFolhaCalculada : public QObject {
             {QStringLiteral("I"), Matricula(i)}});
     }
     const calculo::ResumoExecucao r = calculo::Motor(con()).calcula(
-        QStringLiteral("03"), QStringLiteral("2020"), calculo::Ajustes{});
+        ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020")), calculo::Ajustes{});
     QCOMPARE(r.calculados, 5);
     QVERIFY(r.falhas.isEmpty());
   }

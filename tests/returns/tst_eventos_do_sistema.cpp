@@ -86,7 +86,7 @@ class TstEventosDoSistema : public QObject {
   }
 
   calculo::ResumoExecucao calcula() {
-    return calculo::Motor(con()).calcula(kMes, kAno, calculo::Ajustes{});
+    return calculo::Motor(con()).calcula(::Periodo::LeCampos(kMes, kAno), calculo::Ajustes{});
   }
 
   Dinheiro coluna(const QString& id, const char* evento, const char* coluna = "N_VALOR") {

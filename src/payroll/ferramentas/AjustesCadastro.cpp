@@ -52,32 +52,27 @@ int AjustaContasCorrentes(bd::Conexao& con, const Progresso& progresso) {
 }
 
 std::optional<QString> MesDoAjuste(const QString& texto) {
-  const QString mes = CompletaComZeros(texto, 2);
-  bool ok = false;
-  const int n = mes.toInt(&ok);
-  if (!ok || mes.size() != 2 || n < 1 || n > 12) return std::nullopt;
-  return mes;
+  const std::optional<int> mes = leitura::LeMes(texto, leitura::Meses::DoAno);
+  if (!mes) return std::nullopt;
+  return QStringLiteral("%1").arg(*mes, 2, 10, QLatin1Char('0'));
 }
 
-int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
-                        const Progresso& progresso) {
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::AjustaPccs);
+int AjustaPccsPeloCargo(bd::Conexao& con, const Periodo& periodo, const Progresso& progresso) {
+  const regras::ReservaFolha reserva(con, periodo.mm(), periodo.aaaa(), Trabalho::AjustaPccs);
   bd::Transacao t(con);
   const bd::Linhas linhas =
       t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "
                                  "LEFT JOIN CARGOS C ON C.IDCARGO = M.IDCARGO "
                                  "WHERE M.MES = :MES AND M.ANO = :ANO ORDER BY M.IDSERVIDOR"),
-                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+                  periodo);
   bd::Comando atualiza(con, QStringLiteral("UPDATE MENSAL SET IDPCCS = :PCCS WHERE IDSERVIDOR = "
                                            ":S AND MES = :MES AND ANO = :ANO"));
   int alterados = 0, feitos = 0;
   for (const bd::Linha& l : linhas) {
     const QString doCargo = l[2].texto();
     if (!doCargo.trimmed().isEmpty() && doCargo != l[1].texto()) {
-      atualiza.definir({{QStringLiteral("PCCS"), doCargo},
-                        {QStringLiteral("S"), l[0].texto()},
-                        {QStringLiteral("MES"), mes},
-                        {QStringLiteral("ANO"), ano}});
+      atualiza.definir(bd::Parametros(periodo)(QStringLiteral("PCCS"), doCargo)(QStringLiteral("S"),
+                                                                                l[0].texto()));
       regras::EscritaDoServidor(con, l[0].texto(), [&] { atualiza.executar(t); });
       ++alterados;
     }

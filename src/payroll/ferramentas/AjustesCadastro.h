@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dados/Periodo.h"
 #include "payroll/ferramentas/Comum.h"
 
 namespace bd {
@@ -25,7 +26,6 @@ std::optional<QString> MesDoAjuste(const QString& texto);
 // Sets the plan of every month record of the period to its position's plan, when the
 // position has one, in one transaction (throws ErroFolha), holding the period as a run does
 // (regras::FolhaEmUso while a run holds it). The number of records changed.
-int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
-                        const Progresso& progresso = {});
+int AjustaPccsPeloCargo(bd::Conexao& con, const Periodo& periodo, const Progresso& progresso = {});
 
 }  // namespace ferramentas

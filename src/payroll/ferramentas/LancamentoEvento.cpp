@@ -38,8 +38,9 @@ QString sqlSelecao(const PedidoLancamento& p) {
 
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                 const Progresso& progresso) {
-  const auto data = regras::DataDoLancamento(con, p.mes, p.ano);
-  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(p.mes, p.ano));
+  const QString mes = p.periodo.mm(), ano = p.periodo.aaaa();
+  const auto data = regras::DataDoLancamento(con, mes, ano);
+  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
   const bool modoValor = p.valor > Dinheiro();
   const bool modoPercentual = !modoValor && p.percentual.mantissa > 0;
   QSet<QString> bases;
@@ -47,13 +48,13 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
 
   ResultadoLancamento r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::LancarEvento);
+  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::LancarEvento);
   bd::Transacao t(con);
   const auto prioridade =
       t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),
               {{QStringLiteral("EVENTO"), p.evento}});
 
-  bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+  bd::Parametros sel(p.periodo);
   if (p.porLocacao)
     sel(QStringLiteral("LOCA1"), p.locacaoInicial)(QStringLiteral("LOCA2"), p.locacaoFinal);
   else
@@ -67,23 +68,21 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
   for (const bd::Linha& l : t.consultar(
            QStringLiteral("SELECT IDSERVIDOR FROM FINANCEIRO WHERE MES = :MES AND ANO = :ANO "
                           "AND IDEVENTO = :EVENTO"),
-           {{QStringLiteral("MES"), p.mes},
-            {QStringLiteral("ANO"), p.ano},
-            {QStringLiteral("EVENTO"), p.evento}}))
+           bd::Parametros(p.periodo)(QStringLiteral("EVENTO"), p.evento)))
     jaLancados.insert(l[0].texto());
   QHash<QString, Dinheiro> basesPorServidor;
   if (modoPercentual)
     for (const bd::Linha& e :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, IDEVENTO, N_VALOR FROM FINANCEIRO WHERE "
                                     "MES = :MES AND ANO = :ANO"),
-                     {{QStringLiteral("MES"), p.mesBase}, {QStringLiteral("ANO"), p.anoBase}}))
+                     p.base))
       if (bases.contains(e[1].texto().trimmed())) basesPorServidor[e[0].texto()] += e[2].dinheiro();
   bd::Comando insere(con, calculo::InsercaoLancamento());
   // Each employee's month record is locked before his entry is written, as the run and the
   // register lock it: a save of his under way is waited for, and one that comes meanwhile
   // waits for this launch (or, past the bounded wait, is told that it holds him).
   bd::Comando trava(con, regras::SqlTravaMensal(QStringLiteral("MES")));
-  trava.definir(QStringLiteral("MES"), p.mes).definir(QStringLiteral("ANO"), p.ano);
+  trava.definir(p.periodo);
   const QString referencia = modoPercentual ? TextoPercentual(p.percentual) : QString();
 
   int feitos = 0;
@@ -113,7 +112,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
         x.base = base;
         x.data = *data;
         x.prioridade = int(prioridade.inteiro());
-        calculo::DefineInsercaoLancamento(insere, servidor, p.mes, p.ano, x);
+        calculo::DefineInsercaoLancamento(insere, servidor, p.periodo, x);
         regras::EscritaDoServidor(
             con, servidor,
             [&] {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "payroll/ferramentas/Comum.h"
 
@@ -14,12 +15,12 @@ class Conexao;
 namespace ferramentas {
 
 struct PedidoLancamento {
-  QString mes, ano;  // the period the entries go to
+  Periodo periodo;  // the entries go to
   QString evento, tipo, automatica;
   Dinheiro valor;          // value mode when above 0
   bd::Decimal percentual;  // otherwise percentage mode when above 0
   QStringList bases;       // base event codes; "0" or empty chooses none
-  QString mesBase, anoBase;
+  Periodo base;            // the month the base events are read from
   int prazo = 1, prazoTotal = 1;
   // The selection: a range of work places, or the filters.
   bool porLocacao = false;

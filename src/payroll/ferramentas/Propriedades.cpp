@@ -26,9 +26,9 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   if (!previdencia.isEmpty()) colunasMensal << QStringLiteral("PREVIDENCIA");
 
   ResultadoPropriedades r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::Propriedades);
+  const regras::ReservaFolha reserva(con, p.periodo.mm(), p.periodo.aaaa(), Trabalho::Propriedades);
   bd::Transacao t(con);
-  bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
+  bd::Parametros sel(p.periodo);
   DefineFiltros(sel, p.filtros, false);
   const bd::Linhas servidores = t.consultar(
       QStringLiteral("SELECT B.IDSERVIDOR, B.SERVIDOR, A.IDSERVIDOR FROM SERVIDORES B "
@@ -59,19 +59,18 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
           }
           if (colunasMensal.isEmpty()) return;
           if (l[2].nulo()) {
-            r.ignorados.append(
-                {id, l[1].texto(),
-                 QStringLiteral("sem registro mensal na folha %1/%2").arg(p.mes, p.ano)});
+            r.ignorados.append({id, l[1].texto(),
+                                QStringLiteral("sem registro mensal na folha %1/%2")
+                                    .arg(p.periodo.mm(), p.periodo.aaaa())});
             return;
           }
           entrada::Gravador::Valores valores;
           for (const QString& c : doMensal)
             valores.append({c, p.valores.value(c)});
           if (!previdencia.isEmpty()) valores.append({QStringLiteral("PREVIDENCIA"), previdencia});
-          gravador.atualiza(t, QStringLiteral("MENSAL"), valores,
-                            {{QStringLiteral("IDSERVIDOR"), id},
-                             {QStringLiteral("MES"), p.mes},
-                             {QStringLiteral("ANO"), p.ano}});
+          gravador.atualiza(
+              t, QStringLiteral("MENSAL"), valores,
+              bd::Parametros{{QStringLiteral("IDSERVIDOR"), id}}.periodo(p.periodo).itens());
         },
         l[1].texto());
     if (progresso) progresso(++feitos, r.servidores);

@@ -33,8 +33,8 @@ inline const QStringList& ColunasMensal() {
 }
 
 struct PedidoPropriedades {
-  QString mes, ano;  // the period of the month records
-  Filtros filtros;   // the group is not among them
+  Periodo periodo;  // of the month records
+  Filtros filtros;  // the group is not among them
   // Column -> value, for the checked properties only (a value may be empty).
   QMap<QString, QString> valores;
 };

@@ -46,14 +46,13 @@ constexpr Modo kModos[] = {
     {u"COMPLEMENTARY", u"Gerar Folha Complementar"},
 };
 
-// The refusal of a mode that does not fit the period's month (compared as text); empty when
-// it fits.
-QString recusaDoModo(const QString& modo, const QString& mes) {
-  if (modo == u"MONTHLY" && regras::Periodo{mes, {}}.acimaDe12())
+// The refusal of a mode that does not fit the period; empty when it fits.
+QString recusaDoModo(const QString& modo, const Periodo& periodo) {
+  if (modo == u"MONTHLY" && periodo.acimaDe12())
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Mensal.");
-  if (modo == u"TENTH" && mes != u"13")
+  if (modo == u"TENTH" && !periodo.decimo())
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Décimo Terceiro.");
-  if (modo == u"COMPLEMENTARY" && mes < u"14")
+  if (modo == u"COMPLEMENTARY" && !periodo.complementar())
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Complementar.");
   return {};
 }
@@ -120,42 +119,39 @@ QString quantos(int n, const char16_t* um, const char16_t* varios) {
 
 }  // namespace
 
-QString TextoCalculoFeito(const QString& mes, const QString& ano,
-                          const calculo::ResumoExecucao& r) {
+QString TextoCalculoFeito(const Periodo& periodo, const calculo::ResumoExecucao& r) {
   return QStringLiteral("Folha %1/%2 calculada: %3.")
-      .arg(mes, ano, quantos(r.calculados, u"servidor", u"servidores"));
+      .arg(periodo.mm(), periodo.aaaa(), quantos(r.calculados, u"servidor", u"servidores"));
 }
 
-QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
-                                     const calculo::ResumoExecucao& r) {
+QString TextoConexaoPerdidaNoCalculo(const Periodo& periodo, const calculo::ResumoExecucao& r) {
   return QStringLiteral(
              "Atenção, a conexão com o banco de dados foi perdida durante o cálculo da folha "
              "%1/%2, e o cálculo parou: %3 de %4 calculados e gravados; %5, que continuam como "
              "estavam. Feche o sistema, entre de novo e atualize a folha para calcular os que "
              "faltam.")
-      .arg(mes, ano)
+      .arg(periodo.mm(), periodo.aaaa())
       .arg(r.calculados)
       .arg(quantos(r.total, u"servidor", u"servidores"),
            quantos(r.naoGravados(), u"não gravado", u"não gravados"));
 }
 
-QString TextoMaquinaNoCalculo(const QString& mes, const QString& ano,
-                              const calculo::ResumoExecucao& r) {
+QString TextoMaquinaNoCalculo(const Periodo& periodo, const calculo::ResumoExecucao& r) {
   return QStringLiteral(
              "Atenção, o cálculo da folha %1/%2 parou: %3. %4 de %5 calculados e gravados; %6, "
              "que continuam como estavam.\n\n%7 Depois, abra \"Atualizar Folha\" (menu "
              "\"Gerar/Atualizar Folha de Pagamento\", item \"Atualizar Folha de Pagamento\") "
              "para calcular os que faltam.")
-      .arg(mes, ano, bd::TextoDaFalha(*r.maquina))
+      .arg(periodo.mm(), periodo.aaaa(), bd::TextoDaFalha(*r.maquina))
       .arg(r.calculados)
       .arg(quantos(r.total, u"servidor", u"servidores"),
            quantos(r.naoGravados(), u"não gravado", u"não gravados"), bd::OQueFazer(*r.maquina));
 }
 
-QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
-                          const QString& anoOrigem, const geracao::ResultadoGeracao& r) {
+QString TextoGeracaoFeita(const Periodo& periodo, const Periodo& origem,
+                          const geracao::ResultadoGeracao& r) {
   return QStringLiteral("Folha %1/%2 gerada de %3/%4: %5, %6.")
-      .arg(mes, ano, mesOrigem, anoOrigem,
+      .arg(periodo.mm(), periodo.aaaa(), origem.mm(), origem.aaaa(),
            quantos(r.mensais, u"registro mensal", u"registros mensais"),
            quantos(r.lancamentos, u"lançamento", u"lançamentos"));
 }
@@ -234,13 +230,15 @@ void TFrm_AtualizarFolha::limpaTempos() {
 
 // The mode is read here, not at creation: the opener sets it after creating the window.
 void TFrm_AtualizarFolha::preparaAtivacao() {
+  // The session's period, read once a showing: every step of the run works on this one.
+  periodo_ = Global.PeriodoFolha;
   calculo::EstadoPeriodo p;
-  ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura da folha"), [&] {
-    p = calculo::LePeriodo(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                           Global.PeriodoFolha.aaaa());
-  });
-  MMes->setText(p.existe ? Global.PeriodoFolha.mm() : QString());
-  AAno->setText(p.existe ? Global.PeriodoFolha.aaaa() : QString());
+  ExecutaMostrandoFalha(lcProcessamento, QStringLiteral("Leitura da folha"),
+                        [&] { p = calculo::LePeriodo(ConexaoPrincipal(), periodo_); });
+  // The source period as its row names it; one that is no period has no month record.
+  origem_ = Periodo::LeCampos(p.mesInformacao, p.anoInformacao);
+  MMes->setText(p.existe ? periodo_.mm() : QString());
+  AAno->setText(p.existe ? periodo_.aaaa() : QString());
   IMes->setText(p.mesInformacao);
   IAno->setText(p.anoInformacao);
   SMes->setText(p.mesSefip);
@@ -252,7 +250,7 @@ void TFrm_AtualizarFolha::preparaAtivacao() {
   } else {
     Botao_Atualiza->setEnabled(true);
     L_FolhaFechada->hide();
-    if (const QString r = recusaDoModo(modo, MMes->text()); !r.isEmpty()) recusa(r);
+    if (const QString r = recusaDoModo(modo, periodo_); !r.isEmpty()) recusa(r);
   }
   for (const Modo& m : kModos)
     if (modo == m.modo) {
@@ -317,8 +315,7 @@ void TFrm_AtualizarFolha::marcaFim() {
 }
 
 bool TFrm_AtualizarFolha::calcula(const QString& feito) {
-  const QString& mes = Global.PeriodoFolha.mm();
-  const QString& ano = Global.PeriodoFolha.aaaa();
+  const QString mes = periodo_.mm(), ano = periodo_.aaaa();
   // What a generation wrote before this calculation stays written, whatever ends it.
   const QString geracaoGravada =
       feito.isEmpty()
@@ -326,7 +323,7 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
           : feito + QStringLiteral(" A geração está gravada: não gere esta folha de novo.");
   try {
     ultimoCalculo_ = calculo::Motor(ConexaoPrincipal())
-                         .calcula(mes, ano, regras::AjustesDaSessao(), ProgressoNo(Gauge1));
+                         .calcula(periodo_, regras::AjustesDaSessao(), ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Cálculo da folha %1/%2").arg(mes, ano), e);
     FimDaGravacao fim;
@@ -354,8 +351,8 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
   if (r.conexaoPerdida || r.maquina) {
     // One message: what was generated first (it stays), the cause with the counts and what to
     // do, then the employees whose store failed.
-    QString t = r.conexaoPerdida ? TextoConexaoPerdidaNoCalculo(mes, ano, r)
-                                 : TextoMaquinaNoCalculo(mes, ano, r);
+    QString t = r.conexaoPerdida ? TextoConexaoPerdidaNoCalculo(periodo_, r)
+                                 : TextoMaquinaNoCalculo(periodo_, r);
     if (!geracaoGravada.isEmpty()) t = geracaoGravada + QStringLiteral("\n\n") + t;
     if (!r.falhas.isEmpty()) t += QStringLiteral("\n\n") + TextoFalhasCalculo(r);
     Atencao(t);
@@ -367,7 +364,7 @@ bool TFrm_AtualizarFolha::calcula(const QString& feito) {
   }
   estado(u" Aberta | ");
   // What was done, then what the clerk must look at, when there is something: a warning.
-  QString fim = TextoCalculoFeito(mes, ano, r);
+  QString fim = TextoCalculoFeito(periodo_, r);
   if (!feito.isEmpty()) fim = feito + u'\n' + fim;
   if (const QString ressalvas = TextoFimDoCalculo(r); !ressalvas.isEmpty())
     Atencao(fim + QStringLiteral("\n\n") + ressalvas);
@@ -380,12 +377,11 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   using Situacao = geracao::ResultadoGeracao::Situacao;
   geracao::ResultadoGeracao r;
   try {
-    r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, MMes->text(), AAno->text(), IMes->text(),
-                             IAno->text(), ProgressoNo(Gauge1));
+    r = geracao::GeraPeriodo(ConexaoPrincipal(), tipo, periodo_, origem_, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Geração da folha"), e);
     FimDaGravacao fim;
-    fim.trabalho = QStringLiteral("a geração da folha %1/%2").arg(MMes->text(), AAno->text());
+    fim.trabalho = QStringLiteral("a geração da folha %1/%2").arg(periodo_.mm(), periodo_.aaaa());
     fim.naoGravado = QStringLiteral("A folha não foi gerada: nada foi gravado nela.");
     fim.refazer = QStringLiteral("gere a folha outra vez");
     marcaFim();
@@ -395,7 +391,7 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   if (r.situacao != Situacao::Gerada) marcaFim();
   switch (r.situacao) {
     case Situacao::SemOrigem:
-      Atencao(regras::MensagemSemFolhaInformacao(MMes->text(), AAno->text(), IMes->text(),
+      Atencao(regras::MensagemSemFolhaInformacao(periodo_.mm(), periodo_.aaaa(), IMes->text(),
                                                  IAno->text()));
       return true;
     case Situacao::DestinoExiste:
@@ -404,5 +400,5 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
     case Situacao::Gerada:
       break;
   }
-  return calcula(TextoGeracaoFeita(MMes->text(), AAno->text(), IMes->text(), IAno->text(), r));
+  return calcula(TextoGeracaoFeita(periodo_, origem_, r));
 }

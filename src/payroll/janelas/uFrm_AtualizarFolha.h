@@ -71,6 +71,8 @@ class TFrm_AtualizarFolha : public JanelaDeExecucao {
   QElapsedTimer cronometro_;
   bool fimMarcado_ = false;
   calculo::ResumoExecucao ultimoCalculo_;
+  Periodo periodo_;  // the session's, as the window was shown
+  Periodo origem_;   // its source period, as its row names it (null when it names none)
 };
 
 // A run's duration as hours, minutes and seconds ("00:01:05"); hours go past 23.
@@ -84,16 +86,14 @@ QString TextoFalhasCalculo(const calculo::ResumoExecucao& r);
 QString TextoFimDoCalculo(const calculo::ResumoExecucao& r);
 
 // What a calculation did: "Folha 12/2019 calculada: 3 servidores."
-QString TextoCalculoFeito(const QString& mes, const QString& ano, const calculo::ResumoExecucao& r);
+QString TextoCalculoFeito(const Periodo& periodo, const calculo::ResumoExecucao& r);
 // A calculation stopped by the lost connection: how many employees it stored and how many
 // not, and what to do.
 // The run stopped by a fault of the machine (ResumoExecucao::maquina): the fault, the counts,
 // what to do and the window that finishes the period.
-QString TextoMaquinaNoCalculo(const QString& mes, const QString& ano,
-                              const calculo::ResumoExecucao& r);
-QString TextoConexaoPerdidaNoCalculo(const QString& mes, const QString& ano,
-                                     const calculo::ResumoExecucao& r);
+QString TextoMaquinaNoCalculo(const Periodo& periodo, const calculo::ResumoExecucao& r);
+QString TextoConexaoPerdidaNoCalculo(const Periodo& periodo, const calculo::ResumoExecucao& r);
 // What a generation did: "Folha 13/2019 gerada de 12/2019: 3 registros mensais, 15
 // lançamentos."
-QString TextoGeracaoFeita(const QString& mes, const QString& ano, const QString& mesOrigem,
-                          const QString& anoOrigem, const geracao::ResultadoGeracao& r);
+QString TextoGeracaoFeita(const Periodo& periodo, const Periodo& origem,
+                          const geracao::ResultadoGeracao& r);

@@ -43,17 +43,16 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
   }
   ZeraMedidor(Gauge1);
   // Asked only of a period that can be deleted; the deletion checks again as it starts.
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {
-    r = exclusao::ExcluiFolha(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                              Global.PeriodoFolha.aaaa(), ProgressoNo(Gauge1));
+    r = exclusao::ExcluiFolha(ConexaoPrincipal(), periodo, ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão da folha"), e);
     FimDaGravacao fim;
-    fim.trabalho = QStringLiteral("a exclusão da folha %1/%2")
-                       .arg(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
+    fim.trabalho = QStringLiteral("a exclusão da folha %1/%2").arg(periodo.mm(), periodo.aaaa());
     fim.naoGravado = QStringLiteral("Nada foi excluído: a folha continua como estava.");
     fim.refazer = QStringLiteral("exclua a folha de novo");
     MostraFimDaGravacao(fim, e);
@@ -68,5 +67,5 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
                             "mensais excluídos: %2")
                  .arg(r.lancamentos)
                  .arg(r.mensais)
-                 .arg(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+                 .arg(periodo.mm(), periodo.aaaa()));
 }

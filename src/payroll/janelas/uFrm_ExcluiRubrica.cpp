@@ -89,7 +89,8 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   const exclusao::ServidoresDaExclusao quem =
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico
@@ -98,14 +99,13 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
   ZeraMedidor(Gauge1);
   int excluidos = 0;
   try {
-    excluidos = exclusao::ExcluiEvento(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                       Global.PeriodoFolha.aaaa(), Campo3->text(), quem,
+    excluidos = exclusao::ExcluiEvento(ConexaoPrincipal(), periodo, Campo3->text(), quem,
                                        ProgressoNo(Gauge1));
   } catch (const std::exception& e) {
     RegistraFalha(lcProcessamento, QStringLiteral("Exclusão do evento ") + Campo3->text(), e);
     FimDaGravacao fim;
     fim.trabalho = QStringLiteral("a exclusão do evento %1 da folha %2/%3")
-                       .arg(Campo3->text(), Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
+                       .arg(Campo3->text(), periodo.mm(), periodo.aaaa());
     fim.naoGravado = QStringLiteral("Nada foi excluído: a folha continua como estava.");
     fim.refazer = QStringLiteral("exclua o evento de novo");
     MostraFimDaGravacao(fim, e);
@@ -115,5 +115,5 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
   Informacao(QStringLiteral("Procedimento concluido com sucesso.\n\n"
                             "Lançamentos excluídos: %1 (evento %2, folha %3/%4)")
                  .arg(excluidos)
-                 .arg(Campo3->text(), Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+                 .arg(Campo3->text(), periodo.mm(), periodo.aaaa()));
 }

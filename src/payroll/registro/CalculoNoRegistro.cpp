@@ -111,8 +111,9 @@ void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoFolha& periodo
   cad::Conjunto* mc = registro.detalhe(srv::kMensal);
   if (!mc || !mc->editando()) return;
   bd::Conexao& con = ConexaoPrincipal();
-  const Periodo p = PeriodoDoCalculo(LePeriodo(con, periodo.mes, periodo.ano), periodo.mes,
-                                     periodo.ano, periodo.ajustes);
+  // The register's period is the session's, a value already: read back, it is the same.
+  const Periodo folha = Periodo::LeCampos(periodo.mes, periodo.ano);
+  const PeriodoDoCalculo p = MontaPeriodoDoCalculo(LePeriodo(con, folha), folha, periodo.ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);
   CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));

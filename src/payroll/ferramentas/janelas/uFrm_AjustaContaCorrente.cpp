@@ -36,9 +36,8 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
-  if (emExecucao() ||
-      regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()))
-    return;
+  const Periodo periodo = Global.PeriodoFolha;
+  if (emExecucao() || regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
@@ -48,8 +47,7 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   fim.refazer = QStringLiteral("ajuste as contas correntes de novo");
   if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), fim, [&] {
         // Held as the other tools hold it: no run of the session period starts under the change.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                           Global.PeriodoFolha.aaaa(),
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), periodo.mm(), periodo.aaaa(),
                                            Trabalho::AjustaContaCorrente);
         ajustados = AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
       }))
@@ -93,21 +91,28 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
 }
 
 void TFrm_IncluiPCCS::Atualiza() {
-  if (emExecucao() || regras::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
+  if (emExecucao()) return;
+  // A month left empty would adjust no record and call it done.
+  QString problema;
+  const Periodo periodo =
+      Periodo::LeCampos(mes_->text(), ano_->text(), leitura::Meses::DoAno, &problema);
+  if (!periodo.valido()) {
+    Atencao(QStringLiteral("Atenção, %1!").arg(problema));
+    return;
+  }
+  if (regras::RecusaFolhaFechada(periodo.mm(), periodo.aaaa())) return;
   const Execucao execucao(*this, {atualizar_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
   FimDaGravacao fim;
-  fim.trabalho =
-      QStringLiteral("o ajuste do PCCS pelo cargo na folha %1/%2").arg(mes_->text(), ano_->text());
+  fim.trabalho = QStringLiteral("o ajuste do PCCS pelo cargo na folha %1").arg(periodo.texto());
   fim.naoGravado = QStringLiteral("Nenhum registro mensal foi ajustado.");
   fim.refazer = QStringLiteral("ajuste o PCCS de novo");
   if (ExecutaFerramenta(QStringLiteral("ajuste do PCCS pelo cargo"), fim, [&] {
-        ajustados = AjustaPccsPeloCargo(ConexaoPrincipal(), mes_->text(), ano_->text(),
-                                        ProgressoNo(progresso_));
+        ajustados = AjustaPccsPeloCargo(ConexaoPrincipal(), periodo, ProgressoNo(progresso_));
       }))
     MostraFimDaFerramenta(QStringLiteral("Ajuste realizado com sucesso!\n\nPCCS ajustado pelo "
                                          "cargo na folha %1/%2: %3.")
-                              .arg(mes_->text(), ano_->text(),
+                              .arg(periodo.mm(), periodo.aaaa(),
                                    Quantos(ajustados, "registro mensal", "registros mensais")));
 }

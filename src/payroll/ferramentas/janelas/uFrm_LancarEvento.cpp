@@ -72,7 +72,7 @@ void SoNumero(QLineEdit* e, bool dinheiro) {
 }  // namespace
 
 TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
-    : JanelaDeExecucao(pai), porLocacao_(porLocacao) {
+    : JanelaDeExecucao(pai), porLocacao_(porLocacao), sessao_(Global.PeriodoFolha) {
   setWindowTitle(porLocacao ? QStringLiteral("Gera Evento Complementar")
                             : QStringLiteral("Lançar Evento"));
   auto* grade = new QGridLayout;
@@ -214,13 +214,13 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
         e->clear();
     });
   } else {
-    mes_ = new QLineEdit(Global.PeriodoFolha.mm(), this);
+    mes_ = new QLineEdit(sessao_.mm(), this);
     mes_->setObjectName(QStringLiteral("EMes"));
     mes_->setMaxLength(2);
     SelecionaTudoAoFocar(mes_);
     ano_ = EdicaoSomenteLeitura("EAno", this);
     ano_->setMaxLength(4);
-    ano_->setText(Global.PeriodoFolha.aaaa());
+    ano_->setText(sessao_.aaaa());
     grade->addWidget(new QLabel(QStringLiteral("Mês/Ano"), this), linha, 0);
     grade->addWidget(mes_, linha, 1);
     grade->addWidget(ano_, linha++, 2);
@@ -228,8 +228,7 @@ TFrm_LancamentoEmMassa::TFrm_LancamentoEmMassa(bool porLocacao, QWidget* pai)
     legenda->setObjectName(QStringLiteral("ListBox1"));
     for (int m = 1; m <= kPeriodosFolha; ++m) {
       legenda->addItem(ItemDoPeriodo(m));
-      if (legenda->item(m - 1)->text().left(2) == Global.PeriodoFolha.mm())
-        legenda->setCurrentRow(m - 1);
+      if (legenda->item(m - 1)->text().left(2) == sessao_.mm()) legenda->setCurrentRow(m - 1);
     }
     grade->addWidget(legenda, 0, 9, 12, 1);
     prazo_ = new QLineEdit(QStringLiteral("1"), this);
@@ -279,6 +278,10 @@ bool TFrm_LancamentoEmMassa::valida() {
     return false;
   };
   if (!porLocacao_) {
+    // A month typed that is no payroll period would launch nothing and call it done.
+    QString problema;
+    if (!periodo(&problema).valido())
+      return recusa(QStringLiteral("Atenção, %1!").arg(problema), mes_);
     bool ok1 = false, ok2 = false;
     prazo_->text().trimmed().toInt(&ok1);
     prazoTotal_->text().trimmed().toInt(&ok2);
@@ -318,11 +321,15 @@ bool TFrm_LancamentoEmMassa::valida() {
   return true;
 }
 
+Periodo TFrm_LancamentoEmMassa::periodo(QString* problema) const {
+  if (porLocacao_) return sessao_;
+  return Periodo::LeCampos(mes_->text(), ano_->text(), leitura::Meses::DaFolha, problema);
+}
+
 PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   PedidoLancamento p;
   p.porLocacao = porLocacao_;
-  p.mes = porLocacao_ ? Global.PeriodoFolha.mm() : mes_->text().trimmed();
-  p.ano = porLocacao_ ? Global.PeriodoFolha.aaaa() : ano_->text().trimmed();
+  p.periodo = periodo();
   p.evento = evento_->text().trimmed();
   p.tipo = tipo_->text();
   p.automatica = automatica_->text();
@@ -330,8 +337,8 @@ PedidoLancamento TFrm_LancamentoEmMassa::pedido() const {
   p.percentual = LeDecimal(percentual_->text()).value_or(bd::Decimal{});
   for (QLineEdit* b : bases_)
     p.bases << b->text();
-  p.mesBase = mesBase_->currentText();
-  p.anoBase = anoBase_->currentText();
+  // Picked from the lists of months and years; empty, and not read, in value mode.
+  p.base = Periodo::LeCampos(mesBase_->currentText(), anoBase_->currentText());
   if (porLocacao_) {
     p.locacaoInicial = locacaoInicial_.codigo->text();
     p.locacaoFinal = locacaoFinal_.codigo->text();
@@ -353,15 +360,13 @@ void TFrm_LancamentoEmMassa::Lanca() {
   // Neither the period the entries go to nor the session's, recalculated afterwards, may be
   // a closed payroll.
   const PedidoLancamento p = pedido();
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
-  if ((p.mes != Global.PeriodoFolha.mm() || p.ano != Global.PeriodoFolha.aaaa()) &&
-      regras::RecusaFolhaFechada(p.mes, p.ano))
-    return;
+  if (regras::RecusaFolhaFechada(sessao_.mm(), sessao_.aaaa())) return;
+  if (p.periodo != sessao_ && regras::RecusaFolhaFechada(p.periodo.mm(), p.periodo.aaaa())) return;
   ZeraMedidor(progresso_);
   ResultadoLancamento r;
   FimDaGravacao fim;
-  fim.trabalho =
-      QStringLiteral("o lançamento do evento %1 na folha %2/%3").arg(evento_->text(), p.mes, p.ano);
+  fim.trabalho = QStringLiteral("o lançamento do evento %1 na folha %2/%3")
+                     .arg(evento_->text(), p.periodo.mm(), p.periodo.aaaa());
   // One transaction: a failure books nothing.
   fim.naoGravado = QStringLiteral("Nenhum lançamento foi gravado: a folha continua como estava.");
   fim.refazer = QStringLiteral("lance o evento de novo");
@@ -370,11 +375,11 @@ void TFrm_LancamentoEmMassa::Lanca() {
     return;
   if (Confirma(QStringLiteral("Deseja atualizar a folha agora?"), true))
     ::AbreAtualizacaoAutomatica(this);
-  MostraFimDaFerramenta(
-      QStringLiteral("Procedimento concluido com sucesso.\n\nEvento "
-                     "%1 lançado na folha %2/%3: %4.")
-          .arg(evento_->text(), p.mes, p.ano, Quantos(r.lancados, "servidor", "servidores")),
-      r.ignorados);
+  MostraFimDaFerramenta(QStringLiteral("Procedimento concluido com sucesso.\n\nEvento "
+                                       "%1 lançado na folha %2/%3: %4.")
+                            .arg(evento_->text(), p.periodo.mm(), p.periodo.aaaa(),
+                                 Quantos(r.lancados, "servidor", "servidores")),
+                        r.ignorados);
 }
 
 TFrm_GeraRubricaComplementar::TFrm_GeraRubricaComplementar(QWidget* pai)

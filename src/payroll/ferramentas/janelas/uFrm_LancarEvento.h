@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dados/Periodo.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "payroll/ferramentas/LancamentoEvento.h"
 #include "payroll/ferramentas/janelas/JanelasFerramentas.h"
@@ -28,8 +29,12 @@ class TFrm_LancamentoEmMassa : public JanelaDeExecucao {
  private:
   bool valida();
   ferramentas::PedidoLancamento pedido() const;
+  // The period the entries go to: the session's by location, else the month typed of the
+  // session's year (null, with `problema`, when the month typed is none).
+  Periodo periodo(QString* problema = nullptr) const;
 
   bool porLocacao_;
+  Periodo sessao_;  // the session's, as the window was opened
   QLineEdit *evento_, *nomeEvento_, *tipo_, *automatica_;
   QList<QLineEdit*> bases_, nomesBases_;
   QLineEdit *percentual_, *valor_, *senha_;

@@ -103,8 +103,7 @@ TFrm_Propriedades::TFrm_Propriedades(QWidget* pai) : JanelaDeExecucao(pai) {
 void TFrm_Propriedades::Processa() {
   if (emExecucao()) return;
   PedidoPropriedades p;
-  p.mes = Global.PeriodoFolha.mm();
-  p.ano = Global.PeriodoFolha.aaaa();
+  p.periodo = Global.PeriodoFolha;
   for (int i = 0; i < 14; ++i) {
     if (!marcas_[i]->isChecked()) continue;
     // A checked property without a chosen value would blank the column of every employee.
@@ -122,18 +121,20 @@ void TFrm_Propriedades::Processa() {
     return;
   }
   p.filtros = cad::FiltrosDe<Filtros>(filtros_);
-  if (regras::RecusaFolhaFechada(p.mes, p.ano)) return;
+  if (regras::RecusaFolhaFechada(p.periodo.mm(), p.periodo.aaaa())) return;
   const Execucao execucao(*this, {processar_, fechar_});
   ZeraMedidor(progresso_);
   ResultadoPropriedades r;
   FimDaGravacao fim;
-  fim.trabalho = QStringLiteral("a gravação das propriedades na folha %1/%2").arg(p.mes, p.ano);
+  fim.trabalho = QStringLiteral("a gravação das propriedades na folha %1/%2")
+                     .arg(p.periodo.mm(), p.periodo.aaaa());
   fim.naoGravado = QStringLiteral("Nenhuma propriedade foi gravada: a folha continua como estava.");
   fim.refazer = QStringLiteral("grave as propriedades de novo");
   if (ExecutaFerramenta(QStringLiteral("propriedades dos servidores"), fim, [&] {
         r = AplicaPropriedades(ConexaoPrincipal(), p, ProgressoNo(progresso_));
       }))
-    MostraFimDaFerramenta(QStringLiteral("Propriedades gravadas na folha %1/%2: %3.")
-                              .arg(p.mes, p.ano, Quantos(r.servidores, "servidor", "servidores")),
-                          r.ignorados);
+    MostraFimDaFerramenta(
+        QStringLiteral("Propriedades gravadas na folha %1/%2: %3.")
+            .arg(p.periodo.mm(), p.periodo.aaaa(), Quantos(r.servidores, "servidor", "servidores")),
+        r.ignorados);
 }

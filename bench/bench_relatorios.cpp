@@ -432,11 +432,10 @@ int folhaCalculada(int n) {
   Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("03"), QStringLiteral("2020"));
   Global.TituloRelatorio = QStringLiteral("Holerites");
   ExecucaoSelecao e;
-  e.mes = QStringLiteral("03");
-  e.ano = QStringLiteral("2020");
+  e.periodo = ::Periodo::De(3, 2020);
   e.descricao = QStringLiteral(" Situação : ATIVO");
   e.filtros.PSITUACAO = QStringLiteral("ATIVO");
-  bd::Parametros parametros{{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}};
+  bd::Parametros parametros(e.periodo);
   for (const auto& [nome, valor] : e.filtros.valores())
     parametros(nome, valor);
   bool ok = true;

@@ -9,12 +9,12 @@
 #include "reports/engine/JanelaPrevia.h"
 #include "reports/engine/Montagem.h"
 
-void PreencheCabecalhoDialogo(TFrm_Relatorio& f, const QString& mes, const QString& ano,
+void PreencheCabecalhoDialogo(TFrm_Relatorio& f, const Periodo& periodo,
                               const QString& selecionado) {
   f.Estado->texto = Global.NomeEstado;
   f.EMPRESA->texto = Global.OrgaoNome;
   f.Titulo->texto = Global.TituloRelatorio;
-  f.Exercicio->texto = QStringLiteral("Folha : ") + mes + u'/' + ano;
+  f.Exercicio->texto = QStringLiteral("Folha : ") + periodo.texto();
   if (f.Selecionado && !selecionado.isNull()) f.Selecionado->texto = selecionado;
 }
 

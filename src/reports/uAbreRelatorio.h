@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "app/dados/Periodo.h"
+
 #include "reports/uFrm_Relatorio.h"
 
 class QWidget;
@@ -18,7 +20,7 @@ class QWidget;
 // Header of a form that a dialog opens: Estado, EMPRESA, Titulo (TituloRelatorio),
 // Exercicio "Folha : " month "/" year and, where the form has it and a description is
 // given, Selecionado.
-void PreencheCabecalhoDialogo(TFrm_Relatorio& formulario, const QString& mes, const QString& ano,
+void PreencheCabecalhoDialogo(TFrm_Relatorio& formulario, const Periodo& periodo,
                               const QString& selecionado = {});
 
 // Lays out one form and previews it modally.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dados/Conexao.h"
+#include "app/dados/ErroFolha.h"
 #include "app/dados/uArredondamento.h"
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/uFrm_Relatorio.h"
@@ -89,18 +90,25 @@ AliquotasTabela AliquotasTabela::EmVigor(bd::Conexao& con, bool inss, const QDat
   return Rpps(regras::EmVigor<regras::Tabela::Rpps>(con, data));
 }
 
-QDate CompetenciaSefip::ultimoDia() const {
-  // The SEFIP month dates itself as any monthly period does.
-  return regras::DataDoLancamento(mes, ano, {}, {}).value_or(QDate());
-}
-
-CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano) {
+std::optional<Periodo> LeCompetenciaSefip(bd::Conexao& con, const Periodo& periodo) {
   const bd::Linhas l = con.consultar(
       QStringLiteral("SELECT MES_SEFIP, ANO_SEFIP FROM PARAMETROS WHERE MES = :MES AND ANO = :ANO"),
-      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
-  if (l.isEmpty()) return {};
-  return {l.front()[QStringLiteral("MES_SEFIP")].texto(),
-          l.front()[QStringLiteral("ANO_SEFIP")].texto()};
+      periodo);
+  if (l.isEmpty()) return std::nullopt;
+  const QString mesSefip = l.front()[QStringLiteral("MES_SEFIP")].texto();
+  const QString anoSefip = l.front()[QStringLiteral("ANO_SEFIP")].texto();
+  // The parameters must name the competence, also for a month, whose competence is its own.
+  if (!Periodo::LeCampos(mesSefip, anoSefip, leitura::Meses::DoAno).valido()) return std::nullopt;
+  return periodo.competenciaSefip(mesSefip, anoSefip);
+}
+
+Periodo CompetenciaSefipExigida(bd::Conexao& con, const Periodo& periodo) {
+  const std::optional<Periodo> competencia = LeCompetenciaSefip(con, periodo);
+  if (!competencia)
+    throw ErroFolha(QStringLiteral("Atenção, a folha %1 não tem competência SEFIP válida "
+                                   "(mês e ano SEFIP nos parâmetros da folha)")
+                        .arg(periodo.texto()));
+  return *competencia;
 }
 
 QString FormataValor(Dinheiro valor) {

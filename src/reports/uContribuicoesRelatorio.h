@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
+#include "app/dados/Periodo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "rules/TabelasLegais.h"
@@ -59,16 +61,11 @@ struct AliquotasTabela {
   ValorExato ratFap() const { return ValorExato(rat) * ValorExato(fap); }
 };
 
-// The SEFIP competence of a payroll period (PARAMETROS.MES_SEFIP and ANO_SEFIP of the period);
-// both empty when the period has none.
-struct CompetenciaSefip {
-  QString mes, ano;
-  // "mm/aaaa" as the guides print it.
-  QString texto() const { return mes + u'/' + ano; }
-  // The last day of the competence month (invalid when the competence is not a date).
-  QDate ultimoDia() const;
-};
-CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano);
+// The SEFIP competence of a payroll period, by its parameters (PARAMETROS.MES_SEFIP and
+// ANO_SEFIP of the period); none when the period has no parameters or they name no month.
+std::optional<Periodo> LeCompetenciaSefip(bd::Conexao& con, const Periodo& periodo);
+// The same, required: ErroFolha, saying so, when the period has none.
+Periodo CompetenciaSefipExigida(bd::Conexao& con, const Periodo& periodo);
 
 // Amounts and rates under the reports' masks: kMascaraDinheiro, and it followed by "%".
 QString FormataValor(Dinheiro valor);

@@ -24,7 +24,7 @@ using Formulario = std::unique_ptr<TFrm_Relatorio>;
 template <typename F>
 Formulario abreHoleritesFaixa(const PedidoFormulario& p) {
   auto f = std::make_unique<F>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.execucao.um, p.execucao.dois);
+  f->Abre(p.execucao.periodo, p.execucao.um, p.execucao.dois);
   return f;
 }
 
@@ -32,7 +32,7 @@ Formulario abreHoleritesFaixa(const PedidoFormulario& p) {
 template <typename F>
 Formulario abreBoletimFaixa(const PedidoFormulario& p) {
   auto f = std::make_unique<F>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.execucao.um, p.execucao.dois);
+  f->Abre(p.execucao.periodo, p.execucao.um, p.execucao.dois);
   return f;
 }
 
@@ -49,7 +49,7 @@ Formulario abreResumoFaixa(const PedidoFormulario& p) {
 template <int numero>
 Formulario abreFolha(const PedidoFormulario& p) {
   auto f = CriaFolhaPagamento(numero, p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.execucao.um, p.execucao.dois);
+  f->Abre(p.execucao.periodo, p.execucao.um, p.execucao.dois);
   return f;
 }
 
@@ -62,13 +62,13 @@ Formulario abreGuia(const PedidoFormulario& p) {
   switch (f->variante().escopo) {
     case TFrm_GuiaRecolhimento::Escopo::Centros:
     case TFrm_GuiaRecolhimento::Escopo::Locacoes:
-      f->Abre(e.mes, e.ano, e.nomeUm, TFrm_GuiaRecolhimento::Faixa(e.um, e.dois));
+      f->Abre(e.periodo, e.nomeUm, TFrm_GuiaRecolhimento::Faixa(e.um, e.dois));
       break;
     case TFrm_GuiaRecolhimento::Escopo::Selecao:
-      f->Abre(e.mes, e.ano, TFrm_GuiaRecolhimento::DescricaoGeral(), p.filtros.valores());
+      f->Abre(e.periodo, TFrm_GuiaRecolhimento::DescricaoGeral(), p.filtros.valores());
       break;
     case TFrm_GuiaRecolhimento::Escopo::Orgao:
-      f->Abre(e.mes, e.ano, TFrm_GuiaRecolhimento::DescricaoGeral());
+      f->Abre(e.periodo, TFrm_GuiaRecolhimento::DescricaoGeral());
       break;
   }
   return f;
@@ -80,7 +80,7 @@ template <int numero>
 Formulario abreDetalhamento(const PedidoFormulario& p) {
   auto f = NovoDetalhamentoContribuicao(numero, p.conexao);
   const RespostasSelecao& r = p.respostas;
-  f->Abre({p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado(), r.evento, r.servidor});
+  f->Abre({p.execucao.periodo, p.filtros, p.selecionado(), r.evento, r.servidor});
   return f;
 }
 
@@ -97,7 +97,7 @@ Formulario abreDetalhamentoDoEvento(const PedidoFormulario& p) {
 Formulario abreAno(const PedidoFormulario& p) {
   auto f = std::make_unique<TFrm_ResumoGeralAno>(p.conexao);
   ValoresPeriodo v = ValoresDoPedido(p);
-  v.mes = p.respostas.mesInicial;
+  v.periodo = Periodo::De(p.respostas.mesInicial, p.execucao.periodo.ano());
   f->Abre(v);
   return f;
 }
@@ -114,7 +114,7 @@ template <int numero>
 Formulario abreEntreDatas(const PedidoFormulario& p) {
   auto f = CriaListagemServidores(p.conexao, numero);
   const ExecucaoSelecao& e = p.execucao;
-  AbreListagemEntreDatas(*f, e.mes, e.ano, e.dataInicial, e.dataFinal);
+  AbreListagemEntreDatas(*f, e.periodo, e.dataInicial, e.dataFinal);
   return f;
 }
 

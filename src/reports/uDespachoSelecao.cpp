@@ -51,7 +51,7 @@ std::unique_ptr<TFrm_Relatorio> abre38NaFolha(const PedidoFormulario& p) {
 }
 
 PedidoSelecao pedidoSelecao(const PedidoFormulario& p) {
-  return {p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado()};
+  return {p.execucao.periodo, p.filtros, p.selecionado()};
 }
 
 // The employee listings of codes 1 (100) and 16 (109).
@@ -85,7 +85,7 @@ std::unique_ptr<TFrm_Relatorio> abre106(const PedidoFormulario& p) {
 template <typename F>
 std::unique_ptr<TFrm_Relatorio> abreAuditoria(const PedidoFormulario& p) {
   auto f = std::make_unique<F>(p.conexao);
-  AbreAuditoria(*f, pedidoSelecao(p), p.respostas.mesCompara, p.respostas.anoCompara);
+  AbreAuditoria(*f, pedidoSelecao(p), p.respostas.compara);
   return f;
 }
 
@@ -95,7 +95,7 @@ std::unique_ptr<TFrm_Relatorio> abreAuditoria(const PedidoFormulario& p) {
 template <int numero>
 std::unique_ptr<TFrm_Relatorio> abreGuia(const PedidoFormulario& p) {
   auto f = NovaGuiaRecolhimento(numero, p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.selecionado(), p.filtros.valores());
+  f->Abre(p.execucao.periodo, p.selecionado(), p.filtros.valores());
   return f;
 }
 
@@ -104,7 +104,7 @@ std::unique_ptr<TFrm_Relatorio> abreGuia(const PedidoFormulario& p) {
 template <int numero>
 std::unique_ptr<TFrm_Relatorio> abreDetalhamento(const PedidoFormulario& p) {
   auto f = NovoDetalhamentoContribuicao(numero, p.conexao);
-  f->Abre({p.execucao.mes, p.execucao.ano, p.filtros, p.selecionado(), p.respostas.evento, {}});
+  f->Abre({p.execucao.periodo, p.filtros, p.selecionado(), p.respostas.evento, {}});
   return f;
 }
 
@@ -139,12 +139,6 @@ const std::vector<LinhaDespacho> kTabela = {
 ObservadorFormularios& observador() {
   static ObservadorFormularios o;
   return o;
-}
-
-QString completa(QString texto, int tamanho) {
-  while (texto.size() < tamanho)
-    texto.prepend(u'0');
-  return texto;
 }
 
 // --- Groups ---
@@ -191,7 +185,7 @@ std::vector<GrupoSelecao> gruposDoPeriodo(bd::Conexao& c, const DescricaoGrupo& 
                           "GROUP BY 1 ORDER BY 1")
                           .arg(QLatin1String(g.chave), QLatin1String(g.nome),
                                QLatin1String(g.tabela), BlocoFiltroPadrao(colunas));
-  bd::Parametros p{{QStringLiteral("MES"), e.mes}, {QStringLiteral("ANO"), e.ano}};
+  bd::Parametros p(e.periodo);
   for (const auto& [nome, valor] : e.filtros.valores())
     p(nome, valor);
   std::vector<GrupoSelecao> r;
@@ -206,13 +200,13 @@ void constroi(const LinhaDespacho& linha, const PedidoFormulario& pedido,
     formularios.push_back(abre(pedido));
 }
 
-bool pergunta(const LinhaDespacho& linha, RespostasSelecao& r, QWidget* dono) {
+bool pergunta(const LinhaDespacho& linha, const ExecucaoSelecao& e, RespostasSelecao& r,
+              QWidget* dono) {
   switch (linha.pergunta) {
     case P::Nenhuma:
       return true;
     case P::Comparacao:
-      PerguntaComparacao(r, dono);
-      return true;
+      return PerguntaComparacao(r, e.sessao, dono);
     case P::Evento:
       return PerguntaEvento(r, dono);
     case P::FaixaSalarial:
@@ -243,8 +237,7 @@ void le(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e, Re
 
 ValoresPeriodo ValoresDoPedido(const PedidoFormulario& p) {
   ValoresPeriodo v;
-  v.mes = p.execucao.mes;
-  v.ano = p.execucao.ano;
+  v.periodo = p.execucao.periodo;
   v.filtros = p.filtros;
   v.um = p.execucao.um;
   v.dois = p.execucao.dois;
@@ -257,14 +250,14 @@ ValoresPeriodo ValoresDoPedido(const PedidoFormulario& p) {
 // Payslips: the letterhead and the period label are the form's own.
 std::unique_ptr<TFrm_Relatorio> AbreHoleritesFiltros(const PedidoFormulario& p) {
   auto f = std::make_unique<TFrm_HoleritesFiltros>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  f->Abre(p.execucao.periodo, p.filtros);
   return f;
 }
 
 // Boletim de Alterações, by name.
 std::unique_ptr<TFrm_Relatorio> AbreBoletimFiltros(const PedidoFormulario& p) {
   auto f = std::make_unique<TFrm_BoletimFiltros>(p.conexao);
-  f->Abre(p.execucao.mes, p.execucao.ano, p.filtros);
+  f->Abre(p.execucao.periodo, p.filtros);
   return f;
 }
 
@@ -278,15 +271,21 @@ const LinhaDespacho* LinhaDoCodigo(int codigo) {
   return nullptr;
 }
 
-void PerguntaComparacao(RespostasSelecao& r, QWidget* dono) {
-  r.mesCompara = Global.PeriodoFolha.mm();
-  r.anoCompara = Global.PeriodoFolha.aaaa();
-  if (auto mes = CaixaEntrada(QStringLiteral("Atenção"),
-                              QStringLiteral("Informe Mês para comparação"), r.mesCompara, dono))
-    r.mesCompara = completa(*mes, 2);
-  if (auto ano = CaixaEntrada(QStringLiteral("Atenção"),
-                              QStringLiteral("Informe Ano para comparação"), r.anoCompara, dono))
-    r.anoCompara = completa(*ano, 4);
+bool PerguntaComparacao(RespostasSelecao& r, const Periodo& sessao, QWidget* dono) {
+  const QString mes = CaixaEntrada(QStringLiteral("Atenção"),
+                                   QStringLiteral("Informe Mês para comparação"), sessao.mm(), dono)
+                          .value_or(sessao.mm());
+  const QString ano =
+      CaixaEntrada(QStringLiteral("Atenção"), QStringLiteral("Informe Ano para comparação"),
+                   sessao.aaaa(), dono)
+          .value_or(sessao.aaaa());
+  QString problema;
+  r.compara = Periodo::LeCampos(mes, ano, leitura::Meses::DaFolha, &problema);
+  if (!r.compara.valido()) {
+    Atencao(QStringLiteral("Atenção, ") + problema);
+    return false;
+  }
+  return true;
 }
 
 bool PerguntaEvento(RespostasSelecao& r, QWidget* dono) {
@@ -309,7 +308,17 @@ bool PerguntaMesInicial(RespostasSelecao& r, QWidget* dono) {
   const auto mes = CaixaEntrada(QStringLiteral("Atenção"), QStringLiteral("Informe Mês Inicial"),
                                 QStringLiteral("01"), dono);
   if (!mes) return false;
-  r.mesInicial = completa(*mes, 2);
+  if (mes->trimmed().isEmpty()) {
+    r.mesInicial = 1;
+    return true;
+  }
+  QString problema;
+  const auto lido = leitura::LeMes(*mes, leitura::Meses::DaFolha, &problema);
+  if (!lido) {
+    Atencao(QStringLiteral("Atenção, ") + problema);
+    return false;
+  }
+  r.mesInicial = *lido;
   return true;
 }
 
@@ -331,14 +340,8 @@ void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono) {
 }
 
 void LeDataSefip(bd::Conexao& c, const ExecucaoSelecao& e, RespostasSelecao& r) {
-  const CompetenciaSefip competencia = LeCompetenciaSefip(c, e.mes, e.ano);
-  r.mesSefip = competencia.mes;
-  r.anoSefip = competencia.ano;
-  r.dataSefip = competencia.ultimoDia();
-  if (!r.dataSefip.isValid())
-    throw ErroFolha(QStringLiteral("Atenção, a folha %1/%2 não tem competência SEFIP válida "
-                                   "(mês e ano SEFIP nos parâmetros da folha)")
-                        .arg(e.mes, e.ano));
+  r.competenciaSefip = CompetenciaSefipExigida(c, e.periodo);
+  r.dataSefip = r.competenciaSefip.ultimoDia();
 }
 
 void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r) {
@@ -346,7 +349,7 @@ void LeUltimoDia(const ExecucaoSelecao& e, RespostasSelecao& r) {
   if (!r.ultimoDia.isValid())
     throw ErroFolha(QStringLiteral("Atenção, este relatório precisa de um mês de 01 a 12; "
                                    "a folha %1 não tem último dia do mês")
-                        .arg(e.mes));
+                        .arg(e.periodo.mm()));
 }
 
 std::vector<GrupoSelecao> GruposDaExecucao(bd::Conexao& c, const ExecucaoSelecao& e) {
@@ -384,7 +387,7 @@ void DespachaSelecao(bd::Conexao& c, int codigo, const ExecucaoSelecao& e, QWidg
 void DespachaLinha(bd::Conexao& c, const LinhaDespacho& linha, const ExecucaoSelecao& e,
                    QWidget* dono) {
   RespostasSelecao r;
-  if (!pergunta(linha, r, dono)) return;
+  if (!pergunta(linha, e, r, dono)) return;
   le(c, linha, e, r);
   // The forms are released when this returns, also when building or previewing fails.
   const auto formularios = MontaFormularios(c, linha, e, r);

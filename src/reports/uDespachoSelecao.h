@@ -24,15 +24,15 @@ class Conexao;
 
 // What the code's question and the readings before the forms found.
 struct RespostasSelecao {
-  QString mesCompara, anoCompara;     // codes 14 and 15
+  Periodo compara;                    // codes 14 and 15
   QString evento, nomeEvento;         // codes 18 and 19
   Dinheiro faixaInicial, faixaFinal;  // code 30
-  QString mesSefip, anoSefip;         // codes 6 and 20
+  Periodo competenciaSefip;           // codes 6 and 20
   QDate dataSefip;                    // the last day of the SEFIP competence
   QDate ultimoDia;                    // codes 17 and 18: the last day of the chosen month
   // The period dialogs' questions: the employee after the event, the year's first month.
   QString servidor, nomeServidor;
-  QString mesInicial;
+  int mesInicial = 1;
 };
 
 // What one form's opener receives: the run, the answers, and the filters and header suffix
@@ -85,15 +85,16 @@ const LinhaDespacho* LinhaDoCodigo(int codigo);
 // --- The steps of a run (public for the tests) ---
 
 // Codes 14 and 15: the comparison month and year, prefilled with the session period; a
-// cancelled box keeps its prefilled value; answers padded with "0" to two and four digits.
-void PerguntaComparacao(RespostasSelecao& r, QWidget* dono);
+// cancelled box keeps its prefilled value. False, with a message quoting the answers, when
+// they make no period.
+bool PerguntaComparacao(RespostasSelecao& r, const Periodo& sessao, QWidget* dono);
 // Codes 18 and 19: the event lookup; false when no event was chosen.
 bool PerguntaEvento(RespostasSelecao& r, QWidget* dono);
 // The period dialogs: the event lookup, then the employee lookup; false when either was closed
 // without a choice.
 bool PerguntaEventoEServidor(RespostasSelecao& r, QWidget* dono);
-// The year dialog: "Informe Mês Inicial", prefilled "01", padded to two characters; false when
-// cancelled.
+// The year dialog: "Informe Mês Inicial", prefilled "01"; left empty, the year from its first
+// period. False when cancelled, or when the answer is no period code (with a message).
 bool PerguntaMesInicial(RespostasSelecao& r, QWidget* dono);
 // Code 30: the salary-band dialog, then the two bounds told in two messages.
 void PerguntaFaixaSalarial(RespostasSelecao& r, QWidget* dono);

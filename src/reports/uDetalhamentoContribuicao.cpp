@@ -388,27 +388,27 @@ QString TFrm_DetalhamentoContribuicao::tituloServidor(const Pedido& p) const {
 }
 
 void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
-  QList<QPair<QString, QString>> valores{{QStringLiteral("MES"), p.mes},
-                                         {QStringLiteral("ANO"), p.ano}};
-  if (variante_.porServidor)
-    valores << qMakePair(QStringLiteral("IDSERVIDOR"), p.servidor);
-  else
-    valores << p.filtros.valores();
-  if (variante_.eventosDoRegime) {
-    valores << qMakePair(QStringLiteral("PRINCIPAL"), evento::kInss)
-            << qMakePair(QStringLiteral("PRINCIPAL2"), evento::kInssDecimo)
-            << qMakePair(QStringLiteral("FAMILIA"), evento::kFamiliaInss);
+  bd::Parametros valores(p.periodo);
+  if (variante_.porServidor) {
+    valores(QStringLiteral("IDSERVIDOR"), p.servidor);
   } else {
-    valores << qMakePair(QStringLiteral("IDEVENTO"), p.evento);
+    for (const auto& [nome, valor] : p.filtros.valores())
+      valores(nome, valor);
+  }
+  if (variante_.eventosDoRegime) {
+    valores(QStringLiteral("PRINCIPAL"), evento::kInss)(
+        QStringLiteral("PRINCIPAL2"), evento::kInssDecimo)(QStringLiteral("FAMILIA"),
+                                                           evento::kFamiliaInss);
+  } else {
+    valores(QStringLiteral("IDEVENTO"), p.evento);
   }
   const auto abre = [&valores](rel::ConjuntoConsulta& c) {
     c.fechar();
-    for (const auto& [nome, valor] : valores)
-      if (c.temParametro(nome)) c.defineParametro(nome, valor);
+    c.defineParametros(valores);
     c.abrir();
   };
   abre(cdsServidores);
-  AbreDados(valores);
+  AbreDadosCom(valores);
   if (variante_.eventosDoRegime) {
     abre(cdsSalarioFamilia);
     abre(cdsSalarioMaternidade);
@@ -416,10 +416,11 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
   AbreOrgao();
   // The table in force at the end of the chosen month; a thirteenth-salary or complementary
   // payroll, which is no calendar month, takes the end of its SEFIP competence instead.
-  const QDate data = regras::DataDoLancamento(conexao_, p.mes, p.ano).value_or(QDate());
+  const QDate data =
+      regras::DataDoLancamento(conexao_, p.periodo.mm(), p.periodo.aaaa()).value_or(QDate());
   aliquotas = AliquotasTabela::EmVigor(conexao_, variante_.inss, data);
 
-  PreencheCabecalhoDialogo(*this, p.mes, p.ano, variante_.porServidor ? QString() : p.selecionado);
+  PreencheCabecalhoDialogo(*this, p.periodo, variante_.porServidor ? QString() : p.selecionado);
   if (variante_.porServidor) Titulo->texto = tituloServidor(p);
 }
 

@@ -50,7 +50,7 @@ class TFrm_DetalhamentoContribuicao : public TFrm_Relatorio {
 
   // What the opener gives the form.
   struct Pedido {
-    QString mes, ano;
+    Periodo periodo;
     FiltrosRelatorio filtros;  // of all employees
     QString selecionado;       // the selector's description of its filters (of all employees)
     QString evento;            // the chosen event (without eventosDoRegime)

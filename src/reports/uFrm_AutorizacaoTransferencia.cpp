@@ -188,7 +188,7 @@ void AbreAutorizacaoTransferencia(TFrm_AutorizacaoTransferencia& f, bd::Conexao&
   f.cdsTotal.abrir();
   f.Titulo->texto = Global.TituloRelatorio;
   f.EMPRESA->texto = Global.OrgaoNome;
-  f.L_Referente->texto = pedido.mes + u'/' + pedido.ano;
+  f.L_Referente->texto = pedido.periodo.texto();
   f.L_Data->texto = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   f.Filtro->texto = pedido.selecionado;
   f.L_CONTA->texto = ContaDaAutorizacao(conexao);

@@ -63,6 +63,7 @@ TFrm_CertidaoTempoServico::TFrm_CertidaoTempoServico(bd::Conexao& conexao)
               "WHERE A.IDSERVIDOR = :UM")),
       cdsAnos([this](const bd::Linha*) { return anos_; }),
       conexao_(conexao),
+      periodo_(Global.PeriodoFolha),
       certidao_(rel::LinhasDe({QStringLiteral("CERTIDAO")}, {{1}})) {
   cdsOrgao.defineSql(
       QStringLiteral("SELECT FIRST 1 IDORGAO, ORGAO, B_LOGO, ASSINA1, FUNCAO1, REGISTRO1 FROM "
@@ -235,11 +236,9 @@ void TFrm_CertidaoTempoServico::calculaAnos() {
   totalBruto_ = totalFaltas_ = totalLiquido_ = 0;
   // The end of the session month, or of its SEFIP competence; the register refuses a period
   // without one before the certificate is made.
-  const auto fim =
-      srv::DataDoLancamento(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
+  const auto fim = srv::DataDoLancamento(conexao_, periodo_.mm(), periodo_.aaaa());
   if (!fim)
-    throw rel::ErroRelatorio(
-        srv::MensagemSemCompetenciaSefip(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+    throw rel::ErroRelatorio(srv::MensagemSemCompetenciaSefip(periodo_.mm(), periodo_.aaaa()));
   fim_ = *fim;
   const bd::Linha& s = cdsServidores.atual();
   if (!s.tem(QStringLiteral("D_ADMISSAO")) || s[QStringLiteral("D_ADMISSAO")].nulo()) return;

@@ -30,6 +30,8 @@ class TFrm_CertidaoTempoServico : public TFrm_Relatorio {
   QString sentenca() const;
 
   bd::Conexao& conexao_;
+  // The session period as the certificate was opened: it ends the last year.
+  Periodo periodo_;
   rel::ConjuntoLinhas certidao_;
   bd::Linhas anos_;
   QDate fim_;

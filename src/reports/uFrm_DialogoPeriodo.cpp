@@ -159,10 +159,11 @@ void TFrm_DialogoPeriodo::FormShow() {
     E_DInicial->setText(hoje);
     E_DFinal->setText(hoje);
   }
+  sessao_ = Global.PeriodoFolha;
   if (Periodo)
-    Periodo->MostraPeriodoDaSessao();
+    Periodo->MostraPeriodoDaSessao(sessao_);
   else
-    EAno->setText(Global.PeriodoFolha.aaaa());
+    EAno->setText(sessao_.aaaa());
 }
 
 void TFrm_DialogoPeriodo::keyPressEvent(QKeyEvent* evento) {
@@ -208,11 +209,17 @@ void TFrm_DialogoPeriodo::Procura(QLineEdit* codigo) {
 }
 
 bool TFrm_DialogoPeriodo::MontaExecucao(ExecucaoSelecao& e) {
-  e.mes = EMes ? EMes->text() : QString();
-  e.ano = EAno->text();
-  if (descricao_.confereMes && !MesDeFolhaValido(e.mes)) {
+  if (descricao_.confereMes && !MesDeFolhaValido(EMes->text())) {
     Atencao(texto(kMensagemMesInvalido));
     EMes->setFocus();
+    return false;
+  }
+  // The year dialog has no month: its period is the session's, of which it shows the year.
+  QString problema;
+  e.periodo = Periodo ? Periodo->PeriodoEscolhido(&problema) : sessao_;
+  if (!e.periodo.valido()) {
+    Atencao(QStringLiteral("Atenção, ") + problema);
+    if (EMes) EMes->setFocus();
     return false;
   }
   if (E_DInicial) {
@@ -226,7 +233,8 @@ bool TFrm_DialogoPeriodo::MontaExecucao(ExecucaoSelecao& e) {
     e.dataInicial = DataDaEdicao(E_DInicial);
     e.dataFinal = DataDaEdicao(E_DFinal);
   }
-  e.ultimoDia = UltimoDiaDoMes(e.mes.toInt(), e.ano.toInt(), e.mes, e.ano);
+  e.sessao = sessao_;
+  e.ultimoDia = UltimoDiaDoMes(e.periodo);
   if (Inicio) {
     e.um = Inicio->text();
     e.dois = Fim->text();

@@ -65,6 +65,8 @@ class TFrm_DialogoPeriodo : public QDialog {
   void leNome(QLineEdit* codigo);
 
   const DescricaoDialogoPeriodo& descricao_;
+  // The session period as the dialog was shown: the year dialog's year.
+  ::Periodo sessao_;
 };
 
 // Registers the seven period dialogs with the window registry, for the main menu.

@@ -1,5 +1,6 @@
 #include "reports/uFrm_FichaFinanceiraEventos.h"
 
+#include "app/dados/Periodo.h"
 #include "app/janelas/uCores.h"
 #include "app/nucleo/uGlobal.h"
 #include "reports/engine/MascaraExibicao.h"
@@ -259,8 +260,10 @@ int TFrm_FichaFinanceiraEventos::dependentes(const QString& coluna) const {
   // From the first day of the initial month on; a permanent dependant always counts.
   int n = 0;
   for (const bd::Linha& d : cdsDependentes.linhas()) {
-    const QDate referencia(int(d[QStringLiteral("ANO")].texto().toInt()),
-                           int(d[QStringLiteral("MESINICIAL")].texto().toInt()), 1);
+    const QDate referencia =
+        Periodo::LeCampos(d[QStringLiteral("MESINICIAL")].texto(), d[QStringLiteral("ANO")].texto(),
+                          leitura::Meses::DoAno)
+            .primeiroDia();
     if (d[QStringLiteral("PERMANENTE")].texto() == u"S")
       ++n;
     else if (referencia.isValid() && !d[coluna].nulo() && d[coluna].data() >= referencia)

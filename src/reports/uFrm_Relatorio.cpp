@@ -188,8 +188,7 @@ void TFrm_Relatorio::DetailBand1BeforePrint(rel::Banda& banda, bool&) {
   Registros->texto =
       rel::FormataMascara(QString::fromLatin1(kMascaraRegistros), QuantidadeRegistros);
   for (size_t i = 0; i < totais_.size(); ++i)
-    totais_[i].rotulo->texto =
-        rel::FormataMascara(kMascaraDinheiro, Totais[i]);
+    totais_[i].rotulo->texto = rel::FormataMascara(kMascaraDinheiro, Totais[i]);
 }
 
 void TFrm_Relatorio::ColumnHeaderBand1AfterPrint(rel::Banda& banda, bool) {
@@ -243,6 +242,14 @@ void TFrm_Relatorio::AbreDados(const QList<QPair<QString, QString>>& valores) {
   dados.fechar();
   for (const auto& [nome, valor] : valores)
     if (dados.temParametro(nome)) dados.defineParametro(nome, bd::Valor(valor));
+  dados.abrir();
+}
+
+void TFrm_Relatorio::AbreDadosCom(const bd::Parametros& valores) {
+  rel::ConjuntoConsulta& dados = DadosRelatorio();
+  dados.fechar();
+  for (const auto& [nome, valor] : valores.itens())
+    if (dados.temParametro(nome)) dados.defineParametro(nome, valor);
   dados.abrir();
 }
 

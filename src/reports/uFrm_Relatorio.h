@@ -129,6 +129,8 @@ class TFrm_Relatorio {
   // Closes the report's dataset, sets each of its parameters that `valores` names, as
   // text, and opens it.
   void AbreDados(const QList<QPair<QString, QString>>& valores = {});
+  // The same with typed values (a period bound as its key, the filters as text).
+  void AbreDadosCom(const bd::Parametros& valores);
   // Closes the body record and the report's dataset.
   void FechaDados();
   // Lays the report out (the state above restarts every time).

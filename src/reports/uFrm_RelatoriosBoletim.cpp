@@ -237,11 +237,11 @@ void TFrm_BoletimAlteracoes::montaResumo(double w) {
   pontos.fundo = kClSilver;
 }
 
-void TFrm_BoletimAlteracoes::AbreBoletim(const QString& mes, const QString& ano,
-                                         const bd::Parametros& outros) {
+void TFrm_BoletimAlteracoes::AbreBoletim(const Periodo& periodo, const bd::Parametros& outros) {
+  periodo_ = periodo;
   cdsFuncionarios.fechar();
   cdsFuncionarios.defineParametros(outros);
-  cdsFuncionarios.defineParametros({{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  cdsFuncionarios.defineParametros(periodo);
   cdsFuncionarios.abrir();
   switch (escopo_) {
     case Escopo::Filtros:
@@ -254,7 +254,7 @@ void TFrm_BoletimAlteracoes::AbreBoletim(const QString& mes, const QString& ano,
       cdsFuncionarios.ordena({QStringLiteral("COD_LOCACAO"), QStringLiteral("COD_FUNCIONARIO")});
       break;
   }
-  Folha->texto = QStringLiteral("Folha : ") + mes + u'/' + ano;
+  Folha->texto = QStringLiteral("Folha : ") + periodo.texto();
 }
 
 void TFrm_BoletimAlteracoes::QR_RelatorioBeforePrint() {
@@ -286,7 +286,7 @@ void TFrm_BoletimAlteracoes::linhaAntes(rel::Banda& banda) {
                                ? servidor[QStringLiteral("DT_NASCIMENTO")].data()
                                : QDate();
   GroupFooterBand1->controle(QStringLiteral("Mensagem")).texto =
-      nascimento.isValid() && nascimento.month() == Global.PeriodoFolha.mm().toInt()
+      nascimento.isValid() && periodo_.mensal() && nascimento.month() == periodo_.mes()
           ? QString::fromUtf8(kMensagemAniversario)
           : QStringLiteral("Mensagem :");
   rel::Controle& credito = banda.controle(QStringLiteral("VCredito"));
@@ -318,17 +318,15 @@ void TFrm_BoletimAlteracoes::linhaAntes(rel::Banda& banda) {
 TFrm_BoletimFiltros::TFrm_BoletimFiltros(bd::Conexao& conexao)
     : TFrm_BoletimAlteracoes(conexao, Escopo::Filtros) {}
 
-void TFrm_BoletimFiltros::Abre(const QString& mes, const QString& ano,
-                               const FiltrosRelatorio& filtros) {
+void TFrm_BoletimFiltros::Abre(const Periodo& periodo, const FiltrosRelatorio& filtros) {
   bd::Parametros p;
   for (const auto& [nome, valor] : filtros.valores())
     p(nome, valor);
-  AbreBoletim(mes, ano, p);
+  AbreBoletim(periodo, p);
 }
 
-void TFrm_BoletimFaixa::Abre(const QString& mes, const QString& ano, const QString& um,
-                             const QString& dois) {
-  AbreBoletim(mes, ano, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
+void TFrm_BoletimFaixa::Abre(const Periodo& periodo, const QString& um, const QString& dois) {
+  AbreBoletim(periodo, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
 }
 
 TFrm_BoletimCentros::TFrm_BoletimCentros(bd::Conexao& conexao)

@@ -33,7 +33,7 @@ class TFrm_BoletimAlteracoes : public TFrm_Relatorio {
 
  protected:
   // Opener steps: the period and `outros` as parameters, the order, the period label.
-  void AbreBoletim(const QString& mes, const QString& ano, const bd::Parametros& outros);
+  void AbreBoletim(const Periodo& periodo, const bd::Parametros& outros);
 
  private:
   void montaBloco(double w);
@@ -42,6 +42,7 @@ class TFrm_BoletimAlteracoes : public TFrm_Relatorio {
   void linhaAntes(rel::Banda& banda);
 
   Escopo escopo_;
+  Periodo periodo_;
   int quantidade_ = 0;
   Dinheiro creditos_, debitos_, creditosGeral_, debitosGeral_;
 };
@@ -51,7 +52,7 @@ class TFrm_BoletimAlteracoes : public TFrm_Relatorio {
 class TFrm_BoletimFiltros : public TFrm_BoletimAlteracoes {
  public:
   explicit TFrm_BoletimFiltros(bd::Conexao& conexao);
-  void Abre(const QString& mes, const QString& ano, const FiltrosRelatorio& filtros = {});
+  void Abre(const Periodo& periodo, const FiltrosRelatorio& filtros = {});
 };
 
 // Active employees of a range of cost centres (24, with the cost centre in the block) or of
@@ -59,7 +60,7 @@ class TFrm_BoletimFiltros : public TFrm_BoletimAlteracoes {
 class TFrm_BoletimFaixa : public TFrm_BoletimAlteracoes {
  public:
   using TFrm_BoletimAlteracoes::TFrm_BoletimAlteracoes;
-  void Abre(const QString& mes, const QString& ano, const QString& um, const QString& dois);
+  void Abre(const Periodo& periodo, const QString& um, const QString& dois);
 };
 
 class TFrm_BoletimCentros : public TFrm_BoletimFaixa {

@@ -124,13 +124,10 @@ TFrm_FolhaPagamento::TFrm_FolhaPagamento(bd::Conexao& conexao, Escopo escopo, Co
                   QRectF(kXLiquido, 2, kLarguraValor, 4), Arial(7, true), Alinhamento::Direita);
 }
 
-void TFrm_FolhaPagamento::Abre(const QString& mes, const QString& ano, const QString& um,
-                               const QString& dois) {
-  QList<QPair<QString, QString>> valores{{QStringLiteral("MES"), mes},
-                                         {QStringLiteral("ANO"), ano}};
-  if (escopo_ != Escopo::Geral)
-    valores << qMakePair(QStringLiteral("UM"), um) << qMakePair(QStringLiteral("DOIS"), dois);
-  AbreDados(valores);
+void TFrm_FolhaPagamento::Abre(const Periodo& periodo, const QString& um, const QString& dois) {
+  bd::Parametros valores(periodo);
+  if (escopo_ != Escopo::Geral) valores(QStringLiteral("UM"), um)(QStringLiteral("DOIS"), dois);
+  AbreDadosCom(valores);
   switch (escopo_) {
     case Escopo::Geral:
       cdsTotal.ordena({QStringLiteral("NOME")});
@@ -143,7 +140,7 @@ void TFrm_FolhaPagamento::Abre(const QString& mes, const QString& ano, const QSt
       break;
   }
   AbreOrgao();
-  PreencheCabecalhoDialogo(*this, mes, ano);
+  PreencheCabecalhoDialogo(*this, periodo);
 }
 
 void TFrm_FolhaPagamento::QR_RelatorioBeforePrint() {

@@ -28,8 +28,7 @@ class TFrm_FolhaPagamento : public TFrm_Relatorio {
 
   // The dialogs' opener steps: the period (and the range, first and last code as typed),
   // the order, the body record and the header labels.
-  void Abre(const QString& mes, const QString& ano, const QString& um = {},
-            const QString& dois = {});
+  void Abre(const Periodo& periodo, const QString& um = {}, const QString& dois = {});
 
   void QR_RelatorioBeforePrint() override;
   void PageHeaderBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;

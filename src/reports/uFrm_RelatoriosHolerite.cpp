@@ -14,12 +14,11 @@ TFrm_HoleritesFiltros::TFrm_HoleritesFiltros(bd::Conexao& conexao)
                                                                   QStringLiteral("INFORMACOES")))),
           {}) {}
 
-void TFrm_HoleritesFiltros::Abre(const QString& mes, const QString& ano,
-                                 const FiltrosRelatorio& filtros) {
+void TFrm_HoleritesFiltros::Abre(const Periodo& periodo, const FiltrosRelatorio& filtros) {
   bd::Parametros p;
   for (const auto& [nome, valor] : filtros.valores())
     p(nome, valor);
-  AbreHolerites(mes, ano, p);
+  AbreHolerites(periodo, p);
 }
 
 TFrm_HoleriteFaixa::TFrm_HoleriteFaixa(bd::Conexao& conexao, const QString& coluna)
@@ -30,9 +29,8 @@ TFrm_HoleriteFaixa::TFrm_HoleriteFaixa(bd::Conexao& conexao, const QString& colu
                                         .arg(coluna)),
                     {}) {}
 
-void TFrm_HoleriteFaixa::Abre(const QString& mes, const QString& ano, const QString& um,
-                              const QString& dois) {
-  AbreHolerites(mes, ano, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
+void TFrm_HoleriteFaixa::Abre(const Periodo& periodo, const QString& um, const QString& dois) {
+  AbreHolerites(periodo, {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}});
 }
 
 TFrm_HoleritesCentros::TFrm_HoleritesCentros(bd::Conexao& conexao)

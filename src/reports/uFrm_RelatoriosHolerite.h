@@ -13,7 +13,7 @@ class TFrm_HoleritesFiltros : public TFrm_Holerite {
  public:
   explicit TFrm_HoleritesFiltros(bd::Conexao& conexao);
   // The opener's steps: the period and the filters, the period's messages.
-  void Abre(const QString& mes, const QString& ano, const FiltrosRelatorio& filtros = {});
+  void Abre(const Periodo& periodo, const FiltrosRelatorio& filtros = {});
 };
 
 // Active employees whose month record's cost centre (27) or work place (28) lies in the
@@ -21,7 +21,7 @@ class TFrm_HoleritesFiltros : public TFrm_Holerite {
 class TFrm_HoleriteFaixa : public TFrm_Holerite {
  public:
   TFrm_HoleriteFaixa(bd::Conexao& conexao, const QString& coluna);
-  void Abre(const QString& mes, const QString& ano, const QString& um, const QString& dois);
+  void Abre(const Periodo& periodo, const QString& um, const QString& dois);
 };
 
 class TFrm_HoleritesCentros : public TFrm_HoleriteFaixa {

@@ -185,18 +185,17 @@ TFrm_ResumoAnalitico::TFrm_ResumoAnalitico(bd::Conexao& conexao, Membro membro)
 
 void TFrm_ResumoAnalitico::Abre(const ValoresPeriodo& v, Ordem ordem) {
   const bool faixa = membro_ == Membro::Centros || membro_ == Membro::Locacoes;
-  AbreDados(faixa ? ParametrosComFaixa(v) : ParametrosComFiltros(v));
+  AbreDadosCom(faixa ? ParametrosComFaixa(v) : ParametrosComFiltros(v));
   QStringList indice;
   if (const QString grupo = colunaGrupo(membro_); !grupo.isEmpty()) indice << grupo;
   indice << (ordem == Ordem::Nome ? QStringLiteral("NOME") : QStringLiteral("LIQUIDO"));
   cdsFolha_Previdencia.ordena(indice);
   cdsFolha_Rubricas.fechar();
-  cdsFolha_Rubricas.defineParametros(
-      {{QStringLiteral("MES"), v.mes}, {QStringLiteral("ANO"), v.ano}});
+  cdsFolha_Rubricas.defineParametros(v.periodo);
   cdsFolha_Rubricas.abrir();
   leRubricas();
   AbreOrgao();
-  PreencheCabecalhoDialogo(*this, v.mes, v.ano, v.selecionado);
+  PreencheCabecalhoDialogo(*this, v.periodo, v.selecionado);
 }
 
 void TFrm_ResumoAnalitico::leRubricas() {

@@ -126,19 +126,16 @@ TFrm_ResumoGeral::TFrm_ResumoGeral(bd::Conexao& conexao, Escopo escopo)
 }
 
 void TFrm_ResumoGeral::Abre(const ValoresPeriodo& v) {
-  const auto valores = escopo_ == Escopo::Filtros ? ParametrosComFiltros(v)
-                       : escopo_ == Escopo::Ano
-                           ? QList<QPair<QString, QString>>{{QStringLiteral("MES"), v.mes},
-                                                            {QStringLiteral("ANO"), v.ano}}
-                           : ParametrosComFaixa(v);
+  const bd::Parametros valores = escopo_ == Escopo::Filtros ? ParametrosComFiltros(v)
+                                 : escopo_ == Escopo::Ano   ? bd::Parametros(v.periodo)
+                                                            : ParametrosComFaixa(v);
   cdsServidores.fechar();
-  for (const auto& [nome, valor] : valores)
-    if (cdsServidores.temParametro(nome)) cdsServidores.defineParametro(nome, bd::Valor(valor));
+  cdsServidores.defineParametros(valores);
   cdsServidores.abrir();
-  AbreDados(valores);
+  AbreDadosCom(valores);
   AbreOrgao();
-  PreencheCabecalhoDialogo(*this, v.mes, v.ano, v.selecionado);
-  if (escopo_ == Escopo::Ano) Exercicio->texto = QStringLiteral("Folha : ") + v.ano;
+  PreencheCabecalhoDialogo(*this, v.periodo, v.selecionado);
+  if (escopo_ == Escopo::Ano) Exercicio->texto = QStringLiteral("Folha : ") + v.periodo.aaaa();
 }
 
 void TFrm_ResumoGeral::QR_RelatorioBeforePrint() {

@@ -120,9 +120,9 @@ TFrm_ResumoPorGrupo::TFrm_ResumoPorGrupo(bd::Conexao& conexao, Agrupamento a)
 }
 
 void TFrm_ResumoPorGrupo::Abre(const ValoresPeriodo& v) {
-  AbreDados(ParametrosComFiltros(v));
+  AbreDadosCom(ParametrosComFiltros(v));
   AbreOrgao();
-  PreencheCabecalhoDialogo(*this, v.mes, v.ano, v.selecionado);
+  PreencheCabecalhoDialogo(*this, v.periodo, v.selecionado);
 }
 
 void TFrm_ResumoPorGrupo::QR_RelatorioBeforePrint() {

@@ -178,7 +178,8 @@ void TFrm_Selecionar::showEvent(QShowEvent* evento) {
 }
 
 void TFrm_Selecionar::FormShow() {
-  Periodo->MostraPeriodoDaSessao();
+  sessao_ = Global.PeriodoFolha;
+  Periodo->MostraPeriodoDaSessao(sessao_);
   const auto s = std::size_t(indiceDe(LinhaFiltro::Situacao));
   codigos[s]->setText(QStringLiteral("ATIVO"));
   descricoes[s]->setText(QStringLiteral("ATIVO"));
@@ -228,16 +229,18 @@ TextosFiltros TFrm_Selecionar::textos() const {
 }
 
 bool TFrm_Selecionar::MontaExecucao(ExecucaoSelecao& e) const {
-  e.mes = EMes->text();
-  e.ano = EAno->text();
-  bool mesOk = false, anoOk = false;
-  const int mes = e.mes.toInt(&mesOk);
-  const int ano = e.ano.toInt(&anoOk);
-  if (!mesOk || !anoOk) {
-    Atencao(QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30"));
+  if (!leitura::LeMes(EMes->text(), leitura::Meses::DaFolha)) {
+    Atencao(QString::fromUtf16(kMensagemMesInvalido));
     return false;
   }
-  e.ultimoDia = UltimoDiaDoMes(mes, ano, e.mes, e.ano);
+  QString problema;
+  e.periodo = Periodo->PeriodoEscolhido(&problema);
+  if (!e.periodo.valido()) {
+    Atencao(QStringLiteral("Atenção, ") + problema);
+    return false;
+  }
+  e.sessao = sessao_;
+  e.ultimoDia = UltimoDiaDoMes(e.periodo);
   const TextosFiltros t = textos();
   e.filtros = NormalizaFiltros(t);
   e.descricao = DescricaoFiltros(t);

@@ -21,7 +21,9 @@ enum class AgrupamentoSelecao { Nenhum, Locacao, Centro };
 
 // The values of one run of the report selector, built anew by each "Visualizar".
 struct ExecucaoSelecao {
-  QString mes, ano;
+  ::Periodo periodo;
+  // The session period as the window read it (the comparison's suggestion).
+  ::Periodo sessao;
   // The nine filters, normalised ('0' switches one off).
   FiltrosRelatorio filtros;
   // The filters in force as the header's `Selecionado` names them.
@@ -81,7 +83,7 @@ class TFrm_Selecionar : public QDialog {
   QPushButton* Botao_Fechar = nullptr;
 
   // The values of a run from the controls as they stand; false (with the message shown)
-  // when the period is not a whole number.
+  // when the period is not one.
   bool MontaExecucao(ExecucaoSelecao& execucao) const;
 
   void FormShow();
@@ -106,6 +108,8 @@ class TFrm_Selecionar : public QDialog {
 
   // The left column: the filters and the grouping.
   QVBoxLayout* lado_ = nullptr;
+  // The session period as the selector was shown.
+  ::Periodo sessao_;
 };
 
 // Registers the selector with the window registry, for the main menu.

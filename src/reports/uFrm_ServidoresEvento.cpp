@@ -129,10 +129,10 @@ TFrm_ServidoresEvento::TFrm_ServidoresEvento(bd::Conexao& conexao, Membro membro
 void TFrm_ServidoresEvento::Abre(const ValoresPeriodo& v, const QString& evento,
                                  const QString& nomeEvento) {
   auto valores = temFaixa(membro_) ? ParametrosComFaixa(v) : ParametrosComFiltros(v);
-  valores.append({QStringLiteral("IDEVENTO"), evento});
-  AbreDados(valores);
+  valores(QStringLiteral("IDEVENTO"), evento);
+  AbreDadosCom(valores);
   AbreOrgao();
-  PreencheCabecalhoDialogo(*this, v.mes, v.ano, v.selecionado);
+  PreencheCabecalhoDialogo(*this, v.periodo, v.selecionado);
   Titulo->texto = (membro_ == Membro::SemSalarioAutomatico
                        ? QStringLiteral("Relatório dos Servidores(sem Salário Automático) "
                                         "utilizando Evento : ")

@@ -208,13 +208,12 @@ QList<QPair<QString, QString>> TFrm_GuiaRecolhimento::Faixa(const QString& um,
   return {{QStringLiteral("UM"), um}, {QStringLiteral("DOIS"), dois}};
 }
 
-void TFrm_GuiaRecolhimento::Abre(const QString& mes, const QString& ano, const QString& descricao,
+void TFrm_GuiaRecolhimento::Abre(const Periodo& periodo, const QString& descricao,
                                  const QList<QPair<QString, QString>>& parametros) {
-  const CompetenciaSefip competencia = LeCompetenciaSefip(conexao_, mes, ano);
+  const Periodo competencia = CompetenciaSefipExigida(conexao_, periodo);
   aliquotas = AliquotasTabela::EmVigor(conexao_, variante_.eventosInss, competencia.ultimoDia());
   cdsFinanceiro.fechar();
-  cdsFinanceiro.defineParametro(QStringLiteral("MES"), mes);
-  cdsFinanceiro.defineParametro(QStringLiteral("ANO"), ano);
+  cdsFinanceiro.defineParametros(periodo);
   // A filter the opener does not give is off (the period dialog gives none).
   QList<QPair<QString, QString>> valores;
   if (variante_.escopo == Escopo::Selecao) valores = FiltrosRelatorio().valores();

@@ -62,7 +62,7 @@ class TFrm_GuiaRecolhimento : public TFrm_Relatorio {
   // selector's nine filters), and the labels: EMPRESA the body's name, box 2 `descricao`
   // ("G E R A L", a range's first name, or the selector's description of its filters), the
   // competence box. The form then only needs previewing.
-  void Abre(const QString& mes, const QString& ano, const QString& descricao,
+  void Abre(const Periodo& periodo, const QString& descricao,
             const QList<QPair<QString, QString>>& parametros = {});
 
   void QR_RelatorioBeforePrint() override;

@@ -343,16 +343,14 @@ void TFrm_Holerite::QR_RelatorioBeforePrint() {
   montaHolerites();
 }
 
-void TFrm_Holerite::AbreHolerites(const QString& mes, const QString& ano,
-                                  const bd::Parametros& outros) {
-  mes_ = mes;
-  ano_ = ano;
+void TFrm_Holerite::AbreHolerites(const Periodo& periodo, const bd::Parametros& outros) {
+  periodo_ = periodo;
   cdsFuncionarios.fechar();
   cdsFuncionarios.defineParametros(outros);
-  cdsFuncionarios.defineParametros({{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  cdsFuncionarios.defineParametros(periodo);
   cdsFuncionarios.abrir();
   cdsParametros.fechar();
-  cdsParametros.defineParametros({{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  cdsParametros.defineParametros(periodo);
   cdsParametros.abrir();
 }
 
@@ -363,8 +361,8 @@ TFrm_Holerite::Lancamentos TFrm_Holerite::lancamentosPorServidor() {
   const bd::Linhas& servidores = cdsFuncionarios.linhas();
   if (servidores.isEmpty()) return r;
   const bd::Linha& primeiro = servidores.front();
-  const bd::Parametros periodo{{QStringLiteral("MES"), primeiro[QStringLiteral("MES")]},
-                               {QStringLiteral("ANO"), primeiro[QStringLiteral("ANO")]}};
+  const Periodo periodo = Periodo::LeCampos(primeiro[QStringLiteral("MES")].texto(),
+                                            primeiro[QStringLiteral("ANO")].texto());
   // One employee reads only his entries; a selection reads the period's once.
   rel::ConjuntoConsulta& c = servidores.size() == 1 ? cdsFolha_Rubricas : cdsFolha_RubricasPeriodo;
   c.fechar();
@@ -444,8 +442,8 @@ void TFrm_Holerite::montaHolerites() {
       colunas = {QStringLiteral("IDSERVIDOR"), QStringLiteral("MES"), QStringLiteral("ANO")};
     QVector<bd::Valor> v(colunas.size());
     v[colunas.indexOf(QStringLiteral("IDSERVIDOR"))] = QString();
-    v[colunas.indexOf(QStringLiteral("MES"))] = mes_;
-    v[colunas.indexOf(QStringLiteral("ANO"))] = ano_;
+    v[colunas.indexOf(QStringLiteral("MES"))] = periodo_.mm();
+    v[colunas.indexOf(QStringLiteral("ANO"))] = periodo_.aaaa();
     holerites << bd::Linha(std::make_shared<const bd::Colunas>(colunas), std::move(v));
     linhasDoHolerite_.push_back({emBranco});
     fechamentos_.push_back(Fechamento());
@@ -498,8 +496,9 @@ QString TFrm_Holerite::mensagem(const bd::Linha& h) const {
   const bd::Linha& p = cdsParametros.atual();
   const QDate nascimento = h[QStringLiteral("DT_NASCIMENTO")].data();
   const QString aniversario = texto(p, u"MENSAGEM_ANIVERSARIO");
-  if (nascimento.isValid() && !aniversario.trimmed().isEmpty() &&
-      nascimento.month() == h[QStringLiteral("MES")].texto().toInt())
+  // Only a calendar month has birthdays; the thirteenth and the complementary payrolls do not.
+  const auto mes = leitura::LeMes(h[QStringLiteral("MES")].texto(), leitura::Meses::DoAno);
+  if (nascimento.isValid() && !aniversario.trimmed().isEmpty() && mes && nascimento.month() == *mes)
     return aniversario;
   return texto(p, u"MENSAGEM");
 }

@@ -60,7 +60,7 @@ class TFrm_Holerite : public TFrm_Relatorio {
   // The dialogs' opener steps: the employee query with MES, ANO and `outros`, the period's
   // messages with MES and ANO. "Folha : " month "/" year follows the employee rows (and
   // `mes`/`ano` on the blank slip of an empty selection).
-  void AbreHolerites(const QString& mes, const QString& ano, const bd::Parametros& outros = {});
+  void AbreHolerites(const Periodo& periodo, const bd::Parametros& outros = {});
 
  private:
   // What an employee's slips end with, computed from all of the period's entries.
@@ -85,7 +85,7 @@ class TFrm_Holerite : public TFrm_Relatorio {
   void linhaAntes(rel::Banda& banda, bool& imprimir);
 
   Opcoes opcoesHolerite_;
-  QString mes_, ano_;
+  Periodo periodo_;
   rel::ConjuntoLinhas holerites_;
   rel::ConjuntoLinhas linhas_;
   // By slip, in the order of the slips' rows: its lines, and what its employee's slips end

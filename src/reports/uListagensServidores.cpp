@@ -292,12 +292,11 @@ void AbreListagemFaixaSalarial(TFrm_Relatorio& f, const PedidoSelecao& pedido, D
                         {{QStringLiteral("VLR_01"), inicial}, {QStringLiteral("VLR_02"), final}});
 }
 
-void AbreListagemEntreDatas(TFrm_Relatorio& f, const QString& mes, const QString& ano,
-                            const QDate& primeira, const QDate& ultima) {
+void AbreListagemEntreDatas(TFrm_Relatorio& f, const Periodo& periodo, const QDate& primeira,
+                            const QDate& ultima) {
   const QString formato = QStringLiteral("dd/MM/yyyy");
   AbreFormularioSelecao(f,
-                        {mes,
-                         ano,
+                        {periodo,
                          {},
                          QStringLiteral("Período : ") + primeira.toString(formato) +
                              QStringLiteral(" à ") + ultima.toString(formato)},
@@ -306,12 +305,10 @@ void AbreListagemEntreDatas(TFrm_Relatorio& f, const QString& mes, const QString
 
 void AbreListagemSecretarias(TFrm_Relatorio& f, const ValoresPeriodo& v) {
   f.AbreOrgao();
-  f.AbreDados({{QStringLiteral("MES"), v.mes},
-               {QStringLiteral("ANO"), v.ano},
-               {QStringLiteral("SECREI"), v.um},
-               {QStringLiteral("SECREF"), v.dois}});
+  f.AbreDadosCom(
+      bd::Parametros(v.periodo)(QStringLiteral("SECREI"), v.um)(QStringLiteral("SECREF"), v.dois));
   f.Estado->texto = Global.NomeEstado;
   f.EMPRESA->texto = Global.OrgaoNome;
-  f.Exercicio->texto = QStringLiteral("Exercício : ") + Global.PeriodoFolha.aaaa();
+  f.Exercicio->texto = QStringLiteral("Exercício : ") + v.periodo.aaaa();
   f.Titulo->texto = TituloComFaixa(Global.TituloRelatorio, v);
 }

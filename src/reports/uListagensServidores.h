@@ -66,7 +66,7 @@ void AbreListagemFaixaSalarial(TFrm_Relatorio& formulario, const PedidoSelecao& 
                                Dinheiro inicial, Dinheiro final);
 
 // 110 (dismissals) and 112 (admissions) from the date-range dialog: both dates included.
-void AbreListagemEntreDatas(TFrm_Relatorio& formulario, const QString& mes, const QString& ano,
+void AbreListagemEntreDatas(TFrm_Relatorio& formulario, const Periodo& periodo,
                             const QDate& primeira, const QDate& ultima);
 
 // 67 from the secretariat period dialog: the active employees of the period whose work

@@ -13,7 +13,6 @@
 
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFiltrosTecla.h"
-#include "app/nucleo/uGlobal.h"
 #include "app/nucleo/uGlobalRotinas.h"
 
 QString CompletaMes(QString mes) {
@@ -22,19 +21,13 @@ QString CompletaMes(QString mes) {
   return mes;
 }
 
-QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno) {
-  if (mes < 1 || mes > 12) return {};
-  const QDate primeiro(ano, mes, 1);
-  if (!primeiro.isValid()) return {};
-  return QStringLiteral("%1/%2/%3")
-      .arg(DiasNoMes(primeiro), 2, 10, QLatin1Char('0'))
-      .arg(textoMes, textoAno);
+QString UltimoDiaDoMes(const Periodo& periodo) {
+  return periodo.ultimoDia().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 bool MesDeFolhaValido(const QString& mes) {
-  bool numero = false;
-  mes.toInt(&numero);
-  return numero && mes <= QLatin1String("30") && mes != QLatin1String("00");
+  return leitura::LeMes(mes, leitura::Meses::DaFolha).has_value() && mes <= QLatin1String("30") &&
+         mes != QLatin1String("00");
 }
 
 QLineEdit* EdicaoCinza(QWidget* dono, const QString& nome, int largura, int maximo) {
@@ -96,12 +89,16 @@ PainelPeriodo::PainelPeriodo(QWidget* dono) : QWidget(dono) {
   linha->addLayout(periodo);
 }
 
-void PainelPeriodo::MostraPeriodoDaSessao() {
-  ListBox1->setCurrentRow(Global.PeriodoFolha.mm().toInt() - 1);
+void PainelPeriodo::MostraPeriodoDaSessao(const Periodo& sessao) {
+  ListBox1->setCurrentRow(sessao.mes() - 1);
   if (ListBox1->currentRow() < 0) ListBox1->clearSelection();
-  EMes->setText(Global.PeriodoFolha.mm());
-  EAno->setText(Global.PeriodoFolha.aaaa());
+  EMes->setText(sessao.mm());
+  EAno->setText(sessao.aaaa());
   ListBox1->setFocus();
+}
+
+Periodo PainelPeriodo::PeriodoEscolhido(QString* problema) const {
+  return Periodo::LeCampos(EMes->text(), EAno->text(), leitura::Meses::DaFolha, problema);
 }
 
 bool PainelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
@@ -115,10 +112,9 @@ void PainelPeriodo::ListBox1Click() {
 
 void PainelPeriodo::EMesExit() {
   EMes->setText(CompletaMes(EMes->text()));
-  bool ok = false;
-  const int n = EMes->text().toInt(&ok);
-  if (ok && n >= 1 && n <= kPeriodosFolha) {
-    ListBox1->setCurrentRow(n - 1);
+  const auto n = leitura::LeMes(EMes->text(), leitura::Meses::DaFolha);
+  if (n && *n <= kPeriodosFolha) {
+    ListBox1->setCurrentRow(*n - 1);
   } else {
     ListBox1->setCurrentRow(-1);
     ListBox1->clearSelection();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/dados/Periodo.h"
+
 class QBoxLayout;
 class QDialog;
 class QLineEdit;
@@ -11,8 +13,8 @@ class QPushButton;
 
 // "0" in front until the period code has two characters.
 QString CompletaMes(QString mes);
-// The last day of a month 01-12 of the year as "dd/mm/yyyy"; empty for any other period.
-QString UltimoDiaDoMes(int mes, int ano, const QString& textoMes, const QString& textoAno);
+// The last day of a period 01-12 as "dd/mm/yyyy"; empty for any other period.
+QString UltimoDiaDoMes(const Periodo& periodo);
 
 // The period dialogs take a code from "01" to "30": a number that does not sort after "30"
 // (as text, so a lone "4" does) and is not "00".
@@ -34,7 +36,9 @@ class PainelPeriodo : public QWidget {
   QLineEdit* EAno = nullptr;
 
   // The session period: its item selected, its code and year in the edits, focus on the list.
-  void MostraPeriodoDaSessao();
+  void MostraPeriodoDaSessao(const Periodo& sessao);
+  // The period typed: null, with `problema` quoting what was typed, when it is not one.
+  Periodo PeriodoEscolhido(QString* problema = nullptr) const;
   // A click copies the item's code; leaving the code pads it and selects its item.
   void ListBox1Click();
   void EMesExit();

@@ -7,11 +7,11 @@ void DefineParametrosSelecao(TFrm_Relatorio& f, const PedidoSelecao& p,
                              const bd::Parametros& extras) {
   rel::ConjuntoConsulta& dados = f.DadosRelatorio();
   dados.fechar();
-  QList<QPair<QString, QString>> textos{{QStringLiteral("MES"), p.mes},
-                                        {QStringLiteral("ANO"), p.ano}};
-  textos += p.filtros.valores();
-  for (const auto& [nome, valor] : textos)
-    if (dados.temParametro(nome)) dados.defineParametro(nome, bd::Valor(valor));
+  bd::Parametros valores(p.periodo);
+  for (const auto& [nome, valor] : p.filtros.valores())
+    valores(nome, valor);
+  for (const auto& [nome, valor] : valores.itens())
+    if (dados.temParametro(nome)) dados.defineParametro(nome, valor);
   for (const auto& [nome, valor] : extras.itens())
     if (dados.temParametro(nome)) dados.defineParametro(nome, valor);
 }
@@ -21,5 +21,5 @@ void AbreFormularioSelecao(TFrm_Relatorio& f, const PedidoSelecao& p,
   f.AbreOrgao();
   DefineParametrosSelecao(f, p, extras);
   f.DadosRelatorio().abrir();
-  PreencheCabecalhoDialogo(f, p.mes, p.ano, p.selecionado);
+  PreencheCabecalhoDialogo(f, p.periodo, p.selecionado);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/dados/Parametros.h"
+#include "app/dados/Periodo.h"
 #include "reports/uFiltrosRelatorio.h"
 
 class TFrm_Relatorio;
@@ -10,8 +11,7 @@ class TFrm_Relatorio;
 // What the report selector hands a form it opens: the chosen period, the nine filters and
 // the description of the filters in force (the `Selecionado` label).
 struct PedidoSelecao {
-  QString mes;
-  QString ano;
+  Periodo periodo;
   FiltrosRelatorio filtros;
   QString selecionado;
 };

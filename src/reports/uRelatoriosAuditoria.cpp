@@ -136,18 +136,17 @@ TFrm_AuditoriaEventos::TFrm_AuditoriaEventos(bd::Conexao& conexao)
   Diferenca = &s.rotulo(QStringLiteral("Diferenca"), {}, QRectF(0, 15, 120, 4), Arial(7, true));
 }
 
-void TFrm_AuditoriaEventos::AbreContagens(const PedidoSelecao& pedido, const QString& mes2,
-                                          const QString& ano2) {
-  const auto abre = [&](rel::ConjuntoConsulta& c, const QString& mes, const QString& ano) {
+void TFrm_AuditoriaEventos::AbreContagens(const PedidoSelecao& pedido, const Periodo& compara) {
+  const auto abre = [&](rel::ConjuntoConsulta& c, const bd::Parametros& periodo) {
     c.fechar();
-    c.defineParametro(QStringLiteral("MES"), mes);
-    c.defineParametro(QStringLiteral("ANO"), ano);
+    for (const auto& [nome, v] : periodo.itens())
+      c.defineParametro(nome, v);
     for (const auto& [nome, v] : pedido.filtros.valores())
       c.defineParametro(nome, v);
     c.abrir();
   };
-  abre(cdsServidores, pedido.mes, pedido.ano);
-  abre(cdsServidoresCompara, mes2, ano2);
+  abre(cdsServidores, pedido.periodo);
+  abre(cdsServidoresCompara, compara);
 }
 
 void TFrm_AuditoriaEventos::QR_RelatorioBeforePrint() {
@@ -266,16 +265,16 @@ void TFrm_AuditoriaServidores::DetailBand1BeforePrint(rel::Banda& banda, bool& i
   }
 }
 
-void AbreAuditoria(TFrm_RelatorioAuditoria& f, const PedidoSelecao& pedido, const QString& mes2,
-                   const QString& ano2) {
+void AbreAuditoria(TFrm_RelatorioAuditoria& f, const PedidoSelecao& pedido,
+                   const Periodo& compara) {
   f.AbreOrgao();
-  DefineParametrosSelecao(f, pedido,
-                          {{QStringLiteral("MES2"), mes2}, {QStringLiteral("ANO2"), ano2}});
+  DefineParametrosSelecao(
+      f, pedido, bd::Parametros().periodo(compara, QStringLiteral("MES2"), QStringLiteral("ANO2")));
   f.cdsDados.abrir();
-  f.AbreContagens(pedido, mes2, ano2);
-  PreencheCabecalhoDialogo(f, pedido.mes, pedido.ano, pedido.selecionado);
+  f.AbreContagens(pedido, compara);
+  PreencheCabecalhoDialogo(f, pedido.periodo, pedido.selecionado);
   for (rel::Controle* c : f.ATUAL)
-    c->texto = pedido.mes + u'/' + pedido.ano;
+    c->texto = pedido.periodo.texto();
   for (rel::Controle* c : f.COMPARA)
-    c->texto = mes2 + u'/' + ano2;
+    c->texto = compara.texto();
 }

@@ -23,7 +23,7 @@ class TFrm_RelatorioAuditoria : public TFrm_Relatorio {
   std::vector<rel::Controle*> ATUAL, COMPARA;
 
   // The datasets the opener opens besides cdsDados and cdsOrgao.
-  virtual void AbreContagens(const PedidoSelecao&, const QString&, const QString&) {}
+  virtual void AbreContagens(const PedidoSelecao&, const Periodo&) {}
 
  protected:
   // A group of three amount columns (comparison, chosen, difference) from `esquerda`, with
@@ -48,8 +48,7 @@ class TFrm_AuditoriaEventos : public TFrm_RelatorioAuditoria {
   rel::Controle* ServidoresAtual = nullptr;
   rel::Controle* Diferenca = nullptr;
 
-  void AbreContagens(const PedidoSelecao& pedido, const QString& mes2,
-                     const QString& ano2) override;
+  void AbreContagens(const PedidoSelecao& pedido, const Periodo& compara) override;
   void QR_RelatorioBeforePrint() override;
   void DetailBand1BeforePrint(rel::Banda& banda, bool& imprimir) override;
 
@@ -70,6 +69,6 @@ class TFrm_AuditoriaServidores : public TFrm_RelatorioAuditoria {
 };
 
 // Fills an audit form as the report selector does (codes 14 and 15) before the preview:
-// the chosen period and filters of `pedido`, the comparison period `mes2`/`ano2`.
+// the chosen period and filters of `pedido`, the comparison period `compara`.
 void AbreAuditoria(TFrm_RelatorioAuditoria& formulario, const PedidoSelecao& pedido,
-                   const QString& mes2, const QString& ano2);
+                   const Periodo& compara);

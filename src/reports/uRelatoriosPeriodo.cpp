@@ -3,17 +3,15 @@
 #include "reports/engine/MascaraExibicao.h"
 #include "reports/uFrm_Relatorio.h"
 
-QList<QPair<QString, QString>> ParametrosComFiltros(const ValoresPeriodo& v) {
-  return QList<QPair<QString, QString>>{{QStringLiteral("MES"), v.mes},
-                                        {QStringLiteral("ANO"), v.ano}} +
-         v.filtros.valores();
+bd::Parametros ParametrosComFiltros(const ValoresPeriodo& v) {
+  bd::Parametros p(v.periodo);
+  for (const auto& [nome, valor] : v.filtros.valores())
+    p(nome, valor);
+  return p;
 }
 
-QList<QPair<QString, QString>> ParametrosComFaixa(const ValoresPeriodo& v) {
-  return {{QStringLiteral("MES"), v.mes},
-          {QStringLiteral("ANO"), v.ano},
-          {QStringLiteral("UM"), v.um},
-          {QStringLiteral("DOIS"), v.dois}};
+bd::Parametros ParametrosComFaixa(const ValoresPeriodo& v) {
+  return bd::Parametros(v.periodo)(QStringLiteral("UM"), v.um)(QStringLiteral("DOIS"), v.dois);
 }
 
 QString TextoFaixa(const ValoresPeriodo& v) {

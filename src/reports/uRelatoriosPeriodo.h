@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "app/dados/Linha.h"
+#include "app/dados/Parametros.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "reports/uFiltrosRelatorio.h"
 
@@ -14,7 +16,7 @@
 // summaries by group), and the small readings those forms share.
 
 struct ValoresPeriodo {
-  QString mes, ano;  // the period code ("01".."30") and the year, as text
+  Periodo periodo;
   // The selector's nine filters ('0' switches one off).
   FiltrosRelatorio filtros;
   // A range of codes, inclusive at both ends, compared as text (cost centres, work places,
@@ -26,9 +28,9 @@ struct ValoresPeriodo {
 };
 
 // MES and ANO, then the nine filters.
-QList<QPair<QString, QString>> ParametrosComFiltros(const ValoresPeriodo& v);
+bd::Parametros ParametrosComFiltros(const ValoresPeriodo& v);
 // MES and ANO, then UM and DOIS.
-QList<QPair<QString, QString>> ParametrosComFaixa(const ValoresPeriodo& v);
+bd::Parametros ParametrosComFaixa(const ValoresPeriodo& v);
 // "first code - first name a last code - last name".
 QString TextoFaixa(const ValoresPeriodo& v);
 // A report's title with its range: title " | " and the range.

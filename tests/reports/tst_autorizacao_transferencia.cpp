@@ -32,10 +32,8 @@ class TstAutorizacaoTransferencia : public QObject {
         {{"I", id}, {"L", valor}});
   }
 
-  Documento carta(const PedidoSelecao& pedido = {QStringLiteral("01"),
-                                                 QStringLiteral("2020"),
-                                                 {},
-                                                 QStringLiteral("Todos os Servidores")}) {
+  Documento carta(const PedidoSelecao& pedido = {
+                      ::Periodo::De(1, 2020), {}, QStringLiteral("Todos os Servidores")}) {
     TFrm_AutorizacaoTransferencia f(con());
     AbreAutorizacaoTransferencia(f, con(), pedido);
     return f.Prepara();
@@ -122,7 +120,7 @@ class TstAutorizacaoTransferencia : public QObject {
   // No employee selected: one blank row, and no transfer announced.
   void semSelecionados() {
     liquido(1, "Ana", R("100,00"));
-    PedidoSelecao pedido{QStringLiteral("01"), QStringLiteral("2020"), {}, {}};
+    PedidoSelecao pedido{::Periodo::De(1, 2020), {}, {}};
     pedido.filtros.PSERVIDOR = QStringLiteral("99999999");
     const Documento d = carta(pedido);
     QCOMPARE(d.quantidadePaginas(), 1);

@@ -20,7 +20,7 @@ class TstBoletimAlteracoes : public QObject {
 
   rel::Documento boletim21(const FiltrosRelatorio& filtros = {}) {
     TFrm_BoletimFiltros f(con());
-    f.Abre(QStringLiteral("01"), QStringLiteral("2020"), filtros);
+    f.Abre(::Periodo::De(1, 2020), filtros);
     return f.Prepara();
   }
   // Page and number of each employee block, in order ("1:00000001").
@@ -148,7 +148,7 @@ class TstBoletimAlteracoes : public QObject {
       f = std::make_unique<TFrm_BoletimCentros>(con());
     else
       f = std::make_unique<TFrm_BoletimLocacoes>(con());
-    f->Abre(QStringLiteral("01"), QStringLiteral("2020"), um, dois);
+    f->Abre(::Periodo::De(1, 2020), um, dois);
     const rel::Documento d = f->Prepara();
     QCOMPARE(blocos(d), esperados);
     QCOMPARE(d.paginas.front().bandas.front().nome, QStringLiteral("DetailBand1"));

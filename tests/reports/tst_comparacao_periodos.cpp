@@ -48,8 +48,8 @@ class TstComparacaoPeriodos : public QObject {
   }
 
   Documento lista(TFrm_RelatorioAuditoria& f, const char* mes2, const char* ano2) {
-    AbreAuditoria(f, {QStringLiteral("01"), QStringLiteral("2020"), {}, QStringLiteral("Todos")},
-                  QString::fromLatin1(mes2), QString::fromLatin1(ano2));
+    AbreAuditoria(f, {::Periodo::De(1, 2020), {}, QStringLiteral("Todos")},
+                  ::Periodo::LeCampos(QString::fromLatin1(mes2), QString::fromLatin1(ano2)));
     return f.Prepara();
   }
 

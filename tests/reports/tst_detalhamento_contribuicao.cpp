@@ -34,8 +34,7 @@ class TstDetalhamentoContribuicao : public QObject {
   }
   static Pedido pedido(const QString& evento = {}, const QString& servidor = {}) {
     Pedido p;
-    p.mes = QStringLiteral("01");
-    p.ano = QStringLiteral("2020");
+    p.periodo = ::Periodo::De(1, 2020);
     p.selecionado = QStringLiteral("Seleção: todos");
     p.evento = evento;
     p.servidor = servidor;
@@ -240,8 +239,7 @@ class TstDetalhamentoContribuicao : public QObject {
 
     // The guide of the same period and selection: 310,00 + 780,00.
     TFrm_GuiaInssFiltros guia(con());
-    guia.Abre(QStringLiteral("01"), QStringLiteral("2020"),
-              TFrm_GuiaRecolhimento::DescricaoGeral());
+    guia.Abre(::Periodo::De(1, 2020), TFrm_GuiaRecolhimento::DescricaoGeral());
     doc = guia.Prepara();
     guia.FechaDados();
     const QStringList t = textos();
@@ -274,7 +272,7 @@ class TstDetalhamentoContribuicao : public QObject {
                                   .tipo = QStringLiteral("D"),
                                   .valor = R("80,00")});
     Pedido p = pedido();
-    p.mes = QStringLiteral("13");
+    p.periodo = ::Periodo::De(13, p.periodo.ano());
     imprime<TFrm_DetalhamentoInss>(p);
     const QStringList t = bandas(QStringLiteral("GroupFooterBand1")).constFirst().split(u'|');
     QCOMPARE(t[t.indexOf(QStringLiteral("%Patronal       :")) + 1], QStringLiteral("21,00"));

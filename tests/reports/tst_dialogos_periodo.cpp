@@ -533,11 +533,14 @@ class TstDialogosPeriodo : public QObject {
     QCOMPARE(msgs.textos(), QStringList{QStringLiteral("Atenção, data inválida!")});
     QCOMPARE(d.focusWidget(), d.E_DFinal);
     QCOMPARE(vistos.size(), std::size_t(1));
-    // The period is passed as it stands.
+    // A period code that is no period is refused, quoting it, and nothing runs.
     d.E_DFinal->setText(hoje);
     d.EMes->setText(QStringLiteral("45"));
     d.Botao_Visualizar->click();
-    QCOMPARE(vistos.size(), std::size_t(2));
+    QCOMPARE(msgs.textos().size(), 2);
+    QVERIFY2(msgs.textos().back().contains(QStringLiteral("\"45/2020\"")),
+             qPrintable(msgs.textos().back()));
+    QCOMPARE(vistos.size(), std::size_t(1));
   }
 
   // Every code of every dialog runs without an error message, on a period without employees

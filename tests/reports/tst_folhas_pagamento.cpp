@@ -19,7 +19,7 @@ class TstFolhasPagamento : public QObject {
   rel::Documento folha(int numero, const QString& um = {}, const QString& dois = {}) {
     std::unique_ptr<TFrm_FolhaPagamento> f = CriaFolhaPagamento(numero, con());
     if (!f) qFatal("form %d", numero);
-    f->Abre(QStringLiteral("01"), QStringLiteral("2020"), um, dois);
+    f->Abre(::Periodo::De(1, 2020), um, dois);
     return f->Prepara();
   }
   // The employee number of each line, in order.
@@ -147,8 +147,7 @@ class TstFolhasPagamento : public QObject {
   // A second preparation prints the same.
   void repetida() {
     std::unique_ptr<TFrm_FolhaPagamento> f = CriaFolhaPagamento(31, con());
-    f->Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("0001"),
-            QStringLiteral("0003"));
+    f->Abre(::Periodo::De(1, 2020), QStringLiteral("0001"), QStringLiteral("0003"));
     const QString primeira = rel::ComoTexto(f->Prepara());
     QCOMPARE(rel::ComoTexto(f->Prepara()), primeira);
   }

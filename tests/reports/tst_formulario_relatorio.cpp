@@ -827,8 +827,7 @@ class TstFormularioRelatorio : public QObject {
           falha ? QStringLiteral("SELECT X FROM NADA") : QString::fromLatin1(kSqlLista));
       f->AbreOrgao();
       f->AbreDados();
-      PreencheCabecalhoDialogo(*f, QStringLiteral("13"), QStringLiteral("2020"),
-                               QStringLiteral("Situação : ATIVO"));
+      PreencheCabecalhoDialogo(*f, ::Periodo::De(13, 2020), QStringLiteral("Situação : ATIVO"));
       VisualizaFormulario(*f);
       f->FechaDados();
     });
@@ -901,7 +900,7 @@ class TstFormularioRelatorio : public QObject {
       forms.back()->AbreOrgao();
       forms.back()->AbreDados();
       Global.TituloRelatorio = QString::fromLatin1(titulo);
-      PreencheCabecalhoDialogo(*forms.back(), QStringLiteral("01"), QStringLiteral("2020"));
+      PreencheCabecalhoDialogo(*forms.back(), ::Periodo::De(1, 2020));
       lista.append(forms.back().get());
     }
     VisualizaMontagem(lista);

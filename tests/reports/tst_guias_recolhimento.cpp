@@ -35,7 +35,8 @@ class TstGuiasRecolhimento : public QObject {
     if (v.escopo == TFrm_GuiaRecolhimento::Escopo::Centros ||
         v.escopo == TFrm_GuiaRecolhimento::Escopo::Locacoes)
       parametros = TFrm_GuiaRecolhimento::Faixa(QStringLiteral("0001"), QStringLiteral("0001"));
-    f->Abre(mes, QStringLiteral("2020"), TFrm_GuiaRecolhimento::DescricaoGeral(), parametros);
+    f->Abre(::Periodo::LeCampos(mes, QStringLiteral("2020")),
+            TFrm_GuiaRecolhimento::DescricaoGeral(), parametros);
     doc = f->Prepara();
     f->FechaDados();
   }
@@ -348,8 +349,7 @@ class TstGuiasRecolhimento : public QObject {
     auto f = std::make_unique<TFrm_GuiaInssFiltros>(con());
     FiltrosRelatorio filtros;
     filtros.PSERVIDOR = QStringLiteral("00000001");
-    f->Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("Servidor: 00000001"),
-            filtros.valores());
+    f->Abre(::Periodo::De(1, 2020), QStringLiteral("Servidor: 00000001"), filtros.valores());
     doc = f->Prepara();
     QCOMPARE(caixa(QStringLiteral("2 - Centro de Custo")), QStringLiteral("Servidor: 00000001"));
     QCOMPARE(caixa(QStringLiteral("5 - Base de Cálculo")), QStringLiteral("3.000,00"));

@@ -28,7 +28,7 @@ class TstHolerites : public QObject {
   }
   rel::Documento holerites26(const FiltrosRelatorio& filtros = {}) {
     TFrm_HoleritesFiltros f(con());
-    f.Abre(QStringLiteral("01"), QStringLiteral("2020"), filtros);
+    f.Abre(::Periodo::De(1, 2020), filtros);
     return f.Prepara();
   }
   // `quantos` more entries for the employee on events 111 onwards: credits up to the
@@ -135,8 +135,7 @@ class TstHolerites : public QObject {
       d = holerites26();
     } else {
       TFrm_HoleritesLocacoes f(con());
-      f.Abre(QStringLiteral("01"), QStringLiteral("2020"), QStringLiteral("0000"),
-             QStringLiteral("9999"));
+      f.Abre(::Periodo::De(1, 2020), QStringLiteral("0000"), QStringLiteral("9999"));
       d = f.Prepara();
     }
     QCOMPARE(holeritesPorPagina(d), paginas);
@@ -147,7 +146,7 @@ class TstHolerites : public QObject {
   void holeritePorPaginaDoCadastro() {
     maisLancamentos("00000001", 17, 17);
     TFrm_HoleriteServidor f(con());
-    f.AbreHolerites(QStringLiteral("01"), QStringLiteral("2020"),
+    f.AbreHolerites(::Periodo::De(1, 2020),
                     {{QStringLiteral("COD_FUNCIONARIO"), QStringLiteral("00000001")}});
     const rel::Documento d = f.Prepara();
     QCOMPARE(holeritesPorPagina(d), (QStringList{"00000001:14", "00000001:14+T"}));
@@ -201,7 +200,7 @@ class TstHolerites : public QObject {
       f = std::make_unique<TFrm_HoleritesCentros>(con());
     else
       f = std::make_unique<TFrm_HoleritesLocacoes>(con());
-    f->Abre(QStringLiteral("01"), QStringLiteral("2020"), um, dois);
+    f->Abre(::Periodo::De(1, 2020), um, dois);
     QCOMPARE(matriculas(f->Prepara()), esperados);
   }
 

@@ -250,8 +250,7 @@ class TstListagensServidores : public QObject {
     servidor("00000003", "Carla", nullptr, "1", nullptr);
     Global.TituloRelatorio = QStringLiteral("Relação de Servidores");
     const Documento d = abre(100, [](TFrm_Relatorio& f) {
-      AbreListagemSelecao(
-          f, {QStringLiteral("01"), QStringLiteral("2020"), {}, QStringLiteral("Todos")});
+      AbreListagemSelecao(f, {::Periodo::De(1, 2020), {}, QStringLiteral("Todos")});
     });
     const rel::Pagina& p = d.paginas.at(0);
     QCOMPARE(TextosDaBanda(p, QStringLiteral("PageHeaderBand1")),
@@ -279,8 +278,7 @@ class TstListagensServidores : public QObject {
     pago("00000004", "Davi", "2.000,01", "0,00");
     servidor("00000005", "Elis", nullptr, "1", nullptr);
     const Documento d = abre(300, [](TFrm_Relatorio& f) {
-      AbreListagemFaixaSalarial(f, {QStringLiteral("01"), QStringLiteral("2020"), {}, {}},
-                                R("1.000,00"), R("2.000,00"));
+      AbreListagemFaixaSalarial(f, {::Periodo::De(1, 2020), {}, {}}, R("1.000,00"), R("2.000,00"));
     });
     const QStringList corpo = CorpoDoDocumento(d);
     QCOMPARE(corpo.size(), 3);
@@ -296,7 +294,7 @@ class TstListagensServidores : public QObject {
     sql(QStringLiteral("INSERT INTO CARGOS (IDCARGO, CARGO) VALUES ('0001', 'PROFESSOR')"));
     pago("00000001", "Ana", "1.500,00", "150,25");
     pago("00000002", "Bruno", "1.000,00", "0,00");
-    PedidoSelecao pedido{QStringLiteral("01"), QStringLiteral("2020"), {}, {}};
+    PedidoSelecao pedido{::Periodo::De(1, 2020), {}, {}};
     pedido.filtros.PSERVIDOR = QStringLiteral("00000001");
     const Documento d = abre(109, [&](TFrm_Relatorio& f) { AbreListagemSelecao(f, pedido); });
     QCOMPARE(TextosDaBanda(d.paginas.at(0), QStringLiteral("ColumnHeaderBand1")),
@@ -321,7 +319,7 @@ class TstListagensServidores : public QObject {
     QFETCH(int, numero);
     QFETCH(QStringList, corpo);
     pago("00000001", "Ana", "1.500,00", "150,25");
-    PedidoSelecao pedido{QStringLiteral("01"), QStringLiteral("2020"), {}, {}};
+    PedidoSelecao pedido{::Periodo::De(1, 2020), {}, {}};
     pedido.filtros.PSERVIDOR = QStringLiteral("00000009");
     const Documento d = abre(numero, [&](TFrm_Relatorio& f) { AbreListagemSelecao(f, pedido); });
     QCOMPARE(CorpoDoDocumento(d), corpo);
@@ -351,7 +349,7 @@ class TstListagensServidores : public QObject {
     servidor("00000003", "Carla", nullptr, "1", "DEMITIDO", QDate(2020, 1, 31));
     servidor("00000004", "Davi", nullptr, "1", nullptr, QDate(2020, 2, 1));
     const Documento d = abre(numero, [&](TFrm_Relatorio& f) {
-      AbreListagemEntreDatas(f, QStringLiteral("01"), QStringLiteral("2020"), primeira, ultima);
+      AbreListagemEntreDatas(f, ::Periodo::De(1, 2020), primeira, ultima);
     });
     QVERIFY(TextosDaBanda(d.paginas.at(0), QStringLiteral("PageHeaderBand1"))
                 .contains(t(u"|Folha : 01/2020|Período : ") + primeira.toString("dd/MM/yyyy") +
@@ -388,8 +386,7 @@ class TstListagensServidores : public QObject {
     const auto lista = [&](const char* i, const char* f) {
       return abre(67, [&](TFrm_Relatorio& form) {
         ValoresPeriodo v;
-        v.mes = QStringLiteral("01");
-        v.ano = QStringLiteral("2020");
+        v.periodo = ::Periodo::De(1, 2020);
         v.um = QString::fromLatin1(i);
         v.dois = QString::fromLatin1(f);
         v.nomeUm = nomeSecretaria(v.um);

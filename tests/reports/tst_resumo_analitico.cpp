@@ -36,8 +36,7 @@ class TstResumoAnalitico : public QObject {
   }
   static ValoresPeriodo janeiro() {
     ValoresPeriodo v;
-    v.mes = QStringLiteral("01");
-    v.ano = QStringLiteral("2020");
+    v.periodo = ::Periodo::De(1, 2020);
     return v;
   }
   static QString semDataECpf(const QString& linha) {

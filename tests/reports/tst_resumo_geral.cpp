@@ -51,8 +51,7 @@ class TstResumoGeral : public QObject {
   }
   static ValoresPeriodo janeiro() {
     ValoresPeriodo v;
-    v.mes = QStringLiteral("01");
-    v.ano = QStringLiteral("2020");
+    v.periodo = ::Periodo::De(1, 2020);
     return v;
   }
 
@@ -90,7 +89,7 @@ class TstResumoGeral : public QObject {
     periodo();
     TFrm_ResumoGeralFiltros f(con());
     ValoresPeriodo v = janeiro();
-    v.mes = QStringLiteral("02");
+    v.periodo = ::Periodo::De(2, v.periodo.ano());
     QVERIFY(prepara(f, v).vazio());
   }
 
@@ -192,7 +191,7 @@ class TstResumoGeral : public QObject {
           QStringLiteral("11"));
     TFrm_ResumoGeralAno f(con());
     ValoresPeriodo v = janeiro();
-    v.mes = QStringLiteral("11");
+    v.periodo = ::Periodo::De(11, v.periodo.ano());
     const rel::Documento d = prepara(f, v);
     QCOMPARE(Bandas(d, QStringLiteral("DetailBand1")), QStringList{"010|SALARIO|C|10|10,00|"});
     QVERIFY(Bandas(d, QStringLiteral("SummaryBand1"))[0].contains(u"Total de Servidores : 000002"));

@@ -22,8 +22,7 @@ class TstResumosFolhaCalculada : public QObject {
 
   static ValoresPeriodo marco() {
     ValoresPeriodo v;
-    v.mes = QStringLiteral("03");
-    v.ano = QStringLiteral("2020");
+    v.periodo = ::Periodo::De(3, 2020);
     return v;
   }
   // The stored figures the filters select: PLOCACAO and PSERVIDOR, '0' for none.

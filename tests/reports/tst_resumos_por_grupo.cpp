@@ -65,8 +65,7 @@ class TstResumosPorGrupo : public QObject {
   }
   static ValoresPeriodo janeiro() {
     ValoresPeriodo v;
-    v.mes = QStringLiteral("01");
-    v.ano = QStringLiteral("2020");
+    v.periodo = ::Periodo::De(1, 2020);
     return v;
   }
   static std::unique_ptr<TFrm_ResumoPorGrupo> formulario(bd::Conexao& c, int n) {

@@ -400,9 +400,6 @@ class TstSelecionar : public QObject {
     QTest::newRow("decimo") << "13"
                             << "2020"
                             << "";
-    QTest::newRow("00") << "00"
-                        << "2020"
-                        << "";
   }
   void ultimoDia() {
     QFETCH(QString, mes);
@@ -426,6 +423,31 @@ class TstSelecionar : public QObject {
     QVERIFY(vistos.empty());
     QVERIFY(d.Botao_Visualizar->isEnabled());
     QVERIFY(d.Botao_Fechar->isEnabled());
+  }
+
+  // "00" is no period: refused as a code out of range, and nothing runs.
+  void mesZeroRecusado() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.EMes->setText(QStringLiteral("00"));
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QCOMPARE(msgs.textos(),
+             QStringList{QStringLiteral("Atenção, favor informar mês/folha Válido, de 01 a 30")});
+    QVERIFY(vistos.empty());
+  }
+
+  // A year that is not four digits is refused with what was read, and nothing runs.
+  void anoDeDoisDigitosRecusado() {
+    TFrm_Selecionar& d = abre();
+    Global.TipoRelatorio = 2;
+    d.EAno->setText(QStringLiteral("20"));
+    GravadorMensagens msgs;
+    d.Botao_Visualizar->click();
+    QCOMPARE(msgs.textos().size(), 1);
+    QVERIFY2(msgs.textos().front().contains(QStringLiteral("\"01/20\"")),
+             qPrintable(msgs.textos().front()));
+    QVERIFY(vistos.empty());
   }
 
   // The buttons are off while the report runs and on again after a failure, which shows.
@@ -461,12 +483,11 @@ class TstSelecionar : public QObject {
                                .mesSefip = QStringLiteral("12"),
                                .anoSefip = QStringLiteral("2020")});
     ExecucaoSelecao e;
-    e.mes = QStringLiteral("13");
-    e.ano = QStringLiteral("2020");
+    e.periodo = ::Periodo::De(13, 2020);
     RespostasSelecao r;
     LeDataSefip(con(), e, r);
     QCOMPARE(r.dataSefip, QDate(2020, 12, 31));
-    QCOMPARE(r.mesSefip + u'/' + r.anoSefip, QStringLiteral("12/2020"));
+    QCOMPARE(r.competenciaSefip.texto(), QStringLiteral("12/2020"));
   }
   void semCompetenciaSefip_data() {
     QTest::addColumn<bool>("comLinha");
@@ -477,8 +498,7 @@ class TstSelecionar : public QObject {
     QFETCH(bool, comLinha);
     if (comLinha) Insere(con(), PeriodoTeste{});
     ExecucaoSelecao e;
-    e.mes = QStringLiteral("01");
-    e.ano = QStringLiteral("2020");
+    e.periodo = ::Periodo::De(1, 2020);
     RespostasSelecao r;
     try {
       LeDataSefip(con(), e, r);
@@ -490,10 +510,10 @@ class TstSelecionar : public QObject {
   }
   void ultimoDiaExigido() {
     ExecucaoSelecao e;
-    e.mes = QStringLiteral("13");
+    e.periodo = ::Periodo::De(13, 2021);
     RespostasSelecao r;
     QVERIFY_THROWS_EXCEPTION(ErroFolha, LeUltimoDia(e, r));
-    e.mes = QStringLiteral("02");
+    e.periodo = ::Periodo::De(2, 2021);
     e.ultimoDia = QStringLiteral("28/02/2021");
     LeUltimoDia(e, r);
     QCOMPARE(r.ultimoDia, QDate(2021, 2, 28));
@@ -501,17 +521,15 @@ class TstSelecionar : public QObject {
 
   void comparacao_data() {
     QTest::addColumn<QStringList>("respostas");  // "" cancels the box
-    QTest::addColumn<QString>("mes");
-    QTest::addColumn<QString>("ano");
-    QTest::newRow("canceladas") << QStringList{"", ""} << "07"
-                                << "2020";
-    QTest::newRow("3 e 21") << QStringList{"3", "21"} << "03"
-                            << "0021";
+    QTest::addColumn<QString>("periodo");        // empty: refused
+    QTest::newRow("canceladas") << QStringList{"", ""} << "07/2020";
+    QTest::newRow("3 e 2019") << QStringList{"3", "2019"} << "03/2019";
+    // "21" is no year: refused with what was typed, never asked as 0021.
+    QTest::newRow("3 e 21") << QStringList{"3", "21"} << "";
   }
   void comparacao() {
     QFETCH(QStringList, respostas);
-    QFETCH(QString, mes);
-    QFETCH(QString, ano);
+    QFETCH(QString, periodo);
     Global.PeriodoFolha = ::Periodo::LeCampos(QStringLiteral("07"), QStringLiteral("2020"));
     QStringList perguntas;
     InstalaManipuladorEntrada([&](const PedidoEntrada& p) -> std::optional<QString> {
@@ -521,11 +539,18 @@ class TstSelecionar : public QObject {
       return r;
     });
     RespostasSelecao r;
-    PerguntaComparacao(r, nullptr);
+    GravadorMensagens msgs;
+    QCOMPARE(PerguntaComparacao(r, Global.PeriodoFolha, nullptr), !periodo.isEmpty());
     QCOMPARE(perguntas, (QStringList{"Atenção|Informe Mês para comparação|07",
                                      "Atenção|Informe Ano para comparação|2020"}));
-    QCOMPARE(r.mesCompara, mes);
-    QCOMPARE(r.anoCompara, ano);
+    if (periodo.isEmpty()) {
+      QCOMPARE(msgs.textos().size(), 1);
+      QVERIFY2(msgs.textos().front().contains(QStringLiteral("\"3/21\"")),
+               qPrintable(msgs.textos().front()));
+    } else {
+      QCOMPARE(r.compara.texto(), periodo);
+      QVERIFY(msgs.textos().isEmpty());
+    }
   }
 
   void faixaSalarial_data() {

@@ -70,8 +70,7 @@ class TstServidoresEvento : public QObject {
   static ValoresPeriodo valores(const QString& um = QStringLiteral("0001"),
                                 const QString& dois = QStringLiteral("0001")) {
     ValoresPeriodo v;
-    v.mes = QStringLiteral("01");
-    v.ano = QStringLiteral("2020");
+    v.periodo = ::Periodo::De(1, 2020);
     v.um = um;
     v.dois = dois;
     return v;

@@ -97,9 +97,11 @@ std::optional<Periodo> LeCompetenciaSefip(bd::Conexao& con, const Periodo& perio
   if (l.isEmpty()) return std::nullopt;
   const QString mesSefip = l.front()[QStringLiteral("MES_SEFIP")].texto();
   const QString anoSefip = l.front()[QStringLiteral("ANO_SEFIP")].texto();
-  // The parameters must name the competence, also for a month, whose competence is its own.
-  if (!Periodo::LeCampos(mesSefip, anoSefip, leitura::Meses::DoAno).valido()) return std::nullopt;
-  return periodo.competenciaSefip(mesSefip, anoSefip);
+  // The guides and the details date every period, a month too, by the competence its
+  // parameters name.
+  const Periodo competencia = Periodo::LeCampos(mesSefip, anoSefip, leitura::Meses::DoAno);
+  if (!competencia.valido()) return std::nullopt;
+  return competencia;
 }
 
 Periodo CompetenciaSefipExigida(bd::Conexao& con, const Periodo& periodo) {

@@ -61,8 +61,9 @@ struct AliquotasTabela {
   ValorExato ratFap() const { return ValorExato(rat) * ValorExato(fap); }
 };
 
-// The SEFIP competence of a payroll period, by its parameters (PARAMETROS.MES_SEFIP and
-// ANO_SEFIP of the period); none when the period has no parameters or they name no month.
+// The SEFIP competence of a payroll period as its parameters name it (PARAMETROS.MES_SEFIP and
+// ANO_SEFIP of the period, a month's too); none when the period has no parameters or they
+// name no month.
 std::optional<Periodo> LeCompetenciaSefip(bd::Conexao& con, const Periodo& periodo);
 // The same, required: ErroFolha, saying so, when the period has none.
 Periodo CompetenciaSefipExigida(bd::Conexao& con, const Periodo& periodo);

@@ -77,7 +77,8 @@ TFrm_BoletimAlteracoes::TFrm_BoletimAlteracoes(bd::Conexao& conexao, Escopo esco
               "B.EVENTO AS RUBRICA FROM FINANCEIRO A LEFT JOIN EVENTOS B ON B.IDEVENTO = "
               "A.IDEVENTO WHERE A.N_VALOR > 0 AND A.MES = :MES AND A.ANO = :ANO "
               "ORDER BY A.TIPO, A.IDEVENTO")),
-      escopo_(escopo) {
+      escopo_(escopo),
+      sessao_(Global.PeriodoFolha) {
   cdsFuncionarios.defineSql(sqlFuncionarios(escopo));
   NomeiaConjunto(QStringLiteral("cdsFuncionarios"), cdsFuncionarios);
   NomeiaConjunto(QStringLiteral("cdsFolha_Rubricas"), cdsFolha_Rubricas);
@@ -238,7 +239,6 @@ void TFrm_BoletimAlteracoes::montaResumo(double w) {
 }
 
 void TFrm_BoletimAlteracoes::AbreBoletim(const Periodo& periodo, const bd::Parametros& outros) {
-  periodo_ = periodo;
   cdsFuncionarios.fechar();
   cdsFuncionarios.defineParametros(outros);
   cdsFuncionarios.defineParametros(periodo);
@@ -286,7 +286,7 @@ void TFrm_BoletimAlteracoes::linhaAntes(rel::Banda& banda) {
                                ? servidor[QStringLiteral("DT_NASCIMENTO")].data()
                                : QDate();
   GroupFooterBand1->controle(QStringLiteral("Mensagem")).texto =
-      nascimento.isValid() && periodo_.mensal() && nascimento.month() == periodo_.mes()
+      nascimento.isValid() && sessao_.mensal() && nascimento.month() == sessao_.mes()
           ? QString::fromUtf8(kMensagemAniversario)
           : QStringLiteral("Mensagem :");
   rel::Controle& credito = banda.controle(QStringLiteral("VCredito"));

@@ -42,7 +42,9 @@ class TFrm_BoletimAlteracoes : public TFrm_Relatorio {
   void linhaAntes(rel::Banda& banda);
 
   Escopo escopo_;
-  Periodo periodo_;
+  // The session period as the form was made: the birthday message follows its month, not
+  // the month printed.
+  Periodo sessao_;
   int quantidade_ = 0;
   Dinheiro creditos_, debitos_, creditosGeral_, debitosGeral_;
 };

@@ -178,8 +178,7 @@ void TFrm_Selecionar::showEvent(QShowEvent* evento) {
 }
 
 void TFrm_Selecionar::FormShow() {
-  sessao_ = Global.PeriodoFolha;
-  Periodo->MostraPeriodoDaSessao(sessao_);
+  Periodo->MostraPeriodoDaSessao(Global.PeriodoFolha);
   const auto s = std::size_t(indiceDe(LinhaFiltro::Situacao));
   codigos[s]->setText(QStringLiteral("ATIVO"));
   descricoes[s]->setText(QStringLiteral("ATIVO"));
@@ -239,7 +238,8 @@ bool TFrm_Selecionar::MontaExecucao(ExecucaoSelecao& e) const {
     Atencao(QStringLiteral("Atenção, ") + problema);
     return false;
   }
-  e.sessao = sessao_;
+  // The comparison question suggests the session period as it stands at the request.
+  e.sessao = Global.PeriodoFolha;
   e.ultimoDia = UltimoDiaDoMes(e.periodo);
   const TextosFiltros t = textos();
   e.filtros = NormalizaFiltros(t);

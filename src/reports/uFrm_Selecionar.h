@@ -108,8 +108,6 @@ class TFrm_Selecionar : public QDialog {
 
   // The left column: the filters and the grouping.
   QVBoxLayout* lado_ = nullptr;
-  // The session period as the selector was shown.
-  ::Periodo sessao_;
 };
 
 // Registers the selector with the window registry, for the main menu.

@@ -187,7 +187,7 @@ class TstDialogosPeriodo : public QObject {
   }
 
   // A code after "30" (as text: a lone "4" too), "00", or no number is refused before
-  // anything is built; "1" to "3" pass as they are.
+  // anything is built; "1" to "3" pass, read as the periods 01 to 03.
   void mesRecusado_data() {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<bool>("aceito");
@@ -211,7 +211,8 @@ class TstDialogosPeriodo : public QObject {
     d.Botao_Visualizar->click();
     if (aceito) {
       QCOMPARE(msgs.textos(), QStringList());
-      QCOMPARE(exercicios, QStringList{QStringLiteral("Folha : ") + mes + QStringLiteral("/2020")});
+      QCOMPARE(exercicios, QStringList{QStringLiteral("Folha : ") + mes.rightJustified(2, u'0') +
+                                       QStringLiteral("/2020")});
     } else {
       QCOMPARE(msgs.textos(), QStringList{QString::fromUtf16(kMensagemMesInvalido)});
       QVERIFY(classes.isEmpty());

@@ -99,8 +99,7 @@ auto Cnab240(cnab240::Perfil perfil) {
                              .pagamento = e.data,
                              .nsa = e.nsa,
                              .geracao = e.agora,
-                             .mes = e.mes,
-                             .ano = e.ano,
+                             .periodo = Periodo::LeCampos(e.mes, e.ano),
                              .uf = Global.OrgaoUF,
                              .endereco = cnab240::EnderecoSIACC(Global.PastaSistema),
                              .fora = {}};
@@ -164,8 +163,7 @@ const QVector<ArquivoBanco>& ArquivosBanco() {
 // modality, every employee, 100 %): the monthly file for 01 to 12, the thirteenth's for 13.
 sefip::Pedido PedidoSefip(const Execucao& e) {
   sefip::Pedido p;
-  p.mes = e.mes;
-  p.ano = e.ano;
+  p.periodo = Periodo::LeCampos(e.mes, e.ano);
   return p;
 }
 
@@ -221,25 +219,27 @@ ArquivoPeriodo Manad() {
 
 // The MANAD remuneration list of the period.
 ArquivoPeriodo ManadCsv() {
-  return {[](const Execucao& e) -> std::optional<QString> {
-            return QDir(manadcsv::kPasta)
-                .filePath(QFileInfo(manadcsv::Caminho({}, e.mes, e.ano)).fileName());
-          },
-          [](const Execucao& e, const QString& caminho) {
-            const manadcsv::Resultado r =
-                manadcsv::Gera(e.con, e.mes, e.ano, Global.OrgaoCNPJ, caminho);
-            return arquivos::ResultadoArquivo{
-                r.gravado, r.gravado ? QString() : r.mensagem, r.linhas, {}};
-          },
-          [](const Execucao& e) {
-            return qint64(manadcsv::Carrega(e.con, e.mes, e.ano, Global.OrgaoCNPJ).linhas.size());
-          }};
+  return {
+      [](const Execucao& e) -> std::optional<QString> {
+        return QDir(manadcsv::kPasta)
+            .filePath(QFileInfo(manadcsv::Caminho({}, Periodo::LeCampos(e.mes, e.ano))).fileName());
+      },
+      [](const Execucao& e, const QString& caminho) {
+        const manadcsv::Resultado r =
+            manadcsv::Gera(e.con, Periodo::LeCampos(e.mes, e.ano), Global.OrgaoCNPJ, caminho);
+        return arquivos::ResultadoArquivo{
+            r.gravado, r.gravado ? QString() : r.mensagem, r.linhas, {}};
+      },
+      [](const Execucao& e) {
+        return qint64(manadcsv::Carrega(e.con, Periodo::LeCampos(e.mes, e.ano), Global.OrgaoCNPJ)
+                          .linhas.size());
+      }};
 }
 
 // The payslip-service file of the period's first batch, kind "I", for the selection its
 // dialog opens with: situation ATIVO, every other filter off ('0').
 std::optional<QString> HoleriteDoPeriodo(const Execucao& e) {
-  if (!holerite::PrimeiroLote(e.con, e.mes, e.ano)) return std::nullopt;
+  if (!holerite::PrimeiroLote(e.con, Periodo::LeCampos(e.mes, e.ano))) return std::nullopt;
   return holerite::NomeArquivoHolerite();
 }
 holerite::FiltrosHolerite FiltrosHolerite() {
@@ -249,7 +249,7 @@ holerite::FiltrosHolerite FiltrosHolerite() {
 }
 arquivos::ResultadoArquivo GeraHolerite(const Execucao& e, const QString& caminho) {
   holerite::ArquivoHolerite a;
-  a.lote = *holerite::PrimeiroLote(e.con, e.mes, e.ano);
+  a.lote = *holerite::PrimeiroLote(e.con, Periodo::LeCampos(e.mes, e.ano));
   a.filtros = FiltrosHolerite();
   a.dataRemessa = e.data;
   a.codigoEmpresa = Global.CodigoEmpresaHolerite;
@@ -258,7 +258,7 @@ arquivos::ResultadoArquivo GeraHolerite(const Execucao& e, const QString& caminh
   return holerite::GeraHoleriteBradesco(e.con, a, caminho);
 }
 qint64 PisoHolerite(const Execucao& e) {
-  return holerite::LeDadosHolerite(e.con, e.mes, e.ano, FiltrosHolerite());
+  return holerite::LeDadosHolerite(e.con, Periodo::LeCampos(e.mes, e.ano), FiltrosHolerite());
 }
 
 // The yearly returns, written for period 12 of the base year their layouts serve, with the
@@ -381,7 +381,7 @@ bool EscreveArquivos(bd::Conexao& con, const QString& mes, const QString& ano, c
     double piso = 0;
     for (int vez = 0; vez < vezes; ++vez) {
       t.start();
-      selecao = remessa::CarregaSelecao(con, mes, ano, banco, {});
+      selecao = remessa::CarregaSelecao(con, Periodo::LeCampos(mes, ano), banco, {});
       piso = vez == 0 ? segundos(t) : std::min(piso, segundos(t));
     }
     std::printf("agreement %s (bank %s): %lld employees selected in %.3f s\n", qPrintable(codigo),

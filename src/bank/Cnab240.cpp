@@ -418,7 +418,7 @@ Totais escreveDetalhes(ArquivoRegistros& arquivo, const Remessa& r, const Dono& 
     Registro a(l, convenio);
     a.numero(kBanco, banco).numero(kBancoFavorecido, banco).data(kPagamento, r.pagamento);
     if (p == Perfil::BancoDoBrasil)
-      a.texto(kInformacao, QStringLiteral("Salario ") + r.mes + u'/' + r.ano);
+      a.texto(kInformacao, QStringLiteral("Salario ") + r.periodo.texto());
     guardaProblemas(arquivo, a);
     return a;
   };

@@ -8,6 +8,7 @@
 #include "app/arquivos/ArquivoRegistros.h"
 #include "app/arquivos/RegistroFixo.h"
 #include "app/dados/Linha.h"
+#include "app/dados/Periodo.h"
 
 // The CNAB 240 salary-credit file: one batch that credits each selected employee's net pay
 // and debits the agreement's account. Three banks' flavours share the records and differ in
@@ -41,7 +42,7 @@ struct Remessa {
   QDate pagamento;        // payment date
   QString nsa;            // file sequence number as typed (Caixa profiles)
   QDateTime geracao;      // generation date and time
-  QString mes, ano;       // the payroll period (Banco do Brasil's information field)
+  Periodo periodo;        // the payroll period (Banco do Brasil's information field)
   QString uf;             // the body's state; "AL" when empty
   EnderecoFixo endereco;  // SIACC 240 only
   // The employees of the filter that no bank file pays (remessa::CarregaForaDoArquivo):

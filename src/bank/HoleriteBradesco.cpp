@@ -180,8 +180,7 @@ struct Lancamentos {
   QVector<Lancamento> creditos, debitos;
 };
 
-QHash<QString, Lancamentos> CarregaLancamentos(bd::Conexao& conexao, const QString& mes,
-                                               const QString& ano) {
+QHash<QString, Lancamentos> CarregaLancamentos(bd::Conexao& conexao, const Periodo& periodo) {
   QHash<QString, Lancamentos> r;
   bd::Transacao t(conexao);
   const bd::Linhas linhas =
@@ -189,7 +188,7 @@ QHash<QString, Lancamentos> CarregaLancamentos(bd::Conexao& conexao, const QStri
                                  "FROM FINANCEIRO A LEFT JOIN EVENTOS B ON B.IDEVENTO = A.IDEVENTO "
                                  "WHERE A.MES = :MES AND A.ANO = :ANO AND A.TIPO IN ('C', 'D') "
                                  "AND A.N_VALOR <> 0 ORDER BY A.IDSERVIDOR, A.TIPO, A.IDEVENTO"),
-                  {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+                  periodo);
   for (const bd::Linha& l : linhas) {
     Lancamentos& s = r[l[0].texto()];
     (l[1].texto() == u"C" ? s.creditos : s.debitos)
@@ -277,8 +276,8 @@ void EscreveServidor(Escritor& e, const ArquivoHolerite& a, const bd::Linha& s,
   Registro r(Funcionario(), dono);
   r.texto(QStringLiteral("Operação"), QString(a.operacao))
       .numero(QStringLiteral("Tipo de comprovante"), a.lote.idTipo)
-      .numero(QStringLiteral("Mês do lote"), a.lote.mes)
-      .numero(QStringLiteral("Ano do lote"), a.lote.ano)
+      .numero(QStringLiteral("Mês do lote"), a.lote.periodo.mm())
+      .numero(QStringLiteral("Ano do lote"), a.lote.periodo.aaaa())
       .data(kDataRemessa, a.dataRemessa)
       .texto(QStringLiteral("agência"), col(c.agencia))
       .texto(QStringLiteral("conta"), col(c.conta))
@@ -343,46 +342,38 @@ QString NomeArquivoHolerite() {
   return QStringLiteral("HOLERITEBRADESCO.REM");
 }
 
-bd::Parametros ParametrosServidores(const QString& mes, const QString& ano,
-                                    const FiltrosHolerite& f) {
+bd::Parametros ParametrosServidores(const Periodo& periodo, const FiltrosHolerite& f) {
   const QString situacao = f.situacao == u"TODOS" ? QStringLiteral("0") : f.situacao;
-  return {{QStringLiteral("MES"), mes},
-          {QStringLiteral("ANO"), ano},
-          {QStringLiteral("PSERVIDOR"), Filtro(f.servidor)},
-          {QStringLiteral("PSITUACAO"), situacao},
-          {QStringLiteral("PCARGO"), Filtro(f.cargo)},
-          {QStringLiteral("PCENTRO"), Filtro(f.centro)},
-          {QStringLiteral("PLOCACAO"), Filtro(f.locacao)},
-          {QStringLiteral("PPCCS"), Filtro(f.pccs)},
-          {QStringLiteral("PVINCULO"), Filtro(f.vinculo)},
-          {QStringLiteral("PBANCO"), Filtro(f.banco)},
-          {QStringLiteral("PGRUPOSERVIDORES"), Filtro(f.grupo)}};
+  return bd::Parametros(periodo)(QStringLiteral("PSERVIDOR"), Filtro(f.servidor))(
+      QStringLiteral("PSITUACAO"), situacao)(QStringLiteral("PCARGO"), Filtro(f.cargo))(
+      QStringLiteral("PCENTRO"), Filtro(f.centro))(QStringLiteral("PLOCACAO"), Filtro(f.locacao))(
+      QStringLiteral("PPCCS"), Filtro(f.pccs))(QStringLiteral("PVINCULO"), Filtro(f.vinculo))(
+      QStringLiteral("PBANCO"), Filtro(f.banco))(QStringLiteral("PGRUPOSERVIDORES"),
+                                                 Filtro(f.grupo));
 }
 
-bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaServidores(bd::Conexao& conexao, const Periodo& periodo,
                              const FiltrosHolerite& filtros) {
   bd::Transacao t(conexao);
-  return t.consultar(SqlServidores(), ParametrosServidores(mes, ano, filtros));
+  return t.consultar(SqlServidores(), ParametrosServidores(periodo, filtros));
 }
 
-qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+qint64 LeDadosHolerite(bd::Conexao& conexao, const Periodo& periodo,
                        const FiltrosHolerite& filtros) {
-  qint64 n = CarregaServidores(conexao, mes, ano, filtros).size();
-  for (const Lancamentos& l : CarregaLancamentos(conexao, mes, ano))
+  qint64 n = CarregaServidores(conexao, periodo, filtros).size();
+  for (const Lancamentos& l : CarregaLancamentos(conexao, periodo))
     n += l.creditos.size() + l.debitos.size();
   return n;
 }
 
-std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
-                                         const QString& ano) {
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const Periodo& periodo) {
   bd::Transacao t(conexao);
-  const auto l = t.primeira(
-      QStringLiteral("SELECT FIRST 1 IDLOTE, IDTIPO, MES, ANO, D_TRANSMISSAO FROM LOTESHOLERITES "
-                     "WHERE MES = :MES AND ANO = :ANO ORDER BY IDLOTE"),
-      {{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}});
+  const auto l =
+      t.primeira(QStringLiteral("SELECT FIRST 1 IDLOTE, IDTIPO, D_TRANSMISSAO FROM LOTESHOLERITES "
+                                "WHERE MES = :MES AND ANO = :ANO ORDER BY IDLOTE"),
+                 periodo);
   if (!l) return std::nullopt;
-  return LoteHolerite{(*l)[0].texto(), (*l)[1].texto(), (*l)[2].texto(), (*l)[3].texto(),
-                      (*l)[4].texto()};
+  return LoteHolerite{(*l)[0].texto(), (*l)[1].texto(), periodo, (*l)[2].texto()};
 }
 
 QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa) {
@@ -398,9 +389,8 @@ QVector<const arquivos::Layout*> Leiautes() {
 
 QString RecusaHolerite(bd::Conexao& conexao, const ArquivoHolerite& a) {
   if (const QString r = RecusaTipoRemessa(a.lote, a.tipoRemessa); !r.isEmpty()) return r;
-  const bd::Linhas servidores = CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros);
-  const QHash<QString, Lancamentos> lancamentos =
-      CarregaLancamentos(conexao, a.lote.mes, a.lote.ano);
+  const bd::Linhas servidores = CarregaServidores(conexao, a.lote.periodo, a.filtros);
+  const QHash<QString, Lancamentos> lancamentos = CarregaLancamentos(conexao, a.lote.periodo);
   return remessa::Ensaia(
       [&](ArquivoRegistros& arquivo) { EscreveHolerite(arquivo, a, servidores, lancamentos); });
 }
@@ -416,8 +406,8 @@ arquivos::ResultadoArquivo GeraHoleriteBradesco(bd::Conexao& conexao, const Arqu
   bd::Linhas servidores;
   QHash<QString, Lancamentos> lancamentos;
   try {
-    servidores = CarregaServidores(conexao, a.lote.mes, a.lote.ano, a.filtros);
-    lancamentos = CarregaLancamentos(conexao, a.lote.mes, a.lote.ano);
+    servidores = CarregaServidores(conexao, a.lote.periodo, a.filtros);
+    lancamentos = CarregaLancamentos(conexao, a.lote.periodo);
   } catch (const ErroFolha& e) {
     RegistraFalha(lcBanco, QStringLiteral("Arquivo %1 não gravado").arg(caminho), e);
     recusa.erro = e.texto();

@@ -29,31 +29,30 @@ struct FiltrosHolerite {
 };
 
 // The filters as the selection binds them: '0' for no filter.
-bd::Parametros ParametrosServidores(const QString& mes, const QString& ano,
-                                    const FiltrosHolerite& filtros);
+bd::Parametros ParametrosServidores(const Periodo& periodo, const FiltrosHolerite& filtros);
 
 // The employees of the batch's period, one row per registration marked for payslips, with
 // the position of their month record (blank without one); ordered by registration number.
 // Columns: CPF, IDSERVIDOR, SERVIDOR, D_ADMISSAO, BANCO_AGENCIA, BANCO_CONTA,
 // BANCO_CONTA_DIGITO, PISPASEP, RG, CARTEIRA_PROFISSIONAL, CARGO. Throws bd::ErroBanco.
-bd::Linhas CarregaServidores(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaServidores(bd::Conexao& conexao, const Periodo& periodo,
                              const FiltrosHolerite& filtros);
 
 // Reads what a file of the period writes (the employees and the period's entries), as the
 // writer reads it; the number of rows read. Throws bd::ErroBanco.
-qint64 LeDadosHolerite(bd::Conexao& conexao, const QString& mes, const QString& ano,
+qint64 LeDadosHolerite(bd::Conexao& conexao, const Periodo& periodo,
                        const FiltrosHolerite& filtros);
 
 // The batch a file carries (a row of LOTESHOLERITES as the batch lookup gave it).
 struct LoteHolerite {
-  QString idLote, idTipo, mes, ano;
+  QString idLote, idTipo;
+  Periodo periodo;
   QString transmissao;  // dd/mm/yyyy, empty while not transmitted
 };
 
 // The period's first batch (the smallest number), with its type and transmission date;
 // none when the period has no batch. Throws bd::ErroBanco.
-std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const QString& mes,
-                                         const QString& ano);
+std::optional<LoteHolerite> PrimeiroLote(bd::Conexao& conexao, const Periodo& periodo);
 
 // The refusal of kind "I" for a batch already transmitted; empty when the kind is accepted.
 QString RecusaTipoRemessa(const LoteHolerite& lote, QChar tipoRemessa);

@@ -77,24 +77,23 @@ QString ChaveBancoServidor(const QString& bancoConvenio) {
   return d.isEmpty() ? QStringLiteral("-") : d;
 }
 
-bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
-                                 const QString& bancoConvenio, const FiltroSelecao& filtro) {
-  bd::Parametros p{{QStringLiteral("MES"), mes},
-                   {QStringLiteral("ANO"), ano},
-                   {QStringLiteral("IDBANCO"), ChaveBancoServidor(bancoConvenio)}};
+bd::Parametros ParametrosSelecao(const Periodo& periodo, const QString& bancoConvenio,
+                                 const FiltroSelecao& filtro) {
+  bd::Parametros p =
+      bd::Parametros(periodo)(QStringLiteral("IDBANCO"), ChaveBancoServidor(bancoConvenio));
   if (filtro.tipo != TipoFiltro::Nenhum) p(QStringLiteral("FILTRO"), filtro.codigo);
   return p;
 }
 
-bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaSelecao(bd::Conexao& conexao, const Periodo& periodo,
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome) {
   bd::Transacao t(conexao);
   return t.consultar(SqlSelecao(filtro.tipo, ordenadaPorNome),
-                     ParametrosSelecao(mes, ano, bancoConvenio, filtro));
+                     ParametrosSelecao(periodo, bancoConvenio, filtro));
 }
 
-bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const Periodo& periodo,
                                 const QString& bancoConvenio, const FiltroSelecao& filtro) {
   const QString banco = digitosBanco("B.IDBANCO");
   // Why each one is left out, in the order the clerk corrects it: a negative net pay, which
@@ -117,7 +116,7 @@ bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const 
           motivo + QStringLiteral(" AS MOTIVO ") + QString::fromLatin1(kDoMes) +
           QStringLiteral(" AND A.N_LIQUIDO <> 0") + clausula(filtro.tipo) +
           QStringLiteral(") WHERE MOTIVO IS NOT NULL ORDER BY COD_FUNCIONARIO"),
-      ParametrosSelecao(mes, ano, bancoConvenio, filtro));
+      ParametrosSelecao(periodo, bancoConvenio, filtro));
 }
 
 arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora) {

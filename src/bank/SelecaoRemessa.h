@@ -37,12 +37,12 @@ QString SqlSelecao(TipoFiltro tipo, bool ordenadaPorNome = false);
 // without the zeros in front ("001" -> "1", as "00001" is taken).
 QString ChaveBancoServidor(const QString& bancoConvenio);
 
-bd::Parametros ParametrosSelecao(const QString& mes, const QString& ano,
-                                 const QString& bancoConvenio, const FiltroSelecao& filtro);
+bd::Parametros ParametrosSelecao(const Periodo& periodo, const QString& bancoConvenio,
+                                 const FiltroSelecao& filtro);
 
-// Reads the selection of period `mes`/`ano` for the agreement's bank (its three-digit
+// Reads the selection of `periodo` for the agreement's bank (its three-digit
 // code). Throws bd::ErroBanco.
-bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaSelecao(bd::Conexao& conexao, const Periodo& periodo,
                           const QString& bancoConvenio, const FiltroSelecao& filtro,
                           bool ordenadaPorNome = false);
 
@@ -51,7 +51,7 @@ bd::Linhas CarregaSelecao(bd::Conexao& conexao, const QString& mes, const QStrin
 // without a bank ("B"), at a bank without an agreement ("C", with IDBANCO), or at the
 // agreement's bank without an agency or account ("A"); columns COD_FUNCIONARIO, NOME,
 // IDBANCO, SITUACAO, MOTIVO, by code. Throws bd::ErroBanco.
-bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const QString& mes, const QString& ano,
+bd::Linhas CarregaForaDoArquivo(bd::Conexao& conexao, const Periodo& periodo,
                                 const QString& bancoConvenio, const FiltroSelecao& filtro);
 // Each of them left out of the file, with why, as a file's list names them.
 arquivos::ListaProblemas ForaDoArquivo(const bd::Linhas& fora);

@@ -181,19 +181,26 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
     for (const bd::Linha& l : linhas) {
       const QString codigo = l["VINCULACAO_DIRF"].texto().trimmed();
       if (!codigos.contains(codigo)) continue;
-      bool ok = false;
-      const int mes = l["MES"].texto().trimmed().toInt(&ok);
-      if (!ok) continue;
+      QString porque;
+      const Periodo periodo =
+          Periodo::LeCampos(l["MES"].texto(), l["ANO"].texto(), leitura::Meses::DaFolha, &porque);
+      if (!periodo.valido()) {
+        semCompetencia.anotaLinha(
+            QStringLiteral("a linha do evento %1 do servidor %2: %3")
+                .arg(l["IDEVENTO"].texto().trimmed(), l["IDSERVIDOR"].texto().trimmed(), porque));
+        continue;
+      }
+      const int mes = periodo.mes();
       // The thirteenth salary's events count in its column from any period, the other events
       // of period 13 too; a complementary period's in its competence's month.
       const bool decimo = eventoDecimo(l["IDEVENTO"].texto());
       int campo = -1;
-      if (mes >= 1 && mes <= 13) {
-        campo = decimo || mes == 13 ? 12 : mes - 1;
-      } else if (const auto c = competencias.de(l["MES"].texto(), l["ANO"].texto())) {
-        if (c->ano == anoBase) campo = decimo ? 12 : c->mes - 1;
+      if (mes <= Periodo::kDecimo) {
+        campo = decimo || mes == Periodo::kDecimo ? 12 : mes - 1;
+      } else if (const auto c = competencias.de(periodo)) {
+        if (c->ano() == anoBase) campo = decimo ? 12 : c->mes() - 1;
       } else {
-        semCompetencia.anota(l["MES"].texto(), l["ANO"].texto());
+        semCompetencia.anota(periodo, competencias.problema(periodo));
       }
       if (campo < 0) continue;
       const QString id = l["IDSERVIDOR"].texto();
@@ -208,9 +215,8 @@ Acumulados leValores(bd::Transacao& t, int anoBase, QHash<QString, Recusadas>& r
     }
   };
   soma(t.consultar(sql, {{QStringLiteral("ANO"), QString::number(anoBase)}}));
-  for (const retornos::PeriodoFolha& p : competencias.complementaresDeOutroAno(anoBase))
-    soma(t.consultar(sql + QStringLiteral(" AND F.MES = :MES"),
-                     {{QStringLiteral("ANO"), p.ano}, {QStringLiteral("MES"), p.mes}}));
+  for (const Periodo& p : competencias.complementaresDeOutroAno(anoBase))
+    soma(t.consultar(sql + QStringLiteral(" AND F.MES = :MES"), p));
   return r;
 }
 

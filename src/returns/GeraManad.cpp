@@ -10,6 +10,7 @@
 #include "app/arquivos/DatasVinculo.h"
 #include "app/arquivos/RegistroLista.h"
 #include "app/dados/Conexao.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/Transacao.h"
 #include "app/nucleo/uIniWindows.h"
 #include "returns/PreparaGravacao.h"
@@ -180,9 +181,9 @@ void porBloco(Bloco bloco, const QVector<T>& linhas, const Progresso& progresso,
 }  // namespace
 
 QString TipoPeriodo(const QString& mes) {
-  const int m = mes.toInt();
-  if (m >= 1 && m <= 12) return QStringLiteral("1");
-  if (m == 13) return QStringLiteral("2");
+  const int m = leitura::LeMes(mes, leitura::Meses::DaFolha).value_or(0);
+  if (m >= 1 && m <= Periodo::kUltimoMesDoAno) return QStringLiteral("1");
+  if (m == Periodo::kDecimo) return QStringLiteral("2");
   return QStringLiteral("4");
 }
 

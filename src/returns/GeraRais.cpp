@@ -268,11 +268,6 @@ Dono donoDe(const bd::Linha& l, const char* nome = "NOME") {
   return Dono::Servidor(l["IDSERVIDOR"].texto(), l[nome].texto());
 }
 
-// A month of the year as a number, 0 when the text is not one.
-int mesDe(const QString& texto) {
-  return texto.trimmed().toInt();
-}
-
 struct Valores {
   std::optional<Dinheiro> contratual;  // the earliest period's gross
   std::array<Dinheiro, 12> meses{};
@@ -300,30 +295,37 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
                                   retornos::SemCompetencia& semCompetencia) {
   QHash<QString, Valores> r;
   const retornos::Competencias competencias(t);
+  // A row's period; a null one, named in the warning, for a row whose month and year are none.
+  const auto periodoDe = [&](const bd::Linha& l) {
+    QString porque;
+    const Periodo p =
+        Periodo::LeCampos(l["MES"].texto(), l["ANO"].texto(), leitura::Meses::DaFolha, &porque);
+    if (!p.valido())
+      semCompetencia.anotaLinha(
+          QStringLiteral("uma linha do servidor %1: %2").arg(l["IDSERVIDOR"].texto(), porque));
+    return p;
+  };
   // The month of the base year a period's amounts go to; 0 for the thirteenth's period and for
   // a period of another year's competence.
-  const auto mesDoAno = [&](const QString& mes, const QString& ano) {
-    const int m = mesDe(mes);
-    if (m >= 1 && m <= 12) return ano.trimmed().toInt() == anoBase ? m : 0;
-    if (m == 13) return 0;
-    const auto c = competencias.de(mes, ano);
-    if (!c) semCompetencia.anota(mes, ano);
-    return c && c->ano == anoBase ? c->mes : 0;
+  const auto mesDoAno = [&](const Periodo& p) {
+    if (!p.valido() || p.decimo()) return 0;
+    if (p.mensal()) return p.ano() == anoBase ? p.mes() : 0;
+    const auto c = competencias.de(p);
+    if (!c) semCompetencia.anota(p, competencias.problema(p));
+    return c && c->ano() == anoBase ? c->mes() : 0;
   };
-  // The year's periods (a whole year: no month), then the complementary payrolls of other
-  // years whose competence is in it.
-  QVector<retornos::PeriodoFolha> periodos{{QString(), QString::number(anoBase)}};
+  // The year's periods (a whole year: the null period), then the complementary payrolls of
+  // other years whose competence is in it.
+  QVector<Periodo> periodos{Periodo()};
   periodos += competencias.complementaresDeOutroAno(anoBase);
-  const auto parametros = [](const retornos::PeriodoFolha& p) {
-    bd::Parametros r{{QStringLiteral("ANO"), p.ano}};
-    if (!p.mes.isEmpty()) r(QStringLiteral("MES"), p.mes);
-    return r;
+  const auto parametros = [anoBase](const Periodo& p) {
+    return p.valido() ? bd::Parametros(p)
+                      : bd::Parametros{{QStringLiteral("ANO"), QString::number(anoBase)}};
   };
-  const auto doPeriodo = [](const retornos::PeriodoFolha& p, const char* coluna) {
-    return p.mes.isEmpty() ? QString()
-                           : QStringLiteral(" AND %1 = :MES").arg(QLatin1String(coluna));
+  const auto doPeriodo = [](const Periodo& p, const char* coluna) {
+    return !p.valido() ? QString() : QStringLiteral(" AND %1 = :MES").arg(QLatin1String(coluna));
   };
-  for (const retornos::PeriodoFolha& periodo : periodos)
+  for (const Periodo& periodo : periodos)
     for (const bd::Linha& l :
          t.consultar(QStringLiteral("SELECT IDSERVIDOR, MES, ANO, N_BRUTO FROM MENSAL WHERE ANO = "
                                     ":ANO%1 ORDER BY IDSERVIDOR, MES")
@@ -332,11 +334,12 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
       Valores& v = r[l[0].texto()];
       const Dinheiro bruto = l[3].nulo() ? Dinheiro{} : l[3].dinheiro();
       if (!v.contratual) v.contratual = bruto;
-      const int m = mesDoAno(l[1].texto(), l[2].texto());
+      const Periodo p = periodoDe(l);
+      const int m = mesDoAno(p);
       if (m >= 1) v.meses[m - 1] += bruto;
-      if (mesDe(l[1].texto()) == 12) v.dezembro = true;
+      if (p.mes() == 12) v.dezembro = true;
     }
-  for (const retornos::PeriodoFolha& periodo : periodos) {
+  for (const Periodo& periodo : periodos) {
     bd::Parametros foraDaRemuneracao = parametros(periodo);
     const QString sqlForaDaRemuneracao =
         QStringLiteral(
@@ -352,20 +355,21 @@ QHash<QString, Valores> leValores(bd::Transacao& t, int anoBase,
       const Dinheiro valor = l[4].nulo() ? Dinheiro{} : l[4].dinheiro();
       const arquivos::Parcela parcela{valor,
                                       arquivos::Referente::Evento(l[3].texto(), l[5].texto())};
-      const int m = mesDoAno(l[1].texto(), l[2].texto());
+      const Periodo p = periodoDe(l);
+      const int m = mesDoAno(p);
       // The thirteenth salary of a period of the year (period "13", or one whose competence is
       // in it); that of another year's competence, or of a period without one, is not this
       // year's.
-      const bool decimo = l[3].texto().trimmed() == evento::kDecimoTerceiro &&
-                          (m >= 1 || mesDe(l[1].texto()) == 13);
+      const bool decimo =
+          l[3].texto().trimmed() == evento::kDecimoTerceiro && (m >= 1 || p.decimo());
       if (m >= 1) v.meses[m - 1] -= valor;
       if (decimo && !valor.zero()) {
         v.decimo += valor;
         // The month it was paid in: "13" is December's; a complementary payroll's, its
         // competence's.
-        v.mesDecimo = mesDe(l[1].texto()) > 13 && m >= 1
+        v.mesDecimo = p.complementar() && m >= 1
                           ? QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))
-                          : l[1].texto().trimmed();
+                          : p.mm();
       }
       // An entry is named once, by the field it feeds (the thirteenth salary's by its own).
       if (decimo)

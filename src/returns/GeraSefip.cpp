@@ -57,7 +57,8 @@ QString sqlSelecao(const Pedido& p) {
 
 bd::Parametros parametros(const Pedido& p) {
   const Filtros& f = p.filtros;
-  bd::Parametros r{{QStringLiteral("MM"), p.mes}, {QStringLiteral("AAAA"), p.ano}};
+  bd::Parametros r =
+      bd::Parametros().periodo(p.periodo, QStringLiteral("MM"), QStringLiteral("AAAA"));
   if (f.vinculo != u"0" && !f.vinculo.isEmpty()) r(QStringLiteral("VINCULO"), f.vinculo);
   if (!f.locacaoInicial.trimmed().isEmpty()) {
     const QString fim = f.locacaoFinal.trimmed().isEmpty() ? f.locacaoInicial : f.locacaoFinal;
@@ -215,16 +216,13 @@ Trabalhador trabalhador(const Selecionado& s, const ColunasTrabalhador& c, Forma
 
 }  // namespace
 
-QDate DataReferencia(const QString& mes, const QString& ano) {
-  const int m = mes.toInt();
-  const QDate primeiro(ano.toInt(), m >= 13 ? 12 : m, 1);
-  return primeiro.isValid() ? primeiro.addMonths(1).addDays(-1) : QDate();
+QDate DataReferencia(const Periodo& periodo) {
+  return (periodo.acimaDe12() ? Periodo::De(Periodo::kUltimoMesDoAno, periodo.ano()) : periodo)
+      .ultimoDia();
 }
 
-QDate PrimeiroDiaSeguinte(const QString& mes, const QString& ano) {
-  const int m = mes.toInt();
-  const int a = ano.toInt();
-  return m >= 12 ? QDate(a + 1, 1, 1) : QDate(a, m + 1, 1);
+QDate PrimeiroDiaSeguinte(const Periodo& periodo) {
+  return periodo.seguinte().primeiroDia();
 }
 
 QString Codigo4(const QString& codigo) {
@@ -259,22 +257,27 @@ Selecao CarregaSelecao(bd::Conexao& con, const Pedido& p, bool decimo) {
   if (linhas.isEmpty()) return r;
   // Every line of the period, by employee: the file's and the remuneration of those left out.
   QHash<QString, QVector<Lancamento>> lancamentos;
-  const auto leLinhas = [&](const QString& mes, const QString& ano) {
-    const bd::Parametros periodo{{QStringLiteral("MM"), mes}, {QStringLiteral("AAAA"), ano}};
-    for (const bd::Linha& l : t.consultar(sqlLancamentos(decimo), periodo))
+  const auto leLinhas = [&](const Periodo& periodo) {
+    for (const bd::Linha& l : t.consultar(
+             sqlLancamentos(decimo),
+             bd::Parametros().periodo(periodo, QStringLiteral("MM"), QStringLiteral("AAAA"))))
       lancamentos[l[0].texto()].append(
           {l[1].texto(), l[2].texto(), l[3].dinheiro(), l[4].inteiro() == 1, l[5].texto()});
   };
-  leLinhas(p.mes, p.ano);
+  leLinhas(p.periodo);
   // The later payrolls of the competence count for it too: the thirteenth salary period "13"
   // paid is declared in December's file, as a complementary payroll's pay is in its month's.
   if (!decimo) {
     const retornos::Competencias competencias(t);
-    if (const auto c = competencias.de(p.mes, p.ano))
-      for (const retornos::PeriodoFolha& o : competencias.acimaDe12(c->mes, c->ano))
-        leLinhas(o.mes, o.ano);
+    if (const auto c = competencias.de(p.periodo))
+      for (const Periodo& o : competencias.acimaDe12(*c))
+        leLinhas(o);
+    // A later payroll whose competence typed is no month may be this month's: the end message
+    // names it.
+    for (const QString& problema : competencias.problemas())
+      r.deixados.fora(arquivos::Dono::Cadastro(QStringLiteral("Parâmetros")), problema);
   }
-  const QDate referencia = DataReferencia(p.mes, p.ano);
+  const QDate referencia = DataReferencia(p.periodo);
   QHash<QString, int> porId;
   for (const bd::Linha& l : linhas) {
     const QString id = l["IDSERVIDOR"].texto();
@@ -324,7 +327,7 @@ Dinheiro BaseRemuneracao(const QVector<Lancamento>& linhas, int percentual) {
 }
 
 std::optional<RecusaData> ConfereDatas(const Pedido& p) {
-  const QDate minimo = PrimeiroDiaSeguinte(p.mes, p.ano);
+  const QDate minimo = PrimeiroDiaSeguinte(p.periodo);
   const auto confere = [&](QChar escolha, const QDate& data, const QString& nome,
                            bool previdencia) -> std::optional<RecusaData> {
     if (escolha == u'1') return std::nullopt;
@@ -357,8 +360,8 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
   lista.anota(DonoResponsavel(),
               retornos::ProblemaDoTipo(orgao.tipoInscricaoResponsavel, TiposDeInscricao()));
   if (p.cabecalho.previdencia == u'2') {
-    const int ano = p.ano.toInt();
-    const QDate seguinte = PrimeiroDiaSeguinte(p.mes, p.ano);
+    const int ano = p.periodo.ano();
+    const QDate seguinte = PrimeiroDiaSeguinte(p.periodo);
     const QDate limite =
         forma == Forma::Decimo ? QDate(ano, 12, 20) : QDate(seguinte.year(), seguinte.month(), 10);
     if (!(p.cabecalho.dataPrevidencia > limite))
@@ -380,7 +383,7 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
     for (const Lancamento& l : s.linhas)
       if (l.evento == evento::kFamiliaInss) familia += l.valor;
   }
-  f.escrever(Monta00(orgao, p.cabecalho, p.mes, p.ano, forma));
+  f.escrever(Monta00(orgao, p.cabecalho, p.periodo, forma));
   f.escrever(Monta10(orgao, forma, familia, maternidade));
   lista.anota(DonoOrgao(), ProblemaDoFpas(orgao.fpas));
   f.escrever(Monta12(orgao));
@@ -412,12 +415,12 @@ void escreve(arquivos::ArquivoRegistros& f, const Orgao& orgao, const Pedido& p,
 
 }  // namespace
 
-QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QString& ano) {
+QString AvisoDeixados(const QStringList& deixados, const Periodo& periodo) {
   if (deixados.isEmpty()) return {};
   return QStringLiteral(
-             "\n\nAtenção, servidores com remuneração na folha %1/%2 que não entraram "
+             "\n\nAtenção, servidores com remuneração na folha %1 que não entraram "
              "no arquivo:\n")
-             .arg(mes, ano) +
+             .arg(periodo.texto()) +
          deixados.join(u'\n');
 }
 
@@ -457,7 +460,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
       [&]() -> std::optional<QString> {
         {
           bd::Transacao t(con);
-          orgao = leOrgao(t, forma, DataReferencia(p.mes, p.ano), ratRecusado);
+          orgao = leOrgao(t, forma, DataReferencia(p.periodo), ratRecusado);
         }
         // The check is the writer itself, writing nothing; what it built is what is written.
         ensaio = arquivos::EnsaiaGuardando(QFileInfo(caminho).fileName(), conteudo);
@@ -479,7 +482,7 @@ Resultado Gera(bd::Conexao& con, const Pedido& p, Forma forma, const Selecao& se
 }
 
 Resultado GeraPeriodo(bd::Conexao& con, const Pedido& p, const QString& caminho) {
-  const bool decimo = p.mes == u"13";
+  const bool decimo = p.periodo.decimo();
   const Selecao selecao = CarregaSelecao(con, p, decimo);
   return Gera(con, p, decimo ? Forma::Decimo : FormaMensal(selecao.trabalhadores), selecao,
               caminho);

@@ -10,6 +10,7 @@
 
 #include "app/arquivos/Problemas.h"
 #include "app/dados/Linha.h"
+#include "app/dados/Periodo.h"
 #include "returns/RegistrosSefip.h"
 
 namespace bd {
@@ -32,16 +33,16 @@ struct Filtros {
 };
 
 struct Pedido {
-  QString mes, ano;  // the period chosen at login
+  Periodo periodo;  // the period chosen at login
   Cabecalho cabecalho;
   Filtros filtros;
   int percentual = 100;  // the projection percentage of the remuneration base
 };
 
 // The last day of the competence: of the period's month, of December for period 13.
-QDate DataReferencia(const QString& mes, const QString& ano);
+QDate DataReferencia(const Periodo& periodo);
 // The first day of the month after the competence (periods 12 and 13: January next year).
-QDate PrimeiroDiaSeguinte(const QString& mes, const QString& ano);
+QDate PrimeiroDiaSeguinte(const Periodo& periodo);
 // A code of the dialog's edits, filled on the left with "0" to 4 characters.
 QString Codigo4(const QString& codigo);
 
@@ -110,7 +111,7 @@ QString AvisoRegimeProprio(const QStringList& servidores);
 
 // What the end message adds when paid employees were left out on purpose: a paragraph naming
 // each with the reason; empty when there is none.
-QString AvisoDeixados(const QStringList& deixados, const QString& mes, const QString& ano);
+QString AvisoDeixados(const QStringList& deixados, const Periodo& periodo);
 
 // Writes `caminho` (SEFIP.RE of the program folder in the dialogs) in the given form over
 // the given selection. The writer first runs as a rehearsal that writes nothing: whatever it

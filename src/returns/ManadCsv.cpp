@@ -63,23 +63,23 @@ const LeiauteLista& leiaute() {
 
 }  // namespace
 
-QString Caminho(const QString& pastaSistema, const QString& mes, const QString& ano) {
+QString Caminho(const QString& pastaSistema, const Periodo& periodo) {
   return QDir(pastaSistema)
-      .filePath(kPasta + QStringLiteral("/MANAD_") + ano + mes + QStringLiteral(".csv"));
+      .filePath(kPasta + QStringLiteral("/MANAD_") + periodo.aaaa() + periodo.mm() +
+                QStringLiteral(".csv"));
 }
 
 QString Remuneracao(Dinheiro valor) {
   return arquivos::Escrito(kRemuneracao, valor);
 }
 
-Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj) {
+Linhas Carrega(bd::Conexao& con, const Periodo& periodo, const QString& cnpj) {
   bd::Transacao t(con);
-  const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
   QHash<QString, Dinheiro> deducoes;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kDeducoes), periodo))
     deducoes.insert(l[0].texto(), l[1].dinheiro());
   Linhas r;
-  r.competencia = ano + mes;
+  r.competencia = periodo.aaaa() + periodo.mm();
   r.cnpj = cnpj;
   for (const bd::Linha& l : t.consultar(QString::fromLatin1(kEmpregados), periodo)) {
     const QString id = l[0].texto();
@@ -126,7 +126,7 @@ std::optional<QString> Confere(const Linhas& linhas, const QString& arquivo) {
   return recusa;
 }
 
-Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
+Resultado Gera(bd::Conexao& con, const Periodo& periodo, const QString& cnpj,
                const QString& caminho, const std::function<bool()>& podeGravar,
                const Progresso& progresso) {
   Resultado r;
@@ -136,7 +136,7 @@ Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const Q
   const retornos::Preparo preparo = retornos::PreparaGravacao(
       caminho,
       [&]() -> std::optional<QString> {
-        linhas = Carrega(con, mes, ano, cnpj);
+        linhas = Carrega(con, periodo, cnpj);
         ensaio = arquivos::EnsaiaGuardando(
             QFileInfo(caminho).fileName(),
             [&](arquivos::ArquivoRegistros& a) { Escreve(linhas, a, progresso); });

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/arquivos/Catalogo.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/Progresso.h"
 #include "app/dados/uDinheiro.h"
 
@@ -28,7 +29,7 @@ inline const QString kCabecalho = QStringLiteral(
     "REMUNERACAO;DECIMO;CNPJ;");
 
 // The file of the period: Exportar_MANAD/MANAD_AAAAMM.csv under the program folder.
-QString Caminho(const QString& pastaSistema, const QString& mes, const QString& ano);
+QString Caminho(const QString& pastaSistema, const Periodo& periodo);
 // A remuneration in general number format: no trailing decimal zeros, decimal comma.
 QString Remuneracao(Dinheiro valor);
 
@@ -46,7 +47,7 @@ struct Linhas {
   qint64 naFolha = 0;         // of them, the employees with a month record of the period
 };
 // Reads the lines in one transaction. Throws bd::ErroBanco.
-Linhas Carrega(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj);
+Linhas Carrega(bd::Conexao& con, const Periodo& periodo, const QString& cnpj);
 
 // Every line of the list written through `arquivo`, whose list gathers what they found wrong:
 // the body's CNPJ missing or wrong, an employee's registration or name missing, a PIS that is
@@ -72,7 +73,7 @@ struct Resultado {
 // Reads the period's employees and entries, checks them and writes `caminho`; once every
 // check passed and before anything is written, `podeGravar` is asked when given. `progresso`
 // advances with each employee's line as it is built and checked.
-Resultado Gera(bd::Conexao& con, const QString& mes, const QString& ano, const QString& cnpj,
+Resultado Gera(bd::Conexao& con, const Periodo& periodo, const QString& cnpj,
                const QString& caminho, const std::function<bool()>& podeGravar = {},
                const Progresso& progresso = {});
 

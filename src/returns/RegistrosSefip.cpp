@@ -350,8 +350,7 @@ QString ProblemaDaCategoria(const QString& categoria) {
   return {};
 }
 
-Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
-                 Forma forma) {
+Registro Monta00(const Orgao& o, const Cabecalho& c, const Periodo& periodo, Forma forma) {
   const auto inscricao =
       retornos::NaturezaDaInscricao(o.tipoInscricaoResponsavel, TiposDeInscricao());
   const Layout& l = layout00(inscricao.value_or(Natureza::Nenhuma));
@@ -369,7 +368,7 @@ Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes, const Q
       .texto(f::ufResp, o.ufResponsavel)
       .texto(f::foneResp, o.telefoneResponsavel)
       .texto(f::emailResp, o.emailResponsavel)
-      .texto(f::competencia, ano + mes)
+      .texto(f::competencia, periodo.aaaa() + periodo.mm())
       .texto(f::indFgts, forma == Forma::Decimo ? QString(u' ') : QString(c.fgts))
       .texto(f::modalidade, QString(c.modalidade))
       .texto(f::dataFgts, fgtsEmAtraso ? dataOuBrancos(c.dataFgts) : QString(8, u' '))
@@ -439,9 +438,8 @@ Registro Monta90() {
   return Registro(layout90(), {});
 }
 
-QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
-                   Forma forma) {
-  return Monta00(o, c, mes, ano, forma).montar();
+QString Registro00(const Orgao& o, const Cabecalho& c, const Periodo& periodo, Forma forma) {
+  return Monta00(o, c, periodo, forma).montar();
 }
 
 QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade) {

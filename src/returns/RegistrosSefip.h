@@ -8,6 +8,7 @@
 #include "app/arquivos/Problemas.h"
 #include "app/arquivos/Quantia.h"
 #include "app/arquivos/RegistroFixo.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/Valor.h"
 #include "app/dados/uDinheiro.h"
 #include "returns/InscricaoResponsavel.h"
@@ -84,8 +85,7 @@ QString ProblemaDaCategoria(const QString& categoria);
 
 // Each record, built for its owner: what its values found wrong is in its problems(), for the
 // file to name (arquivos::ArquivoRegistros::escrever).
-arquivos::Registro Monta00(const Orgao& o, const Cabecalho& c, const QString& mes,
-                           const QString& ano, Forma forma);
+arquivos::Registro Monta00(const Orgao& o, const Cabecalho& c, const Periodo& periodo, Forma forma);
 arquivos::Registro Monta10(const Orgao& o, Forma forma, Dinheiro salarioFamilia,
                            Dinheiro maternidade);
 arquivos::Registro Monta12(const Orgao& o);
@@ -96,8 +96,7 @@ arquivos::Registro Monta32(const Orgao& o, const Trabalhador& t, const QString& 
 arquivos::Registro Monta90();
 
 // The finished lines of the same records; arquivos::ErroArquivo names every fault of one.
-QString Registro00(const Orgao& o, const Cabecalho& c, const QString& mes, const QString& ano,
-                   Forma forma);
+QString Registro00(const Orgao& o, const Cabecalho& c, const Periodo& periodo, Forma forma);
 QString Registro10(const Orgao& o, Forma forma, Dinheiro salarioFamilia, Dinheiro maternidade);
 QString Registro12(const Orgao& o);
 QString Registro30(const Orgao& o, const Trabalhador& t, Forma forma);

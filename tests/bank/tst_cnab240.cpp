@@ -72,13 +72,11 @@ class TstCnab240 : public QObject {
     cnab240::Remessa r;
     r.perfil = p;
     r.convenio = cnab240::ColunasDe(convenio);
-    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                        bancoConvenio, {});
+    r.selecao = remessa::CarregaSelecao(con(), Periodo::De(1, 2020), bancoConvenio, {});
     r.pagamento = QDate(2020, 5, 29);
     r.nsa = QStringLiteral("000007");
     r.geracao = kGeracao;
-    r.mes = QStringLiteral("05");
-    r.ano = QStringLiteral("2020");
+    r.periodo = Periodo::De(5, 2020);
     r.endereco = {QStringLiteral("RUA FIXA"), QStringLiteral("12"), QStringLiteral("FAROL"),
                   QStringLiteral("MACEIO"), QStringLiteral("57051-000")};
     return r;
@@ -756,8 +754,7 @@ class TstCnab240 : public QObject {
                                 .bruto = R("10,00"),
                                 .liquido = R("10,00")});
     cnab240::Remessa r = remessa(Perfil::CaixaNSGD, QStringLiteral("104"));
-    r.fora = remessa::CarregaForaDoArquivo(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                           QStringLiteral("104"), {});
+    r.fora = remessa::CarregaForaDoArquivo(con(), Periodo::De(1, 2020), QStringLiteral("104"), {});
     const arquivos::ResultadoArquivo res =
         cnab240::Grava(dir.filePath(QStringLiteral("deixados.rem")), r);
     QVERIFY2(res.gravado, qPrintable(res.erro));

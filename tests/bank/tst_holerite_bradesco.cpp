@@ -61,8 +61,7 @@ class TstHoleriteBradesco : public QObject {
 
   ArquivoHolerite arquivo() {
     ArquivoHolerite a;
-    a.lote = {QStringLiteral("000000012"), QStringLiteral("001"), QStringLiteral("03"),
-              QStringLiteral("2020"), QString()};
+    a.lote = {QStringLiteral("000000012"), QStringLiteral("001"), Periodo::De(3, 2020), QString()};
     a.filtros.situacao = QStringLiteral("ATIVO");
     a.dataRemessa = QDate(2020, 4, 5);
     a.codigoEmpresa = QStringLiteral("123456789");

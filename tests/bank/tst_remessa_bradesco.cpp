@@ -54,8 +54,7 @@ class TstRemessaBradesco : public QObject {
     r.empresa = QStringLiteral("PREFEITURA MUNICIPAL DE TESTE DO INTERIOR");
     r.pagamento = QDate(2020, 1, 30);
     r.geracao = QDate(2020, 1, 28);
-    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                        QStringLiteral("237"), {});
+    r.selecao = remessa::CarregaSelecao(con(), Periodo::De(1, 2020), QStringLiteral("237"), {});
     r.razoes.empresa = QStringLiteral("07050");
     r.razoes.servidores = QStringLiteral("07052");
     return r;

@@ -60,12 +60,10 @@ class TstSelecaoRemessa : public QObject {
   bd::Conexao& con() { return banco->conexao(); }
 
   bd::Linhas seleciona(const FiltroSelecao& f = {}) {
-    return remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                   QStringLiteral("104"), f);
+    return remessa::CarregaSelecao(con(), Periodo::De(1, 2020), QStringLiteral("104"), f);
   }
   bd::Linhas fora(const QString& bancoConvenio = QStringLiteral("104")) {
-    return remessa::CarregaForaDoArquivo(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                         bancoConvenio, {});
+    return remessa::CarregaForaDoArquivo(con(), Periodo::De(1, 2020), bancoConvenio, {});
   }
   // An agreement with each bank.
   void convenios(const QStringList& bancos) {
@@ -281,8 +279,8 @@ class TstSelecaoRemessa : public QObject {
     convenios({QStringLiteral("001"), QStringLiteral("104")});
     Insere(con(),
            Pago{.id = QStringLiteral("00000001"), .nome = QStringLiteral("ANA"), .banco = banco});
-    const bd::Linhas s = remessa::CarregaSelecao(con(), QStringLiteral("01"),
-                                                 QStringLiteral("2020"), QStringLiteral("001"), {});
+    const bd::Linhas s =
+        remessa::CarregaSelecao(con(), Periodo::De(1, 2020), QStringLiteral("001"), {});
     QCOMPARE(s.size(), pago ? 1 : 0);
     // Paid or not, he is not said to be without an agreement: "1" is bank 001's.
     const QString aviso = remessa::MensagemForaDoArquivo(fora(QStringLiteral("001")));
@@ -364,7 +362,7 @@ class TstSelecaoRemessa : public QObject {
            {ContaAutorizacao(QStringLiteral("000100012345"), QStringLiteral("6")),
             DataAutorizacao(FamiliaAutorizacao::CNAB240_NSGD, QStringLiteral("05"),
                             QStringLiteral("02"), QStringLiteral("2020"), QStringLiteral("000012")),
-            QStringLiteral("1 - Centro de Custo : 0001 - SAUDE")});
+            QStringLiteral("1 - Centro de Custo : 0001 - SAUDE"), Periodo::De(1, 2020)});
     const rel::Documento d = f.Prepara();
     const QStringList detalhes = TextosDasBandas(d, QStringLiteral("DetailBand1"));
     QCOMPARE(detalhes.size(), 3);

@@ -51,8 +51,7 @@ class TstSiacc150 : public QObject {
   siacc150::Remessa remessa() {
     siacc150::Remessa r;
     r.convenio = [this](const QString& c) { return convenio.value(c); };
-    r.selecao = remessa::CarregaSelecao(con(), QStringLiteral("01"), QStringLiteral("2020"),
-                                        QStringLiteral("104"), {});
+    r.selecao = remessa::CarregaSelecao(con(), Periodo::De(1, 2020), QStringLiteral("104"), {});
     r.pagamento = QDate(2020, 1, 30);
     r.geracao = QDate(2020, 1, 28);
     r.nsa = QStringLiteral("000007");

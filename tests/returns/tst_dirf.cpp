@@ -191,6 +191,31 @@ class TstDirf : public QObject {
     QVERIFY(r.mensagem.contains(QStringLiteral("\n\nAtenção, as linhas")));
   }
 
+  // A competence typed that is no month was skipped in silence (month "13"), or taken as a
+  // year 19 no file has: the file is written without the period's lines, and the end message
+  // names each period and quotes what its row holds.
+  void competenciaQueNaoEMes() {
+    orgao();
+    servidor(QStringLiteral("00000001"), kCpfA, QStringLiteral("ANA"));
+    lancamento(QStringLiteral("00000001"), "01", "001", "2500,00");
+    Insere(con(), PeriodoTeste{.mes = "14", .ano = "2019", .mesSefip = "13", .anoSefip = "2019"});
+    Insere(con(), PeriodoTeste{.mes = "15", .ano = "2019", .mesSefip = "02", .anoSefip = "19"});
+    lancamento(QStringLiteral("00000001"), "14", "001", "100,00");
+    lancamento(QStringLiteral("00000001"), "15", "001", "7,00");
+    const Resultado r = Gera(con(), Pedido{}, caminho());
+    QVERIFY(r.gravado);
+    QCOMPARE(comPrefixo(LinhasArquivo(caminho()), "RT"), QStringList({"RTRT|250000|||||||||||||"}));
+    QVERIFY2(r.mensagem.contains(
+                 QStringLiteral("a folha 14/2019 não tem competência SEFIP em Parâmetros: \"Mês "
+                                "SEFIP\" \"13\" e \"Ano SEFIP\" \"2019\" não são um mês")),
+             qPrintable(r.mensagem));
+    QVERIFY2(r.mensagem.contains(QStringLiteral(
+                 "a folha 15/2019 não tem competência SEFIP em Parâmetros: \"Mês SEFIP\" "
+                 "\"02\" e \"Ano SEFIP\" \"19\" não são um mês")),
+             qPrintable(r.mensagem));
+    QVERIFY(!r.mensagem.contains(QStringLiteral("folha(s)")));
+  }
+
   void valorSemZerosEmCentavos_data() {
     QTest::addColumn<qint64>("centavos");
     QTest::addColumn<QString>("texto");

@@ -259,8 +259,7 @@ class TstEventosDoSistema : public QObject {
     QCOMPARE(baseInss, R("5786.67"));
 
     sefip::Pedido ps;
-    ps.mes = kMes;
-    ps.ano = kAno;
+    ps.periodo = Periodo::LeCampos(kMes, kAno);
     const sefip::Selecao s = sefip::CarregaSelecao(con(), ps, false);
     QVERIFY(!s.trabalhadores.isEmpty());
     QCOMPARE(sefip::BaseRemuneracao(s.trabalhadores[0].linhas, 100), baseInss);

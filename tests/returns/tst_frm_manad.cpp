@@ -60,8 +60,7 @@ class TstFrmManad : public QObject {
     for (const ItemMenu& i : ItensMenuPrincipal())
       if (QString::fromUtf16(i.legenda) == legenda) ExecutaItemMenu(i, legenda, nullptr);
     QVERIFY(visto);
-    QFile f(manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
-                              Global.PeriodoFolha.aaaa()));
+    QFile f(manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha));
     QCOMPARE(
         mensagens->ultimo(),
         ComLocalDoArquivo(QStringLiteral("Procedimento concluído com sucesso!"), f.fileName()));
@@ -106,8 +105,7 @@ class TstFrmManad : public QObject {
     TFrm_Manad j;
     j.show();
     Clica(&j, "Botao_CSV");
-    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
-                                              Global.PeriodoFolha.aaaa());
+    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha);
     QCOMPARE(mensagens->textos(),
              QStringList{ComLocalDoArquivo(
                  QStringLiteral("Atenção, nenhuma pessoa da folha 03/2020 entrou no arquivo com "
@@ -133,8 +131,7 @@ class TstFrmManad : public QObject {
            ServidorTeste{.id = QStringLiteral("000001"), .nome = QStringLiteral("ANA")});
     modulo->conexao().executar(QStringLiteral("UPDATE SERVIDORES SET PISPASEP = :P"),
                                {{QStringLiteral("P"), pis}});
-    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
-                                              Global.PeriodoFolha.aaaa());
+    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha);
     QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
     const QByteArray anterior = "ANTERIOR;\r\n";
     {

@@ -27,7 +27,7 @@ class TstManadCsv : public QObject {
   QTemporaryDir pasta;
   bd::Conexao& con() { return banco->conexao(); }
   QString caminho(const QString& mes = QStringLiteral("03")) const {
-    return Caminho(pasta.path(), mes, QStringLiteral("2020"));
+    return Caminho(pasta.path(), Periodo::LeCampos(mes, QStringLiteral("2020")));
   }
 
   void evento(const QString& id, const QString& classe) {
@@ -44,7 +44,8 @@ class TstManadCsv : public QObject {
                                   .valor = R(valor)});
   }
   QStringList gera(const QString& mes = QStringLiteral("03")) {
-    const Resultado r = Gera(con(), mes, QStringLiteral("2020"), kCnpj, caminho(mes));
+    const Resultado r =
+        Gera(con(), Periodo::LeCampos(mes, QStringLiteral("2020")), kCnpj, caminho(mes));
     if (!r.gravado) qWarning() << r.mensagem;
     return LinhasArquivo(caminho(mes));
   }
@@ -60,7 +61,7 @@ class TstManadCsv : public QObject {
   void cleanup() { banco.reset(); }
 
   void caminhoDoPeriodo() {
-    QCOMPARE(Caminho(QStringLiteral("pasta"), QStringLiteral("03"), QStringLiteral("2020")),
+    QCOMPARE(Caminho(QStringLiteral("pasta"), Periodo::De(3, 2020)),
              QStringLiteral("pasta/Exportar_MANAD/MANAD_202003.csv"));
   }
 
@@ -209,7 +210,7 @@ class TstManadCsv : public QObject {
     if (!mudanca.isEmpty()) con().executar(QStringLiteral("UPDATE SERVIDORES SET ") + mudanca);
     QVERIFY(QDir().mkpath(QFileInfo(caminho()).absolutePath()));
     QVERIFY(GravaAnterior(caminho()));
-    const Resultado r = Gera(con(), QStringLiteral("03"), QStringLiteral("2020"), cnpj, caminho());
+    const Resultado r = Gera(con(), Periodo::De(3, 2020), cnpj, caminho());
     QCOMPARE(r.gravado, mensagem.isEmpty());
     QCOMPARE(r.recusado, !mensagem.isEmpty());
     if (!mensagem.isEmpty()) {

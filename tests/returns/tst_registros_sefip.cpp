@@ -65,8 +65,7 @@ class TstRegistrosSefip : public QObject {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QString>("tipo");
     const Cabecalho c;
-    QTest::newRow("00") << Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"),
-                                      Forma::Mensal)
+    QTest::newRow("00") << Registro00(orgao(), c, Periodo::De(3, 2020), Forma::Mensal)
                         << QStringLiteral("00");
     QTest::newRow("10") << Registro10(orgao(), Forma::Mensal, {}, {}) << QStringLiteral("10");
     QTest::newRow("12") << Registro12(orgao()) << QStringLiteral("12");
@@ -92,8 +91,7 @@ class TstRegistrosSefip : public QObject {
     c.previdencia = u'2';
     c.dataPrevidencia = QDate(2020, 4, 20);
     c.modalidade = u'1';
-    const QString l =
-        Registro00(orgao(), c, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    const QString l = Registro00(orgao(), c, Periodo::De(3, 2020), Forma::Mensal);
     QCOMPARE(Trecho(l, 3, 53), QString(51, u' '));
     QCOMPARE(Trecho(l, 54, 55), QStringLiteral("11"));
     QCOMPARE(Trecho(l, 56, 69), QStringLiteral("12345678000195"));
@@ -105,8 +103,7 @@ class TstRegistrosSefip : public QObject {
     QCOMPARE(Trecho(l, 301, 319), QStringLiteral("2115042020220042020"));
     QCOMPARE(Trecho(l, 327, 341), QStringLiteral("112345678000195"));
     // On time: no dates.
-    const QString noPrazo = Registro00(orgao(), Cabecalho{}, QStringLiteral("03"),
-                                       QStringLiteral("2020"), Forma::Mensal);
+    const QString noPrazo = Registro00(orgao(), Cabecalho{}, Periodo::De(3, 2020), Forma::Mensal);
     QCOMPARE(Trecho(noPrazo, 301, 319), QStringLiteral("1         1        "));
   }
 
@@ -186,8 +183,7 @@ class TstRegistrosSefip : public QObject {
   }
 
   void formaDecimo() {
-    const QString r00 = Registro00(orgao(), Cabecalho{}, QStringLiteral("13"),
-                                   QStringLiteral("2020"), Forma::Decimo);
+    const QString r00 = Registro00(orgao(), Cabecalho{}, Periodo::De(13, 2020), Forma::Decimo);
     QCOMPARE(Trecho(r00, 292, 297), QStringLiteral("202013"));
     QCOMPARE(r00.at(300), QChar(u' '));
     const QString r10 =
@@ -256,9 +252,7 @@ class TstRegistrosSefip : public QObject {
     o.nomeEmpresa = nome;
     o.nomeResponsavel = nome;
     QCOMPARE(Trecho(Registro10(o, Forma::Mensal, {}, {}), 54, 93), esperado.leftJustified(40));
-    QCOMPARE(Trecho(Registro00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"),
-                               Forma::Mensal),
-                    70, 99),
+    QCOMPARE(Trecho(Registro00(o, Cabecalho{}, Periodo::De(3, 2020), Forma::Mensal), 70, 99),
              esperado.leftJustified(30));
   }
 
@@ -290,8 +284,7 @@ class TstRegistrosSefip : public QObject {
     Orgao o = orgao();
     o.cep = o.cepResponsavel = cep;
     o.telefone = o.telefoneResponsavel = telefone;
-    const QString r00 =
-        Registro00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    const QString r00 = Registro00(o, Cabecalho{}, Periodo::De(3, 2020), Forma::Mensal);
     const QString r10 = Registro10(o, Forma::Mensal, {}, {});
     QCOMPARE(Trecho(r00, 190, 197), cepEscrito);
     QCOMPARE(Trecho(r10, 164, 171), cepEscrito);
@@ -341,8 +334,7 @@ class TstRegistrosSefip : public QObject {
     Orgao o = orgao();
     o.tipoInscricaoResponsavel = tipo;
     o.inscricaoResponsavel = inscricao;
-    const arquivos::Registro r =
-        Monta00(o, Cabecalho{}, QStringLiteral("03"), QStringLiteral("2020"), Forma::Mensal);
+    const arquivos::Registro r = Monta00(o, Cabecalho{}, Periodo::De(3, 2020), Forma::Mensal);
     if (escrito.isEmpty()) {
       QVERIFY(r.recusado());
       // Named once, under the responsible's tab, with the value as stored.

@@ -110,8 +110,7 @@ class TstSefip : public QObject {
 
   Pedido pedido(const QString& mes = QStringLiteral("03"), int percentual = 100) {
     Pedido p;
-    p.mes = mes;
-    p.ano = QStringLiteral("2020");
+    p.periodo = Periodo::LeCampos(mes, QStringLiteral("2020"));
     p.percentual = percentual;
     return p;
   }
@@ -600,6 +599,27 @@ class TstSefip : public QObject {
     QCOMPARE(Trecho(l[1], 194, 205), QStringLiteral(" 82998765432"));
   }
 
+  // A later payroll whose competence typed is no month was left out of every month's file in
+  // silence: the month's file is written, and its end message names the period and quotes
+  // what its row holds.
+  void competenciaQueNaoEMes() {
+    fixturaPadrao();
+    Insere(con(), PeriodoTeste{.mes = QStringLiteral("14"),
+                               .mesSefip = QStringLiteral("13"),
+                               .anoSefip = QStringLiteral("2020")});
+    Insere(con(), MensalTeste{.servidor = QStringLiteral("00000001"), .mes = QStringLiteral("14")});
+    lancamento(QStringLiteral("00000001"), QStringLiteral("101"), "300,00", "C",
+               QStringLiteral("14"));
+    const Resultado r = gera(pedido());
+    QVERIFY(r.gravado);
+    QCOMPARE(r.deixados.size(), 1);
+    QVERIFY2(r.deixados[0].contains(QStringLiteral(
+                 "a folha 14/2020 não tem competência SEFIP em Parâmetros: \"Mês SEFIP\" "
+                 "\"13\" e \"Ano SEFIP\" \"2020\" não são um mês")),
+             qPrintable(r.deixados[0]));
+    QCOMPARE(Trecho(registros30().value(0), 168, 182), QStringLiteral("000000000095000"));
+  }
+
   // Paid in the period and left out on purpose: the file is written and every such employee is
   // named with the reason; one left out without pay is not.
   void deixadosComRemuneracao() {
@@ -650,11 +670,11 @@ class TstSefip : public QObject {
         "00000004 - DORA: situação SUSTADO na folha", "00000005 - EDU: situação DEMITIDO na folha",
         "00000007 - GIL: não declarado à SEFIP no cadastro (campo SEFIP)"};
     QCOMPARE(r.deixados, esperados);
-    QCOMPARE(AvisoDeixados(r.deixados, QStringLiteral("03"), QStringLiteral("2020")),
+    QCOMPARE(AvisoDeixados(r.deixados, Periodo::De(3, 2020)),
              "\n\nAtenção, servidores com remuneração na folha 03/2020 que não entraram no "
              "arquivo:\n" +
                  esperados.join(u'\n'));
-    QCOMPARE(AvisoDeixados({}, QStringLiteral("03"), QStringLiteral("2020")), QString());
+    QCOMPARE(AvisoDeixados({}, Periodo::De(3, 2020)), QString());
   }
 
   // A month that pays the own scheme and not the INSS, marked for the SEFIP, is declared as

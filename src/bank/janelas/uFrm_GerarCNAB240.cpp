@@ -155,9 +155,7 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   bd::Linhas grupos;
   {
     bd::Transacao t(conexao_);
-    grupos = t.consultar(QString::fromLatin1(g.sql),
-                         {{QStringLiteral("MES"), Global.PeriodoFolha.mm()},
-                          {QStringLiteral("ANO"), Global.PeriodoFolha.aaaa()}});
+    grupos = t.consultar(QString::fromLatin1(g.sql), periodo_);
   }
   // Every group's employees are looked at before a path is asked for: a refusal names all
   // of them, and no group's file is written before another's is refused.
@@ -165,18 +163,15 @@ void TFrm_GerarCNAB240::GerarPorGrupo(remessa::TipoFiltro tipo) {
   bd::Linhas todos, fora;
   for (const bd::Linha& grupo : grupos) {
     const remessa::FiltroSelecao filtro{g.tipo, grupo[0].texto()};
-    todos += remessa::CarregaSelecao(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
-                                     banco, filtro);
-    fora += remessa::CarregaForaDoArquivo(conexao_, Global.PeriodoFolha.mm(),
-                                          Global.PeriodoFolha.aaaa(), banco, filtro);
+    todos += remessa::CarregaSelecao(conexao_, periodo_, banco, filtro);
+    fora += remessa::CarregaForaDoArquivo(conexao_, periodo_, banco, filtro);
   }
   if (!aceita(bradesco::Recusa(dadosBradesco(todos, fora)))) return;
   // A group the bank pays nobody of gets no file: an empty credit file is not sent.
   const arquivos::ListaProblemas deixados = remessa::ForaDoArquivo(fora);
   if (todos.isEmpty()) {
-    Atencao(comForaDoArquivo(
-        NinguemParaOArquivo(DaFolha(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())),
-        deixados));
+    Atencao(
+        comForaDoArquivo(NinguemParaOArquivo(DaFolha(periodo_.mm(), periodo_.aaaa())), deixados));
     return;
   }
   const QString base = escolheBradesco();

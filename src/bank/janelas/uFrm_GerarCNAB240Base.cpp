@@ -133,7 +133,7 @@ TFrm_Remessa240::EscolheArquivo TFrm_Remessa240::instalaEscolhaArquivo(EscolheAr
 }
 
 TFrm_Remessa240::TFrm_Remessa240(bd::Conexao& conexao, OpcoesRemessa240 opcoes, QWidget* pai)
-    : QDialog(pai), conexao_(conexao), opcoes_(std::move(opcoes)) {
+    : QDialog(pai), conexao_(conexao), opcoes_(std::move(opcoes)), periodo_(Global.PeriodoFolha) {
   setWindowTitle(opcoes_.titulo);
   montar();
   dataMudou();
@@ -254,8 +254,7 @@ void TFrm_Remessa240::montar() {
 }
 
 void TFrm_Remessa240::showEvent(QShowEvent* e) {
-  PagamentoReferente->setText(QStringLiteral("Pagamento Referente a ") + Global.PeriodoFolha.mm() +
-                              u'/' + Global.PeriodoFolha.aaaa());
+  PagamentoReferente->setText(QStringLiteral("Pagamento Referente a ") + periodo_.texto());
   QDialog::showEvent(e);
 }
 
@@ -405,10 +404,8 @@ void TFrm_Remessa240::Filtra(remessa::TipoFiltro tipo) {
 
 void TFrm_Remessa240::carregaSelecao(const remessa::FiltroSelecao& filtro, const QString& nome) {
   const QString banco = convenio(QString::fromLatin1(kBancoConvenio));
-  selecao_ = remessa::CarregaSelecao(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
-                                     banco, filtro);
-  fora_ = remessa::CarregaForaDoArquivo(conexao_, Global.PeriodoFolha.mm(),
-                                        Global.PeriodoFolha.aaaa(), banco, filtro);
+  selecao_ = remessa::CarregaSelecao(conexao_, periodo_, banco, filtro);
+  fora_ = remessa::CarregaForaDoArquivo(conexao_, periodo_, banco, filtro);
   modelo_->definirLinhas(*selecao_);
   DBGrid1->resizeColumnsToContents();
   L_Filtro->setText(remessa::RotuloFiltro(filtro, nome, *selecao_));
@@ -419,7 +416,7 @@ void TFrm_Remessa240::Autorizacao() {
       ContaAutorizacao(convenio(QStringLiteral("CONTACORRENTE")),
                        convenio(QStringLiteral("CONTACORRENTE_DIGITO"))),
       DataAutorizacao(opcoes_.familia, Dia->text(), Mes->text(), Ano->text(), ED_NSA->text()),
-      L_Filtro->text()};
+      L_Filtro->text(), periodo_};
   VisualizaAutorizacao(opcoes_.familia, selecao(), c, opcoes_.grupo);
 }
 
@@ -431,8 +428,7 @@ cnab240::Remessa TFrm_Remessa240::dadosArquivo(cnab240::Perfil perfil) const {
   r.pagamento = QDate(Ano->text().toInt(), Mes->text().toInt(), Dia->text().toInt());
   r.nsa = ED_NSA->text();
   r.geracao = QDateTime::currentDateTime();
-  r.mes = Global.PeriodoFolha.mm();
-  r.ano = Global.PeriodoFolha.aaaa();
+  r.periodo = periodo_;
   r.uf = Global.OrgaoUF;
   r.fora = fora_;
   if (perfil == cnab240::Perfil::CaixaSIACC240)

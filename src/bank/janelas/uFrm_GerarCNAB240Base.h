@@ -106,6 +106,7 @@ class TFrm_Remessa240 : public QDialog {
 
   bd::Conexao& conexao_;
   OpcoesRemessa240 opcoes_;
+  const Periodo periodo_;  // the session's, when the dialog opened: the files' period
   QLabel* PagamentoReferente = nullptr;
   QLineEdit* Dia = nullptr;
   QLineEdit* Mes = nullptr;

@@ -157,7 +157,7 @@ holerite::FiltrosHolerite TFrm_HoleriteONLINE::filtros() const {
 }
 
 holerite::LoteHolerite TFrm_HoleriteONLINE::lote() const {
-  return {numeroLote_->text(), idTipo_, loteMes_->text(), loteAno_->text(),
+  return {numeroLote_->text(), idTipo_, Periodo::LeCampos(loteMes_->text(), loteAno_->text()),
           transmissaoLote_->text()};
 }
 
@@ -181,12 +181,19 @@ bool TFrm_HoleriteONLINE::temLote() {
     Atencao(kSelecioneLote);
     return false;
   }
+  // The batch's month and year as its register keeps them: a batch of no period pays nobody.
+  QString problema;
+  if (!Periodo::LeCampos(loteMes_->text(), loteAno_->text(), leitura::Meses::DaFolha, &problema)
+           .valido()) {
+    Atencao(QStringLiteral("Atenção, o lote %1 não tem um período válido: %2")
+                .arg(numeroLote_->text(), problema));
+    return false;
+  }
   return true;
 }
 
 void TFrm_HoleriteONLINE::selecao() {
-  modelo_->definirLinhas(
-      holerite::CarregaServidores(conexao_, loteMes_->text(), loteAno_->text(), filtros()));
+  modelo_->definirLinhas(holerite::CarregaServidores(conexao_, lote().periodo, filtros()));
 }
 
 void TFrm_HoleriteONLINE::AtivaDados() {
@@ -227,7 +234,7 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
   selecao();
   // A payslip file of nobody is not sent to the bank.
   if (modelo_->rowCount() == 0) {
-    Atencao(NinguemParaOArquivo(DaFolha(loteMes_->text(), loteAno_->text())));
+    Atencao(NinguemParaOArquivo(DaFolha(a.lote.periodo.mm(), a.lote.periodo.aaaa())));
     return;
   }
   // Whatever would refuse the file is said before a path is asked for.

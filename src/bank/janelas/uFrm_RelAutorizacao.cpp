@@ -164,7 +164,6 @@ TFrm_RelAutorizacao::TFrm_RelAutorizacao(FamiliaAutorizacao familia)
     Transferencias->texto =
         QStringLiteral("Transferencias : ") + FormataInteiro(QStringLiteral("000000"), 0);
     TOTA->texto = FormataNumero(kMascaraDinheiro, total_);
-    L_Referente->texto = Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa();
     L_FOLHA->texto = Global.PastaSistema;
   };
 }
@@ -192,6 +191,7 @@ void TFrm_RelAutorizacao::Abre(const bd::Linhas& selecao, const CabecalhoAutoriz
   L_CONTA->texto = c.conta;
   L_Data->texto = c.data;
   Filtro->texto = c.filtro.mid(4);
+  L_Referente->texto = c.referente.texto();
 }
 
 rel::Documento TFrm_RelAutorizacao::Prepara() {

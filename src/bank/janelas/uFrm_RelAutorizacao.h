@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/dados/Linha.h"
+#include "app/dados/Periodo.h"
 #include "app/dados/uDinheiro.h"
 #include "reports/engine/ConjuntoDados.h"
 #include "reports/engine/Documento.h"
@@ -22,9 +23,10 @@ QString NomeFormularioAutorizacao(FamiliaAutorizacao familia);
 
 // What the dialog hands the listing besides its rows.
 struct CabecalhoAutorizacao {
-  QString conta;   // L_CONTA: the agreement's account " - " its check digit
-  QString data;    // L_Data: the payment date dd/mm/aaaa and the family's suffix
-  QString filtro;  // the dialog's filter caption ("1 - Centro de Custo : ...")
+  QString conta;           // L_CONTA: the agreement's account " - " its check digit
+  QString data;            // L_Data: the payment date dd/mm/aaaa and the family's suffix
+  QString filtro;          // the dialog's filter caption ("1 - Centro de Custo : ...")
+  Periodo referente = {};  // L_Referente: the payroll period paid
 };
 
 // L_CONTA from the agreement's columns.

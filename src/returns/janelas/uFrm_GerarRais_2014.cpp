@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "app/dados/ErroFolha.h"
+#include "app/dados/Leituras.h"
+#include "app/dados/Parametros.h"
 #include "app/janelas/uControles.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uRegistroDeJanelas.h"
@@ -125,9 +127,8 @@ QLineEdit* TFrm_GerarRais_2014::edicao(const char* nome, int tamanho) {
 }
 
 int TFrm_GerarRais_2014::anoBase() const {
-  bool ok = false;
-  const int ano = AnoBase->text().toInt(&ok);
-  return ok && AnoBase->text().size() == 4 ? ano : 0;
+  // A year the system serves, four digits; 0 (the button stays off) for anything else.
+  return leitura::LeAno(AnoBase->text()).value_or(0);
 }
 
 // The captions name the one base year the file's layout takes, whatever year is typed: a
@@ -211,8 +212,8 @@ void TFrm_GerarRais_2014::Button1Click() {
   if (!RegistroDeJanelas::temListagem(kCriticas)) return;
   // The position data of the check are those of December of the base year the dialog shows,
   // and the header names that year, whatever period the session is in.
-  const QString mes = QStringLiteral("12");
-  const QString ano = QString::number(anoBase() != 0 ? anoBase() : rais::kAnoBasePadrao);
+  const int ano = anoBase() != 0 ? anoBase() : rais::kAnoBasePadrao;
+  const Periodo dezembro = Periodo::De(Periodo::kUltimoMesDoAno, ano);
   std::unique_ptr<IFormularioListagem> listagem;
   IConjuntoDados* orgao = nullptr;
   IConjuntoDados* dados = nullptr;
@@ -227,12 +228,14 @@ void TFrm_GerarRais_2014::Button1Click() {
     orgao->abrir();
     dados = listagem->conjunto(QStringLiteral("cdsDados"));
     dados->fechar();
-    dados->definirParametro(QStringLiteral("MES"), mes);
-    dados->definirParametro(QStringLiteral("ANO"), ano);
+    const bd::Parametros parametros(dezembro);
+    for (const auto& [nome, valor] : parametros.itens())
+      dados->definirParametro(nome, valor);
     dados->abrir();
     listagem->defineRotulo(QStringLiteral("Estado"), Global.NomeEstado);
     listagem->defineRotulo(QStringLiteral("EMPRESA"), Global.OrgaoNome);
-    listagem->defineRotulo(QStringLiteral("Exercicio"), QStringLiteral("Ano-base : ") + ano);
+    listagem->defineRotulo(QStringLiteral("Exercicio"),
+                           QStringLiteral("Ano-base : ") + QString::number(ano));
     listagem->defineRotulo(QStringLiteral("Titulo"), kTituloCriticas);
     listagem->visualizar(this);
   } catch (const std::exception& e) {

@@ -66,7 +66,7 @@ QChar primeiro(const QComboBox* c) {
 }  // namespace
 
 TFrm_GerarSEFIPBase::TFrm_GerarSEFIPBase(bool decimo, QWidget* pai)
-    : JanelaDeExecucao(pai), decimo_(decimo) {
+    : JanelaDeExecucao(pai), decimo_(decimo), periodo_(Global.PeriodoFolha) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(sefip::kTituloJanela);
   auto* v = new QVBoxLayout(this);
@@ -235,7 +235,7 @@ void TFrm_GerarSEFIPBase::procura(const char* classe, QLineEdit* campo, QLineEdi
 }
 
 void TFrm_GerarSEFIPBase::showEvent(QShowEvent* e) {
-  MES_ANO->setText(Global.PeriodoFolha.mm() + u'/' + Global.PeriodoFolha.aaaa());
+  MES_ANO->setText(periodo_.texto());
   Global.PercentualSEFIP = 100;
   ComboUnidadeA->clear();
   ComboUnidadeA->addItem(QString());
@@ -266,8 +266,7 @@ void TFrm_GerarSEFIPBase::PercentualSEFIP1Click() {
 
 sefip::Pedido TFrm_GerarSEFIPBase::pedido() const {
   sefip::Pedido p;
-  p.mes = Global.PeriodoFolha.mm();
-  p.ano = Global.PeriodoFolha.aaaa();
+  p.periodo = periodo_;
   p.percentual = Global.PercentualSEFIP;
   p.cabecalho.fgts = primeiro(Campo1);
   p.cabecalho.previdencia = primeiro(Campo2);
@@ -339,10 +338,9 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
   const QString fim =
       r.trabalhadores > 0
           ? r.mensagem
-          : NinguemNoArquivo(DaFolha(p.mes, p.ano),
+          : NinguemNoArquivo(DaFolha(p.periodo.mm(), p.periodo.aaaa()),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
-  MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) +
-                         sefip::AvisoDeixados(r.deixados, p.mes, p.ano) +
+  MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) + sefip::AvisoDeixados(r.deixados, p.periodo) +
                          sefip::AvisoRegimeProprio(r.regimeProprio),
                      r.trabalhadores == 0 || !r.deixados.isEmpty() || !r.regimeProprio.isEmpty());
 }

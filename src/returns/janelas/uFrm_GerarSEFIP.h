@@ -40,6 +40,7 @@ class TFrm_GerarSEFIPBase : public JanelaDeExecucao {
   void avisaFim(const sefip::Pedido& p, const sefip::Resultado& r, const QString& caminho);
 
   bool decimo_;
+  const Periodo periodo_;  // the session's, when the dialog opened
   QTableWidget* DBGrid1;
   QLineEdit* MES_ANO;
   QComboBox *Campo1, *Campo2, *Campo3, *ComboUnidadeA;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dados/Leituras.h"
 #include "app/janelas/uFimDaGeracao.h"
 #include "app/janelas/uMedidor.h"
 #include "app/janelas/uSubstituiArquivo.h"
@@ -44,9 +45,8 @@ TFrm_Gerar_DIRF2014::TFrm_Gerar_DIRF2014(QWidget* pai) : JanelaDeExecucao(pai) {
 }
 
 int TFrm_Gerar_DIRF2014::anoBase() const {
-  bool ok = false;
-  const int ano = AnoBase->text().toInt(&ok);
-  return ok && AnoBase->text().size() == 4 ? ano : 0;
+  // A year the system serves, four digits; 0 (the button stays off) for anything else.
+  return leitura::LeAno(AnoBase->text()).value_or(0);
 }
 
 // The captions name the one base year the file's layout takes, whatever year is typed: a

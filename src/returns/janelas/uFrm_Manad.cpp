@@ -32,18 +32,18 @@ void TFrm_Manad::Botao_CSVClick() {
   const Execucao execucao(*this, {Botao_CSV, Botao_Fechar});
   ExecutaMostrandoFalha(lcRetornos, QStringLiteral("CSV do MANAD"), [&] {
     ZeraMedidor(Gauge1);
-    const QString caminho = manadcsv::Caminho(Global.PastaSistema, Global.PeriodoFolha.mm(),
-                                              Global.PeriodoFolha.aaaa());
+    const Periodo periodo = Global.PeriodoFolha;
+    const QString caminho = manadcsv::Caminho(Global.PastaSistema, periodo);
     // The period's list keeps its name: replacing it is asked once its data passed.
     const manadcsv::Resultado r = manadcsv::Gera(
-        ConexaoPrincipal(), Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(), Global.OrgaoCNPJ,
-        caminho, [&] { return ConfirmaSubstituirArquivo(caminho); }, ProgressoNo(Gauge1));
+        ConexaoPrincipal(), periodo, Global.OrgaoCNPJ, caminho,
+        [&] { return ConfirmaSubstituirArquivo(caminho); }, ProgressoNo(Gauge1));
     // The gauge went with each employee's line; a list not written leaves it empty.
     if (!r.gravado) ZeraMedidor(Gauge1);
     if (r.desistiu) return;
     if (r.gravado)
       AvisaFimNoArquivo(r.naFolha, r.mensagem,
-                        {DaFolha(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()),
+                        {DaFolha(periodo.mm(), periodo.aaaa()),
                          QStringLiteral("ele só lista o cadastro, com remuneração 0")},
                         caminho);
     else if (r.recusado)

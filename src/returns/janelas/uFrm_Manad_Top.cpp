@@ -84,7 +84,8 @@ QColor corDoBloco(manad::Bloco bloco) {
 
 }  // namespace
 
-TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
+TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai)
+    : JanelaDeExecucao(pai), periodo_(Global.PeriodoFolha) {
   setObjectName(QStringLiteral("TFrm_Manad_Top"));
   setWindowTitle(kTitulo);
   // The file dialog does not ask about an existing file: the run asks once, naming its date,
@@ -107,7 +108,7 @@ TFrm_Manad_Top::TFrm_Manad_Top(QWidget* pai) : JanelaDeExecucao(pai) {
                                    "Movimento Anual de Órgão Público, conforme intimação"),
                     QStringLiteral("90 - Dados Internos UF")});
   f->addRow(QStringLiteral("Escolha Código da Finalidade"), Campo1);
-  LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + Global.PeriodoFolha.aaaa(), this);
+  LNomeArquivo = new QLineEdit(QStringLiteral("MANAD_") + periodo_.aaaa(), this);
   LNomeArquivo->setObjectName(QStringLiteral("LNomeArquivo"));
   f->addRow(QStringLiteral("Nome do Arquivo :"), LNomeArquivo);
   LCNPJ = somenteLeitura("LCNPJ", Global.OrgaoCNPJ, ondeNoPerfil("OrgaoCNPJ"));
@@ -167,7 +168,7 @@ QLineEdit* TFrm_Manad_Top::somenteLeitura(const char* nome, const QString& texto
 }
 
 void TFrm_Manad_Top::showEvent(QShowEvent* e) {
-  Data_01->setText(QStringLiteral("01/01/") + Global.PeriodoFolha.aaaa());
+  Data_01->setText(QStringLiteral("01/01/") + periodo_.aaaa());
   Data_02->setText(QDate::currentDate().toString(kFormatoDataEdicao));
   JanelaDeExecucao::showEvent(e);
   Data_01->setFocus();

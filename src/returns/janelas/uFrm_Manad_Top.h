@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/dados/Periodo.h"
 #include "app/janelas/uJanelaDeExecucao.h"
 #include "returns/GeraManad.h"
 
@@ -43,4 +44,5 @@ class TFrm_Manad_Top : public JanelaDeExecucao {
       *LAnalista_Fax, *LAnalista_Email;
   QProgressBar* Gauge1;
   QPushButton *Botao_Pesquisar, *Botao_Fechar;
+  const Periodo periodo_;  // the session's, when the dialog opened: its year proposes the file's
 };

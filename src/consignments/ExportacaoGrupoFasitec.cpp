@@ -330,7 +330,8 @@ ArquivosExportados ExportaGrupoFasitec(bd::Conexao& conexao, const ParametrosExp
     for (const QString& problema : arquivos::ProblemasDatas({data(s[14]), data(s[18]), {}}, false))
       conjunto.problemas().anota(linha.dono(), problema, arquivos::Gravidade::Aviso);
     conjunto.problemas().anota(
-        linha.dono(), arquivos::AdmitidoDepois(data(s[18]), arquivos::FimDoMes(p.mes, p.ano)),
+        linha.dono(),
+        arquivos::AdmitidoDepois(data(s[18]), arquivos::FimDoMes(Periodo::LeCampos(p.mes, p.ano))),
         arquivos::Gravidade::Aviso);
     cadastro.escreve(linha);
     avanca();

@@ -413,7 +413,7 @@ void confirmaSeImportou(bd::Transacao& t, const ResultadoImportacao& r) {
 }  // namespace
 
 void ZeraConsignados(bd::Conexao& conexao, const Periodo& periodo) {
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, ::Periodo::LeCampos(periodo.mes, periodo.ano),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -424,7 +424,7 @@ ResultadoImportacao ImportaMensal(bd::Conexao& conexao, const planilha::Planilha
                                   const Periodo& periodo, const QList<Credor>& credores,
                                   const Progresso& progresso) {
   confereMensal(planilha, periodo);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, ::Periodo::LeCampos(periodo.mes, periodo.ano),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);
@@ -517,7 +517,7 @@ ResultadoImportacao ImportaSimples(bd::Conexao& conexao, const planilha::Planilh
   }
   planilha::ExigeLinhaDeDados(planilha, 1);
   confere(planilha, 1, linhaSimples);
-  const regras::ReservaFolha reserva(conexao, periodo.mes, periodo.ano,
+  const regras::ReservaFolha reserva(conexao, ::Periodo::LeCampos(periodo.mes, periodo.ano),
                                      Trabalho::ImportacaoConsignados);
   bd::Transacao t(conexao);
   zera(t, periodo);

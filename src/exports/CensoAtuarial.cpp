@@ -282,7 +282,9 @@ void ConfereDatas(const bd::Cursor& c, const arquivos::Dono& dono, const Sessao&
   for (const QString& p : arquivos::ProblemasDatas({data(cNascimento), data(cAdmissao), {}}, false))
     destino.problemas().anota(dono, p, arquivos::Gravidade::Aviso);
   destino.problemas().anota(
-      dono, arquivos::AdmitidoDepois(data(cAdmissao), arquivos::FimDoMes(s.mes, s.ano)),
+      dono,
+      arquivos::AdmitidoDepois(data(cAdmissao),
+                               arquivos::FimDoMes(Periodo::LeCampos(s.mes, s.ano))),
       arquivos::Gravidade::Aviso);
 }
 

@@ -353,7 +353,7 @@ int GeraScript(bd::Conexao& con, const QString& pasta, const Pedido& p, const Pa
             iTotalDescontos = coluna("total_descontos"), iLiquido = coluna("total_liquido"),
             iMargem = coluna("m_consignavel");
 
-  const QDate fimDoMes = arquivos::FimDoMes(p.mes, p.ano);
+  const QDate fimDoMes = arquivos::FimDoMes(Periodo::LeCampos(p.mes, p.ano));
   // The employee's columns, each looked up once.
   struct {
     int cpf, ano, mes, matricula, rg, pis, servidor, cargo, locacao, regime, centro, banco, agencia,

@@ -244,7 +244,7 @@ ResultadoEstagio ImportaServidoresDoEstagio(bd::Conexao& atual, const QString& m
                                             const QString& ano, bool decimoAniversario,
                                             const Progresso& progresso) {
   ResultadoEstagio r;
-  const regras::ReservaFolha reserva(atual, mes, ano, Trabalho::ImportacaoExcel);
+  const regras::ReservaFolha reserva(atual, Periodo::LeCampos(mes, ano), Trabalho::ImportacaoExcel);
   bd::Transacao t(atual);
   const bd::Linhas estagio = t.consultar(QStringLiteral("SELECT * FROM IMPORTANDO_SERVIDORES"));
   for (const bd::Linha& l : estagio)

@@ -28,13 +28,14 @@ struct Periodo {
   QString anoHistorico;        // year of the history of the thirteenth-salary pass
   bool mesDe30Dias = false;
 
-  bool acimaDe12() const { return regras::Periodo{mes, ano}.acimaDe12(); }
+  bool acimaDe12() const { return ::Periodo::LeCampos(mes, ano).acimaDe12(); }
   bool decimo() const { return mes == QStringLiteral("13"); }
   int anoFolha() const { return ano.toInt(); }
   // The date of the period's entries, by the one rule of the rules library (null when the
   // period cannot be dated; the run refuses such a period before it starts).
   QDate dataDasEntradas() const {
-    return regras::DataDoLancamento(mes, ano, mesSefip, anoSefip).value_or(QDate());
+    return regras::DataDoLancamento(::Periodo::LeCampos(mes, ano), mesSefip, anoSefip)
+        .value_or(QDate());
   }
 };
 

@@ -12,7 +12,7 @@ namespace exclusao {
 ResultadoExclusaoFolha ExcluiFolha(bd::Conexao& con, const QString& mes, const QString& ano,
                                    const Progresso& progresso) {
   ResultadoExclusaoFolha r;
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoFolha,
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(mes, ano), Trabalho::ExclusaoFolha,
                                      regras::ReservaFolha::SeFechada::Aceita);
   bd::Transacao t(con);
   const bd::Parametros periodo{{QStringLiteral("MES"), mes}, {QStringLiteral("ANO"), ano}};
@@ -74,7 +74,7 @@ int ExcluiEvento(bd::Conexao& con, const QString& mes, const QString& ano, const
       "(CAST(:LANCASALARIO AS VARCHAR(1)) = 'T' OR EXISTS (SELECT 1 FROM MENSAL B WHERE "
       "B.IDSERVIDOR = A.IDSERVIDOR AND B.MES = A.MES AND B.ANO = A.ANO AND B.LANCA_SALARIO = "
       "CAST(:LANCASALARIO AS VARCHAR(1))))");
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::ExclusaoEvento);
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(mes, ano), Trabalho::ExclusaoEvento);
   bd::Transacao t(con);
   const int total = int(t.valor(QStringLiteral("SELECT COUNT(*) ") + escolhidos, p).inteiro());
   if (progresso) progresso(0, total);

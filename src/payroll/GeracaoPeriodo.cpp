@@ -134,7 +134,7 @@ ResultadoGeracao GeraPeriodo(bd::Conexao& con, TipoGeracao tipo, const QString& 
                              const Progresso& progresso) {
   using Situacao = ResultadoGeracao::Situacao;
   ResultadoGeracao r;
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::Geracao);
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(mes, ano), Trabalho::Geracao);
   bd::Transacao t(con);
   const int mensaisOrigem = contagem(t, "MENSAL", mesOrigem, anoOrigem);
   if (mensaisOrigem == 0) {

@@ -629,7 +629,7 @@ Periodo PeriodoDoCalculo(const EstadoPeriodo& ep, const QString& mes, const QStr
   p.anoHistorico = ep.anoInformacao.isEmpty() ? ano : ep.anoInformacao;
   p.mesDe30Dias = ajustes.mesDe30Dias;
   if (!p.dataDasEntradas().isValid())
-    throw ErroFolha(regras::MensagemSemCompetenciaSefip(mes, ano));
+    throw ErroFolha(regras::MensagemSemCompetenciaSefip(::Periodo::LeCampos(mes, ano)));
   return p;
 }
 
@@ -748,7 +748,7 @@ ResumoExecucao Motor::calcula(const QString& mes, const QString& ano, const Ajus
   ResumoExecucao r;
   // Held until the run returns: a second run of the period is refused at once, and nothing
   // closes the period under this one.
-  const regras::ReservaFolha reserva(con_, mes, ano, Trabalho::Calculo,
+  const regras::ReservaFolha reserva(con_, ::Periodo::LeCampos(mes, ano), Trabalho::Calculo,
                                      regras::ReservaFolha::SeFechada::Aceita);
   const EstadoPeriodo ep = LePeriodo(con_, mes, ano);
   if (!ep.aberto()) {

@@ -91,7 +91,7 @@ AliquotasTabela AliquotasTabela::EmVigor(bd::Conexao& con, bool inss, const QDat
 
 QDate CompetenciaSefip::ultimoDia() const {
   // The SEFIP month dates itself as any monthly period does.
-  return regras::DataDoLancamento(mes, ano, {}, {}).value_or(QDate());
+  return regras::DataDoLancamento(Periodo::LeCampos(mes, ano), {}, {}).value_or(QDate());
 }
 
 CompetenciaSefip LeCompetenciaSefip(bd::Conexao& con, const QString& mes, const QString& ano) {

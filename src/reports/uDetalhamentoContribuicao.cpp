@@ -416,7 +416,8 @@ void TFrm_DetalhamentoContribuicao::Abre(const Pedido& p) {
   AbreOrgao();
   // The table in force at the end of the chosen month; a thirteenth-salary or complementary
   // payroll, which is no calendar month, takes the end of its SEFIP competence instead.
-  const QDate data = regras::DataDoLancamento(conexao_, p.mes, p.ano).value_or(QDate());
+  const QDate data =
+      regras::DataDoLancamento(conexao_, Periodo::LeCampos(p.mes, p.ano)).value_or(QDate());
   aliquotas = AliquotasTabela::EmVigor(conexao_, variante_.inss, data);
 
   PreencheCabecalhoDialogo(*this, p.mes, p.ano, variante_.porServidor ? QString() : p.selecionado);

@@ -235,11 +235,8 @@ void TFrm_CertidaoTempoServico::calculaAnos() {
   totalBruto_ = totalFaltas_ = totalLiquido_ = 0;
   // The end of the session month, or of its SEFIP competence; the register refuses a period
   // without one before the certificate is made.
-  const auto fim =
-      srv::DataDoLancamento(conexao_, Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa());
-  if (!fim)
-    throw rel::ErroRelatorio(
-        srv::MensagemSemCompetenciaSefip(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()));
+  const auto fim = srv::DataDoLancamento(conexao_, Global.PeriodoFolha);
+  if (!fim) throw rel::ErroRelatorio(srv::MensagemSemCompetenciaSefip(Global.PeriodoFolha));
   fim_ = *fim;
   const bd::Linha& s = cdsServidores.atual();
   if (!s.tem(QStringLiteral("D_ADMISSAO")) || s[QStringLiteral("D_ADMISSAO")].nulo()) return;

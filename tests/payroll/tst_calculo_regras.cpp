@@ -73,8 +73,8 @@ Ficha servidor() {
   f.mensal.idFuncao = QStringLiteral("0001");
   return f;
 }
-Periodo periodo(const char* mes = "03", const char* ano = "2020") {
-  Periodo p;
+calculo::Periodo periodo(const char* mes = "03", const char* ano = "2020") {
+  calculo::Periodo p;
   p.mes = QString::fromLatin1(mes);
   p.ano = QString::fromLatin1(ano);
   p.mesSefip = QStringLiteral("12");
@@ -391,7 +391,7 @@ class TstCalculoRegras : public QObject {
     mantido.valor = R("99");
     f.lancamentos = {digitado("101", "C", "123"), mantido, digitado("700", "C", "50")};
     f.lancamentos[0].automatica = QStringLiteral("N");
-    Periodo p = periodo(mes.toLatin1().constData());
+    calculo::Periodo p = periodo(mes.toLatin1().constData());
     CalculaServidor(f, p, c, {});
     QStringList obtidos = eventos(f);
     obtidos.removeAll(QStringLiteral("700"));  // typed, of no listed event: kept as typed
@@ -684,7 +684,7 @@ class TstCalculoRegras : public QObject {
     f.mensal.descontaInss = true;
     f.mensal.decimoAniversario = true;
     f.lancamentos = {digitado("101", "C", "2000.00")};
-    const Periodo p = periodo(qPrintable(mes));
+    const calculo::Periodo p = periodo(qPrintable(mes));
     CalculaServidor(f, p, c, fontes);
     QCOMPARE(lancamento(f, "200") != nullptr, decimo);
     QCOMPARE(DecimoNaRescisao(f, p), !decimo);

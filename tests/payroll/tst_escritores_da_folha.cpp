@@ -146,7 +146,7 @@ class TstEscritoresDaFolha : public QObject {
     });
     QVERIFY(tentou);
     // The writer is named, not a run.
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, trabalho));
+    QCOMPARE(recusa, regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno), trabalho));
     QVERIFY2(recusa.contains(NomeDoTrabalho(trabalho)), qPrintable(recusa));
     QVERIFY(!recusa.contains(QStringLiteral("calculada")));
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 3);
@@ -173,7 +173,8 @@ class TstEscritoresDaFolha : public QObject {
         recusa = e.texto();
       }
     });
-    QCOMPARE(recusa, regras::MensagemFolhaEmUso(kMes, kAno, Trabalho::Calculo));
+    QCOMPARE(recusa,
+             regras::MensagemFolhaEmUso(::Periodo::LeCampos(kMes, kAno), Trabalho::Calculo));
     QCOMPARE(r.calculados, 3);
     QVERIFY(r.falhas.isEmpty());
     if (!evento.isEmpty()) QCOMPARE(lancamentos(qPrintable(evento)), 0);

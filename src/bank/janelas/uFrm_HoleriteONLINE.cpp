@@ -227,7 +227,7 @@ void TFrm_HoleriteONLINE::GerarHolerite() {
   selecao();
   // A payslip file of nobody is not sent to the bank.
   if (modelo_->rowCount() == 0) {
-    Atencao(NinguemParaOArquivo(DaFolha(loteMes_->text(), loteAno_->text())));
+    Atencao(NinguemParaOArquivo(DaFolha(Periodo::LeCampos(loteMes_->text(), loteAno_->text()))));
     return;
   }
   // Whatever would refuse the file is said before a path is asked for.

@@ -147,7 +147,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(QStringLiteral("Atenção, necessário selecionar Arquivo CSV para importação!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   std::optional<planilha::PlanilhaCsv> planilha;
   if (!apenasZera) {
     try {
@@ -216,7 +216,7 @@ void TFrm_ConsignadosImportar::Importa() {
     Atencao(NadaImportado(DoArquivo(caminho),
                           QStringLiteral("As linhas recusadas e o motivo estão na lista. Os "
                                          "consignados %1 ficaram como estavam.")
-                              .arg(DaFolha(periodo.mes, periodo.ano))));
+                              .arg(DaFolha(::Periodo::LeCampos(periodo.mes, periodo.ano)))));
     return;
   }
   if (Confirma(QStringLiteral("Deseja atualizar folha?"), false)) {

@@ -131,7 +131,7 @@ void TFrm_GrupoFasitecBase::Gera() {
   if (ok)
     AvisaFimNaPasta(arquivos.servidoresExportados,
                     QStringLiteral("Arquivo(s) gerado(s) com sucesso!"),
-                    {DaFolha(p.mes, p.ano),
+                    {DaFolha(Periodo::LeCampos(p.mes, p.ano)),
                      QStringLiteral("os arquivos dos servidores e da folha não têm linhas")},
                     pasta, arquivos.problemas.avisos());
 }

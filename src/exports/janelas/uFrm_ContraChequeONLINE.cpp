@@ -171,7 +171,8 @@ void JanelaContracheque::Gera() {
   if (feito) {
     const contracheque::Pedido p = PedidoDosCampos();
     AvisaFimNaPasta(pessoas, QStringLiteral("Procedimento concluido com sucesso!"),
-                    {DaFolha(p.mes, p.ano), kSoApagaPublicado}, pasta, problemas.avisos());
+                    {DaFolha(Periodo::LeCampos(p.mes, p.ano)), kSoApagaPublicado}, pasta,
+                    problemas.avisos());
   }
 }
 

@@ -166,7 +166,8 @@ void TFrm_GeraCSV_Transparencia::BCSVClick() {
             ConexaoPrincipal(), Pasta(transparencia::kPastaMensal), item, ano,
             {[this](int n) { Inicia(n); }, [this] { Avanca(); }, {}}, &problemas);
       }))
-    AvisaFimNaPasta(linhas, kConcluido, {DaFolha(item.left(2), ano), kArquivoVazio},
+    AvisaFimNaPasta(linhas, kConcluido,
+                    {DaFolha(Periodo::LeCampos(item.left(2), ano)), kArquivoVazio},
                     Pasta(transparencia::kPastaMensal), problemas.avisos());
 }
 
@@ -281,8 +282,8 @@ void JanelaScriptTransparencia::Botao_GerarClick() {
     return;
   }
   AvisaFimNaPasta(linhas, QStringLiteral("Procedimento concluido com sucesso!"),
-                  {DaFolha(mes, ano), kSoApagaPublicado}, Pasta(transparencia::kPastaScripts),
-                  problemas.avisos());
+                  {DaFolha(Periodo::LeCampos(mes, ano)), kSoApagaPublicado},
+                  Pasta(transparencia::kPastaScripts), problemas.avisos());
 }
 
 TFrm_TransparenciaFolha_Centros::TFrm_TransparenciaFolha_Centros(QWidget* pai)

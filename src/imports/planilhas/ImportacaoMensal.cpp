@@ -272,7 +272,7 @@ LadoNaoLancado naoLancado(int linha, const QString& servidor, const Grupo& g) {
 std::optional<QString> recusaZerar(bd::Transacao& t) {
   const auto fechada = regras::FolhaFechadaComLancamentos(t);
   if (!fechada) return std::nullopt;
-  return regras::MensagemFolhaFechadaComLancamentos(fechada->first, fechada->second);
+  return regras::MensagemFolhaFechadaComLancamentos(*fechada);
 }
 
 QString plural(int n, const char* um, const char* varios) {
@@ -506,7 +506,9 @@ ResultadoMensal GravaMensal(bd::Conexao& conexao, const planilha::PlanilhaCsv& p
   ResultadoMensal r;
   // Clearing deletes the entries of every period: it holds them all, in its own transaction.
   std::optional<regras::ReservaFolha> reserva;
-  if (!zerar) reserva.emplace(conexao, periodo.mes, periodo.ano, Trabalho::PlanilhaMensal);
+  if (!zerar)
+    reserva.emplace(conexao, ::Periodo::LeCampos(periodo.mes, periodo.ano),
+                    Trabalho::PlanilhaMensal);
   bd::Transacao t(conexao);
   if (zerar) regras::ReservaTodasAsFolhas(t, conexao, Trabalho::PlanilhaMensal);
 

@@ -61,7 +61,7 @@ std::optional<QString> MesDoAjuste(const QString& texto) {
 
 int AjustaPccsPeloCargo(bd::Conexao& con, const QString& mes, const QString& ano,
                         const Progresso& progresso) {
-  const regras::ReservaFolha reserva(con, mes, ano, Trabalho::AjustaPccs);
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(mes, ano), Trabalho::AjustaPccs);
   bd::Transacao t(con);
   const bd::Linhas linhas =
       t.consultar(QStringLiteral("SELECT M.IDSERVIDOR, M.IDPCCS, C.IDPCCS FROM MENSAL M "

@@ -38,8 +38,8 @@ QString sqlSelecao(const PedidoLancamento& p) {
 
 ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
                                 const Progresso& progresso) {
-  const auto data = regras::DataDoLancamento(con, p.mes, p.ano);
-  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(p.mes, p.ano));
+  const auto data = regras::DataDoLancamento(con, Periodo::LeCampos(p.mes, p.ano));
+  if (!data) throw ErroFolha(regras::MensagemSemCompetenciaSefip(Periodo::LeCampos(p.mes, p.ano)));
   const bool modoValor = p.valor > Dinheiro();
   const bool modoPercentual = !modoValor && p.percentual.mantissa > 0;
   QSet<QString> bases;
@@ -47,7 +47,7 @@ ResultadoLancamento LancaEvento(bd::Conexao& con, const PedidoLancamento& p,
     if (b.trimmed().toInt() != 0) bases.insert(b.trimmed());
 
   ResultadoLancamento r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::LancarEvento);
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(p.mes, p.ano), Trabalho::LancarEvento);
   bd::Transacao t(con);
   const auto prioridade =
       t.valor(QStringLiteral("SELECT PRIORIDADE FROM EVENTOS WHERE IDEVENTO = :EVENTO"),

@@ -26,7 +26,7 @@ ResultadoPropriedades AplicaPropriedades(bd::Conexao& con, const PedidoProprieda
   if (!previdencia.isEmpty()) colunasMensal << QStringLiteral("PREVIDENCIA");
 
   ResultadoPropriedades r;
-  const regras::ReservaFolha reserva(con, p.mes, p.ano, Trabalho::Propriedades);
+  const regras::ReservaFolha reserva(con, Periodo::LeCampos(p.mes, p.ano), Trabalho::Propriedades);
   bd::Transacao t(con);
   bd::Parametros sel{{QStringLiteral("MES"), p.mes}, {QStringLiteral("ANO"), p.ano}};
   DefineFiltros(sel, p.filtros, false);

@@ -49,7 +49,8 @@ constexpr Modo kModos[] = {
 // The refusal of a mode that does not fit the period's month (compared as text); empty when
 // it fits.
 QString recusaDoModo(const QString& modo, const QString& mes) {
-  if (modo == u"MONTHLY" && regras::Periodo{mes, {}}.acimaDe12())
+  if (modo == u"MONTHLY" &&
+      leitura::LeMes(mes, leitura::Meses::DaFolha).value_or(0) > Periodo::kUltimoMesDoAno)
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Folha Mensal.");
   if (modo == u"TENTH" && mes != u"13")
     return QStringLiteral("Atenção, procedimento cancelado, não se trata de Décimo Terceiro.");
@@ -395,8 +396,8 @@ bool TFrm_AtualizarFolha::gera(geracao::TipoGeracao tipo) {
   if (r.situacao != Situacao::Gerada) marcaFim();
   switch (r.situacao) {
     case Situacao::SemOrigem:
-      Atencao(regras::MensagemSemFolhaInformacao(MMes->text(), AAno->text(), IMes->text(),
-                                                 IAno->text()));
+      Atencao(regras::MensagemSemFolhaInformacao(Periodo::LeCampos(MMes->text(), AAno->text()),
+                                                 Periodo::LeCampos(IMes->text(), IAno->text())));
       return true;
     case Situacao::DestinoExiste:
       Atencao(QStringLiteral("Atenção, procedimento cancelado! Folha Atual já existe!"));

@@ -43,7 +43,7 @@ void TFrm_ExcluiFolha::Botao_ImprimirClick() {
   }
   ZeraMedidor(Gauge1);
   // Asked only of a period that can be deleted; the deletion checks again as it starts.
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   exclusao::ResultadoExclusaoFolha r;
   try {

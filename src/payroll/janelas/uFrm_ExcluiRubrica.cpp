@@ -89,7 +89,7 @@ void TFrm_ExcluiRubrica::Botao_ImprimirClick() {
     Atencao(QStringLiteral("Atenção, senha inválida!"));
     return;
   }
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   if (!Confirma(QStringLiteral("Confirma a exclusão ?"))) return;
   const exclusao::ServidoresDaExclusao quem =
       RB_Automatico->isChecked() ? exclusao::ServidoresDaExclusao::SalarioAutomatico

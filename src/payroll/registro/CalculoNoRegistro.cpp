@@ -107,12 +107,12 @@ void devolveMensal(cad::Conjunto& mc, const Mensal& m) {
 
 }  // namespace
 
-void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoFolha& periodo) {
+void CalculaNoRegistro(cad::Conjunto& registro, const srv::PeriodoEAjustes& periodo) {
   cad::Conjunto* mc = registro.detalhe(srv::kMensal);
   if (!mc || !mc->editando()) return;
   bd::Conexao& con = ConexaoPrincipal();
-  const Periodo p = PeriodoDoCalculo(LePeriodo(con, periodo.mes, periodo.ano), periodo.mes,
-                                     periodo.ano, periodo.ajustes);
+  const Periodo p = PeriodoDoCalculo(LePeriodo(con, periodo.periodo.mm(), periodo.periodo.aaaa()),
+                                     periodo.periodo.mm(), periodo.periodo.aaaa(), periodo.ajustes);
   const std::unique_ptr<ContextoBanco> ctx = ContextoBanco::Carrega(con, periodo.ajustes);
   Ficha f = fichaDo(registro);
   CalculaServidor(f, p, *ctx, FontesDoServidor(con, p, f));

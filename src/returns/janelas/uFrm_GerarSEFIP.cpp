@@ -339,7 +339,7 @@ void TFrm_GerarSEFIPBase::avisaFim(const sefip::Pedido& p, const sefip::Resultad
   const QString fim =
       r.trabalhadores > 0
           ? r.mensagem
-          : NinguemNoArquivo(DaFolha(p.mes, p.ano),
+          : NinguemNoArquivo(DaFolha(Periodo::LeCampos(p.mes, p.ano)),
                              QStringLiteral("ele não tem nenhum registro de trabalhador"));
   MostraFimDaGeracao(ComLocalDoArquivo(fim, caminho) +
                          sefip::AvisoDeixados(r.deixados, p.mes, p.ano) +

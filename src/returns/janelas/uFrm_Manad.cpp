@@ -43,7 +43,7 @@ void TFrm_Manad::Botao_CSVClick() {
     if (r.desistiu) return;
     if (r.gravado)
       AvisaFimNoArquivo(r.naFolha, r.mensagem,
-                        {DaFolha(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()),
+                        {DaFolha(Global.PeriodoFolha),
                          QStringLiteral("ele só lista o cadastro, com remuneração 0")},
                         caminho);
     else if (r.recusado)

@@ -154,7 +154,7 @@ void TFrm_SICAP_Importar_Mensal::Importa() {
         planilha = lida;
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   const bool zerar = Zerar_Valores_Mensais->isChecked();
   if (zerar && !PodeZerar()) return;
   const importacoes::PeriodoMensal periodo{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()};

@@ -67,7 +67,7 @@ void TFrm_SICAP_Importar_Servidores::Importa() {
         lidos = importacoes::LeServidores(planilha);
       }))
     return;
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   const importacoes::SessaoServidores sessao{Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa(),
                                              Global.OrgaoCidade, Global.OrgaoUF,
                                              Global.DecimoAniversarioPadrao};

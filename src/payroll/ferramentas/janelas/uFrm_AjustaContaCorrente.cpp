@@ -36,9 +36,7 @@ TFrm_AjustaContaCorrente::TFrm_AjustaContaCorrente(QWidget* pai) : JanelaDeExecu
 }
 
 void TFrm_AjustaContaCorrente::Ajusta() {
-  if (emExecucao() ||
-      regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa()))
-    return;
+  if (emExecucao() || regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   const Execucao execucao(*this, {ajusta_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;
@@ -48,8 +46,7 @@ void TFrm_AjustaContaCorrente::Ajusta() {
   fim.refazer = QStringLiteral("ajuste as contas correntes de novo");
   if (ExecutaFerramenta(QStringLiteral("ajuste das contas correntes"), fim, [&] {
         // Held as the other tools hold it: no run of the session period starts under the change.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                           Global.PeriodoFolha.aaaa(),
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha,
                                            Trabalho::AjustaContaCorrente);
         ajustados = AjustaContasCorrentes(ConexaoPrincipal(), ProgressoNo(progresso_));
       }))
@@ -93,7 +90,8 @@ TFrm_IncluiPCCS::TFrm_IncluiPCCS(QWidget* pai) : JanelaDeExecucao(pai) {
 }
 
 void TFrm_IncluiPCCS::Atualiza() {
-  if (emExecucao() || regras::RecusaFolhaFechada(mes_->text(), ano_->text())) return;
+  if (emExecucao() || regras::RecusaFolhaFechada(Periodo::LeCampos(mes_->text(), ano_->text())))
+    return;
   const Execucao execucao(*this, {atualizar_, fechar_});
   ZeraMedidor(progresso_);
   int ajustados = 0;

@@ -353,9 +353,9 @@ void TFrm_LancamentoEmMassa::Lanca() {
   // Neither the period the entries go to nor the session's, recalculated afterwards, may be
   // a closed payroll.
   const PedidoLancamento p = pedido();
-  if (regras::RecusaFolhaFechada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaFechada(Global.PeriodoFolha)) return;
   if ((p.mes != Global.PeriodoFolha.mm() || p.ano != Global.PeriodoFolha.aaaa()) &&
-      regras::RecusaFolhaFechada(p.mes, p.ano))
+      regras::RecusaFolhaFechada(Periodo::LeCampos(p.mes, p.ano)))
     return;
   ZeraMedidor(progresso_);
   ResultadoLancamento r;

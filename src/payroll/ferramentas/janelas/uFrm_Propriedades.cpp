@@ -122,7 +122,7 @@ void TFrm_Propriedades::Processa() {
     return;
   }
   p.filtros = cad::FiltrosDe<Filtros>(filtros_);
-  if (regras::RecusaFolhaFechada(p.mes, p.ano)) return;
+  if (regras::RecusaFolhaFechada(Periodo::LeCampos(p.mes, p.ano))) return;
   const Execucao execucao(*this, {processar_, fechar_});
   ZeraMedidor(progresso_);
   ResultadoPropriedades r;

@@ -91,7 +91,7 @@ TFrm_ReajusteBase::TFrm_ReajusteBase(bool exclui, QWidget* pai)
 void TFrm_ReajusteBase::Processa() {
   if (emExecucao()) return;
   // Only the plans' references are written: a closed period is no reason to refuse.
-  if (regras::RecusaFolhaOcupada(Global.PeriodoFolha.mm(), Global.PeriodoFolha.aaaa())) return;
+  if (regras::RecusaFolhaOcupada(Global.PeriodoFolha)) return;
   // Withdrawing deletes: No is the answer a stray Enter gives.
   if (!(exclui_ ? Confirma(QStringLiteral("Deseja excluir reajuste ?"), false)
                 : Confirma(QStringLiteral("Deseja aplicar reajuste ?"), true)))
@@ -125,8 +125,8 @@ void TFrm_ReajusteBase::Processa() {
                         : QStringLiteral("faça o reajuste de novo");
   if (!ExecutaFerramenta(QStringLiteral("reajuste salarial"), fim, [&] {
         // The references change while no run of the session period reads them.
-        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha.mm(),
-                                           Global.PeriodoFolha.aaaa(), Trabalho::Reajuste,
+        const regras::ReservaFolha reserva(ConexaoPrincipal(), Global.PeriodoFolha,
+                                           Trabalho::Reajuste,
                                            regras::ReservaFolha::SeFechada::Aceita);
         r = exclui_ ? ExcluiReajuste(ConexaoPrincipal(), pccs_->text(), *data)
                     : AplicaReajuste(ConexaoPrincipal(), pccs_->text(), *percentual, *data);
